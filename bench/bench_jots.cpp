@@ -1,4 +1,8 @@
+#include "BenchNoteStore.h"
+#include "capture/jotbar/JotBarViewModel.h"
 #include "model/jots/StoredJotAppend.h"
+#include "model/values/Identifier.h"
+#include "windows/services/JotSubmissionManaging.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/StoredRichText.h"
@@ -62,7 +66,53 @@ void BM_AppendJotBelowAFarImage(benchmark::State &state)
     appendJot(state, true);
 }
 
+// The window manager as the destination list asks it: no note open, none unlocked.
+class QuietWindows final : public JotSubmissionManaging
+{
+public:
+    std::optional<QUuid> jotToNote(const QString &, const std::optional<QUuid> &, bool,
+                                   const std::optional<Date> &,
+                                   const std::optional<NoteReminderRecurrence> &, bool) override
+    {
+        return std::nullopt;
+    }
+    void sortNotesByLastViewed(QList<NoteRecord> &) override {}
+    bool isDuplicateReminder(const QUuid &, const NoteReminder &) override { return false; }
+    std::optional<QUuid> mostRecentlyViewedOpenNoteID() override { return std::nullopt; }
+    bool isNoteUnlocked(const QUuid &) const override { return false; }
+    bool hasVisibleWindow(const QUuid &) const override { return false; }
+};
+
+// The destination list is read again on every key press while it is open: 200 notes, every
+// tenth a favourite, every twentieth locked, each viewed and edited at its own time.
+void BM_DestinationRowsOf200Notes(benchmark::State &state)
+{
+    QList<NoteRecord> notes;
+    for (int i = 0; i < 200; ++i) {
+        NoteRecord note;
+        note.id = Identifier::make();
+        note.text = QStringLiteral("Note %1\nwith a second line").arg(i);
+        note.frame = Rect(20 + i, 20 + i, 300, 300);
+        note.isPinned = i % 10 == 0;
+        note.isLocked = i % 20 == 7;
+        note.lastViewedAt = Date(699000000 + i * 37 % 200 * 60);
+        note.modifiedAt = Date(699000000 - i * 3600);
+        notes.append(note);
+    }
+    BenchNoteStore bench;
+    if (!bench.start(notes)) {
+        state.SkipWithError("the notes could not be written");
+        return;
+    }
+    QuietWindows windows;
+    JotBarViewModel model(*bench.store, bench.scheduler.clock());
+    model.setWindowManager(&windows);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(model.destinationRows());
+}
+
 } // namespace
 
+BENCHMARK(BM_DestinationRowsOf200Notes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AppendJotToStoredRichNote)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AppendJotBelowAFarImage)->Unit(benchmark::kMillisecond);

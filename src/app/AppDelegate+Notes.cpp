@@ -3,6 +3,9 @@
 #include "app/AlertPresenter.h"
 #include "app/GlobalShortcutManager.h"
 #include "app/LocalKeyMonitor.h"
+#include "capture/jotbar/JotBarPanelController.h"
+#include "platform/desktop/windows/ActiveDesktopWindow.h"
+#include "platform/input/GlobalPressMonitor.h"
 #include "app/MemoryReliefCaches.h"
 #include "app/QuitController.h"
 #include "app/WindowCommandKeys.h"
@@ -43,6 +46,7 @@
 #include "settings/SettingsService.h"
 #include "settings/onboarding/OnboardingManager.h"
 #include "stacks/StackController.h"
+#include "model/preferences/AppPreferences.h"
 #include "store/NoteStore.h"
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "store/deleted/RecentlyDeletedStoreLink.h"
@@ -261,6 +265,7 @@ void AppDelegate::startNotes()
                 self->m_preferences = &PreferencesWindowOpener::open(manager);
         });
     };
+    createJotBar();
     m_tour->attach(*m_windowManager);
     m_tour->setTray({[self] {
                          if (self)
@@ -290,6 +295,8 @@ void AppDelegate::startNotes()
         m_windowManager->voiceMemoRescueFolder =
             QDir(m_folders.state).filePath(QStringLiteral("Voice Memos"));
     // An open footnote balloon hands over what was typed before the editors are flushed.
+    // Before the window manager, whose flush writes the notes the draft joins.
+    m_quit->addParticipant(m_jotBar.get());
     m_quit->addParticipant(&FootnotePopoverPresenter::shared());
     m_quit->addParticipant(m_windowManager.get());
     // The stacks file is written after the notes, whichever way the program ends.
@@ -320,6 +327,16 @@ void AppDelegate::startNotes()
         MemoryPressureMonitor::Paths::system(), Scheduler::main()));
 }
 
+void AppDelegate::createJotBar()
+{
+    m_jotBar = std::make_unique<JotBarPanelController>(*m_store, Scheduler::main(),
+                                                       ActiveDesktopWindow::system(),
+                                                       GlobalPressMonitor::system());
+    m_jotBar->setWindowManager(m_windowManager.get());
+    m_jotBar->setOnJotSubmitted([this] { m_tour->noteJotSubmitted(); });
+    m_windowManager->setJotBar(m_jotBar.get());
+}
+
 void AppDelegate::installLocalKeyMonitor()
 {
     m_localKeys = new LocalKeyMonitor(this);
@@ -330,6 +347,13 @@ void AppDelegate::installLocalKeyMonitor()
     m_localKeys->setNewNoteCommand(
         [this] { m_windowManager->performNewNoteCommand(false, false); });
     m_localKeys->setDictationToggle([this] { m_windowManager->toggleDictation(); });
+    m_localKeys->setJotToggle([this] {
+        // The default keys only: another recorded one is a global hot key.
+        if (m_store->preferences().jotShortcut != AppPreferences().jotShortcut || !m_jotBar)
+            return false;
+        m_jotBar->toggle();
+        return true;
+    });
 }
 
 void AppDelegate::startNewInstance()

@@ -18,6 +18,7 @@
 #include "app/menus/StatusMenuSource.h"
 #include "app/menus/ToolTipDelayStyle.h"
 #include "app/updates/UpdateController.h"
+#include "capture/jotbar/JotBarPanelController.h"
 #include "capture/keywords/KeywordPopoverPresenter.h"
 #include "capture/reminders/ReminderNotificationCenter.h"
 #include "capture/reminders/ReminderScheduler.h"
@@ -119,6 +120,10 @@ AppDelegate::~AppDelegate()
     }
     if (m_storeAtExit)
         m_quit->removeParticipant(m_storeAtExit.get());
+    if (m_jotBar) {
+        m_quit->removeParticipant(m_jotBar.get());
+        m_windowManager->setJotBar(nullptr);
+    }
 }
 
 AppDelegate *AppDelegate::current()

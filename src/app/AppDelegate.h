@@ -38,6 +38,7 @@ class Keychain;
 class CloudAccountStore;
 class CloudDatabase;
 class SyncEngine;
+class JotBarPanelController;
 class LocalKeyMonitor;
 class LocalNotificationCenter;
 class MenuBarMenuController;
@@ -108,6 +109,7 @@ public:
     StatusItem *statusItem() const { return m_statusItem; }
     MenuBarMenuController *statusMenu() const { return m_statusMenu; }
     LocalKeyMonitor *localKeyMonitor() const { return m_localKeys; }
+    JotBarPanelController *jotBar() const { return m_jotBar.get(); }
     GlobalShortcutManager *globalShortcuts() const { return m_globalShortcuts.get(); }
     // "Check for Updates…" calls its checkForUpdates.
     UpdateController *updateController() const { return m_updates; }
@@ -156,6 +158,7 @@ private:
     void startReminders();
     void resyncRemindersAfterAuthorization();
     void installLocalKeyMonitor();
+    void createJotBar();
     // Ctrl+Shift+F in a note opens its "Find in Code" panel, which closes with the note.
     void installCodeBlockSearch();
     void startEarlyServices();
@@ -224,6 +227,7 @@ private:
     std::unique_ptr<OnboardingManager> m_tour;                 // outlives the window manager
     std::unique_ptr<NoteWindowManager> m_windowManager; // uses m_store and m_fullPictureMaker
     std::unique_ptr<DefaultNoteEditorService> m_defaultNoteEditor; // uses m_store
+    std::unique_ptr<JotBarPanelController> m_jotBar;               // lent to m_windowManager
     // The one library window, made over the window manager's services: a top-level window no
     // one parents, so the delegate takes it down before those services go.
     QPointer<LibraryWindow> m_library;

@@ -39,6 +39,16 @@ void LocalKeyMonitor::setDictationToggle(std::function<void()> toggle)
     m_toggleDictation = std::move(toggle);
 }
 
+void LocalKeyMonitor::setJotToggle(std::function<bool()> toggle)
+{
+    m_toggleJot = std::move(toggle);
+}
+
+bool LocalKeyMonitor::matchesJot(const QKeyEvent &event)
+{
+    return (event.modifiers() & countedModifiers) == Qt::ControlModifier && event.key() == Qt::Key_J;
+}
+
 bool LocalKeyMonitor::matchesNewNote(const QKeyEvent &event) const
 {
     const auto shortcut = m_newNoteShortcut ? m_newNoteShortcut() : std::nullopt;
@@ -74,5 +84,7 @@ bool LocalKeyMonitor::handleKeyDown(const QKeyEvent &event)
         m_toggleDictation();
         return true;
     }
+    if (m_toggleJot && matchesJot(event))
+        return event.isAutoRepeat() || m_toggleJot();
     return false;
 }

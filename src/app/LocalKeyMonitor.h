@@ -8,7 +8,7 @@
 
 class QKeyEvent;
 
-// Catches the new-note and dictation keys while the program is in front, before any window
+// Catches the new-note, dictation and jot bar keys while the program is in front, before any window
 // sees them, through the program's application event monitor. The new-note keys are read from
 // the preferences at every press, so a changed shortcut works without reinstalling anything.
 class LocalKeyMonitor : public QObject
@@ -22,15 +22,19 @@ public:
     void setNewNoteCommand(std::function<void()> command);
     // Without a dictation service the keys go on to the windows.
     void setDictationToggle(std::function<void()> toggle);
+    // Ctrl+J; the keys go on to the windows unless the toggle answers it took them.
+    void setJotToggle(std::function<bool()> toggle);
 
 private:
     // True consumes the key.
     bool handleKeyDown(const QKeyEvent &event);
     bool matchesNewNote(const QKeyEvent &event) const;
     static bool matchesDictation(const QKeyEvent &event);
+    static bool matchesJot(const QKeyEvent &event);
 
     std::function<std::optional<CapturedShortcut>()> m_newNoteShortcut;
     std::function<void()> m_newNote;
     std::function<void()> m_toggleDictation;
+    std::function<bool()> m_toggleJot;
     quint64 m_monitor = 0;
 };

@@ -80,23 +80,61 @@ X11GlobalPressMonitor::~X11GlobalPressMonitor()
 void X11GlobalPressMonitor::start()
 {
     if (m_connection && m_users++ == 0)
-        select(true);
+        select();
 }
 
 void X11GlobalPressMonitor::stop()
 {
     if (m_connection && m_users > 0 && --m_users == 0)
-        select(false);
+        select();
 }
 
-void X11GlobalPressMonitor::select(bool presses)
+void X11GlobalPressMonitor::startKeys()
 {
+    if (m_connection && m_keyUsers++ == 0)
+        select();
+}
+
+void X11GlobalPressMonitor::stopKeys()
+{
+    if (m_connection && m_keyUsers > 0 && --m_keyUsers == 0)
+        select();
+}
+
+QList<quint32> X11GlobalPressMonitor::keycodesFor(quint32 keysym) const
+{
+    QList<quint32> codes;
+    if (!m_connection)
+        return codes;
+    const xcb_setup_t *setup = xcb_get_setup(m_connection);
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    const XcbReply<xcb_get_keyboard_mapping_reply_t> mapping(xcb_get_keyboard_mapping_reply(
+        m_connection, xcb_get_keyboard_mapping(m_connection, setup->min_keycode, quint8(count)),
+        nullptr));
+    if (!mapping || mapping->keysyms_per_keycode == 0)
+        return codes;
+    const xcb_keysym_t *symbols = xcb_get_keyboard_mapping_keysyms(mapping.get());
+    const int perCode = mapping->keysyms_per_keycode;
+    for (int i = 0; i < count; ++i)
+        for (int j = 0; j < perCode; ++j)
+            if (symbols[i * perCode + j] == keysym && !codes.contains(setup->min_keycode + i))
+                codes.append(setup->min_keycode + i);
+    return codes;
+}
+
+void X11GlobalPressMonitor::select()
+{
+    quint32 bits = 0;
+    if (m_users > 0)
+        bits |= XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS;
+    // Keys are selected only while a modifier is watched.
+    if (m_keyUsers > 0)
+        bits |= XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_KEY_RELEASE;
     struct
     {
         xcb_input_event_mask_t head;
         quint32 bits;
-    } mask{{XCB_INPUT_DEVICE_ALL_MASTER, 1},
-           presses ? quint32(XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS) : 0u};
+    } mask{{XCB_INPUT_DEVICE_ALL_MASTER, 1}, bits};
     xcb_input_xi_select_events(m_connection, m_root, 1, &mask.head);
     xcb_flush(m_connection);
 }
@@ -112,6 +150,14 @@ void X11GlobalPressMonitor::readEvents()
             continue;
         }
         const auto *generic = reinterpret_cast<xcb_ge_generic_event_t *>(event);
+        if ((event->response_type & 0x7f) == XCB_GE_GENERIC &&
+            generic->extension == m_inputOpcode &&
+            (generic->event_type == XCB_INPUT_RAW_KEY_PRESS ||
+             generic->event_type == XCB_INPUT_RAW_KEY_RELEASE)) {
+            reportKey(*generic);
+            std::free(event);
+            continue;
+        }
         const bool press =
             (event->response_type & 0x7f) == XCB_GE_GENERIC &&
             generic->extension == m_inputOpcode &&
@@ -127,6 +173,14 @@ void X11GlobalPressMonitor::readEvents()
         if (!pointerIsOverOwnWindow())
             judgeAfterQtCatchesUp();
     }
+}
+
+void X11GlobalPressMonitor::reportKey(const xcb_ge_generic_event_t &event)
+{
+    if (m_keyUsers == 0)
+        return;
+    const auto &key = reinterpret_cast<const xcb_input_raw_key_press_event_t &>(event);
+    Q_EMIT rawKey(key.detail, key.time, event.event_type == XCB_INPUT_RAW_KEY_PRESS);
 }
 
 void X11GlobalPressMonitor::judgeAfterQtCatchesUp()

@@ -7,7 +7,7 @@
 
 class QSocketNotifier;
 
-// Raw button presses of the whole X display, read over a connection of its own so that Qt's
+// Raw button presses and keys of the whole X display, read over a connection of its own so that Qt's
 // event selection on the root window stays as Qt set it. A press is "elsewhere" when the
 // window under the pointer is none of this program's. A raw press is read before Qt has seen
 // the same press on its own connection, so the verdict waits for a marker message sent through
@@ -22,12 +22,17 @@ public:
     bool isAvailable() const override { return m_connection != nullptr; }
     void start() override;
     void stop() override;
+    bool hasRawKeys() const override { return m_connection != nullptr; }
+    void startKeys() override;
+    void stopKeys() override;
+    QList<quint32> keycodesFor(quint32 keysym) const override;
     // Every press read while started, wherever it went.
     int pressesRead() const { return m_pressesRead; }
 
 private:
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
-    void select(bool presses);
+    void select();
+    void reportKey(const xcb_ge_generic_event_t &event);
     void judgeAfterQtCatchesUp();
     void readEvents();
     void reportUnlessOwnPress();
@@ -39,5 +44,6 @@ private:
     quint8 m_inputOpcode = 0;
     QSocketNotifier *m_notifier = nullptr;
     int m_users = 0;
+    int m_keyUsers = 0;
     int m_pressesRead = 0;
 };

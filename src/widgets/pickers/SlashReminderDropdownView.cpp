@@ -1,5 +1,6 @@
 #include "widgets/pickers/SlashReminderDropdownView.h"
 
+#include "widgets/jot/JotReminderMenuLook.h"
 #include "widgets/jot/JotSchemeColors.h"
 #include "widgets/pickers/SlashPickerRow.h"
 #include "widgets/pickers/SlashReminderNav.h"
@@ -7,28 +8,30 @@
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <QtWidgets/QFrame>
 #include <QtWidgets/QVBoxLayout>
 
 SlashReminderDropdownView::SlashReminderDropdownView(
     const JotBarAccentPalette &palette, bool dark, bool hasReminder, SlashReminderNav &nav,
-    std::function<void(JotBarViewModel::ReminderOption)> onPick, QWidget *parent)
+    std::function<void(JotReminderOption)> onPick, QWidget *parent)
     : QWidget(parent), m_palette(palette), m_nav(&nav)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TranslucentBackground);
+    using namespace JotReminderMenuLook;
     auto *stack = new QVBoxLayout(this);
-    stack->setContentsMargins(inset, inset + 4, inset, inset + 4);
+    const int padding = qRound(verticalPadding);
+    stack->setContentsMargins(inset, inset + padding, inset, inset + padding);
     stack->setSpacing(0);
-    const QList<JotBarViewModel::ReminderOption> options =
-        JotBarViewModel::offeredOptions(hasReminder);
+    const QList<JotReminderOption> options =
+        JotReminderOptions::offeredOptions(hasReminder);
     for (int index = 0; index < options.size(); ++index) {
-        const JotBarViewModel::ReminderOption option = options.at(index);
-        auto *row = new SlashPickerRow(
-            JotBarViewModel::title(option),
-            {JotSchemeColors::primary(dark), palette.accentSelectedFill.toQColor()}, this);
-        row->setFixedWidth(width);
-        row->setSymbol(option == JotBarViewModel::ReminderOption::clear ? QStringLiteral("×")
-                                                                        : QStringLiteral("◷"));
+        const JotReminderOption option = options.at(index);
+        const QColor text = isDestructive(option) ? destructiveColor() : JotSchemeColors::primary(dark);
+        auto *row = new SlashPickerRow(JotReminderOptions::title(option),
+                                       {text, palette.accentSelectedFill.toQColor()}, this);
+        row->setFixedSize(qRound(JotReminderMenuLook::width), qRound(rowHeight));
+        row->setSymbol(symbol(option));
         connect(row, &QAbstractButton::clicked, this, [onPick, option] { onPick(option); });
         row->onHover = [this, index] {
             if (m_nav)
@@ -36,6 +39,13 @@ SlashReminderDropdownView::SlashReminderDropdownView(
         };
         stack->addWidget(row);
         m_rows.append(row);
+        if (hasDividerAfter(option) && index + 1 < options.size()) {
+            auto *divider = new QFrame(this);
+            divider->setFrameShape(QFrame::HLine);
+            divider->setFixedHeight(qRound(dividerHeight));
+            divider->setContentsMargins(qRound(dividerInset), 0, qRound(dividerInset), 0);
+            stack->addWidget(divider);
+        }
     }
     connect(&nav, &SlashReminderNav::selectedIndexChanged, this,
             &SlashReminderDropdownView::highlight);
@@ -54,7 +64,8 @@ void SlashReminderDropdownView::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF surface = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
     QPainterPath shape;
-    shape.addRoundedRect(surface, 10, 10);
+    shape.addRoundedRect(surface, JotReminderMenuLook::cornerRadius,
+                         JotReminderMenuLook::cornerRadius);
     QLinearGradient fill(surface.topLeft(), surface.bottomLeft());
     fill.setColorAt(0, m_palette.backgroundTop.toQColor());
     fill.setColorAt(1, m_palette.backgroundBottom.toQColor());

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/appearance/JotBarAccentPalette.h"
-#include "model/reminders/JotBarReminderOption.h"
+#include "model/reminders/JotReminderOption.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
@@ -19,11 +19,10 @@ class SlashReminderDropdownView final : public QWidget
     Q_OBJECT
 public:
     static constexpr int inset = 20;
-    static constexpr int width = 232;
 
     SlashReminderDropdownView(const JotBarAccentPalette &palette, bool dark, bool hasReminder,
                               SlashReminderNav &nav,
-                              std::function<void(JotBarViewModel::ReminderOption)> onPick,
+                              std::function<void(JotReminderOption)> onPick,
                               QWidget *parent = nullptr);
 
     const QList<SlashPickerRow *> &rows() const { return m_rows; }

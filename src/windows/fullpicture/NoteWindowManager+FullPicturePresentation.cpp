@@ -1,5 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "windows/services/JotBarControl.h"
 #include "model/fan/FanPanelOrigin.h"
 #include "model/note/NoteFolder.h"
 #include "model/previews/OverviewNoteFilter.h"
@@ -19,6 +20,9 @@ void NoteWindowManager::presentFullPicture(const QList<NotePreview> &previews, i
                                            bool balancesFanAroundMostRecent,
                                            bool dismissOnClickOutside)
 {
+    // The overview takes the keyboard: a jot bar up goes first.
+    if (m_jotBar)
+        m_jotBar->dismiss();
     const AppPreferences preferences = m_store.preferences();
     m_fanBubbleHeldByCollapse = m_fanBubbleHeldByCollapse && !preferences.alwaysShowFanBubble &&
                                 stack().isSpringFormed() && stack().springIncludesFan();

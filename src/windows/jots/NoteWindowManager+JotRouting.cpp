@@ -5,6 +5,7 @@
 #include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/services/JotBarControl.h"
 #include "windows/window/NoteWindow.h"
 
 #include <algorithm>
@@ -17,6 +18,19 @@ void NoteWindowManager::sortNotesByLastViewed(QList<NoteRecord> &notes)
     });
 }
 
+std::optional<QUuid> NoteWindowManager::mostRecentlyViewedOpenNoteID()
+{
+    QList<NoteRecord> open = m_store.openNotes();
+    sortNotesByLastViewed(open);
+    return open.isEmpty() ? std::nullopt : std::optional(open.first().id);
+}
+
+bool NoteWindowManager::hasVisibleWindow(const QUuid &noteID) const
+{
+    const NoteWindow *noteWindow = window(noteID);
+    return noteWindow && noteWindow->isVisible();
+}
+
 std::optional<QUuid> NoteWindowManager::usableJotTarget(const std::optional<QUuid> &noteID,
                                                         bool forceNew)
 {
@@ -26,10 +40,7 @@ std::optional<QUuid> NoteWindowManager::usableJotTarget(const std::optional<QUui
     if (noteID) {
         candidate = noteID;
     } else {
-        QList<NoteRecord> open = m_store.openNotes();
-        sortNotesByLastViewed(open);
-        if (!open.isEmpty())
-            candidate = open.first().id;
+        candidate = mostRecentlyViewedOpenNoteID();
     }
     if (!candidate)
         return std::nullopt;
@@ -134,6 +145,9 @@ void NoteWindowManager::activateJotNoteWindow(const QUuid &noteID)
     if (!noteWindow)
         return;
     activateApplication();
+    // The note takes the keyboard, so the bar going away gives nothing back.
+    if (m_jotBar)
+        m_jotBar->clearPreviousApp();
     noteWindow->makeKeyAndOrderFront();
     const QPointer<NoteWindowManager> self(this);
     m_scheduler.schedule(Clock::seconds(jotFocusDelaySeconds), this, [self, noteID] {

@@ -1,9 +1,24 @@
 #include "windows/manager/JotDoubleTapMonitor.h"
 
+#include "platform/desktop/windows/ActiveDesktopWindow.h"
+#include "platform/input/GlobalPressMonitor.h"
+
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 
 namespace {
+
+// X key symbols of the modifier keys.
+constexpr quint32 keysymShiftL = 0xffe1;
+constexpr quint32 keysymShiftR = 0xffe2;
+constexpr quint32 keysymControlL = 0xffe3;
+constexpr quint32 keysymControlR = 0xffe4;
+constexpr quint32 keysymMetaL = 0xffe7;
+constexpr quint32 keysymMetaR = 0xffe8;
+constexpr quint32 keysymAltL = 0xffe9;
+constexpr quint32 keysymAltR = 0xffea;
+constexpr quint32 keysymSuperL = 0xffeb;
+constexpr quint32 keysymSuperR = 0xffec;
 
 bool isModifierKey(int key)
 {
@@ -24,7 +39,12 @@ bool isModifierKey(int key)
 
 } // namespace
 
-JotDoubleTapMonitor::JotDoubleTapMonitor(QObject *parent) : QObject(parent) {}
+JotDoubleTapMonitor::JotDoubleTapMonitor(QObject *parent, GlobalPressMonitor *rawKeys,
+                                         ActiveDesktopWindow *desktop)
+    : QObject(parent), m_rawKeys(rawKeys && rawKeys->hasRawKeys() ? rawKeys : nullptr),
+      m_desktop(desktop)
+{
+}
 
 JotDoubleTapMonitor::~JotDoubleTapMonitor()
 {
@@ -38,6 +58,10 @@ void JotDoubleTapMonitor::start(JotDoubleTapModifier modifier, std::function<voi
     m_action = std::move(action);
     if (modifier == JotDoubleTapModifier::Off)
         return;
+    if (m_rawKeys) {
+        startRawKeys();
+        return;
+    }
     qApp->installEventFilter(this);
     m_filtering = true;
     m_activation = connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
@@ -50,9 +74,86 @@ void JotDoubleTapMonitor::stop()
         qApp->removeEventFilter(this);
     m_filtering = false;
     disconnect(m_activation);
+    if (m_rawConnection) {
+        disconnect(m_rawConnection);
+        m_rawKeys->stopKeys();
+    }
+    m_lastRawTime.reset();
+    m_lastRawKey.reset();
+    m_activeWindow.reset();
     m_tap.reset();
     m_action = {};
     m_modifier = JotDoubleTapModifier::Off;
+}
+
+void JotDoubleTapMonitor::startRawKeys()
+{
+    // Control is the Meta key here, as in every stored shortcut.
+    const QList<quint32> shift{keysymShiftL, keysymShiftR};
+    const QList<quint32> control{keysymSuperL, keysymSuperR, keysymMetaL, keysymMetaR,
+                                 keysymControlL, keysymControlR};
+    const QList<quint32> option{keysymAltL, keysymAltR};
+    QList<quint32> watchedSymbols;
+    switch (m_modifier) {
+    case JotDoubleTapModifier::Option:
+        watchedSymbols = {keysymAltL, keysymAltR};
+        break;
+    case JotDoubleTapModifier::Control:
+        watchedSymbols = {keysymSuperL, keysymSuperR};
+        break;
+    case JotDoubleTapModifier::Shift:
+        watchedSymbols = shift;
+        break;
+    case JotDoubleTapModifier::Off:
+        return;
+    }
+    m_watchedCodes.clear();
+    for (quint32 symbol : std::as_const(watchedSymbols))
+        m_watchedCodes += m_rawKeys->keycodesFor(symbol);
+    m_modifierCodes.clear();
+    for (const QList<quint32> &group : {shift, control, option})
+        for (quint32 symbol : group)
+            m_modifierCodes += m_rawKeys->keycodesFor(symbol);
+    m_rawConnection = connect(m_rawKeys, &GlobalPressMonitor::rawKey, this,
+                              &JotDoubleTapMonitor::handleRawKey);
+    m_rawKeys->startKeys();
+}
+
+void JotDoubleTapMonitor::resetOnActiveWindowChange()
+{
+    if (!m_desktop)
+        return;
+    const std::optional<quint64> active = m_desktop->activeWindow();
+    if (active != m_activeWindow)
+        m_tap.reset();
+    m_activeWindow = active;
+}
+
+void JotDoubleTapMonitor::handleRawKey(quint32 keycode, quint32 timeMs, bool pressed)
+{
+    // The server may report one release more than once (for the device and for the keyboard
+    // it drives): the same key, direction and time are one event.
+    const RawKey key{keycode, timeMs, pressed};
+    if (key == m_lastRawKey)
+        return;
+    m_lastRawKey = key;
+    if (m_lastRawTime)
+        m_rawMilliseconds += quint32(timeMs - *m_lastRawTime);
+    m_lastRawTime = timeMs;
+    const double at = double(m_rawMilliseconds) / 1000;
+    if (m_watchedCodes.contains(keycode)) {
+        if (pressed) {
+            resetOnActiveWindowChange();
+            m_tap.press(at);
+        } else if (m_tap.release(at) && m_action) {
+            const std::function<void()> action = m_action;
+            action();
+        }
+        return;
+    }
+    // Another key going down, or another modifier going either way, cancels.
+    if (pressed || m_modifierCodes.contains(keycode))
+        m_tap.reset();
 }
 
 // Control is the Meta key here, as in every stored shortcut.

@@ -4,16 +4,24 @@
 #include "model/preferences/JotDoubleTapModifier.h"
 
 #include <QtCore/QObject>
+#include <QtCore/QList>
 #include <functional>
+#include <optional>
 
-// Runs an action on a double tap of one modifier key (left or right alike) while the program is
-// in front. Any other key, another modifier going down or up, or the program losing or gaining
-// the front cancels a half-done double tap. Events always go on to the windows unchanged.
+class ActiveDesktopWindow;
+class GlobalPressMonitor;
+
+// Runs an action on a double tap of one modifier key (left or right alike), in any program
+// where the display's raw keys can be read, else while this program is in front. Any other
+// key, another modifier going down or up, or another window becoming active cancels a
+// half-done double tap. Events always go on to the windows unchanged.
 class JotDoubleTapMonitor : public QObject
 {
     Q_OBJECT
 public:
-    explicit JotDoubleTapMonitor(QObject *parent = nullptr);
+    // Without a raw key source (or one that has none) only the program's own keys are seen.
+    explicit JotDoubleTapMonitor(QObject *parent = nullptr, GlobalPressMonitor *rawKeys = nullptr,
+                                 ActiveDesktopWindow *desktop = nullptr);
     ~JotDoubleTapMonitor() override;
 
     // Replaces whatever was watched; `Off` watches nothing.
@@ -25,10 +33,31 @@ public:
 
 private:
     bool isWatchedKey(int key) const;
+    void startRawKeys();
+    void handleRawKey(quint32 keycode, quint32 timeMs, bool pressed);
+    // A press in another active window than the last one starts afresh.
+    void resetOnActiveWindowChange();
 
     JotDoubleTapModifier m_modifier = JotDoubleTapModifier::Off;
     std::function<void()> m_action;
     ModifierDoubleTap m_tap;
     bool m_filtering = false;
     QMetaObject::Connection m_activation;
+    GlobalPressMonitor *m_rawKeys = nullptr;
+    ActiveDesktopWindow *m_desktop = nullptr;
+    QMetaObject::Connection m_rawConnection;
+    QList<quint32> m_watchedCodes;
+    QList<quint32> m_modifierCodes;
+    // The server's 32-bit clock unwrapped: differences are taken modulo 2^32.
+    std::optional<quint32> m_lastRawTime;
+    struct RawKey
+    {
+        quint32 keycode = 0;
+        quint32 timeMs = 0;
+        bool pressed = false;
+        bool operator==(const RawKey &) const = default;
+    };
+    std::optional<RawKey> m_lastRawKey;
+    quint64 m_rawMilliseconds = 0;
+    std::optional<quint64> m_activeWindow;
 };

@@ -1,6 +1,8 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "windows/services/JotBarControl.h"
 #include "windows/manager/JotDoubleTapMonitor.h"
+#include "model/preferences/AppPreferences.h"
 #include "model/values/Logging.h"
 #include "platform/desktop/DesktopAppearance.h"
 #include "store/NoteStore.h"
@@ -16,8 +18,16 @@ enum HotKeyID : quint32 {
     newNoteHotKey = 1,
     peekNoteHotKey = 4,
     fullPictureHotKey = 6,
-    stackNotesHotKey = 8
+    stackNotesHotKey = 8,
+    jotBarHotKey = 9
 };
+
+// The default Ctrl+J is the bar's only while Mirvo is in front: grabbed for the whole desktop
+// it would take line feed from every terminal.
+bool isAppLocalJotShortcut(const CapturedShortcut &shortcut)
+{
+    return shortcut == AppPreferences().jotShortcut;
+}
 
 std::optional<CapturedShortcut> bound(const CapturedShortcut &shortcut)
 {
@@ -61,6 +71,13 @@ void NoteWindowManager::applyShortcutPreferences()
                                  self->stackVisibleNotesFromShortcut();
                          },
                          false, false});
+        const CapturedShortcut &jot = preferences.jotShortcut;
+        bindings.append({jotBarHotKey, isAppLocalJotShortcut(jot) ? std::nullopt : bound(jot),
+                         [self](GlobalShortcutInvocation) {
+                             if (self && self->m_jotBar)
+                                 self->m_jotBar->toggle();
+                         },
+                         false, false});
         m_shell.globalShortcuts->registerBindings(bindings);
     }
     installAppLocalFullPictureMonitor(fullPicture);
@@ -68,6 +85,15 @@ void NoteWindowManager::applyShortcutPreferences()
         if (self)
             self->toggleFullPictureFromShortcut();
     });
+    // One double tap, one action: the fan keeps a modifier both ask for.
+    const JotDoubleTapModifier jotTap = preferences.jotDoubleTapModifier;
+    m_jotDoubleTapMonitor->start(jotTap == preferences.fanDoubleTapModifier
+                                     ? JotDoubleTapModifier::Off
+                                     : jotTap,
+                                 [self] {
+                                     if (self && self->m_jotBar)
+                                         self->m_jotBar->toggle();
+                                 });
 }
 
 void NoteWindowManager::applyMenuBarPresence()

@@ -1,5 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "platform/desktop/windows/ActiveDesktopWindow.h"
+#include "platform/input/GlobalPressMonitor.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/preferences/PrefsTab.h"
 #include "model/previews/NotePreviewCache.h"
@@ -28,6 +30,15 @@
 #include "windows/services/OnboardingTour.h"
 #include "windows/window/NoteWindow.h"
 
+namespace {
+
+ActiveDesktopWindow &desktopActiveWindow(const NoteWindowManager::Shell &shell)
+{
+    return shell.activeDesktopWindow ? *shell.activeDesktopWindow : ActiveDesktopWindow::system();
+}
+
+} // namespace
+
 NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, UserDefaults &defaults,
                                      Shell shell, QObject *parent)
     : NoteWindowServices(parent),
@@ -36,7 +47,10 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
       m_store(store), m_scheduler(scheduler), m_defaults(defaults), m_shell(std::move(shell)),
       m_editorCommits(std::make_unique<EditorCommitList>()),
       m_chromeEvents(new NoteChromeEvents(this)),
-      m_modifierDoubleTapMonitor(new JotDoubleTapMonitor(this)),
+      m_modifierDoubleTapMonitor(new JotDoubleTapMonitor(this, &GlobalPressMonitor::system(),
+                                                         &desktopActiveWindow(m_shell))),
+      m_jotDoubleTapMonitor(new JotDoubleTapMonitor(this, &GlobalPressMonitor::system(),
+                                                    &desktopActiveWindow(m_shell))),
       m_previewCache(std::make_unique<NotePreviewCache>())
 {
     if (!m_shell.screens)

@@ -47,9 +47,7 @@ class AttachmentIntakeServices;
 class CrashReportSource;
 struct DeletedNoteEntry;
 class ContextMenuPanel;
-namespace JotBarViewModel {
-enum class ReminderOption : int;
-}
+enum class JotReminderOption : int;
 class ContextPopoverPresenter;
 class PhoneMessenger;
 class GlobalPressMonitor;
@@ -61,6 +59,7 @@ class FullPictureKeyMonitor;
 class GlobalShortcutRegistry;
 class PeekServices;
 struct GlobalShortcutInvocation;
+class JotBarControl;
 class JotDoubleTapMonitor;
 class KeywordPopoverPresenting;
 class KeywordServices;
@@ -752,6 +751,11 @@ public:
                                    bool inlineEmbed) override;
     void sortNotesByLastViewed(QList<NoteRecord> &notes) override;
     bool isDuplicateReminder(const QUuid &noteID, const NoteReminder &candidate) override;
+    std::optional<QUuid> mostRecentlyViewedOpenNoteID() override;
+    // The jot bar the shell made; without one the jot keys do nothing.
+    void setJotBar(JotBarControl *jotBar) { m_jotBar = jotBar; }
+    JotBarControl *jotBar() const { return m_jotBar; }
+    bool hasVisibleWindow(const QUuid &noteID) const override;
     static constexpr double newJotNoteActivationDelaySeconds = 0.15;
     static constexpr double jotNoteActivationDelaySeconds = 0.08;
     static constexpr double jotFocusDelaySeconds = 0.05;
@@ -947,7 +951,7 @@ public:
     void showSlashReminderPicker(const QUuid &noteID, const Rect &anchor);
     // A preset adds a note-wide reminder ("Add Reminder"), refused when it duplicates one;
     // "Pick date & time…" opens the note's reminder panel; "Clear reminder" deletes them all.
-    void applySlashReminderOption(JotBarViewModel::ReminderOption option, const QUuid &noteID);
+    void applySlashReminderOption(JotReminderOption option, const QUuid &noteID);
     // The selection, else the word at the caret, becomes a keyword pill; with neither, a
     // selected "keyword" pill is put at the caret for typing to replace.
     void insertKeywordFromSlash(const QUuid &noteID);
@@ -1617,6 +1621,7 @@ public:
     void installAppLocalFullPictureMonitor(const CapturedShortcut &fullPictureShortcut);
     bool hasAppLocalFullPictureMonitor() const;
     JotDoubleTapMonitor &modifierDoubleTapMonitor() const { return *m_modifierDoubleTapMonitor; }
+    JotDoubleTapMonitor &jotDoubleTapMonitor() const { return *m_jotDoubleTapMonitor; }
 
     // The preferences window (NoteWindowManager+PreferencesWindow.cpp), made by the program
     // through `openWindow`, which may build it now or later. It is shown on the screen under
@@ -2486,6 +2491,9 @@ private:
     NewFolderPrompt *m_newFolderPrompt = nullptr;
     ContextPopoverPresenter *m_contextPopovers = nullptr;
     JotDoubleTapMonitor *m_modifierDoubleTapMonitor;
+    // Opens the jot bar; watches nothing while its modifier is the fan's.
+    JotDoubleTapMonitor *m_jotDoubleTapMonitor;
+    JotBarControl *m_jotBar = nullptr;
     std::unique_ptr<NotePreviewCache> m_previewCache;
     // The shell's owner authentication, telling the user when it cannot ask.
     std::unique_ptr<ExplainingOwnerAuthentication> m_ownerAuthentication;

@@ -2,7 +2,7 @@
 
 #include "model/appearance/JotBarAccentPalette.h"
 #include "model/appearance/NotePaperColors.h"
-#include "model/reminders/JotBarReminderOption.h"
+#include "model/reminders/JotReminderOption.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
@@ -17,7 +17,7 @@
 
 #include <QtCore/QTimeZone>
 
-using JotBarViewModel::ReminderOption;
+using ReminderOption = JotReminderOption;
 
 void NoteWindowManager::showSlashReminderPicker(const QUuid &noteID, const Rect &anchor)
 {
@@ -31,7 +31,7 @@ void NoteWindowManager::showSlashReminderPicker(const QUuid &noteID, const Rect 
                                       AccessibilitySettings::increaseContrast(),
                                       AccessibilitySettings::reduceTransparency());
     const bool hasReminder = !note->reminders.isEmpty();
-    const QList<ReminderOption> options = JotBarViewModel::offeredOptions(hasReminder);
+    const QList<ReminderOption> options = JotReminderOptions::offeredOptions(hasReminder);
 
     auto *picker = new SlashReminderPicker(*noteWindow, m_shell.pressMonitor);
     const QPointer<NoteWindowManager> self(this);
@@ -79,7 +79,7 @@ void NoteWindowManager::applySlashReminderOption(ReminderOption option, const QU
         return;
     }
     const std::optional<Date> date =
-        JotBarViewModel::fireDate(option, m_scheduler.clock().now(), QTimeZone::systemTimeZone());
+        JotReminderOptions::fireDate(option, m_scheduler.clock().now(), QTimeZone::systemTimeZone());
     if (!date || !m_store.noteByID(noteID))
         return;
     NoteReminder reminder;

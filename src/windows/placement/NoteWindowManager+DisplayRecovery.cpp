@@ -1,5 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "windows/services/JotBarControl.h"
+
 #include "platform/desktop/ScreenSpace.h"
 #include "store/NoteStore.h"
 #include "windows/placement/DisplayGeometry.h"
@@ -79,6 +81,8 @@ void NoteWindowManager::relocateNotesWithDisplays(const ScreenLayout &layout)
         m_noteDisplayGeometryFrames.insert(noteID, moved);
     }
     m_noteDisplayGeometryScreens = now;
+    if (m_jotBar)
+        m_jotBar->repositionForDisplayChange();
 }
 
 void NoteWindowManager::reconcileDisplayHomes(const ScreenLayout &layout,

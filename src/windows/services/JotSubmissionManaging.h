@@ -29,4 +29,9 @@ public:
     // Whether the note already holds another reminder with the same anchor and recurrence
     // firing in the same minute.
     virtual bool isDuplicateReminder(const QUuid &noteID, const NoteReminder &candidate) = 0;
+    // The open note viewed last; none when no note is open.
+    virtual std::optional<QUuid> mostRecentlyViewedOpenNoteID() = 0;
+    // A locked note opened with the owner's proof for now.
+    virtual bool isNoteUnlocked(const QUuid &noteID) const = 0;
+    virtual bool hasVisibleWindow(const QUuid &noteID) const = 0;
 };

@@ -55,6 +55,8 @@ public:
     virtual bool consumeFanBubbleTap() { return false; }
     // A quick jot typed on the Full Picture went into its note: the fan lesson moves on.
     virtual void noteFanQuickJotSubmitted() {}
+    // A jot from the jot bar reached its note.
+    virtual void noteJotSubmitted() {}
     // Escape on the Full Picture during the fan lesson moves the lesson on: true when the tour
     // took it.
     virtual bool handleFanEscape() { return false; }

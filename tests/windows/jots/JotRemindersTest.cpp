@@ -3,7 +3,7 @@
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/record/NoteRecord.h"
-#include "model/reminders/JotBarReminderOption.h"
+#include "model/reminders/JotReminderOption.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QTimeZone>
@@ -35,11 +35,11 @@ TEST_F(JotRemindersTest, AnEqualNoteReminderInTheSameMinuteIsDropped)
     NoteWindowManager &windows = reminderManager({target});
     // "In 15 minutes" chosen at 10:00:30 and again at 10:00:50, for a jot not found in the note.
     const Date first =
-        *JotBarViewModel::fireDate(JotBarViewModel::ReminderOption::in15min,
+        *JotReminderOptions::fireDate(JotReminderOption::in15min,
                                    reminderLocalTime(2, 10, 0, 30), QTimeZone::systemTimeZone());
     EXPECT_EQ(first, reminderLocalTime(2, 10, 15, 30));
     const Date second =
-        *JotBarViewModel::fireDate(JotBarViewModel::ReminderOption::in15min,
+        *JotReminderOptions::fireDate(JotReminderOption::in15min,
                                    reminderLocalTime(2, 10, 0, 50), QTimeZone::systemTimeZone());
     windows.addJotReminder(target.id, u"elsewhere"_s, std::nullopt, first, std::nullopt, false);
     windows.addJotReminder(target.id, u"elsewhere"_s, std::nullopt, second, std::nullopt, false);

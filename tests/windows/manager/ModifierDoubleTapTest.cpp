@@ -1,4 +1,7 @@
 #include "windows/manager/JotDoubleTapMonitor.h"
+
+#include "../../support/FakePressMonitor.h"
+#include "../fullpicture/FullPictureLifecycleFixture.h"
 #include "windows/manager/ModifierDoubleTap.h"
 
 #include <QtGui/QKeyEvent>
@@ -157,4 +160,71 @@ TEST_F(JotDoubleTapMonitorTest, RestartingReplacesTheModifierAndOffWatchesNothin
     tap(Qt::Key_Meta, 2);
     tap(Qt::Key_Meta, 2.2);
     EXPECT_EQ(fires, 1);
+}
+
+// The display's raw keys: Alt_L is 64 and Alt_R 108, Shift_L 50, "a" 38.
+class RawDoubleTapTest : public ::testing::Test
+{
+protected:
+    RawDoubleTapTest()
+    {
+        keys.rawKeys = true;
+        keys.keycodes = {{0xffe9, {64}}, {0xffea, {108}}, {0xffe1, {50}}};
+        desktop.active = 1;
+        monitor = std::make_unique<JotDoubleTapMonitor>(nullptr, &keys, &desktop);
+    }
+
+    // A tap of the key pressed at `atMs` and held `heldMs`.
+    void tap(quint32 keycode, quint32 atMs, quint32 heldMs = 100)
+    {
+        keys.key(keycode, atMs, true);
+        keys.key(keycode, atMs + heldMs, false);
+    }
+
+    FakePressMonitor keys;
+    FakeActiveDesktopWindow desktop;
+    std::unique_ptr<JotDoubleTapMonitor> monitor;
+    int fires = 0;
+};
+
+TEST_F(RawDoubleTapTest, TapsInAnyProgramFireWithinTheLimitsMeasuredInServerMilliseconds)
+{
+    monitor->start(JotDoubleTapModifier::Option, [this] { ++fires; });
+    EXPECT_EQ(keys.keyUsers, 1);
+    tap(64, 2000, 160);
+    keys.key(64, 2160, false); // the same release reported twice
+    tap(108, 2410, 160); // 0.16 s taps, 0.25 s apart, left then right
+    EXPECT_EQ(fires, 1);
+    tap(64, 5000, 170);
+    tap(64, 5300);
+    EXPECT_EQ(fires, 1) << "a 0.17 s tap";
+    tap(64, 8000);
+    tap(64, 8360);
+    EXPECT_EQ(fires, 1) << "a 0.26 s gap";
+    // The server's clock wraps around between the taps.
+    tap(64, 0xFFFFFF00u);
+    tap(64, 0xFFFFFF00u + 200);
+    EXPECT_EQ(fires, 2);
+
+    monitor->start(JotDoubleTapModifier::Off, {});
+    EXPECT_EQ(keys.keyUsers, 0) << "keys are read only while a modifier is watched";
+}
+
+TEST_F(RawDoubleTapTest, AKeyAnotherModifierOrAnotherActiveWindowBetweenTheTapsCancels)
+{
+    monitor->start(JotDoubleTapModifier::Option, [this] { ++fires; });
+    tap(64, 1000);
+    keys.key(38, 1150, true);
+    tap(64, 1200);
+    EXPECT_EQ(fires, 0) << "a key typed between the taps";
+    tap(64, 3000);
+    tap(50, 3120, 20);
+    tap(64, 3200);
+    EXPECT_EQ(fires, 0) << "Shift between the taps";
+    tap(64, 5000);
+    desktop.active = 2;
+    tap(64, 5200);
+    EXPECT_EQ(fires, 0) << "another window became active";
+    tap(64, 5400);
+    EXPECT_EQ(fires, 1) << "in the new window the next tap completes a double tap";
 }

@@ -2,14 +2,14 @@
 #include "WindowsFixture.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/textview/MirvoTextView.h"
-#include "model/reminders/JotBarReminderOption.h"
+#include "model/reminders/JotReminderOption.h"
 #include "widgets/pickers/SlashPickerRow.h"
 #include "widgets/pickers/SlashReminderDropdownView.h"
 
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
-using JotBarViewModel::ReminderOption;
+using ReminderOption = JotReminderOption;
 
 namespace {
 

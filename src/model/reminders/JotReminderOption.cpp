@@ -1,10 +1,10 @@
-#include "model/reminders/JotBarReminderOption.h"
+#include "model/reminders/JotReminderOption.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
 #include <QtCore/QTimeZone>
 
-namespace JotBarViewModel {
+namespace JotReminderOptions {
 
 namespace {
 
@@ -68,4 +68,4 @@ QList<ReminderOption> offeredOptions(bool hasReminder)
     return options;
 }
 
-} // namespace JotBarViewModel
+} // namespace JotReminderOptions

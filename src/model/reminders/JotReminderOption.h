@@ -9,9 +9,7 @@
 class QTimeZone;
 
 // The quick reminder choices the jot bar and a note's reminder picker offer, in their order.
-namespace JotBarViewModel {
-
-enum class ReminderOption : int {
+enum class JotReminderOption : int {
     in15min,
     in1hour,
     tonight,
@@ -20,6 +18,10 @@ enum class ReminderOption : int {
     clear,
 };
 
+namespace JotReminderOptions {
+
+using ReminderOption = JotReminderOption;
+
 QString title(ReminderOption option);
 // When a preset goes off, on the zone's calendar: in 15 minutes, in an hour, at 19:00 today
 // (tomorrow once that has passed), at 09:00 tomorrow. The two others have no date.
@@ -27,4 +29,4 @@ std::optional<Date> fireDate(ReminderOption option, Date now, const QTimeZone &z
 // The five choices, and "Clear reminder" after them for a note that has a reminder.
 QList<ReminderOption> offeredOptions(bool hasReminder);
 
-} // namespace JotBarViewModel
+} // namespace JotReminderOptions

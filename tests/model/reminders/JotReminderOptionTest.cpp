@@ -1,4 +1,4 @@
-#include "model/reminders/JotBarReminderOption.h"
+#include "model/reminders/JotReminderOption.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QTimeZone>
@@ -6,7 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-using JotBarViewModel::ReminderOption;
+using ReminderOption = JotReminderOption;
 
 namespace {
 
@@ -18,7 +18,7 @@ Date optionAt(int day, int hour, int minute, int second = 0)
 
 } // namespace
 
-TEST(JotBarReminderOptionTest, EachPresetHasItsDateFromNow)
+TEST(JotReminderOptionTest, EachPresetHasItsDateFromNow)
 {
     const QTimeZone utc = QTimeZone::utc();
     struct Case
@@ -39,36 +39,36 @@ TEST(JotBarReminderOptionTest, EachPresetHasItsDateFromNow)
         {ReminderOption::clear, optionAt(10, 10, 0), std::nullopt},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(JotBarViewModel::fireDate(c.option, c.now, utc), c.fires)
-            << JotBarViewModel::title(c.option).toStdString();
+        EXPECT_EQ(JotReminderOptions::fireDate(c.option, c.now, utc), c.fires)
+            << JotReminderOptions::title(c.option).toStdString();
 }
 
-TEST(JotBarReminderOptionTest, ClearingIsOfferedLastAndOnlyForANoteWithAReminder)
+TEST(JotReminderOptionTest, ClearingIsOfferedLastAndOnlyForANoteWithAReminder)
 {
-    EXPECT_EQ(JotBarViewModel::offeredOptions(false).size(), 5);
-    const QList<ReminderOption> withReminder = JotBarViewModel::offeredOptions(true);
+    EXPECT_EQ(JotReminderOptions::offeredOptions(false).size(), 5);
+    const QList<ReminderOption> withReminder = JotReminderOptions::offeredOptions(true);
     ASSERT_EQ(withReminder.size(), 6);
     EXPECT_EQ(withReminder.last(), ReminderOption::clear);
-    EXPECT_EQ(JotBarViewModel::title(ReminderOption::pickDateTime), u"Pick date & time…"_s);
+    EXPECT_EQ(JotReminderOptions::title(ReminderOption::pickDateTime), u"Pick date & time…"_s);
 }
 
-TEST(JotBarReminderOptionTest, PresetsFollowTheLocalCalendar)
+TEST(JotReminderOptionTest, PresetsFollowTheLocalCalendar)
 {
     const QTimeZone local = QTimeZone::systemTimeZone();
     const auto localTime = [](int day, int hour, int minute, int second) {
         return Date::fromQDateTime(QDateTime(QDate(2026, 3, day), QTime(hour, minute, second)));
     };
-    EXPECT_EQ(JotBarViewModel::fireDate(ReminderOption::in15min, localTime(2, 10, 0, 30), local),
+    EXPECT_EQ(JotReminderOptions::fireDate(ReminderOption::in15min, localTime(2, 10, 0, 30), local),
               localTime(2, 10, 15, 30));
-    EXPECT_EQ(JotBarViewModel::fireDate(ReminderOption::in1hour, localTime(2, 10, 0, 30), local),
+    EXPECT_EQ(JotReminderOptions::fireDate(ReminderOption::in1hour, localTime(2, 10, 0, 30), local),
               localTime(2, 11, 0, 30));
-    EXPECT_EQ(JotBarViewModel::fireDate(ReminderOption::tonight, localTime(2, 20, 10, 0), local),
+    EXPECT_EQ(JotReminderOptions::fireDate(ReminderOption::tonight, localTime(2, 20, 10, 0), local),
               localTime(3, 19, 0, 0));
-    EXPECT_EQ(JotBarViewModel::fireDate(ReminderOption::tonight, localTime(2, 18, 59, 0), local),
+    EXPECT_EQ(JotReminderOptions::fireDate(ReminderOption::tonight, localTime(2, 18, 59, 0), local),
               localTime(2, 19, 0, 0));
     EXPECT_EQ(
-        JotBarViewModel::fireDate(ReminderOption::tomorrowMorning, localTime(2, 8, 0, 0), local),
+        JotReminderOptions::fireDate(ReminderOption::tomorrowMorning, localTime(2, 8, 0, 0), local),
         localTime(3, 9, 0, 0));
-    EXPECT_EQ(JotBarViewModel::fireDate(ReminderOption::clear, localTime(2, 8, 0, 0), local),
+    EXPECT_EQ(JotReminderOptions::fireDate(ReminderOption::clear, localTime(2, 8, 0, 0), local),
               std::nullopt);
 }

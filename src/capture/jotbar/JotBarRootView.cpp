@@ -1,0 +1,262 @@
+#include "capture/jotbar/JotBarRootView.h"
+
+#include "capture/jotbar/JotBarInput.h"
+#include "capture/jotbar/JotBarViewModel.h"
+#include "capture/jotbar/JotHintRow.h"
+#include "capture/jotbar/JotCustomReminderPicker.h"
+#include "capture/jotbar/JotDestinationDropdownView.h"
+#include "capture/jotbar/JotReminderConfirmView.h"
+#include "capture/jotbar/JotReminderDropdownView.h"
+#include "capture/jotbar/JotReminderPill.h"
+#include "widgets/buttons/PlainSymbolButton.h"
+#include "model/appearance/AppDarkMode.h"
+#include "model/appearance/JotBarAccentPalette.h"
+#include "model/jots/JotBarPanelLayout.h"
+#include "model/reminders/ReminderConfirmDateText.h"
+#include "model/reminders/ReminderDateTexts.h"
+#include "platform/desktop/AccessibilitySettings.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Scheduler.h"
+#include "widgets/jot/JotReminderMenuLook.h"
+#include "widgets/jot/JotSchemeColors.h"
+
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+namespace {
+
+constexpr double margin = 35.7;
+constexpr double barWidth = 571.2;
+constexpr double buttonSize = 35.7;
+
+double barHeight(int lines)
+{
+    return lines <= 1 ? 62.475 : lines == 2 ? 83.895 : 105.315;
+}
+
+JotBarAccentPalette paletteFor(JotBarViewModel &model)
+{
+    const std::array<QString, 3> hexes = model.accentSourceHexes();
+    return JotBarAccentPalette(hexes[2], hexes[0], hexes[1], appIsInDarkMode(),
+                               AccessibilitySettings::increaseContrast(),
+                               AccessibilitySettings::reduceTransparency());
+}
+
+QPushButton *barButton(const QString &glyph, const QString &name, QWidget *parent)
+{
+    auto *button = new QPushButton(glyph, parent);
+    button->setFlat(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAccessibleName(name);
+    return button;
+}
+
+} // namespace
+
+JotBarRootView::JotBarRootView(JotBarViewModel &model, Scheduler &scheduler, Actions actions,
+                               QWidget *parent)
+    : QWidget(parent), m_model(model), m_scheduler(scheduler), m_actions(std::move(actions)),
+      m_input(new JotBarInput(this)), m_chip(new QPushButton(this)),
+      m_alarm(barButton(QStringLiteral("◷"), tr("Reminder"), this)),
+      m_submit(barButton(QStringLiteral("↵"), tr("Add jot"), this)),
+      m_hints(new JotHintRow(this)), m_confirmation(new QLabel(this)),
+      m_destinations(new JotDestinationDropdownView(model, this)),
+      m_reminders(new JotReminderDropdownView(model, this)),
+      m_confirm(new JotReminderConfirmView(
+          model, scheduler.clock(), [this](int action) { m_actions.confirm(action); }, this))
+{
+    m_picker = new JotCustomReminderPicker(paletteFor(m_model), appIsInDarkMode(), m_scheduler,
+                                           this);
+    m_picker->hide();
+    m_picker->onDateChanged = [this](Date date) { m_model.setCustomReminderDate(date); };
+    m_picker->onCancel = [this] { m_model.setOpenSurface(JotBarSurface::reminder); };
+    m_picker->onSet = [this](Date date) {
+        m_model.setCustomReminderDate(date);
+        m_actions.setCustomReminder(false);
+    };
+    m_chip->setFlat(true);
+    m_chip->setFocusPolicy(Qt::NoFocus);
+    m_chip->setAccessibleName(tr("Destination note"));
+    m_confirmation->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+    QFont confirmationFont = m_confirmation->font();
+    confirmationFont.setPixelSize(14); // 14.28 to the whole pixel
+    confirmationFont.setWeight(QFont::DemiBold);
+    m_confirmation->setFont(confirmationFont);
+    connect(m_chip, &QPushButton::clicked, this, [this] { m_actions.toggleDestinations(); });
+    connect(m_alarm, &QPushButton::clicked, this, [this] { m_actions.toggleReminders(); });
+    connect(m_submit, &QPushButton::clicked, this, [this] { m_actions.submit(); });
+    connect(m_input, &QPlainTextEdit::textChanged, this,
+            [this] { m_model.setDraftText(m_input->toPlainText()); });
+    connect(m_input, &JotBarInput::linesChanged, this,
+            [this](int lines) { m_model.setLineCount(lines); });
+    refresh();
+}
+
+QString JotBarRootView::confirmationText() const
+{
+    const auto &info = m_model.confirmation();
+    if (!info)
+        return {};
+    QString text = tr("Added to %1").arg(info->noteTitle);
+    if (info->reminderDate)
+        text += u'\n' + tr("Added with reminder · %1")
+                            .arg(reminderConfirmDateText(*info->reminderDate,
+                                                         m_scheduler.clock().now(),
+                                                         ReminderDateTexts::current()));
+    else if (info->duplicate)
+        text += u'\n' + tr("Reminder already set");
+    return text;
+}
+
+QString JotBarRootView::spokenConfirmation() const
+{
+    const auto &info = m_model.confirmation();
+    if (!info)
+        return {};
+    QString text = tr("Added to %1").arg(info->noteTitle);
+    if (info->reminderDate)
+        text += u". " + tr("Added with reminder · %1")
+                            .arg(reminderConfirmDateText(*info->reminderDate,
+                                                         m_scheduler.clock().now(),
+                                                         ReminderDateTexts::current()));
+    return text;
+}
+
+QRectF JotBarRootView::barRect() const
+{
+    const double height =
+        m_model.confirmation() ? 49.98 : barHeight(m_model.lineCount());
+    return QRectF(margin, margin, barWidth, height);
+}
+
+void JotBarRootView::applyPalette()
+{
+    const JotBarAccentPalette colors = paletteFor(m_model);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, colors.backgroundTop.toQColor());
+    pal.setColor(QPalette::Base, colors.backgroundBottom.toQColor());
+    pal.setColor(QPalette::Mid, colors.border.toQColor());
+    // Titles and labels in the scheme's own ink; the accent marks keys, symbols and the caret.
+    pal.setColor(QPalette::Text, JotSchemeColors::primary(appIsInDarkMode()));
+    pal.setColor(QPalette::WindowText, JotSchemeColors::primary(appIsInDarkMode()));
+    pal.setColor(QPalette::PlaceholderText, JotSchemeColors::secondary(appIsInDarkMode()));
+    pal.setColor(QPalette::ButtonText, colors.accent.toQColor());
+    pal.setColor(QPalette::Highlight, colors.accentSelectedFill.toQColor());
+    pal.setColor(QPalette::HighlightedText, colors.accentText.toQColor());
+    if (pal == palette())
+        return;
+    setPalette(pal);
+    m_hints->setColors(colors.accent.toQColor(), colors.hintTop.toQColor(),
+                       colors.hintBottom.toQColor(), colors.hintBorder.toQColor());
+    // A style sheet is costly to apply: only when the destination's colours changed.
+    m_input->setStyleSheet(QStringLiteral("background: transparent; color: %1;")
+                               .arg(colors.accent.toQColor().name()));
+}
+
+void JotBarRootView::refresh()
+{
+    applyPalette();
+    if (m_input->toPlainText() != m_model.draftText())
+        m_input->setPlainText(m_model.draftText());
+    const bool confirmed = m_model.confirmation().has_value();
+    const JotBarSurface surface = m_model.openSurface();
+    m_chip->setText(m_model.destinationTitle() + QStringLiteral("  ▾"));
+    m_confirmation->setText(confirmationText());
+    m_confirmation->setAccessibleName(confirmed ? spokenConfirmation() : tr("Jot added"));
+
+    const auto &pending = m_model.pendingReminder();
+    if (pending && !confirmed) {
+        if (!m_pill)
+            m_pill = new JotReminderPill(pending->fireDate, paletteFor(m_model),
+                                         m_scheduler.clock(), [this] {
+                                             m_model.chooseReminderOption(
+                                                 JotReminderOption::clear);
+                                         }, this);
+        // The keyboard stays with the input, where the bar's keys are read.
+        m_pill->clearButton()->setFocusPolicy(Qt::NoFocus);
+        m_pill->setDate(pending->fireDate);
+        m_pill->show();
+    } else if (m_pill) {
+        m_pill->hide();
+    }
+    const bool picking = surface == JotBarSurface::customReminder && !confirmed;
+    if (picking && !m_picker->isVisible())
+        m_picker->setDate(m_model.customReminderDate());
+    m_picker->setVisible(picking);
+
+    for (QWidget *bar : {static_cast<QWidget *>(m_input), static_cast<QWidget *>(m_chip),
+                         static_cast<QWidget *>(m_alarm), static_cast<QWidget *>(m_submit)})
+        bar->setVisible(!confirmed);
+    m_confirmation->setVisible(confirmed);
+    m_hints->setVisible(!confirmed && surface == JotBarSurface::none);
+    m_destinations->setVisible(!confirmed && surface == JotBarSurface::destination);
+    m_reminders->setVisible(!confirmed && surface == JotBarSurface::reminder);
+    m_confirm->setVisible(!confirmed && surface == JotBarSurface::reminderConfirm);
+    if (m_confirm->isVisible())
+        m_confirm->refresh();
+
+    const auto focused = m_model.focusedControl();
+    m_alarm->setDown(focused == JotBarViewModel::FocusedControl::alarm);
+    m_submit->setDown(focused == JotBarViewModel::FocusedControl::submit);
+    place();
+    update();
+    m_destinations->update();
+    m_reminders->update();
+}
+
+void JotBarRootView::place()
+{
+    const QRect bar = barRect().toRect();
+    const int button = qRound(buttonSize);
+    const int right = bar.right() - 12;
+    m_submit->setGeometry(right - button, bar.top() + (qRound(barHeight(1)) - button) / 2,
+                          button, button);
+    m_alarm->setGeometry(m_submit->x() - button - 4, m_submit->y(), button, button);
+    const int chipWidth = std::min(170, m_chip->sizeHint().width() + 8);
+    m_chip->setGeometry(m_alarm->x() - chipWidth - 6, m_submit->y(), chipWidth, button);
+    int inputRight = m_chip->x() - 8;
+    if (m_pill && m_pill->isVisible()) {
+        const QSize pill = m_pill->sizeHint();
+        m_pill->setGeometry(m_chip->x() - pill.width() - 6,
+                            m_submit->y() + (button - pill.height()) / 2, pill.width(),
+                            pill.height());
+        inputRight = m_pill->x() - 8;
+    }
+    m_input->setGeometry(bar.left() + 20, bar.top(), std::max(40, inputRight - bar.left() - 20),
+                         bar.height());
+    m_confirmation->setGeometry(bar.adjusted(18, 0, -11, 0));
+
+    const QRect under(bar.left(), bar.bottom() + 1, bar.width(), height() - bar.bottom() - 40);
+    m_hints->setGeometry(under.left(), under.top(), under.width(), 39);
+    m_destinations->setGeometry(under.adjusted(0, 8, 0, 0));
+    // The reminder menu hangs under the alarm button, inside the bar's width.
+    const int menuWidth = qRound(JotReminderMenuLook::width);
+    m_reminders->setGeometry(std::clamp(m_alarm->geometry().center().x() - menuWidth / 2,
+                                        under.left(), under.right() - menuWidth),
+                             under.top() + 7, menuWidth, under.height() - 7);
+    m_confirm->setGeometry(under.adjusted(0, 8, 0, 0));
+    m_picker->setGeometry(under.adjusted(0, 4, 0, 0));
+}
+
+void JotBarRootView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    place();
+}
+
+void JotBarRootView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    const double radius = m_model.confirmation() ? 21.42 : 24.99;
+    shape.addRoundedRect(barRect(), radius, radius);
+    QLinearGradient fill(barRect().topLeft(), barRect().bottomLeft());
+    fill.setColorAt(0, palette().color(QPalette::Window));
+    fill.setColorAt(1, palette().color(QPalette::Base));
+    painter.fillPath(shape, fill);
+    painter.setPen(QPen(palette().color(QPalette::Mid), 0.8925));
+    painter.drawPath(shape);
+}

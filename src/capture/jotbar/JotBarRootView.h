@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QtWidgets/QWidget>
+#include <functional>
+
+class JotBarInput;
+class JotBarViewModel;
+class JotCustomReminderPicker;
+class JotDestinationDropdownView;
+class JotHintRow;
+class JotReminderConfirmView;
+class JotReminderDropdownView;
+class JotReminderPill;
+class QLabel;
+class QPushButton;
+class Scheduler;
+
+// Everything the jot bar panel shows, read from the view model at each change: the bar with
+// its input, destination chip, alarm and add buttons, the key hints under it, or in their
+// place the open dropdown, picker or reminder confirmation, or the confirmation of a jot just
+// added. Clicks go to the callbacks; the keys are the panel controller's.
+class JotBarRootView final : public QWidget
+{
+    Q_OBJECT
+public:
+    struct Actions
+    {
+        std::function<void()> submit;
+        std::function<void()> toggleDestinations;
+        std::function<void()> toggleReminders;
+        std::function<void(bool submitNow)> setCustomReminder;
+        std::function<void(int confirmAction)> confirm;
+    };
+
+    JotBarRootView(JotBarViewModel &model, Scheduler &scheduler, Actions actions,
+                   QWidget *parent = nullptr);
+
+    JotBarInput *input() const { return m_input; }
+    QLabel *confirmationLabel() const { return m_confirmation; }
+    JotDestinationDropdownView *destinationDropdown() const { return m_destinations; }
+    QPushButton *destinationChip() const { return m_chip; }
+    // The text the confirmation row reads: "Added to Beta", with the reminder after it.
+    QString confirmationText() const;
+    // The same for a screen reader, on one line: "Added to Beta. Added with reminder · …".
+    QString spokenConfirmation() const;
+
+    void refresh();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void applyPalette();
+    void place();
+    QRectF barRect() const;
+
+    JotBarViewModel &m_model;
+    Scheduler &m_scheduler;
+    Actions m_actions;
+    JotBarInput *m_input;
+    QPushButton *m_chip;
+    QPushButton *m_alarm;
+    QPushButton *m_submit;
+    JotHintRow *m_hints;
+    QLabel *m_confirmation;
+    JotReminderPill *m_pill = nullptr;
+    JotDestinationDropdownView *m_destinations;
+    JotReminderDropdownView *m_reminders;
+    JotReminderConfirmView *m_confirm;
+    JotCustomReminderPicker *m_picker = nullptr;
+};

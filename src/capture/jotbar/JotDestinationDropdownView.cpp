@@ -1,0 +1,109 @@
+#include "capture/jotbar/JotDestinationDropdownView.h"
+
+#include "capture/jotbar/JotBarViewModel.h"
+#include "model/appearance/AppDarkMode.h"
+#include "model/jots/JotBarPanelLayout.h"
+#include "model/values/Rgb.h"
+
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+
+namespace {
+
+constexpr double rowHeight = JotBarPanelLayout::destinationRowHeight;
+constexpr double topPadding = 8.925;
+
+} // namespace
+
+JotDestinationDropdownView::JotDestinationDropdownView(JotBarViewModel &model, QWidget *parent)
+    : QWidget(parent), m_model(model)
+{
+    setMouseTracking(true);
+    setAccessibleName(tr("Destination note"));
+}
+
+QColor JotDestinationDropdownView::rowColor(const QString &hex)
+{
+    QString digits = hex;
+    digits.remove(u'#');
+    const std::optional<Rgb> rgb = Rgb::fromHex(digits);
+    return rgb ? rgb->toQColor() : QColor::fromRgbF(0.5, 0.5, 0.5);
+}
+
+int JotDestinationDropdownView::firstShownRow(int highlighted, int rowCount)
+{
+    const int shown = std::max(1, std::min(rowCount, m_model.dropdownMaxRows()));
+    if (highlighted < m_first)
+        m_first = highlighted;
+    else if (highlighted >= m_first + shown)
+        m_first = highlighted - shown + 1;
+    m_first = std::clamp(m_first, 0, std::max(0, rowCount - shown));
+    return m_first;
+}
+
+int JotDestinationDropdownView::rowAt(double y)
+{
+    const auto rows = m_model.destinationRows();
+    const int first = firstShownRow(m_model.highlightedDestinationIndex(), int(rows.size()));
+    const int index = first + int(std::floor((y - topPadding) / rowHeight));
+    return index >= first && index < rows.size() ? index : -1;
+}
+
+void JotDestinationDropdownView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath surface;
+    surface.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);
+    painter.fillPath(surface, palette().color(QPalette::Base));
+    painter.setPen(QPen(palette().color(QPalette::Mid), 1));
+    painter.drawPath(surface);
+
+    const auto rows = m_model.destinationRows();
+    const int highlighted = m_model.highlightedDestinationIndex();
+    const int first = firstShownRow(highlighted, int(rows.size()));
+    const int shown = std::min(int(rows.size()) - first, m_model.dropdownMaxRows());
+    QFont meta = font();
+    meta.setPixelSize(12);
+    for (int i = 0; i < shown; ++i) {
+        const int index = first + i;
+        const auto &row = rows.at(index);
+        const QRectF area(8, topPadding + i * rowHeight, width() - 16, rowHeight);
+        const QColor color = rowColor(row.colorHex);
+        if (index == highlighted) {
+            QColor fill = color;
+            fill.setAlphaF(appIsInDarkMode() ? 0.30f : 0.22f);
+            painter.fillRect(area, fill);
+        }
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color);
+        painter.drawEllipse(QPointF(area.left() + 18, area.center().y()), 6, 6);
+        painter.setPen(palette().color(QPalette::Text));
+        painter.setFont(font());
+        const QRectF text = area.adjusted(36, 0, -12, 0);
+        const QString title = m_model.isCurrentDestination(row) ? row.title + u"  ✓" : row.title;
+        painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
+                         painter.fontMetrics().elidedText(title, Qt::ElideRight,
+                                                          int(text.width() * 0.65)));
+        painter.setFont(meta);
+        painter.setPen(index == highlighted ? palette().color(QPalette::ButtonText)
+                                            : palette().color(QPalette::PlaceholderText));
+        painter.drawText(text, Qt::AlignVCenter | Qt::AlignRight, row.meta);
+    }
+}
+
+void JotDestinationDropdownView::mouseMoveEvent(QMouseEvent *event)
+{
+    const int index = rowAt(event->position().y());
+    if (index >= 0 && index != m_model.highlightedDestinationIndex())
+        m_model.highlightDestinationRow(index);
+}
+
+void JotDestinationDropdownView::mousePressEvent(QMouseEvent *event)
+{
+    const int index = rowAt(event->position().y());
+    if (index < 0)
+        return;
+    m_model.chooseDestination(m_model.destinationRows().at(index).id);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QtWidgets/QWidget>
+
+class JotBarViewModel;
+
+// The list of notes a jot may go to, under the bar: a colour mark, the title and its
+// secondary text per row, the chosen note marked, the highlighted row filled. The highlight
+// is the view model's, so keys and pointer move the same one; a click chooses the row.
+class JotDestinationDropdownView final : public QWidget
+{
+    Q_OBJECT
+public:
+    JotDestinationDropdownView(JotBarViewModel &model, QWidget *parent = nullptr);
+
+    // A row's colour: six hexadecimal digits, any "#" aside, else mid grey.
+    static QColor rowColor(const QString &hex);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    // Scrolls only as far as keeps the highlighted row in view.
+    int firstShownRow(int highlighted, int rowCount);
+    int rowAt(double y);
+
+    JotBarViewModel &m_model;
+    int m_first = 0;
+};

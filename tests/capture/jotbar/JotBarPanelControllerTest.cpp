@@ -1,0 +1,244 @@
+#include "../../windows/fullpicture/FullPictureLifecycleFixture.h"
+
+#include "../../support/FakePressMonitor.h"
+#include "capture/jotbar/JotBarInput.h"
+#include "capture/jotbar/JotBarPanel.h"
+#include "capture/jotbar/JotBarPanelController.h"
+#include "capture/jotbar/JotBarRootView.h"
+#include "capture/jotbar/JotReminderDropdownView.h"
+#include "model/note/record/NoteRecord.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Surface = JotBarSurface;
+
+class JotBarPanelControllerTest : public WindowsFixture
+{
+protected:
+    JotBarPanelController &openBar(const QList<NoteRecord> &notes, bool withWindows = true)
+    {
+        seedNotes(notes);
+        NoteWindowManager &windows = startManager();
+        bar = std::make_unique<JotBarPanelController>(*store, scheduler, desktop, presses);
+        if (withWindows) {
+            bar->setWindowManager(&windows);
+            windows.setJotBar(bar.get());
+        }
+        desktop.active = otherProgram;
+        desktop.existing.insert(otherProgram);
+        bar->show();
+        return *bar;
+    }
+    // Sends the key as the panel's input gets it, then lets what it scheduled run.
+    void press(int key, Qt::KeyboardModifiers modifiers = {}, const QString &text = {})
+    {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
+        QApplication::sendEvent(bar->rootView()->input(), &event);
+        scheduler.runDue();
+    }
+    void type(const QString &text)
+    {
+        for (QChar c : text)
+            press(0, {}, QString(c));
+    }
+    JotBarViewModel &model() { return bar->viewModel(); }
+
+    static constexpr quint64 otherProgram = 77;
+    FakeActiveDesktopWindow desktop;
+    FakePressMonitor presses;
+    std::unique_ptr<JotBarPanelController> bar;
+};
+
+NoteRecord viewedAt(NoteRecord note, double seconds)
+{
+    note.lastViewedAt = Date(seconds);
+    return note;
+}
+
+} // namespace
+
+TEST_F(JotBarPanelControllerTest, ReturnAddsTheLineShowsTheConfirmationAndHidesGivingTheKeyboardBack)
+{
+    const NoteRecord alpha = viewedAt(note(u"Alpha"_s, {100, 100, 300, 300}), launchTime - 10);
+    const NoteRecord beta = viewedAt(note(u"Beta"_s, {500, 100, 300, 300}), launchTime - 100);
+    JotBarPanelController &controller = openBar({alpha, beta});
+    ASSERT_TRUE(controller.isVisible());
+    EXPECT_NEAR(controller.panel()->width(), 642.6, 1);
+    EXPECT_NEAR(controller.panel()->height(), 176.715, 1);
+
+    type(u"call the bank"_s);
+    press(Qt::Key_Down);
+    EXPECT_EQ(model().openSurface(), Surface::destination);
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_EQ(model().openSurface(), Surface::none);
+    EXPECT_EQ(model().destinationTitle(), u"Beta"_s);
+    press(Qt::Key_Return);
+
+    EXPECT_TRUE(stored(beta.id).text.endsWith(u"call the bank"_s));
+    EXPECT_EQ(controller.rootView()->confirmationText(), u"Added to Beta"_s);
+    EXPECT_EQ(controller.rootView()->confirmationLabel()->accessibleName(), u"Added to Beta"_s);
+    EXPECT_NEAR(controller.panel()->height(), 124.95, 1);
+    scheduler.advanceSeconds(JotBarPanelController::confirmationSeconds +
+                             JotBarPanelController::fadeSeconds + 0.01);
+    EXPECT_FALSE(controller.isVisible());
+    // Beta came forward with the jot, so the keyboard stays with Mirvo.
+    EXPECT_TRUE(desktop.activated.isEmpty());
+}
+
+TEST_F(JotBarPanelControllerTest, EscapeHidesAndGivesTheKeyboardBackKeepingTheDraft)
+{
+    JotBarPanelController &controller = openBar({note(u"Alpha"_s, {100, 100, 300, 300})});
+    type(u"half a thought"_s);
+    press(Qt::Key_Down);
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(controller.isVisible()) << "the first Escape closes the list";
+    EXPECT_EQ(model().openSurface(), Surface::none);
+    press(Qt::Key_Escape);
+    scheduler.advanceSeconds(JotBarPanelController::fadeSeconds + 0.01);
+    EXPECT_FALSE(controller.isVisible());
+    EXPECT_EQ(desktop.activated, QList<quint64>{otherProgram});
+    controller.show();
+    EXPECT_EQ(controller.rootView()->input()->toPlainText(), u"half a thought"_s);
+}
+
+TEST_F(JotBarPanelControllerTest, ShiftReturnBreaksTheLineUnlessAListIsOpenAndCtrlReturnSubmitsOverIt)
+{
+    const NoteRecord alpha = note(u"Alpha"_s, {100, 100, 300, 300});
+    JotBarPanelController &controller = openBar({alpha});
+    type(u"one"_s);
+    QKeyEvent shiftReturn(QEvent::KeyPress, Qt::Key_Return, Qt::ShiftModifier, u"\r"_s);
+    EXPECT_FALSE(controller.handleKeyDown(shiftReturn)) << "left to the input: a line break";
+
+    press(Qt::Key_Down);
+    press(Qt::Key_Down); // the new-note row
+    press(Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(model().destination(), JotBarViewModel::Destination::newNote());
+    EXPECT_TRUE(controller.isVisible());
+
+    press(Qt::Key_Down);
+    ASSERT_EQ(model().openSurface(), Surface::destination);
+    press(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_TRUE(model().confirmation().has_value()) << "submitted over the open list";
+    EXPECT_EQ(store->notes().size(), 2);
+}
+
+TEST_F(JotBarPanelControllerTest, RefusedJotKeepsTheBarOpenWithItsDraft)
+{
+    JotBarPanelController &controller = openBar({note(u"Alpha"_s, {100, 100, 300, 300})}, false);
+    type(u"nowhere to go"_s);
+    press(Qt::Key_Return);
+    EXPECT_TRUE(controller.isVisible());
+    EXPECT_TRUE(model().isIdle());
+    EXPECT_EQ(model().draftText(), u"nowhere to go"_s);
+    EXPECT_EQ(QApplication::focusWidget() == controller.rootView()->input(),
+              controller.panel()->isActiveWindow());
+}
+
+TEST_F(JotBarPanelControllerTest, APressElsewhereAndTheFullPictureBothPutTheBarAway)
+{
+    JotBarPanelController &controller = openBar({note(u"Alpha"_s, {100, 100, 300, 300})});
+    EXPECT_EQ(presses.users, 1);
+    presses.pressElsewhere();
+    scheduler.advanceSeconds(JotBarPanelController::fadeSeconds + 0.01);
+    EXPECT_FALSE(controller.isVisible());
+    EXPECT_EQ(presses.users, 0);
+
+    controller.show();
+    showFullPicture();
+    scheduler.advanceSeconds(JotBarPanelController::fadeSeconds + 0.01);
+    EXPECT_FALSE(controller.isVisible());
+}
+
+TEST_F(JotBarPanelControllerTest, AnUnsentDraftBecomesANoteOfItsOwnOnceWhenTheProgramEnds)
+{
+    JotBarPanelController &controller = openBar({note(u"Alpha"_s, {100, 100, 300, 300})});
+    type(u"  keep me "_s);
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(controller.flushForQuit());
+    ASSERT_TRUE(controller.flushForQuit());
+    ASSERT_EQ(store->notes().size(), 2);
+    EXPECT_EQ(store->notes().last().text, u"  keep me "_s) << "as typed";
+
+    press(Qt::Key_Space, {}, u" "_s);
+    ASSERT_TRUE(controller.flushForQuit());
+    EXPECT_EQ(store->notes().size(), 2) << "a blank draft is not kept";
+}
+
+TEST_F(JotBarPanelControllerTest, TheReminderMenuOpensFromTheAlarmAndItsRowsFollowThePointer)
+{
+    JotBarPanelController &controller = openBar({note(u"Alpha"_s, {100, 100, 300, 300})});
+    type(u"dentist"_s);
+    press(Qt::Key_Right); // the caret at the end: the alarm takes the focus
+    press(Qt::Key_Return);
+    ASSERT_EQ(model().openSurface(), Surface::reminder);
+    EXPECT_EQ(model().focusedControl(), JotBarViewModel::FocusedControl::input);
+    QWidget *menu = controller.rootView()->findChild<JotReminderDropdownView *>();
+    ASSERT_TRUE(menu && menu->isVisible());
+    // The fifth row sits below the divider.
+    const QPoint onPick(40, int(JotReminderDropdownView::rowTop(4) + 10));
+    QMouseEvent move(QEvent::MouseMove, onPick, menu->mapToGlobal(onPick), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(menu, &move);
+    EXPECT_EQ(model().selectedReminderIndex(), 4);
+    press(Qt::Key_Up);
+    press(Qt::Key_Return);
+    EXPECT_TRUE(model().pendingReminder()) << "Tomorrow morning";
+    EXPECT_EQ(model().openSurface(), Surface::none);
+}
+
+TEST_F(JotBarPanelControllerTest, AnIdleBarGoesAfterAMinuteAndTypingRestartsTheMinute)
+{
+    JotBarPanelController &controller = openBar({note(u"Alpha"_s, {100, 100, 300, 300})});
+    scheduler.advanceSeconds(50);
+    type(u"x"_s);
+    scheduler.advanceSeconds(50);
+    EXPECT_TRUE(controller.isVisible()) << "the key restarted the minute";
+    press(Qt::Key_Down); // no minute runs while the list is open
+    scheduler.advanceSeconds(120);
+    EXPECT_TRUE(controller.isVisible());
+    press(Qt::Key_Escape);
+    scheduler.advanceSeconds(JotBarPanelController::inactivitySeconds +
+                             JotBarPanelController::fadeSeconds + 0.01);
+    EXPECT_FALSE(controller.isVisible());
+    EXPECT_EQ(model().draftText(), u"x"_s);
+}
+
+TEST_F(JotBarPanelControllerTest, AJotWithAReminderIsConfirmedAndSpokenWithTheMinuteItGoesOff)
+{
+    const NoteRecord alpha = note(u"Alpha"_s, {100, 100, 300, 300});
+    JotBarPanelController &controller = openBar({alpha});
+    model().setPendingReminder(Date(launchTime + 3600.5), std::nullopt, false);
+    type(u"dentist"_s);
+    press(Qt::Key_Return, Qt::ControlModifier);
+    const QString text = controller.rootView()->confirmationText();
+    const QString spoken = controller.rootView()->spokenConfirmation();
+    EXPECT_TRUE(text.startsWith(u"Added to Alpha\nAdded with reminder · "_s)) << text.toStdString();
+    EXPECT_TRUE(spoken.startsWith(u"Added to Alpha. Added with reminder · "_s))
+        << spoken.toStdString();
+    // 700003600.5 s lies 40.5 s into its minute: it goes off at the next one.
+    EXPECT_EQ(model().confirmation()->reminderDate, Date(launchTime + 3620));
+}
+
+TEST_F(JotBarPanelControllerTest, OpenedAgainWhileFadingTheBarStaysAndReduceMotionHidesAtOnce)
+{
+    JotBarPanelController &controller = openBar({note(u"Alpha"_s, {100, 100, 300, 300})});
+    controller.hide();
+    scheduler.advanceSeconds(JotBarPanelController::fadeSeconds / 2);
+    controller.toggle();
+    scheduler.advanceSeconds(JotBarPanelController::fadeSeconds);
+    EXPECT_TRUE(controller.isVisible());
+
+    AccessibilitySettings::setReduceMotion(true);
+    controller.hide();
+    const bool hiddenAtOnce = !controller.isVisible();
+    AccessibilitySettings::setReduceMotion(false);
+    EXPECT_TRUE(hiddenAtOnce);
+}
