@@ -25,6 +25,7 @@
 #include "model/library/LibraryRecentsHold.h"
 #include "model/library/LibraryWindowIdentity.h"
 #include "model/note/NoteCrypto.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/values/Logging.h"
 #include "model/values/StartupTrace.h"
 #include "objects/footnotes/FootnotePopoverPresenter.h"
@@ -358,6 +359,18 @@ void AppDelegate::startSync()
         if (self->m_windowManager)
             return self->m_windowManager->flushAllEditors(false);
         return self->m_store->flushPendingSaves();
+    };
+    services.commitPendingEdits = [self](const QUuid &noteID) {
+        return !self || !self->m_windowManager || self->m_windowManager->commitPendingEdits(noteID);
+    };
+    services.stageDeletedNote = [self](const NoteRecord &note,
+                                       Date deletedAt) -> std::expected<void, QString> {
+        if (!self || !self->m_recentlyDeleted)
+            return std::unexpected(QStringLiteral("Recently Deleted is not available."));
+        const auto kept = self->m_recentlyDeleted->moveIn(note, deletedAt);
+        if (!kept)
+            return std::unexpected(kept.error().describe());
+        return {};
     };
     services.isComposingText = [] {
         const QWidgetList windows = QApplication::topLevelWidgets();

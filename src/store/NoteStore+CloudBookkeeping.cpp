@@ -31,6 +31,19 @@ void NoteStore::acknowledgeCloudPreferencesPush()
     m_sync.dirtyPreferences = false;
 }
 
+void NoteStore::markForCloudUpload(const QSet<QUuid> &noteIDs)
+{
+    const QScopedValueRollback suppressPush(m_suppressSyncPush, true);
+    for (const NoteRecord &note : std::as_const(m_notes))
+        if (noteIDs.contains(note.id)) {
+            m_sync.dirtyNoteIDs.insert(note.id);
+            m_sync.dirtyAttachmentIDs.unite(attachmentIDsOfNote(note));
+        }
+    for (const NoteFolder &folder : m_preferences.folders)
+        m_sync.dirtyFolderIDs.insert(folder.id);
+    m_sync.dirtyPreferences = true;
+}
+
 void NoteStore::keepNoteAgainstCloudDeletion(const NoteRecord &record, QSet<QUuid> &keptIDs)
 {
     keptIDs.insert(record.id);

@@ -8,6 +8,7 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QScopedValueRollback>
 
 namespace {
 
@@ -76,6 +77,8 @@ void NoteStore::savePendingCloudDeletes()
 
 bool NoteStore::loadPendingCloudDeletes()
 {
+    // Sync reads this before each fetch: writing it back is no edit to push.
+    const QScopedValueRollback suppressPush(m_suppressSyncPush, true);
     const QString path = m_paths.cloudPendingWork;
     if (!QFileInfo::exists(path)) {
         m_cloudPendingDeletesReadFailed = false;

@@ -290,6 +290,9 @@ public:
                               const QSet<QUuid> &savedFolderIDs,
                               const QSet<QUuid> &deletedFolderIDs);
     void acknowledgeCloudPreferencesPush();
+    // Marks for upload the notes of `noteIDs` with their attachments, every folder and the
+    // preferences: the account's first upload.
+    void markForCloudUpload(const QSet<QUuid> &noteIDs);
     // A local note the cloud reports deleted is pushed again, with its attachments.
     void keepNoteAgainstCloudDeletion(const NoteRecord &record, QSet<QUuid> &keptIDs);
     // Removes the files that exist; failures are ignored.

@@ -4,6 +4,7 @@
 #include "platform/desktop/AlertRequest.h"
 #include "platform/time/ScheduledWork.h"
 #include "store/StoreLinks.h"
+#include "sync/CloudDatabase.h"
 #include "sync/CloudSyncEnabling.h"
 #include "sync/SyncPassChain.h"
 #include "sync/SyncStatus.h"
@@ -12,17 +13,19 @@
 #include <QtCore/QObject>
 #include <QtCore/QSet>
 #include <QtCore/QUuid>
+#include <expected>
 #include <functional>
 #include <optional>
 
 class CloudAccountStore;
-class CloudDatabase;
 class DeviceOwnerAuthentication;
 class Keychain;
 class NoteStore;
 class Scheduler;
 class UserDefaults;
 struct CloudChangeToken;
+struct FetchChangesSnapshot;
+struct NoteRecord;
 struct CloudRecord;
 struct CloudError;
 
@@ -60,6 +63,13 @@ public:
         std::function<bool()> availability;
         // The staging root; the standard one (stagingRootPath()) when empty.
         QString stagingRoot;
+        // Writes the open editor of a note into the store before a fetched version replaces
+        // it; false while it cannot (text being composed). Every edit counts as written when
+        // left empty.
+        std::function<bool(const QUuid &noteID)> commitPendingEdits;
+        // Keeps a note deleted elsewhere restorable in Recently Deleted.
+        std::function<std::expected<void, QString>(const NoteRecord &note, Date deletedAt)>
+            stageDeletedNote;
     };
 
     // Keys of the engine's own state in the user defaults.
@@ -167,6 +177,17 @@ public:
     std::optional<CloudChangeToken> loadServerChangeToken() const;
     void saveServerChangeToken(const std::optional<CloudChangeToken> &token);
 
+    // Pulls what changed on the server since the stored change token (everything in a full
+    // replay) and merges it; true only when all of it was applied and the new token stored.
+    // Nothing is applied while the user types, and a failed pull leaves the token as it was.
+    void fetchChanges(FetchMode mode, std::function<void(bool)> done);
+    // What a pass does after a successful pull: the account's first upload, the presence
+    // repair of a convergence, the push; true when nothing is left to sync.
+    void followUpAfterPull(quint64 generation, bool convergence, bool forcePresenceRepair,
+                           std::function<void(bool)> done);
+    void completeInitialConvergence(quint64 generation, bool passSucceeded);
+    bool isFullySynced() const;
+
     // Forgets what this computer knows of the account's zone; false when the baselines file
     // could not be deleted (the status says so).
     bool resetAccountSpecificSyncState();
@@ -226,6 +247,21 @@ private:
 
     // Staging (SyncEngine+Staging.cpp).
     void sweepStagingRoot();
+
+    // Pulling (SyncEngine+Fetch.cpp, +Merge.cpp, +FollowUp.cpp).
+    struct Pull;
+    void completeFetch(const std::shared_ptr<Pull> &pull,
+                       const CloudResult<CloudDatabase::ZoneChanges> &answer,
+                       std::function<void(bool)> done);
+    void handleVanishedZone(const std::shared_ptr<Pull> &pull);
+    bool mergeSnapshot(const FetchChangesSnapshot &snapshot, const Pull &pull);
+    bool applyFetchedNoteBatches(const FetchChangesSnapshot &snapshot);
+    bool applyFetchedDeletions(const FetchChangesSnapshot &snapshot);
+    void endPull(const Pull &pull, bool succeeded);
+    void finishSyncPass(quint64 generation, bool succeeded);
+    void scheduleRebuildPass(quint64 generation);
+    void reportUndecodableNoteRecord(const CloudRecord &record);
+    bool commitPendingEditsBeforeMerge(const QList<QUuid> &noteIDs);
 
     // Pushing (SyncEngine+Push*.cpp).
     struct PushPass;
