@@ -31,17 +31,24 @@ void NoteStore::acknowledgeCloudPreferencesPush()
     m_sync.dirtyPreferences = false;
 }
 
-void NoteStore::markForCloudUpload(const QSet<QUuid> &noteIDs)
+void NoteStore::markForCloudUpload(const QSet<QUuid> &noteIDs, const QSet<QUuid> &attachmentIDs,
+                                   const QSet<QUuid> &folderIDs, bool preferences)
+{
+    m_sync.dirtyNoteIDs.unite(noteIDs);
+    m_sync.dirtyAttachmentIDs.unite(attachmentIDs);
+    m_sync.dirtyFolderIDs.unite(folderIDs);
+    m_sync.dirtyPreferences = m_sync.dirtyPreferences || preferences;
+}
+
+void NoteStore::addPendingCloudNoteDeletions(const QSet<QUuid> &noteIDs)
 {
     const QScopedValueRollback suppressPush(m_suppressSyncPush, true);
-    for (const NoteRecord &note : std::as_const(m_notes))
-        if (noteIDs.contains(note.id)) {
-            m_sync.dirtyNoteIDs.insert(note.id);
-            m_sync.dirtyAttachmentIDs.unite(attachmentIDsOfNote(note));
-        }
-    for (const NoteFolder &folder : m_preferences.folders)
-        m_sync.dirtyFolderIDs.insert(folder.id);
-    m_sync.dirtyPreferences = true;
+    if (!(noteIDs - m_sync.deletedNoteIDs).isEmpty()) {
+        setDeletedNoteIDs(m_sync.deletedNoteIDs + noteIDs);
+        m_cloudPendingDeletesNeedSave = true;
+        updateSuddenTermination();
+    }
+    savePendingCloudDeletes();
 }
 
 void NoteStore::keepNoteAgainstCloudDeletion(const NoteRecord &record, QSet<QUuid> &keptIDs)

@@ -290,9 +290,12 @@ public:
                               const QSet<QUuid> &savedFolderIDs,
                               const QSet<QUuid> &deletedFolderIDs);
     void acknowledgeCloudPreferencesPush();
-    // Marks for upload the notes of `noteIDs` with their attachments, every folder and the
-    // preferences: the account's first upload.
-    void markForCloudUpload(const QSet<QUuid> &noteIDs);
+    // Marks records the server lacks for the next push.
+    void markForCloudUpload(const QSet<QUuid> &noteIDs, const QSet<QUuid> &attachmentIDs,
+                            const QSet<QUuid> &folderIDs, bool preferences);
+    // Adds notes deleted here whose deletion the server has not heard of; saves the pending
+    // deletions when that changed them.
+    void addPendingCloudNoteDeletions(const QSet<QUuid> &noteIDs);
     // A local note the cloud reports deleted is pushed again, with its attachments.
     void keepNoteAgainstCloudDeletion(const NoteRecord &record, QSet<QUuid> &keptIDs);
     // Removes the files that exist; failures are ignored.

@@ -1,27 +1,8 @@
 #include "sync/SyncEngine.h"
 
-#include "model/note/record/NoteRecord.h"
 #include "platform/defaults/UserDefaults.h"
-#include "platform/time/Scheduler.h"
-#include "store/NoteStore.h"
 
 #include <QtCore/QPointer>
-#include <cmath>
-
-namespace {
-
-// Dates closer than this are the same version for sync.
-constexpr double baselineTolerance = 0.001;
-
-} // namespace
-
-bool SyncEngine::isFullySynced() const
-{
-    const NoteStore &store = *m_services.store;
-    return !hasPendingLocalChanges(m_services.scheduler->clock().now()) &&
-           !store.cloudPendingDeletesNeedSave() && !store.cloudPendingDeletesSaveFailed() &&
-           !store.cloudPendingDeletesReadFailed() && !m_noteBaselinePersistenceFailed;
-}
 
 void SyncEngine::followUpAfterPull(quint64 generation, bool convergence, bool forcePresenceRepair,
                                    std::function<void(bool)> done)
@@ -29,37 +10,40 @@ void SyncEngine::followUpAfterPull(quint64 generation, bool convergence, bool fo
     if (!isLive(generation))
         return done(false);
     const QPointer<SyncEngine> self(this);
+    auto reconcileAndPush = [self, generation](std::function<void(bool)> done) {
+        if (!self || !self->isLive(generation) || !self->reconcileBaselines())
+            return done(false);
+        self->runPushPass(generation, [self, done = std::move(done)]() mutable {
+            done(self && self->isLocallySettled());
+        });
+    };
     auto afterSeed = [self, generation, convergence, forcePresenceRepair,
-                      done = std::move(done)]() mutable {
+                      reconcileAndPush](std::function<void(bool)> done) mutable {
         if (!self || !self->isLive(generation))
             return done(false);
-        Q_UNUSED(convergence);
-        Q_UNUSED(forcePresenceRepair);
-        self->runPushPass(generation, [self, done = std::move(done)]() mutable {
-            done(self && self->isFullySynced());
+        const bool repairs = convergence && (forcePresenceRepair ||
+                                             self->m_cloudPresenceRepairGeneration != generation);
+        if (!repairs)
+            return reconcileAndPush(std::move(done));
+        self->repairCloudPresence([self, generation, reconcileAndPush,
+                                   done = std::move(done)](bool repaired) mutable {
+            if (!self || !repaired)
+                return done(false);
+            self->m_cloudPresenceRepairGeneration = generation;
+            reconcileAndPush(std::move(done));
         });
     };
     if (m_services.defaults->value<bool>(didInitialSeedKey).value_or(false))
-        return afterSeed();
+        return afterSeed(std::move(done));
 
     // The account's first upload: everything this computer has that the server may lack.
-    if (m_resumeUploadSeedGeneration != generation) {
-        m_resumeUploadSeedGeneration = generation;
-        QSet<QUuid> unsynced;
-        for (const NoteRecord &note : m_services.store->notes()) {
-            const std::optional<Date> baseline = noteBaseline(note.id);
-            if (!baseline || std::abs(note.modifiedAt.secondsSince(*baseline)) > baselineTolerance)
-                unsynced.insert(note.id);
-        }
-        m_services.store->markForCloudUpload(unsynced);
-    }
+    seedResumeUploads();
     runPushPass(generation, [self, generation, afterSeed = std::move(afterSeed),
-                             done]() mutable {
-        if (!self || !self->isLive(generation) ||
-            self->hasPendingLocalChanges(self->m_services.scheduler->clock().now()))
+                             done = std::move(done)]() mutable {
+        if (!self || !self->isLive(generation) || !self->storeHasNoPendingChanges())
             return done(false);
         self->m_services.defaults->setValue<bool>(didInitialSeedKey, true);
-        afterSeed();
+        afterSeed(std::move(done));
     });
 }
 

@@ -186,7 +186,21 @@ public:
     void followUpAfterPull(quint64 generation, bool convergence, bool forcePresenceRepair,
                            std::function<void(bool)> done);
     void completeInitialConvergence(quint64 generation, bool passSucceeded);
-    bool isFullySynced() const;
+
+    // Settling (SyncEngine+PresenceRepair.cpp, +Reconcile.cpp).
+    bool storeHasNoPendingChanges() const;
+    // Nothing left to send and every record of what is pending safely on disk.
+    bool isLocallySettled() const;
+    // Marks for upload what this computer holds and the server lacks; a note synced before and
+    // unchanged since is taken as deleted elsewhere and left alone. False when it paused.
+    void repairCloudPresence(std::function<void(bool)> done);
+    // Notes deleted here while sync did not hear of it become pending deletions, unless so
+    // many vanished that something else must be wrong: then sync is turned off.
+    bool reconcileBaselines();
+    static bool mayReconcileLosses(int unexplained, int baselines, bool convergencePending);
+    // Once per generation: marks every note that differs from its baseline, every folder and
+    // the preferences for upload.
+    void seedResumeUploads();
 
     // Forgets what this computer knows of the account's zone; false when the baselines file
     // could not be deleted (the status says so).
@@ -262,6 +276,10 @@ private:
     void scheduleRebuildPass(quint64 generation);
     void reportUndecodableNoteRecord(const CloudRecord &record);
     bool commitPendingEditsBeforeMerge(const QList<QUuid> &noteIDs);
+    bool markMissingRecords(const QHash<QString, QString> &expected, const QList<NoteRecord> &notes,
+                            const QHash<QString, CloudRecord> &found);
+    static bool isUnchangedSinceBaseline(const NoteRecord &note, const QHash<QUuid, Date> &baselines);
+    void pauseForUnexplainedDeletion(int missing, const QString &phase);
 
     // Pushing (SyncEngine+Push*.cpp).
     struct PushPass;
