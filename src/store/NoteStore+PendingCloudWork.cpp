@@ -75,10 +75,15 @@ void NoteStore::savePendingCloudDeletes()
     updateSuddenTermination();
 }
 
-bool NoteStore::loadPendingCloudDeletes()
+bool NoteStore::restorePendingCloudDeletes()
 {
     // Sync reads this before each fetch: writing it back is no edit to push.
     const QScopedValueRollback suppressPush(m_suppressSyncPush, true);
+    return loadPendingCloudDeletes();
+}
+
+bool NoteStore::loadPendingCloudDeletes()
+{
     const QString path = m_paths.cloudPendingWork;
     if (!QFileInfo::exists(path)) {
         m_cloudPendingDeletesReadFailed = false;

@@ -267,6 +267,8 @@ public:
     void savePendingCloudDeletes();
     // Merges the file into memory and writes the result: true when sync may go on.
     bool loadPendingCloudDeletes();
+    // The same for sync before it fetches or reconciles: writing the file back asks for no push.
+    bool restorePendingCloudDeletes();
     bool cloudPendingDeletesSaveFailed() const { return m_cloudPendingDeletesSaveFailed; }
     bool cloudPendingDeletesReadFailed() const { return m_cloudPendingDeletesReadFailed; }
     const std::optional<QString> &cloudPendingAccountRecordName() const

@@ -13,7 +13,7 @@ void SyncEngine::fetchChanges(FetchMode mode, std::function<void(bool)> done)
 {
     if (!m_isStarted)
         return done(false);
-    if (!m_services.store->loadPendingCloudDeletes()) {
+    if (!m_services.store->restorePendingCloudDeletes()) {
         setStatus(SyncStatus::error(tr("Couldn’t restore pending sync deletions. Sync is paused "
                                        "to prevent deleted notes from returning.")));
         return done(false);

@@ -31,7 +31,7 @@ bool SyncEngine::mayReconcileLosses(int unexplained, int baselines, bool converg
 bool SyncEngine::reconcileBaselines()
 {
     NoteStore &store = *m_services.store;
-    if (!store.loadPendingCloudDeletes()) {
+    if (!store.restorePendingCloudDeletes()) {
         setStatus(SyncStatus::error(tr("Couldn’t restore pending sync deletions. Sync is paused "
                                        "to prevent deleted notes from returning.")));
         return false;
