@@ -62,12 +62,12 @@ e2e_wait_for '[ "$(xdotool getwindowfocus getwindowpid 2>/dev/null)" = "$MIRVO_P
 e2e_press Return # "Enable Sync"
 e2e_wait_for_log "sync enable: Enable completed" || e2e_fail "B did not enable sync"
 # B's first pull brings A's note.
-e2e_wait_until test -n "$(note_with_text "synced soon")" || e2e_fail "B did not receive A's note"
+e2e_wait_for '[ -n "$(note_with_text "synced soon")" ]' || e2e_fail "B did not receive A's note"
 
 use_computer a
 e2e_new_note_with_keyboard
 xdotool type --delay 40 "Groceries"
-e2e_wait_until test -n "$(note_with_text Groceries)" || e2e_fail "A did not save the typed note"
+e2e_wait_for '[ -n "$(note_with_text Groceries)" ]' || e2e_fail "A did not save the typed note"
 id=$(note_with_text Groceries)
 typed_at=$(e2e_now_us)
 
