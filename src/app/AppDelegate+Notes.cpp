@@ -15,6 +15,7 @@
 #include <QtWidgets/QMenu>
 #include "app/menus/StatusItem.h"
 #include "app/menus/WindowManagerMenuSource.h"
+#include "capture/reminders/ReminderNotificationCenter.h"
 #include "editor/formatting/TextColorPanel.h"
 #include "library/attachments/GridAudioPlaybackController.h"
 #include "library/fullpicture/FullPictureWindowControllerMaker.h"
@@ -44,6 +45,8 @@
 #include "settings/onboarding/OnboardingManager.h"
 #include "stacks/StackController.h"
 #include "store/NoteStore.h"
+#include "store/cloud/ConflictCopyNotices.h"
+#include "store/cloud/ConflictCopyTitles.h"
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "store/deleted/RecentlyDeletedStoreLink.h"
 #include "store/keywords/KeywordIndexBuildRunner.h"
@@ -84,7 +87,20 @@ void AppDelegate::startNotes()
     // Recently Deleted itself can exist.
     m_recentlyDeletedLink = std::make_unique<RecentlyDeletedStoreLink>();
     environment.recentlyDeleted = m_recentlyDeletedLink.get();
+    m_conflictCopyNotices = std::make_unique<ConflictCopyNotices>(*m_defaults, Scheduler::main());
+    environment.conflictCopyNotices = m_conflictCopyNotices.get();
     m_store = std::make_unique<NoteStore>(std::move(environment));
+    m_conflictCopyNotices->setNotify([self = QPointer(this)](const QList<QUuid> &ids) {
+        if (!self || !self->m_reminderNotifications)
+            return;
+        // A locked note's title never reaches a notification.
+        QString title;
+        if (ids.size() == 1)
+            if (const std::optional<NoteRecord> copy = self->m_store->noteByID(ids.first());
+                copy && !copy->isLocked)
+                title = ConflictCopyTitles::withoutSuffix(copy->title);
+        self->m_reminderNotifications->postConflictCopyNotice(ids, title);
+    });
     connect(m_store.get(), &NoteStore::alertRequested, m_alerts, &AlertPresenter::present);
     connect(&NoteFontRegistry::shared(), &NoteFontRegistry::alertRequested, m_alerts,
             &AlertPresenter::present);

@@ -45,6 +45,7 @@
 #include "platform/time/Scheduler.h"
 #include "platform/time/SystemSleepMonitor.h"
 #include "store/NoteStore.h"
+#include "store/cloud/ConflictCopyNotices.h"
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "store/deleted/RecentlyDeletedStoreLink.h"
 #include "sync/CloudAccount.h"

@@ -13,8 +13,12 @@ void SyncEngine::followUpAfterPull(quint64 generation, bool convergence, bool fo
     auto reconcileAndPush = [self, generation](std::function<void(bool)> done) {
         if (!self || !self->isLive(generation) || !self->reconcileBaselines())
             return done(false);
-        self->runPushPass(generation, [self, done = std::move(done)]() mutable {
-            done(self && self->isLocallySettled());
+        self->runPushPass(generation, [self, generation, done = std::move(done)]() mutable {
+            if (!self)
+                return done(false);
+            self->pushPreferences(generation, [self, done = std::move(done)]() mutable {
+                done(self && self->isLocallySettled());
+            });
         });
     };
     auto afterSeed = [self, generation, convergence, forcePresenceRepair,
@@ -40,10 +44,15 @@ void SyncEngine::followUpAfterPull(quint64 generation, bool convergence, bool fo
     seedResumeUploads();
     runPushPass(generation, [self, generation, afterSeed = std::move(afterSeed),
                              done = std::move(done)]() mutable {
-        if (!self || !self->isLive(generation) || !self->storeHasNoPendingChanges())
+        if (!self)
             return done(false);
-        self->m_services.defaults->setValue<bool>(didInitialSeedKey, true);
-        afterSeed(std::move(done));
+        self->pushPreferences(generation, [self, generation, afterSeed = std::move(afterSeed),
+                                           done = std::move(done)]() mutable {
+            if (!self || !self->isLive(generation) || !self->storeHasNoPendingChanges())
+                return done(false);
+            self->m_services.defaults->setValue<bool>(didInitialSeedKey, true);
+            afterSeed(std::move(done));
+        });
     });
 }
 

@@ -191,6 +191,10 @@ public:
     bool storeHasNoPendingChanges() const;
     // Nothing left to send and every record of what is pending safely on disk.
     bool isLocallySettled() const;
+    // Pushes the shared preferences when they changed here; see PreferencesPush.
+    void pushPreferences(quint64 generation, std::function<void()> done);
+    // After a refused save: whether this computer's preferences still win over the server's.
+    static bool shouldKeepLocalPreferences(Date local, Date server, std::optional<Date> baseline);
     // Marks for upload what this computer holds and the server lacks; a note synced before and
     // unchanged since is taken as deleted elsewhere and left alone. False when it paused.
     void repairCloudPresence(std::function<void(bool)> done);
@@ -281,6 +285,17 @@ private:
     static bool isUnchangedSinceBaseline(const NoteRecord &note, const QHash<QUuid, Date> &baselines);
     void pauseForUnexplainedDeletion(int missing, const QString &phase);
 
+    // The shared preferences (SyncEngine+PreferencesPush.cpp): fetched first, saved only when
+    // this computer's are newer, against the fetched revision.
+    struct PreferencesPush;
+    std::optional<Date> preferencesBaseline() const;
+    void decidePreferencesPush(const std::shared_ptr<PreferencesPush> &push,
+                               const CloudRecord &server, bool exists);
+    void finishPreferencesPush(const std::shared_ptr<PreferencesPush> &push);
+    void resolvePreferencesRace(const std::shared_ptr<PreferencesPush> &push);
+    void pausePreferencesPush(const std::shared_ptr<PreferencesPush> &push);
+    void failPreferencesPush(const std::shared_ptr<PreferencesPush> &push, const CloudError &error);
+
     // Pushing (SyncEngine+Push*.cpp).
     struct PushPass;
     void firePendingPush();
@@ -312,6 +327,7 @@ private:
 
     ScheduledWork m_pendingDeferredFetch;
     ScheduledWork m_pendingPush;
+    ScheduledWork m_pendingPreferencesPush;
     ScheduledWork m_pendingBoundarySync;
     // The generation whose push pass waits on the chain: one at a time is enough.
     std::optional<quint64> m_pushPassQueuedGeneration;

@@ -1,5 +1,7 @@
 #include "SyncEngineFixture.h"
 #include "model/note/record/NoteRecord.h"
+#include "model/preferences/AppPreferences.h"
+#include "sync/PreferencesCloudRecord.h"
 #include "sync/SyncRecordTypes.h"
 
 namespace {
@@ -153,6 +155,101 @@ TEST_F(SyncSettlingTest, PresenceRepairMarksWhatTheServerLacksAndLeavesNotesDele
     EXPECT_EQ(repair(), false);
     EXPECT_TRUE(engine->isCloudRetryPending());
     EXPECT_EQ(engine->status(), SyncStatus::error(u"Some changes didn't sync yet. Mirvo will retry."_qs));
+}
+
+} // namespace
+
+namespace {
+
+// The shared preferences against a scripted server whose copy another computer saved.
+class SyncPreferencesPushTest : public SyncSettlingTest
+{
+protected:
+    CloudRecord serverPreferences(double width, Date modifiedAt)
+    {
+        AppPreferences preferences = store->preferences();
+        preferences.defaultWidth = width;
+        preferences.preferencesModifiedAt = modifiedAt;
+        CloudRecord record = PreferencesCloudRecord::make(preferences);
+        record.changeTag = u"7-server"_qs;
+        return record;
+    }
+    // Changes a synced preference here (the store dates it) and lets its save ask for a push.
+    Date editLocally(double width)
+    {
+        AppPreferences preferences = store->preferences();
+        preferences.defaultWidth = width;
+        store->setPreferences(preferences);
+        scheduler.advanceSeconds(NoteStore::saveDelaySeconds + 0.01);
+        EXPECT_TRUE(sync().dirtyPreferences);
+        return store->preferences().preferencesModifiedAt;
+    }
+    void push()
+    {
+        bool done = false;
+        engine->pushPreferences(engine->lifecycleGeneration(), [&] { done = true; });
+        settleUntil([&] { return done; });
+    }
+    std::optional<double> serverWidth() const
+    {
+        const auto read = PreferencesCloudRecord::read(scripted.records.value(name()));
+        return read ? std::optional(read->defaultWidth) : std::nullopt;
+    }
+    static QString name() { return QString::fromLatin1(SyncRecordTypes::preferencesRecordName); }
+};
+
+TEST(SyncPreferencesRule, TheLocalSideWinsOnlyWhenItMovedPastTheBaselineAndTheServer)
+{
+    const Date baseline(100);
+    EXPECT_TRUE(SyncEngine::shouldKeepLocalPreferences(Date(200), Date(150), baseline));
+    EXPECT_TRUE(SyncEngine::shouldKeepLocalPreferences(Date(200), Date(200), std::nullopt));
+    EXPECT_FALSE(SyncEngine::shouldKeepLocalPreferences(Date(100), Date(150), baseline));
+    EXPECT_FALSE(SyncEngine::shouldKeepLocalPreferences(Date(200), Date(250), std::nullopt));
+}
+
+TEST_F(SyncPreferencesPushTest, ARaceTheLocalSideWinsIsPushedAgainHalfASecondLater)
+{
+    const Date local = editLocally(420);
+    scripted.records.insert(name(), serverPreferences(300, local.addingSeconds(-50)));
+    engine->setPreferencesBaseline(local.addingSeconds(-50));
+    // Another computer saves between this push's fetch and its save, earlier than the edit.
+    scripted.changedOnServer = {name()};
+    const qsizetype saves = scripted.calls.size();
+    push();
+    EXPECT_EQ(scripted.calls.size(), saves + 1);
+    EXPECT_TRUE(sync().dirtyPreferences);
+    EXPECT_EQ(serverWidth(), 300);
+
+    scripted.changedOnServer.clear();
+    scheduler.advanceSeconds(0.49);
+    settle();
+    EXPECT_EQ(scripted.calls.size(), saves + 1);
+    scheduler.advanceSeconds(0.02);
+    settle();
+    EXPECT_EQ(scripted.calls.size(), saves + 2);
+    EXPECT_EQ(serverWidth(), 420);
+    EXPECT_FALSE(sync().dirtyPreferences);
+}
+
+TEST_F(SyncPreferencesPushTest, ANewerServerCopyIsTakenAndTheSameValuesOnlyMoveTheBaseline)
+{
+    const Date local = editLocally(420);
+    scripted.records.insert(name(), serverPreferences(510, local.addingSeconds(5)));
+    const qsizetype saves = scripted.calls.size();
+    push();
+    EXPECT_EQ(scripted.calls.size(), saves);
+    EXPECT_EQ(store->preferences().defaultWidth, 510);
+    EXPECT_FALSE(sync().dirtyPreferences);
+
+    // The same values under another date: nothing is saved, the baseline takes the server's.
+    scheduler.advanceSeconds(10);
+    const Date later = editLocally(640);
+    scripted.records.insert(name(), serverPreferences(640, later.addingSeconds(-3)));
+    push();
+    EXPECT_EQ(scripted.calls.size(), saves);
+    EXPECT_FALSE(sync().dirtyPreferences);
+    EXPECT_EQ(defaults.value<double>(SyncEngine::prefsBaselineModifiedAtKey),
+              later.addingSeconds(-3).unixSeconds());
 }
 
 } // namespace
