@@ -3,6 +3,10 @@
 # their own, against one pouchdb-server, both with sync enabled from the launch offer. A types
 # "Groceries" into a new note; within 20 s B holds a note "Groceries". B deletes it from its
 # library; A's note goes to Recently Deleted (its index.json lists it) and leaves notes.json.
+# Then both change A's first note while B is away (not running; each change written into the
+# computer's notes file while it is stopped, dated later than what it last exchanged): A comes
+# back first, B after it; both then hold the note with A's text and a "Groceries (Conflict Copy)"
+# with B's, and B's library shows the conflict banner.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 e2e_start_window_manager
@@ -98,9 +102,49 @@ e2e_wait_for "jq -e --arg id $id '[.entries[].id | ascii_upcase] | index(\$id)' 
     e2e_fail "A's Groceries is not in Recently Deleted: $(cat "$(deleted_index)" 2>/dev/null)"
 [ -z "$(note_with_text Groceries)" ] || e2e_fail "A still lists Groceries among its notes"
 
-e2e_stop_mirvo TERM
-[ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "A ended with status $MIRVO_EXIT_STATUS"
+# change_note_while_stopped TEXT SECONDS: the shared note gets the title Groceries and TEXT,
+# dated SECONDS later than it was.
+shared=5A1C2E3F-4B5D-4E6F-8A7B-9C0D1E2F3A4B
+change_note_while_stopped()
+{
+    local notes
+    notes=$(e2e_notes_file)
+    jq --arg id "$shared" --arg text "$1" --argjson later "$2" '.notes |= map(
+        if (.id | ascii_upcase) == $id then .title = "Groceries" | .text = $text |
+            .modifiedAt += $later | .contentEditedAt = .modifiedAt else . end)' \
+        "$notes" >"$notes.new" && mv "$notes.new" "$notes"
+}
+texts_titled() { jq -r --arg title "$1" '[.notes[] | select(.title == $title) | .text] | sort | join("|")' "$(e2e_notes_file)" 2>/dev/null; }
+server_text() { curl -sf -u alice:alice-password "$server/$database/$shared" | jq -r .fields.text.v; }
+
 use_computer b
 e2e_stop_mirvo TERM
 [ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "B ended with status $MIRVO_EXIT_STATUS"
+change_note_while_stopped "Groceries from B" 30
+use_computer a
+e2e_stop_mirvo TERM
+[ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "A ended with status $MIRVO_EXIT_STATUS"
+change_note_while_stopped "Groceries from A" 60
+e2e_start_mirvo
+e2e_wait_for '[ "$(server_text)" = "Groceries from A" ]' || e2e_fail "A's change did not reach the server: $(server_text)"
+
+use_computer b
+e2e_start_mirvo
+e2e_wait_for '[ "$(texts_titled "Groceries (Conflict Copy)")" = "Groceries from B" ]' ||
+    e2e_fail "B kept no conflict copy: $(jq -c '[.notes[] | {title, text}]' "$(e2e_notes_file)")"
+[ "$(texts_titled Groceries)" = "Groceries from A" ] || e2e_fail "B's note is not A's version: $(texts_titled Groceries)"
+use_computer a
+e2e_wait_for '[ "$(texts_titled "Groceries (Conflict Copy)")" = "Groceries from B" ]' ||
+    e2e_fail "A did not receive B's conflict copy"
+[ "$(texts_titled Groceries)" = "Groceries from A" ] || e2e_fail "A's note changed: $(texts_titled Groceries)"
+
+use_computer b
+e2e_open_library
+e2e_wait_for_log "library conflict banner shown: 1 copies"
+
+e2e_stop_mirvo TERM
+[ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "B ended with status $MIRVO_EXIT_STATUS"
+use_computer a
+e2e_stop_mirvo TERM
+[ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "A ended with status $MIRVO_EXIT_STATUS"
 echo "PASS"

@@ -1,6 +1,7 @@
 #include "library/window/ConflictCopyBanner.h"
 
 #include "model/note/record/NoteRecord.h"
+#include "model/values/Logging.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "store/cloud/ConflictCopyNotices.h"
 #include "store/cloud/ConflictCopyTitles.h"
@@ -74,6 +75,10 @@ void ConflictCopyBanner::setInputs(Inputs inputs)
     }
     if ((oldCount > 0) != (m_copyCount > 0))
         fadeTo(m_copyCount > 0 ? 1.0 : 0.0);
+    // For scripts: the count alone, never a title.
+    if (m_copyCount > 0 && oldCount != m_copyCount)
+        qCInfo(lcWindows).noquote() << QStringLiteral("library conflict banner shown: %1 copies")
+                                           .arg(m_copyCount);
 }
 
 QString ConflictCopyBanner::message() const
