@@ -56,6 +56,7 @@
 #include "sync/SyncEngine.h"
 #include "widgets/input/CompositionProbe.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -350,6 +351,15 @@ void AppDelegate::relaunch()
     });
 }
 
+namespace {
+
+bool isKeyWindow(const QWidget *window)
+{
+    return window && window->isActiveWindow();
+}
+
+} // namespace
+
 void AppDelegate::startSync()
 {
     m_syncAccounts = std::make_unique<CloudAccountStore>(*m_defaults, *m_keychain);
@@ -378,6 +388,17 @@ void AppDelegate::startSync()
     };
     services.commitPendingEdits = [self](const QUuid &noteID) {
         return !self || !self->m_windowManager || self->m_windowManager->commitPendingEdits(noteID);
+    };
+    services.mayRetireWelcomeNote = [self](const QUuid &noteID) {
+        if (!self || !self->m_windowManager)
+            return false;
+        const std::optional<NoteRecord> note = self->m_store->noteByID(noteID);
+        if (!note || !NoteWindowManager::isUntouchedWelcomeNote(*note) ||
+            isKeyWindow(self->m_windowManager->window(noteID)) ||
+            !self->m_windowManager->commitPendingEdits(noteID))
+            return false;
+        const std::optional<NoteRecord> fresh = self->m_store->noteByID(noteID);
+        return fresh && NoteWindowManager::isUntouchedWelcomeNote(*fresh);
     };
     services.stageDeletedNote = [self](const NoteRecord &note,
                                        Date deletedAt) -> std::expected<void, QString> {

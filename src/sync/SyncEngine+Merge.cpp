@@ -150,6 +150,10 @@ bool SyncEngine::applyFetchedNoteBatches(const FetchChangesSnapshot &snapshot)
     if (snapshot.changedNoteRecords.isEmpty())
         return true;
     NoteStore &store = *m_services.store;
+    QSet<QUuid> idsBefore;
+    for (const NoteRecord &note : store.notes())
+        idsBefore.insert(note.id);
+    QSet<QUuid> applied;
     QList<std::pair<QString, QUuid>> order;
     for (const QUuid &id : snapshot.changedNoteRecords.keys())
         order.append({Identifier::text(id), id});
@@ -177,9 +181,36 @@ bool SyncEngine::applyFetchedNoteBatches(const FetchChangesSnapshot &snapshot)
         for (const NoteRecord &note : std::as_const(batch))
             if (accepted.contains(note.id))
                 setNoteBaseline(note.id, note.modifiedAt);
+        applied.unite(accepted);
         persistNoteBaselines();
     }
+    retirePristineWelcomeNotes(applied - idsBefore);
     return true;
+}
+
+void SyncEngine::retirePristineWelcomeNotes(const QSet<QUuid> &imported)
+{
+    if (imported.isEmpty() || m_services.defaults->value<bool>(didInitialSeedKey).value_or(false) ||
+        !m_services.mayRetireWelcomeNote)
+        return;
+    NoteStore &store = *m_services.store;
+    QList<QUuid> retired;
+    for (const NoteRecord &note : QList<NoteRecord>(store.notes()))
+        if (!imported.contains(note.id) && m_services.mayRetireWelcomeNote(note.id))
+            retired.append(note.id);
+    if (retired.isEmpty())
+        return;
+    QSet<QUuid> neverUploaded;
+    for (const QUuid &id : std::as_const(retired)) {
+        if (!noteBaseline(id))
+            neverUploaded.insert(id);
+        store.deleteNote(id, false);
+    }
+    // A note the server never had needs no deletion there.
+    store.acknowledgeCloudPush({}, neverUploaded, {}, {}, {}, {});
+    qCInfo(lcSync).noquote()
+        << QStringLiteral("Retired %1 pristine auto-Welcome note(s) after first cloud import")
+               .arg(retired.size());
 }
 
 bool SyncEngine::applyFetchedDeletions(const FetchChangesSnapshot &snapshot)

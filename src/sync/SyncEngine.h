@@ -67,6 +67,9 @@ public:
         // it; false while it cannot (text being composed). Every edit counts as written when
         // left empty.
         std::function<bool(const QUuid &noteID)> commitPendingEdits;
+        // Whether the note is an untouched Welcome note that may go after the first download:
+        // not the window in front, its edits written, still as it was made.
+        std::function<bool(const QUuid &noteID)> mayRetireWelcomeNote;
         // Keeps a note deleted elsewhere restorable in Recently Deleted.
         std::function<std::expected<void, QString>(const NoteRecord &note, Date deletedAt)>
             stageDeletedNote;
@@ -181,6 +184,9 @@ public:
     // replay) and merges it; true only when all of it was applied and the new token stored.
     // Nothing is applied while the user types, and a failed pull leaves the token as it was.
     void fetchChanges(FetchMode mode, std::function<void(bool)> done);
+    // The first download brought `imported`: the Welcome notes this computer made on its own
+    // give way (deleted on the server too when they went there).
+    void retirePristineWelcomeNotes(const QSet<QUuid> &imported);
     // What a pass does after a successful pull: the account's first upload, the presence
     // repair of a convergence, the push; true when nothing is left to sync.
     void followUpAfterPull(quint64 generation, bool convergence, bool forcePresenceRepair,
@@ -274,6 +280,7 @@ private:
     void handleVanishedZone(const std::shared_ptr<Pull> &pull);
     bool mergeSnapshot(const FetchChangesSnapshot &snapshot, const Pull &pull);
     bool applyFetchedNoteBatches(const FetchChangesSnapshot &snapshot);
+
     bool applyFetchedDeletions(const FetchChangesSnapshot &snapshot);
     void endPull(const Pull &pull, bool succeeded);
     void finishSyncPass(quint64 generation, bool succeeded);

@@ -64,6 +64,9 @@ protected:
                 engineServicesCommit(id);
             return true;
         };
+        services.mayRetireWelcomeNote = [this](const QUuid &id) {
+            return retirableWelcomeNotes.contains(id);
+        };
         services.stageDeletedNote = [this](const NoteRecord &note,
                                            Date) -> std::expected<void, QString> {
             if (stageDeleted)
@@ -114,6 +117,7 @@ protected:
     bool composing = false;
     std::function<void(const QUuid &)> engineServicesCommit;
     std::function<void(const NoteRecord &)> stageDeleted;
+    QSet<QUuid> retirableWelcomeNotes;
     QStringList breadcrumbs;
     QList<AlertRequest> alerts;
 };

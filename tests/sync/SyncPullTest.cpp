@@ -183,4 +183,29 @@ TEST_F(SyncPullTest, ADeletionElsewhereMovesTheNoteToRecentlyDeleted)
     EXPECT_TRUE(store->noteExists(kept));
 }
 
+TEST_F(SyncPullTest, TheFirstDownloadRetiresTheWelcomeNotesMadeHere)
+{
+    defaults.setValue<bool>(SyncEngine::didInitialSeedKey, false);
+    const QUuid uploaded = store->createNote(Rect(0, 0, 200, 200)).id;
+    const QUuid localOnly = store->createNote(Rect(0, 0, 200, 200)).id;
+    const QUuid kept = store->createNote(Rect(0, 0, 200, 200)).id;
+    engine->setNoteBaseline(uploaded, store->noteByID(uploaded)->modifiedAt);
+    store->acknowledgeCloudPush(store->syncBookkeeping().dirtyNoteIDs, {}, {}, {}, {}, {});
+    retirableWelcomeNotes = {uploaded, localOnly};
+    serve({noteChange(u"from the server"_qs)});
+    EXPECT_EQ(pull(), true);
+    EXPECT_FALSE(store->noteExists(uploaded));
+    EXPECT_FALSE(store->noteExists(localOnly));
+    EXPECT_TRUE(store->noteExists(kept));
+    // Deleted on the server too only where it went there.
+    EXPECT_EQ(store->syncBookkeeping().deletedNoteIDs, QSet<QUuid>{uploaded});
+
+    // Once the account's first upload is done, nothing is retired.
+    defaults.setValue<bool>(SyncEngine::didInitialSeedKey, true);
+    retirableWelcomeNotes = {kept};
+    serve({noteChange(u"more"_qs)});
+    EXPECT_EQ(pull(), true);
+    EXPECT_TRUE(store->noteExists(kept));
+}
+
 } // namespace
