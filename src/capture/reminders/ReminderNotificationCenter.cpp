@@ -49,8 +49,8 @@ void ReminderNotificationCenter::postConflictCopyNotice(const QList<QUuid> &copy
         QStringList ids;
         for (const QUuid &id : copyIDs)
             ids.append(id.toString(QUuid::WithoutBraces).toUpper());
-        request.userInfo = {{u"conflictCopyIDs"_s, ids},
-                            {u"category"_s, QString::fromLatin1(conflictCopyCategory)}};
+        request.userInfo = {{u"conflictCopyIDs"_s, ids}};
+        request.category = QString::fromLatin1(conflictCopyCategory);
         // As soon as the service takes it.
         const Date due = self->m_scheduler.clock().now().addingSeconds(0.01);
         request.nextDelivery = [due](Date after) {
