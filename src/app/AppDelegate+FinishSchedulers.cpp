@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "app/AlertPresenter.h"
+#include "app/instance/ApplicationActivation.h"
 #include "capture/reminders/ReminderNotificationCenter.h"
 #include "capture/reminders/ReminderScheduler.h"
 #include "platform/desktop/LocalNotificationCenter.h"
@@ -15,6 +16,8 @@
 #include "platform/time/LogindSleepMonitor.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/StackController.h"
+#include "store/NoteStore.h"
+#include "store/cloud/ConflictCopyNotices.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/titlecontrols/TitleRailHub.h"
 
@@ -83,6 +86,19 @@ void AppDelegate::startReminders()
     QObject::connect(m_reminderNotifications.get(), &ReminderNotificationCenter::reminderOpened,
                      windows, [windows](const QUuid &noteID) {
                          windows->openNoteWindow(noteID, true, false, false);
+                     });
+    // A click on a conflict notice opens the copy, or the library narrowed to the copies.
+    QObject::connect(m_reminderNotifications.get(),
+                     &ReminderNotificationCenter::conflictCopyNoticeOpened, windows,
+                     [windows, notices = m_conflictCopyNotices.get(),
+                      store = m_store.get()](const QList<QUuid> &ids) {
+                         activateApplication();
+                         const auto action = notices->openFromNotification(
+                             ids, [store](const QUuid &id) { return store->noteExists(id); });
+                         if (action.kind == ConflictCopyNoticesLink::ShowAction::Kind::openNote)
+                             windows->openNoteRestoringStack(action.noteIDs.first(), true, true);
+                         else
+                             windows->openLibrary();
                      });
     // The clock moved under the desktop's requests too.
     const auto rearm = [local = m_localNotifications.get()] { local->rearm(); };

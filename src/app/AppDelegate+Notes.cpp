@@ -18,6 +18,7 @@
 #include "app/menus/WindowManagerMenuSource.h"
 #include "app/updates/UpdateController.h"
 #include "capture/CaptureService.h"
+#include "capture/reminders/ReminderNotificationCenter.h"
 #include "editor/formatting/TextColorPanel.h"
 #include "library/attachments/GridAudioPlaybackController.h"
 #include "library/fullpicture/FullPictureWindowControllerMaker.h"
@@ -27,6 +28,7 @@
 #include "model/library/LibraryRecentsHold.h"
 #include "model/library/LibraryWindowIdentity.h"
 #include "model/note/NoteCrypto.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/values/Logging.h"
 #include "model/values/StartupTrace.h"
 #include "objects/footnotes/FootnotePopoverPresenter.h"
@@ -48,6 +50,8 @@
 #include "stacks/StackController.h"
 #include "model/preferences/AppPreferences.h"
 #include "store/NoteStore.h"
+#include "store/cloud/ConflictCopyNotices.h"
+#include "store/cloud/ConflictCopyTitles.h"
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "store/deleted/RecentlyDeletedStoreLink.h"
 #include "store/keywords/KeywordIndexBuildRunner.h"
@@ -58,6 +62,7 @@
 #include "widgets/input/CompositionProbe.h"
 #include "windows/defaultnote/PreferencesPreviewEditorService.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -90,7 +95,20 @@ void AppDelegate::startNotes()
     // Recently Deleted itself can exist.
     m_recentlyDeletedLink = std::make_unique<RecentlyDeletedStoreLink>();
     environment.recentlyDeleted = m_recentlyDeletedLink.get();
+    m_conflictCopyNotices = std::make_unique<ConflictCopyNotices>(*m_defaults, Scheduler::main());
+    environment.conflictCopyNotices = m_conflictCopyNotices.get();
     m_store = std::make_unique<NoteStore>(std::move(environment));
+    m_conflictCopyNotices->setNotify([self = QPointer(this)](const QList<QUuid> &ids) {
+        if (!self || !self->m_reminderNotifications)
+            return;
+        // A locked note's title never reaches a notification.
+        QString title;
+        if (ids.size() == 1)
+            if (const std::optional<NoteRecord> copy = self->m_store->noteByID(ids.first());
+                copy && !copy->isLocked)
+                title = ConflictCopyTitles::withoutSuffix(copy->title);
+        self->m_reminderNotifications->postConflictCopyNotice(ids, title);
+    });
     connect(m_store.get(), &NoteStore::alertRequested, m_alerts, &AlertPresenter::present);
     connect(&NoteFontRegistry::shared(), &NoteFontRegistry::alertRequested, m_alerts,
             &AlertPresenter::present);
@@ -381,6 +399,15 @@ void AppDelegate::relaunch()
     });
 }
 
+namespace {
+
+bool isKeyWindow(const QWidget *window)
+{
+    return window && window->isActiveWindow();
+}
+
+} // namespace
+
 void AppDelegate::startSync()
 {
     m_syncAccounts = std::make_unique<CloudAccountStore>(*m_defaults, *m_keychain);
@@ -406,6 +433,29 @@ void AppDelegate::startSync()
         if (self->m_windowManager)
             return self->m_windowManager->flushAllEditors(false);
         return self->m_store->flushPendingSaves();
+    };
+    services.commitPendingEdits = [self](const QUuid &noteID) {
+        return !self || !self->m_windowManager || self->m_windowManager->commitPendingEdits(noteID);
+    };
+    services.mayRetireWelcomeNote = [self](const QUuid &noteID) {
+        if (!self || !self->m_windowManager)
+            return false;
+        const std::optional<NoteRecord> note = self->m_store->noteByID(noteID);
+        if (!note || !NoteWindowManager::isUntouchedWelcomeNote(*note) ||
+            isKeyWindow(self->m_windowManager->window(noteID)) ||
+            !self->m_windowManager->commitPendingEdits(noteID))
+            return false;
+        const std::optional<NoteRecord> fresh = self->m_store->noteByID(noteID);
+        return fresh && NoteWindowManager::isUntouchedWelcomeNote(*fresh);
+    };
+    services.stageDeletedNote = [self](const NoteRecord &note,
+                                       Date deletedAt) -> std::expected<void, QString> {
+        if (!self || !self->m_recentlyDeleted)
+            return std::unexpected(QStringLiteral("Recently Deleted is not available."));
+        const auto kept = self->m_recentlyDeleted->moveIn(note, deletedAt);
+        if (!kept)
+            return std::unexpected(kept.error().describe());
+        return {};
     };
     services.isComposingText = [] {
         const QWidgetList windows = QApplication::topLevelWidgets();

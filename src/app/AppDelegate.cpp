@@ -45,6 +45,7 @@
 #include "platform/time/SystemSleepMonitor.h"
 #include "settings/onboarding/OnboardingManager.h"
 #include "store/NoteStore.h"
+#include "store/cloud/ConflictCopyNotices.h"
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "store/deleted/RecentlyDeletedStoreLink.h"
 #include "store/keywords/KeywordIndexService.h"

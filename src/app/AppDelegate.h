@@ -38,6 +38,7 @@ class Keychain;
 class CloudAccountStore;
 class CloudDatabase;
 class SyncEngine;
+class ConflictCopyNotices;
 class JotBarPanelController;
 class LocalKeyMonitor;
 class LocalNotificationCenter;
@@ -213,7 +214,8 @@ private:
     std::unique_ptr<CloudAccountStore> m_syncAccounts;   // uses m_keychain
     std::unique_ptr<CloudDatabase> m_syncDatabase;       // uses m_syncAccounts
     std::unique_ptr<SyncEngine> m_syncEngine;            // uses the two above and m_store
-    std::unique_ptr<NoteStore> m_store;                  // uses m_crypto and m_recentlyDeletedLink
+    std::unique_ptr<ConflictCopyNotices> m_conflictCopyNotices;
+    std::unique_ptr<NoteStore> m_store; // uses m_crypto, m_recentlyDeletedLink and the notices
     std::unique_ptr<KeywordIndexService> m_keywordIndex; // uses m_store
     std::unique_ptr<KeywordGraphState> m_keywordGraph;   // uses m_keywordIndex
     std::unique_ptr<RecentlyDeletedStore> m_recentlyDeleted; // uses m_store

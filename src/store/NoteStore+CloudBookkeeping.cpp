@@ -31,6 +31,26 @@ void NoteStore::acknowledgeCloudPreferencesPush()
     m_sync.dirtyPreferences = false;
 }
 
+void NoteStore::markForCloudUpload(const QSet<QUuid> &noteIDs, const QSet<QUuid> &attachmentIDs,
+                                   const QSet<QUuid> &folderIDs, bool preferences)
+{
+    m_sync.dirtyNoteIDs.unite(noteIDs);
+    m_sync.dirtyAttachmentIDs.unite(attachmentIDs);
+    m_sync.dirtyFolderIDs.unite(folderIDs);
+    m_sync.dirtyPreferences = m_sync.dirtyPreferences || preferences;
+}
+
+void NoteStore::addPendingCloudNoteDeletions(const QSet<QUuid> &noteIDs)
+{
+    const QScopedValueRollback suppressPush(m_suppressSyncPush, true);
+    if (!(noteIDs - m_sync.deletedNoteIDs).isEmpty()) {
+        setDeletedNoteIDs(m_sync.deletedNoteIDs + noteIDs);
+        m_cloudPendingDeletesNeedSave = true;
+        updateSuddenTermination();
+    }
+    savePendingCloudDeletes();
+}
+
 void NoteStore::keepNoteAgainstCloudDeletion(const NoteRecord &record, QSet<QUuid> &keptIDs)
 {
     keptIDs.insert(record.id);

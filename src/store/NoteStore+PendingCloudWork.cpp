@@ -8,6 +8,7 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QScopedValueRollback>
 
 namespace {
 
@@ -72,6 +73,13 @@ void NoteStore::savePendingCloudDeletes()
         m_env.cloudSync->hasPendingLocalChanges(now()))
         m_env.cloudSync->schedulePush(now());
     updateSuddenTermination();
+}
+
+bool NoteStore::restorePendingCloudDeletes()
+{
+    // Sync reads this before each fetch: writing it back is no edit to push.
+    const QScopedValueRollback suppressPush(m_suppressSyncPush, true);
+    return loadPendingCloudDeletes();
 }
 
 bool NoteStore::loadPendingCloudDeletes()

@@ -6,6 +6,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/StoreAlerts.h"
 #include "store/StoreLinks.h"
+#include "store/cloud/ConflictCopyNotices.h"
 #include "store/files/DatedBackups.h"
 #include "store/files/NotesFile.h"
 #include "store/files/NotesFileWriter.h"
@@ -33,7 +34,8 @@ NoteStore::NoteStore(StoreEnvironment environment, QObject *parent)
         m_env.searchIndex = m_ownedSearchIndex.get();
     }
     if (!m_env.conflictCopyNotices) {
-        m_ownedConflictCopyNotices = std::make_unique<NoConflictCopyNotices>();
+        m_ownedConflictCopyNotices =
+            std::make_unique<ConflictCopyNotices>(*m_env.userDefaults, *m_env.scheduler);
         m_env.conflictCopyNotices = m_ownedConflictCopyNotices.get();
     }
     if (!m_env.recentlyDeleted) {

@@ -267,6 +267,8 @@ public:
     void savePendingCloudDeletes();
     // Merges the file into memory and writes the result: true when sync may go on.
     bool loadPendingCloudDeletes();
+    // The same for sync before it fetches or reconciles: writing the file back asks for no push.
+    bool restorePendingCloudDeletes();
     bool cloudPendingDeletesSaveFailed() const { return m_cloudPendingDeletesSaveFailed; }
     bool cloudPendingDeletesReadFailed() const { return m_cloudPendingDeletesReadFailed; }
     const std::optional<QString> &cloudPendingAccountRecordName() const
@@ -290,6 +292,12 @@ public:
                               const QSet<QUuid> &savedFolderIDs,
                               const QSet<QUuid> &deletedFolderIDs);
     void acknowledgeCloudPreferencesPush();
+    // Marks records the server lacks for the next push.
+    void markForCloudUpload(const QSet<QUuid> &noteIDs, const QSet<QUuid> &attachmentIDs,
+                            const QSet<QUuid> &folderIDs, bool preferences);
+    // Adds notes deleted here whose deletion the server has not heard of; saves the pending
+    // deletions when that changed them.
+    void addPendingCloudNoteDeletions(const QSet<QUuid> &noteIDs);
     // A local note the cloud reports deleted is pushed again, with its attachments.
     void keepNoteAgainstCloudDeletion(const NoteRecord &record, QSet<QUuid> &keptIDs);
     // Removes the files that exist; failures are ignored.

@@ -140,19 +140,6 @@ public:
     void deleteAllItems() override {}
 };
 
-// No conflict copies without sync.
-class NoConflictCopyNotices final : public ConflictCopyNoticesLink
-{
-public:
-    bool isEmpty() const override { return true; }
-    QList<QUuid> ids() const override { return {}; }
-    void keepIDs(const std::function<bool(const QUuid &)> &) override {}
-    void add(const QUuid &) override {}
-    void removeAll() override {}
-    std::optional<ShowRequest> showRequest() const override { return std::nullopt; }
-    void consumeShowRequest(const QUuid &) override {}
-};
-
 // Recently Deleted cannot read its packages yet: any entry in its folder makes the
 // references opaque, so no attachment it may hold is ever swept.
 class UnreadableRecentlyDeleted final : public RecentlyDeletedLink

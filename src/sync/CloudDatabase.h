@@ -53,4 +53,24 @@ public:
     // `recordTypes` stays on the tombstones so readers know what was deleted.
     virtual void deleteRecords(const QHash<QString, QString> &recordTypes,
                                std::function<void(CloudResult<QStringList>)> done) = 0;
+
+    // Everything that changed in the zone after `since` (from the start when empty), in feed
+    // order. An asset is downloaded into `assetFolder` only when `wantsAsset` accepts its size;
+    // one left out keeps an asset without a file. A zone gone fails with zoneNotFound, a
+    // sequence the server refuses with changeTokenExpired.
+    struct ZoneChange
+    {
+        CloudRecord record; // for a deletion: the name and the tombstone's type (may be empty)
+        bool deleted = false;
+    };
+    struct ZoneChanges
+    {
+        QList<ZoneChange> changes;
+        QString lastSequence;
+    };
+    using AssetFilter =
+        std::function<bool(const CloudRecord &record, const QString &key, qint64 length)>;
+    virtual void fetchZoneChanges(const QString &since, const QString &assetFolder,
+                                  AssetFilter wantsAsset,
+                                  std::function<void(CloudResult<ZoneChanges>)> done) = 0;
 };

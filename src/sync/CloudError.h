@@ -27,6 +27,7 @@ struct CloudError
         insecureServer, // a plain-HTTP address that is not this computer
         serverRecordChanged, // the record changed on the server since it was fetched
         limitExceeded,       // the request was too large
+        changeTokenExpired,  // the server no longer knows where the last fetch ended
     };
 
     Code code = Code::internalError;

@@ -39,6 +39,8 @@ public:
                      std::function<void(CloudResult<SaveOutcome>)> done) override;
     void deleteRecords(const QHash<QString, QString> &recordTypes,
                        std::function<void(CloudResult<QStringList>)> done) override;
+    void fetchZoneChanges(const QString &since, const QString &assetFolder, AssetFilter wantsAsset,
+                          std::function<void(CloudResult<ZoneChanges>)> done) override;
 
     // "userdb-" and the lower-case hex of the name's UTF-8 bytes.
     static QString zoneDatabaseName(const QString &userName);
@@ -49,6 +51,8 @@ public:
     static constexpr int listenRetryMs = 5000;
     // Names per presence request.
     static constexpr int fetchChunkSize = 200;
+    // Rows per page of the change feed; a shorter page is the last.
+    static constexpr int changesPageSize = 500;
 
 private:
     using Answer = std::function<void(const CloudResult<HttpResponse> &)>;
@@ -67,6 +71,12 @@ private:
     void fetchChunk(QStringList names, bool withFields, const QString &assetFolder,
                     std::shared_ptr<QHash<QString, CloudRecord>> found,
                     std::function<void(CloudResult<QHash<QString, CloudRecord>>)> done);
+
+    // One page of the change feed after `since`, then the next, into `found`.
+    void fetchChangesPage(const QString &since, const QString &assetFolder, AssetFilter wantsAsset,
+                          std::shared_ptr<ZoneChanges> found,
+                          std::shared_ptr<QList<std::pair<QString, QString>>> assets,
+                          std::function<void(CloudResult<ZoneChanges>)> done);
 
     AccountSource m_account;
     std::unique_ptr<QObject> m_context; // owns the requests: deleting it aborts them

@@ -238,6 +238,7 @@ void SyncEngine::stop()
     m_pendingBaselineRetry = {};
     m_pendingDeferredFetch.cancel();
     m_pendingPush.cancel();
+    m_pendingPreferencesPush.cancel();
     m_pendingPush = {};
     m_pendingBoundarySync.cancel();
     m_pendingBoundarySync = {};

@@ -2,6 +2,7 @@
 
 #include "platform/time/Scheduler.h"
 
+#include <QtCore/QPointer>
 #include <algorithm>
 
 void SyncEngine::requestRemoteFetch()
@@ -44,9 +45,19 @@ void SyncEngine::requestUserBoundarySync()
         });
 }
 
-void SyncEngine::pullAndFollowUp(quint64 generation, FetchMode, bool, bool,
-                                 std::function<void(bool)> done)
+void SyncEngine::pullAndFollowUp(quint64 generation, FetchMode mode, bool convergence,
+                                 bool forcePresenceRepair, std::function<void(bool)> done)
 {
-    // Records are not fetched or merged yet: a pass only pushes what is pending here.
-    runPushPass(generation, [done = std::move(done)] { done(false); });
+    const QPointer<SyncEngine> self(this);
+    fetchChanges(mode, [self, generation, convergence, forcePresenceRepair,
+                        done = std::move(done)](bool fetched) mutable {
+        if (!fetched || !self || !self->isLive(generation))
+            return done(false);
+        self->followUpAfterPull(generation, convergence, forcePresenceRepair,
+                                [self, generation, done = std::move(done)](bool synced) mutable {
+                                    if (self)
+                                        self->completeInitialConvergence(generation, synced);
+                                    done(synced);
+                                });
+    });
 }

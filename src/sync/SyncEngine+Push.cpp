@@ -27,11 +27,6 @@ void SyncEngine::schedulePush(Date lastLocalEditAt)
                                                    [this] { firePendingPush(); });
 }
 
-void SyncEngine::schedulePreferencesPush()
-{
-    schedulePush(m_services.scheduler->clock().now());
-}
-
 void SyncEngine::firePendingPush()
 {
     m_pendingPush = {};
@@ -94,9 +89,8 @@ void SyncEngine::runPushPass(quint64 generation, std::function<void()> done)
             pass->folderIDs.insert(id);
     pass->deletedNoteIDs = sync.deletedNoteIDs;
     pass->deletedFolderIDs = sync.deletedFolderIDs;
-    pass->pushesPreferences = sync.dirtyPreferences;
     if (pass->noteIDs.isEmpty() && pass->folderIDs.isEmpty() && pass->deletedNoteIDs.isEmpty() &&
-        pass->deletedFolderIDs.isEmpty() && !pass->pushesPreferences) {
+        pass->deletedFolderIDs.isEmpty()) {
         // Dirty marks of notes gone meanwhile are settled by the deletion they went with.
         return pass->done();
     }
@@ -108,8 +102,6 @@ void SyncEngine::runPushPass(quint64 generation, std::function<void()> done)
         names.append(Identifier::text(id));
     for (const QUuid &id : std::as_const(pass->folderIDs))
         names.append(Identifier::text(id));
-    if (pass->pushesPreferences)
-        names.append(QString::fromLatin1(SyncRecordTypes::preferencesRecordName));
     pass->stagingFolder = makeStagingDirectory(QStringLiteral("push-"));
     const QPointer<SyncEngine> self(this);
     m_services.database->fetchRecords(
@@ -261,10 +253,5 @@ void SyncEngine::buildPushRecords(const std::shared_ptr<PushPass> &pass)
     for (const QUuid &id : std::as_const(pass->folderIDs))
         if (const std::optional<NoteFolder> folder = store.folderByID(id))
             rebase(NoteCloudCodec::encodeFolder(*folder));
-    if (pass->pushesPreferences) {
-        CloudRecord preferences = PreferencesCloudRecord::make(store.preferences());
-        pass->pushedPreferences = preferences.fields;
-        rebase(std::move(preferences));
-    }
     pass->slices = RecordSaveBatches::recordSaveBatches(records);
 }

@@ -2,7 +2,6 @@
 
 #include "sync/CloudError.h"
 #include "sync/CloudRecord.h"
-#include "sync/PreferencesCloudRecord.h"
 #include "sync/RecordSaveBatches.h"
 #include "sync/SyncEngine.h"
 
@@ -21,7 +20,6 @@ struct SyncEngine::PushPass
     QSet<QUuid> folderIDs;
     QSet<QUuid> deletedNoteIDs;
     QSet<QUuid> deletedFolderIDs;
-    bool pushesPreferences = false;
 
     QHash<QString, CloudRecord> existing;
     QString stagingFolder;
@@ -32,7 +30,6 @@ struct SyncEngine::PushPass
 
     QSet<QString> savedNames;
     QSet<QString> deletedNames;
-    QMap<QString, CloudValue> pushedPreferences;
     bool notSynced = false;
     bool serverChanged = false;
     std::optional<CloudError> retryError;

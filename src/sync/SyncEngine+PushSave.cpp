@@ -147,14 +147,6 @@ void SyncEngine::applyPushResults(const std::shared_ptr<PushPass> &pass)
             deletedFolders.insert(id);
             m_knownCloudFolderIDs.remove(id);
         }
-    if (pass->pushesPreferences &&
-        pass->savedNames.contains(QString::fromLatin1(SyncRecordTypes::preferencesRecordName))) {
-        // Preferences changed meanwhile go out with the next push.
-        if (PreferencesCloudRecord::make(store.preferences()).fields == pass->pushedPreferences)
-            store.acknowledgeCloudPreferencesPush();
-        else
-            editedInFlight = true;
-    }
     store.acknowledgeCloudPush(savedNotes, deletedNotes, {}, {}, savedFolders, deletedFolders);
     persistNoteBaselines();
     // A record refused as changed meanwhile gets one more pass to fetch and resolve it; refused

@@ -4,6 +4,7 @@
 #include "platform/desktop/AlertRequest.h"
 #include "platform/time/ScheduledWork.h"
 #include "store/StoreLinks.h"
+#include "sync/CloudDatabase.h"
 #include "sync/CloudSyncEnabling.h"
 #include "sync/SyncPassChain.h"
 #include "sync/SyncStatus.h"
@@ -12,17 +13,19 @@
 #include <QtCore/QObject>
 #include <QtCore/QSet>
 #include <QtCore/QUuid>
+#include <expected>
 #include <functional>
 #include <optional>
 
 class CloudAccountStore;
-class CloudDatabase;
 class DeviceOwnerAuthentication;
 class Keychain;
 class NoteStore;
 class Scheduler;
 class UserDefaults;
 struct CloudChangeToken;
+struct FetchChangesSnapshot;
+struct NoteRecord;
 struct CloudRecord;
 struct CloudError;
 
@@ -60,6 +63,16 @@ public:
         std::function<bool()> availability;
         // The staging root; the standard one (stagingRootPath()) when empty.
         QString stagingRoot;
+        // Writes the open editor of a note into the store before a fetched version replaces
+        // it; false while it cannot (text being composed). Every edit counts as written when
+        // left empty.
+        std::function<bool(const QUuid &noteID)> commitPendingEdits;
+        // Whether the note is an untouched Welcome note that may go after the first download:
+        // not the window in front, its edits written, still as it was made.
+        std::function<bool(const QUuid &noteID)> mayRetireWelcomeNote;
+        // Keeps a note deleted elsewhere restorable in Recently Deleted.
+        std::function<std::expected<void, QString>(const NoteRecord &note, Date deletedAt)>
+            stageDeletedNote;
     };
 
     // Keys of the engine's own state in the user defaults.
@@ -167,6 +180,38 @@ public:
     std::optional<CloudChangeToken> loadServerChangeToken() const;
     void saveServerChangeToken(const std::optional<CloudChangeToken> &token);
 
+    // Pulls what changed on the server since the stored change token (everything in a full
+    // replay) and merges it; true only when all of it was applied and the new token stored.
+    // Nothing is applied while the user types, and a failed pull leaves the token as it was.
+    void fetchChanges(FetchMode mode, std::function<void(bool)> done);
+    // The first download brought `imported`: the Welcome notes this computer made on its own
+    // give way (deleted on the server too when they went there).
+    void retirePristineWelcomeNotes(const QSet<QUuid> &imported);
+    // What a pass does after a successful pull: the account's first upload, the presence
+    // repair of a convergence, the push; true when nothing is left to sync.
+    void followUpAfterPull(quint64 generation, bool convergence, bool forcePresenceRepair,
+                           std::function<void(bool)> done);
+    void completeInitialConvergence(quint64 generation, bool passSucceeded);
+
+    // Settling (SyncEngine+PresenceRepair.cpp, +Reconcile.cpp).
+    bool storeHasNoPendingChanges() const;
+    // Nothing left to send and every record of what is pending safely on disk.
+    bool isLocallySettled() const;
+    // Pushes the shared preferences when they changed here; see PreferencesPush.
+    void pushPreferences(quint64 generation, std::function<void()> done);
+    // After a refused save: whether this computer's preferences still win over the server's.
+    static bool shouldKeepLocalPreferences(Date local, Date server, std::optional<Date> baseline);
+    // Marks for upload what this computer holds and the server lacks; a note synced before and
+    // unchanged since is taken as deleted elsewhere and left alone. False when it paused.
+    void repairCloudPresence(std::function<void(bool)> done);
+    // Notes deleted here while sync did not hear of it become pending deletions, unless so
+    // many vanished that something else must be wrong: then sync is turned off.
+    bool reconcileBaselines();
+    static bool mayReconcileLosses(int unexplained, int baselines, bool convergencePending);
+    // Once per generation: marks every note that differs from its baseline, every folder and
+    // the preferences for upload.
+    void seedResumeUploads();
+
     // Forgets what this computer knows of the account's zone; false when the baselines file
     // could not be deleted (the status says so).
     bool resetAccountSpecificSyncState();
@@ -227,6 +272,37 @@ private:
     // Staging (SyncEngine+Staging.cpp).
     void sweepStagingRoot();
 
+    // Pulling (SyncEngine+Fetch.cpp, +Merge.cpp, +FollowUp.cpp).
+    struct Pull;
+    void completeFetch(const std::shared_ptr<Pull> &pull,
+                       const CloudResult<CloudDatabase::ZoneChanges> &answer,
+                       std::function<void(bool)> done);
+    void handleVanishedZone(const std::shared_ptr<Pull> &pull);
+    bool mergeSnapshot(const FetchChangesSnapshot &snapshot, const Pull &pull);
+    bool applyFetchedNoteBatches(const FetchChangesSnapshot &snapshot);
+
+    bool applyFetchedDeletions(const FetchChangesSnapshot &snapshot);
+    void endPull(const Pull &pull, bool succeeded);
+    void finishSyncPass(quint64 generation, bool succeeded);
+    void scheduleRebuildPass(quint64 generation);
+    void reportUndecodableNoteRecord(const CloudRecord &record);
+    bool commitPendingEditsBeforeMerge(const QList<QUuid> &noteIDs);
+    bool markMissingRecords(const QHash<QString, QString> &expected, const QList<NoteRecord> &notes,
+                            const QHash<QString, CloudRecord> &found);
+    static bool isUnchangedSinceBaseline(const NoteRecord &note, const QHash<QUuid, Date> &baselines);
+    void pauseForUnexplainedDeletion(int missing, const QString &phase);
+
+    // The shared preferences (SyncEngine+PreferencesPush.cpp): fetched first, saved only when
+    // this computer's are newer, against the fetched revision.
+    struct PreferencesPush;
+    std::optional<Date> preferencesBaseline() const;
+    void decidePreferencesPush(const std::shared_ptr<PreferencesPush> &push,
+                               const CloudRecord &server, bool exists);
+    void finishPreferencesPush(const std::shared_ptr<PreferencesPush> &push);
+    void resolvePreferencesRace(const std::shared_ptr<PreferencesPush> &push);
+    void pausePreferencesPush(const std::shared_ptr<PreferencesPush> &push);
+    void failPreferencesPush(const std::shared_ptr<PreferencesPush> &push, const CloudError &error);
+
     // Pushing (SyncEngine+Push*.cpp).
     struct PushPass;
     void firePendingPush();
@@ -258,6 +334,7 @@ private:
 
     ScheduledWork m_pendingDeferredFetch;
     ScheduledWork m_pendingPush;
+    ScheduledWork m_pendingPreferencesPush;
     ScheduledWork m_pendingBoundarySync;
     // The generation whose push pass waits on the chain: one at a time is enough.
     std::optional<quint64> m_pushPassQueuedGeneration;

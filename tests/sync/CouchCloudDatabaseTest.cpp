@@ -174,4 +174,72 @@ TEST_F(CouchCloudDatabaseTest, RecordsSaveAgainstTheirRevisionAndFetchStrictly)
     EXPECT_TRUE(presence->isEmpty());
 }
 
+TEST_F(CouchCloudDatabaseTest, TheZoneChangesComeInPagesWithTombstonesAndWantedFilesOnly)
+{
+    using Changes = CloudDatabase::ZoneChanges;
+    QTemporaryDir files;
+    QFile payload(files.filePath(u"payload"_qs));
+    ASSERT_TRUE(payload.open(QIODevice::WriteOnly));
+    payload.write("0123456789");
+    payload.close();
+    // More than a page of records; the first two carry a file.
+    QList<CloudRecord> records;
+    for (int i = 0; i < CouchCloudDatabase::changesPageSize + 2; ++i) {
+        CloudRecord record;
+        record.recordType = u"NoteFolder"_qs;
+        record.recordName = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+        record.set(u"name"_qs, QString::number(i));
+        if (i < 2)
+            record.set(u"bytes"_qs, CloudAsset{payload.fileName()});
+        records.append(record);
+    }
+    const auto saved = wait<CloudDatabase::SaveOutcome>(
+        [&](auto done) { database.saveRecords(records, std::move(done)); });
+    ASSERT_TRUE(saved && saved->failures.isEmpty());
+    const auto deleted = wait<QStringList>([&](auto done) {
+        database.deleteRecords({{records[1].recordName, u"NoteFolder"_qs}}, std::move(done));
+    });
+    ASSERT_TRUE(deleted);
+
+    QDir().mkpath(files.filePath(u"in"_qs));
+    QList<qint64> lengths;
+    auto fetch = [&](const QString &since) {
+        return wait<Changes>([&](auto done) {
+            database.fetchZoneChanges(since, files.filePath(u"in"_qs),
+                                      [&](const CloudRecord &, const QString &, qint64 length) {
+                                          lengths.append(length);
+                                          return length < 5;
+                                      },
+                                      std::move(done));
+        });
+    };
+    const auto all = fetch(QString());
+    ASSERT_TRUE(all) << all.error().message.toStdString();
+    EXPECT_EQ(all->changes.size(), records.size());
+    EXPECT_EQ(lengths, QList<qint64>{10}); // the deleted record's file is not offered
+    const auto first = std::find_if(all->changes.cbegin(), all->changes.cend(), [&](const auto &c) {
+        return c.record.recordName == records[0].recordName;
+    });
+    ASSERT_NE(first, all->changes.cend());
+    EXPECT_EQ(first->record.string(u"name"_qs), u"0");
+    EXPECT_EQ(first->record.asset(u"bytes"_qs), CloudAsset{}); // too large: left on the server
+    const auto tombstone = std::find_if(all->changes.cbegin(), all->changes.cend(),
+                                        [&](const auto &c) { return c.deleted; });
+    ASSERT_NE(tombstone, all->changes.cend());
+    EXPECT_EQ(tombstone->record.recordName, records[1].recordName);
+    EXPECT_EQ(tombstone->record.recordType, u"NoteFolder");
+
+    // From the last sequence on nothing is new.
+    const auto none = fetch(all->lastSequence);
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->changes.isEmpty());
+
+    // A database gone is a vanished zone.
+    server().request("DELETE", "/" + CouchCloudDatabase::zoneDatabaseName(userName).toUtf8(),
+                     {});
+    const auto vanished = fetch(all->lastSequence);
+    ASSERT_FALSE(vanished);
+    EXPECT_EQ(vanished.error().code, CloudError::Code::zoneNotFound);
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "model/note/FontRun.h"
 #include "model/note/NoteCrypto.h"
 #include "model/note/NoteFolder.h"
 #include "model/note/record/NoteRecord.h"
@@ -8,6 +9,8 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -105,6 +108,31 @@ TEST_F(NoteCloudCodecTest, PayloadSchemaVersionsAreReadOrRefused)
         EXPECT_EQ(NoteCloudCodec::decodeNote(cloud).has_value(), c.readable);
         EXPECT_EQ(NoteCloudCodec::isFromNewerPayloadSchema(cloud), c.newer);
     }
+}
+
+TEST_F(NoteCloudCodecTest, AWrongShapedListElementOfAPayloadIsSteppedOver)
+{
+    NoteRecord shaped = note();
+    shaped.fontRuns = {FontRun{}, FontRun{}};
+    CloudRecord cloud = encoded(shaped);
+    const QString path = cloud.asset(u"payload"_qs)->localFile;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QJsonObject payload = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    QJsonArray runs = payload.value(u"fontRuns").toArray();
+    ASSERT_EQ(runs.size(), 2);
+    // A newer or damaged writer's elements between good ones.
+    runs.insert(1, 42);
+    runs.insert(0, QJsonArray{u"x"_qs});
+    payload.insert(u"fontRuns", runs);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QJsonDocument(payload).toJson());
+    file.close();
+    const std::optional<NoteRecord> decoded = NoteCloudCodec::decodeNote(cloud);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->fontRuns.size(), 2);
+    EXPECT_EQ(decoded->text, shaped.text);
 }
 
 TEST_F(NoteCloudCodecTest, AnUnreadablePartMakesTheWholeRecordUnreadable)

@@ -88,6 +88,16 @@ public:
         done(recordTypes.keys());
     }
 
+    // Answers `zoneChanges` in turn, then no changes; records each `since` asked.
+    void fetchZoneChanges(const QString &since, const QString &, AssetFilter,
+                          std::function<void(CloudResult<ZoneChanges>)> done) override
+    {
+        sinceAsked.append(since);
+        if (zoneChanges.isEmpty())
+            return done(ZoneChanges{{}, since});
+        done(zoneChanges.takeFirst());
+    }
+
     static CloudError failure(CloudError::Code code)
     {
         return {code, QStringLiteral("scripted failure"), {}, {}};
@@ -110,5 +120,7 @@ public:
     QStringList calls;             // "save:N", "delete:N" in turn
     int fetchCalls = 0;
     int revision = 0;
+    QList<CloudResult<ZoneChanges>> zoneChanges;
+    QStringList sinceAsked;
     QTemporaryDir files;
 };

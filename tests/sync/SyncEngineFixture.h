@@ -59,6 +59,20 @@ protected:
         services.availability = [] { return true; };
         services.isComposingText = [this] { return composing; };
         services.stagingRoot = dir.filePath(QStringLiteral("staging"));
+        services.commitPendingEdits = [this](const QUuid &id) {
+            if (engineServicesCommit)
+                engineServicesCommit(id);
+            return true;
+        };
+        services.mayRetireWelcomeNote = [this](const QUuid &id) {
+            return retirableWelcomeNotes.contains(id);
+        };
+        services.stageDeletedNote = [this](const NoteRecord &note,
+                                           Date) -> std::expected<void, QString> {
+            if (stageDeleted)
+                stageDeleted(note);
+            return {};
+        };
         engine = std::make_unique<SyncEngine>(std::move(services));
         store->setCloudSync(engine.get());
         QObject::connect(engine.get(), &SyncEngine::alertRequested,
@@ -101,6 +115,9 @@ protected:
     std::unique_ptr<NoteStore> store;
     std::unique_ptr<SyncEngine> engine;
     bool composing = false;
+    std::function<void(const QUuid &)> engineServicesCommit;
+    std::function<void(const NoteRecord &)> stageDeleted;
+    QSet<QUuid> retirableWelcomeNotes;
     QStringList breadcrumbs;
     QList<AlertRequest> alerts;
 };

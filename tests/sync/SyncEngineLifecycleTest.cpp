@@ -188,8 +188,9 @@ TEST_F(SyncEngineLifecycleTest, AnApprovedNewAccountIsBackedUpResetAndReplayed)
     EXPECT_TRUE(std::holds_alternative<CloudSyncEnableResult::Enabled>(*result)) << result->index();
     EXPECT_TRUE(alerts.isEmpty());
     EXPECT_EQ(defaults.value<QString>(SyncEngine::accountRecordNameKey), u"server/bob");
-    EXPECT_FALSE(engine->loadServerChangeToken()); // the old account's place in its zone
-    EXPECT_EQ(defaults.value<bool>(SyncEngine::didInitialSeedKey), false);
+    settle();
+    // The old account's place in its zone is gone; the new one's first pass seeded it.
+    EXPECT_EQ(engine->loadServerChangeToken()->epoch, u"epoch-1");
     EXPECT_TRUE(defaults.value<bool>(SyncEngine::fullReplayPendingKey, false));
     EXPECT_TRUE(engine->isInitialConvergencePending());
 }

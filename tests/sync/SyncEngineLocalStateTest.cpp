@@ -66,6 +66,7 @@ TEST_F(SyncEngineLocalStateTest, FailedBaselineWritesRetryAfter1_2_4SecondsAndMa
     settle();
     engine->setNoteBaseline(Identifier::make(), Date(1));
     // A folder where the file goes: every write fails.
+    QFile::remove(baselinesFile());
     QDir().mkpath(baselinesFile());
     EXPECT_FALSE(engine->flushNoteBaselines());
     EXPECT_TRUE(engine->noteBaselinePersistenceFailed());

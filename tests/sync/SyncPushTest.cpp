@@ -24,6 +24,9 @@ protected:
         EXPECT_EQ(scripted.calls.value(0), u"save:1");
         scripted.calls.clear();
         store->updateNote(id, [&](NoteRecord &note) { note.text = text; });
+        // The typing's save: its end tells sync of the edit.
+        scheduler.advanceSeconds(NoteStore::saveDelaySeconds);
+        EXPECT_TRUE(processEventsUntil([&] { return !store->isWritingNotes(); }, 10000));
         return id;
     }
     // Lets the quiet window and the debounce pass, running what falls due.
@@ -31,6 +34,8 @@ protected:
     {
         for (int step = 0; step < 8; ++step) {
             scheduler.advanceSeconds(0.5);
+            // A save's end tells sync of the edit it wrote.
+            processEventsUntil([&] { return !store->isWritingNotes(); }, 10000);
             settle();
         }
     }

@@ -5,6 +5,7 @@
 #include "model/reminders/ReminderNotificationPlan.h"
 #include "platform/desktop/LocalNotificationCenter.h"
 #include "platform/time/Scheduler.h"
+#include "store/cloud/ConflictCopyNotices.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QSet>
@@ -23,7 +24,40 @@ ReminderNotificationCenter::ReminderNotificationCenter(LocalNotificationCenter &
                     QUuid::fromString(userInfo.value(u"reminderID"_s).toString());
                 if (!noteID.isNull() && !reminderID.isNull())
                     Q_EMIT reminderOpened(noteID, reminderID);
+                if (userInfo.contains(u"conflictCopyIDs"_s)) {
+                    QList<QUuid> copies;
+                    for (const QString &text : userInfo.value(u"conflictCopyIDs"_s).toStringList())
+                        if (const QUuid id = QUuid::fromString(text); !id.isNull())
+                            copies.append(id);
+                    Q_EMIT conflictCopyNoticeOpened(copies);
+                }
             });
+}
+
+void ReminderNotificationCenter::postConflictCopyNotice(const QList<QUuid> &copyIDs,
+                                                        const QString &title)
+{
+    if (copyIDs.isEmpty())
+        return;
+    ensureAuthorization([self = QPointer(this), copyIDs, title](bool authorized) {
+        if (!self || !authorized)
+            return;
+        LocalNotificationCenter::Request request;
+        request.identifier = u"conflict-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces);
+        request.title = tr("Mirvo kept both versions");
+        request.body = ConflictCopyNotices::message(copyIDs.size(), title);
+        QStringList ids;
+        for (const QUuid &id : copyIDs)
+            ids.append(id.toString(QUuid::WithoutBraces).toUpper());
+        request.userInfo = {{u"conflictCopyIDs"_s, ids}};
+        request.category = QString::fromLatin1(conflictCopyCategory);
+        // As soon as the service takes it.
+        const Date due = self->m_scheduler.clock().now().addingSeconds(0.01);
+        request.nextDelivery = [due](Date after) {
+            return due > after ? std::optional(due) : std::nullopt;
+        };
+        self->m_local.add(std::move(request));
+    });
 }
 
 ReminderNotificationCenter::~ReminderNotificationCenter() = default;

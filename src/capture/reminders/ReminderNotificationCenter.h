@@ -37,6 +37,12 @@ public:
     // Every pending and delivered request of the reminder, at once.
     void removeNotifications(const QUuid &reminderID);
 
+    // Tells at once that sync kept both versions of these notes (the copies' ids travel in the
+    // notification, whose click reports them); a single copy's title when it has one. Nothing
+    // without a notification service or copies.
+    void postConflictCopyNotice(const QList<QUuid> &copyIDs, const QString &title = QString());
+    static constexpr auto conflictCopyCategory = "MIRVO_CONFLICT_COPY";
+
     // Shows the notifications-off alert once per run when there is no service.
     void warnIfNotificationsDenied();
     // How the alert is shown; none shows nothing.
@@ -44,6 +50,7 @@ public:
 
 Q_SIGNALS:
     void reminderOpened(const QUuid &noteID, const QUuid &reminderID);
+    void conflictCopyNoticeOpened(const QList<QUuid> &copyIDs);
 
 private:
     void removeStaleRequests(const QStringList &kept);

@@ -1,8 +1,10 @@
 #include "library/window/ConflictCopyBanner.h"
 
-#include "library/sidebar/SidebarColors.h"
 #include "model/note/record/NoteRecord.h"
+#include "model/values/Logging.h"
 #include "platform/desktop/AccessibilitySettings.h"
+#include "store/cloud/ConflictCopyNotices.h"
+#include "store/cloud/ConflictCopyTitles.h"
 
 #include <QtCore/QVariantAnimation>
 #include <QtWidgets/QBoxLayout>
@@ -12,13 +14,14 @@
 
 ConflictCopyBanner::ConflictCopyBanner(QWidget *parent) : QFrame(parent)
 {
-    setObjectName(QStringLiteral("conflictCopyBanner"));
-    setAccessibleName(tr("Conflict copies"));
+    setObjectName(QStringLiteral("library-conflict-banner"));
+    setMaximumWidth(maximumWidthPoints);
     m_message = new QLabel(this);
     m_message->setWordWrap(true);
     m_message->setTextFormat(Qt::PlainText);
     m_show = new QPushButton(tr("Show"), this);
     m_dismiss = new QPushButton(tr("Dismiss"), this);
+    m_dismiss->setAccessibleName(tr("Dismiss conflict notice"));
     for (QPushButton *button : {m_show, m_dismiss}) {
         button->setCursor(Qt::PointingHandCursor);
         // The keys stay with the cards and the list.
@@ -34,9 +37,10 @@ ConflictCopyBanner::ConflictCopyBanner(QWidget *parent) : QFrame(parent)
     });
 
     auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(14, 10, 10, 10);
-    layout->setSpacing(8);
+    layout->setContentsMargins(12, 8, 12, 8);
+    layout->setSpacing(10);
     layout->addWidget(m_message, 1);
+    layout->addSpacing(8);
     layout->addWidget(m_show);
     layout->addWidget(m_dismiss);
 
@@ -63,13 +67,18 @@ void ConflictCopyBanner::setInputs(Inputs inputs)
     const qsizetype oldCount = std::exchange(m_copyCount, inputs.copies.size());
     if (m_copyCount > 0) {
         m_message->setText(messageFor(inputs.copies));
-        m_show->setAccessibleDescription(
-            m_copyCount == 1 ? tr("Opens the copy") : tr("Shows only the copies in All Notes"));
+        setAccessibleName(m_message->text());
+        m_show->setAccessibleName(m_copyCount == 1 ? tr("Show the conflict copy")
+                                                   : tr("Show the conflict copies"));
         if (!m_lookApplied || inputs.isDark != m_isDark)
             applyLook(inputs.isDark);
     }
     if ((oldCount > 0) != (m_copyCount > 0))
         fadeTo(m_copyCount > 0 ? 1.0 : 0.0);
+    // For scripts: the count alone, never a title.
+    if (m_copyCount > 0 && oldCount != m_copyCount)
+        qCInfo(lcWindows).noquote() << QStringLiteral("library conflict banner shown: %1 copies")
+                                           .arg(m_copyCount);
 }
 
 QString ConflictCopyBanner::message() const
@@ -79,25 +88,20 @@ QString ConflictCopyBanner::message() const
 
 QString ConflictCopyBanner::messageFor(const QList<NoteRecord> &copies)
 {
-    if (copies.size() == 1) {
-        const QString title = copies.first().displayTitle().trimmed();
-        if (!title.isEmpty())
-            return tr("Sync kept both versions of a note: “%1” is the other one.").arg(title);
-        return tr("Sync kept both versions of a note as a conflict copy.");
-    }
-    return tr("Sync kept both versions of %n notes as conflict copies.", nullptr,
-              int(copies.size()));
+    // The banner is this computer's own: a locked copy's title may show here.
+    const QString title =
+        copies.size() == 1 ? ConflictCopyTitles::withoutSuffix(copies.first().title) : QString();
+    return ConflictCopyNotices::message(copies.size(), title);
 }
 
 void ConflictCopyBanner::applyLook(bool isDark)
 {
     m_isDark = isDark;
     m_lookApplied = true;
-    const QColor accent = SidebarColors::libraryAccentColor();
-    QColor fill = accent;
-    fill.setAlphaF(isDark ? 0.28 : 0.16);
-    QColor border = accent;
-    border.setAlphaF(isDark ? 0.6 : 0.45);
+    // A translucent card of the window's own shade, outlined lightly.
+    const QColor fill = isDark ? QColor(0x3A, 0x3A, 0x3C, 235) : QColor(0xF6, 0xF6, 0xF6, 235);
+    const QColor border = isDark ? QColor(255, 255, 255, qRound(0.09 * 255))
+                                 : QColor(0, 0, 0, qRound(0.1 * 255));
     const QColor text = isDark ? QColor(0xF2, 0xF2, 0xF2) : QColor(0x1F, 0x1F, 0x1F);
     const auto rgba = [](const QColor &color) {
         return QStringLiteral("rgba(%1, %2, %3, %4)")
@@ -106,7 +110,7 @@ void ConflictCopyBanner::applyLook(bool isDark)
             .arg(color.blue())
             .arg(color.alphaF(), 0, 'f', 2);
     };
-    setStyleSheet(QStringLiteral("#conflictCopyBanner { background: %1; border: 1px solid %2;"
+    setStyleSheet(QStringLiteral("#library-conflict-banner { background: %1; border: 1px solid %2;"
                                  " border-radius: 10px; } QLabel { color: %3; }")
                       .arg(rgba(fill), rgba(border), rgba(text)));
 }

@@ -19,6 +19,7 @@ class ConflictCopyBanner final : public QFrame
 
 public:
     static constexpr double fadeSeconds = 0.2;
+    static constexpr int maximumWidthPoints = 720;
 
     struct Inputs
     {

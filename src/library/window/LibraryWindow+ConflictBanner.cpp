@@ -8,6 +8,7 @@
 #include "model/note/record/NoteRecord.h"
 
 #include <QtWidgets/QStackedWidget>
+#include <algorithm>
 
 namespace {
 
@@ -45,12 +46,13 @@ void LibraryWindow::placeConflictBanner()
     if (!m_conflictBanner || !m_body)
         return;
     const QRect body = m_body->geometry();
-    const int width = std::max(0, body.width() - 2 * conflictBannerSideInset);
+    const int width = std::clamp(body.width() - 2 * conflictBannerSideInset, 0,
+                                 ConflictCopyBanner::maximumWidthPoints);
     const int height = m_conflictBanner->hasHeightForWidth()
                            ? m_conflictBanner->heightForWidth(width)
                            : m_conflictBanner->sizeHint().height();
     const int top = body.top() + int(m_dragController->topChromeInset()) + conflictBannerTopGap;
-    m_conflictBanner->setGeometry(body.left() + conflictBannerSideInset, top, width, height);
+    m_conflictBanner->setGeometry(body.left() + (body.width() - width) / 2, top, width, height);
     // Under the floating image of a dragged card.
     m_conflictBanner->raise();
     if (m_dragOverlay)

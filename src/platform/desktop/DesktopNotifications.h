@@ -15,6 +15,8 @@ struct DesktopNotification
     // The label of the one action, which the desktop also runs when the notification itself
     // is clicked; none when empty.
     QString actionLabel;
+    // The kind of notification for the desktop ("category" hint); none when empty.
+    QString category;
 
     bool operator==(const DesktopNotification &) const = default;
 };

@@ -55,6 +55,8 @@ void FreedesktopNotifications::show(const DesktopNotification &notification)
     QVariantMap hints;
     if (notification.silent)
         hints.insert(QStringLiteral("suppress-sound"), true);
+    if (!notification.category.isEmpty())
+        hints.insert(QStringLiteral("category"), notification.category);
     if (const QString entry = QGuiApplication::desktopFileName(); !entry.isEmpty())
         hints.insert(QStringLiteral("desktop-entry"), entry);
 

@@ -102,6 +102,7 @@ void LocalNotificationCenter::deliver(const QString &identifier)
     shown.title = request.title;
     shown.body = request.body;
     shown.silent = true;
+    shown.category = request.category;
     shown.actionLabel = QCoreApplication::translate("LocalNotificationCenter", "Open Note");
     m_desktop.show(shown);
     m_delivered.removeIf([&](const Delivered &d) { return d.identifier == identifier; });

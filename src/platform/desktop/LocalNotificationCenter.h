@@ -36,6 +36,7 @@ public:
         // The first delivery strictly after a moment; a single request gives one date, a
         // repeating one the next each time.
         std::function<std::optional<Date>(Date after)> nextDelivery;
+        QString category; // the desktop's kind of notification; none when empty
     };
 
     struct Delivered

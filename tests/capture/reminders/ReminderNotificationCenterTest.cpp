@@ -112,6 +112,29 @@ TEST_F(ReminderNotificationCenterTest, PublishesDeliversAtTheDateAndReportsTheCl
     EXPECT_EQ(pending(), QStringList{u"countdown-1"_s});
 }
 
+TEST_F(ReminderNotificationCenterTest, AConflictNoticeCarriesItsCopiesAndItsClickReportsThem)
+{
+    const QUuid first = QUuid::createUuid();
+    const QUuid second = QUuid::createUuid();
+    ASSERT_TRUE(service.serve());
+    center.postConflictCopyNotice({first, second});
+    ASSERT_TRUE(processEventsUntil([&] {
+        scheduler.advanceSeconds(0.05);
+        return service.shown.size() == 1;
+    }));
+    const NotificationServiceStandIn::Shown &notice = service.shown.first();
+    EXPECT_EQ(notice.summary, u"Mirvo kept both versions");
+    EXPECT_EQ(notice.body, u"Mirvo kept both versions of 2 notes because they changed on two "
+                           "devices. Nothing was lost.");
+    EXPECT_EQ(notice.hints.value(u"category"_s), u"MIRVO_CONFLICT_COPY"_s);
+    EXPECT_TRUE(local.delivered().first().identifier.startsWith(u"conflict-"));
+
+    QSignalSpy opened(&center, &ReminderNotificationCenter::conflictCopyNoticeOpened);
+    service.click(notice.id);
+    ASSERT_TRUE(processEventsUntil([&] { return opened.size() == 1; }));
+    EXPECT_EQ(opened.first().at(0).value<QList<QUuid>>(), (QList<QUuid>{first, second}));
+}
+
 TEST_F(ReminderNotificationCenterTest, WithdrawingKeepsTheNotificationOfTheFiringOnScreen)
 {
     ASSERT_TRUE(service.serve());

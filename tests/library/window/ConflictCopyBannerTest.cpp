@@ -80,7 +80,7 @@ TEST_F(ConflictCopyBannerTest, ShowsForTheCopiesTheStoreStillHoldsOutsideRecentl
     settle();
     EXPECT_TRUE(banner.hasCopies()) << "a notice arriving shows the banner";
     EXPECT_TRUE(banner.isVisible());
-    EXPECT_TRUE(banner.message().contains(u"Plan (Conflict Copy)"))
+    EXPECT_TRUE(banner.message().contains(u"“Plan”"))
         << banner.message().toStdString();
 
     notices.add(copyB);
@@ -270,8 +270,10 @@ TEST_F(ConflictCopyBannerTest, SitsTwelvePointsBelowTheTopChromeInsetOverTheCont
     const QRect content = body->geometry();
     const double inset = library.cardDragController().topChromeInset();
     EXPECT_EQ(banner.geometry().top(), content.top() + int(inset) + 12);
-    EXPECT_EQ(banner.geometry().left(), content.left() + 24);
-    EXPECT_EQ(banner.geometry().right(), content.right() - 24);
+    // At most 720 wide, centred over the content; narrower content keeps 24 each side.
+    const int expectedWidth = std::min(content.width() - 48, ConflictCopyBanner::maximumWidthPoints);
+    EXPECT_EQ(banner.width(), expectedWidth);
+    EXPECT_LE(std::abs(banner.geometry().center().x() - content.center().x()), 1);
     EXPECT_GT(banner.height(), 0);
 
     // The toolbar band grows: the banner moves down with it.
@@ -326,6 +328,46 @@ TEST(ConflictCopyBannerViewTest, FadesInAndOutOrAtOnceWithReduceMotion)
     banner.setInputs(inputsWith({}));
     EXPECT_FALSE(banner.isVisible()) << "gone at once";
     AccessibilitySettings::setReduceMotion(false);
+}
+
+TEST(ConflictCopyBannerViewTest, TellsOfOneCopyByItsTitleAndOfSeveralByTheirNumber)
+{
+    const auto copy = [](const QString &title, bool locked = false) {
+        NoteRecord note;
+        note.id = QUuid::createUuid();
+        note.title = title;
+        note.isLocked = locked;
+        return note;
+    };
+    ConflictCopyBanner banner;
+    EXPECT_EQ(banner.maximumWidth(), 720);
+    EXPECT_EQ(banner.dismissButton().accessibleName(), u"Dismiss conflict notice");
+    const struct
+    {
+        QList<NoteRecord> copies;
+        QString message;
+        QString showLabel;
+    } cases[] = {
+        {{copy(u"Groceries (Conflict Copy)"_qs)},
+         u"Mirvo kept both versions of “Groceries” because it changed on two devices. Nothing was lost."_qs,
+         u"Show the conflict copy"_qs},
+        // The banner is this computer's own: a locked copy's title shows.
+        {{copy(u"Diary (Conflict Copy)"_qs, true)},
+         u"Mirvo kept both versions of “Diary” because it changed on two devices. Nothing was lost."_qs,
+         u"Show the conflict copy"_qs},
+        {{copy(u" (Conflict Copy)"_qs)},
+         u"Mirvo kept both versions of a note because it changed on two devices. Nothing was lost."_qs,
+         u"Show the conflict copy"_qs},
+        {{copy(u"A"_qs), copy(u"B"_qs)},
+         u"Mirvo kept both versions of 2 notes because they changed on two devices. Nothing was lost."_qs,
+         u"Show the conflict copies"_qs},
+    };
+    for (const auto &test : cases) {
+        banner.setInputs({test.copies, false, {}, {}});
+        EXPECT_EQ(banner.message(), test.message);
+        EXPECT_EQ(banner.accessibleName(), test.message);
+        EXPECT_EQ(banner.showButton().accessibleName(), test.showLabel);
+    }
 }
 
 } // namespace

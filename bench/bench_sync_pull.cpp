@@ -1,0 +1,98 @@
+// A first pull of 2,000 notes from a local sync server (pouchdb-server from .deps, started here
+// on 127.0.0.1) into an empty store: the wall time from the engine's start until every note is
+// in the store and saved, the process's peak memory, and the size of the notes file it made.
+#include "BenchSyncServer.h"
+#include "model/note/record/NoteRecord.h"
+#include "model/values/Identifier.h"
+#include "sync/NoteCloudCodec.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int noteCount = 2000;
+
+// The peak resident size of this process so far, in megabytes.
+double peakResidentMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
+}
+
+// Another computer's notes, saved straight to the server in slices.
+bool seedServer(const QUrl &base, BenchNoteStore &elsewhere)
+{
+    BenchSyncComputer writer(elsewhere, base);
+    QList<CloudRecord> records;
+    for (int i = 0; i < noteCount; ++i) {
+        NoteRecord note;
+        note.id = Identifier::make();
+        note.title = QStringLiteral("Note %1").arg(i);
+        note.text = QStringLiteral("Groceries: milk, eggs, bread and a few words more, %1").arg(i);
+        note.modifiedAt = Date(699999000 + i);
+        note.contentEditedAt = note.modifiedAt;
+        auto record = NoteCloudCodec::encodeNote(note, elsewhere.crypto, elsewhere.dir.path());
+        if (!record)
+            return false;
+        records.append(*record);
+    }
+    for (qsizetype start = 0; start < records.size(); start += 200) {
+        std::optional<bool> saved;
+        writer.cloud.saveRecords(records.mid(start, 200), [&](const auto &outcome) {
+            saved = outcome && outcome->failures.isEmpty();
+        });
+        while (!saved)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (!*saved)
+            return false;
+    }
+    return true;
+}
+
+void BM_FirstPullOfTwoThousandNotes(benchmark::State &state)
+{
+    BenchSyncServer server;
+    BenchNoteStore elsewhere;
+    if (!server.isReady() || !elsewhere.start({})) {
+        state.SkipWithError("pouchdb-server is not installed (scripts/install-deps.sh)");
+        return;
+    }
+    if (!seedServer(server.base, elsewhere)) {
+        state.SkipWithError("the server refused the notes");
+        return;
+    }
+    for (auto _ : state) {
+        BenchNoteStore bench;
+        if (!bench.start({})) {
+            state.SkipWithError("no store");
+            return;
+        }
+        const double memoryBefore = peakResidentMegabytes();
+        BenchSyncComputer computer(bench, server.base);
+        QElapsedTimer total;
+        total.start();
+        computer.engine->start(false);
+        while ((bench.store->notes().size() < noteCount || computer.engine->isSyncing()) &&
+               total.elapsed() < 300000) {
+            bench.scheduler.advanceSeconds(0.05);
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        bench.store->flushPendingSaves();
+        state.counters["pull_s"] = double(total.elapsed()) / 1000.0;
+        state.counters["notes"] = double(bench.store->notes().size());
+        state.counters["peak_rss_mb"] = peakResidentMegabytes();
+        state.counters["peak_rss_before_mb"] = memoryBefore;
+        state.counters["notes_file_mb"] =
+            double(QFileInfo(bench.dir.filePath(QStringLiteral("Mirvo/notes.json"))).size()) / 1e6;
+    }
+}
+BENCHMARK(BM_FirstPullOfTwoThousandNotes)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "model/note/NoteFolder.h"
+#include "model/preferences/AppPreferences.h"
+#include "sync/CloudChangeToken.h"
+#include "sync/CloudDatabase.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QSet>
+#include <QtCore/QUuid>
+#include <optional>
+
+// What one pull gathered from the change feed, sorted by record type, before anything of it is
+// applied. The last event of an identifier wins: filing a change takes it out of the deleted
+// set and a deletion takes it out of the changed ones. A record that could not become usable
+// data (unreadable, a note whose files did not come) marks the whole snapshot unmaterialized,
+// so the pull applies none of it.
+struct FetchChangesSnapshot
+{
+    struct FetchedAttachment
+    {
+        QString fileExtension;
+        QUuid noteID;
+        std::optional<QString> stagedFile;
+    };
+
+    QHash<QUuid, CloudRecord> changedNoteRecords;
+    QSet<QUuid> deletedNoteIDs;
+    std::optional<AppPreferences> changedPreferences;
+    QHash<QUuid, NoteFolder> changedFolders;
+    QSet<QUuid> deletedFolderIDs;
+    QHash<QUuid, FetchedAttachment> changedAttachments;
+    QSet<QUuid> deletedAttachmentIDs;
+    std::optional<CloudChangeToken> pendingServerChangeToken;
+    bool recordMaterializationFailed = false;
+    int receivedRecordCount = 0;
+
+    // Largest file of a note record the pull takes ("payload", "richTextAsset").
+    static constexpr qint64 maximumNoteAssetBytes = 25'000'000;
+    // Whether a file of `length` bytes under `key` of `record` is worth downloading.
+    static bool wantsAsset(const CloudRecord &record, const QString &key, qint64 length);
+
+    void file(const CloudDatabase::ZoneChange &change);
+    void fileChangedRecord(const CloudRecord &record);
+    void fileDeletion(const QString &recordName, const QString &recordType);
+};

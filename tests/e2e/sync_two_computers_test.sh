@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# Two computers on one sync account: two Mirvo processes with data, settings and caches of
+# their own, against one pouchdb-server, both with sync enabled from the launch offer. A types
+# "Groceries" into a new note; within 20 s B holds a note "Groceries". B deletes it from its
+# library; A's note goes to Recently Deleted (its index.json lists it) and leaves notes.json.
+# Then both change A's first note while B is away (not running; each change written into the
+# computer's notes file while it is stopped, dated later than what it last exchanged): A comes
+# back first, B after it; both then hold the note with A's text and a "Groceries (Conflict Copy)"
+# with B's, and B's library shows the conflict banner.
+source "$(dirname "$0")/lib/mirvo-e2e.sh"
+e2e_setup "$1"
+e2e_start_window_manager
+e2e_start_tray
+source "$(dirname "$0")/lib/sync-e2e.sh"
+
+# What the library keeps per running program, swapped when the script turns to the other
+# computer: the folders the program reads and the state of its latest launch.
+root_a=$E2E_ROOT
+root_b=$E2E_ROOT/b
+mkdir -p "$root_b"/{data,config,cache,state}
+declare -A saved
+computer=a
+use_computer()
+{
+    local name
+    for name in E2E_ROOT MIRVO_PID MIRVO_LOG MIRVO_LOG_START MIRVO_STATUS_FILE MIRVO_WATCHER_PID \
+        E2E_LAUNCHES; do
+        saved[$computer.$name]=${!name}
+        printf -v "$name" %s "${saved[$1.$name]:-}"
+    done
+    computer=$1
+    [ "$1" = a ] && E2E_ROOT=$root_a || E2E_ROOT=$root_b
+    export XDG_DATA_HOME="$E2E_ROOT/data" XDG_CONFIG_HOME="$E2E_ROOT/config"
+    export XDG_CACHE_HOME="$E2E_ROOT/cache" XDG_STATE_HOME="$E2E_ROOT/state"
+}
+two_computers_cleanup()
+{
+    [ "$computer" = a ] || use_computer a
+    local pid=${saved[b.MIRVO_PID]:-}
+    [ -z "$pid" ] || kill -KILL "$pid" 2>/dev/null || true
+    sync_cleanup
+}
+trap two_computers_cleanup EXIT
+
+deleted_index() { echo "$(e2e_data_folder)/RecentlyDeleted/index.json"; }
+note_with_text() { jq -r --arg text "$1" '.notes[] | select(.text == $text) | .id' "$(e2e_notes_file)" 2>/dev/null; }
+
+# A enables sync with its own note; so does B, with another one of its own.
+set_account alice alice-password
+offer_sync
+e2e_wait_for_log "sync enable: Enable completed" || e2e_fail "A did not enable sync"
+
+use_computer b
+set_account alice alice-password
+mkdir -p "$(e2e_data_folder)"
+echo '{"hasShownWelcomeNote": true, "hasChosenDefaultTheme": true, "hasSeenOnboarding": true,
+       "alwaysShowFanBubble": false}' >"$(e2e_data_folder)/preferences.json"
+jq -n '{formatVersion: 3, notes: [{id: "6B2D3F40-5C6E-4F70-9B8C-0D1E2F3A4B5C",
+        text: "written on B", color: "blue", frame: [[500, 300], [320, 300]], isOpen: false}]}' \
+    >"$(e2e_notes_file)"
+e2e_start_mirvo
+e2e_wait_for_log "alert shown: Sync" || e2e_fail "no sync offer on B"
+# The offer, the newest window, has the keyboard.
+e2e_wait_for '[ "$(xdotool getwindowfocus getwindowpid 2>/dev/null)" = "$MIRVO_PID" ]' ||
+    e2e_fail "B's offer did not take the keyboard"
+e2e_press Return # "Enable Sync"
+e2e_wait_for_log "sync enable: Enable completed" || e2e_fail "B did not enable sync"
+# B's first pull brings A's note.
+e2e_wait_for '[ -n "$(note_with_text "synced soon")" ]' || e2e_fail "B did not receive A's note"
+
+use_computer a
+e2e_new_note_with_keyboard
+xdotool type --delay 40 "Groceries"
+e2e_wait_for '[ -n "$(note_with_text Groceries)" ]' || e2e_fail "A did not save the typed note"
+id=$(note_with_text Groceries)
+typed_at=$(e2e_now_us)
+
+use_computer b
+e2e_wait_for "[ \"\$(note_with_text Groceries)\" = $id ]" || e2e_fail "B did not receive Groceries"
+elapsed_ms=$((($(e2e_now_us) - typed_at) / 1000))
+[ "$elapsed_ms" -lt 20000 ] || e2e_fail "Groceries took ${elapsed_ms} ms to reach B"
+
+# B deletes it from its library.
+e2e_open_library
+library=$E2E_LIBRARY
+read -r card_x card_y _ <<<"$(e2e_library_place_middle "$library" "card $id")"
+e2e_give_keyboard "$library"
+e2e_open_popup xdotool mousemove --window "$library" "$card_x" "$card_y" click 3
+before=$(e2e_visible_windows)
+e2e_click_menu_row "$E2E_POPUP" "Delete Note…"
+question=""
+e2e_wait_for "[ -z \"\$(note_with_text Groceries)\" ] || { question=\$(e2e_new_question_window \"\$before\"); [ -n \"\$question\" ]; }" ||
+    e2e_fail "deleting on B neither asked nor deleted"
+if [ -n "$question" ]; then
+    e2e_give_keyboard "$question"
+    e2e_press Return
+fi
+e2e_wait_for '[ -z "$(note_with_text Groceries)" ]' || e2e_fail "B still holds Groceries"
+
+use_computer a
+e2e_wait_for "jq -e --arg id $id '[.entries[].id | ascii_upcase] | index(\$id)' \"\$(deleted_index)\" >/dev/null 2>&1" ||
+    e2e_fail "A's Groceries is not in Recently Deleted: $(cat "$(deleted_index)" 2>/dev/null)"
+[ -z "$(note_with_text Groceries)" ] || e2e_fail "A still lists Groceries among its notes"
+
+# change_note_while_stopped TEXT SECONDS: the shared note gets the title Groceries and TEXT,
+# dated SECONDS later than it was.
+shared=5A1C2E3F-4B5D-4E6F-8A7B-9C0D1E2F3A4B
+change_note_while_stopped()
+{
+    local notes
+    notes=$(e2e_notes_file)
+    jq --arg id "$shared" --arg text "$1" --argjson later "$2" '.notes |= map(
+        if (.id | ascii_upcase) == $id then .title = "Groceries" | .text = $text |
+            .modifiedAt += $later | .contentEditedAt = .modifiedAt else . end)' \
+        "$notes" >"$notes.new" && mv "$notes.new" "$notes"
+}
+texts_titled() { jq -r --arg title "$1" '[.notes[] | select(.title == $title) | .text] | sort | join("|")' "$(e2e_notes_file)" 2>/dev/null; }
+server_text() { curl -sf -u alice:alice-password "$server/$database/$shared" | jq -r .fields.text.v; }
+
+use_computer b
+e2e_stop_mirvo TERM
+[ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "B ended with status $MIRVO_EXIT_STATUS"
+change_note_while_stopped "Groceries from B" 30
+use_computer a
+e2e_stop_mirvo TERM
+[ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "A ended with status $MIRVO_EXIT_STATUS"
+change_note_while_stopped "Groceries from A" 60
+e2e_start_mirvo
+e2e_wait_for '[ "$(server_text)" = "Groceries from A" ]' || e2e_fail "A's change did not reach the server: $(server_text)"
+
+use_computer b
+e2e_start_mirvo
+e2e_wait_for '[ "$(texts_titled "Groceries (Conflict Copy)")" = "Groceries from B" ]' ||
+    e2e_fail "B kept no conflict copy: $(jq -c '[.notes[] | {title, text}]' "$(e2e_notes_file)")"
+[ "$(texts_titled Groceries)" = "Groceries from A" ] || e2e_fail "B's note is not A's version: $(texts_titled Groceries)"
+use_computer a
+e2e_wait_for '[ "$(texts_titled "Groceries (Conflict Copy)")" = "Groceries from B" ]' ||
+    e2e_fail "A did not receive B's conflict copy"
+[ "$(texts_titled Groceries)" = "Groceries from A" ] || e2e_fail "A's note changed: $(texts_titled Groceries)"
+
+use_computer b
+e2e_open_library
+e2e_wait_for_log "library conflict banner shown: 1 copies"
+
+e2e_stop_mirvo TERM
+[ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "B ended with status $MIRVO_EXIT_STATUS"
+use_computer a
+e2e_stop_mirvo TERM
+[ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "A ended with status $MIRVO_EXIT_STATUS"
+echo "PASS"
