@@ -41,6 +41,7 @@
 #include "platform/time/Scheduler.h"
 #include "popover/PopoverService.h"
 #include "settings/onboarding/OnboardingManager.h"
+#include "settings/welcome/WelcomePickerWindowController.h"
 #include "stacks/StackController.h"
 #include "store/NoteStore.h"
 #include "store/deleted/RecentlyDeletedStore.h"
@@ -230,6 +231,8 @@ void AppDelegate::startNotes()
     };
     m_tour = std::make_unique<OnboardingManager>(Scheduler::main());
     shell.onboardingTour = m_tour.get();
+    m_welcomePicker = std::make_unique<WelcomeWindowPicker>(Scheduler::main());
+    shell.welcomePicker = m_welcomePicker.get();
     shell.crashReports = m_crashReporter.get();
     m_windowManager = std::make_unique<NoteWindowManager>(*m_store, Scheduler::main(), *m_defaults,
                                                           std::move(shell));

@@ -35,6 +35,7 @@
 #include "platform/input/GlobalHotKeyService.h"
 #include "platform/process/FlushParticipant.h"
 #include "settings/onboarding/OnboardingManager.h"
+#include "settings/welcome/WelcomePickerWindowController.h"
 #include "windows/services/StackServices.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 #include "platform/process/SingleInstanceLock.h"

@@ -21,6 +21,7 @@ class FlushParticipant;
 class FocusTimerFinishScheduler;
 class FullPictureOverviewMaker;
 class OnboardingManager;
+class WelcomeWindowPicker;
 class GlobalHotKeyService;
 class GlobalShortcutManager;
 class InstanceHandoffServer;
@@ -221,6 +222,7 @@ private:
     std::unique_ptr<KeywordWindowServices> m_keywordServices;    // uses m_keywordRemovalUndo
     std::unique_ptr<KeywordPopoverPresenter> m_keywordPopover;   // uses m_keywordServices
     std::unique_ptr<OnboardingManager> m_tour;                // outlives the window manager
+    std::unique_ptr<WelcomeWindowPicker> m_welcomePicker;     // outlives the window manager
     std::unique_ptr<NoteWindowManager> m_windowManager;      // uses m_store and m_fullPictureMaker
     // The one library window, made over the window manager's services: a top-level window no
     // one parents, so the delegate takes it down before those services go.

@@ -32,7 +32,7 @@ OnboardingGlyphSpec alarm()
     return spec;
 }
 
-QString tr(const char *text)
+QString featureText(const char *text)
 {
     return QCoreApplication::translate("WelcomeFeatures", text);
 }
@@ -61,23 +61,23 @@ int FeatureCardMetrics::chooseTier(const std::array<double, 3> &stackHeights)
 const std::array<WelcomeFeature, 4> &welcomeFeatures()
 {
     static const std::array<WelcomeFeature, 4> features{{
-        {tr("Auto Stack"),
-         tr("Drag one note onto another to create a stack. When off, stacks can still be created "
+        {featureText("Auto Stack"),
+         featureText("Drag one note onto another to create a stack. When off, stacks can still be created "
             "by right-clicking a note's title bar."),
-         tr("Drag one note onto another  \u2192  one tidy stack"),
+         featureText("Drag one note onto another  \u2192  one tidy stack"),
          &WelcomeSetupChoices::stackNotesByDraggingEnabled,
          frames("stack", "stack-spring", 30, 0.033, false), 28.8},
-        {tr("Smart Calc"),
-         tr("Detect calculations, totals, percentages, and named values in your notes."),
-         tr("golf = $25\nhotel = $150\ntotal = $175"), &WelcomeSetupChoices::smartCalcEnabled,
+        {featureText("Smart Calc"),
+         featureText("Detect calculations, totals, percentages, and named values in your notes."),
+         featureText("golf = $25\nhotel = $150\ntotal = $175"), &WelcomeSetupChoices::smartCalcEnabled,
          frames("grid", "grid-percolate", 24, 0.045, true), 24},
-        {tr("Slash Commands"),
-         tr("Type / in a note to quickly insert tables, lists, dividers, images, and more."),
-         tr("/table\n\u2192 inserts a table where you type"),
+        {featureText("Slash Commands"),
+         featureText("Type / in a note to quickly insert tables, lists, dividers, images, and more."),
+         featureText("/table\n\u2192 inserts a table where you type"),
          &WelcomeSetupChoices::slashCommandsEnabled,
          frames("slash", "slash-blink", 29, 0.045, false), 24},
-        {tr("Reminders"), tr("Type a time in a note, then press Return to set a reminder."),
-         tr("dinner at 5:30 tomorrow\n\u2192 sets a reminder for tomorrow at 5:30 PM"),
+        {featureText("Reminders"), featureText("Type a time in a note, then press Return to set a reminder."),
+         featureText("dinner at 5:30 tomorrow\n\u2192 sets a reminder for tomorrow at 5:30 PM"),
          &WelcomeSetupChoices::reminderSuggestionsEnabled, alarm(), 24},
     }};
     return features;
