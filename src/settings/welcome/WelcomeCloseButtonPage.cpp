@@ -1,11 +1,9 @@
 #include "settings/welcome/WelcomeCloseButtonPage.h"
 
-#include "editor/title/MirvoTitleCloseButton.h"
-#include "model/values/Rgb.h"
 #include "model/values/StringEnum.h"
 #include "settings/welcome/WelcomePaint.h"
 #include "settings/welcome/WelcomePickerState.h"
-#include "windows/chrome/NoteSettingsButton.h"
+#include "windows/services/NoteChromePreview.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QLinearGradient>
@@ -14,8 +12,6 @@
 namespace {
 
 constexpr double glyphSlot = 24;
-constexpr double glyphSide = 18;
-constexpr double gearSide = 21.5;
 constexpr double slotInset = 14;
 constexpr double gapBelowSample = 34;
 constexpr double optionsWidth = 478;
@@ -37,33 +33,12 @@ QString closePageText(const char *text)
     return QCoreApplication::translate("Welcome", text);
 }
 
-// Draws a hidden widget into the painter at a box, at the painter's scale.
-void renderInto(QPainter &painter, QWidget &widget, const QRectF &box)
-{
-    widget.resize(int(box.width()), int(box.height()));
-    painter.save();
-    painter.translate(box.topLeft());
-    widget.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
-    painter.restore();
-}
-
 } // namespace
 
 WelcomeCloseButtonPage::WelcomeCloseButtonPage(Scheduler &scheduler, QObject *parent)
     : QObject(parent)
-    , m_scheduler(scheduler)
-    , m_glyph(new MirvoTitleCloseButton)
-    , m_gear(new NoteSettingsButton(scheduler, nullptr))
+    , m_chrome(new NoteChromePreview(scheduler, this))
 {
-    m_glyph->setAttribute(Qt::WA_DontShowOnScreen);
-    m_gear->setAttribute(Qt::WA_DontShowOnScreen);
-    m_gear->setChromeVisible(true, false, 0);
-}
-
-WelcomeCloseButtonPage::~WelcomeCloseButtonPage()
-{
-    delete m_glyph;
-    delete m_gear;
 }
 
 bool WelcomeCloseButtonPage::catchesDrag(const QPointF &point) const
@@ -118,18 +93,6 @@ void WelcomeCloseButtonPage::paint(WelcomePaint &paint, const QRectF &area,
                      state);
 }
 
-void WelcomeCloseButtonPage::drawCloseGlyph(WelcomePaint &paint, const QRectF &box,
-                                            const WelcomePickerState &state, const QColor &tint,
-                                            bool hovered)
-{
-    m_glyph->setTint(tint);
-    m_glyph->setXStyle(state.choices().closeButtonStyle);
-    m_glyph->setForceHovering(hovered);
-    const QRectF glyph(box.center().x() - glyphSide / 2, box.center().y() - glyphSide / 2,
-                       glyphSide, glyphSide);
-    renderInto(paint.painter, *m_glyph, glyph);
-}
-
 void WelcomeCloseButtonPage::paintSample(WelcomePaint &paint, const QRectF &note,
                                          WelcomePickerState &state)
 {
@@ -173,12 +136,10 @@ void WelcomeCloseButtonPage::paintSample(WelcomePaint &paint, const QRectF &note
     const QRectF right(note.right() - slotInset - glyphSlot, slotY, glyphSlot, glyphSlot);
     const QRectF closeSlot = onRight ? right : left;
     const QRectF gearSlot = onRight ? left : right;
-    drawCloseGlyph(paint, closeSlot.translated(0, 1), state, text, paint.hovered(closeSlot));
+    m_chrome->drawCloseGlyph(painter, closeSlot.translated(0, 1), state.choices().closeButtonStyle,
+                             text, paint.hovered(closeSlot));
     paint.addHit(closeSlot, [&state] { state.sampleNoteCloseClicked(); }, closePageText("Close Note"));
-    m_gear->setTint(Rgb::fromQColor(text));
-    renderInto(painter, *m_gear,
-               QRectF(gearSlot.center().x() - gearSide / 2, gearSlot.center().y() - gearSide / 2,
-                      gearSide, gearSide));
+    m_chrome->drawSettingsGear(painter, gearSlot, text);
     paint.addHit(gearSlot, [] {}, closePageText("Note Settings"));
 }
 
@@ -200,11 +161,10 @@ void WelcomeCloseButtonPage::paintStyleGrid(WelcomePaint &paint, const QRectF &c
                                           : Qt::transparent,
                                  1.2);
         const double stackTop = tile.center().y() - (glyphSlot + 8 + 14) / 2;
-        m_glyph->setTint(selected ? closePageAccent() : WelcomeLook::white(0.55));
-        m_glyph->setXStyle(style);
-        m_glyph->setForceHovering(false);
-        renderInto(painter, *m_glyph,
-                   QRectF(tile.center().x() - glyphSide / 2, stackTop + 3, glyphSide, glyphSide));
+        m_chrome->drawCloseGlyph(painter, QRectF(tile.center().x() - glyphSlot / 2, stackTop,
+                                                 glyphSlot, glyphSlot),
+                                 style, selected ? closePageAccent() : WelcomeLook::white(0.55),
+                                 false);
         QFont font = WelcomeLook::font(11, selected ? QFont::DemiBold : QFont::Medium);
         const QString name = Enums::label(style);
         const double fits = (tileWidth - 8) / std::max(1.0, QFontMetricsF(font).horizontalAdvance(name));

@@ -5,9 +5,7 @@
 #include <QtCore/QRectF>
 #include <optional>
 
-class MirvoTitleCloseButton;
-class NoteSettingsButton;
-class QWidget;
+class NoteChromePreview;
 class Scheduler;
 class WelcomePickerState;
 struct WelcomePaint;
@@ -28,7 +26,6 @@ public:
     static constexpr double cornerWidth = 56;
 
     WelcomeCloseButtonPage(Scheduler &scheduler, QObject *parent = nullptr);
-    ~WelcomeCloseButtonPage() override;
 
     void paint(WelcomePaint &paint, const QRectF &area, WelcomePickerState &state);
     // Whether a press at the point (design points) starts a tug of the sample note.
@@ -43,12 +40,8 @@ private:
     void paintSample(WelcomePaint &paint, const QRectF &note, WelcomePickerState &state);
     void paintStyleGrid(WelcomePaint &paint, const QRectF &column, WelcomePickerState &state);
     void paintSideControl(WelcomePaint &paint, const QRectF &row, WelcomePickerState &state);
-    void drawCloseGlyph(WelcomePaint &paint, const QRectF &box, const WelcomePickerState &state,
-                        const QColor &tint, bool hovered);
 
-    Scheduler &m_scheduler;
-    MirvoTitleCloseButton *m_glyph;
-    NoteSettingsButton *m_gear;
+    NoteChromePreview *m_chrome;
     QRectF m_sampleRect;
     std::optional<QPointF> m_dragStart;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "settings/onboarding/OnboardingGlyphSpec.h"
-#include "windows/launch/WelcomePicker.h"
+#include "windows/services/WelcomePicker.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>

@@ -2,14 +2,15 @@
 
 #include "settings/welcome/WelcomeFeatureCatalog.h"
 
-#include <QtCore/QList>
 #include <QtCore/QObject>
+#include <QtCore/QPointF>
+#include <QtCore/QRectF>
 #include <array>
 #include <functional>
+#include <optional>
 
 class FeatureCardHover;
 class OnboardingFeatureGlyph;
-class QRectF;
 class Scheduler;
 class WelcomePickerState;
 struct WelcomePaint;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/launch/WelcomePicker.h"
+#include "windows/services/WelcomePicker.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QSizeF>

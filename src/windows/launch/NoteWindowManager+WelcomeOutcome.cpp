@@ -7,7 +7,7 @@
 #include "windows/window/WindowFadeIn.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/PreferenceAssignment.h"
-#include "windows/launch/WelcomePicker.h"
+#include "windows/services/WelcomePicker.h"
 
 #include <QtGui/QWindow>
 
