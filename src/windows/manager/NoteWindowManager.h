@@ -140,6 +140,7 @@ struct ReminderAnchor;
 struct TextRange;
 class UserDefaults;
 class WelcomePicker;
+class SmartSuggestionsCoordinator;
 class WindowStackProbe;
 class WindowStacking;
 class MemoryPressureMonitor;
@@ -1810,6 +1811,10 @@ public:
     bool archiveNotes(const QList<NoteRecord> &records, std::function<void(bool)> completion);
     QString archivesFolder() const;
     void openArchivesFolder();
+    // The file manager, with the archive folder selected in its parent.
+    void revealArchivesFolder();
+    // The once-per-launch clutter suggestions, made on first use.
+    SmartSuggestionsCoordinator &smartSuggestions();
     // Assembles every archive whose files are still being made; the quit path waits on it.
     void finishArchivesUnderWay();
     // The record's rich text, read from the store's copy of the note when the record carries
@@ -2360,6 +2365,7 @@ private:
     bool m_isExportingData = false;
     bool m_isImportingData = false;
     bool m_welcomePickerOpen = false;
+    SmartSuggestionsCoordinator *m_smartSuggestions = nullptr;
     QList<std::function<void()>> m_dueLaunchPrompts;
     // Destroyed after the stacks, which hold it by reference.
     std::unique_ptr<PeekServices> m_peek;
