@@ -42,6 +42,9 @@
 #include "popover/PopoverService.h"
 #include "settings/onboarding/OnboardingManager.h"
 #include "settings/welcome/WelcomePickerWindowController.h"
+#include "platform/search/DesktopSearchItems.h"
+#include "platform/search/DesktopSearchProvider.h"
+#include "store/search/DesktopSearchIndexer.h"
 #include "stacks/StackController.h"
 #include "store/NoteStore.h"
 #include "store/deleted/RecentlyDeletedStore.h"
@@ -69,6 +72,27 @@
 #include <cstdio>
 #include <cstdlib>
 
+// Beside the large temporaries, in the cache folder: the index is rebuilt when it is lost.
+QString AppDelegate::searchItemsFile() const
+{
+    if (m_folders.largeTemporary.isEmpty())
+        return {};
+    return QFileInfo(m_folders.largeTemporary).absolutePath() + u"/search-items.json"_qs;
+}
+
+void AppDelegate::startDesktopSearch()
+{
+    if (m_store->preferences().spotlightIndexingEnabled)
+        m_searchIndexer->reindexIfNeeded(m_store->notes());
+    const QPointer<AppDelegate> self(this);
+    m_searchProvider = std::make_unique<DesktopSearchProvider>(*m_searchItems, [self](const QUuid &noteID) {
+        if (self)
+            self->openNoteFromExternalReference(noteID);
+    });
+    if (!m_searchProvider->registerOnSessionBus())
+        qCInfo(lcSpotlight) << "no session bus to answer the desktop's search on";
+}
+
 void AppDelegate::startNotes()
 {
     m_keychain = std::make_unique<SecretServiceKeychain>();
@@ -84,7 +108,13 @@ void AppDelegate::startNotes()
     // Recently Deleted itself can exist.
     m_recentlyDeletedLink = std::make_unique<RecentlyDeletedStoreLink>();
     environment.recentlyDeleted = m_recentlyDeletedLink.get();
+    m_searchItems = std::make_unique<DesktopSearchItems>(searchItemsFile());
+    m_searchItems->load();
+    m_searchIndexer =
+        std::make_unique<DesktopSearchIndexer>(*m_searchItems, Scheduler::main(), *m_defaults);
+    environment.searchIndex = m_searchIndexer.get();
     m_store = std::make_unique<NoteStore>(std::move(environment));
+    m_searchIndexer->attach(*m_store);
     connect(m_store.get(), &NoteStore::alertRequested, m_alerts, &AlertPresenter::present);
     connect(&NoteFontRegistry::shared(), &NoteFontRegistry::alertRequested, m_alerts,
             &AlertPresenter::present);
@@ -293,6 +323,7 @@ void AppDelegate::startNotes()
             &AppDelegate::startDeferredServices);
     installCodeBlockSearch();
     m_windowManager->start();
+    startDesktopSearch();
     MemoryReliefCaches::install();
     FullPictureThumbnailCache::shared().setAttachmentFolder(m_store->paths().attachments);
     m_windowManager->startMemoryPressureMonitoring(std::make_unique<MemoryPressureMonitor>(
