@@ -42,6 +42,13 @@ e2e_wait_for_log "recording indicator shown: dictating"
 pill=$(e2e_wait_for_window '^Mirvo recording indicator$')
 paplay --device=null "$spoken" || e2e_fail "paplay could not play into the null sink"
 E2E_TIMEOUT=60 e2e_wait_for_log "dictation wrote a phrase"
+# On a busy machine the sound server can drop some of the played sound, and the decoder then
+# hears other words: the numbers are played again until two of them are written.
+written() { jq -r '.notes[0].text // ""' "$(e2e_notes_file)" 2>/dev/null; }
+for attempt in 1 2 3 4; do
+    E2E_TIMEOUT=15 e2e_wait_for '[ "$(heard_words "$(written)")" -ge 2 ]' && break
+    paplay --device=null "$spoken"
+done
 e2e_press ctrl+shift+d
 e2e_wait_for_log "Dictation stopped"
 e2e_wait_for_log "recording indicator hidden"

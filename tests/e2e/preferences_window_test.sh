@@ -106,8 +106,11 @@ read -r sx sy <<<"$(switches_on "$prefs" | sed -n 2p)"
 xdotool mousemove --window "$prefs" "$sx" "$sy" click 1
 e2e_wait_until switches_on_are 0 "$prefs" ||
     e2e_fail "switches still on after the Spring went off: $(switches_on "$prefs" | tr '\n' ',')"
+fitted=$(e2e_launch_log_count "Preferences resize completed for General")
 click_tab "$prefs" 1
 e2e_wait_for '[ "$(prefs_title)" = "General" ]' || e2e_fail "the General tab did not show: '$(prefs_title)'"
+# The glide can pause on a busy machine: its end is in the log.
+e2e_wait_for_log_after "$fitted" "Preferences resize completed for General"
 e2e_wait_for_window_at_rest "$prefs"
 general_height=$(height_of "$prefs")
 [ "$general_height" -ne "$fan_height" ] ||

@@ -65,6 +65,7 @@ TEST_F(StackDragTest, AReleaseSettlesFourTenthsLaterOrAtOnceWhenCompressedAndOnl
     EXPECT_TRUE(controller().isDraggingStackOf(b.id));
     EXPECT_FALSE(controller().isDraggingStackOf(d.id));
     EXPECT_TRUE(controller().isDraggingAnyStack());
+    EXPECT_TRUE(manager->isNoteOrStackDragging()) << "the notes' editors hold their offers";
     EXPECT_EQ(CursorStack::pushCount(), cursors + 1) << "one closed hand for the whole drag";
     for (const NoteRecord *record : {&a, &b, &c})
         EXPECT_TRUE(frozen(*record));
@@ -85,6 +86,7 @@ TEST_F(StackDragTest, AReleaseSettlesFourTenthsLaterOrAtOnceWhenCompressedAndOnl
     }
     EXPECT_EQ(CursorStack::pushCount(), cursors);
     EXPECT_FALSE(controller().isDraggingAnyStack());
+    EXPECT_FALSE(manager->isNoteOrStackDragging());
 
     controller().compressStack(*stack, false);
     const QHash<QUuid, Rect> compressed = controller().layout();

@@ -4,7 +4,9 @@
 #include "editor/textview/MirvoTextView.h"
 
 #include <QtGui/QFontMetricsF>
+#include <QtGui/QTextBlock>
 #include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollArea>
 #include <set>
@@ -30,6 +32,12 @@ QFont sized(const QFont &font, double size)
     else
         copy.setPixelSize(std::max(1, int(size)));
     return copy;
+}
+
+// Where Qt lays the paragraph out: its own direction, else the document's, else its text's.
+bool isRightToLeftAt(const QTextDocument &document, qsizetype index)
+{
+    return document.findBlock(int(index)).textDirection() == Qt::RightToLeft;
 }
 
 bool isLineBreak(QChar c)
@@ -116,7 +124,11 @@ void SmartCalcOverlay::update(const QList<SmartCalc::Suggestion> &suggestions)
                 color = style->second;
             }
         }
-        const double room = std::max(0.0, containerRight - caret.x() - gap);
+        // The caret after the line's last character stands at that character's far edge: its
+        // right in a left-to-right paragraph, its left in a right-to-left one.
+        const bool rightToLeft = isRightToLeftAt(*view->document(), end - 1);
+        const double room =
+            std::max(0.0, (rightToLeft ? caret.x() - originX : containerRight - caret.x()) - gap);
         auto fitted = fitGhostText(suggestion.trailingText, font, room);
         bool below = false;
         if (!fitted) {
@@ -153,7 +165,9 @@ void SmartCalcOverlay::update(const QList<SmartCalc::Suggestion> &suggestions)
                          suggestion.isSoftError ? softErrorOpacity : resultOpacity);
         const QSize size = ghost->measuredSize();
         const int bandTop = below ? caret.bottom() + 1 : caret.top();
-        const int x = below ? int(originX + gap) : caret.x();
+        const int x = below ? (rightToLeft ? int(containerRight - gap) - size.width()
+                                           : int(originX + gap))
+                            : (rightToLeft ? caret.x() - size.width() : caret.x());
         const int y = bandTop + (caret.height() - size.height()) / 2;
         ghost->placeText(QPoint(x, y));
         ghost->raise();

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/X11Connection.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QSocketNotifier>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QWindow>
@@ -22,6 +23,8 @@ bool isClickButton(quint32 button)
 {
     return button >= 1 && button <= 3;
 }
+
+constexpr char markerAtomName[] = "_MIRVO_PRESS_MARKER";
 
 } // namespace
 
@@ -49,16 +52,27 @@ X11GlobalPressMonitor::X11GlobalPressMonitor(QObject *parent) : GlobalPressMonit
         xcb_disconnect(connection);
         return;
     }
+    const XcbReply<xcb_intern_atom_reply_t> marker(xcb_intern_atom_reply(
+        connection,
+        xcb_intern_atom(connection, 0, sizeof markerAtomName - 1, markerAtomName), nullptr));
+    if (!marker) {
+        xcb_disconnect(connection);
+        return;
+    }
+    m_markerAtom = marker->atom;
     m_connection = connection;
     m_root = screens.data->root;
     m_inputOpcode = input->major_opcode;
     m_notifier =
         new QSocketNotifier(xcb_get_file_descriptor(connection), QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &X11GlobalPressMonitor::readEvents);
+    QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
 X11GlobalPressMonitor::~X11GlobalPressMonitor()
 {
+    if (QCoreApplication *application = QCoreApplication::instance())
+        application->removeNativeEventFilter(this);
     if (m_connection)
         xcb_disconnect(m_connection);
 }
@@ -90,6 +104,13 @@ void X11GlobalPressMonitor::select(bool presses)
 void X11GlobalPressMonitor::readEvents()
 {
     while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
+        // A marker sent to a window closed meanwhile comes back as an error: judge at once.
+        if (event->response_type == 0) {
+            std::free(event);
+            QMetaObject::invokeMethod(this, &X11GlobalPressMonitor::reportUnlessOwnPress,
+                                      Qt::QueuedConnection);
+            continue;
+        }
         const auto *generic = reinterpret_cast<xcb_ge_generic_event_t *>(event);
         const bool press =
             (event->response_type & 0x7f) == XCB_GE_GENERIC &&
@@ -104,9 +125,48 @@ void X11GlobalPressMonitor::readEvents()
         // drag from one of our windows has left it by then. Our windows hold every press while
         // one of their buttons is down, so the verdict waits for the program's own events.
         if (!pointerIsOverOwnWindow())
-            QMetaObject::invokeMethod(this, &X11GlobalPressMonitor::reportUnlessOwnPress,
-                                      Qt::QueuedConnection);
+            judgeAfterQtCatchesUp();
     }
+}
+
+void X11GlobalPressMonitor::judgeAfterQtCatchesUp()
+{
+    xcb_window_t ours = XCB_WINDOW_NONE;
+    for (const QWindow *window : QGuiApplication::allWindows()) {
+        if (window->handle()) {
+            ours = xcb_window_t(window->winId());
+            break;
+        }
+    }
+    if (ours == XCB_WINDOW_NONE) {
+        QMetaObject::invokeMethod(this, &X11GlobalPressMonitor::reportUnlessOwnPress,
+                                  Qt::QueuedConnection);
+        return;
+    }
+    // The server delivers the marker after the press it has already sent to Qt's connection.
+    xcb_client_message_event_t marker{};
+    marker.response_type = XCB_CLIENT_MESSAGE;
+    marker.format = 32;
+    marker.window = ours;
+    marker.type = m_markerAtom;
+    xcb_send_event(m_connection, 0, ours, XCB_EVENT_MASK_NO_EVENT,
+                           reinterpret_cast<const char *>(&marker));
+    xcb_flush(m_connection);
+}
+
+bool X11GlobalPressMonitor::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE ||
+        reinterpret_cast<const xcb_client_message_event_t *>(event)->type != m_markerAtom)
+        return false;
+    // Qt turns a press into its own event after this filter has run: the verdict comes a turn
+    // later, when the program's button state holds it.
+    QMetaObject::invokeMethod(this, &X11GlobalPressMonitor::reportUnlessOwnPress,
+                              Qt::QueuedConnection);
+    return true;
 }
 
 void X11GlobalPressMonitor::reportUnlessOwnPress()

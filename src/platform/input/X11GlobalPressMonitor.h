@@ -2,14 +2,17 @@
 
 #include "platform/input/GlobalPressMonitor.h"
 
+#include <QtCore/QAbstractNativeEventFilter>
 #include <xcb/xcb.h>
 
 class QSocketNotifier;
 
 // Raw button presses of the whole X display, read over a connection of its own so that Qt's
 // event selection on the root window stays as Qt set it. A press is "elsewhere" when the
-// window under the pointer is none of this program's.
-class X11GlobalPressMonitor final : public GlobalPressMonitor
+// window under the pointer is none of this program's. A raw press is read before Qt has seen
+// the same press on its own connection, so the verdict waits for a marker message sent through
+// the server to one of our windows: it reaches Qt after any press of ours.
+class X11GlobalPressMonitor final : public GlobalPressMonitor, private QAbstractNativeEventFilter
 {
 public:
     // Unavailable without an X display or without XInput 2.2.
@@ -23,13 +26,16 @@ public:
     int pressesRead() const { return m_pressesRead; }
 
 private:
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
     void select(bool presses);
+    void judgeAfterQtCatchesUp();
     void readEvents();
     void reportUnlessOwnPress();
     bool pointerIsOverOwnWindow();
 
     xcb_connection_t *m_connection = nullptr;
     xcb_window_t m_root = XCB_WINDOW_NONE;
+    xcb_atom_t m_markerAtom = XCB_ATOM_NONE;
     quint8 m_inputOpcode = 0;
     QSocketNotifier *m_notifier = nullptr;
     int m_users = 0;

@@ -3,8 +3,10 @@
 #include "model/appearance/ColorMath.h"
 #include "model/appearance/StickyColor.h"
 #include "model/preferences/AppPreferences.h"
+#include "model/values/Logging.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "platform/desktop/WindowFrameWatch.h"
 #include "platform/time/Scheduler.h"
 #include "settings/cards/PrefsAppearance.h"
 #include "settings/cards/PrefsPalette.h"
@@ -118,6 +120,8 @@ PreferencesWindow::PreferencesWindow(PreferencesServices &services, QWidget *par
         services.preferencesScheduler(), [this](double value) { setContentOpacity(value); }, this);
     buildPages();
     setMinimumWidth(int(PrefsWindowSizing::narrowWidth));
+    m_frameWatch = new WindowFrameWatch(this);
+    connect(m_frameWatch, &WindowFrameWatch::frameChanged, this, &PreferencesWindow::refitIfVisible);
     m_measurements.cloudSyncPossible = services.preferencesCloudSyncPossible();
 
     m_defaultColorSignature = defaultColorSignature(services.preferencesStore().preferences());
@@ -269,7 +273,10 @@ double PreferencesWindow::titleBarHeight() const
 
 QMargins PreferencesWindow::decoration() const
 {
-    return windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    // Shown again, the window is framed as before, though Qt learns of the frame only after the
+    // window manager has put it up, with no event to tell: until then the last frame stands.
+    return margins.isNull() ? m_lastDecoration : margins;
 }
 
 Rect PreferencesWindow::frame() const
@@ -329,6 +336,7 @@ void PreferencesWindow::configureWindow()
 void PreferencesWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    m_frameWatch->watch(windowHandle());
     takeRequestedTab();
     if (m_selectedTab == PrefsTab::General)
         m_services.preferencesScheduleUserBoundarySync();
@@ -485,9 +493,8 @@ void PreferencesWindow::resizeWindow(PrefsTab tab, bool animated, std::function<
     const std::optional<Size> gliding = PrefsWindowGlide::activeTargetSize();
     const bool needed = (gliding && prefsWindowDiffers(*gliding, target, prefsWindowSizeTolerance)) ||
                         prefsWindowDiffers(current.size, target, prefsWindowSizeTolerance);
-    const QString completed = QStringLiteral("Preferences resize completed for %1 at %2");
     if (!needed) {
-        m_services.recordPreferencesBreadcrumb(completed.arg(tab.title(), prefsWindowSizeText(current.size)));
+        reportResizeCompleted(tab);
         if (completion)
             completion();
         return;
@@ -496,12 +503,11 @@ void PreferencesWindow::resizeWindow(PrefsTab tab, bool animated, std::function<
     const Rect next = PrefsWindowSizing::resizedFrame(
         current, target, on ? std::optional(on->visibleFrame) : std::nullopt);
     QPointer<PreferencesWindow> self(this);
-    const auto finish = [self, tab, target, vertical, completed, completion] {
+    const auto finish = [self, tab, target, vertical, completion] {
         if (!self)
             return;
         self->applyLock(target, vertical);
-        self->m_services.recordPreferencesBreadcrumb(
-            completed.arg(tab.title(), prefsWindowSizeText(self->frame().size)));
+        self->reportResizeCompleted(tab);
         if (completion)
             completion();
     };
@@ -518,6 +524,14 @@ void PreferencesWindow::resizeWindow(PrefsTab tab, bool animated, std::function<
     PrefsWindowGlide::cancelActive();
     setFrame(next);
     finish();
+}
+
+void PreferencesWindow::reportResizeCompleted(PrefsTab tab)
+{
+    const QString text = QStringLiteral("Preferences resize completed for %1 at %2")
+                             .arg(tab.title(), prefsWindowSizeText(frame().size));
+    m_services.recordPreferencesBreadcrumb(text);
+    qCInfo(lcWindows).noquote() << text;
 }
 
 void PreferencesWindow::refitIfVisible()
@@ -590,6 +604,8 @@ void PreferencesWindow::reportVerticalResizeEnd()
 bool PreferencesWindow::event(QEvent *event)
 {
     const QEvent::Type type = event->type();
+    if (windowHandle() && !windowHandle()->frameMargins().isNull())
+        m_lastDecoration = windowHandle()->frameMargins();
     if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) && isVisible() &&
         decoration() != m_knownDecoration) {
         m_knownDecoration = decoration();

@@ -19,6 +19,7 @@ class PrefsTabButton;
 class QGraphicsOpacityEffect;
 class QStackedWidget;
 class QVBoxLayout;
+class WindowFrameWatch;
 class ScheduledTween;
 
 // The one preferences window: a top-level window (object name "preferences-centered-title",
@@ -91,6 +92,7 @@ private:
     void showDisplayedTab(PrefsTab tab);
     void resizeWindow(PrefsTab tab, bool animated, std::function<void()> completion);
     void refitIfVisible();
+    void reportResizeCompleted(PrefsTab tab);
     void applyLock(Size target, bool allowsVerticalResize);
     void setFrame(const Rect &frame);
     Rect frame() const;
@@ -115,6 +117,8 @@ private:
     bool m_applyingFrame = false;
     // The frame the window manager drew when the window was last fitted.
     QMargins m_knownDecoration;
+    WindowFrameWatch *m_frameWatch = nullptr;
+    QMargins m_lastDecoration;
     PrefsMeasurements m_measurements;
     QString m_defaultColorSignature;
     QList<PrefsTabButton *> m_tabButtons;

@@ -1,5 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "windows/services/StackServices.h"
+
 void NoteWindowManager::replaceObservedSet(QSet<QUuid> &stored, const QSet<QUuid> &noteIDs)
 {
     // Exactly the notes that entered or left the set re-read it.
@@ -57,4 +59,9 @@ void NoteWindowManager::setDraggingNoteID(const std::optional<QUuid> &noteID)
 {
     if (replaceObservedNoteID(m_draggingNoteID, noteID))
         Q_EMIT desktopDragActiveChanged(isDesktopDragActive());
+}
+
+bool NoteWindowManager::isNoteOrStackDragging() const
+{
+    return m_draggingNoteID || (m_stack && m_stack->isDraggingAnyStack());
 }

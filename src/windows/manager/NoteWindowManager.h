@@ -1548,7 +1548,7 @@ public:
     std::optional<QUuid> draggingNoteID() const { return m_draggingNoteID; }
     void setDraggingNoteID(const std::optional<QUuid> &noteID);
     bool isDesktopDragActive() const { return m_draggingNoteID.has_value(); }
-    bool isNoteOrStackDragging() const override { return m_draggingNoteID.has_value(); }
+    bool isNoteOrStackDragging() const override;
 
     // Launch visibility (NoteWindowManager+LaunchVisibility.cpp). A snapshot consumed at launch
     // stays pending until applied, so a quit before then saves it again rather than losing it.

@@ -1,7 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "platform/time/Scheduler.h"
-#include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 
 void NoteWindowManager::scheduleBuriedWindowReevaluation(double delaySeconds)
@@ -9,7 +8,7 @@ void NoteWindowManager::scheduleBuriedWindowReevaluation(double delaySeconds)
     pendingBuriedWindowReevaluation.cancel();
     pendingBuriedWindowReevaluation = {};
     // Frames mid-drag say nothing about where windows will rest.
-    if (m_draggingNoteID || (m_stack && m_stack->isDraggingAnyStack()))
+    if (isNoteOrStackDragging())
         return;
     pendingBuriedWindowReevaluation =
         m_scheduler.schedule(Clock::seconds(delaySeconds), this, [this] {

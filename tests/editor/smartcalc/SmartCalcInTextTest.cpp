@@ -13,6 +13,8 @@
 #include <QtGui/QAccessible>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QTextBlockFormat>
+#include <QtGui/QTextCursor>
 #include <gtest/gtest.h>
 
 namespace {
@@ -99,6 +101,24 @@ TEST_F(SmartCalcInTextTest, GhostAfterTheEqualsSignIsAcceptedWithTab)
               QStringLiteral("Accept Smart Calc Result"));
     settle(f);
     EXPECT_EQ(ghostOf(f, 0), nullptr);
+}
+
+TEST_F(SmartCalcInTextTest, InARightToLeftParagraphTheGhostStandsLeftOfTheLastCharacter)
+{
+    EditorFixture f;
+    QTextCursor paragraph(f.view()->document());
+    QTextBlockFormat rightToLeft;
+    rightToLeft.setLayoutDirection(Qt::RightToLeft);
+    paragraph.setBlockFormat(rightToLeft);
+    typeAtEnd(f, QStringLiteral("12 * 3 ="));
+    SmartCalcGhostView *ghost = ghostOf(f, 0);
+    ASSERT_NE(ghost, nullptr);
+    QTextCursor end(f.view()->document());
+    end.setPosition(8);
+    const QRect text = ghost->textRect().translated(ghost->pos());
+    const int caretX = f.view()->cursorRect(end).x();
+    EXPECT_EQ(text.right() + 1, caretX) << "it ends where the line's last character begins";
+    EXPECT_GE(text.left(), 0);
 }
 
 TEST_F(SmartCalcInTextTest, ChangedDefinitionRewritesItsResultInTheSameUndoStep)
