@@ -22,12 +22,6 @@ constexpr double tileGap = 10;
 constexpr double segmentWidth = 78;
 constexpr double segmentHeight = 28;
 
-const QColor &closePageAccent()
-{
-    static const QColor color = QColor::fromRgbF(0.92f, 0.74f, 0.30f);
-    return color;
-}
-
 QString closePageText(const char *text)
 {
     return QCoreApplication::translate("Welcome", text);
@@ -155,15 +149,15 @@ void WelcomeCloseButtonPage::paintStyleGrid(WelcomePaint &paint, const QRectF &c
                           tileHeight);
         const bool selected = style == state.choices().closeButtonStyle;
         WelcomeLook::roundedRect(painter, tile, 11,
-                                 selected ? QColor::fromRgbF(0.92f, 0.74f, 0.30f, 0.1f)
+                                 selected ? WelcomeLook::pageAccent(0.1)
                                           : WelcomeLook::white(0.05),
-                                 selected ? QColor::fromRgbF(0.92f, 0.74f, 0.30f, 0.7f)
+                                 selected ? WelcomeLook::pageAccent(0.7)
                                           : Qt::transparent,
                                  1.2);
         const double stackTop = tile.center().y() - (glyphSlot + 8 + 14) / 2;
         m_chrome->drawCloseGlyph(painter, QRectF(tile.center().x() - glyphSlot / 2, stackTop,
                                                  glyphSlot, glyphSlot),
-                                 style, selected ? closePageAccent() : WelcomeLook::white(0.55),
+                                 style, selected ? WelcomeLook::pageAccent() : WelcomeLook::white(0.55),
                                  false);
         QFont font = WelcomeLook::font(11, selected ? QFont::DemiBold : QFont::Medium);
         const QString name = Enums::label(style);

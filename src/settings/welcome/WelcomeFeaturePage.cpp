@@ -26,12 +26,6 @@ constexpr double exampleSidePadding = 12;
 constexpr double exampleLineSpacing = 4;
 constexpr double descriptionLineSpacing = 2;
 
-const QColor &featureAccent()
-{
-    static const QColor color = QColor::fromRgbF(0.92f, 0.74f, 0.30f);
-    return color;
-}
-
 double textColumnWidth()
 {
     return WelcomeFeaturePage::stackWidth - 2 * sidePadding - tileSide - rowSpacing;
@@ -121,7 +115,7 @@ void paintExampleLine(QPainter &painter, const QPointF &origin, const QString &l
     painter.setPen(WelcomeLook::white(0.55));
     painter.drawText(baseline, plain);
     if (start) {
-        painter.setPen(featureAccent());
+        painter.setPen(WelcomeLook::pageAccent());
         painter.drawText(baseline + QPointF(metrics.horizontalAdvance(plain), 0), line.mid(*start));
     }
 }
@@ -205,7 +199,7 @@ void WelcomeFeaturePage::paint(WelcomePaint &paint, const QRectF &area, WelcomeP
         painter.setOpacity(dim);
         WelcomeLook::roundedRect(painter, tile, 10, WelcomeLook::white(0.04),
                                  WelcomeLook::white(0.08), 0.6);
-        m_glyphs[i]->paint(painter, tile.center(), on ? featureAccent() : WelcomeLook::white(0.55));
+        m_glyphs[i]->paint(painter, tile.center(), on ? WelcomeLook::pageAccent() : WelcomeLook::white(0.55));
         painter.restore();
 
         const double textLeft = tile.right() + rowSpacing;

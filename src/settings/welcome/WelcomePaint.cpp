@@ -31,6 +31,11 @@ QColor hex(const char *sixDigits, double alpha)
     return color;
 }
 
+QColor pageAccent(double alpha)
+{
+    return QColor::fromRgbF(0.92f, 0.74f, 0.30f, float(alpha));
+}
+
 void roundedRect(QPainter &painter, const QRectF &rect, double radius, const QColor &fill,
                  const QColor &border, double borderWidth)
 {

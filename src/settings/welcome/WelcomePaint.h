@@ -42,6 +42,8 @@ QFont font(double pixelSize, QFont::Weight weight, bool monospaced = false);
 QColor white(double alpha);
 QColor black(double alpha);
 QColor hex(const char *sixDigits, double alpha = 1);
+// The accent of the feature and close-button pages.
+QColor pageAccent(double alpha = 1);
 // A rounded rectangle filled, with a border of `borderWidth` drawn inside its edge.
 void roundedRect(QPainter &painter, const QRectF &rect, double radius, const QColor &fill,
                  const QColor &border = Qt::transparent, double borderWidth = 0);
