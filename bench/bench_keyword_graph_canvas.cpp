@@ -72,6 +72,13 @@ BENCHMARK(BM_KeywordGraphCanvasSynchronousIntake)->Unit(benchmark::kMillisecond)
 void BM_KeywordGraphCanvasBackgroundLayout(benchmark::State &state)
 {
     const KeywordGraphModel model = graph(1500, 3000, QStringLiteral("k"));
+    // The program has its fonts loaded long before the library shows a graph; loading them
+    // is not the canvas's stall.
+    {
+        MemoryUserDefaults defaults;
+        KeywordGraphCanvasView warm(defaults);
+        warm.applyModel(graph(2, 1, QStringLiteral("w")), LibrarySection::Kind::all);
+    }
     double longestStall = 0;
     for (auto _ : state) {
         MemoryUserDefaults defaults;

@@ -1,18 +1,16 @@
 #include "app/AppDelegate.h"
 
 #include "app/AlertPresenter.h"
-#include "app/crash/CrashReporter.h"
 #include "app/GlobalShortcutManager.h"
 #include "app/LocalKeyMonitor.h"
 #include "app/MemoryReliefCaches.h"
 #include "app/QuitController.h"
 #include "app/WindowCommandKeys.h"
+#include "app/crash/CrashReporter.h"
 #include "app/instance/ApplicationActivation.h"
 #include "app/instance/ExternalQuitNotice.h"
 #include "app/instance/InstanceHandoffServer.h"
 #include "app/menus/MenuBarMenuController.h"
-
-#include <QtWidgets/QMenu>
 #include "app/menus/StatusItem.h"
 #include "app/menus/WindowManagerMenuSource.h"
 #include "editor/formatting/TextColorPanel.h"
@@ -20,7 +18,6 @@
 #include "library/fullpicture/FullPictureWindowControllerMaker.h"
 #include "library/fullpicture/thumbnails/FullPictureThumbnailCache.h"
 #include "library/window/LibraryWindow.h"
-#include "settings/SettingsService.h"
 #include "model/appearance/fonts/NoteFontRegistry.h"
 #include "model/library/LibraryRecentsHold.h"
 #include "model/library/LibraryWindowIdentity.h"
@@ -40,6 +37,7 @@
 #include "platform/security/SecretServiceKeychain.h"
 #include "platform/time/Scheduler.h"
 #include "popover/PopoverService.h"
+#include "settings/SettingsService.h"
 #include "settings/onboarding/OnboardingManager.h"
 #include "settings/welcome/WelcomePickerWindowController.h"
 #include "platform/search/DesktopSearchItems.h"
@@ -55,6 +53,7 @@
 #include "sync/CouchCloudDatabase.h"
 #include "sync/SyncEngine.h"
 #include "widgets/input/CompositionProbe.h"
+#include "windows/defaultnote/PreferencesPreviewEditorService.h"
 #include "windows/manager/NoteWindowManager.h"
 
 #include <QtCore/QDir>
@@ -67,6 +66,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <cstdio>
@@ -121,8 +121,8 @@ void AppDelegate::startNotes()
     startSync();
     m_store->start();
     StartupTrace::mark("store started");
-    m_keywordIndex = std::make_unique<KeywordIndexService>(
-        *m_store, Scheduler::main(), KeywordIndexBuildRunner::concurrent());
+    m_keywordIndex = std::make_unique<KeywordIndexService>(*m_store, Scheduler::main(),
+                                                           KeywordIndexBuildRunner::concurrent());
     startKeywordGraph();
     m_recentlyDeleted = std::make_unique<RecentlyDeletedStore>(*m_store, Scheduler::main());
     m_recentlyDeletedLink->attach(m_recentlyDeleted.get());
@@ -218,7 +218,9 @@ void AppDelegate::startNotes()
     shell.makesWelcomeNote = qEnvironmentVariable("MIRVO_WELCOME_NOTE") != u"off";
     shell.authentication = m_authentication.get();
     shell.cloudSync = m_syncEngine.get();
-    shell.flushSyncBaselines = [self] { return !self || self->m_syncEngine->flushNoteBaselines(); };
+    shell.flushSyncBaselines = [self] {
+        return !self || self->m_syncEngine->flushNoteBaselines();
+    };
     shell.makeStackController = [](NoteWindowManager &manager) {
         return std::make_unique<StackController>(manager);
     };
@@ -266,6 +268,10 @@ void AppDelegate::startNotes()
     shell.crashReports = m_crashReporter.get();
     m_windowManager = std::make_unique<NoteWindowManager>(*m_store, Scheduler::main(), *m_defaults,
                                                           std::move(shell));
+    // The Note Design sample edits what new notes start with in a real note editor.
+    m_defaultNoteEditor =
+        std::make_unique<PreferencesPreviewEditorService>(Scheduler::main(), *m_store);
+    DefaultNoteEditorService::install(m_defaultNoteEditor.get());
     // The one preferences window, made the first time one of its openers asks for it.
     m_windowManager->openPreferencesAction = [self] {
         if (!self || !self->m_windowManager)

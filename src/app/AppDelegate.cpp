@@ -1,23 +1,23 @@
 #include "app/AppDelegate.h"
 
 #include "app/AlertPresenter.h"
+#include "app/GlobalShortcutManager.h"
+#include "app/LaunchPaintThreads.h"
+#include "app/LocalKeyMonitor.h"
+#include "app/MirvoApplication.h"
+#include "app/QuitController.h"
+#include "app/WindowCommandKeys.h"
 #include "app/crash/CrashReporter.h"
 #include "app/crash/SaveDiagnosticsCommand.h"
 #include "app/instance/ApplicationActivation.h"
-#include "app/GlobalShortcutManager.h"
 #include "app/instance/InstanceHandoffClient.h"
 #include "app/instance/InstanceHandoffServer.h"
 #include "app/instance/LaunchServices.h"
-#include "app/LaunchPaintThreads.h"
-#include "app/LocalKeyMonitor.h"
 #include "app/menus/MenuBarMenuController.h"
-#include "app/MirvoApplication.h"
-#include "app/QuitController.h"
 #include "app/menus/StatusItem.h"
 #include "app/menus/StatusMenuSource.h"
 #include "app/menus/ToolTipDelayStyle.h"
 #include "app/updates/UpdateController.h"
-#include "app/WindowCommandKeys.h"
 #include "capture/keywords/KeywordPopoverPresenter.h"
 #include "capture/reminders/ReminderNotificationCenter.h"
 #include "capture/reminders/ReminderScheduler.h"
@@ -28,37 +28,38 @@
 #include "model/values/StartupTrace.h"
 #include "objects/cards/countdown/CountdownFinishScheduler.h"
 #include "objects/cards/focustimer/FocusTimerFinishScheduler.h"
-#include "platform/security/DeviceOwnerAuthentication.h"
 #include "platform/defaults/UserDefaults.h"
 #include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/LocalNotificationCenter.h"
 #include "platform/input/GlobalHotKeyService.h"
 #include "platform/process/FlushParticipant.h"
-#include "settings/onboarding/OnboardingManager.h"
+#include "platform/process/PrivateTemporaryRoot.h"
 #include "platform/search/DesktopSearchItems.h"
 #include "platform/search/DesktopSearchProvider.h"
-#include "store/search/DesktopSearchIndexer.h"
-#include "settings/welcome/WelcomePickerWindowController.h"
-#include "windows/services/StackServices.h"
-#include "platform/process/PrivateTemporaryRoot.h"
 #include "platform/process/SingleInstanceLock.h"
 #include "platform/process/TerminationGuard.h"
 #include "platform/process/UnixSignalWatcher.h"
+#include "platform/security/DeviceOwnerAuthentication.h"
 #include "platform/security/Keychain.h"
 #include "platform/time/ClockChangeMonitor.h"
 #include "platform/time/Scheduler.h"
 #include "platform/time/SystemSleepMonitor.h"
+#include "settings/onboarding/OnboardingManager.h"
+#include "settings/welcome/WelcomePickerWindowController.h"
 #include "store/NoteStore.h"
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "store/deleted/RecentlyDeletedStoreLink.h"
+#include "store/search/DesktopSearchIndexer.h"
+#include "store/keywords/KeywordIndexService.h"
 #include "sync/CloudAccount.h"
 #include "sync/CloudDatabase.h"
 #include "sync/SyncEngine.h"
-#include "store/keywords/KeywordIndexService.h"
 #include "windows/keywords/KeywordRemovalUndo.h"
 #include "windows/keywords/KeywordWindowServices.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/services/DefaultNoteEditorService.h"
 #include "windows/services/FullPictureOverview.h"
+#include "windows/services/StackServices.h"
 
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
@@ -108,6 +109,7 @@ AppDelegate::~AppDelegate()
     // the focus leaves it when its native window is destroyed.
     delete m_library.data();
     delete m_preferences.data();
+    DefaultNoteEditorService::install(nullptr);
     // The menu and the quit path point at what goes first.
     if (m_statusMenu)
         m_statusMenu->setSource(nullptr);
@@ -251,7 +253,8 @@ void AppDelegate::installStatusItem()
             QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
         },
         this);
-    connect(diagnostics, &SaveDiagnosticsCommand::alertRequested, m_alerts, &AlertPresenter::present);
+    connect(diagnostics, &SaveDiagnosticsCommand::alertRequested, m_alerts,
+            &AlertPresenter::present);
     connect(m_statusMenu, &MenuBarMenuController::saveDiagnosticsRequested, diagnostics,
             &SaveDiagnosticsCommand::run);
     m_statusItem = new StatusItem(*m_statusMenu, Scheduler::main(), this);

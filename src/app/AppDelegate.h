@@ -5,8 +5,8 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
-#include <QtCore/QStringList>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QUuid>
 #include <expected>
 #include <memory>
@@ -31,6 +31,7 @@ class KeywordPopoverPresenter;
 class KeywordRemovalUndo;
 class KeywordWindowServices;
 class CrashReporter;
+class DefaultNoteEditorService;
 class LaunchServices;
 class LibraryWindow;
 class QWidget;
@@ -216,36 +217,37 @@ private:
     std::unique_ptr<DesktopSearchIndexer> m_searchIndexer;
     std::unique_ptr<DesktopSearchProvider> m_searchProvider;
     // Sync outlives the store, which calls it while it winds down.
-    std::unique_ptr<CloudAccountStore> m_syncAccounts; // uses m_keychain
-    std::unique_ptr<CloudDatabase> m_syncDatabase;     // uses m_syncAccounts
-    std::unique_ptr<SyncEngine> m_syncEngine;          // uses the two above and m_store
-    std::unique_ptr<NoteStore> m_store; // uses m_crypto and m_recentlyDeletedLink
-    std::unique_ptr<KeywordIndexService> m_keywordIndex;     // uses m_store
-    std::unique_ptr<KeywordGraphState> m_keywordGraph;       // uses m_keywordIndex
+    std::unique_ptr<CloudAccountStore> m_syncAccounts;   // uses m_keychain
+    std::unique_ptr<CloudDatabase> m_syncDatabase;       // uses m_syncAccounts
+    std::unique_ptr<SyncEngine> m_syncEngine;            // uses the two above and m_store
+    std::unique_ptr<NoteStore> m_store;                  // uses m_crypto and m_recentlyDeletedLink
+    std::unique_ptr<KeywordIndexService> m_keywordIndex; // uses m_store
+    std::unique_ptr<KeywordGraphState> m_keywordGraph;   // uses m_keywordIndex
     std::unique_ptr<RecentlyDeletedStore> m_recentlyDeleted; // uses m_store
     std::unique_ptr<FullPictureOverviewMaker> m_fullPictureMaker;
     // The keyword views' side of the windows and the pill popover. The window manager's shell
     // lends them to its windows, so they outlive it; they reach the window manager only when
     // called, never while going.
-    std::unique_ptr<KeywordRemovalUndo> m_keywordRemovalUndo;    // uses m_keywordIndex
-    std::unique_ptr<KeywordWindowServices> m_keywordServices;    // uses m_keywordRemovalUndo
-    std::unique_ptr<KeywordPopoverPresenter> m_keywordPopover;   // uses m_keywordServices
-    std::unique_ptr<OnboardingManager> m_tour;                // outlives the window manager
-    std::unique_ptr<WelcomeWindowPicker> m_welcomePicker;     // outlives the window manager
-    std::unique_ptr<NoteWindowManager> m_windowManager;      // uses m_store and m_fullPictureMaker
+    std::unique_ptr<KeywordRemovalUndo> m_keywordRemovalUndo;  // uses m_keywordIndex
+    std::unique_ptr<KeywordWindowServices> m_keywordServices;  // uses m_keywordRemovalUndo
+    std::unique_ptr<KeywordPopoverPresenter> m_keywordPopover; // uses m_keywordServices
+    std::unique_ptr<OnboardingManager> m_tour;                 // outlives the window manager
+    std::unique_ptr<WelcomeWindowPicker> m_welcomePicker;      // outlives the window manager
+    std::unique_ptr<NoteWindowManager> m_windowManager; // uses m_store and m_fullPictureMaker
+    std::unique_ptr<DefaultNoteEditorService> m_defaultNoteEditor; // uses m_store
     // The one library window, made over the window manager's services: a top-level window no
     // one parents, so the delegate takes it down before those services go.
     QPointer<LibraryWindow> m_library;
     // The one preferences window, over the same services and taken down with the library.
     QPointer<QWidget> m_preferences;
-    std::unique_ptr<StatusMenuSource> m_statusMenuSource;    // uses m_windowManager
-    std::unique_ptr<WindowCommandKeys> m_windowKeys;         // uses m_statusMenuSource
+    std::unique_ptr<StatusMenuSource> m_statusMenuSource; // uses m_windowManager
+    std::unique_ptr<WindowCommandKeys> m_windowKeys;      // uses m_statusMenuSource
     std::unique_ptr<DesktopNotifications> m_notifications;
     std::unique_ptr<SystemSleepMonitor> m_sleepMonitor;
     std::unique_ptr<ClockChangeMonitor> m_clockChanges;
     std::unique_ptr<CountdownFinishScheduler> m_countdowns;          // uses the five above
     std::unique_ptr<FocusTimerFinishScheduler> m_focusTimerFinishes; // likewise
-    std::unique_ptr<LocalNotificationCenter> m_localNotifications;  // uses m_notifications
+    std::unique_ptr<LocalNotificationCenter> m_localNotifications;   // uses m_notifications
     std::unique_ptr<ReminderNotificationCenter> m_reminderNotifications;
     std::unique_ptr<ReminderScheduler> m_reminders; // uses the three above
     QStringList m_waitingBundles;

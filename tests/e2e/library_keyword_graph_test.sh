@@ -3,7 +3,8 @@
 # "API docs" (pill API). In the library, "Graph" shows two keyword nodes joined by a solid line;
 # a double click on "API" opens the first note, the one that defines it, with "API" selected.
 # "Remove Keyword Everywhere…" in API's menu, confirmed, leaves no API pill in notes.json and
-# shows "Undo"; Ctrl+Z brings both pills back and the bar goes.
+# shows "Undo"; Ctrl+Z brings both pills back and the bar goes. Between, the selected keyword's
+# inspector copies "API" to the clipboard.
 # Nodes are found where the library logged them, by the identifier of their defining pill.
 # Under openbox, trayer the tray.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
@@ -80,10 +81,18 @@ xdotool key --clearmodifiers ctrl+c
 e2e_wait_for '[ "$(xclip -selection clipboard -o 2>/dev/null)" = API ]' ||
     e2e_fail "Keys opened with \"$(xclip -selection clipboard -o 2>&1)\" selected"
 
+# Selected, API shows in the inspector beside the graph; its Copy reaches the real clipboard.
+e2e_give_keyboard "$library"
+read -r x y _ <<<"$(e2e_library_place_middle "$library" 'row "Keyword options"')"
+printf '' | xclip -selection clipboard
+e2e_open_popup xdotool mousemove --window "$library" "$x" "$y" click 1
+e2e_click_menu_row "$E2E_POPUP" "Copy"
+e2e_wait_for '[ "$(xclip -selection clipboard -o 2>/dev/null)" = API ]' ||
+    e2e_fail "the inspector copied \"$(xclip -selection clipboard -o 2>&1)\""
+
 # Removed from every note, then put back.
 api_pills() { jq '[.notes[].inlineKeywords // [] | .[] | select(.term == "API")] | length' "$(e2e_notes_file)"; }
-# Selected, API leaves no room for the keyword list: the graph has widened and refitted.
-e2e_give_keyboard "$library"
+# The graph has refitted beside the inspector.
 read -r api_x api_y _ <<<"$(e2e_library_place_middle "$library" "keyword $api")"
 e2e_open_popup xdotool mousemove --window "$library" "$api_x" "$api_y" click 3
 before=$(e2e_visible_windows)

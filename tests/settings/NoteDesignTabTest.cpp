@@ -1,21 +1,21 @@
 #include "PrefsFixture.h"
 #include "model/appearance/ColorMath.h"
 #include "settings/controls/AdaptiveSegmentedControl.h"
-#include "settings/controls/PrefsSwitch.h"
 #include "settings/controls/NoteColorSwatchButton.h"
+#include "settings/controls/PrefsSwitch.h"
 #include "settings/notedesign/LivePreviewSliderState.h"
 #include "settings/notedesign/NoteDesignOpacityRows.h"
-#include "settings/notedesign/NoteDesignPaperPreview.h"
 #include "settings/notedesign/NoteDesignResetHub.h"
 #include "settings/notedesign/NoteDesignSliderRow.h"
 #include "settings/notedesign/NoteDesignTab.h"
 #include "settings/notedesign/NoteDesignTextRows.h"
+#include "settings/notedesign/PreviewCanvas.h"
+#include "settings/notedesign/PreviewNoteView.h"
 #include "store/NoteStore.h"
 
+#include <QtTest/QSignalSpy>
 #include <QtWidgets/QSlider>
 #include <cmath>
-
-#include <QtTest/QSignalSpy>
 
 class NoteDesignTabTest : public PrefsFixture
 {
@@ -25,9 +25,13 @@ protected:
         openWindow(PrefsTab::DefaultNote);
         return *tab<NoteDesignTab>();
     }
+    static PreviewNoteView &sample(NoteDesignTab &page)
+    {
+        return static_cast<PreviewCanvas &>(page.preview()).noteView();
+    }
     static QColor paperOf(NoteDesignTab &page)
     {
-        return static_cast<NoteDesignPaperPreview &>(page.preview()).paperColor();
+        return PreviewAppearance::color(sample(page).appearance().topHex);
     }
 };
 
@@ -51,7 +55,8 @@ TEST_F(NoteDesignTabTest, APaperSwatchBecomesTheColourOfNewNotesAndOfTheSample)
 
 TEST_F(NoteDesignTabTest, RandomColoursShowOneConcreteColourOnTheSample)
 {
-    storePreferences([](AppPreferences &p) { p.customDefaultColorHex = QStringLiteral("#123456"); });
+    storePreferences(
+        [](AppPreferences &p) { p.customDefaultColorHex = QStringLiteral("#123456"); });
     NoteDesignTab &page = noteDesign();
     click(*page.randomButton());
     EXPECT_TRUE(preferences().defaultColorRandom);
@@ -150,8 +155,7 @@ TEST_F(NoteDesignTabTest, OpacityShowsTheEffectiveValueAndStoresAPercentAtTheRel
 
     dragSlider(*rows.noteRow(), 0.1, 1, 0.456);
     EXPECT_EQ(rows.noteRow()->valueText(), "46%");
-    EXPECT_NEAR(static_cast<NoteDesignPaperPreview &>(page.preview()).paperColor().alphaF(), 0.456,
-                0.01)
+    EXPECT_NEAR(sample(page).appearance().noteOpacity, 0.456, 0.01)
         << "the sample follows the drag";
     rows.noteRow()->slider().setSliderDown(false);
     EXPECT_DOUBLE_EQ(preferences().defaultOpacity, 0.46);

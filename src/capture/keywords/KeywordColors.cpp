@@ -46,4 +46,9 @@ bool isDark(const QPalette &palette)
     return palette.color(QPalette::Window).lightnessF() < 0.5;
 }
 
+QColor hairline(const QPalette &palette)
+{
+    return isDark(palette) ? QColor(255, 255, 255, 23) : QColor(0, 0, 0, 26);
+}
+
 } // namespace KeywordColors

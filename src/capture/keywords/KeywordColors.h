@@ -19,5 +19,7 @@ QColor primary(const QPalette &palette);
 QColor secondary(const QPalette &palette);
 QColor tertiary(const QPalette &palette);
 bool isDark(const QPalette &palette);
+// The thin lines between the graph's bars, list and column: white at 9% or black at 10%.
+QColor hairline(const QPalette &palette);
 
 } // namespace KeywordColors

@@ -4,10 +4,12 @@
 #include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/TextLines.h"
+#include "model/keywords/KeywordIndex.h"
 #include "model/richtext/MarkdownShortcuts.h"
 #include "model/richtext/NoteListPrefix.h"
 #include "model/values/text/TextCharacters.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
 
@@ -79,12 +81,25 @@ QString markdownListActionName(ListShortcut::Kind kind)
     return MirvoTextView::tr("Insert List");
 }
 
+// Registered first in a shortcut's step, so undone last: the caret goes back after the typed
+// marks, where it stood when the shortcut ran, rather than where the undone edits leave it.
+void markdownCaretAfterUndo(MirvoTextView &view)
+{
+    const qsizetype caret = view.selectedRange().end();
+    view.mirvoUndoManager()->registerChange(
+        [guard = QPointer<MirvoTextView>(&view), caret] {
+            if (guard)
+                guard->setSelectedRange(TextRange{std::min(caret, guard->textLength()), 0});
+        },
+        [] {});
+}
+
 } // namespace
 
 bool MirvoTextView::applyMarkdownShortcuts()
 {
     using namespace MarkdownShortcuts;
-    if (!markdownShortcutsEnabled || hasMarkedText())
+    if (hasMarkedText())
         return false;
     const NoteUndo &history = *mirvoUndoManager();
     const TextRange selection = selectedRange();
@@ -99,6 +114,25 @@ bool MirvoTextView::applyMarkdownShortcuts()
     const QStringView prefix = lineText.first(caretOffset);
     const QStringView following = markdownTrimmedNewlines(lineText.sliced(caretOffset));
 
+    // A term typed between two "!" becomes a pill whether or not markdown shortcuts are on.
+    if (prefix.endsWith(u'!')) {
+        if (const auto marker = KeywordIndex::typedKeywordMarker(prefix)) {
+            const TextRange inner{line.location + marker->range.location + 1,
+                                  marker->range.length - 2};
+            const std::optional<KeywordCandidate> candidate = keywordCandidate(inner);
+            if (candidate && candidate->range == inner) {
+                // A step of its own: one undo gives back the typed marks.
+                NoteUndo &steps = *mirvoUndoManager();
+                steps.closeStep();
+                markdownCaretAfterUndo(*this);
+                applyKeyword(inner, true);
+                steps.closeStep();
+            }
+            return true;
+        }
+    }
+    if (!markdownShortcutsEnabled)
+        return false;
     if (!prefix.isEmpty() &&
         (prefix.back() == u'*' || prefix.back() == u'_' || prefix.back() == u'~')) {
         const InlineEmphasisMatch match = detectInlineEmphasis(prefix, following);
@@ -156,6 +190,7 @@ bool MirvoTextView::applyInlineEmphasis(const MarkdownShortcuts::InlineEmphasisM
     const QTextCharFormat typingBefore = typingAttributes();
     NoteUndo &history = *mirvoUndoManager();
     history.closeStep();
+    markdownCaretAfterUndo(*this);
     {
         const CommandChange change(*this);
         QTextCursor cursor(document());
@@ -198,6 +233,7 @@ void MirvoTextView::applyListShortcut(const MarkdownShortcuts::ListShortcut &sho
 
     NoteUndo &history = *mirvoUndoManager();
     history.closeStep();
+    markdownCaretAfterUndo(*this);
     const qsizetype contentStart = token.location + shortcut.marker.size();
     {
         const CommandChange change(*this);
@@ -243,6 +279,7 @@ void MirvoTextView::applyHeadingShortcut(int level, qsizetype lineStart, qsizety
         return;
     NoteUndo &history = *mirvoUndoManager();
     history.closeStep();
+    markdownCaretAfterUndo(*this);
     {
         const CommandChange change(*this);
         QTextCursor cursor(document());

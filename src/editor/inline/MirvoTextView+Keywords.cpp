@@ -224,17 +224,6 @@ std::optional<QUuid> MirvoTextView::applyKeyword(const TextRange &range, bool st
     return id;
 }
 
-std::optional<QUuid> MirvoTextView::makeKeywordFromDelimited(const TextRange &range)
-{
-    if (range.length <= 2)
-        return std::nullopt;
-    const TextRange inner{range.location + 1, range.length - 2};
-    const std::optional<KeywordCandidate> candidate = keywordCandidate(inner);
-    if (!candidate || candidate->range != inner)
-        return std::nullopt;
-    return applyKeyword(inner, true);
-}
-
 void MirvoTextView::finishKeywordEdit(qsizetype location, qsizetype length)
 {
     const TextRange caret{location + length, 0};

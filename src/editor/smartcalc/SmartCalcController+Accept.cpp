@@ -55,7 +55,7 @@ bool SmartCalcController::accept(const Suggestion &suggestion)
 
     QList<Suggestion> remaining = m_overlay->lastSuggestions();
     remaining.removeAll(suggestion);
-    m_overlay->update(remaining);
+    offer(remaining);
     view->mirvoUndoManager()->setActionName(tr("Accept Smart Calc Result"));
     const qsizetype caret = point + accepted.size();
     view->setSelectedRangeQuietly({caret, 0});

@@ -91,6 +91,14 @@ void SmartCalcController::showLastSuggestions()
     placing = false;
 }
 
+void SmartCalcController::offer(const QList<Suggestion> &suggestions)
+{
+    const bool changed = suggestions != m_overlay->lastSuggestions();
+    m_overlay->update(suggestions);
+    if (changed)
+        Q_EMIT offersChanged();
+}
+
 void SmartCalcController::teardown()
 {
     if (std::exchange(m_tornDown, true))
@@ -184,7 +192,7 @@ void SmartCalcController::runParse()
         });
         m_escSuppressedLineTexts = stillSuppressed;
     }
-    m_overlay->update(shown);
+    offer(shown);
 }
 
 bool SmartCalcController::handleKeyDown(const QKeyEvent &event)
@@ -208,7 +216,7 @@ bool SmartCalcController::handleKeyDown(const QKeyEvent &event)
             m_escSuppressedLineTexts.insert(view->string(dismissed.lineRange));
         QList<Suggestion> remaining = last;
         remaining.removeAll(dismissed);
-        m_overlay->update(remaining);
+        offer(remaining);
         return true;
     }
     if (selection.length != 0)

@@ -52,11 +52,16 @@ public:
     SmartCalcResultAnimator &resultAnimator() const { return *m_animator; }
     std::optional<std::pair<QFont, QColor>> styleAt(qsizetype location) const;
 
+Q_SIGNALS:
+    // The offers the overlay holds changed (a parse, an Escape, an accepted offer).
+    void offersChanged();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void installObservers();
+    void offer(const QList<SmartCalc::Suggestion> &suggestions);
     void runParse();
     bool isDragInProgress() const;
     QList<SmartCalc::Suggestion> scanLines(const QString &text) const;

@@ -1,6 +1,8 @@
 #include "editor/suggest/ReminderSuggestController.h"
 
 #include "editor/formatting/TextFormats.h"
+#include "editor/smartcalc/SmartCalcController.h"
+#include "editor/smartcalc/SmartCalcOverlay.h"
 #include "editor/suggest/ReminderSuggestGhostLabels.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/reminders/ReminderCalendar.h"
@@ -157,7 +159,8 @@ void ReminderSuggestController::refresh()
     }
     const auto suggestion = caretSuggestion();
     if (!suggestion || m_suppression.dismissed.contains(suggestion->suppressionKey) ||
-        lineHoldsReminderAnchor(suggestion->line.contentRange)) {
+        lineHoldsReminderAnchor(suggestion->line.contentRange) ||
+        lineShowsCalculation(suggestion->line.lineRange)) {
         hideSuggestion();
         return;
     }
@@ -265,7 +268,27 @@ bool ReminderSuggestController::layoutGhost(const ReminderSuggest::Suggestion &s
                   int(std::round(bandTop + (anchorHeight - measured.height()) / 2)));
     m_ghost->show();
     m_ghost->raise();
+    // The note's title strip stays over the ghost.
+    m_textView->raiseEmbeddedTitleViews();
+    m_textView->layoutEmbeddedTitle(m_textView->visibleTop());
     return true;
+}
+
+// A line that shows a calculation's result gets no reminder ghost beside it.
+bool ReminderSuggestController::lineShowsCalculation(const TextRange &line)
+{
+    SmartCalcController *calc = m_textView->smartCalcController();
+    if (!calc)
+        return false;
+    if (calc != m_watchedCalculations) {
+        m_watchedCalculations = calc;
+        connect(calc, &SmartCalcController::offersChanged, this,
+                &ReminderSuggestController::scheduleParse);
+    }
+    const QList<SmartCalc::Suggestion> &shown = calc->overlay().lastSuggestions();
+    return std::any_of(shown.cbegin(), shown.cend(), [&line](const SmartCalc::Suggestion &result) {
+        return result.lineRange.location == line.location;
+    });
 }
 
 void ReminderSuggestController::announce(const ReminderSuggest::Suggestion &suggestion) const

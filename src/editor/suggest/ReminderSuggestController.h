@@ -12,6 +12,7 @@
 
 class MirvoTextView;
 class ReminderConfirmBar;
+class SmartCalcController;
 class QKeyEvent;
 class ReminderSuggestGhostView;
 struct NoteReminder;
@@ -72,6 +73,7 @@ private:
     void refresh();
     std::optional<ReminderSuggest::Suggestion> caretSuggestion() const;
     bool lineHoldsReminderAnchor(const TextRange &content) const;
+    bool lineShowsCalculation(const TextRange &line);
     bool layoutGhost(const ReminderSuggest::Suggestion &suggestion);
     void hideSuggestion();
     void accept(const ReminderSuggest::Suggestion &suggestion);
@@ -90,6 +92,8 @@ private:
                        const ParsedReminder &parsed) const;
 
     QPointer<MirvoTextView> m_textView;
+    // Its offers decide whether a line gets a ghost: a change of them refreshes.
+    QPointer<SmartCalcController> m_watchedCalculations;
     ReminderSuggestGhostView *m_ghost;
     bool m_pendingParse = false;
     ReminderSuggest::Suppression m_suppression;

@@ -304,9 +304,6 @@ public:
     // inserted as a new keyword. The new keyword's id, or nothing when nothing changed.
     std::optional<QUuid> makeKeyword(const QString &term, const TextRange &range);
     std::optional<QUuid> applyKeyword(const TextRange &range, bool stripDelimiters);
-    // A run with one delimiter on each side whose inside is a whole candidate: the delimiters
-    // go and the inside becomes a keyword.
-    std::optional<QUuid> makeKeywordFromDelimited(const TextRange &range);
     // The pill the selection touches, or the caret lies strictly inside; redacted pills never.
     std::optional<InlineKeywordRange> keywordAtSelection(const TextRange &selection) const;
     // "Remove Keyword": the pill's marks go, its text stays.

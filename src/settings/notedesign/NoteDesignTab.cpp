@@ -15,9 +15,12 @@
 #include "settings/controls/NoteColorSwatchButton.h"
 #include "settings/notedesign/LivePreviewSliderState.h"
 #include "settings/notedesign/NoteDesignOpacityRows.h"
-#include "settings/notedesign/NoteDesignPaperPreview.h"
 #include "settings/notedesign/NoteDesignResetHub.h"
 #include "settings/notedesign/NoteDesignTextRows.h"
+#include "settings/notedesign/PreviewCanvas.h"
+#include "settings/notedesign/PreviewHandleView.h"
+#include "settings/notedesign/PreviewNoteView.h"
+#include "settings/party/PartyModeController.h"
 #include "settings/tabs/TabRowPlaces.h"
 #include "settings/window/PreferencesWindow.h"
 #include "store/NoteStore.h"
@@ -28,7 +31,6 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
-
 #include <algorithm>
 
 namespace {
@@ -84,7 +86,13 @@ NoteDesignTab::NoteDesignTab(PreferencesServices &services, PreferencesWindow &w
             [this] { refresh(); });
     connect(&LivePreviewSliderState::shared(), &LivePreviewSliderState::changed, this,
             [this] { refresh(); });
-    TabRowPlaces::logWhenShown(window, *this, {m_swatches.begin(), m_swatches.end()});
+    QList<QWidget *> placed(m_swatches.begin(), m_swatches.end());
+    auto &canvas = static_cast<PreviewCanvas &>(*m_preview);
+    placed << &canvas.noteView() << &canvas.handle();
+    PartyModeController &party = window.party();
+    connect(&party, &PartyModeController::phaseChanged, &canvas,
+            [&canvas, &party] { canvas.setPartyHue(party.phase()); });
+    TabRowPlaces::logWhenShown(window, *this, placed);
     refresh();
     services.preferencesScheduler().post(this, [this] { reportHeight(); });
 }
@@ -93,9 +101,11 @@ QWidget *NoteDesignTab::buildStage()
 {
     auto *stage = new QWidget;
     stage->setFixedSize(int(noteDesignStageWidth), int(noteDesignMaximumStoredSize.height));
-    auto *paper = new NoteDesignPaperPreview(m_services.preferencesStore(), stage);
-    paper->setGeometry(stage->rect());
-    m_preview = paper;
+    auto *canvas =
+        new PreviewCanvas(m_services.preferencesStore(), m_services.preferencesUserDefaults(),
+                          m_services.preferencesScheduler(), stage);
+    canvas->setGeometry(stage->rect());
+    m_preview = canvas;
     m_preview->setSizeLimits(noteDesignMinimumPreview,
                              {noteDesignStageWidth, noteDesignMaximumStoredSize.height});
     m_preview->setCallbacks({[this](double width, double height) {
@@ -188,9 +198,10 @@ bool NoteDesignTab::previewIsDark(const AppPreferences &preferences)
         return DesktopAppearance::isDark();
     if (preferences.isDarkMode)
         return true;
-    const QString hex = preferences.validCustomDefaultColorHex()
-                            ? NoteTheme::fromCustomHex(*preferences.validCustomDefaultColorHex()).topHex
-                            : StickyPalette::topHex(preferences.defaultColor);
+    const QString hex =
+        preferences.validCustomDefaultColorHex()
+            ? NoteTheme::fromCustomHex(*preferences.validCustomDefaultColorHex()).topHex
+            : StickyPalette::topHex(preferences.defaultColor);
     const Rgb paper = ColorMath::colorFromHex(hex);
     return 0.299 * paper.red + 0.587 * paper.green + 0.114 * paper.blue < 0.4;
 }
@@ -274,9 +285,8 @@ void NoteDesignTab::refresh()
         m_preview->setPreferencesOverride(std::nullopt);
     }
     m_preview->setTargetSize({preferences.defaultWidth, preferences.defaultHeight});
-    m_resetOpacity->setOpacity(NoteDesignReset::hasChanges(preferences, m_textChanged)
-                                   ? 1.0
-                                   : dimmedResetOpacity);
+    m_resetOpacity->setOpacity(
+        NoteDesignReset::hasChanges(preferences, m_textChanged) ? 1.0 : dimmedResetOpacity);
 }
 
 void NoteDesignTab::reportHeight()

@@ -138,7 +138,19 @@ void SlashFolderPickerView::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Space:
         m_model->activate(m_model->selectedIndex());
         return;
+    case Qt::Key_Left:
+        if (m_model->onDismiss)
+            m_model->onDismiss();
+        return;
     default:
         QWidget::keyPressEvent(event);
     }
+}
+
+// Tab and Shift+Tab walk the rows as Down and Up do; the keyboard never leaves the picker.
+bool SlashFolderPickerView::focusNextPrevChild(bool next)
+{
+    if (m_model)
+        m_model->moveSelection(next ? 1 : -1);
+    return true;
 }

@@ -9,8 +9,8 @@ class SlashFolderPickerModel;
 class SlashPickerRow;
 
 // The folder picker over its model: the folders (ten rows shown, more scroll), "Unfiled" and
-// "New Folder…". It takes the keyboard: Up and Down move the selection,
-// Return, keypad Enter and Space act on the selected row. Rows re-read their state whenever
+// "New Folder…". It takes the keyboard: Up and Down, Shift+Tab and Tab move the selection,
+// Return, keypad Enter and Space act on the selected row, Left closes it. Rows re-read their state whenever
 // the model's membership or selection changes.
 class SlashFolderPickerView final : public QWidget
 {
@@ -23,6 +23,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     SlashPickerRow *addRow(int index, const QString &title);

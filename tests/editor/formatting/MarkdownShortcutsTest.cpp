@@ -79,6 +79,8 @@ TEST(MarkdownShortcutsEditorTest, EmphasisBecomesFormattingAsAStepOfItsOwn)
         // One undo gives back the typed markers.
         f.key(Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(f.text(), c.typed);
+        EXPECT_EQ(f.view()->selectedRange(), (TextRange{c.typed.size(), 0}))
+            << "the caret after the markers";
     }
 }
 
@@ -191,4 +193,37 @@ TEST(MarkdownShortcutsEditorTest, NothingConvertsWhereItMustNot)
     f.caret(3);
     f.key(Qt::Key_Backspace);
     EXPECT_EQ(f.text(), QStringLiteral("- "));
+}
+
+TEST(MarkdownShortcutsEditorTest, ATermBetweenTwoExclamationMarksBecomesAPillEvenWithShortcutsOff)
+{
+    const auto isKeyword = [](const EditorFixture &f, qsizetype index) {
+        return TextFormats::text(f.formatAt(index), TextAttribute::Keyword).has_value();
+    };
+    for (const bool enabled : {true, false}) {
+        SCOPED_TRACE(enabled ? "shortcuts on" : "shortcuts off");
+        EditorFixture f({}, [enabled](RichTextEditor &value) {
+            value.markdownShortcutsEnabled = enabled;
+        });
+        f.type(QStringLiteral("see !API!"));
+        ASSERT_EQ(f.text(), QStringLiteral("see API"));
+        EXPECT_FALSE(isKeyword(f, 3));
+        for (qsizetype i = 4; i < 7; ++i)
+            EXPECT_TRUE(isKeyword(f, i)) << i;
+        EXPECT_EQ(f.view()->selectedRange(), (TextRange{7, 0}));
+        EXPECT_EQ(f.view()->mirvoUndoManager()->undoActionName(), QStringLiteral("Make Keyword"));
+        f.type(QStringLiteral(" x"));
+        EXPECT_FALSE(isKeyword(f, 8)) << "typing goes on outside the pill";
+
+        f.key(Qt::Key_Z, Qt::ControlModifier);
+        f.key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(f.text(), QStringLiteral("see !API!"));
+        EXPECT_EQ(f.view()->selectedRange(), (TextRange{9, 0})) << "the caret after the marks";
+    }
+
+    // The opening mark right after a letter is no marker.
+    EditorFixture f;
+    f.type(QStringLiteral("wow!API!"));
+    EXPECT_EQ(f.text(), QStringLiteral("wow!API!"));
+    EXPECT_FALSE(isKeyword(f, 4));
 }

@@ -1,3 +1,5 @@
+#include "editor/smartcalc/SmartCalcController.h"
+#include "editor/smartcalc/SmartCalcOverlay.h"
 #include "editor/suggest/ReminderSuggestController.h"
 #include "model/note/NoteReminder.h"
 #include "widgets/suggest/ReminderConfirmBar.h"
@@ -196,3 +198,24 @@ TEST(ReminderSuggestController, preferenceOffShowsNothing)
     typeInto(w.view, QStringLiteral(" "));
     EXPECT_TRUE(w.ghostShows(true));
 }
+
+TEST(ReminderSuggestController, aLineShowingACalculationGetsNoGhost)
+{
+    const QString line = QStringLiteral("rent tomorrow at 5pm = 12 * 3");
+    {
+        SuggestWindow w;
+        typeInto(w.view, line);
+        EXPECT_TRUE(w.ghostShows(true)) << "a reminder line without smart calc";
+    }
+    SuggestWindow w;
+    w.view->setSmartCalcEnabled(true);
+    typeInto(w.view, line);
+    QDeadlineTimer deadline(5000);
+    while (w.view->smartCalcController()->overlay().lastSuggestions().isEmpty() &&
+           !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_FALSE(w.view->smartCalcController()->overlay().lastSuggestions().isEmpty())
+        << "the line offers a result";
+    EXPECT_TRUE(w.ghostShows(false));
+}
+

@@ -94,6 +94,36 @@ TEST_F(SlashFolderPickerTest, AClickFilesTheNoteAndEscapeGivesTheKeyboardBackToT
     EXPECT_EQ(stored(edited.id).folderIDs, QSet<QUuid>{folderNamed(u"Archive"_s)});
 }
 
+TEST_F(SlashFolderPickerTest, TabWalksTheRowsAndLeftClosesIt)
+{
+    NoteWindowManager &windows = startWithFolders();
+    textView(windows)->setFocus();
+    windows.showSlashFolderPicker(edited.id, Rect(500, 600, 2, 18));
+    SlashFolderPickerView *view = viewIn(shownPickerPanel());
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(processEventsUntil([&] { return QApplication::focusWidget() == view; }));
+    const auto selected = [&view] {
+        for (int index = 0; index < view->rows().size(); ++index)
+            if (view->rows().at(index)->isHighlighted())
+                return index;
+        return -1;
+    };
+    ASSERT_EQ(selected(), 0);
+    QTest::keyClick(view, Qt::Key_Tab);
+    EXPECT_EQ(selected(), 1);
+    // "Unfiled" is skipped while the note is in no folder; Shift+Tab wraps to the last row.
+    QTest::keyClick(view, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(view, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(selected(), 4);
+    EXPECT_EQ(QApplication::focusWidget(), view) << "Tab keeps the keyboard in the picker";
+
+    QTest::keyClick(view, Qt::Key_Left);
+    EXPECT_FALSE(shownPickerPanel());
+    EXPECT_TRUE(
+        processEventsUntil([&] { return QApplication::focusWidget() == textView(windows); }));
+    EXPECT_TRUE(stored(edited.id).folderIDs.isEmpty());
+}
+
 TEST_F(SlashFolderPickerTest, APressOutsideClosesItWithoutMovingTheKeyboard)
 {
     NoteWindowManager &windows = startWithFolders();

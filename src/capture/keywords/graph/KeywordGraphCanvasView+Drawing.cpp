@@ -1,6 +1,7 @@
 #include "capture/keywords/graph/KeywordGraphCanvasView.h"
 
 #include "capture/keywords/KeywordColors.h"
+#include "capture/keywords/graph/KeywordGraphEdgeLayer.h"
 #include "model/appearance/ColorMath.h"
 #include "model/keywords/KeywordGraphGeometry.h"
 #include "platform/desktop/fonts/Fonts.h"
@@ -14,8 +15,6 @@
 namespace {
 
 using Node = KeywordGraphModel::Node;
-
-constexpr qsizetype flushElements = 64;
 
 QColor blended(const QColor &from, const QColor &to, double fraction)
 {
@@ -39,31 +38,6 @@ QPen screenPen(const QColor &color, double width)
     QPen pen(color, width);
     pen.setCosmetic(true);
     return pen;
-}
-
-// Keyword edges of one look share a path, stroked once.
-struct EdgeStyle
-{
-    double alpha = 0;
-    double focus = 0;
-    bool weak = false;
-    bool operator==(const EdgeStyle &) const = default;
-};
-
-struct EdgeBatch
-{
-    EdgeStyle style;
-    QPainterPath path;
-};
-
-void strokeKeywordPath(QPainter &painter, const EdgeBatch &batch, const QColor &label)
-{
-    QPen pen = screenPen(at(blended(label, KeywordColors::accent(), batch.style.focus),
-                            batch.style.alpha),
-                         1.35 + 0.65 * batch.style.focus);
-    if (batch.style.weak)
-        pen.setDashPattern({3 / pen.widthF(), 4 / pen.widthF()});
-    painter.strokePath(batch.path, pen);
 }
 
 } // namespace
@@ -95,7 +69,10 @@ void KeywordGraphCanvasView::drawGraph(QPainter &painter)
     const bool filterActive = !m_filter.trimmed().isEmpty();
     painter.save();
     painter.setClipRect(rect());
-    drawDotGrid(painter, label);
+    // The grid and the lines go into one layer in device pixels, laid over before the nodes.
+    const double ratio = painter.device()->devicePixelRatioF();
+    m_edgeLayer->begin(size() * ratio, ratio);
+    drawDotGrid(label, ratio);
     const Rect shown = viewport();
     painter.translate(shown.midX() + m_camera.pan.x * m_camera.zoom,
                       shown.midY() + m_camera.pan.y * m_camera.zoom);
@@ -109,21 +86,19 @@ void KeywordGraphCanvasView::drawGraph(QPainter &painter)
     painter.restore();
 }
 
-void KeywordGraphCanvasView::drawDotGrid(QPainter &painter, const QColor &base) const
+void KeywordGraphCanvasView::drawDotGrid(const QColor &base, double ratio) const
 {
     const double zoom = m_camera.zoom;
     const double spacing = zoom < 0.6 ? 19.2 : zoom >= 1.6 ? 51.2 : 32 * zoom;
     const Rect shown = viewport();
     const double x0 = std::fmod(shown.midX() + m_camera.pan.x * zoom, spacing);
     const double y0 = std::fmod(shown.midY() + m_camera.pan.y * zoom, spacing);
-    // Round points of a 1.5 point pen: one call for the whole grid.
+    // Round points 1.5 points across.
     QList<QPointF> dots;
     for (double x = x0; x < width(); x += spacing)
         for (double y = y0; y < height(); y += spacing)
-            dots.append(QPointF(x, y));
-    QPen pen(at(base, isDark() ? 0.045 : 0.04), 1.5, Qt::SolidLine, Qt::RoundCap);
-    painter.setPen(pen);
-    painter.drawPoints(dots.constData(), int(dots.size()));
+            dots.append(QPointF(x * ratio, y * ratio));
+    m_edgeLayer->drawDots(dots, 0.75, at(base, isDark() ? 0.045 : 0.04));
 }
 
 void KeywordGraphCanvasView::drawEdges(QPainter &painter, const Rect &visible,
@@ -134,7 +109,15 @@ void KeywordGraphCanvasView::drawEdges(QPainter &painter, const Rect &visible,
         nodes.insert(node.id, &node);
     const QColor label = palette().color(QPalette::WindowText);
     const double zoom = m_camera.zoom;
-    QList<EdgeBatch> batches;
+    const double ratio = painter.device()->devicePixelRatioF();
+    const QTransform toDevice = painter.worldTransform() * QTransform::fromScale(ratio, ratio);
+    KeywordGraphEdgeLayer &layer = *m_edgeLayer;
+    struct Dot
+    {
+        QPointF centre;
+        QColor color;
+    };
+    QList<Dot> dots;
     const auto drawnCentre = [this](const QString &id) -> std::optional<Point> {
         if (const auto shown = m_shown.constFind(id); shown != m_shown.cend())
             return *shown;
@@ -170,32 +153,30 @@ void KeywordGraphCanvasView::drawEdges(QPainter &painter, const Rect &visible,
                                                : KeywordColors::secondary(palette());
             const QColor c =
                 blended(readableBorderColor(*note, fill), KeywordColors::accent(), f);
-            painter.setPen(screenPen(at(c, (0.5 + 0.35 * f) * m), 1.2 + 0.6 * f));
-            painter.drawLine(qt(ea), qt(eb));
-            const Point dot = note == nodeB ? eb : ea;
-            const double radius = 2.4 / zoom;
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(at(c, (0.7 + 0.25 * f) * m));
-            painter.drawEllipse(qt(dot), radius, radius);
-            painter.setBrush(Qt::NoBrush);
+            layer.drawLine(toDevice.map(qt(ea)), toDevice.map(qt(eb)), 1.2 + 0.6 * f,
+                                 at(c, (0.5 + 0.35 * f) * m), false);
+            dots.append({qt(note == nodeB ? eb : ea), at(c, (0.7 + 0.25 * f) * m)});
             continue;
         }
         const double base = edge.isWeak ? 0.24 : 0.3 + std::min(0.04 * double(edge.weight), 0.16);
-        const EdgeStyle style{(m + (1 - m) * f) * (base + (0.8 - base) * f), f, edge.isWeak};
-        auto batch = std::find_if(batches.begin(), batches.end(),
-                                  [&](const EdgeBatch &each) { return each.style == style; });
-        if (batch == batches.end())
-            batch = batches.insert(batches.end(), EdgeBatch{style, {}});
-        batch->path.moveTo(qt(ea));
-        batch->path.lineTo(qt(eb));
-        if (batch->path.elementCount() >= flushElements) {
-            strokeKeywordPath(painter, *batch, label);
-            batch->path.clear();
-        }
+        const double alpha = (m + (1 - m) * f) * (base + (0.8 - base) * f);
+        layer.drawLine(toDevice.map(qt(ea)), toDevice.map(qt(eb)), 1.35 + 0.65 * f,
+                             at(f > 0 ? blended(label, KeywordColors::accent(), f) : label, alpha),
+                             edge.isWeak);
     }
-    for (const EdgeBatch &batch : std::as_const(batches))
-        if (!batch.path.isEmpty())
-            strokeKeywordPath(painter, batch, label);
+    if (!layer.isEmpty()) {
+        painter.save();
+        painter.resetTransform();
+        painter.drawImage(QPointF(0, 0), layer.image());
+        painter.restore();
+    }
+    const double radius = 2.4 / zoom;
+    painter.setPen(Qt::NoPen);
+    for (const Dot &dot : std::as_const(dots)) {
+        painter.setBrush(dot.color);
+        painter.drawEllipse(dot.centre, radius, radius);
+    }
+    painter.setBrush(Qt::NoBrush);
 }
 
 void KeywordGraphCanvasView::drawNode(QPainter &painter, const Node &node, bool filterActive) const

@@ -1,6 +1,7 @@
 #include "capture/keywords/graph/KeywordGraphCanvasView.h"
 
 #include "capture/keywords/graph/KeywordGraphCanvasDelegate.h"
+#include "capture/keywords/graph/KeywordGraphEdgeLayer.h"
 #include "model/appearance/fonts/NoteFontRegistry.h"
 #include "model/keywords/KeywordGraphGeometry.h"
 #include "model/keywords/KeywordGraphSavedLayout.h"
@@ -51,7 +52,7 @@ struct KeywordGraphCanvasView::BackgroundLayout
 
 KeywordGraphCanvasView::KeywordGraphCanvasView(UserDefaults &defaults, QWidget *parent)
     : QWidget(parent), m_defaults(defaults), m_easeTimer(new QTimer(this)),
-      m_saveTimer(new QTimer(this))
+      m_saveTimer(new QTimer(this)), m_edgeLayer(std::make_unique<KeywordGraphEdgeLayer>())
 {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -99,15 +100,17 @@ void KeywordGraphCanvasView::applyModel(const KeywordGraphModel &model, const Li
     const bool sameIDs = ids == oldIDs;
     const QSet<QString> oldSettled = oldIDs - unsettled;
     m_model = model;
+    // Most labels stay from one model to the next: laying text out is most of an intake.
+    QHash<QString, QStaticText> earlier;
+    for (const QStaticText &label : std::as_const(m_labelTexts))
+        earlier.insert(label.text(), label);
     m_sizes.clear();
-    m_labelSizes.clear();
-    m_captionSizes.clear();
     m_noteFonts.clear();
     m_labelTexts.clear();
     m_captionTexts.clear();
     m_readableBorders.clear();
     for (const KeywordGraphModel::Node &node : std::as_const(m_model.nodes))
-        measure(node);
+        measure(node, earlier);
     m_neighbors.clear();
     for (const KeywordGraphModel::Edge &edge : std::as_const(m_model.edges)) {
         m_neighbors[edge.a].insert(edge.b);
@@ -327,7 +330,8 @@ void KeywordGraphCanvasView::selectionDidChange(const std::optional<QString> &pr
     announceSelection();
 }
 
-void KeywordGraphCanvasView::measure(const KeywordGraphModel::Node &node)
+void KeywordGraphCanvasView::measure(const KeywordGraphModel::Node &node,
+                                     const QHash<QString, QStaticText> &earlier)
 {
     using Kind = KeywordGraphModel::Node::Kind;
     if (node.kind == Kind::note) {
@@ -341,20 +345,24 @@ void KeywordGraphCanvasView::measure(const KeywordGraphModel::Node &node)
     }
     static const QFont labelFont = Fonts::system(18, QFont::DemiBold);
     static const QFont captionFont = Fonts::system(12, QFont::Medium);
-    QStaticText label(node.label);
-    label.setTextFormat(Qt::PlainText);
-    label.prepare(QTransform(), labelFont);
-    const Size labelSize = Size::from(label.size());
+    QStaticText label = earlier.value(node.label);
+    if (label.text() != node.label) {
+        label = QStaticText(node.label);
+        label.setTextFormat(Qt::PlainText);
+        label.prepare(QTransform(), labelFont);
+    }
     m_labelTexts.insert(node.id, label);
-    m_labelSizes.insert(node.id, labelSize);
-    m_sizes.insert(node.id, KeywordGraphGeometry::nodeSize(Kind::keyword, labelSize.width,
+    m_sizes.insert(node.id, KeywordGraphGeometry::nodeSize(Kind::keyword, label.size().width(),
                                                            node.weight));
     if (node.weight >= 2) {
-        QStaticText caption(tr("%n notes", nullptr, int(node.weight)));
-        caption.setTextFormat(Qt::PlainText);
-        caption.prepare(QTransform(), captionFont);
-        m_captionSizes.insert(node.id, Size::from(caption.size()));
-        m_captionTexts.insert(node.id, caption);
+        auto caption = m_captionsByWeight.find(node.weight);
+        if (caption == m_captionsByWeight.end()) {
+            QStaticText text(tr("%n notes", nullptr, int(node.weight)));
+            text.setTextFormat(Qt::PlainText);
+            text.prepare(QTransform(), captionFont);
+            caption = m_captionsByWeight.insert(node.weight, text);
+        }
+        m_captionTexts.insert(node.id, *caption);
     }
 }
 

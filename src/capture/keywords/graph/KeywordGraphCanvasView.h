@@ -16,6 +16,7 @@
 #include <stop_token>
 
 class KeywordGraphCanvasDelegate;
+class KeywordGraphEdgeLayer;
 class QMenu;
 class QTimer;
 class UserDefaults;
@@ -129,7 +130,8 @@ protected:
 private:
     struct BackgroundLayout;
 
-    void measure(const KeywordGraphModel::Node &node);
+    // `earlier` holds the labels the last model laid out, by their text.
+    void measure(const KeywordGraphModel::Node &node, const QHash<QString, QStaticText> &earlier);
     void refreshFilterHits();
     void selectionDidChange(const std::optional<QString> &previous);
     void announceSelection();
@@ -152,7 +154,7 @@ private:
     std::optional<QString> focusID() const;
     // --- Drawing (KeywordGraphCanvasView+Drawing.cpp) ---
     void drawGraph(QPainter &painter);
-    void drawDotGrid(QPainter &painter, const QColor &base) const;
+    void drawDotGrid(const QColor &base, double ratio) const;
     void drawEdges(QPainter &painter, const Rect &visible, bool filterActive) const;
     void drawNode(QPainter &painter, const KeywordGraphModel::Node &node, bool filterActive) const;
     QColor readableBorderColor(const KeywordGraphModel::Node &node, const QColor &fill) const;
@@ -168,12 +170,12 @@ private:
     Positions m_shown;
     QSet<QString> m_pinned;
     QHash<QString, Size> m_sizes;
-    QHash<QString, Size> m_labelSizes;
-    QHash<QString, Size> m_captionSizes;
     QHash<QString, QFont> m_noteFonts;
-    // Laid out once per intake: a frame only draws them.
+    // Laid out when a label first comes in, kept while it stays: a frame only draws them.
     QHash<QString, QStaticText> m_labelTexts;
     QHash<QString, QStaticText> m_captionTexts;
+    // "3 notes": one laid out text for every node of that weight.
+    QHash<qsizetype, QStaticText> m_captionsByWeight;
     QHash<QString, QSet<QString>> m_neighbors;
     std::optional<QString> m_selectedID;
     std::optional<QString> m_hoveredID;
@@ -205,5 +207,6 @@ private:
     QSet<QString> m_layoutHeldIDs;
     int m_lastIterations = 0;
     mutable QHash<QString, QColor> m_readableBorders;
+    std::unique_ptr<KeywordGraphEdgeLayer> m_edgeLayer;
     bool m_placesLogPending = false;
 };

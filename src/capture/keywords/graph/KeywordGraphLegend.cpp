@@ -108,9 +108,7 @@ void KeywordGraphLegend::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     // The library's toolbar frost, opaque enough to read over the graph without a compositor.
     painter.fillRect(rect(), KeywordColors::faded(palette().color(QPalette::Window), 0.94));
-    painter.fillRect(QRect(0, 0, width(), 1),
-                     KeywordColors::isDark(palette()) ? QColor(255, 255, 255, 23)
-                                                      : QColor(0, 0, 0, 26));
+    painter.fillRect(QRect(0, 0, width(), 1), KeywordColors::hairline(palette()));
     const QFont font = legendFont();
     const QFontMetricsF metrics(font);
     painter.setFont(font);

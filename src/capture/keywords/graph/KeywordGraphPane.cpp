@@ -7,6 +7,7 @@
 #include "capture/keywords/graph/KeywordGraphCanvasView.h"
 #include "capture/keywords/graph/KeywordGraphEmptyCard.h"
 #include "capture/keywords/graph/KeywordGraphHover.h"
+#include "capture/keywords/graph/KeywordGraphInspector.h"
 #include "capture/keywords/graph/KeywordGraphLegend.h"
 #include "capture/keywords/graph/KeywordGraphList.h"
 #include "capture/keywords/graph/KeywordGraphOpenNotes.h"
@@ -58,6 +59,20 @@ KeywordGraphPane::KeywordGraphPane(KeywordServices &services, KeywordGraphState 
       m_list(new KeywordGraphList(
           state.defaults(), [this](const QString &id) { m_state.setSelectedKeywordID(id); },
           this)),
+      m_inspector(new KeywordGraphInspector(
+          KeywordGraphInspectorActions{
+              [this](const QUuid &id) {
+                  if (m_actions.openNote)
+                      m_actions.openNote(id);
+              },
+              [this](const QList<QUuid> &ids) { openNotesConfirmingMany(ids); },
+              [this](const QString &id) { m_state.setSelectedKeywordID(id); },
+              [this] { m_state.setSelectedKeywordID(std::nullopt); },
+              [this](const KeywordIndex::Keyword &keyword) {
+                  m_services.openKeywordDefinition(keyword);
+              },
+              [this](const KeywordIndex::Keyword &keyword) { confirmKeywordRemoval(keyword); }},
+          this)),
       m_columnLine(new QWidget(this)), m_message(new QWidget(this)),
       m_undoBar(new KeywordGraphUndoBar(this))
 {
@@ -65,10 +80,11 @@ KeywordGraphPane::KeywordGraphPane(KeywordServices &services, KeywordGraphState 
     m_message->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_columnLine->setAutoFillBackground(true);
     QPalette line = m_columnLine->palette();
-    line.setColor(QPalette::Window, KeywordColors::isDark(palette()) ? QColor(255, 255, 255, 23)
-                                                                      : QColor(0, 0, 0, 26));
+    line.setColor(QPalette::Window, KeywordColors::hairline(palette()));
     m_columnLine->setPalette(line);
     m_list->hide();
+    m_inspector->setFixedWidth(KeywordGraphList::columnWidth);
+    m_inspector->hide();
     m_columnLine->hide();
     auto *lines = new QVBoxLayout(m_message);
     lines->setSpacing(8);
@@ -148,15 +164,20 @@ void KeywordGraphPane::refresh()
                                       : "library keyword undo bar hidden");
     }
     m_showsColumn = false;
+    m_inspects = false;
     if (full.keywords.isEmpty()) {
         showContent(Content::emptyCard);
     } else {
         const KeywordIndex scoped = full.scoped(m_inputs.scopeNoteIDs);
-        const bool selected =
-            m_state.selectedKeywordID() && scoped.keyword(*m_state.selectedKeywordID());
-        m_showsColumn =
-            m_state.showsKeywordColumn() && !selected && width() >= columnNeedsWidth;
-        if (m_showsColumn)
+        const std::optional<KeywordIndex::Keyword> selected =
+            m_state.selectedKeywordID() ? scoped.keyword(*m_state.selectedKeywordID())
+                                        : std::nullopt;
+        const bool wide = width() >= columnNeedsWidth;
+        m_showsColumn = m_state.showsKeywordColumn() && (selected || wide);
+        m_inspects = m_showsColumn && selected;
+        if (m_inspects)
+            m_inspector->setInputs(*selected, scoped, full, wide);
+        else if (m_showsColumn)
             m_list->setInputs(scoped.keywords, m_inputs.search);
         if (m_state.layout() == KeywordShelfMode::shelves) {
             m_shelves->setInputs(scoped, m_inputs.search, m_state.selectedKeywordID());
@@ -236,7 +257,8 @@ void KeywordGraphPane::showContent(Content content)
 void KeywordGraphPane::placeChildren()
 {
     QRect area = rect();
-    m_list->setVisible(m_showsColumn);
+    m_list->setVisible(m_showsColumn && !m_inspects);
+    m_inspector->setVisible(m_inspects);
     m_columnLine->setVisible(m_showsColumn);
     if (m_undoBar->isVisible()) {
         const int barHeight = m_undoBar->sizeHint().height();
@@ -245,7 +267,8 @@ void KeywordGraphPane::placeChildren()
     }
     if (m_showsColumn) {
         const int columnLeft = area.right() + 1 - KeywordGraphList::columnWidth;
-        m_list->setGeometry(columnLeft, area.top(), KeywordGraphList::columnWidth, area.height());
+        QWidget *shown = m_inspects ? static_cast<QWidget *>(m_inspector) : m_list;
+        shown->setGeometry(columnLeft, area.top(), KeywordGraphList::columnWidth, area.height());
         m_columnLine->setGeometry(columnLeft - 1, area.top(), 1, area.height());
         area.setRight(columnLeft - 2);
     }
@@ -274,6 +297,11 @@ void KeywordGraphPane::resizeEvent(QResizeEvent *event)
 KeywordGraphList *KeywordGraphPane::keywordList() const
 {
     return m_list->isHidden() ? nullptr : m_list;
+}
+
+KeywordGraphInspector *KeywordGraphPane::inspector() const
+{
+    return m_inspector->isHidden() ? nullptr : m_inspector;
 }
 
 void KeywordGraphPane::showEvent(QShowEvent *event)

@@ -12,6 +12,7 @@
 class KeywordGraphCanvas;
 class KeywordGraphEmptyCard;
 class KeywordGraphHover;
+class KeywordGraphInspector;
 class KeywordGraphLegend;
 class KeywordGraphList;
 class KeywordGraphStrip;
@@ -26,7 +27,8 @@ class Scheduler;
 // the undo bar while a removal can be taken back. It evaluates once per turn after the index,
 // the graph state, the section or the search changed, building the scoped index and the model
 // afresh; the canvas skips what it already shows. A request to show a keyword outside the
-// section, or made while searching, turns the library to All Notes. Shown, it has the index
+// section, or made while searching, turns the library to All Notes. Beside the graph stand
+// the keyword list, or the inspector of the selected keyword. Shown, it has the index
 // rebuilt; gone, it forgets the removals it could take back.
 class KeywordGraphPane final : public KeywordGraphPaneHost
 {
@@ -53,8 +55,10 @@ public:
     KeywordGraphStrip *strip() const { return m_strip; }
     // Along the foot of the web only.
     KeywordGraphLegend *legend() const { return m_legend; }
-    // Beside the graph from 660 points wide while nothing is selected; none otherwise.
+    // The column beside the graph, while its switch is on: the inspector while a keyword of
+    // the section is selected, at any width; else the list from 660 points wide.
     KeywordGraphList *keywordList() const;
+    KeywordGraphInspector *inspector() const;
     static constexpr int columnNeedsWidth = 660;
     KeywordGraphHover &hover() const { return *m_hover; }
     const std::optional<KeywordGraphCommand> &command() const { return m_command; }
@@ -93,8 +97,10 @@ private:
     KeywordGraphStrip *m_strip;
     KeywordGraphLegend *m_legend;
     KeywordGraphList *m_list;
+    KeywordGraphInspector *m_inspector;
     QWidget *m_columnLine;
     bool m_showsColumn = false;
+    bool m_inspects = false;
     std::unique_ptr<KeywordGraphCanvas> m_canvas;
     QWidget *m_message;
     QLabel *m_messageTitle;

@@ -1,6 +1,7 @@
 #include "capture/keywords/graph/KeywordGraphStrip.h"
 
 #include "capture/keywords/KeywordColors.h"
+#include "capture/keywords/graph/KeywordGraphListToggle.h"
 #include "model/keywords/KeywordGraphState.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "widgets/glyphs/SymbolRegistry.h"
@@ -16,11 +17,6 @@ namespace {
 using Kind = KeywordGraphCommand::Kind;
 
 constexpr int sidePadding = 16;
-
-QColor hairline(const QPalette &palette)
-{
-    return KeywordColors::isDark(palette) ? QColor(255, 255, 255, 23) : QColor(0, 0, 0, 26);
-}
 
 QToolButton *flatButton(const QString &symbol, const QString &tip, QWidget *parent)
 {
@@ -40,7 +36,7 @@ QWidget *divider(QWidget *parent)
     line->setFixedSize(1, 16);
     line->setAutoFillBackground(true);
     QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, hairline(parent->palette()));
+    palette.setColor(QPalette::Window, KeywordColors::hairline(parent->palette()));
     line->setPalette(palette);
     return line;
 }
@@ -52,7 +48,7 @@ KeywordGraphStrip::KeywordGraphStrip(KeywordGraphState &state,
                                      QWidget *parent)
     : QWidget(parent), m_state(state), m_send(std::move(send)), m_counts(new QLabel(this)),
       m_options(new QToolButton(this)), m_menu(new QMenu(this)), m_web(new QToolButton(this)),
-      m_shelves(new QToolButton(this))
+      m_shelves(new QToolButton(this)), m_listToggle(new KeywordGraphListToggle(this))
 {
     setFixedHeight(stripHeight);
     auto *row = new QHBoxLayout(this);
@@ -119,10 +115,14 @@ KeywordGraphStrip::KeywordGraphStrip(KeywordGraphState &state,
         layouts->addWidget(button);
     }
     row->addLayout(layouts);
+    connect(m_listToggle, &QToolButton::clicked, this,
+            [this] { m_state.setShowsKeywordColumn(!m_state.showsKeywordColumn()); });
+    row->addWidget(m_listToggle);
 
     for (auto changed : {&KeywordGraphState::layoutChanged, &KeywordGraphState::showsNotesChanged,
                          &KeywordGraphState::showsSameNoteLinksChanged,
-                         &KeywordGraphState::hidesLonersChanged})
+                         &KeywordGraphState::hidesLonersChanged,
+                         &KeywordGraphState::showsKeywordColumnChanged})
         connect(&m_state, changed, this, &KeywordGraphStrip::sync);
     sync();
 }
@@ -140,7 +140,6 @@ void KeywordGraphStrip::setCounts(qsizetype keywords, qsizetype notes)
     m_keywords = keywords;
     m_notes = notes;
     m_counts->setToolTip(countsText(keywords, notes));
-    m_counts->setAccessibleName(countsText(keywords, notes));
     arrange();
 }
 
@@ -169,6 +168,7 @@ void KeywordGraphStrip::sync()
     m_shelves->setChecked(!web);
     for (QToolButton *button : {m_web, m_shelves})
         button->setFont(Fonts::system(12, button->isChecked() ? QFont::DemiBold : QFont::Medium));
+    m_listToggle->setShown(m_state.showsKeywordColumn());
     rebuildMenu();
     arrange();
 }
@@ -198,7 +198,7 @@ void KeywordGraphStrip::rebuildMenu()
     m_menu->addAction(tr("Rearrange"), this, [this] { m_send(Kind::rearrange); });
 }
 
-void KeywordGraphStrip::applyArrangement(int arrangement)
+void KeywordGraphStrip::applyArrangement(int arrangement, Counts counts)
 {
     const bool web = m_state.layout() == KeywordShelfMode::web;
     for (QToolButton *button : std::as_const(m_zoomButtons))
@@ -213,32 +213,53 @@ void KeywordGraphStrip::applyArrangement(int arrangement)
         button->setToolButtonStyle(arrangement == 3 ? Qt::ToolButtonIconOnly
                                                     : Qt::ToolButtonTextBesideIcon);
     static_cast<QHBoxLayout *>(layout())->setSpacing(arrangement == 1 ? 12 : 8);
-    const QString full = countsText(m_keywords, m_notes);
-    if (arrangement == 3) {
+    // Bare, the number still reads as keywords to assistive tools.
+    m_counts->setAccessibleName(arrangement == 3 ? tr("%n keywords", nullptr, int(m_keywords))
+                                                 : countsText(m_keywords, m_notes));
+    switch (counts) {
+    case Counts::full:
+        m_counts->setText(countsText(m_keywords, m_notes));
+        break;
+    case Counts::keywords:
+        m_counts->setText(tr("%n keywords", nullptr, int(m_keywords)));
+        break;
+    case Counts::number:
         m_counts->setText(QString::number(m_keywords));
-    } else if (arrangement == 2) {
-        const QFontMetrics metrics(m_counts->font());
-        const QString keywords = tr("%n keywords", nullptr, int(m_keywords));
-        m_counts->setText(metrics.horizontalAdvance(full) < width() / 3 ? full : keywords);
-    } else {
-        m_counts->setText(full);
+        break;
     }
+}
+
+bool KeywordGraphStrip::fits()
+{
+    // A nested row keeps its measure until told, even when its buttons changed their labels.
+    const std::function<void(QLayout *)> invalidate = [&invalidate](QLayout *row) {
+        for (int at = 0; at < row->count(); ++at)
+            if (QLayout *nested = row->itemAt(at)->layout())
+                invalidate(nested);
+        row->invalidate();
+    };
+    invalidate(layout());
+    return layout()->sizeHint().width() <= width();
 }
 
 void KeywordGraphStrip::arrange()
 {
-    int chosen = 3;
-    for (int arrangement = 1; arrangement <= 3; ++arrangement) {
-        applyArrangement(arrangement);
-        layout()->invalidate();
-        if (layout()->sizeHint().width() <= width()) {
-            chosen = arrangement;
+    // The first arrangement that fits, and in the second the longest counts that fit; the
+    // last of all when nothing does.
+    const std::pair<int, Counts> tries[] = {{1, Counts::full},     {2, Counts::full},
+                                            {2, Counts::keywords}, {2, Counts::number},
+                                            {3, Counts::number}};
+    auto chosen = std::end(tries) - 1;
+    for (auto attempt = std::begin(tries); attempt != std::end(tries); ++attempt) {
+        applyArrangement(attempt->first, attempt->second);
+        if (fits()) {
+            chosen = attempt;
             break;
         }
     }
-    applyArrangement(chosen);
-    if (chosen != m_arrangement) {
-        m_arrangement = chosen;
+    applyArrangement(chosen->first, chosen->second);
+    if (chosen->first != m_arrangement) {
+        m_arrangement = chosen->first;
         rebuildMenu();
     }
 }
@@ -254,6 +275,6 @@ void KeywordGraphStrip::paintEvent(QPaintEvent *)
     // The library's toolbar frost, opaque enough to read over the graph without a compositor.
     QPainter painter(this);
     painter.fillRect(rect(), KeywordColors::faded(palette().color(QPalette::Window), 0.94));
-    painter.fillRect(QRect(0, 0, width(), 1), hairline(palette()));
-    painter.fillRect(QRect(0, height() - 1, width(), 1), hairline(palette()));
+    painter.fillRect(QRect(0, 0, width(), 1), KeywordColors::hairline(palette()));
+    painter.fillRect(QRect(0, height() - 1, width(), 1), KeywordColors::hairline(palette()));
 }

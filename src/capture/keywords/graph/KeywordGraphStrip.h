@@ -6,6 +6,7 @@
 #include <QtWidgets/QWidget>
 #include <functional>
 
+class KeywordGraphListToggle;
 class KeywordGraphState;
 class QAbstractButton;
 class QLabel;
@@ -14,9 +15,10 @@ class QToolButton;
 
 // The 48-point bar over the keyword graph: how many keywords and notes are in view, and, for
 // the web, the zoom buttons and the "Display" menu with the display switches, Actual Size and
-// Rearrange, then the switch between Web and Shelves. The switches are the graph state's,
-// saved as they flip; the commands go to the pane. Narrow, it shortens its counts and its menu
-// label and moves the zoom commands into the menu; narrower still, the switch shows symbols.
+// Rearrange, then the switch between Web and Shelves and the keyword list's toggle. The
+// switches are the graph state's, saved as they flip; the commands go to the pane. Narrow, it
+// drops the menu's label and moves the zoom commands into the menu, shortening its counts to
+// the keywords alone and then to their number; narrower still, the switch shows symbols.
 class KeywordGraphStrip final : public QWidget
 {
     Q_OBJECT
@@ -37,6 +39,7 @@ public:
     QAbstractButton *segment(KeywordShelfMode mode) const;
     QAbstractButton *zoomButton(KeywordGraphCommand::Kind kind) const;
     QMenu *optionsMenu() const { return m_menu; }
+    KeywordGraphListToggle *listToggle() const { return m_listToggle; }
     QString shownCounts() const;
 
 protected:
@@ -46,7 +49,9 @@ protected:
 private:
     void sync();
     void arrange();
-    void applyArrangement(int arrangement);
+    enum class Counts { full, keywords, number };
+    void applyArrangement(int arrangement, Counts counts);
+    bool fits();
     void rebuildMenu();
 
     KeywordGraphState &m_state;
@@ -61,4 +66,5 @@ private:
     QMenu *m_menu;
     QToolButton *m_web;
     QToolButton *m_shelves;
+    KeywordGraphListToggle *m_listToggle;
 };

@@ -420,3 +420,18 @@ TEST_F(KeywordGraphCanvasViewTest, EachNodeIsAButtonThatAPressSelectsAndItsActio
     actions->doAction(u"Open Keyword"_qs);
     EXPECT_EQ(delegate.openedDefinitions, QStringList{u"k1"_qs});
 }
+
+TEST_F(KeywordGraphCanvasViewTest, ANodeTakesTheSizeOfItsLabelAsItIsNowNotAsItWas)
+{
+    KeywordGraphModel model = graph(2);
+    canvas.applyModel(model, LibrarySection::Kind::all);
+    const double shortWidth = canvas.nodeFrame(QStringLiteral("k0")).size.width;
+    EXPECT_EQ(canvas.nodeFrame(QStringLiteral("k1")).size.width, shortWidth);
+
+    // Same node, longer label; the other node takes the first one's old label.
+    model.nodes[0].label = QStringLiteral("a much longer label");
+    model.nodes[1].label = QStringLiteral("k0");
+    canvas.applyModel(model, LibrarySection::Kind::all);
+    EXPECT_GT(canvas.nodeFrame(QStringLiteral("k0")).size.width, shortWidth);
+    EXPECT_EQ(canvas.nodeFrame(QStringLiteral("k1")).size.width, shortWidth);
+}

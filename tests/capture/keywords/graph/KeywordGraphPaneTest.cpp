@@ -2,6 +2,7 @@
 #include "capture/keywords/KeywordShelvesPane.h"
 #include "capture/keywords/graph/KeywordGraphCanvas.h"
 #include "capture/keywords/graph/KeywordGraphCanvasView.h"
+#include "capture/keywords/graph/KeywordGraphInspector.h"
 #include "capture/keywords/graph/KeywordGraphList.h"
 #include "capture/keywords/graph/KeywordGraphPane.h"
 #include "capture/keywords/graph/KeywordGraphUndoBar.h"
@@ -221,4 +222,41 @@ TEST_F(KeywordGraphPaneTest, TheKeywordListStandsBesideTheGraphFrom660PointsWhil
     state->setSelectedKeywordID(KeywordIndex::keywordID(u"cache"));
     settle();
     EXPECT_EQ(graph.keywordList(), nullptr);
+}
+
+TEST_F(KeywordGraphPaneTest, ASelectedKeywordShowsTheInspectorInTheColumnAtAnyWidth)
+{
+    KeywordGraphPane &graph = makePane();
+    graph.resize(659, 600);
+    settle();
+    EXPECT_EQ(graph.keywordList(), nullptr);
+    EXPECT_EQ(graph.inspector(), nullptr);
+
+    state->setSelectedKeywordID(KeywordIndex::keywordID(u"API"));
+    settle();
+    ASSERT_NE(graph.inspector(), nullptr);
+    EXPECT_EQ(graph.inspector()->keyword().term, u"API"_s);
+    EXPECT_EQ(graph.inspector()->backButton()->text(), u"Close"_s);
+    EXPECT_EQ(canvasView().width(), 659 - 301);
+
+    graph.resize(900, 600);
+    settle();
+    ASSERT_NE(graph.inspector(), nullptr);
+    EXPECT_EQ(graph.inspector()->backButton()->text(), u"All keywords"_s);
+    graph.inspector()->relatedChips().value(0)->click();
+    settle();
+    EXPECT_EQ(graph.inspector()->keyword().term, u"cache"_s);
+    graph.inspector()->backButton()->click();
+    settle();
+    EXPECT_EQ(state->selectedKeywordID(), std::nullopt);
+    EXPECT_EQ(graph.inspector(), nullptr);
+    ASSERT_NE(graph.keywordList(), nullptr);
+
+    // With the column switched off nothing stands beside the graph.
+    state->setShowsKeywordColumn(false);
+    state->setSelectedKeywordID(KeywordIndex::keywordID(u"API"));
+    settle();
+    EXPECT_EQ(graph.inspector(), nullptr);
+    EXPECT_EQ(graph.keywordList(), nullptr);
+    EXPECT_EQ(canvasView().width(), 900);
 }

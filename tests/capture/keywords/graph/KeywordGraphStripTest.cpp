@@ -1,3 +1,4 @@
+#include "capture/keywords/graph/KeywordGraphListToggle.h"
 #include "capture/keywords/graph/KeywordGraphStrip.h"
 #include "model/keywords/KeywordGraphState.h"
 #include "model/keywords/KeywordIndex.h"
@@ -5,6 +6,7 @@
 
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <gtest/gtest.h>
 
@@ -78,4 +80,42 @@ TEST_F(KeywordGraphStripTest, ANarrowStripShortensItsCountsAndMovesZoomIntoTheMe
     strip.resize(120, KeywordGraphStrip::stripHeight);
     EXPECT_EQ(strip.arrangement(), 3);
     EXPECT_EQ(strip.shownCounts(), QStringLiteral("12"));
+}
+
+TEST_F(KeywordGraphStripTest, NarrowingShortensTheCountsInOrderWhileTheTooltipKeepsThemWhole)
+{
+    QList<std::pair<int, QString>> seen;
+    for (int width = 900; width >= 80; width -= 2) {
+        strip.resize(width, KeywordGraphStrip::stripHeight);
+        const std::pair<int, QString> now{strip.arrangement(), strip.shownCounts()};
+        if (seen.isEmpty() || seen.last() != now)
+            seen.append(now);
+        EXPECT_EQ(strip.findChild<QLabel *>()->toolTip(), QStringLiteral("12 keywords · 30 notes"));
+    }
+    EXPECT_EQ(seen, (QList<std::pair<int, QString>>{{1, QStringLiteral("12 keywords · 30 notes")},
+                                                    {2, QStringLiteral("12 keywords · 30 notes")},
+                                                    {2, QStringLiteral("12 keywords")},
+                                                    {2, QStringLiteral("12")},
+                                                    {3, QStringLiteral("12")}}));
+    EXPECT_EQ(strip.findChild<QLabel *>()->accessibleName(), QStringLiteral("12 keywords"));
+}
+
+TEST_F(KeywordGraphStripTest, TheListToggleFlipsTheColumnInEveryArrangementAndLayout)
+{
+    KeywordGraphListToggle *toggle = strip.listToggle();
+    EXPECT_TRUE(toggle->isVisible());
+    EXPECT_EQ(toggle->toolTip(), QStringLiteral("Hide the keywords list"));
+    EXPECT_EQ(toggle->accessibleValue(), QStringLiteral("Shown"));
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    EXPECT_FALSE(state.showsKeywordColumn());
+    EXPECT_FALSE(defaults.value<bool>(KeywordGraphState::showsColumnKey, true));
+    EXPECT_EQ(toggle->toolTip(), QStringLiteral("Show the keywords list"));
+    EXPECT_EQ(toggle->accessibleValue(), QStringLiteral("Hidden"));
+
+    state.setLayout(KeywordShelfMode::shelves);
+    strip.resize(120, KeywordGraphStrip::stripHeight);
+    EXPECT_TRUE(toggle->isVisible());
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    EXPECT_TRUE(state.showsKeywordColumn());
+    EXPECT_EQ(toggle->accessibleValue(), QStringLiteral("Shown"));
 }

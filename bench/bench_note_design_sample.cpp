@@ -1,0 +1,105 @@
+#include "BenchNoteStore.h"
+#include "editor/textview/MirvoTextView.h"
+#include "model/preferences/AppPreferences.h"
+#include "settings/notedesign/NoteDesignTab.h"
+#include "settings/window/PreferencesWindow.h"
+#include "stacks/StackController.h"
+#include "windows/defaultnote/PreferencesPreviewEditorService.h"
+#include "windows/manager/NoteWindowManager.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QImage>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The window manager over an empty bench store, with the sample's editor installed as the
+// program installs it.
+struct BenchNoteDesignDesktop
+{
+    BenchNoteStore bench;
+    std::unique_ptr<NoteWindowManager> manager;
+    std::unique_ptr<PreferencesPreviewEditorService> editors;
+
+    ~BenchNoteDesignDesktop() { DefaultNoteEditorService::install(nullptr); }
+
+    bool start(benchmark::State &state)
+    {
+        if (!bench.start({})) {
+            state.SkipWithError("could not start the store");
+            return false;
+        }
+        NoteWindowManager::Shell shell;
+        shell.makeStackController = [](NoteWindowManager &windows) {
+            return std::make_unique<StackController>(windows);
+        };
+        manager = std::make_unique<NoteWindowManager>(*bench.store, bench.scheduler, bench.defaults,
+                                                      shell);
+        manager->start();
+        editors = std::make_unique<PreferencesPreviewEditorService>(bench.scheduler, *bench.store);
+        DefaultNoteEditorService::install(editors.get());
+        manager->setPendingPreferencesTab(PrefsTab::DefaultNote);
+        return true;
+    }
+};
+
+void typeKey(QWidget &view, Qt::Key key, const QString &text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(&view, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(&view, &release);
+}
+
+// The Preferences window opening on Note Design: built with its sample note and editor, laid
+// out and painted once.
+void BM_NoteDesignFirstShow(benchmark::State &state)
+{
+    BenchNoteDesignDesktop desktop;
+    if (!desktop.start(state))
+        return;
+    for (auto _ : state) {
+        desktop.manager->setPendingPreferencesTab(PrefsTab::DefaultNote);
+        PreferencesWindow window(*desktop.manager);
+        window.show();
+        QImage picture(window.size(), QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&picture);
+        window.render(&painter);
+        benchmark::DoNotOptimize(picture.constBits());
+        window.hide();
+    }
+}
+BENCHMARK(BM_NoteDesignFirstShow)->Unit(benchmark::kMillisecond);
+
+// One character typed into the sample, from the key to the default text of new notes being
+// stored; a backspace alternates with it so the text stays short.
+void BM_NoteDesignSampleKeystroke(benchmark::State &state)
+{
+    BenchNoteDesignDesktop desktop;
+    if (!desktop.start(state))
+        return;
+    PreferencesWindow window(*desktop.manager);
+    window.show();
+    QCoreApplication::processEvents();
+    auto *view = window.findChild<MirvoTextView *>();
+    if (!view) {
+        state.SkipWithError("the sample has no editor");
+        return;
+    }
+    view->setFocus();
+    bool typed = false;
+    for (auto _ : state) {
+        typed = !typed;
+        if (typed)
+            typeKey(*view, Qt::Key_A, QStringLiteral("a"));
+        else
+            typeKey(*view, Qt::Key_Backspace, QString());
+        benchmark::DoNotOptimize(AppPreferences::defaultNewNoteText(desktop.bench.defaults));
+    }
+}
+BENCHMARK(BM_NoteDesignSampleKeystroke)->Unit(benchmark::kMicrosecond);
+
+} // namespace

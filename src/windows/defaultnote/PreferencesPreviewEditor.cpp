@@ -1,0 +1,203 @@
+#include "windows/defaultnote/PreferencesPreviewEditor.h"
+
+#include "editor/WritingTools.h"
+#include "editor/formatting/TextFormats.h"
+#include "editor/textview/MirvoTextView.h"
+#include "model/preferences/AppPreferences.h"
+#include "model/richtext/TextAttribute.h"
+#include "platform/desktop/fonts/Fonts.h"
+#include "store/NoteStore.h"
+#include "windows/defaultnote/DefaultNoteStyledText.h"
+#include "windows/defaultnote/VerticalOnlyPreviewScrollView.h"
+
+#include <QtGui/QTextDocument>
+#include <cmath>
+
+namespace {
+
+bool hasRainbow(const DefaultNoteEditor::Inputs &inputs)
+{
+    return inputs.rainbowColors && !inputs.rainbowColors->isEmpty();
+}
+
+DefaultNoteStyledText::Style styleOf(const DefaultNoteEditor::Inputs &inputs)
+{
+    return {inputs.font, inputs.textColor, inputs.defaultUnderline,
+            inputs.isChecklist || inputs.isBulletList, inputs.rainbowColors};
+}
+
+} // namespace
+
+PreferencesPreviewEditor::PreferencesPreviewEditor(Scheduler &scheduler, NoteStore &store,
+                                                   const Inputs &inputs)
+    : m_store(store), m_scroll(new VerticalOnlyPreviewScrollView(scheduler)),
+      m_textView(new MirvoTextView)
+{
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setAutoFillBackground(false);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    m_scroll->setStyleSheet(QStringLiteral("background: transparent"));
+
+    MirvoTextView &view = *m_textView;
+    view.setScheduler(scheduler);
+    WritingTools::disable(view);
+    view.setChecklistMode(inputs.isChecklist);
+    view.setBulletListMode(inputs.isBulletList);
+    view.disableChecklistToggle = true;
+    view.restrictDropsToImagesOnly = true;
+    view.chromeDragHandler = [](const ChromeDragPhase &) {
+    };
+    view.setBaseFontSize(inputs.fontSize);
+    view.setAcceptRichText(true);
+    view.setReadOnly(false);
+    view.setTextContainerInset({21, 10});
+    view.document()->setDocumentMargin(0);
+
+    m_boundText = inputs.text;
+    fillText(inputs);
+    applyTypingAttributes(inputs);
+    view.rainbowColors = inputs.rainbowColors;
+    if (hasRainbow(inputs))
+        view.applyRainbowPalette();
+    view.updateInsertionPointColor(inputs.textColor, inputs.paperColor);
+    view.setNoteTextOpacity(inputs.textOpacity);
+    m_scroll->setWidget(&view);
+    applyStorePreferences();
+
+    QObject::connect(&view, &MirvoTextView::textDidChange, &view, [this] {
+        if (m_programmaticUpdate || !m_textView)
+            return;
+        m_boundText = m_textView->string();
+        if (m_onTextChange)
+            m_onTextChange(m_boundText);
+        if (m_textView->rainbowColors)
+            m_textView->applyRainbowPalette();
+    });
+    // Edits that reach the document without a text command (drops, undo) are caught here.
+    QObject::connect(view.document(), &QTextDocument::contentsChanged, &view, [this] {
+        if (m_programmaticUpdate || !m_textView)
+            return;
+        const QString text = m_textView->string();
+        if (text != m_boundText)
+            writeBack();
+    });
+}
+
+PreferencesPreviewEditor::~PreferencesPreviewEditor()
+{
+    if (m_textView)
+        m_textView->setSmartCalcEnabled(false);
+    delete m_scroll.data();
+}
+
+MirvoTextView *PreferencesPreviewEditor::textView() const
+{
+    return m_textView;
+}
+
+QWidget &PreferencesPreviewEditor::widget()
+{
+    return *m_scroll;
+}
+
+void PreferencesPreviewEditor::setTextChangeHandler(std::function<void(const QString &)> handler)
+{
+    m_onTextChange = std::move(handler);
+}
+
+void PreferencesPreviewEditor::writeBack()
+{
+    m_boundText = m_textView->string();
+    if (m_onTextChange)
+        m_onTextChange(m_boundText);
+}
+
+void PreferencesPreviewEditor::fillText(const Inputs &inputs)
+{
+    m_programmaticUpdate = true;
+    DefaultNoteStyledText::fill(*m_textView->document(), inputs.text, styleOf(inputs));
+    m_textView->documentReplaced();
+    m_programmaticUpdate = false;
+}
+
+void PreferencesPreviewEditor::applyTypingAttributes(const Inputs &inputs)
+{
+    QTextCharFormat typing;
+    typing.setFont(inputs.font);
+    TextFormats::setPointSize(typing, Fonts::points(inputs.font));
+    typing.setForeground(inputs.textColor);
+    if (inputs.defaultUnderline)
+        TextFormats::set(typing, TextAttribute::UnderlineStyle, qint64(UnderlineStyleBits::Single));
+    m_textView->setSanitizedTypingAttributes(typing);
+}
+
+void PreferencesPreviewEditor::applyStorePreferences()
+{
+    const AppPreferences &preferences = m_store.preferences();
+    m_textView->setSmartCalcEnabled(preferences.smartCalcEnabled);
+    m_textView->slashCommandsEnabled = preferences.slashCommandsEnabled;
+    m_textView->markdownShortcutsEnabled = preferences.markdownShortcutsEnabled;
+}
+
+void PreferencesPreviewEditor::rememberStyle(const Inputs &inputs)
+{
+    m_lastFontName = inputs.font.family();
+    m_lastFontSize = Fonts::points(inputs.font);
+    m_lastTextColor = inputs.textColor;
+    m_lastUnderline = inputs.defaultUnderline;
+    m_lastHasRainbow = hasRainbow(inputs);
+}
+
+void PreferencesPreviewEditor::update(const Inputs &inputs)
+{
+    if (!m_textView)
+        return;
+    MirvoTextView &view = *m_textView;
+    view.updateInsertionPointColor(inputs.textColor, inputs.paperColor);
+    if (std::abs(view.noteTextOpacity() - inputs.textOpacity) > 0.001)
+        view.setNoteTextOpacity(inputs.textOpacity);
+    applyStorePreferences();
+
+    const bool modeChanged = view.isChecklistMode() != inputs.isChecklist ||
+                             view.isBulletListMode() != inputs.isBulletList;
+    view.setChecklistMode(inputs.isChecklist);
+    view.setBulletListMode(inputs.isBulletList);
+    if (std::abs(view.baseFontSize() - inputs.fontSize) > 0.01)
+        view.setBaseFontSize(inputs.fontSize);
+
+    const bool fontChanged = inputs.font.family() != m_lastFontName ||
+                             std::abs(Fonts::points(inputs.font) - m_lastFontSize) > 0.01;
+    const bool colorChanged = m_lastTextColor != inputs.textColor;
+    const bool underlineChanged = inputs.defaultUnderline != m_lastUnderline;
+    const bool rainbow = hasRainbow(inputs);
+    const bool rainbowChanged = inputs.rainbowColors
+                                    ? !(m_lastHasRainbow == rainbow && view.rainbowColors &&
+                                        *view.rainbowColors == *inputs.rainbowColors)
+                                    : (m_lastHasRainbow || view.rainbowColors.has_value());
+    view.rainbowColors = inputs.rainbowColors;
+
+    m_boundText = inputs.text;
+    if (view.string() != inputs.text || modeChanged) {
+        fillText(inputs);
+        applyTypingAttributes(inputs);
+        if (rainbow)
+            view.applyRainbowPalette();
+        rememberStyle(inputs);
+        return;
+    }
+    applyTypingAttributes(inputs);
+    if (!(fontChanged || colorChanged || underlineChanged || rainbowChanged) ||
+        view.textLength() == 0)
+        return;
+    m_programmaticUpdate = true;
+    DefaultNoteStyledText::restyle(*view.document(), styleOf(inputs), fontChanged,
+                                   colorChanged || rainbowChanged, underlineChanged);
+    m_programmaticUpdate = false;
+    applyTypingAttributes(inputs);
+    if ((colorChanged || rainbowChanged) && rainbow)
+        view.applyRainbowPalette();
+    rememberStyle(inputs);
+}

@@ -1,0 +1,15 @@
+#include "windows/defaultnote/PreferencesPreviewEditorService.h"
+
+#include "editor/title/EmbeddedTitleMetrics.h"
+#include "windows/defaultnote/PreferencesPreviewEditor.h"
+
+std::unique_ptr<DefaultNoteEditor>
+PreferencesPreviewEditorService::makeDefaultNoteEditor(const DefaultNoteEditor::Inputs &inputs)
+{
+    return std::make_unique<PreferencesPreviewEditor>(m_scheduler, m_store, inputs);
+}
+
+double PreferencesPreviewEditorService::titleStripHeight() const
+{
+    return EmbeddedTitleMetrics::stripHeight();
+}
