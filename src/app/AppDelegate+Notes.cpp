@@ -13,6 +13,7 @@
 #include "app/menus/MenuBarMenuController.h"
 #include "app/menus/StatusItem.h"
 #include "app/menus/WindowManagerMenuSource.h"
+#include "capture/CaptureService.h"
 #include "editor/formatting/TextColorPanel.h"
 #include "library/attachments/GridAudioPlaybackController.h"
 #include "library/fullpicture/FullPictureWindowControllerMaker.h"
@@ -199,6 +200,7 @@ void AppDelegate::startNotes()
     };
     shell.beep = &QApplication::beep;
     shell.contextPopoverContent = &PopoverService::fillContextPopover;
+    shell.reminderPanelContent = &fillRemindersPanel;
     // File managers differ in how they select a file; opening its folder works everywhere.
     shell.revealFile = [](const QString &path) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));

@@ -11,6 +11,7 @@ class QMenu;
 class QRectF;
 class QString;
 class QWidget;
+struct ReminderAnchorContext;
 
 // What the views of a note, their objects and the cards' schedulers ask of the window
 // manager, which implements it: the store, another note's open editor, reminders, the title's
@@ -34,6 +35,11 @@ public:
 
     // Removes one reminder as an undoable step in the note's open window.
     virtual void deleteReminder(const QUuid &noteID, const QUuid &reminderID) = 0;
+    // Whether there is a reminders panel to open; without one no menu offers "Set Reminder…".
+    virtual bool offersReminderPanel() const = 0;
+    // Opens the note's reminders panel for one anchor: a text range or an object.
+    virtual void showAnchoredReminderPanel(const QUuid &noteID,
+                                           const ReminderAnchorContext &context) = 0;
     // Brings the note forward as for a due reminder, without taking the keyboard.
     virtual void surfaceNoteForReminder(const QUuid &noteID) = 0;
 

@@ -7,6 +7,7 @@
 #include "editor/inline/files/FileAttachmentController.h"
 #include "editor/textview/SelectionMenuStates.h"
 #include "model/values/text/TextCharacters.h"
+#include "widgets/RowPlaceLog.h"
 
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QTextDocument>
@@ -100,6 +101,7 @@ void MirvoTextView::contextMenuEvent(QContextMenuEvent *event)
     }
     if (menu) {
         menu->setAttribute(Qt::WA_DeleteOnClose);
+        RowPlaceLog::logWhenShown(*menu);
         menu->popup(event->globalPos());
         event->accept();
         return;
@@ -187,6 +189,7 @@ QMenu *MirvoTextView::selectionContextMenu(const QPointF &point)
     addSelectionOpacityMenu(*menu, selection, editable);
     addColorsMenuEntry(*menu, editable);
     addKeywordMenuItems(*menu, selection, editable);
+    addReminderMenuEntry(*menu, selection);
     menu->addSeparator();
     addRedactionMenuEntry(*menu, selection, editable);
     return menu;

@@ -3,22 +3,12 @@
 #include "objects/code/CodeBlockController.h"
 
 #include "editor/textview/NoteCursorResolver.h"
-#include "editor/formatting/TextFormats.h"
 #include "model/inline/InlineKeywordRange.h"
-#include "model/values/Identifier.h"
+#include "model/note/NoteReminder.h"
 
 #include <QtGui/QMouseEvent>
 
 namespace {
-
-// The identifier an attribute of the character carries, if any.
-std::optional<QUuid> hoverIdentifierAt(const QTextDocument &document, qsizetype index,
-                                       TextAttribute key)
-{
-    const std::optional<QString> text =
-        TextFormats::text(TextFormats::formatAt(document, index), key);
-    return text ? Identifier::parse(*text) : std::nullopt;
-}
 
 // Each hover field redraws the view only when it really changes.
 void assignHover(std::optional<QUuid> &field, const std::optional<QUuid> &value, QWidget &viewport)
@@ -59,10 +49,10 @@ void MirvoTextView::trackPointerMove(const QPointF &point)
     if (!cursorMayChange())
         return;
     const std::optional<qsizetype> index = characterIndexAt(point);
-    // A reminder's anchor wins over a keyword pill at the same place.
+    // An inline reminder's capsule wins over a keyword pill at the same place.
+    const std::optional<NoteReminder> inlineReminder = inlineReminderAtPoint(point);
     const std::optional<QUuid> reminder =
-        index ? hoverIdentifierAt(*document(), *index, TextAttribute::ReminderAnchor)
-              : std::nullopt;
+        inlineReminder ? std::optional(inlineReminder->anchor->id) : std::nullopt;
     std::optional<QUuid> keyword;
     if (!reminder) {
         if (const std::optional<InlineKeywordRange> hit = keywordHit(point))

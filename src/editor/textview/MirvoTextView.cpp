@@ -42,6 +42,7 @@ MirvoTextView::MirvoTextView(QWidget *parent)
       m_titleStrip(std::make_unique<EmbeddedTitleStrip>())
 {
     installNoteLayout();
+    installReminderAnchorPainters();
     setFrameShape(QFrame::NoFrame);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -558,6 +558,25 @@ public:
     // Every reminder of the note; nullopt outside a note window.
     std::optional<QList<NoteReminder>> noteReminders() const;
     void removeReminder(const QUuid &reminderID);
+    // Text reminder anchors (MirvoTextView+ReminderAnchors.cpp). The reminder anchored at the
+    // first anchor inside the range, enabled or not; none outside a note window.
+    std::optional<QUuid> reminderIDForTextRange(const TextRange &range) const;
+    // "Set Reminder…" on a selection that shows some text, "Remove Reminder" on one holding a
+    // reminder's anchor; nothing while there is no panel to open.
+    void addReminderMenuEntry(QMenu &menu, const TextRange &selection);
+    // Opens the note's reminders panel for a new anchor over the selection; nothing for a
+    // selection of only white space.
+    void openSelectionReminderPanel();
+    // Text reminder highlights (MirvoTextView+ReminderHighlights.cpp): a capsule behind the
+    // words of a reminder made from a typed suggestion, stronger under the pointer, and an
+    // orange underline under those of any other text reminder, both worked out from the note's
+    // reminders at every paint.
+    QList<std::pair<NoteReminder, QUuid>> inlineTextReminders() const;
+    QSet<QUuid> plainTextReminderAnchorIDs() const;
+    // Every run of the anchor and what lies between them; none when the text has none.
+    std::optional<TextRange> reminderAnchorRange(const QUuid &anchorID) const;
+    // The inline reminder whose capsule holds the point, in the view's viewport coordinates.
+    std::optional<NoteReminder> inlineReminderAtPoint(const QPointF &point) const;
     // Quick Look of the selected floating object (MirvoTextView+QuickLook.cpp): a code block
     // opens its editor window; an image, a file card or a video shows its file in the preview
     // panel, a cropped image through a temporary "mirvo-crop-" file removed when the panel
@@ -1196,6 +1215,9 @@ private:
     void paintRevealedBlackoutFade(QPainter &painter) const;
     void paintCaret(QPainter &painter) const;
     void paintLayer(TextLayer layer, QPainter &painter, const QRect &dirty) const;
+    void installReminderAnchorPainters();
+    void drawInlineReminderCapsules(QPainter &painter, const QRect &dirty) const;
+    void drawReminderAnchorUnderlines(QPainter &painter) const;
     QList<QRectF> rangeRects(const TextRange &range) const;
     void scheduleRevealTick();
     void clearBlackoutRevealState();

@@ -5,6 +5,9 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>
 #include <QtCore/QTimeZone>
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <unicode/datefmt.h>
 #include <unicode/dtptngen.h>
 #include <unicode/reldatefmt.h>
@@ -68,6 +71,36 @@ QString ReminderDateTexts::relativeDayText(int dayOffset) const
     return m_formats->qtLocale.toUpper(text.first(first)) + text.sliced(first);
 }
 
+QString ReminderDateTexts::dueIn(Date now, Date date) const
+{
+    const double seconds = date.secondsSince(now);
+    if (seconds <= 0)
+        return QCoreApplication::translate("ReminderDateTexts", "due now");
+    struct Step
+    {
+        double seconds;
+        URelativeDateTimeUnit unit;
+    };
+    static constexpr Step steps[] = {
+        {365 * 86400.0, UDAT_REL_UNIT_YEAR}, {30 * 86400.0, UDAT_REL_UNIT_MONTH},
+        {7 * 86400.0, UDAT_REL_UNIT_WEEK},   {86400.0, UDAT_REL_UNIT_DAY},
+        {3600.0, UDAT_REL_UNIT_HOUR},        {60.0, UDAT_REL_UNIT_MINUTE},
+        {1.0, UDAT_REL_UNIT_SECOND},
+    };
+    const Step *step = std::find_if(std::begin(steps), std::end(steps),
+                                    [seconds](const Step &s) { return seconds >= s.seconds; });
+    const Step &used = step == std::end(steps) ? steps[6] : *step;
+    const double count = std::max(1.0, std::floor(seconds / used.seconds));
+    if (m_formats->relative) {
+        UErrorCode status = U_ZERO_ERROR;
+        icu::UnicodeString written;
+        m_formats->relative->formatNumeric(count, used.unit, written, status);
+        if (U_SUCCESS(status))
+            return fromIcuText(written);
+    }
+    return QCoreApplication::translate("ReminderDateTexts", "in %1 s").arg(qint64(seconds));
+}
+
 qint64 ReminderDateTexts::daysFrom(Date now, Date date) const
 {
     const QDate today = now.toQDateTime().toTimeZone(m_formats->zone).date();
@@ -118,8 +151,7 @@ QString ReminderDateTexts::time(Date date) const
 
 QString ReminderDateTexts::mediumDateAndTime(Date date) const
 {
-    return formatted(m_formats->mediumDateShortTime.get(), date, QLocale::ShortFormat,
-                     Shown::both);
+    return formatted(m_formats->mediumDateShortTime.get(), date, QLocale::ShortFormat, Shown::both);
 }
 
 const ReminderDateTexts &ReminderDateTexts::current()

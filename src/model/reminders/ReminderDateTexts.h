@@ -19,6 +19,9 @@ public:
     // The named day for an offset of 0 or 1 from today ("Today", "Tomorrow"), its first
     // character upper-cased in the locale.
     QString relativeDayText(int dayOffset) const;
+    // How far ahead `date` lies in its largest whole unit, in full words ("in 15 minutes",
+    // "in 2 hours"); "due now" once it does not lie ahead.
+    QString dueIn(Date now, Date date) const;
     // How many calendar days `date` lies after `now` in the zone (negative before it).
     qint64 daysFrom(Date now, Date date) const;
     // The short weekday ("Tue", the locale's pattern for "EEE").

@@ -326,7 +326,7 @@ void FloatingChecklistView::drawRow(QPainter &painter, const ChecklistPanelItemL
     }
     if (shown.reminderBadgeRect)
         FloatingObjectDrawing::drawReminderBadge(
-            painter, checklistRect(*shown.reminderBadgeRect), checklistColor(colours.bodyText),
+            painter, checklistRect(*shown.reminderBadgeRect),
             m_pressedBadge && m_pressedBadge->kind == PressedBadge::Kind::itemReminder &&
                 m_pressedBadge->itemID == drawn.id);
 }
@@ -578,7 +578,7 @@ void FloatingChecklistView::drawObjectBadges(QPainter &painter,
         return m_pressedBadge && m_pressedBadge->kind == kind;
     };
     if (const std::optional<Rect> reminder = reminderBadgeRect())
-        FloatingObjectDrawing::drawReminderBadge(painter, checklistRect(*reminder), tint,
+        FloatingObjectDrawing::drawReminderBadge(painter, checklistRect(*reminder),
                                                  pressed(PressedBadge::Kind::reminder));
     if (const std::optional<Rect> footnote = footnoteBadgeRect())
         FloatingFootnoteBadgeView::drawBadgeCircle(

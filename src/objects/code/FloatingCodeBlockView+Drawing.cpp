@@ -194,7 +194,7 @@ void FloatingCodeBlockView::paintChrome(QPainter &painter, const Layout &parts,
                                   ? text->textColor()
                                   : palette().color(QPalette::WindowText);
     if (parts.reminder)
-        FloatingObjectDrawing::drawReminderBadge(painter, *parts.reminder, badgeColor,
+        FloatingObjectDrawing::drawReminderBadge(painter, *parts.reminder,
                                                  m_pressedBadge == PressedBadge::reminder);
     if (parts.footnote)
         FloatingFootnoteBadgeView::drawBadgeCircle(

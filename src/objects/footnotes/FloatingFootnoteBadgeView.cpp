@@ -143,12 +143,11 @@ void FloatingFootnoteBadgeView::paintEvent(QPaintEvent *)
 }
 
 FloatingReminderBadgeView::FloatingReminderBadgeView(QWidget *parent)
-    : FloatingBadgeView(tr("Reminder"), tr("Opens this object's reminder settings"), parent),
-      tint(QApplication::palette().color(QPalette::WindowText))
+    : FloatingBadgeView(tr("Reminder"), tr("Opens this object's reminder settings"), parent)
 {}
 
 void FloatingReminderBadgeView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    FloatingObjectDrawing::drawReminderBadge(painter, square(), tint, pressed());
+    FloatingObjectDrawing::drawReminderBadge(painter, square(), pressed());
 }

@@ -57,8 +57,6 @@ class FloatingReminderBadgeView final : public FloatingBadgeView
 public:
     explicit FloatingReminderBadgeView(QWidget *parent = nullptr);
 
-    QColor tint;
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 };

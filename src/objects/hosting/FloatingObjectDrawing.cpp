@@ -10,13 +10,15 @@
 #include "model/appearance/NoteTheme.h"
 #include "model/appearance/StickyColor.h"
 #include "model/note/record/NoteRecord.h"
+#include "model/reminders/ReminderBadgeColor.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "store/NoteStore.h"
-#include "widgets/glyphs/TitleGlyphs.h"
+#include "widgets/glyphs/SymbolRegistry.h"
 
 #include <QtGui/QPainter>
+#include <algorithm>
 #include <QtGui/QPainterPath>
 
 namespace FloatingObjectDrawing {
@@ -53,26 +55,29 @@ void drawCopyGlyph(QPainter &painter, const QColor &color, bool showsCheckmark, 
     painter.restore();
 }
 
-namespace {
-
-void drawBadgeRing(QPainter &painter, const QRectF &rect, QColor color, bool pressed)
-{
-    painter.setRenderHint(QPainter::Antialiasing);
-    color.setAlphaF(color.alphaF() * (pressed ? 0.22f : 0.10f));
-    painter.setBrush(color);
-    color.setAlphaF(color.alphaF() * 3);
-    painter.setPen(QPen(color, 1));
-    painter.drawEllipse(rect.adjusted(0.5, 0.5, -0.5, -0.5));
-}
-
-} // namespace
-
-void drawReminderBadge(QPainter &painter, const QRectF &rect, const QColor &color, bool pressed)
+void drawReminderBadge(QPainter &painter, const QRectF &rect, bool pressed)
 {
     painter.save();
-    drawBadgeRing(painter, rect, color, pressed);
-    TitleGlyphs::draw(painter, TitleGlyphs::Symbol::AlarmFill, rect.center(), rect.height() * 0.6,
-                      color);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double side = std::min(rect.width(), rect.height());
+    const QRectF square(rect.center().x() - side / 2, rect.center().y() - side / 2, side, side);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromRgbF(1, 1, 1, 0.85f));
+    painter.drawEllipse(square.adjusted(-1.5, -1.5, 1.5, 1.5));
+    const QColor orange = reminderBadgeOrange.toQColor();
+    painter.setBrush(orange);
+    painter.setPen(QPen(orange.darker(133), std::max(0.5, 0.05 * side)));
+    painter.drawEllipse(square);
+    const double symbol = std::max(8.0, 0.62 * side);
+    SymbolRegistry::draw(painter, QStringLiteral("bell.fill"),
+                         QRectF(square.center().x() - symbol / 2, square.center().y() - symbol / 2,
+                                symbol, symbol),
+                         Qt::white);
+    if (pressed) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor::fromRgbF(1, 1, 1, 0.42f));
+        painter.drawEllipse(square);
+    }
     painter.restore();
 }
 

@@ -17,9 +17,9 @@ namespace FloatingObjectDrawing {
 // The copy button of code and text blocks: two overlapping rounded squares, or a check mark
 // while the copied feedback shows.
 void drawCopyGlyph(QPainter &painter, const QColor &color, bool showsCheckmark, const QRectF &rect);
-// The reminder badge of an object: a ringed circle with the alarm clock that fills in a little
-// while pressed.
-void drawReminderBadge(QPainter &painter, const QRectF &rect, const QColor &color, bool pressed);
+// The reminder badge of an object, whatever its colours: a white bell on an orange disc with a
+// white halo, centred in the rect at its shorter side; a press lightens it.
+void drawReminderBadge(QPainter &painter, const QRectF &rect, bool pressed);
 // White circles with a coloured ring on the four corners of a selected object.
 void drawCornerHandles(QPainter &painter, const QColor &stroke, const QRectF &rect,
                        double diameter);

@@ -106,6 +106,7 @@ ReferenceCardFrameView::FrameHost FileCardHosting::frameHost()
         return static_cast<FloatingFileAttachmentView &>(view);
     };
     ReferenceCardFrameView::FrameHost frame = sharedFrameHost(m_host, m_slot, FloatingKind::file);
+    hostReminders(frame, m_host, ReminderAnchor::Kind::floatingFile);
     frame.move = [this](ReferenceCardFrameView &view, Point origin) {
         ReferenceCardSteps::dragLive(m_host, view, view.bodyInFrame(), origin);
     };

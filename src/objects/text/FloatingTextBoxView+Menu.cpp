@@ -6,6 +6,7 @@
 #include "objects/text/FloatingTextBoxFontSliderView.h"
 #include "objects/text/TextBoxHost.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QClipboard>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QGuiApplication>
@@ -71,7 +72,7 @@ std::unique_ptr<QMenu> FloatingTextBoxView::makeContextMenu(const QPointF &point
         m->addSeparator();
         item(tr("Copy"), [this] { copyText(); });
         m->addSeparator();
-        m->addAction(tr("Set Reminder…"))->setEnabled(false);
+        addReminderItem(*m);
         m->addSeparator();
         item(tr("Delete Text Box"), hostCall(&TextBoxHost::deleteWithConfirmation));
         return menu;
@@ -116,10 +117,28 @@ std::unique_ptr<QMenu> FloatingTextBoxView::makeContextMenu(const QPointF &point
     m->addSeparator();
     item(m_record.footnoteID ? tr("Remove Footnote") : tr("Insert Footnote…"),
          hostCall(&TextBoxHost::toggleFootnote));
-    m->addAction(tr("Set Reminder…"))->setEnabled(false);
+    addReminderItem(*m);
     m->addSeparator();
     item(tr("Delete Text Box"), hostCall(&TextBoxHost::deleteWithConfirmation));
     return menu;
+}
+
+void FloatingTextBoxView::addReminderItem(QMenu &menu)
+{
+    const QPointer<FloatingTextBoxView> self(this);
+    if (const std::optional<QUuid> reminder = m_host ? m_host->reminderOf(boxID()) : std::nullopt) {
+        menu.addAction(tr("Remove Reminder"), this, [self, id = *reminder] {
+            if (self && self->m_host)
+                self->m_host->removeReminder(id);
+        });
+        return;
+    }
+    menu.addAction(tr("Set Reminder…"), this,
+                   [self] {
+                       if (self && self->m_host)
+                           self->m_host->openReminderPanel(*self);
+                   })
+        ->setEnabled(m_host && m_host->offersReminderPanel());
 }
 
 void FloatingTextBoxView::popUpMenu(std::unique_ptr<QMenu> menu, const QPoint &globalPosition)

@@ -315,7 +315,6 @@ void FloatingTextBoxView::layOutBadges()
     place(*m_footnoteBadge, footnoteBadgeFrame());
     place(*m_reminderBadge, reminderBadgeFrame());
     m_footnoteBadge->accent = m_textColor;
-    m_reminderBadge->tint = m_textColor;
     m_footnoteBadge->update();
     m_reminderBadge->update();
 }

@@ -83,6 +83,9 @@ public:
     // The menu (FloatingTextBoxView+Menu.cpp): the short one behind the text. `toggles` is the
     // Ctrl of the right click, which puts the box into the multi-selection.
     std::unique_ptr<QMenu> makeContextMenu(const QPointF &point, bool toggles = false);
+    // "Remove Reminder" for a box with a reminder, else "Set Reminder…", disabled while the
+    // note has no reminders panel.
+    void addReminderItem(QMenu &menu);
     void copyText() const;
 
     // FloatingObjectView

@@ -20,6 +20,13 @@ public:
 
     // What the view reads.
     virtual bool hasEnabledReminder(const QUuid &boxID) const = 0;
+    // The box's reminder, enabled or not; none without one or outside a note.
+    virtual std::optional<QUuid> reminderOf(const QUuid &boxID) const = 0;
+    // Whether the note has a reminders panel to open for the box.
+    virtual bool offersReminderPanel() const = 0;
+    // Opens the note's reminders panel for the box, named by its title or its kind.
+    virtual void openReminderPanel(FloatingTextBoxView &view) = 0;
+    virtual void removeReminder(const QUuid &reminderID) = 0;
     virtual double noteTextOpacity() const = 0;
     virtual std::optional<QColor> notePaperColor() const = 0;
     virtual NoteUndo *undoManager() const = 0;

@@ -254,6 +254,33 @@ bool TextBoxHosting::hasEnabledReminder(const QUuid &boxID) const
         ReminderAnchor{ReminderAnchor::Kind::floatingTextBox, boxID, {}});
 }
 
+std::optional<QUuid> TextBoxHosting::reminderOf(const QUuid &boxID) const
+{
+    return m_textView.reminderAt(ReminderAnchor{ReminderAnchor::Kind::floatingTextBox, boxID, {}});
+}
+
+bool TextBoxHosting::offersReminderPanel() const
+{
+    return bool(m_textView.openFloatingObjectReminderPanel);
+}
+
+void TextBoxHosting::openReminderPanel(FloatingTextBoxView &view)
+{
+    if (!m_textView.openFloatingObjectReminderPanel)
+        return;
+    const std::optional<QString> &title = view.record().title;
+    m_textView.openFloatingObjectReminderPanel(
+        ReminderAnchor{ReminderAnchor::Kind::floatingTextBox, view.boxID(), {}},
+        title && !title->trimmed().isEmpty()
+            ? *title
+            : reminderAnchorKindLabel(ReminderAnchor::Kind::floatingTextBox));
+}
+
+void TextBoxHosting::removeReminder(const QUuid &reminderID)
+{
+    m_textView.removeReminder(reminderID);
+}
+
 double TextBoxHosting::noteTextOpacity() const
 {
     return m_textView.noteTextOpacity();

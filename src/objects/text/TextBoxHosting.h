@@ -71,6 +71,10 @@ public:
 
     // TextBoxHost
     bool hasEnabledReminder(const QUuid &boxID) const override;
+    std::optional<QUuid> reminderOf(const QUuid &boxID) const override;
+    bool offersReminderPanel() const override;
+    void openReminderPanel(FloatingTextBoxView &view) override;
+    void removeReminder(const QUuid &reminderID) override;
     double noteTextOpacity() const override;
     std::optional<QColor> notePaperColor() const override;
     NoteUndo *undoManager() const override;

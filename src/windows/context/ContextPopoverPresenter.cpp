@@ -8,7 +8,7 @@
 #include "platform/input/GlobalPressMonitor.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
-#include "widgets/ScheduledTween.h"
+#include "widgets/opacity/WindowOpacityTween.h"
 #include "windows/context/ContextPopoverPlacement.h"
 #include "windows/context/ContextPopoverWatch.h"
 #include "windows/services/OnboardingTour.h"
@@ -33,21 +33,6 @@ double fittedHeight(ContextMenuPanel &panel)
     if (layout && layout->hasHeightForWidth())
         return layout->totalHeightForWidth(int(ContextPopoverPlacement::panelWidth));
     return panel.sizeHint().height();
-}
-
-// Eases the panel's opacity, replacing a fade under way; the tween goes with the panel.
-void tweenOpacity(Scheduler &scheduler, QWidget &panel, double to, double seconds,
-                  QEasingCurve::Type easing, std::function<void()> finished)
-{
-    qDeleteAll(panel.findChildren<ScheduledTween *>(Qt::FindDirectChildrenOnly));
-    auto *tween = new ScheduledTween(
-        scheduler, [&panel](double value) { panel.setWindowOpacity(value); }, &panel);
-    tween->start(panel.windowOpacity(), to, seconds, easing,
-                 [tween, finished = std::move(finished)] {
-                     tween->deleteLater();
-                     if (finished)
-                         finished();
-                 });
 }
 
 } // namespace
@@ -131,7 +116,7 @@ void ContextPopoverPresenter::present(const QUuid &noteID, QWidget &anchorView,
         if (AccessibilitySettings::reduceMotion())
             fading->setWindowOpacity(1);
         else
-            tweenOpacity(m_manager.scheduler(), *fading, 1, fadeInSeconds, QEasingCurve::OutQuad,
+            tweenWindowOpacity(m_manager.scheduler(), *fading, 1, fadeInSeconds, QEasingCurve::OutQuad,
                          {});
     });
 
@@ -247,7 +232,7 @@ void ContextPopoverPresenter::fadeOut(QWidget &panel, bool animated,
         finish();
         return;
     }
-    tweenOpacity(m_manager.scheduler(), panel, 0, fadeOutSeconds, QEasingCurve::InQuad, finish);
+    tweenWindowOpacity(m_manager.scheduler(), panel, 0, fadeOutSeconds, QEasingCurve::InQuad, finish);
 }
 
 void ContextPopoverPresenter::settlePendingGlue(const QUuid &noteID)

@@ -2,7 +2,6 @@
 
 #include "objects/preview/GridQuickLookController.h"
 #include "platform/desktop/LinkOpener.h"
-#include "windows/services/TitleBadgeServices.h"
 
 void NoteWindowManager::revealObjectInNote(const QUuid &noteID, const QUuid &objectID)
 {
@@ -25,7 +24,7 @@ void NoteWindowManager::previewAttachmentFiles(const QUuid &, const QStringList 
 
 void NoteWindowManager::openReminderPanel(const QUuid &noteID)
 {
-    closePopover(noteID, [this, noteID] { titleBadgeServices().showReminderPanel(noteID); });
+    closePopover(noteID, [this, noteID] { requestReminderPanel(noteID); });
 }
 
 void NoteWindowManager::openLinkedNote(const QUuid &noteID, const QUuid &targetNoteID)

@@ -4,7 +4,6 @@
 #include "store/NoteStore.h"
 #include "windows/services/FullPictureOverview.h"
 #include "windows/services/StackServices.h"
-#include "windows/services/TitleBadgeServices.h"
 
 #include <QtCore/QPointer>
 
@@ -26,7 +25,7 @@ void NoteWindowManager::openNoteReminders(const QUuid &noteID,
             return;
         self->m_scheduler.schedule(Clock::seconds(delay), self, [self, noteID] {
             if (self)
-                self->titleBadgeServices().showReminderPanel(noteID);
+                self->requestReminderPanel(noteID);
         });
     });
 }

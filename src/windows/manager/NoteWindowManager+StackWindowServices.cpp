@@ -5,7 +5,6 @@
 #include "platform/security/OwnerReasons.h"
 #include "windows/placement/CurrentScreens.h"
 #include "windows/placement/NotePlacement.h"
-#include "windows/services/TitleBadgeServices.h"
 #include "windows/window/NoteChromeState.h"
 #include "windows/window/NoteContentCoverState.h"
 #include "windows/window/NoteWindow.h"
@@ -187,5 +186,5 @@ void NoteWindowManager::unlockStackedNote(const QUuid &noteID)
 
 bool NoteWindowManager::toggleReminderPanel(const QUuid &noteID)
 {
-    return titleBadgeServices().showReminderPanel(noteID);
+    return requestReminderPanel(noteID);
 }

@@ -10,10 +10,14 @@
 
 #include <algorithm>
 
-TitleBadgeServices &NoteWindowManager::titleBadgeServices() const
+bool NoteWindowManager::requestReminderPanel(const QUuid &noteID)
 {
-    static UnavailableTitleBadgeServices standIn;
-    return m_shell.titleBadgeServices ? *m_shell.titleBadgeServices : standIn;
+    if (m_shell.titleBadgeServices)
+        return m_shell.titleBadgeServices->showReminderPanel(noteID);
+    if (!m_shell.reminderPanelContent)
+        return false;
+    showReminderPanel(noteID);
+    return true;
 }
 
 void NoteWindowManager::setRemindersEnabled(const QUuid &noteID, bool enabled,
@@ -47,7 +51,6 @@ void NoteWindowManager::setPinned(const QUuid &noteID, bool pinned, bool animate
 
 void NoteWindowManager::performTitleBadgeAction(const QUuid &noteID, TitleBadgeAction action)
 {
-    TitleBadgeServices &services = titleBadgeServices();
     bool done = true;
     switch (action) {
     case TitleBadgeAction::Unfavourite:
@@ -59,7 +62,7 @@ void NoteWindowManager::performTitleBadgeAction(const QUuid &noteID, TitleBadgeA
                             [](const NoteReminder &) { return true; });
         break;
     case TitleBadgeAction::OpenReminderPanel:
-        done = services.showReminderPanel(noteID);
+        done = requestReminderPanel(noteID);
         break;
     case TitleBadgeAction::Unlock:
         unlockNote(noteID, OwnerReasons::unlockNote.text());

@@ -108,6 +108,7 @@ NoteWindow *NoteWindowManager::makeNoteWindow(const QUuid &noteID, const NoteRec
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new NoteRootView(*this, *model, noteWindow));
     connectNewNoteFromSelection(*noteWindow);
+    connectReminderPanelRequests(*noteWindow);
     m_chromeEvents->observe(*noteWindow);
     mountTitleRail(*noteWindow, noteID);
     connect(noteWindow, &NoteWindow::frameChangedByUser, this,

@@ -24,6 +24,7 @@
 #include "windows/services/LibraryStacksServices.h"
 #include "windows/services/NotePopoverHost.h"
 #include "windows/services/PreferencesServices.h"
+#include "windows/services/ReminderPanelServices.h"
 #include "windows/services/ReminderServices.h"
 #include "windows/services/OnboardingTourServices.h"
 #include "windows/services/StackWindowServices.h"
@@ -187,7 +188,8 @@ class NoteWindowManager : public NoteWindowServices,
                           public LibraryStacksServices,
                           public PreferencesServices,
                           public OnboardingTourServices,
-                          public ReminderServices
+                          public ReminderServices,
+                          public ReminderPanelServices
 {
     Q_OBJECT
     Q_MOC_INCLUDE("model/note/NoteFolder.h")
@@ -242,6 +244,8 @@ public:
         CrashReportSource *crashReports = nullptr;
         // The reminder panel the title badges ask for; empty, it is unavailable.
         TitleBadgeServices *titleBadgeServices = nullptr;
+        // The content of a note's reminders panel; without it there is no panel.
+        ReminderPanelContentMaker reminderPanelContent;
         // Where a reminder phrase sits in a jot; empty, the suggestion rules read it.
         const ReminderPhraseLocator *reminderPhrases = nullptr;
         // Opens the links clicked in note text; without it they stay closed.
@@ -1730,9 +1734,46 @@ public:
     void performTitleBadgeAction(const QUuid &noteID, TitleBadgeAction action);
     void setRemindersEnabled(const QUuid &noteID, bool enabled,
                              const std::function<bool(const NoteReminder &)> &filter);
-    TitleBadgeServices &titleBadgeServices() const;
     // Whether a reminder panel exists to open; without one no menu offers "Set Reminder…".
-    bool offersReminderPanel() const { return m_shell.titleBadgeServices != nullptr; }
+    bool offersReminderPanel() const override
+    {
+        return m_shell.titleBadgeServices != nullptr || bool(m_shell.reminderPanelContent);
+    }
+    // The note's reminder panel for the whole note, through the title badges' services when
+    // the shell lends them; false when there is no panel to open.
+    bool requestReminderPanel(const QUuid &noteID);
+    // The reminder panel (windows/reminderpanel/): at most one per note, beside its window,
+    // for the whole note or one anchor, optionally editing one reminder or starting from a
+    // draft. A request while the note's panel shows closes it; one for the same anchor within
+    // 0.35 s of a close is the click that closed it and opens nothing. An object that already
+    // has a reminder opens the panel for the whole note.
+    void showReminderPanel(const QUuid &noteID,
+                           const std::optional<ReminderAnchorContext> &anchorContext = std::nullopt,
+                           const std::optional<ReminderDraft> &draft = std::nullopt,
+                           const std::optional<QUuid> &editingReminderID = std::nullopt,
+                           bool isHandoff = false);
+    // Closes it fading; Escape hands the keyboard back to the note's text.
+    void closeReminderPanel(const QUuid &noteID, bool restoreFocus) override;
+    void showAnchoredReminderPanel(const QUuid &noteID,
+                                   const ReminderAnchorContext &context) override
+    {
+        showReminderPanel(noteID, context);
+    }
+    bool anchorHasReminder(const std::optional<ReminderAnchorContext> &context,
+                           const QUuid &noteID) const;
+    // What the panel asks of the notes (NoteWindowManager+ReminderPanelServices.cpp).
+    QList<NoteReminder> noteReminders(const QUuid &noteID) const override;
+    JotBarAccentPalette reminderPanelPalette(const QUuid &noteID) const override;
+    void addPanelReminder(const QUuid &noteID, const NoteReminder &reminder,
+                          const std::optional<TextRange> &pendingRange) override;
+    bool updatePanelReminder(const QUuid &noteID, const QUuid &reminderID, Date fireDate,
+                             const std::optional<NoteReminderRecurrence> &recurrence,
+                             ReminderSound sound) override
+    {
+        return updateReminderSchedule(noteID, reminderID, fireDate, recurrence, sound);
+    }
+    void setPanelRemindersEnabled(const QUuid &noteID, const std::optional<QUuid> &reminderID,
+                                  bool enabled) override;
     // Whether notes can be locked: the store seals bodies; without it no menu offers
     // "Lock Note…".
     bool offersNoteLocking() const;
@@ -1743,6 +1784,10 @@ public:
     // The notes with a reminder panel open (the slash reminder dropdown while it shows), by
     // note: like an open popover, it keeps the note's editor and window.
     QHash<QUuid, QPointer<ContextMenuPanel>> reminderPanels;
+    QHash<QUuid, ReminderAnchor> reminderPanelOpenAnchor;
+    QHash<QUuid, std::pair<std::optional<ReminderAnchor>, Clock::Instant>>
+        reminderPanelToggleGuard;
+    QHash<QUuid, std::function<void()>> reminderPanelCleanup;
     // Ctrl+Shift+F in a note (NoteWindowManager+CodeBlockSearch.cpp): closes the note's panel
     // and opens the search of its code blocks, which the code-block feature gives; until then
     // nothing opens.
@@ -2258,6 +2303,9 @@ private:
     // The active window when it is the library window; none while there is no library window.
     QWidget *keyLibraryWindow() const;
     void connectNewNoteFromSelection(NoteWindow &window);
+    // Objects' "Set Reminder…" and the reminder suggestions of the window's text view open its
+    // reminders panel (NoteWindowManager+ReminderPanelRequests.cpp).
+    void connectReminderPanelRequests(NoteWindow &window);
     bool isApplicationActive() const;
     void matchPopoverDesktops(QWidget &popover, const NoteWindow &noteWindow);
     // A change of the floating, glued or all-desktops flags, applied to the window at once.

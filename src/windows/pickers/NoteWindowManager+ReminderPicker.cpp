@@ -13,7 +13,6 @@
 #include "windows/pickers/SlashPickerPlacement.h"
 #include "windows/pickers/SlashReminderPicker.h"
 #include "windows/placement/CurrentScreens.h"
-#include "windows/services/TitleBadgeServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QTimeZone>
@@ -68,7 +67,7 @@ void NoteWindowManager::showSlashReminderPicker(const QUuid &noteID, const Rect 
 void NoteWindowManager::applySlashReminderOption(ReminderOption option, const QUuid &noteID)
 {
     if (option == ReminderOption::pickDateTime) {
-        titleBadgeServices().showReminderPanel(noteID);
+        requestReminderPanel(noteID);
         return;
     }
     if (option == ReminderOption::clear) {

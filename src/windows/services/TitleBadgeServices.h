@@ -2,8 +2,8 @@
 
 #include <QtCore/QUuid>
 
-// What the title badges and the title menu ask of the reminders feature. Each call answers
-// whether it was carried out; while the feature is missing its calls answer false.
+// What the title badges and the title menu ask of the reminders feature, when the shell lends
+// its own in place of the window manager's panel. Each call answers whether it was carried out.
 class TitleBadgeServices
 {
 public:
@@ -11,10 +11,4 @@ public:
 
     // Opens the note's reminder panel beside its window, or closes it when it is open.
     virtual bool showReminderPanel(const QUuid &noteID) = 0;
-};
-
-class UnavailableTitleBadgeServices final : public TitleBadgeServices
-{
-public:
-    bool showReminderPanel(const QUuid &) override { return false; }
 };

@@ -125,6 +125,7 @@ void NoteWindowManager::reloadUnloadedEditor(const QUuid &noteID)
         layout->addWidget(root);
     editorUnloadedNoteIDs.remove(noteID);
     connectNewNoteFromSelection(*noteWindow);
+    connectReminderPanelRequests(*noteWindow);
     const std::optional<std::pair<int, int>> selection =
         m_unloadedSelections.contains(noteID)
             ? std::optional(m_unloadedSelections.take(noteID))

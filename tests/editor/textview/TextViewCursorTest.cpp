@@ -175,7 +175,7 @@ TEST(TextViewCursorTest, StarsAndTallyButtonsShowTheHandAndTheNumberTheIBeam)
     EXPECT_EQ(shapeAfterMoveTo(view, in(capsule, zones.minus.center())), Qt::IBeamCursor);
 }
 
-TEST(TextViewCursorTest, HoverFollowsAnchorsBeforeKeywordsAndRedrawsOnlyOnAChange)
+TEST(TextViewCursorTest, HoverFollowsKeywordsPastPlainAnchorsAndRedrawsOnlyOnAChange)
 {
     EditorFixture f(QStringLiteral("one two three"));
     MirvoTextView *view = f.view();
@@ -189,14 +189,15 @@ TEST(TextViewCursorTest, HoverFollowsAnchorsBeforeKeywordsAndRedrawsOnlyOnAChang
     EXPECT_EQ(shapeAfterMoveTo(view, characterPoint(*view, 1)), Qt::PointingHandCursor);
     EXPECT_EQ(view->hoveredInlineKeywordID(), keyword);
     EXPECT_EQ(view->hoveredInlineReminderAnchorID(), std::nullopt);
+    // Only an inline reminder's capsule takes the hover; an anchor outside a note has none.
     shapeAfterMoveTo(view, characterPoint(*view, 5));
-    EXPECT_EQ(view->hoveredInlineReminderAnchorID(), anchor);
-    EXPECT_EQ(view->hoveredInlineKeywordID(), std::nullopt) << "the anchor wins";
+    EXPECT_EQ(view->hoveredInlineReminderAnchorID(), std::nullopt);
+    EXPECT_EQ(view->hoveredInlineKeywordID(), keyword);
 
     CursorTestPaintCounter paints(*view->viewport());
     paints.settledCount();
     shapeAfterMoveTo(view, characterPoint(*view, 6));
-    EXPECT_EQ(paints.settledCount(), 0) << "within the same anchor";
+    EXPECT_EQ(paints.settledCount(), 0) << "within the same keyword";
     shapeAfterMoveTo(view, characterPoint(*view, 9));
     EXPECT_EQ(view->hoveredInlineKeywordID(), other);
     EXPECT_GT(paints.settledCount(), 0);

@@ -213,3 +213,22 @@ TEST(NoteRecordJsonTest, NonFiniteNumbersNeverReachTheFile)
     EXPECT_EQ(json.value("fontSize").toDouble(), 18);
     EXPECT_EQ(Json<Rect>::read(json.value("frame")), Rect(100, 100, 305, 455));
 }
+
+TEST(NoteRecordJsonTest, AReminderAnchorPositionLackingAKeyIsDroppedAlone)
+{
+    const JsonResult<NoteRecord> note = NoteRecord::fromJson(object(R"({"text": "call the dentist",
+        "textReminderAnchorPositions": [
+            {"anchorID": "0A1B2C3D-0000-4000-8000-000000000001", "location": 0, "length": 4},
+            {"anchorID": "0A1B2C3D-0000-4000-8000-000000000002", "length": 3},
+            {"anchorID": "0A1B2C3D-0000-4000-8000-000000000003", "location": 5, "length": "3"},
+            {"anchorID": "0A1B2C3D-0000-4000-8000-000000000004", "location": 9, "length": 7}]})"));
+    ASSERT_TRUE(note);
+    ASSERT_EQ(note->textReminderAnchorPositions.size(), 2);
+    EXPECT_EQ(note->textReminderAnchorPositions.at(0).location, 0);
+    EXPECT_EQ(note->textReminderAnchorPositions.at(1).location, 9);
+    // Written again, a position at 0 names its location.
+    const QJsonObject written =
+        Json<TextReminderAnchorPosition>::write(note->textReminderAnchorPositions.at(0)).toObject();
+    EXPECT_EQ(written.value("location"), QJsonValue(0));
+    EXPECT_EQ(written.value("length"), QJsonValue(4));
+}

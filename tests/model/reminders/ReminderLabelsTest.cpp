@@ -13,7 +13,8 @@ namespace {
 
 Date utc(int day, int hour, int minute = 0)
 {
-    return Date::fromQDateTime(QDateTime(QDate(2026, 3, day), QTime(hour, minute), QTimeZone::utc()));
+    return Date::fromQDateTime(
+        QDateTime(QDate(2026, 3, day), QTime(hour, minute), QTimeZone::utc()));
 }
 
 // Tuesday 10 March 2026, noon.
@@ -45,6 +46,23 @@ TEST_F(ReminderLabels, RelativeDaysComeFromTheLocale)
     EXPECT_EQ(texts.relativeDayText(0), u"Today");
     EXPECT_EQ(texts.relativeDayText(1), u"Tomorrow");
     EXPECT_EQ(ReminderDateTexts("de_DE", "UTC").relativeDayText(1), u"Morgen");
+}
+
+TEST_F(ReminderLabels, DuePhrasesCountWholeUnitsAheadAndEndAtNow)
+{
+    const Date now = Date::fromUnixSeconds(1'800'000'000);
+    struct Case
+    {
+        double ahead;
+        const char16_t *phrase;
+    };
+    const Case cases[] = {
+        {15 * 60 + 20, u"in 15 minutes"}, {59, u"in 59 seconds"}, {2 * 3600 + 5, u"in 2 hours"},
+        {3 * 86400, u"in 3 days"},        {0, u"due now"},        {-30, u"due now"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(texts.dueIn(now, now.addingSeconds(c.ahead)), QString::fromUtf16(c.phrase))
+            << c.ahead;
 }
 
 TEST_F(ReminderLabels, MarkerDayIsSeenFromNow)

@@ -10,6 +10,13 @@
 struct FakeTextBoxHost final : TextBoxHost
 {
     bool hasEnabledReminder(const QUuid &) const override { return reminder; }
+    std::optional<QUuid> reminderOf(const QUuid &) const override { return std::nullopt; }
+    bool offersReminderPanel() const override { return true; }
+    void openReminderPanel(FloatingTextBoxView &) override
+    {
+        calls << QStringLiteral("openReminderPanel");
+    }
+    void removeReminder(const QUuid &) override { calls << QStringLiteral("removeReminder"); }
     double noteTextOpacity() const override { return textOpacity; }
     std::optional<QColor> notePaperColor() const override { return std::nullopt; }
     NoteUndo *undoManager() const override { return nullptr; }

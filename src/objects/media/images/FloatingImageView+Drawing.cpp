@@ -315,7 +315,7 @@ void FloatingImageView::drawBadges(QPainter &painter, const Layout &l)
     if (m_delegate && textView() && m_delegate->imageHasEnabledReminder(*this)) {
         const Rect badge = l.reminderBadgeRect(m_footnoteID.has_value());
         upright(badge, [&] {
-            FloatingObjectDrawing::drawReminderBadge(painter, imageQtRect(badge), accentColor(),
+            FloatingObjectDrawing::drawReminderBadge(painter, imageQtRect(badge),
                                                      m_pressedBadge == PressedBadge::reminder);
         });
     }

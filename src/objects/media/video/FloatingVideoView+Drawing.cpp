@@ -209,7 +209,6 @@ void FloatingVideoView::layOutBadges()
     const BadgeFrames badges = badgeFrames();
     const QColor color = textColorOfNote();
     m_footnoteBadge->accent = color;
-    m_reminderBadge->tint = color;
     for (auto [badge, frame] :
          {std::pair<FloatingBadgeView *, std::optional<QRectF>>{m_footnoteBadge, badges.footnote},
           {m_reminderBadge, badges.reminder}}) {

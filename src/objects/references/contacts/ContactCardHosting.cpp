@@ -98,6 +98,7 @@ ReferenceCardFrameView::FrameHost ContactCardHosting::frameHost()
     };
     ReferenceCardFrameView::FrameHost frame =
         sharedFrameHost(m_host, *m_slot, FloatingKind::contactCard);
+    hostReminders(frame, m_host, ReminderAnchor::Kind::floatingContactCard);
     frame.move = [this, contact](ReferenceCardFrameView &view, Point origin) {
         dragView(contact(view), origin);
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/textview/MirvoTextView.h"
+#include "model/note/ReminderAnchor.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/frame/ReferenceCardFrameView.h"
 
@@ -45,5 +46,20 @@ void hostFootnotes(ReferenceCardFrameView::FrameHost &frame, FloatingObjectHost 
             hosting.removeFootnote(view.objectID());
         else if (record)
             hosting.insertFootnote(view.objectID());
+    };
+}
+
+// The reminder parts of a frame host: the badge and the menu's item open the note's reminders
+// panel for the card, named by its caption or else by its kind.
+inline void hostReminders(ReferenceCardFrameView::FrameHost &frame, FloatingObjectHost &host,
+                          ReminderAnchor::Kind kind)
+{
+    frame.openReminder = [&host, kind](ReferenceCardFrameView &view, const QString &caption) {
+        const MirvoTextView &text = host.textView();
+        if (text.openFloatingObjectReminderPanel)
+            text.openFloatingObjectReminderPanel(ReminderAnchor{kind, view.objectID(), {}},
+                                                 caption.trimmed().isEmpty()
+                                                     ? reminderAnchorKindLabel(kind)
+                                                     : caption);
     };
 }

@@ -82,7 +82,7 @@ void ReferenceCardFrameView::paintBadgesAndCaption(QPainter &painter, const Rect
     if (text && text->floatingBadgeDragAlpha() < 0.999)
         painter.setOpacity(painter.opacity() * text->floatingBadgeDragAlpha());
     if (const auto reminder = ReferenceCardGeometry::reminderBadgeRect(m_frameValues, body, marks()))
-        FloatingObjectDrawing::drawReminderBadge(painter, reminder->toQRectF(), badgeColor,
+        FloatingObjectDrawing::drawReminderBadge(painter, reminder->toQRectF(),
                                                  m_pressedBadge == ReferenceCardPart::reminderBadge);
     if (const auto footnote = ReferenceCardGeometry::footnoteBadgeRect(m_frameValues, body, marks()))
         FloatingFootnoteBadgeView::drawBadgeCircle(

@@ -45,12 +45,18 @@ std::unique_ptr<QMenu> ReferenceCardFrameView::makeContextMenu()
             if (m_host.toggleFootnote)
                 m_host.toggleFootnote(*this);
         });
-        // Reminders on objects are not offered yet.
-        addMenuItem(*menu, tr("Set Reminder…"), [] {}, false);
+        addMenuItem(*menu, tr("Set Reminder…"), [this] { openReminderPanel(); },
+                    bool(m_host.openReminder));
         menu->addSeparator();
     }
     addMenuItem(*menu, deleteTitle(), [this] { deleteCard(); });
     return menu;
+}
+
+void ReferenceCardFrameView::openReminderPanel()
+{
+    if (m_host.openReminder)
+        m_host.openReminder(*this, caption().value_or(QString()));
 }
 
 void ReferenceCardFrameView::presentContextMenu(const QPoint &globalPosition)

@@ -331,8 +331,8 @@ void ReferenceCardFrameView::mouseReleaseEvent(QMouseEvent *event)
     if (const auto badge = std::exchange(m_pressedBadge, std::nullopt)) {
         update();
         if (partAt(point) == badge) {
-            if (*badge == ReferenceCardPart::reminderBadge && m_host.openReminder)
-                m_host.openReminder(*this);
+            if (*badge == ReferenceCardPart::reminderBadge)
+                openReminderPanel();
             else if (*badge == ReferenceCardPart::footnoteBadge && m_host.presentFootnote)
                 m_host.presentFootnote(*this);
         }

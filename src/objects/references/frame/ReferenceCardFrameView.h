@@ -46,7 +46,8 @@ public:
         std::function<void(ReferenceCardFrameView &, bool leadsMultiSelection)> gestureBegan;
         // Whether the card belongs to a multi-selection of two or more.
         std::function<bool(const ReferenceCardFrameView &)> inMultiSelection;
-        std::function<void(ReferenceCardFrameView &)> openReminder;
+        // The note's reminders panel for the card, labelled with its caption (empty without).
+        std::function<void(ReferenceCardFrameView &, const QString &caption)> openReminder;
         std::function<void(ReferenceCardFrameView &)> presentFootnote;
         std::function<void(ReferenceCardFrameView &)> toggleFootnote;
         std::function<void(ReferenceCardFrameView &, const std::optional<QString> &)> setCaption;
@@ -170,6 +171,7 @@ protected:
     void paintSurface(QPainter &painter, const QRectF &body, const FloatingObjectPalette &colors);
 
     // A menu item that runs on a later turn, after the menu has closed, while the card lives.
+    void openReminderPanel();
     void addMenuItem(QMenu &menu, const QString &title, std::function<void()> action,
                      bool enabled = true);
 

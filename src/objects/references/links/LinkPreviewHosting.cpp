@@ -95,6 +95,7 @@ ReferenceCardFrameView::FrameHost LinkPreviewHosting::frameHost()
     };
     ReferenceCardFrameView::FrameHost frame =
         sharedFrameHost(m_host, m_slot, FloatingKind::linkPreview);
+    hostReminders(frame, m_host, ReminderAnchor::Kind::floatingLinkPreview);
     frame.move = [this, link](ReferenceCardFrameView &view, Point origin) {
         dragView(link(view), origin);
     };

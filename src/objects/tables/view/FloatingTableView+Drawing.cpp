@@ -413,7 +413,7 @@ void FloatingTableView::drawBadgeBar(QPainter &painter, const TableCardShape &sh
                            std::clamp(owner->noteTextOpacity(), 0.0, 1.0));
     const QColor tint = colorOf(palette.gridLine);
     if (const std::optional<QRectF> reminder = reminderBadgeRect())
-        FloatingObjectDrawing::drawReminderBadge(painter, *reminder, colorOf(palette.bodyText),
+        FloatingObjectDrawing::drawReminderBadge(painter, *reminder,
                                                  m_pressedBadge == PressedBadge::reminder);
     if (const std::optional<QRectF> footnote = footnoteBadgeRect())
         FloatingFootnoteBadgeView::drawBadgeCircle(painter, tint.isValid() ? tint : Qt::gray,

@@ -1,0 +1,483 @@
+#include "capture/reminders/panel/RemindersPanelView.h"
+
+#include "capture/reminders/panel/UpcomingRemindersSection.h"
+#include "model/appearance/JotBarAccentPalette.h"
+#include "model/reminders/ReminderCalendar.h"
+#include "model/reminders/ReminderDateTexts.h"
+#include "model/reminders/UpcomingReminderTexts.h"
+#include "model/values/Logging.h"
+#include "platform/time/Scheduler.h"
+#include "widgets/glyphs/SymbolMark.h"
+#include "widgets/popovers/AnchoredAlert.h"
+#include "widgets/reminders/ReminderPanelButton.h"
+
+#include <QtGui/QLinearGradient>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+namespace {
+
+constexpr double panelCornerRadius = 20;
+
+struct NudgeCell
+{
+    const char *symbol;
+    const char *label;
+    const char *help;
+};
+
+constexpr NudgeCell nudgeCells[] = {
+    {"minus", QT_TRANSLATE_NOOP("RemindersPanelView", "15 min"),
+     QT_TRANSLATE_NOOP("RemindersPanelView", "15 minutes earlier")},
+    {"plus", QT_TRANSLATE_NOOP("RemindersPanelView", "15 min"),
+     QT_TRANSLATE_NOOP("RemindersPanelView", "15 minutes later")},
+    {"minus", QT_TRANSLATE_NOOP("RemindersPanelView", "1 hr"),
+     QT_TRANSLATE_NOOP("RemindersPanelView", "One hour earlier")},
+    {"plus", QT_TRANSLATE_NOOP("RemindersPanelView", "1 hr"),
+     QT_TRANSLATE_NOOP("RemindersPanelView", "One hour later")},
+};
+
+bool isDarkPanelPalette(const JotBarAccentPalette &palette)
+{
+    return palette.backgroundTop.relativeLuminance() < 0.35;
+}
+
+QColor panelPrimary(const JotBarAccentPalette &palette, double opacity = 1)
+{
+    QColor color = isDarkPanelPalette(palette) ? QColor(Qt::white) : QColor(Qt::black);
+    color.setAlphaF(float(opacity));
+    return color;
+}
+
+QFont panelFont(QFont font, double points, QFont::Weight weight)
+{
+    font.setPointSizeF(points);
+    font.setWeight(weight);
+    return font;
+}
+
+// The card showing when the reminder fires; a ring around it while the keyboard is on it.
+class ReminderHeroCard final : public QWidget
+{
+public:
+    explicit ReminderHeroCard(QWidget *parent) : QWidget(parent)
+    {
+        setContentsMargins(4 + 16, 4 + 12, 4 + 16, 4 + 12);
+    }
+    QColor fill;
+    QColor stroke;
+    QColor ring = Qt::transparent;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF card = QRectF(rect()).adjusted(4, 4, -4, -4);
+        if (ring.alpha() > 0) {
+            painter.setPen(QPen(ring, 2));
+            painter.drawRoundedRect(card.adjusted(-3, -3, 3, 3), 14, 14);
+        }
+        painter.setPen(QPen(stroke, 1));
+        painter.setBrush(fill);
+        painter.drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+    }
+};
+
+} // namespace
+
+RemindersPanelView::RemindersPanelView(ReminderPanelServices &services,
+                                       const ReminderPanelRequest &request, QWidget *parent)
+    : RemindersPanelView(services, request, ReminderCalendar::current(),
+                         ReminderDateTexts::current(), parent)
+{}
+
+RemindersPanelView::RemindersPanelView(ReminderPanelServices &services,
+                                       const ReminderPanelRequest &request,
+                                       const ReminderCalendar &calendar,
+                                       const ReminderDateTexts &texts, QWidget *parent)
+    : QWidget(parent), m_services(services), m_calendar(calendar), m_texts(texts),
+      m_noteID(request.noteID), m_anchorContext(request.anchorContext),
+      m_editingReminderID(request.editingReminder ? std::optional(request.editingReminder->id)
+                                                  : std::nullopt),
+      m_keyRouter(request.keyRouter), m_onContentHeightChange(request.onContentHeightChange),
+      m_isHandoff(request.isHandoff), m_draft(request.draft),
+      m_now(services.scheduler().clock().now())
+{
+    setFocusPolicy(Qt::StrongFocus);
+    build();
+    if (m_keyRouter) {
+        const QPointer<RemindersPanelView> self(this);
+        m_keyRouter->handle = [self](ReminderPanelKeyCommand command) {
+            return self && self->handleKeyCommand(command);
+        };
+    }
+    refresh();
+    m_tick = m_services.scheduler().schedule(std::chrono::seconds(1), this, [this] { tick(); });
+}
+
+RemindersPanelView::~RemindersPanelView()
+{
+    m_tick.cancel();
+}
+
+void RemindersPanelView::build()
+{
+    const JotBarAccentPalette palette = m_services.reminderPanelPalette(m_noteID);
+    Scheduler &scheduler = m_services.scheduler();
+    QPalette texts = this->palette();
+    texts.setColor(QPalette::WindowText, panelPrimary(palette));
+    texts.setColor(QPalette::ButtonText, panelPrimary(palette));
+    setPalette(texts);
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(24 - ReminderPanelButton::ringMargin, 20,
+                                 24 - ReminderPanelButton::ringMargin, 20);
+    m_layout->setSpacing(0);
+    m_layout->setSizeConstraint(QLayout::SetNoConstraint);
+
+    auto *header = new QHBoxLayout;
+    header->setSpacing(12);
+    header->setContentsMargins(ReminderPanelButton::ringMargin, 0, 0, 0);
+    header->addWidget(new SymbolMark(QStringLiteral("bell.fill"), 15, palette.accent.toQColor()));
+    m_title = new QLabel(this);
+    m_title->setFont(panelFont(font(), 14, QFont::DemiBold));
+    header->addWidget(m_title);
+    header->addStretch();
+    auto *close = new ReminderPanelButton(QString(), scheduler, this);
+    close->setSymbol(QStringLiteral("xmark"));
+    close->setMinimumBodySize({32, 32});
+    close->setColors(panelPrimary(palette, 0.05), panelPrimary(palette, 0.10),
+                     panelPrimary(palette, 0.7));
+    close->setAccessibleName(tr("Close Reminders"));
+    close->setToolTip(tr("Close"));
+    connect(close, &QAbstractButton::clicked, this, &RemindersPanelView::closePanel);
+    header->addWidget(close);
+    m_layout->addLayout(header);
+    m_layout->addSpacing(16 - 2 * ReminderPanelButton::ringMargin);
+
+    auto *hero = new ReminderHeroCard(this);
+    hero->fill = panelPrimary(palette, 0.04);
+    hero->stroke = panelPrimary(palette, 0.10);
+    m_hero = hero;
+    auto *heroLines = new QVBoxLayout(hero);
+    heroLines->setSpacing(4);
+    auto *dateTimeLine = new QHBoxLayout;
+    dateTimeLine->setSpacing(6);
+    const QFont heroFont = panelFont(font(), 23, QFont::DemiBold);
+    m_dayWord = new QPushButton(hero);
+    m_dayWord->setFlat(true);
+    m_dayWord->setFocusPolicy(Qt::NoFocus);
+    m_dayWord->setFont(heroFont);
+    m_dayWord->setToolTip(tr("Change date and time"));
+    m_dayWord->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0; }"));
+    dateTimeLine->addWidget(m_dayWord);
+    auto *dot = new QLabel(QStringLiteral("·"), hero);
+    dot->setFont(heroFont);
+    dateTimeLine->addWidget(dot);
+    m_time = new QLabel(hero);
+    m_time->setFont(heroFont);
+    m_time->setObjectName(QStringLiteral("reminder-panel-time"));
+    dateTimeLine->addWidget(m_time);
+    dateTimeLine->addStretch();
+    heroLines->addLayout(dateTimeLine);
+    m_due = new QLabel(hero);
+    QFont dueFont = panelFont(font(), 14, QFont::Normal);
+    dueFont.setStyleHint(QFont::Monospace, QFont::PreferDefault);
+    m_due->setFont(dueFont);
+    QPalette secondary = m_due->palette();
+    secondary.setColor(QPalette::WindowText, panelPrimary(palette, 0.6));
+    m_due->setPalette(secondary);
+    heroLines->addWidget(m_due);
+    m_layout->addWidget(hero);
+    m_layout->addSpacing(12 - 2 * ReminderPanelButton::ringMargin);
+
+    auto *nudgeRow = new QHBoxLayout;
+    nudgeRow->setSpacing(8 - 2 * ReminderPanelButton::ringMargin);
+    for (int index = 0; index < 4; ++index) {
+        const NudgeCell &shown = nudgeCells[index];
+        auto *cell = new ReminderPanelButton(tr(shown.label), scheduler, this);
+        cell->setSymbol(QString::fromLatin1(shown.symbol));
+        cell->setColors(palette.accentSoftFill.toQColor(), palette.accentHoverFill.toQColor(),
+                        palette.accent.toQColor());
+        cell->setAccessibleName(tr(shown.help));
+        cell->setToolTip(tr(shown.help));
+        const qint64 seconds = *ReminderPanelRules::nudgeSecondsAt(index + 1);
+        connect(cell, &QAbstractButton::clicked, this, [this, seconds] { nudge(seconds); });
+        nudgeRow->addWidget(cell, 1);
+        m_nudges.append(cell);
+    }
+    m_layout->addLayout(nudgeRow);
+    m_layout->addSpacing(16 - 2 * ReminderPanelButton::ringMargin);
+
+    auto *actions = new QHBoxLayout;
+    actions->setSpacing(12 - 2 * ReminderPanelButton::ringMargin);
+    m_cancel = new ReminderPanelButton(tr("Cancel"), scheduler, this);
+    m_cancel->setFont(panelFont(font(), 15, QFont::Normal));
+    m_cancel->setMinimumBodySize({84, 44});
+    m_cancel->setColors(panelPrimary(palette, 0.045), panelPrimary(palette, 0.09),
+                        panelPrimary(palette));
+    connect(m_cancel, &QAbstractButton::clicked, this, &RemindersPanelView::cancel);
+    actions->addWidget(m_cancel);
+    m_save = new ReminderPanelButton(QString(), scheduler, this);
+    m_save->setFont(panelFont(font(), 15, QFont::DemiBold));
+    m_save->setColors(palette.identity.toQColor(), palette.identity.toQColor(),
+                      palette.accentText.toQColor());
+    m_save->setToolTip(tr("Return"));
+    connect(m_save, &QAbstractButton::clicked, this, &RemindersPanelView::save);
+    actions->addWidget(m_save, 1);
+    m_layout->addLayout(actions);
+    m_upcoming = new UpcomingRemindersSection(m_services, m_noteID, m_calendar, m_texts, this);
+    m_upcoming->setContentsMargins(ReminderPanelButton::ringMargin, 0,
+                                   ReminderPanelButton::ringMargin, 0);
+    connect(m_upcoming, &UpcomingRemindersSection::editRequested, this,
+            &RemindersPanelView::beginEditing);
+    connect(m_upcoming, &UpcomingRemindersSection::deleted, this, [this](const QUuid &id) {
+        if (m_editingReminderID == id)
+            startNewDraft();
+        else
+            refresh();
+    });
+    connect(m_upcoming, &UpcomingRemindersSection::shapeChanged, this,
+            &RemindersPanelView::reportContentHeight);
+    m_layout->addWidget(m_upcoming);
+    m_layout->addStretch();
+}
+
+bool RemindersPanelView::showsUpcomingSection() const
+{
+    return !m_anchorContext && !m_editingReminderID && !m_isHandoff &&
+           !m_services.noteReminders(m_noteID).isEmpty();
+}
+
+void RemindersPanelView::beginEditing(const NoteReminder &reminder)
+{
+    m_editingReminderID = reminder.id;
+    m_draft = ReminderDraft::editing(reminder, m_now, m_calendar);
+    refresh();
+}
+
+void RemindersPanelView::startNewDraft()
+{
+    m_editingReminderID.reset();
+    m_draft = ReminderDraft::fresh(m_now, m_calendar);
+    refresh();
+}
+
+bool RemindersPanelView::closesAfterSave() const
+{
+    return m_anchorContext.has_value() || m_editingReminderID.has_value();
+}
+
+void RemindersPanelView::tick()
+{
+    m_now = m_services.scheduler().clock().now();
+    refresh();
+    m_tick = m_services.scheduler().schedule(std::chrono::seconds(1), this, [this] { tick(); });
+}
+
+void RemindersPanelView::refresh()
+{
+    const JotBarAccentPalette palette = m_services.reminderPanelPalette(m_noteID);
+    const Date fires = m_draft.resolvedSchedule(m_now, m_calendar).fireDate;
+    m_title->setText(m_editingReminderID ? tr("Edit Reminder") : tr("New Reminder"));
+    const qint64 days = m_texts.daysFrom(m_now, fires);
+    m_dayWord->setText(days == 0 || days == 1 ? m_texts.relativeDayText(int(days))
+                                              : m_texts.weekdayMonthDay(fires));
+    m_time->setText(m_texts.time(fires));
+    m_due->setText(m_texts.dueIn(m_now, fires));
+    const QColor accent = palette.accent.toQColor();
+    static_cast<ReminderHeroCard *>(m_hero)->ring =
+        m_keyFocus == ReminderPanelRules::heroKeyStop ? accent : QColor(Qt::transparent);
+    m_hero->update();
+    for (int index = 0; index < m_nudges.size(); ++index)
+        m_nudges[index]->setFocusRing(m_keyFocus == index + 1 ? accent : QColor(Qt::transparent));
+    m_save->setText(m_editingReminderID || m_isHandoff ? tr("Save") : tr("Add Reminder"));
+    const bool lists = showsUpcomingSection();
+    if (lists)
+        m_upcoming->refresh(UpcomingReminderTexts::sorted(m_services.noteReminders(m_noteID)),
+                            m_now);
+    m_upcoming->setVisible(lists);
+    const bool savable = canSave();
+    m_save->setEnabled(savable);
+    m_save->setFocusRing(m_keyFocus == ReminderPanelRules::saveKeyStop ? accent
+                                                                       : QColor(Qt::transparent));
+    reportContentHeight();
+}
+
+void RemindersPanelView::reportContentHeight()
+{
+    const double height = m_layout->sizeHint().height();
+    if (m_reportedHeight == height)
+        return;
+    m_reportedHeight = height;
+    if (m_onContentHeightChange)
+        m_onContentHeightChange(height);
+}
+
+bool RemindersPanelView::canSave() const
+{
+    return ReminderPanelRules::canSave(m_draft, m_now, m_calendar);
+}
+
+bool RemindersPanelView::handleKeyCommand(ReminderPanelKeyCommand command)
+{
+    if (command != ReminderPanelKeyCommand::activate) {
+        m_keyFocus = ReminderPanelRules::movedKeyStop(m_keyFocus, command);
+        refresh();
+        return true;
+    }
+    if (m_keyFocus && *m_keyFocus != ReminderPanelRules::saveKeyStop) {
+        if (const auto seconds = ReminderPanelRules::nudgeSecondsAt(*m_keyFocus))
+            nudge(*seconds);
+        return true;
+    }
+    if (canSave())
+        save();
+    return true;
+}
+
+void RemindersPanelView::nudge(qint64 seconds)
+{
+    m_draft = ReminderPanelRules::nudged(m_draft, seconds, m_now, m_calendar);
+    refresh();
+}
+
+void RemindersPanelView::save()
+{
+    m_now = m_services.scheduler().clock().now();
+    if (!canSave() || m_pendingEarlyMorningChoice)
+        return;
+    if (!m_editingReminderID)
+        if (const auto candidates = m_draft.earlyMorningCandidates(m_now, m_calendar)) {
+            askEarlyMorningChoice(*candidates);
+            return;
+        }
+    saveAndReset(std::nullopt);
+}
+
+void RemindersPanelView::askEarlyMorningChoice(const std::pair<Date, Date> &candidates)
+{
+    m_pendingEarlyMorningChoice = candidates;
+    const auto [today, tomorrow] = candidates;
+    const bool offersToday = today > m_now;
+    AlertRequest question;
+    question.style = AlertRequest::Style::Informational;
+    question.message = tr("When should this reminder fire?");
+    question.informativeText = tr("Early-morning times can be easy to place on the wrong day.");
+    if (offersToday)
+        question.buttons.append(tr("Today, %1").arg(m_texts.time(today)));
+    question.buttons.append(tr("Tomorrow, %1").arg(m_texts.time(tomorrow)));
+    question.buttons.append(tr("Cancel"));
+    QMessageBox *box = AnchoredAlert::make(question);
+    box->setObjectName(QStringLiteral("earlyMorningChoice"));
+    const QPointer<RemindersPanelView> self(this);
+    const QPoint top = mapToGlobal(QPoint(width() / 2, 0));
+    AnchoredAlert::begin(box, top, window(), [self, offersToday, today, tomorrow](int response) {
+        if (!self)
+            return;
+        self->m_pendingEarlyMorningChoice.reset();
+        const int index = response - AnchoredAlert::firstButtonResponse;
+        const int tomorrowIndex = offersToday ? 1 : 0;
+        if (offersToday && index == 0)
+            self->saveAndReset(today);
+        else if (index == tomorrowIndex)
+            self->saveAndReset(tomorrow);
+    });
+}
+
+void RemindersPanelView::saveAndReset(std::optional<Date> fireDate)
+{
+    m_now = m_services.scheduler().clock().now();
+    const bool editing = m_editingReminderID.has_value();
+    if (!commitDraft(fireDate))
+        return;
+    if (editing) {
+        startNewDraft();
+        return;
+    }
+    m_draft = ReminderPanelRules::afterAdd(m_draft, m_now, m_calendar);
+    refresh();
+}
+
+bool RemindersPanelView::commitDraft(std::optional<Date> fireDate)
+{
+    if (m_editingReminderID) {
+        const QList<NoteReminder> stored = m_services.noteReminders(m_noteID);
+        if (std::none_of(stored.cbegin(), stored.cend(), [this](const NoteReminder &reminder) {
+                return reminder.id == *m_editingReminderID;
+            })) {
+            startNewDraft();
+            return false;
+        }
+        const ReminderDraft::Schedule schedule = m_draft.resolvedSchedule(m_now, m_calendar);
+        const Date fires = fireDate.value_or(schedule.fireDate);
+        return fires > m_now &&
+               m_services.updatePanelReminder(m_noteID, *m_editingReminderID, fires,
+                                              schedule.recurrence, m_draft.sound);
+    }
+    const std::optional<NoteReminder> reminder =
+        ReminderPanelRules::newReminder(m_draft, m_now, m_anchorContext, fireDate, m_calendar);
+    if (!reminder || m_services.isDuplicateReminder(m_noteID, *reminder))
+        return false;
+    m_services.addPanelReminder(m_noteID, *reminder,
+                                m_anchorContext ? m_anchorContext->pendingTextRange : std::nullopt);
+    qCInfo(lcWindows) << "reminder panel added a reminder to"
+                      << m_noteID.toString(QUuid::WithoutBraces);
+    if (closesAfterSave())
+        closePanel();
+    return true;
+}
+
+void RemindersPanelView::cancel()
+{
+    if (m_editingReminderID) {
+        startNewDraft();
+        return;
+    }
+    closePanel();
+}
+
+void RemindersPanelView::closePanel()
+{
+    m_services.closeReminderPanel(m_noteID, false);
+}
+
+void RemindersPanelView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    reportContentHeight();
+}
+
+void RemindersPanelView::paintEvent(QPaintEvent *)
+{
+    const JotBarAccentPalette palette = m_services.reminderPanelPalette(m_noteID);
+    const bool dark = isDarkPanelPalette(palette);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    const QRectF bounds = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    shape.addRoundedRect(bounds, panelCornerRadius, panelCornerRadius);
+    // The desktop may draw no translucency: the corners show the panel's own base.
+    const QColor base =
+        dark ? QColor::fromRgbF(0.13f, 0.13f, 0.13f) : QWidget::palette().color(QPalette::Window);
+    painter.fillRect(rect(), base);
+    painter.fillPath(shape, base);
+    QLinearGradient wash(bounds.topLeft(), bounds.bottomLeft());
+    wash.setColorAt(0, palette.backgroundTop.toQColor());
+    wash.setColorAt(1, palette.backgroundBottom.toQColor());
+    painter.fillPath(shape, wash);
+    QLinearGradient sheen(bounds.topLeft(), QPointF(bounds.left(), bounds.center().y()));
+    sheen.setColorAt(0, QColor::fromRgbF(1, 1, 1, dark ? 0.05f : 0.04f));
+    sheen.setColorAt(1, QColor::fromRgbF(1, 1, 1, 0));
+    painter.fillPath(shape, sheen);
+    painter.setPen(QPen(palette.border.toQColor(), 0.8925));
+    painter.drawPath(shape);
+}

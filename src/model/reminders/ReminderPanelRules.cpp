@@ -1,0 +1,117 @@
+#include "model/reminders/ReminderPanelRules.h"
+
+#include "model/note/NoteReminder.h"
+#include "model/reminders/ReminderAnchorContext.h"
+#include "model/reminders/ReminderCalendar.h"
+#include "model/reminders/ReminderDraft.h"
+
+#include <QtCore/QUuid>
+#include <algorithm>
+#include <cmath>
+
+namespace ReminderPanelRules {
+
+std::optional<int> movedKeyStop(std::optional<int> focus, ReminderPanelKeyCommand command)
+{
+    switch (command) {
+    case ReminderPanelKeyCommand::right:
+    case ReminderPanelKeyCommand::down:
+        return (focus.value_or(-1) + 1) % keyStopCount;
+    case ReminderPanelKeyCommand::left:
+    case ReminderPanelKeyCommand::up:
+        return (focus.value_or(1) + keyStopCount - 1) % keyStopCount;
+    case ReminderPanelKeyCommand::activate:
+        break;
+    }
+    return focus;
+}
+
+std::optional<qint64> nudgeSecondsAt(int keyStop)
+{
+    switch (keyStop) {
+    case 1:
+        return -900;
+    case 2:
+        return 900;
+    case 3:
+        return -3600;
+    case 4:
+        return 3600;
+    default:
+        return std::nullopt;
+    }
+}
+
+ReminderDraft nudged(const ReminderDraft &draft, qint64 seconds, Date now,
+                     const ReminderCalendar &calendar)
+{
+    using Mode = ReminderDraft::Mode;
+    using TimeUnit = ReminderDraft::TimeUnit;
+    ReminderDraft moved = draft;
+    const auto minutes = qint64(std::llround(double(seconds) / 60.0));
+    const auto later = [&](Date from) {
+        return calendar.adding(from, ReminderCalendar::Unit::minute, minutes)
+            .value_or(from.addingSeconds(double(seconds)));
+    };
+    if (draft.mode == Mode::relative && draft.relativeRepeatEnabled) {
+        const auto units = qint64(seconds / ReminderDraft::secondsPer(draft.relativeUnit));
+        const qint64 step = seconds > 0 ? std::max<qint64>(1, units) : std::min<qint64>(-1, units);
+        const qint64 floor = draft.relativeUnit == TimeUnit::minutes ? 3 : 1;
+        moved.relativeCount = std::max(draft.relativeCount + step, floor);
+    } else if (draft.mode == Mode::today) {
+        moved.todayTime = later(draft.todayTime);
+    } else {
+        const Date base = draft.resolvedSchedule(now, calendar).fireDate;
+        moved.mode = Mode::dateTime;
+        moved.customDate = std::max(later(base), now.addingSeconds(60));
+    }
+    return moved;
+}
+
+bool canSave(const ReminderDraft &draft, Date now, const ReminderCalendar &calendar)
+{
+    if (draft.mode == ReminderDraft::Mode::today && draft.todayRepeatEnabled &&
+        draft.todayRepeatDays.isEmpty())
+        return false;
+    if (const auto candidates = draft.earlyMorningCandidates(now, calendar))
+        return candidates->second > now;
+    return draft.resolvedSchedule(now, calendar).fireDate > now;
+}
+
+std::optional<NoteReminder> newReminder(const ReminderDraft &draft, Date now,
+                                        const std::optional<ReminderAnchorContext> &context,
+                                        std::optional<Date> fireDate,
+                                        const ReminderCalendar &calendar)
+{
+    const ReminderDraft::Schedule schedule = draft.resolvedSchedule(now, calendar);
+    const Date fires = fireDate.value_or(schedule.fireDate);
+    if (fires <= now)
+        return std::nullopt;
+    NoteReminder reminder;
+    reminder.id = QUuid::createUuid();
+    reminder.nextFireDate = fires;
+    reminder.recurrence = schedule.recurrence;
+    reminder.isEnabled = true;
+    reminder.sound = draft.sound;
+    reminder.lastAudibleSound =
+        draft.sound == ReminderSound::none ? ReminderSound::drop : draft.sound;
+    if (schedule.recurrence) {
+        const ReminderCalendar::Fields fields = calendar.fields(fires);
+        reminder.recurrenceTimeOfDay = ReminderTimeOfDay{fields.hour, fields.minute};
+    }
+    if (context) {
+        reminder.anchor = context->anchor;
+        reminder.anchorTextPreview = context->preview;
+        reminder.inlineSourceText = context->inlineSourceText;
+    }
+    return reminder;
+}
+
+ReminderDraft afterAdd(const ReminderDraft &draft, Date now, const ReminderCalendar &calendar)
+{
+    ReminderDraft fresh = ReminderDraft::fresh(now, calendar);
+    fresh.mode = draft.mode;
+    return fresh;
+}
+
+} // namespace ReminderPanelRules

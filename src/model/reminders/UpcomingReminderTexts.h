@@ -1,0 +1,32 @@
+#pragma once
+
+#include "model/values/Date.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+class ReminderCalendar;
+class ReminderDateTexts;
+struct NoteReminder;
+struct NoteReminderRecurrence;
+
+// What the reminders panel's upcoming list shows of a note's reminders: their order, the
+// three shown while the list is folded, the toggle's words, each row's date phrase and how a
+// repetition reads.
+namespace UpcomingReminderTexts {
+
+inline constexpr qsizetype foldedRowCount = 3;
+
+// Earliest first; equal dates keep their stored order.
+QList<NoteReminder> sorted(QList<NoteReminder> reminders);
+// All of them while unfolded or fewer than four, else the three that fire soonest.
+QList<NoteReminder> visible(const QList<NoteReminder> &sorted, bool showAll);
+// "Show less", or how many are beyond the first three ("2 more…").
+QString showAllToggleLabel(qsizetype count, bool showAll);
+// "Today at 9:00 AM", "Tomorrow at 9:00 AM", else the day and the time.
+QString datePhrase(Date date, Date now, const ReminderDateTexts &texts);
+// "Weekdays" for the days the calendar's locale does not count as weekend, else the display
+// text with its first character upper-cased ("Every 3 days", "Mon, Wed").
+QString repeatSummary(const NoteReminderRecurrence &recurrence, const ReminderCalendar &calendar);
+
+} // namespace UpcomingReminderTexts

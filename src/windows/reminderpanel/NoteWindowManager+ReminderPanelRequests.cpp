@@ -1,0 +1,53 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "editor/suggest/ReminderSuggestController.h"
+#include "editor/textview/MirvoTextView.h"
+#include "model/note/ReminderAnchor.h"
+#include "model/values/Identifier.h"
+#include "windows/window/NoteEditorSurface.h"
+#include "windows/window/NoteWindow.h"
+
+void NoteWindowManager::connectReminderPanelRequests(NoteWindow &noteWindow)
+{
+    auto *surface = noteWindow.findChild<NoteEditorSurface *>();
+    if (!surface || !offersReminderPanel())
+        return;
+    const QPointer<NoteWindowManager> self(this);
+    const auto connectView = [self, &noteWindow](MirvoTextView *textView) {
+        const QPointer<NoteWindow> window(&noteWindow);
+        const auto noteOf = [window]() -> std::optional<QUuid> {
+            return window ? window->hostedNoteID() : std::nullopt;
+        };
+        textView->openFloatingObjectReminderPanel = [self, noteOf](const ReminderAnchor &anchor,
+                                                                   const QString &label) {
+            const std::optional<QUuid> noteID = noteOf();
+            if (!self || !noteID)
+                return;
+            const QString preview = reminderAnchorPreviewText(label);
+            self->showReminderPanel(
+                *noteID, ReminderAnchorContext{
+                             anchor, preview.isEmpty() ? std::nullopt : std::optional(preview),
+                             std::nullopt, std::nullopt});
+        };
+        if (ReminderSuggestController *suggestions = ReminderSuggestController::of(*textView))
+            suggestions->showReminderPanel =
+                [self, noteOf](const ReminderSuggestController::PanelRequest &request) {
+                    const std::optional<QUuid> noteID = noteOf();
+                    if (!self || !noteID)
+                        return;
+                    // The confirm bar's "More options…" hands its schedule over.
+                    self->showReminderPanel(
+                        *noteID,
+                        ReminderAnchorContext{
+                            {ReminderAnchor::Kind::textRange, Identifier::make(), {}},
+                            request.anchorTextPreview,
+                            request.pendingTextRange,
+                            request.inlineSourceText},
+                        request.draft, std::nullopt, request.draft.has_value());
+                };
+    };
+    // The text view may come later, when the window is first seen, and again after a lock.
+    connect(surface, &NoteEditorSurface::textViewBuilt, this, connectView);
+    if (MirvoTextView *built = surface->builtTextView())
+        connectView(built);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "model/values/Geometry.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QUuid>
+#include <memory>
+#include <optional>
+
+class GlobalPressMonitor;
+class NoteWindow;
+class NoteWindowManager;
+class QKeyEvent;
+class QWidget;
+struct ReminderPanelKeyRouter;
+
+// Watches one open reminders panel: keeps it beside its note window as the window moves and
+// as tall as its content reports (one resize a turn however many reports), hands arrows and
+// Return to the panel's content while no field in it edits text, closes it on Escape (handing
+// the keyboard back to the note) and on presses in the note, elsewhere in the program or in
+// other programs. The manager's cleanup stops it.
+class ReminderPanelWatch final : public QObject
+{
+    Q_OBJECT
+public:
+    ReminderPanelWatch(NoteWindowManager &manager, const QUuid &noteID, QWidget &panel,
+                       NoteWindow &noteWindow, std::shared_ptr<ReminderPanelKeyRouter> router,
+                       bool prefersLeft, GlobalPressMonitor *pressMonitor);
+    ~ReminderPanelWatch() override;
+
+    // Removes every monitor at once; the watch is deleted later, as it may be the caller.
+    void stop();
+    void reportContentHeight(double height);
+    // The frame the panel takes beside its note for a height.
+    Rect placedFrame(double height);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool detach();
+    bool handleKey(const QObject &receiver, QKeyEvent &key);
+    void handlePress(const QObject &receiver);
+    void resizeToContent();
+    void follow();
+    bool isShown() const;
+
+    QPointer<NoteWindowManager> m_manager;
+    QUuid m_noteID;
+    QPointer<QWidget> m_panel;
+    QPointer<NoteWindow> m_noteWindow;
+    std::shared_ptr<ReminderPanelKeyRouter> m_router;
+    QPointer<GlobalPressMonitor> m_pressMonitor;
+    bool m_prefersLeft;
+    std::optional<double> m_reportedHeight;
+    bool m_resizeScheduled = false;
+    bool m_stopped = false;
+};

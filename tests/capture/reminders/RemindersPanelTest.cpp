@@ -1,0 +1,314 @@
+#include "../../windows/WindowsFixture.h"
+#include "capture/reminders/panel/RemindersPanelContent.h"
+#include "capture/reminders/panel/RemindersPanelView.h"
+#include "capture/reminders/panel/UpcomingRemindersSection.h"
+#include "editor/bridge/NoteUndo.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/PillRects.h"
+#include "model/reminders/ReminderCalendar.h"
+#include "model/reminders/ReminderDateTexts.h"
+#include "platform/desktop/ScreenSpace.h"
+#include "windows/panels/ContextMenuPanel.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Counts the key presses that reach a widget.
+class KeyCounter final : public QObject
+{
+public:
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        presses += event->type() == QEvent::KeyPress;
+        return false;
+    }
+};
+
+// One open note "call the dentist tomorrow" and its reminders panel, on the real manager.
+class RemindersPanelTest : public WindowsFixture
+{
+protected:
+    void SetUp() override
+    {
+        WindowsFixture::SetUp();
+        adjustShell = [](NoteWindowManager::Shell &shell) {
+            shell.reminderPanelContent = &fillRemindersPanel;
+        };
+        const NoteRecord dentist = note(u"call the dentist tomorrow"_s, Rect(200, 200, 330, 480));
+        noteID = dentist.id;
+        seedNotes({dentist});
+        startManager();
+        ASSERT_TRUE(manager->window(noteID));
+        ASSERT_TRUE(waitUntilExposed(*manager->window(noteID)));
+    }
+
+    ContextMenuPanel *panel() const { return manager->reminderPanels.value(noteID); }
+    RemindersPanelView *view() const
+    {
+        return panel() ? panel()->findChild<RemindersPanelView *>() : nullptr;
+    }
+    QList<NoteReminder> reminders() const { return stored(noteID).reminders; }
+    MirvoTextView *text() const { return manager->noteTextView(noteID); }
+
+    // A key the panel's window gets, where the keyboard is in it.
+    void press(Qt::Key key) const
+    {
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus && focus->window() == panel() ? focus : view(), key);
+    }
+
+    ReminderAnchorContext dentistAnchor() const
+    {
+        return {{ReminderAnchor::Kind::textRange, Identifier::make(), {}},
+                u"call the dentist"_s,
+                TextRange{0, 16},
+                std::nullopt};
+    }
+
+    QUuid noteID;
+};
+
+} // namespace
+
+TEST_F(RemindersPanelTest, OpensBesideTheNoteAndArrowsWalkTheKeyStops)
+{
+    manager->showReminderPanel(noteID);
+    ASSERT_TRUE(view());
+    const Rect note = manager->window(noteID)->frame();
+    const QRect shown = panel()->geometry();
+    EXPECT_EQ(shown.width(), 400);
+    EXPECT_EQ(ScreenSpace::fromQt(QRectF(shown)).minX(), note.maxX() + 8);
+
+    const std::pair<Qt::Key, int> steps[] = {
+        {Qt::Key_Left, 0},
+        {Qt::Key_Left, 5},
+        {Qt::Key_Right, 0},
+        {Qt::Key_Down, 1},
+    };
+    for (const auto &[key, stop] : steps) {
+        press(key);
+        EXPECT_EQ(view()->keyFocus(), stop) << key;
+    }
+    // Stop 1 nudges the fire date 15 minutes earlier, never into the past.
+    press(Qt::Key_Return);
+    EXPECT_EQ(view()->draft().mode, ReminderDraft::Mode::dateTime);
+    EXPECT_EQ(view()->draft().customDate, scheduler.clock().now().addingSeconds(60));
+    EXPECT_TRUE(reminders().isEmpty());
+}
+
+TEST_F(RemindersPanelTest, ReturnSavesAWholeNoteReminderAndTheDraftStartsAgain)
+{
+    scheduler.advanceSeconds(20);
+    manager->showReminderPanel(noteID);
+    ASSERT_TRUE(view());
+    press(Qt::Key_Return);
+    ASSERT_EQ(reminders().size(), 1);
+    const NoteReminder saved = reminders().first();
+    const Date now = scheduler.clock().now();
+    EXPECT_EQ(saved.nextFireDate,
+              ReminderCalendar::current().wholeMinute(now.addingSeconds(900)).value());
+    EXPECT_FALSE(saved.recurrence);
+    EXPECT_FALSE(saved.anchor);
+    EXPECT_EQ(text()->mirvoUndoManager()->undoActionName(), u"Add Reminder");
+    // The panel stays for the next one; the same again is a duplicate and adds nothing.
+    ASSERT_TRUE(view());
+    EXPECT_EQ(view()->draft(), ReminderDraft::fresh(now, ReminderCalendar::current()));
+    press(Qt::Key_Return);
+    EXPECT_EQ(reminders().size(), 1);
+}
+
+TEST_F(RemindersPanelTest, ReturnWhileSaveIsDisabledIsTakenAndSavesNothing)
+{
+    ReminderDraft noDays =
+        ReminderDraft::fresh(scheduler.clock().now(), ReminderCalendar::current());
+    noDays.mode = ReminderDraft::Mode::today;
+    noDays.todayRepeatEnabled = true;
+    manager->showReminderPanel(noteID, std::nullopt, noDays);
+    ASSERT_TRUE(view());
+    EXPECT_FALSE(view()->canSave());
+    // The panel's routing takes the key before the widget with the keyboard sees it.
+    QWidget *focus = QApplication::focusWidget();
+    QWidget *target = focus && focus->window() == panel() ? focus : view();
+    KeyCounter counter;
+    target->installEventFilter(&counter);
+    QTest::keyClick(target, Qt::Key_Return);
+    EXPECT_EQ(counter.presses, 0);
+    EXPECT_TRUE(view()->handleKeyCommand(ReminderPanelKeyCommand::activate));
+    EXPECT_TRUE(reminders().isEmpty());
+    EXPECT_TRUE(panel());
+}
+
+TEST_F(RemindersPanelTest, ASaveForASelectionMarksThePhraseAndClosesThePanel)
+{
+    const ReminderAnchorContext anchor = dentistAnchor();
+    manager->showReminderPanel(noteID, anchor);
+    ASSERT_TRUE(view());
+    EXPECT_TRUE(view()->closesAfterSave());
+    view()->save();
+    ASSERT_EQ(reminders().size(), 1);
+    EXPECT_EQ(reminders().first().anchor, anchor.anchor);
+    EXPECT_EQ(reminders().first().anchorTextPreview, u"call the dentist"_s);
+    EXPECT_EQ(text()->reminderAnchorRange(anchor.anchor.id), (TextRange{0, 16}));
+    EXPECT_EQ(text()->reminderIDForTextRange(TextRange{4, 3}), reminders().first().id);
+    EXPECT_EQ(text()->plainTextReminderAnchorIDs(), QSet<QUuid>{anchor.anchor.id});
+    EXPECT_EQ(text()->mirvoUndoManager()->undoActionName(), u"Add Reminder to Object");
+    EXPECT_FALSE(panel());
+}
+
+TEST_F(RemindersPanelTest, EscapeClosesAndTheClosingClickDoesNotOpenItAgain)
+{
+    manager->showReminderPanel(noteID);
+    ASSERT_TRUE(view());
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(panel());
+    // The click that closed it asks again at once: nothing opens; later it opens.
+    manager->showReminderPanel(noteID);
+    EXPECT_FALSE(panel());
+    scheduler.advanceSeconds(0.4);
+    manager->showReminderPanel(noteID);
+    ASSERT_TRUE(panel());
+    // Asked while it shows, it closes.
+    manager->showReminderPanel(noteID);
+    EXPECT_FALSE(panel());
+}
+
+TEST_F(RemindersPanelTest, AnEarlyMorningTimeAsksWhichDayAndOffersOnlyWhatIsAhead)
+{
+    const ReminderCalendar &calendar = ReminderCalendar::current();
+    const Date start = scheduler.clock().now();
+    const Date evening = calendar.nextTime(start, 22, 0, 0).value();
+    scheduler.advanceSeconds(evening.secondsSince(start));
+    ReminderDraft small = ReminderDraft::fresh(evening, calendar);
+    small.mode = ReminderDraft::Mode::today;
+    small.todayTime = calendar.settingTime(evening, 1, 30, 0).value();
+    manager->showReminderPanel(noteID, std::nullopt, small);
+    ASSERT_TRUE(view());
+    ASSERT_TRUE(view()->canSave());
+    view()->save();
+    ASSERT_TRUE(view()->pendingEarlyMorningChoice());
+    QMessageBox *question = nullptr;
+    ASSERT_TRUE(processEventsUntil([&question] {
+        question = qApp->findChild<QMessageBox *>(u"earlyMorningChoice"_s);
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (!question && top->objectName() == u"earlyMorningChoice")
+                question = qobject_cast<QMessageBox *>(top);
+        return question && question->isVisible();
+    }));
+    const Date tomorrow = view()->pendingEarlyMorningChoice()->second;
+    const QString tomorrowTitle = u"Tomorrow, "_s + ReminderDateTexts::current().time(tomorrow);
+    QStringList titles;
+    for (QAbstractButton *button : question->buttons())
+        titles.append(button->text());
+    titles.sort();
+    EXPECT_EQ(titles, (QStringList{u"Cancel"_s, tomorrowTitle}));
+    for (QAbstractButton *button : question->buttons())
+        if (button->text() == tomorrowTitle)
+            button->click();
+    ASSERT_TRUE(processEventsUntil([this] { return !reminders().isEmpty(); }));
+    EXPECT_EQ(reminders().first().nextFireDate, tomorrow);
+    EXPECT_EQ(calendar.fields(tomorrow).hour, 1);
+    EXPECT_FALSE(calendar.isSameDay(tomorrow, evening));
+    EXPECT_FALSE(view()->pendingEarlyMorningChoice());
+}
+
+TEST_F(RemindersPanelTest, AfterMidnightFiveOClockSavesAtOnce)
+{
+    const ReminderCalendar &calendar = ReminderCalendar::current();
+    const Date start = scheduler.clock().now();
+    const Date night = calendar.nextTime(start, 0, 10, 0).value();
+    scheduler.advanceSeconds(night.secondsSince(start));
+    ReminderDraft five = ReminderDraft::fresh(night, calendar);
+    five.mode = ReminderDraft::Mode::today;
+    five.todayTime = calendar.settingTime(night, 5, 0, 0).value();
+    ReminderDraft early = five;
+    early.todayTime = calendar.settingTime(night, 4, 59, 0).value();
+    EXPECT_TRUE(early.earlyMorningCandidates(night, calendar));
+    manager->showReminderPanel(noteID, std::nullopt, five);
+    ASSERT_TRUE(view());
+    view()->save();
+    EXPECT_FALSE(view()->pendingEarlyMorningChoice());
+    ASSERT_EQ(reminders().size(), 1);
+    EXPECT_EQ(reminders().first().nextFireDate, five.todayTime);
+}
+
+TEST_F(RemindersPanelTest, TheUpcomingListFoldsAfterThreeAndEditsInPlace)
+{
+    const Date now = scheduler.clock().now();
+    store->updateNote(noteID, [now](NoteRecord &record) {
+        for (int hours : {5, 2, 4, 3}) {
+            NoteReminder reminder;
+            reminder.id = Identifier::make();
+            reminder.nextFireDate = now.addingSeconds(hours * 3600.0 + 3600.0 * 24 * 3);
+            reminder.anchorTextPreview = u"in %1 hours"_s.arg(hours);
+            record.reminders.append(reminder);
+        }
+    });
+    manager->showReminderPanel(noteID);
+    ASSERT_TRUE(view());
+    ASSERT_TRUE(view()->showsUpcomingSection());
+    UpcomingRemindersSection &list = *view()->upcomingSection();
+    EXPECT_EQ(list.rowTitles(), (QStringList{u"in 2 hours"_s, u"in 3 hours"_s, u"in 4 hours"_s}));
+    list.toggleShowAll();
+    EXPECT_EQ(list.rowTitles().size(), 4);
+
+    const NoteReminder earliest = reminders().at(1);
+    view()->beginEditing(earliest);
+    EXPECT_FALSE(view()->showsUpcomingSection());
+    view()->save();
+    EXPECT_FALSE(view()->editingReminderID());
+    EXPECT_EQ(reminders().at(1).nextFireDate, earliest.nextFireDate);
+    EXPECT_EQ(reminders().size(), 4);
+    EXPECT_TRUE(panel());
+
+    manager->setPanelRemindersEnabled(noteID, earliest.id, false);
+    EXPECT_FALSE(reminders().at(1).isEnabled);
+    EXPECT_TRUE(reminders().at(0).isEnabled);
+}
+
+TEST_F(RemindersPanelTest, AnInlineReminderIsACapsuleThatTheHitTestReachesFourPointsOut)
+{
+    NoteReminder inlineReminder;
+    inlineReminder.id = Identifier::make();
+    inlineReminder.nextFireDate = scheduler.clock().now().addingSeconds(3600);
+    inlineReminder.anchor = ReminderAnchor{ReminderAnchor::Kind::textRange, Identifier::make(), {}};
+    inlineReminder.inlineSourceText = u"call the dentist"_s;
+    manager->addReminder(noteID, inlineReminder, TextRange{0, 16}, false);
+    MirvoTextView &view = *text();
+    const QList<QRectF> lines = view.trimmedLineRects(TextRange{0, 16});
+    ASSERT_EQ(lines.size(), 1);
+    const QList<QRectF> capsules = PillRects::pillRects(lines);
+    ASSERT_EQ(capsules.size(), 1);
+    EXPECT_DOUBLE_EQ(capsules.first().height(), lines.first().height() + 2);
+    EXPECT_DOUBLE_EQ(capsules.first().width(), lines.first().width() + 10);
+    const double middle = lines.first().center().y();
+    EXPECT_TRUE(view.inlineReminderAtPoint({lines.first().left() - 4, middle}));
+    EXPECT_FALSE(view.inlineReminderAtPoint({lines.first().left() - 6, middle}));
+    // An inline reminder is drawn as a capsule, not underlined.
+    EXPECT_TRUE(view.plainTextReminderAnchorIDs().isEmpty());
+    ASSERT_EQ(view.inlineTextReminders().size(), 1);
+}
+
+TEST_F(RemindersPanelTest, ThePopoversQuickActionOpensThePanelForTheWholeNote)
+{
+    NotePopoverHost &host = *manager;
+    ASSERT_TRUE(host.offers(NotePopoverHost::Operation::openReminderPanel));
+    host.openReminderPanel(noteID);
+    ASSERT_TRUE(processEventsUntil([this] {
+        scheduler.runDue();
+        return view() != nullptr;
+    }));
+    EXPECT_FALSE(view()->closesAfterSave());
+    view()->save();
+    ASSERT_EQ(reminders().size(), 1);
+    EXPECT_FALSE(reminders().first().anchor);
+    EXPECT_TRUE(panel());
+}
