@@ -6,6 +6,7 @@
 #include "model/values/Identifier.h"
 #include "model/values/Logging.h"
 #include "store/NoteStore.h"
+#include "store/StoreLinks.h"
 #include "windows/export/shareable/ShareableImportAlerts.h"
 #include "windows/export/shareable/ShareableImportResult.h"
 #include "windows/manager/NoteWindowManager.h"
@@ -48,9 +49,10 @@ void AppDelegate::openNoteFromExternalReference(const QUuid &noteID)
 {
     activateApplication();
     if (!m_store->noteExists(noteID)) {
-        // No search index to clean on this desktop yet.
+        // A search result of a note gone since: the desktop's search forgets it.
         qCInfo(lcLifecycle) << "external reference to a missing note"
                             << privateHash(Identifier::text(noteID));
+        m_store->searchIndex().deleteItems({noteID});
         return;
     }
     m_windowManager->openNoteWindow(noteID, true, true, false);

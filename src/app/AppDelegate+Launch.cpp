@@ -13,10 +13,16 @@
 #include "platform/process/PrivateTemporaryRoot.h"
 #include "platform/time/Scheduler.h"
 #include "store/files/StorePaths.h"
+#include "windows/launch/SmartSuggestionsCoordinator.h"
 #include "windows/manager/NoteWindowManager.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
+
+void LaunchServices::evaluateHousekeeping(NoteWindowManager &manager)
+{
+    manager.smartSuggestions().start();
+}
 
 void LaunchServices::warmPreviews(NoteWindowManager &manager)
 {
@@ -79,7 +85,10 @@ void AppDelegate::scheduleLaunchFollowUps()
 {
     Scheduler &scheduler = Scheduler::main();
     scheduler.schedule(Clock::seconds(housekeepingDelaySeconds), this,
-                       [this] { m_launchServices->evaluateHousekeeping(); });
+                       [this] {
+                           if (m_windowManager)
+                               m_launchServices->evaluateHousekeeping(*m_windowManager);
+                       });
     scheduler.schedule(Clock::seconds(previewWarmUpDelaySeconds), this,
                        [this] {
                            if (m_windowManager)

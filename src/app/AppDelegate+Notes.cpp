@@ -47,6 +47,10 @@
 #include "popover/PopoverService.h"
 #include "settings/SettingsService.h"
 #include "settings/onboarding/OnboardingManager.h"
+#include "settings/welcome/WelcomePickerWindowController.h"
+#include "platform/search/DesktopSearchItems.h"
+#include "platform/search/DesktopSearchProvider.h"
+#include "store/search/DesktopSearchIndexer.h"
 #include "stacks/StackController.h"
 #include "model/preferences/AppPreferences.h"
 #include "store/NoteStore.h"
@@ -80,6 +84,27 @@
 #include <cstdio>
 #include <cstdlib>
 
+// Beside the large temporaries, in the cache folder: the index is rebuilt when it is lost.
+QString AppDelegate::searchItemsFile() const
+{
+    if (m_folders.largeTemporary.isEmpty())
+        return {};
+    return QFileInfo(m_folders.largeTemporary).absolutePath() + u"/search-items.json"_qs;
+}
+
+void AppDelegate::startDesktopSearch()
+{
+    if (m_store->preferences().spotlightIndexingEnabled)
+        m_searchIndexer->reindexIfNeeded(m_store->notes());
+    const QPointer<AppDelegate> self(this);
+    m_searchProvider = std::make_unique<DesktopSearchProvider>(*m_searchItems, [self](const QUuid &noteID) {
+        if (self)
+            self->openNoteFromExternalReference(noteID);
+    });
+    if (!m_searchProvider->registerOnSessionBus())
+        qCInfo(lcSpotlight) << "no session bus to answer the desktop's search on";
+}
+
 void AppDelegate::startNotes()
 {
     m_keychain = std::make_unique<SecretServiceKeychain>();
@@ -97,7 +122,13 @@ void AppDelegate::startNotes()
     environment.recentlyDeleted = m_recentlyDeletedLink.get();
     m_conflictCopyNotices = std::make_unique<ConflictCopyNotices>(*m_defaults, Scheduler::main());
     environment.conflictCopyNotices = m_conflictCopyNotices.get();
+    m_searchItems = std::make_unique<DesktopSearchItems>(searchItemsFile());
+    m_searchItems->load();
+    m_searchIndexer =
+        std::make_unique<DesktopSearchIndexer>(*m_searchItems, Scheduler::main(), *m_defaults);
+    environment.searchIndex = m_searchIndexer.get();
     m_store = std::make_unique<NoteStore>(std::move(environment));
+    m_searchIndexer->attach(*m_store);
     m_conflictCopyNotices->setNotify([self = QPointer(this)](const QList<QUuid> &ids) {
         if (!self || !self->m_reminderNotifications)
             return;
@@ -258,6 +289,8 @@ void AppDelegate::startNotes()
     };
     m_tour = std::make_unique<OnboardingManager>(Scheduler::main());
     shell.onboardingTour = m_tour.get();
+    m_welcomePicker = std::make_unique<WelcomeWindowPicker>(Scheduler::main());
+    shell.welcomePicker = m_welcomePicker.get();
     shell.crashReports = m_crashReporter.get();
     shell.checkForUpdates = [self] {
         if (self && self->m_updates)
@@ -339,6 +372,7 @@ void AppDelegate::startNotes()
             &AppDelegate::startDeferredServices);
     installCodeBlockSearch();
     m_windowManager->start();
+    startDesktopSearch();
     MemoryReliefCaches::install();
     FullPictureThumbnailCache::shared().setAttachmentFolder(m_store->paths().attachments);
     m_windowManager->startMemoryPressureMonitoring(std::make_unique<MemoryPressureMonitor>(

@@ -21,6 +21,7 @@ class FlushParticipant;
 class FocusTimerFinishScheduler;
 class FullPictureOverviewMaker;
 class OnboardingManager;
+class WelcomeWindowPicker;
 class GlobalHotKeyService;
 class GlobalShortcutManager;
 class InstanceHandoffServer;
@@ -59,6 +60,9 @@ class SingleInstanceLock;
 class UnixSignalWatcher;
 class UpdateController;
 class UserDefaults;
+class DesktopSearchIndexer;
+class DesktopSearchItems;
+class DesktopSearchProvider;
 class WindowCommandKeys;
 
 // Runs the launch sequence and owns what lives as long as the process: the instance lock, the
@@ -146,6 +150,8 @@ private:
     // What the launch put off until the windows were up.
     void startDeferredServices();
     void startNotes();
+    void startDesktopSearch();
+    QString searchItemsFile() const;
     // The sync engine and its server, attached to the store before it starts.
     void startSync();
     // After a data import: frees the listener and the lock for a new copy, starts it and ends
@@ -210,6 +216,10 @@ private:
     std::unique_ptr<DeviceOwnerAuthentication> m_authentication;
     std::unique_ptr<NoteCrypto> m_crypto; // uses m_keychain
     std::unique_ptr<RecentlyDeletedStoreLink> m_recentlyDeletedLink;
+    // The desktop's search: the items, the indexer the store feeds, the bus service answering.
+    std::unique_ptr<DesktopSearchItems> m_searchItems;
+    std::unique_ptr<DesktopSearchIndexer> m_searchIndexer;
+    std::unique_ptr<DesktopSearchProvider> m_searchProvider;
     // Sync outlives the store, which calls it while it winds down.
     std::unique_ptr<CloudAccountStore> m_syncAccounts;   // uses m_keychain
     std::unique_ptr<CloudDatabase> m_syncDatabase;       // uses m_syncAccounts
@@ -227,6 +237,7 @@ private:
     std::unique_ptr<KeywordWindowServices> m_keywordServices;  // uses m_keywordRemovalUndo
     std::unique_ptr<KeywordPopoverPresenter> m_keywordPopover; // uses m_keywordServices
     std::unique_ptr<OnboardingManager> m_tour;                 // outlives the window manager
+    std::unique_ptr<WelcomeWindowPicker> m_welcomePicker;      // outlives the window manager
     std::unique_ptr<NoteWindowManager> m_windowManager; // uses m_store and m_fullPictureMaker
     std::unique_ptr<DefaultNoteEditorService> m_defaultNoteEditor; // uses m_store
     std::unique_ptr<JotBarPanelController> m_jotBar;               // lent to m_windowManager

@@ -1,4 +1,5 @@
 #include "store/NoteStore.h"
+#include "store/search/DesktopSearchIndexer.h"
 
 #include "model/appearance/AppDarkMode.h"
 #include "model/values/Logging.h"
@@ -30,7 +31,12 @@ NoteStore::NoteStore(StoreEnvironment environment, QObject *parent)
         m_env.notesWriter = m_ownedWriter.get();
     }
     if (!m_env.searchIndex) {
-        m_ownedSearchIndex = std::make_unique<NoSearchIndex>();
+        // Without the desktop's search, the items live in memory only.
+        m_ownedSearchItems = std::make_unique<DesktopSearchItems>(QString());
+        auto indexer = std::make_unique<DesktopSearchIndexer>(*m_ownedSearchItems, *m_env.scheduler,
+                                                              *m_env.userDefaults);
+        indexer->attach(*this);
+        m_ownedSearchIndex = std::move(indexer);
         m_env.searchIndex = m_ownedSearchIndex.get();
     }
     if (!m_env.conflictCopyNotices) {

@@ -33,6 +33,7 @@ class NoteCrypto;
 class NotesFileWriter;
 class RecentlyDeletedLink;
 class SearchIndexLink;
+class DesktopSearchItems;
 class Trash;
 struct Rect;
 struct DefaultFloatingObjectSet;
@@ -477,6 +478,7 @@ private:
 
     StoreEnvironment m_env;
     std::unique_ptr<NotesFileWriter> m_ownedWriter;
+    std::unique_ptr<DesktopSearchItems> m_ownedSearchItems;
     std::unique_ptr<SearchIndexLink> m_ownedSearchIndex;
     std::unique_ptr<ConflictCopyNoticesLink> m_ownedConflictCopyNotices;
     std::unique_ptr<RecentlyDeletedLink> m_ownedRecentlyDeleted;

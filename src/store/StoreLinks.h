@@ -127,19 +127,6 @@ public:
 
 // Stand-ins.
 
-// No system search index on this desktop: every request is done at once.
-class NoSearchIndex final : public SearchIndexLink
-{
-public:
-    bool canIndexNow() const override { return true; }
-    void indexNotes(const QList<NoteRecord> &, std::function<void(bool)> completion) override
-    {
-        completion(true);
-    }
-    void deleteItems(const QList<QUuid> &) override {}
-    void deleteAllItems() override {}
-};
-
 // Recently Deleted cannot read its packages yet: any entry in its folder makes the
 // references opaque, so no attachment it may hold is ever swept.
 class UnreadableRecentlyDeleted final : public RecentlyDeletedLink

@@ -3,7 +3,7 @@
 #include "sync/CloudSyncEnabling.h"
 #include "windows/services/CrashReportSource.h"
 #include "windows/services/OnboardingTour.h"
-#include "windows/launch/WelcomePicker.h"
+#include "windows/services/WelcomePicker.h"
 
 #include <QtCore/QStringList>
 

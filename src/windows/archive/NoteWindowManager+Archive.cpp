@@ -1,4 +1,5 @@
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/launch/SmartSuggestionsCoordinator.h"
 
 #include "model/archive/ArchiveTextHelpers.h"
 #include "model/plaintext/PlainTextOfRichText.h"
@@ -59,6 +60,20 @@ void NoteWindowManager::openFolderMakingIt(const QString &folder, const QString 
     }
     if (m_shell.linkOpener)
         m_shell.linkOpener->openFolder(folder);
+}
+
+void NoteWindowManager::revealArchivesFolder()
+{
+    const QString folder = archivesFolder();
+    if (m_shell.revealFile && QDir().mkpath(folder))
+        m_shell.revealFile(folder);
+}
+
+SmartSuggestionsCoordinator &NoteWindowManager::smartSuggestions()
+{
+    if (!m_smartSuggestions)
+        m_smartSuggestions = new SmartSuggestionsCoordinator(*this, m_store, m_scheduler, m_defaults);
+    return *m_smartSuggestions;
 }
 
 SerialQueue &NoteWindowManager::archiveWriteQueue()

@@ -7,7 +7,6 @@
 #include "windows/services/CrashReportSource.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/PreferenceAssignment.h"
-#include "windows/launch/WelcomePicker.h"
 
 namespace {
 
@@ -20,11 +19,6 @@ Service &lentOrStandIn(Service *lent)
 }
 
 } // namespace
-
-WelcomePicker &NoteWindowManager::welcomePicker() const
-{
-    return lentOrStandIn<UnavailableWelcomePicker>(m_shell.welcomePicker);
-}
 
 OnboardingTour &NoteWindowManager::onboardingTour() const
 {

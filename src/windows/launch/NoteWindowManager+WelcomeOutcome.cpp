@@ -7,7 +7,7 @@
 #include "windows/window/WindowFadeIn.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/PreferenceAssignment.h"
-#include "windows/launch/WelcomePicker.h"
+#include "windows/services/WelcomePicker.h"
 
 #include <QtGui/QWindow>
 
@@ -41,8 +41,9 @@ void NoteWindowManager::presentWelcomePicker()
         if (self)
             self->confirmWelcomeSetup(choices, skipTour);
     };
-    m_welcomePickerOpen = welcomePicker().present(initial, std::move(actions));
-    // Without a picker nothing would ever reveal the welcome note held back for it.
+    // A harness without a picker: nothing else would reveal the welcome note held back for it.
+    m_welcomePickerOpen =
+        m_shell.welcomePicker && m_shell.welcomePicker->present(initial, std::move(actions));
     if (!m_welcomePickerOpen)
         revealDeferredWelcomeNote();
 }

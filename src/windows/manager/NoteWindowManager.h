@@ -140,6 +140,7 @@ struct ReminderAnchor;
 struct TextRange;
 class UserDefaults;
 class WelcomePicker;
+class SmartSuggestionsCoordinator;
 class WindowStackProbe;
 class WindowStacking;
 class MemoryPressureMonitor;
@@ -1881,6 +1882,10 @@ public:
     // Each made when missing, then shown in the file manager.
     void openArchivesFolder();
     void openAttachmentsFolder();
+    // The file manager, with the archive folder selected in its parent.
+    void revealArchivesFolder();
+    // The once-per-launch clutter suggestions, made on first use.
+    SmartSuggestionsCoordinator &smartSuggestions();
     // Assembles every archive whose files are still being made; the quit path waits on it.
     void finishArchivesUnderWay();
     // The record's rich text, read from the store's copy of the note when the record carries
@@ -2269,7 +2274,6 @@ private:
 
     void presentSaveFailure();
     void openFolderMakingIt(const QString &folder, const QString &failureTitle);
-    WelcomePicker &welcomePicker() const;
     OnboardingTour &onboardingTour() const;
     ContextPopoverPresenter &contextPopoverPresenter();
     // Whether sync can be turned on in this process: a lent engine that is available.
@@ -2436,6 +2440,7 @@ private:
     bool m_isExportingData = false;
     bool m_isImportingData = false;
     bool m_welcomePickerOpen = false;
+    SmartSuggestionsCoordinator *m_smartSuggestions = nullptr;
     QList<std::function<void()>> m_dueLaunchPrompts;
     // Destroyed after the stacks, which hold it by reference.
     std::unique_ptr<PeekServices> m_peek;

@@ -41,10 +41,3 @@ public:
     // Puts the picker on screen; false when there is no picker to show.
     virtual bool present(const WelcomeSetupChoices &initial, WelcomePickerActions actions) = 0;
 };
-
-// Until the picker exists.
-class UnavailableWelcomePicker final : public WelcomePicker
-{
-public:
-    bool present(const WelcomeSetupChoices &, WelcomePickerActions) override { return false; }
-};

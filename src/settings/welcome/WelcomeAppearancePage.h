@@ -1,0 +1,13 @@
+#pragma once
+
+class QRectF;
+struct WelcomePaint;
+class WelcomePickerState;
+
+// The first page's three tiles, Light, Dark and System, each a small picture of the theme
+// under a ring that marks the one chosen.
+namespace WelcomeAppearancePage {
+
+void paint(WelcomePaint &paint, const QRectF &area, WelcomePickerState &state);
+
+} // namespace WelcomeAppearancePage

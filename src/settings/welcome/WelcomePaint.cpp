@@ -1,0 +1,67 @@
+#include "settings/welcome/WelcomePaint.h"
+
+#include <QtGui/QFontDatabase>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+
+namespace WelcomeLook {
+
+QFont font(double pixelSize, QFont::Weight weight, bool monospaced)
+{
+    QFont font = monospaced ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : QFont();
+    font.setPixelSize(std::max(1, int(std::lround(pixelSize))));
+    font.setWeight(weight);
+    return font;
+}
+
+QColor white(double alpha)
+{
+    return QColor::fromRgbF(1, 1, 1, float(alpha));
+}
+
+QColor black(double alpha)
+{
+    return QColor::fromRgbF(0, 0, 0, float(alpha));
+}
+
+QColor hex(const char *sixDigits, double alpha)
+{
+    QColor color(QLatin1Char('#') + QLatin1String(sixDigits));
+    color.setAlphaF(float(alpha));
+    return color;
+}
+
+QColor pageAccent(double alpha)
+{
+    return QColor::fromRgbF(0.92f, 0.74f, 0.30f, float(alpha));
+}
+
+void roundedRect(QPainter &painter, const QRectF &rect, double radius, const QColor &fill,
+                 const QColor &border, double borderWidth)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawRoundedRect(rect, radius, radius);
+    if (borderWidth > 0 && border.alpha() > 0) {
+        const double half = borderWidth / 2;
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(border, borderWidth));
+        painter.drawRoundedRect(rect.adjusted(half, half, -half, -half), radius - half,
+                                radius - half);
+    }
+    painter.restore();
+}
+
+void centredText(QPainter &painter, const QRectF &box, const QString &text, const QFont &font,
+                 const QColor &color)
+{
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(color);
+    painter.drawText(box, Qt::AlignCenter, text);
+    painter.restore();
+}
+
+} // namespace WelcomeLook

@@ -1,0 +1,188 @@
+#include "store/search/DesktopSearchIndexer.h"
+
+#include "model/note/NoteTitles.h"
+#include "model/note/record/NoteRecord.h"
+#include "model/values/Logging.h"
+#include "platform/defaults/UserDefaults.h"
+#include "platform/time/Scheduler.h"
+#include "store/NoteStore.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QTextBoundaryFinder>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+namespace {
+
+QString lockedNoteText()
+{
+    return QCoreApplication::translate("DesktopSearch", "Locked note");
+}
+
+QString canonicalID(const QUuid &id)
+{
+    return id.toString(QUuid::WithoutBraces).toUpper();
+}
+
+// The first characters as a reader counts them, never half of one.
+QString leadingCharacters(const QString &text, int count)
+{
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    int seen = 0;
+    while (seen < count && graphemes.toNextBoundary() >= 0)
+        ++seen;
+    return seen < count ? text : text.left(graphemes.position());
+}
+
+} // namespace
+
+void SearchRetryBackoff::recordFailure(double uptime)
+{
+    const int d = consecutiveFailures;
+    const double pause = std::min(std::pow(2.0, std::min(d, 20)) * initialDelay, maximumDelay);
+    consecutiveFailures = std::min(d + 1, maximumFailures);
+    retryAfterUptime = uptime + pause;
+}
+
+DesktopSearchIndexer::DesktopSearchIndexer(DesktopSearchItems &items, Scheduler &scheduler,
+                                           UserDefaults &defaults)
+    : m_items(items)
+    , m_scheduler(scheduler)
+    , m_defaults(defaults)
+{
+    writeItems = [this](const QList<DesktopSearchItem> &batch) { return m_items.upsert(batch); };
+}
+
+double DesktopSearchIndexer::uptime() const
+{
+    return std::chrono::duration<double>(m_scheduler.clock().monotonicNow().time_since_epoch())
+        .count();
+}
+
+bool DesktopSearchIndexer::canIndexNow() const
+{
+    return !m_inFlight && uptime() >= m_backoff.retryAfterUptime;
+}
+
+void DesktopSearchIndexer::indexNotes(const QList<NoteRecord> &notes,
+                                      std::function<void(bool succeeded)> completion)
+{
+    if (notes.isEmpty()) {
+        if (completion)
+            completion(true);
+        return;
+    }
+    if (!canIndexNow())
+        return;
+    m_inFlight = true;
+    QList<QUuid> ids;
+    ids.reserve(notes.size());
+    for (const NoteRecord &note : notes)
+        ids.append(note.id);
+    runBatch(std::move(ids), 1, std::move(completion));
+}
+
+void DesktopSearchIndexer::runBatch(QList<QUuid> remaining, int batchSize,
+                                    std::function<void(bool succeeded)> completion)
+{
+    while (true) {
+        if (remaining.isEmpty() || !m_store) {
+            m_inFlight = false;
+            m_backoff = {};
+            if (completion)
+                completion(true);
+            return;
+        }
+        const qsizetype take = std::min<qsizetype>(std::max(batchSize, 1), remaining.size());
+        QList<DesktopSearchItem> batch;
+        for (qsizetype i = 0; i < take; ++i) {
+            // Read afresh: a note deleted since it was queued has no item.
+            if (const std::optional<NoteRecord> note = m_store->noteByID(remaining[i]))
+                batch.append(itemFor(*note, note->isLocked ? std::nullopt
+                                                           : m_store->redactedBodyText(*note)));
+        }
+        remaining.remove(0, take);
+        if (batch.isEmpty())
+            continue;
+        const bool written = writeItems(batch);
+        // The outcome is handled on a later turn, as an index's answer would be.
+        m_scheduler.post(this, [this, written, remaining = std::move(remaining),
+                                completion = std::move(completion)]() mutable {
+            if (!written) {
+                m_inFlight = false;
+                m_backoff.recordFailure(uptime());
+                qCCritical(lcSpotlight)
+                    << "Spotlight index failed; retries are temporarily paused: the search items"
+                    << "could not be written to" << m_items.filePath();
+                if (completion)
+                    completion(false);
+                return;
+            }
+            runBatch(std::move(remaining), laterBatchSize, std::move(completion));
+        });
+        return;
+    }
+}
+
+DesktopSearchItem DesktopSearchIndexer::itemFor(const NoteRecord &note,
+                                                const std::optional<QString> &redactedBody)
+{
+    DesktopSearchItem item;
+    item.id = canonicalID(note.id);
+    item.modifiedAt = note.modifiedAt.unixSeconds();
+    if (note.isLocked) {
+        const QString title = note.title.trimmed();
+        item.title = title.isEmpty() ? lockedNoteText() : title;
+        item.description = lockedNoteText();
+        return item;
+    }
+    if (redactedBody) {
+        item.title = note.title.trimmed();
+        if (item.title.isEmpty())
+            item.title = NoteTitles::fromBodyText(*redactedBody).value_or(u"Untitled"_qs);
+    } else {
+        item.title = note.displayTitle();
+    }
+    item.text = note.searchableTexts(redactedBody, !redactedBody);
+    item.description = leadingCharacters(item.text, descriptionLength);
+    return item;
+}
+
+void DesktopSearchIndexer::deleteItems(const QList<QUuid> &noteIDs)
+{
+    QStringList ids;
+    for (const QUuid &id : noteIDs)
+        ids.append(canonicalID(id));
+    if (!m_items.remove(ids))
+        qCCritical(lcSpotlight) << "Spotlight deindex failed: the search items could not be written";
+}
+
+void DesktopSearchIndexer::deleteAllItems()
+{
+    if (!m_items.clear())
+        qCCritical(lcSpotlight) << "Spotlight deindexAll failed: the search items could not be written";
+    m_defaults.remove(indexVersionKey);
+}
+
+void DesktopSearchIndexer::setIndexingEnabled(bool enabled, const QList<NoteRecord> &notes)
+{
+    if (!enabled) {
+        deleteAllItems();
+        return;
+    }
+    m_defaults.remove(indexVersionKey);
+    reindexIfNeeded(notes);
+}
+
+void DesktopSearchIndexer::reindexIfNeeded(const QList<NoteRecord> &notes)
+{
+    if (m_defaults.value<int>(indexVersionKey, 0) > indexVersion - 1)
+        return;
+    QPointer<DesktopSearchIndexer> self(this);
+    indexNotes(notes, [self](bool succeeded) {
+        if (!succeeded || !self)
+            return;
+        self->m_scheduler.post(self, [self] { self->m_defaults.setValue(indexVersionKey, indexVersion); });
+    });
+}

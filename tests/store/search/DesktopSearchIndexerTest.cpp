@@ -1,0 +1,196 @@
+#include "StoreFixture.h"
+#include "platform/search/DesktopSearchItems.h"
+#include "platform/search/DesktopSearchProvider.h"
+#include "store/search/DesktopSearchIndexer.h"
+
+#include <QtCore/QFileInfo>
+#include <optional>
+
+namespace {
+
+class SearchIndexerFixture : public StoreFixture
+{
+protected:
+    void SetUp() override
+    {
+        indexer = std::make_unique<DesktopSearchIndexer>(items, scheduler, defaults);
+        indexer->writeItems = [this](const QList<DesktopSearchItem> &batch) {
+            batches.append(batch.size());
+            return failWrites-- > 0 ? false : items.upsert(batch);
+        };
+        searchIndex = indexer.get();
+        startStore();
+        indexer->attach(*store);
+    }
+
+    QList<NoteRecord> addNotes(int count)
+    {
+        QList<NoteRecord> notes;
+        for (int i = 0; i < count; ++i) {
+            notes.append(note(u"note %1"_qs.arg(i)));
+            store->insertNote(notes.last());
+        }
+        return notes;
+    }
+
+    // Runs every batch the indexer posted.
+    void runBatches() { scheduler.runDue(); }
+
+    DesktopSearchItems items{QString()};
+    std::unique_ptr<DesktopSearchIndexer> indexer;
+    QList<qsizetype> batches;
+    int failWrites = 0;
+};
+
+} // namespace
+
+TEST_F(SearchIndexerFixture, AnOldVersionRebuildsInBatchesOfOneThen32AndStoresTheNewOne)
+{
+    const QList<NoteRecord> notes = addNotes(70);
+    defaults.setValue(DesktopSearchIndexer::indexVersionKey, 4);
+    indexer->reindexIfNeeded(notes);
+    EXPECT_TRUE(indexer->indexRequestInFlight());
+    EXPECT_EQ(batches, (QList<qsizetype>{1}));
+    EXPECT_EQ(defaults.value<int>(DesktopSearchIndexer::indexVersionKey, 0), 4)
+        << "the version waits for the last batch";
+    runBatches();
+    EXPECT_EQ(batches, (QList<qsizetype>{1, 32, 32, 5}));
+    EXPECT_EQ(items.size(), 70);
+    EXPECT_FALSE(indexer->indexRequestInFlight());
+    EXPECT_EQ(defaults.value<int>(DesktopSearchIndexer::indexVersionKey, 0), 5);
+
+    batches.clear();
+    indexer->reindexIfNeeded(notes);
+    EXPECT_TRUE(batches.isEmpty()) << "version 5 needs no rebuild";
+}
+
+TEST_F(SearchIndexerFixture, FailuresPauseNewRunsLongerEachTimeUpTo300Seconds)
+{
+    const QList<NoteRecord> notes = addNotes(2);
+    std::optional<bool> outcome;
+    const auto run = [&] {
+        indexer->indexNotes(notes, [&outcome](bool succeeded) { outcome = succeeded; });
+        runBatches();
+    };
+    failWrites = 100;
+    for (int failure = 0; failure < 3; ++failure) {
+        if (failure > 0)
+            scheduler.advanceSeconds(400);
+        run();
+        EXPECT_EQ(outcome, false);
+    }
+    const double uptime =
+        std::chrono::duration<double>(scheduler.clock().monotonicNow().time_since_epoch()).count();
+    const double third = indexer->backoff().retryAfterUptime;
+    EXPECT_NEAR(third - uptime, 20, 1e-6) << "20 s after the third failure";
+    EXPECT_EQ(indexer->backoff().consecutiveFailures, 3);
+    SearchRetryBackoff backoff;
+    for (int failure = 0; failure < 3; ++failure)
+        backoff.recordFailure(100);
+    EXPECT_DOUBLE_EQ(backoff.retryAfterUptime, 120);
+    for (int failure = 0; failure < 30; ++failure)
+        backoff.recordFailure(100);
+    EXPECT_DOUBLE_EQ(backoff.retryAfterUptime, 400);
+    EXPECT_EQ(backoff.consecutiveFailures, 21);
+
+    // During the pause nothing starts; after it a good run clears it.
+    batches.clear();
+    indexer->indexNotes(notes, {});
+    EXPECT_TRUE(batches.isEmpty());
+    failWrites = 0;
+    outcome.reset();
+    scheduler.advanceSeconds(400);
+    run();
+    EXPECT_EQ(outcome, true);
+    EXPECT_EQ(indexer->backoff().consecutiveFailures, 0);
+}
+
+TEST_F(SearchIndexerFixture, DeletedNotesAreSkippedAndAnEmptyListCompletesAtOnce)
+{
+    const QList<NoteRecord> notes = addNotes(3);
+    store->deleteNote(notes[0].id, false);
+    indexer->indexNotes(notes, {});
+    bool emptyDone = false;
+    indexer->indexNotes({}, [&emptyDone](bool succeeded) { emptyDone = succeeded; });
+    EXPECT_TRUE(emptyDone) << "even with a run in flight";
+    runBatches();
+    EXPECT_EQ(items.size(), 2);
+    EXPECT_FALSE(items.item(notes[0].id.toString(QUuid::WithoutBraces).toUpper()));
+}
+
+TEST_F(SearchIndexerFixture, TheStoresSavesIndexChangedNotesAndRemovalDeindexes)
+{
+    AppPreferences preferences = store->preferences();
+    preferences.spotlightIndexingEnabled = true;
+    store->setPreferences(preferences);
+    const NoteRecord grocery = note(u"grocery list"_qs);
+    store->insertNote(grocery);
+    runDebouncedSave();
+    runBatches();
+    const QString id = grocery.id.toString(QUuid::WithoutBraces).toUpper();
+    EXPECT_EQ(items.match({u"groc"_qs}), QStringList{id});
+    store->deleteNote(grocery.id, false);
+    EXPECT_TRUE(items.match({u"groc"_qs}).isEmpty());
+}
+
+TEST(DesktopSearchItem, LockedAndRedactedNotesKeepTheirWordsOut)
+{
+    NoteRecord locked;
+    locked.id = QUuid::createUuid();
+    locked.title = u"   "_qs;
+    locked.text = u"secret"_qs;
+    locked.isLocked = true;
+    const DesktopSearchItem lockedItem = DesktopSearchIndexer::itemFor(locked, std::nullopt);
+    EXPECT_EQ(lockedItem.title, u"Locked note"_qs);
+    EXPECT_EQ(lockedItem.description, u"Locked note"_qs);
+    EXPECT_TRUE(lockedItem.text.isEmpty());
+    EXPECT_EQ(lockedItem.id, locked.id.toString(QUuid::WithoutBraces).toUpper());
+
+    NoteRecord redacted;
+    redacted.id = QUuid::createUuid();
+    redacted.text = u"hidden words\nvisible line"_qs;
+    const DesktopSearchItem redactedItem =
+        DesktopSearchIndexer::itemFor(redacted, u" \nvisible line"_qs);
+    EXPECT_EQ(redactedItem.title, u"visible line"_qs);
+    EXPECT_FALSE(redactedItem.text.contains(u"hidden"));
+
+    NoteRecord unreadable;
+    unreadable.id = QUuid::createUuid();
+    unreadable.text = u"body"_qs;
+    EXPECT_EQ(DesktopSearchIndexer::itemFor(unreadable, QString()).title, u"Untitled"_qs);
+
+    NoteRecord longNote;
+    longNote.id = QUuid::createUuid();
+    longNote.text = QString(300, u'x');
+    EXPECT_EQ(DesktopSearchIndexer::itemFor(longNote, std::nullopt).description.size(), 200);
+}
+
+TEST(DesktopSearchItemsTable, EveryTermMatchesNewestFirstAndTheFileIsPrivate)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"search-items.json"_qs);
+    DesktopSearchItems items(file);
+    items.upsert({{u"A"_qs, u"Grocery list"_qs, u"milk"_qs, u"milk eggs"_qs, 10},
+                  {u"B"_qs, u"Groceries"_qs, u"eggs"_qs, u"eggs bread"_qs, 20},
+                  {u"C"_qs, u"Work"_qs, u""_qs, u"meeting"_qs, 30}});
+    EXPECT_EQ(items.match({u"groc"_qs}), (QStringList{u"B"_qs, u"A"_qs}));
+    EXPECT_EQ(items.match({u"GROC"_qs, u"milk"_qs}), QStringList{u"A"_qs});
+    EXPECT_TRUE(items.match({}).isEmpty());
+    EXPECT_EQ(QFileInfo(file).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+    DesktopSearchItems reloaded(file);
+    reloaded.load();
+    EXPECT_EQ(reloaded.size(), 3);
+    ASSERT_TRUE(reloaded.item(u"B"_qs));
+    EXPECT_EQ(reloaded.item(u"B"_qs)->text, u"eggs bread"_qs);
+
+    std::optional<QUuid> opened;
+    DesktopSearchProvider provider(reloaded, [&opened](const QUuid &id) { opened = id; });
+    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    reloaded.upsert({{id, u"Trip"_qs, u"passport"_qs, u"passport"_qs, 40}});
+    const QList<QVariantMap> metas = provider.metasFor({id, u"missing"_qs});
+    ASSERT_EQ(metas.size(), 1);
+    EXPECT_EQ(metas[0].value(u"name"_qs).toString(), u"Trip"_qs);
+    provider.activate(id);
+    EXPECT_EQ(opened, QUuid::fromString(id));
+    EXPECT_EQ(provider.matchesFor(u"pass"_qs).size(), 1);
+}
