@@ -57,7 +57,7 @@ windows_before=$(xdotool search --onlyvisible --pid "$MIRVO_PID" --name '' | wc 
 xdotool mousemove --window "$icon" 11 11 click 1
 e2e_wait_for "[ \"\$(xdotool search --onlyvisible --pid $MIRVO_PID --name '' | wc -l)\" -gt $windows_before ]" ||
     e2e_fail "the tray menu did not open"
-e2e_press Up Up Right Down Return
+e2e_press Up Up Right Down Down Return
 e2e_wait_for 'jq -e ".hasSeenOnboarding == false and .hasChosenDefaultTheme == false" "$(e2e_data_folder)/preferences.json" >/dev/null' ||
     e2e_fail "Restart Tour did not clear the tour's flags: $(cat "$(e2e_data_folder)/preferences.json")"
 e2e_wait_for '[ "$(jq "[.notes[] | select(.title == \"Welcome\" and .isOpen)] | length" "$(e2e_notes_file)")" -eq 1 ]' ||

@@ -247,8 +247,31 @@ e2e_unplug_monitor_r() { xrandr --delmonitor R; }
 # A shell of its own waits for the program and writes its exit status to a file: the script's
 # own shell, which forks thousands of commands meanwhile, has lost its record of the program on a
 # busy machine ("wait_for: No record of process") and gone on before the program had ended.
+# Past the first run unless the script asks for it: preferences that say nothing of the welcome
+# window are taken to be those of a user who has been through it, the tour and the sync offer.
+e2e_past_first_run()
+{
+    local file
+    file="$(e2e_data_folder)/preferences.json"
+    [ "${E2E_FIRST_LAUNCH:-0}" != 1 ] && [ -f "$file" ] || return 0
+    jq -e 'has("hasChosenDefaultTheme")' "$file" >/dev/null 2>&1 && return 0
+    jq '. + {hasChosenDefaultTheme: true}
+          + (if has("hasSeenOnboarding") then {} else {hasSeenOnboarding: true} end)
+          + (if has("hasSeenICloudPrompt") then {} else {hasSeenICloudPrompt: true} end)' \
+        "$file" >"$file.new" 2>/dev/null && cat "$file.new" >"$file"
+    rm -f "$file.new"
+    # The sync offer was made on this computer too; the files stay their owner's.
+    local settings="$XDG_CONFIG_HOME/Mirvo/Mirvo.ini"
+    if [ ! -e "$settings" ]; then
+        mkdir -p "${settings%/*}"
+        printf '[General]\nmirvo.webCloudKitConsentGateVersion=1\n' >"$settings"
+        chown -R --reference="$XDG_CONFIG_HOME" "${settings%/*}"
+    fi
+}
+
 e2e_start_mirvo()
 {
+    e2e_past_first_run
     MIRVO_LOG="$E2E_ROOT/mirvo.log"
     touch "$MIRVO_LOG"
     MIRVO_LOG_START=$(stat -c %s "$MIRVO_LOG")
