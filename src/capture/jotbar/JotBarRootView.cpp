@@ -20,6 +20,7 @@
 #include "widgets/jot/JotReminderMenuLook.h"
 #include "widgets/jot/JotSchemeColors.h"
 
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QLabel>
@@ -59,7 +60,7 @@ JotBarRootView::JotBarRootView(JotBarViewModel &model, Scheduler &scheduler, Act
                                QWidget *parent)
     : QWidget(parent), m_model(model), m_scheduler(scheduler), m_actions(std::move(actions)),
       m_input(new JotBarInput(this)), m_chip(new QPushButton(this)),
-      m_alarm(barButton(QStringLiteral("◷"), tr("Reminder"), this)),
+      m_alarm(barButton(QStringLiteral("◷"), tr("Set reminder"), this)),
       m_submit(barButton(QStringLiteral("↵"), tr("Add jot"), this)),
       m_hints(new JotHintRow(this)), m_confirmation(new QLabel(this)),
       m_destinations(new JotDestinationDropdownView(model, this)),
@@ -78,7 +79,9 @@ JotBarRootView::JotBarRootView(JotBarViewModel &model, Scheduler &scheduler, Act
     };
     m_chip->setFlat(true);
     m_chip->setFocusPolicy(Qt::NoFocus);
-    m_chip->setAccessibleName(tr("Destination note"));
+    m_chip->setAccessibleDescription(tr("Change which note this jot is added to"));
+    m_chip->setToolTip(tr("Change destination"));
+    m_submit->setToolTip(tr("Add jot"));
     m_confirmation->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
     QFont confirmationFont = m_confirmation->font();
     confirmationFont.setPixelSize(14); // 14.28 to the whole pixel
@@ -163,6 +166,7 @@ void JotBarRootView::refresh()
     const bool confirmed = m_model.confirmation().has_value();
     const JotBarSurface surface = m_model.openSurface();
     m_chip->setText(m_model.destinationTitle() + QStringLiteral("  ▾"));
+    applyButtonTexts();
     m_confirmation->setText(confirmationText());
     m_confirmation->setAccessibleName(confirmed ? spokenConfirmation() : tr("Jot added"));
 
@@ -204,6 +208,18 @@ void JotBarRootView::refresh()
     update();
     m_destinations->update();
     m_reminders->update();
+}
+
+void JotBarRootView::applyButtonTexts()
+{
+    m_chip->setAccessibleName(tr("Destination: %1").arg(m_model.destinationTitle()));
+    const QString reminder =
+        m_model.pendingReminder() ? tr("Reminder set") : tr("Set reminder");
+    m_alarm->setAccessibleName(reminder);
+    m_alarm->setToolTip(reminder);
+    m_submit->setAccessibleDescription(m_model.draftText().trimmed().isEmpty()
+                                           ? tr("Type a jot before adding")
+                                           : tr("Adds this jot to the selected note"));
 }
 
 void JotBarRootView::place()
@@ -259,4 +275,46 @@ void JotBarRootView::paintEvent(QPaintEvent *)
     painter.fillPath(shape, fill);
     painter.setPen(QPen(palette().color(QPalette::Mid), 0.8925));
     painter.drawPath(shape);
+}
+
+bool JotBarRootView::isDragSurface(QPointF at) const
+{
+    // Presses the bar's controls leave reach here; the confirmation card stays put.
+    if (m_model.confirmation())
+        return false;
+    return barRect().contains(at) || (m_hints->isVisible() && m_hints->geometry().contains(at.toPoint()));
+}
+
+void JotBarRootView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !isDragSurface(event->position())) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    m_dragFrom = event->globalPosition();
+    setCursor(Qt::ClosedHandCursor);
+    if (m_actions.dragStarted)
+        m_actions.dragStarted();
+}
+
+void JotBarRootView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_dragFrom) {
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    if (m_actions.dragChanged)
+        m_actions.dragChanged(event->globalPosition() - *m_dragFrom);
+}
+
+void JotBarRootView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!m_dragFrom || event->button() != Qt::LeftButton) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    m_dragFrom.reset();
+    unsetCursor();
+    if (m_actions.dragEnded)
+        m_actions.dragEnded();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QtCore/QPointF>
 #include <QtWidgets/QWidget>
 #include <functional>
+#include <optional>
 
 class JotBarInput;
 class JotBarViewModel;
@@ -30,6 +32,10 @@ public:
         std::function<void()> toggleReminders;
         std::function<void(bool submitNow)> setCustomReminder;
         std::function<void(int confirmAction)> confirm;
+        // A press on the bar's background or its key hints drags the panel.
+        std::function<void()> dragStarted;
+        std::function<void(QPointF offset)> dragChanged;
+        std::function<void()> dragEnded;
     };
 
     JotBarRootView(JotBarViewModel &model, Scheduler &scheduler, Actions actions,
@@ -39,6 +45,9 @@ public:
     QLabel *confirmationLabel() const { return m_confirmation; }
     JotDestinationDropdownView *destinationDropdown() const { return m_destinations; }
     QPushButton *destinationChip() const { return m_chip; }
+    QPushButton *reminderButton() const { return m_alarm; }
+    QPushButton *addButton() const { return m_submit; }
+    JotHintRow *hintRow() const { return m_hints; }
     // The text the confirmation row reads: "Added to Beta", with the reminder after it.
     QString confirmationText() const;
     // The same for a screen reader, on one line: "Added to Beta. Added with reminder · …".
@@ -49,8 +58,13 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    bool isDragSurface(QPointF at) const;
+    void applyButtonTexts();
     void applyPalette();
     void place();
     QRectF barRect() const;
@@ -69,4 +83,5 @@ private:
     JotReminderDropdownView *m_reminders;
     JotReminderConfirmView *m_confirm;
     JotCustomReminderPicker *m_picker = nullptr;
+    std::optional<QPointF> m_dragFrom;
 };

@@ -6,12 +6,16 @@
 #include "capture/jotbar/JotBarPanelController.h"
 #include "capture/jotbar/JotBarRootView.h"
 #include "capture/jotbar/JotReminderDropdownView.h"
+#include "capture/jotbar/JotHintRow.h"
 #include "model/note/record/NoteRecord.h"
+#include "platform/desktop/DisplayNumber.h"
+#include "platform/desktop/ScreenSpace.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -241,4 +245,80 @@ TEST_F(JotBarPanelControllerTest, OpenedAgainWhileFadingTheBarStaysAndReduceMoti
     const bool hiddenAtOnce = !controller.isVisible();
     AccessibilitySettings::setReduceMotion(false);
     EXPECT_TRUE(hiddenAtOnce);
+}
+
+namespace {
+
+// The pointer's screen position, fixed when the press starts: the widget moves under it.
+void mouse(QWidget *widget, QEvent::Type type, QPoint global)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, widget->mapFromGlobal(global), global, Qt::LeftButton, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+void drag(QWidget *widget, QPoint from, QPoint by)
+{
+    const QPoint start = widget->mapToGlobal(from);
+    mouse(widget, QEvent::MouseButtonPress, start);
+    mouse(widget, QEvent::MouseMove, start + by / 2);
+    mouse(widget, QEvent::MouseMove, start + by);
+    mouse(widget, QEvent::MouseButtonRelease, start + by);
+}
+
+} // namespace
+
+TEST_F(JotBarPanelControllerTest, ADraggedBarComesBackWhereItWasDroppedAndToItsDisplayAfterAChange)
+{
+    JotBarPanelController &controller = openBar({note(u"Alpha"_s, {100, 100, 300, 300})});
+    QWidget *panel = controller.panel();
+    JotBarRootView *root = controller.rootView();
+    const QPoint opened = panel->pos();
+    EXPECT_FALSE(controller.lastBarAnchor()) << "only a drag sets the place";
+
+    // The bar's background, left of the input, is a drag surface.
+    drag(root, QPoint(40, 50), QPoint(-60, -45));
+    EXPECT_EQ(panel->pos(), opened + QPoint(-60, -45));
+    const Rect dropped = ScreenSpace::fromQt(QRectF(panel->geometry()));
+    ASSERT_TRUE(controller.lastBarAnchor());
+    EXPECT_EQ(*controller.lastBarAnchor(), (Point{dropped.minX(), dropped.maxY()}));
+    EXPECT_EQ(controller.lastBarDisplayID(), DisplayNumber::forName(panel->screen()->name()));
+
+    // So do the key hints under it; a press that does not move stores the same place.
+    const QPoint onHints = root->hintRow()->geometry().center();
+    drag(root, onHints, QPoint(25, 10));
+    EXPECT_EQ(panel->pos(), opened + QPoint(-35, -35));
+    drag(root, onHints, QPoint());
+    const Rect still = ScreenSpace::fromQt(QRectF(panel->geometry()));
+    EXPECT_EQ(*controller.lastBarAnchor(), (Point{still.minX(), still.maxY()}));
+
+    controller.hideNow();
+    controller.show();
+    EXPECT_EQ(panel->pos(), opened + QPoint(-35, -35)) << "reopened where it was dropped";
+
+    // Pushed off every display, it returns to its anchor.
+    panel->move(-5000, -5000);
+    controller.repositionForDisplayChange();
+    EXPECT_EQ(panel->pos(), opened + QPoint(-35, -35));
+}
+
+TEST_F(JotBarPanelControllerTest, TheBarsButtonsSayWhatTheyDoForTheDraftAndReminderAtHand)
+{
+    JotBarPanelController &controller = openBar({note(u"Alpha"_s, {100, 100, 300, 300})});
+    JotBarRootView *root = controller.rootView();
+    EXPECT_EQ(root->destinationChip()->accessibleName(), u"Destination: Alpha"_s);
+    EXPECT_EQ(root->destinationChip()->accessibleDescription(),
+              u"Change which note this jot is added to"_s);
+    EXPECT_EQ(root->addButton()->accessibleDescription(), u"Type a jot before adding"_s);
+    EXPECT_EQ(root->reminderButton()->accessibleName(), u"Set reminder"_s);
+
+    type(u"  "_s);
+    EXPECT_EQ(root->addButton()->accessibleDescription(), u"Type a jot before adding"_s);
+    type(u"milk"_s);
+    EXPECT_EQ(root->addButton()->accessibleDescription(),
+              u"Adds this jot to the selected note"_s);
+    model().setPendingReminder(Date(launchTime + 3600), std::nullopt, false);
+    EXPECT_EQ(root->reminderButton()->accessibleName(), u"Reminder set"_s);
+    EXPECT_EQ(root->reminderButton()->toolTip(), u"Reminder set"_s);
 }
