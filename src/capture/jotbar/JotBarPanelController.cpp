@@ -138,6 +138,7 @@ void JotBarPanelController::ensurePanel()
     actions.dragStarted = [this] { moveDragStarted(); };
     actions.dragChanged = [this](QPointF offset) { moveDragChanged(offset); };
     actions.dragEnded = [this] { moveDragEnded(); };
+    actions.closeConfirmation = [this] { dismiss(); };
     m_root = new JotBarRootView(m_model, m_scheduler, std::move(actions));
     m_panel->setContent(m_root);
     connect(m_root->input(), &JotBarInput::edited, this, [this] { noteActivity(); });

@@ -20,17 +20,31 @@
 #include "widgets/jot/JotReminderMenuLook.h"
 #include "widgets/jot/JotSchemeColors.h"
 
+#include <QtGui/QFontMetricsF>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr double margin = 35.7;
 constexpr double barWidth = 571.2;
 constexpr double buttonSize = 35.7;
+
+// The confirmation card: check mark, text column, close button, in one row.
+constexpr double confirmationHeight = 49.98;
+constexpr double confirmationLeading = 17.85;
+constexpr double confirmationTrailing = 10.71;
+constexpr double confirmationSpacing = 11.6025;
+constexpr double checkMarkSize = 19.635;
+constexpr double closeSize = 24.99;
+constexpr double confirmationTextMaxWidth = 303.45;
+const QColor checkMarkGreen = QColor::fromRgbF(0.31f, 0.73f, 0.45f);
 
 double barHeight(int lines)
 {
@@ -54,6 +68,24 @@ QPushButton *barButton(const QString &glyph, const QString &name, QWidget *paren
     return button;
 }
 
+// A white tick on a green disc.
+void paintCheckMark(QPainter &painter, const QRectF &box)
+{
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(checkMarkGreen);
+    painter.drawEllipse(box);
+    QPainterPath tick;
+    tick.moveTo(box.left() + box.width() * 0.28, box.top() + box.height() * 0.52);
+    tick.lineTo(box.left() + box.width() * 0.44, box.top() + box.height() * 0.67);
+    tick.lineTo(box.left() + box.width() * 0.73, box.top() + box.height() * 0.36);
+    painter.setPen(QPen(Qt::white, box.width() * 0.11, Qt::SolidLine, Qt::RoundCap,
+                        Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(tick);
+    painter.restore();
+}
+
 } // namespace
 
 JotBarRootView::JotBarRootView(JotBarViewModel &model, Scheduler &scheduler, Actions actions,
@@ -63,6 +95,7 @@ JotBarRootView::JotBarRootView(JotBarViewModel &model, Scheduler &scheduler, Act
       m_alarm(barButton(QStringLiteral("◷"), tr("Set reminder"), this)),
       m_submit(barButton(QStringLiteral("↵"), tr("Add jot"), this)),
       m_hints(new JotHintRow(this)), m_confirmation(new QLabel(this)),
+      m_close(new PlainSymbolButton(QStringLiteral("xmark"), 9.8175, tr("Dismiss"), this)),
       m_destinations(new JotDestinationDropdownView(model, this)),
       m_reminders(new JotReminderDropdownView(model, this)),
       m_confirm(new JotReminderConfirmView(
@@ -83,6 +116,7 @@ JotBarRootView::JotBarRootView(JotBarViewModel &model, Scheduler &scheduler, Act
     m_chip->setToolTip(tr("Change destination"));
     m_submit->setToolTip(tr("Add jot"));
     m_confirmation->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+    m_confirmation->setTextFormat(Qt::RichText);
     QFont confirmationFont = m_confirmation->font();
     confirmationFont.setPixelSize(14); // 14.28 to the whole pixel
     confirmationFont.setWeight(QFont::DemiBold);
@@ -90,6 +124,11 @@ JotBarRootView::JotBarRootView(JotBarViewModel &model, Scheduler &scheduler, Act
     connect(m_chip, &QPushButton::clicked, this, [this] { m_actions.toggleDestinations(); });
     connect(m_alarm, &QPushButton::clicked, this, [this] { m_actions.toggleReminders(); });
     connect(m_submit, &QPushButton::clicked, this, [this] { m_actions.submit(); });
+    m_close->setFocusPolicy(Qt::NoFocus);
+    connect(m_close, &QAbstractButton::clicked, this, [this] {
+        if (m_actions.closeConfirmation)
+            m_actions.closeConfirmation();
+    });
     connect(m_input, &QPlainTextEdit::textChanged, this,
             [this] { m_model.setDraftText(m_input->toPlainText()); });
     connect(m_input, &JotBarInput::linesChanged, this,
@@ -127,11 +166,46 @@ QString JotBarRootView::spokenConfirmation() const
     return text;
 }
 
+QAbstractButton *JotBarRootView::confirmationCloseButton() const
+{
+    return m_close;
+}
+
 QRectF JotBarRootView::barRect() const
 {
-    const double height =
-        m_model.confirmation() ? 49.98 : barHeight(m_model.lineCount());
-    return QRectF(margin, margin, barWidth, height);
+    if (!m_model.confirmation())
+        return QRectF(margin, margin, barWidth, barHeight(m_model.lineCount()));
+    const double width = confirmationLeading + checkMarkSize + confirmationSpacing +
+                         m_confirmationTextWidth + confirmationSpacing + closeSize +
+                         confirmationTrailing;
+    return QRectF((this->width() - width) / 2, margin, width, confirmationHeight);
+}
+
+void JotBarRootView::showConfirmation()
+{
+    const QStringList lines = confirmationText().split(u'\n');
+    const QFont firstFont = m_confirmation->font();
+    QFont secondFont = firstFont;
+    secondFont.setPixelSize(11); // 10.71 to the whole pixel
+    secondFont.setWeight(QFont::Normal);
+    const QFontMetricsF first(firstFont);
+    const QFontMetricsF second(secondFont);
+    // A long title is cut at its tail; the column grows no wider.
+    const QString title =
+        first.elidedText(lines.value(0), Qt::ElideRight, confirmationTextMaxWidth);
+    double width = first.horizontalAdvance(title);
+    QString html = u"<div>"_s + title.toHtmlEscaped() + u"</div>"_s;
+    if (lines.size() > 1) {
+        const auto &info = m_model.confirmation();
+        const QColor colour = info && info->reminderDate
+                                  ? palette().color(QPalette::ButtonText)
+                                  : JotSchemeColors::secondary(appIsInDarkMode());
+        width = std::max(width, second.horizontalAdvance(lines.at(1)));
+        html += u"<div style=\"font-size:11px; font-weight:400; color:%1\">%2</div>"_s.arg(
+            colour.name(), lines.at(1).toHtmlEscaped());
+    }
+    m_confirmationTextWidth = std::min(std::ceil(width) + 1, confirmationTextMaxWidth);
+    m_confirmation->setText(html);
 }
 
 void JotBarRootView::applyPalette()
@@ -167,7 +241,8 @@ void JotBarRootView::refresh()
     const JotBarSurface surface = m_model.openSurface();
     m_chip->setText(m_model.destinationTitle() + QStringLiteral("  ▾"));
     applyButtonTexts();
-    m_confirmation->setText(confirmationText());
+    if (confirmed)
+        showConfirmation();
     m_confirmation->setAccessibleName(confirmed ? spokenConfirmation() : tr("Jot added"));
 
     const auto &pending = m_model.pendingReminder();
@@ -194,6 +269,7 @@ void JotBarRootView::refresh()
                          static_cast<QWidget *>(m_alarm), static_cast<QWidget *>(m_submit)})
         bar->setVisible(!confirmed);
     m_confirmation->setVisible(confirmed);
+    m_close->setVisible(confirmed);
     m_hints->setVisible(!confirmed && surface == JotBarSurface::none);
     m_destinations->setVisible(!confirmed && surface == JotBarSurface::destination);
     m_reminders->setVisible(!confirmed && surface == JotBarSurface::reminder);
@@ -242,7 +318,13 @@ void JotBarRootView::place()
     }
     m_input->setGeometry(bar.left() + 20, bar.top(), std::max(40, inputRight - bar.left() - 20),
                          bar.height());
-    m_confirmation->setGeometry(bar.adjusted(18, 0, -11, 0));
+    const QRectF card = barRect();
+    const double textLeft = card.left() + confirmationLeading + checkMarkSize + confirmationSpacing;
+    m_confirmation->setGeometry(QRectF(textLeft, card.top(), m_confirmationTextWidth,
+                                       card.height()).toRect());
+    m_close->setGeometry(QRectF(card.right() - confirmationTrailing - closeSize,
+                                card.center().y() - closeSize / 2, closeSize, closeSize)
+                             .toRect());
 
     const QRect under(bar.left(), bar.bottom() + 1, bar.width(), height() - bar.bottom() - 40);
     m_hints->setGeometry(under.left(), under.top(), under.width(), 39);
@@ -275,6 +357,10 @@ void JotBarRootView::paintEvent(QPaintEvent *)
     painter.fillPath(shape, fill);
     painter.setPen(QPen(palette().color(QPalette::Mid), 0.8925));
     painter.drawPath(shape);
+    if (m_model.confirmation())
+        paintCheckMark(painter, QRectF(barRect().left() + confirmationLeading,
+                                       barRect().center().y() - checkMarkSize / 2,
+                                       checkMarkSize, checkMarkSize));
 }
 
 bool JotBarRootView::isDragSurface(QPointF at) const

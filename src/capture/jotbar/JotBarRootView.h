@@ -13,6 +13,8 @@ class JotHintRow;
 class JotReminderConfirmView;
 class JotReminderDropdownView;
 class JotReminderPill;
+class PlainSymbolButton;
+class QAbstractButton;
 class QLabel;
 class QPushButton;
 class Scheduler;
@@ -36,6 +38,8 @@ public:
         std::function<void()> dragStarted;
         std::function<void(QPointF offset)> dragChanged;
         std::function<void()> dragEnded;
+        // The confirmation's close button: ends it early.
+        std::function<void()> closeConfirmation;
     };
 
     JotBarRootView(JotBarViewModel &model, Scheduler &scheduler, Actions actions,
@@ -48,6 +52,9 @@ public:
     QPushButton *reminderButton() const { return m_alarm; }
     QPushButton *addButton() const { return m_submit; }
     JotHintRow *hintRow() const { return m_hints; }
+    QAbstractButton *confirmationCloseButton() const;
+    // The bar, or in its place the confirmation card at the width its text needs.
+    QRectF barRect() const;
     // The text the confirmation row reads: "Added to Beta", with the reminder after it.
     QString confirmationText() const;
     // The same for a screen reader, on one line: "Added to Beta. Added with reminder · …".
@@ -67,7 +74,7 @@ private:
     void applyButtonTexts();
     void applyPalette();
     void place();
-    QRectF barRect() const;
+    void showConfirmation();
 
     JotBarViewModel &m_model;
     Scheduler &m_scheduler;
@@ -78,6 +85,8 @@ private:
     QPushButton *m_submit;
     JotHintRow *m_hints;
     QLabel *m_confirmation;
+    PlainSymbolButton *m_close;
+    double m_confirmationTextWidth = 0;
     JotReminderPill *m_pill = nullptr;
     JotDestinationDropdownView *m_destinations;
     JotReminderDropdownView *m_reminders;

@@ -322,3 +322,38 @@ TEST_F(JotBarPanelControllerTest, TheBarsButtonsSayWhatTheyDoForTheDraftAndRemin
     EXPECT_EQ(root->reminderButton()->accessibleName(), u"Reminder set"_s);
     EXPECT_EQ(root->reminderButton()->toolTip(), u"Reminder set"_s);
 }
+
+TEST_F(JotBarPanelControllerTest, TheConfirmationCardIsAsWideAsItsTextCentredAndItsCrossEndsIt)
+{
+    const NoteRecord shortTitle = note(u"Hi"_s, {100, 100, 300, 300});
+    const NoteRecord longTitle = note(QString(120, u'W'), {500, 100, 300, 300});
+    JotBarPanelController &controller = openBar({shortTitle, longTitle});
+    JotBarRootView *root = controller.rootView();
+    const double barWidth = root->barRect().width();
+
+    model().chooseDestination(shortTitle.id);
+    type(u"one"_s);
+    press(Qt::Key_Return);
+    ASSERT_FALSE(model().isIdle());
+    const QRectF narrow = root->barRect();
+    EXPECT_LT(narrow.width(), barWidth / 2);
+    EXPECT_NEAR(narrow.center().x(), root->width() / 2.0, 1);
+    EXPECT_NEAR(narrow.height(), 49.98, 0.01);
+    QAbstractButton *cross = root->confirmationCloseButton();
+    ASSERT_TRUE(cross->isVisible());
+    EXPECT_TRUE(narrow.contains(QRectF(cross->geometry())));
+    cross->click();
+    scheduler.advanceSeconds(JotBarPanelController::fadeSeconds + 0.01);
+    EXPECT_FALSE(controller.isVisible()) << "closed before its 1.6 s";
+
+    controller.show();
+    model().chooseDestination(longTitle.id);
+    type(u"two"_s);
+    press(Qt::Key_Return);
+    ASSERT_FALSE(model().isIdle());
+    // The title is cut: the text column stops at 303.45.
+    const double row = 96.39; // paddings, check mark, spacings and the cross
+    EXPECT_LE(root->barRect().width(), 303.45 + row + 0.01);
+    EXPECT_GT(root->barRect().width(), 250 + row);
+    EXPECT_LT(root->confirmationLabel()->width(), 304);
+}
