@@ -3,6 +3,7 @@
 #include "capture/jotbar/JotBarInput.h"
 #include "capture/jotbar/JotBarViewModel.h"
 #include "capture/jotbar/JotHintRow.h"
+#include "capture/jotbar/JotIdentityDot.h"
 #include "capture/jotbar/JotCustomReminderPicker.h"
 #include "capture/jotbar/JotDestinationDropdownView.h"
 #include "capture/jotbar/JotReminderConfirmView.h"
@@ -91,7 +92,8 @@ void paintCheckMark(QPainter &painter, const QRectF &box)
 JotBarRootView::JotBarRootView(JotBarViewModel &model, Scheduler &scheduler, Actions actions,
                                QWidget *parent)
     : QWidget(parent), m_model(model), m_scheduler(scheduler), m_actions(std::move(actions)),
-      m_input(new JotBarInput(this)), m_chip(new QPushButton(this)),
+      m_dot(new JotIdentityDot(scheduler, this)), m_input(new JotBarInput(this)),
+      m_chip(new QPushButton(this)),
       m_alarm(barButton(QStringLiteral("◷"), tr("Set reminder"), this)),
       m_submit(barButton(QStringLiteral("↵"), tr("Add jot"), this)),
       m_hints(new JotHintRow(this)), m_confirmation(new QLabel(this)),
@@ -222,6 +224,7 @@ void JotBarRootView::applyPalette()
     pal.setColor(QPalette::ButtonText, colors.accent.toQColor());
     pal.setColor(QPalette::Highlight, colors.accentSelectedFill.toQColor());
     pal.setColor(QPalette::HighlightedText, colors.accentText.toQColor());
+    m_dot->setColor(colors.identity.toQColor());
     if (pal == palette())
         return;
     setPalette(pal);
@@ -269,6 +272,8 @@ void JotBarRootView::refresh()
                          static_cast<QWidget *>(m_alarm), static_cast<QWidget *>(m_submit)})
         bar->setVisible(!confirmed);
     m_confirmation->setVisible(confirmed);
+    m_dot->setVisible(!confirmed);
+    m_dot->setAnimating(m_model.isBarOnScreen() && !confirmed);
     m_close->setVisible(confirmed);
     m_hints->setVisible(!confirmed && surface == JotBarSurface::none);
     m_destinations->setVisible(!confirmed && surface == JotBarSurface::destination);
@@ -316,8 +321,12 @@ void JotBarRootView::place()
                             pill.height());
         inputRight = m_pill->x() - 8;
     }
-    m_input->setGeometry(bar.left() + 20, bar.top(), std::max(40, inputRight - bar.left() - 20),
-                         bar.height());
+    const double dotFrame = 28.56;
+    m_dot->setGeometry(QRectF(bar.left() + 16.065, bar.center().y() - dotFrame / 2, dotFrame,
+                              dotFrame)
+                           .toRect());
+    const int inputLeft = m_dot->geometry().right() + 11;
+    m_input->setGeometry(inputLeft, bar.top(), std::max(40, inputRight - inputLeft), bar.height());
     const QRectF card = barRect();
     const double textLeft = card.left() + confirmationLeading + checkMarkSize + confirmationSpacing;
     m_confirmation->setGeometry(QRectF(textLeft, card.top(), m_confirmationTextWidth,

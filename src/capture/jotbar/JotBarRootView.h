@@ -10,6 +10,7 @@ class JotBarViewModel;
 class JotCustomReminderPicker;
 class JotDestinationDropdownView;
 class JotHintRow;
+class JotIdentityDot;
 class JotReminderConfirmView;
 class JotReminderDropdownView;
 class JotReminderPill;
@@ -52,6 +53,7 @@ public:
     QPushButton *reminderButton() const { return m_alarm; }
     QPushButton *addButton() const { return m_submit; }
     JotHintRow *hintRow() const { return m_hints; }
+    JotIdentityDot *identityDot() const { return m_dot; }
     QAbstractButton *confirmationCloseButton() const;
     // The bar, or in its place the confirmation card at the width its text needs.
     QRectF barRect() const;
@@ -79,6 +81,7 @@ private:
     JotBarViewModel &m_model;
     Scheduler &m_scheduler;
     Actions m_actions;
+    JotIdentityDot *m_dot;
     JotBarInput *m_input;
     QPushButton *m_chip;
     QPushButton *m_alarm;

@@ -7,7 +7,9 @@
 #include "capture/jotbar/JotBarRootView.h"
 #include "capture/jotbar/JotReminderDropdownView.h"
 #include "capture/jotbar/JotHintRow.h"
+#include "capture/jotbar/JotIdentityDot.h"
 #include "model/note/record/NoteRecord.h"
+#include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/DisplayNumber.h"
 #include "platform/desktop/ScreenSpace.h"
 
@@ -356,4 +358,46 @@ TEST_F(JotBarPanelControllerTest, TheConfirmationCardIsAsWideAsItsTextCentredAnd
     EXPECT_LE(root->barRect().width(), 303.45 + row + 0.01);
     EXPECT_GT(root->barRect().width(), 250 + row);
     EXPECT_LT(root->confirmationLabel()->width(), 304);
+}
+
+TEST(JotIdentityDotPulse, ShrinksAndFadesOnceEvery1Point8SecondsByTheClockAlone)
+{
+    struct Case
+    {
+        double seconds;
+        double scale;
+        double opacity;
+    };
+    for (const Case &c : {Case{0, 1, 1}, Case{0.45, 0.93, 0.775}, Case{0.9, 0.86, 0.55},
+                          Case{1.8, 1, 1}, Case{1.8 * 1000 + 0.9, 0.86, 0.55}}) {
+        const JotIdentityDot::Look look = JotIdentityDot::pulseAt(c.seconds);
+        EXPECT_NEAR(look.scale, c.scale, 1e-6) << c.seconds;
+        EXPECT_NEAR(look.opacity, c.opacity, 1e-6) << c.seconds;
+    }
+}
+
+TEST_F(JotBarPanelControllerTest, TheIdentityDotPulsesOnlyWhileTheBarIsOnScreenWithoutReduceMotion)
+{
+    JotBarPanelController &controller = openBar({note(u"Alpha"_s, {100, 100, 300, 300})});
+    JotIdentityDot *dot = controller.rootView()->identityDot();
+    ASSERT_TRUE(dot->isPulsing());
+    // 700000001.1 s lies 0.9 s into its 1.8 s period: the smallest, faintest point.
+    scheduler.advanceSeconds(1.1);
+    EXPECT_NEAR(dot->look().scale, 0.86, 1e-3);
+    EXPECT_NEAR(dot->look().opacity, 0.55, 1e-3);
+
+    AccessibilitySettings::setReduceMotion(true);
+    scheduler.advanceSeconds(0.05);
+    const bool stillWithReduceMotion = !dot->isPulsing() && dot->look().scale == 1;
+    controller.hideNow();
+    controller.show();
+    const bool stillOnReopening = !dot->isPulsing();
+    AccessibilitySettings::setReduceMotion(false);
+    EXPECT_TRUE(stillWithReduceMotion);
+    EXPECT_TRUE(stillOnReopening);
+
+    controller.hideNow();
+    EXPECT_FALSE(dot->isPulsing()) << "off screen";
+    controller.show();
+    EXPECT_TRUE(dot->isPulsing());
 }
