@@ -290,6 +290,7 @@ void JotBarPanelController::show()
         VirtualDesktops::system().setOnAllDesktops(*handle, true);
     m_panel->raise();
     m_panel->activateWindow();
+    m_root->playEntrance();
     focusInput();
     relayout();
     if (m_presses.isAvailable() && !m_watchingPresses) {
@@ -323,6 +324,8 @@ void JotBarPanelController::dismiss()
 
 void JotBarPanelController::hide()
 {
+    if (m_root)
+        m_root->finishEntrance();
     if (!m_panel || AccessibilitySettings::reduceMotion()) {
         hideNow();
         if (m_panel)

@@ -15,6 +15,7 @@
 #include "model/jots/JotBarPanelLayout.h"
 #include "model/reminders/ReminderConfirmDateText.h"
 #include "model/reminders/ReminderDateTexts.h"
+#include "model/values/TimingCurves.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Scheduler.h"
@@ -27,6 +28,7 @@
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -176,7 +178,7 @@ QAbstractButton *JotBarRootView::confirmationCloseButton() const
 QRectF JotBarRootView::barRect() const
 {
     if (!m_model.confirmation())
-        return QRectF(margin, margin, barWidth, barHeight(m_model.lineCount()));
+        return QRectF(margin, margin + m_barRise, barWidth, barHeight(m_model.lineCount()));
     const double width = confirmationLeading + checkMarkSize + confirmationSpacing +
                          m_confirmationTextWidth + confirmationSpacing + closeSize +
                          confirmationTrailing;
@@ -336,7 +338,7 @@ void JotBarRootView::place()
                              .toRect());
 
     const QRect under(bar.left(), bar.bottom() + 1, bar.width(), height() - bar.bottom() - 40);
-    m_hints->setGeometry(under.left(), under.top(), under.width(), 39);
+    m_hints->setGeometry(under.left(), under.top() + qRound(m_hintRise), under.width(), 39);
     m_destinations->setGeometry(under.adjusted(0, 8, 0, 0));
     // The reminder menu hangs under the alarm button, inside the bar's width.
     const int menuWidth = qRound(JotReminderMenuLook::width);
@@ -345,6 +347,52 @@ void JotBarRootView::place()
                              under.top() + 7, menuWidth, under.height() - 7);
     m_confirm->setGeometry(under.adjusted(0, 8, 0, 0));
     m_picker->setGeometry(under.adjusted(0, 4, 0, 0));
+}
+
+void JotBarRootView::playEntrance()
+{
+    if (AccessibilitySettings::reduceMotion()) {
+        finishEntrance();
+        return;
+    }
+    applyEntrance(0);
+    m_entrance.start(m_scheduler, [this](int tick) {
+        const double seconds = FrameTicker::elapsedSeconds(tick);
+        applyEntrance(seconds);
+        return seconds < entranceSeconds + hintDelaySeconds;
+    });
+}
+
+void JotBarRootView::finishEntrance()
+{
+    m_entrance.stop();
+    applyEntrance(entranceSeconds + hintDelaySeconds);
+}
+
+bool JotBarRootView::isEntering() const
+{
+    return m_entrance.isRunning();
+}
+
+void JotBarRootView::applyEntrance(double seconds)
+{
+    const QEasingCurve ease = easeOutCurve();
+    // Past the end exactly at rest, whatever the rounding of the frames.
+    const bool done = seconds >= entranceSeconds + hintDelaySeconds;
+    const double bar =
+        done ? 1 : ease.valueForProgress(std::clamp(seconds / entranceSeconds, 0.0, 1.0));
+    const double hints =
+        done ? 1
+             : ease.valueForProgress(
+                   std::clamp((seconds - hintDelaySeconds) / entranceSeconds, 0.0, 1.0));
+    m_barRise = 8.0325 * (1 - bar);
+    m_hintRise = 6.2475 * (1 - hints);
+    m_hints->setOpacity(hints);
+    // The bar's fade is the window's: only a compositor shows it.
+    if (QWidget *panel = window(); panel != this)
+        panel->setWindowOpacity(bar);
+    place();
+    update();
 }
 
 void JotBarRootView::resizeEvent(QResizeEvent *event)

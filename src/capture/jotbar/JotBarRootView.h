@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/time/FrameTicker.h"
+
 #include <QtCore/QPointF>
 #include <QtWidgets/QWidget>
 #include <functional>
@@ -64,6 +66,14 @@ public:
 
     void refresh();
 
+    // The bar rises 8 px into place and fades in over 0.24 s, eased out, the key hints a
+    // little after it; with reduce motion all shows at once. Finishing jumps to the end.
+    static constexpr double entranceSeconds = 0.24;
+    static constexpr double hintDelaySeconds = 0.1;
+    void playEntrance();
+    void finishEntrance();
+    bool isEntering() const;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -77,6 +87,7 @@ private:
     void applyPalette();
     void place();
     void showConfirmation();
+    void applyEntrance(double seconds);
 
     JotBarViewModel &m_model;
     Scheduler &m_scheduler;
@@ -96,4 +107,7 @@ private:
     JotReminderConfirmView *m_confirm;
     JotCustomReminderPicker *m_picker = nullptr;
     std::optional<QPointF> m_dragFrom;
+    FrameTicker m_entrance{this};
+    double m_barRise = 0;
+    double m_hintRise = 0;
 };

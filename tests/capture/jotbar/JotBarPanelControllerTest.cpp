@@ -401,3 +401,39 @@ TEST_F(JotBarPanelControllerTest, TheIdentityDotPulsesOnlyWhileTheBarIsOnScreenW
     controller.show();
     EXPECT_TRUE(dot->isPulsing());
 }
+
+TEST_F(JotBarPanelControllerTest, TheBarRisesAndFadesInWithItsHintsAfterItButNotWithReduceMotion)
+{
+    JotBarPanelController &controller = openBar({note(u"Alpha"_s, {100, 100, 300, 300})});
+    JotBarRootView *root = controller.rootView();
+    const double restingTop = 35.7;
+    ASSERT_TRUE(root->isEntering());
+    EXPECT_NEAR(root->barRect().top(), restingTop + 8.0325, 1e-6);
+    EXPECT_EQ(root->hintRow()->opacity(), 0);
+
+    scheduler.advanceSeconds(JotBarRootView::hintDelaySeconds);
+    const double barMidway = root->barRect().top() - restingTop;
+    EXPECT_GT(barMidway, 0);
+    EXPECT_LT(barMidway, 8.0325 / 2) << "eased out: most of the rise is done early";
+    EXPECT_EQ(root->hintRow()->opacity(), 0) << "the hints wait 0.1 s";
+
+    scheduler.advanceSeconds(JotBarRootView::entranceSeconds - JotBarRootView::hintDelaySeconds +
+                             0.02);
+    EXPECT_NEAR(root->barRect().top(), restingTop, 1e-6);
+    EXPECT_GT(root->hintRow()->opacity(), 0);
+    EXPECT_LT(root->hintRow()->opacity(), 1);
+    scheduler.advanceSeconds(JotBarRootView::hintDelaySeconds + 0.02);
+    EXPECT_FALSE(root->isEntering());
+    EXPECT_EQ(root->hintRow()->opacity(), 1);
+
+    controller.hideNow();
+    AccessibilitySettings::setReduceMotion(true);
+    controller.show();
+    const bool entering = root->isEntering();
+    const double top = root->barRect().top();
+    const double hints = root->hintRow()->opacity();
+    AccessibilitySettings::setReduceMotion(false);
+    EXPECT_FALSE(entering);
+    EXPECT_NEAR(top, restingTop, 1e-6);
+    EXPECT_EQ(hints, 1);
+}
