@@ -289,6 +289,10 @@ void JotBarRootView::refresh()
     m_submit->setDown(focused == JotBarViewModel::FocusedControl::submit);
     place();
     update();
+    if (m_destinations->isVisible())
+        m_destinations->describeHighlightedRow();
+    if (m_reminders->isVisible())
+        m_reminders->describeHighlightedRow();
     m_destinations->update();
     m_reminders->update();
 }

@@ -5,6 +5,7 @@
 #include "model/jots/JotBarPanelLayout.h"
 #include "model/values/Rgb.h"
 
+#include <QtGui/QAccessible>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -29,6 +30,35 @@ QColor JotDestinationDropdownView::rowColor(const QString &hex)
     digits.remove(u'#');
     const std::optional<Rgb> rgb = Rgb::fromHex(digits);
     return rgb ? rgb->toQColor() : QColor::fromRgbF(0.5, 0.5, 0.5);
+}
+
+QString JotDestinationDropdownView::rowAccessibleLabel(int index)
+{
+    const auto rows = m_model.destinationRows();
+    if (index < 0 || index >= rows.size())
+        return {};
+    const auto &row = rows.at(index);
+    QStringList parts{row.title};
+    if (m_model.isCurrentDestination(row))
+        parts << tr("Selected");
+    if (!row.id)
+        parts << tr("New note");
+    if (!row.meta.isEmpty())
+        parts << row.meta;
+    return parts.join(u", ");
+}
+
+void JotDestinationDropdownView::describeHighlightedRow()
+{
+    setAccessibleDescription(tr("Select destination"));
+    const QString label = rowAccessibleLabel(m_model.highlightedDestinationIndex());
+    if (label.isEmpty() || label == accessibleName())
+        return;
+    setAccessibleName(label);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent named(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&named);
+    }
 }
 
 int JotDestinationDropdownView::firstShownRow(int highlighted, int rowCount)

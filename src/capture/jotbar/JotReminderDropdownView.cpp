@@ -3,6 +3,7 @@
 #include "capture/jotbar/JotBarViewModel.h"
 #include "widgets/jot/JotReminderMenuLook.h"
 
+#include <QtGui/QAccessible>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -20,6 +21,23 @@ JotReminderDropdownView::JotReminderDropdownView(JotBarViewModel &model, QWidget
 {
     setMouseTracking(true);
     setAccessibleName(tr("Reminder"));
+}
+
+void JotReminderDropdownView::describeHighlightedRow()
+{
+    setAccessibleDescription(tr("Choose reminder time"));
+    const auto options = m_model.reminderOptions();
+    const int index = m_model.selectedReminderIndex();
+    if (index < 0 || index >= options.size())
+        return;
+    const QString label = JotReminderOptions::title(options.at(index));
+    if (label == accessibleName())
+        return;
+    setAccessibleName(label);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent named(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&named);
+    }
 }
 
 // The four quick times, the divider, then the other two.

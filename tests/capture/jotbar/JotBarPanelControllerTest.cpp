@@ -6,6 +6,7 @@
 #include "capture/jotbar/JotBarPanelController.h"
 #include "capture/jotbar/JotBarRootView.h"
 #include "capture/jotbar/JotReminderDropdownView.h"
+#include "capture/jotbar/JotDestinationDropdownView.h"
 #include "capture/jotbar/JotHintRow.h"
 #include "capture/jotbar/JotIdentityDot.h"
 #include "model/note/record/NoteRecord.h"
@@ -436,4 +437,46 @@ TEST_F(JotBarPanelControllerTest, TheBarRisesAndFadesInWithItsHintsAfterItButNot
     EXPECT_FALSE(entering);
     EXPECT_NEAR(top, restingTop, 1e-6);
     EXPECT_EQ(hints, 1);
+}
+
+TEST_F(JotBarPanelControllerTest, TheListsReadAsTheirHighlightedRowWithWhatChoosingItDoes)
+{
+    const NoteRecord alpha = viewedAt(note(u"Alpha"_s, {100, 100, 300, 300}), launchTime - 10);
+    const NoteRecord beta = viewedAt(note(u"Beta"_s, {500, 100, 300, 300}), launchTime - 100);
+    JotBarPanelController &controller = openBar({alpha, beta});
+    press(Qt::Key_Down);
+    JotDestinationDropdownView *list = controller.rootView()->destinationDropdown();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->accessibleDescription(), u"Select destination"_s);
+    const auto rows = model().destinationRows();
+    int newNote = -1;
+    for (int i = 0; i < rows.size(); ++i) {
+        const QString label = list->rowAccessibleLabel(i);
+        if (!rows.at(i).id) {
+            newNote = i;
+            EXPECT_EQ(label, u"New note, New note, Fresh capture"_s);
+        } else if (rows.at(i).id == alpha.id) {
+            EXPECT_TRUE(label.startsWith(u"Alpha, Selected"_s)) << label.toStdString();
+        } else {
+            EXPECT_TRUE(label.startsWith(u"Beta"_s) && !label.contains(u"Selected"_s))
+                << label.toStdString();
+        }
+    }
+    ASSERT_GE(newNote, 0);
+    EXPECT_EQ(list->accessibleName(), list->rowAccessibleLabel(model().highlightedDestinationIndex()));
+    press(Qt::Key_Down);
+    EXPECT_EQ(list->accessibleName(), list->rowAccessibleLabel(model().highlightedDestinationIndex()))
+        << "follows the highlight";
+    press(Qt::Key_Escape);
+
+    type(u"x"_s);
+    press(Qt::Key_Right);
+    press(Qt::Key_Return);
+    ASSERT_EQ(model().openSurface(), Surface::reminder);
+    QWidget *menu = controller.rootView()->findChild<JotReminderDropdownView *>();
+    EXPECT_EQ(menu->accessibleDescription(), u"Choose reminder time"_s);
+    const QString first = menu->accessibleName();
+    press(Qt::Key_Down);
+    EXPECT_NE(menu->accessibleName(), first);
+    EXPECT_FALSE(menu->accessibleName().isEmpty());
 }
