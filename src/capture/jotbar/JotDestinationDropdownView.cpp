@@ -1,11 +1,11 @@
 #include "capture/jotbar/JotDestinationDropdownView.h"
 
 #include "capture/jotbar/JotBarViewModel.h"
+#include "capture/jotbar/JotListAccessibility.h"
 #include "model/appearance/AppDarkMode.h"
 #include "model/jots/JotBarPanelLayout.h"
 #include "model/values/Rgb.h"
 
-#include <QtGui/QAccessible>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -50,15 +50,9 @@ QString JotDestinationDropdownView::rowAccessibleLabel(int index)
 
 void JotDestinationDropdownView::describeHighlightedRow()
 {
-    setAccessibleDescription(tr("Select destination"));
-    const QString label = rowAccessibleLabel(m_model.highlightedDestinationIndex());
-    if (label.isEmpty() || label == accessibleName())
-        return;
-    setAccessibleName(label);
-    if (QAccessible::isActive()) {
-        QAccessibleEvent named(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&named);
-    }
+    JotListAccessibility::describeHighlightedRow(
+        *this, rowAccessibleLabel(m_model.highlightedDestinationIndex()),
+        tr("Select destination"));
 }
 
 int JotDestinationDropdownView::firstShownRow(int highlighted, int rowCount)

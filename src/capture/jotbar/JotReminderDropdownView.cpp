@@ -1,9 +1,9 @@
 #include "capture/jotbar/JotReminderDropdownView.h"
 
 #include "capture/jotbar/JotBarViewModel.h"
+#include "capture/jotbar/JotListAccessibility.h"
 #include "widgets/jot/JotReminderMenuLook.h"
 
-#include <QtGui/QAccessible>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -25,19 +25,13 @@ JotReminderDropdownView::JotReminderDropdownView(JotBarViewModel &model, QWidget
 
 void JotReminderDropdownView::describeHighlightedRow()
 {
-    setAccessibleDescription(tr("Choose reminder time"));
     const auto options = m_model.reminderOptions();
     const int index = m_model.selectedReminderIndex();
-    if (index < 0 || index >= options.size())
-        return;
-    const QString label = JotReminderOptions::title(options.at(index));
-    if (label == accessibleName())
-        return;
-    setAccessibleName(label);
-    if (QAccessible::isActive()) {
-        QAccessibleEvent named(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&named);
-    }
+    JotListAccessibility::describeHighlightedRow(
+        *this,
+        index >= 0 && index < options.size() ? JotReminderOptions::title(options.at(index))
+                                             : QString(),
+        tr("Choose reminder time"));
 }
 
 // The four quick times, the divider, then the other two.
