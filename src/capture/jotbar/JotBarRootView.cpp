@@ -129,6 +129,11 @@ JotBarRootView::JotBarRootView(JotBarViewModel &model, Scheduler &scheduler, Act
     connect(m_alarm, &QPushButton::clicked, this, [this] { m_actions.toggleReminders(); });
     connect(m_submit, &QPushButton::clicked, this, [this] { m_actions.submit(); });
     m_close->setFocusPolicy(Qt::NoFocus);
+    // The open hand marks where a press drags the bar; the controls keep the arrow.
+    setMouseTracking(true);
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             m_chip, m_alarm, m_submit, m_close, m_destinations, m_reminders, m_confirm, m_picker})
+        control->setCursor(Qt::ArrowCursor);
     connect(m_close, &QAbstractButton::clicked, this, [this] {
         if (m_actions.closeConfirmation)
             m_actions.closeConfirmation();
@@ -258,6 +263,7 @@ void JotBarRootView::refresh()
                                              m_model.chooseReminderOption(
                                                  JotReminderOption::clear);
                                          }, this);
+        m_pill->setCursor(Qt::ArrowCursor);
         // The keyboard stays with the input, where the bar's keys are read.
         m_pill->clearButton()->setFocusPolicy(Qt::NoFocus);
         m_pill->setDate(pending->fireDate);
@@ -447,6 +453,7 @@ void JotBarRootView::mousePressEvent(QMouseEvent *event)
 void JotBarRootView::mouseMoveEvent(QMouseEvent *event)
 {
     if (!m_dragFrom) {
+        setCursor(isDragSurface(event->position()) ? Qt::OpenHandCursor : Qt::ArrowCursor);
         QWidget::mouseMoveEvent(event);
         return;
     }
@@ -461,7 +468,7 @@ void JotBarRootView::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     m_dragFrom.reset();
-    unsetCursor();
+    setCursor(isDragSurface(event->position()) ? Qt::OpenHandCursor : Qt::ArrowCursor);
     if (m_actions.dragEnded)
         m_actions.dragEnded();
 }

@@ -280,7 +280,16 @@ TEST_F(JotBarPanelControllerTest, ADraggedBarComesBackWhereItWasDroppedAndToItsD
     const QPoint opened = panel->pos();
     EXPECT_FALSE(controller.lastBarAnchor()) << "only a drag sets the place";
 
-    // The bar's background, left of the input, is a drag surface.
+    // The bar's background, left of the input, is a drag surface, shown by an open hand.
+    const auto hover = [root](QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, at, root->mapToGlobal(at), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(root, &move);
+        return root->cursor().shape();
+    };
+    EXPECT_EQ(hover(QPoint(40, 50)), Qt::OpenHandCursor);
+    EXPECT_EQ(hover(QPoint(2, 2)), Qt::ArrowCursor) << "outside the bar";
+    EXPECT_EQ(root->addButton()->cursor().shape(), Qt::ArrowCursor);
     drag(root, QPoint(40, 50), QPoint(-60, -45));
     EXPECT_EQ(panel->pos(), opened + QPoint(-60, -45));
     const Rect dropped = ScreenSpace::fromQt(QRectF(panel->geometry()));
