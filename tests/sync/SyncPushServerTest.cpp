@@ -92,8 +92,9 @@ TEST_F(SyncPushServerTest, ATypedNoteBecomesADocumentAnEditUpdatesItAndDeletionR
     EXPECT_EQ(engine->noteBaseline(id), store->noteByID(id)->modifiedAt);
 
     store->deleteNote(id, false);
+    // Gone from the server, and then from the deletions still to send.
     ASSERT_TRUE(passTimeUntil([&] { return !document(id).has_value(); }));
-    EXPECT_TRUE(store->syncBookkeeping().deletedNoteIDs.isEmpty());
+    EXPECT_TRUE(passTimeUntil([&] { return store->syncBookkeeping().deletedNoteIDs.isEmpty(); }));
     // The change feed may start a pull of the deletion meanwhile.
     EXPECT_TRUE(passTimeUntil([&] { return engine->status() == SyncStatus::idle(); }));
 }
@@ -105,8 +106,10 @@ TEST_F(SyncPushServerTest, AnEditMadeElsewhereMeanwhileIsNotOverwritten)
         << engine->status().message.toStdString();
 
     // This computer edits; before its push goes out another computer saves a newer version.
-    // Edited after the other version arrived, the edit would be one on top of it: the change
-    // feed can bring it in as soon as it is saved.
+    // The change feed would bring that version in as soon as it is saved, and with it the push
+    // that follows a pull: this computer stops listening first, as one offline would.
+    database.stopListening();
+    ASSERT_TRUE(passTimeUntil([&] { return engine->status() == SyncStatus::idle(); }));
     NoteRecord elsewhere = *store->noteByID(id);
     const qsizetype notes = store->notes().size();
     store->updateNote(id, [](NoteRecord &note) { note.text = u"written here"_qs; });
