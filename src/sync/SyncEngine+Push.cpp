@@ -94,6 +94,8 @@ void SyncEngine::runPushPass(quint64 generation, std::function<void()> done)
         // Dirty marks of notes gone meanwhile are settled by the deletion they went with.
         return pass->done();
     }
+    if (!checkRoster(QStringLiteral("pre-push")))
+        return pass->done();
     m_isSyncing = true;
     setStatus(SyncStatus::syncing());
 

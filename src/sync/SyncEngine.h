@@ -208,6 +208,15 @@ public:
     // many vanished that something else must be wrong: then sync is turned off.
     bool reconcileBaselines();
     static bool mayReconcileLosses(int unexplained, int baselines, bool convergencePending);
+    // The roster gate (SyncEngine+Roster.cpp): the notes seen at the last checkpoint. A note
+    // that left the store since without a pending deletion stops sync before its absence can
+    // reach the server; new notes always pass. The first check after a start only records.
+    bool checkRoster(const QString &phase);
+    void recordLiveRoster(const QString &phase);
+    void pauseForUnexplainedRosterDeletion(int missing, const QString &phase);
+    // Notes this computer let go of for the server's sake: their absence is explained even if
+    // the pull that removed them fails before it can record the roster.
+    void forgetObservedNotes(const QSet<QUuid> &noteIDs);
     // Once per generation: marks every note that differs from its baseline, every folder and
     // the preferences for upload.
     void seedResumeUploads();
@@ -263,6 +272,7 @@ private:
                       const CloudSyncEnableResult::Value &result);
     QString startupFailureMessage() const;
     void breadcrumb(const QString &event) const;
+    void logRoster(const QString &phase);
 
     // Baselines (SyncEngine+Baselines.cpp).
     QString baselinesFilePath() const;
@@ -290,7 +300,6 @@ private:
     bool markMissingRecords(const QHash<QString, QString> &expected, const QList<NoteRecord> &notes,
                             const QHash<QString, CloudRecord> &found);
     static bool isUnchangedSinceBaseline(const NoteRecord &note, const QHash<QUuid, Date> &baselines);
-    void pauseForUnexplainedDeletion(int missing, const QString &phase);
 
     // The shared preferences (SyncEngine+PreferencesPush.cpp): fetched first, saved only when
     // this computer's are newer, against the fetched revision.
@@ -349,6 +358,7 @@ private:
     std::optional<quint64> m_resumeUploadSeedGeneration;
     std::optional<quint64> m_subscriptionVerifiedGeneration;
     std::optional<QString> m_zoneEpoch;
+    std::optional<QSet<QUuid>> m_observedLiveNoteIDs;
 
     std::optional<QHash<QUuid, Date>> m_noteBaselineCache;
     QSet<QUuid> m_knownCloudFolderIDs;

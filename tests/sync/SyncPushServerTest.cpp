@@ -128,4 +128,19 @@ TEST_F(SyncPushServerTest, AnEditMadeElsewhereMeanwhileIsNotOverwritten)
     EXPECT_TRUE(texts.contains(u"written here"_qs));
 }
 
+TEST_F(SyncPushServerTest, ANoteLostWithoutADeletionIsNeverDeletedOnTheServer)
+{
+    const QUuid id = store->createNote(Rect(100, 100, 300, 300)).id;
+    ASSERT_TRUE(passTimeUntil([&] { return document(id).has_value(); }));
+
+    // The note goes with no pending deletion left behind; the next push must not follow it.
+    store->deleteNote(id, false);
+    store->acknowledgeCloudPush({}, {id}, {}, {}, {}, {});
+    store->createNote(Rect(100, 100, 300, 300));
+    ASSERT_TRUE(passTimeUntil([&] { return !engine->isStarted(); }));
+    EXPECT_FALSE(store->preferences().iCloudSyncEnabled);
+    EXPECT_EQ(alerts.size(), 1);
+    EXPECT_TRUE(document(id).has_value());
+}
+
 } // namespace
