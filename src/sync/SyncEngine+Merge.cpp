@@ -132,6 +132,8 @@ bool SyncEngine::mergeSnapshot(const FetchChangesSnapshot &snapshot, const Pull 
             allAttachmentsStored = false;
     for (const QUuid &id : snapshot.deletedAttachmentIDs)
         store.removeCloudDeletedAttachment(id);
+    queueMissingAttachmentDownloads(
+        QSet<QUuid>(snapshot.changedNoteRecords.keyBegin(), snapshot.changedNoteRecords.keyEnd()));
     persistNoteBaselines();
 
     if (!allAttachmentsStored || !store.commitCloudApply()) {

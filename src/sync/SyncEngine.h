@@ -187,6 +187,11 @@ public:
     // The first download brought `imported`: the Welcome notes this computer made on its own
     // give way (deleted on the server too when they went there).
     void retirePristineWelcomeNotes(const QSet<QUuid> &imported);
+    // Files merged notes point at that are not here yet (their record comes on a later page, or
+    // is still on its way from another computer): asked for by id in a pass after the pull,
+    // and again after each later pull until they come. The notes keep pointing at them.
+    void queueMissingAttachmentDownloads(const QSet<QUuid> &noteIDs);
+    const QSet<QUuid> &pendingAttachmentDownloads() const { return m_pendingAttachmentDownloads; }
     // What a pass does after a successful pull: the account's first upload, the presence
     // repair of a convergence, the push; true when nothing is left to sync.
     void followUpAfterPull(quint64 generation, bool convergence, bool forcePresenceRepair,
@@ -296,6 +301,9 @@ private:
     void finishSyncPass(quint64 generation, bool succeeded);
     void scheduleRebuildPass(quint64 generation);
     void reportUndecodableNoteRecord(const CloudRecord &record);
+    void downloadPendingAttachments(quint64 generation, std::function<void()> done);
+    void adoptDownloadedAttachments(const QHash<QString, CloudRecord> &records,
+                                    const QString &stagingFolder);
     bool commitPendingEditsBeforeMerge(const QList<QUuid> &noteIDs);
     bool markMissingRecords(const QHash<QString, QString> &expected, const QList<NoteRecord> &notes,
                             const QHash<QString, CloudRecord> &found);
@@ -359,6 +367,8 @@ private:
     std::optional<quint64> m_subscriptionVerifiedGeneration;
     std::optional<QString> m_zoneEpoch;
     std::optional<QSet<QUuid>> m_observedLiveNoteIDs;
+    QSet<QUuid> m_pendingAttachmentDownloads;
+    std::optional<quint64> m_attachmentDownloadQueuedGeneration;
 
     std::optional<QHash<QUuid, Date>> m_noteBaselineCache;
     QSet<QUuid> m_knownCloudFolderIDs;
