@@ -27,6 +27,13 @@ void SyncEngine::schedulePush(Date lastLocalEditAt)
                                                    [this] { firePendingPush(); });
 }
 
+void SyncEngine::schedulePushIfPending()
+{
+    const Date now = m_services.scheduler->clock().now();
+    if (m_isStarted && hasPendingLocalChanges(now))
+        schedulePush(now);
+}
+
 void SyncEngine::firePendingPush()
 {
     m_pendingPush = {};

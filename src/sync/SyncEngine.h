@@ -129,8 +129,11 @@ public:
     // The account changed: stop, then start again for the new one.
     void accountChanged();
 
-    // A change arrived on the feed: fetch it, after the user stops typing.
+    // A change arrived on the feed: a pass that only fetches it, once the user has not typed
+    // for the editing quiet window (each check while typing waits that long again).
     void requestRemoteFetch();
+    // Arms the push as an edit made now would, when anything waits to be sent.
+    void schedulePushIfPending();
     // The user came back to the program (it became active, its tray menu opened): a full pass
     // once any typing has settled, unless one ended moments ago.
     void requestUserBoundarySync();

@@ -246,4 +246,25 @@ TEST_F(SyncPullTest, ANoteThatVanishedWithoutADeletionStopsSyncBeforeTheMerge)
     EXPECT_EQ(alerts.first().informativeText, text);
 }
 
+TEST_F(SyncPullTest, AChangeNoticeWhileTheUserTypesFetchesOnlyOnceTheyStop)
+{
+    engine->saveServerChangeToken(CloudChangeToken{u"epoch-1"_qs, u"3"_qs});
+    serve({noteChange(u"from the feed"_qs)});
+    engine->schedulePush(scheduler.clock().now());
+    engine->requestRemoteFetch();
+    // Still typing 2 s later: the fetch waits another 2.5 s from that check.
+    scheduler.advanceSeconds(2);
+    engine->schedulePush(scheduler.clock().now());
+    settle();
+    scheduler.advanceSeconds(0.6);
+    settle();
+    EXPECT_TRUE(scripted.sinceAsked.isEmpty());
+    settleUntil([&] {
+        scheduler.advanceSeconds(0.25);
+        return hasText(u"from the feed"_qs);
+    });
+    EXPECT_TRUE(hasText(u"from the feed"_qs));
+    EXPECT_EQ(scripted.sinceAsked, QStringList{u"3"_qs});
+}
+
 } // namespace
