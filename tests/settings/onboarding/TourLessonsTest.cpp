@@ -348,3 +348,44 @@ TEST(TourLessonsTest, TheFanStepShowsTheFullPictureAndItsCalloutAboveTheFan)
     EXPECT_EQ(f.windows.demoNoteCloses, 1);
     EXPECT_FALSE(f.tour.handleFanShortcut()) << "off the Fan step the shortcut is the user's";
 }
+
+TEST(TourLessonsTest, TheJotCalloutHangsUnderTheBarAndFollowsIt)
+{
+    TourFixture f;
+    f.windows.addNote(QRect(100, 100, 300, 300));
+    QWidget bar;
+    bar.setGeometry(300, 120, 600, 120);
+    int hides = 0;
+    f.tour.setJotBar({[&bar]() -> QWidget * { return &bar; }, [&hides] { ++hides; }});
+    f.tour.start();
+    f.settle();
+    const auto expectUnderBar = [&] {
+        const Rect frame = ScreenSpace::fromQt(QRectF(bar.frameGeometry()));
+        const Rect callout = f.tour.noteCalloutPanel()->frame();
+        EXPECT_NEAR(callout.maxY(), frame.minY() + 39.27 - 4, 0.5);
+        EXPECT_NEAR(callout.minX() + f.tour.calloutArrow()->position, frame.midX(), 0.5);
+        EXPECT_EQ(f.tour.calloutArrow()->edge, OnboardingCalloutArrow::Edge::Top);
+    };
+
+    // A hidden bar: the callout stands near the top of the screen's middle.
+    f.tour.presentJotCallout();
+    f.settle();
+    ASSERT_TRUE(f.tour.noteCalloutPanel()->isVisible());
+    const Rect v = visibleFrame();
+    EXPECT_NEAR(f.tour.noteCalloutPanel()->frame().maxY(), v.maxY() - 0.28 * v.height() - 74, 0.5);
+
+    // The bar comes up, then moves: the callout keeps under it.
+    bar.show();
+    QCoreApplication::processEvents();
+    expectUnderBar();
+    bar.move(200, 260);
+    QCoreApplication::processEvents();
+    expectUnderBar();
+    EXPECT_EQ(hides, 0) << "only the jot step itself puts the bar away";
+
+    // A jot on another step does not move the tour on.
+    const int step = f.tour.stepIndex();
+    f.tour.noteJotSubmitted();
+    f.settle();
+    EXPECT_EQ(f.tour.stepIndex(), step);
+}
