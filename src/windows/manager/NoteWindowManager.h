@@ -1421,6 +1421,7 @@ public:
     void openTourFullPicture() override { presentOnboardingFullPicture(); }
     std::optional<Rect> tourFullPictureFrame() const override;
     void observeTourFullPictureFrame(std::function<void()> moved) override;
+    void requestTourFanLayout() override;
     bool hideTourFullPicture(double seconds, std::function<void()> done) override;
     void closeTourDemoNotes() override { closeOnboardingDemoNotes(); }
     void openTrayMenu() override;

@@ -188,6 +188,12 @@ void NoteWindowManager::observeTourFullPictureFrame(std::function<void()> moved)
               : std::function<void(const Rect &)>());
 }
 
+void NoteWindowManager::requestTourFanLayout()
+{
+    if (m_fullPictureController)
+        m_fullPictureController->requestTourFanLayout();
+}
+
 bool NoteWindowManager::hideTourFullPicture(double seconds, std::function<void()> done)
 {
     stopAttachmentAudioPlayback();

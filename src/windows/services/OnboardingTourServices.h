@@ -76,6 +76,8 @@ public:
     virtual void openTourFullPicture() = 0;
     virtual std::optional<Rect> tourFullPictureFrame() const = 0;
     virtual void observeTourFullPictureFrame(std::function<void()> moved) = 0;
+    // The open lesson's Full Picture asked for its Fan layout again.
+    virtual void requestTourFanLayout() = 0;
     virtual bool hideTourFullPicture(double seconds, std::function<void()> done) = 0;
     virtual void closeTourDemoNotes() = 0;
 

@@ -118,7 +118,12 @@ public:
     }
     // The Full Picture opens and hides at once; its frame is the test's.
     bool tourFullPictureIsOpen() const override { return fullPictureOpen; }
-    void openTourFullPicture() override { fullPictureOpen = true; }
+    void openTourFullPicture() override
+    {
+        fullPictureOpen = true;
+        ++fullPictureOpenings;
+    }
+    void requestTourFanLayout() override { ++fanLayoutRequests; }
     std::optional<Rect> tourFullPictureFrame() const override
     {
         return fullPictureOpen ? fullPictureFrame : std::nullopt;
@@ -155,6 +160,8 @@ public:
     bool revealOnHover = false;
     Rect springFrame{20, 300, 53, 53};
     int springLessonEnds = 0;
+    int fullPictureOpenings = 0;
+    int fanLayoutRequests = 0;
     bool fanInSpring = false;
     bool fanEmphasized = false;
     bool fullPictureOpen = false;

@@ -116,6 +116,12 @@ TEST(TourLessonsTest, TheFanCalloutRisesAboveTheScreensMiddleInBothHalves)
     EXPECT_NEAR(overview.minY(), std::min(v.midY() + 193.33, v.maxY() - overview.height() - 8),
                 0.5);
     EXPECT_FALSE(f.tour.calloutArrow());
+    EXPECT_EQ(f.windows.fullPictureOpenings, 1);
+    // Settings coming and going on the step asks the open Full Picture for its Fan again.
+    f.tour.preferencesDidOpen();
+    f.tour.preferencesDidClose();
+    EXPECT_EQ(f.windows.fanLayoutRequests, 2);
+    EXPECT_EQ(f.windows.fullPictureOpenings, 1) << "the Full Picture is not opened twice";
 
     f.tour.advanceTour();
     f.settle();
