@@ -264,7 +264,12 @@ void OnboardingManager::presentDonePanel()
     }
     m_doneView->refresh();
     const Size size(OnboardingDoneView::width, OnboardingDoneView::height);
-    QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+    // The user last looked at the Full Picture: the panel comes up on its screen.
+    const OnboardingTourServices *windows = services();
+    const std::optional<Rect> fullPicture =
+        windows ? windows->tourFullPicturePanelFrame() : std::nullopt;
+    QScreen *screen = fullPicture ? OnboardingTourPanel::screenFor(*fullPicture)
+                                  : QGuiApplication::screenAt(QCursor::pos());
     if (!screen)
         screen = tourScreen();
     const Rect v =

@@ -236,7 +236,8 @@ private:
     void presentCurrentStep();
     void announceCurrentStep();
     void presentNoteCallout();
-    // The closing panel, centred on the pointer's screen, kept 20 points inside it.
+    // The closing panel, centred on the Full Picture's screen (without one, the pointer's),
+    // kept 20 points inside it.
     void presentDonePanel();
     // The Settings steps: the callout once the window shows, else the window is opened.
     void presentPreferencesStep();

@@ -1420,6 +1420,7 @@ public:
     bool tourFullPictureIsOpen() const override { return isFullPictureShown(); }
     void openTourFullPicture() override { presentOnboardingFullPicture(); }
     std::optional<Rect> tourFullPictureFrame() const override;
+    std::optional<Rect> tourFullPicturePanelFrame() const override;
     void observeTourFullPictureFrame(std::function<void()> moved) override;
     void requestTourFanLayout() override;
     bool hideTourFullPicture(double seconds, std::function<void()> done) override;

@@ -179,6 +179,13 @@ std::optional<Rect> NoteWindowManager::tourFullPictureFrame() const
     return m_fullPictureController->panelFrame();
 }
 
+std::optional<Rect> NoteWindowManager::tourFullPicturePanelFrame() const
+{
+    if (!m_fullPictureController)
+        return std::nullopt;
+    return m_fullPictureController->panelFrame();
+}
+
 void NoteWindowManager::observeTourFullPictureFrame(std::function<void()> moved)
 {
     if (!m_fullPictureController)

@@ -75,6 +75,9 @@ public:
     virtual bool tourFullPictureIsOpen() const = 0;
     virtual void openTourFullPicture() = 0;
     virtual std::optional<Rect> tourFullPictureFrame() const = 0;
+    // Where the Full Picture's panel stands or last stood, open or not; none before the
+    // overview was first made.
+    virtual std::optional<Rect> tourFullPicturePanelFrame() const = 0;
     virtual void observeTourFullPictureFrame(std::function<void()> moved) = 0;
     // The open lesson's Full Picture asked for its Fan layout again.
     virtual void requestTourFanLayout() = 0;

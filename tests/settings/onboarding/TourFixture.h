@@ -128,6 +128,7 @@ public:
     {
         return fullPictureOpen ? fullPictureFrame : std::nullopt;
     }
+    std::optional<Rect> tourFullPicturePanelFrame() const override { return fullPicturePanelFrame; }
     void observeTourFullPictureFrame(std::function<void()> moved) override
     {
         fullPictureMoved = std::move(moved);
@@ -162,6 +163,8 @@ public:
     int springLessonEnds = 0;
     int fullPictureOpenings = 0;
     int fanLayoutRequests = 0;
+    // Where the Full Picture last stood, open or not.
+    std::optional<Rect> fullPicturePanelFrame;
     bool fanInSpring = false;
     bool fanEmphasized = false;
     bool fullPictureOpen = false;
