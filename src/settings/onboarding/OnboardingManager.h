@@ -61,6 +61,7 @@ public:
     static constexpr int springRetries = 12;
     static constexpr double springCalloutDelaySeconds = 0.12;
     static constexpr double springFollowSeconds = 0.12;
+    static constexpr double calloutGlideSeconds = 0.26;
     static constexpr double jotCalloutDelaySeconds = 0.22;
 
     explicit OnboardingManager(Scheduler &scheduler, QObject *parent = nullptr);
@@ -205,6 +206,8 @@ private:
     void followSpringCallout(int generation);
     std::optional<SpringTourAnchor> springMouseoverAnchor() const;
     void hideSpringDemonstration(bool animated);
+    // Moves the callout to its new frame over a quarter second.
+    void glideNoteCallout(const Size &size, const Point &origin);
 
     // The tray menu and Fan steps (OnboardingManager+Lessons.cpp).
     void presentMenuStep();

@@ -239,9 +239,16 @@ TEST(TourLessonsTest, TheSpringLessonTurnsTheHoverRevealOnForItselfOnly)
     EXPECT_EQ(f.tour.calloutArrow()->edge, OnboardingCalloutArrow::Edge::Leading);
     EXPECT_NEAR(f.tour.noteCalloutPanel()->frame().minX(), f.windows.springFrame.maxX() + 14, 0.5);
 
-    // The callout follows the Spring as it moves.
+    // The callout follows the Spring as it moves, gliding there rather than jumping.
+    const double before = f.tour.noteCalloutPanel()->frame().minY();
     f.windows.springFrame = Rect(20, 200, 53, 53);
-    f.scheduler.advanceSeconds(0.2);
+    for (int tick = 0; tick < 100 && f.tour.noteCalloutPanel()->frame().minY() == before; ++tick)
+        f.scheduler.advanceSeconds(0.005);
+    const double firstStep = f.tour.noteCalloutPanel()->frame().minY();
+    ASSERT_LT(firstStep, before);
+    EXPECT_GT(firstStep, before - 100 + 1) << "the callout glides, not jumps";
+    f.scheduler.advanceSeconds(0.5);
+    EXPECT_NEAR(f.tour.noteCalloutPanel()->frame().minY(), before - 100, 1);
     EXPECT_NEAR(f.tour.noteCalloutPanel()->frame().maxY() - f.tour.calloutArrow()->position,
                 f.windows.springFrame.midY(), 0.5);
 
