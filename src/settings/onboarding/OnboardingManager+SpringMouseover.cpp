@@ -165,7 +165,7 @@ void OnboardingManager::followSpringCallout(int generation)
                          [this, generation] { followSpringCallout(generation); });
 }
 
-std::optional<SpringTourAnchor> OnboardingManager::springMouseoverAnchor() const
+std::optional<SpringTourAnchor> OnboardingManager::springMouseoverAnchor()
 {
     if (m_springTourDemo && m_springTourDemo->anchor().isVisible()) {
         const Rect bubble = m_springTourDemo->anchor().frame();
@@ -182,7 +182,14 @@ std::optional<SpringTourAnchor> OnboardingManager::springMouseoverAnchor() const
     const Rect near = window && window->isVisible()
                           ? ScreenSpace::fromQt(QRectF(window->frameGeometry()))
                           : pointerRect();
-    return windows->tourSpringAnchor({near.midX(), near.midY()});
+    std::optional<SpringTourAnchor> found =
+        windows->tourSpringAnchor({near.midX(), near.midY()}, m_springMouseoverAnchorFrame);
+    if (found && found->isTuckedHint) {
+        if (!m_springMouseoverAnchorFrame)
+            m_springMouseoverAnchorFrame = found->anchor;
+        found->anchor = found->coverage = *m_springMouseoverAnchorFrame;
+    }
+    return found;
 }
 
 void OnboardingManager::placeSpringMouseoverCallout()

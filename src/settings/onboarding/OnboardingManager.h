@@ -204,7 +204,7 @@ private:
     void showSpringDemonstration();
     void presentSpringMouseoverCallout();
     void followSpringCallout(int generation);
-    std::optional<SpringTourAnchor> springMouseoverAnchor() const;
+    std::optional<SpringTourAnchor> springMouseoverAnchor();
     void hideSpringDemonstration(bool animated);
     // Moves the callout to its new frame over a quarter second.
     void glideNoteCallout(const Size &size, const Point &origin);
@@ -292,6 +292,8 @@ private:
     std::optional<Rect> m_springCollapseControlFrame;
     std::unique_ptr<OnboardingSpringTourDemoController> m_springTourDemo;
     std::optional<OnboardingAnchoredCalloutLayout> m_springMouseoverLayout;
+    // The first reveal hint the lesson pointed at, kept while the hints come and go.
+    std::optional<Rect> m_springMouseoverAnchorFrame;
     bool m_springMouseoverPrepared = false;
     bool m_fullPictureDemoIsShown = false;
     // The user closed the lesson's Full Picture: its callout stays away until it opens again.

@@ -1407,7 +1407,8 @@ public:
     void endSpringTourPreparation() override;
     bool tourSpringExists() const override;
     bool prepareTourSpringMouseover(std::function<void()> ready) override;
-    std::optional<SpringTourAnchor> tourSpringAnchor(const Point &near) const override;
+    std::optional<SpringTourAnchor>
+    tourSpringAnchor(const Point &near, const std::optional<Rect> &rememberedHint) const override;
     void endTourSpringMouseover(bool turnRevealOff) override;
     bool attachTourFanToSpring() override;
     void detachTourFanFromSpring() override;

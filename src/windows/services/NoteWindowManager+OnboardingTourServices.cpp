@@ -109,9 +109,10 @@ bool NoteWindowManager::prepareTourSpringMouseover(std::function<void()> ready)
     return stack().prepareSpringMouseoverForTour(std::move(ready));
 }
 
-std::optional<SpringTourAnchor> NoteWindowManager::tourSpringAnchor(const Point &near) const
+std::optional<SpringTourAnchor>
+NoteWindowManager::tourSpringAnchor(const Point &near, const std::optional<Rect> &rememberedHint) const
 {
-    return m_stack ? m_stack->springTourAnchor(near) : std::nullopt;
+    return m_stack ? m_stack->springTourAnchor(near, rememberedHint) : std::nullopt;
 }
 
 void NoteWindowManager::endTourSpringMouseover(bool turnRevealOff)

@@ -47,10 +47,12 @@ public:
     virtual void endSpringTourPreparation() = 0;
     // The mouseover lesson on the real Spring: readied (true when hover reveal was turned on
     // for it; `ready` runs once, when it stands behind its hints), what stands for it nearest
-    // `near`, and undone.
+    // `near` (the hint the tour remembers standing in while the Spring's bubble exists), and
+    // undone.
     virtual bool tourSpringExists() const = 0;
     virtual bool prepareTourSpringMouseover(std::function<void()> ready) = 0;
-    virtual std::optional<SpringTourAnchor> tourSpringAnchor(const Point &near) const = 0;
+    virtual std::optional<SpringTourAnchor>
+    tourSpringAnchor(const Point &near, const std::optional<Rect> &rememberedHint) const = 0;
     virtual void endTourSpringMouseover(bool turnRevealOff) = 0;
     // The Fan bubble in the Spring for the lesson (true when the tour put it there), out of it
     // again, and its emphasis while the Spring shows it unfolded.

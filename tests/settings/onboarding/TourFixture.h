@@ -78,10 +78,15 @@ public:
             ready();
         return turnsOn;
     }
-    std::optional<SpringTourAnchor> tourSpringAnchor(const Point &) const override
+    // Tucked away, the Spring stands behind a reveal hint at `springFrame`.
+    std::optional<SpringTourAnchor> tourSpringAnchor(const Point &,
+                                                     const std::optional<Rect> &remembered) const override
     {
+        rememberedHint = remembered;
         if (!springShown)
             return std::nullopt;
+        if (springTucked)
+            return SpringTourAnchor{springFrame, springFrame, false, true};
         return SpringTourAnchor{springFrame, springFrame, true};
     }
     bool attachTourFanToSpring() override
@@ -158,6 +163,8 @@ public:
     std::function<void()> pendingDock;
     bool springHeldForTour = false;
     bool springShown = false;
+    bool springTucked = false;
+    mutable std::optional<Rect> rememberedHint;
     bool revealOnHover = false;
     Rect springFrame{20, 300, 53, 53};
     int springLessonEnds = 0;

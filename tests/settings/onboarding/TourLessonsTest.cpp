@@ -402,3 +402,36 @@ TEST(TourLessonsTest, TheJotCalloutHangsUnderTheBarAndFollowsIt)
     f.settle();
     EXPECT_EQ(f.tour.stepIndex(), step);
 }
+
+TEST(TourLessonsTest, TheSpringCalloutKeepsToTheFirstRevealHintUntilTheLessonEnds)
+{
+    TourFixture f;
+    f.windows.addNote(QRect(400, 100, 300, 300));
+    f.windows.springShown = true;
+    f.windows.springTucked = true;
+    f.tour.start();
+    f.goTo(OnboardingStep::SpringMouseover);
+    ASSERT_EQ(f.tour.currentStep(), OnboardingStep::SpringMouseover);
+    ASSERT_TRUE(f.tour.noteCalloutPanel()->isVisible());
+    const auto aimedAt = [&] {
+        return f.tour.noteCalloutPanel()->frame().maxY() - f.tour.calloutArrow()->position;
+    };
+    const Rect first = f.windows.springFrame;
+    // A hint is pointed at from 6 points away.
+    EXPECT_NEAR(f.tour.noteCalloutPanel()->frame().minX(), first.maxX() + 6, 0.5);
+    EXPECT_NEAR(aimedAt(), first.midY(), 0.5);
+    EXPECT_EQ(f.windows.rememberedHint, first) << "the hint is handed back on the next look";
+
+    // Another hint shows lower down: the callout stays with the first.
+    f.windows.springFrame = Rect(20, 200, 53, 53);
+    f.scheduler.advanceSeconds(0.5);
+    EXPECT_NEAR(aimedAt(), first.midY(), 0.5);
+
+    // Leaving the lesson forgets it; coming back finds the hint standing now.
+    f.tour.advanceTour();
+    f.settle();
+    f.tour.goBackInTour();
+    f.settle();
+    ASSERT_EQ(f.tour.currentStep(), OnboardingStep::SpringMouseover);
+    EXPECT_NEAR(aimedAt(), f.windows.springFrame.midY(), 0.5);
+}
