@@ -8,11 +8,14 @@
 #include "model/reminders/ReminderCalendar.h"
 #include "model/reminders/ReminderDateTexts.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "model/reminders/TimeStepperRules.h"
+#include "widgets/reminders/TimeStepperField.h"
 #include "windows/panels/ContextMenuPanel.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMessageBox>
 
 using namespace Qt::StringLiterals;
@@ -311,4 +314,32 @@ TEST_F(RemindersPanelTest, ThePopoversQuickActionOpensThePanelForTheWholeNote)
     ASSERT_EQ(reminders().size(), 1);
     EXPECT_FALSE(reminders().first().anchor);
     EXPECT_TRUE(panel());
+}
+
+TEST_F(RemindersPanelTest, TheHeroTimeTakesATypedTimeAndLeavesTheKeysToThePanel)
+{
+    manager->showReminderPanel(noteID);
+    ASSERT_TRUE(view());
+    TimeStepperField *field = view()->heroTimeField();
+    ASSERT_TRUE(field);
+    // Opening the panel leaves the keyboard with the panel's key stops.
+    EXPECT_FALSE(field->textField()->hasFocus());
+    const ReminderCalendar &calendar = ReminderCalendar::current();
+    const Date fires = view()->draft().resolvedSchedule(view()->now(), calendar).fireDate;
+    const ReminderCalendar::Fields was = calendar.fields(fires);
+    const int minute = (was.minute + 30) % 60;
+    // Typed at the field itself: the offscreen platform keeps the note window active, so
+    // the field never holds the keyboard and its end of editing is asked for directly.
+    field->textField()->selectAll();
+    QTest::keyClicks(field->textField(), u"%1%2"_s.arg(was.hour, 2, 10, QChar(u'0'))
+                                             .arg(minute, 2, 10, QChar(u'0')));
+    field->commit();
+    EXPECT_EQ(view()->draft().mode, ReminderDraft::Mode::dateTime);
+    EXPECT_EQ(view()->draft().customDate,
+              calendar.date(was.year, was.month, was.day, was.hour, minute).value());
+    EXPECT_EQ(field->editingText(), TimeStepperRules::sanitizedText(
+                                        ReminderDateTexts::current().time(view()->draft().customDate)));
+    press(Qt::Key_Right);
+    EXPECT_EQ(view()->keyFocus(), 0);
+    EXPECT_TRUE(reminders().isEmpty());
 }

@@ -10,6 +10,7 @@
 #include "widgets/glyphs/SymbolMark.h"
 #include "widgets/popovers/AnchoredAlert.h"
 #include "widgets/reminders/ReminderPanelButton.h"
+#include "widgets/reminders/TimeStepperField.h"
 
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
@@ -182,8 +183,16 @@ void RemindersPanelView::build()
     auto *dot = new QLabel(QStringLiteral("·"), hero);
     dot->setFont(heroFont);
     dateTimeLine->addWidget(dot);
-    m_time = new QLabel(hero);
-    m_time->setFont(heroFont);
+    TimeStepperField::Style timeStyle;
+    timeStyle.minuteStep = 15;
+    timeStyle.tint = panelPrimary(palette);
+    timeStyle.fontSize = 23;
+    timeStyle.bare = true;
+    timeStyle.showsSteppers = false;
+    m_time = new TimeStepperField(
+        [this] { return ReminderPanelRules::scheduleTime(m_draft, m_now, m_calendar); },
+        [this](Date time) { setScheduleTime(time); }, [this] { return m_now; }, timeStyle,
+        scheduler, m_calendar, m_texts, hero);
     m_time->setObjectName(QStringLiteral("reminder-panel-time"));
     dateTimeLine->addWidget(m_time);
     dateTimeLine->addStretch();
@@ -264,6 +273,12 @@ void RemindersPanelView::beginEditing(const NoteReminder &reminder)
     refresh();
 }
 
+void RemindersPanelView::setScheduleTime(Date time)
+{
+    m_draft = ReminderPanelRules::withScheduleTime(m_draft, time);
+    refresh();
+}
+
 void RemindersPanelView::startNewDraft()
 {
     m_editingReminderID.reset();
@@ -291,7 +306,7 @@ void RemindersPanelView::refresh()
     const qint64 days = m_texts.daysFrom(m_now, fires);
     m_dayWord->setText(days == 0 || days == 1 ? m_texts.relativeDayText(int(days))
                                               : m_texts.weekdayMonthDay(fires));
-    m_time->setText(m_texts.time(fires));
+    m_time->boundTimeChanged();
     m_due->setText(m_texts.dueIn(m_now, fires));
     const QColor accent = palette.accent.toQColor();
     static_cast<ReminderHeroCard *>(m_hero)->ring =

@@ -15,6 +15,7 @@ class QVBoxLayout;
 class ReminderCalendar;
 class ReminderDateTexts;
 class ReminderPanelButton;
+class TimeStepperField;
 class UpcomingRemindersSection;
 
 // A note's reminder editor, the content of its reminders panel: a header, the hero naming the
@@ -59,6 +60,9 @@ public:
     void beginEditing(const NoteReminder &reminder);
     // Out of editing, with a fresh draft.
     void startNewDraft();
+    // What the time fields write: the draft at that date.
+    void setScheduleTime(Date time);
+    TimeStepperField *heroTimeField() const { return m_time; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -96,7 +100,7 @@ private:
     QVBoxLayout *m_layout = nullptr;
     QLabel *m_title = nullptr;
     QPushButton *m_dayWord = nullptr;
-    QLabel *m_time = nullptr;
+    TimeStepperField *m_time = nullptr;
     QLabel *m_due = nullptr;
     QWidget *m_hero = nullptr;
     QList<ReminderPanelButton *> m_nudges;
