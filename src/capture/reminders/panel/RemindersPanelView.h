@@ -14,6 +14,7 @@ class QPushButton;
 class QVBoxLayout;
 class ReminderCalendar;
 class ReminderDateTexts;
+class ReminderFineTuneSection;
 class ReminderPanelButton;
 class TimeStepperField;
 class UpcomingRemindersSection;
@@ -63,6 +64,11 @@ public:
     // What the time fields write: the draft at that date.
     void setScheduleTime(Date time);
     TimeStepperField *heroTimeField() const { return m_time; }
+    // The fine-tune rows in place of the nudges; the hero's day opens and closes them.
+    void setShowsFineTune(bool shows);
+    bool showsFineTune() const;
+    ReminderFineTuneSection *fineTuneSection() const { return m_fineTune; }
+    QPushButton *heroDayButton() const { return m_dayWord; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -103,6 +109,8 @@ private:
     TimeStepperField *m_time = nullptr;
     QLabel *m_due = nullptr;
     QWidget *m_hero = nullptr;
+    ReminderFineTuneSection *m_fineTune = nullptr;
+    QWidget *m_nudgeRow = nullptr;
     QList<ReminderPanelButton *> m_nudges;
     ReminderPanelButton *m_cancel = nullptr;
     ReminderPanelButton *m_save = nullptr;
