@@ -2633,6 +2633,8 @@ public:
     void preferencesDidClose() override;
     bool preferencesCloudSyncPossible() const override;
     void preferencesScheduleUserBoundarySync() override;
+    CloudSyncEnabling *preferencesCloudSync() const override;
+    void presentCloudEnableOutcome(const CloudSyncEnableResult::Value &result) override;
     void applyRevealPillColor() override { applyFanBubbleColor(); }
     QString revealPillDefaultHex() override { return fanBubbleTintColor(); }
     void forgetRandomFanBubbleColor() override { clearCachedRandomFanBubbleHex(); }
