@@ -5,6 +5,7 @@
 #include "settings/controls/PrefsSwitch.h"
 #include "settings/tabs/GeneralTab.h"
 #include "sync/CloudAccount.h"
+#include "widgets/glyphs/SymbolRegistry.h"
 #include "sync/SyncStatusLine.h"
 #include "windows/launch/CloudEnableOutcome.h"
 
@@ -52,6 +53,7 @@ TEST_F(SyncCardTest, NoCardWhereThisBuildCannotSync)
 TEST_F(SyncCardTest, TheSwitchShowsOnWhileEnablingAndFollowsTheEnginesAnswer)
 {
     SyncCard &sync = card();
+    EXPECT_TRUE(SymbolRegistry::contains(u"cloud")) << "the row's symbol is drawn";
     PrefsSwitch &control = *sync.syncSwitch();
     EXPECT_FALSE(control.isOn());
     EXPECT_EQ(sync.statusLine(), offLine());

@@ -55,7 +55,7 @@ SyncCard::SyncCard(PreferencesServices &services, CloudSyncEnabling &engine, QWi
     card->content().addLayout(account);
 
     m_switch = new PrefsSwitch(tr("Sync notes across devices"));
-    m_row = new GeneralRow(tr("Sync notes across devices"), {}, QStringLiteral("icloud"),
+    m_row = new GeneralRow(tr("Sync notes across devices"), {}, QStringLiteral("cloud"),
                            palette().color(QPalette::PlaceholderText), m_switch);
     card->content().addWidget(GeneralSectionCard::hairline());
     card->content().addWidget(m_row);
