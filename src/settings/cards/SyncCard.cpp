@@ -44,11 +44,13 @@ SyncCard::SyncCard(PreferencesServices &services, CloudSyncEnabling &engine, QWi
     account->addRow(tr("User name"), m_user);
     account->addRow(tr("Password"), m_password);
     m_save = new QPushButton(tr("Save Account"));
+    m_save->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_accountMessage = new QLabel;
     m_accountMessage->setWordWrap(true);
     m_accountMessage->hide();
     auto *saveLine = new QHBoxLayout;
     saveLine->addWidget(m_accountMessage, 1);
+    saveLine->addStretch();
     saveLine->addWidget(m_save, 0, Qt::AlignTop);
     account->addRow(saveLine);
     card->content().addWidget(GeneralSectionCard::hairline());
