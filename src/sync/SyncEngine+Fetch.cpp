@@ -181,6 +181,6 @@ void SyncEngine::finishSyncPass(quint64 generation, bool succeeded)
     if (m_status.kind == SyncStatus::Kind::syncing)
         setStatus(SyncStatus::idle());
     if (succeeded)
-        m_lastSyncedAt = m_services.scheduler->clock().now();
+        recordSyncCompleted();
     m_isSyncing = false;
 }

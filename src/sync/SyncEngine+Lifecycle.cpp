@@ -84,7 +84,7 @@ SyncPassHandle SyncEngine::start(bool explicitEnable)
         m_initialConvergenceRequiredGeneration = context.generation;
         m_finalConvergenceReplayAttemptedGeneration.reset();
         m_finalConvergenceReplayCompletedGeneration.reset();
-        m_isInitialConvergencePending = true;
+        setInitialConvergencePending(true);
     }
     sweepStagingRoot();
     return enqueueSyncPass([this, context](std::function<void()> done) {
@@ -250,7 +250,7 @@ void SyncEngine::stop()
     m_initialConvergenceRequiredGeneration.reset();
     m_finalConvergenceReplayAttemptedGeneration.reset();
     m_finalConvergenceReplayCompletedGeneration.reset();
-    m_isInitialConvergencePending = false;
+    setInitialConvergencePending(false);
     m_resumeUploadSeedGeneration.reset();
     m_explicitlyApprovedAccountRecordName.reset();
     m_observedLiveNoteIDs.reset();

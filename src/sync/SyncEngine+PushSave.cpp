@@ -176,7 +176,7 @@ void SyncEngine::finishPushPass(const std::shared_ptr<PushPass> &pass)
             setStatus(SyncStatus::idle());
         }
         if (!pass->notSynced)
-            m_lastSyncedAt = m_services.scheduler->clock().now();
+            recordSyncCompleted();
     }
     pass->done();
 }

@@ -122,6 +122,11 @@ public:
     void enable(std::function<void(const CloudSyncEnableResult::Value &)> finished) override;
     std::expected<void, QString> setAccount(const QUrl &serverURL, const QString &userName,
                                             const QString &password) override;
+    const SyncStatus &status() const override { return m_status; }
+    bool isInitialConvergencePending() const override { return m_isInitialConvergencePending; }
+    std::optional<Date> lastSyncedAt() const override { return m_lastSyncedAt; }
+    bool isPreparingEnable() const override { return m_isPreparingEnable; }
+    void observeChanges(QObject *context, std::function<void()> changed) override;
 
     // Starts behind the gates; the chain's last pass, or none when a gate refused (the reason
     // is in status()) or sync is unavailable.
@@ -140,10 +145,7 @@ public:
     static constexpr double userBoundaryMinimumDelaySeconds = 0.35;
     static constexpr double userBoundaryRecentSyncSeconds = 3;
 
-    const SyncStatus &status() const { return m_status; }
     bool isSyncing() const { return m_isSyncing; }
-    std::optional<Date> lastSyncedAt() const { return m_lastSyncedAt; }
-    bool isInitialConvergencePending() const { return m_isInitialConvergencePending; }
     quint64 lifecycleGeneration() const { return m_lifecycleGeneration; }
     int cloudRetryAttempt() const { return m_cloudRetryAttempt; }
     bool isCloudRetryPending() const { return m_pendingCloudRetry.isPending(); }
@@ -237,6 +239,7 @@ public:
     void removeStagingDirectory(const QString &path);
 
 Q_SIGNALS:
+    // The status, the last sync, the pending first sync or an enable in preparation changed.
     void statusChanged();
     // The turned-off notices; the UI shows them queued.
     void alertRequested(const AlertRequest &alert);
@@ -247,6 +250,10 @@ private:
 
     bool isLive(quint64 generation) const { return m_isStarted && m_lifecycleGeneration == generation; }
     void setStatus(SyncStatus status);
+    // Sets the published flags and the last sync, announcing only a real change.
+    void setInitialConvergencePending(bool pending);
+    void setPreparingEnable(bool preparing);
+    void recordSyncCompleted();
     void failCheck(const QString &logFormat, const CloudError &error, const QString &statusText);
     // Writes the flag true, reads it back and syncs the defaults.
     bool storeRecoveryFlag(const char *key);

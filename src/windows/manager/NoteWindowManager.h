@@ -96,6 +96,7 @@ class NoteViewModel;
 class NoteWindow;
 class NoteWindowAlphaFade;
 class SerialQueue;
+class TaskbarPresence;
 class DictationController;
 class DictationTargets;
 class MicrophoneSource;
@@ -1597,8 +1598,8 @@ public:
     void syncDarkModeWithSystem();
     void setDarkMode(bool dark);
     static constexpr int darkModeTransitionMs = 700;
-    // The program's icon in the chosen note colour (NoteWindowManager+DockIcon.cpp). No dock
-    // here: the icon's presence follows the desktop, so applying it only redraws the icon.
+    // The program's icon in the chosen note colour, and whether the ordinary windows show in
+    // the taskbar (NoteWindowManager+DockIcon.cpp).
     void applyDockIconVisibility();
     void refreshDockIcon();
 
@@ -2496,6 +2497,8 @@ private:
     std::vector<std::unique_ptr<FullPictureOverview>> m_retiredFullPictureControllers;
     NoteChromeEvents *m_chromeEvents;
     TitleRailHub *m_titleRailHub = nullptr;
+    // Made on the first apply of the app icon switch; a child of the manager.
+    TaskbarPresence *m_taskbarPresence = nullptr;
     NewFolderPrompt *m_newFolderPrompt = nullptr;
     ContextPopoverPresenter *m_contextPopovers = nullptr;
     JotDoubleTapMonitor *m_modifierDoubleTapMonitor;
@@ -2636,6 +2639,8 @@ public:
     void preferencesDidClose() override;
     bool preferencesCloudSyncPossible() const override;
     void preferencesScheduleUserBoundarySync() override;
+    CloudSyncEnabling *preferencesCloudSync() const override;
+    void presentCloudEnableOutcome(const CloudSyncEnableResult::Value &result) override;
     void applyRevealPillColor() override { applyFanBubbleColor(); }
     QString revealPillDefaultHex() override { return fanBubbleTintColor(); }
     void forgetRandomFanBubbleColor() override { clearCachedRandomFanBubbleHex(); }
