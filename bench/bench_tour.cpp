@@ -47,10 +47,13 @@ public:
         ready();
         return false;
     }
-    std::optional<SpringTourAnchor> tourSpringAnchor(const Point &) const override
+    std::optional<SpringTourAnchor> tourSpringAnchor(const Point &,
+                                                     const std::optional<Rect> &) const override
     {
         return SpringTourAnchor{spring, spring, false};
     }
+    std::optional<Rect> tourFullPicturePanelFrame() const override { return std::nullopt; }
+    void requestTourFanLayout() override {}
     void endTourSpringMouseover(bool) override {}
     bool attachTourFanToSpring() override { return false; }
     void detachTourFanFromSpring() override {}
