@@ -1,0 +1,111 @@
+#include "windows/defaultnote/DefaultObjectBuilders.h"
+
+#include "model/objects/ChecklistDefaults.h"
+#include "model/objects/DefaultFloatingObjectSet.h"
+#include "model/objects/FloatingChecklist.h"
+#include "model/objects/FloatingDivider.h"
+#include "model/objects/FloatingShape.h"
+#include "model/objects/media/FloatingFileAttachment.h"
+#include "model/objects/media/FloatingImage.h"
+#include "model/preferences/AppPreferences.h"
+#include "model/values/Identifier.h"
+#include "store/NoteStore.h"
+#include "store/attachments/AttachmentFolder.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double firstTop = 60;
+constexpr double step = 24;
+
+// Below the objects already there, but never past the foot of the default note.
+double topFor(const AppPreferences &preferences, qsizetype count, double height)
+{
+    const double bottom = std::max(0.0, preferences.defaultHeight - height);
+    return std::clamp(firstTop + step * double(count), 0.0, bottom);
+}
+
+std::optional<FloatingShapeKind> shapeKind(const QString &identifier)
+{
+    if (!identifier.startsWith(QLatin1String("shape:")))
+        return std::nullopt;
+    return Enums::fromRaw<FloatingShapeKind>(QStringView(identifier).mid(6));
+}
+
+} // namespace
+
+bool DefaultObjectBuilders::add(NoteStore &store, const UserDefaults &defaults,
+                                const QString &identifier, const QString &emoji)
+{
+    const AppPreferences &preferences = store.preferences();
+    DefaultFloatingObjectSet set =
+        DefaultFloatingObjectSet::fromJson(preferences.defaultFloatingObjects);
+    constexpr int limit = DefaultFloatingObjectSet::objectLimitPerKind;
+    if (identifier == QLatin1String("checklist")) {
+        if (set.checklists.size() >= limit)
+            return false;
+        FloatingChecklist checklist;
+        checklist.id = Identifier::make();
+        checklist.items.append(InlineChecklistItem{.id = Identifier::make()});
+        checklist.y = topFor(preferences, set.checklists.size(), 80);
+        checklist.showsBackground = ChecklistDefaults::showsBackground(defaults);
+        checklist.moveCompletedItemsToBottom = ChecklistDefaults::moveCompletedItems(defaults);
+        checklist.completionWaveEnabled = ChecklistDefaults::completionWave(defaults);
+        checklist.completionStyle = ChecklistDefaults::completionStyle(defaults);
+        checklist.colorTheme = ChecklistDefaults::colorTheme(defaults);
+        checklist.customColorHex = ChecklistDefaults::customColorHex(defaults);
+        checklist.title = QString();
+        checklist.createdAt = checklist.modifiedAt = Date::now();
+        set.checklists.append(checklist);
+    } else if (identifier == QLatin1String("divider")) {
+        if (set.dividers.size() >= limit)
+            return false;
+        FloatingDivider divider;
+        divider.id = Identifier::make();
+        divider.y = topFor(preferences, set.dividers.size(), 0);
+        set.dividers.append(divider);
+    } else if (const auto kind = shapeKind(identifier)) {
+        if (set.shapes.size() >= limit)
+            return false;
+        FloatingShape shape;
+        shape.id = Identifier::make();
+        shape.kind = *kind;
+        shape.x = 40;
+        shape.y = topFor(preferences, set.shapes.size(), shape.height);
+        if (*kind == FloatingShapeKind::emoji)
+            shape.text = emoji.isEmpty() ? QStringLiteral("🙂") : emoji;
+        set.shapes.append(shape);
+    } else {
+        return false;
+    }
+    store.setDefaultFloatingObjects(set);
+    return true;
+}
+
+std::optional<QString> DefaultObjectBuilders::addImage(NoteStore &store, const FloatingImage &image,
+                                                       qint64 bytes)
+{
+    QList<FloatingImage> images =
+        defaultFloatingImagesFromJson(store.preferences().defaultFloatingImages);
+    const auto refusal = defaultImagesAdditionMessage(
+        images, bytes,
+        [folder = AttachmentFolder(store.paths().attachments)](
+            const QUuid &id, const QString &extension) { return folder.filePath(id, extension); });
+    if (refusal)
+        return refusal;
+    images.append(image);
+    store.setDefaultFloatingImages(images);
+    return std::nullopt;
+}
+
+bool DefaultObjectBuilders::addFile(NoteStore &store, const FloatingFileAttachment &file)
+{
+    DefaultFloatingObjectSet set =
+        DefaultFloatingObjectSet::fromJson(store.preferences().defaultFloatingObjects);
+    if (set.fileAttachments.size() >= DefaultFloatingObjectSet::objectLimitPerKind)
+        return false;
+    set.fileAttachments.append(file);
+    store.setDefaultFloatingObjects(set);
+    return true;
+}
