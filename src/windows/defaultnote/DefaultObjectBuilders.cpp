@@ -33,6 +33,18 @@ std::optional<FloatingShapeKind> shapeKind(const QString &identifier)
     return Enums::fromRaw<FloatingShapeKind>(QStringView(identifier).mid(6));
 }
 
+template<class Record>
+bool append(NoteStore &store, QList<Record> DefaultFloatingObjectSet::*kind, const Record &record)
+{
+    DefaultFloatingObjectSet set =
+        DefaultFloatingObjectSet::fromJson(store.preferences().defaultFloatingObjects);
+    if ((set.*kind).size() >= DefaultFloatingObjectSet::objectLimitPerKind)
+        return false;
+    (set.*kind).append(record);
+    store.setDefaultFloatingObjects(set);
+    return true;
+}
+
 } // namespace
 
 bool DefaultObjectBuilders::add(NoteStore &store, const UserDefaults &defaults,
@@ -101,11 +113,11 @@ std::optional<QString> DefaultObjectBuilders::addImage(NoteStore &store, const F
 
 bool DefaultObjectBuilders::addFile(NoteStore &store, const FloatingFileAttachment &file)
 {
-    DefaultFloatingObjectSet set =
-        DefaultFloatingObjectSet::fromJson(store.preferences().defaultFloatingObjects);
-    if (set.fileAttachments.size() >= DefaultFloatingObjectSet::objectLimitPerKind)
-        return false;
-    set.fileAttachments.append(file);
-    store.setDefaultFloatingObjects(set);
-    return true;
+    return append(store, &DefaultFloatingObjectSet::fileAttachments, file);
+}
+
+bool DefaultObjectBuilders::addFolderShortcut(NoteStore &store,
+                                              const FloatingFolderShortcut &shortcut)
+{
+    return append(store, &DefaultFloatingObjectSet::folderShortcuts, shortcut);
 }

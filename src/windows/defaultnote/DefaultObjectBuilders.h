@@ -6,6 +6,7 @@
 class NoteStore;
 class UserDefaults;
 struct FloatingFileAttachment;
+struct FloatingFolderShortcut;
 struct FloatingImage;
 
 // Adds objects to what every new note starts with, through the store's default content. Each
@@ -21,7 +22,9 @@ bool add(NoteStore &store, const UserDefaults &defaults, const QString &identifi
 // nothing once it was added.
 std::optional<QString> addImage(NoteStore &store, const FloatingImage &image, qint64 bytes);
 
-// A file whose bytes are stored already; false when the files are at their limit of 5.
+// A file whose bytes are stored already, or a folder shortcut; false when the kind is at its
+// limit of 5.
 bool addFile(NoteStore &store, const FloatingFileAttachment &file);
+bool addFolderShortcut(NoteStore &store, const FloatingFolderShortcut &shortcut);
 
 } // namespace DefaultObjectBuilders

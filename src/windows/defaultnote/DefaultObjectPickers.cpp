@@ -1,11 +1,13 @@
 #include "windows/defaultnote/DefaultObjectPickers.h"
 
 #include "editor/intake/FileIntakeRules.h"
+#include "model/objects/cards/FloatingFolderShortcut.h"
 #include "model/objects/media/AttachmentLimits.h"
 #include "model/objects/media/FloatingFileAttachment.h"
 #include "model/objects/media/FloatingImage.h"
 #include "model/values/Identifier.h"
 #include "platform/defaults/UserDefaults.h"
+#include "platform/desktop/FolderBookmark.h"
 #include "store/NoteStore.h"
 #include "store/attachments/AttachmentFolder.h"
 #include "windows/defaultnote/DefaultFileChecks.h"
@@ -129,4 +131,22 @@ bool DefaultObjectPickers::insertFile()
         return false;
     }
     return true;
+}
+
+bool DefaultObjectPickers::insertFolderShortcut()
+{
+    const QString prompt = tr("Insert Folder Shortcut");
+    const QString message = tr("Choose a folder to open in the file manager from this note.");
+    const std::optional<QString> folder =
+        choosePath ? choosePath({}) : InsertPanels::chooseFolder(m_parent, prompt, message);
+    if (!folder || folder->isEmpty())
+        return false;
+    FloatingFolderShortcut shortcut;
+    shortcut.id = Identifier::make();
+    shortcut.bookmarkData = FolderBookmark::make(*folder);
+    shortcut.displayName = FolderBookmark::displayName(*folder);
+    shortcut.addedAt = Date::now();
+    shortcut.x = 40;
+    shortcut.y = 60;
+    return DefaultObjectBuilders::addFolderShortcut(m_store, shortcut);
 }

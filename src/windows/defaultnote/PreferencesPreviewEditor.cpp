@@ -123,17 +123,17 @@ QMenu *PreferencesPreviewEditor::makeContentMenu()
 
 void PreferencesPreviewEditor::runContentEntry(const QString &identifier)
 {
-    if (identifier == QLatin1String("image") || identifier == QLatin1String("file")) {
-        DefaultObjectPickers pickers(m_store, m_defaults, m_textView);
-        pickers.choosePath = choosePath;
-        pickers.showAlert = showAlert;
-        if (identifier == QLatin1String("image"))
-            pickers.insertImage();
-        else
-            pickers.insertFile();
-        return;
-    }
-    DefaultObjectBuilders::add(m_store, m_defaults, identifier);
+    DefaultObjectPickers pickers(m_store, m_defaults, m_textView);
+    pickers.choosePath = choosePath;
+    pickers.showAlert = showAlert;
+    if (identifier == QLatin1String("image"))
+        pickers.insertImage();
+    else if (identifier == QLatin1String("file"))
+        pickers.insertFile();
+    else if (identifier == QLatin1String("path"))
+        pickers.insertFolderShortcut();
+    else
+        DefaultObjectBuilders::add(m_store, m_defaults, identifier);
 }
 
 QWidget &PreferencesPreviewEditor::widget()

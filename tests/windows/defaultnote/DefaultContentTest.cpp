@@ -7,6 +7,7 @@
 #include "model/objects/media/FloatingImage.h"
 #include "model/preferences/AppPreferences.h"
 #include "platform/defaults/MemoryUserDefaults.h"
+#include "platform/desktop/FolderBookmark.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "platform/security/InMemoryKeychain.h"
 #include "platform/time/ManualScheduler.h"
@@ -19,6 +20,7 @@
 #include "windows/defaultnote/DefaultObjectPickers.h"
 #include "windows/defaultnote/PreferencesPreviewEditor.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
@@ -298,6 +300,23 @@ TEST_F(DefaultContentTest, AFileIsCopiedForNewNotesAndAudioOrVideoIsRefused)
 
     const NoteRecord note = store->createNote(Rect({0, 0}, {300, 300}));
     EXPECT_EQ(store->noteByID(note.id)->floatingFileAttachments.size(), 1);
+}
+
+TEST_F(DefaultContentTest, AChosenFolderBecomesAShortcutByItsNameAndACancelAddsNone)
+{
+    std::optional<QString> chosen;
+    editor->choosePath = [&](const QString &) {
+        return chosen;
+    };
+    editor->runContentEntry(QStringLiteral("path"));
+    EXPECT_TRUE(stored().folderShortcuts.isEmpty());
+
+    QDir(dir.path()).mkdir(QStringLiteral("Plans"));
+    chosen = dir.filePath(QStringLiteral("Plans"));
+    editor->runContentEntry(QStringLiteral("path"));
+    ASSERT_EQ(stored().folderShortcuts.size(), 1);
+    EXPECT_EQ(stored().folderShortcuts.first().displayName, "Plans");
+    EXPECT_EQ(FolderBookmark::resolve(stored().folderShortcuts.first().bookmarkData), *chosen);
 }
 
 TEST(DefaultFileChecksTest, ImagesAreMeasuredFromTheirContent)
