@@ -33,16 +33,34 @@ std::optional<FloatingShapeKind> shapeKind(const QString &identifier)
     return Enums::fromRaw<FloatingShapeKind>(QStringView(identifier).mid(6));
 }
 
-template<class Record>
-bool append(NoteStore &store, QList<Record> DefaultFloatingObjectSet::*kind, const Record &record)
+// `make` is given how many objects of the kind there are already.
+template<class Record, class Make>
+bool append(NoteStore &store, QList<Record> DefaultFloatingObjectSet::*kind, Make make)
 {
     DefaultFloatingObjectSet set =
         DefaultFloatingObjectSet::fromJson(store.preferences().defaultFloatingObjects);
     if ((set.*kind).size() >= DefaultFloatingObjectSet::objectLimitPerKind)
         return false;
-    (set.*kind).append(record);
+    (set.*kind).append(make((set.*kind).size()));
     store.setDefaultFloatingObjects(set);
     return true;
+}
+
+FloatingChecklist checklist(const UserDefaults &defaults, double y)
+{
+    FloatingChecklist checklist;
+    checklist.id = Identifier::make();
+    checklist.items.append(InlineChecklistItem{.id = Identifier::make()});
+    checklist.y = y;
+    checklist.showsBackground = ChecklistDefaults::showsBackground(defaults);
+    checklist.moveCompletedItemsToBottom = ChecklistDefaults::moveCompletedItems(defaults);
+    checklist.completionWaveEnabled = ChecklistDefaults::completionWave(defaults);
+    checklist.completionStyle = ChecklistDefaults::completionStyle(defaults);
+    checklist.colorTheme = ChecklistDefaults::colorTheme(defaults);
+    checklist.customColorHex = ChecklistDefaults::customColorHex(defaults);
+    checklist.title = QString();
+    checklist.createdAt = checklist.modifiedAt = Date::now();
+    return checklist;
 }
 
 } // namespace
@@ -51,48 +69,30 @@ bool DefaultObjectBuilders::add(NoteStore &store, const UserDefaults &defaults,
                                 const QString &identifier, const QString &emoji)
 {
     const AppPreferences &preferences = store.preferences();
-    DefaultFloatingObjectSet set =
-        DefaultFloatingObjectSet::fromJson(preferences.defaultFloatingObjects);
-    constexpr int limit = DefaultFloatingObjectSet::objectLimitPerKind;
-    if (identifier == QLatin1String("checklist")) {
-        if (set.checklists.size() >= limit)
-            return false;
-        FloatingChecklist checklist;
-        checklist.id = Identifier::make();
-        checklist.items.append(InlineChecklistItem{.id = Identifier::make()});
-        checklist.y = topFor(preferences, set.checklists.size(), 80);
-        checklist.showsBackground = ChecklistDefaults::showsBackground(defaults);
-        checklist.moveCompletedItemsToBottom = ChecklistDefaults::moveCompletedItems(defaults);
-        checklist.completionWaveEnabled = ChecklistDefaults::completionWave(defaults);
-        checklist.completionStyle = ChecklistDefaults::completionStyle(defaults);
-        checklist.colorTheme = ChecklistDefaults::colorTheme(defaults);
-        checklist.customColorHex = ChecklistDefaults::customColorHex(defaults);
-        checklist.title = QString();
-        checklist.createdAt = checklist.modifiedAt = Date::now();
-        set.checklists.append(checklist);
-    } else if (identifier == QLatin1String("divider")) {
-        if (set.dividers.size() >= limit)
-            return false;
-        FloatingDivider divider;
-        divider.id = Identifier::make();
-        divider.y = topFor(preferences, set.dividers.size(), 0);
-        set.dividers.append(divider);
-    } else if (const auto kind = shapeKind(identifier)) {
-        if (set.shapes.size() >= limit)
-            return false;
+    if (identifier == QLatin1String("checklist"))
+        return append(store, &DefaultFloatingObjectSet::checklists, [&](qsizetype count) {
+            return checklist(defaults, topFor(preferences, count, 80));
+        });
+    if (identifier == QLatin1String("divider"))
+        return append(store, &DefaultFloatingObjectSet::dividers, [&](qsizetype count) {
+            FloatingDivider divider;
+            divider.id = Identifier::make();
+            divider.y = topFor(preferences, count, 0);
+            return divider;
+        });
+    const auto kind = shapeKind(identifier);
+    if (!kind)
+        return false;
+    return append(store, &DefaultFloatingObjectSet::shapes, [&](qsizetype count) {
         FloatingShape shape;
         shape.id = Identifier::make();
         shape.kind = *kind;
         shape.x = 40;
-        shape.y = topFor(preferences, set.shapes.size(), shape.height);
+        shape.y = topFor(preferences, count, shape.height);
         if (*kind == FloatingShapeKind::emoji)
             shape.text = emoji.isEmpty() ? QStringLiteral("🙂") : emoji;
-        set.shapes.append(shape);
-    } else {
-        return false;
-    }
-    store.setDefaultFloatingObjects(set);
-    return true;
+        return shape;
+    });
 }
 
 std::optional<QString> DefaultObjectBuilders::addImage(NoteStore &store, const FloatingImage &image,
@@ -113,11 +113,13 @@ std::optional<QString> DefaultObjectBuilders::addImage(NoteStore &store, const F
 
 bool DefaultObjectBuilders::addFile(NoteStore &store, const FloatingFileAttachment &file)
 {
-    return append(store, &DefaultFloatingObjectSet::fileAttachments, file);
+    return append(store, &DefaultFloatingObjectSet::fileAttachments,
+                  [&](qsizetype) { return file; });
 }
 
 bool DefaultObjectBuilders::addFolderShortcut(NoteStore &store,
                                               const FloatingFolderShortcut &shortcut)
 {
-    return append(store, &DefaultFloatingObjectSet::folderShortcuts, shortcut);
+    return append(store, &DefaultFloatingObjectSet::folderShortcuts,
+                  [&](qsizetype) { return shortcut; });
 }
