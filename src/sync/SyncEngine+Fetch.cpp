@@ -114,6 +114,10 @@ void SyncEngine::completeFetch(const std::shared_ptr<Pull> &pull,
         endPull(*pull, false);
         return done(false);
     }
+    if (!isLive(pull->generation) || !checkRoster(QStringLiteral("pre-fetch-merge"))) {
+        endPull(*pull, false);
+        return done(false);
+    }
     const bool merged = mergeSnapshot(snapshot, *pull);
     endPull(*pull, merged);
     done(merged);

@@ -79,6 +79,7 @@ SyncPassHandle SyncEngine::start(bool explicitEnable)
     m_cloudRetryAttempt = 0;
     context.generation = ++m_lifecycleGeneration;
     m_isStarted = true;
+    recordLiveRoster(QStringLiteral("start"));
     if (context.needsInitialConvergence) {
         m_initialConvergenceRequiredGeneration = context.generation;
         m_finalConvergenceReplayAttemptedGeneration.reset();
@@ -252,6 +253,7 @@ void SyncEngine::stop()
     m_isInitialConvergencePending = false;
     m_resumeUploadSeedGeneration.reset();
     m_explicitlyApprovedAccountRecordName.reset();
+    m_observedLiveNoteIDs.reset();
     m_isStarted = false;
     m_isSyncing = false;
     m_services.database->stopListening();

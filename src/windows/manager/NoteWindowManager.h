@@ -1407,7 +1407,8 @@ public:
     void endSpringTourPreparation() override;
     bool tourSpringExists() const override;
     bool prepareTourSpringMouseover(std::function<void()> ready) override;
-    std::optional<SpringTourAnchor> tourSpringAnchor(const Point &near) const override;
+    std::optional<SpringTourAnchor>
+    tourSpringAnchor(const Point &near, const std::optional<Rect> &rememberedHint) const override;
     void endTourSpringMouseover(bool turnRevealOff) override;
     bool attachTourFanToSpring() override;
     void detachTourFanFromSpring() override;
@@ -1420,7 +1421,9 @@ public:
     bool tourFullPictureIsOpen() const override { return isFullPictureShown(); }
     void openTourFullPicture() override { presentOnboardingFullPicture(); }
     std::optional<Rect> tourFullPictureFrame() const override;
+    std::optional<Rect> tourFullPicturePanelFrame() const override;
     void observeTourFullPictureFrame(std::function<void()> moved) override;
+    void requestTourFanLayout() override;
     bool hideTourFullPicture(double seconds, std::function<void()> done) override;
     void closeTourDemoNotes() override { closeOnboardingDemoNotes(); }
     void openTrayMenu() override;
