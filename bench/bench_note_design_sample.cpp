@@ -39,7 +39,8 @@ struct BenchNoteDesignDesktop
         manager = std::make_unique<NoteWindowManager>(*bench.store, bench.scheduler, bench.defaults,
                                                       shell);
         manager->start();
-        editors = std::make_unique<PreferencesPreviewEditorService>(bench.scheduler, *bench.store);
+        editors = std::make_unique<PreferencesPreviewEditorService>(bench.scheduler, *bench.store,
+                                                                    bench.defaults);
         DefaultNoteEditorService::install(editors.get());
         manager->setPendingPreferencesTab(PrefsTab::DefaultNote);
         return true;

@@ -306,7 +306,8 @@ void AppDelegate::startNotes()
                                                           std::move(shell));
     // The Note Design sample edits what new notes start with in a real note editor.
     m_defaultNoteEditor =
-        std::make_unique<PreferencesPreviewEditorService>(Scheduler::main(), *m_store);
+        std::make_unique<PreferencesPreviewEditorService>(Scheduler::main(), *m_store,
+                                                          *m_defaults);
     DefaultNoteEditorService::install(m_defaultNoteEditor.get());
     // The one preferences window, made the first time one of its openers asks for it.
     m_windowManager->openPreferencesAction = [self] {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Note Design tab's sample note is the editor of what new notes start with: "Call Mum"
-# typed into it is stored, a note made from the tray starts with it, and so does one made after
-# a relaunch. Dragging the sample's bottom-right handle 40 px right stores a default width 40
+# typed into it is stored, and so is the checklist its right-click menu adds; a note made from
+# the tray starts with both, and one made after a relaunch with the text. Dragging the sample's bottom-right handle 40 px right stores a default width 40
 # larger. Under openbox, trayer the tray.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
@@ -28,6 +28,10 @@ click_tab()
     xdotool mousemove --window "$1" $(((width - 8 * 78 - 7 * 4) / 2 + $2 * 82 + 39)) 32 click 1
 }
 new_notes() { jq -r '[.notes[] | select(.id != "'"$one"'")] | map(.text) | join("|")' <"$(e2e_notes_file)"; }
+first_new_note_checklists()
+{
+    jq -r '[.notes[] | select(.id != "'"$one"'")][0].floatingChecklists // [] | map(.items | length) | join(",")' <"$(e2e_notes_file)"
+}
 
 e2e_start_mirvo
 e2e_wait_for_note_windows 1 || e2e_fail "the note did not open"
@@ -48,6 +52,10 @@ e2e_click_logged_row preferences "$prefs" "Sample note"
 xdotool type --delay 40 "Call Mum"
 e2e_wait_for '[ "$(stored_default_text)" = "Call Mum" ]' ||
     e2e_fail "the default text is not stored: '$(stored_default_text)'"
+e2e_open_popup e2e_at_logged_row preferences "$prefs" "Sample note" click 3
+e2e_click_menu_row "$E2E_POPUP" "Checklist"
+e2e_wait_for 'jq -e "(.defaultFloatingObjects.checklists | length) == 1" <(preferences) >/dev/null' ||
+    e2e_fail "the sample's menu stored no default checklist: $(jq -c .defaultFloatingObjects <(preferences))"
 
 e2e_at_logged_row preferences "$prefs" "Resize preview note from bottom right" mousedown 1
 for _ in 1 2 3 4; do xdotool mousemove_relative -- 10 0; done
@@ -63,6 +71,8 @@ e2e_open_popup xdotool mousemove --window "$icon" 11 11 click 1
 e2e_click_menu_row "$E2E_POPUP" "New Note"
 e2e_wait_for_note_count 2 || e2e_fail "the tray's New Note made no note"
 e2e_wait_for '[ "$(new_notes)" = "Call Mum" ]' || e2e_fail "the new note does not start with the text: '$(new_notes)'"
+e2e_wait_for '[ "$(first_new_note_checklists)" = "1" ]' ||
+    e2e_fail "the new note does not hold one empty checklist: '$(first_new_note_checklists)'"
 
 neutral_spot
 e2e_stop_mirvo TERM

@@ -7,10 +7,15 @@
 #include "model/richtext/TextAttribute.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "store/NoteStore.h"
+#include "widgets/RowPlaceLog.h"
+#include "windows/defaultnote/DefaultContentMenu.h"
 #include "windows/defaultnote/DefaultNoteStyledText.h"
+#include "windows/defaultnote/DefaultObjectBuilders.h"
+#include "windows/defaultnote/DefaultObjectPickers.h"
 #include "windows/defaultnote/VerticalOnlyPreviewScrollView.h"
 
 #include <QtGui/QTextDocument>
+#include <QtWidgets/QMenu>
 #include <cmath>
 
 namespace {
@@ -29,8 +34,8 @@ DefaultNoteStyledText::Style styleOf(const DefaultNoteEditor::Inputs &inputs)
 } // namespace
 
 PreferencesPreviewEditor::PreferencesPreviewEditor(Scheduler &scheduler, NoteStore &store,
-                                                   const Inputs &inputs)
-    : m_store(store), m_scroll(new VerticalOnlyPreviewScrollView(scheduler)),
+                                                   UserDefaults &defaults, const Inputs &inputs)
+    : m_store(store), m_defaults(defaults), m_scroll(new VerticalOnlyPreviewScrollView(scheduler)),
       m_textView(new MirvoTextView)
 {
     m_scroll->setFrameShape(QFrame::NoFrame);
@@ -67,6 +72,15 @@ PreferencesPreviewEditor::PreferencesPreviewEditor(Scheduler &scheduler, NoteSto
     m_scroll->setWidget(&view);
     applyStorePreferences();
 
+    // The sample's right-click menu adds default content rather than editing the text.
+    view.setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(&view, &QWidget::customContextMenuRequested, &view, [this](const QPoint &at) {
+        QMenu *menu = makeContentMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        RowPlaceLog::logWhenShown(*menu);
+        menu->popup(m_textView->viewport()->mapToGlobal(at));
+    });
+
     QObject::connect(&view, &MirvoTextView::textDidChange, &view, [this] {
         if (m_programmaticUpdate || !m_textView)
             return;
@@ -96,6 +110,30 @@ PreferencesPreviewEditor::~PreferencesPreviewEditor()
 MirvoTextView *PreferencesPreviewEditor::textView() const
 {
     return m_textView;
+}
+
+QMenu *PreferencesPreviewEditor::makeContentMenu()
+{
+    QMenu *menu = DefaultContentMenu::make(m_store.preferences(), m_store.notes(), m_textView);
+    QObject::connect(menu, &QMenu::triggered, m_textView, [this](QAction *action) {
+        runContentEntry(action->data().toString());
+    });
+    return menu;
+}
+
+void PreferencesPreviewEditor::runContentEntry(const QString &identifier)
+{
+    DefaultObjectPickers pickers(m_store, m_defaults, m_textView);
+    pickers.choosePath = choosePath;
+    pickers.showAlert = showAlert;
+    if (identifier == QLatin1String("image"))
+        pickers.insertImage();
+    else if (identifier == QLatin1String("file"))
+        pickers.insertFile();
+    else if (identifier == QLatin1String("path"))
+        pickers.insertFolderShortcut();
+    else
+        DefaultObjectBuilders::add(m_store, m_defaults, identifier);
 }
 
 QWidget &PreferencesPreviewEditor::widget()

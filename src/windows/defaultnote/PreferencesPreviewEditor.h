@@ -6,18 +6,22 @@
 
 class MirvoTextView;
 class NoteStore;
+class QMenu;
 class Scheduler;
+class UserDefaults;
 class VerticalOnlyPreviewScrollView;
 
 // The body of the Note Design sample: a real note text view in a vertical-only scroll view,
 // showing the default text in the style of new notes. An update touches only what changed:
 // the text is replaced only when it differs or the list mode changed, and a style change is
 // applied over the existing text in one batch. The user's typing goes back through the text
-// handler; replacing the text from outside is not echoed.
+// handler; replacing the text from outside is not echoed. A right click on the text pops up
+// the menu of objects new notes start with.
 class PreferencesPreviewEditor final : public DefaultNoteEditor
 {
 public:
-    PreferencesPreviewEditor(Scheduler &scheduler, NoteStore &store, const Inputs &inputs);
+    PreferencesPreviewEditor(Scheduler &scheduler, NoteStore &store, UserDefaults &defaults,
+                             const Inputs &inputs);
     ~PreferencesPreviewEditor() override;
 
     QWidget &widget() override;
@@ -25,6 +29,13 @@ public:
     void setTextChangeHandler(std::function<void(const QString &text)> handler) override;
 
     MirvoTextView *textView() const;
+    // A fresh menu of the default content, owned by the caller; its entries run on their own.
+    QMenu *makeContentMenu();
+    // What a menu entry does, by its identifier; an unknown one does nothing.
+    void runContentEntry(const QString &identifier);
+    // Stands in for the file panel and the alerts (tests).
+    std::function<std::optional<QString>(const QString &startFolder)> choosePath;
+    std::function<void(const QString &message, const QString &informativeText)> showAlert;
 
 private:
     void fillText(const Inputs &inputs);
@@ -34,6 +45,7 @@ private:
     void writeBack();
 
     NoteStore &m_store;
+    UserDefaults &m_defaults;
     QPointer<VerticalOnlyPreviewScrollView> m_scroll;
     QPointer<MirvoTextView> m_textView;
     std::function<void(const QString &)> m_onTextChange;

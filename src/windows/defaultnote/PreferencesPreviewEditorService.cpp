@@ -6,7 +6,7 @@
 std::unique_ptr<DefaultNoteEditor>
 PreferencesPreviewEditorService::makeDefaultNoteEditor(const DefaultNoteEditor::Inputs &inputs)
 {
-    return std::make_unique<PreferencesPreviewEditor>(m_scheduler, m_store, inputs);
+    return std::make_unique<PreferencesPreviewEditor>(m_scheduler, m_store, m_defaults, inputs);
 }
 
 double PreferencesPreviewEditorService::titleStripHeight() const

@@ -4,13 +4,14 @@
 
 class NoteStore;
 class Scheduler;
+class UserDefaults;
 
 // Makes the sample's editor on the application's clock and store.
 class PreferencesPreviewEditorService final : public DefaultNoteEditorService
 {
 public:
-    PreferencesPreviewEditorService(Scheduler &scheduler, NoteStore &store)
-        : m_scheduler(scheduler), m_store(store)
+    PreferencesPreviewEditorService(Scheduler &scheduler, NoteStore &store, UserDefaults &defaults)
+        : m_scheduler(scheduler), m_store(store), m_defaults(defaults)
     {}
 
     std::unique_ptr<DefaultNoteEditor>
@@ -20,4 +21,5 @@ public:
 private:
     Scheduler &m_scheduler;
     NoteStore &m_store;
+    UserDefaults &m_defaults;
 };

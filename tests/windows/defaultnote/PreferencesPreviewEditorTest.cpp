@@ -46,7 +46,7 @@ protected:
     PreferencesPreviewEditor &editorWith(const QString &text)
     {
         inputs.text = text;
-        editor = std::make_unique<PreferencesPreviewEditor>(scheduler, *store, inputs);
+        editor = std::make_unique<PreferencesPreviewEditor>(scheduler, *store, defaults, inputs);
         editor->setTextChangeHandler([this](const QString &t) { written << t; });
         editor->widget().resize(300, 400);
         editor->widget().show();
