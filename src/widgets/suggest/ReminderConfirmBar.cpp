@@ -5,6 +5,8 @@
 #include "widgets/jot/JotReminderSurface.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QParallelAnimationGroup>
+#include <QtCore/QPropertyAnimation>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QHBoxLayout>
@@ -74,8 +76,8 @@ QPushButton *ReminderConfirmBar::itemButton(int index, const QString &title, con
     return button;
 }
 
-void ReminderConfirmBar::show(const InlineConfirmModel &model, const QString &dateText,
-                              const QString &repeatText)
+void ReminderConfirmBar::setContent(const InlineConfirmModel &model, const QString &dateText,
+                                    const QString &repeatText)
 {
     m_date->setText(dateText);
     m_items.at(0)->setText(repeatText.isEmpty() ? barText("Repeat") : repeatText);
@@ -89,7 +91,31 @@ void ReminderConfirmBar::show(const InlineConfirmModel &model, const QString &da
                     : QString());
     }
     adjustSize();
-    QWidget::show();
+}
+
+void ReminderConfirmBar::appear(const QPoint &origin, bool animated)
+{
+    if (!animated) {
+        move(origin);
+        show();
+        return;
+    }
+    constexpr int riseDistance = 12;
+    constexpr int fadeMilliseconds = 300;
+    move(origin + QPoint(0, riseDistance));
+    setWindowOpacity(0);
+    show();
+    auto *fade = new QParallelAnimationGroup(this);
+    const auto animate = [this, fade](const QByteArray &property, const QVariant &to) {
+        auto *step = new QPropertyAnimation(this, property, fade);
+        step->setDuration(fadeMilliseconds);
+        step->setEasingCurve(QEasingCurve::OutCubic);
+        step->setEndValue(to);
+        fade->addAnimation(step);
+    };
+    animate("windowOpacity", 1.0);
+    animate("pos", origin);
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void ReminderConfirmBar::paintEvent(QPaintEvent *)

@@ -2,8 +2,10 @@
 
 #include <QtWidgets/QWidget>
 #include <functional>
+#include <memory>
 
 class QLabel;
+class QPoint;
 class QPushButton;
 struct JotBarAccentPalette;
 struct InlineConfirmModel;
@@ -23,7 +25,10 @@ public:
     ~ReminderConfirmBar() override;
 
     // The date's text ("Tomorrow · 5:00 PM"), the repeat's, and the focused item.
-    void show(const InlineConfirmModel &model, const QString &dateText, const QString &repeatText);
+    void setContent(const InlineConfirmModel &model, const QString &dateText,
+                    const QString &repeatText);
+    // Shows the bar at the origin; animated, it fades in rising from 12 px below.
+    void appear(const QPoint &origin, bool animated);
 
     // Called with the item's index (InlineConfirmModel::Item).
     std::function<void(int)> onItem;

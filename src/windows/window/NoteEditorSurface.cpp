@@ -14,6 +14,7 @@
 #include "editor/bridge/RichTextEditorCoordinator.h"
 #include "editor/bridge/RichTextEditorHost.h"
 #include "model/appearance/AppDarkMode.h"
+#include "model/appearance/JotBarAccentPalette.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/richtext/NoteListRows.h"
 #include "model/values/Identifier.h"
@@ -252,6 +253,12 @@ void NoteEditorSurface::applyChrome()
         suggestions->isDuplicateReminder = [noteWindow](const NoteReminder &reminder) {
             NoteWindow *window = noteWindow();
             return window && window->windowManager->isDuplicateReminder(*window->noteID, reminder);
+        };
+        suggestions->confirmPalette = [noteWindow] {
+            NoteWindow *window = noteWindow();
+            return window ? window->windowManager->reminderPanelPalette(*window->noteID)
+                          : JotBarAccentPalette(std::nullopt, std::nullopt, std::nullopt, false,
+                                                false, false);
         };
     }
     if (SlashCommandController *slash = SlashCommandController::of(*view)) {

@@ -1,7 +1,9 @@
 #include "editor/smartcalc/SmartCalcController.h"
 #include "editor/smartcalc/SmartCalcOverlay.h"
 #include "editor/suggest/ReminderSuggestController.h"
+#include "model/appearance/JotBarAccentPalette.h"
 #include "model/note/NoteReminder.h"
+#include "platform/desktop/AccessibilitySettings.h"
 #include "widgets/suggest/ReminderConfirmBar.h"
 #include "widgets/suggest/ReminderSuggestGhostView.h"
 
@@ -9,6 +11,7 @@
 
 #include <QtCore/QDeadlineTimer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -219,3 +222,73 @@ TEST(ReminderSuggestController, aLineShowingACalculationGetsNoGhost)
     EXPECT_TRUE(w.ghostShows(false));
 }
 
+
+namespace {
+
+// Opens the bar for "call mom tomorrow at 5pm" with a click on the ghost.
+ReminderConfirmBar &openBar(SuggestWindow &w)
+{
+    typeInto(w.view, QStringLiteral("call mom tomorrow at 5pm"));
+    EXPECT_TRUE(w.ghostShows(true));
+    w.suggestions().ghostClicked();
+    EXPECT_TRUE(w.suggestions().isConfirmBarOpen());
+    return *w.suggestions().confirmBar();
+}
+
+struct ReduceMotion
+{
+    explicit ReduceMotion(bool on) { AccessibilitySettings::setReduceMotion(on); }
+    ~ReduceMotion() { AccessibilitySettings::setReduceMotion(false); }
+};
+
+} // namespace
+
+TEST(ReminderSuggestController, barFadesInRisingToItsPlaceUnlessMotionIsReduced)
+{
+    {
+        const ReduceMotion motion(false);
+        SuggestWindow w;
+        ReminderConfirmBar &bar = openBar(w);
+        EXPECT_LT(bar.windowOpacity(), 0.5);
+        const QPoint start = bar.pos();
+        QDeadlineTimer deadline(5000);
+        while (bar.windowOpacity() < 1 && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_EQ(bar.windowOpacity(), 1);
+        EXPECT_EQ(bar.pos(), start - QPoint(0, 12));
+    }
+    const ReduceMotion motion(true);
+    SuggestWindow w;
+    EXPECT_EQ(openBar(w).windowOpacity(), 1);
+}
+
+TEST(ReminderSuggestController, barDayWordsFollowTheClockWhileOpen)
+{
+    SuggestWindow w;
+    Date now = Date::now();
+    w.suggestions().clock = [&now] { return now; };
+    const auto *date = openBar(w).findChild<QLabel *>(QStringLiteral("reminder-confirm-date"));
+    ASSERT_TRUE(date);
+    EXPECT_TRUE(date->text().startsWith(QStringLiteral("Tomorrow"))) << date->text().toStdString();
+    now = now.addingSeconds(86400);
+    QDeadlineTimer deadline(5000);
+    while (!date->text().startsWith(QStringLiteral("Today")) && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(date->text().startsWith(QStringLiteral("Today"))) << date->text().toStdString();
+}
+
+TEST(ReminderSuggestController, barIsDrawnInTheNotesColours)
+{
+    const auto surfaceColour = [](const std::optional<QString> &paperHex) {
+        SuggestWindow w;
+        w.suggestions().confirmPalette = [paperHex] {
+            return JotBarAccentPalette(paperHex, paperHex, paperHex, false, false, false);
+        };
+        ReminderConfirmBar &bar = openBar(w);
+        return bar.grab().toImage().pixelColor(10, bar.height() / 2);
+    };
+    const QColor blue = surfaceColour(QStringLiteral("#4f8fe8"));
+    EXPECT_GT(blue.blue(), blue.red());
+    const QColor fallback = surfaceColour(std::nullopt);
+    EXPECT_GT(fallback.red(), fallback.blue());
+}
