@@ -65,7 +65,8 @@ void ReminderSuggestController::updateConfirmBar()
     const QString date =
         reminderConfirmDateText(m_model->date, now(), ReminderDateTexts::current());
     m_bar->setContent(*m_model, date,
-                      m_model->recurrence ? m_model->recurrence->displayText() : QString());
+                      m_model->recurrence ? m_model->recurrence->displayText() : QString(),
+                      m_model->date > now());
 }
 
 Date ReminderSuggestController::now() const

@@ -14,6 +14,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 constexpr double barCornerRadius = 18;
@@ -21,6 +23,22 @@ constexpr double barCornerRadius = 18;
 QString barText(const char *text)
 {
     return QCoreApplication::translate("ReminderConfirmBar", text);
+}
+
+QString css(const Rgb &colour)
+{
+    const QColor c = colour.toQColor();
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(c.red())
+        .arg(c.green())
+        .arg(c.blue())
+        .arg(c.alpha());
+}
+
+QString buttonStyle(const QString &rest, const QString &hover, const QString &focusRing)
+{
+    return QStringLiteral("QPushButton { %1 %2 } QPushButton:hover { %3 %2 }")
+        .arg(rest, focusRing, hover);
 }
 
 } // namespace
@@ -37,6 +55,10 @@ ReminderConfirmBar::ReminderConfirmBar(const JotBarAccentPalette &palette, bool 
     setFocusPolicy(Qt::NoFocus);
     setFixedWidth(barWidth);
     m_date->setObjectName(QStringLiteral("reminder-confirm-date"));
+    const Rgb label = dark ? Rgb{1, 1, 1} : Rgb{0, 0, 0};
+    m_date->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 18px;"
+                                         " padding: 7px 16px; font-size: 21px; font-weight: 600; }")
+                              .arg(css(palette.identity), css(palette.accentText)));
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 20);
@@ -46,16 +68,63 @@ ReminderConfirmBar::ReminderConfirmBar(const JotBarAccentPalette &palette, bool 
     top->addWidget(itemButton(0, QString(), QStringLiteral("reminder-confirm-repeat")));
     column->addLayout(top);
     auto *nudges = new QHBoxLayout;
-    nudges->addWidget(itemButton(1, QStringLiteral("−15m"), QStringLiteral("reminder-confirm-nudge-m15")));
-    nudges->addWidget(itemButton(2, QStringLiteral("+15m"), QStringLiteral("reminder-confirm-nudge-p15")));
-    nudges->addWidget(itemButton(3, QStringLiteral("+1h"), QStringLiteral("reminder-confirm-nudge-p1h")));
-    nudges->addWidget(itemButton(4, QStringLiteral("+1d"), QStringLiteral("reminder-confirm-nudge-p1d")));
+    nudges->setSpacing(8);
+    const std::pair<QString, const char *> chips[] = {{QStringLiteral("−15m"), "15 minutes earlier"},
+                                                      {QStringLiteral("+15m"), "15 minutes later"},
+                                                      {QStringLiteral("+1h"), "One hour later"},
+                                                      {QStringLiteral("+1d"), "One day later"}};
+    for (int i = 0; i < 4; ++i) {
+        QPushButton *chip = itemButton(i + 1, chips[i].first,
+                                       QStringLiteral("reminder-confirm-nudge-%1").arg(i + 1));
+        chip->setAccessibleName(barText(chips[i].second));
+        nudges->addWidget(chip);
+    }
+    nudges->addStretch(1);
     column->addLayout(nudges);
     auto *actions = new QHBoxLayout;
-    actions->addWidget(itemButton(5, barText("More options…"), QStringLiteral("reminder-confirm-more")));
+    QPushButton *more = itemButton(5, barText("More options…"), QStringLiteral("reminder-confirm-more"));
+    more->setToolTip(barText("Recurrence, sound, and the calendar"));
+    actions->addWidget(more);
     actions->addStretch(1);
-    actions->addWidget(itemButton(6, barText("Add reminder"), QStringLiteral("reminder-confirm-add")));
+    QPushButton *add = itemButton(6, barText("Add reminder"), QStringLiteral("reminder-confirm-add"));
+    add->setAccessibleName(barText("Add reminder"));
+    add->setAccessibleDescription(barText("Adds the reminder at the time shown"));
+    actions->addWidget(add);
     column->addLayout(actions);
+
+    m_looks.resize(m_items.size());
+    m_looks[0] = {QStringLiteral("border-radius: 11px; padding: 0 10px; min-height: 22px;"
+                                 " font-size: 12px; font-weight: 500;"),
+                  {}};
+    const ControlLook chip{
+        QStringLiteral("border-radius: 9px; padding: 8px 11px; font-size: 13px; font-weight: 500;"
+                       " color: %1; background: %2; border: 1px solid %3;")
+            .arg(css(label.withAlpha(0.75)), css(label.withAlpha(0.09)),
+                 css(label.withAlpha(0.1))),
+        QStringLiteral("border-radius: 9px; padding: 8px 11px; font-size: 13px; font-weight: 500;"
+                       " color: %1; background: %2; border: 1px solid %3;")
+            .arg(css(palette.accent), css(palette.accentSoftFill),
+                 css(palette.identity.withAlpha(0.35)))};
+    for (int i = 1; i <= 4; ++i)
+        m_looks[i] = chip;
+    m_looks[5] = {
+        QStringLiteral("border-radius: 16px; padding: 8px 14px; font-size: 13px; font-weight: 500;"
+                       " color: %1; background: transparent; border: 1px solid %2;")
+            .arg(css(label.withAlpha(0.55)), css(label.withAlpha(0.14))),
+        QStringLiteral("border-radius: 16px; padding: 8px 14px; font-size: 13px; font-weight: 500;"
+                       " color: %1; background: %2; border: 1px solid %3;")
+            .arg(css(palette.accent), css(palette.accentHoverFill),
+                 css(palette.identity.withAlpha(0.35)))};
+    const QString addLook =
+        QStringLiteral("border-radius: 18px; padding: 9px 16px; font-size: 15px; font-weight: 600;"
+                       " color: %1; background: %2; border: 1px solid %3;")
+            .arg(css(palette.accentText), css(palette.identity),
+                 css(palette.accentText.withAlpha(0.3)));
+    m_looks[6] = {addLook, addLook};
+    m_disabledAddLook = QStringLiteral("QPushButton:disabled { color: %1; background: %2; }")
+                            .arg(css(palette.accentText.withAlpha(0.5)),
+                                 css(palette.identity.withAlpha(0.5)));
+    m_label = label;
 }
 
 ReminderConfirmBar::~ReminderConfirmBar() = default;
@@ -77,19 +146,34 @@ QPushButton *ReminderConfirmBar::itemButton(int index, const QString &title, con
 }
 
 void ReminderConfirmBar::setContent(const InlineConfirmModel &model, const QString &dateText,
-                                    const QString &repeatText)
+                                    const QString &repeatText, bool canAdd)
 {
     m_date->setText(dateText);
-    m_items.at(0)->setText(repeatText.isEmpty() ? barText("Repeat") : repeatText);
-    m_items.at(0)->setAccessibleName(repeatText.isEmpty() ? barText("No repeat") : repeatText);
-    const QColor accent = m_palette->accent.toQColor();
+    const bool repeats = !repeatText.isEmpty();
+    QPushButton *repeat = m_items.at(0);
+    repeat->setText(QStringLiteral("↻ ") + (repeats ? repeatText : barText("Repeat")));
+    repeat->setAccessibleName(repeats ? barText("Repeats %1").arg(repeatText) : barText("Repeat"));
+    repeat->setAccessibleDescription(repeats ? barText("Removes the repeat")
+                                             : barText("Adds a repeat"));
+    repeat->setToolTip(repeats ? barText("Remove repeat") : barText("Repeat…"));
+    const QString repeatLook = m_looks[0].rest +
+                               (repeats ? QStringLiteral(" color: %1; background: %2; border: 1px solid %3;")
+                                              .arg(css(m_palette->accent),
+                                                   css(m_palette->accentSoftFill),
+                                                   css(m_palette->identity.withAlpha(0.35)))
+                                        : QStringLiteral(" color: %1; background: %2; border: 1px solid transparent;")
+                                              .arg(css(m_label.withAlpha(0.7)),
+                                                   css(m_label.withAlpha(0.06))));
     for (int i = 0; i < int(m_items.size()); ++i) {
-        const bool focused = model.focusIndex == i;
-        m_items.at(i)->setStyleSheet(
-            focused ? QStringLiteral("QPushButton { border: 2px solid %1; border-radius: 8px; }")
-                          .arg(accent.name())
-                    : QString());
+        // The ring replaces the border: an outline 2 px wide in the accent.
+        const QString ring = model.focusIndex == i
+                                 ? QStringLiteral("border: 2px solid %1;").arg(css(m_palette->accent))
+                                 : QString();
+        const ControlLook look = i == 0 ? ControlLook{repeatLook, repeatLook} : m_looks[i];
+        m_items.at(i)->setStyleSheet(buttonStyle(look.rest, look.hover, ring) +
+                                     (i == 6 ? m_disabledAddLook : QString()));
     }
+    m_items.at(6)->setEnabled(canAdd);
     adjustSize();
 }
 

@@ -12,6 +12,7 @@
 #include <QtCore/QDeadlineTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -291,4 +292,37 @@ TEST(ReminderSuggestController, barIsDrawnInTheNotesColours)
     EXPECT_GT(blue.blue(), blue.red());
     const QColor fallback = surfaceColour(std::nullopt);
     EXPECT_GT(fallback.red(), fallback.blue());
+}
+
+TEST(ReminderSuggestController, barControlsCarryTheirNamesAndAddWaitsForAFutureDate)
+{
+    SuggestWindow w;
+    Date now = Date::now();
+    w.suggestions().clock = [&now] { return now; };
+    ReminderConfirmBar &bar = openBar(w);
+    const std::pair<const char *, const char *> names[] = {
+        {"reminder-confirm-repeat", "Repeat"},
+        {"reminder-confirm-nudge-1", "15 minutes earlier"},
+        {"reminder-confirm-nudge-2", "15 minutes later"},
+        {"reminder-confirm-nudge-3", "One hour later"},
+        {"reminder-confirm-nudge-4", "One day later"},
+        {"reminder-confirm-more", "More options…"},
+        {"reminder-confirm-add", "Add reminder"}};
+    for (const auto &[id, name] : names) {
+        const auto *control = bar.findChild<QPushButton *>(QLatin1StringView(id));
+        ASSERT_TRUE(control) << id;
+        EXPECT_EQ(control->accessibleName().isEmpty() ? control->text() : control->accessibleName(),
+                  QString::fromUtf8(name))
+            << id;
+    }
+    auto *add = bar.findChild<QPushButton *>(QStringLiteral("reminder-confirm-add"));
+    EXPECT_TRUE(add->isEnabled());
+
+    now = w.suggestions().confirmModel()->date.addingSeconds(1);
+    QDeadlineTimer deadline(5000);
+    while (add->isEnabled() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(add->isEnabled());
+    QTest::keyClick(w.view, Qt::Key_Return);
+    EXPECT_TRUE(w.suggestions().isConfirmBarOpen()); // a past date adds nothing
 }
