@@ -1,5 +1,7 @@
 #include "editor/slash/SlashCommandController.h"
 
+#include "editor/textview/CaretAfterUndo.h"
+
 #include "editor/textview/MirvoTextView.h"
 #include "model/values/Logging.h"
 #include "model/values/text/TextCharacters.h"
@@ -108,6 +110,8 @@ void SlashCommandController::run(int index)
     const QRect caret(m_textView->viewport()->mapToGlobal(m_textView->cursorRect().topLeft()),
                       m_textView->cursorRect().size());
     close();
+    // Undone, the step gives back "/query" with the caret after it, so typing goes on.
+    restoreCaretAfterUndo(*m_textView);
     QTextCursor cursor(m_textView->document());
     cursor.setPosition(int(from));
     cursor.setPosition(int(to), QTextCursor::KeepAnchor);

@@ -1,9 +1,11 @@
 #include "editor/slash/SlashCommandController.h"
+#include "editor/bridge/NoteUndo.h"
 #include "widgets/slash/SlashPaletteView.h"
 
 #include "EditorTestSupport.h"
 
 #include <QtCore/QDeadlineTimer>
+#include <QtGui/QTextCursor>
 #include <QtWidgets/QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -91,4 +93,29 @@ TEST(SlashPaletteView, heightFollowsTheRowsUpToSeven)
 {
     EXPECT_EQ(SlashPaletteView::heightFor(1), 38);
     EXPECT_EQ(SlashPaletteView::heightFor(8), 218);
+}
+
+TEST(SlashCommandController, undoingACommandGivesBackTheQueryWithTheCaretAfterIt)
+{
+    SlashWindow w;
+    w.slash().performSlashCommand = [&](const InsertCommand &, const QRect &) {
+        QTextCursor cursor = w.view->textCursor();
+        cursor.insertText(QStringLiteral("[table]"));
+        cursor.setPosition(0, QTextCursor::KeepAnchor);
+        w.view->setTextCursor(cursor); // the command leaves a selection behind
+    };
+    w.type(QStringLiteral("Plan /tab"));
+    ASSERT_TRUE(w.slash().isOpen());
+    w.view->mirvoUndoManager()->closeStep(); // the typing is a step of its own
+    QTest::keyClick(w.view, Qt::Key_Return);
+    ASSERT_EQ(w.view->string(), QStringLiteral("Plan [table]"));
+    w.view->mirvoUndoManager()->closeStep();
+
+    w.view->mirvoUndoManager()->undo();
+    EXPECT_EQ(w.view->string(), QStringLiteral("Plan /tab"));
+    EXPECT_EQ(w.view->selectedRange(), (TextRange{9, 0}));
+    w.view->mirvoUndoManager()->redo();
+    EXPECT_EQ(w.view->string(), QStringLiteral("Plan [table]"));
+    w.view->mirvoUndoManager()->undo();
+    EXPECT_EQ(w.view->selectedRange(), (TextRange{9, 0}));
 }
