@@ -92,9 +92,11 @@ TEST_F(SyncPushServerTest, ATypedNoteBecomesADocumentAnEditUpdatesItAndDeletionR
     EXPECT_EQ(engine->noteBaseline(id), store->noteByID(id)->modifiedAt);
 
     store->deleteNote(id, false);
+    // Gone from the server, and then from the deletions still to send.
     ASSERT_TRUE(passTimeUntil([&] { return !document(id).has_value(); }));
-    EXPECT_TRUE(store->syncBookkeeping().deletedNoteIDs.isEmpty());
-    EXPECT_EQ(engine->status(), SyncStatus::idle());
+    EXPECT_TRUE(passTimeUntil([&] { return store->syncBookkeeping().deletedNoteIDs.isEmpty(); }));
+    // The change feed may start a pull of the deletion meanwhile.
+    EXPECT_TRUE(passTimeUntil([&] { return engine->status() == SyncStatus::idle(); }));
 }
 
 TEST_F(SyncPushServerTest, AnEditMadeElsewhereMeanwhileIsNotOverwritten)
@@ -103,8 +105,14 @@ TEST_F(SyncPushServerTest, AnEditMadeElsewhereMeanwhileIsNotOverwritten)
     ASSERT_TRUE(passTimeUntil([&] { return !store->syncBookkeeping().dirtyNoteIDs.contains(id); }))
         << engine->status().message.toStdString();
 
-    // Another computer saves a newer version; this one edits without knowing.
+    // This computer edits; before its push goes out another computer saves a newer version.
+    // The change feed would bring that version in as soon as it is saved, and with it the push
+    // that follows a pull: this computer stops listening first, as one offline would.
+    database.stopListening();
+    ASSERT_TRUE(passTimeUntil([&] { return engine->status() == SyncStatus::idle(); }));
     NoteRecord elsewhere = *store->noteByID(id);
+    const qsizetype notes = store->notes().size();
+    store->updateNote(id, [](NoteRecord &note) { note.text = u"written here"_qs; });
     elsewhere.text = u"written elsewhere"_qs;
     elsewhere.modifiedAt = Date(scheduler.clock().now().secondsSinceReference() + 30);
     const QString staging = dir.filePath(u"elsewhere"_qs);
@@ -117,8 +125,6 @@ TEST_F(SyncPushServerTest, AnEditMadeElsewhereMeanwhileIsNotOverwritten)
     ASSERT_TRUE(processEventsUntil([&] { return saved.has_value(); }, 30000));
     ASSERT_TRUE(*saved && (*saved)->failures.isEmpty());
 
-    const qsizetype notes = store->notes().size();
-    store->updateNote(id, [](NoteRecord &note) { note.text = u"written here"_qs; });
     ASSERT_TRUE(passTimeUntil([&] { return store->notes().size() == notes + 1; }));
     // Both texts survive: the server's in the note, this computer's in a conflict copy.
     QStringList texts;

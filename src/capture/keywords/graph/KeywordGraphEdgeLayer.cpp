@@ -95,8 +95,9 @@ void walk(const Stroke &line, QRgb *bits, qsizetype majorStep, qsizetype minorSt
             }
             float coverage = std::min(full - distance, 1.f);
             if constexpr (dashed) {
-                const float phase = at - line.period * std::floor(at / line.period);
-                coverage = std::min({coverage, phase + 0.5f, line.on - phase + 0.5f});
+                // `at` is never negative, so truncating rounds down without a call.
+                const float phase = at - line.period * float(int(at / line.period));
+                coverage = std::min(coverage, std::min(phase + 0.5f, line.on - phase + 0.5f));
             }
             if (coverage > 0)
                 blend(*pixel, line.source, quint32(coverage * 256 + 0.5f));
