@@ -68,7 +68,9 @@ void SlashCommandController::update()
         close();
         return;
     }
-    m_matches = InsertCommand::matching(query);
+    const Situation note = situation ? situation() : Situation{};
+    m_matches = InsertCommand::forNote(InsertCommand::matching(query), note.inStack,
+                                       note.springEnabled);
     if (m_matches.isEmpty()) {
         close();
         return;

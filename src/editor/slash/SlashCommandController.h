@@ -34,6 +34,13 @@ public:
     void run(int index);
     void close();
 
+    // What the rows' titles depend on.
+    struct Situation
+    {
+        bool inStack = false;
+        bool springEnabled = true;
+    };
+    std::function<Situation()> situation;
     // Runs the command; the rectangle is the caret's, in global coordinates.
     std::function<void(const InsertCommand &, const QRect &)> performSlashCommand;
 

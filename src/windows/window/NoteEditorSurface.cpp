@@ -269,6 +269,15 @@ void NoteEditorSurface::applyChrome()
                 window->windowManager->performSlashAction(command.action, *window->noteID,
                                                           ScreenSpace::fromQt(QRectF(caret)));
         };
+        slash->situation = [weakView, store = m_store] {
+            auto *window = weakView ? qobject_cast<NoteWindow *>(weakView->window()) : nullptr;
+            SlashCommandController::Situation situation;
+            if (store)
+                situation.springEnabled = store->preferences().springEnabled;
+            if (window && window->noteID && window->windowManager)
+                situation.inStack = window->windowManager->isInStackLayout(*window->noteID);
+            return situation;
+        };
     }
     QList<QWidget *> controls;
     for (const QPointer<QWidget> &control : m_titleControls) {

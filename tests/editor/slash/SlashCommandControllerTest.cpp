@@ -119,3 +119,12 @@ TEST(SlashCommandController, undoingACommandGivesBackTheQueryWithTheCaretAfterIt
     w.view->mirvoUndoManager()->undo();
     EXPECT_EQ(w.view->selectedRange(), (TextRange{9, 0}));
 }
+
+TEST(SlashCommandController, rowsAreTitledForANoteInAStack)
+{
+    SlashWindow w;
+    w.slash().situation = [] { return SlashCommandController::Situation{true, true}; };
+    w.type(QStringLiteral("/float"));
+    ASSERT_TRUE(w.slash().isOpen());
+    EXPECT_EQ(w.slash().matches().first().title, QStringLiteral("Float Stack on Top"));
+}
