@@ -5,6 +5,7 @@
 #include "EditorTestSupport.h"
 
 #include <QtCore/QDeadlineTimer>
+#include <QtGui/QCursor>
 #include <QtGui/QTextCursor>
 #include <QtWidgets/QVBoxLayout>
 #include <gtest/gtest.h>
@@ -127,4 +128,20 @@ TEST(SlashCommandController, rowsAreTitledForANoteInAStack)
     w.type(QStringLiteral("/float"));
     ASSERT_TRUE(w.slash().isOpen());
     EXPECT_EQ(w.slash().matches().first().title, QStringLiteral("Float Stack on Top"));
+}
+
+TEST(SlashCommandController, hoverChoosesARowUnlessThePointerRestsSinceTheKeysChose)
+{
+    SlashWindow w;
+    w.type(QStringLiteral("/"));
+    ASSERT_TRUE(w.slash().isOpen());
+    QTest::keyClick(w.view, Qt::Key_Down);
+    ASSERT_EQ(w.slash().chosen(), 1);
+    const QPoint rest = QCursor::pos();
+    w.slash().palette()->onHover(3, rest + QPoint(5, -5)); // the list moved under the pointer
+    EXPECT_EQ(w.slash().chosen(), 1);
+    w.slash().palette()->onHover(3, rest + QPoint(6, 0));
+    EXPECT_EQ(w.slash().chosen(), 3);
+    w.slash().palette()->onHover(4, rest);
+    EXPECT_EQ(w.slash().chosen(), 4); // the mouse has it now
 }
