@@ -35,6 +35,13 @@ QString css(const Rgb &colour)
         .arg(c.alpha());
 }
 
+// Text, fill and a 1 px edge, as style sheet declarations.
+QString colours(const Rgb &text, const Rgb &fill, const Rgb &edge)
+{
+    return QStringLiteral(" color: %1; background: %2; border: 1px solid %3;")
+        .arg(css(text), css(fill), css(edge));
+}
+
 QString buttonStyle(const QString &rest, const QString &hover, const QString &focusRing)
 {
     return QStringLiteral("QPushButton { %1 %2 } QPushButton:hover { %3 %2 }")
@@ -93,33 +100,27 @@ ReminderConfirmBar::ReminderConfirmBar(const JotBarAccentPalette &palette, bool 
     column->addLayout(actions);
 
     m_looks.resize(m_items.size());
-    m_looks[0] = {QStringLiteral("border-radius: 11px; padding: 0 10px; min-height: 22px;"
-                                 " font-size: 12px; font-weight: 500;"),
-                  {}};
-    const ControlLook chip{
-        QStringLiteral("border-radius: 9px; padding: 8px 11px; font-size: 13px; font-weight: 500;"
-                       " color: %1; background: %2; border: 1px solid %3;")
-            .arg(css(label.withAlpha(0.75)), css(label.withAlpha(0.09)),
-                 css(label.withAlpha(0.1))),
-        QStringLiteral("border-radius: 9px; padding: 8px 11px; font-size: 13px; font-weight: 500;"
-                       " color: %1; background: %2; border: 1px solid %3;")
-            .arg(css(palette.accent), css(palette.accentSoftFill),
-                 css(palette.identity.withAlpha(0.35)))};
-    for (int i = 1; i <= 4; ++i)
-        m_looks[i] = chip;
-    m_looks[5] = {
-        QStringLiteral("border-radius: 16px; padding: 8px 14px; font-size: 13px; font-weight: 500;"
-                       " color: %1; background: transparent; border: 1px solid %2;")
-            .arg(css(label.withAlpha(0.55)), css(label.withAlpha(0.14))),
-        QStringLiteral("border-radius: 16px; padding: 8px 14px; font-size: 13px; font-weight: 500;"
-                       " color: %1; background: %2; border: 1px solid %3;")
-            .arg(css(palette.accent), css(palette.accentHoverFill),
-                 css(palette.identity.withAlpha(0.35)))};
+    const QString repeatShape = QStringLiteral(
+        "border-radius: 11px; padding: 0 10px; min-height: 22px; font-size: 12px; font-weight: 500;");
+    const QString chipShape = QStringLiteral(
+        "border-radius: 9px; padding: 8px 11px; font-size: 13px; font-weight: 500;");
+    const QString moreShape = QStringLiteral(
+        "border-radius: 16px; padding: 8px 14px; font-size: 13px; font-weight: 500;");
+    const QString addShape = QStringLiteral(
+        "border-radius: 18px; padding: 9px 16px; font-size: 15px; font-weight: 600;");
+    const QString hovered = colours(palette.accent, palette.accentSoftFill,
+                                    palette.identity.withAlpha(0.35));
+    m_looks[0] = {repeatShape, repeatShape};
+    for (int i = 1; i <= 4; ++i) {
+        m_looks[i] = {chipShape + colours(label.withAlpha(0.75), label.withAlpha(0.09),
+                                          label.withAlpha(0.1)),
+                      chipShape + hovered};
+    }
+    m_looks[5] = {moreShape + colours(label.withAlpha(0.55), Rgb{0, 0, 0, 0}, label.withAlpha(0.14)),
+                  moreShape + colours(palette.accent, palette.accentHoverFill,
+                                      palette.identity.withAlpha(0.35))};
     const QString addLook =
-        QStringLiteral("border-radius: 18px; padding: 9px 16px; font-size: 15px; font-weight: 600;"
-                       " color: %1; background: %2; border: 1px solid %3;")
-            .arg(css(palette.accentText), css(palette.identity),
-                 css(palette.accentText.withAlpha(0.3)));
+        addShape + colours(palette.accentText, palette.identity, palette.accentText.withAlpha(0.3));
     m_looks[6] = {addLook, addLook};
     m_disabledAddLook = QStringLiteral("QPushButton:disabled { color: %1; background: %2; }")
                             .arg(css(palette.accentText.withAlpha(0.5)),
@@ -156,14 +157,11 @@ void ReminderConfirmBar::setContent(const InlineConfirmModel &model, const QStri
     repeat->setAccessibleDescription(repeats ? barText("Removes the repeat")
                                              : barText("Adds a repeat"));
     repeat->setToolTip(repeats ? barText("Remove repeat") : barText("Repeat…"));
-    const QString repeatLook = m_looks[0].rest +
-                               (repeats ? QStringLiteral(" color: %1; background: %2; border: 1px solid %3;")
-                                              .arg(css(m_palette->accent),
-                                                   css(m_palette->accentSoftFill),
-                                                   css(m_palette->identity.withAlpha(0.35)))
-                                        : QStringLiteral(" color: %1; background: %2; border: 1px solid transparent;")
-                                              .arg(css(m_label.withAlpha(0.7)),
-                                                   css(m_label.withAlpha(0.06))));
+    const QString repeatLook =
+        m_looks[0].rest + (repeats ? colours(m_palette->accent, m_palette->accentSoftFill,
+                                             m_palette->identity.withAlpha(0.35))
+                                   : colours(m_label.withAlpha(0.7), m_label.withAlpha(0.06),
+                                             Rgb{0, 0, 0, 0}));
     for (int i = 0; i < int(m_items.size()); ++i) {
         // The ring replaces the border: an outline 2 px wide in the accent.
         const QString ring = model.focusIndex == i
