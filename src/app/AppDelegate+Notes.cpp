@@ -3,6 +3,7 @@
 #include "app/AlertPresenter.h"
 #include "app/GlobalShortcutManager.h"
 #include "app/LocalKeyMonitor.h"
+#include "capture/jotbar/JotBarPanel.h"
 #include "capture/jotbar/JotBarPanelController.h"
 #include "platform/desktop/windows/ActiveDesktopWindow.h"
 #include "platform/input/GlobalPressMonitor.h"
@@ -70,6 +71,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QPointer>
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTimer>
@@ -386,6 +388,12 @@ void AppDelegate::createJotBar()
                                                        GlobalPressMonitor::system());
     m_jotBar->setWindowManager(m_windowManager.get());
     m_jotBar->setOnJotSubmitted([this] { m_tour->noteJotSubmitted(); });
+    const QPointer<JotBarPanelController> bar(m_jotBar.get());
+    m_tour->setJotBar({[bar]() -> QWidget * { return bar ? bar->panel() : nullptr; },
+                       [bar] {
+                           if (bar && bar->isVisible())
+                               bar->hide();
+                       }});
     m_windowManager->setJotBar(m_jotBar.get());
 }
 

@@ -1542,7 +1542,8 @@ public:
     void endSpringTourPreparation() override;
     bool springExists() const override;
     bool prepareSpringMouseoverForTour(std::function<void()> ready) override;
-    std::optional<SpringTourAnchor> springTourAnchor(const Point &near) const override;
+    std::optional<SpringTourAnchor>
+    springTourAnchor(const Point &near, const std::optional<Rect> &rememberedHint) const override;
     void endSpringMouseoverForTour(bool turnRevealOff) override;
     bool attachFanToSpringForTour() override;
     void detachFanFromSpringForTour() override { removeFanFromSpring(); }

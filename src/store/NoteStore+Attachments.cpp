@@ -105,12 +105,18 @@ AttachmentStorageSummary NoteStore::attachmentStorageSummary() const
 
 void NoteStore::markMissingAttachmentFilesDirty(const QSet<QUuid> &noteIDs)
 {
+    m_sync.dirtyAttachmentIDs.unite(missingAttachmentFiles(noteIDs));
+}
+
+QSet<QUuid> NoteStore::missingAttachmentFiles(const QSet<QUuid> &noteIDs) const
+{
+    QSet<QUuid> missing;
     if (noteIDs.isEmpty())
-        return;
+        return missing;
     const AttachmentFiles files(m_paths.attachments, *m_trash);
     auto markWhenMissing = [&](const QUuid &id, const QString &extension) {
         if (!files.fileExists(id, extension))
-            m_sync.dirtyAttachmentIDs.insert(id);
+            missing.insert(id);
     };
     for (const NoteRecord &note : std::as_const(m_notes)) {
         if (!noteIDs.contains(note.id))
@@ -131,6 +137,7 @@ void NoteStore::markMissingAttachmentFilesDirty(const QSet<QUuid> &noteIDs)
                 markWhenMissing(reference.id, reference.fileExtension);
         }
     }
+    return missing;
 }
 
 QHash<QUuid, QString> NoteStore::attachmentFileExtensionsOnDisk(const QSet<QUuid> &ids) const

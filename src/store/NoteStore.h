@@ -153,6 +153,8 @@ public:
     void purgeFilesOfDeletedEntry(const DeletedNoteEntry &entry);
     AttachmentStorageSummary attachmentStorageSummary() const;
     void markMissingAttachmentFilesDirty(const QSet<QUuid> &noteIDs);
+    // The attachments those notes point at whose files are not in the attachments folder.
+    QSet<QUuid> missingAttachmentFiles(const QSet<QUuid> &noteIDs) const;
     QHash<QUuid, QString> attachmentFileExtensionsOnDisk(const QSet<QUuid> &ids) const;
     AttachmentPurgeQueue &attachmentPurgeQueue() { return m_attachmentPurgeQueue; }
     // Removes the deferred files that nothing refers to any more: one note's when its window

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/values/Date.h"
+#include "sync/SyncStatus.h"
+
 #include <QtCore/QString>
 #include <QtCore/QUrl>
 #include <QtCore/QUuid>
@@ -52,8 +55,10 @@ using Value = std::variant<Enabled, EnabledWithPendingWork, LockedKeyPreparation
 
 } // namespace CloudSyncEnableResult
 
-// The part of the cloud sync engine that the preferences and the launch offer use: the account
-// and turning sync on at the user's request.
+class QObject;
+
+// The part of the cloud sync engine that the preferences and the launch offer use: the account,
+// turning sync on at the user's request and off again, and the state the sync card shows.
 class CloudSyncEnabling
 {
 public:
@@ -67,4 +72,15 @@ public:
     // restarts running sync for the new account. The error is in words for the user.
     virtual std::expected<void, QString> setAccount(const QUrl &serverURL, const QString &userName,
                                                     const QString &password) = 0;
+    // Tears running sync down at once; harmless when it is not running.
+    virtual void stop() = 0;
+
+    virtual const SyncStatus &status() const = 0;
+    // The first complete sync after turning sync on has not finished yet.
+    virtual bool isInitialConvergencePending() const = 0;
+    virtual std::optional<Date> lastSyncedAt() const = 0;
+    // An enable is running; another one answers Cancelled.
+    virtual bool isPreparingEnable() const = 0;
+    // `changed` runs after any of the four above changed, while `context` lives.
+    virtual void observeChanges(QObject *context, std::function<void()> changed) = 0;
 };

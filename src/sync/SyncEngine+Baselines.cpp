@@ -140,6 +140,7 @@ bool SyncEngine::resetAccountSpecificSyncState()
     defaults.remove(prefsBaselineModifiedAtKey);
     m_noteBaselineCache.emplace();
     m_knownCloudFolderIDs.clear();
+    m_pendingAttachmentDownloads.clear();
     m_cloudPresenceRepairGeneration.reset();
     m_resumeUploadSeedGeneration.reset();
 

@@ -35,7 +35,7 @@ void SyncEngine::enable(std::function<void(const R::Value &)> finished)
         finished(R::Cancelled{});
         return;
     }
-    m_isPreparingEnable = true;
+    setPreparingEnable(true);
     breadcrumb(QStringLiteral("Enable started"));
     auto attempt = std::make_shared<EnableAttempt>();
     attempt->generation = ++m_enableAttemptGeneration;
@@ -60,7 +60,7 @@ void SyncEngine::finishEnable(std::shared_ptr<EnableAttempt> attempt, const R::V
         breadcrumb(QStringLiteral("Enable cancelled"));
     else
         breadcrumb(QStringLiteral("Enable stopped safely"));
-    m_isPreparingEnable = false;
+    setPreparingEnable(false);
     attempt->finished(result);
 }
 

@@ -114,6 +114,10 @@ void SyncEngine::completeFetch(const std::shared_ptr<Pull> &pull,
         endPull(*pull, false);
         return done(false);
     }
+    if (!isLive(pull->generation) || !checkRoster(QStringLiteral("pre-fetch-merge"))) {
+        endPull(*pull, false);
+        return done(false);
+    }
     const bool merged = mergeSnapshot(snapshot, *pull);
     endPull(*pull, merged);
     done(merged);
@@ -177,6 +181,6 @@ void SyncEngine::finishSyncPass(quint64 generation, bool succeeded)
     if (m_status.kind == SyncStatus::Kind::syncing)
         setStatus(SyncStatus::idle());
     if (succeeded)
-        m_lastSyncedAt = m_services.scheduler->clock().now();
+        recordSyncCompleted();
     m_isSyncing = false;
 }

@@ -77,6 +77,6 @@ void SyncEngine::completeInitialConvergence(quint64 generation, bool passSucceed
     m_initialConvergenceRequiredGeneration.reset();
     m_finalConvergenceReplayAttemptedGeneration.reset();
     m_finalConvergenceReplayCompletedGeneration.reset();
-    m_isInitialConvergencePending = false;
+    setInitialConvergencePending(false);
     cancelInitialConvergenceWork();
 }

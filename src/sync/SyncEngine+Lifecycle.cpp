@@ -79,11 +79,12 @@ SyncPassHandle SyncEngine::start(bool explicitEnable)
     m_cloudRetryAttempt = 0;
     context.generation = ++m_lifecycleGeneration;
     m_isStarted = true;
+    recordLiveRoster(QStringLiteral("start"));
     if (context.needsInitialConvergence) {
         m_initialConvergenceRequiredGeneration = context.generation;
         m_finalConvergenceReplayAttemptedGeneration.reset();
         m_finalConvergenceReplayCompletedGeneration.reset();
-        m_isInitialConvergencePending = true;
+        setInitialConvergencePending(true);
     }
     sweepStagingRoot();
     return enqueueSyncPass([this, context](std::function<void()> done) {
@@ -249,9 +250,10 @@ void SyncEngine::stop()
     m_initialConvergenceRequiredGeneration.reset();
     m_finalConvergenceReplayAttemptedGeneration.reset();
     m_finalConvergenceReplayCompletedGeneration.reset();
-    m_isInitialConvergencePending = false;
+    setInitialConvergencePending(false);
     m_resumeUploadSeedGeneration.reset();
     m_explicitlyApprovedAccountRecordName.reset();
+    m_observedLiveNoteIDs.reset();
     m_isStarted = false;
     m_isSyncing = false;
     m_services.database->stopListening();

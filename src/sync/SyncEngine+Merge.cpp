@@ -132,12 +132,16 @@ bool SyncEngine::mergeSnapshot(const FetchChangesSnapshot &snapshot, const Pull 
             allAttachmentsStored = false;
     for (const QUuid &id : snapshot.deletedAttachmentIDs)
         store.removeCloudDeletedAttachment(id);
+    queueMissingAttachmentDownloads(
+        QSet<QUuid>(snapshot.changedNoteRecords.keyBegin(), snapshot.changedNoteRecords.keyEnd()));
     persistNoteBaselines();
 
     if (!allAttachmentsStored || !store.commitCloudApply()) {
         setStatus(SyncStatus::error(couldNotSaveFetchedText()));
         return false;
     }
+    // Notes deleted by this pull leave the roster only now that everything is stored.
+    recordLiveRoster(QStringLiteral("post-fetch"));
     saveServerChangeToken(snapshot.pendingServerChangeToken);
     if (pull.mode == FetchMode::fullReplay &&
         m_finalConvergenceReplayAttemptedGeneration == pull.generation)
@@ -208,6 +212,7 @@ void SyncEngine::retirePristineWelcomeNotes(const QSet<QUuid> &imported)
     }
     // A note the server never had needs no deletion there.
     store.acknowledgeCloudPush({}, neverUploaded, {}, {}, {}, {});
+    forgetObservedNotes(neverUploaded);
     qCInfo(lcSync).noquote()
         << QStringLiteral("Retired %1 pristine auto-Welcome note(s) after first cloud import")
                .arg(retired.size());
@@ -222,6 +227,7 @@ bool SyncEngine::applyFetchedDeletions(const FetchChangesSnapshot &snapshot)
         return false;
     EngineFetchedChangeServices services(m_services.stageDeletedNote);
     store.applyCloudDeletions(snapshot.deletedNoteIDs, loadNoteBaselines(), true, services);
+    forgetObservedNotes(snapshot.deletedNoteIDs);
     persistNoteBaselines();
     if (!store.syncBookkeeping().dirtyNoteIDs.isEmpty())
         schedulePush(m_lastLocalEditAt);

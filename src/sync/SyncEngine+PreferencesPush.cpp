@@ -142,7 +142,7 @@ void SyncEngine::finishPreferencesPush(const std::shared_ptr<PreferencesPush> &p
         const SyncStatus::Kind before = push->statusBefore.kind;
         if (before == SyncStatus::Kind::idle || before == SyncStatus::Kind::syncing) {
             setStatus(SyncStatus::idle());
-            m_lastSyncedAt = m_services.scheduler->clock().now();
+            recordSyncCompleted();
         } else {
             setStatus(push->statusBefore);
         }

@@ -16,10 +16,15 @@ void SyncEngine::requestRemoteFetch()
             Clock::seconds(editingQuietWindowSeconds), this, [this] { requestRemoteFetch(); });
         return;
     }
-    const quint64 generation = m_lifecycleGeneration;
-    enqueueSyncPass([this, generation](std::function<void()> done) {
-        pullAndFollowUp(generation, FetchMode::incremental, false, false,
-                        [done = std::move(done)](bool) { done(); });
+    const QPointer<SyncEngine> self(this);
+    enqueueSyncPass([self](std::function<void()> done) {
+        self->fetchChanges(FetchMode::incremental, [self, done = std::move(done)](bool) {
+            // What the merge left to send (conflict copies, refused deletions) goes out once
+            // the user has been quiet a while, like an edit.
+            if (self)
+                self->schedulePushIfPending();
+            done();
+        });
     });
 }
 

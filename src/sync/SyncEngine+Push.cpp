@@ -27,6 +27,13 @@ void SyncEngine::schedulePush(Date lastLocalEditAt)
                                                    [this] { firePendingPush(); });
 }
 
+void SyncEngine::schedulePushIfPending()
+{
+    const Date now = m_services.scheduler->clock().now();
+    if (m_isStarted && hasPendingLocalChanges(now))
+        schedulePush(now);
+}
+
 void SyncEngine::firePendingPush()
 {
     m_pendingPush = {};
@@ -94,6 +101,8 @@ void SyncEngine::runPushPass(quint64 generation, std::function<void()> done)
         // Dirty marks of notes gone meanwhile are settled by the deletion they went with.
         return pass->done();
     }
+    if (!checkRoster(QStringLiteral("pre-push")))
+        return pass->done();
     m_isSyncing = true;
     setStatus(SyncStatus::syncing());
 

@@ -165,6 +165,8 @@ void SyncEngine::finishPushPass(const std::shared_ptr<PushPass> &pass)
 {
     if (!pass->stagingFolder.isEmpty())
         removeStagingDirectory(pass->stagingFolder);
+    if (isLive(pass->generation) && !checkRoster(QStringLiteral("post-push")))
+        return pass->done();
     if (isLive(pass->generation)) {
         m_isSyncing = false;
         if (pass->retryError) {
@@ -174,7 +176,7 @@ void SyncEngine::finishPushPass(const std::shared_ptr<PushPass> &pass)
             setStatus(SyncStatus::idle());
         }
         if (!pass->notSynced)
-            m_lastSyncedAt = m_services.scheduler->clock().now();
+            recordSyncCompleted();
     }
     pass->done();
 }

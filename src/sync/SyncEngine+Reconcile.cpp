@@ -43,7 +43,7 @@ bool SyncEngine::reconcileBaselines()
     const QSet<QUuid> unexplained = vanished - store.syncBookkeeping().deletedNoteIDs;
     if (!mayReconcileLosses(int(unexplained.size()), int(baselines.size()),
                             m_isInitialConvergencePending)) {
-        pauseForUnexplainedDeletion(int(unexplained.size()), QStringLiteral("baseline-reconcile"));
+        pauseForUnexplainedRosterDeletion(int(unexplained.size()), QStringLiteral("baseline-reconcile"));
         return false;
     }
     // Deleted here while sync could not hear of it: the server's copies go too.
@@ -72,15 +72,4 @@ void SyncEngine::seedResumeUploads()
         folders.insert(folder.id);
     store.markForCloudUpload(notes, attachments, folders, true);
     m_resumeUploadSeedGeneration = m_lifecycleGeneration;
-}
-
-void SyncEngine::pauseForUnexplainedDeletion(int missing, const QString &phase)
-{
-    qCCritical(lcSync).noquote()
-        << QStringLiteral("Paused sync before unexplained roster deletion phase=%1 missing=%2")
-               .arg(phase)
-               .arg(missing);
-    turnOffWithNotice(tr("Mirvo noticed an unexpected change to the local note list. Sync was "
-                         "turned off before deleting anything from your sync server. Your notes "
-                         "on this computer were left unchanged."));
 }

@@ -79,6 +79,33 @@ void SyncEngine::setStatus(SyncStatus status)
     Q_EMIT statusChanged();
 }
 
+void SyncEngine::setInitialConvergencePending(bool pending)
+{
+    if (m_isInitialConvergencePending == pending)
+        return;
+    m_isInitialConvergencePending = pending;
+    Q_EMIT statusChanged();
+}
+
+void SyncEngine::setPreparingEnable(bool preparing)
+{
+    if (m_isPreparingEnable == preparing)
+        return;
+    m_isPreparingEnable = preparing;
+    Q_EMIT statusChanged();
+}
+
+void SyncEngine::recordSyncCompleted()
+{
+    m_lastSyncedAt = m_services.scheduler->clock().now();
+    Q_EMIT statusChanged();
+}
+
+void SyncEngine::observeChanges(QObject *context, std::function<void()> changed)
+{
+    connect(this, &SyncEngine::statusChanged, context, std::move(changed));
+}
+
 void SyncEngine::failCheck(const QString &logFormat, const CloudError &error,
                            const QString &statusText)
 {
@@ -165,7 +192,7 @@ bool SyncEngine::requireInitialFullReplay(quint64 generation)
     }
     const std::optional<quint64> previous =
         std::exchange(m_initialConvergenceRequiredGeneration, generation);
-    m_isInitialConvergencePending = true;
+    setInitialConvergencePending(true);
     if (previous != generation)
         scheduleInitialConvergencePasses(generation);
     return true;

@@ -122,6 +122,11 @@ public:
     void enable(std::function<void(const CloudSyncEnableResult::Value &)> finished) override;
     std::expected<void, QString> setAccount(const QUrl &serverURL, const QString &userName,
                                             const QString &password) override;
+    const SyncStatus &status() const override { return m_status; }
+    bool isInitialConvergencePending() const override { return m_isInitialConvergencePending; }
+    std::optional<Date> lastSyncedAt() const override { return m_lastSyncedAt; }
+    bool isPreparingEnable() const override { return m_isPreparingEnable; }
+    void observeChanges(QObject *context, std::function<void()> changed) override;
 
     // Starts behind the gates; the chain's last pass, or none when a gate refused (the reason
     // is in status()) or sync is unavailable.
@@ -129,18 +134,18 @@ public:
     // The account changed: stop, then start again for the new one.
     void accountChanged();
 
-    // A change arrived on the feed: fetch it, after the user stops typing.
+    // A change arrived on the feed: a pass that only fetches it, once the user has not typed
+    // for the editing quiet window (each check while typing waits that long again).
     void requestRemoteFetch();
+    // Arms the push as an edit made now would, when anything waits to be sent.
+    void schedulePushIfPending();
     // The user came back to the program (it became active, its tray menu opened): a full pass
     // once any typing has settled, unless one ended moments ago.
     void requestUserBoundarySync();
     static constexpr double userBoundaryMinimumDelaySeconds = 0.35;
     static constexpr double userBoundaryRecentSyncSeconds = 3;
 
-    const SyncStatus &status() const { return m_status; }
     bool isSyncing() const { return m_isSyncing; }
-    std::optional<Date> lastSyncedAt() const { return m_lastSyncedAt; }
-    bool isInitialConvergencePending() const { return m_isInitialConvergencePending; }
     quint64 lifecycleGeneration() const { return m_lifecycleGeneration; }
     int cloudRetryAttempt() const { return m_cloudRetryAttempt; }
     bool isCloudRetryPending() const { return m_pendingCloudRetry.isPending(); }
@@ -187,6 +192,11 @@ public:
     // The first download brought `imported`: the Welcome notes this computer made on its own
     // give way (deleted on the server too when they went there).
     void retirePristineWelcomeNotes(const QSet<QUuid> &imported);
+    // Files merged notes point at that are not here yet (their record comes on a later page, or
+    // is still on its way from another computer): asked for by id in a pass after the pull,
+    // and again after each later pull until they come. The notes keep pointing at them.
+    void queueMissingAttachmentDownloads(const QSet<QUuid> &noteIDs);
+    const QSet<QUuid> &pendingAttachmentDownloads() const { return m_pendingAttachmentDownloads; }
     // What a pass does after a successful pull: the account's first upload, the presence
     // repair of a convergence, the push; true when nothing is left to sync.
     void followUpAfterPull(quint64 generation, bool convergence, bool forcePresenceRepair,
@@ -208,6 +218,15 @@ public:
     // many vanished that something else must be wrong: then sync is turned off.
     bool reconcileBaselines();
     static bool mayReconcileLosses(int unexplained, int baselines, bool convergencePending);
+    // The roster gate (SyncEngine+Roster.cpp): the notes seen at the last checkpoint. A note
+    // that left the store since without a pending deletion stops sync before its absence can
+    // reach the server; new notes always pass. The first check after a start only records.
+    bool checkRoster(const QString &phase);
+    void recordLiveRoster(const QString &phase);
+    void pauseForUnexplainedRosterDeletion(int missing, const QString &phase);
+    // Notes this computer let go of for the server's sake: their absence is explained even if
+    // the pull that removed them fails before it can record the roster.
+    void forgetObservedNotes(const QSet<QUuid> &noteIDs);
     // Once per generation: marks every note that differs from its baseline, every folder and
     // the preferences for upload.
     void seedResumeUploads();
@@ -220,6 +239,7 @@ public:
     void removeStagingDirectory(const QString &path);
 
 Q_SIGNALS:
+    // The status, the last sync, the pending first sync or an enable in preparation changed.
     void statusChanged();
     // The turned-off notices; the UI shows them queued.
     void alertRequested(const AlertRequest &alert);
@@ -230,6 +250,10 @@ private:
 
     bool isLive(quint64 generation) const { return m_isStarted && m_lifecycleGeneration == generation; }
     void setStatus(SyncStatus status);
+    // Sets the published flags and the last sync, announcing only a real change.
+    void setInitialConvergencePending(bool pending);
+    void setPreparingEnable(bool preparing);
+    void recordSyncCompleted();
     void failCheck(const QString &logFormat, const CloudError &error, const QString &statusText);
     // Writes the flag true, reads it back and syncs the defaults.
     bool storeRecoveryFlag(const char *key);
@@ -263,6 +287,7 @@ private:
                       const CloudSyncEnableResult::Value &result);
     QString startupFailureMessage() const;
     void breadcrumb(const QString &event) const;
+    void logRoster(const QString &phase);
 
     // Baselines (SyncEngine+Baselines.cpp).
     QString baselinesFilePath() const;
@@ -286,11 +311,13 @@ private:
     void finishSyncPass(quint64 generation, bool succeeded);
     void scheduleRebuildPass(quint64 generation);
     void reportUndecodableNoteRecord(const CloudRecord &record);
+    void downloadPendingAttachments(quint64 generation, std::function<void()> done);
+    void adoptDownloadedAttachments(const QHash<QString, CloudRecord> &records,
+                                    const QString &stagingFolder);
     bool commitPendingEditsBeforeMerge(const QList<QUuid> &noteIDs);
     bool markMissingRecords(const QHash<QString, QString> &expected, const QList<NoteRecord> &notes,
                             const QHash<QString, CloudRecord> &found);
     static bool isUnchangedSinceBaseline(const NoteRecord &note, const QHash<QUuid, Date> &baselines);
-    void pauseForUnexplainedDeletion(int missing, const QString &phase);
 
     // The shared preferences (SyncEngine+PreferencesPush.cpp): fetched first, saved only when
     // this computer's are newer, against the fetched revision.
@@ -349,6 +376,9 @@ private:
     std::optional<quint64> m_resumeUploadSeedGeneration;
     std::optional<quint64> m_subscriptionVerifiedGeneration;
     std::optional<QString> m_zoneEpoch;
+    std::optional<QSet<QUuid>> m_observedLiveNoteIDs;
+    QSet<QUuid> m_pendingAttachmentDownloads;
+    std::optional<quint64> m_attachmentDownloadQueuedGeneration;
 
     std::optional<QHash<QUuid, Date>> m_noteBaselineCache;
     QSet<QUuid> m_knownCloudFolderIDs;

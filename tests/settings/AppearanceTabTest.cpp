@@ -29,13 +29,18 @@ TEST_F(AppearanceTabTest, TilesAndSwatchesWriteTheirChoiceAndApplyIt)
     EXPECT_EQ(preferences().dockIconColor, QStringLiteral("blue"));
     EXPECT_TRUE(page.colorSwatches()[1]->isSelected());
 
-    // Hiding the app icon hides the colours and keeps the chosen one.
+    // A hidden app icon hides the colours and keeps the chosen one.
     EXPECT_TRUE(page.appIconSwitch().isOn());
-    click(page.appIconSwitch());
-    EXPECT_TRUE(preferences().hideDockIcon);
+    storePreferences([](AppPreferences &p) { p.hideDockIcon = true; });
+    EXPECT_FALSE(page.appIconSwitch().isOn());
     EXPECT_FALSE(page.colorSwatches()[1]->isVisibleTo(window.get()));
-    click(page.appIconSwitch());
-    EXPECT_FALSE(preferences().hideDockIcon);
+    storePreferences([](AppPreferences &p) { p.hideDockIcon = false; });
     EXPECT_TRUE(page.colorSwatches()[1]->isVisibleTo(window.get()));
     EXPECT_TRUE(page.colorSwatches()[1]->isSelected());
+
+    // Without a window manager that keeps windows out of the taskbar (offscreen here) the
+    // switch cannot stay off.
+    click(page.appIconSwitch());
+    EXPECT_FALSE(preferences().hideDockIcon);
+    EXPECT_TRUE(page.appIconSwitch().isOn());
 }

@@ -253,3 +253,30 @@ TEST_F(SyncEngineLifecycleTest, TypingWithinTheQuietWindowOrAnOpenCompositionCou
 }
 
 } // namespace
+
+TEST_F(SyncEngineLifecycleTest, EveryChangeOfWhatTheSyncCardShowsIsAnnounced)
+{
+    makeEngine();
+    markConverged();
+    scripted.userRecordNames = {u"server/bob"_qs};
+    using Shown = std::tuple<bool, bool, bool, SyncStatus::Kind>;
+    const auto shown = [this] {
+        return Shown{engine->isPreparingEnable(), engine->isInitialConvergencePending(),
+                     engine->lastSyncedAt().has_value(), engine->status().kind};
+    };
+    QList<Shown> announced;
+    QObject context;
+    engine->observeChanges(&context, [&] { announced << shown(); });
+    std::optional<CloudSyncEnableResult::Value> result;
+    engine->enable([&](const CloudSyncEnableResult::Value &value) { result = value; });
+    ASSERT_FALSE(announced.isEmpty());
+    EXPECT_TRUE(std::get<0>(announced.first())) << "the enable in preparation";
+    ASSERT_TRUE(settleUntil([&] { return result.has_value(); }));
+    EXPECT_FALSE(engine->isPreparingEnable());
+    settle();
+    ASSERT_TRUE(engine->lastSyncedAt().has_value());
+    // Nothing the card reads changed without a word after it.
+    EXPECT_EQ(announced.constLast(), shown());
+    engine->stop();
+    EXPECT_EQ(announced.constLast(), shown());
+}

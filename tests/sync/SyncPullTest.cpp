@@ -208,4 +208,63 @@ TEST_F(SyncPullTest, TheFirstDownloadRetiresTheWelcomeNotesMadeHere)
     EXPECT_TRUE(store->noteExists(kept));
 }
 
+TEST_F(SyncPullTest, ANoteThatVanishedWithoutADeletionStopsSyncBeforeTheMerge)
+{
+    AppPreferences preferences = store->preferences();
+    preferences.iCloudSyncEnabled = true;
+    store->setPreferences(std::move(preferences));
+    const QUuid deletedByUser = store->createNote(Rect(0, 0, 200, 200)).id;
+    const QUuid lostA = store->createNote(Rect(0, 0, 200, 200)).id;
+    const QUuid lostB = store->createNote(Rect(0, 0, 200, 200)).id;
+    scheduler.advanceSeconds(3);
+    // New notes pass and join the roster.
+    serve({noteChange(u"first"_qs)}, u"5"_qs);
+    ASSERT_EQ(pull(), true);
+
+    // A deletion the server will hear of is explained.
+    store->deleteNote(deletedByUser, false);
+    scheduler.advanceSeconds(3);
+    serve({noteChange(u"second"_qs)}, u"6"_qs);
+    ASSERT_EQ(pull(), true);
+
+    // Gone with nothing left to tell the server: two notes, one pause.
+    for (const QUuid &id : {lostA, lostB})
+        store->deleteNote(id, false);
+    store->acknowledgeCloudPush({}, store->syncBookkeeping().deletedNoteIDs, {}, {}, {}, {});
+    scheduler.advanceSeconds(3);
+    serve({noteChange(u"never merged"_qs)}, u"9"_qs);
+    EXPECT_EQ(pull(), false);
+    EXPECT_FALSE(hasText(u"never merged"_qs));
+    EXPECT_EQ(storedToken()->since, u"6");
+    EXPECT_FALSE(engine->isStarted());
+    EXPECT_FALSE(store->preferences().iCloudSyncEnabled);
+    const QString text = u"Mirvo noticed an unexpected change to the local note list. Sync was "
+                         "turned off before deleting anything from your sync server. Your notes "
+                         "on this computer were left unchanged."_qs;
+    EXPECT_EQ(engine->status(), SyncStatus::error(text));
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts.first().informativeText, text);
+}
+
+TEST_F(SyncPullTest, AChangeNoticeWhileTheUserTypesFetchesOnlyOnceTheyStop)
+{
+    engine->saveServerChangeToken(CloudChangeToken{u"epoch-1"_qs, u"3"_qs});
+    serve({noteChange(u"from the feed"_qs)});
+    engine->schedulePush(scheduler.clock().now());
+    engine->requestRemoteFetch();
+    // Still typing 2 s later: the fetch waits another 2.5 s from that check.
+    scheduler.advanceSeconds(2);
+    engine->schedulePush(scheduler.clock().now());
+    settle();
+    scheduler.advanceSeconds(0.6);
+    settle();
+    EXPECT_TRUE(scripted.sinceAsked.isEmpty());
+    settleUntil([&] {
+        scheduler.advanceSeconds(0.25);
+        return hasText(u"from the feed"_qs);
+    });
+    EXPECT_TRUE(hasText(u"from the feed"_qs));
+    EXPECT_EQ(scripted.sinceAsked, QStringList{u"3"_qs});
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "model/note/record/NoteRecord.h"
 #include "sync/CouchCloudDatabase.h"
 #include "sync/NoteCloudCodec.h"
+#include "sync/SyncRecordTypes.h"
 
 #include <QtCore/QJsonDocument>
 
@@ -132,6 +133,76 @@ TEST_F(SyncPushServerTest, AnEditMadeElsewhereMeanwhileIsNotOverwritten)
         texts.append(note.text);
     EXPECT_TRUE(texts.contains(u"written elsewhere"_qs));
     EXPECT_TRUE(texts.contains(u"written here"_qs));
+}
+
+TEST_F(SyncPushServerTest, ANoteLostWithoutADeletionIsNeverDeletedOnTheServer)
+{
+    const QUuid id = store->createNote(Rect(100, 100, 300, 300)).id;
+    ASSERT_TRUE(passTimeUntil([&] { return document(id).has_value(); }));
+
+    // The note goes with no pending deletion left behind; the next push must not follow it.
+    store->deleteNote(id, false);
+    store->acknowledgeCloudPush({}, {id}, {}, {}, {}, {});
+    store->createNote(Rect(100, 100, 300, 300));
+    ASSERT_TRUE(passTimeUntil([&] { return !engine->isStarted(); }));
+    EXPECT_FALSE(store->preferences().iCloudSyncEnabled);
+    EXPECT_EQ(alerts.size(), 1);
+    EXPECT_TRUE(document(id).has_value());
+}
+
+TEST_F(SyncPushServerTest, AFileANoteStillPointsAtIsDownloadedAgainWhenItIsMissingHere)
+{
+    const QString elsewhere = dir.filePath(u"elsewhere"_qs);
+    QDir().mkpath(elsewhere);
+    const QUuid fileID = Identifier::make();
+    NoteRecord note;
+    note.id = Identifier::make();
+    note.text = u"with a file"_qs;
+    note.modifiedAt = note.contentEditedAt = scheduler.clock().now();
+    FileAttachment chip;
+    chip.id = fileID;
+    note.fileAttachments.append(chip);
+    CloudRecord file;
+    file.recordType = QString::fromLatin1(SyncRecordTypes::fileAttachment);
+    file.recordName = Identifier::text(fileID);
+    file.set(u"noteID"_qs, Identifier::text(note.id));
+    file.set(u"fileExtension"_qs, u"dat"_qs);
+    QFile bytes(elsewhere + u"/file.dat"_qs);
+    ASSERT_TRUE(bytes.open(QIODevice::WriteOnly) && bytes.write("file bytes") == 10);
+    bytes.close();
+    file.set(u"bytes"_qs, CloudAsset{bytes.fileName()});
+    auto saveElsewhere = [&](const NoteRecord &version) {
+        auto record = NoteCloudCodec::encodeNote(version, crypto, elsewhere);
+        ASSERT_TRUE(record);
+        if (const auto doc = document(version.id))
+            record->changeTag = doc->value(u"_rev").toString();
+        QList<CloudRecord> records{*record};
+        if (!document(fileID))
+            records.append(file);
+        std::optional<CloudResult<CloudDatabase::SaveOutcome>> saved;
+        database.saveRecords(records, [&](auto outcome) { saved = std::move(outcome); });
+        ASSERT_TRUE(processEventsUntil([&] { return saved.has_value(); }, 30000));
+        ASSERT_TRUE(*saved && (*saved)->failures.isEmpty());
+    };
+    const QString local =
+        store->paths().attachments + u"/"_qs + Identifier::text(fileID) + u".dat"_qs;
+    saveElsewhere(note);
+    engine->requestRemoteFetch();
+    ASSERT_TRUE(passTimeUntil([&] { return QFile::exists(local); }));
+
+    // The file goes missing here; the next change of its note asks the server for it by id.
+    ASSERT_TRUE(QFile::remove(local));
+    note.text = u"with a file, edited"_qs;
+    note.modifiedAt = note.contentEditedAt = Date(note.modifiedAt.secondsSinceReference() + 10);
+    saveElsewhere(note);
+    engine->requestRemoteFetch();
+    ASSERT_TRUE(passTimeUntil([&] { return QFile::exists(local); }));
+    EXPECT_EQ(store->noteByID(note.id)->text, u"with a file, edited");
+    EXPECT_EQ(store->noteByID(note.id)->fileAttachments.size(), 1);
+    EXPECT_TRUE(engine->pendingAttachmentDownloads().isEmpty());
+    QFile placed(local);
+    ASSERT_TRUE(placed.open(QIODevice::ReadOnly));
+    EXPECT_EQ(placed.readAll(), "file bytes");
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "model/reminders/ReminderCalendar.h"
 #include "model/reminders/suggest/ReminderSuggest.h"
 #include "platform/desktop/AccessibilitySettings.h"
+#include "platform/desktop/DisplayNumber.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/desktop/VirtualDesktops.h"
 #include "platform/desktop/windows/ActiveDesktopWindow.h"
@@ -34,6 +35,47 @@ const QScreen *screenUnderPointer()
 {
     const QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
     return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+std::optional<quint32> displayNumberOf(const QScreen *screen)
+{
+    return screen ? DisplayNumber::forName(screen->name()) : std::nullopt;
+}
+
+const QScreen *screenNumbered(std::optional<quint32> display)
+{
+    if (!display)
+        return nullptr;
+    for (const QScreen *screen : QGuiApplication::screens())
+        if (displayNumberOf(screen) == display)
+            return screen;
+    return nullptr;
+}
+
+// The display given when it is attached, else the first whose frame holds the anchor, else
+// the one under the pointer.
+const QScreen *screenForAnchor(std::optional<quint32> display, Point anchor)
+{
+    if (const QScreen *numbered = screenNumbered(display))
+        return numbered;
+    for (const QScreen *screen : QGuiApplication::screens())
+        if (ScreenSpace::frameOf(*screen).contains(anchor))
+            return screen;
+    return screenUnderPointer();
+}
+
+// Enough of the frame shows on some display to be grabbed again.
+bool frameIsOnScreens(const Rect &frame)
+{
+    if (!std::isfinite(frame.x()) || !std::isfinite(frame.y()) || frame.isEmpty())
+        return false;
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        const std::optional<Rect> shown = ScreenSpace::visibleFrameOf(*screen).intersection(frame);
+        if (shown && shown->width() >= std::min(frame.width(), 80.0) &&
+            shown->height() >= std::min(frame.height(), 40.0))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -93,6 +135,10 @@ void JotBarPanelController::ensurePanel()
             m_model.moveConfirmFocus(int(m_model.confirmActionFocus()) < action ? 1 : -1);
         performConfirmAction();
     };
+    actions.dragStarted = [this] { moveDragStarted(); };
+    actions.dragChanged = [this](QPointF offset) { moveDragChanged(offset); };
+    actions.dragEnded = [this] { moveDragEnded(); };
+    actions.closeConfirmation = [this] { dismiss(); };
     m_root = new JotBarRootView(m_model, m_scheduler, std::move(actions));
     m_panel->setContent(m_root);
     connect(m_root->input(), &JotBarInput::edited, this, [this] { noteActivity(); });
@@ -139,21 +185,51 @@ void JotBarPanelController::relayout()
 
 void JotBarPanelController::repositionForDisplayChange()
 {
-    if (!m_isVisible || !m_panel)
-        return;
-    const QScreen *screen = screenUnderPointer();
-    if (!screen)
+    if (!m_isVisible || !m_panel || QGuiApplication::screens().isEmpty())
         return;
     const Rect frame = currentFrame();
-    const Point anchor = m_lastAnchor ? Point{m_lastAnchor->first, m_lastAnchor->second}
-                                      : Point{frame.minX(), frame.maxY()};
-    const QScreen *onAnchor = screen;
-    for (const QScreen *candidate : QGuiApplication::screens())
-        if (ScreenSpace::frameOf(*candidate).contains(anchor))
-            onAnchor = candidate;
-    const Point origin = JotBarPanelLayout::clampedOrigin(
-        anchor, frame.size, ScreenSpace::visibleFrameOf(*onAnchor));
-    applyFrame(Rect(origin, frame.size));
+    // Back to where the user dropped it when that display is attached again.
+    const QScreen *remembered = screenNumbered(m_lastDisplayID);
+    if (m_lastAnchor && remembered && remembered != m_panel->screen() &&
+        displayNumberOf(m_panel->screen()) != m_lastDisplayID) {
+        applyFrame(Rect(JotBarPanelLayout::clampedOrigin(*m_lastAnchor, frame.size,
+                                                         ScreenSpace::visibleFrameOf(*remembered)),
+                        frame.size));
+        return;
+    }
+    if (frameIsOnScreens(frame)) {
+        relayout();
+        return;
+    }
+    const Point anchor = m_lastAnchor.value_or(Point{frame.minX(), frame.maxY()});
+    applyFrame(Rect(JotBarPanelLayout::clampedOrigin(
+                        anchor, frame.size,
+                        ScreenSpace::visibleFrameOf(*screenForAnchor(std::nullopt, anchor))),
+                    frame.size));
+}
+
+void JotBarPanelController::moveDragStarted()
+{
+    m_dragStartOrigin = m_panel ? m_panel->pos() : QPoint();
+}
+
+void JotBarPanelController::moveDragChanged(QPointF offset)
+{
+    if (!m_panel)
+        return;
+    const QPointF to = QPointF(m_dragStartOrigin) + offset;
+    if (!std::isfinite(to.x()) || !std::isfinite(to.y()))
+        return;
+    m_panel->move(to.toPoint());
+}
+
+void JotBarPanelController::moveDragEnded()
+{
+    if (!m_panel)
+        return;
+    const Rect frame = currentFrame();
+    m_lastAnchor = Point{frame.minX(), frame.maxY()};
+    m_lastDisplayID = displayNumberOf(m_panel->screen());
 }
 
 std::expected<void, FlushFailure> JotBarPanelController::flushForQuit()
@@ -194,15 +270,14 @@ void JotBarPanelController::show()
         active && m_desktop.ownerOf(*active) == ActiveDesktopWindow::Owner::AnotherProgram)
         m_previousWindow = active;
 
-    const QScreen *screen = screenUnderPointer();
-    const Rect visible = screen ? ScreenSpace::visibleFrameOf(*screen) : Rect(0, 0, 1280, 800);
     JotBarPanelLayout::Content content;
     content.lines = m_model.lineCount();
     const Size size{JotBarPanelLayout::panelWidth, JotBarPanelLayout::panelHeight(content)};
-    const Point anchor = m_lastAnchor
-                             ? Point{m_lastAnchor->first, m_lastAnchor->second}
-                             : Point{visible.midX() - size.width / 2,
-                                     visible.maxY() - visible.height() * 0.25};
+    const QScreen *screen =
+        m_lastAnchor ? screenForAnchor(m_lastDisplayID, *m_lastAnchor) : screenUnderPointer();
+    const Rect visible = screen ? ScreenSpace::visibleFrameOf(*screen) : Rect(0, 0, 1280, 800);
+    const Point anchor = m_lastAnchor.value_or(
+        Point{visible.midX() - size.width / 2, visible.maxY() - visible.height() * 0.25});
     applyFrame(Rect(JotBarPanelLayout::clampedOrigin(anchor, size, visible), size));
     m_root->refresh();
 
@@ -215,6 +290,7 @@ void JotBarPanelController::show()
         VirtualDesktops::system().setOnAllDesktops(*handle, true);
     m_panel->raise();
     m_panel->activateWindow();
+    m_root->playEntrance();
     focusInput();
     relayout();
     if (m_presses.isAvailable() && !m_watchingPresses) {
@@ -248,6 +324,8 @@ void JotBarPanelController::dismiss()
 
 void JotBarPanelController::hide()
 {
+    if (m_root)
+        m_root->finishEntrance();
     if (!m_panel || AccessibilitySettings::reduceMotion()) {
         hideNow();
         if (m_panel)
@@ -279,16 +357,10 @@ void JotBarPanelController::hideNow()
 {
     stopTimers();
     m_fading = false;
-    const bool wasVisible = m_isVisible;
     m_isVisible = false;
     m_model.setBarOnScreen(false);
-    if (m_panel) {
-        if (wasVisible) {
-            const Rect frame = currentFrame();
-            m_lastAnchor = std::pair(frame.minX(), frame.maxY());
-        }
+    if (m_panel)
         m_panel->hide();
-    }
     if (m_watchingPresses) {
         m_presses.stop();
         m_watchingPresses = false;

@@ -5,7 +5,10 @@
 #include "platform/time/ScheduledWork.h"
 #include "windows/services/JotBarControl.h"
 
+#include "model/values/Geometry.h"
+
 #include <QtCore/QObject>
+#include <QtCore/QPoint>
 #include <QtCore/QPointer>
 #include <functional>
 #include <optional>
@@ -16,8 +19,8 @@ class JotBarPanel;
 class JotBarRootView;
 class NoteStore;
 class QKeyEvent;
+class QPointF;
 class Scheduler;
-struct Rect;
 
 // The one jot bar: opens it over whatever window is active, keeps it sized to its content
 // with its top edge where the user put it, maps its keys, sends the jot and shows the
@@ -62,6 +65,14 @@ public:
     bool handleKeyDown(const QKeyEvent &event);
     void relayout();
 
+    // Moving the bar by a drag on its background or key hints: the offset is the pointer's
+    // travel since the press, in Qt's global pixels. The place it ends at is kept for this run.
+    void moveDragStarted();
+    void moveDragChanged(QPointF offset);
+    void moveDragEnded();
+    std::optional<Point> lastBarAnchor() const { return m_lastAnchor; }
+    std::optional<quint32> lastBarDisplayID() const { return m_lastDisplayID; }
+
 private:
     void ensurePanel();
     void applyFrame(const Rect &frame);
@@ -97,7 +108,10 @@ private:
     std::optional<quint64> m_previousWindow;
     ScheduledWork m_inactivityTimer;
     ScheduledWork m_phaseTimer;
-    // The bar's top-left corner (design space) where it was last put, kept for this run.
-    std::optional<std::pair<double, double>> m_lastAnchor;
+    QPoint m_dragStartOrigin;
+    // The bar's top-left corner (design space) where the user last dropped it, and the number
+    // of the display it was dropped on; kept for this run only.
+    std::optional<Point> m_lastAnchor;
+    std::optional<quint32> m_lastDisplayID;
     std::function<void()> m_onJotSubmitted;
 };

@@ -1,16 +1,23 @@
 #pragma once
 
+#include "platform/time/FrameTicker.h"
+
+#include <QtCore/QPointF>
 #include <QtWidgets/QWidget>
 #include <functional>
+#include <optional>
 
 class JotBarInput;
 class JotBarViewModel;
 class JotCustomReminderPicker;
 class JotDestinationDropdownView;
 class JotHintRow;
+class JotIdentityDot;
 class JotReminderConfirmView;
 class JotReminderDropdownView;
 class JotReminderPill;
+class PlainSymbolButton;
+class QAbstractButton;
 class QLabel;
 class QPushButton;
 class Scheduler;
@@ -30,6 +37,12 @@ public:
         std::function<void()> toggleReminders;
         std::function<void(bool submitNow)> setCustomReminder;
         std::function<void(int confirmAction)> confirm;
+        // A press on the bar's background or its key hints drags the panel.
+        std::function<void()> dragStarted;
+        std::function<void(QPointF offset)> dragChanged;
+        std::function<void()> dragEnded;
+        // The confirmation's close button: ends it early.
+        std::function<void()> closeConfirmation;
     };
 
     JotBarRootView(JotBarViewModel &model, Scheduler &scheduler, Actions actions,
@@ -39,6 +52,13 @@ public:
     QLabel *confirmationLabel() const { return m_confirmation; }
     JotDestinationDropdownView *destinationDropdown() const { return m_destinations; }
     QPushButton *destinationChip() const { return m_chip; }
+    QPushButton *reminderButton() const { return m_alarm; }
+    QPushButton *addButton() const { return m_submit; }
+    JotHintRow *hintRow() const { return m_hints; }
+    JotIdentityDot *identityDot() const { return m_dot; }
+    QAbstractButton *confirmationCloseButton() const;
+    // The bar, or in its place the confirmation card at the width its text needs.
+    QRectF barRect() const;
     // The text the confirmation row reads: "Added to Beta", with the reminder after it.
     QString confirmationText() const;
     // The same for a screen reader, on one line: "Added to Beta. Added with reminder · …".
@@ -46,27 +66,48 @@ public:
 
     void refresh();
 
+    // The bar rises 8 px into place and fades in over 0.24 s, eased out, the key hints a
+    // little after it; with reduce motion all shows at once. Finishing jumps to the end.
+    static constexpr double entranceSeconds = 0.24;
+    static constexpr double hintDelaySeconds = 0.1;
+    void playEntrance();
+    void finishEntrance();
+    bool isEntering() const;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    bool isDragSurface(QPointF at) const;
+    void applyButtonTexts();
     void applyPalette();
     void place();
-    QRectF barRect() const;
+    void showConfirmation();
+    void applyEntrance(double seconds);
 
     JotBarViewModel &m_model;
     Scheduler &m_scheduler;
     Actions m_actions;
+    JotIdentityDot *m_dot;
     JotBarInput *m_input;
     QPushButton *m_chip;
     QPushButton *m_alarm;
     QPushButton *m_submit;
     JotHintRow *m_hints;
     QLabel *m_confirmation;
+    PlainSymbolButton *m_close;
+    double m_confirmationTextWidth = 0;
     JotReminderPill *m_pill = nullptr;
     JotDestinationDropdownView *m_destinations;
     JotReminderDropdownView *m_reminders;
     JotReminderConfirmView *m_confirm;
     JotCustomReminderPicker *m_picker = nullptr;
+    std::optional<QPointF> m_dragFrom;
+    FrameTicker m_entrance{this};
+    double m_barRise = 0;
+    double m_hintRise = 0;
 };

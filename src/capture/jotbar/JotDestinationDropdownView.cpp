@@ -1,6 +1,7 @@
 #include "capture/jotbar/JotDestinationDropdownView.h"
 
 #include "capture/jotbar/JotBarViewModel.h"
+#include "capture/jotbar/JotListAccessibility.h"
 #include "model/appearance/AppDarkMode.h"
 #include "model/jots/JotBarPanelLayout.h"
 #include "model/values/Rgb.h"
@@ -29,6 +30,29 @@ QColor JotDestinationDropdownView::rowColor(const QString &hex)
     digits.remove(u'#');
     const std::optional<Rgb> rgb = Rgb::fromHex(digits);
     return rgb ? rgb->toQColor() : QColor::fromRgbF(0.5, 0.5, 0.5);
+}
+
+QString JotDestinationDropdownView::rowAccessibleLabel(int index)
+{
+    const auto rows = m_model.destinationRows();
+    if (index < 0 || index >= rows.size())
+        return {};
+    const auto &row = rows.at(index);
+    QStringList parts{row.title};
+    if (m_model.isCurrentDestination(row))
+        parts << tr("Selected");
+    if (!row.id)
+        parts << tr("New note");
+    if (!row.meta.isEmpty())
+        parts << row.meta;
+    return parts.join(u", ");
+}
+
+void JotDestinationDropdownView::describeHighlightedRow()
+{
+    JotListAccessibility::describeHighlightedRow(
+        *this, rowAccessibleLabel(m_model.highlightedDestinationIndex()),
+        tr("Select destination"));
 }
 
 int JotDestinationDropdownView::firstShownRow(int highlighted, int rowCount)

@@ -15,6 +15,11 @@ public:
 
     // A row's colour: six hexadecimal digits, any "#" aside, else mid grey.
     static QColor rowColor(const QString &hex);
+    // What a screen reader says for the row at `index`: its title, "Selected" when the jot
+    // goes there, "New note" for the new-note row, then its secondary text.
+    QString rowAccessibleLabel(int index);
+    // The list reads as its highlighted row, with what choosing it does.
+    void describeHighlightedRow();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -60,10 +60,19 @@ QSize JotHintRow::sizeHint() const
     return {qCeil(width), qCeil(labels.height() + 2 * rowPaddingY)};
 }
 
+void JotHintRow::setOpacity(double opacity)
+{
+    if (opacity == m_opacity)
+        return;
+    m_opacity = opacity;
+    update();
+}
+
 void JotHintRow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(m_opacity);
     const QSize natural = sizeHint();
     const QRectF capsule((width() - natural.width()) / 2.0, (height() - natural.height()) / 2.0,
                          natural.width(), natural.height());

@@ -15,6 +15,9 @@ public:
     void setColors(const QColor &accent, const QColor &top, const QColor &bottom,
                    const QColor &border);
     QSize sizeHint() const override;
+    // Faded while the bar comes in.
+    void setOpacity(double opacity);
+    double opacity() const { return m_opacity; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -30,4 +33,5 @@ private:
     QColor m_top;
     QColor m_bottom;
     QColor m_border;
+    double m_opacity = 1;
 };

@@ -1,6 +1,7 @@
 #include "capture/jotbar/JotReminderDropdownView.h"
 
 #include "capture/jotbar/JotBarViewModel.h"
+#include "capture/jotbar/JotListAccessibility.h"
 #include "widgets/jot/JotReminderMenuLook.h"
 
 #include <QtGui/QMouseEvent>
@@ -20,6 +21,17 @@ JotReminderDropdownView::JotReminderDropdownView(JotBarViewModel &model, QWidget
 {
     setMouseTracking(true);
     setAccessibleName(tr("Reminder"));
+}
+
+void JotReminderDropdownView::describeHighlightedRow()
+{
+    const auto options = m_model.reminderOptions();
+    const int index = m_model.selectedReminderIndex();
+    JotListAccessibility::describeHighlightedRow(
+        *this,
+        index >= 0 && index < options.size() ? JotReminderOptions::title(options.at(index))
+                                             : QString(),
+        tr("Choose reminder time"));
 }
 
 // The four quick times, the divider, then the other two.

@@ -17,6 +17,9 @@ public:
 
     JotReminderDropdownView(JotBarViewModel &model, QWidget *parent = nullptr);
 
+    // The menu reads as its highlighted time, with what choosing it does.
+    void describeHighlightedRow();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

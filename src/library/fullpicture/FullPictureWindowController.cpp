@@ -416,6 +416,11 @@ void FullPictureWindowController::makePanelKeyIfIdle()
     m_panel->activateWindow();
 }
 
+void FullPictureWindowController::requestTourFanLayout()
+{
+    m_state->setPendingTourLayoutSwitch(FullPictureLayoutMode::Fan);
+}
+
 Rect FullPictureWindowController::panelFrame() const
 {
     return m_panel->frame();

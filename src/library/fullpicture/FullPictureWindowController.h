@@ -112,6 +112,7 @@ public:
     {
         onHostFrameChange = std::move(observer);
     }
+    void requestTourFanLayout() override;
     std::optional<ScreenInfo> panelScreen() const override;
     QRect panelGeometry() const override;
     QWidget *panelWindow() const override;

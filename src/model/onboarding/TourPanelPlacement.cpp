@@ -81,6 +81,22 @@ OnboardingAnchoredCalloutLayout besidePopover(const Size &callout, const Rect &p
          y + panel.height - anchorY}};
 }
 
+OnboardingAnchoredCalloutLayout underJotBar(const Size &callout, const std::optional<Rect> &bar,
+                                            const Rect &visible)
+{
+    const double margin = 12;
+    const Size panel(callout.width, callout.height + arrowSpan);
+    // The bar's field sits this far above the bottom of its window.
+    const double fieldRise = 39.269999999999996;
+    const Point anchor = bar ? Point{bar->midX(), bar->minY() + fieldRise}
+                             : Point{visible.midX(), visible.maxY() - 0.28 * visible.height() - 70};
+    const Point lo{visible.minX() + margin, visible.minY() + margin};
+    const Point hi{visible.maxX() - panel.width - margin, visible.maxY() - panel.height - margin};
+    const double x = std::min(std::max(lo.x, hi.x), std::max(anchor.x - panel.width / 2, lo.x));
+    const double y = std::min(std::max(lo.y, hi.y), std::max(anchor.y - 4 - panel.height, lo.y));
+    return {panel, {x, y}, {OnboardingCalloutArrow::Edge::Top, anchor.x - x}};
+}
+
 OnboardingAnchoredCalloutLayout besideSpring(const Size &callout, const Rect &anchor,
                                              const Rect &coverage, bool pointsAtSpring,
                                              const Rect &visible)

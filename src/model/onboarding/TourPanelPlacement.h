@@ -26,6 +26,12 @@ OnboardingAnchoredCalloutLayout besideMenu(const Size &callout, const Rect &menu
 OnboardingAnchoredCalloutLayout besidePopover(const Size &callout, const Rect &popover,
                                               const Rect &visible, OnboardingStep step);
 
+// Under the jot bar, its arrow on the top edge pointing up at the bar's field; without a bar,
+// at the middle of the visible frame, 28% of its height and 70 points below its top. The
+// callout given is without its arrow; the panel is 7 points taller. 12 inside the visible frame.
+OnboardingAnchoredCalloutLayout underJotBar(const Size &callout, const std::optional<Rect> &bar,
+                                            const Rect &visible);
+
 // Beside what stands for the Spring (`anchor`), keeping clear of `coverage` (the column it
 // heads): on the side of the screen away from the middle, else the other side, else above or
 // below it. 14 points from a Spring bubble, 6 from a reveal hint; 12 inside the visible frame.

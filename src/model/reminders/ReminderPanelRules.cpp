@@ -114,4 +114,36 @@ ReminderDraft afterAdd(const ReminderDraft &draft, Date now, const ReminderCalen
     return fresh;
 }
 
+Date scheduleTime(const ReminderDraft &draft, Date now, const ReminderCalendar &calendar)
+{
+    switch (draft.mode) {
+    case ReminderDraft::Mode::relative:
+        return draft.resolvedSchedule(now, calendar).fireDate;
+    case ReminderDraft::Mode::today:
+        return draft.todayTime;
+    case ReminderDraft::Mode::dateTime:
+        break;
+    }
+    return draft.customDate;
+}
+
+ReminderDraft withScheduleTime(const ReminderDraft &draft, Date time)
+{
+    ReminderDraft changed = draft;
+    switch (draft.mode) {
+    case ReminderDraft::Mode::today:
+        changed.todayTime = time;
+        break;
+    case ReminderDraft::Mode::relative:
+        changed.relativeRepeatEnabled = false;
+        changed.mode = ReminderDraft::Mode::dateTime;
+        changed.customDate = time;
+        break;
+    case ReminderDraft::Mode::dateTime:
+        changed.customDate = time;
+        break;
+    }
+    return changed;
+}
+
 } // namespace ReminderPanelRules

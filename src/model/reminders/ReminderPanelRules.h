@@ -48,4 +48,10 @@ std::optional<NoteReminder> newReminder(const ReminderDraft &draft, Date now,
 // The draft a completed add leaves behind: a fresh one in the same mode.
 ReminderDraft afterAdd(const ReminderDraft &draft, Date now, const ReminderCalendar &calendar);
 
+// The date the time fields edit: the fire date of a relative draft, the time of day of a
+// today draft, the chosen date of a dated one.
+Date scheduleTime(const ReminderDraft &draft, Date now, const ReminderCalendar &calendar);
+// The draft with that date set; a relative draft becomes a dated one that fires once.
+ReminderDraft withScheduleTime(const ReminderDraft &draft, Date time);
+
 } // namespace ReminderPanelRules

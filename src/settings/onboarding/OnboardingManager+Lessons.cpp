@@ -136,9 +136,16 @@ void OnboardingManager::syncFullPictureDemo()
         closeFullPictureDemo();
         return;
     }
-    if (m_fanTourIsHidden || m_fanTourVisibilityTransition || m_fullPictureDemoIsShown)
+    if (m_fanTourIsHidden || m_fanTourVisibilityTransition)
         return;
-    if (OnboardingTourServices *windows = services())
+    OnboardingTourServices *windows = services();
+    // Shown again on the step: the open overview is only asked for its Fan layout.
+    if (m_fullPictureDemoIsShown) {
+        if (windows)
+            windows->requestTourFanLayout();
+        return;
+    }
+    if (windows)
         windows->openTourFullPicture();
     m_fullPictureDemoIsShown = true;
 }

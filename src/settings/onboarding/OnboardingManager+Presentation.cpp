@@ -163,10 +163,8 @@ void OnboardingManager::presentCurrentStep()
     case OnboardingStep::Icons:
     case OnboardingStep::Shortcuts:
     case OnboardingStep::DefaultStyle: presentPreferencesStep(); break;
-    default:
-        // The hidden steps, should one become current, stand their callout centred.
-        tearDownNoteCallout();
-        presentCentredCallout();
+    case OnboardingStep::Jot:
+        presentJotStep();
         break;
     }
     syncFullPictureDemo();
@@ -257,21 +255,6 @@ void OnboardingManager::positionNoteCallout(const QUuid &noteID)
     m_noteCalloutPanel->applyFrame(placed->panelSize, placed->origin);
 }
 
-void OnboardingManager::presentCentredCallout()
-{
-    ensureCalloutPanel();
-    m_calloutView->refresh();
-    const Size size = calloutPanelSize();
-    std::optional<Rect> visible;
-    if (QScreen *screen = tourScreen())
-        visible = ScreenSpace::visibleFrameOf(*screen);
-    const Rect v = visible.value_or(NoteCalloutPlacement::screenlessFrame);
-    m_noteCalloutPanel->applyFrame(
-        size, {v.midX() - size.width / 2, v.midY() - size.height / 2});
-    presentTourPanel(*m_noteCalloutPanel, true);
-    logCallout();
-}
-
 void OnboardingManager::presentDonePanel()
 {
     if (!m_donePanel) {
@@ -281,7 +264,12 @@ void OnboardingManager::presentDonePanel()
     }
     m_doneView->refresh();
     const Size size(OnboardingDoneView::width, OnboardingDoneView::height);
-    QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+    // The user last looked at the Full Picture: the panel comes up on its screen.
+    const OnboardingTourServices *windows = services();
+    const std::optional<Rect> fullPicture =
+        windows ? windows->tourFullPicturePanelFrame() : std::nullopt;
+    QScreen *screen = fullPicture ? OnboardingTourPanel::screenFor(*fullPicture)
+                                  : QGuiApplication::screenAt(QCursor::pos());
     if (!screen)
         screen = tourScreen();
     const Rect v =
@@ -472,9 +460,15 @@ void OnboardingManager::performHintAction()
 bool OnboardingManager::eventFilter(QObject *watched, QEvent *event)
 {
     const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
-    if (moved && watched == m_watchedWindow && m_isActive && m_noteCalloutPanel &&
-        m_noteCalloutPanel->isVisible())
-        positionNoteCallout(m_targetNoteID);
+    if (watched == m_watchedWindow && m_isActive && m_noteCalloutPanel &&
+        m_noteCalloutPanel->isVisible()) {
+        // The jot bar also counts when it comes up or goes away.
+        const bool jot = watched == jotBarWindow();
+        if (jot && (moved || event->type() == QEvent::Show || event->type() == QEvent::Hide))
+            placeJotCallout();
+        else if (moved && !jot)
+            positionNoteCallout(m_targetNoteID);
+    }
     if (moved && watched == m_watchedPrefsWindow && m_isActive && m_isPrefsOpen &&
         OnboardingSteps::isPreferencesStep(currentStep()) && m_noteCalloutPanel &&
         m_noteCalloutPanel->isVisible())

@@ -90,5 +90,6 @@ void OnboardingManager::resetSpringTourState()
     m_springTourEnabledMouseover = false;
     m_springTourAttachedFan = false;
     m_springMouseoverLayout.reset();
+    m_springMouseoverAnchorFrame.reset();
     ++m_springFollowGeneration;
 }

@@ -2,6 +2,7 @@
 
 #include "model/onboarding/NoteCalloutPlacement.h"
 #include "model/onboarding/TourPanelPlacement.h"
+#include "model/values/TimingCurves.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/time/Scheduler.h"
@@ -9,8 +10,10 @@
 #include "settings/onboarding/OnboardingSpringTourBubblePanel.h"
 #include "settings/onboarding/OnboardingSpringTourDemoController.h"
 #include "settings/onboarding/OnboardingTourPanel.h"
+#include "widgets/ScheduledTween.h"
 #include "windows/services/OnboardingTourServices.h"
 
+#include <QtCore/QList>
 #include <QtCore/QPointer>
 #include <QtGui/QCursor>
 #include <QtGui/QScreen>
@@ -107,6 +110,27 @@ void OnboardingManager::showSpringDemonstration()
                               AccessibilitySettings::reduceMotion());
 }
 
+void OnboardingManager::glideNoteCallout(const Size &size, const Point &origin)
+{
+    OnboardingTourPanel *panel = m_noteCalloutPanel;
+    // An entrance still under way would move the panel back: its fade is finished at once.
+    const QList<ScheduledTween *> running =
+        panel->findChildren<ScheduledTween *>(Qt::FindDirectChildrenOnly);
+    if (!running.isEmpty())
+        panel->setWindowOpacity(1);
+    qDeleteAll(running);
+    const Rect from = panel->frame();
+    auto *tween = new ScheduledTween(
+        m_scheduler,
+        [panel, from, size, origin](double t) {
+            const auto mix = [t](double a, double b) { return a + (b - a) * t; };
+            panel->applyFrame({mix(from.width(), size.width), mix(from.height(), size.height)},
+                              {mix(from.x(), origin.x), mix(from.y(), origin.y)});
+        },
+        panel);
+    tween->start(0, 1, calloutGlideSeconds, slideCurve(), [tween] { tween->deleteLater(); });
+}
+
 void OnboardingManager::hideSpringDemonstration(bool animated)
 {
     if (m_springTourDemo)
@@ -141,7 +165,7 @@ void OnboardingManager::followSpringCallout(int generation)
                          [this, generation] { followSpringCallout(generation); });
 }
 
-std::optional<SpringTourAnchor> OnboardingManager::springMouseoverAnchor() const
+std::optional<SpringTourAnchor> OnboardingManager::springMouseoverAnchor()
 {
     if (m_springTourDemo && m_springTourDemo->anchor().isVisible()) {
         const Rect bubble = m_springTourDemo->anchor().frame();
@@ -158,7 +182,14 @@ std::optional<SpringTourAnchor> OnboardingManager::springMouseoverAnchor() const
     const Rect near = window && window->isVisible()
                           ? ScreenSpace::fromQt(QRectF(window->frameGeometry()))
                           : pointerRect();
-    return windows->tourSpringAnchor({near.midX(), near.midY()});
+    std::optional<SpringTourAnchor> found =
+        windows->tourSpringAnchor({near.midX(), near.midY()}, m_springMouseoverAnchorFrame);
+    if (found && found->isTuckedHint) {
+        if (!m_springMouseoverAnchorFrame)
+            m_springMouseoverAnchorFrame = found->anchor;
+        found->anchor = found->coverage = *m_springMouseoverAnchorFrame;
+    }
+    return found;
 }
 
 void OnboardingManager::placeSpringMouseoverCallout()
@@ -175,9 +206,16 @@ void OnboardingManager::placeSpringMouseoverCallout()
         // An unchanged placement costs nothing on the follow tick.
         if (m_springMouseoverLayout == placed)
             return;
+        // The step's first placement jumps; later ones glide after what moved.
+        const bool glides = m_springMouseoverLayout && m_noteCalloutPanel->isVisible() &&
+                            m_noteCalloutPanel->windowOpacity() > 0.05 &&
+                            !AccessibilitySettings::reduceMotion();
         m_springMouseoverLayout = placed;
         setCalloutArrow(placed.arrow);
-        m_noteCalloutPanel->applyFrame(placed.panelSize, placed.origin);
+        if (glides)
+            glideNoteCallout(placed.panelSize, placed.origin);
+        else
+            m_noteCalloutPanel->applyFrame(placed.panelSize, placed.origin);
         return;
     }
     QScreen *screen = tourScreen();

@@ -3,6 +3,7 @@
 #include "model/onboarding/OnboardingCalloutGeometry.h"
 #include "model/onboarding/OnboardingStep.h"
 #include "settings/onboarding/OnboardingCalloutHost.h"
+#include "settings/onboarding/TourJotBar.h"
 #include "settings/onboarding/TourTray.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/SpringTourAnchor.h"
@@ -60,6 +61,8 @@ public:
     static constexpr int springRetries = 12;
     static constexpr double springCalloutDelaySeconds = 0.12;
     static constexpr double springFollowSeconds = 0.12;
+    static constexpr double calloutGlideSeconds = 0.26;
+    static constexpr double jotCalloutDelaySeconds = 0.22;
 
     explicit OnboardingManager(Scheduler &scheduler, QObject *parent = nullptr);
     ~OnboardingManager() override;
@@ -67,6 +70,7 @@ public:
     // The window manager, held weakly through its lifetime object.
     void attach(OnboardingTourServices &services);
     void setTray(TourTray tray) { m_tray = std::move(tray); }
+    void setJotBar(TourJotBar jotBar) { m_jotBar = std::move(jotBar); }
     // How the keyboard reads for the peek step; the X server's by default.
     void setKeyboardProbe(std::function<KeyboardDemoLayout()> probe) { m_probe = std::move(probe); }
 
@@ -98,6 +102,7 @@ public:
     bool handleFanShortcut() override;
     bool consumeFanBubbleTap() override;
     void noteFanQuickJotSubmitted() override;
+    void noteJotSubmitted() override;
     bool isMoveNoteTarget(const QUuid &noteID) const;
     // On the Settings steps only the step's own tab, none on the first of them.
     bool allowsPreferencesTab(PrefsTab tab) const override;
@@ -145,6 +150,9 @@ public:
     Rect menuStepNextButtonScreenRect() const;
     // The callout's size before its arrow: measured, or from its animation and text.
     Size calloutPanelSize() const;
+    // The jot step's callout, under the jot bar and following it (without a bar, near the top
+    // of the pointer's screen).
+    void presentJotCallout();
     // Places the callout beside the note's window for the current step.
     void positionNoteCallout(const QUuid &noteID);
 
@@ -196,8 +204,10 @@ private:
     void showSpringDemonstration();
     void presentSpringMouseoverCallout();
     void followSpringCallout(int generation);
-    std::optional<SpringTourAnchor> springMouseoverAnchor() const;
+    std::optional<SpringTourAnchor> springMouseoverAnchor();
     void hideSpringDemonstration(bool animated);
+    // Moves the callout to its new frame over a quarter second.
+    void glideNoteCallout(const Size &size, const Point &origin);
 
     // The tray menu and Fan steps (OnboardingManager+Lessons.cpp).
     void presentMenuStep();
@@ -210,6 +220,11 @@ private:
     void syncFullPictureDemo();
     void closeFullPictureDemo();
     void finishFanShow(int generation, bool askedInOverview);
+
+    // The jot step (OnboardingManager+Jot.cpp): the bar hidden, its callout a moment later.
+    void presentJotStep();
+    void placeJotCallout();
+    QWidget *jotBarWindow() const;
 
     // The target note (OnboardingManager+Target.cpp).
     std::optional<QUuid> chooseTargetNote();
@@ -224,8 +239,8 @@ private:
     void presentCurrentStep();
     void announceCurrentStep();
     void presentNoteCallout();
-    void presentCentredCallout();
-    // The closing panel, centred on the pointer's screen, kept 20 points inside it.
+    // The closing panel, centred on the Full Picture's screen (without one, the pointer's),
+    // kept 20 points inside it.
     void presentDonePanel();
     // The Settings steps: the callout once the window shows, else the window is opened.
     void presentPreferencesStep();
@@ -255,6 +270,7 @@ private:
     OnboardingTourServices *m_services = nullptr;
     QPointer<QObject> m_servicesLifetime;
     TourTray m_tray;
+    TourJotBar m_jotBar;
     std::function<KeyboardDemoLayout()> m_probe;
 
     bool m_isActive = false;
@@ -276,6 +292,8 @@ private:
     std::optional<Rect> m_springCollapseControlFrame;
     std::unique_ptr<OnboardingSpringTourDemoController> m_springTourDemo;
     std::optional<OnboardingAnchoredCalloutLayout> m_springMouseoverLayout;
+    // The first reveal hint the lesson pointed at, kept while the hints come and go.
+    std::optional<Rect> m_springMouseoverAnchorFrame;
     bool m_springMouseoverPrepared = false;
     bool m_fullPictureDemoIsShown = false;
     // The user closed the lesson's Full Picture: its callout stays away until it opens again.

@@ -5,6 +5,7 @@
 #include "settings/binding/PreferenceBinding.h"
 #include "settings/cards/GeneralRow.h"
 #include "settings/cards/GeneralSectionCard.h"
+#include "settings/cards/SyncCard.h"
 #include "settings/controls/PrefsDropdown.h"
 #include "settings/controls/PrefsSwitch.h"
 #include "settings/tabs/TabDimming.h"
@@ -12,6 +13,7 @@
 #include "settings/window/StandardTabPage.h"
 #include "store/NoteStore.h"
 #include "store/StoreLinks.h"
+#include "sync/CloudSyncEnabling.h"
 #include "windows/services/PreferencesServices.h"
 
 #include <QtWidgets/QVBoxLayout>
@@ -116,7 +118,6 @@ GeneralTab::GeneralTab(PreferencesServices &services, PreferencesWindow &window,
                              "italic text."),
                           QStringLiteral("textformat"), generalTabRgb(0.2, 0.68, 0.86), markdownSwitch));
 
-    // The sync card comes with the About tab; until then the tab ends with search.
     GeneralSectionCard *search = card(tr("Search"));
     addRow(*search,
            new GeneralRow(tr("Index notes for desktop search"),
@@ -128,6 +129,11 @@ GeneralTab::GeneralTab(PreferencesServices &services, PreferencesWindow &window,
                                               store.preferences().spotlightIndexingEnabled,
                                               store.notes());
                                       })));
+    CloudSyncEnabling *engine = services.preferencesCloudSync();
+    if (engine && engine->isAvailable()) {
+        m_syncCard = new SyncCard(services, *engine);
+        page.column().addWidget(m_syncCard);
+    }
     page.column().addStretch(1);
 
     connect(&store, &NoteStore::preferencesChanged, this, [this] { refresh(); });
@@ -162,6 +168,8 @@ void GeneralTab::refresh()
         bound.control->setOn(bound.read());
         bound.control->setTint(tint);
     }
+    if (m_syncCard)
+        m_syncCard->setTint(tint);
     const QList<DockClickAction> actions = Enums::allCases<DockClickAction>();
     const qsizetype index = actions.indexOf(preferences.dockClickAction);
     m_reopen->setSelection(index < 0 ? std::nullopt : std::optional<int>(int(index)),

@@ -10,11 +10,12 @@ class PreferencesWindow;
 class PrefsDropdown;
 class PrefsSwitch;
 class StandardTabPage;
+class SyncCard;
 
 // The General tab: opening at login, what opening Mirvo again does, the smart editing
-// features, Markdown shortcuts and desktop search indexing. Each control shows the stored
-// field and writes that one field; launch at login re-applies the shortcut preferences after
-// its write, the search switch tells the search index.
+// features, Markdown shortcuts, desktop search indexing and, where this build may sync, the
+// sync card. Each control shows the stored field and writes that one field; launch at login
+// re-applies the shortcut preferences after its write, the search switch tells the search index.
 class GeneralTab final : public QObject
 {
     Q_OBJECT
@@ -25,6 +26,7 @@ public:
     PrefsSwitch *switchTitled(const QString &title) const;
     PrefsDropdown *reopenDropdown() const { return m_reopen; }
     GeneralRow *reopenRow() const { return m_reopenRow; }
+    SyncCard *syncCard() const { return m_syncCard; }
 
 private:
     struct Bound
@@ -41,4 +43,5 @@ private:
     QList<Bound> m_switches;
     PrefsDropdown *m_reopen = nullptr;
     GeneralRow *m_reopenRow = nullptr;
+    SyncCard *m_syncCard = nullptr;
 };

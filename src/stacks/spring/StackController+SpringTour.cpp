@@ -216,7 +216,8 @@ Panel *nearestShown(const QList<QPointer<Panel>> &panels, const Point &near)
 
 // Behind its hints the Spring is its nearest hint; shown, its bubble and column; else the
 // nearest mirror, else the nearest hint.
-std::optional<SpringTourAnchor> StackController::springTourAnchor(const Point &near) const
+std::optional<SpringTourAnchor>
+StackController::springTourAnchor(const Point &near, const std::optional<Rect> &rememberedHint) const
 {
     if (!springStateIfMade())
         return std::nullopt;
@@ -224,7 +225,15 @@ std::optional<SpringTourAnchor> StackController::springTourAnchor(const Point &n
     const bool tucked = spring.revealOnHover && !spring.isRevealedByHover;
     SpringRevealHintPanel *hint = nearestShown(spring.revealHintPanels, near);
     if (tucked && hint)
-        return SpringTourAnchor{hint->frame(), hint->frame(), false};
+        return SpringTourAnchor{hint->frame(), hint->frame(), false, true};
+    // The hints fade while the Spring slides out: the one remembered stands in for them.
+    if (rememberedHint && spring.panel) {
+        if (tucked)
+            return SpringTourAnchor{*rememberedHint, *rememberedHint, false};
+        const std::optional<Rect> column = springColumnFrame();
+        return SpringTourAnchor{*rememberedHint,
+                                column ? column->united(*rememberedHint) : *rememberedHint, true};
+    }
     if (spring.panel && spring.panel->isVisible() && spring.panel->alpha() > 0.08 &&
         !spring.panel->frame().isEmpty()) {
         const Rect frame = spring.panel->frame();

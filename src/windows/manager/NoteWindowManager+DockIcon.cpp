@@ -1,6 +1,8 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "model/appearance/DockIcon.h"
+#include "model/preferences/AppPreferences.h"
+#include "platform/desktop/windows/TaskbarPresence.h"
 #include "store/NoteStore.h"
 
 #include <QtGui/QGuiApplication>
@@ -31,7 +33,17 @@ QPixmap insetDockIcon(const QImage &artwork)
 
 void NoteWindowManager::applyDockIconVisibility()
 {
-    // Whether the program shows in the task bar is the desktop's choice, not ours.
+    bool hide = m_store.preferences().hideDockIcon;
+    // Where the window manager cannot keep windows out of the taskbar, the switch cannot stay
+    // off: it goes back to showing the icon.
+    if (hide && !TaskbarPresence::isAvailable()) {
+        AppPreferences preferences = m_store.preferences();
+        preferences.hideDockIcon = hide = false;
+        m_store.setPreferences(preferences);
+    }
+    if (!m_taskbarPresence)
+        m_taskbarPresence = new TaskbarPresence(this);
+    m_taskbarPresence->setHidden(hide);
     refreshDockIcon();
 }
 

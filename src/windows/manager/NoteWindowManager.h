@@ -96,6 +96,7 @@ class NoteViewModel;
 class NoteWindow;
 class NoteWindowAlphaFade;
 class SerialQueue;
+class TaskbarPresence;
 class DictationController;
 class DictationTargets;
 class MicrophoneSource;
@@ -1407,7 +1408,8 @@ public:
     void endSpringTourPreparation() override;
     bool tourSpringExists() const override;
     bool prepareTourSpringMouseover(std::function<void()> ready) override;
-    std::optional<SpringTourAnchor> tourSpringAnchor(const Point &near) const override;
+    std::optional<SpringTourAnchor>
+    tourSpringAnchor(const Point &near, const std::optional<Rect> &rememberedHint) const override;
     void endTourSpringMouseover(bool turnRevealOff) override;
     bool attachTourFanToSpring() override;
     void detachTourFanFromSpring() override;
@@ -1420,7 +1422,9 @@ public:
     bool tourFullPictureIsOpen() const override { return isFullPictureShown(); }
     void openTourFullPicture() override { presentOnboardingFullPicture(); }
     std::optional<Rect> tourFullPictureFrame() const override;
+    std::optional<Rect> tourFullPicturePanelFrame() const override;
     void observeTourFullPictureFrame(std::function<void()> moved) override;
+    void requestTourFanLayout() override;
     bool hideTourFullPicture(double seconds, std::function<void()> done) override;
     void closeTourDemoNotes() override { closeOnboardingDemoNotes(); }
     void openTrayMenu() override;
@@ -1594,8 +1598,8 @@ public:
     void syncDarkModeWithSystem();
     void setDarkMode(bool dark);
     static constexpr int darkModeTransitionMs = 700;
-    // The program's icon in the chosen note colour (NoteWindowManager+DockIcon.cpp). No dock
-    // here: the icon's presence follows the desktop, so applying it only redraws the icon.
+    // The program's icon in the chosen note colour, and whether the ordinary windows show in
+    // the taskbar (NoteWindowManager+DockIcon.cpp).
     void applyDockIconVisibility();
     void refreshDockIcon();
 
@@ -2493,6 +2497,8 @@ private:
     std::vector<std::unique_ptr<FullPictureOverview>> m_retiredFullPictureControllers;
     NoteChromeEvents *m_chromeEvents;
     TitleRailHub *m_titleRailHub = nullptr;
+    // Made on the first apply of the app icon switch; a child of the manager.
+    TaskbarPresence *m_taskbarPresence = nullptr;
     NewFolderPrompt *m_newFolderPrompt = nullptr;
     ContextPopoverPresenter *m_contextPopovers = nullptr;
     JotDoubleTapMonitor *m_modifierDoubleTapMonitor;
@@ -2633,6 +2639,8 @@ public:
     void preferencesDidClose() override;
     bool preferencesCloudSyncPossible() const override;
     void preferencesScheduleUserBoundarySync() override;
+    CloudSyncEnabling *preferencesCloudSync() const override;
+    void presentCloudEnableOutcome(const CloudSyncEnableResult::Value &result) override;
     void applyRevealPillColor() override { applyFanBubbleColor(); }
     QString revealPillDefaultHex() override { return fanBubbleTintColor(); }
     void forgetRandomFanBubbleColor() override { clearCachedRandomFanBubbleHex(); }

@@ -191,6 +191,9 @@ public:
     // Told the panel's frame after every move and resize; the onboarding tour keeps its Fan
     // callout beside it. An empty function stops it.
     virtual void setPanelFrameObserver(std::function<void(const Rect &)> /*observer*/) {}
+    // Asks the open overview for its Fan layout, as the tour does when its Fan step is shown
+    // again; the panel is not opened a second time.
+    virtual void requestTourFanLayout() {}
     virtual std::optional<ScreenInfo> panelScreen() const = 0;
     // The panel's geometry in Qt's global coordinates, for questions that hang at its centre.
     virtual QRect panelGeometry() const = 0;

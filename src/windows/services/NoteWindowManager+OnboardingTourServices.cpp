@@ -109,9 +109,10 @@ bool NoteWindowManager::prepareTourSpringMouseover(std::function<void()> ready)
     return stack().prepareSpringMouseoverForTour(std::move(ready));
 }
 
-std::optional<SpringTourAnchor> NoteWindowManager::tourSpringAnchor(const Point &near) const
+std::optional<SpringTourAnchor>
+NoteWindowManager::tourSpringAnchor(const Point &near, const std::optional<Rect> &rememberedHint) const
 {
-    return m_stack ? m_stack->springTourAnchor(near) : std::nullopt;
+    return m_stack ? m_stack->springTourAnchor(near, rememberedHint) : std::nullopt;
 }
 
 void NoteWindowManager::endTourSpringMouseover(bool turnRevealOff)
@@ -179,6 +180,13 @@ std::optional<Rect> NoteWindowManager::tourFullPictureFrame() const
     return m_fullPictureController->panelFrame();
 }
 
+std::optional<Rect> NoteWindowManager::tourFullPicturePanelFrame() const
+{
+    if (!m_fullPictureController)
+        return std::nullopt;
+    return m_fullPictureController->panelFrame();
+}
+
 void NoteWindowManager::observeTourFullPictureFrame(std::function<void()> moved)
 {
     if (!m_fullPictureController)
@@ -186,6 +194,12 @@ void NoteWindowManager::observeTourFullPictureFrame(std::function<void()> moved)
     m_fullPictureController->setPanelFrameObserver(
         moved ? std::function<void(const Rect &)>([moved](const Rect &) { moved(); })
               : std::function<void(const Rect &)>());
+}
+
+void NoteWindowManager::requestTourFanLayout()
+{
+    if (m_fullPictureController)
+        m_fullPictureController->requestTourFanLayout();
 }
 
 bool NoteWindowManager::hideTourFullPicture(double seconds, std::function<void()> done)

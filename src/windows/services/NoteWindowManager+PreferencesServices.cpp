@@ -103,6 +103,16 @@ void NoteWindowManager::preferencesScheduleUserBoundarySync()
     scheduleUserBoundarySync();
 }
 
+CloudSyncEnabling *NoteWindowManager::preferencesCloudSync() const
+{
+    return m_shell.cloudSync;
+}
+
+void NoteWindowManager::presentCloudEnableOutcome(const CloudSyncEnableResult::Value &result)
+{
+    performWhenScreenIsClear([this, result] { presentICloudEnableOutcome(result); });
+}
+
 void NoteWindowManager::pauseShortcutsForCapture()
 {
     if (m_shell.globalShortcuts)

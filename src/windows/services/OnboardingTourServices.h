@@ -47,10 +47,12 @@ public:
     virtual void endSpringTourPreparation() = 0;
     // The mouseover lesson on the real Spring: readied (true when hover reveal was turned on
     // for it; `ready` runs once, when it stands behind its hints), what stands for it nearest
-    // `near`, and undone.
+    // `near` (the hint the tour remembers standing in while the Spring's bubble exists), and
+    // undone.
     virtual bool tourSpringExists() const = 0;
     virtual bool prepareTourSpringMouseover(std::function<void()> ready) = 0;
-    virtual std::optional<SpringTourAnchor> tourSpringAnchor(const Point &near) const = 0;
+    virtual std::optional<SpringTourAnchor>
+    tourSpringAnchor(const Point &near, const std::optional<Rect> &rememberedHint) const = 0;
     virtual void endTourSpringMouseover(bool turnRevealOff) = 0;
     // The Fan bubble in the Spring for the lesson (true when the tour put it there), out of it
     // again, and its emphasis while the Spring shows it unfolded.
@@ -75,7 +77,12 @@ public:
     virtual bool tourFullPictureIsOpen() const = 0;
     virtual void openTourFullPicture() = 0;
     virtual std::optional<Rect> tourFullPictureFrame() const = 0;
+    // Where the Full Picture's panel stands or last stood, open or not; none before the
+    // overview was first made.
+    virtual std::optional<Rect> tourFullPicturePanelFrame() const = 0;
     virtual void observeTourFullPictureFrame(std::function<void()> moved) = 0;
+    // The open lesson's Full Picture asked for its Fan layout again.
+    virtual void requestTourFanLayout() = 0;
     virtual bool hideTourFullPicture(double seconds, std::function<void()> done) = 0;
     virtual void closeTourDemoNotes() = 0;
 

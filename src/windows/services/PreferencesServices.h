@@ -2,6 +2,7 @@
 
 #include "model/preferences/PrefsTab.h"
 #include "model/values/ScreenLayout.h"
+#include "sync/CloudSyncEnabling.h"
 
 #include <QtCore/QString>
 #include <functional>
@@ -90,6 +91,10 @@ public:
     // fresh sync when the General tab shows.
     virtual bool preferencesCloudSyncPossible() const = 0;
     virtual void preferencesScheduleUserBoundarySync() = 0;
+    // The engine the sync card drives; null without one.
+    virtual CloudSyncEnabling *preferencesCloudSync() const = 0;
+    // Reports how an enable ended, once no modal window or tour is in the way.
+    virtual void presentCloudEnableOutcome(const CloudSyncEnableResult::Value &result) = 0;
 
     // Follow-ups, each after its write.
     virtual void applyShortcutPreferences() = 0;

@@ -9,4 +9,7 @@ struct SpringTourAnchor
     Rect anchor;
     Rect coverage;
     bool pointsAtSpring = true;
+    // A reveal hint of the tucked-away Spring: the first one found is remembered by the tour,
+    // which points at it from then on while the hints come and go.
+    bool isTuckedHint = false;
 };

@@ -140,8 +140,9 @@ public:
     virtual void endSpringTourPreparation() {}
     // The Spring's mouseover lesson: whether there is a Spring; readying it (hover reveal turned
     // on, true when it was off, and the Spring tucked behind its reveal hints; `ready` runs
-    // once, when it stands there); what stands for it nearest `near`; and undoing it, hover
-    // reveal turned off again when asked.
+    // once, when it stands there); what stands for it nearest `near`, the hint the tour
+    // remembers standing in while the Spring's bubble exists; and undoing it, hover reveal
+    // turned off again when asked.
     virtual bool springExists() const { return false; }
     virtual bool prepareSpringMouseoverForTour(std::function<void()> ready)
     {
@@ -149,7 +150,8 @@ public:
             ready();
         return false;
     }
-    virtual std::optional<SpringTourAnchor> springTourAnchor(const Point & /*near*/) const
+    virtual std::optional<SpringTourAnchor>
+    springTourAnchor(const Point & /*near*/, const std::optional<Rect> & /*rememberedHint*/) const
     {
         return std::nullopt;
     }

@@ -6,12 +6,19 @@
 #include "capture/jotbar/JotBarPanelController.h"
 #include "capture/jotbar/JotBarRootView.h"
 #include "capture/jotbar/JotReminderDropdownView.h"
+#include "capture/jotbar/JotDestinationDropdownView.h"
+#include "capture/jotbar/JotHintRow.h"
+#include "capture/jotbar/JotIdentityDot.h"
 #include "model/note/record/NoteRecord.h"
+#include "platform/desktop/AccessibilitySettings.h"
+#include "platform/desktop/DisplayNumber.h"
+#include "platform/desktop/ScreenSpace.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -241,4 +248,244 @@ TEST_F(JotBarPanelControllerTest, OpenedAgainWhileFadingTheBarStaysAndReduceMoti
     const bool hiddenAtOnce = !controller.isVisible();
     AccessibilitySettings::setReduceMotion(false);
     EXPECT_TRUE(hiddenAtOnce);
+}
+
+namespace {
+
+// The pointer's screen position, fixed when the press starts: the widget moves under it.
+void mouse(QWidget *widget, QEvent::Type type, QPoint global)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, widget->mapFromGlobal(global), global, Qt::LeftButton, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+void drag(QWidget *widget, QPoint from, QPoint by)
+{
+    const QPoint start = widget->mapToGlobal(from);
+    mouse(widget, QEvent::MouseButtonPress, start);
+    mouse(widget, QEvent::MouseMove, start + by / 2);
+    mouse(widget, QEvent::MouseMove, start + by);
+    mouse(widget, QEvent::MouseButtonRelease, start + by);
+}
+
+} // namespace
+
+TEST_F(JotBarPanelControllerTest, ADraggedBarComesBackWhereItWasDroppedAndToItsDisplayAfterAChange)
+{
+    JotBarPanelController &controller = openBar({note(u"Alpha"_s, {100, 100, 300, 300})});
+    QWidget *panel = controller.panel();
+    JotBarRootView *root = controller.rootView();
+    const QPoint opened = panel->pos();
+    EXPECT_FALSE(controller.lastBarAnchor()) << "only a drag sets the place";
+
+    // The bar's background, left of the input, is a drag surface, shown by an open hand.
+    const auto hover = [root](QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, at, root->mapToGlobal(at), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(root, &move);
+        return root->cursor().shape();
+    };
+    EXPECT_EQ(hover(QPoint(40, 50)), Qt::OpenHandCursor);
+    EXPECT_EQ(hover(QPoint(2, 2)), Qt::ArrowCursor) << "outside the bar";
+    EXPECT_EQ(root->addButton()->cursor().shape(), Qt::ArrowCursor);
+    drag(root, QPoint(40, 50), QPoint(-60, -45));
+    EXPECT_EQ(panel->pos(), opened + QPoint(-60, -45));
+    const Rect dropped = ScreenSpace::fromQt(QRectF(panel->geometry()));
+    ASSERT_TRUE(controller.lastBarAnchor());
+    EXPECT_EQ(*controller.lastBarAnchor(), (Point{dropped.minX(), dropped.maxY()}));
+    EXPECT_EQ(controller.lastBarDisplayID(), DisplayNumber::forName(panel->screen()->name()));
+
+    // So do the key hints under it; a press that does not move stores the same place.
+    const QPoint onHints = root->hintRow()->geometry().center();
+    drag(root, onHints, QPoint(25, 10));
+    EXPECT_EQ(panel->pos(), opened + QPoint(-35, -35));
+    drag(root, onHints, QPoint());
+    const Rect still = ScreenSpace::fromQt(QRectF(panel->geometry()));
+    EXPECT_EQ(*controller.lastBarAnchor(), (Point{still.minX(), still.maxY()}));
+
+    controller.hideNow();
+    controller.show();
+    EXPECT_EQ(panel->pos(), opened + QPoint(-35, -35)) << "reopened where it was dropped";
+
+    // Pushed off every display, it returns to its anchor.
+    panel->move(-5000, -5000);
+    controller.repositionForDisplayChange();
+    EXPECT_EQ(panel->pos(), opened + QPoint(-35, -35));
+}
+
+TEST_F(JotBarPanelControllerTest, TheBarsButtonsSayWhatTheyDoForTheDraftAndReminderAtHand)
+{
+    JotBarPanelController &controller = openBar({note(u"Alpha"_s, {100, 100, 300, 300})});
+    JotBarRootView *root = controller.rootView();
+    EXPECT_EQ(root->destinationChip()->accessibleName(), u"Destination: Alpha"_s);
+    EXPECT_EQ(root->destinationChip()->accessibleDescription(),
+              u"Change which note this jot is added to"_s);
+    EXPECT_EQ(root->addButton()->accessibleDescription(), u"Type a jot before adding"_s);
+    EXPECT_EQ(root->reminderButton()->accessibleName(), u"Set reminder"_s);
+
+    type(u"  "_s);
+    EXPECT_EQ(root->addButton()->accessibleDescription(), u"Type a jot before adding"_s);
+    type(u"milk"_s);
+    EXPECT_EQ(root->addButton()->accessibleDescription(),
+              u"Adds this jot to the selected note"_s);
+    model().setPendingReminder(Date(launchTime + 3600), std::nullopt, false);
+    EXPECT_EQ(root->reminderButton()->accessibleName(), u"Reminder set"_s);
+    EXPECT_EQ(root->reminderButton()->toolTip(), u"Reminder set"_s);
+}
+
+TEST_F(JotBarPanelControllerTest, TheConfirmationCardIsAsWideAsItsTextCentredAndItsCrossEndsIt)
+{
+    const NoteRecord shortTitle = note(u"Hi"_s, {100, 100, 300, 300});
+    const NoteRecord longTitle = note(QString(120, u'W'), {500, 100, 300, 300});
+    JotBarPanelController &controller = openBar({shortTitle, longTitle});
+    JotBarRootView *root = controller.rootView();
+    const double barWidth = root->barRect().width();
+
+    model().chooseDestination(shortTitle.id);
+    type(u"one"_s);
+    press(Qt::Key_Return);
+    ASSERT_FALSE(model().isIdle());
+    const QRectF narrow = root->barRect();
+    EXPECT_LT(narrow.width(), barWidth / 2);
+    EXPECT_NEAR(narrow.center().x(), root->width() / 2.0, 1);
+    EXPECT_NEAR(narrow.height(), 49.98, 0.01);
+    QAbstractButton *cross = root->confirmationCloseButton();
+    ASSERT_TRUE(cross->isVisible());
+    EXPECT_TRUE(narrow.contains(QRectF(cross->geometry())));
+    cross->click();
+    scheduler.advanceSeconds(JotBarPanelController::fadeSeconds + 0.01);
+    EXPECT_FALSE(controller.isVisible()) << "closed before its 1.6 s";
+
+    controller.show();
+    model().chooseDestination(longTitle.id);
+    type(u"two"_s);
+    press(Qt::Key_Return);
+    ASSERT_FALSE(model().isIdle());
+    // The title is cut: the text column stops at 303.45.
+    const double row = 96.39; // paddings, check mark, spacings and the cross
+    EXPECT_LE(root->barRect().width(), 303.45 + row + 0.01);
+    EXPECT_GT(root->barRect().width(), 250 + row);
+    EXPECT_LT(root->confirmationLabel()->width(), 304);
+}
+
+TEST(JotIdentityDotPulse, ShrinksAndFadesOnceEvery1Point8SecondsByTheClockAlone)
+{
+    struct Case
+    {
+        double seconds;
+        double scale;
+        double opacity;
+    };
+    for (const Case &c : {Case{0, 1, 1}, Case{0.45, 0.93, 0.775}, Case{0.9, 0.86, 0.55},
+                          Case{1.8, 1, 1}, Case{1.8 * 1000 + 0.9, 0.86, 0.55}}) {
+        const JotIdentityDot::Look look = JotIdentityDot::pulseAt(c.seconds);
+        EXPECT_NEAR(look.scale, c.scale, 1e-6) << c.seconds;
+        EXPECT_NEAR(look.opacity, c.opacity, 1e-6) << c.seconds;
+    }
+}
+
+TEST_F(JotBarPanelControllerTest, TheIdentityDotPulsesOnlyWhileTheBarIsOnScreenWithoutReduceMotion)
+{
+    JotBarPanelController &controller = openBar({note(u"Alpha"_s, {100, 100, 300, 300})});
+    JotIdentityDot *dot = controller.rootView()->identityDot();
+    ASSERT_TRUE(dot->isPulsing());
+    // 700000001.1 s lies 0.9 s into its 1.8 s period: the smallest, faintest point.
+    scheduler.advanceSeconds(1.1);
+    EXPECT_NEAR(dot->look().scale, 0.86, 1e-3);
+    EXPECT_NEAR(dot->look().opacity, 0.55, 1e-3);
+
+    AccessibilitySettings::setReduceMotion(true);
+    scheduler.advanceSeconds(0.05);
+    const bool stillWithReduceMotion = !dot->isPulsing() && dot->look().scale == 1;
+    controller.hideNow();
+    controller.show();
+    const bool stillOnReopening = !dot->isPulsing();
+    AccessibilitySettings::setReduceMotion(false);
+    EXPECT_TRUE(stillWithReduceMotion);
+    EXPECT_TRUE(stillOnReopening);
+
+    controller.hideNow();
+    EXPECT_FALSE(dot->isPulsing()) << "off screen";
+    controller.show();
+    EXPECT_TRUE(dot->isPulsing());
+}
+
+TEST_F(JotBarPanelControllerTest, TheBarRisesAndFadesInWithItsHintsAfterItButNotWithReduceMotion)
+{
+    JotBarPanelController &controller = openBar({note(u"Alpha"_s, {100, 100, 300, 300})});
+    JotBarRootView *root = controller.rootView();
+    const double restingTop = 35.7;
+    ASSERT_TRUE(root->isEntering());
+    EXPECT_NEAR(root->barRect().top(), restingTop + 8.0325, 1e-6);
+    EXPECT_EQ(root->hintRow()->opacity(), 0);
+
+    scheduler.advanceSeconds(JotBarRootView::hintDelaySeconds);
+    const double barMidway = root->barRect().top() - restingTop;
+    EXPECT_GT(barMidway, 0);
+    EXPECT_LT(barMidway, 8.0325 / 2) << "eased out: most of the rise is done early";
+    EXPECT_EQ(root->hintRow()->opacity(), 0) << "the hints wait 0.1 s";
+
+    scheduler.advanceSeconds(JotBarRootView::entranceSeconds - JotBarRootView::hintDelaySeconds +
+                             0.02);
+    EXPECT_NEAR(root->barRect().top(), restingTop, 1e-6);
+    EXPECT_GT(root->hintRow()->opacity(), 0);
+    EXPECT_LT(root->hintRow()->opacity(), 1);
+    scheduler.advanceSeconds(JotBarRootView::hintDelaySeconds + 0.02);
+    EXPECT_FALSE(root->isEntering());
+    EXPECT_EQ(root->hintRow()->opacity(), 1);
+
+    controller.hideNow();
+    AccessibilitySettings::setReduceMotion(true);
+    controller.show();
+    const bool entering = root->isEntering();
+    const double top = root->barRect().top();
+    const double hints = root->hintRow()->opacity();
+    AccessibilitySettings::setReduceMotion(false);
+    EXPECT_FALSE(entering);
+    EXPECT_NEAR(top, restingTop, 1e-6);
+    EXPECT_EQ(hints, 1);
+}
+
+TEST_F(JotBarPanelControllerTest, TheListsReadAsTheirHighlightedRowWithWhatChoosingItDoes)
+{
+    const NoteRecord alpha = viewedAt(note(u"Alpha"_s, {100, 100, 300, 300}), launchTime - 10);
+    const NoteRecord beta = viewedAt(note(u"Beta"_s, {500, 100, 300, 300}), launchTime - 100);
+    JotBarPanelController &controller = openBar({alpha, beta});
+    press(Qt::Key_Down);
+    JotDestinationDropdownView *list = controller.rootView()->destinationDropdown();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->accessibleDescription(), u"Select destination"_s);
+    const auto rows = model().destinationRows();
+    int newNote = -1;
+    for (int i = 0; i < rows.size(); ++i) {
+        const QString label = list->rowAccessibleLabel(i);
+        if (!rows.at(i).id) {
+            newNote = i;
+            EXPECT_EQ(label, u"New note, New note, Fresh capture"_s);
+        } else if (rows.at(i).id == alpha.id) {
+            EXPECT_TRUE(label.startsWith(u"Alpha, Selected"_s)) << label.toStdString();
+        } else {
+            EXPECT_TRUE(label.startsWith(u"Beta"_s) && !label.contains(u"Selected"_s))
+                << label.toStdString();
+        }
+    }
+    ASSERT_GE(newNote, 0);
+    EXPECT_EQ(list->accessibleName(), list->rowAccessibleLabel(model().highlightedDestinationIndex()));
+    press(Qt::Key_Down);
+    EXPECT_EQ(list->accessibleName(), list->rowAccessibleLabel(model().highlightedDestinationIndex()))
+        << "follows the highlight";
+    press(Qt::Key_Escape);
+
+    type(u"x"_s);
+    press(Qt::Key_Right);
+    press(Qt::Key_Return);
+    ASSERT_EQ(model().openSurface(), Surface::reminder);
+    QWidget *menu = controller.rootView()->findChild<JotReminderDropdownView *>();
+    EXPECT_EQ(menu->accessibleDescription(), u"Choose reminder time"_s);
+    const QString first = menu->accessibleName();
+    press(Qt::Key_Down);
+    EXPECT_NE(menu->accessibleName(), first);
+    EXPECT_FALSE(menu->accessibleName().isEmpty());
 }

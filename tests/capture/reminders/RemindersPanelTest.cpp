@@ -1,4 +1,5 @@
 #include "../../windows/WindowsFixture.h"
+#include "capture/reminders/panel/ReminderFineTuneSection.h"
 #include "capture/reminders/panel/RemindersPanelContent.h"
 #include "capture/reminders/panel/RemindersPanelView.h"
 #include "capture/reminders/panel/UpcomingRemindersSection.h"
@@ -7,13 +8,19 @@
 #include "editor/textview/PillRects.h"
 #include "model/reminders/ReminderCalendar.h"
 #include "model/reminders/ReminderDateTexts.h"
+#include "model/reminders/TimeStepperRules.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "widgets/reminders/AutoRepeatStepperButton.h"
+#include "widgets/reminders/TimeStepperField.h"
 #include "windows/panels/ContextMenuPanel.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -311,4 +318,66 @@ TEST_F(RemindersPanelTest, ThePopoversQuickActionOpensThePanelForTheWholeNote)
     ASSERT_EQ(reminders().size(), 1);
     EXPECT_FALSE(reminders().first().anchor);
     EXPECT_TRUE(panel());
+}
+
+TEST_F(RemindersPanelTest, TheHeroTimeTakesATypedTimeAndLeavesTheKeysToThePanel)
+{
+    manager->showReminderPanel(noteID);
+    ASSERT_TRUE(view());
+    TimeStepperField *field = view()->heroTimeField();
+    ASSERT_TRUE(field);
+    // Opening the panel leaves the keyboard with the panel's key stops.
+    EXPECT_FALSE(field->textField()->hasFocus());
+    const ReminderCalendar &calendar = ReminderCalendar::current();
+    const Date fires = view()->draft().resolvedSchedule(view()->now(), calendar).fireDate;
+    const ReminderCalendar::Fields was = calendar.fields(fires);
+    const int minute = (was.minute + 30) % 60;
+    // Typed at the field itself: the offscreen platform keeps the note window active, so
+    // the field never holds the keyboard and its end of editing is asked for directly.
+    field->textField()->selectAll();
+    QTest::keyClicks(field->textField(),
+                     u"%1%2"_s.arg(was.hour, 2, 10, QChar(u'0')).arg(minute, 2, 10, QChar(u'0')));
+    field->commit();
+    EXPECT_EQ(view()->draft().mode, ReminderDraft::Mode::dateTime);
+    EXPECT_EQ(view()->draft().customDate,
+              calendar.date(was.year, was.month, was.day, was.hour, minute).value());
+    EXPECT_EQ(field->editingText(),
+              TimeStepperRules::sanitizedText(
+                  ReminderDateTexts::current().time(view()->draft().customDate)));
+    press(Qt::Key_Right);
+    EXPECT_EQ(view()->keyFocus(), 0);
+    EXPECT_TRUE(reminders().isEmpty());
+}
+
+TEST_F(RemindersPanelTest, TheHeroDayOpensTheFineTuneRowsWhoseArrowsAndRepeatMenuEditTheDraft)
+{
+    manager->showReminderPanel(noteID);
+    ASSERT_TRUE(view());
+    EXPECT_FALSE(view()->showsFineTune());
+    view()->heroDayButton()->click();
+    ASSERT_TRUE(view()->showsFineTune());
+    ReminderFineTuneSection &fineTune = *view()->fineTuneSection();
+    EXPECT_EQ(fineTune.repeatButton()->text(), u"Never"_s);
+
+    const ReminderCalendar &calendar = ReminderCalendar::current();
+    const Date fires = view()->draft().resolvedSchedule(view()->now(), calendar).fireDate;
+    QTest::mousePress(fineTune.timeField()->upArrow(), Qt::LeftButton);
+    QTest::mouseRelease(fineTune.timeField()->upArrow(), Qt::LeftButton);
+    EXPECT_EQ(view()->draft().mode, ReminderDraft::Mode::dateTime);
+    EXPECT_EQ(view()->draft().customDate, fires.addingSeconds(300));
+
+    const QList<QAction *> choices = fineTune.repeatMenu()->actions();
+    ASSERT_EQ(choices.size(), 6);
+    EXPECT_EQ(choices[4]->text(), u"Every 2 Days"_s);
+    choices[1]->trigger(); // Daily
+    EXPECT_EQ(view()->draft().mode, ReminderDraft::Mode::today);
+    EXPECT_EQ(view()->draft().todayRepeatDays, (QSet<int>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(view()->draft().todayTime, fires.addingSeconds(300));
+    EXPECT_NE(fineTune.repeatButton()->text(), u"Never"_s);
+    choices[0]->trigger(); // Never
+    EXPECT_FALSE(view()->draft().todayRepeatEnabled);
+    EXPECT_EQ(fineTune.repeatButton()->text(), u"Never"_s);
+
+    view()->heroDayButton()->click();
+    EXPECT_FALSE(view()->showsFineTune());
 }

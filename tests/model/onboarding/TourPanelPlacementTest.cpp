@@ -178,3 +178,35 @@ TEST(TourPanelPlacementTest, TheSpringCalloutStandsOnTheSideAwayFromTheScreensMi
     EXPECT_EQ(TourPanelPlacement::centredIn(callout, visible), (Point{720 - 163, 437.5 - 84}));
     EXPECT_EQ(TourPanelPlacement::centredIn(callout, Rect(0, 0, 300, 150)), (Point{12, 12}));
 }
+
+TEST(TourPanelPlacementTest, TheJotCalloutHangsUnderTheBarPointingUpAtIt)
+{
+    struct Case
+    {
+        const char *name;
+        std::optional<Rect> bar;
+        Point origin;
+        double arrow;
+    };
+    const Case cases[] = {
+        // Its top edge 4 under the bar's field, 39.27 above the bar window's bottom.
+        {"bar", Rect(420, 600, 600, 120), {720 - 163, 600 + 39.27 - 4 - 175}, 163},
+        // A bar at the left edge: the callout stays 12 inside, its arrow still under the bar.
+        {"bar at the edge", Rect(-100, 600, 400, 120), {12, 600 + 39.27 - 4 - 175}, 100 - 12},
+        // A bar near the bottom: the callout is lifted 12 inside and overlaps it.
+        {"bar low", Rect(420, 0, 600, 120), {720 - 163, 12}, 163},
+        // No bar: 28% of the height and 70 points below the top of the screen's middle.
+        {"no bar", std::nullopt, {720 - 163, 875 - 0.28 * 875 - 70 - 4 - 175}, 163},
+    };
+    for (const Case &c : cases) {
+        const auto placed = TourPanelPlacement::underJotBar(callout, c.bar, visible);
+        EXPECT_EQ(placed.panelSize, (Size{326, 175})) << c.name;
+        EXPECT_NEAR(placed.origin.x, c.origin.x, 1e-9) << c.name;
+        EXPECT_NEAR(placed.origin.y, c.origin.y, 1e-9) << c.name;
+        EXPECT_EQ(placed.arrow.edge, Edge::Top) << c.name;
+        EXPECT_NEAR(placed.arrow.position, c.arrow, 1e-9) << c.name;
+    }
+    // A screen too small for the callout keeps it at the low margins.
+    const auto cramped = TourPanelPlacement::underJotBar(callout, std::nullopt, Rect(0, 0, 200, 100));
+    EXPECT_EQ(cramped.origin, (Point{12, 12}));
+}

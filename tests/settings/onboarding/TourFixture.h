@@ -78,10 +78,15 @@ public:
             ready();
         return turnsOn;
     }
-    std::optional<SpringTourAnchor> tourSpringAnchor(const Point &) const override
+    // Tucked away, the Spring stands behind a reveal hint at `springFrame`.
+    std::optional<SpringTourAnchor> tourSpringAnchor(const Point &,
+                                                     const std::optional<Rect> &remembered) const override
     {
+        rememberedHint = remembered;
         if (!springShown)
             return std::nullopt;
+        if (springTucked)
+            return SpringTourAnchor{springFrame, springFrame, false, true};
         return SpringTourAnchor{springFrame, springFrame, true};
     }
     bool attachTourFanToSpring() override
@@ -118,11 +123,17 @@ public:
     }
     // The Full Picture opens and hides at once; its frame is the test's.
     bool tourFullPictureIsOpen() const override { return fullPictureOpen; }
-    void openTourFullPicture() override { fullPictureOpen = true; }
+    void openTourFullPicture() override
+    {
+        fullPictureOpen = true;
+        ++fullPictureOpenings;
+    }
+    void requestTourFanLayout() override { ++fanLayoutRequests; }
     std::optional<Rect> tourFullPictureFrame() const override
     {
         return fullPictureOpen ? fullPictureFrame : std::nullopt;
     }
+    std::optional<Rect> tourFullPicturePanelFrame() const override { return fullPicturePanelFrame; }
     void observeTourFullPictureFrame(std::function<void()> moved) override
     {
         fullPictureMoved = std::move(moved);
@@ -152,9 +163,15 @@ public:
     std::function<void()> pendingDock;
     bool springHeldForTour = false;
     bool springShown = false;
+    bool springTucked = false;
+    mutable std::optional<Rect> rememberedHint;
     bool revealOnHover = false;
     Rect springFrame{20, 300, 53, 53};
     int springLessonEnds = 0;
+    int fullPictureOpenings = 0;
+    int fanLayoutRequests = 0;
+    // Where the Full Picture last stood, open or not.
+    std::optional<Rect> fullPicturePanelFrame;
     bool fanInSpring = false;
     bool fanEmphasized = false;
     bool fullPictureOpen = false;

@@ -116,6 +116,12 @@ TEST(TourLessonsTest, TheFanCalloutRisesAboveTheScreensMiddleInBothHalves)
     EXPECT_NEAR(overview.minY(), std::min(v.midY() + 193.33, v.maxY() - overview.height() - 8),
                 0.5);
     EXPECT_FALSE(f.tour.calloutArrow());
+    EXPECT_EQ(f.windows.fullPictureOpenings, 1);
+    // Settings coming and going on the step asks the open Full Picture for its Fan again.
+    f.tour.preferencesDidOpen();
+    f.tour.preferencesDidClose();
+    EXPECT_EQ(f.windows.fanLayoutRequests, 2);
+    EXPECT_EQ(f.windows.fullPictureOpenings, 1) << "the Full Picture is not opened twice";
 
     f.tour.advanceTour();
     f.settle();
@@ -233,9 +239,16 @@ TEST(TourLessonsTest, TheSpringLessonTurnsTheHoverRevealOnForItselfOnly)
     EXPECT_EQ(f.tour.calloutArrow()->edge, OnboardingCalloutArrow::Edge::Leading);
     EXPECT_NEAR(f.tour.noteCalloutPanel()->frame().minX(), f.windows.springFrame.maxX() + 14, 0.5);
 
-    // The callout follows the Spring as it moves.
+    // The callout follows the Spring as it moves, gliding there rather than jumping.
+    const double before = f.tour.noteCalloutPanel()->frame().minY();
     f.windows.springFrame = Rect(20, 200, 53, 53);
-    f.scheduler.advanceSeconds(0.2);
+    for (int tick = 0; tick < 100 && f.tour.noteCalloutPanel()->frame().minY() == before; ++tick)
+        f.scheduler.advanceSeconds(0.005);
+    const double firstStep = f.tour.noteCalloutPanel()->frame().minY();
+    ASSERT_LT(firstStep, before);
+    EXPECT_GT(firstStep, before - 100 + 1) << "the callout glides, not jumps";
+    f.scheduler.advanceSeconds(0.5);
+    EXPECT_NEAR(f.tour.noteCalloutPanel()->frame().minY(), before - 100, 1);
     EXPECT_NEAR(f.tour.noteCalloutPanel()->frame().maxY() - f.tour.calloutArrow()->position,
                 f.windows.springFrame.midY(), 0.5);
 
@@ -347,4 +360,78 @@ TEST(TourLessonsTest, TheFanStepShowsTheFullPictureAndItsCalloutAboveTheFan)
     EXPECT_FALSE(f.windows.fullPictureOpen);
     EXPECT_EQ(f.windows.demoNoteCloses, 1);
     EXPECT_FALSE(f.tour.handleFanShortcut()) << "off the Fan step the shortcut is the user's";
+}
+
+TEST(TourLessonsTest, TheJotCalloutHangsUnderTheBarAndFollowsIt)
+{
+    TourFixture f;
+    f.windows.addNote(QRect(100, 100, 300, 300));
+    QWidget bar;
+    bar.setGeometry(300, 120, 600, 120);
+    int hides = 0;
+    f.tour.setJotBar({[&bar]() -> QWidget * { return &bar; }, [&hides] { ++hides; }});
+    f.tour.start();
+    f.settle();
+    const auto expectUnderBar = [&] {
+        const Rect frame = ScreenSpace::fromQt(QRectF(bar.frameGeometry()));
+        const Rect callout = f.tour.noteCalloutPanel()->frame();
+        EXPECT_NEAR(callout.maxY(), frame.minY() + 39.27 - 4, 0.5);
+        EXPECT_NEAR(callout.minX() + f.tour.calloutArrow()->position, frame.midX(), 0.5);
+        EXPECT_EQ(f.tour.calloutArrow()->edge, OnboardingCalloutArrow::Edge::Top);
+    };
+
+    // A hidden bar: the callout stands near the top of the screen's middle.
+    f.tour.presentJotCallout();
+    f.settle();
+    ASSERT_TRUE(f.tour.noteCalloutPanel()->isVisible());
+    const Rect v = visibleFrame();
+    EXPECT_NEAR(f.tour.noteCalloutPanel()->frame().maxY(), v.maxY() - 0.28 * v.height() - 74, 0.5);
+
+    // The bar comes up, then moves: the callout keeps under it.
+    bar.show();
+    QCoreApplication::processEvents();
+    expectUnderBar();
+    bar.move(200, 260);
+    QCoreApplication::processEvents();
+    expectUnderBar();
+    EXPECT_EQ(hides, 0) << "only the jot step itself puts the bar away";
+
+    // A jot on another step does not move the tour on.
+    const int step = f.tour.stepIndex();
+    f.tour.noteJotSubmitted();
+    f.settle();
+    EXPECT_EQ(f.tour.stepIndex(), step);
+}
+
+TEST(TourLessonsTest, TheSpringCalloutKeepsToTheFirstRevealHintUntilTheLessonEnds)
+{
+    TourFixture f;
+    f.windows.addNote(QRect(400, 100, 300, 300));
+    f.windows.springShown = true;
+    f.windows.springTucked = true;
+    f.tour.start();
+    f.goTo(OnboardingStep::SpringMouseover);
+    ASSERT_EQ(f.tour.currentStep(), OnboardingStep::SpringMouseover);
+    ASSERT_TRUE(f.tour.noteCalloutPanel()->isVisible());
+    const auto aimedAt = [&] {
+        return f.tour.noteCalloutPanel()->frame().maxY() - f.tour.calloutArrow()->position;
+    };
+    const Rect first = f.windows.springFrame;
+    // A hint is pointed at from 6 points away.
+    EXPECT_NEAR(f.tour.noteCalloutPanel()->frame().minX(), first.maxX() + 6, 0.5);
+    EXPECT_NEAR(aimedAt(), first.midY(), 0.5);
+    EXPECT_EQ(f.windows.rememberedHint, first) << "the hint is handed back on the next look";
+
+    // Another hint shows lower down: the callout stays with the first.
+    f.windows.springFrame = Rect(20, 200, 53, 53);
+    f.scheduler.advanceSeconds(0.5);
+    EXPECT_NEAR(aimedAt(), first.midY(), 0.5);
+
+    // Leaving the lesson forgets it; coming back finds the hint standing now.
+    f.tour.advanceTour();
+    f.settle();
+    f.tour.goBackInTour();
+    f.settle();
+    ASSERT_EQ(f.tour.currentStep(), OnboardingStep::SpringMouseover);
+    EXPECT_NEAR(aimedAt(), f.windows.springFrame.midY(), 0.5);
 }

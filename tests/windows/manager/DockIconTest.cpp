@@ -21,8 +21,9 @@ TEST_F(DockIconTest, TheIconShowsTheChosenColourInsetOrTheInstalledIconForLightY
         {"orange", false, false, std::nullopt},
         {"orange", true, false, std::pair{"yellow", true}},
         {"blue", false, false, std::pair{"blue", false}},
-        {"red", true, true, std::pair{"yellow", true}},
-        {"red", false, true, std::nullopt},
+        // Offscreen nothing keeps windows out of the taskbar: the icon is shown again.
+        {"red", true, true, std::pair{"red", true}},
+        {"red", false, true, std::pair{"red", false}},
     };
     startManager();
     for (const Case &testCase : cases) {
@@ -32,6 +33,7 @@ TEST_F(DockIconTest, TheIconShowsTheChosenColourInsetOrTheInstalledIconForLightY
         preferences.hideDockIcon = testCase.hidden;
         store->setPreferences(preferences);
         manager->applyDockIconVisibility();
+        EXPECT_FALSE(store->preferences().hideDockIcon);
 
         const QIcon icon = QGuiApplication::windowIcon();
         const QString label = QStringLiteral("%1 dark %2 hidden %3")

@@ -1,15 +1,19 @@
 #include "capture/reminders/panel/RemindersPanelView.h"
 
+#include "capture/reminders/panel/ReminderFineTuneSection.h"
 #include "capture/reminders/panel/UpcomingRemindersSection.h"
 #include "model/appearance/JotBarAccentPalette.h"
+#include "model/note/NoteReminderRecurrence.h"
 #include "model/reminders/ReminderCalendar.h"
 #include "model/reminders/ReminderDateTexts.h"
+#include "model/reminders/ReminderRepeatChoices.h"
 #include "model/reminders/UpcomingReminderTexts.h"
 #include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/glyphs/SymbolMark.h"
 #include "widgets/popovers/AnchoredAlert.h"
 #include "widgets/reminders/ReminderPanelButton.h"
+#include "widgets/reminders/TimeStepperField.h"
 
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
@@ -182,8 +186,16 @@ void RemindersPanelView::build()
     auto *dot = new QLabel(QStringLiteral("·"), hero);
     dot->setFont(heroFont);
     dateTimeLine->addWidget(dot);
-    m_time = new QLabel(hero);
-    m_time->setFont(heroFont);
+    TimeStepperField::Style timeStyle;
+    timeStyle.minuteStep = 15;
+    timeStyle.tint = panelPrimary(palette);
+    timeStyle.fontSize = 23;
+    timeStyle.bare = true;
+    timeStyle.showsSteppers = false;
+    m_time = new TimeStepperField(
+        [this] { return ReminderPanelRules::scheduleTime(m_draft, m_now, m_calendar); },
+        [this](Date time) { setScheduleTime(time); }, [this] { return m_now; }, timeStyle,
+        scheduler, m_calendar, m_texts, hero);
     m_time->setObjectName(QStringLiteral("reminder-panel-time"));
     dateTimeLine->addWidget(m_time);
     dateTimeLine->addStretch();
@@ -199,7 +211,25 @@ void RemindersPanelView::build()
     m_layout->addWidget(hero);
     m_layout->addSpacing(12 - 2 * ReminderPanelButton::ringMargin);
 
-    auto *nudgeRow = new QHBoxLayout;
+    m_fineTune = new ReminderFineTuneSection(
+        [this] { return ReminderPanelRules::scheduleTime(m_draft, m_now, m_calendar); },
+        [this](Date time) { setScheduleTime(time); }, [this] { return m_now; }, palette, scheduler,
+        m_calendar, m_texts, this);
+    m_fineTune->setContentsMargins(ReminderPanelButton::ringMargin, 0,
+                                   ReminderPanelButton::ringMargin, 0);
+    m_fineTune->hide();
+    connect(m_fineTune, &ReminderFineTuneSection::repeatChosen, this,
+            [this](ReminderRepeatChoices::Choice choice) {
+                m_draft = ReminderRepeatChoices::applied(m_draft, choice, m_now, m_calendar);
+                refresh();
+            });
+    m_layout->addWidget(m_fineTune);
+    connect(m_dayWord, &QPushButton::clicked, this,
+            [this] { setShowsFineTune(!m_fineTune->isVisibleTo(this)); });
+
+    m_nudgeRow = new QWidget(this);
+    auto *nudgeRow = new QHBoxLayout(m_nudgeRow);
+    nudgeRow->setContentsMargins(0, 0, 0, 0);
     nudgeRow->setSpacing(8 - 2 * ReminderPanelButton::ringMargin);
     for (int index = 0; index < 4; ++index) {
         const NudgeCell &shown = nudgeCells[index];
@@ -214,7 +244,7 @@ void RemindersPanelView::build()
         nudgeRow->addWidget(cell, 1);
         m_nudges.append(cell);
     }
-    m_layout->addLayout(nudgeRow);
+    m_layout->addWidget(m_nudgeRow);
     m_layout->addSpacing(16 - 2 * ReminderPanelButton::ringMargin);
 
     auto *actions = new QHBoxLayout;
@@ -264,6 +294,24 @@ void RemindersPanelView::beginEditing(const NoteReminder &reminder)
     refresh();
 }
 
+void RemindersPanelView::setScheduleTime(Date time)
+{
+    m_draft = ReminderPanelRules::withScheduleTime(m_draft, time);
+    refresh();
+}
+
+void RemindersPanelView::setShowsFineTune(bool shows)
+{
+    m_fineTune->setVisible(shows);
+    m_nudgeRow->setVisible(!shows);
+    reportContentHeight();
+}
+
+bool RemindersPanelView::showsFineTune() const
+{
+    return m_fineTune->isVisibleTo(this);
+}
+
 void RemindersPanelView::startNewDraft()
 {
     m_editingReminderID.reset();
@@ -291,7 +339,11 @@ void RemindersPanelView::refresh()
     const qint64 days = m_texts.daysFrom(m_now, fires);
     m_dayWord->setText(days == 0 || days == 1 ? m_texts.relativeDayText(int(days))
                                               : m_texts.weekdayMonthDay(fires));
-    m_time->setText(m_texts.time(fires));
+    m_time->boundTimeChanged();
+    const std::optional<NoteReminderRecurrence> repeats =
+        m_draft.resolvedSchedule(m_now, m_calendar).recurrence;
+    m_fineTune->refresh(repeats ? UpcomingReminderTexts::repeatSummary(*repeats, m_calendar)
+                                : tr("Never"));
     m_due->setText(m_texts.dueIn(m_now, fires));
     const QColor accent = palette.accent.toQColor();
     static_cast<ReminderHeroCard *>(m_hero)->ring =

@@ -14,7 +14,9 @@ class QPushButton;
 class QVBoxLayout;
 class ReminderCalendar;
 class ReminderDateTexts;
+class ReminderFineTuneSection;
 class ReminderPanelButton;
+class TimeStepperField;
 class UpcomingRemindersSection;
 
 // A note's reminder editor, the content of its reminders panel: a header, the hero naming the
@@ -59,6 +61,14 @@ public:
     void beginEditing(const NoteReminder &reminder);
     // Out of editing, with a fresh draft.
     void startNewDraft();
+    // What the time fields write: the draft at that date.
+    void setScheduleTime(Date time);
+    TimeStepperField *heroTimeField() const { return m_time; }
+    // The fine-tune rows in place of the nudges; the hero's day opens and closes them.
+    void setShowsFineTune(bool shows);
+    bool showsFineTune() const;
+    ReminderFineTuneSection *fineTuneSection() const { return m_fineTune; }
+    QPushButton *heroDayButton() const { return m_dayWord; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -96,9 +106,11 @@ private:
     QVBoxLayout *m_layout = nullptr;
     QLabel *m_title = nullptr;
     QPushButton *m_dayWord = nullptr;
-    QLabel *m_time = nullptr;
+    TimeStepperField *m_time = nullptr;
     QLabel *m_due = nullptr;
     QWidget *m_hero = nullptr;
+    ReminderFineTuneSection *m_fineTune = nullptr;
+    QWidget *m_nudgeRow = nullptr;
     QList<ReminderPanelButton *> m_nudges;
     ReminderPanelButton *m_cancel = nullptr;
     ReminderPanelButton *m_save = nullptr;
