@@ -3,13 +3,13 @@
 #include "editor/textview/MirvoTextViewScopes.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/textview/CaretAfterUndo.h"
 #include "editor/textview/TextLines.h"
 #include "model/keywords/KeywordIndex.h"
 #include "model/richtext/MarkdownShortcuts.h"
 #include "model/richtext/NoteListPrefix.h"
 #include "model/values/text/TextCharacters.h"
 
-#include <QtCore/QPointer>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
 
@@ -81,19 +81,6 @@ QString markdownListActionName(ListShortcut::Kind kind)
     return MirvoTextView::tr("Insert List");
 }
 
-// Registered first in a shortcut's step, so undone last: the caret goes back after the typed
-// marks, where it stood when the shortcut ran, rather than where the undone edits leave it.
-void markdownCaretAfterUndo(MirvoTextView &view)
-{
-    const qsizetype caret = view.selectedRange().end();
-    view.mirvoUndoManager()->registerChange(
-        [guard = QPointer<MirvoTextView>(&view), caret] {
-            if (guard)
-                guard->setSelectedRange(TextRange{std::min(caret, guard->textLength()), 0});
-        },
-        [] {});
-}
-
 } // namespace
 
 bool MirvoTextView::applyMarkdownShortcuts()
@@ -124,7 +111,7 @@ bool MirvoTextView::applyMarkdownShortcuts()
                 // A step of its own: one undo gives back the typed marks.
                 NoteUndo &steps = *mirvoUndoManager();
                 steps.closeStep();
-                markdownCaretAfterUndo(*this);
+                restoreCaretAfterUndo(*this);
                 applyKeyword(inner, true);
                 steps.closeStep();
             }
@@ -190,7 +177,7 @@ bool MirvoTextView::applyInlineEmphasis(const MarkdownShortcuts::InlineEmphasisM
     const QTextCharFormat typingBefore = typingAttributes();
     NoteUndo &history = *mirvoUndoManager();
     history.closeStep();
-    markdownCaretAfterUndo(*this);
+    restoreCaretAfterUndo(*this);
     {
         const CommandChange change(*this);
         QTextCursor cursor(document());
@@ -233,7 +220,7 @@ void MirvoTextView::applyListShortcut(const MarkdownShortcuts::ListShortcut &sho
 
     NoteUndo &history = *mirvoUndoManager();
     history.closeStep();
-    markdownCaretAfterUndo(*this);
+    restoreCaretAfterUndo(*this);
     const qsizetype contentStart = token.location + shortcut.marker.size();
     {
         const CommandChange change(*this);
@@ -279,7 +266,7 @@ void MirvoTextView::applyHeadingShortcut(int level, qsizetype lineStart, qsizety
         return;
     NoteUndo &history = *mirvoUndoManager();
     history.closeStep();
-    markdownCaretAfterUndo(*this);
+    restoreCaretAfterUndo(*this);
     {
         const CommandChange change(*this);
         QTextCursor cursor(document());

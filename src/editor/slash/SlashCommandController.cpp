@@ -1,14 +1,20 @@
 #include "editor/slash/SlashCommandController.h"
 
+#include "editor/textview/CaretAfterUndo.h"
+
 #include "editor/textview/MirvoTextView.h"
 #include "model/values/Logging.h"
 #include "model/values/text/TextCharacters.h"
 #include "widgets/slash/SlashPaletteView.h"
 
+#include <QtGui/QCursor>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QApplication>
+
+#include <algorithm>
+#include <cstdlib>
 
 SlashCommandController::SlashCommandController(MirvoTextView &textView)
     : QObject(&textView), m_textView(&textView)
@@ -66,7 +72,9 @@ void SlashCommandController::update()
         close();
         return;
     }
-    m_matches = InsertCommand::matching(query);
+    const Situation note = situation ? situation() : Situation{};
+    m_matches = InsertCommand::forNote(InsertCommand::matching(query), note.inStack,
+                                       note.springEnabled);
     if (m_matches.isEmpty()) {
         close();
         return;
@@ -75,6 +83,7 @@ void SlashCommandController::update()
     if (!m_palette) {
         m_palette = new SlashPaletteView(m_textView->window());
         m_palette->onRow = [this](int index) { run(index); };
+        m_palette->onHover = [this](int index, const QPoint &pointer) { hover(index, pointer); };
         qCInfo(lcEditor) << "slash palette opened";
     }
     QStringList titles;
@@ -90,6 +99,7 @@ void SlashCommandController::close()
 {
     m_slash = -1;
     m_matches.clear();
+    m_keyboardPointer.reset();
     qApp->removeEventFilter(this);
     if (m_palette) {
         m_palette->hide();
@@ -108,6 +118,8 @@ void SlashCommandController::run(int index)
     const QRect caret(m_textView->viewport()->mapToGlobal(m_textView->cursorRect().topLeft()),
                       m_textView->cursorRect().size());
     close();
+    // Undone, the step gives back "/query" with the caret after it, so typing goes on.
+    restoreCaretAfterUndo(*m_textView);
     QTextCursor cursor(m_textView->document());
     cursor.setPosition(int(from));
     cursor.setPosition(int(to), QTextCursor::KeepAnchor);
@@ -116,6 +128,22 @@ void SlashCommandController::run(int index)
     qCInfo(lcEditor).noquote() << "slash command" << command.id;
     if (performSlashCommand)
         performSlashCommand(command, caret);
+}
+
+void SlashCommandController::hover(int index, const QPoint &pointer)
+{
+    // A list scrolling under a resting pointer while the keys choose does not steal the
+    // highlight; moving the pointer 6 px or more hands it back to the mouse.
+    if (m_keyboardPointer) {
+        const QPoint moved = pointer - *m_keyboardPointer;
+        if (std::max(std::abs(moved.x()), std::abs(moved.y())) < 6)
+            return;
+        m_keyboardPointer.reset();
+    }
+    if (index < 0 || index >= m_matches.size() || index == m_chosen)
+        return;
+    m_chosen = index;
+    update();
 }
 
 bool SlashCommandController::eventFilter(QObject *watched, QEvent *event)
@@ -136,6 +164,7 @@ bool SlashCommandController::handleKey(QKeyEvent &event)
         if (!m_matches.isEmpty()) {
             const int step = event.key() == Qt::Key_Down ? 1 : -1;
             m_chosen = (m_chosen + step + int(m_matches.size())) % int(m_matches.size());
+            m_keyboardPointer = QCursor::pos();
             update();
         }
         return true;

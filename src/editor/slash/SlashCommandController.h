@@ -6,6 +6,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QRect>
 #include <functional>
+#include <optional>
 
 class MirvoTextView;
 class QKeyEvent;
@@ -34,6 +35,13 @@ public:
     void run(int index);
     void close();
 
+    // What the rows' titles depend on.
+    struct Situation
+    {
+        bool inStack = false;
+        bool springEnabled = true;
+    };
+    std::function<Situation()> situation;
     // Runs the command; the rectangle is the caret's, in global coordinates.
     std::function<void(const InsertCommand &, const QRect &)> performSlashCommand;
 
@@ -44,10 +52,13 @@ private:
     void documentChanged(int position, int removed, int added);
     void update();
     bool handleKey(QKeyEvent &event);
+    void hover(int index, const QPoint &pointer);
 
     QPointer<MirvoTextView> m_textView;
     SlashPaletteView *m_palette = nullptr;
     qsizetype m_slash = -1; // where the "/" stands while open
     QList<InsertCommand> m_matches;
     int m_chosen = 0;
+    // Where the pointer rested when the keys last chose a row.
+    std::optional<QPoint> m_keyboardPointer;
 };

@@ -8,10 +8,12 @@
 #include "model/reminders/ReminderDateTexts.h"
 #include "model/values/Identifier.h"
 #include "model/values/Logging.h"
+#include "platform/desktop/AccessibilitySettings.h"
 #include "widgets/suggest/ReminderConfirmBar.h"
 #include "widgets/suggest/ReminderSuggestGhostView.h"
 
 #include <QtCore/QLocale>
+#include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
@@ -31,7 +33,7 @@ void ReminderSuggestController::showConfirmPanel(const ReminderSuggest::Suggesti
     if (!m_textView || m_bar)
         return;
     const auto plan = ReminderInlinePresentation::replacementPlan(
-        suggestion.line.lineText, suggestion.parsed, Date::now(), ReminderCalendar::current(),
+        suggestion.line.lineText, suggestion.parsed, now(), ReminderCalendar::current(),
         QLocale(), ReminderDateTexts::current());
     if (!plan)
         return;
@@ -42,11 +44,16 @@ void ReminderSuggestController::showConfirmPanel(const ReminderSuggest::Suggesti
     m_model = InlineConfirmModel{suggestion.parsed.date, suggestion.parsed.recurrence,
                                  std::nullopt, std::nullopt};
     const bool dark = m_textView->palette().color(QPalette::Window).lightnessF() < 0.5;
-    const JotBarAccentPalette palette(std::nullopt, std::nullopt, std::nullopt, dark, false, false);
+    const JotBarAccentPalette palette =
+        confirmPalette ? confirmPalette()
+                       : JotBarAccentPalette(std::nullopt, std::nullopt, std::nullopt, dark,
+                                             AccessibilitySettings::increaseContrast(),
+                                             AccessibilitySettings::reduceTransparency());
     m_bar = new ReminderConfirmBar(palette, dark, m_textView->window());
     m_bar->onItem = [this](int index) { activateConfirmItem(index); };
     updateConfirmBar();
-    placeConfirmBar();
+    m_bar->appear(confirmBarOrigin(), !AccessibilitySettings::reduceMotion());
+    m_barTick->start();
     qApp->installEventFilter(this);
     qCInfo(lcReminders) << "reminder confirm bar opened";
 }
@@ -56,16 +63,20 @@ void ReminderSuggestController::updateConfirmBar()
     if (!m_bar || !m_model)
         return;
     const QString date =
-        reminderConfirmDateText(m_model->date, Date::now(), ReminderDateTexts::current());
-    m_bar->show(*m_model, date,
-                m_model->recurrence ? m_model->recurrence->displayText() : QString());
+        reminderConfirmDateText(m_model->date, now(), ReminderDateTexts::current());
+    m_bar->setContent(*m_model, date,
+                      m_model->recurrence ? m_model->recurrence->displayText() : QString(),
+                      m_model->date > now());
 }
 
-void ReminderSuggestController::placeConfirmBar()
+Date ReminderSuggestController::now() const
 {
-    QWidget *note = m_textView ? m_textView->window() : nullptr;
-    if (!m_bar || !note)
-        return;
+    return clock ? clock() : Date::now();
+}
+
+QPoint ReminderSuggestController::confirmBarOrigin() const
+{
+    QWidget *note = m_textView->window();
     const QRect frame = note->frameGeometry();
     const QScreen *screen = note->screen();
     const QRect visible = screen ? screen->availableGeometry() : frame.adjusted(-800, -800, 800, 800);
@@ -82,7 +93,7 @@ void ReminderSuggestController::placeConfirmBar()
     int y = lineMiddle - size.height() / 2;
     y = std::max(y, visible.top() + screenGap);
     y = std::min(y, visible.bottom() - screenGap - size.height());
-    m_bar->move(x, y);
+    return {x, y};
 }
 
 bool ReminderSuggestController::belongsToBarOrNote(QObject *receiver) const
@@ -138,7 +149,7 @@ void ReminderSuggestController::activateConfirmItem(int index)
     using Item = InlineConfirmModel::Item;
     const Item item = InlineConfirmModel::itemAt(index);
     if (const auto seconds = InlineConfirmModel::nudgeSeconds(item)) {
-        m_model->nudge(*seconds, Date::now());
+        m_model->nudge(*seconds, now());
         updateConfirmBar();
     } else if (item == Item::repeat) {
         toggleRepeat();
@@ -160,6 +171,7 @@ void ReminderSuggestController::toggleRepeat()
 void ReminderSuggestController::dismissConfirmPanel()
 {
     qApp->removeEventFilter(this);
+    m_barTick->stop();
     if (m_bar) {
         m_bar->hide();
         m_bar->deleteLater();
@@ -170,7 +182,7 @@ void ReminderSuggestController::dismissConfirmPanel()
 
 void ReminderSuggestController::confirmAdd()
 {
-    if (!m_model || !m_plan || !m_confirming || m_model->date <= Date::now())
+    if (!m_model || !m_plan || !m_confirming || m_model->date <= now())
         return;
     const InlineConfirmModel model = *m_model;
     const auto plan = *m_plan;

@@ -16,6 +16,7 @@
 #include <QtCore/QEvent>
 #include <QtGui/QKeyEvent>
 #include <QtCore/QLocale>
+#include <QtCore/QTimer>
 #include <QtGui/QAccessible>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextCursor>
@@ -34,8 +35,11 @@ constexpr double smallestGhostSize = 9;
 
 ReminderSuggestController::ReminderSuggestController(MirvoTextView &textView)
     : QObject(&textView), m_textView(&textView),
-      m_ghost(new ReminderSuggestGhostView(textView.viewport()))
+      m_ghost(new ReminderSuggestGhostView(textView.viewport())), m_barTick(new QTimer(this))
 {
+    m_barTick->setInterval(1000);
+    m_barTick->setTimerType(Qt::PreciseTimer);
+    connect(m_barTick, &QTimer::timeout, this, &ReminderSuggestController::updateConfirmBar);
     m_ghost->onClick = [weak = QPointer(this)] {
         if (weak)
             weak->ghostClicked();
@@ -121,7 +125,7 @@ std::optional<ReminderSuggest::Suggestion> ReminderSuggestController::caretSugge
     if (!line)
         return std::nullopt;
     const ReminderCalendar &calendar = ReminderCalendar::current();
-    const auto parsed = ReminderSuggest::detectReminder(line->lineText, Date::now(), calendar,
+    const auto parsed = ReminderSuggest::detectReminder(line->lineText, now(), calendar,
                                                         QLocale());
     if (!parsed)
         return std::nullopt;
@@ -345,7 +349,7 @@ void ReminderSuggestController::openPanelForIntent(const ReminderSuggest::Sugges
     if (!showReminderPanel)
         return;
     const auto plan = ReminderInlinePresentation::replacementPlan(
-        suggestion.line.lineText, suggestion.parsed, Date::now(), ReminderCalendar::current(),
+        suggestion.line.lineText, suggestion.parsed, now(), ReminderCalendar::current(),
         QLocale(), ReminderDateTexts::current());
     if (!plan)
         return;

@@ -12,10 +12,13 @@
 
 class MirvoTextView;
 class ReminderConfirmBar;
+class QPoint;
+class QTimer;
 class SmartCalcController;
 class QKeyEvent;
 class ReminderSuggestGhostView;
 struct NoteReminder;
+struct JotBarAccentPalette;
 
 // Watches the caret's line of one note text view and, when it reads as a reminder, shows the
 // ghost label after its last character. Return at the end of the line or a click on the ghost
@@ -65,6 +68,11 @@ public:
     // Adds through the window manager; the range is the phrase an anchored reminder replaces.
     std::function<void(const NoteReminder &, const std::optional<TextRange> &)> addReminder;
     std::function<bool(const NoteReminder &)> isDuplicateReminder;
+    // The note's own colours for the confirm bar; without it the bar takes the default ones.
+    std::function<JotBarAccentPalette()> confirmPalette;
+    // The time lines are read against and the bar shows its day words and nudges from; the
+    // system clock when unset.
+    std::function<Date()> clock;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -81,7 +89,8 @@ private:
     void announce(const ReminderSuggest::Suggestion &suggestion) const;
     bool enabled() const;
     void showConfirmPanel(const ReminderSuggest::Suggestion &suggestion);
-    void placeConfirmBar();
+    Date now() const;
+    QPoint confirmBarOrigin() const;
     void updateConfirmBar();
     bool handleConfirmKey(QObject *receiver, QKeyEvent &event);
     bool belongsToBarOrNote(QObject *receiver) const;
@@ -101,6 +110,8 @@ private:
 
     // The open confirm bar and what it confirms.
     ReminderConfirmBar *m_bar = nullptr;
+    // Keeps the bar's day words current while it is open.
+    QTimer *m_barTick;
     std::optional<InlineConfirmModel> m_model;
     std::optional<ReminderSuggest::Suggestion> m_confirming;
     std::optional<ReminderInlinePresentation::ReplacementPlan> m_plan;

@@ -38,6 +38,10 @@ struct InsertCommand
     static QString normalizedSearchText(QStringView text);
     // The entries that match, best first; a blank query gives every entry alphabetically.
     static QList<InsertCommand> matching(QStringView query);
+    // The entries as shown for a note: a note in a stack floats and collapses its stack, and
+    // without the spring a note is peeked rather than collapsed. Only titles and icons change.
+    static QList<InsertCommand> forNote(QList<InsertCommand> commands, bool inStack,
+                                        bool springEnabled);
     // The entry that a typed Markdown token stands for, compared exactly.
     static std::optional<InsertCommand> command(QStringView markdownToken);
 

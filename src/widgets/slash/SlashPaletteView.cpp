@@ -19,6 +19,7 @@ SlashPaletteView::SlashPaletteView(QWidget *noteWindow)
     setObjectName(QStringLiteral("slash-palette"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
 }
 
 int SlashPaletteView::heightFor(qsizetype rows)
@@ -63,9 +64,22 @@ void SlashPaletteView::paintEvent(QPaintEvent *)
     }
 }
 
+int SlashPaletteView::rowAt(const QPointF &point) const
+{
+    const int index = m_firstShown + (int(point.y()) - padding) / rowHeight;
+    return index >= 0 && index < m_titles.size() ? index : -1;
+}
+
 void SlashPaletteView::mousePressEvent(QMouseEvent *event)
 {
-    const int index = m_firstShown + (int(event->position().y()) - padding) / rowHeight;
-    if (onRow && index >= 0 && index < m_titles.size())
+    const int index = rowAt(event->position());
+    if (onRow && index >= 0)
         onRow(index);
+}
+
+void SlashPaletteView::mouseMoveEvent(QMouseEvent *event)
+{
+    const int index = rowAt(event->position());
+    if (onHover && index >= 0)
+        onHover(index, event->globalPosition().toPoint());
 }

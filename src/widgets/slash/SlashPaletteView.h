@@ -26,12 +26,16 @@ public:
 
     // A click on a row.
     std::function<void(int)> onRow;
+    // The pointer moved over a row; the point is global.
+    std::function<void(int, const QPoint &)> onHover;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    int rowAt(const QPointF &point) const;
     QStringList m_titles;
     int m_chosen = 0;
     int m_firstShown = 0;

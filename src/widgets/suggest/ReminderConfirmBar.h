@@ -1,9 +1,13 @@
 #pragma once
 
+#include "model/values/Rgb.h"
+
 #include <QtWidgets/QWidget>
 #include <functional>
+#include <memory>
 
 class QLabel;
+class QPoint;
 class QPushButton;
 struct JotBarAccentPalette;
 struct InlineConfirmModel;
@@ -22,8 +26,12 @@ public:
     ReminderConfirmBar(const JotBarAccentPalette &palette, bool dark, QWidget *noteWindow);
     ~ReminderConfirmBar() override;
 
-    // The date's text ("Tomorrow · 5:00 PM"), the repeat's, and the focused item.
-    void show(const InlineConfirmModel &model, const QString &dateText, const QString &repeatText);
+    // The date's text ("Tomorrow · 5:00 PM"), the repeat's, the focused item, and whether the
+    // date is still ahead, without which Add is disabled.
+    void setContent(const InlineConfirmModel &model, const QString &dateText,
+                    const QString &repeatText, bool canAdd);
+    // Shows the bar at the origin; animated, it fades in rising from 12 px below.
+    void appear(const QPoint &origin, bool animated);
 
     // Called with the item's index (InlineConfirmModel::Item).
     std::function<void(int)> onItem;
@@ -38,4 +46,14 @@ private:
     bool m_dark;
     QLabel *m_date;
     QList<QPushButton *> m_items;
+    // How a control looks at rest and under the pointer; the repeat chip's colours follow the
+    // repeat, so only its shape is kept.
+    struct ControlLook
+    {
+        QString rest;
+        QString hover;
+    };
+    QList<ControlLook> m_looks;
+    QString m_disabledAddLook;
+    Rgb m_label;
 };

@@ -1,5 +1,8 @@
 #include "widgets/suggest/ReminderSuggestGhostView.h"
 
+#include "widgets/glyphs/SymbolRegistry.h"
+
+#include <QtGui/QFontInfo>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -8,17 +11,33 @@
 
 namespace {
 
+constexpr double ghostAlpha = 0.4;
 constexpr double returnAlpha = 0.26;
+constexpr double symbolScale = 0.72;
+
+double symbolSide(const QFont &font)
+{
+    return QFontInfo(font).pointSizeF() * symbolScale;
+}
+
+double advance(const ReminderSuggestGhostView::Run &run, const QFont &font,
+               const QFontMetricsF &metrics)
+{
+    return run.symbol.isEmpty() ? metrics.horizontalAdvance(run.text) : symbolSide(font);
+}
 
 } // namespace
 
 QList<ReminderSuggestGhostView::Run> ReminderSuggestGhostView::ghostRenderText(const QString &label,
                                                                             bool repeats)
 {
-    QString body = QStringLiteral("  ⏰ ") + label;
+    QList<Run> runs{{QStringLiteral("  "), {}, ghostAlpha},
+                    {{}, QStringLiteral("alarm"), ghostAlpha},
+                    {QStringLiteral(" ") + label, {}, ghostAlpha}};
     if (repeats)
-        body += QStringLiteral(" ↻");
-    return {{body, 0.4}, {QStringLiteral("  ↩"), returnAlpha}};
+        runs << Run{QStringLiteral(" "), {}, ghostAlpha} << Run{{}, QStringLiteral("repeat"), ghostAlpha};
+    runs << Run{QStringLiteral("  "), {}, returnAlpha} << Run{{}, QStringLiteral("return"), returnAlpha};
+    return runs;
 }
 
 QSize ReminderSuggestGhostView::measure(const QList<Run> &runs, const QFont &font)
@@ -26,7 +45,7 @@ QSize ReminderSuggestGhostView::measure(const QList<Run> &runs, const QFont &fon
     const QFontMetricsF metrics(font);
     double width = 0;
     for (const Run &run : runs)
-        width += metrics.horizontalAdvance(run.text);
+        width += advance(run, font, metrics);
     return QSize(int(std::ceil(width)), int(std::ceil(metrics.height())));
 }
 
@@ -68,9 +87,16 @@ void ReminderSuggestGhostView::paintEvent(QPaintEvent *)
     for (const Run &run : m_runs) {
         QColor colour = m_colour;
         colour.setAlphaF(float(colour.alphaF() * run.alpha));
-        painter.setPen(colour);
-        painter.drawText(QPointF(x, metrics.ascent()), run.text);
-        x += metrics.horizontalAdvance(run.text);
+        if (run.symbol.isEmpty()) {
+            painter.setPen(colour);
+            painter.drawText(QPointF(x, metrics.ascent()), run.text);
+        } else {
+            const double side = symbolSide(m_font);
+            const double capMiddle = metrics.ascent() - metrics.capHeight() / 2;
+            SymbolRegistry::draw(painter, run.symbol, QRectF(x, capMiddle - side / 2, side, side),
+                                 colour);
+        }
+        x += advance(run, m_font, metrics);
     }
 }
 

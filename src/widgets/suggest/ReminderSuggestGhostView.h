@@ -5,21 +5,25 @@
 #include <QtWidgets/QWidget>
 #include <functional>
 
-// The faint label after a line typed as a reminder: an alarm mark, when it fires (or "Set
-// reminder"), a repeat mark when it repeats and a Return mark, drawn at low opacity. While
-// it has a click action a press on it runs that action.
+// The faint label after a line typed as a reminder: the alarm symbol, when it fires (or "Set
+// reminder"), the repeat symbol when it repeats and the Return symbol, drawn at low opacity.
+// Symbols are SymbolRegistry art at 0.72 of the font's size, centred on its capitals. While it
+// has a click action a press on it runs that action.
 class ReminderSuggestGhostView final : public QWidget
 {
     Q_OBJECT
 
 public:
+    // A stretch of text, or one symbol when `symbol` names one.
     struct Run
     {
         QString text;
+        QString symbol;
         double alpha = 0.4;
+        bool operator==(const Run &) const = default;
     };
-    // Two spaces, the alarm mark, a space, the label, the repeat mark when it repeats, two
-    // spaces and the Return mark; the Return mark fainter than the rest.
+    // Two spaces, the alarm symbol, a space, the label, a space and the repeat symbol when it
+    // repeats, two spaces and the Return symbol; the Return symbol fainter than the rest.
     static QList<Run> ghostRenderText(const QString &label, bool repeats);
     // Whole points, rounded up.
     static QSize measure(const QList<Run> &runs, const QFont &font);
@@ -28,7 +32,9 @@ public:
 
     void configure(const QString &label, bool repeats, const QFont &font, const QColor &colour,
                    const QString &accessibleValue);
+    // The text runs only, without the symbols.
     QString renderedText() const;
+    const QList<Run> &runs() const { return m_runs; }
     QSize sizeHint() const override { return m_measured; }
 
     std::function<void()> onClick;

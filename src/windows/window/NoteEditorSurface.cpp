@@ -14,6 +14,7 @@
 #include "editor/bridge/RichTextEditorCoordinator.h"
 #include "editor/bridge/RichTextEditorHost.h"
 #include "model/appearance/AppDarkMode.h"
+#include "model/appearance/JotBarAccentPalette.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/richtext/NoteListRows.h"
 #include "model/values/Identifier.h"
@@ -253,6 +254,12 @@ void NoteEditorSurface::applyChrome()
             NoteWindow *window = noteWindow();
             return window && window->windowManager->isDuplicateReminder(*window->noteID, reminder);
         };
+        suggestions->confirmPalette = [noteWindow] {
+            NoteWindow *window = noteWindow();
+            return window ? window->windowManager->reminderPanelPalette(*window->noteID)
+                          : JotBarAccentPalette(std::nullopt, std::nullopt, std::nullopt, false,
+                                                false, false);
+        };
     }
     if (SlashCommandController *slash = SlashCommandController::of(*view)) {
         const QPointer<MirvoTextView> weakView(view);
@@ -261,6 +268,15 @@ void NoteEditorSurface::applyChrome()
             if (window && window->noteID && window->windowManager)
                 window->windowManager->performSlashAction(command.action, *window->noteID,
                                                           ScreenSpace::fromQt(QRectF(caret)));
+        };
+        slash->situation = [weakView, store = m_store] {
+            auto *window = weakView ? qobject_cast<NoteWindow *>(weakView->window()) : nullptr;
+            SlashCommandController::Situation situation;
+            if (store)
+                situation.springEnabled = store->preferences().springEnabled;
+            if (window && window->noteID && window->windowManager)
+                situation.inStack = window->windowManager->isInStackLayout(*window->noteID);
+            return situation;
         };
     }
     QList<QWidget *> controls;

@@ -1,7 +1,9 @@
 #include "editor/smartcalc/SmartCalcController.h"
 #include "editor/smartcalc/SmartCalcOverlay.h"
 #include "editor/suggest/ReminderSuggestController.h"
+#include "model/appearance/JotBarAccentPalette.h"
 #include "model/note/NoteReminder.h"
+#include "platform/desktop/AccessibilitySettings.h"
 #include "widgets/suggest/ReminderConfirmBar.h"
 #include "widgets/suggest/ReminderSuggestGhostView.h"
 
@@ -9,6 +11,8 @@
 
 #include <QtCore/QDeadlineTimer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -219,3 +223,106 @@ TEST(ReminderSuggestController, aLineShowingACalculationGetsNoGhost)
     EXPECT_TRUE(w.ghostShows(false));
 }
 
+
+namespace {
+
+// Opens the bar for "call mom tomorrow at 5pm" with a click on the ghost.
+ReminderConfirmBar &openBar(SuggestWindow &w)
+{
+    typeInto(w.view, QStringLiteral("call mom tomorrow at 5pm"));
+    EXPECT_TRUE(w.ghostShows(true));
+    w.suggestions().ghostClicked();
+    EXPECT_TRUE(w.suggestions().isConfirmBarOpen());
+    return *w.suggestions().confirmBar();
+}
+
+struct ReduceMotion
+{
+    explicit ReduceMotion(bool on) { AccessibilitySettings::setReduceMotion(on); }
+    ~ReduceMotion() { AccessibilitySettings::setReduceMotion(false); }
+};
+
+} // namespace
+
+TEST(ReminderSuggestController, barFadesInRisingToItsPlaceUnlessMotionIsReduced)
+{
+    {
+        const ReduceMotion motion(false);
+        SuggestWindow w;
+        ReminderConfirmBar &bar = openBar(w);
+        EXPECT_LT(bar.windowOpacity(), 0.5);
+        const QPoint start = bar.pos();
+        QDeadlineTimer deadline(5000);
+        while (bar.windowOpacity() < 1 && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_EQ(bar.windowOpacity(), 1);
+        EXPECT_EQ(bar.pos(), start - QPoint(0, 12));
+    }
+    const ReduceMotion motion(true);
+    SuggestWindow w;
+    EXPECT_EQ(openBar(w).windowOpacity(), 1);
+}
+
+TEST(ReminderSuggestController, barDayWordsFollowTheClockWhileOpen)
+{
+    SuggestWindow w;
+    Date now = Date::now();
+    w.suggestions().clock = [&now] { return now; };
+    const auto *date = openBar(w).findChild<QLabel *>(QStringLiteral("reminder-confirm-date"));
+    ASSERT_TRUE(date);
+    EXPECT_TRUE(date->text().startsWith(QStringLiteral("Tomorrow"))) << date->text().toStdString();
+    now = now.addingSeconds(86400);
+    QDeadlineTimer deadline(5000);
+    while (!date->text().startsWith(QStringLiteral("Today")) && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(date->text().startsWith(QStringLiteral("Today"))) << date->text().toStdString();
+}
+
+TEST(ReminderSuggestController, barIsDrawnInTheNotesColours)
+{
+    const auto surfaceColour = [](const std::optional<QString> &paperHex) {
+        SuggestWindow w;
+        w.suggestions().confirmPalette = [paperHex] {
+            return JotBarAccentPalette(paperHex, paperHex, paperHex, false, false, false);
+        };
+        ReminderConfirmBar &bar = openBar(w);
+        return bar.grab().toImage().pixelColor(10, bar.height() / 2);
+    };
+    const QColor blue = surfaceColour(QStringLiteral("#4f8fe8"));
+    EXPECT_GT(blue.blue(), blue.red());
+    const QColor fallback = surfaceColour(std::nullopt);
+    EXPECT_GT(fallback.red(), fallback.blue());
+}
+
+TEST(ReminderSuggestController, barControlsCarryTheirNamesAndAddWaitsForAFutureDate)
+{
+    SuggestWindow w;
+    Date now = Date::now();
+    w.suggestions().clock = [&now] { return now; };
+    ReminderConfirmBar &bar = openBar(w);
+    const std::pair<const char *, const char *> names[] = {
+        {"reminder-confirm-repeat", "Repeat"},
+        {"reminder-confirm-nudge-1", "15 minutes earlier"},
+        {"reminder-confirm-nudge-2", "15 minutes later"},
+        {"reminder-confirm-nudge-3", "One hour later"},
+        {"reminder-confirm-nudge-4", "One day later"},
+        {"reminder-confirm-more", "More options…"},
+        {"reminder-confirm-add", "Add reminder"}};
+    for (const auto &[id, name] : names) {
+        const auto *control = bar.findChild<QPushButton *>(QLatin1StringView(id));
+        ASSERT_TRUE(control) << id;
+        EXPECT_EQ(control->accessibleName().isEmpty() ? control->text() : control->accessibleName(),
+                  QString::fromUtf8(name))
+            << id;
+    }
+    auto *add = bar.findChild<QPushButton *>(QStringLiteral("reminder-confirm-add"));
+    EXPECT_TRUE(add->isEnabled());
+
+    now = w.suggestions().confirmModel()->date.addingSeconds(1);
+    QDeadlineTimer deadline(5000);
+    while (add->isEnabled() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(add->isEnabled());
+    QTest::keyClick(w.view, Qt::Key_Return);
+    EXPECT_TRUE(w.suggestions().isConfirmBarOpen()); // a past date adds nothing
+}
