@@ -6,10 +6,17 @@
 #include <QtGui/QIcon>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <QtWidgets/QGraphicsDropShadowEffect>
 
 AboutAppIcon::AboutAppIcon(QWidget *parent) : QWidget(parent)
 {
     setFixedSize(64, 64);
+    // Black at 30 %, a blur of 8 points, 3 points down; drawn by the parent around the icon.
+    auto *shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setColor(QColor::fromRgbF(0, 0, 0, 0.3f));
+    shadow->setBlurRadius(2 * 8);
+    shadow->setOffset(0, 3);
+    setGraphicsEffect(shadow);
 }
 
 QString AboutAppIcon::colorFor(bool hideDockIcon, const QString &dockIconColor)

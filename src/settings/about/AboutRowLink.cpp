@@ -1,8 +1,11 @@
 #include "settings/about/AboutRowLink.h"
 
 #include "platform/desktop/fonts/Fonts.h"
+#include "widgets/ScheduledTween.h"
 #include "widgets/glyphs/SymbolRegistry.h"
+#include "widgets/painting/ColorMixing.h"
 
+#include <QtCore/QEasingCurve>
 #include <QtGui/QIcon>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -14,11 +17,14 @@ constexpr int aboutRowPaddingY = 7;
 constexpr int aboutRowSymbolBox = 18;
 constexpr int aboutRowSpacing = 10;
 constexpr int aboutRowChevron = 10;
+constexpr double aboutRowHoverSeconds = 0.12;
 
 } // namespace
 
-AboutRowLink::AboutRowLink(const QString &title, const QString &symbol, QWidget *parent)
-    : QAbstractButton(parent), m_symbol(symbol)
+AboutRowLink::AboutRowLink(const QString &title, const QString &symbol, Scheduler &scheduler,
+                           QWidget *parent)
+    : QAbstractButton(parent), m_symbol(symbol),
+      m_hoverFade(ScheduledTween::redrawing(scheduler, *this, m_hover))
 {
     setText(title);
     setAccessibleName(title);
@@ -32,17 +38,20 @@ QSize AboutRowLink::sizeHint() const
     return {200, fontMetrics().height() + 2 * aboutRowPaddingY};
 }
 
+void AboutRowLink::fadeHover(double to)
+{
+    m_hoverFade->startOrJump(m_hover, to, aboutRowHoverSeconds, QEasingCurve::InOutQuad);
+}
+
 void AboutRowLink::enterEvent(QEnterEvent *event)
 {
-    m_hovered = true;
-    update();
+    fadeHover(1);
     QAbstractButton::enterEvent(event);
 }
 
 void AboutRowLink::leaveEvent(QEvent *event)
 {
-    m_hovered = false;
-    update();
+    fadeHover(0);
     QAbstractButton::leaveEvent(event);
 }
 
@@ -52,14 +61,14 @@ void AboutRowLink::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor primary = palette().color(QPalette::WindowText);
     const QColor secondary = palette().color(QPalette::PlaceholderText);
-    if (m_hovered) {
+    if (m_hover > 0) {
         QColor fill = primary;
-        fill.setAlphaF(0.05f);
+        fill.setAlphaF(float(0.05 * m_hover));
         QPainterPath path;
         path.addRoundedRect(QRectF(rect()), 7, 7);
         painter.fillPath(path, fill);
     }
-    const QColor ink = m_hovered ? primary : secondary;
+    const QColor ink = ColorMixing::mixed(secondary, primary, m_hover);
     const int middle = height() / 2;
     int x = aboutRowPaddingX;
     SymbolRegistry::icon(m_symbol, ink, 14).paint(

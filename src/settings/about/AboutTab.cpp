@@ -69,9 +69,10 @@ AboutTab::AboutTab(PreferencesServices &services, PreferencesWindow &window,
     auto *card = new GeneralSectionCard({});
     auto &links = card->content();
     links.setSpacing(2);
-    const auto addLink = [&links, this](const QString &title, const char *symbol,
-                                        std::function<void()> action) {
-        auto *row = new AboutRowLink(title, QLatin1String(symbol));
+    const auto addLink = [&links, &services, this](const QString &title, const char *symbol,
+                                                   std::function<void()> action) {
+        auto *row =
+            new AboutRowLink(title, QLatin1String(symbol), services.preferencesScheduler());
         connect(row, &QAbstractButton::clicked, this, std::move(action));
         links.addWidget(row);
         return row;
