@@ -1,11 +1,9 @@
-#include "BenchNoteStore.h"
+#include "BenchPreferencesDesktop.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/preferences/AppPreferences.h"
 #include "settings/notedesign/NoteDesignTab.h"
 #include "settings/window/PreferencesWindow.h"
-#include "stacks/StackController.h"
 #include "windows/defaultnote/PreferencesPreviewEditorService.h"
-#include "windows/manager/NoteWindowManager.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QImage>
@@ -16,29 +14,17 @@
 
 namespace {
 
-// The window manager over an empty bench store, with the sample's editor installed as the
-// program installs it.
-struct BenchNoteDesignDesktop
+// The preferences desktop with the sample's editor installed as the program installs it.
+struct BenchNoteDesignDesktop : BenchPreferencesDesktop
 {
-    BenchNoteStore bench;
-    std::unique_ptr<NoteWindowManager> manager;
     std::unique_ptr<PreferencesPreviewEditorService> editors;
 
     ~BenchNoteDesignDesktop() { DefaultNoteEditorService::install(nullptr); }
 
     bool start(benchmark::State &state)
     {
-        if (!bench.start({})) {
-            state.SkipWithError("could not start the store");
+        if (!BenchPreferencesDesktop::start(state))
             return false;
-        }
-        NoteWindowManager::Shell shell;
-        shell.makeStackController = [](NoteWindowManager &windows) {
-            return std::make_unique<StackController>(windows);
-        };
-        manager = std::make_unique<NoteWindowManager>(*bench.store, bench.scheduler, bench.defaults,
-                                                      shell);
-        manager->start();
         editors = std::make_unique<PreferencesPreviewEditorService>(bench.scheduler, *bench.store,
                                                                     bench.defaults);
         DefaultNoteEditorService::install(editors.get());

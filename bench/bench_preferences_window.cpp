@@ -1,4 +1,4 @@
-#include "BenchNoteStore.h"
+#include "BenchPreferencesDesktop.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "settings/notedesign/NoteDesignOpacityRows.h"
 #include "settings/notedesign/NoteDesignPreview.h"
@@ -6,8 +6,6 @@
 #include "settings/notedesign/NoteDesignTab.h"
 #include "settings/party/PartyModeController.h"
 #include "settings/window/PreferencesWindow.h"
-#include "stacks/StackController.h"
-#include "windows/manager/NoteWindowManager.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QImage>
@@ -16,30 +14,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// The window manager with its real stack controller over an empty bench store.
-struct BenchPreferencesDesktop
-{
-    BenchNoteStore bench;
-    std::unique_ptr<NoteWindowManager> manager;
-
-    // False, with the benchmark marked skipped, when the store cannot start.
-    bool start(benchmark::State &state)
-    {
-        if (!bench.start({})) {
-            state.SkipWithError("could not start the store");
-            return false;
-        }
-        NoteWindowManager::Shell shell;
-        shell.makeStackController = [](NoteWindowManager &windows) {
-            return std::make_unique<StackController>(windows);
-        };
-        manager = std::make_unique<NoteWindowManager>(*bench.store, bench.scheduler,
-                                                      bench.defaults, shell);
-        manager->start();
-        return true;
-    }
-};
 
 // The window built, laid out and painted once: the first show up to its first picture.
 void BM_PreferencesFirstShow(benchmark::State &state)

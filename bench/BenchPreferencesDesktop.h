@@ -1,0 +1,33 @@
+#pragma once
+
+#include "BenchNoteStore.h"
+#include "stacks/StackController.h"
+#include "windows/manager/NoteWindowManager.h"
+
+#include <benchmark/benchmark.h>
+#include <memory>
+
+// The window manager with its real stack controller over an empty bench store, as the
+// preferences window's benchmarks need it.
+struct BenchPreferencesDesktop
+{
+    BenchNoteStore bench;
+    std::unique_ptr<NoteWindowManager> manager;
+
+    // False, with the benchmark marked skipped, when the store cannot start.
+    bool start(benchmark::State &state)
+    {
+        if (!bench.start({})) {
+            state.SkipWithError("could not start the store");
+            return false;
+        }
+        NoteWindowManager::Shell shell;
+        shell.makeStackController = [](NoteWindowManager &windows) {
+            return std::make_unique<StackController>(windows);
+        };
+        manager = std::make_unique<NoteWindowManager>(*bench.store, bench.scheduler,
+                                                      bench.defaults, shell);
+        manager->start();
+        return true;
+    }
+};
