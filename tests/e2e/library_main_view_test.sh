@@ -86,6 +86,8 @@ e2e_press Return
 e2e_wait_for_note_windows 1 || e2e_fail "Return opened $(e2e_note_windows | wc -l) note windows"
 e2e_wait_for "[ \"\$(e2e_note_window_titled 'Budget review')\" != '' ]" ||
     e2e_fail "the window opened is not Budget review's"
+# The opened note takes the keyboard a moment later; Ctrl+N is meant for the library after that.
+e2e_wait_for_keyboard "$(e2e_note_window_titled 'Budget review')"
 
 # Ctrl+N with the library in front: a note in Work, first in its order, and no window.
 e2e_give_keyboard "$library"
