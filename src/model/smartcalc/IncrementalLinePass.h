@@ -53,7 +53,7 @@ public:
 
 private:
     // A walk keeps the state every this many lines, to resume or compare there.
-    static constexpr qsizetype checkpointInterval = 8;
+    static constexpr qsizetype checkpointInterval = 16;
 
     struct Line
     {
