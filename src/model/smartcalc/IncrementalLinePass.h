@@ -134,14 +134,16 @@ private:
         const qsizetype shift = m_lines.size() - count; // old index of a line in the suffix
         const qsizetype suffixStart = count - suffix;
 
-        // Lines above the change keep everything; the walk resumes at the checkpoint above it.
+        // Lines above the change keep everything; the walk resumes at the last checkpoint at or
+        // above the first changed line, whose state only the lines above it made.
+        qsizetype resume = std::min(prefix, m_lines.size() - 1);
+        while (resume >= 0 && !m_lines[resume].before)
+            --resume;
         QList<Line> lines;
         lines.reserve(count);
-        for (qsizetype i = 0; i < prefix; ++i)
+        for (qsizetype i = 0; i < resume; ++i)
             lines.append(m_lines[i]);
-        qsizetype resume = lastCheckpoint(lines);
-        State state = resume >= 0 ? *lines[resume].before : start;
-        lines.resize(std::max<qsizetype>(resume, 0));
+        State state = resume >= 0 ? *m_lines[resume].before : start;
 
         bool walking = true;
         qsizetype walkPast = -1; // no taking over at or above this line
