@@ -7,6 +7,7 @@
 #include <QtCore/QList>
 #include <QtCore/QLocale>
 #include <QtCore/QString>
+#include <algorithm>
 #include <optional>
 #include <utility>
 
