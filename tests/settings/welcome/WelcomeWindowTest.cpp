@@ -154,3 +154,24 @@ TEST_F(WelcomeWindowFixture, TheSampleNotesTitleCornersStayClickable)
             << c.local.x() << "," << c.local.y();
     }
 }
+
+TEST_F(WelcomeWindowFixture, TheWindowsOutlineFollowsTheCardThroughASlide)
+{
+    AccessibilitySettings::setReduceMotion(false);
+    auto controller = make();
+    controller->isPresented = [] { return true; };
+    controller->show();
+    controller->fitToVisibleFrame(QRect(0, 0, 720, 864));
+    QWidget &window = *controller->window();
+    WelcomePickerView &view = *controller->view();
+    // Offscreen windows blend like composited ones: the outline is the card's frame.
+    EXPECT_EQ(window.mask().boundingRect(), QRect(0, (864 - 586) / 2, 720, 586));
+    QTest::keyClick(&view, Qt::Key_Return);
+    scheduler.advanceSeconds(0.1 + 0.11);
+    const int midway = window.mask().boundingRect().height();
+    EXPECT_GT(midway, 600);
+    EXPECT_LT(midway, 850);
+    EXPECT_NEAR(midway, view.cardFrame().height(), 40) << "refreshed a frame at a time";
+    scheduler.advanceSeconds(0.5);
+    EXPECT_EQ(window.mask().boundingRect(), QRect(0, 0, 720, 864));
+}
