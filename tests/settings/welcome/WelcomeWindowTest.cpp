@@ -175,3 +175,30 @@ TEST_F(WelcomeWindowFixture, TheWindowsOutlineFollowsTheCardThroughASlide)
     scheduler.advanceSeconds(0.5);
     EXPECT_EQ(window.mask().boundingRect(), QRect(0, 0, 720, 864));
 }
+
+TEST_F(WelcomeWindowFixture, TheWindowFadesInOnScreenAndOutAfterTheConfirmation)
+{
+    AccessibilitySettings::setReduceMotion(false);
+    auto controller = make();
+    controller->isPresented = [] { return true; };
+    bool dismissed = false;
+    QObject::connect(controller.get(), &WelcomePickerWindowController::dismissed,
+                     [&dismissed] { dismissed = true; });
+    QWidget &window = *controller->window();
+    controller->show();
+    EXPECT_EQ(window.windowOpacity(), 0);
+    scheduler.advanceSeconds(0.175);
+    EXPECT_GT(window.windowOpacity(), 0.5);
+    EXPECT_LT(window.windowOpacity(), 1);
+    scheduler.advanceSeconds(0.2);
+    EXPECT_EQ(window.windowOpacity(), 1);
+
+    controller->state().skipWelcome();
+    scheduler.advanceSeconds(0.09);
+    EXPECT_TRUE(window.isVisible()) << "the window stays while it fades out";
+    EXPECT_LT(window.windowOpacity(), 1);
+    EXPECT_FALSE(dismissed);
+    scheduler.advanceSeconds(0.12);
+    EXPECT_TRUE(dismissed);
+    EXPECT_FALSE(window.isVisible());
+}
