@@ -1,6 +1,7 @@
 #include "settings/welcome/WelcomeMotion.h"
 
 #include "settings/welcome/WelcomeAnimatedValue.h"
+#include "settings/welcome/WelcomeFeatureCatalog.h"
 #include "settings/welcome/WelcomePickerState.h"
 
 #include <algorithm>
@@ -18,27 +19,39 @@ double tileTarget(const WelcomePickerState &state, int option)
     return int(state.selectedAppearanceOption()) == option ? 1 : 0;
 }
 
+double switchTarget(const WelcomePickerState &state, int feature)
+{
+    return state.choices().*welcomeFeatures()[feature].choice ? 1 : 0;
+}
+
 } // namespace
 
-WelcomeMotion::WelcomeMotion(Scheduler &scheduler, const WelcomePickerState &state, QObject *parent)
-    : QObject(parent), m_state(state), m_scheduler(scheduler),
-      m_titleOpacity(value(state.titleShown() ? 1 : 0)),
-      m_titleLowering(value(state.titleLowered() ? 1 : 0)),
-      m_chromeOpacity(value(state.chromeShown() ? 1 : 0)),
-      m_bodyReveal(value(state.bodyShown() ? 1 : 0)),
-      m_cardHeight(value(WelcomePickerState::cardHeight(state.pageIndex()))), m_slide(value(1)),
-      m_slidingOutPage(state.pageIndex())
+WelcomeMotion::WelcomeMotion(Scheduler &scheduler, const WelcomePickerState &state,
+                             QObject *parent)
+    : QObject(parent)
+    , m_state(state)
+    , m_scheduler(scheduler)
+    , m_titleOpacity(value(state.titleShown() ? 1 : 0))
+    , m_titleLowering(value(state.titleLowered() ? 1 : 0))
+    , m_chromeOpacity(value(state.chromeShown() ? 1 : 0))
+    , m_bodyReveal(value(state.bodyShown() ? 1 : 0))
+    , m_cardHeight(value(WelcomePickerState::cardHeight(state.pageIndex())))
+    , m_slide(value(1))
+    , m_sampleX(value(state.previewDragOffset().width()))
+    , m_sampleY(value(state.previewDragOffset().height()))
+    , m_slidingOutPage(state.pageIndex())
 {
     for (int n = 0; n < 3; ++n) {
         m_dots[n] = value(dotTarget(state, n));
         m_tiles[n] = value(tileTarget(state, n));
     }
+    for (int n = 0; n < 4; ++n)
+        m_switches[n] = value(switchTarget(state, n));
 }
 
 WelcomeAnimatedValue *WelcomeMotion::value(double start)
 {
-    return new WelcomeAnimatedValue(
-        m_scheduler, start, [this] { Q_EMIT moved(); }, this);
+    return new WelcomeAnimatedValue(m_scheduler, start, [this] { Q_EMIT moved(); }, this);
 }
 
 void WelcomeMotion::follow(const WelcomeAnimation &animation, std::optional<int> leftPage)
@@ -56,6 +69,10 @@ void WelcomeMotion::follow(const WelcomeAnimation &animation, std::optional<int>
         m_dots[n]->follow(dotTarget(m_state, n), dots);
         m_tiles[n]->follow(tileTarget(m_state, n), animation);
     }
+    for (int n = 0; n < 4; ++n)
+        m_switches[n]->follow(switchTarget(m_state, n), animation);
+    m_sampleX->follow(m_state.previewDragOffset().width(), animation);
+    m_sampleY->follow(m_state.previewDragOffset().height(), animation);
     if (leftPage && animation.animates()) {
         m_slidingOutPage = *leftPage;
         m_slide->run(0, 1, animation);
@@ -95,6 +112,16 @@ double WelcomeMotion::dotAlpha(int page) const
 double WelcomeMotion::tileSelection(WelcomeAppearanceOption option) const
 {
     return m_tiles[std::clamp(int(option), 0, 2)]->value();
+}
+
+double WelcomeMotion::switchPosition(int feature) const
+{
+    return m_switches[std::clamp(feature, 0, 3)]->value();
+}
+
+QSizeF WelcomeMotion::sampleOffset() const
+{
+    return QSizeF(m_sampleX->value(), m_sampleY->value());
 }
 
 bool WelcomeMotion::isSliding() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QObject>
+#include <QtCore/QSizeF>
 #include <array>
 #include <optional>
 
@@ -12,8 +13,8 @@ struct WelcomeAnimation;
 
 // What the welcome window draws between the states it passes through: the title's opacity and
 // its lowering (1: large and low, 0: in place), the chrome's opacity, the first page's body
-// reveal, the card height, the page slide, each dot's whiteness and each appearance tile's
-// selection. Each change of the state hands its animation on; a value whose target moved follows
+// reveal, the card height, the page slide, each dot's whiteness, each appearance tile's
+// selection, each feature switch's knob (0: off, 1: on) and the sample note's tug. Each change of the state hands its animation on; a value whose target moved follows
 // with it.
 class WelcomeMotion final : public QObject
 {
@@ -38,6 +39,8 @@ public:
     double cardHeight() const;
     double dotAlpha(int page) const;
     double tileSelection(WelcomeAppearanceOption option) const;
+    double switchPosition(int feature) const;
+    QSizeF sampleOffset() const;
     // While the bodies slide: the page going out and how far the slide is, 0 to 1.
     bool isSliding() const;
     int slidingOutPage() const { return m_slidingOutPage; }
@@ -59,5 +62,8 @@ private:
     WelcomeAnimatedValue *m_slide;
     std::array<WelcomeAnimatedValue *, 3> m_dots{};
     std::array<WelcomeAnimatedValue *, 3> m_tiles{};
+    std::array<WelcomeAnimatedValue *, 4> m_switches{};
+    WelcomeAnimatedValue *m_sampleX;
+    WelcomeAnimatedValue *m_sampleY;
     int m_slidingOutPage = 0;
 };

@@ -3,6 +3,8 @@
 #include <QtGui/QFontDatabase>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <algorithm>
+#include <cmath>
 
 namespace WelcomeLook {
 
@@ -29,6 +31,14 @@ QColor hex(const char *sixDigits, double alpha)
     QColor color(QLatin1Char('#') + QLatin1String(sixDigits));
     color.setAlphaF(float(alpha));
     return color;
+}
+
+QColor mix(const QColor &from, const QColor &to, double amount)
+{
+    const float t = float(std::clamp(amount, 0.0, 1.0));
+    const auto channel = [t](float a, float b) { return a + (b - a) * t; };
+    return QColor::fromRgbF(channel(from.redF(), to.redF()), channel(from.greenF(), to.greenF()),
+                            channel(from.blueF(), to.blueF()), channel(from.alphaF(), to.alphaF()));
 }
 
 QColor pageAccent(double alpha)

@@ -42,6 +42,8 @@ QFont font(double pixelSize, QFont::Weight weight, bool monospaced = false);
 QColor white(double alpha);
 QColor black(double alpha);
 QColor hex(const char *sixDigits, double alpha = 1);
+// From `from` at 0 to `to` at 1, every channel alike; outside 0...1 the ends.
+QColor mix(const QColor &from, const QColor &to, double amount);
 // The accent of the feature and close-button pages.
 QColor pageAccent(double alpha = 1);
 // A rounded rectangle filled, with a border of `borderWidth` drawn inside its edge.

@@ -213,6 +213,7 @@ void WelcomePickerState::setTheme(WelcomeThemeChoice theme)
 void WelcomePickerState::setFeature(bool WelcomeSetupChoices::*field, bool on)
 {
     m_choices.*field = on;
+    moveWith(WelcomeAnimation::spring(SpringEasings::spring<220, 80>()));
     Q_EMIT changed();
 }
 
@@ -258,11 +259,13 @@ double WelcomePickerState::rubberBand(double translation)
 void WelcomePickerState::dragSampleNote(QSizeF translation)
 {
     m_dragOffset = QSizeF(rubberBand(translation.width()), rubberBand(translation.height()));
+    moveWith(WelcomeAnimation::none());
     Q_EMIT changed();
 }
 
 void WelcomePickerState::releaseSampleNote()
 {
-    m_dragOffset = QSizeF();
+    m_dragOffset = QSizeF(0, 0);
+    moveWith(WelcomeAnimation::spring(SpringEasings::spring<340, 60>()));
     Q_EMIT changed();
 }

@@ -111,7 +111,7 @@ private:
     bool m_introBodyVisible = false;
     bool m_closePreviewShowing = true;
     bool m_confirmed = false;
-    QSizeF m_dragOffset;
+    QSizeF m_dragOffset{0, 0};
     int m_shadowPulse = 0;
     WelcomeMotion *m_motion;
 };

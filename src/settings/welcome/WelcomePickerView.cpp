@@ -93,7 +93,8 @@ WelcomePickerView::WelcomePickerView(Scheduler &scheduler, WelcomePickerState &s
     , m_state(state)
     , m_featurePage(
           new WelcomeFeaturePage(scheduler, [&state] { return state.reducesMotion(); }, this))
-    , m_closePage(new WelcomeCloseButtonPage(scheduler, this))
+    , m_closePage(
+          new WelcomeCloseButtonPage(scheduler, [&state] { return state.reducesMotion(); }, this))
     , m_shadowSync(new WindowShadowSync(scheduler, [this] { keepWindowToCard(); }, this))
 {
     setFocusPolicy(Qt::StrongFocus);
@@ -108,6 +109,7 @@ WelcomePickerView::WelcomePickerView(Scheduler &scheduler, WelcomePickerState &s
     });
     connect(&m_state.motion(), &WelcomeMotion::moved, this, qOverload<>(&QWidget::update));
     connect(m_featurePage, &WelcomeFeaturePage::changed, this, qOverload<>(&QWidget::update));
+    connect(m_closePage, &WelcomeCloseButtonPage::changed, this, qOverload<>(&QWidget::update));
 }
 
 void WelcomePickerView::setScale(double scale)

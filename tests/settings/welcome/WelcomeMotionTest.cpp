@@ -1,8 +1,13 @@
 #include "WelcomeStateFixture.h"
+#include "settings/welcome/WelcomeCloseButtonPage.h"
+#include "settings/welcome/WelcomeFeatureCatalog.h"
 #include "settings/welcome/WelcomeMotion.h"
 #include "settings/welcome/WindowShadowSync.h"
 
 #include <QtCore/QList>
+#include <QtCore/QSizeF>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -121,6 +126,51 @@ TEST_F(WelcomeStateFixture, AnAppearancePickSpringsTheTilesOver)
     EXPECT_EQ(motion.tileSelection(light), 0);
 }
 
+TEST_F(WelcomeStateFixture, ASwitchsKnobAndATuggedSampleNoteSpringToTheirPlaces)
+{
+    auto state = make(1);
+    const WelcomeMotion &motion = state->motion();
+    bool WelcomeSetupChoices::*const autoStack = welcomeFeatures()[0].choice;
+    const double from = state->choices().*autoStack ? 1 : 0;
+    EXPECT_EQ(motion.switchPosition(0), from);
+    state->setFeature(autoStack, from == 0);
+    scheduler.advanceSeconds(0.06);
+    EXPECT_GT(std::abs(motion.switchPosition(0) - from), 0.05);
+    EXPECT_LT(std::abs(motion.switchPosition(0) - from), 0.95);
+    scheduler.advanceSeconds(1);
+    EXPECT_EQ(motion.switchPosition(0), 1 - from);
+
+    state->dragSampleNote(QSizeF(30, 40));
+    EXPECT_NEAR(motion.sampleOffset().width(), 12.69, 0.01) << "the tug follows at once";
+    EXPECT_NEAR(motion.sampleOffset().height(), 14.19, 0.01);
+    state->releaseSampleNote();
+    double lowest = motion.sampleOffset().width();
+    for (int frame = 0; frame < 60; ++frame) {
+        scheduler.advanceSeconds(1.0 / 60);
+        lowest = std::min(lowest, motion.sampleOffset().width());
+    }
+    EXPECT_LT(lowest, 0) << "a loose spring swings past its place";
+    scheduler.advanceSeconds(2);
+    EXPECT_EQ(motion.sampleOffset(), QSizeF(0, 0));
+}
+
+TEST(WelcomeGearPreview, AClickShrinksTheGearForAMomentOrJumpsUnderReduceMotion)
+{
+    for (const bool reduceMotion : {false, true}) {
+        ManualScheduler scheduler;
+        WelcomeCloseButtonPage page(scheduler, [reduceMotion] { return reduceMotion; });
+        page.pressGear();
+        scheduler.advanceSeconds(0.1);
+        if (reduceMotion)
+            EXPECT_EQ(page.gearScale(), WelcomeCloseButtonPage::gearPressedScale);
+        else
+            EXPECT_LT(page.gearScale(), 0.95);
+        scheduler.advanceSeconds(0.02 + 1);
+        EXPECT_EQ(page.gearScale(), 1) << "reduce motion " << reduceMotion;
+        EXPECT_EQ(scheduler.pendingCount(), 0);
+    }
+}
+
 TEST_F(WelcomeStateFixture, UnderReduceMotionEveryValueJumpsWhenItsStepComes)
 {
     reduceMotion = true;
@@ -139,6 +189,11 @@ TEST_F(WelcomeStateFixture, UnderReduceMotionEveryValueJumpsWhenItsStepComes)
     state->selectAppearanceOption(dark);
     EXPECT_EQ(motion.tileSelection(dark), 1);
     EXPECT_EQ(motion.tileSelection(light), 0);
+    state->setFeature(welcomeFeatures()[0].choice, false);
+    EXPECT_EQ(motion.switchPosition(0), 0);
+    state->dragSampleNote(QSizeF(22, 0));
+    state->releaseSampleNote();
+    EXPECT_EQ(motion.sampleOffset(), QSizeF(0, 0));
 
     state->advanceOrFinish();
     EXPECT_FALSE(motion.isSliding());
