@@ -100,12 +100,7 @@ void paint(WelcomePaint &paint, const QRectF &area, WelcomePickerState &state)
         const QRectF ring(x, y, tileWidth, pictureHeight + 2 * ringPadding);
         const QRectF picture = ring.adjusted(ringPadding, ringPadding, -ringPadding, -ringPadding);
 
-        painter.save();
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(WelcomeLook::black(0.25));
-        painter.drawRoundedRect(picture.translated(0, 2).adjusted(-1, -1, 1, 1), 11, 11);
-        painter.restore();
+        WelcomeLook::softShadow(painter, picture, 10, WelcomeLook::black(0.25), 5, 2);
         paintPicture(painter, picture, option);
         const double border = towardsSelected(hovered ? 0.22 : 0.1, 0.1);
         WelcomeLook::roundedRect(painter, picture, 10, Qt::transparent, WelcomeLook::white(border),

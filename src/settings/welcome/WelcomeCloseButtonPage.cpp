@@ -122,12 +122,7 @@ void WelcomeCloseButtonPage::paintSample(WelcomePaint &paint, const QRectF &note
     QPainter &painter = paint.painter;
     const bool dark = state.choices().theme == WelcomeThemeChoice::Dark;
     const QColor text = WelcomeLook::hex(dark ? "DCC968" : "6B5A14");
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(WelcomeLook::black(0.3));
-    painter.drawRoundedRect(note.translated(0, 8).adjusted(-6, -6, 6, 6), 26, 26);
-    painter.restore();
+    WelcomeLook::softShadow(painter, note, 22, WelcomeLook::black(0.3), 18, 8);
     if (dark) {
         WelcomeLook::roundedRect(painter, note, 22, WelcomeLook::hex("121006"),
                                  WelcomeLook::hex("302916"), 0.7);

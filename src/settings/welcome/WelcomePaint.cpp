@@ -64,6 +64,25 @@ void roundedRect(QPainter &painter, const QRectF &rect, double radius, const QCo
     painter.restore();
 }
 
+void softShadow(QPainter &painter, const QRectF &rect, double radius, const QColor &color,
+                double blur, double drop)
+{
+    const int layers = std::max(1, int(std::ceil(blur)));
+    QColor layer = color;
+    layer.setAlphaF(float(color.alphaF() / layers));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(layer);
+    for (int n = 0; n < layers; ++n) {
+        const double spread = -blur / 2 + blur * (n + 0.5) / layers;
+        const QRectF shape = rect.adjusted(-spread, -spread, spread, spread).translated(0, drop);
+        const double corner = std::max(0.0, radius + spread);
+        painter.drawRoundedRect(shape, corner, corner);
+    }
+    painter.restore();
+}
+
 void centredText(QPainter &painter, const QRectF &box, const QString &text, const QFont &font,
                  const QColor &color)
 {

@@ -49,6 +49,10 @@ QColor pageAccent(double alpha = 1);
 // A rounded rectangle filled, with a border of `borderWidth` drawn inside its edge.
 void roundedRect(QPainter &painter, const QRectF &rect, double radius, const QColor &fill,
                  const QColor &border = Qt::transparent, double borderWidth = 0);
+// The soft shadow a rounded rectangle casts, `blur` points wide and `drop` points down: layers
+// a point apart fading out across the blur, as dense as `color` well inside it.
+void softShadow(QPainter &painter, const QRectF &rect, double radius, const QColor &color,
+                double blur, double drop);
 // Text centred in a box.
 void centredText(QPainter &painter, const QRectF &box, const QString &text, const QFont &font,
                  const QColor &color);

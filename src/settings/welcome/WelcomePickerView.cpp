@@ -27,7 +27,7 @@ namespace {
 
 constexpr double cardInset = 28;
 constexpr double cardRadius = 26;
-constexpr int shadowSpread = 12;
+constexpr double shadowBlur = 22;
 constexpr double shadowDrop = 6;
 constexpr double columnSide = 64;
 constexpr double columnTop = 60;
@@ -70,19 +70,6 @@ double belowDots(int page)
 double titleBlock(int page)
 {
     return page == 0 ? 46 + 10 + 44 : 36;
-}
-
-// The window's own shadow, drawn in the margin around the card where a compositor shows it.
-void paintCardShadow(QPainter &painter, const QRectF &card)
-{
-    painter.save();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(WelcomeLook::black(0.03));
-    for (int spread = 1; spread <= shadowSpread; ++spread) {
-        const QRectF layer = card.adjusted(-spread, -spread, spread, spread).translated(0, shadowDrop);
-        painter.drawRoundedRect(layer, cardRadius + spread, cardRadius + spread);
-    }
-    painter.restore();
 }
 
 } // namespace
@@ -177,7 +164,9 @@ void WelcomePickerView::paintEvent(QPaintEvent *)
 
     const QRectF frame = cardFrame();
     const QRectF card = cardRect();
-    paintCardShadow(painter, card);
+    // The window's own shadow, shown in the margin around the card where a compositor blends it.
+    WelcomeLook::softShadow(painter, card, cardRadius, WelcomeLook::black(0.35), shadowBlur,
+                            shadowDrop);
     WelcomeLook::roundedRect(painter, card, cardRadius, QColor::fromRgbF(0.122f, 0.125f, 0.133f));
     QPainterPath cardShape;
     cardShape.addRoundedRect(card, cardRadius, cardRadius);
@@ -369,11 +358,7 @@ void WelcomePickerView::paintNavigation(WelcomePaint &paint, const QRectF &row)
     }
     const QRectF primary(left + backWidth, row.top(), primaryWidth, row.height());
     const QColor yellow = WelcomeLook::hex("E8DC7A");
-    painter.save();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(WelcomeLook::hex("E8DC7A", 0.35));
-    painter.drawRoundedRect(primary.translated(0, 4).adjusted(-3, -3, 3, 3), 16, 16);
-    painter.restore();
+    WelcomeLook::softShadow(painter, primary, 14, WelcomeLook::hex("E8DC7A", 0.35), 9, 4);
     WelcomeLook::roundedRect(painter, primary, 14, yellow, WelcomeLook::black(0.1), 0.6);
     WelcomeLook::centredText(painter, primary, page == 2 ? viewText("Start Tour") : viewText("Continue"),
                              WelcomeLook::font(row.height() >= 48 ? 16 : 15, QFont::DemiBold),
