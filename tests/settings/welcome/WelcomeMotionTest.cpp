@@ -36,8 +36,9 @@ TEST_F(WelcomeStateFixture, TheIntroFadesTheTitleInSpringsItUpThenRevealsTheBody
     EXPECT_LT(motion.titleLowering(), 0.8);
     EXPECT_EQ(motion.bodyReveal(), 0);
     EXPECT_EQ(motion.chromeOpacity(), 0);
+    // From 1.7 s to 2.2 s.
     double lowest = motion.titleLowering();
-    for (int frame = 0; frame < 40; ++frame) {
+    for (int frame = 0; frame < 30; ++frame) {
         scheduler.advanceSeconds(1.0 / 60);
         lowest = std::min(lowest, motion.titleLowering());
     }
@@ -45,7 +46,7 @@ TEST_F(WelcomeStateFixture, TheIntroFadesTheTitleInSpringsItUpThenRevealsTheBody
     EXPECT_GT(lowest, -0.05);
 
     // 2.0 s: the body rises 14 points as it fades in, with the chrome.
-    scheduler.advanceSeconds(2.3 - 1.7 - 40.0 / 60);
+    scheduler.advanceSeconds(0.1);
     EXPECT_GT(motion.bodyReveal(), 0.3);
     EXPECT_LT(motion.bodyReveal(), 1);
     EXPECT_EQ(motion.chromeOpacity(), motion.bodyReveal());
