@@ -15,16 +15,29 @@ void DesktopSearchItems::load()
 
 bool DesktopSearchItems::upsert(const QList<DesktopSearchItem> &items)
 {
-    for (const DesktopSearchItem &item : items)
+    QList<DesktopSearchItem> changed;
+    for (const DesktopSearchItem &item : items) {
+        const auto stored = m_items.constFind(item.id);
+        if (stored != m_items.cend() && *stored == item)
+            continue;
         m_items.insert(item.id, item);
-    return m_file.writeUpserts(items, m_items);
+        changed.append(item);
+    }
+    if (changed.isEmpty() && m_file.isInStep())
+        return true;
+    return m_file.writeUpserts(changed, m_items);
 }
 
 bool DesktopSearchItems::remove(const QStringList &ids)
 {
-    for (const QString &id : ids)
-        m_items.remove(id);
-    return m_file.writeRemovals(ids, m_items);
+    QStringList removed;
+    for (const QString &id : ids) {
+        if (m_items.remove(id))
+            removed.append(id);
+    }
+    if (removed.isEmpty() && m_file.isInStep())
+        return true;
+    return m_file.writeRemovals(removed, m_items);
 }
 
 bool DesktopSearchItems::clear()

@@ -21,6 +21,7 @@ public:
     void load();
 
     // Each false when the change could not be written to the file; the table holds it anyway.
+    // What changes nothing is not written, unless an earlier write failed.
     bool upsert(const QList<DesktopSearchItem> &items);
     bool remove(const QStringList &ids);
     bool clear();

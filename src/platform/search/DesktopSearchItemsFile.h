@@ -25,6 +25,8 @@ public:
     explicit DesktopSearchItemsFile(QString path);
 
     const QString &path() const { return m_path; }
+    // Whether the file holds the table as this object last wrote or read it.
+    bool isInStep() const { return m_path.isEmpty() || m_known; }
     // The table the file holds; empty when it is missing or unreadable.
     Table read();
     // Each writes the change, `table` being the whole table with the change made; false when the

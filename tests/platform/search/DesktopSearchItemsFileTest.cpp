@@ -139,3 +139,26 @@ TEST_F(SearchItemsFileFixture, AFileOfTheEarlierLayoutOrChangedBehindItsBackIsWr
     ASSERT_TRUE(items.clear());
     EXPECT_EQ(reread().size(), 0);
 }
+
+TEST_F(SearchItemsFileFixture, WhatChangesNothingIsNotWrittenUnlessAWriteFailedBefore)
+{
+    DesktopSearchItems items(path);
+    ASSERT_TRUE(items.upsert(itemsNumbered(0, 3)));
+    const qint64 written = QFileInfo(path).size();
+    ASSERT_TRUE(items.upsert({itemNumbered(1)}));
+    ASSERT_TRUE(items.remove({u"ID-missing"_qs}));
+    EXPECT_EQ(QFileInfo(path).size(), written);
+
+    // Where a file stands in the way of its folder, nothing can be written.
+    const QString blocked = dir.filePath(u"blocker/search-items.json"_qs);
+    QFile blocker(dir.filePath(u"blocker"_qs));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    DesktopSearchItems failing(blocked);
+    EXPECT_FALSE(failing.upsert(itemsNumbered(0, 2)));
+    ASSERT_TRUE(blocker.remove());
+    EXPECT_TRUE(failing.upsert(itemsNumbered(0, 2))) << "the same items, written this time";
+    DesktopSearchItems back(blocked);
+    back.load();
+    EXPECT_EQ(back.size(), 2);
+}
