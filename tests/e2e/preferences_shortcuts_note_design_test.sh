@@ -96,7 +96,8 @@ neutral_spot
 e2e_stop_mirvo TERM
 e2e_start_mirvo
 e2e_wait_for_log "window manager started: 3 notes"
-e2e_new_note_with_keyboard
+e2e_wait_for_log "Mirvo launched"
+e2e_press ctrl+alt+n
 e2e_wait_for_note_count 4 || e2e_fail "Ctrl+Alt+N made no note after the relaunch"
 e2e_wait_until_files_settle
 new_notes_pink || e2e_fail "the note made after the relaunch is not pink: $(jq -c '[.notes[].color]' <"$(e2e_notes_file)")"

@@ -13,6 +13,9 @@
 #include "settings/notedesign/PreviewNoteView.h"
 #include "store/NoteStore.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QSlider>
 #include <cmath>
@@ -130,15 +133,25 @@ TEST_F(NoteDesignTabTest, TheSizeSliderStoresOnlyAtTheReleaseRounded)
     NoteDesignTab &page = noteDesign();
     NoteDesignSliderRow &size = *page.textRows().sizeRow();
     EXPECT_EQ(size.valueText(), "20 pt");
+    const auto savedFile = [this] {
+        QFile file(store->paths().preferences);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    settle();
     const int stamps = int(breadcrumbs.size());
+    const QByteArray before = savedFile();
     QSignalSpy writes(store.get(), &NoteStore::preferencesChanged);
     dragSlider(size, 8, 50, 20.6);
+    settle(1);
     EXPECT_EQ(size.valueText(), "20 pt");
     EXPECT_EQ(preferences().defaultFontSize, 20);
     EXPECT_EQ(writes.count(), 0) << "nothing is written during the drag";
+    EXPECT_EQ(savedFile(), before) << "preferences.json is left alone until the release";
     EXPECT_NEAR(*LivePreviewSliderState::shared().fontSize(), 20.6, 0.01);
     size.slider().setSliderDown(false);
     EXPECT_EQ(preferences().defaultFontSize, 21);
+    settle(1);
+    EXPECT_EQ(QJsonDocument::fromJson(savedFile()).object().value("defaultFontSize").toDouble(), 21);
     EXPECT_FALSE(LivePreviewSliderState::shared().fontSize());
     EXPECT_EQ(breadcrumbs.size(), stamps);
 }

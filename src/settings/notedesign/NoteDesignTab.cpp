@@ -5,7 +5,6 @@
 #include "model/preferences/AppPreferences.h"
 #include "model/preferences/NoteDesignReset.h"
 #include "platform/desktop/DesktopAppearance.h"
-#include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
 #include "settings/binding/PreferenceBinding.h"
 #include "settings/cards/NoteDesignCard.h"
@@ -19,6 +18,7 @@
 #include "settings/notedesign/NoteDesignOpacityRows.h"
 #include "settings/notedesign/NoteDesignResetHub.h"
 #include "settings/notedesign/NoteDesignTextRows.h"
+#include "settings/notedesign/NoteDesignResetButton.h"
 #include "settings/notedesign/NoteDesignStage.h"
 #include "settings/notedesign/NoteDesignTitleBarRows.h"
 #include "settings/notedesign/PreviewCanvas.h"
@@ -39,7 +39,6 @@
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGraphicsOpacityEffect>
 #include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -139,17 +138,11 @@ QWidget *NoteDesignTab::buildStage()
                                  refresh();
                              }});
 
-    auto *reset = new QToolButton(stage);
-    reset->setText(QStringLiteral("\u21BA"));
-    reset->setFont(Fonts::system(14, QFont::DemiBold));
-    reset->setFixedSize(30, 30);
-    reset->setAutoRaise(true);
-    reset->setToolTip(tr("Reset note text + Note Design defaults to their factory values"));
-    reset->setAccessibleName(tr("Reset Note Design to defaults"));
+    auto *reset = new NoteDesignResetButton(stage);
     placeResetButton(*reset);
     m_resetOpacity = new QGraphicsOpacityEffect(reset);
     reset->setGraphicsEffect(m_resetOpacity);
-    connect(reset, &QToolButton::clicked, this, &NoteDesignTab::resetNoteDesign);
+    connect(reset, &QAbstractButton::clicked, this, &NoteDesignTab::resetNoteDesign);
     m_reset = reset;
     return stage;
 }
@@ -281,6 +274,11 @@ NoteColorSwatchButton *NoteDesignTab::swatch(StickyColor color) const
     return index < 0 ? nullptr : m_swatches.at(index);
 }
 
+QAbstractButton *NoteDesignTab::resetButton() const
+{
+    return m_reset;
+}
+
 double NoteDesignTab::resetButtonOpacity() const
 {
     return m_resetOpacity->opacity();
@@ -389,6 +387,7 @@ void NoteDesignTab::refresh()
     }
     m_preview->setTargetSize({preferences.defaultWidth, preferences.defaultHeight});
     m_stage->setPreviewDark(dark);
+    m_reset->setDark(dark);
     m_stage->glow().setLook(tint, preferences.effectiveDefaultOpacity(), dark ? 0.5 : 1.0);
     m_resetOpacity->setOpacity(
         NoteDesignReset::hasChanges(preferences, m_textChanged) ? 1.0 : dimmedResetOpacity);

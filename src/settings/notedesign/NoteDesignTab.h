@@ -12,6 +12,7 @@ class NoteColorGlyphSwatchButton;
 class NoteColorSwatchButton;
 class NoteDesignOpacityRows;
 class NoteDesignPreview;
+class NoteDesignResetButton;
 class NoteDesignStage;
 class NoteDesignTextRows;
 class NoteDesignTitleBarRows;
@@ -48,7 +49,7 @@ public:
     bool isColorPickerShown() const { return m_showingColorPicker; }
     SafePopover &colorPopover() const { return *m_colorPopover; }
     NoteColorGlyphSwatchButton *randomButton() const { return m_random; }
-    QAbstractButton *resetButton() const { return m_reset; }
+    QAbstractButton *resetButton() const;
     double resetButtonOpacity() const;
     std::optional<StickyColor> previewRandomColor() const { return m_previewRandomColor; }
     NoteDesignTextRows &textRows() const { return *m_textRows; }
@@ -95,7 +96,7 @@ private:
     NoteColorPickerSection m_colorPickerSection = NoteColorPickerSection::Themes;
     NoteColorGlyphSwatchButton *m_random = nullptr;
     DefaultTextColorControl *m_textColor = nullptr;
-    QAbstractButton *m_reset = nullptr;
+    NoteDesignResetButton *m_reset = nullptr;
     QGraphicsOpacityEffect *m_resetOpacity = nullptr;
     QWidget *m_divider = nullptr;
     QWidget *m_controls = nullptr;
