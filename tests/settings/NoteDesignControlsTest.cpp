@@ -1,5 +1,6 @@
 #include "PrefsFixture.h"
 #include "model/appearance/NoteTheme.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "settings/cards/NoteDesignCard.h"
 #include "settings/cards/NoteDesignRow.h"
 #include "settings/cards/NoteDesignToggleRow.h"
@@ -92,8 +93,9 @@ TEST_F(NoteDesignControlsTest, CardRowsShareOneControlEdgeAndCardsFillTheirColum
     EXPECT_EQ(shortLabel->control()->x(), 92 + 12);
     EXPECT_EQ(longLabel->control()->x(), 92 + 12);
     EXPECT_EQ(longLabel->label().width(), 92);
-    EXPECT_LE(longLabel->label().font().pointSizeF(), 12.0);
-    EXPECT_GE(longLabel->label().font().pointSizeF(), 12 * 0.82 - 0.01);
+    EXPECT_LT(Fonts::points(longLabel->label().font()), 12) << "shrunk before it is cut";
+    EXPECT_GE(Fonts::points(longLabel->label().font()), std::round(12 * 0.82));
+    EXPECT_EQ(Fonts::points(shortLabel->label().font()), 12);
 }
 
 TEST_F(NoteDesignControlsTest, StylePillsEachWriteOnlyTheirOwnFieldAndFollowTheStore)

@@ -17,7 +17,7 @@ QFont fittedLabelFont(const QString &text, int width)
 {
     QFont font = Fonts::system(noteDesignRowLabelPoints, QFont::Medium);
     for (double scale = 1; scale >= noteDesignRowSmallestScale - 1e-9; scale -= 0.02) {
-        font.setPointSizeF(noteDesignRowLabelPoints * scale);
+        Fonts::setPoints(font, noteDesignRowLabelPoints * scale);
         const QFontMetricsF metrics(font);
         const QRectF needed =
             metrics.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text);

@@ -25,9 +25,8 @@ void setButtonText(QPushButton &button, const QString &text)
 {
     QFont font = Fonts::system(12, QFont::Medium);
     const int room = fontControlButtonWidth - 16;
-    if (QFontMetricsF(font).horizontalAdvance(text) > room) {
-        font.setPointSizeF(font.pointSizeF() * 0.78);
-    }
+    if (QFontMetricsF(font).horizontalAdvance(text) > room)
+        Fonts::setPoints(font, 12 * 0.78);
     button.setFont(font);
     button.setText(QFontMetrics(font).elidedText(text, Qt::ElideRight, room));
     button.setToolTip(text);

@@ -106,6 +106,7 @@ NoteDesignTab::NoteDesignTab(PreferencesServices &services, PreferencesWindow &w
     PartyModeController &party = window.party();
     connect(&party, &PartyModeController::phaseChanged, &canvas,
             [&canvas, &party] { canvas.setPartyHue(party.phase()); });
+    connect(&party, &PartyModeController::phaseChanged, this, [this] { refresh(); });
     TabRowPlaces::logWhenShown(window, *this, placed);
     refresh();
     services.preferencesScheduler().post(this, [this] { reportHeight(); });
@@ -347,7 +348,11 @@ void NoteDesignTab::refresh()
 {
     const AppPreferences &preferences = m_services.preferencesStore().preferences();
     const bool dark = previewIsDark(preferences);
-    const QColor tint = noteDesignTint(preferences, dark);
+    const PartyModeController &party = m_window.party();
+    const QColor tint = party.phase() ? ColorMath::colorFromHex(PartyModeController::partyColorHex(
+                                                                    *party.phase()))
+                                            .toQColor()
+                                      : noteDesignTint(preferences, dark);
 
     m_theme->setTint(tint);
     m_divider->setStyleSheet(DesktopAppearance::isDark()
@@ -359,9 +364,9 @@ void NoteDesignTab::refresh()
     for (qsizetype i = 0; i < papers.size(); ++i) {
         NoteColorSwatchButton *swatch = m_swatches.at(i);
         const StickyColor paper = papers.at(i);
-        swatch->setFillHex(dark ? StickyPalette::darkSwatchHex(paper).value_or(
-                                      StickyPalette::topHex(paper))
-                                : StickyPalette::topHex(paper));
+        swatch->setFillHex(party.swatchHex(int(i)).value_or(
+            dark ? StickyPalette::darkSwatchHex(paper).value_or(StickyPalette::topHex(paper))
+                 : StickyPalette::topHex(paper)));
         swatch->setTint(tint);
         swatch->setSelected(!custom && !preferences.defaultColorRandom &&
                             preferences.defaultColor == papers.at(i));
