@@ -102,7 +102,8 @@ NoteDesignTab::NoteDesignTab(PreferencesServices &services, PreferencesWindow &w
             [this] { refresh(); });
     QList<QWidget *> placed(m_swatches.begin(), m_swatches.end());
     auto &canvas = static_cast<PreviewCanvas &>(*m_preview);
-    placed << &canvas.noteView() << &canvas.handle();
+    placed << m_custom << m_random << m_textColor->pill() << m_reset << &canvas.noteView()
+           << &canvas.handle();
     PartyModeController &party = window.party();
     connect(&party, &PartyModeController::phaseChanged, &canvas,
             [&canvas, &party] { canvas.setPartyHue(party.phase()); });
