@@ -3,6 +3,7 @@
 #include "settings/controls/AdaptiveSegmentedControl.h"
 #include "settings/controls/NoteColorSwatchButton.h"
 #include "settings/controls/PrefsSwitch.h"
+#include "model/preferences/NoteDesignReset.h"
 #include "settings/notedesign/LivePreviewSliderState.h"
 #include "settings/notedesign/NoteDesignOpacityRows.h"
 #include "settings/notedesign/NoteDesignResetHub.h"
@@ -89,6 +90,8 @@ TEST_F(NoteDesignTabTest, TheThemeControlWritesBothFieldsInOneGo)
 TEST_F(NoteDesignTabTest, TheResetRestoresTheDesignAfterItsDelayAndKeepsTheColours)
 {
     storePreferences([](AppPreferences &p) {
+        p.defaultWidth = 420;
+        p.defaultHeight = 510;
         p.defaultFontSize = 28;
         p.defaultFontStyle = NoteFontStyle::Serif;
         p.defaultTitleAlignment = TitleAlignment::Left;
@@ -109,6 +112,8 @@ TEST_F(NoteDesignTabTest, TheResetRestoresTheDesignAfterItsDelayAndKeepsTheColou
     EXPECT_EQ(preferences().defaultFontSize, factory.defaultFontSize);
     EXPECT_EQ(preferences().defaultFontStyle, factory.defaultFontStyle);
     EXPECT_EQ(preferences().defaultTitleAlignment, factory.defaultTitleAlignment);
+    EXPECT_EQ(preferences().defaultWidth, factory.defaultWidth);
+    EXPECT_FALSE(NoteDesignReset::hasChanges(preferences(), false)) << "all 21 fields";
     EXPECT_EQ(preferences().defaultColor, StickyColor::Green);
     EXPECT_EQ(preferences().hiddenThemes, QSet<QString>{QStringLiteral("nord")});
     EXPECT_FALSE(AppPreferences::defaultNewNoteText(defaults));

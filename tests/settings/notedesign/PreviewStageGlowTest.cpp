@@ -6,6 +6,7 @@
 #include "settings/notedesign/PreviewCanvas.h"
 #include "settings/notedesign/PreviewGlowPosition.h"
 #include "settings/notedesign/PreviewNoteView.h"
+#include "settings/notedesign/PreviewProxy.h"
 #include "settings/notedesign/PreviewStageGlow.h"
 #include "platform/desktop/AccessibilitySettings.h"
 
@@ -145,4 +146,26 @@ TEST_F(NoteDesignStageTest, ARandomThemeShowsOnTheSampleWithItsOwnOpacity)
                 0.01);
     EXPECT_DOUBLE_EQ(preferences().defaultOpacity, AppPreferences().defaultOpacity)
         << "the drawn colour is not stored";
+}
+
+TEST_F(NoteDesignStageTest, TheStageGlowLeavesWhileTheSampleClosesOrIsABubble)
+{
+    AccessibilitySettings::setReduceMotion(true);
+    NoteDesignTab &page = noteDesign();
+    auto &canvas = static_cast<PreviewCanvas &>(page.preview());
+    PreviewStageGlow &glow = page.stage().glow();
+    EXPECT_DOUBLE_EQ(glow.shownOpacity(), 1);
+    canvas.closePreview();
+    EXPECT_TRUE(LivePreviewSliderState::shared().notePreviewHiddenForClose());
+    EXPECT_DOUBLE_EQ(glow.shownOpacity(), 0);
+    settle(2);
+    EXPECT_FALSE(LivePreviewSliderState::shared().notePreviewHiddenForClose())
+        << "the sample is back, and the glow with it";
+    EXPECT_DOUBLE_EQ(glow.shownOpacity(), 1);
+
+    canvas.proxy().setBubbled(true);
+    EXPECT_DOUBLE_EQ(glow.shownOpacity(), 0);
+    canvas.proxy().setBubbled(false);
+    EXPECT_DOUBLE_EQ(glow.shownOpacity(), 1);
+    AccessibilitySettings::setReduceMotion(false);
 }
