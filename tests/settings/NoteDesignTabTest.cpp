@@ -14,6 +14,7 @@
 #include "settings/notedesign/PreviewNoteView.h"
 #include "store/NoteStore.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -118,7 +119,12 @@ TEST_F(NoteDesignTabTest, TheResetRestoresTheDesignAfterItsDelayAndKeepsTheColou
     EXPECT_EQ(preferences().hiddenThemes, QSet<QString>{QStringLiteral("nord")});
     EXPECT_FALSE(AppPreferences::defaultNewNoteText(defaults));
     EXPECT_EQ(reset.count(), 1);
-    EXPECT_DOUBLE_EQ(page.resetButtonOpacity(), NoteDesignTab::dimmedResetOpacity);
+    QElapsedTimer waited;
+    waited.start();
+    while (page.resetButtonOpacity() > NoteDesignTab::dimmedResetOpacity && waited.elapsed() < 5000)
+        QTest::qWait(20);
+    EXPECT_DOUBLE_EQ(page.resetButtonOpacity(), NoteDesignTab::dimmedResetOpacity)
+        << "it fades to the dimmed look";
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "model/appearance/NoteTheme.h"
 #include "model/preferences/AppPreferences.h"
 #include "model/preferences/NoteDesignReset.h"
+#include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/DesktopAppearance.h"
 #include "platform/time/Scheduler.h"
 #include "settings/binding/PreferenceBinding.h"
@@ -33,6 +34,7 @@
 #include "widgets/popovers/SafePopover.h"
 #include "windows/services/PreferencesServices.h"
 
+#include <QtCore/QPropertyAnimation>
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
@@ -144,6 +146,9 @@ QWidget *NoteDesignTab::buildStage()
     placeResetButton(*reset);
     m_resetOpacity = new QGraphicsOpacityEffect(reset);
     reset->setGraphicsEffect(m_resetOpacity);
+    m_resetFade = new QPropertyAnimation(m_resetOpacity, "opacity", this);
+    m_resetFade->setDuration(int(resetFadeSeconds * 1000));
+    m_resetFade->setEasingCurve(QEasingCurve::InOutQuad);
     connect(reset, &QAbstractButton::clicked, this, &NoteDesignTab::resetNoteDesign);
     m_reset = reset;
     return stage;
@@ -221,6 +226,21 @@ void NoteDesignTab::showColorPicker(bool shown)
     m_colorPopover->update(shown, Qt::TopEdge, [this]() -> QWidget * {
         return new DefaultColorPickerContent(m_services, m_colorPickerSection);
     });
+}
+
+void NoteDesignTab::fadeResetButton(double opacity)
+{
+    const bool running = m_resetFade->state() == QAbstractAnimation::Running;
+    if ((running ? m_resetFade->endValue().toDouble() : m_resetOpacity->opacity()) == opacity)
+        return;
+    m_resetFade->stop();
+    if (AccessibilitySettings::reduceMotion() || !isVisible()) {
+        m_resetOpacity->setOpacity(opacity);
+        return;
+    }
+    m_resetFade->setStartValue(m_resetOpacity->opacity());
+    m_resetFade->setEndValue(opacity);
+    m_resetFade->start();
 }
 
 void NoteDesignTab::placeResetButton(QWidget &reset)
@@ -395,8 +415,8 @@ void NoteDesignTab::refresh()
     m_stage->setPreviewDark(dark);
     m_reset->setDark(dark);
     m_stage->glow().setLook(tint, preferences.effectiveDefaultOpacity(), dark ? 0.5 : 1.0);
-    m_resetOpacity->setOpacity(
-        NoteDesignReset::hasChanges(preferences, m_textChanged) ? 1.0 : dimmedResetOpacity);
+    fadeResetButton(NoteDesignReset::hasChanges(preferences, m_textChanged) ? 1.0
+                                                                            : dimmedResetOpacity);
 }
 
 void NoteDesignTab::reportHeight()

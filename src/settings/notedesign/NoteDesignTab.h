@@ -21,6 +21,7 @@ class PreferencesWindow;
 class PreviewGlowPosition;
 class QAbstractButton;
 class QGraphicsOpacityEffect;
+class QPropertyAnimation;
 class QVBoxLayout;
 class SafePopover;
 struct AppPreferences;
@@ -38,6 +39,7 @@ class NoteDesignTab final : public QWidget
 public:
     static constexpr double resetDelaySeconds = 0.16;
     static constexpr double dimmedResetOpacity = 0.4;
+    static constexpr double resetFadeSeconds = 0.18;
 
     NoteDesignTab(PreferencesServices &services, PreferencesWindow &window,
                   QWidget *parent = nullptr);
@@ -50,6 +52,7 @@ public:
     SafePopover &colorPopover() const { return *m_colorPopover; }
     NoteColorGlyphSwatchButton *randomButton() const { return m_random; }
     QAbstractButton *resetButton() const;
+    // As drawn now; a change fades over 0.18 s (at once with reduced motion).
     double resetButtonOpacity() const;
     std::optional<StickyColor> previewRandomColor() const { return m_previewRandomColor; }
     NoteDesignTextRows &textRows() const { return *m_textRows; }
@@ -81,6 +84,7 @@ private:
     void refresh();
     void reportHeight();
     void placeResetButton(QWidget &reset);
+    void fadeResetButton(double opacity);
 
     PreferencesServices &m_services;
     PreferencesWindow &m_window;
@@ -98,6 +102,7 @@ private:
     DefaultTextColorControl *m_textColor = nullptr;
     NoteDesignResetButton *m_reset = nullptr;
     QGraphicsOpacityEffect *m_resetOpacity = nullptr;
+    QPropertyAnimation *m_resetFade = nullptr;
     QWidget *m_divider = nullptr;
     QWidget *m_controls = nullptr;
     NoteDesignTextRows *m_textRows = nullptr;

@@ -10,6 +10,7 @@
 #include "settings/notedesign/PreviewStageGlow.h"
 #include "platform/desktop/AccessibilitySettings.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtGui/QRadialGradient>
 #include <QtTest/QSignalSpy>
 
@@ -122,6 +123,11 @@ TEST_F(NoteDesignStageTest, TheGlowFollowsTheSampleAndTheStageMatchesTheControls
 
     storePreferences([](AppPreferences &p) { p.isDarkMode = true; });
     EXPECT_TRUE(page.stage().isPreviewDark());
+    EXPECT_LT(page.stage().darkness(), 1) << "the stage blends into the dark";
+    QElapsedTimer waited;
+    waited.start();
+    while (page.stage().darkness() < 1 && waited.elapsed() < 5000)
+        QTest::qWait(20);
     EXPECT_LT(page.stage().panelColor().lightnessF(), 0.1);
 }
 
