@@ -1,28 +1,23 @@
 #include "settings/notedesign/DefaultTextColorControl.h"
 
-#include "model/appearance/ColorMath.h"
 #include "model/preferences/AppPreferences.h"
-#include "platform/desktop/fonts/Fonts.h"
 #include "settings/binding/PreferenceBinding.h"
 #include "settings/cards/PrefsAppearance.h"
 #include "settings/cards/PrefsPalette.h"
+#include "settings/controls/ColorChip.h"
 #include "store/NoteStore.h"
 #include "widgets/color/MirvoColorPicker.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 #include "widgets/popovers/SafePopover.h"
 #include "windows/services/PreferencesServices.h"
 
-#include <QtGui/QConicalGradient>
 #include <QtGui/QPainter>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QPushButton>
 
-#include <cmath>
 
 namespace {
-
-constexpr double textColorSwatch = 14;
 
 // The swatch and the word on a chip capsule.
 class TextColorPill final : public QAbstractButton
@@ -41,40 +36,10 @@ public:
         updateGeometry();
         update();
     }
-    QSize sizeHint() const override
-    {
-        const QFontMetricsF metrics(Fonts::system(12, QFont::Medium));
-        return QSize(int(std::ceil(12 + textColorSwatch + 8 + metrics.horizontalAdvance(text()) + 12)),
-                     int(std::ceil(5 + std::max(textColorSwatch, metrics.height()) + 5)));
-    }
+    QSize sizeHint() const override { return ColorChip::sizeFor(text()); }
 
 protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        const bool dark = PrefsAppearance::isDark(*this);
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF capsule = QRectF(rect()).adjusted(0.25, 0.25, -0.25, -0.25);
-        painter.setPen(QPen(PrefsCardColors::chipStroke.resolved(dark), 0.5));
-        painter.setBrush(PrefsCardColors::chipFill.resolved(dark));
-        painter.drawRoundedRect(capsule, capsule.height() / 2, capsule.height() / 2);
-        const QRectF disc(12, (height() - textColorSwatch) / 2.0, textColorSwatch, textColorSwatch);
-        if (m_swatch.size() > 1) {
-            QConicalGradient around(disc.center(), 90);
-            for (qsizetype index = 0; index < m_swatch.size(); ++index)
-                around.setColorAt(double(index) / double(m_swatch.size() - 1),
-                                  ColorMath::colorFromHex(m_swatch.at(index)).toQColor());
-            painter.setBrush(around);
-        } else {
-            painter.setBrush(ColorMath::colorFromHex(m_swatch.value(0)).toQColor());
-        }
-        painter.setPen(QPen(QColor::fromRgbF(0, 0, 0, 0.12f), 0.5));
-        painter.drawEllipse(disc);
-        painter.setFont(Fonts::system(12, QFont::Medium));
-        painter.setPen(palette().color(QPalette::PlaceholderText));
-        painter.drawText(QRectF(disc.right() + 8, 0, width() - disc.right() - 8, height()),
-                         Qt::AlignLeft | Qt::AlignVCenter, text());
-    }
+    void paintEvent(QPaintEvent *) override { ColorChip::paint(*this, text(), m_swatch); }
 
 private:
     QStringList m_swatch;
