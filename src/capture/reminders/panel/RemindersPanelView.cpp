@@ -1,5 +1,7 @@
 #include "capture/reminders/panel/RemindersPanelView.h"
 
+#include "capture/reminders/panel/KeyFocusRing.h"
+#include "capture/reminders/panel/PanelActionButton.h"
 #include "capture/reminders/panel/ReminderFineTuneSection.h"
 #include "capture/reminders/panel/UpcomingRemindersSection.h"
 #include "model/appearance/JotBarAccentPalette.h"
@@ -12,8 +14,9 @@
 #include "platform/time/Scheduler.h"
 #include "widgets/glyphs/SymbolMark.h"
 #include "widgets/popovers/AnchoredAlert.h"
-#include "widgets/reminders/ReminderPanelButton.h"
+#include "widgets/reminders/PresetCellButton.h"
 #include "widgets/reminders/TimeStepperField.h"
+#include "widgets/shapes/ContinuousRoundedRect.h"
 
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
@@ -68,31 +71,26 @@ QFont panelFont(QFont font, double points, QFont::Weight weight)
     return font;
 }
 
-// The card showing when the reminder fires; a ring around it while the keyboard is on it.
+// The card showing when the reminder fires.
 class ReminderHeroCard final : public QWidget
 {
 public:
     explicit ReminderHeroCard(QWidget *parent) : QWidget(parent)
     {
-        setContentsMargins(4 + 16, 4 + 12, 4 + 16, 4 + 12);
+        setContentsMargins(16, 12, 16, 12);
     }
     QColor fill;
     QColor stroke;
-    QColor ring = Qt::transparent;
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF card = QRectF(rect()).adjusted(4, 4, -4, -4);
-        if (ring.alpha() > 0) {
-            painter.setPen(QPen(ring, 2));
-            painter.drawRoundedRect(card.adjusted(-3, -3, 3, 3), 14, 14);
-        }
-        painter.setPen(QPen(stroke, 1));
-        painter.setBrush(fill);
-        painter.drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+        const QPainterPath card =
+            continuousRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12);
+        painter.fillPath(card, fill);
+        painter.strokePath(card, QPen(stroke, 1));
     }
 };
 
@@ -142,30 +140,36 @@ void RemindersPanelView::build()
     texts.setColor(QPalette::ButtonText, panelPrimary(palette));
     setPalette(texts);
     m_layout = new QVBoxLayout(this);
-    m_layout->setContentsMargins(24 - ReminderPanelButton::ringMargin, 20,
-                                 24 - ReminderPanelButton::ringMargin, 20);
+    m_layout->setContentsMargins(24, 20, 24, 20);
     m_layout->setSpacing(0);
     m_layout->setSizeConstraint(QLayout::SetNoConstraint);
 
     auto *header = new QHBoxLayout;
     header->setSpacing(12);
-    header->setContentsMargins(ReminderPanelButton::ringMargin, 0, 0, 0);
     header->addWidget(new SymbolMark(QStringLiteral("bell.fill"), 15, palette.accent.toQColor()));
     m_title = new QLabel(this);
     m_title->setFont(panelFont(font(), 14, QFont::DemiBold));
     header->addWidget(m_title);
     header->addStretch();
-    auto *close = new ReminderPanelButton(QString(), scheduler, this);
+    PanelActionButton::Look closeLook;
+    closeLook.fill = panelPrimary(palette, 0.05);
+    closeLook.hoverFill = panelPrimary(palette, 0.10);
+    closeLook.stroke = panelPrimary(palette, 0.08);
+    closeLook.content = panelPrimary(palette, 0.7);
+    closeLook.hoverContent = panelPrimary(palette, 0.9);
+    closeLook.radius = 9;
+    closeLook.horizontalPadding = 10;
+    closeLook.minimumSize = {32, 32};
+    closeLook.hoverSeconds = 0.12;
+    auto *close = new PanelActionButton(QString(), closeLook, scheduler, this);
     close->setSymbol(QStringLiteral("xmark"));
-    close->setMinimumBodySize({32, 32});
-    close->setColors(panelPrimary(palette, 0.05), panelPrimary(palette, 0.10),
-                     panelPrimary(palette, 0.7));
+    close->setObjectName(QStringLiteral("reminder-panel-close"));
     close->setAccessibleName(tr("Close Reminders"));
     close->setToolTip(tr("Close"));
     connect(close, &QAbstractButton::clicked, this, &RemindersPanelView::closePanel);
     header->addWidget(close);
     m_layout->addLayout(header);
-    m_layout->addSpacing(16 - 2 * ReminderPanelButton::ringMargin);
+    m_layout->addSpacing(16);
 
     auto *hero = new ReminderHeroCard(this);
     hero->fill = panelPrimary(palette, 0.04);
@@ -209,14 +213,13 @@ void RemindersPanelView::build()
     m_due->setPalette(secondary);
     heroLines->addWidget(m_due);
     m_layout->addWidget(hero);
-    m_layout->addSpacing(12 - 2 * ReminderPanelButton::ringMargin);
+    m_heroRing = new KeyFocusRing(*hero, 12, *this);
+    m_layout->addSpacing(12);
 
     m_fineTune = new ReminderFineTuneSection(
         [this] { return ReminderPanelRules::scheduleTime(m_draft, m_now, m_calendar); },
         [this](Date time) { setScheduleTime(time); }, [this] { return m_now; }, palette, scheduler,
         m_calendar, m_texts, this);
-    m_fineTune->setContentsMargins(ReminderPanelButton::ringMargin, 0,
-                                   ReminderPanelButton::ringMargin, 0);
     m_fineTune->hide();
     connect(m_fineTune, &ReminderFineTuneSection::repeatChosen, this,
             [this](ReminderRepeatChoices::Choice choice) {
@@ -230,43 +233,45 @@ void RemindersPanelView::build()
     m_nudgeRow = new QWidget(this);
     auto *nudgeRow = new QHBoxLayout(m_nudgeRow);
     nudgeRow->setContentsMargins(0, 0, 0, 0);
-    nudgeRow->setSpacing(8 - 2 * ReminderPanelButton::ringMargin);
+    nudgeRow->setSpacing(8);
     for (int index = 0; index < 4; ++index) {
         const NudgeCell &shown = nudgeCells[index];
-        auto *cell = new ReminderPanelButton(tr(shown.label), scheduler, this);
-        cell->setSymbol(QString::fromLatin1(shown.symbol));
-        cell->setColors(palette.accentSoftFill.toQColor(), palette.accentHoverFill.toQColor(),
-                        palette.accent.toQColor());
+        auto *cell = new PresetCellButton(QString::fromLatin1(shown.symbol), tr(shown.label),
+                                          palette.accent.toQColor(), scheduler, m_nudgeRow);
         cell->setAccessibleName(tr(shown.help));
         cell->setToolTip(tr(shown.help));
         const qint64 seconds = *ReminderPanelRules::nudgeSecondsAt(index + 1);
         connect(cell, &QAbstractButton::clicked, this, [this, seconds] { nudge(seconds); });
         nudgeRow->addWidget(cell, 1);
-        m_nudges.append(cell);
+        m_nudgeRings.append(new KeyFocusRing(*cell, 10, *this));
     }
     m_layout->addWidget(m_nudgeRow);
-    m_layout->addSpacing(16 - 2 * ReminderPanelButton::ringMargin);
+    m_layout->addSpacing(16);
 
     auto *actions = new QHBoxLayout;
-    actions->setSpacing(12 - 2 * ReminderPanelButton::ringMargin);
-    m_cancel = new ReminderPanelButton(tr("Cancel"), scheduler, this);
+    actions->setSpacing(12);
+    PanelActionButton::Look cancelLook;
+    cancelLook.fill = panelPrimary(palette, 0.045);
+    cancelLook.hoverFill = panelPrimary(palette, 0.09);
+    cancelLook.content = cancelLook.hoverContent = panelPrimary(palette);
+    cancelLook.minimumSize = {84, 44};
+    m_cancel = new PanelActionButton(tr("Cancel"), cancelLook, scheduler, this);
     m_cancel->setFont(panelFont(font(), 15, QFont::Normal));
-    m_cancel->setMinimumBodySize({84, 44});
-    m_cancel->setColors(panelPrimary(palette, 0.045), panelPrimary(palette, 0.09),
-                        panelPrimary(palette));
     connect(m_cancel, &QAbstractButton::clicked, this, &RemindersPanelView::cancel);
     actions->addWidget(m_cancel);
-    m_save = new ReminderPanelButton(QString(), scheduler, this);
+    PanelActionButton::Look saveLook;
+    saveLook.fill = saveLook.hoverFill = palette.identity.toQColor();
+    saveLook.content = saveLook.hoverContent = palette.accentText.toQColor();
+    saveLook.horizontalPadding = 16;
+    m_save = new PanelActionButton(QString(), saveLook, scheduler, this);
     m_save->setFont(panelFont(font(), 15, QFont::DemiBold));
-    m_save->setColors(palette.identity.toQColor(), palette.identity.toQColor(),
-                      palette.accentText.toQColor());
+    m_save->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_save->setToolTip(tr("Return"));
     connect(m_save, &QAbstractButton::clicked, this, &RemindersPanelView::save);
     actions->addWidget(m_save, 1);
+    m_saveRing = new KeyFocusRing(*m_save, 12, *this);
     m_layout->addLayout(actions);
     m_upcoming = new UpcomingRemindersSection(m_services, m_noteID, m_calendar, m_texts, this);
-    m_upcoming->setContentsMargins(ReminderPanelButton::ringMargin, 0,
-                                   ReminderPanelButton::ringMargin, 0);
     connect(m_upcoming, &UpcomingRemindersSection::editRequested, this,
             &RemindersPanelView::beginEditing);
     connect(m_upcoming, &UpcomingRemindersSection::deleted, this, [this](const QUuid &id) {
@@ -346,11 +351,11 @@ void RemindersPanelView::refresh()
                                 : tr("Never"));
     m_due->setText(m_texts.dueIn(m_now, fires));
     const QColor accent = palette.accent.toQColor();
-    static_cast<ReminderHeroCard *>(m_hero)->ring =
-        m_keyFocus == ReminderPanelRules::heroKeyStop ? accent : QColor(Qt::transparent);
-    m_hero->update();
-    for (int index = 0; index < m_nudges.size(); ++index)
-        m_nudges[index]->setFocusRing(m_keyFocus == index + 1 ? accent : QColor(Qt::transparent));
+    const QColor clear(Qt::transparent);
+    m_heroRing->setColor(m_keyFocus == ReminderPanelRules::heroKeyStop && !showsFineTune() ? accent
+                                                                                          : clear);
+    for (int index = 0; index < m_nudgeRings.size(); ++index)
+        m_nudgeRings[index]->setColor(m_keyFocus == index + 1 ? accent : clear);
     m_save->setText(m_editingReminderID || m_isHandoff ? tr("Save") : tr("Add Reminder"));
     const bool lists = showsUpcomingSection();
     if (lists)
@@ -359,8 +364,7 @@ void RemindersPanelView::refresh()
     m_upcoming->setVisible(lists);
     const bool savable = canSave();
     m_save->setEnabled(savable);
-    m_save->setFocusRing(m_keyFocus == ReminderPanelRules::saveKeyStop ? accent
-                                                                       : QColor(Qt::transparent));
+    m_saveRing->setColor(m_keyFocus == ReminderPanelRules::saveKeyStop ? accent : clear);
     reportContentHeight();
 }
 

@@ -15,7 +15,8 @@ class QVBoxLayout;
 class ReminderCalendar;
 class ReminderDateTexts;
 class ReminderFineTuneSection;
-class ReminderPanelButton;
+class KeyFocusRing;
+class PanelActionButton;
 class TimeStepperField;
 class UpcomingRemindersSection;
 
@@ -111,8 +112,10 @@ private:
     QWidget *m_hero = nullptr;
     ReminderFineTuneSection *m_fineTune = nullptr;
     QWidget *m_nudgeRow = nullptr;
-    QList<ReminderPanelButton *> m_nudges;
-    ReminderPanelButton *m_cancel = nullptr;
-    ReminderPanelButton *m_save = nullptr;
+    QList<KeyFocusRing *> m_nudgeRings;
+    KeyFocusRing *m_heroRing = nullptr;
+    KeyFocusRing *m_saveRing = nullptr;
+    PanelActionButton *m_cancel = nullptr;
+    PanelActionButton *m_save = nullptr;
     UpcomingRemindersSection *m_upcoming = nullptr;
 };
