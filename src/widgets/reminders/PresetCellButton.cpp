@@ -1,5 +1,6 @@
 #include "widgets/reminders/PresetCellButton.h"
 
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/buttons/MenuButtonPressStyle.h"
 #include "widgets/glyphs/SymbolRegistry.h"
@@ -25,7 +26,7 @@ QColor presetWithOpacity(QColor color, double opacity)
 
 QFont presetLabelFont(QFont font)
 {
-    font.setPointSizeF(15);
+    Fonts::setPoints(font, 15);
     font.setWeight(QFont::Medium);
     return font;
 }

@@ -1,16 +1,21 @@
 #include "../../windows/WindowsFixture.h"
+#include "capture/reminders/panel/KeyFocusRing.h"
 #include "capture/reminders/panel/ReminderFineTuneSection.h"
 #include "capture/reminders/panel/RemindersPanelContent.h"
 #include "capture/reminders/panel/RemindersPanelView.h"
+#include "capture/reminders/panel/SettingMenuButton.h"
 #include "capture/reminders/panel/UpcomingRemindersSection.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/PillRects.h"
+#include "model/reminders/MonthCalendarRules.h"
 #include "model/reminders/ReminderCalendar.h"
 #include "model/reminders/ReminderDateTexts.h"
 #include "model/reminders/TimeStepperRules.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "widgets/reminders/AutoRepeatStepperButton.h"
+#include "widgets/reminders/MirvoCalendarView.h"
+#include "widgets/reminders/PresetCellButton.h"
 #include "widgets/reminders/TimeStepperField.h"
 #include "windows/panels/ContextMenuPanel.h"
 
@@ -379,5 +384,51 @@ TEST_F(RemindersPanelTest, TheHeroDayOpensTheFineTuneRowsWhoseArrowsAndRepeatMen
     EXPECT_EQ(fineTune.repeatButton()->text(), u"Never"_s);
 
     view()->heroDayButton()->click();
+    EXPECT_FALSE(view()->showsFineTune());
+}
+
+TEST_F(RemindersPanelTest, TheHeroStopOpensTheCalendarWhoseDaysTheArrowsShiftNeverBeforeToday)
+{
+    manager->showReminderPanel(noteID);
+    ASSERT_TRUE(view());
+    EXPECT_EQ(view()->findChildren<PresetCellButton *>().size(), 4);
+    const QList<KeyFocusRing *> rings = view()->findChildren<KeyFocusRing *>();
+    ASSERT_EQ(rings.size(), 6);
+    press(Qt::Key_Right);
+    EXPECT_TRUE(rings.first()->isVisibleTo(view()));
+    EXPECT_FALSE(rings.last()->isVisibleTo(view()));
+
+    const ReminderCalendar &calendar = ReminderCalendar::current();
+    const Date fires = view()->draft().resolvedSchedule(view()->now(), calendar).fireDate;
+    press(Qt::Key_Return);
+    ASSERT_TRUE(view()->showsFineTune());
+    // The relative draft is fixed at the date it showed; the hero's ring gives way.
+    EXPECT_EQ(view()->draft().mode, ReminderDraft::Mode::dateTime);
+    EXPECT_EQ(view()->draft().customDate, fires);
+    EXPECT_FALSE(rings.first()->isVisibleTo(view()));
+
+    const auto daysAhead = [&](int days) {
+        return calendar.adding(fires, ReminderCalendar::Unit::day, days).value();
+    };
+    const std::pair<Qt::Key, Date> steps[] = {
+        {Qt::Key_Up, fires},
+        {Qt::Key_Down, daysAhead(7)},
+        {Qt::Key_Left, daysAhead(6)},
+        {Qt::Key_Right, daysAhead(7)},
+    };
+    for (const auto &[key, expected] : steps) {
+        press(key);
+        EXPECT_EQ(view()->draft().customDate, expected) << key;
+    }
+    MirvoCalendarView &month = *view()->fineTuneSection()->calendarView();
+    EXPECT_EQ(month.displayedMonth(), MonthCalendarRules::startOfMonth(daysAhead(7), calendar));
+    month.select(daysAhead(2));
+    EXPECT_EQ(view()->draft().customDate, daysAhead(2));
+    EXPECT_TRUE(reminders().isEmpty());
+
+    // Return saves from the calendar too, and the rows close after the attempt.
+    press(Qt::Key_Return);
+    ASSERT_EQ(reminders().size(), 1);
+    EXPECT_EQ(reminders().first().nextFireDate, daysAhead(2));
     EXPECT_FALSE(view()->showsFineTune());
 }

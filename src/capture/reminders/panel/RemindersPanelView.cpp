@@ -6,11 +6,13 @@
 #include "capture/reminders/panel/UpcomingRemindersSection.h"
 #include "model/appearance/JotBarAccentPalette.h"
 #include "model/note/NoteReminderRecurrence.h"
+#include "model/reminders/MonthCalendarTexts.h"
 #include "model/reminders/ReminderCalendar.h"
 #include "model/reminders/ReminderDateTexts.h"
 #include "model/reminders/ReminderRepeatChoices.h"
 #include "model/reminders/UpcomingReminderTexts.h"
 #include "model/values/Logging.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/glyphs/SymbolMark.h"
 #include "widgets/popovers/AnchoredAlert.h"
@@ -66,7 +68,7 @@ QColor panelPrimary(const JotBarAccentPalette &palette, double opacity = 1)
 
 QFont panelFont(QFont font, double points, QFont::Weight weight)
 {
-    font.setPointSizeF(points);
+    Fonts::setPoints(font, points);
     font.setWeight(weight);
     return font;
 }
@@ -116,6 +118,9 @@ RemindersPanelView::RemindersPanelView(ReminderPanelServices &services,
 {
     setFocusPolicy(Qt::StrongFocus);
     build();
+    // A hand-off continues a suggestion in the fine-tune rows and keeps them open.
+    m_fineTune->setVisible(m_isHandoff);
+    m_nudgeRow->setVisible(!m_isHandoff);
     if (m_keyRouter) {
         const QPointer<RemindersPanelView> self(this);
         m_keyRouter->handle = [self](ReminderPanelKeyCommand command) {
@@ -216,11 +221,20 @@ void RemindersPanelView::build()
     m_heroRing = new KeyFocusRing(*hero, 12, *this);
     m_layout->addSpacing(12);
 
-    m_fineTune = new ReminderFineTuneSection(
-        [this] { return ReminderPanelRules::scheduleTime(m_draft, m_now, m_calendar); },
-        [this](Date time) { setScheduleTime(time); }, [this] { return m_now; }, palette, scheduler,
-        m_calendar, m_texts, this);
-    m_fineTune->hide();
+    ReminderFineTuneSection::Bindings bindings;
+    bindings.readTime = [this] {
+        return ReminderPanelRules::scheduleTime(m_draft, m_now, m_calendar);
+    };
+    bindings.writeTime = [this](Date time) { setScheduleTime(time); };
+    bindings.readDate = [this] {
+        return ReminderPanelRules::scheduleDate(m_draft, m_now, m_calendar);
+    };
+    bindings.writeDate = [this](Date day) { setScheduleDate(day); };
+    bindings.now = [this] { return m_now; };
+    m_fineTune = new ReminderFineTuneSection(bindings, palette, scheduler, m_calendar, m_texts,
+                                             MonthCalendarTexts::current(), this);
+    connect(m_fineTune, &ReminderFineTuneSection::heightChanged, this,
+            &RemindersPanelView::reportContentHeight);
     connect(m_fineTune, &ReminderFineTuneSection::repeatChosen, this,
             [this](ReminderRepeatChoices::Choice choice) {
                 m_draft = ReminderRepeatChoices::applied(m_draft, choice, m_now, m_calendar);
@@ -288,7 +302,7 @@ void RemindersPanelView::build()
 
 bool RemindersPanelView::showsUpcomingSection() const
 {
-    return !m_anchorContext && !m_editingReminderID && !m_isHandoff &&
+    return !m_anchorContext && !m_editingReminderID && !m_isHandoff && !showsFineTune() &&
            !m_services.noteReminders(m_noteID).isEmpty();
 }
 
@@ -305,11 +319,21 @@ void RemindersPanelView::setScheduleTime(Date time)
     refresh();
 }
 
+void RemindersPanelView::setScheduleDate(Date day)
+{
+    m_draft = ReminderPanelRules::withScheduleDate(m_draft, day, m_calendar);
+    refresh();
+}
+
 void RemindersPanelView::setShowsFineTune(bool shows)
 {
+    if (!shows && m_isHandoff)
+        return;
+    if (shows && !showsFineTune())
+        m_draft = ReminderPanelRules::fixedForFineTune(m_draft, m_now, m_calendar);
     m_fineTune->setVisible(shows);
     m_nudgeRow->setVisible(!shows);
-    reportContentHeight();
+    refresh();
 }
 
 bool RemindersPanelView::showsFineTune() const
@@ -385,12 +409,24 @@ bool RemindersPanelView::canSave() const
 
 bool RemindersPanelView::handleKeyCommand(ReminderPanelKeyCommand command)
 {
+    if (command != ReminderPanelKeyCommand::activate && showsFineTune()) {
+        if (const auto shifted = ReminderPanelRules::shiftedScheduleDate(
+                m_draft, ReminderPanelRules::dayShift(command), m_now, m_calendar)) {
+            m_draft = *shifted;
+            refresh();
+        }
+        return true;
+    }
     if (command != ReminderPanelKeyCommand::activate) {
         m_keyFocus = ReminderPanelRules::movedKeyStop(m_keyFocus, command);
         refresh();
         return true;
     }
-    if (m_keyFocus && *m_keyFocus != ReminderPanelRules::saveKeyStop) {
+    if (m_keyFocus && !showsFineTune() && *m_keyFocus != ReminderPanelRules::saveKeyStop) {
+        if (*m_keyFocus == ReminderPanelRules::heroKeyStop) {
+            setShowsFineTune(true);
+            return true;
+        }
         if (const auto seconds = ReminderPanelRules::nudgeSecondsAt(*m_keyFocus))
             nudge(*seconds);
         return true;
@@ -413,10 +449,18 @@ void RemindersPanelView::save()
         return;
     if (!m_editingReminderID)
         if (const auto candidates = m_draft.earlyMorningCandidates(m_now, m_calendar)) {
+            finishSaveAttempt();
             askEarlyMorningChoice(*candidates);
             return;
         }
     saveAndReset(std::nullopt);
+    finishSaveAttempt();
+}
+
+void RemindersPanelView::finishSaveAttempt()
+{
+    if (!m_editingReminderID && !m_isHandoff)
+        setShowsFineTune(false);
 }
 
 void RemindersPanelView::askEarlyMorningChoice(const std::pair<Date, Date> &candidates)

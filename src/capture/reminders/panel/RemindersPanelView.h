@@ -64,6 +64,8 @@ public:
     void startNewDraft();
     // What the time fields write: the draft at that date.
     void setScheduleTime(Date time);
+    // What the calendar writes: the draft on that day.
+    void setScheduleDate(Date day);
     TimeStepperField *heroTimeField() const { return m_time; }
     // The fine-tune rows in place of the nudges; the hero's day opens and closes them.
     void setShowsFineTune(bool shows);
@@ -84,6 +86,8 @@ private:
     // offered for today.
     void askEarlyMorningChoice(const std::pair<Date, Date> &candidates);
     void saveAndReset(std::optional<Date> fireDate);
+    // After every save attempt of a new reminder: the fine-tune rows close.
+    void finishSaveAttempt();
     // Adds or changes the reminder; false when nothing was saved.
     bool commitDraft(std::optional<Date> fireDate);
     void closePanel();

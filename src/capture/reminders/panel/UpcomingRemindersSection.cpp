@@ -4,6 +4,7 @@
 #include "model/reminders/ReminderCalendar.h"
 #include "model/reminders/ReminderDateTexts.h"
 #include "model/reminders/UpcomingReminderTexts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "windows/services/ReminderPanelServices.h"
 
 #include <QtCore/QLocale>
@@ -20,7 +21,7 @@ constexpr int expandedListHeight = 216;
 
 QFont upcomingFont(QFont font, double points, QFont::Weight weight)
 {
-    font.setPointSizeF(points);
+    Fonts::setPoints(font, points);
     font.setWeight(weight);
     return font;
 }
