@@ -44,6 +44,9 @@ public:
     }
     void setPanelRemindersEnabled(const QUuid &, const std::optional<QUuid> &, bool) override {}
     void deleteReminder(const QUuid &, const QUuid &) override {}
+    std::optional<Rect> noteWindowFrame(const QUuid &) const override { return std::nullopt; }
+    void moveNoteWindow(const QUuid &, Point) override {}
+    void previewReminderSound(ReminderSound) override {}
     void closeReminderPanel(const QUuid &, bool) override {}
     Scheduler &scheduler() const override { return m_scheduler; }
     ManualScheduler &manualScheduler() { return m_scheduler; }

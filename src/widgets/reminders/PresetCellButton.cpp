@@ -15,7 +15,7 @@ namespace {
 constexpr double presetCellRadius = 10;
 constexpr double presetSymbolSide = 12;
 constexpr double presetSymbolGap = 6;
-constexpr double presetSidePadding = 10;
+constexpr double presetSidePadding = 4;
 constexpr double presetHoverSeconds = 0.12;
 
 QColor presetWithOpacity(QColor color, double opacity)

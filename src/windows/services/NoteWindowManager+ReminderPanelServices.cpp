@@ -2,6 +2,7 @@
 
 #include "model/appearance/JotBarAccentPalette.h"
 #include "model/appearance/NotePaperColors.h"
+#include "objects/cards/SoundPlayer.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "store/NoteStore.h"
 
@@ -41,4 +42,9 @@ void NoteWindowManager::setPanelRemindersEnabled(const QUuid &noteID,
     setRemindersEnabled(noteID, enabled, [&reminderID](const NoteReminder &reminder) {
         return !reminderID || reminder.id == *reminderID;
     });
+}
+
+void NoteWindowManager::previewReminderSound(ReminderSound sound)
+{
+    SoundPlayer::shared().play(sound);
 }

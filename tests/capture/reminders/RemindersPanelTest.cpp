@@ -1,3 +1,4 @@
+#include "../../objects/RecordingSoundPlayer.h"
 #include "../../windows/WindowsFixture.h"
 #include "capture/reminders/panel/KeyFocusRing.h"
 #include "capture/reminders/panel/ReminderFineTuneSection.h"
@@ -12,7 +13,9 @@
 #include "model/reminders/ReminderCalendar.h"
 #include "model/reminders/ReminderDateTexts.h"
 #include "model/reminders/TimeStepperRules.h"
+#include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "widgets/DragHandle.h"
 #include "widgets/reminders/AutoRepeatStepperButton.h"
 #include "widgets/reminders/MirvoCalendarView.h"
 #include "widgets/reminders/PresetCellButton.h"
@@ -371,7 +374,7 @@ TEST_F(RemindersPanelTest, TheHeroDayOpensTheFineTuneRowsWhoseArrowsAndRepeatMen
     EXPECT_EQ(view()->draft().mode, ReminderDraft::Mode::dateTime);
     EXPECT_EQ(view()->draft().customDate, fires.addingSeconds(300));
 
-    const QList<QAction *> choices = fineTune.repeatMenu()->actions();
+    const QList<QAction *> choices = fineTune.repeatButton()->menu()->actions();
     ASSERT_EQ(choices.size(), 6);
     EXPECT_EQ(choices[4]->text(), u"Every 2 Days"_s);
     choices[1]->trigger(); // Daily
@@ -384,6 +387,7 @@ TEST_F(RemindersPanelTest, TheHeroDayOpensTheFineTuneRowsWhoseArrowsAndRepeatMen
     EXPECT_EQ(fineTune.repeatButton()->text(), u"Never"_s);
 
     view()->heroDayButton()->click();
+    scheduler.advanceSeconds(0.1);
     EXPECT_FALSE(view()->showsFineTune());
 }
 
@@ -431,4 +435,93 @@ TEST_F(RemindersPanelTest, TheHeroStopOpensTheCalendarWhoseDaysTheArrowsShiftNev
     ASSERT_EQ(reminders().size(), 1);
     EXPECT_EQ(reminders().first().nextFireDate, daysAhead(2));
     EXPECT_FALSE(view()->showsFineTune());
+}
+
+TEST_F(RemindersPanelTest, TheSoundRowPreviewsAChosenSoundButNotSilence)
+{
+    RecordingSoundPlayer player;
+    SoundPlayer::setShared(&player);
+    manager->showReminderPanel(noteID);
+    ASSERT_TRUE(view());
+    view()->expandFineTune();
+    SettingMenuButton &sound = *view()->fineTuneSection()->soundButton();
+    EXPECT_EQ(sound.text(), u"Marimba"_s);
+    QStringList titles;
+    for (QAction *choice : sound.menu()->actions())
+        titles.append(choice->text());
+    EXPECT_EQ(titles,
+              (QStringList{u"None"_s, u"Bark"_s, u"Marimba"_s, u"Meow"_s, u"Moo"_s}));
+    sound.menu()->actions().first()->trigger();
+    EXPECT_EQ(view()->draft().sound, ReminderSound::none);
+    EXPECT_TRUE(player.played.isEmpty());
+    sound.menu()->actions().last()->trigger();
+    EXPECT_EQ(player.played, QStringList{SoundPlayer::resourcePath(u"moo"_s)});
+    EXPECT_EQ(sound.text(), u"Moo"_s);
+    SoundPlayer::setShared(nullptr);
+    view()->save();
+    ASSERT_EQ(reminders().size(), 1);
+    EXPECT_EQ(reminders().first().sound, ReminderSound::moo);
+}
+
+TEST_F(RemindersPanelTest, TheChevronClosesTheRowsBehindAFadeThatComesBack)
+{
+    manager->showReminderPanel(noteID);
+    ASSERT_TRUE(view());
+    ASSERT_TRUE(view()->fineTuneChevron());
+    EXPECT_EQ(view()->compactRepeatButton()->text(), u"Never"_s);
+    view()->fineTuneChevron()->click();
+    ASSERT_TRUE(view()->showsFineTune());
+
+    view()->fineTuneChevron()->click();
+    EXPECT_TRUE(view()->isCollapsingDetails());
+    // A click while it fades is ignored.
+    view()->heroDayButton()->click();
+    scheduler.advanceSeconds(0.1);
+    EXPECT_EQ(view()->detailsOpacity(), 0.0);
+    EXPECT_FALSE(view()->showsFineTune());
+    ASSERT_TRUE(processEventsUntil([this] { return !view()->isCollapsingDetails(); }));
+    scheduler.advanceSeconds(0.2);
+    EXPECT_EQ(view()->detailsOpacity(), 1.0);
+    // Collapsing kept the date the rows fixed.
+    EXPECT_EQ(view()->draft().mode, ReminderDraft::Mode::dateTime);
+
+    AccessibilitySettings::setReduceMotion(true);
+    view()->expandFineTune();
+    view()->collapseFineTune();
+    EXPECT_FALSE(view()->showsFineTune());
+    EXPECT_FALSE(view()->isCollapsingDetails());
+    AccessibilitySettings::setReduceMotion(false);
+}
+
+TEST_F(RemindersPanelTest, AHandOffOpensOnTheRowsAndKeepsThem)
+{
+    ReminderDraft prepared =
+        ReminderDraft::fresh(scheduler.clock().now(), ReminderCalendar::current());
+    manager->showReminderPanel(noteID, dentistAnchor(), prepared, std::nullopt, true);
+    ASSERT_TRUE(view());
+    EXPECT_TRUE(view()->showsFineTune());
+    EXPECT_FALSE(view()->fineTuneChevron());
+    EXPECT_EQ(view()->detailsOpacity(), 1.0);
+    view()->heroDayButton()->click();
+    view()->collapseFineTune();
+    EXPECT_TRUE(view()->showsFineTune());
+    EXPECT_FALSE(view()->isCollapsingDetails());
+}
+
+TEST_F(RemindersPanelTest, DraggingThePanelsBackgroundMovesTheNote)
+{
+    manager->showReminderPanel(noteID);
+    ASSERT_TRUE(view());
+    DragHandle &handle = *view()->noteDragHandle();
+    EXPECT_EQ(handle.accessibilityLabel(), u"Move note"_s);
+    EXPECT_FALSE(handle.hoverCursor());
+    // Behind every control.
+    EXPECT_EQ(view()->children().indexOf(&handle), 0);
+    const Rect before = manager->window(noteID)->frame();
+    handle.onDragStart();
+    handle.onDragChanged(QPoint(30, 20));
+    handle.onDragEnded(QPoint(30, 20));
+    const Rect after = manager->window(noteID)->frame();
+    EXPECT_EQ(after.origin.x, before.origin.x + 30);
+    EXPECT_EQ(after.origin.y, before.origin.y - 20);
 }

@@ -1,19 +1,14 @@
 #include "capture/reminders/panel/ReminderFineTuneSection.h"
 
+#include "capture/reminders/panel/ReminderSettingRow.h"
 #include "capture/reminders/panel/SettingMenuButton.h"
 #include "model/appearance/JotBarAccentPalette.h"
-#include "platform/desktop/fonts/Fonts.h"
-#include "widgets/glyphs/SymbolMark.h"
 #include "widgets/reminders/MirvoCalendarView.h"
-#include "widgets/reminders/ReminderSettingControl.h"
 #include "widgets/reminders/TimeStepperField.h"
 #include "widgets/shapes/ContinuousRoundedRect.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QMenu>
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
@@ -38,27 +33,6 @@ protected:
         painter.strokePath(card, QPen(primary, 1));
     }
 };
-
-// The row's symbol in the accent, in a 24-point column, and its label.
-QHBoxLayout *settingRow(const QString &symbol, const QString &label,
-                        const JotBarAccentPalette &palette, QWidget *parent)
-{
-    auto *row = new QHBoxLayout;
-    row->setSpacing(12);
-    QColor accent = palette.accent.toQColor();
-    accent.setAlphaF(0.85f);
-    auto *mark = new SymbolMark(symbol, 15, accent, parent);
-    mark->setFixedWidth(24);
-    row->addWidget(mark);
-    auto *text = new QLabel(label, parent);
-    QFont font = text->font();
-    Fonts::setPoints(font, 15);
-    text->setFont(font);
-    row->addWidget(text);
-    row->addSpacing(8);
-    row->addStretch();
-    return row;
-}
 
 } // namespace
 
@@ -92,7 +66,7 @@ ReminderFineTuneSection::ReminderFineTuneSection(const Bindings &bindings,
 
     auto *settings = new QVBoxLayout;
     settings->setSpacing(10);
-    QHBoxLayout *timeRow = settingRow(QStringLiteral("clock"), tr("Time"), palette, this);
+    const QColor accent = palette.accent.toQColor();
     TimeStepperField::Style style;
     style.minuteStep = 5;
     style.tint = this->palette().color(QPalette::WindowText);
@@ -101,24 +75,29 @@ ReminderFineTuneSection::ReminderFineTuneSection(const Bindings &bindings,
     style.showsSteppers = true;
     m_time = new TimeStepperField(bindings.readTime, bindings.writeTime, bindings.now, style,
                                   scheduler, calendar, texts);
-    timeRow->addWidget(new ReminderSettingControl(m_time, this));
-    settings->addLayout(timeRow);
+    settings->addWidget(new ReminderSettingRow(QStringLiteral("clock"), tr("Time"), m_time,
+                                               accent, this));
 
-    QHBoxLayout *repeatRow = settingRow(QStringLiteral("repeat"), tr("Repeat"), palette, this);
     m_repeat = new SettingMenuButton(tr("Repeat"));
-    m_repeatMenu = new QMenu(m_repeat);
-    for (const ReminderRepeatChoices::Choice choice : ReminderRepeatChoices::menuOrder)
-        m_repeatMenu->addAction(tr(ReminderRepeatChoices::title(choice)), this,
-                                [this, choice] { Q_EMIT repeatChosen(choice); });
-    m_repeat->setMenu(m_repeatMenu);
-    repeatRow->addWidget(new ReminderSettingControl(m_repeat, this));
-    settings->addLayout(repeatRow);
+    ReminderPanelMenus::addRepeatChoices(*m_repeat->menu(), [this](auto choice) {
+        Q_EMIT repeatChosen(choice);
+    });
+    settings->addWidget(new ReminderSettingRow(QStringLiteral("repeat"), tr("Repeat"), m_repeat,
+                                               accent, this));
+
+    m_sound = new SettingMenuButton(tr("Sound"));
+    ReminderPanelMenus::addSoundChoices(*m_sound->menu(), [this](ReminderSound sound) {
+        Q_EMIT soundChosen(sound);
+    });
+    settings->addWidget(new ReminderSettingRow(QStringLiteral("bell"), tr("Sound"), m_sound,
+                                               accent, this));
     rows->addLayout(settings);
 }
 
-void ReminderFineTuneSection::refresh(const QString &repeatText)
+void ReminderFineTuneSection::refresh(const QString &repeatText, ReminderSound sound)
 {
     m_calendar->boundDateChanged();
     m_time->boundTimeChanged();
     m_repeat->setValue(repeatText);
+    m_sound->setValue(ReminderSounds::displayName(sound));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/reminders/ReminderRepeatChoices.h"
+#include "model/reminders/ReminderSound.h"
 #include "model/values/Date.h"
 
 #include <QtWidgets/QWidget>
@@ -8,7 +9,6 @@
 
 class MirvoCalendarView;
 class MonthCalendarTexts;
-class QMenu;
 class ReminderCalendar;
 class ReminderDateTexts;
 class Scheduler;
@@ -17,7 +17,8 @@ class TimeStepperField;
 struct JotBarAccentPalette;
 
 // The reminders panel's fine-tune rows: a month calendar on a card for the day, the time of
-// day with arrows that step five minutes, and the repeat menu showing how the draft repeats.
+// day with arrows that step five minutes, the repeat menu showing how the draft repeats and
+// the sound menu showing its sound.
 class ReminderFineTuneSection final : public QWidget
 {
     Q_OBJECT
@@ -37,15 +38,16 @@ public:
                             const ReminderDateTexts &texts, const MonthCalendarTexts &monthTexts,
                             QWidget *parent = nullptr);
 
-    // The draft changed: the calendar, the time and the repeat's words follow it.
-    void refresh(const QString &repeatText);
+    // The draft changed: the calendar, the time, the repeat's words and the sound follow it.
+    void refresh(const QString &repeatText, ReminderSound sound);
     MirvoCalendarView *calendarView() const { return m_calendar; }
     TimeStepperField *timeField() const { return m_time; }
     SettingMenuButton *repeatButton() const { return m_repeat; }
-    QMenu *repeatMenu() const { return m_repeatMenu; }
+    SettingMenuButton *soundButton() const { return m_sound; }
 
 Q_SIGNALS:
     void repeatChosen(ReminderRepeatChoices::Choice choice);
+    void soundChosen(ReminderSound sound);
     // The calendar shows more or fewer weeks.
     void heightChanged();
 
@@ -53,5 +55,5 @@ private:
     MirvoCalendarView *m_calendar = nullptr;
     TimeStepperField *m_time = nullptr;
     SettingMenuButton *m_repeat = nullptr;
-    QMenu *m_repeatMenu = nullptr;
+    SettingMenuButton *m_sound = nullptr;
 };

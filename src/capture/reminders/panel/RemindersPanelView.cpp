@@ -3,6 +3,8 @@
 #include "capture/reminders/panel/KeyFocusRing.h"
 #include "capture/reminders/panel/PanelActionButton.h"
 #include "capture/reminders/panel/ReminderFineTuneSection.h"
+#include "capture/reminders/panel/ReminderSettingRow.h"
+#include "capture/reminders/panel/SettingMenuButton.h"
 #include "capture/reminders/panel/UpcomingRemindersSection.h"
 #include "model/appearance/JotBarAccentPalette.h"
 #include "model/note/NoteReminderRecurrence.h"
@@ -14,7 +16,10 @@
 #include "model/values/Logging.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
+#include "widgets/DragHandle.h"
+#include "widgets/ScheduledTween.h"
 #include "widgets/glyphs/SymbolMark.h"
+#include "widgets/glyphs/SymbolRegistry.h"
 #include "widgets/popovers/AnchoredAlert.h"
 #include "widgets/reminders/PresetCellButton.h"
 #include "widgets/reminders/TimeStepperField.h"
@@ -96,6 +101,34 @@ protected:
     }
 };
 
+// The hero's chevron: points down while the fine-tune rows are closed, up while they show.
+class FineTuneChevron final : public QAbstractButton
+{
+public:
+    FineTuneChevron(const QColor &accent, std::function<bool()> turned, QWidget *parent)
+        : QAbstractButton(parent), m_accent(accent), m_turned(std::move(turned))
+    {
+        setFocusPolicy(Qt::NoFocus);
+        setFixedSize(24, 24);
+        setAccessibleName(tr("Change date and time"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(QRectF(rect()).center());
+        if (m_turned())
+            painter.rotate(180);
+        SymbolRegistry::draw(painter, u"chevron.down", QRectF(-6, -6, 12, 12), m_accent);
+    }
+
+private:
+    QColor m_accent;
+    std::function<bool()> m_turned;
+};
+
 } // namespace
 
 RemindersPanelView::RemindersPanelView(ReminderPanelServices &services,
@@ -120,7 +153,10 @@ RemindersPanelView::RemindersPanelView(ReminderPanelServices &services,
     build();
     // A hand-off continues a suggestion in the fine-tune rows and keeps them open.
     m_fineTune->setVisible(m_isHandoff);
-    m_nudgeRow->setVisible(!m_isHandoff);
+    m_compact->setVisible(!m_isHandoff);
+    m_detailsFade = new ScheduledTween(
+        m_services.scheduler(), [this](double opacity) { setDetailsOpacity(opacity); }, this);
+    buildNoteDrag();
     if (m_keyRouter) {
         const QPointer<RemindersPanelView> self(this);
         m_keyRouter->handle = [self](ReminderPanelKeyCommand command) {
@@ -180,8 +216,17 @@ void RemindersPanelView::build()
     hero->fill = panelPrimary(palette, 0.04);
     hero->stroke = panelPrimary(palette, 0.10);
     m_hero = hero;
-    auto *heroLines = new QVBoxLayout(hero);
+    auto *heroRow = new QHBoxLayout(hero);
+    heroRow->setSpacing(12);
+    auto *heroLines = new QVBoxLayout;
     heroLines->setSpacing(4);
+    heroRow->addLayout(heroLines, 1);
+    if (!m_isHandoff) {
+        m_chevron = new FineTuneChevron(palette.accent.toQColor(),
+                                        [this] { return showsFineTune(); }, hero);
+        connect(m_chevron, &QAbstractButton::clicked, this, &RemindersPanelView::toggleFineTune);
+        heroRow->addWidget(m_chevron);
+    }
     auto *dateTimeLine = new QHBoxLayout;
     dateTimeLine->setSpacing(6);
     const QFont heroFont = panelFont(font(), 23, QFont::DemiBold);
@@ -231,27 +276,32 @@ void RemindersPanelView::build()
     };
     bindings.writeDate = [this](Date day) { setScheduleDate(day); };
     bindings.now = [this] { return m_now; };
+    m_details = new QWidget(this);
+    auto *details = new QVBoxLayout(m_details);
+    details->setContentsMargins(0, 0, 0, 0);
+    details->setSpacing(0);
     m_fineTune = new ReminderFineTuneSection(bindings, palette, scheduler, m_calendar, m_texts,
-                                             MonthCalendarTexts::current(), this);
+                                             MonthCalendarTexts::current(), m_details);
     connect(m_fineTune, &ReminderFineTuneSection::heightChanged, this,
             &RemindersPanelView::reportContentHeight);
     connect(m_fineTune, &ReminderFineTuneSection::repeatChosen, this,
-            [this](ReminderRepeatChoices::Choice choice) {
-                m_draft = ReminderRepeatChoices::applied(m_draft, choice, m_now, m_calendar);
-                refresh();
-            });
-    m_layout->addWidget(m_fineTune);
-    connect(m_dayWord, &QPushButton::clicked, this,
-            [this] { setShowsFineTune(!m_fineTune->isVisibleTo(this)); });
+            &RemindersPanelView::chooseRepeat);
+    connect(m_fineTune, &ReminderFineTuneSection::soundChosen, this,
+            &RemindersPanelView::selectSound);
+    connect(m_dayWord, &QPushButton::clicked, this, &RemindersPanelView::toggleFineTune);
 
-    m_nudgeRow = new QWidget(this);
-    auto *nudgeRow = new QHBoxLayout(m_nudgeRow);
+    m_compact = new QWidget(m_details);
+    auto *compact = new QVBoxLayout(m_compact);
+    compact->setContentsMargins(0, 0, 0, 0);
+    compact->setSpacing(16);
+    auto *nudges = new QWidget(m_compact);
+    auto *nudgeRow = new QHBoxLayout(nudges);
     nudgeRow->setContentsMargins(0, 0, 0, 0);
     nudgeRow->setSpacing(8);
     for (int index = 0; index < 4; ++index) {
         const NudgeCell &shown = nudgeCells[index];
         auto *cell = new PresetCellButton(QString::fromLatin1(shown.symbol), tr(shown.label),
-                                          palette.accent.toQColor(), scheduler, m_nudgeRow);
+                                          palette.accent.toQColor(), scheduler, nudges);
         cell->setAccessibleName(tr(shown.help));
         cell->setToolTip(tr(shown.help));
         const qint64 seconds = *ReminderPanelRules::nudgeSecondsAt(index + 1);
@@ -259,17 +309,29 @@ void RemindersPanelView::build()
         nudgeRow->addWidget(cell, 1);
         m_nudgeRings.append(new KeyFocusRing(*cell, 10, *this));
     }
-    m_layout->addWidget(m_nudgeRow);
+    compact->addWidget(nudges);
+    m_compactRepeat = new SettingMenuButton(tr("Repeat"));
+    ReminderPanelMenus::addRepeatChoices(*m_compactRepeat->menu(),
+                                         [this](auto choice) { chooseRepeat(choice); });
+    auto *repeatRow = new ReminderSettingRow(QStringLiteral("repeat"), tr("Repeat"),
+                                             m_compactRepeat, palette.accent.toQColor(), m_compact);
+    repeatRow->setMinimumHeight(44);
+    compact->addWidget(repeatRow);
+    details->addWidget(m_compact);
+    details->addWidget(m_fineTune);
+    m_layout->addWidget(m_details);
     m_layout->addSpacing(16);
 
-    auto *actions = new QHBoxLayout;
+    m_actionRow = new QWidget(this);
+    auto *actions = new QHBoxLayout(m_actionRow);
+    actions->setContentsMargins(0, 0, 0, 0);
     actions->setSpacing(12);
     PanelActionButton::Look cancelLook;
     cancelLook.fill = panelPrimary(palette, 0.045);
     cancelLook.hoverFill = panelPrimary(palette, 0.09);
     cancelLook.content = cancelLook.hoverContent = panelPrimary(palette);
     cancelLook.minimumSize = {84, 44};
-    m_cancel = new PanelActionButton(tr("Cancel"), cancelLook, scheduler, this);
+    m_cancel = new PanelActionButton(tr("Cancel"), cancelLook, scheduler, m_actionRow);
     m_cancel->setFont(panelFont(font(), 15, QFont::Normal));
     connect(m_cancel, &QAbstractButton::clicked, this, &RemindersPanelView::cancel);
     actions->addWidget(m_cancel);
@@ -277,14 +339,14 @@ void RemindersPanelView::build()
     saveLook.fill = saveLook.hoverFill = palette.identity.toQColor();
     saveLook.content = saveLook.hoverContent = palette.accentText.toQColor();
     saveLook.horizontalPadding = 16;
-    m_save = new PanelActionButton(QString(), saveLook, scheduler, this);
+    m_save = new PanelActionButton(QString(), saveLook, scheduler, m_actionRow);
     m_save->setFont(panelFont(font(), 15, QFont::DemiBold));
     m_save->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_save->setToolTip(tr("Return"));
     connect(m_save, &QAbstractButton::clicked, this, &RemindersPanelView::save);
     actions->addWidget(m_save, 1);
     m_saveRing = new KeyFocusRing(*m_save, 12, *this);
-    m_layout->addLayout(actions);
+    m_layout->addWidget(m_actionRow);
     m_upcoming = new UpcomingRemindersSection(m_services, m_noteID, m_calendar, m_texts, this);
     connect(m_upcoming, &UpcomingRemindersSection::editRequested, this,
             &RemindersPanelView::beginEditing);
@@ -325,22 +387,6 @@ void RemindersPanelView::setScheduleDate(Date day)
     refresh();
 }
 
-void RemindersPanelView::setShowsFineTune(bool shows)
-{
-    if (!shows && m_isHandoff)
-        return;
-    if (shows && !showsFineTune())
-        m_draft = ReminderPanelRules::fixedForFineTune(m_draft, m_now, m_calendar);
-    m_fineTune->setVisible(shows);
-    m_nudgeRow->setVisible(!shows);
-    refresh();
-}
-
-bool RemindersPanelView::showsFineTune() const
-{
-    return m_fineTune->isVisibleTo(this);
-}
-
 void RemindersPanelView::startNewDraft()
 {
     m_editingReminderID.reset();
@@ -371,8 +417,12 @@ void RemindersPanelView::refresh()
     m_time->boundTimeChanged();
     const std::optional<NoteReminderRecurrence> repeats =
         m_draft.resolvedSchedule(m_now, m_calendar).recurrence;
-    m_fineTune->refresh(repeats ? UpcomingReminderTexts::repeatSummary(*repeats, m_calendar)
-                                : tr("Never"));
+    const QString repeatText =
+        repeats ? UpcomingReminderTexts::repeatSummary(*repeats, m_calendar) : tr("Never");
+    m_fineTune->refresh(repeatText, m_draft.sound);
+    m_compactRepeat->setValue(repeatText);
+    if (m_chevron)
+        m_chevron->update();
     m_due->setText(m_texts.dueIn(m_now, fires));
     const QColor accent = palette.accent.toQColor();
     const QColor clear(Qt::transparent);
@@ -553,6 +603,8 @@ void RemindersPanelView::closePanel()
 void RemindersPanelView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    if (m_dragHandle)
+        m_dragHandle->setGeometry(rect());
     reportContentHeight();
 }
 

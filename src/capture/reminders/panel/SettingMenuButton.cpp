@@ -5,6 +5,7 @@
 #include "widgets/reminders/ReminderSettingControl.h"
 
 #include <QtGui/QPainter>
+#include <QtWidgets/QMenu>
 
 namespace {
 
@@ -23,6 +24,7 @@ SettingMenuButton::SettingMenuButton(const QString &rowLabel, QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
     setFlat(true);
     setAccessibleName(rowLabel);
+    setMenu(new QMenu(this));
     QFont valueFont = font();
     Fonts::setPoints(valueFont, 16);
     valueFont.setWeight(QFont::Medium);

@@ -3,7 +3,7 @@
 #include <QtWidgets/QPushButton>
 
 // The clickable value of a reminders-panel setting row: the value text, wrapping when long,
-// then a small chevron, opening the row's menu. It draws no box of its own (the row's setting box frames it) and
+// then a small chevron, opening the row's menu, which it owns. It draws no box of its own (the row's setting box frames it) and
 // never takes the keyboard; assistive tools hear the row's label and the value.
 class SettingMenuButton final : public QPushButton
 {
