@@ -47,6 +47,7 @@ public:
     std::optional<Rect> noteWindowFrame(const QUuid &) const override { return std::nullopt; }
     void moveNoteWindow(const QUuid &, Point) override {}
     void previewReminderSound(ReminderSound) override {}
+    bool isAudioOnlyVideo(const QUuid &, const QUuid &) const override { return false; }
     void closeReminderPanel(const QUuid &, bool) override {}
     Scheduler &scheduler() const override { return m_scheduler; }
     ManualScheduler &manualScheduler() { return m_scheduler; }

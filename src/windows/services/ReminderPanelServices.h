@@ -48,6 +48,8 @@ public:
     virtual std::optional<Rect> noteWindowFrame(const QUuid &noteID) const = 0;
     // Moves the note's open window there; nothing without one.
     virtual void moveNoteWindow(const QUuid &noteID, Point origin) = 0;
+    // Whether the note's video of that id plays only sound; false when there is no such video.
+    virtual bool isAudioOnlyVideo(const QUuid &noteID, const QUuid &videoID) const = 0;
     // Plays a sound once, as the sound menu's preview.
     virtual void previewReminderSound(ReminderSound sound) = 0;
     // Focus goes back to the note's text only when asked.

@@ -9,6 +9,7 @@
 #include "editor/bridge/NoteUndo.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/PillRects.h"
+#include "model/objects/media/FloatingVideo.h"
 #include "model/reminders/MonthCalendarRules.h"
 #include "model/reminders/ReminderCalendar.h"
 #include "model/reminders/ReminderDateTexts.h"
@@ -524,4 +525,48 @@ TEST_F(RemindersPanelTest, DraggingThePanelsBackgroundMovesTheNote)
     const Rect after = manager->window(noteID)->frame();
     EXPECT_EQ(after.origin.x, before.origin.x + 30);
     EXPECT_EQ(after.origin.y, before.origin.y - 20);
+}
+
+TEST_F(RemindersPanelTest, UpcomingRowsShowWhatTheyPointAtAndFollowThePointer)
+{
+    const Date now = scheduler.clock().now();
+    QList<NoteReminder> made;
+    const auto reminderOn = [&](std::optional<ReminderAnchor> anchor, bool enabled) {
+        NoteReminder reminder;
+        reminder.id = Identifier::make();
+        reminder.nextFireDate = now.addingSeconds(3600.0 * (made.size() + 1));
+        reminder.anchor = anchor;
+        reminder.isEnabled = enabled;
+        made.append(reminder);
+    };
+    const QUuid video = Identifier::make();
+    reminderOn(std::nullopt, true);
+    reminderOn(ReminderAnchor{ReminderAnchor::Kind::textRange, Identifier::make(), {}}, true);
+    reminderOn(ReminderAnchor{ReminderAnchor::Kind::floatingVideo, video, {}}, false);
+    store->updateNote(noteID, [&made, video](NoteRecord &record) {
+        record.reminders = made;
+        FloatingVideo sound;
+        sound.id = video;
+        sound.isAudioOnly = true;
+        record.floatingVideos.append(sound);
+    });
+    manager->showReminderPanel(noteID);
+    ASSERT_TRUE(view());
+    UpcomingRemindersSection &list = *view()->upcomingSection();
+    // A paused reminder shows the crossed-out bell whatever it points at.
+    EXPECT_EQ(list.rowSymbols(),
+              (QStringList{u"note.text"_s, u"text.cursor"_s, u"bell.slash"_s}));
+    EXPECT_TRUE(manager->isAudioOnlyVideo(noteID, video));
+
+    const QUuid first = made[0].id;
+    const QUuid second = made[1].id;
+    list.setRowHover(true, first);
+    EXPECT_NE(list.rowFill(first).alpha(), 0);
+    // Entering the next row before the last one reports its leave keeps the new hover.
+    list.setRowHover(true, second);
+    list.setRowHover(false, first);
+    EXPECT_EQ(list.hoveredReminderID(), second);
+    EXPECT_EQ(list.rowFill(first).alpha(), 0);
+    list.setRowHover(false, second);
+    EXPECT_FALSE(list.hoveredReminderID());
 }

@@ -180,10 +180,17 @@ void RemindersPanelView::build()
     texts.setColor(QPalette::WindowText, panelPrimary(palette));
     texts.setColor(QPalette::ButtonText, panelPrimary(palette));
     setPalette(texts);
+    // The upcoming rows' highlight reaches into the panel's margins; the other sections keep
+    // to 24 points.
+    const int overhang = UpcomingRemindersSection::highlightOverhang;
     m_layout = new QVBoxLayout(this);
-    m_layout->setContentsMargins(24, 20, 24, 20);
+    m_layout->setContentsMargins(24 - overhang, 20, 24 - overhang, 20);
     m_layout->setSpacing(0);
     m_layout->setSizeConstraint(QLayout::SetNoConstraint);
+    auto *sections = new QVBoxLayout;
+    sections->setContentsMargins(overhang, 0, overhang, 0);
+    sections->setSpacing(0);
+    m_layout->addLayout(sections);
 
     auto *header = new QHBoxLayout;
     header->setSpacing(12);
@@ -209,8 +216,8 @@ void RemindersPanelView::build()
     close->setToolTip(tr("Close"));
     connect(close, &QAbstractButton::clicked, this, &RemindersPanelView::closePanel);
     header->addWidget(close);
-    m_layout->addLayout(header);
-    m_layout->addSpacing(16);
+    sections->addLayout(header);
+    sections->addSpacing(16);
 
     auto *hero = new ReminderHeroCard(this);
     hero->fill = panelPrimary(palette, 0.04);
@@ -262,9 +269,9 @@ void RemindersPanelView::build()
     secondary.setColor(QPalette::WindowText, panelPrimary(palette, 0.6));
     m_due->setPalette(secondary);
     heroLines->addWidget(m_due);
-    m_layout->addWidget(hero);
+    sections->addWidget(hero);
     m_heroRing = new KeyFocusRing(*hero, 12, *this);
-    m_layout->addSpacing(12);
+    sections->addSpacing(12);
 
     ReminderFineTuneSection::Bindings bindings;
     bindings.readTime = [this] {
@@ -319,8 +326,8 @@ void RemindersPanelView::build()
     compact->addWidget(repeatRow);
     details->addWidget(m_compact);
     details->addWidget(m_fineTune);
-    m_layout->addWidget(m_details);
-    m_layout->addSpacing(16);
+    sections->addWidget(m_details);
+    sections->addSpacing(16);
 
     m_actionRow = new QWidget(this);
     auto *actions = new QHBoxLayout(m_actionRow);
@@ -346,7 +353,7 @@ void RemindersPanelView::build()
     connect(m_save, &QAbstractButton::clicked, this, &RemindersPanelView::save);
     actions->addWidget(m_save, 1);
     m_saveRing = new KeyFocusRing(*m_save, 12, *this);
-    m_layout->addWidget(m_actionRow);
+    sections->addWidget(m_actionRow);
     m_upcoming = new UpcomingRemindersSection(m_services, m_noteID, m_calendar, m_texts, this);
     connect(m_upcoming, &UpcomingRemindersSection::editRequested, this,
             &RemindersPanelView::beginEditing);
