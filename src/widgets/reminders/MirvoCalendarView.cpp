@@ -7,6 +7,7 @@
 #include "platform/desktop/fonts/Fonts.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/reminders/CalendarNavButton.h"
+#include "widgets/reminders/MirvoCalendarAccessible.h"
 #include "widgets/shapes/ContinuousRoundedRect.h"
 
 #include <QtGui/QMouseEvent>
@@ -64,6 +65,7 @@ MirvoCalendarView::MirvoCalendarView(std::function<Date()> read, std::function<v
       m_displayedMonth(MonthCalendarRules::startOfMonth(m_read(), calendar)),
       m_pageFade(ScheduledTween::redrawing(scheduler, *this, m_gridOpacity))
 {
+    MirvoCalendarAccessible::install();
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto *stack = new QVBoxLayout(this);
@@ -101,6 +103,16 @@ MirvoCalendarView::MirvoCalendarView(std::function<Date()> read, std::function<v
     showMonth(m_displayedMonth, false);
 }
 
+MonthCalendarRules::DayLook MirvoCalendarView::dayLook(Date day) const
+{
+    return MonthCalendarRules::look(day, m_displayedMonth, m_read(), m_now(), m_calendar);
+}
+
+QString MirvoCalendarView::spokenDay(Date day) const
+{
+    return m_texts.spokenDay(day);
+}
+
 QList<Date> MirvoCalendarView::gridDays() const
 {
     return MonthCalendarRules::gridDays(m_displayedMonth, m_calendar);
@@ -132,9 +144,7 @@ void MirvoCalendarView::shiftMonth(int months)
 
 void MirvoCalendarView::select(Date day)
 {
-    const MonthCalendarRules::DayLook look =
-        MonthCalendarRules::look(day, m_displayedMonth, m_read(), m_now(), m_calendar);
-    if (!look.choosable())
+    if (!dayLook(day).choosable())
         return;
     const std::optional<Date> chosen = MonthCalendarRules::selecting(day, m_read(), m_calendar);
     if (!chosen)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/reminders/MonthCalendarRules.h"
 #include "model/values/Date.h"
 
 #include <QtGui/QColor>
@@ -20,7 +21,7 @@ class Scheduler;
 // months muted. A click on a day that is not past moves the bound date to that day and keeps
 // its time of day; the page follows the bound date when it moves to another month, and paging
 // fades the grid in over 0.2 s (at once with Reduce Motion). Unless bare, the calendar sits on a
-// tinted rounded card of its own.
+// tinted rounded card of its own. Assistive tools find every day (MirvoCalendarAccessible).
 class MirvoCalendarView final : public QWidget
 {
     Q_OBJECT
@@ -53,6 +54,9 @@ public:
     QList<QString> weekdaySymbols() const;
     // Where a grid day is drawn, in this widget; empty when it is not shown.
     QRect dayRect(Date day) const;
+    // How a grid day reads now, and its full date as assistive tools speak it.
+    MonthCalendarRules::DayLook dayLook(Date day) const;
+    QString spokenDay(Date day) const;
     double gridOpacity() const { return m_gridOpacity; }
     QList<CalendarNavButton *> navButtons() const { return m_nav; }
 

@@ -5,6 +5,7 @@
 #include "widgets/reminders/CalendarNavButton.h"
 #include "widgets/reminders/MirvoCalendarView.h"
 
+#include <QtGui/QAccessible>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -112,4 +113,29 @@ TEST_F(MirvoCalendarViewTest, LeavingACellWhoseHoverMovedOnKeepsTheNeighbour)
     EXPECT_EQ(view.hoveredDate(), day(3, 12));
     view.updateHover(day(3, 12), false);
     EXPECT_FALSE(view.hoveredDate());
+}
+
+TEST_F(MirvoCalendarViewTest, AssistiveToolsHearEachDayAndPickOnlyThoseNotPast)
+{
+    QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(&view);
+    ASSERT_TRUE(grid);
+    // The four page buttons, then the 35 days of March 2027 from 28 February.
+    ASSERT_EQ(grid->childCount(), 4 + 35);
+    EXPECT_EQ(grid->child(0)->text(QAccessible::Name), u"Previous Year"_s);
+    const auto dayAt = [&](Date shown) {
+        return grid->child(4 + int(view.gridDays().indexOf(shown)));
+    };
+    QAccessibleInterface *february = dayAt(calendar.date(2027, 2, 28).value());
+    EXPECT_EQ(february->text(QAccessible::Value), u"Past"_s);
+    EXPECT_EQ(february->role(), QAccessible::StaticText);
+    QAccessibleInterface *today = dayAt(day(3, 10));
+    EXPECT_EQ(today->text(QAccessible::Value), u"Today"_s);
+    EXPECT_TRUE(today->state().selected);
+    EXPECT_EQ(today->text(QAccessible::Name), texts.spokenDay(day(3, 10)));
+    EXPECT_TRUE(today->text(QAccessible::Name).contains(u"March 10, 2027"_s));
+    QAccessibleInterface *later = dayAt(day(3, 20));
+    EXPECT_EQ(later->text(QAccessible::Value), QString());
+    EXPECT_EQ(grid->indexOfChild(later), 4 + int(view.gridDays().indexOf(day(3, 20))));
+    later->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(bound, day(3, 20, 8, 30, 15));
 }
