@@ -23,6 +23,7 @@
 #include "widgets/reminders/TimeStepperField.h"
 #include "windows/panels/ContextMenuPanel.h"
 
+#include <QtGui/QEnterEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
@@ -470,6 +471,13 @@ TEST_F(RemindersPanelTest, TheChevronClosesTheRowsBehindAFadeThatComesBack)
     ASSERT_TRUE(view());
     ASSERT_TRUE(view()->fineTuneChevron());
     EXPECT_EQ(view()->compactRepeatButton()->text(), u"Never"_s);
+    QWidget &hero = *view()->heroCard();
+    QEnterEvent entered(QPointF(5, 5), QPointF(5, 5), hero.mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(&hero, &entered);
+    EXPECT_TRUE(view()->isHeroHovered());
+    QEvent left(QEvent::Leave);
+    QApplication::sendEvent(&hero, &left);
+    EXPECT_FALSE(view()->isHeroHovered());
     view()->fineTuneChevron()->click();
     ASSERT_TRUE(view()->showsFineTune());
 

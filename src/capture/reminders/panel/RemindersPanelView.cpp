@@ -78,16 +78,16 @@ QFont panelFont(QFont font, double points, QFont::Weight weight)
     return font;
 }
 
-// The card showing when the reminder fires.
+// The card showing when the reminder fires; it strengthens at once under the pointer.
 class ReminderHeroCard final : public QWidget
 {
 public:
-    explicit ReminderHeroCard(QWidget *parent) : QWidget(parent)
+    ReminderHeroCard(const QColor &primary, QWidget *parent) : QWidget(parent), m_primary(primary)
     {
         setContentsMargins(16, 12, 16, 12);
+        setObjectName(QStringLiteral("reminder-panel-hero"));
     }
-    QColor fill;
-    QColor stroke;
+    bool isHovered() const { return m_hovered; }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -96,9 +96,28 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         const QPainterPath card =
             continuousRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12);
-        painter.fillPath(card, fill);
-        painter.strokePath(card, QPen(stroke, 1));
+        QColor ink = m_primary;
+        ink.setAlphaF(m_hovered ? 0.08f : 0.04f);
+        painter.fillPath(card, ink);
+        ink.setAlphaF(m_hovered ? 0.16f : 0.10f);
+        painter.strokePath(card, QPen(ink, 1));
     }
+    void enterEvent(QEnterEvent *event) override
+    {
+        m_hovered = true;
+        update();
+        QWidget::enterEvent(event);
+    }
+    void leaveEvent(QEvent *event) override
+    {
+        m_hovered = false;
+        update();
+        QWidget::leaveEvent(event);
+    }
+
+private:
+    QColor m_primary;
+    bool m_hovered = false;
 };
 
 // The hero's chevron: points down while the fine-tune rows are closed, up while they show.
@@ -219,9 +238,7 @@ void RemindersPanelView::build()
     sections->addLayout(header);
     sections->addSpacing(16);
 
-    auto *hero = new ReminderHeroCard(this);
-    hero->fill = panelPrimary(palette, 0.04);
-    hero->stroke = panelPrimary(palette, 0.10);
+    auto *hero = new ReminderHeroCard(panelPrimary(palette), this);
     m_hero = hero;
     auto *heroRow = new QHBoxLayout(hero);
     heroRow->setSpacing(12);
@@ -367,6 +384,11 @@ void RemindersPanelView::build()
             &RemindersPanelView::reportContentHeight);
     m_layout->addWidget(m_upcoming);
     m_layout->addStretch();
+}
+
+bool RemindersPanelView::isHeroHovered() const
+{
+    return static_cast<const ReminderHeroCard *>(m_hero)->isHovered();
 }
 
 bool RemindersPanelView::showsUpcomingSection() const

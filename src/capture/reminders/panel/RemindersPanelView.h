@@ -92,6 +92,8 @@ public:
     DragHandle *noteDragHandle() const { return m_dragHandle; }
     ReminderFineTuneSection *fineTuneSection() const { return m_fineTune; }
     QPushButton *heroDayButton() const { return m_dayWord; }
+    QWidget *heroCard() const { return m_hero; }
+    bool isHeroHovered() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
