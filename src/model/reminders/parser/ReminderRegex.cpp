@@ -12,13 +12,31 @@ namespace {
 
 constexpr qsizetype regexCacheLimit = 512;
 
-// Case-insensitive and case-sensitive compiles kept apart, keyed by the pattern text.
+// A pattern seen before under the same string data: the entry holds a reference to that data,
+// so while it is cached no other text can sit at its address.
+struct KnownPattern
+{
+    QString pattern;
+    QRegularExpression regex;
+};
+
+// Case-insensitive and case-sensitive compiles kept apart, keyed by the pattern text. Most
+// patterns are literals or memoised per language and come back with the same string data;
+// finding those by address spares hashing and comparing long pattern texts on every run.
 struct RegexCache
 {
     QMutex lock;
     QHash<QString, QRegularExpression> entries[2];
+    QHash<const QChar *, KnownPattern> byAddress[2];
 
     qsizetype size() const { return entries[0].size() + entries[1].size(); }
+    void clear()
+    {
+        for (int i = 0; i < 2; ++i) {
+            entries[i].clear();
+            byAddress[i].clear();
+        }
+    }
 };
 
 RegexCache &regexCache()
@@ -33,10 +51,19 @@ std::optional<QRegularExpression> cachedRegex(const QString &pattern, bool caseS
 {
     RegexCache &cache = regexCache();
     const QMutexLocker locker(&cache.lock);
+    QHash<const QChar *, KnownPattern> &known = cache.byAddress[caseSensitive ? 1 : 0];
+    if (const auto seen = known.constFind(pattern.constData());
+        seen != known.constEnd() && seen->pattern.size() == pattern.size())
+        return seen->regex;
     QHash<QString, QRegularExpression> &entries = cache.entries[caseSensitive ? 1 : 0];
     const auto found = entries.constFind(pattern);
-    if (found != entries.constEnd())
+    if (found != entries.constEnd()) {
+        // Patterns built afresh on each run would only churn the address table.
+        if (known.size() > regexCacheLimit)
+            known.clear();
+        known.insert(pattern.constData(), KnownPattern{pattern, *found});
         return *found;
+    }
     QRegularExpression::PatternOptions options = QRegularExpression::UseUnicodePropertiesOption;
     if (!caseSensitive)
         options |= QRegularExpression::CaseInsensitiveOption;
@@ -44,12 +71,16 @@ std::optional<QRegularExpression> cachedRegex(const QString &pattern, bool caseS
     if (!regex.isValid())
         return std::nullopt;
     regex.optimize();
-    if (cache.size() > regexCacheLimit) {
-        cache.entries[0].clear();
-        cache.entries[1].clear();
-    }
+    if (cache.size() > regexCacheLimit)
+        cache.clear();
     entries.insert(pattern, regex);
     return regex;
+}
+
+bool matches(const QString &pattern, const QString &text)
+{
+    const auto regex = cachedRegex(pattern);
+    return regex && regex->match(text).hasMatch();
 }
 
 std::optional<RegexMatch> firstMatch(const QString &pattern, const QString &text)

@@ -21,6 +21,8 @@ struct RegexMatch
 };
 
 std::optional<QRegularExpression> cachedRegex(const QString &pattern, bool caseSensitive = false);
+// Whether the pattern matches anywhere, without collecting the match.
+bool matches(const QString &pattern, const QString &text);
 std::optional<RegexMatch> firstMatch(const QString &pattern, const QString &text);
 // Every match replaced by `replacement` ("\\1" for group 1); the text unchanged for a pattern
 // that does not compile.

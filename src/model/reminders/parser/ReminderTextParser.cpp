@@ -98,7 +98,7 @@ std::optional<TimeSpec> detectTimeSpec(const QString &text, const QLocale &local
     const QString clean = normalizeDigits(text).normalized(QString::NormalizationForm_C).trimmed();
     if (clean.isEmpty())
         return std::nullopt;
-    const ReminderLexicon lexicon = ReminderLexicon::forLocale(locale);
+    const ReminderLexicon &lexicon = ReminderLexicon::forLocale(locale);
     return clockTimeOf(clean, screenedText(clean), locale, lexicon);
 }
 
@@ -126,7 +126,7 @@ std::optional<ParsedReminder> parse(const QString &text, Date reference,
     const QString clean = normalizeDigits(text).normalized(QString::NormalizationForm_C).trimmed();
     if (clean.isEmpty())
         return std::nullopt;
-    const ReminderLexicon lexicon = ReminderLexicon::forLocale(locale);
+    const ReminderLexicon &lexicon = ReminderLexicon::forLocale(locale);
     if (!recurrenceCountIsSupported(clean, lexicon) || mentionsThePast(clean.toLower(), lexicon))
         return std::nullopt;
     const QString screened = screenedText(clean);
@@ -162,7 +162,7 @@ bool recurrenceIsAcceptable(const QString &text, Date reference, const ReminderC
                             const QLocale &locale)
 {
     const QString clean = normalizeDigits(text).normalized(QString::NormalizationForm_C);
-    const ReminderLexicon lexicon = ReminderLexicon::forLocale(locale);
+    const ReminderLexicon &lexicon = ReminderLexicon::forLocale(locale);
     if (mentionsThePast(clean.toLower(), lexicon) || !recurrenceCountIsSupported(clean, lexicon))
         return false;
     return detectRecurrence(clean, std::nullopt, reference, calendar, lexicon).kind !=
