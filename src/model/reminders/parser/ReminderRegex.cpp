@@ -12,31 +12,13 @@ namespace {
 
 constexpr qsizetype regexCacheLimit = 512;
 
-// A pattern seen before under the same string data: the entry holds a reference to that data,
-// so while it is cached no other text can sit at its address.
-struct KnownPattern
-{
-    QString pattern;
-    QRegularExpression regex;
-};
-
-// Case-insensitive and case-sensitive compiles kept apart, keyed by the pattern text. Most
-// patterns are literals or memoised per language and come back with the same string data;
-// finding those by address spares hashing and comparing long pattern texts on every run.
+// Case-insensitive and case-sensitive compiles kept apart, keyed by the pattern text.
 struct RegexCache
 {
     QMutex lock;
     QHash<QString, QRegularExpression> entries[2];
-    QHash<const QChar *, KnownPattern> byAddress[2];
 
     qsizetype size() const { return entries[0].size() + entries[1].size(); }
-    void clear()
-    {
-        for (int i = 0; i < 2; ++i) {
-            entries[i].clear();
-            byAddress[i].clear();
-        }
-    }
 };
 
 RegexCache &regexCache()
@@ -51,19 +33,10 @@ std::optional<QRegularExpression> cachedRegex(const QString &pattern, bool caseS
 {
     RegexCache &cache = regexCache();
     const QMutexLocker locker(&cache.lock);
-    QHash<const QChar *, KnownPattern> &known = cache.byAddress[caseSensitive ? 1 : 0];
-    if (const auto seen = known.constFind(pattern.constData());
-        seen != known.constEnd() && seen->pattern.size() == pattern.size())
-        return seen->regex;
     QHash<QString, QRegularExpression> &entries = cache.entries[caseSensitive ? 1 : 0];
     const auto found = entries.constFind(pattern);
-    if (found != entries.constEnd()) {
-        // Patterns built afresh on each run would only churn the address table.
-        if (known.size() > regexCacheLimit)
-            known.clear();
-        known.insert(pattern.constData(), KnownPattern{pattern, *found});
+    if (found != entries.constEnd())
         return *found;
-    }
     QRegularExpression::PatternOptions options = QRegularExpression::UseUnicodePropertiesOption;
     if (!caseSensitive)
         options |= QRegularExpression::CaseInsensitiveOption;
@@ -71,21 +44,56 @@ std::optional<QRegularExpression> cachedRegex(const QString &pattern, bool caseS
     if (!regex.isValid())
         return std::nullopt;
     regex.optimize();
-    if (cache.size() > regexCacheLimit)
-        cache.clear();
+    if (cache.size() > regexCacheLimit) {
+        cache.entries[0].clear();
+        cache.entries[1].clear();
+    }
     entries.insert(pattern, regex);
     return regex;
 }
 
+namespace {
+
+// A pattern seen before under the same string data: the entry holds a reference to that data,
+// so while it is kept no other text can sit at its address.
+struct KnownPattern
+{
+    QString pattern;
+    QRegularExpression regex;
+};
+
+} // namespace
+
+const QRegularExpression *compiledRegex(const QString &pattern)
+{
+    thread_local QHash<const QChar *, KnownPattern> known;
+    if (const auto seen = known.constFind(pattern.constData());
+        seen != known.constEnd() && seen->pattern.size() == pattern.size())
+        return &seen->regex;
+    auto regex = cachedRegex(pattern);
+    if (!regex)
+        return nullptr;
+    // A pattern built afresh for one run is the only holder of its data and would churn the
+    // table; only shared data (a literal, a memoised pattern) comes back at the same address.
+    if (pattern.isDetached()) {
+        thread_local QRegularExpression lastBuilt;
+        lastBuilt = std::move(*regex);
+        return &lastBuilt;
+    }
+    if (known.size() > regexCacheLimit)
+        known.clear();
+    return &known.insert(pattern.constData(), KnownPattern{pattern, std::move(*regex)})->regex;
+}
+
 bool matches(const QString &pattern, const QString &text)
 {
-    const auto regex = cachedRegex(pattern);
+    const QRegularExpression *regex = compiledRegex(pattern);
     return regex && regex->match(text).hasMatch();
 }
 
 std::optional<RegexMatch> firstMatch(const QString &pattern, const QString &text)
 {
-    const auto regex = cachedRegex(pattern);
+    const QRegularExpression *regex = compiledRegex(pattern);
     if (!regex)
         return std::nullopt;
     const QRegularExpressionMatch match = regex->match(text);
@@ -103,7 +111,7 @@ std::optional<RegexMatch> firstMatch(const QString &pattern, const QString &text
 
 QString replacingMatches(const QString &pattern, const QString &text, const QString &replacement)
 {
-    const auto regex = cachedRegex(pattern);
+    const QRegularExpression *regex = compiledRegex(pattern);
     if (!regex)
         return text;
     return QString(text).replace(*regex, replacement);
@@ -158,7 +166,7 @@ struct PhrasePatterns
     QStringList each;
 };
 
-PhrasePatterns phrasePatternsOf(const QStringList &phrases)
+PhrasePatterns builtPhrasePatterns(const QStringList &phrases)
 {
     static QMutex lock;
     static QHash<QString, PhrasePatterns> cache;
@@ -189,12 +197,36 @@ PhrasePatterns phrasePatternsOf(const QStringList &phrases)
     return patterns;
 }
 
+struct KnownPhrases
+{
+    QStringList phrases;
+    PhrasePatterns patterns;
+};
+
+// The lexicon's own lists come back with the same data: found by address as patterns are.
+const PhrasePatterns &phrasePatternsOf(const QStringList &phrases)
+{
+    thread_local QHash<const QString *, KnownPhrases> known;
+    if (const auto seen = known.constFind(phrases.constData());
+        seen != known.constEnd() && seen->phrases.size() == phrases.size())
+        return seen->patterns;
+    if (phrases.isDetached()) {
+        thread_local PhrasePatterns lastBuilt;
+        lastBuilt = builtPhrasePatterns(phrases);
+        return lastBuilt;
+    }
+    if (known.size() > 512)
+        known.clear();
+    return known.insert(phrases.constData(), KnownPhrases{phrases, builtPhrasePatterns(phrases)})
+        ->patterns;
+}
+
 } // namespace
 
 std::optional<QString> firstPhraseMatch(const QStringList &phrases, const QString &text)
 {
-    const PhrasePatterns patterns = phrasePatternsOf(phrases);
-    if (patterns.each.isEmpty() || !firstMatch(patterns.any, text))
+    const PhrasePatterns &patterns = phrasePatternsOf(phrases);
+    if (patterns.each.isEmpty() || !matches(patterns.any, text))
         return std::nullopt;
     for (const QString &pattern : patterns.each) {
         if (const auto m = firstMatch(pattern, text))
@@ -205,8 +237,8 @@ std::optional<QString> firstPhraseMatch(const QStringList &phrases, const QStrin
 
 bool anyPhraseMatches(const QStringList &phrases, const QString &text)
 {
-    const PhrasePatterns patterns = phrasePatternsOf(phrases);
-    return !patterns.each.isEmpty() && firstMatch(patterns.any, text);
+    const PhrasePatterns &patterns = phrasePatternsOf(phrases);
+    return !patterns.each.isEmpty() && matches(patterns.any, text);
 }
 
 int regexCacheSize()

@@ -21,6 +21,11 @@ struct RegexMatch
 };
 
 std::optional<QRegularExpression> cachedRegex(const QString &pattern, bool caseSensitive = false);
+// The case-insensitive compile of the pattern, or null. Most patterns are literals or memoised
+// per language and come back with the same string data: each thread finds those by address,
+// without the lock or hashing and comparing long pattern texts on every run. The expression
+// stays valid until the thread's next lookup.
+const QRegularExpression *compiledRegex(const QString &pattern);
 // Whether the pattern matches anywhere, without collecting the match.
 bool matches(const QString &pattern, const QString &text);
 std::optional<RegexMatch> firstMatch(const QString &pattern, const QString &text);
