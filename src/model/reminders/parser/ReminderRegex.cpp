@@ -85,6 +85,13 @@ const QRegularExpression *compiledRegex(const QString &pattern)
     return &known.insert(pattern.constData(), KnownPattern{pattern, std::move(*regex)})->regex;
 }
 
+bool mayHoldDigit(const QString &text)
+{
+    // A surrogate may be half of a digit outside the BMP.
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.isDigit() || c.isSurrogate(); });
+}
+
 bool matches(const QString &pattern, const QString &text)
 {
     const QRegularExpression *regex = compiledRegex(pattern);
@@ -233,6 +240,12 @@ std::optional<QString> firstPhraseMatch(const QStringList &phrases, const QStrin
             return m->text;
     }
     return std::nullopt;
+}
+
+QString anyPhrasePattern(const QStringList &phrases)
+{
+    const PhrasePatterns &patterns = phrasePatternsOf(phrases);
+    return patterns.each.isEmpty() ? QString() : patterns.any;
 }
 
 bool anyPhraseMatches(const QStringList &phrases, const QString &text)

@@ -73,13 +73,6 @@ struct Screen
     QString needsOneOf; // empty: no character needed
 };
 
-// Conservative: a surrogate may be half of a digit outside the BMP.
-bool mayHoldDigit(const QString &text)
-{
-    return std::any_of(text.begin(), text.end(),
-                       [](QChar c) { return c.isDigit() || c.isSurrogate(); });
-}
-
 const QList<Screen> &screens()
 {
     static const QList<Screen> list{

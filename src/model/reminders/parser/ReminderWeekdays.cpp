@@ -54,6 +54,9 @@ struct WeekdayFormSet
     QString all;
     QString longs;
     QString shorts;
+    // Whole patterns, built with the set so that each run finds its compile by address.
+    QString mention; // any form, plural s allowed
+    QString each;    // every form found in a list
 };
 
 bool isLongForm(const WeekdayForm &form);
@@ -68,6 +71,8 @@ WeekdayFormSet builtWeekdayFormSet(const QByteArray &calendarLocale, const Remin
     set.all = escapedAlternation(set.forms);
     set.longs = escapedAlternation(set.longForms);
     set.shorts = escapedAlternation(shortForms);
+    set.mention = QStringLiteral("(?<![\\p{L}])(?:") + set.all + QStringLiteral(")s?(?![\\p{L}])");
+    set.each = QStringLiteral("(?<![\\p{L}])(?:") + set.all + QStringLiteral(")(?=s?(?![\\p{L}]))");
     return set;
 }
 
@@ -116,8 +121,7 @@ int weekdayOfForm(const QList<WeekdayForm> &forms, const QString &written)
 std::optional<WeekdayList> weekdaysIn(const QString &matched, const WeekdayFormSet &set)
 {
     const QList<WeekdayForm> &forms = set.forms;
-    const auto regex = cachedRegex(QStringLiteral("(?<![\\p{L}])(?:") + set.all +
-                                   QStringLiteral(")(?=s?(?![\\p{L}]))"));
+    const auto regex = cachedRegex(set.each);
     if (!regex)
         return std::nullopt;
     QSet<int> weekdays;
@@ -141,10 +145,7 @@ QList<WeekdayForm> weekdayForms(const ReminderCalendar &calendar, const Reminder
 bool mentionsWeekdayForm(const QString &text, const ReminderCalendar &calendar,
                          const ReminderLexicon &lexicon)
 {
-    return firstMatch(QStringLiteral("(?<![\\p{L}])(?:") + weekdayFormSet(calendar, lexicon).all +
-                          QStringLiteral(")s?(?![\\p{L}])"),
-                      text)
-        .has_value();
+    return matches(weekdayFormSet(calendar, lexicon).mention, text);
 }
 
 std::optional<WeekdayList> detectWeekdayList(const QString &text, const ReminderCalendar &calendar,
