@@ -102,7 +102,8 @@ std::optional<RecurrenceDetection> unsupported(const RecurrenceContext &c)
                                       }),
                 c.t))
         return RecurrenceDetection::invalid();
-    if (!mentionsWeekdayForm(c.t, c.calendar, c.lexicon))
+    if (!mentionsWeekdayForm(c.t, c.calendar, c.lexicon) ||
+        !mentionsEveryWeekday(EveryWeekday::everyOrdinal, c.t, c.calendar, e, c.lexicon))
         return std::nullopt;
     for (const auto &form : weekdayForms(c.calendar, c.lexicon)) {
         if (firstMatch(QStringLiteral("\\b(?:") + e +
@@ -166,7 +167,8 @@ std::optional<RecurrenceDetection> workingDaysOrWeekends(const RecurrenceContext
 
 std::optional<RecurrenceDetection> everyOtherWeekday(const RecurrenceContext &c)
 {
-    if (!c.mentionsEvery || !mentionsWeekdayForm(c.t, c.calendar, c.lexicon))
+    if (!c.mentionsEvery || !mentionsWeekdayForm(c.t, c.calendar, c.lexicon) ||
+        !mentionsEveryWeekday(EveryWeekday::everyOther, c.t, c.calendar, c.every, c.lexicon))
         return std::nullopt;
     for (const auto &form : weekdayForms(c.calendar, c.lexicon)) {
         const auto m =
