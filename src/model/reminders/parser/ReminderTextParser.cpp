@@ -55,16 +55,13 @@ detectedDateCandidate(const QString &screened, const std::optional<TimeSpec> &ti
                       const ReminderCalendar &calendar, const QLocale &locale,
                       const ReminderLexicon &lexicon)
 {
-    const QString months = monthCatalog(locale).alternation;
+    const QString anyMonth = monthCatalog(locale).anyMonth;
     for (const auto &found : ReminderDateDetector::matches(screened, reference, calendar, locale)) {
         const QString text = screened.mid(found.start, found.length);
         const QString lowered = text.toLower();
-        const bool datelike =
-            (!months.isEmpty() && firstMatch(QStringLiteral("(?<![\\p{L}])(?:") + months +
-                                                 QStringLiteral(")(?![\\p{L}])"),
-                                             lowered)) ||
-            firstMatch(QStringLiteral("\\b\\d{1,4}[./-]\\d{1,2}\\b"), lowered) ||
-            firstMatch(QStringLiteral("\\b\\d{4}\\b"), lowered);
+        const bool datelike = (!anyMonth.isEmpty() && matches(anyMonth, lowered)) ||
+                              matches(QStringLiteral("\\b\\d{1,4}[./-]\\d{1,2}\\b"), lowered) ||
+                              matches(QStringLiteral("\\b\\d{4}\\b"), lowered);
         if (!datelike)
             continue;
         if (!detectedDateIsConsistent(found.date, text, locale))
