@@ -98,6 +98,15 @@ std::optional<TimeSpec> colonTime(const QString &lower, const QString &original,
 
 std::optional<TimeSpec> spokenHalfTime(const QString &lower, const ReminderLexicon &lexicon)
 {
+    // One search for any of the forms before trying each in order.
+    const QString any = lexicon.sitePattern(QStringLiteral("spokenHalf.any"), [&]() -> QString {
+        QStringList patterns;
+        for (const auto &half : lexicon.spokenHalf)
+            patterns.append(QStringLiteral("(?:") + half.pattern + u')');
+        return patterns.join(u'|');
+    });
+    if (any.isEmpty() || !matches(any, lower))
+        return std::nullopt;
     for (const auto &half : lexicon.spokenHalf) {
         const auto m = firstMatch(half.pattern, lower);
         if (!m)
@@ -183,8 +192,10 @@ bool followsCapitalizedWord(const QString &timeText, const QString &originalText
 
 QString withoutPrepositionAm(const QString &loweredText, const ReminderLexicon &lexicon)
 {
+    // The pattern needs "am" and the clock's digits.
     if (!lexicon.weekdayCues.contains(QStringLiteral("am")) || lexicon.atCues.isEmpty() ||
-        lexicon.weekdayNames.isEmpty())
+        lexicon.weekdayNames.isEmpty() || !loweredText.contains(u"am", Qt::CaseInsensitive) ||
+        !mayHoldDigit(loweredText))
         return loweredText;
     return replacingMatches(lexicon.alternation(QStringLiteral("prepositionAmPattern")),
                             loweredText, QStringLiteral("\\1  "));

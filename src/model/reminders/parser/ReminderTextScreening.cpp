@@ -25,7 +25,8 @@ std::pair<char32_t, qsizetype> scalarAt(const QString &text, qsizetype i)
 QString withoutPrepositionAmBeforeMinutes(const QString &text, const ReminderLexicon &lexicon)
 {
     if (!lexicon.weekdayCues.contains(QStringLiteral("am")) || lexicon.atCues.isEmpty() ||
-        lexicon.weekdayNames.isEmpty())
+        lexicon.weekdayNames.isEmpty() || !text.contains(u"am", Qt::CaseInsensitive) ||
+        !mayHoldDigit(text))
         return text;
     return replacingMatches(lexicon.alternation(QStringLiteral("prepositionAmWithMinutesPattern")),
                             text, QStringLiteral("\\1  "));
@@ -81,7 +82,7 @@ const QList<Screen> &screens()
         {QStringLiteral("\\b[\\w./-]+\\.(?:pdf|txt|md|png|jpg|jpeg|gif|swift|json|csv|zip|app|doc|"
                         "docx|xls|xlsx|key|mov|mp4)\\b"),
          false, QStringLiteral(".")},
-        {QStringLiteral("\\b0x[0-9a-fA-F]+\\b"), true, {}},
+        {QStringLiteral("\\b0x[0-9a-fA-F]+\\b"), true, QStringLiteral("xX")},
         {QStringLiteral("[$£€¥]\\s?\\d[\\d,]*(?:\\.\\d+)?\\b"), true, QStringLiteral("$£€¥")},
         {QStringLiteral("\\b\\d[\\d,]*(?:\\.\\d+)?\\s?%"), true, QStringLiteral("%")},
         {QStringLiteral("#\\d+\\b"), true, QStringLiteral("#")},
@@ -92,7 +93,7 @@ const QList<Screen> &screens()
              "\\b(?:rated?|rating|scored?|gave\\s+it|give\\s+it)\\s+(?:it\\s+)?(?:an?\\s+)?"
              "\\d{1,2}/\\d{1,3}\\b"),
          true, QStringLiteral("/")},
-        {QStringLiteral("\\b\\d+\\s?[xX×]\\s?\\d+\\b"), true, {}},
+        {QStringLiteral("\\b\\d+\\s?[xX×]\\s?\\d+\\b"), true, QStringLiteral("xX×")},
         {QStringLiteral("\\b\\d{5,}\\b"), true, {}},
     };
     return list;
