@@ -5,6 +5,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QMutex>
 #include <QtCore/QMutexLocker>
+#include <algorithm>
 
 namespace ReminderTextParser {
 
