@@ -295,7 +295,7 @@ QString ReminderLexicon::sitePattern(const QString &key, const std::function<QSt
 
 QString ReminderLexicon::weekdayMorningAlternative(const QString &word) const
 {
-    return patterns->value(QStringLiteral("weekdayMorningAlternative"), [&]() -> QString {
+    return patterns->value(QStringLiteral("weekdayMorningAlternative:") + word, [&]() -> QString {
         return QStringLiteral("(?:") + phraseAlternation(weekdayWords()) + QStringLiteral(")\\s+") +
                escapedPattern(word);
     });
