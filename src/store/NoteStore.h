@@ -286,7 +286,8 @@ public:
     bool isCloudMetadataRetryArmed() const { return m_pendingCloudMetadataRetry.isPending(); }
 
     // Bookkeeping around a cloud push (NoteStore+CloudBookkeeping.cpp).
-    // Attachments still referenced are not deleted from the cloud.
+    // Attachments a note or a preference default still refers to are not deleted from the
+    // cloud.
     void cancelDeletionOfReferencedAttachments();
     // The saves and deletions the server confirmed, then the pending work is written.
     void acknowledgeCloudPush(const QSet<QUuid> &savedNoteIDs, const QSet<QUuid> &deletedNoteIDs,

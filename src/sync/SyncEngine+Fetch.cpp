@@ -178,8 +178,9 @@ void SyncEngine::finishSyncPass(quint64 generation, bool succeeded)
 {
     if (!isLive(generation))
         return;
+    // Attachments waiting for their retry are still to go.
     if (m_status.kind == SyncStatus::Kind::syncing)
-        setStatus(SyncStatus::idle());
+        setStatus(hasAttachmentAwaitingRetry() ? SyncStatus::error(notSyncedText()) : SyncStatus::idle());
     if (succeeded)
         recordSyncCompleted();
     m_isSyncing = false;

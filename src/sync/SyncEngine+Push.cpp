@@ -83,6 +83,15 @@ void SyncEngine::runPushPass(quint64 generation, std::function<void()> done)
         return done();
     }
     NoteStore &store = *m_services.store;
+    // Nothing goes out while the pending deletions are not safely on disk.
+    store.cancelDeletionOfReferencedAttachments();
+    if (store.cloudPendingDeletesNeedSave() || store.cloudPendingDeletesSaveFailed())
+        store.savePendingCloudDeletes();
+    if (store.cloudPendingDeletesNeedSave() || store.cloudPendingDeletesSaveFailed() ||
+        store.cloudPendingDeletesReadFailed()) {
+        setStatus(SyncStatus::error(notSyncedText()));
+        return done();
+    }
     const SyncBookkeeping &sync = store.syncBookkeeping();
     auto pass = std::make_shared<PushPass>();
     pass->generation = generation;
@@ -94,15 +103,40 @@ void SyncEngine::runPushPass(quint64 generation, std::function<void()> done)
     for (const QUuid &id : sync.dirtyFolderIDs)
         if (store.folderByID(id))
             pass->folderIDs.insert(id);
-    pass->deletedNoteIDs = sync.deletedNoteIDs;
+    m_attachmentRetryAfter.removeIf(
+        [&](const auto &retry) { return !sync.dirtyAttachmentIDs.contains(retry.key()); });
+    const Date now = m_services.scheduler->clock().now();
+    for (const QUuid &id : sync.dirtyAttachmentIDs)
+        if (isAttachmentDue(id, now))
+            pass->attachmentIDs.insert(id);
+    // Waiting for its retry: the pass cannot end as fully synced.
+    pass->notSynced = pass->attachmentIDs.size() != sync.dirtyAttachmentIDs.size();
+    pass->deletedNoteIDs = sync.deletedNoteIDs - sync.dirtyNoteIDs;
+    pass->deletedAttachmentIDs = sync.deletedAttachmentIDs - sync.dirtyAttachmentIDs;
     pass->deletedFolderIDs = sync.deletedFolderIDs;
-    if (pass->noteIDs.isEmpty() && pass->folderIDs.isEmpty() && pass->deletedNoteIDs.isEmpty() &&
+    qCInfo(lcSync).noquote()
+        << QStringLiteral("Sync push prepared notes=%1 attachments=%2 folders=%3 noteDeletes=%4 "
+                          "attachmentDeletes=%5 folderDeletes=%6")
+               .arg(pass->noteIDs.size())
+               .arg(pass->attachmentIDs.size())
+               .arg(pass->folderIDs.size())
+               .arg(pass->deletedNoteIDs.size())
+               .arg(pass->deletedAttachmentIDs.size())
+               .arg(pass->deletedFolderIDs.size());
+    if (pass->noteIDs.isEmpty() && pass->folderIDs.isEmpty() && pass->attachmentIDs.isEmpty() &&
+        pass->deletedNoteIDs.isEmpty() && pass->deletedAttachmentIDs.isEmpty() &&
         pass->deletedFolderIDs.isEmpty()) {
+        // Only attachments that wait for their retry: the timer brings them back.
+        if (pass->notSynced) {
+            scheduleAttachmentRetry();
+            setStatus(SyncStatus::error(notSyncedText()));
+        }
         // Dirty marks of notes gone meanwhile are settled by the deletion they went with.
         return pass->done();
     }
     if (!checkRoster(QStringLiteral("pre-push")))
         return pass->done();
+    pass->previousStatus = m_status;
     m_isSyncing = true;
     setStatus(SyncStatus::syncing());
 
@@ -111,7 +145,7 @@ void SyncEngine::runPushPass(quint64 generation, std::function<void()> done)
         names.append(Identifier::text(id));
     for (const QUuid &id : std::as_const(pass->folderIDs))
         names.append(Identifier::text(id));
-    pass->stagingFolder = makeStagingDirectory(QStringLiteral("push-"));
+    pass->stagingFolder = makePushStagingDirectory();
     const QPointer<SyncEngine> self(this);
     m_services.database->fetchRecords(
         names, true, pass->stagingFolder, [self, pass](const CloudResult<QHash<QString, CloudRecord>> &existing) {
@@ -230,13 +264,13 @@ void SyncEngine::resolvePrefetch(const std::shared_ptr<PushPass> &pass,
             schedulePush(m_lastLocalEditAt);
     }
     buildPushRecords(pass);
-    saveNextSlice(pass);
+    prepareAttachments(pass);
 }
 
 void SyncEngine::buildPushRecords(const std::shared_ptr<PushPass> &pass)
 {
     NoteStore &store = *m_services.store;
-    QList<CloudRecord> records;
+    QList<CloudRecord> &records = pass->records;
     auto rebase = [&](CloudRecord record) {
         // The fetched revision is what the server checks the save against.
         const auto found = pass->existing.constFind(record.recordName);
@@ -262,5 +296,4 @@ void SyncEngine::buildPushRecords(const std::shared_ptr<PushPass> &pass)
     for (const QUuid &id : std::as_const(pass->folderIDs))
         if (const std::optional<NoteFolder> folder = store.folderByID(id))
             rebase(NoteCloudCodec::encodeFolder(*folder));
-    pass->slices = RecordSaveBatches::recordSaveBatches(records);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sync/AttachmentUploads.h"
 #include "sync/CloudError.h"
 #include "sync/CloudRecord.h"
 #include "sync/RecordSaveBatches.h"
@@ -20,11 +21,18 @@ struct SyncEngine::PushPass
     QSet<QUuid> folderIDs;
     QSet<QUuid> deletedNoteIDs;
     QSet<QUuid> deletedFolderIDs;
+    // The dirty attachments due now, and the deletions of attachments no longer dirty.
+    QSet<QUuid> attachmentIDs;
+    QSet<QUuid> deletedAttachmentIDs;
+    SyncStatus previousStatus;
 
     QHash<QString, CloudRecord> existing;
     QString stagingFolder;
     // Each note's modification time as it went out: its baseline once the server confirms.
     QHash<QUuid, Date> pushedModifiedAt;
+    QList<CloudRecord> records;
+    AttachmentUploads::AttachmentReferenceMap attachmentReferences;
+    QHash<QUuid, AttachmentUploads::AttachmentUploadSnapshot> uploadSnapshots;
     QList<QList<CloudRecord>> slices;
     QList<QHash<QString, QString>> deleteChunks;
 

@@ -9,15 +9,6 @@
 
 #include <QtCore/QPointer>
 
-namespace {
-
-bool isRecordType(const CloudRecord &record, const char *type)
-{
-    return record.recordType == QLatin1StringView(type);
-}
-
-} // namespace
-
 void SyncEngine::saveNextSlice(const std::shared_ptr<PushPass> &pass)
 {
     if (!isLive(pass->generation))
@@ -26,6 +17,8 @@ void SyncEngine::saveNextSlice(const std::shared_ptr<PushPass> &pass)
         QHash<QString, QString> types;
         for (const QUuid &id : std::as_const(pass->deletedNoteIDs))
             types.insert(Identifier::text(id), QString::fromLatin1(SyncRecordTypes::note));
+        for (const QUuid &id : std::as_const(pass->deletedAttachmentIDs))
+            types.insert(Identifier::text(id), QString::fromLatin1(SyncRecordTypes::fileAttachment));
         for (const QUuid &id : std::as_const(pass->deletedFolderIDs))
             types.insert(Identifier::text(id), QString::fromLatin1(SyncRecordTypes::folder));
         QHash<QString, QString> chunk;
@@ -139,6 +132,16 @@ void SyncEngine::applyPushResults(const std::shared_ptr<PushPass> &pass)
         savedFolders.insert(id);
         m_knownCloudFolderIDs.insert(id);
     }
+    const QSet<QUuid> savedAttachments = confirmedAttachmentUploads(*pass);
+    // Replaced or moved while it was on its way: it goes out again.
+    bool attachmentChangedInFlight = false;
+    for (const QUuid &id : std::as_const(pass->attachmentIDs))
+        if (pass->savedNames.contains(Identifier::text(id)) && !savedAttachments.contains(id))
+            attachmentChangedInFlight = true;
+    QSet<QUuid> deletedAttachments;
+    for (const QUuid &id : std::as_const(pass->deletedAttachmentIDs))
+        if (pass->deletedNames.contains(Identifier::text(id)))
+            deletedAttachments.insert(id);
     for (const QUuid &id : std::as_const(pass->deletedNoteIDs))
         if (pass->deletedNames.contains(Identifier::text(id)))
             deletedNotes.insert(id);
@@ -147,7 +150,8 @@ void SyncEngine::applyPushResults(const std::shared_ptr<PushPass> &pass)
             deletedFolders.insert(id);
             m_knownCloudFolderIDs.remove(id);
         }
-    store.acknowledgeCloudPush(savedNotes, deletedNotes, {}, {}, savedFolders, deletedFolders);
+    store.acknowledgeCloudPush(savedNotes, deletedNotes, savedAttachments, deletedAttachments,
+                               savedFolders, deletedFolders);
     persistNoteBaselines();
     // A record refused as changed meanwhile gets one more pass to fetch and resolve it; refused
     // again, it waits for the next change or start rather than looping.
@@ -157,7 +161,7 @@ void SyncEngine::applyPushResults(const std::shared_ptr<PushPass> &pass)
         pass->retryError = CloudError{CloudError::Code::serverRecordChanged,
                                       tr("A note changed on the sync server while it was being saved."),
                                       {}, {}};
-    if (editedInFlight || retriesServerChange)
+    if (editedInFlight || attachmentChangedInFlight || retriesServerChange)
         schedulePush(m_lastLocalEditAt);
 }
 
@@ -168,15 +172,24 @@ void SyncEngine::finishPushPass(const std::shared_ptr<PushPass> &pass)
     if (isLive(pass->generation) && !checkRoster(QStringLiteral("post-push")))
         return pass->done();
     if (isLive(pass->generation)) {
-        m_isSyncing = false;
-        if (pass->retryError) {
-            setStatus(SyncStatus::error(pass->retryError->message));
-            scheduleTransientRetry(*pass->retryError);
-        } else if (m_status.kind == SyncStatus::Kind::syncing) {
-            setStatus(SyncStatus::idle());
+        // A status a step of the pass set (the conflict pause) stays.
+        if (m_status.kind == SyncStatus::Kind::syncing) {
+            if (pass->notSynced) {
+                setStatus(SyncStatus::error(notSyncedText()));
+            } else if (pass->previousStatus.kind == SyncStatus::Kind::noAccount ||
+                       (pass->previousStatus.kind == SyncStatus::Kind::error &&
+                        pass->previousStatus.message != notSyncedText())) {
+                // What an earlier check reported still holds; "not synced yet" no longer does.
+                setStatus(pass->previousStatus);
+            } else {
+                setStatus(SyncStatus::idle());
+                recordSyncCompleted();
+            }
         }
-        if (!pass->notSynced)
-            recordSyncCompleted();
+        m_isSyncing = false;
+        scheduleAttachmentRetry();
+        if (pass->retryError)
+            scheduleTransientRetry(*pass->retryError);
     }
     pass->done();
 }

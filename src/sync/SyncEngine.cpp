@@ -15,6 +15,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QLibraryInfo>
 #include <QtCore/QPointer>
+#include <algorithm>
 
 SyncEngine::SyncEngine(Services services, QObject *parent)
     : QObject(parent), m_services(std::move(services))
@@ -50,16 +51,23 @@ QString SyncEngine::stagingRootPath()
     return QDir(PrivateTemporaryRoot::forLargeFiles().path()).filePath(QStringLiteral("mirvo-sync-staging"));
 }
 
+QString SyncEngine::notSyncedText()
+{
+    return tr("Some changes didn't sync yet. Mirvo will retry.");
+}
+
 bool SyncEngine::isAvailable() const
 {
     return m_services.availability ? m_services.availability() : standardAvailability();
 }
 
-bool SyncEngine::hasPendingLocalChanges(Date) const
+bool SyncEngine::hasPendingLocalChanges(Date now) const
 {
     const SyncBookkeeping &sync = m_services.store->syncBookkeeping();
-    return !sync.dirtyNoteIDs.isEmpty() || !sync.deletedNoteIDs.isEmpty() ||
-           !sync.dirtyAttachmentIDs.isEmpty() || !sync.deletedAttachmentIDs.isEmpty() ||
+    const bool attachmentDue = std::any_of(sync.dirtyAttachmentIDs.cbegin(), sync.dirtyAttachmentIDs.cend(),
+                                           [&](const QUuid &id) { return isAttachmentDue(id, now); });
+    return !sync.dirtyNoteIDs.isEmpty() || !sync.deletedNoteIDs.isEmpty() || attachmentDue ||
+           !sync.deletedAttachmentIDs.isEmpty() ||
            !sync.dirtyFolderIDs.isEmpty() || !sync.deletedFolderIDs.isEmpty() ||
            sync.dirtyPreferences;
 }

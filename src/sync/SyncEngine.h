@@ -145,6 +145,9 @@ public:
     static constexpr double userBoundaryMinimumDelaySeconds = 0.35;
     static constexpr double userBoundaryRecentSyncSeconds = 3;
 
+    // The status of a pass that left work for later.
+    static QString notSyncedText();
+
     bool isSyncing() const { return m_isSyncing; }
     quint64 lifecycleGeneration() const { return m_lifecycleGeneration; }
     int cloudRetryAttempt() const { return m_cloudRetryAttempt; }
@@ -236,7 +239,21 @@ public:
     bool resetAccountSpecificSyncState();
     // A new folder for one transfer, registered as in use until released.
     QString makeStagingDirectory(const QString &prefix);
+    // A push stages beside the attachments (the data folder's hidden ".sync-staging") so its
+    // files are hard links, not copies; see AttachmentUploads.
+    QString makePushStagingDirectory();
     void removeStagingDirectory(const QString &path);
+
+    // The attachment retry (SyncEngine+AttachmentRetry.cpp): an attachment that could not be
+    // staged waits a minute; one timer runs a push at the earliest of those times. A time
+    // more than a minute ahead (the clock was set back) counts as due.
+    static constexpr double attachmentRetrySeconds = 60;
+    bool isAttachmentDue(const QUuid &id, Date now) const;
+    const QHash<QUuid, Date> &attachmentRetryAfter() const { return m_attachmentRetryAfter; }
+    void scheduleAttachmentRetry();
+    bool isAttachmentRetryPending() const { return m_pendingAttachmentRetry.isPending(); }
+    // Whether some attachment that waits for its retry is still to be sent.
+    bool hasAttachmentAwaitingRetry() const;
 
 Q_SIGNALS:
     // The status, the last sync, the pending first sync or an enable in preparation changed.
@@ -295,7 +312,8 @@ private:
     void setStoreBaselineSaveFailed(bool failed);
 
     // Staging (SyncEngine+Staging.cpp).
-    void sweepStagingRoot();
+    void sweepStagingRoot(const QString &root);
+    QString pushStagingRoot() const;
 
     // Pulling (SyncEngine+Fetch.cpp, +Merge.cpp, +FollowUp.cpp).
     struct Pull;
@@ -342,6 +360,17 @@ private:
     void deleteNextChunk(const std::shared_ptr<PushPass> &pass);
     void applyPushResults(const std::shared_ptr<PushPass> &pass);
     void finishPushPass(const std::shared_ptr<PushPass> &pass);
+    // Attachments of a push (SyncEngine+PushAttachments.cpp): missing files restored from the
+    // server, the rest staged, the existing documents' revisions fetched, then the slices.
+    void prepareAttachments(const std::shared_ptr<PushPass> &pass);
+    void restoreMissingAttachments(const std::shared_ptr<PushPass> &pass,
+                                   const QHash<QString, CloudRecord> &fetched);
+    void stageAttachments(const std::shared_ptr<PushPass> &pass);
+    void sendPushRecords(const std::shared_ptr<PushPass> &pass);
+    // Puts back the missing file of an attachment waiting for upload from its server record.
+    bool restoreMissingLocalAttachment(const CloudRecord &record, const QUuid &id,
+                                       const QString &fileExtension, const QString &stagingFolder);
+    QSet<QUuid> confirmedAttachmentUploads(const PushPass &pass) const;
 
     Services m_services;
 
@@ -387,4 +416,6 @@ private:
     bool m_noteBaselinePersistenceFailed = false;
 
     QSet<QString> m_activeStagingDirs;
+    QHash<QUuid, Date> m_attachmentRetryAfter;
+    ScheduledWork m_pendingAttachmentRetry;
 };
