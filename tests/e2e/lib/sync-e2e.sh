@@ -75,3 +75,32 @@ offer_sync()
     e2e_press Return # "Enable Sync"
 }
 
+
+# stored_note ID: the note of that identifier in the notes file, or nothing.
+stored_note() { jq -c --arg id "$1" '.notes[] | select((.id | ascii_upcase) == $id)' "$(e2e_notes_file)" 2>/dev/null; }
+
+# delete_in_library LIBRARY ID: deletes the note from its card's menu in the library window,
+# answering the question when one comes, and waits until the notes file no longer holds it.
+delete_in_library()
+{
+    local card_x card_y before question=""
+    read -r card_x card_y _ <<<"$(e2e_library_place_middle "$1" "card $2")"
+    e2e_give_keyboard "$1"
+    e2e_open_popup xdotool mousemove --window "$1" "$card_x" "$card_y" click 3
+    before=$(e2e_visible_windows)
+    e2e_click_menu_row "$E2E_POPUP" "Delete Note…"
+    e2e_wait_for "[ -z \"\$(stored_note $2)\" ] || { question=\$(e2e_new_question_window \"\$before\"); [ -n \"\$question\" ]; }" ||
+        e2e_fail "deleting neither asked nor deleted"
+    if [ -n "$question" ]; then
+        e2e_give_keyboard "$question"
+        e2e_press Return
+    fi
+    e2e_wait_for "[ -z \"\$(stored_note $2)\" ]" || e2e_fail "the note $2 is still stored"
+}
+
+# red_png FILE: a 400 × 200 red picture, easy to find on the screen.
+red_png()
+{
+    command -v ffmpeg >/dev/null || e2e_fail "ffmpeg is not installed (scripts/install-deps.sh)"
+    ffmpeg -loglevel error -f lavfi -i color=red:s=400x200 -frames:v 1 "$1" || e2e_fail "could not draw $1"
+}
