@@ -5,6 +5,7 @@
 #include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "store/cloud/FetchedNoteRules.h"
 #include "sync/CloudDatabase.h"
 #include "sync/NoteCloudCodec.h"
 #include "sync/SyncRecordTypes.h"
@@ -181,8 +182,6 @@ void SyncEngine::resolvePrefetch(const std::shared_ptr<PushPass> &pass,
     {
         QUuid id;
         std::optional<NoteRecord> cloud; // nothing: unreadable or not a note
-        NoteRecord local;
-        FetchedNoteVerdict verdict = FetchedNoteVerdict::pushLocal;
     };
     QList<Overlap> overlaps;
     int conflicts = 0;
@@ -193,14 +192,12 @@ void SyncEngine::resolvePrefetch(const std::shared_ptr<PushPass> &pass,
         const std::optional<NoteRecord> local = store.noteByID(id);
         if (!local)
             continue;
-        Overlap overlap{id, std::nullopt, store.materializedRecord(*local), {}};
+        Overlap overlap{id, std::nullopt};
         if (found->recordType == QLatin1StringView(SyncRecordTypes::note))
             overlap.cloud = NoteCloudCodec::decodeNote(*found);
-        if (overlap.cloud) {
-            overlap.verdict = store.classifyFetchedNote(overlap.local, *overlap.cloud, noteBaseline(id));
-            if (overlap.verdict == FetchedNoteVerdict::conflict)
-                ++conflicts;
-        }
+        if (overlap.cloud && store.classifyFetchedNote(store.materializedRecord(*local), *overlap.cloud,
+                                                       noteBaseline(id)) == FetchedNoteVerdict::conflict)
+            ++conflicts;
         overlaps.append(std::move(overlap));
     }
     const int overlapping = int(std::count_if(overlaps.cbegin(), overlaps.cend(),
@@ -225,6 +222,12 @@ void SyncEngine::resolvePrefetch(const std::shared_ptr<PushPass> &pass,
 
     bool baselinesChanged = false;
     for (const Overlap &overlap : std::as_const(overlaps)) {
+        // An open editor writes what the user typed first; one that cannot holds the note back.
+        if (m_services.commitPendingEdits && !m_services.commitPendingEdits(overlap.id)) {
+            pass->noteIDs.remove(overlap.id);
+            pass->notSynced = true;
+            continue;
+        }
         if (!overlap.cloud) {
             // Never overwrite what this version cannot read: the note stays dirty.
             qCWarning(lcSync).noquote()
@@ -234,10 +237,20 @@ void SyncEngine::resolvePrefetch(const std::shared_ptr<PushPass> &pass,
             pass->notSynced = true;
             continue;
         }
-        const bool sameContent =
-            FetchedNoteRules::hasSameSyncedContent(overlap.local, *overlap.cloud, crypto);
-        const bool adopt = overlap.verdict == FetchedNoteVerdict::conflict ||
-                           overlap.verdict == FetchedNoteVerdict::takeRemote || sameContent;
+        const std::optional<NoteRecord> stored = store.noteByID(overlap.id);
+        if (!stored) {
+            pass->noteIDs.remove(overlap.id);
+            pass->notSynced = true;
+            continue;
+        }
+        const NoteRecord local = store.materializedRecord(*stored);
+        const FetchedNoteVerdict verdict =
+            store.classifyFetchedNote(local, *overlap.cloud, noteBaseline(overlap.id));
+        // The locked-note rules and an emptied body keep the local version: it goes out.
+        const bool adopt = verdict == FetchedNoteVerdict::conflict ||
+                           verdict == FetchedNoteVerdict::takeRemote ||
+                           (verdict == FetchedNoteVerdict::keepLocal &&
+                            FetchedNoteRules::hasSameSyncedContent(local, *overlap.cloud, crypto));
         if (!adopt)
             continue;
         pass->noteIDs.remove(overlap.id);
@@ -282,18 +295,21 @@ void SyncEngine::buildPushRecords(const std::shared_ptr<PushPass> &pass)
         const std::optional<NoteRecord> note = store.noteByID(id);
         if (!note)
             continue;
-        auto record = NoteCloudCodec::encodeNote(store.materializedRecord(*note), *store.crypto(),
-                                                 pass->stagingFolder);
+        NoteRecord materialized = store.materializedRecord(*note);
+        auto record = NoteCloudCodec::encodeNote(materialized, *store.crypto(), pass->stagingFolder);
         if (!record) {
             qCWarning(lcSync).noquote() << QStringLiteral("Could not build the record of note %1: %2")
                                                .arg(Identifier::text(id), record.error().message);
             pass->notSynced = true;
             continue;
         }
-        pass->pushedModifiedAt.insert(id, note->modifiedAt);
+        pass->pushedNotes.insert(id, std::move(materialized));
         rebase(std::move(*record));
     }
-    for (const QUuid &id : std::as_const(pass->folderIDs))
-        if (const std::optional<NoteFolder> folder = store.folderByID(id))
+    for (const QUuid &id : std::as_const(pass->folderIDs)) {
+        if (const std::optional<NoteFolder> folder = store.folderByID(id)) {
+            pass->pushedFolders.insert(id, *folder);
             rebase(NoteCloudCodec::encodeFolder(*folder));
+        }
+    }
 }

@@ -6,6 +6,9 @@
 #include "sync/RecordSaveBatches.h"
 #include "sync/SyncEngine.h"
 
+#include "model/note/NoteFolder.h"
+#include "model/note/record/NoteRecord.h"
+
 #include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QSet>
@@ -28,8 +31,10 @@ struct SyncEngine::PushPass
 
     QHash<QString, CloudRecord> existing;
     QString stagingFolder;
-    // Each note's modification time as it went out: its baseline once the server confirms.
-    QHash<QUuid, Date> pushedModifiedAt;
+    // Each note and folder as it went out: a confirmed note's modification time becomes its
+    // baseline, and only what still equals its pushed version is clean.
+    QHash<QUuid, NoteRecord> pushedNotes;
+    QHash<QUuid, NoteFolder> pushedFolders;
     QList<CloudRecord> records;
     AttachmentUploads::AttachmentReferenceMap attachmentReferences;
     QHash<QUuid, AttachmentUploads::AttachmentUploadSnapshot> uploadSnapshots;

@@ -4,6 +4,7 @@
 #include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "store/cloud/FetchedNoteRules.h"
 #include "sync/CloudDatabase.h"
 #include "sync/SyncRecordTypes.h"
 
@@ -114,23 +115,29 @@ void SyncEngine::applyPushResults(const std::shared_ptr<PushPass> &pass)
     NoteStore &store = *m_services.store;
     QSet<QUuid> savedNotes, savedFolders, deletedNotes, deletedFolders;
     bool editedInFlight = false;
-    for (const QUuid &id : std::as_const(pass->noteIDs)) {
+    for (auto pushed = pass->pushedNotes.cbegin(); pushed != pass->pushedNotes.cend(); ++pushed) {
+        const QUuid &id = pushed.key();
         if (!pass->savedNames.contains(Identifier::text(id)))
             continue;
-        const Date pushed = pass->pushedModifiedAt.value(id);
-        setNoteBaseline(id, pushed);
+        setNoteBaseline(id, pushed->modifiedAt);
         // Edited while the save was in flight: it stays dirty and goes out again.
         const std::optional<NoteRecord> current = store.noteByID(id);
-        if (current && FetchedNoteRules::datesDiffer(current->modifiedAt, pushed))
-            editedInFlight = true;
-        else
+        if (FetchedNoteRules::isUnchangedSincePush(
+                *pushed, current ? std::optional(store.materializedRecord(*current)) : std::nullopt,
+                *store.crypto()))
             savedNotes.insert(id);
+        else
+            editedInFlight = true;
     }
-    for (const QUuid &id : std::as_const(pass->folderIDs)) {
+    for (auto pushed = pass->pushedFolders.cbegin(); pushed != pass->pushedFolders.cend(); ++pushed) {
+        const QUuid &id = pushed.key();
         if (!pass->savedNames.contains(Identifier::text(id)))
             continue;
-        savedFolders.insert(id);
         m_knownCloudFolderIDs.insert(id);
+        if (FetchedNoteRules::isUnchangedSincePush(*pushed, store.folderByID(id)))
+            savedFolders.insert(id);
+        else
+            editedInFlight = true;
     }
     const QSet<QUuid> savedAttachments = confirmedAttachmentUploads(*pass);
     // Replaced or moved while it was on its way: it goes out again.

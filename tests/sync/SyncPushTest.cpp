@@ -106,6 +106,25 @@ TEST_F(SyncPushTest, APassingSaveFailureKeepsTheNoteDirtyAndRetries)
     EXPECT_EQ(scripted.calls.size(), 2);
 }
 
+TEST_F(SyncPushTest, ANoteWhoseEditorCannotWriteItIsHeldBackAndSyncSaysSo)
+{
+    const QUuid id = typeNote(u"mine"_qs);
+    QStringList committed;
+    engineServicesCommit = [&](const QUuid &note) { committed.append(Identifier::text(note)); };
+    editsUncommittable = true;
+    waitOutEditing();
+    EXPECT_EQ(committed, QStringList{Identifier::text(id)});
+    EXPECT_TRUE(scripted.calls.isEmpty());
+    EXPECT_TRUE(isDirty(id));
+    EXPECT_EQ(engine->status(), SyncStatus::error(SyncEngine::notSyncedText()));
+
+    editsUncommittable = false;
+    engine->schedulePushIfPending();
+    waitOutEditing();
+    EXPECT_EQ(scripted.calls, QStringList{u"save:1"_qs});
+    EXPECT_FALSE(isDirty(id));
+}
+
 TEST_F(SyncPushTest, ATooLargeSliceIsHalvedAndALoneRecordFailsAlone)
 {
     const auto tooLarge = ScriptedCloudDatabase::failure(CloudError::Code::limitExceeded);
