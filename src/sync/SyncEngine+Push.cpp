@@ -283,14 +283,6 @@ void SyncEngine::resolvePrefetch(const std::shared_ptr<PushPass> &pass,
 void SyncEngine::buildPushRecords(const std::shared_ptr<PushPass> &pass)
 {
     NoteStore &store = *m_services.store;
-    QList<CloudRecord> &records = pass->records;
-    auto rebase = [&](CloudRecord record) {
-        // The fetched revision is what the server checks the save against.
-        const auto found = pass->existing.constFind(record.recordName);
-        if (found != pass->existing.cend())
-            record.changeTag = found->changeTag;
-        records.append(std::move(record));
-    };
     for (const QUuid &id : std::as_const(pass->noteIDs)) {
         const std::optional<NoteRecord> note = store.noteByID(id);
         if (!note)
@@ -304,12 +296,12 @@ void SyncEngine::buildPushRecords(const std::shared_ptr<PushPass> &pass)
             continue;
         }
         pass->pushedNotes.insert(id, std::move(materialized));
-        rebase(std::move(*record));
+        pass->records.append(std::move(*record));
     }
     for (const QUuid &id : std::as_const(pass->folderIDs)) {
         if (const std::optional<NoteFolder> folder = store.folderByID(id)) {
             pass->pushedFolders.insert(id, *folder);
-            rebase(NoteCloudCodec::encodeFolder(*folder));
+            pass->records.append(NoteCloudCodec::encodeFolder(*folder));
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "sync/SyncEngine+PushPass.h"
 
+#include "model/note/NoteFolder.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/values/Identifier.h"
 #include "model/values/Logging.h"
@@ -7,6 +8,7 @@
 #include "store/NoteStore.h"
 #include "sync/CloudDatabase.h"
 #include "sync/NoteCloudCodec.h"
+#include "sync/RecordRebase.h"
 #include "sync/SyncRecordTypes.h"
 
 #include <QtCore/QFileInfo>
@@ -114,10 +116,10 @@ void SyncEngine::stageAttachments(const std::shared_ptr<PushPass> &pass)
     }
     if (names.isEmpty())
         return sendPushRecords(pass);
-    // A file sent again replaces the server's document: its revision is needed for that.
+    // A file sent again is laid over the server's document (its bytes are not fetched).
     const QPointer<SyncEngine> self(this);
     m_services.database->fetchRecords(
-        names, false, QString(), [self, pass](const CloudResult<QHash<QString, CloudRecord>> &existing) {
+        names, true, QString(), [self, pass](const CloudResult<QHash<QString, CloudRecord>> &existing) {
             if (!self)
                 return pass->done();
             if (!self->isLive(pass->generation))
@@ -130,18 +132,51 @@ void SyncEngine::stageAttachments(const std::shared_ptr<PushPass> &pass)
                 pass->retryError = existing.error();
                 return self->finishPushPass(pass);
             }
-            for (CloudRecord &record : pass->records)
-                if (record.recordType == QLatin1StringView(SyncRecordTypes::fileAttachment))
-                    if (const auto found = existing->constFind(record.recordName); found != existing->cend())
-                        record.changeTag = found->changeTag;
+            pass->existing.insert(*existing);
             self->sendPushRecords(pass);
         });
 }
 
 void SyncEngine::sendPushRecords(const std::shared_ptr<PushPass> &pass)
 {
-    pass->slices = RecordSaveBatches::recordSaveBatches(pass->records);
+    pass->slices = RecordSaveBatches::recordSaveBatches(rebaseRecordsOntoExisting(*pass));
     saveNextSlice(pass);
+}
+
+QList<CloudRecord> SyncEngine::rebaseRecordsOntoExisting(PushPass &pass)
+{
+    NoteStore &store = *m_services.store;
+    QList<CloudRecord> records;
+    for (const CloudRecord &record : std::as_const(pass.records)) {
+        const auto existing = pass.existing.constFind(record.recordName);
+        if (existing == pass.existing.cend()) {
+            records.append(record);
+            continue;
+        }
+        if (record.recordType == QLatin1StringView(SyncRecordTypes::folder)) {
+            const std::optional<NoteFolder> cloud = NoteCloudCodec::decodeFolder(*existing);
+            const auto pushed = cloud ? pass.pushedFolders.constFind(cloud->id) : pass.pushedFolders.cend();
+            if (pushed == pass.pushedFolders.cend()) {
+                pass.notSynced = true;
+                continue;
+            }
+            loadNoteBaselines();
+            m_knownCloudFolderIDs.insert(cloud->id);
+            // Newer wins; the server's folder, taken over here, stays where it is.
+            if (!store.resolveFolderConflict(*pushed, *cloud))
+                continue;
+        }
+        std::optional<CloudRecord> rebased = RecordRebase::rebasedRecord(*existing, record);
+        if (!rebased) {
+            qCCritical(lcSync).noquote()
+                << QStringLiteral("Refusing to replace cloud record %1 because its identity or type is unexpected")
+                       .arg(record.recordName);
+            pass.notSynced = true;
+            continue;
+        }
+        records.append(std::move(*rebased));
+    }
+    return records;
 }
 
 QSet<QUuid> SyncEngine::confirmedAttachmentUploads(const PushPass &pass) const

@@ -367,6 +367,9 @@ private:
                                    const QHash<QString, CloudRecord> &fetched);
     void stageAttachments(const std::shared_ptr<PushPass> &pass);
     void sendPushRecords(const std::shared_ptr<PushPass> &pass);
+    // Each record laid over the server's copy; refused where that copy is of another kind, left
+    // home where the server's folder is newer.
+    QList<CloudRecord> rebaseRecordsOntoExisting(PushPass &pass);
     // Puts back the missing file of an attachment waiting for upload from its server record.
     bool restoreMissingLocalAttachment(const CloudRecord &record, const QUuid &id,
                                        const QString &fileExtension, const QString &stagingFolder);

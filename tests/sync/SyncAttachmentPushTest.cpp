@@ -72,6 +72,23 @@ TEST_F(SyncAttachmentPushTest, AFileGoesOutAsARecordOfItsOwnAndItsRemovalDeletes
     EXPECT_TRUE(store->syncBookkeeping().deletedAttachmentIDs.isEmpty());
 }
 
+TEST_F(SyncAttachmentPushTest, ARecordOfAnotherKindUnderTheFilesNameIsNeverReplaced)
+{
+    CloudRecord note;
+    note.recordType = u"NoteRecord"_qs;
+    note.recordName = Identifier::text(fileID);
+    note.changeTag = u"1"_qs;
+    note.set(u"text"_qs, u"not a file"_qs);
+    scripted.records.insert(note.recordName, note);
+    writeStoredFile("file bytes");
+    attachToNote();
+    waitOutEditing();
+    EXPECT_EQ(scripted.records.value(note.recordName), note);
+    EXPECT_TRUE(isFileDirty());
+    EXPECT_FALSE(store->syncBookkeeping().dirtyNoteIDs.contains(noteID));
+    EXPECT_EQ(engine->status(), notSynced());
+}
+
 TEST_F(SyncAttachmentPushTest, AFileReplacedWhileItsSaveIsOnItsWayGoesOutAgain)
 {
     writeStoredFile("first");
