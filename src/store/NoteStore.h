@@ -296,6 +296,9 @@ public:
                               const QSet<QUuid> &savedFolderIDs,
                               const QSet<QUuid> &deletedFolderIDs);
     void acknowledgeCloudPreferencesPush();
+    // Before a push saves: every pending write of notes, preferences and pending cloud work is
+    // on disk; false when any of it failed.
+    bool prepareForCloudSave();
     // Marks records the server lacks for the next push.
     void markForCloudUpload(const QSet<QUuid> &noteIDs, const QSet<QUuid> &attachmentIDs,
                             const QSet<QUuid> &folderIDs, bool preferences);

@@ -139,7 +139,15 @@ void SyncEngine::stageAttachments(const std::shared_ptr<PushPass> &pass)
 
 void SyncEngine::sendPushRecords(const std::shared_ptr<PushPass> &pass)
 {
-    pass->slices = RecordSaveBatches::recordSaveBatches(rebaseRecordsOntoExisting(*pass));
+    if (!pass->records.isEmpty()) {
+        pass->records = rebaseRecordsOntoExisting(*pass);
+        // What the server is told must already be safe here.
+        if (!m_services.store->prepareForCloudSave()) {
+            pass->notSynced = true;
+            return finishPushPass(pass);
+        }
+    }
+    pass->slices = RecordSaveBatches::recordSaveBatches(pass->records);
     saveNextSlice(pass);
 }
 

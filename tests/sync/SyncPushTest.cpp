@@ -125,6 +125,23 @@ TEST_F(SyncPushTest, ANoteWhoseEditorCannotWriteItIsHeldBackAndSyncSaysSo)
     EXPECT_FALSE(isDirty(id));
 }
 
+TEST_F(SyncPushTest, NothingIsSavedWhileTheNotesFileCannotBeWrittenHere)
+{
+    const QUuid id = typeNote(u"mine"_qs);
+    writer.failWrites = true;
+    store->updateNote(id, [](NoteRecord &note) { note.text = u"mine, edited"_qs; });
+    waitOutEditing();
+    EXPECT_TRUE(scripted.calls.isEmpty());
+    EXPECT_TRUE(isDirty(id));
+    EXPECT_EQ(engine->status(), SyncStatus::error(SyncEngine::notSyncedText()));
+
+    writer.failWrites = false;
+    engine->schedulePushIfPending();
+    waitOutEditing();
+    EXPECT_EQ(scripted.calls, QStringList{u"save:1"_qs});
+    EXPECT_FALSE(isDirty(id));
+}
+
 TEST_F(SyncPushTest, ATooLargeSliceIsHalvedAndALoneRecordFailsAlone)
 {
     const auto tooLarge = ScriptedCloudDatabase::failure(CloudError::Code::limitExceeded);
