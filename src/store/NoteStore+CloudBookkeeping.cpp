@@ -31,22 +31,6 @@ void NoteStore::acknowledgeCloudPush(const QSet<QUuid> &savedNoteIDs,
     savePendingCloudDeletes();
 }
 
-bool NoteStore::prepareForCloudSave()
-{
-    const QScopedValueRollback suppressPush(m_suppressSyncPush, true);
-    if (!flushPendingSaves())
-        return false;
-    // A file that came before its note and is claimed now needs no protection of its own.
-    const qsizetype unclaimed = m_unclaimedCloudAttachmentIDs.size();
-    m_unclaimedCloudAttachmentIDs.subtract(allReferencedAttachmentIDs());
-    if (m_unclaimedCloudAttachmentIDs.size() != unclaimed) {
-        m_cloudPendingDeletesNeedSave = true;
-        savePendingCloudDeletes();
-    }
-    return !m_cloudPendingDeletesNeedSave && !m_cloudPendingDeletesSaveFailed &&
-           !m_cloudPendingDeletesReadFailed;
-}
-
 void NoteStore::acknowledgeCloudPreferencesPush()
 {
     m_sync.dirtyPreferences = false;

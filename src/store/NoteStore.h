@@ -408,6 +408,8 @@ Q_SIGNALS:
     // A locked note's fetched body differs from the one opened here: it must be unlocked again.
     void noteUnlockRevoked(const QUuid &id);
     void notesDeletedFromCloud(const QSet<QUuid> &ids);
+    // A write of the notes file ended (a follow-up may have started: see isWritingNotes).
+    void notesWriteEnded();
 
 private:
     // NotesSaveClient.

@@ -8,6 +8,7 @@
 #include "store/cloud/FetchedNoteRules.h"
 #include "sync/CloudDatabase.h"
 #include "sync/NoteCloudCodec.h"
+#include "sync/NoteRecordBuild.h"
 #include "sync/SyncRecordTypes.h"
 
 #include <QtCore/QPointer>
@@ -277,31 +278,40 @@ void SyncEngine::resolvePrefetch(const std::shared_ptr<PushPass> &pass,
             schedulePush(m_lastLocalEditAt);
     }
     buildPushRecords(pass);
-    prepareAttachments(pass);
 }
 
 void SyncEngine::buildPushRecords(const std::shared_ptr<PushPass> &pass)
 {
     NoteStore &store = *m_services.store;
-    for (const QUuid &id : std::as_const(pass->noteIDs)) {
-        const std::optional<NoteRecord> note = store.noteByID(id);
-        if (!note)
-            continue;
-        NoteRecord materialized = store.materializedRecord(*note);
-        auto record = NoteCloudCodec::encodeNote(materialized, *store.crypto(), pass->stagingFolder);
-        if (!record) {
-            qCWarning(lcSync).noquote() << QStringLiteral("Could not build the record of note %1: %2")
-                                               .arg(Identifier::text(id), record.error().message);
-            pass->notSynced = true;
-            continue;
-        }
-        pass->pushedNotes.insert(id, std::move(materialized));
-        pass->records.append(std::move(*record));
-    }
-    for (const QUuid &id : std::as_const(pass->folderIDs)) {
-        if (const std::optional<NoteFolder> folder = store.folderByID(id)) {
-            pass->pushedFolders.insert(id, *folder);
-            pass->records.append(NoteCloudCodec::encodeFolder(*folder));
-        }
-    }
+    QList<NoteRecord> notes;
+    for (const QUuid &id : std::as_const(pass->noteIDs))
+        if (const std::optional<NoteRecord> note = store.noteByID(id))
+            notes.append(store.materializedRecord(*note));
+    QHash<QUuid, NoteRecord> byID;
+    for (const NoteRecord &note : std::as_const(notes))
+        byID.insert(note.id, note);
+    m_recordBuild = QFuture<void>(NoteRecordBuild::buildOffMain(
+        std::move(notes), *store.crypto(), pass->stagingFolder, this,
+        [this, pass, byID = std::move(byID)](const QList<NoteRecordBuild::Built> &built) {
+            if (!isLive(pass->generation))
+                return finishPushPass(pass);
+            for (const NoteRecordBuild::Built &note : built) {
+                if (!note.record) {
+                    qCWarning(lcSync).noquote()
+                        << QStringLiteral("Could not build the record of note %1: %2")
+                               .arg(Identifier::text(note.noteID), note.error);
+                    pass->notSynced = true;
+                    continue;
+                }
+                pass->pushedNotes.insert(note.noteID, byID.value(note.noteID));
+                pass->records.append(*note.record);
+            }
+            for (const QUuid &id : std::as_const(pass->folderIDs)) {
+                if (const std::optional<NoteFolder> folder = m_services.store->folderByID(id)) {
+                    pass->pushedFolders.insert(id, *folder);
+                    pass->records.append(NoteCloudCodec::encodeFolder(*folder));
+                }
+            }
+            prepareAttachments(pass);
+        }));
 }

@@ -139,14 +139,23 @@ void SyncEngine::stageAttachments(const std::shared_ptr<PushPass> &pass)
 
 void SyncEngine::sendPushRecords(const std::shared_ptr<PushPass> &pass)
 {
-    if (!pass->records.isEmpty()) {
-        pass->records = rebaseRecordsOntoExisting(*pass);
+    if (pass->records.isEmpty())
+        return saveRecordSlices(pass);
+    pass->records = rebaseRecordsOntoExisting(*pass);
+    afterNotesWrite([this, pass] {
+        if (!isLive(pass->generation))
+            return finishPushPass(pass);
         // What the server is told must already be safe here.
         if (!m_services.store->prepareForCloudSave()) {
             pass->notSynced = true;
             return finishPushPass(pass);
         }
-    }
+        saveRecordSlices(pass);
+    });
+}
+
+void SyncEngine::saveRecordSlices(const std::shared_ptr<PushPass> &pass)
+{
     pass->slices = RecordSaveBatches::recordSaveBatches(pass->records);
     saveNextSlice(pass);
 }

@@ -2,6 +2,7 @@
 
 #include "store/NoteStore.h"
 
+#include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -65,7 +66,9 @@ void SyncEngine::removeStagingDirectory(const QString &path)
 {
     const QString clean = QDir::cleanPath(path);
     m_activeStagingDirs.remove(clean);
-    QDir(clean).removeRecursively();
+    // A push of many notes leaves as many files: removing them is no work for the main thread.
+    // Whatever a failure leaves, the next start sweeps away.
+    (void)QtConcurrent::run([clean] { QDir(clean).removeRecursively(); });
 }
 
 void SyncEngine::sweepStagingRoot(const QString &rootPath)

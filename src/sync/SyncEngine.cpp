@@ -28,6 +28,7 @@ SyncEngine::SyncEngine(Services services, QObject *parent)
 
 SyncEngine::~SyncEngine()
 {
+    m_recordBuild.waitForFinished();
     m_pendingCloudRetry.cancel();
     m_pendingBaselineRetry.cancel();
     cancelInitialConvergenceWork();
@@ -77,6 +78,17 @@ bool SyncEngine::isEditingInProgress() const
     const Date now = m_services.scheduler->clock().now();
     return now.secondsSince(m_lastLocalEditAt) < editingQuietWindowSeconds ||
            (m_services.isComposingText && m_services.isComposingText());
+}
+
+void SyncEngine::afterNotesWrite(std::function<void()> next)
+{
+    NoteStore &store = *m_services.store;
+    if (!store.isWritingNotes())
+        return next();
+    connect(
+        &store, &NoteStore::notesWriteEnded, this,
+        [this, next = std::move(next)]() mutable { afterNotesWrite(std::move(next)); },
+        Qt::SingleShotConnection);
 }
 
 void SyncEngine::setStatus(SyncStatus status)

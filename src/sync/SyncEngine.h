@@ -9,12 +9,14 @@
 #include "sync/SyncPassChain.h"
 #include "sync/SyncStatus.h"
 
+#include <QtCore/QFuture>
 #include <QtCore/QHash>
 #include <QtCore/QObject>
 #include <QtCore/QSet>
 #include <QtCore/QUuid>
 #include <expected>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class CloudAccountStore;
@@ -266,6 +268,9 @@ private:
     struct EnableAttempt;
 
     bool isLive(quint64 generation) const { return m_isStarted && m_lifecycleGeneration == generation; }
+    // Runs `next` once no write of the notes file is under way: a step that writes the store
+    // before it returns would otherwise hold the main thread while a write of many notes ends.
+    void afterNotesWrite(std::function<void()> next);
     void setStatus(SyncStatus status);
     // Sets the published flags and the last sync, announcing only a real change.
     void setInitialConvergencePending(bool pending);
@@ -320,6 +325,8 @@ private:
     void completeFetch(const std::shared_ptr<Pull> &pull,
                        const CloudResult<CloudDatabase::ZoneChanges> &answer,
                        std::function<void(bool)> done);
+    void mergeFetchedSnapshot(const std::shared_ptr<Pull> &pull, const FetchChangesSnapshot &snapshot,
+                              const std::function<void(bool)> &done);
     void handleVanishedZone(const std::shared_ptr<Pull> &pull);
     bool mergeSnapshot(const FetchChangesSnapshot &snapshot, const Pull &pull);
     bool applyFetchedNoteBatches(const FetchChangesSnapshot &snapshot);
@@ -367,6 +374,7 @@ private:
                                    const QHash<QString, CloudRecord> &fetched);
     void stageAttachments(const std::shared_ptr<PushPass> &pass);
     void sendPushRecords(const std::shared_ptr<PushPass> &pass);
+    void saveRecordSlices(const std::shared_ptr<PushPass> &pass);
     // Each record laid over the server's copy; refused where that copy is of another kind, left
     // home where the server's folder is newer.
     QList<CloudRecord> rebaseRecordsOntoExisting(PushPass &pass);
@@ -419,6 +427,9 @@ private:
     bool m_noteBaselinePersistenceFailed = false;
 
     QSet<QString> m_activeStagingDirs;
+    // The push's records being built off the main thread: waited for before the engine goes,
+    // since the build borrows the store's crypto.
+    QFuture<void> m_recordBuild;
     QHash<QUuid, Date> m_attachmentRetryAfter;
     ScheduledWork m_pendingAttachmentRetry;
 };

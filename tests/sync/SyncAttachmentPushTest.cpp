@@ -62,8 +62,10 @@ TEST_F(SyncAttachmentPushTest, AFileGoesOutAsARecordOfItsOwnAndItsRemovalDeletes
     EXPECT_EQ(serverBytes(), "file bytes");
     EXPECT_FALSE(isFileDirty());
     EXPECT_EQ(engine->status(), SyncStatus::idle());
-    // The push staged beside the attachments and left nothing behind.
-    EXPECT_TRUE(QDir(store->paths().syncStaging).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
+    // The push staged beside the attachments and leaves nothing behind.
+    EXPECT_TRUE(processEventsUntil(
+        [&] { return QDir(store->paths().syncStaging).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot); },
+        10000));
 
     store->updateNote(noteID, [](NoteRecord &note) { note.fileAttachments.clear(); });
     waitOutEditing();
