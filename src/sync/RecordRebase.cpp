@@ -42,8 +42,8 @@ CloudRecord copySyncedFields(CloudRecord existing, const CloudRecord &built)
             existing.remove(key);
     // What stays of the server's files goes back as a stub: the server keeps the bytes.
     for (auto field = existing.fields.begin(); field != existing.fields.end(); ++field)
-        if (std::holds_alternative<CloudAsset>(*field))
-            *field = CloudAsset{};
+        if (auto *asset = std::get_if<CloudAsset>(&*field))
+            asset->localFile.clear();
     for (auto field = built.fields.begin(); field != built.fields.end(); ++field)
         existing.set(field.key(), *field);
     return existing;

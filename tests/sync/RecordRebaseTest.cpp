@@ -22,7 +22,8 @@ TEST(RecordRebase, KeepsWhatThisVersionDoesNotWriteAndClearsWhatItNoLongerHas)
     existing.changeTag = u"3-abc"_qs;
     existing.set(u"glyphEmoji"_qs, u"🌍"_qs);
     existing.set(u"addedByANewerVersion"_qs, qint64(7));
-    existing.set(u"newerFile"_qs, CloudAsset{u"/staging/F.newerFile"_qs});
+    const QJsonObject stub{{u"digest"_qs, u"md5-abc"_qs}, {u"length"_qs, 3}};
+    existing.set(u"newerFile"_qs, CloudAsset{u"/staging/F.newerFile"_qs, stub});
     CloudRecord built = folderRecord();
     built.set(u"name"_qs, u"Travel"_qs);
 
@@ -32,8 +33,8 @@ TEST(RecordRebase, KeepsWhatThisVersionDoesNotWriteAndClearsWhatItNoLongerHas)
     EXPECT_EQ(rebased->string(u"name"_qs), u"Travel");
     EXPECT_FALSE(rebased->has(u"glyphEmoji"_qs));
     EXPECT_EQ(rebased->integer(u"addedByANewerVersion"_qs), 7);
-    // The server keeps that file: it goes back as a stub, without its bytes.
-    EXPECT_EQ(rebased->asset(u"newerFile"_qs), CloudAsset{});
+    // The server keeps that file: it goes back as its stub, without its bytes.
+    EXPECT_EQ(rebased->asset(u"newerFile"_qs), (CloudAsset{QString(), stub}));
     EXPECT_EQ(syncedFieldKeys(u"NoteRecord"_qs).size(), 20);
     EXPECT_EQ(syncedFieldKeys(u"AppPreferences"_qs).size(), 21);
     EXPECT_EQ(syncedFieldKeys(u"FileAttachment"_qs).size(), 3);
