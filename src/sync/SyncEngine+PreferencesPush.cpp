@@ -6,7 +6,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "sync/PreferencesCloudRecord.h"
-#include "sync/RecordRebase.h"
+#include "sync/push/RecordRebase.h"
 #include "sync/SyncRecordTypes.h"
 
 #include <QtCore/QPointer>

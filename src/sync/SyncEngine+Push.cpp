@@ -8,7 +8,7 @@
 #include "store/cloud/FetchedNoteRules.h"
 #include "sync/CloudDatabase.h"
 #include "sync/NoteCloudCodec.h"
-#include "sync/NoteRecordBuild.h"
+#include "sync/push/NoteRecordBuild.h"
 #include "sync/SyncRecordTypes.h"
 
 #include <QtCore/QPointer>

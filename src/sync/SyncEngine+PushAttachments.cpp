@@ -8,7 +8,7 @@
 #include "store/NoteStore.h"
 #include "sync/CloudDatabase.h"
 #include "sync/NoteCloudCodec.h"
-#include "sync/RecordRebase.h"
+#include "sync/push/RecordRebase.h"
 #include "sync/SyncRecordTypes.h"
 
 #include <QtCore/QFileInfo>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "sync/AttachmentUploads.h"
+#include "sync/push/AttachmentUploads.h"
 #include "sync/CloudError.h"
 #include "sync/CloudRecord.h"
-#include "sync/RecordSaveBatches.h"
+#include "sync/push/RecordSaveBatches.h"
 #include "sync/SyncEngine.h"
 
 #include "model/note/NoteFolder.h"

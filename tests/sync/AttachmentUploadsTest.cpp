@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/values/Identifier.h"
-#include "sync/AttachmentUploads.h"
+#include "sync/push/AttachmentUploads.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

@@ -1,5 +1,5 @@
 #include "TestSupport.h"
-#include "sync/RecordRebase.h"
+#include "sync/push/RecordRebase.h"
 
 #include <gtest/gtest.h>
 

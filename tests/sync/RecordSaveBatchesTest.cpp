@@ -1,5 +1,5 @@
 #include "sync/CloudRecord.h"
-#include "sync/RecordSaveBatches.h"
+#include "sync/push/RecordSaveBatches.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>

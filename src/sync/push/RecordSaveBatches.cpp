@@ -1,4 +1,4 @@
-#include "sync/RecordSaveBatches.h"
+#include "sync/push/RecordSaveBatches.h"
 
 #include "sync/CloudRecord.h"
 

@@ -1,4 +1,4 @@
-#include "sync/NoteRecordBuild.h"
+#include "sync/push/NoteRecordBuild.h"
 
 #include "model/note/record/NoteRecord.h"
 #include "sync/NoteCloudCodec.h"

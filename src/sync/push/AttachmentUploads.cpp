@@ -1,4 +1,4 @@
-#include "sync/AttachmentUploads.h"
+#include "sync/push/AttachmentUploads.h"
 
 #include "model/note/record/NoteRecord.h"
 #include "model/values/Identifier.h"

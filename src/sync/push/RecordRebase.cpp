@@ -1,4 +1,4 @@
-#include "sync/RecordRebase.h"
+#include "sync/push/RecordRebase.h"
 
 #include "sync/SyncRecordTypes.h"
 
