@@ -38,14 +38,8 @@ e2e_wait_until document_text_is "Groceries and milk" ||
     e2e_fail "the edit did not reach the server: $(alice_document)"
 [ "$(alice_document | jq -r ._rev)" != "$revision" ] || e2e_fail "the document kept its revision"
 
-picture="$E2E_ROOT/red.png"
-red_png "$picture"
-e2e_paste_png "$picture"
-image_id() { stored_note "$id" | jq -r '.floatingImages[0].id // empty' | tr a-z A-Z; }
-e2e_wait_for '[ -n "$(image_id)" ]' || e2e_fail "no picture stored in the note"
-image=$(image_id)
-extension=$(stored_note "$id" | jq -r '.floatingImages[0].fileExtension' | tr A-Z a-z)
-stored="$(e2e_data_folder)/Attachments/$image.$extension"
+paste_red_picture "$id"
+stored="$(e2e_data_folder)/Attachments/$image_file"
 file_document() { curl -sf -u alice:alice-password "$server/$database/$image"; }
 file_uploaded()
 {

@@ -83,21 +83,14 @@ elapsed_ms=$((($(e2e_now_us) - typed_at) / 1000))
 
 # A pastes a picture into it; B's copy shows it.
 use_computer a
-picture="$E2E_ROOT/red.png"
-red_png "$picture"
 e2e_give_keyboard "$E2E_NOTE"
 e2e_focus_note_text "$E2E_NOTE"
-e2e_paste_png "$picture"
-image_id() { stored_note "$id" | jq -r '.floatingImages[0].id // empty' | tr a-z A-Z; }
-e2e_wait_for '[ -n "$(image_id)" ]' || e2e_fail "A stored no picture in Groceries"
-image=$(image_id)
-extension=$(stored_note "$id" | jq -r '.floatingImages[0].fileExtension' | tr A-Z a-z)
-a_file="$(e2e_data_folder)/Attachments/$image.$extension"
-e2e_wait_for '[ -f "$a_file" ]' || e2e_fail "A keeps no file $a_file"
+paste_red_picture "$id"
+a_file="$(e2e_data_folder)/Attachments/$image_file"
 
 use_computer b
-b_file="$(e2e_data_folder)/Attachments/$image.$extension"
-e2e_wait_for "[ \"\$(image_id)\" = $image ] && cmp -s \"$a_file\" \"$b_file\"" ||
+b_file="$(e2e_data_folder)/Attachments/$image_file"
+e2e_wait_for "[ \"\$(picture_of $id)\" = $image ] && cmp -s \"$a_file\" \"$b_file\"" ||
     e2e_fail "B did not receive the picture: $(stored_note "$id" | jq -c .floatingImages)"
 e2e_open_library
 library=$E2E_LIBRARY

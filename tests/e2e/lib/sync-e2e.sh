@@ -98,9 +98,20 @@ delete_in_library()
     e2e_wait_for "[ -z \"\$(stored_note $2)\" ]" || e2e_fail "the note $2 is still stored"
 }
 
-# red_png FILE: a 400 × 200 red picture, easy to find on the screen.
-red_png()
+# paste_red_picture ID: pastes a 400 × 200 red picture (easy to find on the screen) into the
+# window with the keyboard, waits until note ID stores it and its file is in place, and leaves
+# the picture's identifier in $image and its stored file's name in $image_file.
+paste_red_picture()
 {
     command -v ffmpeg >/dev/null || e2e_fail "ffmpeg is not installed (scripts/install-deps.sh)"
-    ffmpeg -loglevel error -f lavfi -i color=red:s=400x200 -frames:v 1 "$1" || e2e_fail "could not draw $1"
+    ffmpeg -loglevel error -y -f lavfi -i color=red:s=400x200 -frames:v 1 "$E2E_ROOT/red.png" ||
+        e2e_fail "could not draw the picture"
+    e2e_paste_png "$E2E_ROOT/red.png"
+    e2e_wait_for "[ -n \"\$(picture_of $1)\" ]" || e2e_fail "no picture stored in note $1"
+    image=$(picture_of "$1")
+    image_file="$image.$(stored_note "$1" | jq -r '.floatingImages[0].fileExtension' | tr A-Z a-z)"
+    e2e_wait_for "[ -f \"\$(e2e_data_folder)/Attachments/$image_file\" ]" ||
+        e2e_fail "no file $image_file among the attachments"
 }
+# picture_of ID: the identifier of the first picture of note ID as stored, or nothing.
+picture_of() { stored_note "$1" | jq -r '.floatingImages[0].id // empty' | tr a-z A-Z; }
