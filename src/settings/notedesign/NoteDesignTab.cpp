@@ -53,6 +53,9 @@ constexpr Size noteDesignMaximumStoredSize{600, 800};
 constexpr double noteDesignLabelWidth = 92;
 // The stage's height until the controls column is measured.
 constexpr double noteDesignStageFallbackHeight = 800;
+// The stage is drawn this far left of where the row lays it out; the divider stays put.
+constexpr int noteDesignStageLeftShift = 10;
+constexpr int noteDesignPageMargin = 28;
 
 QColor noteDesignTintFromHex(const QString &hex)
 {
@@ -87,9 +90,11 @@ NoteDesignTab::NoteDesignTab(PreferencesServices &services, PreferencesWindow &w
     : QWidget(parent), m_services(services), m_window(window)
 {
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(28, 24, 28, 24);
+    row->setContentsMargins(noteDesignPageMargin - noteDesignStageLeftShift, 24,
+                            noteDesignPageMargin, 24);
     row->setSpacing(0);
     row->addWidget(buildStage(), 0, Qt::AlignTop);
+    row->addSpacing(noteDesignStageLeftShift);
     m_divider = new QWidget;
     m_divider->setFixedWidth(1);
     m_divider->setAttribute(Qt::WA_StyledBackground);

@@ -111,6 +111,8 @@ TEST_F(NoteDesignStageTest, TheGlowFollowsTheSampleAndTheStageMatchesTheControls
     EXPECT_LT(page.glowPosition().center().x(), expected.x()) << "the glow follows a move";
     EXPECT_GT(page.glowPosition().center().y(), expected.y());
 
+    EXPECT_EQ(page.stage().x(), 28 - 10) << "drawn 10 points left of its place in the row";
+
     page.storeControlsHeight(612);
     EXPECT_EQ(page.stageHeight(), 613);
     page.storeControlsHeight(612.3);
