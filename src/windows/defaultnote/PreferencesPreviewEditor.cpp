@@ -3,14 +3,24 @@
 #include "editor/WritingTools.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoTextView.h"
+#include "model/objects/DefaultFloatingObjectSet.h"
 #include "model/preferences/AppPreferences.h"
 #include "model/richtext/TextAttribute.h"
+#include "model/values/Identifier.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/references/NoteReferenceHosting.h"
+#include "objects/references/links/LinkPreviewHosting.h"
+#include "platform/desktop/AlertRequest.h"
+#include "platform/time/Scheduler.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "store/NoteStore.h"
 #include "widgets/RowPlaceLog.h"
+#include "widgets/pickers/EmojiStickerPickerCoordinator.h"
+#include "windows/defaultnote/DefaultContentBinding.h"
 #include "windows/defaultnote/DefaultContentMenu.h"
 #include "windows/defaultnote/DefaultNoteStyledText.h"
 #include "windows/defaultnote/DefaultObjectBuilders.h"
+#include "windows/defaultnote/DefaultNoteIntakeServices.h"
 #include "windows/defaultnote/DefaultObjectPickers.h"
 #include "windows/defaultnote/VerticalOnlyPreviewScrollView.h"
 
@@ -72,6 +82,23 @@ PreferencesPreviewEditor::PreferencesPreviewEditor(Scheduler &scheduler, NoteSto
     m_scroll->setWidget(&view);
     applyStorePreferences();
 
+    m_intake = std::make_shared<DefaultNoteIntakeServices>(store, view);
+    m_intake->alertPresenter = [this](const AlertRequest &request) {
+        if (showAlert)
+            showAlert(request.message, request.informativeText);
+        else
+            Q_EMIT m_store.alertRequested(request);
+    };
+    view.setIntakeServices(m_intake);
+    m_content = std::make_unique<DefaultContentBinding>(view, store);
+    m_content->changeFolder = [this](const QUuid &shortcutID) {
+        DefaultObjectPickers pickers(m_store, m_defaults, *m_textView);
+        pickers.choosePath = choosePath;
+        pickers.showAlert = showAlert;
+        pickers.changeFolder(shortcutID);
+    };
+    m_content->applyTheme(inputs);
+
     // The sample's right-click menu adds default content rather than editing the text.
     view.setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(&view, &QWidget::customContextMenuRequested, &view, [this](const QPoint &at) {
@@ -102,6 +129,7 @@ PreferencesPreviewEditor::PreferencesPreviewEditor(Scheduler &scheduler, NoteSto
 
 PreferencesPreviewEditor::~PreferencesPreviewEditor()
 {
+    m_content.reset();
     if (m_textView)
         m_textView->setSmartCalcEnabled(false);
     delete m_scroll.data();
@@ -123,7 +151,10 @@ QMenu *PreferencesPreviewEditor::makeContentMenu()
 
 void PreferencesPreviewEditor::runContentEntry(const QString &identifier)
 {
-    DefaultObjectPickers pickers(m_store, m_defaults, m_textView);
+    if (!m_textView)
+        return;
+    MirvoTextView &view = *m_textView;
+    DefaultObjectPickers pickers(m_store, m_defaults, view);
     pickers.choosePath = choosePath;
     pickers.showAlert = showAlert;
     if (identifier == QLatin1String("image"))
@@ -132,8 +163,44 @@ void PreferencesPreviewEditor::runContentEntry(const QString &identifier)
         pickers.insertFile();
     else if (identifier == QLatin1String("path"))
         pickers.insertFolderShortcut();
-    else
-        DefaultObjectBuilders::add(m_store, m_defaults, identifier);
+    else if (identifier == QLatin1String("codeBlock") || identifier == QLatin1String("textBlock"))
+        view.insertBlankFloatingCodeBlock(identifier == QLatin1String("textBlock"));
+    else if (identifier == QLatin1String("textBox"))
+        view.insertFloatingTextBox();
+    else if (identifier == QLatin1String("link"))
+        LinkPreviewHosting::of(view.floatingObjectHost())->promptAndInsert();
+    else if (identifier == QLatin1String("shape:emoji"))
+        presentStickerPicker();
+    else if (const std::optional<QUuid> noteID = Identifier::parse(identifier)) {
+        if (m_store.noteByID(*noteID))
+            NoteReferenceHosting::of(view.floatingObjectHost())->insert(*noteID);
+    } else
+        DefaultObjectBuilders::insert(view, m_defaults, identifier);
+}
+
+void PreferencesPreviewEditor::presentStickerPicker()
+{
+    QWidget *window = m_textView ? m_textView->window() : nullptr;
+    if (!window || window == m_textView)
+        return;
+    const QPointer<QWidget> host(window);
+    const QPointer<MirvoTextView> view(m_textView);
+    m_textView->scheduler().post(m_textView, [this, host, view] {
+        if (!host || !view)
+            return;
+        EmojiStickerPickerCoordinator::shared().present(
+            host, QStringLiteral("🙂"), true,
+            [this, view](const QString &picked) {
+                if (!view)
+                    return;
+                const qsizetype shapes =
+                    DefaultFloatingObjectSet::fromJson(m_store.preferences().defaultFloatingObjects)
+                        .shapes.size();
+                if (!DefaultObjectBuilders::insertSticker(*view, m_defaults, picked, shapes))
+                    EmojiStickerPickerCoordinator::shared().close();
+            },
+            m_defaults);
+    });
 }
 
 QWidget &PreferencesPreviewEditor::widget()
@@ -195,6 +262,7 @@ void PreferencesPreviewEditor::update(const Inputs &inputs)
         return;
     MirvoTextView &view = *m_textView;
     view.updateInsertionPointColor(inputs.textColor, inputs.paperColor);
+    m_content->applyTheme(inputs);
     if (std::abs(view.noteTextOpacity() - inputs.textOpacity) > 0.001)
         view.setNoteTextOpacity(inputs.textOpacity);
     applyStorePreferences();
