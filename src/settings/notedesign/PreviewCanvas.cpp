@@ -18,6 +18,7 @@
 #include "settings/notedesign/PreviewRadioRailHostView.h"
 #include "store/NoteStore.h"
 #include "widgets/ScheduledTween.h"
+#include "windows/services/DefaultNoteEditorService.h"
 
 #include <QtCore/QEvent>
 #include <QtGui/QColor>
@@ -125,6 +126,16 @@ PreviewCanvas::PreviewCanvas(NoteStore &store, UserDefaults &defaults, Scheduler
         return button->translated(-m_header->x(), -m_header->y());
     };
     m_header->onClose = [this] {
+        closePreview();
+    };
+    m_header->titleControlAt = [this](QPointF point) -> QWidget * {
+        DefaultNoteEditor *editor = m_noteView->editor();
+        if (!editor || !editor->widget().isVisible())
+            return nullptr;
+        const QPointF global = m_header->mapToGlobal(point);
+        return editor->titleControlAt(editor->widget().mapFromGlobal(global));
+    };
+    m_noteView->onTitleClose = [this] {
         closePreview();
     };
     m_header->onClosePressed = [this](bool pressed) {

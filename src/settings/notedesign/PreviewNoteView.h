@@ -3,6 +3,7 @@
 #include "settings/notedesign/PreviewAppearance.h"
 
 #include <QtWidgets/QWidget>
+#include <functional>
 #include <memory>
 
 class DefaultNoteEditor;
@@ -38,6 +39,8 @@ public:
 
     // Takes the proxy's state: the appearance, the editor's inputs, the presentation.
     void refresh();
+    // The close button of the editor's title band.
+    std::function<void()> onTitleClose;
     bool bubbleHovered() const { return m_bubbleHovered; }
     // The close glyph's pressed look while a press on it lasts.
     void setClosePressed(bool pressed);
@@ -57,6 +60,7 @@ private:
     void paintBubble(QPainter &painter);
     void paintCloseGlyph(QPainter &painter);
     void layoutEditor();
+    std::function<void()> titleCloseAction();
 
     PreviewProxy &m_proxy;
     PreviewAppearance m_appearance;

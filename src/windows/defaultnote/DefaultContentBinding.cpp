@@ -140,8 +140,9 @@ void DefaultContentBinding::applyTheme(const DefaultNoteEditor::Inputs &inputs)
         for (const QColor &color : *inputs.rainbowColors)
             rainbow->append(sixDigitHex(color));
     }
-    m_view->applyCodeBlockTheme(CodeBlockTheme{sixDigitHex(inputs.paperColor), sixDigitHex(inputs.textColor),
-                                               1, inputs.textOpacity, inputs.fontSize, rainbow});
+    m_view->applyCodeBlockTheme(CodeBlockTheme{sixDigitHex(inputs.paperColor),
+                                               sixDigitHex(inputs.textColor), 1, inputs.textOpacity,
+                                               inputs.fontSize, rainbow});
     if (m_view->notePaperColor() != inputs.paperColor)
         m_view->setNotePaperColor(inputs.paperColor);
     m_view->floatingObjectHost().setForegroundHex(sixDigitHex(inputs.textColor));
@@ -150,7 +151,8 @@ void DefaultContentBinding::applyTheme(const DefaultNoteEditor::Inputs &inputs)
 QString DefaultContentBinding::checklistDeletionQuestion(const FloatingChecklist &checklist)
 {
     const QString title = checklist.title.value_or(QString()).trimmed();
-    return title.isEmpty() ? bindingText("Delete this checklist?") : bindingText("Delete “%1”?").arg(title);
+    return title.isEmpty() ? bindingText("Delete this checklist?")
+                           : bindingText("Delete “%1”?").arg(title);
 }
 
 bool DefaultContentBinding::confirmChecklistDeletion(const FloatingChecklist &checklist)

@@ -9,8 +9,8 @@
 #include "model/objects/media/FloatingImage.h"
 #include "model/tables/FloatingTable.h"
 #include "model/tables/FloatingTableTemplate.h"
-#include "model/values/StringEnum.h"
 #include "model/values/Identifier.h"
+#include "model/values/StringEnum.h"
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -84,7 +84,8 @@ void DefaultObjectBuilders::insertChecklist(MirvoTextView &view, const UserDefau
     const double width = columnProposedWidth(view, 280);
     const Point at = origin(view, {width, 120});
     ChecklistHosting::of(view.floatingObjectHost())
-        ->insertChecklist({placedCoordinate(at.x, 40), placedCoordinate(at.y, 60)}, defaults, width);
+        ->insertChecklist({placedCoordinate(at.x, 40), placedCoordinate(at.y, 60)}, defaults,
+                          width);
 }
 
 void DefaultObjectBuilders::insertTable(MirvoTextView &view)
@@ -93,8 +94,8 @@ void DefaultObjectBuilders::insertTable(MirvoTextView &view)
     const Point at = origin(view, {width, 100});
     appendInserted(view,
                    FloatingTableTemplates::makeTable(FloatingTableTemplate::blank2x2,
-                                                     placedCoordinate(at.x, 0), placedCoordinate(at.y, 0),
-                                                     width),
+                                                     placedCoordinate(at.x, 0),
+                                                     placedCoordinate(at.y, 0), width),
                    QStringLiteral("Insert Table"));
 }
 

@@ -11,16 +11,19 @@
 #include "objects/references/NoteReferenceHosting.h"
 #include "objects/references/links/LinkPreviewHosting.h"
 #include "platform/desktop/AlertRequest.h"
-#include "platform/time/Scheduler.h"
 #include "platform/desktop/fonts/Fonts.h"
+#include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "widgets/RowPlaceLog.h"
 #include "widgets/pickers/EmojiStickerPickerCoordinator.h"
+#include "windows/chrome/NoteSettingsButton.h"
 #include "windows/defaultnote/DefaultContentBinding.h"
 #include "windows/defaultnote/DefaultContentMenu.h"
-#include "windows/defaultnote/DefaultNoteStyledText.h"
-#include "windows/defaultnote/DefaultObjectBuilders.h"
+#include "windows/defaultnote/DefaultNoteDropFilter.h"
 #include "windows/defaultnote/DefaultNoteIntakeServices.h"
+#include "windows/defaultnote/DefaultNoteStyledText.h"
+#include "windows/defaultnote/DefaultNoteTitleBand.h"
+#include "windows/defaultnote/DefaultObjectBuilders.h"
 #include "windows/defaultnote/DefaultObjectPickers.h"
 #include "windows/defaultnote/VerticalOnlyPreviewScrollView.h"
 
@@ -63,6 +66,7 @@ PreferencesPreviewEditor::PreferencesPreviewEditor(Scheduler &scheduler, NoteSto
     view.setBulletListMode(inputs.isBulletList);
     view.disableChecklistToggle = true;
     view.restrictDropsToImagesOnly = true;
+    new DefaultNoteDropFilter(*view.viewport());
     view.chromeDragHandler = [](const ChromeDragPhase &) {
     };
     view.setBaseFontSize(inputs.fontSize);
@@ -99,6 +103,21 @@ PreferencesPreviewEditor::PreferencesPreviewEditor(Scheduler &scheduler, NoteSto
     };
     m_content->applyTheme(inputs);
 
+    m_titleBand = std::make_unique<DefaultNoteTitleBand>(view, store, scheduler);
+    m_titleBand->onSettingsClick = [this](QWidget *button) {
+        auto *settings = qobject_cast<NoteSettingsButton *>(button);
+        QMenu *menu = makeContentMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        if (settings) {
+            settings->setMenuOpen(true);
+            QObject::connect(menu, &QMenu::aboutToHide, settings,
+                             [settings] { settings->setMenuOpen(false); });
+        }
+        RowPlaceLog::logWhenShown(*menu);
+        menu->popup(button->mapToGlobal(QPoint(0, button->height() + 6)));
+    };
+    m_titleBand->configure(inputs);
+
     // The sample's right-click menu adds default content rather than editing the text.
     view.setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(&view, &QWidget::customContextMenuRequested, &view, [this](const QPoint &at) {
@@ -129,6 +148,7 @@ PreferencesPreviewEditor::PreferencesPreviewEditor(Scheduler &scheduler, NoteSto
 
 PreferencesPreviewEditor::~PreferencesPreviewEditor()
 {
+    m_titleBand.reset();
     m_content.reset();
     if (m_textView)
         m_textView->setSmartCalcEnabled(false);
@@ -208,6 +228,13 @@ QWidget &PreferencesPreviewEditor::widget()
     return *m_scroll;
 }
 
+QWidget *PreferencesPreviewEditor::titleControlAt(QPointF widgetPoint) const
+{
+    if (!m_textView)
+        return nullptr;
+    return m_titleBand->controlAt(m_textView->mapFrom(m_scroll.data(), widgetPoint));
+}
+
 void PreferencesPreviewEditor::setTextChangeHandler(std::function<void(const QString &)> handler)
 {
     m_onTextChange = std::move(handler);
@@ -260,6 +287,12 @@ void PreferencesPreviewEditor::update(const Inputs &inputs)
 {
     if (!m_textView)
         return;
+    m_titleBand->configure(inputs);
+    updateText(inputs);
+}
+
+void PreferencesPreviewEditor::updateText(const Inputs &inputs)
+{
     MirvoTextView &view = *m_textView;
     view.updateInsertionPointColor(inputs.textColor, inputs.paperColor);
     m_content->applyTheme(inputs);

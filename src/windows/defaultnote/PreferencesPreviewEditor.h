@@ -7,6 +7,7 @@
 
 class DefaultContentBinding;
 class DefaultNoteIntakeServices;
+class DefaultNoteTitleBand;
 class MirvoTextView;
 class NoteStore;
 class QMenu;
@@ -20,7 +21,8 @@ class VerticalOnlyPreviewScrollView;
 // applied over the existing text in one batch. The user's typing goes back through the text
 // handler; replacing the text from outside is not echoed. The objects and images new notes
 // start with live in the text view as a note's do (DefaultContentBinding), and a right click
-// on the text pops up the menu that adds them.
+// on the text, or a click on the title band's settings button, pops up the menu that adds
+// them.
 class PreferencesPreviewEditor final : public DefaultNoteEditor
 {
 public:
@@ -31,6 +33,7 @@ public:
     QWidget &widget() override;
     void update(const Inputs &inputs) override;
     void setTextChangeHandler(std::function<void(const QString &text)> handler) override;
+    QWidget *titleControlAt(QPointF widgetPoint) const override;
 
     MirvoTextView *textView() const;
     // A fresh menu of the default content, owned by the caller; its entries run on their own.
@@ -38,11 +41,13 @@ public:
     // What a menu entry does, by its identifier or a note's id; an unknown one does nothing.
     void runContentEntry(const QString &identifier);
     DefaultContentBinding &content() const { return *m_content; }
+    DefaultNoteTitleBand &titleBand() const { return *m_titleBand; }
     // Stand in for the file panel and the alerts (tests).
     std::function<std::optional<QString>(const QString &startFolder)> choosePath;
     std::function<void(const QString &message, const QString &informativeText)> showAlert;
 
 private:
+    void updateText(const Inputs &inputs);
     void fillText(const Inputs &inputs);
     void applyTypingAttributes(const Inputs &inputs);
     void applyStorePreferences();
@@ -56,6 +61,7 @@ private:
     QPointer<MirvoTextView> m_textView;
     std::shared_ptr<DefaultNoteIntakeServices> m_intake;
     std::unique_ptr<DefaultContentBinding> m_content;
+    std::unique_ptr<DefaultNoteTitleBand> m_titleBand;
     std::function<void(const QString &)> m_onTextChange;
     QString m_boundText;
     bool m_programmaticUpdate = false;

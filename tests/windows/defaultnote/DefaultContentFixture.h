@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/textview/MirvoTextView.h"
 #include "model/note/NoteCrypto.h"
 #include "model/objects/DefaultFloatingObjectSet.h"
 #include "model/preferences/AppPreferences.h"
@@ -9,7 +10,6 @@
 #include "platform/time/ManualScheduler.h"
 #include "store/NoteStore.h"
 #include "store/StoreEnvironment.h"
-#include "editor/textview/MirvoTextView.h"
 #include "windows/defaultnote/PreferencesPreviewEditor.h"
 
 #include <QtCore/QTemporaryDir>
@@ -70,4 +70,3 @@ protected:
     std::unique_ptr<PreferencesPreviewEditor> editor;
     QStringList alerts;
 };
-

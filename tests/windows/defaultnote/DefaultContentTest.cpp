@@ -1,3 +1,4 @@
+#include "DefaultContentFixture.h"
 #include "model/note/NoteCrypto.h"
 #include "model/objects/ChecklistDefaults.h"
 #include "model/objects/DefaultFloatingObjectSet.h"
@@ -19,8 +20,6 @@
 #include "windows/defaultnote/DefaultObjectBuilders.h"
 #include "windows/defaultnote/DefaultObjectPickers.h"
 #include "windows/defaultnote/PreferencesPreviewEditor.h"
-
-#include "DefaultContentFixture.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

@@ -1,23 +1,25 @@
+#include "DefaultContentFixture.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/DefaultFloatingObjectSet.h"
 #include "model/objects/FloatingShape.h"
+#include "model/values/Identifier.h"
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/FolderShortcutHosting.h"
 #include "objects/references/links/LinkPreviewHosting.h"
-#include "model/values/Identifier.h"
 #include "platform/desktop/FolderBookmark.h"
 #include "store/attachments/AttachmentFolder.h"
 #include "windows/defaultnote/DefaultContentBinding.h"
+#include "windows/defaultnote/DefaultNoteDropFilter.h"
 #include "windows/defaultnote/DefaultObjectBuilders.h"
-
-#include "DefaultContentFixture.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QMimeData>
 #include <QtCore/QUrl>
+#include <QtGui/QDropEvent>
 
 namespace {
 
@@ -83,7 +85,8 @@ TEST_F(DefaultSampleObjectsTest, ADroppedImageJoinsTheDefaultsUntilTheLimitOfThr
     ASSERT_EQ(storedImages(), 3);
     const FloatingImage first =
         defaultFloatingImagesFromJson(store->preferences().defaultFloatingImages).first();
-    EXPECT_TRUE(QFile::exists(AttachmentFolder(store->paths().attachments).filePath(first.id, first.fileExtension)))
+    EXPECT_TRUE(QFile::exists(
+        AttachmentFolder(store->paths().attachments).filePath(first.id, first.fileExtension)))
         << "the bytes live in the attachment store";
 
     textView().insertImageFile(picture, Point{60, 260});
@@ -178,16 +181,42 @@ TEST_F(DefaultSampleObjectsTest, EachMenuEntryAddsItsObjectAsOneNamedUndoStep)
         std::function<qsizetype(const DefaultFloatingObjectSet &)> count;
     };
     const Case cases[] = {
-        {"checklist", "Insert Checklist", [](auto &s) { return s.checklists.size(); }},
-        {"table", "Insert Table", [](auto &s) { return s.tables.size(); }},
-        {"divider", "Insert Divider", [](auto &s) { return s.dividers.size(); }},
-        {"shape:diamond", "Insert Shape", [](auto &s) { return s.shapes.size(); }},
-        {"codeBlock", "", [](auto &s) { return s.codeBlocks.size(); }},
-        {"textBlock", "", [](auto &s) { return s.codeBlocks.size(); }},
-        {"textBox", "", [](auto &s) { return s.textBoxes.size(); }},
-        {"link", "Insert Link", [](auto &s) { return s.linkPreviews.size(); }},
+        {"checklist", "Insert Checklist",
+         [](auto &s) {
+             return s.checklists.size();
+         }},
+        {"table", "Insert Table",
+         [](auto &s) {
+             return s.tables.size();
+         }},
+        {"divider", "Insert Divider",
+         [](auto &s) {
+             return s.dividers.size();
+         }},
+        {"shape:diamond", "Insert Shape",
+         [](auto &s) {
+             return s.shapes.size();
+         }},
+        {"codeBlock", "",
+         [](auto &s) {
+             return s.codeBlocks.size();
+         }},
+        {"textBlock", "",
+         [](auto &s) {
+             return s.codeBlocks.size();
+         }},
+        {"textBox", "",
+         [](auto &s) {
+             return s.textBoxes.size();
+         }},
+        {"link", "Insert Link",
+         [](auto &s) {
+             return s.linkPreviews.size();
+         }},
         {Identifier::text(note.id), "Insert Note Embed",
-         [](auto &s) { return s.noteReferences.size(); }},
+         [](auto &s) {
+             return s.noteReferences.size();
+         }},
     };
     NoteUndo &undo = *textView().mirvoUndoManager();
     for (const Case &c : cases) {
@@ -263,7 +292,56 @@ TEST_F(DefaultSampleObjectsTest, AStickerTakesThePickedEmojiAndRefusesASixthShap
     EXPECT_EQ(stored().shapes.at(1).text, QStringLiteral("🙂"));
     EXPECT_EQ(stored().shapes.at(1).kind, FloatingShapeKind::emoji);
 
-    EXPECT_FALSE(DefaultObjectBuilders::insertSticker(textView(), defaults,
-                                                      QStringLiteral("😀"), 5));
+    EXPECT_FALSE(
+        DefaultObjectBuilders::insertSticker(textView(), defaults, QStringLiteral("😀"), 5));
     EXPECT_EQ(stored().shapes.size(), 2);
+}
+
+TEST_F(DefaultSampleObjectsTest, OnlyImagesMayBeDroppedOnTheSample)
+{
+    const auto file = [&](const QString &name, const QByteArray &bytes) {
+        QFile out(dir.filePath(name));
+        out.open(QIODevice::WriteOnly);
+        out.write(bytes);
+        return QUrl::fromLocalFile(out.fileName());
+    };
+    const QUrl png = QUrl::fromLocalFile(pngFile(QStringLiteral("red.png")));
+    const QUrl jpeg = QUrl::fromLocalFile(pngFile(QStringLiteral("blue.jpg")));
+    const QUrl pdf = file(QStringLiteral("paper.pdf"), "%PDF-1.4\n");
+    const QUrl unknown =
+        file(QStringLiteral("blob"), QByteArray("\0\xDE\xAD\0\xBE\xEF\0\x99", 8).repeated(8));
+    const QUrl missing = QUrl::fromLocalFile(dir.filePath(QStringLiteral("gone.png")));
+    struct Case
+    {
+        const char *what;
+        std::function<void(QMimeData &)> fill;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"plain text", [](QMimeData &d) { d.setText(QStringLiteral("words")); }, false},
+        {"PNG bytes", [](QMimeData &d) { d.setData(QStringLiteral("image/png"), "png"); }, true},
+        {"two images",
+         [&](QMimeData &d) {
+             d.setUrls({png, jpeg});
+         },
+         true},
+        {"an image and a PDF",
+         [&](QMimeData &d) {
+             d.setUrls({png, pdf});
+         },
+         false},
+        {"a file of no readable type", [&](QMimeData &d) { d.setUrls({unknown}); }, false},
+        {"a file that is gone", [&](QMimeData &d) { d.setUrls({missing}); }, false},
+    };
+    for (const Case &c : cases) {
+        QMimeData data;
+        c.fill(data);
+        EXPECT_EQ(DefaultNoteDropFilter::carriesOnlyImages(data), c.accepted) << c.what;
+    }
+
+    QMimeData text;
+    text.setText(QStringLiteral("words"));
+    QDragEnterEvent enter(QPoint(40, 80), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(textView().viewport(), &enter);
+    EXPECT_FALSE(enter.isAccepted()) << "text dragged over the sample shows no drop";
 }
