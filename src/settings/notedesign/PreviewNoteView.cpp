@@ -4,12 +4,12 @@
 #include "model/preferences/AppPreferences.h"
 #include "settings/notedesign/PreviewProxy.h"
 #include "windows/services/DefaultNoteEditorService.h"
+#include "windows/services/previews/NotePaperPreview.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QLinearGradient>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
-#include <QtGui/QPainterPath>
 #include <cmath>
 
 namespace {
@@ -162,23 +162,19 @@ void PreviewNoteView::paintEvent(QPaintEvent *)
 void PreviewNoteView::paintNote(QPainter &painter)
 {
     const double visible = m_proxy.collapsed() ? headerHeight() : height();
-    const QRectF note(0, 0, width(), visible);
-    QPainterPath shape;
-    shape.addRoundedRect(note.adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius, cornerRadius);
-    QLinearGradient paper(0, 0, 0, height());
-    QColor top = PreviewAppearance::color(m_appearance.topHex);
-    QColor bottom = PreviewAppearance::color(m_appearance.bottomHex);
-    top.setAlphaF(float(m_appearance.noteOpacity));
-    bottom.setAlphaF(float(m_appearance.noteOpacity));
-    paper.setColorAt(0, top);
-    paper.setColorAt(1, bottom);
-    painter.fillPath(shape, paper);
-    QColor border = PreviewAppearance::color(m_appearance.borderHex);
-    border.setAlphaF(float(0.6 * m_appearance.noteOpacity));
-    painter.setPen(QPen(border, 1));
-    painter.drawPath(shape);
+    NotePaperPreview::paint(painter, QRectF(0, 0, width(), visible), paper());
     if (!m_proxy.preferences().defaultShowTitle && !m_proxy.collapsed())
         paintCloseGlyph(painter);
+}
+
+NotePaperPreview::Paper PreviewNoteView::paper() const
+{
+    const AppPreferences &preferences = m_proxy.preferences();
+    // Flat, glass and outlined borders belong to the stock papers, not to a party or custom one.
+    const bool stock = !m_proxy.partyHex() && !preferences.validCustomDefaultColorHex();
+    return {m_appearance.topHex, m_appearance.bottomHex, m_appearance.borderHex,
+            m_appearance.noteOpacity,
+            stock ? std::optional(preferences.defaultColor) : std::nullopt};
 }
 
 QRectF PreviewNoteView::closeGlyphRect(double noteWidth) const

@@ -473,3 +473,21 @@ TEST_F(PreviewCanvasTest, TheNewestChipAnimationWins)
     EXPECT_NEAR(rail.libraryChip().x() + PreviewRadioRailHostView::chipFrame / 2, 18.5, 0.6);
     EXPECT_NEAR(rail.collapseChip().x() + PreviewRadioRailHostView::chipFrame / 2, 92.5, 0.6);
 }
+
+TEST_F(PreviewCanvasTest, OnlyAStockPaperBringsItsOwnBorder)
+{
+    PreviewCanvas &stage = canvasOf({620, 800});
+    AppPreferences glass = store->preferences();
+    glass.defaultColor = StickyColor::Glassworks;
+    store->setPreferences(glass);
+    EXPECT_EQ(stage.noteView().paper().stockColor, StickyColor::Glassworks);
+
+    AppPreferences custom = glass;
+    custom.customDefaultColorHex = QStringLiteral("#3366CC");
+    store->setPreferences(custom);
+    EXPECT_FALSE(stage.noteView().paper().stockColor) << "a custom colour has the plain border";
+
+    store->setPreferences(glass);
+    stage.setPartyHue(0.5);
+    EXPECT_FALSE(stage.noteView().paper().stockColor) << "so has the party colour";
+}
