@@ -768,7 +768,8 @@ public:
                         bool inlineEmbed);
     // Adds a reminder unless it is a duplicate: marks the pending range with the reminder's
     // anchor in the open editor (an undoable step there), else records the anchor in the
-    // stored note.
+    // stored note. An inline reminder's typed phrase gives way to its marker; where the phrase
+    // no longer stands as typed, the reminder goes on the note.
     void addReminder(const QUuid &noteID, const NoteReminder &reminder,
                      const std::optional<TextRange> &pendingRange, bool placeCaretAfterAnchor);
     void resyncRemindersAfterAuthorization()
@@ -1080,14 +1081,21 @@ public:
     void persistHeadingRuns(const QUuid &noteID, const QList<HeadingRun> &runs);
     void cancelAttachmentPurges(const QSet<QUuid> &attachmentIDs);
 
-    // Removes one reminder of the note as an undoable "Delete Reminder" in the note's open
-    // window; nothing when the note or the reminder is missing.
     // Gives a reminder a new schedule and sound; false when it is missing or the change would
     // duplicate another of the note's reminders. No undo entry.
     bool updateReminderSchedule(const QUuid &noteID, const QUuid &reminderID, Date fireDate,
                                 const std::optional<NoteReminderRecurrence> &recurrence,
                                 ReminderSound sound);
+    // Removes one reminder of the note as an undoable "Delete Reminder" in the note's open
+    // window, an inline one's typed phrase coming back in place of its marker; nothing when
+    // the note or the reminder is missing.
     void deleteReminder(const QUuid &noteID, const QUuid &reminderID) override;
+    // Reminder marks (windows/reminders/NoteWindowManager+ReminderMarks.cpp). An inline
+    // reminder's marker shows the stored reminder's next time; a reminder that is gone leaves
+    // the fired text (`fired`) or the phrase as typed, unmarked. The open text is rewritten
+    // outside its history (which is cleared when the length changes), else the stored text.
+    void refreshInlineReminderMarker(const QUuid &noteID, const NoteReminder &reminder,
+                                     bool fired) override;
     // Brings the note forward as for a due reminder: opened or shown, fading in, without
     // taking the keyboard from what the user is doing.
     // Surfacing (NoteWindowManager+ReminderSurfacing.cpp): the note's window is shown above
