@@ -51,6 +51,8 @@ void AppDelegate::startFinishSchedulers()
     // A note left open through a long sleep is relocked as soon as the machine is back.
     QObject::connect(m_sleepMonitor.get(), &SystemSleepMonitor::didWake, windows,
                      &NoteWindowManager::relockIdleNotes);
+    // Reminder highlights stop for sleep and come back with their notes after waking.
+    windows->followSleepForReminderPulses(m_sleepMonitor.get());
     startReminders();
     m_countdowns->start(m_sleepMonitor.get(), m_clockChanges.get());
     m_focusTimerFinishes->start(windows, m_sleepMonitor.get(), m_clockChanges.get());

@@ -46,6 +46,7 @@ bool NoteWindowManager::hasEnabledReminders() const
 
 void NoteWindowManager::removeAllReminders()
 {
+    stopAllContinuousReminderPulses(false);
     QList<NoteRecord> notes;
     for (const NoteRecord &note : m_store.notes()) {
         if (!note.reminders.isEmpty() || !note.textReminderAnchorPositions.isEmpty())
@@ -67,5 +68,6 @@ void NoteWindowManager::removeAllReminders()
         }
         m_store.updateNote(note.id, true,
                            [](NoteRecord &record) { record.textReminderAnchorPositions.clear(); });
+        refreshFloatingObjectReminderBadges(note.id);
     }
 }

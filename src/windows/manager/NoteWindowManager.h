@@ -6,7 +6,9 @@
 #include "model/library/LibraryWindowIdentity.h"
 #include "model/note/LastUsedNoteResolver.h"
 #include "model/note/NoteCryptoError.h"
+#include "model/note/ReminderAnchor.h"
 #include "model/preferences/PreferenceEnums.h"
+#include "model/values/Date.h"
 #include "model/values/Geometry.h"
 #include "model/voice/MicSessionWarning.h"
 #include "platform/desktop/AlertRequest.h"
@@ -52,6 +54,8 @@ class ContextPopoverPresenter;
 class PhoneMessenger;
 class GlobalPressMonitor;
 class ReminderSurfaceWatch;
+class ReminderPulseActivityWatch;
+class SystemSleepMonitor;
 class DeviceOwnerAuthentication;
 class ExplainingOwnerAuthentication;
 class EditorCommitList;
@@ -1096,6 +1100,9 @@ public:
     // outside its history (which is cleared when the length changes), else the stored text.
     void refreshInlineReminderMarker(const QUuid &noteID, const NoteReminder &reminder,
                                      bool fired) override;
+    // The open note's floating objects show their reminder badges as the note's reminders now
+    // stand.
+    void refreshFloatingObjectReminderBadges(const QUuid &noteID);
     // Brings the note forward as for a due reminder: opened or shown, fading in, without
     // taking the keyboard from what the user is doing.
     // Surfacing (NoteWindowManager+ReminderSurfacing.cpp): the note's window is shown above
@@ -1104,6 +1111,36 @@ public:
     void surfaceReminder(const QUuid &noteID, const NoteReminder &reminder) override;
     void endReminderSurfacing(const QUuid &noteID);
     bool isSurfacedForReminder(const QUuid &noteID) const;
+    // Highlights (windows/surfacing/NoteWindowManager+ReminderHighlight.cpp): what a surfaced
+    // note's reminder points at, scrolled into view, or the whole note when it has no anchor,
+    // the anchor is not on screen or the note is locked; a pulse named by `pulseKey`, else a
+    // one-shot.
+    void highlightReminderAnchor(const QUuid &noteID, const std::optional<NoteReminder> &reminder,
+                                 const std::optional<QUuid> &pulseKey);
+    // An anchor's rectangle in the text view's viewport; none when it is not shown.
+    static std::optional<QRectF> reminderAnchorRect(const MirvoTextView &view,
+                                                    const ReminderAnchor &anchor);
+    // Pulses (windows/surfacing/NoteWindowManager+ReminderPulses.cpp), one per reminder. A
+    // pulse runs at least 4.4 s and ends at the user's first activity after that (a press,
+    // move or scroll anywhere, a key in Mirvo); a note's end when its surfacing ends, every
+    // one for sleep (remembered, and surfaced again after waking) or when every reminder goes.
+    struct ContinuousReminderPulse
+    {
+        QUuid noteID;
+        QUuid reminderID;
+        QPointer<QWidget> layer;
+        std::optional<ReminderAnchor> anchor;
+        Date startedAt;
+    };
+    void startContinuousReminderPulse(const QUuid &noteID, const QUuid &reminderID,
+                                      QWidget *layer, const std::optional<ReminderAnchor> &anchor);
+    void stopContinuousReminderPulses(const QUuid &noteID);
+    void stopAllContinuousReminderPulses(bool rememberForWake);
+    const QHash<QUuid, ContinuousReminderPulse> &activeReminderPulses() const
+    {
+        return m_activeReminderPulses;
+    }
+    void followSleepForReminderPulses(SystemSleepMonitor *monitor);
 
     // Deletion (NoteWindowManager+Deletion.cpp). A deleted note is kept in Recently Deleted
     // unless it holds nothing at all; a locked note is left alone until it can be
@@ -1824,6 +1861,8 @@ public:
     QHash<QUuid, std::pair<std::optional<ReminderAnchor>, Clock::Instant>>
         reminderPanelToggleGuard;
     QHash<QUuid, std::function<void()>> reminderPanelCleanup;
+    // The application reset: every panel goes at once with its monitors, no fade.
+    void dropAllReminderPanels();
     // Ctrl+Shift+F in a note (NoteWindowManager+CodeBlockSearch.cpp): closes the note's panel
     // and opens the search of its code blocks, which the code-block feature gives; until then
     // nothing opens.
@@ -2521,6 +2560,20 @@ private:
     // Made with the first surfacing; a child of the manager.
     ReminderSurfaceWatch *m_reminderSurfaces = nullptr;
     ReminderSurfaceWatch &reminderSurfaces();
+    void surfaceNote(const QUuid &noteID, const std::optional<NoteReminder> &reminder);
+    void pulseReminderAnchor(const QUuid &noteID, const std::optional<QUuid> &pulseKey,
+                             const ReminderAnchor &anchor);
+    void flashWholeNote(const QUuid &noteID, const std::optional<QUuid> &pulseKey,
+                        const QColor &color);
+    void endReminderPulse(const QUuid &reminderID);
+    void endContinuousReminderPulsesAfterActivity();
+    void resetReminderPulseActivity();
+    void resumeContinuousReminderPulsesAfterWake();
+    QHash<QUuid, ContinuousReminderPulse> m_activeReminderPulses;
+    QList<std::pair<QUuid, QUuid>> m_reminderPulseSleepSnapshot;
+    bool m_reminderPulseActivityObserved = false;
+    ScheduledWork m_reminderPulseMinimumTimer;
+    ReminderPulseActivityWatch *m_reminderPulseActivity = nullptr;
     // Unloading, continued.
     bool isEditorHeldByUser(const QUuid &noteID, const NoteWindow &window) const;
     bool isInAnyStack(const QUuid &noteID) const;

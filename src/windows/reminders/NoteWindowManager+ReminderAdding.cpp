@@ -132,6 +132,7 @@ void NoteWindowManager::addReminder(const QUuid &noteID, const NoteReminder &rem
     m_store.updateNote(noteID, true, [&added](NoteRecord &record) { record.reminders.append(added); });
     if (marked)
         flushEditorContent(noteID);
+    refreshFloatingObjectReminderBadges(noteID);
     if (marked && placeCaretAfterAnchor) {
         textView->setSelectedRangeQuietly(TextRange{marked->end(), 0});
         textView->setRememberedRanges(std::nullopt);

@@ -10,6 +10,8 @@
 #include "model/reminders/ReminderMarkerLabel.h"
 #include "model/reminders/StoredReminderTextEdit.h"
 #include "model/reminders/suggest/ReminderReplacementPlan.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
+#include "objects/hosting/FloatingObjectHost.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 
@@ -67,4 +69,15 @@ void NoteWindowManager::refreshInlineReminderMarker(const QUuid &noteID,
                     [&anchorID](const TextReminderAnchorPosition &p) { return p.anchorID == anchorID; });
         });
     }
+    refreshFloatingObjectReminderBadges(noteID);
+}
+
+void NoteWindowManager::refreshFloatingObjectReminderBadges(const QUuid &noteID)
+{
+    MirvoTextView *textView = shownTextView(noteID);
+    if (!textView)
+        return;
+    // The kinds lay their views out again, each badge reading the note's reminders afresh.
+    for (FloatingKindSlotBase *slot : textView->floatingObjectHost().installedSlots())
+        slot->reconcile();
 }

@@ -80,6 +80,7 @@ void NoteWindowManager::deleteReminder(const QUuid &noteID, const QUuid &reminde
     }
     m_store.updateNote(noteID, true,
                        [&](NoteRecord &record) { removeFromRecord(record, reminderID, anchorID); });
+    refreshFloatingObjectReminderBadges(noteID);
 
     // The history may outlive this manager in a closing window.
     const QPointer<NoteWindowManager> self(this);
