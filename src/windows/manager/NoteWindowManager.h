@@ -1910,7 +1910,7 @@ public:
     void releaseColorPanel(const ColorPanelTarget &target);
     void colorPanelColorChanged(const QColor &color);
     void setDefaultColor(StickyColor color);
-    void clearDefaultTextColor();
+    void resetDefaultTextColor();
 
     // Font and text size (NoteWindowManager+Fonts.cpp); undone in the note's open editor.
     void changeFont(const QUuid &noteID, const NoteFontChoice &choice);
@@ -2709,6 +2709,7 @@ public:
     void pauseShortcutsForCapture() override;
     void announcePreferencesMessage(const QString &text) override { announce(text); }
     void setPreferencesDefaultColor(StickyColor color) override { setDefaultColor(color); }
+    void resetPreferencesDefaultTextColor() override { resetDefaultTextColor(); }
     UserDefaults &preferencesUserDefaults() const override { return m_defaults; }
     std::unique_ptr<PartySound> makePartySound() override;
     bool canOpenLibrary() const override;
