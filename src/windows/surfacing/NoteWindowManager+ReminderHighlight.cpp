@@ -3,6 +3,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/reminders/ReminderPulseRules.h"
+#include "model/values/Logging.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "platform/time/Scheduler.h"
@@ -79,6 +80,8 @@ void NoteWindowManager::highlightReminderAnchor(const QUuid &noteID,
 {
     const std::optional<NoteRecord> note = m_store.noteByID(noteID);
     const bool locked = note && note->isLocked && !unlockedNoteIDs.contains(noteID);
+    qCInfo(lcReminders) << "reminder highlight:" << (pulseKey ? "pulse" : "one-shot")
+                        << (reminder && reminder->anchor && !locked ? "anchor" : "whole note");
     if (reminder && reminder->anchor && !locked) {
         pulseReminderAnchor(noteID, pulseKey, *reminder->anchor);
         return;

@@ -2,7 +2,6 @@
 
 #include "model/note/NoteReminder.h"
 #include "platform/time/Scheduler.h"
-
 #include "windows/surfacing/ReminderSurfaceWatch.h"
 #include "windows/window/CollectionBehavior.h"
 #include "windows/window/NoteWindow.h"
