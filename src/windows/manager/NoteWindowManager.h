@@ -1847,6 +1847,8 @@ public:
     }
     void setPanelRemindersEnabled(const QUuid &noteID, const std::optional<QUuid> &reminderID,
                                   bool enabled) override;
+    void previewReminderSound(ReminderSound sound) override;
+    bool isAudioOnlyVideo(const QUuid &noteID, const QUuid &videoID) const override;
     // Whether notes can be locked: the store seals bodies; without it no menu offers
     // "Lock Note…".
     bool offersNoteLocking() const;
