@@ -165,6 +165,7 @@ TEST_F(ReminderNotificationCenterTest, WhileMirvoIsActiveARemindersBannerStaysAw
     foregroundNow = {false, false};
     const PendingReminderEntry away = entry(startTime().addingSeconds(120), u"Water the plants"_s);
     EXPECT_EQ(publish({away}), true);
+    scheduler.advanceSeconds(60);
     ASSERT_TRUE(advanceUntilShown(2));
     EXPECT_EQ(service.shown.at(1).summary, u"Water the plants") << "the notice over the library showed";
 }
