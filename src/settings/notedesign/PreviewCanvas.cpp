@@ -10,6 +10,7 @@
 #include "settings/notedesign/LivePreviewSliderState.h"
 #include "settings/notedesign/NoteDesignResetHub.h"
 #include "settings/notedesign/PreviewAppearance.h"
+#include "settings/notedesign/PreviewGlowPosition.h"
 #include "settings/notedesign/PreviewHandleView.h"
 #include "settings/notedesign/PreviewNoteEdgeDragView.h"
 #include "settings/notedesign/PreviewNoteMoveView.h"
@@ -18,6 +19,7 @@
 #include "settings/notedesign/PreviewRadioRailHostView.h"
 #include "store/NoteStore.h"
 #include "widgets/ScheduledTween.h"
+#include "windows/services/DefaultNoteEditorService.h"
 
 #include <QtCore/QEvent>
 #include <QtGui/QColor>
@@ -127,6 +129,16 @@ PreviewCanvas::PreviewCanvas(NoteStore &store, UserDefaults &defaults, Scheduler
     m_header->onClose = [this] {
         closePreview();
     };
+    m_header->titleControlAt = [this](QPointF point) -> QWidget * {
+        DefaultNoteEditor *editor = m_noteView->editor();
+        if (!editor || !editor->widget().isVisible())
+            return nullptr;
+        const QPointF global = m_header->mapToGlobal(point);
+        return editor->titleControlAt(editor->widget().mapFromGlobal(global));
+    };
+    m_noteView->onTitleClose = [this] {
+        closePreview();
+    };
     m_header->onClosePressed = [this](bool pressed) {
         m_noteView->setClosePressed(pressed);
     };
@@ -151,7 +163,12 @@ PreviewCanvas::PreviewCanvas(NoteStore &store, UserDefaults &defaults, Scheduler
     applyBubbleState();
 }
 
-PreviewCanvas::~PreviewCanvas() = default;
+PreviewCanvas::~PreviewCanvas()
+{
+    // A close cut short leaves no later stage without its glow.
+    if (m_closing)
+        LivePreviewSliderState::shared().setNotePreviewHiddenForClose(false);
+}
 
 void PreviewCanvas::setPreferencesOverride(std::optional<AppPreferences> preferences)
 {
@@ -256,6 +273,7 @@ void PreviewCanvas::layoutPreview()
         m_seeded = true;
     }
     const QRectF note(m_origin.x, m_origin.y, m_size.width, m_size.height);
+    updateGlow(note, m_size);
     m_noteView->setGeometry(m_proxy->bubbled() ? rect() : note.toRect());
     m_edges->setGeometry(note.toRect());
     m_header->setGeometry(QRectF(note.x(), note.y(), note.width(), noteHeaderHeight).toRect());
@@ -269,9 +287,18 @@ void PreviewCanvas::layoutPreview()
     layoutRail(note);
 }
 
+void PreviewCanvas::updateGlow(const QRectF &note, Size size)
+{
+    // The glow sits behind what shows of the sample: only its header while collapsed.
+    if (m_glowPosition)
+        m_glowPosition->updateCenter(QRectF(note.x(), note.y(), note.width(), visibleHeight(size)),
+                                     QSizeF(this->size()));
+}
+
 void PreviewCanvas::applyNoteFrame(Point origin, Size size)
 {
     const QRectF note(origin.x, origin.y, size.width, size.height);
+    updateGlow(note, size);
     if (!m_proxy->bubbled())
         m_noteView->setGeometry(note.toRect());
     m_edges->setGeometry(note.toRect());
@@ -443,6 +470,7 @@ void PreviewCanvas::closePreview()
         return;
     const quint64 generation = ++m_closeGeneration;
     m_closing = true;
+    LivePreviewSliderState::shared().setNotePreviewHiddenForClose(true);
     m_railHideWork.cancel();
     setRailOpacity(0);
     fadeTo(0, fadeOutSeconds, QEasingCurve::InQuad, [this, generation] {
@@ -456,6 +484,7 @@ void PreviewCanvas::closePreview()
                 return;
             fadeTo(1, fadeInSeconds, QEasingCurve::OutQuad);
             m_closing = false;
+            LivePreviewSliderState::shared().setNotePreviewHiddenForClose(false);
             updateRail();
         });
     });
@@ -490,6 +519,7 @@ void PreviewCanvas::resetTransientState()
     if (m_closing) {
         m_fade->stop();
         setFadeOpacity(1);
+        LivePreviewSliderState::shared().setNotePreviewHiddenForClose(false);
     }
     m_closing = false;
     m_titleHovered = false;
