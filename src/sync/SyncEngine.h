@@ -363,7 +363,10 @@ private:
                          const QHash<QString, CloudRecord> &existing);
     void buildPushRecords(const std::shared_ptr<PushPass> &pass);
     void saveNextSlice(const std::shared_ptr<PushPass> &pass);
-    void finishAfterFailedSave(const std::shared_ptr<PushPass> &pass);
+    // The server's copies of the records a slice saw refused as changed: a note's goes to the
+    // next pass's conflict gate (SyncEngine+PushConflicts.cpp).
+    void fetchSaveConflicts(const std::shared_ptr<PushPass> &pass, const QStringList &names);
+    static void recordPushFailure(PushPass &pass, const CloudError &error);
     void deleteNextChunk(const std::shared_ptr<PushPass> &pass);
     void applyPushResults(const std::shared_ptr<PushPass> &pass);
     void finishPushPass(const std::shared_ptr<PushPass> &pass);
@@ -405,7 +408,7 @@ private:
     ScheduledWork m_pendingBoundarySync;
     // The generation whose push pass waits on the chain: one at a time is enough.
     std::optional<quint64> m_pushPassQueuedGeneration;
-    bool m_lastPushHadServerChange = false;
+    bool m_lastPushWasRefused = false;
     ScheduledWork m_pendingCloudRetry;
     int m_cloudRetryAttempt = 0;
     QList<ScheduledWork> m_pendingInitialConvergenceWork;

@@ -49,6 +49,29 @@ TEST_F(SyncPushTest, SavesGoInSlicesOf200AndDeletionsInChunksAfterThem)
     EXPECT_FALSE(engine->hasPendingLocalChanges(scheduler.clock().now()));
 }
 
+TEST_F(SyncPushTest, AFailingSliceLeavesTheOtherSlicesAndTheDeletionsGoing)
+{
+    const QUuid deleted = store->createNote(Rect(0, 0, 200, 200)).id;
+    settle();
+    store->deleteNote(deleted, false);
+    QList<QUuid> created;
+    for (int i = 0; i < 450; ++i)
+        created.append(store->createNote(Rect(0, 0, 200, 200)).id);
+    scripted.calls.clear();
+    scripted.saveFailures = {ScriptedCloudDatabase::failure(CloudError::Code::serviceUnavailable)};
+    for (int step = 0; step < 20 && !scripted.calls.contains(u"delete:1"_qs); ++step) {
+        scheduler.advanceSeconds(0.5);
+        settle();
+    }
+    EXPECT_EQ(scripted.calls, (QStringList{u"save:200"_qs, u"save:200"_qs,
+                                                     u"save:50"_qs, u"delete:1"_qs}));
+    EXPECT_TRUE(store->syncBookkeeping().deletedNoteIDs.isEmpty());
+    // Only the failed slice's notes wait, for the retry, and the status says so meanwhile.
+    EXPECT_EQ(store->syncBookkeeping().dirtyNoteIDs.size(), 200);
+    EXPECT_EQ(engine->status().kind, SyncStatus::Kind::error);
+    EXPECT_TRUE(engine->isCloudRetryPending());
+}
+
 TEST_F(SyncPushTest, ANoteEditedWhileItsSaveIsInFlightStaysDirtyAndGoesOutAgain)
 {
     const QUuid id = typeNote(u"first"_qs);
