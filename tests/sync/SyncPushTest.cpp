@@ -116,6 +116,22 @@ TEST_F(SyncPushTest, ARecordChangedOnTheServerIsRetriedOnceNeverInALoop)
     EXPECT_FALSE(engine->isCloudRetryPending());
 }
 
+TEST_F(SyncPushTest, ARefusedSaveWhoseServerCopyCannotBeFetchedIsAFailureNotAFollowUp)
+{
+    const QUuid id = typeNote(u"mine"_qs);
+    scripted.changedOnServer.insert(Identifier::text(id));
+    scripted.beforeSaveAnswer = [&] {
+        scripted.beforeSaveAnswer = nullptr;
+        scripted.fetchFailures = {ScriptedCloudDatabase::failure(CloudError::Code::networkFailure)};
+    };
+    waitOutEditing();
+    EXPECT_EQ(scripted.calls, QStringList{u"save:1"_qs});
+    EXPECT_TRUE(isDirty(id));
+    EXPECT_EQ(engine->status().kind, SyncStatus::Kind::error);
+    // The fetch's own failure decides when it is tried again.
+    EXPECT_TRUE(engine->isCloudRetryPending());
+}
+
 TEST_F(SyncPushTest, APassingSaveFailureKeepsTheNoteDirtyAndRetries)
 {
     const QUuid id = typeNote(u"mine"_qs);
