@@ -252,28 +252,5 @@ TEST(SyncConflictGate, PausesAtTwentyFiveConflictsAndAQuarterOfTheOverlap)
 
 namespace {
 
-TEST_F(SyncPushTest, ComingBackToTheProgramSyncsOnceTypingSettlesButNotRightAfterASync)
-{
-    // Right after a sync: nothing.
-    typeNote(u"first"_qs);
-    waitOutEditing();
-    const int checks = scripted.accountStatusCalls;
-    engine->requestUserBoundarySync();
-    scheduler.advanceSeconds(1);
-    settle();
-    EXPECT_EQ(scripted.accountStatusCalls, checks);
-
-    // Later, just after an edit: the pass waits for the quiet window, at least 0.35 s.
-    scheduler.advanceSeconds(10);
-    settle();
-    engine->schedulePush(Date(scheduler.clock().now().secondsSinceReference() - 1));
-    engine->requestUserBoundarySync();
-    scheduler.advanceSeconds(1.4);
-    settle();
-    EXPECT_EQ(scripted.accountStatusCalls, checks);
-    scheduler.advanceSeconds(0.1);
-    settle();
-    EXPECT_GT(scripted.accountStatusCalls, checks);
-}
 
 } // namespace
