@@ -97,9 +97,18 @@ void SyncEngine::deleteNextChunk(const std::shared_ptr<PushPass> &pass)
     }
     const QHash<QString, QString> chunk = pass->deleteChunks.takeFirst();
     const QPointer<SyncEngine> self(this);
-    m_services.database->deleteRecords(chunk, [self, pass](const CloudResult<QStringList> &deleted) {
+    m_services.database->deleteRecords(chunk, [self, pass, chunk](const CloudResult<QStringList> &deleted) {
         if (!self)
             return pass->done();
+        if (!deleted && deleted.error().code == CloudError::Code::limitExceeded && chunk.size() > 1) {
+            // Too large for one request: the halves go in its place.
+            QHash<QString, QString> first, rest;
+            for (auto name = chunk.begin(); name != chunk.end(); ++name)
+                (first.size() < chunk.size() / 2 ? first : rest).insert(name.key(), name.value());
+            pass->deleteChunks.prepend(rest);
+            pass->deleteChunks.prepend(first);
+            return self->deleteNextChunk(pass);
+        }
         if (!deleted) {
             qCWarning(lcSync).noquote()
                 << QStringLiteral("Delete chunk failed: %1").arg(deleted.error().message);

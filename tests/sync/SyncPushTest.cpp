@@ -193,6 +193,23 @@ TEST_F(SyncPushTest, ATooLargeSliceIsHalvedAndALoneRecordFailsAlone)
     EXPECT_FALSE(engine->isCloudRetryPending());
 }
 
+TEST_F(SyncPushTest, ATooLargeDeleteChunkIsHalvedAndALoneOneFailsAlone)
+{
+    QList<QUuid> ids;
+    for (int i = 0; i < 3; ++i)
+        ids.append(store->createNote(Rect(0, 0, 200, 200)).id);
+    settle();
+    scripted.calls.clear();
+    const auto tooLarge = ScriptedCloudDatabase::failure(CloudError::Code::limitExceeded);
+    scripted.deleteFailures = {tooLarge, tooLarge};
+    for (const QUuid &id : ids)
+        store->deleteNote(id, false);
+    waitOutEditing();
+    EXPECT_EQ(scripted.calls, (QStringList{u"delete:3"_qs, u"delete:1"_qs, u"delete:2"_qs}));
+    EXPECT_EQ(store->syncBookkeeping().deletedNoteIDs.size(), 1);
+    EXPECT_FALSE(engine->isCloudRetryPending());
+}
+
 // Cloud copies of `count` dirty notes, `conflicting` of them with other text.
 class SyncConflictGateTest : public SyncPushTest
 {
