@@ -82,13 +82,6 @@ void SyncEngine::syncNow(double minimumInterval, std::function<void()> done)
 
 void SyncEngine::requestFullSync()
 {
-    if (!m_isStarted)
-        return;
-    m_pendingCloudRetry.cancel();
-    m_pendingCloudRetry = {};
-    m_cloudRetryAttempt = 0;
-    const quint64 generation = m_lifecycleGeneration;
-    enqueueSyncPass([this, generation](std::function<void()> done) {
-        runRetryPass(generation, std::move(done));
-    });
+    if (m_isStarted)
+        syncNow(0, [] {});
 }
