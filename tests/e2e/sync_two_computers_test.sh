@@ -6,7 +6,7 @@
 # Then both change A's first note while B is away (not running; each change written into the
 # computer's notes file while it is stopped, dated later than what it last exchanged): A comes
 # back first, B after it; both then hold the note with A's text and a "Groceries (Conflict Copy)"
-# with B's, and B's library shows the conflict banner.
+# with B's, and B's library shows the conflict banner until the copy's window is opened.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 e2e_start_window_manager
@@ -140,7 +140,21 @@ e2e_wait_for '[ "$(texts_titled "Groceries (Conflict Copy)")" = "Groceries from 
 
 use_computer b
 e2e_open_library
+library=$E2E_LIBRARY
 e2e_wait_for_log "library conflict banner shown: 1 copies"
+# Opening the copy's window is seeing it: the banner goes and the notice is forgotten.
+copy=$(jq -r '.notes[] | select(.title == "Groceries (Conflict Copy)") | .id' "$(e2e_notes_file)")
+grep -qi "unacknowledgedConflictCopyIDs=.*$copy" "$XDG_CONFIG_HOME/Mirvo/Mirvo.ini" ||
+    e2e_fail "B keeps no notice of its copy"
+read -r card_x card_y _ <<<"$(e2e_library_place_middle "$library" "card $copy")"
+e2e_give_keyboard "$library"
+xdotool mousemove --window "$library" "$card_x" "$card_y" click 1
+e2e_press Return
+e2e_wait_for "[ -n \"\$(e2e_note_window_titled 'Groceries (Conflict Copy)')\" ]" ||
+    e2e_fail "Return opened no window of the copy"
+e2e_wait_for_log "library conflict banner hidden"
+e2e_wait_for '! grep -q unacknowledgedConflictCopyIDs "$XDG_CONFIG_HOME/Mirvo/Mirvo.ini"' ||
+    e2e_fail "the opened copy is still listed: $(grep unacknowledged "$XDG_CONFIG_HOME/Mirvo/Mirvo.ini")"
 
 e2e_stop_mirvo TERM
 [ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "B ended with status $MIRVO_EXIT_STATUS"
