@@ -62,11 +62,13 @@ void ReminderSuggestController::updateConfirmBar()
 {
     if (!m_bar || !m_model)
         return;
-    const QString date =
-        reminderConfirmDateText(m_model->date, now(), ReminderDateTexts::current());
-    m_bar->setContent(*m_model, date,
-                      m_model->recurrence ? m_model->recurrence->displayText() : QString(),
-                      m_model->date > now());
+    const Date at = now();
+    const ReminderDateTexts &texts = ReminderDateTexts::current();
+    m_bar->setContent(*m_model,
+                      {reminderConfirmDateText(m_model->date, at, texts),
+                       texts.relativeTime(at, m_model->date),
+                       m_model->recurrence ? m_model->recurrence->displayText() : QString(),
+                       m_model->date > at});
 }
 
 Date ReminderSuggestController::now() const
