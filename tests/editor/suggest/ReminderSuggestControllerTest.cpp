@@ -55,6 +55,36 @@ struct SuggestWindow
 
 } // namespace
 
+TEST(ReminderSuggestController, ghostIsDrawnAsWideAsItIsMeasured)
+{
+    // Narrow: the ghost goes under the line in a font made smaller for it.
+    SuggestWindow w;
+    w.window.resize(300, 300);
+    typeInto(w.view, QStringLiteral("water the plants tomorrow at 9am"));
+    ASSERT_TRUE(w.ghostShows(true));
+    QCoreApplication::processEvents();
+    const ReminderSuggestGhostView &ghost = w.suggestions().ghost();
+    const QImage image = const_cast<ReminderSuggestGhostView &>(ghost).grab().toImage();
+    // Columns with ink, and the widest blank between two of them.
+    int first = -1;
+    int last = -1;
+    int widestGap = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        bool ink = false;
+        for (int y = 0; y < image.height() && !ink; ++y)
+            ink = qAlpha(image.pixel(x, y)) > 10;
+        if (!ink)
+            continue;
+        if (last >= 0)
+            widestGap = std::max(widestGap, x - last - 1);
+        first = first < 0 ? x : first;
+        last = x;
+    }
+    ASSERT_GE(first, 0);
+    EXPECT_GE(last, image.width() - 6) << "the Return mark ends the ghost";
+    EXPECT_LT(widestGap, image.width() / 6) << "no gap left by text drawn narrower than measured";
+}
+
 TEST(ReminderSuggestController, ghostFollowsTheLineAndHidesOffItsEnd)
 {
     SuggestWindow w;
@@ -68,8 +98,9 @@ TEST(ReminderSuggestController, ghostFollowsTheLineAndHidesOffItsEnd)
     EXPECT_GE(ghost.x(), w.view->cursorRect(end).x());
     EXPECT_LE(ghost.y(), w.view->cursorRect(end).bottom());
 
-    // Too narrow for the full label after the text: the time alone, still inside the view.
-    w.window.resize(340, 300);
+    // Too narrow for the full label after the text or under it: the time alone, still inside
+    // the view.
+    w.window.resize(230, 300);
     EXPECT_TRUE(w.ghostShows(true));
     QCoreApplication::processEvents();
     EXPECT_FALSE(ghost.renderedText().contains(u"Tomorrow")) << ghost.renderedText().toStdString();
