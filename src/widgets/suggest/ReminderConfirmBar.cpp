@@ -2,7 +2,13 @@
 
 #include "model/appearance/JotBarAccentPalette.h"
 #include "model/reminders/suggest/InlineConfirmModel.h"
+#include "model/reminders/ReminderCalendar.h"
+#include "model/reminders/ReminderDateTexts.h"
+#include "platform/time/Scheduler.h"
+#include "widgets/RowPlaceLog.h"
+#include "widgets/glyphs/SymbolMark.h"
 #include "widgets/jot/JotReminderSurface.h"
+#include "widgets/reminders/TimeStepperField.h"
 #include "widgets/shapes/ContinuousRoundedRect.h"
 #include "widgets/suggest/ReminderConfirmButton.h"
 
@@ -11,9 +17,11 @@
 #include <QtCore/QPropertyAnimation>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <QtGui/QWindow>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QVBoxLayout>
 
 #include <utility>
@@ -63,10 +71,45 @@ ReminderConfirmBar::ReminderConfirmBar(const JotBarAccentPalette &palette, bool 
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
     setFixedWidth(barWidth);
+    // The pill: the alarm, the day, a dot and the time field, on the note's identity colour.
+    auto *pillFrame = new QFrame(this);
+    pillFrame->setObjectName(QStringLiteral("reminder-confirm-pill"));
+    pillFrame->setStyleSheet(
+        QStringLiteral("#reminder-confirm-pill { background: %1; border-radius: 20px; }"
+                       " QLabel { color: %2; font-size: 21px; font-weight: 600; }"
+                       " QLineEdit { background: transparent; border: none; color: %2; }")
+            .arg(css(palette.identity), css(palette.accentText)));
+    m_date->setParent(pillFrame);
     m_date->setObjectName(QStringLiteral("reminder-confirm-date"));
-    m_date->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 18px;"
-                                         " padding: 7px 16px; font-size: 21px; font-weight: 600; }")
-                              .arg(css(palette.identity), css(palette.accentText)));
+    auto *dot = new QLabel(QStringLiteral("·"), pillFrame);
+    TimeStepperField::Style timeStyle;
+    timeStyle.clampToToday = false;
+    timeStyle.minuteStep = 15;
+    timeStyle.tint = palette.accentText.toQColor();
+    // The field sizes its digits in typographic points; here they match the day's 21 pixels.
+    timeStyle.fontSize = 21.0 * 72.0 / logicalDpiY();
+    timeStyle.bare = true;
+    timeStyle.showsSteppers = false;
+    m_time = new TimeStepperField(
+        [this] { return m_boundDate; },
+        [this](Date date) {
+            m_boundDate = date;
+            if (onDateEdited)
+                onDateEdited(date);
+        },
+        [] { return Date::now(); }, timeStyle, Scheduler::main(), ReminderCalendar::current(),
+        ReminderDateTexts::current(), pillFrame);
+    m_time->setObjectName(QStringLiteral("reminder-confirm-time"));
+    m_time->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    m_time->textField()->installEventFilter(this);
+    auto *pillRow = new QHBoxLayout(pillFrame);
+    pillRow->setContentsMargins(16, 7, 16, 7);
+    pillRow->setSpacing(8);
+    pillRow->addWidget(
+        new SymbolMark(QStringLiteral("alarm.fill"), 15, palette.accentText.withAlpha(0.9).toQColor()));
+    pillRow->addWidget(m_date);
+    pillRow->addWidget(dot);
+    pillRow->addWidget(m_time);
     const Rgb label = dark ? Rgb{1, 1, 1} : Rgb{0, 0, 0};
     m_relativeTime->setObjectName(QStringLiteral("reminder-confirm-relative"));
     m_relativeTime->setFont(systemFont(13, QFont::Medium));
@@ -85,7 +128,7 @@ ReminderConfirmBar::ReminderConfirmBar(const JotBarAccentPalette &palette, bool 
     auto *dateSection = new QVBoxLayout;
     dateSection->setSpacing(6);
     auto *pill = new QHBoxLayout;
-    pill->addWidget(m_date);
+    pill->addWidget(pillFrame);
     pill->addStretch(1);
     dateSection->addLayout(pill);
     auto *detail = new QHBoxLayout;
@@ -180,7 +223,11 @@ ReminderConfirmButton *ReminderConfirmBar::itemButton(int index, const QString &
 
 void ReminderConfirmBar::setContent(const InlineConfirmModel &model, const Content &content)
 {
-    m_date->setText(content.date);
+    m_date->setText(content.day);
+    if (m_boundDate != model.date) {
+        m_boundDate = model.date;
+        m_time->boundTimeChanged();
+    }
     m_relativeTime->setText(content.relativeTime);
     const bool repeats = !content.repeat.isEmpty();
     ReminderConfirmButton &repeat = item(0);
@@ -212,11 +259,56 @@ void ReminderConfirmBar::setContent(const InlineConfirmModel &model, const Conte
     adjustSize();
 }
 
+bool ReminderConfirmBar::isEditingTime() const
+{
+    return m_time->textField()->hasFocus();
+}
+
+bool ReminderConfirmBar::isInTimeField(const QObject *object) const
+{
+    for (auto *widget = qobject_cast<const QWidget *>(object); widget;
+         widget = widget->parentWidget())
+        if (widget == m_time)
+            return true;
+    return false;
+}
+
+bool ReminderConfirmBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_time->textField() && event->type() == QEvent::MouseButtonPress &&
+        !isEditingTime())
+        beginTimeEdit();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ReminderConfirmBar::beginTimeEdit()
+{
+    // Only while the time is typed: the window manager gives the bar the keyboard.
+    if (QWindow *window = windowHandle())
+        window->setFlag(Qt::WindowDoesNotAcceptFocus, false);
+    activateWindow();
+    m_time->textField()->setFocus(Qt::MouseFocusReason);
+}
+
+void ReminderConfirmBar::endTimeEdit()
+{
+    m_time->commit();
+    m_time->textField()->clearFocus();
+    if (QWindow *window = windowHandle())
+        window->setFlag(Qt::WindowDoesNotAcceptFocus, true);
+}
+
 void ReminderConfirmBar::appear(const QPoint &origin, bool animated)
 {
+    const QLineEdit &time = *m_time->textField();
+    const auto logTimeField = [this, &time] {
+        RowPlaceLog::log(QStringLiteral("reminder confirm bar"), winId(), QStringLiteral("time"),
+                         QRect(time.mapTo(this, QPoint()), time.size()));
+    };
     if (!animated) {
         move(origin);
         show();
+        logTimeField();
         return;
     }
     constexpr int riseDistance = 12;
@@ -235,6 +327,7 @@ void ReminderConfirmBar::appear(const QPoint &origin, bool animated)
     animate("windowOpacity", 1.0);
     animate("pos", origin);
     fade->start(QAbstractAnimation::DeleteWhenStopped);
+    logTimeField();
 }
 
 void ReminderConfirmBar::paintEvent(QPaintEvent *)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/values/Date.h"
+
 #include <QtWidgets/QWidget>
 #include <functional>
 #include <memory>
@@ -8,15 +10,17 @@
 class QLabel;
 class QPoint;
 class ReminderConfirmButton;
+class TimeStepperField;
 struct JotBarAccentPalette;
 struct InlineConfirmModel;
 
 // The floating bar that confirms a suggested reminder, drawn on the jot reminder surface: the
-// date pill, under it how far off that is, a divider and the repeat chip (its symbol and text),
-// four date nudges, "More options…" and "Add reminder" with its Return key cap. A tool window
-// over its note that never takes activation; its controls take no focus, so typing stays in
-// the note, and the arrow keys move a ring, 3 points outside the control, that the owner keeps
-// in the model.
+// date pill (the alarm, the day and a time field), under it how far off that is, a divider and
+// the repeat chip (its symbol and text), four date nudges, "More options…" and "Add reminder"
+// with its Return key cap. A tool window over its note that takes activation only while its
+// time field is typed into (from a click in it until the owner ends the edit); its controls
+// take no focus, so typing stays in the note, and the arrow keys move a ring, 3 points outside
+// the control, that the owner keeps in the model.
 class ReminderConfirmBar final : public QWidget
 {
     Q_OBJECT
@@ -26,8 +30,8 @@ public:
 
     struct Content
     {
-        // "Tomorrow · 5:00 PM".
-        QString date;
+        // "Tomorrow", "Tonight", "Tue": the time field shows the model's date beside it.
+        QString day;
         // "in 5 hours", "2 minutes ago".
         QString relativeTime;
         // Empty without a repeat.
@@ -40,25 +44,41 @@ public:
     ~ReminderConfirmBar() override;
 
     void setContent(const InlineConfirmModel &model, const Content &content);
-    // Shows the bar at the origin; animated, it fades in rising from 12 px below.
+    // Shows the bar at the origin; animated, it fades in rising from 12 px below. Where its time
+    // field stands is logged for scripts.
     void appear(const QPoint &origin, bool animated);
 
     // The control with this index (InlineConfirmModel::Item).
     ReminderConfirmButton &item(int index) const { return *m_items.at(index); }
+    TimeStepperField &timeField() const { return *m_time; }
+
+    // The time field has the keyboard.
+    bool isEditingTime() const;
+    bool isInTimeField(const QObject *object) const;
+    // Reads the typed time back and gives up activation again.
+    void endTimeEdit();
 
     // Called with the item's index (InlineConfirmModel::Item).
     std::function<void(int)> onItem;
+    // The time field set another time of day.
+    std::function<void(Date)> onDateEdited;
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void beginTimeEdit();
+
     ReminderConfirmButton *itemButton(int index, const QString &title, const QString &name);
 
     std::unique_ptr<JotBarAccentPalette> m_palette;
     bool m_dark;
     QLabel *m_date;
     QLabel *m_relativeTime;
+    TimeStepperField *m_time = nullptr;
+    Date m_boundDate;
     QList<ReminderConfirmButton *> m_items;
     std::optional<int> m_focusIndex;
 };

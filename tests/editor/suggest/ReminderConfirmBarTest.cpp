@@ -6,12 +6,21 @@
 
 #include "TestSupport.h"
 
+#include "widgets/reminders/TimeStepperField.h"
+
+#include <QtCore/QDateTime>
 #include <QtGui/QEnterEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <gtest/gtest.h>
 
 namespace {
+
+Date nineTomorrow()
+{
+    return Date::fromQDateTime(QDateTime(QDate::currentDate().addDays(1), QTime(9, 0)));
+}
 
 // The bar for a blue note, shown with a date in the morning.
 struct ShownBar
@@ -19,7 +28,7 @@ struct ShownBar
     ShownBar() : bar(palette, false, &note)
     {
         note.show();
-        bar.setContent(model, {u"Tomorrow · 9:00 AM"_qs, u"in 20 hours"_qs, {}, true});
+        bar.setContent(model, {u"Tomorrow"_qs, u"in 20 hours"_qs, {}, true});
         bar.appear(QPoint(100, 100), false);
         QApplication::processEvents();
     }
@@ -27,8 +36,7 @@ struct ShownBar
     QRect at(int index) const { return bar.item(index).geometry(); }
 
     JotBarAccentPalette palette{u"#4f8fe8"_qs, u"#4f8fe8"_qs, u"#4f8fe8"_qs, false, false, false};
-    InlineConfirmModel model{Date::now().addingSeconds(72000), std::nullopt, std::nullopt,
-                             std::nullopt};
+    InlineConfirmModel model{nineTomorrow(), std::nullopt, std::nullopt, std::nullopt};
     QWidget note;
     ReminderConfirmBar bar;
 };
@@ -114,8 +122,30 @@ TEST(ReminderConfirmBar, TheFocusRingStandsOutsideOnlyTheFocusedControl)
     };
     EXPECT_FALSE(ringBeside(3)) << "no focus, no ring";
     shown.model.focusIndex = 3;
-    shown.bar.setContent(shown.model, {u"Tomorrow · 9:00 AM"_qs, u"in 20 hours"_qs, {}, true});
+    shown.bar.setContent(shown.model, {u"Tomorrow"_qs, u"in 20 hours"_qs, {}, true});
     EXPECT_TRUE(ringBeside(3));
     EXPECT_FALSE(ringBeside(2));
     EXPECT_FALSE(ringBeside(6));
+}
+
+TEST(ReminderConfirmBar, ThePillShowsTheDayBesideATimeFieldThatSetsTheTimeOfDay)
+{
+    ShownBar shown;
+    QList<Date> edited;
+    shown.bar.onDateEdited = [&](Date date) { edited.append(date); };
+    const auto *day = shown.bar.findChild<QLabel *>(u"reminder-confirm-date"_qs);
+    ASSERT_TRUE(day);
+    EXPECT_EQ(day->text(), u"Tomorrow");
+    QLineEdit &time = *shown.bar.timeField().textField();
+    EXPECT_GT(time.mapTo(&shown.bar, QPoint()).x(), day->mapTo(&shown.bar, QPoint()).x())
+        << "the time after the day";
+    EXPECT_TRUE(time.text().contains(u"9:00")) << time.text().toStdString();
+
+    time.setText(u"10:30"_qs);
+    shown.bar.timeField().commit();
+    ASSERT_EQ(edited.size(), 1);
+    const QDateTime set = edited.first().toQDateTime().toLocalTime();
+    EXPECT_EQ(set.date(), QDate::currentDate().addDays(1)) << "only the time of day changes";
+    EXPECT_EQ(set.time().hour(), 10);
+    EXPECT_EQ(set.time().minute(), 30);
 }

@@ -4,14 +4,17 @@
 #include "model/appearance/JotBarAccentPalette.h"
 #include "model/note/NoteReminder.h"
 #include "platform/desktop/AccessibilitySettings.h"
+#include "widgets/reminders/TimeStepperField.h"
 #include "widgets/suggest/ReminderConfirmBar.h"
 #include "widgets/suggest/ReminderSuggestGhostView.h"
 
 #include "EditorTestSupport.h"
+#include "TestSupport.h"
 
 #include <QtCore/QDeadlineTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 #include <gtest/gtest.h>
@@ -356,4 +359,35 @@ TEST(ReminderSuggestController, barControlsCarryTheirNamesAndAddWaitsForAFutureD
     EXPECT_FALSE(add->isEnabled());
     QTest::keyClick(w.view, Qt::Key_Return);
     EXPECT_TRUE(w.suggestions().isConfirmBarOpen()); // a past date adds nothing
+}
+
+TEST(ReminderSuggestController, aTimeTypedIntoTheBarIsTheOneAdded)
+{
+    SuggestWindow w;
+    std::optional<NoteReminder> added;
+    w.suggestions().addReminder = [&](const NoteReminder &r, const std::optional<TextRange> &) {
+        added = r;
+    };
+    ReminderConfirmBar &bar = openBar(w);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    QLineEdit &time = *bar.timeField().textField();
+
+    // A click in the time takes the keyboard for it; typing goes in, not on to the note.
+    QTest::mouseClick(&time, Qt::LeftButton);
+    ASSERT_TRUE(processEventsUntil([&] { return bar.isEditingTime(); }));
+    time.selectAll();
+    QTest::keyClicks(&time, QStringLiteral("6:30"));
+    EXPECT_TRUE(w.suggestions().isConfirmBarOpen());
+    EXPECT_EQ(w.view->string(), QStringLiteral("call mom tomorrow at 5pm"));
+
+    // Return sets it and gives the keyboard back to the note; Return there adds.
+    QTest::keyClick(&time, Qt::Key_Return);
+    EXPECT_FALSE(bar.isEditingTime());
+    ASSERT_TRUE(w.suggestions().isConfirmBarOpen());
+    const QTime set = w.suggestions().confirmModel()->date.toQDateTime().toLocalTime().time();
+    EXPECT_EQ(set.minute(), 30);
+    EXPECT_TRUE(processEventsUntil([&] { return w.view->hasFocus(); }));
+    QTest::keyClick(w.view, Qt::Key_Return);
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->nextFireDate.toQDateTime().toLocalTime().time().minute(), 30);
 }
