@@ -4,6 +4,7 @@
 #include "platform/search/DesktopSearchProvider.h"
 #include "store/search/DesktopSearchIndexer.h"
 
+#include <QtCore/QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -47,6 +48,25 @@ void BM_DesktopSearchIndexTwoThousandNotes(benchmark::State &state)
     }
 }
 BENCHMARK(BM_DesktopSearchIndexTwoThousandNotes)->Unit(benchmark::kMillisecond);
+
+// One note saved again while 2,000 notes are indexed: its item written to the private file.
+void BM_DesktopSearchUpdateOneOfTwoThousandNotes(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    DesktopSearchItems items(dir.filePath(u"search-items.json"_qs));
+    QList<DesktopSearchItem> all;
+    for (const NoteRecord &note : twoThousandNotes())
+        all.append(DesktopSearchIndexer::itemFor(note, std::nullopt));
+    for (qsizetype start = 0; start < all.size(); start += DesktopSearchIndexer::laterBatchSize)
+        items.upsert(all.mid(start, DesktopSearchIndexer::laterBatchSize));
+    DesktopSearchItem edited = all[1000];
+    for (auto _ : state) {
+        edited.modifiedAt += 1;
+        if (!items.upsert({edited}))
+            state.SkipWithError("the item could not be written");
+    }
+}
+BENCHMARK(BM_DesktopSearchUpdateOneOfTwoThousandNotes)->Unit(benchmark::kMillisecond);
 
 // One query of the desktop's search over the items of 2,000 notes, with the results' titles.
 void BM_DesktopSearchQueryTwoThousandNotes(benchmark::State &state)

@@ -5,6 +5,7 @@
 #include "capture/jotbar/JotBarRootView.h"
 #include "model/jots/JotBarPanelLayout.h"
 #include "model/note/RescuedDraftNote.h"
+#include "model/placement/NotePlacement.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/reminders/ReminderCalendar.h"
 #include "model/reminders/suggest/ReminderSuggest.h"
@@ -67,15 +68,10 @@ const QScreen *screenForAnchor(std::optional<quint32> display, Point anchor)
 // Enough of the frame shows on some display to be grabbed again.
 bool frameIsOnScreens(const Rect &frame)
 {
-    if (!std::isfinite(frame.x()) || !std::isfinite(frame.y()) || frame.isEmpty())
-        return false;
-    for (const QScreen *screen : QGuiApplication::screens()) {
-        const std::optional<Rect> shown = ScreenSpace::visibleFrameOf(*screen).intersection(frame);
-        if (shown && shown->width() >= std::min(frame.width(), 80.0) &&
-            shown->height() >= std::min(frame.height(), 40.0))
-            return true;
-    }
-    return false;
+    QList<Rect> visibleFrames;
+    for (const QScreen *screen : QGuiApplication::screens())
+        visibleFrames.append(ScreenSpace::visibleFrameOf(*screen));
+    return NotePlacement::frameIsOnScreens(visibleFrames, frame, 80, 40);
 }
 
 } // namespace

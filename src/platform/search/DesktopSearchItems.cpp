@@ -1,78 +1,49 @@
 #include "platform/search/DesktopSearchItems.h"
 
-#include <QtCore/QDir>
-#include <QtCore/QFile>
-#include <QtCore/QFileInfo>
-#include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
-#include <QtCore/QJsonObject>
-#include <QtCore/QSaveFile>
 #include <algorithm>
+#include <utility>
 
 DesktopSearchItems::DesktopSearchItems(QString filePath)
-    : m_filePath(std::move(filePath))
+    : m_file(std::move(filePath))
 {
 }
 
 void DesktopSearchItems::load()
 {
-    m_items.clear();
-    QFile file(m_filePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QJsonArray items = QJsonDocument::fromJson(file.readAll()).object().value(u"items").toArray();
-    for (const QJsonValue &value : items) {
-        const QJsonObject object = value.toObject();
-        DesktopSearchItem item{object.value(u"id").toString(), object.value(u"title").toString(),
-                               object.value(u"description").toString(),
-                               object.value(u"text").toString(),
-                               object.value(u"modifiedAt").toDouble()};
-        if (!item.id.isEmpty())
-            m_items.insert(item.id, item);
-    }
-}
-
-bool DesktopSearchItems::save() const
-{
-    if (m_filePath.isEmpty())
-        return true;
-    QJsonArray items;
-    for (const DesktopSearchItem &item : m_items) {
-        items.append(QJsonObject{{u"id"_qs, item.id},
-                                 {u"title"_qs, item.title},
-                                 {u"description"_qs, item.description},
-                                 {u"text"_qs, item.text},
-                                 {u"modifiedAt"_qs, item.modifiedAt}});
-    }
-    if (!QDir().mkpath(QFileInfo(m_filePath).absolutePath()))
-        return false;
-    QSaveFile file(m_filePath);
-    // The notes' words: for this user only.
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(QJsonDocument(QJsonObject{{u"items"_qs, items}}).toJson(QJsonDocument::Compact));
-    return file.commit();
+    m_items = m_file.read();
 }
 
 bool DesktopSearchItems::upsert(const QList<DesktopSearchItem> &items)
 {
-    for (const DesktopSearchItem &item : items)
+    QList<DesktopSearchItem> changed;
+    for (const DesktopSearchItem &item : items) {
+        const auto stored = m_items.constFind(item.id);
+        if (stored != m_items.cend() && *stored == item)
+            continue;
         m_items.insert(item.id, item);
-    return save();
+        changed.append(item);
+    }
+    if (changed.isEmpty() && m_file.isInStep())
+        return true;
+    return m_file.writeUpserts(changed, m_items);
 }
 
 bool DesktopSearchItems::remove(const QStringList &ids)
 {
-    for (const QString &id : ids)
-        m_items.remove(id);
-    return save();
+    QStringList removed;
+    for (const QString &id : ids) {
+        if (m_items.remove(id))
+            removed.append(id);
+    }
+    if (removed.isEmpty() && m_file.isInStep())
+        return true;
+    return m_file.writeRemovals(removed, m_items);
 }
 
 bool DesktopSearchItems::clear()
 {
     m_items.clear();
-    return save();
+    return m_file.writeSnapshot(m_items);
 }
 
 QStringList DesktopSearchItems::match(const QStringList &terms) const

@@ -1,36 +1,27 @@
 #pragma once
 
+#include "platform/search/DesktopSearchItem.h"
+#include "platform/search/DesktopSearchItemsFile.h"
+
 #include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
-// One note as the desktop's search sees it.
-struct DesktopSearchItem
-{
-    QString id; // the note's identifier, upper case
-    QString title;
-    QString description;
-    QString text;
-    double modifiedAt = 0; // seconds since 1970
-
-    bool operator==(const DesktopSearchItem &) const = default;
-};
-
-// The items the desktop's search is answered from, kept in one private file: every query term
-// must match the title, the description or the text, newest first. Without a file path the
-// table lives in memory only.
+// The items the desktop's search is answered from, kept in one private file that each change
+// adds its own part to: every query term must match the title, the description or the text,
+// newest first. Without a file path the table lives in memory only.
 class DesktopSearchItems
 {
 public:
     explicit DesktopSearchItems(QString filePath);
 
-    const QString &filePath() const { return m_filePath; }
+    const QString &filePath() const { return m_file.path(); }
     // Reads the file; a missing or unreadable one leaves the table empty.
     void load();
-    // Writes the table (0600); false when the file cannot be written.
-    bool save() const;
 
+    // Each false when the change could not be written to the file; the table holds it anyway.
+    // What changes nothing is not written, unless an earlier write failed.
     bool upsert(const QList<DesktopSearchItem> &items);
     bool remove(const QStringList &ids);
     bool clear();
@@ -40,6 +31,6 @@ public:
     qsizetype size() const { return m_items.size(); }
 
 private:
-    QString m_filePath;
+    DesktopSearchItemsFile m_file;
     QHash<QString, DesktopSearchItem> m_items;
 };

@@ -1,11 +1,13 @@
 #include "settings/welcome/WelcomeAppearancePage.h"
 
+#include "settings/welcome/WelcomeMotion.h"
 #include "settings/welcome/WelcomePaint.h"
 #include "settings/welcome/WelcomePickerState.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <algorithm>
 
 namespace {
 
@@ -89,26 +91,29 @@ void paint(WelcomePaint &paint, const QRectF &area, WelcomePickerState &state)
          {WelcomeAppearanceOption::Light, WelcomeAppearanceOption::Dark,
           WelcomeAppearanceOption::System}) {
         const QRectF tile(x, y, tileWidth, tileHeight);
-        const bool isSelected = option == selected;
-        const bool hovered = paint.hovered(tile) && !isSelected;
+        // 1 when chosen; in between while the choice springs over.
+        const double selection = std::clamp(state.motion().tileSelection(option), 0.0, 1.0);
+        const bool hovered = paint.hovered(tile) && option != selected;
+        const auto towardsSelected = [selection](double unselected, double chosen) {
+            return unselected + (chosen - unselected) * selection;
+        };
         const QRectF ring(x, y, tileWidth, pictureHeight + 2 * ringPadding);
         const QRectF picture = ring.adjusted(ringPadding, ringPadding, -ringPadding, -ringPadding);
 
-        painter.save();
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(WelcomeLook::black(0.25));
-        painter.drawRoundedRect(picture.translated(0, 2).adjusted(-1, -1, 1, 1), 11, 11);
-        painter.restore();
+        WelcomeLook::softShadow(painter, picture, 10, WelcomeLook::black(0.25), 5, 2);
         paintPicture(painter, picture, option);
-        WelcomeLook::roundedRect(painter, picture, 10, Qt::transparent,
-                                 WelcomeLook::white(hovered ? 0.22 : 0.1), 0.6);
-        if (isSelected)
-            WelcomeLook::roundedRect(painter, ring, 15, Qt::transparent, accent, 2);
+        const double border = towardsSelected(hovered ? 0.22 : 0.1, 0.1);
+        WelcomeLook::roundedRect(painter, picture, 10, Qt::transparent, WelcomeLook::white(border),
+                                 0.6);
+        if (selection > 0) {
+            QColor ringColour = accent;
+            ringColour.setAlphaF(float(selection));
+            WelcomeLook::roundedRect(painter, ring, 15, Qt::transparent, ringColour, 2);
+        }
         const QRectF label(x - 10, ring.bottom() + labelGap, tileWidth + 20, labelHeight);
         WelcomeLook::centredText(painter, label, tileLabel(option),
                                  WelcomeLook::font(13, QFont::Medium),
-                                 WelcomeLook::white(isSelected ? 0.95 : hovered ? 0.75 : 0.6));
+                                 WelcomeLook::white(towardsSelected(hovered ? 0.75 : 0.6, 0.95)));
         paint.addHit(tile, [&state, option] { state.selectAppearanceOption(option); });
         x += tileWidth + tileSpacing;
     }

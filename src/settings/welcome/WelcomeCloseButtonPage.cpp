@@ -1,6 +1,10 @@
 #include "settings/welcome/WelcomeCloseButtonPage.h"
 
+#include "model/values/SpringEasing.h"
 #include "model/values/StringEnum.h"
+#include "platform/time/Scheduler.h"
+#include "settings/welcome/WelcomeAnimatedValue.h"
+#include "settings/welcome/WelcomeMotion.h"
 #include "settings/welcome/WelcomePaint.h"
 #include "settings/welcome/WelcomePickerState.h"
 #include "windows/services/NoteChromePreview.h"
@@ -8,6 +12,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
+#include <utility>
 
 namespace {
 
@@ -29,10 +34,32 @@ QString closePageText(const char *text)
 
 } // namespace
 
-WelcomeCloseButtonPage::WelcomeCloseButtonPage(Scheduler &scheduler, QObject *parent)
+WelcomeCloseButtonPage::WelcomeCloseButtonPage(Scheduler &scheduler,
+                                               std::function<bool()> reduceMotion,
+                                               QObject *parent)
     : QObject(parent)
+    , m_scheduler(scheduler)
+    , m_reduceMotion(std::move(reduceMotion))
     , m_chrome(new NoteChromePreview(scheduler, this))
+    , m_gearScale(new WelcomeAnimatedValue(scheduler, 1, [this] { Q_EMIT changed(); }, this))
 {
+}
+
+// Each click schedules its own release, even one that comes while the gear is pressed.
+void WelcomeCloseButtonPage::pressGear()
+{
+    const auto press = [this](double scale) {
+        const bool still = m_reduceMotion && m_reduceMotion();
+        m_gearScale->follow(scale, still ? WelcomeAnimation::none()
+                                         : WelcomeAnimation::spring(SpringEasings::spring<200, 50>()));
+    };
+    press(gearPressedScale);
+    m_scheduler.schedule(Clock::seconds(gearPressSeconds), this, [press] { press(1); });
+}
+
+double WelcomeCloseButtonPage::gearScale() const
+{
+    return m_gearScale->value();
 }
 
 bool WelcomeCloseButtonPage::catchesDrag(const QPointF &point) const
@@ -75,7 +102,7 @@ void WelcomeCloseButtonPage::paint(WelcomePaint &paint, const QRectF &area,
     const double contentHeight =
         sampleHeight + gapBelowSample + gridHeight + optionsSpacing + segmentHeight + 6;
     const double top = area.top() + std::max(0.0, (area.height() - contentHeight) / 2);
-    const QSizeF offset = state.previewDragOffset();
+    const QSizeF offset = state.motion().sampleOffset();
     m_sampleRect = QRectF(area.center().x() - sampleWidth / 2 + offset.width(),
                           top + offset.height() - 4, sampleWidth, sampleHeight);
     paintSample(paint, m_sampleRect, state);
@@ -95,12 +122,7 @@ void WelcomeCloseButtonPage::paintSample(WelcomePaint &paint, const QRectF &note
     QPainter &painter = paint.painter;
     const bool dark = state.choices().theme == WelcomeThemeChoice::Dark;
     const QColor text = WelcomeLook::hex(dark ? "DCC968" : "6B5A14");
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(WelcomeLook::black(0.3));
-    painter.drawRoundedRect(note.translated(0, 8).adjusted(-6, -6, 6, 6), 26, 26);
-    painter.restore();
+    WelcomeLook::softShadow(painter, note, 22, WelcomeLook::black(0.3), 18, 8);
     if (dark) {
         WelcomeLook::roundedRect(painter, note, 22, WelcomeLook::hex("121006"),
                                  WelcomeLook::hex("302916"), 0.7);
@@ -133,8 +155,13 @@ void WelcomeCloseButtonPage::paintSample(WelcomePaint &paint, const QRectF &note
     m_chrome->drawCloseGlyph(painter, closeSlot.translated(0, 1), state.choices().closeButtonStyle,
                              text, paint.hovered(closeSlot));
     paint.addHit(closeSlot, [&state] { state.sampleNoteCloseClicked(); }, closePageText("Close Note"));
+    painter.save();
+    painter.translate(gearSlot.center());
+    painter.scale(gearScale(), gearScale());
+    painter.translate(-gearSlot.center());
     m_chrome->drawSettingsGear(painter, gearSlot, text);
-    paint.addHit(gearSlot, [] {}, closePageText("Note Settings"));
+    painter.restore();
+    paint.addHit(gearSlot, [this] { pressGear(); }, closePageText("Note Settings"));
 }
 
 void WelcomeCloseButtonPage::paintStyleGrid(WelcomePaint &paint, const QRectF &column,

@@ -3,17 +3,19 @@
 #include <QtCore/QObject>
 #include <QtCore/QPointF>
 #include <QtCore/QRectF>
+#include <functional>
 #include <optional>
 
 class NoteChromePreview;
 class Scheduler;
+class WelcomeAnimatedValue;
 class WelcomePickerState;
 struct WelcomePaint;
 
 // The last page: a sample note in the chosen theme whose title bar carries the gear and the
 // close glyph, drawn by the very buttons real notes use; the grid of the eight glyph styles
 // and the Left / Right control. The sample can be tugged and springs back; its close glyph
-// makes it close and come back.
+// makes it close and come back; its gear shrinks for a moment when clicked and does nothing.
 class WelcomeCloseButtonPage final : public QObject
 {
     Q_OBJECT
@@ -25,7 +27,11 @@ public:
     // The title bar's two corners stay clickable over the drag area.
     static constexpr double cornerWidth = 56;
 
-    WelcomeCloseButtonPage(Scheduler &scheduler, QObject *parent = nullptr);
+    static constexpr double gearPressedScale = 0.82;
+    static constexpr double gearPressSeconds = 0.12;
+
+    WelcomeCloseButtonPage(Scheduler &scheduler, std::function<bool()> reduceMotion,
+                           QObject *parent = nullptr);
 
     void paint(WelcomePaint &paint, const QRectF &area, WelcomePickerState &state);
     // Whether a press at the point (design points) starts a tug of the sample note.
@@ -35,13 +41,21 @@ public:
     void beginDrag(const QPointF &screenPoint);
     void dragTo(const QPointF &screenPoint, WelcomePickerState &state);
     bool endDrag(WelcomePickerState &state);
+    void pressGear();
+    double gearScale() const;
+
+Q_SIGNALS:
+    void changed();
 
 private:
     void paintSample(WelcomePaint &paint, const QRectF &note, WelcomePickerState &state);
     void paintStyleGrid(WelcomePaint &paint, const QRectF &column, WelcomePickerState &state);
     void paintSideControl(WelcomePaint &paint, const QRectF &row, WelcomePickerState &state);
 
+    Scheduler &m_scheduler;
+    std::function<bool()> m_reduceMotion;
     NoteChromePreview *m_chrome;
+    WelcomeAnimatedValue *m_gearScale;
     QRectF m_sampleRect;
     std::optional<QPointF> m_dragStart;
 };

@@ -2,6 +2,7 @@
 
 #include "settings/onboarding/FeatureCardHover.h"
 #include "settings/onboarding/OnboardingFeatureGlyph.h"
+#include "settings/welcome/WelcomeMotion.h"
 #include "settings/welcome/WelcomePaint.h"
 #include "settings/welcome/WelcomePickerState.h"
 
@@ -86,12 +87,14 @@ double headerHeight(const WelcomeFeature &feature, const FeatureCardMetrics &met
                     switchTop + switchHeight);
 }
 
-void paintSwitch(QPainter &painter, const QRectF &track, bool on)
+// `position` 0 off, 1 on, in between while the knob springs across.
+void paintSwitch(QPainter &painter, const QRectF &track, double position)
 {
     const double knob = switchHeight - 2 * switchKnobInset;
-    WelcomeLook::roundedRect(painter, track, track.height() / 2,
-                             on ? QColor(52, 199, 89) : WelcomeLook::white(0.18));
-    const double x = on ? track.right() - switchKnobInset - knob : track.left() + switchKnobInset;
+    const QColor fill = WelcomeLook::mix(WelcomeLook::white(0.18), QColor(52, 199, 89), position);
+    WelcomeLook::roundedRect(painter, track, track.height() / 2, fill);
+    const double leftX = track.left() + switchKnobInset;
+    const double x = leftX + (track.width() - 2 * switchKnobInset - knob) * position;
     const QRectF knobRect(x, track.top() + switchKnobInset, knob, knob);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -218,7 +221,7 @@ void WelcomeFeaturePage::paint(WelcomePaint &paint, const QRectF &area, WelcomeP
 
         const QRectF track(textLeft + textWidth - switchWidth, tile.top() + switchTop, switchWidth,
                            switchHeight);
-        paintSwitch(painter, track, on);
+        paintSwitch(painter, track, state.motion().switchPosition(int(i)));
         paint.addHit(track, [&state, choice = feature.choice, on] { state.setFeature(choice, !on); },
                      feature.title);
 

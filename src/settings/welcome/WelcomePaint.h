@@ -42,11 +42,17 @@ QFont font(double pixelSize, QFont::Weight weight, bool monospaced = false);
 QColor white(double alpha);
 QColor black(double alpha);
 QColor hex(const char *sixDigits, double alpha = 1);
+// From `from` at 0 to `to` at 1, every channel alike; outside 0...1 the ends.
+QColor mix(const QColor &from, const QColor &to, double amount);
 // The accent of the feature and close-button pages.
 QColor pageAccent(double alpha = 1);
 // A rounded rectangle filled, with a border of `borderWidth` drawn inside its edge.
 void roundedRect(QPainter &painter, const QRectF &rect, double radius, const QColor &fill,
                  const QColor &border = Qt::transparent, double borderWidth = 0);
+// The soft shadow a rounded rectangle casts, `blur` points wide and `drop` points down: layers
+// a point apart fading out across the blur, as dense as `color` well inside it.
+void softShadow(QPainter &painter, const QRectF &rect, double radius, const QColor &color,
+                double blur, double drop);
 // Text centred in a box.
 void centredText(QPainter &painter, const QRectF &box, const QString &text, const QFont &font,
                  const QColor &color);

@@ -1,11 +1,15 @@
 #include "settings/welcome/WelcomePickerState.h"
 
+#include "model/values/SpringEasing.h"
 #include "platform/desktop/DesktopAppearance.h"
 #include "platform/time/Scheduler.h"
+#include "settings/welcome/WelcomeAnimatedValue.h"
+#include "settings/welcome/WelcomeMotion.h"
 
 #include <QtCore/Qt>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 WelcomePickerState::WelcomePickerState(Scheduler &scheduler, const WelcomeSetupChoices &initial,
                                        WelcomePickerActions actions, int startPage,
@@ -18,7 +22,19 @@ WelcomePickerState::WelcomePickerState(Scheduler &scheduler, const WelcomeSetupC
     , m_introTitleVisible(skipIntro)
     , m_introTitleRaised(skipIntro)
     , m_introBodyVisible(skipIntro)
+    , m_motion(nullptr)
 {
+    m_motion = new WelcomeMotion(scheduler, *this, this);
+}
+
+WelcomeAnimation WelcomePickerState::animation(const WelcomeAnimation &animation) const
+{
+    return reducesMotion() ? WelcomeAnimation::none() : animation;
+}
+
+void WelcomePickerState::moveWith(const WelcomeAnimation &animation, std::optional<int> leftPage)
+{
+    m_motion->follow(this->animation(animation), leftPage);
 }
 
 double WelcomePickerState::cardHeight(int page)
@@ -51,28 +67,32 @@ void WelcomePickerState::goToPage(int requested)
                                         : WelcomePageDirection::Forward;
     if (cardHeight(target) != cardHeight(m_pageIndex))
         ++m_shadowPulse;
-    if (m_reduceMotion && m_reduceMotion()) {
-        m_pageIndex = target;
+    if (reducesMotion()) {
+        const int left = std::exchange(m_pageIndex, target);
+        moveWith(WelcomeAnimation::none(), left);
         Q_EMIT changed();
         return;
     }
     m_switchInFlight = true;
     m_pageChromeVisible = false;
     m_titleChromeVisible = false;
+    moveWith(WelcomeAnimation::easeIn(hideChromeSeconds));
     Q_EMIT changed();
     m_scheduler.schedule(Clock::seconds(hideChromeSeconds), this, [this, target] { slideTo(target); });
 }
 
 void WelcomePickerState::slideTo(int target)
 {
-    m_pageIndex = target;
+    const int left = std::exchange(m_pageIndex, target);
     // The feature page's title comes back with the slide; the others wait for the chrome.
     if (target == 1)
         m_titleChromeVisible = true;
+    moveWith(WelcomeAnimation::easeInOut(slideAnimationSeconds), left);
     Q_EMIT changed();
     m_scheduler.schedule(Clock::seconds(slideSeconds), this, [this] {
         m_pageChromeVisible = true;
         m_titleChromeVisible = true;
+        moveWith(WelcomeAnimation::easeOut(chromeReturnSeconds));
         m_switchInFlight = false;
         Q_EMIT changed();
     });
@@ -114,13 +134,16 @@ void WelcomePickerState::startIntro()
     if (m_introTitleVisible)
         return;
     m_introTitleVisible = true;
+    moveWith(WelcomeAnimation::easeOut(introTitleFadeSeconds));
     Q_EMIT changed();
     m_scheduler.schedule(Clock::seconds(introRaiseSeconds), this, [this] {
         m_introTitleRaised = true;
+        moveWith(WelcomeAnimation::spring(SpringEasings::spring<620, 85>()));
         Q_EMIT changed();
     });
     m_scheduler.schedule(Clock::seconds(introBodySeconds), this, [this] {
         m_introBodyVisible = true;
+        moveWith(WelcomeAnimation::easeOut(introBodyFadeSeconds));
         Q_EMIT changed();
     });
 }
@@ -174,6 +197,7 @@ void WelcomePickerState::selectAppearanceOption(WelcomeAppearanceOption option)
                                              : WelcomeThemeChoice::Light);
         break;
     }
+    moveWith(WelcomeAnimation::quickSpring());
     Q_EMIT changed();
 }
 
@@ -189,6 +213,7 @@ void WelcomePickerState::setTheme(WelcomeThemeChoice theme)
 void WelcomePickerState::setFeature(bool WelcomeSetupChoices::*field, bool on)
 {
     m_choices.*field = on;
+    moveWith(WelcomeAnimation::spring(SpringEasings::spring<220, 80>()));
     Q_EMIT changed();
 }
 
@@ -234,11 +259,13 @@ double WelcomePickerState::rubberBand(double translation)
 void WelcomePickerState::dragSampleNote(QSizeF translation)
 {
     m_dragOffset = QSizeF(rubberBand(translation.width()), rubberBand(translation.height()));
+    moveWith(WelcomeAnimation::none());
     Q_EMIT changed();
 }
 
 void WelcomePickerState::releaseSampleNote()
 {
-    m_dragOffset = QSizeF();
+    m_dragOffset = QSizeF(0, 0);
+    moveWith(WelcomeAnimation::spring(SpringEasings::spring<340, 60>()));
     Q_EMIT changed();
 }

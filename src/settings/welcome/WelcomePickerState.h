@@ -5,8 +5,11 @@
 #include <QtCore/QObject>
 #include <QtCore/QSizeF>
 #include <functional>
+#include <optional>
 
 class Scheduler;
+class WelcomeMotion;
+struct WelcomeAnimation;
 
 enum class WelcomeAppearanceOption { Light, Dark, System };
 enum class WelcomePageDirection { Forward, Backward };
@@ -14,7 +17,8 @@ enum class WelcomePageDirection { Forward, Backward };
 // What the welcome window shows and the user has chosen so far: the page, the staged intro,
 // the fades of a page switch and the choices the pages edit. Theme changes are previewed at
 // once; the rest only leaves through the one confirmation. Timed steps run on the scheduler
-// and die with the state.
+// and die with the state; each step hands its animation to the motion the window draws with,
+// none under Reduce motion.
 class WelcomePickerState final : public QObject
 {
     Q_OBJECT
@@ -23,8 +27,12 @@ public:
     static constexpr int pageCount = 3;
     static constexpr double hideChromeSeconds = 0.1;
     static constexpr double slideSeconds = 0.24;
+    static constexpr double slideAnimationSeconds = 0.22;
+    static constexpr double chromeReturnSeconds = 0.16;
+    static constexpr double introTitleFadeSeconds = 0.6;
     static constexpr double introRaiseSeconds = 1.5;
     static constexpr double introBodySeconds = 2.0;
+    static constexpr double introBodyFadeSeconds = 0.55;
     static constexpr double sampleNoteReturnSeconds = 0.43;
     static constexpr double rubberBandReach = 22;
 
@@ -40,6 +48,8 @@ public:
     const WelcomeSetupChoices &choices() const { return m_choices; }
     bool pageSwitchInFlight() const { return m_switchInFlight; }
     bool isConfirmed() const { return m_confirmed; }
+    bool reducesMotion() const { return m_reduceMotion && m_reduceMotion(); }
+    const WelcomeMotion &motion() const { return *m_motion; }
     int shadowPulse() const { return m_shadowPulse; }
     bool introTitleVisible() const { return m_introTitleVisible; }
     bool introTitleRaised() const { return m_introTitleRaised; }
@@ -83,6 +93,9 @@ private:
     void setTheme(WelcomeThemeChoice theme);
     void slideTo(int target);
     void confirm(bool skipTour);
+    // The animation, or none under Reduce motion.
+    WelcomeAnimation animation(const WelcomeAnimation &animation) const;
+    void moveWith(const WelcomeAnimation &animation, std::optional<int> leftPage = std::nullopt);
 
     Scheduler &m_scheduler;
     WelcomePickerActions m_actions;
@@ -98,6 +111,7 @@ private:
     bool m_introBodyVisible = false;
     bool m_closePreviewShowing = true;
     bool m_confirmed = false;
-    QSizeF m_dragOffset;
+    QSizeF m_dragOffset{0, 0};
     int m_shadowPulse = 0;
+    WelcomeMotion *m_motion;
 };

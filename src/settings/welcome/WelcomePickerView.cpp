@@ -3,9 +3,11 @@
 #include "settings/welcome/WelcomeAppearancePage.h"
 #include "settings/welcome/WelcomeCloseButtonPage.h"
 #include "settings/welcome/WelcomeFeaturePage.h"
+#include "settings/welcome/WelcomeMotion.h"
 #include "settings/welcome/WelcomePickerState.h"
-#include "platform/desktop/AccessibilitySettings.h"
+#include "settings/welcome/WindowShadowSync.h"
 #include "widgets/glyphs/SymbolRegistry.h"
+#include "widgets/opacity/WindowShape.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QKeyEvent>
@@ -13,12 +15,20 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtGui/QRadialGradient>
+#include <QtGui/QRegion>
+#include <QtGui/QTransform>
 #include <QtGui/QWindow>
 #include <QtWidgets/QToolTip>
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace {
 
 constexpr double cardInset = 28;
+constexpr double cardRadius = 26;
+constexpr double shadowBlur = 22;
+constexpr double shadowDrop = 6;
 constexpr double columnSide = 64;
 constexpr double columnTop = 60;
 constexpr double columnBottom = 48;
@@ -57,14 +67,22 @@ double belowDots(int page)
     return page == 0 ? 18 + 20 + 16 : 30;
 }
 
+double titleBlock(int page)
+{
+    return page == 0 ? 46 + 10 + 44 : 36;
+}
+
 } // namespace
 
 WelcomePickerView::WelcomePickerView(Scheduler &scheduler, WelcomePickerState &state,
                                      QWidget *parent)
     : QWidget(parent)
     , m_state(state)
-    , m_featurePage(new WelcomeFeaturePage(scheduler, [] { return AccessibilitySettings::reduceMotion(); }, this))
-    , m_closePage(new WelcomeCloseButtonPage(scheduler, this))
+    , m_featurePage(
+          new WelcomeFeaturePage(scheduler, [&state] { return state.reducesMotion(); }, this))
+    , m_closePage(
+          new WelcomeCloseButtonPage(scheduler, [&state] { return state.reducesMotion(); }, this))
+    , m_shadowSync(new WindowShadowSync(scheduler, [this] { keepWindowToCard(); }, this))
 {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -73,22 +91,51 @@ WelcomePickerView::WelcomePickerView(Scheduler &scheduler, WelcomePickerState &s
     setScale(1);
     connect(&m_state, &WelcomePickerState::changed, this, [this] {
         m_featurePage->setShown(isVisible() && m_state.pageIndex() == 1);
+        m_shadowSync->update(m_state.shadowPulse(), !m_state.reducesMotion());
         update();
     });
+    connect(&m_state.motion(), &WelcomeMotion::moved, this, qOverload<>(&QWidget::update));
     connect(m_featurePage, &WelcomeFeaturePage::changed, this, qOverload<>(&QWidget::update));
+    connect(m_closePage, &WelcomeCloseButtonPage::changed, this, qOverload<>(&QWidget::update));
 }
 
 void WelcomePickerView::setScale(double scale)
 {
     m_scale = scale;
     setFixedSize(int(std::ceil(designWidth * scale)), int(std::ceil(designHeight * scale)));
+    keepWindowToCard();
     update();
 }
 
 QRectF WelcomePickerView::cardFrame() const
 {
-    const double height = WelcomePickerState::cardHeight(m_state.pageIndex());
+    const double height = m_state.motion().cardHeight();
     return QRectF(0, (designHeight - height) / 2, designWidth, height);
+}
+
+QRectF WelcomePickerView::cardRect() const
+{
+    return cardFrame().adjusted(cardInset, cardInset, -cardInset, -cardInset);
+}
+
+WelcomePickerView::ColumnMetrics WelcomePickerView::pageMetrics(int page)
+{
+    return {titleBlock(page), navigationHeight(page), belowDots(page)};
+}
+
+// Without a compositor the window keeps to the card; with one, to the card's frame, so that
+// the margin shows the shadow and clicks above and below the card reach what lies behind.
+void WelcomePickerView::keepWindowToCard()
+{
+    QWidget *top = window();
+    const QPointF origin = mapTo(top, QPoint());
+    QPainterPath card;
+    card.addRoundedRect(cardRect(), cardRadius, cardRadius);
+    const QTransform toWindow = QTransform::fromScale(m_scale, m_scale) *
+                                QTransform::fromTranslate(origin.x(), origin.y());
+    const QRegion visible(toWindow.map(card).toFillPolygon().toPolygon());
+    const QRegion blended(toWindow.mapRect(cardFrame()).toAlignedRect());
+    WindowShape::keepTo(*top, visible, blended);
 }
 
 QPointF WelcomePickerView::designPoint(const QPointF &widgetPoint) const
@@ -116,15 +163,19 @@ void WelcomePickerView::paintEvent(QPaintEvent *)
     WelcomePaint paint{painter, m_state, m_pointer, m_hits};
 
     const QRectF frame = cardFrame();
-    const QRectF card = frame.adjusted(cardInset, cardInset, -cardInset, -cardInset);
-    WelcomeLook::roundedRect(painter, card, 26, QColor::fromRgbF(0.122f, 0.125f, 0.133f));
+    const QRectF card = cardRect();
+    // The window's own shadow, shown in the margin around the card where a compositor blends it.
+    WelcomeLook::softShadow(painter, card, cardRadius, WelcomeLook::black(0.35), shadowBlur,
+                            shadowDrop);
+    WelcomeLook::roundedRect(painter, card, cardRadius, QColor::fromRgbF(0.122f, 0.125f, 0.133f));
     QPainterPath cardShape;
-    cardShape.addRoundedRect(card, 26, 26);
+    cardShape.addRoundedRect(card, cardRadius, cardRadius);
     QRadialGradient glow(card.center(), 480);
     glow.setColorAt(0, WelcomeLook::white(0.05));
     glow.setColorAt(1, WelcomeLook::white(0));
     painter.fillPath(cardShape, glow);
-    WelcomeLook::roundedRect(painter, card, 26, Qt::transparent, WelcomeLook::white(0.12), 0.5);
+    WelcomeLook::roundedRect(painter, card, cardRadius, Qt::transparent, WelcomeLook::white(0.12),
+                             0.5);
 
     const QRectF column = frame.adjusted(columnSide, columnTop, -columnSide, -columnBottom);
     painter.save();
@@ -132,29 +183,14 @@ void WelcomePickerView::paintEvent(QPaintEvent *)
     paintTitle(paint, column);
 
     const int page = m_state.pageIndex();
-    const double titleBlock = page == 0 ? 46 + 10 + 44 : 36;
-    const double navigationTop = column.bottom() - navigationHeight(page);
-    const double dotsTop = navigationTop - belowDots(page) - dotSide;
-    const QRectF body(column.left(), column.top() + titleBlock + titleToBody, column.width(),
-                      dotsTop - 18 - (column.top() + titleBlock + titleToBody));
-    if (m_state.bodyShown()) {
-        painter.save();
-        if (page == 0 && !m_state.introBodyVisible())
-            painter.translate(0, 14);
-        switch (page) {
-        case 0:
-            WelcomeAppearancePage::paint(paint, body, m_state);
-            break;
-        case 1:
-            m_featurePage->paint(paint, body, m_state);
-            break;
-        default:
-            m_closePage->paint(paint, body, m_state);
-            break;
-        }
-        painter.restore();
-    }
-    if (m_state.chromeShown()) {
+    const ColumnMetrics metrics = columnMetrics();
+    const double navigationTop = column.bottom() - metrics.navigation;
+    const double dotsTop = navigationTop - metrics.belowDots - dotSide;
+    const double bodyTop = column.top() + metrics.titleBlock + titleToBody;
+    paintBodies(paint, QRectF(column.left(), bodyTop, column.width(), dotsTop - 18 - bodyTop));
+    const double chrome = m_state.motion().chromeOpacity();
+    if (chrome > 0) {
+        painter.setOpacity(chrome);
         paintDots(paint, dotsTop);
         if (page == 0)
             paintLoginRow(paint, dotsTop + dotSide + 18);
@@ -165,27 +201,91 @@ void WelcomePickerView::paintEvent(QPaintEvent *)
     paintSkip(paint, frame);
 }
 
-void WelcomePickerView::paintTitle(WelcomePaint &paint, const QRectF &column)
+WelcomePickerView::ColumnMetrics WelcomePickerView::columnMetrics() const
 {
-    if (!m_state.titleShown())
+    const WelcomeMotion &motion = m_state.motion();
+    const ColumnMetrics to = pageMetrics(m_state.pageIndex());
+    if (!motion.isSliding())
+        return to;
+    // Mid-slide the column moves from the old page's layout to the new one's.
+    const ColumnMetrics from = pageMetrics(motion.slidingOutPage());
+    const double p = motion.slideProgress();
+    const auto blend = [p](double a, double b) { return a + (b - a) * p; };
+    return {blend(from.titleBlock, to.titleBlock), blend(from.navigation, to.navigation),
+            blend(from.belowDots, to.belowDots)};
+}
+
+void WelcomePickerView::paintBodies(WelcomePaint &paint, const QRectF &body)
+{
+    const WelcomeMotion &motion = m_state.motion();
+    const double reveal = motion.bodyReveal();
+    if (reveal <= 0)
         return;
     QPainter &painter = paint.painter;
+    painter.save();
+    // Sliding pages are cut off a little beyond the body.
+    painter.setClipRect(body.adjusted(-30, -80, 30, 80), Qt::IntersectClip);
+    painter.setOpacity(painter.opacity() * reveal);
+    painter.translate(0, WelcomeMotion::bodyDrop * (1 - reveal));
+    if (motion.isSliding()) {
+        // Nothing on a sliding page takes a click.
+        QList<WelcomeHit> sliding;
+        WelcomePaint slidingPaint{painter, m_state, std::nullopt, sliding};
+        const double leading = m_state.direction() == WelcomePageDirection::Forward ? -1 : 1;
+        const double p = motion.slideProgress();
+        painter.save();
+        painter.translate(leading * p * body.width(), 0);
+        paintBody(slidingPaint, motion.slidingOutPage(), body);
+        painter.restore();
+        painter.translate(-leading * (1 - p) * body.width(), 0);
+        paintBody(slidingPaint, m_state.pageIndex(), body);
+    } else {
+        paintBody(paint, m_state.pageIndex(), body);
+    }
+    painter.restore();
+}
+
+void WelcomePickerView::paintBody(WelcomePaint &paint, int page, const QRectF &body)
+{
+    switch (page) {
+    case 0:
+        WelcomeAppearancePage::paint(paint, body, m_state);
+        break;
+    case 1:
+        m_featurePage->paint(paint, body, m_state);
+        break;
+    default:
+        m_closePage->paint(paint, body, m_state);
+        break;
+    }
+}
+
+void WelcomePickerView::paintTitle(WelcomePaint &paint, const QRectF &column)
+{
+    QPainter &painter = paint.painter;
+    const WelcomeMotion &motion = m_state.motion();
     const int page = m_state.pageIndex();
-    QFont font = WelcomeLook::font(page == 0 ? 38 : 30, QFont::Bold);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, -0.4);
     const double titleHeight = page == 0 ? 46 : 36;
     const QRectF title(column.left(), column.top(), column.width(), titleHeight);
-    painter.save();
-    if (m_state.titleLowered()) {
-        painter.translate(title.center() + QPointF(0, titleDrop));
-        painter.scale(titleGrowth, titleGrowth);
-        painter.translate(-title.center());
+    if (motion.titleOpacity() > 0) {
+        QFont font = WelcomeLook::font(page == 0 ? 38 : 30, QFont::Bold);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, -0.4);
+        painter.save();
+        painter.setOpacity(painter.opacity() * std::min(motion.titleOpacity(), 1.0));
+        // Large and low until the intro raises it; a spring may carry it a little past.
+        if (const double lowering = motion.titleLowering(); lowering != 0) {
+            painter.translate(title.center() + QPointF(0, titleDrop * lowering));
+            painter.scale(1 + (titleGrowth - 1) * lowering, 1 + (titleGrowth - 1) * lowering);
+            painter.translate(-title.center());
+        }
+        WelcomeLook::centredText(painter, title, pageTitle(page), font, WelcomeLook::white(0.9));
+        painter.restore();
     }
-    WelcomeLook::centredText(painter, title, pageTitle(page), font, WelcomeLook::white(0.9));
-    painter.restore();
-    if (page != 0 || !m_state.chromeShown())
+    const double chrome = motion.chromeOpacity();
+    if (page != 0 || chrome <= 0)
         return;
     painter.save();
+    painter.setOpacity(painter.opacity() * chrome);
     painter.setFont(WelcomeLook::font(15, QFont::Normal));
     painter.setPen(WelcomeLook::white(0.55));
     const QRectF subtitle(column.center().x() - 270, title.bottom() + 10, 540, 44);
@@ -204,7 +304,8 @@ void WelcomePickerView::paintDots(WelcomePaint &paint, double top)
         const QRectF dot = square.adjusted(dotMargin, dotMargin, -dotMargin, -dotMargin);
         paint.painter.save();
         paint.painter.setPen(Qt::NoPen);
-        paint.painter.setBrush(WelcomeLook::white(n == m_state.pageIndex() ? 0.85 : 0.18));
+        paint.painter.setBrush(
+            WelcomeLook::white(std::clamp(m_state.motion().dotAlpha(n), 0.0, 1.0)));
         paint.painter.drawEllipse(dot);
         paint.painter.restore();
         paint.addHit(square, [this, n] { m_state.goToPage(n); },
@@ -257,11 +358,7 @@ void WelcomePickerView::paintNavigation(WelcomePaint &paint, const QRectF &row)
     }
     const QRectF primary(left + backWidth, row.top(), primaryWidth, row.height());
     const QColor yellow = WelcomeLook::hex("E8DC7A");
-    painter.save();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(WelcomeLook::hex("E8DC7A", 0.35));
-    painter.drawRoundedRect(primary.translated(0, 4).adjusted(-3, -3, 3, 3), 16, 16);
-    painter.restore();
+    WelcomeLook::softShadow(painter, primary, 14, WelcomeLook::hex("E8DC7A", 0.35), 9, 4);
     WelcomeLook::roundedRect(painter, primary, 14, yellow, WelcomeLook::black(0.1), 0.6);
     WelcomeLook::centredText(painter, primary, page == 2 ? viewText("Start Tour") : viewText("Continue"),
                              WelcomeLook::font(row.height() >= 48 ? 16 : 15, QFont::DemiBold),
@@ -285,6 +382,7 @@ void WelcomePickerView::paintSkip(WelcomePaint &paint, const QRectF &frame)
 void WelcomePickerView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    keepWindowToCard();
     m_state.startIntro();
     m_featurePage->setShown(m_state.pageIndex() == 1);
 }

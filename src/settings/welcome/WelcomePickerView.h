@@ -9,11 +9,13 @@ class Scheduler;
 class WelcomeCloseButtonPage;
 class WelcomeFeaturePage;
 class WelcomePickerState;
+class WindowShadowSync;
 
 // The whole content of the welcome window: a dark card holding the page's title, its body,
 // the page dots, the login switch, Back / Continue / Start Tour and the Skip button. It is laid
 // out at 720 × 864 and drawn scaled as a whole, never re-flowed; an empty part of the card
-// drags the window.
+// drags the window. It draws the state's motion: fades, the intro's rise, sliding pages and a
+// card that grows or shrinks, the window's outline following the card.
 class WelcomePickerView final : public QWidget
 {
     Q_OBJECT
@@ -42,9 +44,22 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
+    // The heights in the page column that differ between pages.
+    struct ColumnMetrics
+    {
+        double titleBlock;
+        double navigation;
+        double belowDots;
+    };
+    static ColumnMetrics pageMetrics(int page);
+    ColumnMetrics columnMetrics() const;
+    QRectF cardRect() const;
+    void keepWindowToCard();
     QPointF designPoint(const QPointF &widgetPoint) const;
     const WelcomeHit *hitAt(const QPointF &designPoint) const;
     void paintTitle(WelcomePaint &paint, const QRectF &column);
+    void paintBodies(WelcomePaint &paint, const QRectF &body);
+    void paintBody(WelcomePaint &paint, int page, const QRectF &body);
     void paintDots(WelcomePaint &paint, double top);
     void paintLoginRow(WelcomePaint &paint, double top);
     void paintNavigation(WelcomePaint &paint, const QRectF &row);
@@ -53,6 +68,7 @@ private:
     WelcomePickerState &m_state;
     WelcomeFeaturePage *m_featurePage;
     WelcomeCloseButtonPage *m_closePage;
+    WindowShadowSync *m_shadowSync;
     double m_scale = 1;
     std::optional<QPointF> m_pointer;
     std::optional<QPointF> m_pressedAt;

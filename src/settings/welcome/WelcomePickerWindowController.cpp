@@ -5,9 +5,9 @@
 #include "platform/time/Scheduler.h"
 #include "settings/welcome/WelcomePickerState.h"
 #include "settings/welcome/WelcomePickerView.h"
+#include "widgets/opacity/WindowOpacityTween.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QPropertyAnimation>
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
@@ -18,21 +18,17 @@
 namespace {
 
 // The window stays up while the fade-out plays.
-void fadeWindow(QWidget &window, double to, int ms, std::function<void()> done)
+void fadeWindow(Scheduler &scheduler, QWidget &window, double to, int ms, bool reduceMotion,
+                std::function<void()> done)
 {
-    if (AccessibilitySettings::reduceMotion()) {
+    if (reduceMotion) {
         window.setWindowOpacity(to);
         if (done)
             done();
         return;
     }
-    auto *fade = new QPropertyAnimation(&window, "windowOpacity", &window);
-    fade->setDuration(ms);
-    fade->setEndValue(to);
-    fade->setEasingCurve(to > 0 ? QEasingCurve::OutQuad : QEasingCurve::InOutQuad);
-    if (done)
-        QObject::connect(fade, &QPropertyAnimation::finished, &window, std::move(done));
-    fade->start(QAbstractAnimation::DeleteWhenStopped);
+    tweenWindowOpacity(scheduler, window, to, ms / 1000.0,
+                       to > 0 ? QEasingCurve::OutQuad : QEasingCurve::InOutQuad, std::move(done));
 }
 
 } // namespace
@@ -121,7 +117,7 @@ void WelcomePickerWindowController::attemptPresentation(quint64 generation, int 
         m_hasOrderedOnScreen = true;
         m_view->setFocus(Qt::ActiveWindowFocusReason);
         qCInfo(lcWindows) << "welcome window on screen";
-        fadeWindow(*m_window, 1, fadeInMs, {});
+        fadeWindow(m_scheduler, *m_window, 1, fadeInMs, m_state->reducesMotion(), {});
         return;
     }
     if (attempt >= lastAttempt) {
@@ -139,7 +135,7 @@ void WelcomePickerWindowController::dismiss()
     ++m_generation;
     m_hasOrderedOnScreen = false;
     QPointer<WelcomePickerWindowController> self(this);
-    fadeWindow(*m_window, 0, fadeOutMs, [self] {
+    fadeWindow(m_scheduler, *m_window, 0, fadeOutMs, m_state->reducesMotion(), [self] {
         if (!self)
             return;
         self->m_window->hide();

@@ -10,7 +10,7 @@
 #include "model/values/Logging.h"
 #include "store/NoteStore.h"
 #include "windows/launch/WelcomeNoteText.h"
-#include "windows/placement/NotePlacement.h"
+#include "model/placement/NotePlacement.h"
 #include "windows/placement/CurrentScreens.h"
 #include "windows/services/PreferenceAssignment.h"
 

@@ -5,7 +5,7 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/desktop/VirtualDesktops.h"
 #include "platform/time/Scheduler.h"
-#include "windows/placement/NotePlacement.h"
+#include "model/placement/NotePlacement.h"
 #include "windows/window/NoteWindow.h"
 #include "windows/placement/CurrentScreens.h"
 #include "windows/window/WindowFadeIn.h"

@@ -4,7 +4,7 @@
 #include "platform/desktop/windows/WindowStacking.h"
 #include "platform/security/OwnerReasons.h"
 #include "windows/placement/CurrentScreens.h"
-#include "windows/placement/NotePlacement.h"
+#include "model/placement/NotePlacement.h"
 #include "windows/window/NoteChromeState.h"
 #include "windows/window/NoteContentCoverState.h"
 #include "windows/window/NoteWindow.h"

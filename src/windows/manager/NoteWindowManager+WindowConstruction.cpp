@@ -7,7 +7,7 @@
 #include "store/NoteStore.h"
 #include "windows/visibility/NoteWindowVisibilityWatch.h"
 #include "windows/window/NoteChromeEvents.h"
-#include "windows/placement/NotePlacement.h"
+#include "model/placement/NotePlacement.h"
 #include "windows/window/NoteRootView.h"
 #include "windows/window/NoteRootViewState.h"
 #include "windows/manager/NoteViewModel.h"

@@ -1,6 +1,6 @@
 #include "windows/placement/ArrangeTarget.h"
 
-#include "windows/placement/NotePlacement.h"
+#include "model/placement/NotePlacement.h"
 
 namespace ArrangeTarget {
 

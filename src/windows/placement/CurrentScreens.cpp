@@ -3,7 +3,7 @@
 #include "platform/desktop/DisplayLayout.h"
 #include "platform/desktop/DisplayNumber.h"
 #include "platform/input/GlobalPointer.h"
-#include "windows/placement/NotePlacement.h"
+#include "model/placement/NotePlacement.h"
 
 std::optional<quint32> displayNumberOf(const ScreenInfo &screen)
 {

@@ -1,6 +1,6 @@
 #include "windows/placement/DisplayGeometry.h"
 
-#include "windows/placement/NotePlacement.h"
+#include "model/placement/NotePlacement.h"
 
 #include <algorithm>
 

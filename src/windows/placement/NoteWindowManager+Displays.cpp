@@ -5,7 +5,7 @@
 #include "windows/services/StackServices.h"
 #include "store/NoteStore.h"
 #include "windows/placement/DisplayGeometry.h"
-#include "windows/placement/NotePlacement.h"
+#include "model/placement/NotePlacement.h"
 #include "windows/placement/CurrentScreens.h"
 #include "windows/window/NoteWindow.h"
 

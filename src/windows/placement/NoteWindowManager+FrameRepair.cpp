@@ -4,7 +4,7 @@
 #include "model/values/Logging.h"
 #include "store/NoteStore.h"
 #include "windows/window/NoteFrameRules.h"
-#include "windows/placement/NotePlacement.h"
+#include "model/placement/NotePlacement.h"
 #include "windows/window/NoteWindow.h"
 #include "windows/placement/CurrentScreens.h"
 

@@ -4,7 +4,7 @@
 #include "platform/desktop/VirtualDesktops.h"
 #include "platform/time/Scheduler.h"
 #include "windows/placement/AuxiliaryWindowPlacement.h"
-#include "windows/placement/NotePlacement.h"
+#include "model/placement/NotePlacement.h"
 #include "windows/placement/CurrentScreens.h"
 #include "windows/window/NoteWindow.h"
 

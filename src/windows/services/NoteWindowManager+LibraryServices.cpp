@@ -4,7 +4,7 @@
 #include "model/values/RelativePlace.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "store/NoteStore.h"
-#include "windows/placement/NotePlacement.h"
+#include "model/placement/NotePlacement.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 

@@ -1,47 +1,11 @@
+#include "WelcomeStateFixture.h"
+
 #include "platform/desktop/AccessibilitySettings.h"
-#include "platform/time/ManualScheduler.h"
 #include "settings/welcome/WelcomeFeatureCatalog.h"
 #include "settings/welcome/WelcomePickerState.h"
 
 #include <QtCore/QList>
 #include <gtest/gtest.h>
-#include <memory>
-
-namespace {
-
-struct Confirmation
-{
-    WelcomeSetupChoices choices;
-    bool skipTour;
-};
-
-class WelcomeStateFixture : public ::testing::Test
-{
-protected:
-    std::unique_ptr<WelcomePickerState> make(int startPage = 0, bool skipIntro = true,
-                                             WelcomeSetupChoices initial = {})
-    {
-        WelcomePickerActions actions;
-        actions.themePreview = [this](WelcomeThemeChoice theme) { previews.append(theme); };
-        actions.closeButtonPreview = [this](CloseButtonXStyle style, bool onRight) {
-            closePreviews.append({style, onRight});
-        };
-        actions.confirm = [this](const WelcomeSetupChoices &choices, bool skip) {
-            confirmations.append({choices, skip});
-        };
-        return std::make_unique<WelcomePickerState>(scheduler, initial, std::move(actions),
-                                                    startPage, skipIntro,
-                                                    [this] { return reduceMotion; });
-    }
-
-    ManualScheduler scheduler;
-    bool reduceMotion = false;
-    QList<WelcomeThemeChoice> previews;
-    QList<std::pair<CloseButtonXStyle, bool>> closePreviews;
-    QList<Confirmation> confirmations;
-};
-
-} // namespace
 
 TEST_F(WelcomeStateFixture, StartPageIsClamped)
 {
@@ -129,6 +93,7 @@ TEST_F(WelcomeStateFixture, TheIntroStagesTitleThenBody)
     scheduler.advanceSeconds(0.5);
     EXPECT_TRUE(state->bodyShown());
     EXPECT_TRUE(state->chromeShown());
+    scheduler.advanceSeconds(1);
     state->startIntro();
     EXPECT_EQ(scheduler.pendingCount(), 0) << "the intro plays once";
 }

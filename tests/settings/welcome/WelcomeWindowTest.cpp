@@ -154,3 +154,51 @@ TEST_F(WelcomeWindowFixture, TheSampleNotesTitleCornersStayClickable)
             << c.local.x() << "," << c.local.y();
     }
 }
+
+TEST_F(WelcomeWindowFixture, TheWindowsOutlineFollowsTheCardThroughASlide)
+{
+    AccessibilitySettings::setReduceMotion(false);
+    auto controller = make();
+    controller->isPresented = [] { return true; };
+    controller->show();
+    controller->fitToVisibleFrame(QRect(0, 0, 720, 864));
+    QWidget &window = *controller->window();
+    WelcomePickerView &view = *controller->view();
+    // Offscreen windows blend like composited ones: the outline is the card's frame.
+    EXPECT_EQ(window.mask().boundingRect(), QRect(0, (864 - 586) / 2, 720, 586));
+    QTest::keyClick(&view, Qt::Key_Return);
+    scheduler.advanceSeconds(0.1 + 0.11);
+    const int midway = window.mask().boundingRect().height();
+    EXPECT_GT(midway, 600);
+    EXPECT_LT(midway, 850);
+    EXPECT_NEAR(midway, view.cardFrame().height(), 40) << "refreshed a frame at a time";
+    scheduler.advanceSeconds(0.5);
+    EXPECT_EQ(window.mask().boundingRect(), QRect(0, 0, 720, 864));
+}
+
+TEST_F(WelcomeWindowFixture, TheWindowFadesInOnScreenAndOutAfterTheConfirmation)
+{
+    AccessibilitySettings::setReduceMotion(false);
+    auto controller = make();
+    controller->isPresented = [] { return true; };
+    bool dismissed = false;
+    QObject::connect(controller.get(), &WelcomePickerWindowController::dismissed,
+                     [&dismissed] { dismissed = true; });
+    QWidget &window = *controller->window();
+    controller->show();
+    EXPECT_EQ(window.windowOpacity(), 0);
+    scheduler.advanceSeconds(0.175);
+    EXPECT_GT(window.windowOpacity(), 0.5);
+    EXPECT_LT(window.windowOpacity(), 1);
+    scheduler.advanceSeconds(0.2);
+    EXPECT_EQ(window.windowOpacity(), 1);
+
+    controller->state().skipWelcome();
+    scheduler.advanceSeconds(0.09);
+    EXPECT_TRUE(window.isVisible()) << "the window stays while it fades out";
+    EXPECT_LT(window.windowOpacity(), 1);
+    EXPECT_FALSE(dismissed);
+    scheduler.advanceSeconds(0.12);
+    EXPECT_TRUE(dismissed);
+    EXPECT_FALSE(window.isVisible());
+}

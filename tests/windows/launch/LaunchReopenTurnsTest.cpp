@@ -1,7 +1,7 @@
 #include "WindowsFixture.h"
 #include "widgets/VisibleWindows.h"
 #include "windows/launch/LaunchVisibilitySnapshot.h"
-#include "windows/placement/NotePlacement.h"
+#include "model/placement/NotePlacement.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,5 +1,5 @@
 #include "TestValues.h"
-#include "windows/placement/NotePlacement.h"
+#include "model/placement/NotePlacement.h"
 #include "windows/placement/CurrentScreens.h"
 
 #include <cmath>

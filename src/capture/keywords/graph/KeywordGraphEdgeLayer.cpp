@@ -1,13 +1,44 @@
 #include "capture/keywords/graph/KeywordGraphEdgeLayer.h"
 
+#include <QtConcurrent/QtConcurrentMap>
 #include <QtGui/QColor>
 #include <algorithm>
 #include <cmath>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+// A line in device pixels, measured from its start `a`: its run, direction, length and reach.
+struct KeywordGraphEdgeLayer::Segment
+{
+    float ax;
+    float ay;
+    float dx;
+    float dy;
+    float ux;
+    float uy;
+    float length;
+    // Half the width plus half a pixel: a pixel centre this far from the line is just missed.
+    float full;
+    float on;
+    float period;
+    quint32 source;
+    bool dashed;
+};
+
+KeywordGraphEdgeLayer::KeywordGraphEdgeLayer() = default;
+KeywordGraphEdgeLayer::~KeywordGraphEdgeLayer() = default;
+
 namespace {
+
+using Segment = KeywordGraphEdgeLayer::Segment;
 
 constexpr double dashOn = 3;
 constexpr double dashPeriod = 7;
+// Fewer lines are drawn on the calling thread: handing them out would cost more.
+constexpr size_t linesWorthSharing = 64;
+constexpr int rowsPerBand = 64;
 
 // Each byte of a packed pixel times `factor` / 256 (factor 0 to 256).
 Q_ALWAYS_INLINE quint32 scaled(quint32 pixel, quint32 factor)
@@ -26,6 +57,15 @@ Q_ALWAYS_INLINE void blend(QRgb &pixel, quint32 source, quint32 coverage)
 }
 
 
+// The layer's pixels as the walks write them; rows apart are written by threads apart.
+struct Canvas
+{
+    uchar *bits;
+    qsizetype stride;
+    int width;
+};
+
+// Without a call: std::floor and std::ceil are library calls unless SSE4.1 may be assumed.
 inline int roundedDown(float value)
 {
     const int truncated = int(value);
@@ -38,70 +78,134 @@ inline int roundedUp(float value)
     return float(truncated) < value ? truncated + 1 : truncated;
 }
 
-// A line as if it ran mostly along x: `pixels` are the image's, transposed with it.
-struct Stroke
-{
-    QPointF a;
-    QPointF b;
-    float half;
-    quint32 source;
-    float on;
-    float period;
-    QSize pixels;
-};
-
-// Each column along the line, and in it the pixels within half a pixel of its edge; along a
-// column the distance along the line and the distance from it change by a fixed step.
+// How much of the pixel centred `px`, `py` from the start the line covers, 0 to 1 (or less):
+// by the centre's distance from the nearest point of the segment, so the ends come out round.
 template<bool dashed>
-void walk(const Stroke &line, QRgb *bits, qsizetype majorStep, qsizetype minorStep)
+Q_ALWAYS_INLINE float coverageAt(const Segment &line, float px, float py)
 {
-    const float dx = float(line.b.x() - line.a.x());
-    const float dy = float(line.b.y() - line.a.y());
-    const float length = std::sqrt(dx * dx + dy * dy);
-    const float ux = length > 0 ? dx / length : 1;
-    const float uy = length > 0 ? dy / length : 0;
-    const float reach = line.half + 0.5f;
-    const float ax = float(line.a.x());
-    const float ay = float(line.a.y());
-    const int left = std::max(0, int(std::floor(std::min(ax, ax + dx) - reach)));
-    const int right =
-        std::min(line.pixels.width() - 1, int(std::ceil(std::max(ax, ax + dx) + reach)));
-    const int lowestRow = std::max(0, int(std::floor(std::min(ay, ay + dy) - reach)));
-    const int highestRow =
-        std::min(line.pixels.height() - 1, int(std::ceil(std::max(ay, ay + dy) + reach)));
-    const float slope = dx != 0 ? dy / dx : 0;
-    const float across = reach * std::sqrt(1 + slope * slope);
-    const float full = line.half + 0.5f;
-    for (int x = left; x <= right; ++x) {
-        const float mx = float(x) + 0.5f - ax;
-        const float centre = ay + mx * slope;
-        // Rows whose centres lie within reach of the line's centre.
-        const int first = std::max(lowestRow, roundedUp(centre - across - 0.5f));
-        const int last = std::min(highestRow, roundedDown(centre + across - 0.5f));
-        float my = float(first) + 0.5f - ay;
-        float along = mx * ux + my * uy;
-        float cross = mx * uy - my * ux;
-        QRgb *pixel = bits + x * majorStep + qsizetype(first) * minorStep;
-        for (int y = first; y <= last;
-             ++y, along += uy, cross -= ux, my += 1, pixel += minorStep) {
-            float distance = std::abs(cross);
-            float at = along;
-            if (along < 0 || along > length) {
-                // Round ends.
-                at = along < 0 ? 0 : length;
-                const float ex = mx - at * ux;
-                const float ey = my - at * uy;
-                distance = std::sqrt(ex * ex + ey * ey);
-            }
-            float coverage = std::min(full - distance, 1.f);
-            if constexpr (dashed) {
-                // `at` is never negative, so truncating rounds down without a call.
-                const float phase = at - line.period * float(int(at / line.period));
-                coverage = std::min(coverage, std::min(phase + 0.5f, line.on - phase + 0.5f));
-            }
-            if (coverage > 0)
-                blend(*pixel, line.source, quint32(coverage * 256 + 0.5f));
+    const float at = std::clamp(px * line.ux + py * line.uy, 0.f, line.length);
+    const float ex = px - at * line.ux;
+    const float ey = py - at * line.uy;
+    float coverage = std::min(line.full - std::sqrt(ex * ex + ey * ey), 1.f);
+    if constexpr (dashed) {
+        // `at` is never negative, so truncating rounds down without a call.
+        const float phase = at - line.period * float(int(at / line.period));
+        coverage = std::min(coverage, std::min(phase + 0.5f, line.on - phase + 0.5f));
+    }
+    return coverage;
+}
+
+template<bool dashed>
+Q_ALWAYS_INLINE void blendOne(const Segment &line, QRgb &pixel, float px, float py)
+{
+    const float coverage = coverageAt<dashed>(line, px, py);
+    if (coverage > 0)
+        blend(pixel, line.source, quint32(coverage * 256 + 0.5f));
+}
+
+#ifdef __SSE2__
+// Four pixels of a row at once, each as `blendOne` would; a pixel out of reach keeps its value.
+template<bool dashed>
+Q_ALWAYS_INLINE void blendFour(const Segment &line, QRgb *pixels, float px, float py)
+{
+    const __m128 x = _mm_add_ps(_mm_set1_ps(px), _mm_setr_ps(0, 1, 2, 3));
+    const __m128 y = _mm_set1_ps(py);
+    const __m128 ux = _mm_set1_ps(line.ux);
+    const __m128 uy = _mm_set1_ps(line.uy);
+    const __m128 along = _mm_add_ps(_mm_mul_ps(x, ux), _mm_mul_ps(y, uy));
+    const __m128 at = _mm_min_ps(_mm_max_ps(along, _mm_setzero_ps()), _mm_set1_ps(line.length));
+    const __m128 ex = _mm_sub_ps(x, _mm_mul_ps(at, ux));
+    const __m128 ey = _mm_sub_ps(y, _mm_mul_ps(at, uy));
+    const __m128 distance = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(ex, ex), _mm_mul_ps(ey, ey)));
+    const __m128 one = _mm_set1_ps(1);
+    __m128 coverage = _mm_min_ps(_mm_sub_ps(_mm_set1_ps(line.full), distance), one);
+    if constexpr (dashed) {
+        const __m128 period = _mm_set1_ps(line.period);
+        const __m128 turns = _mm_cvtepi32_ps(_mm_cvttps_epi32(_mm_div_ps(at, period)));
+        const __m128 phase = _mm_sub_ps(at, _mm_mul_ps(period, turns));
+        const __m128 half = _mm_set1_ps(0.5f);
+        coverage = _mm_min_ps(coverage, _mm_min_ps(_mm_add_ps(phase, half),
+                                                   _mm_add_ps(_mm_sub_ps(_mm_set1_ps(line.on),
+                                                                         phase),
+                                                              half)));
+    }
+    coverage = _mm_max_ps(coverage, _mm_setzero_ps());
+    const __m128i factors = _mm_cvttps_epi32(
+        _mm_add_ps(_mm_mul_ps(coverage, _mm_set1_ps(256)), _mm_set1_ps(0.5f)));
+    // Each pixel's factor in the four 16-bit lanes of its bytes.
+    const __m128i words = _mm_packs_epi32(factors, factors);
+    const __m128i pairs = _mm_unpacklo_epi16(words, words);
+    const __m128i lowFactors = _mm_unpacklo_epi32(pairs, pairs);
+    const __m128i highFactors = _mm_unpackhi_epi32(pairs, pairs);
+
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i source = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(line.source)), zero);
+    const __m128i sources = _mm_unpacklo_epi64(source, source);
+    const __m128i full = _mm_set1_epi16(256);
+    const auto over = [&](__m128i destination, __m128i factor) {
+        const __m128i top = _mm_srli_epi16(_mm_mullo_epi16(sources, factor), 8);
+        const __m128i alpha =
+            _mm_shufflehi_epi16(_mm_shufflelo_epi16(top, _MM_SHUFFLE(3, 3, 3, 3)),
+                                _MM_SHUFFLE(3, 3, 3, 3));
+        const __m128i kept =
+            _mm_srli_epi16(_mm_mullo_epi16(destination, _mm_sub_epi16(full, alpha)), 8);
+        return _mm_add_epi16(top, kept);
+    };
+    auto *const at4 = reinterpret_cast<__m128i *>(pixels);
+    const __m128i destination = _mm_loadu_si128(at4);
+    const __m128i low = over(_mm_unpacklo_epi8(destination, zero), lowFactors);
+    const __m128i high = over(_mm_unpackhi_epi8(destination, zero), highFactors);
+    _mm_storeu_si128(at4, _mm_packus_epi16(low, high));
+}
+#endif
+
+// Row by row, the pixels whose centres lie within reach of the line's band, cut to the
+// segment's box grown by its reach and to the rows from `fromRow` up to `toRow`; along a row the
+// pixels are next to each other in memory, so four are blended at a time.
+template<bool dashed>
+void walk(const Segment &line, const Canvas &canvas, int fromRow, int toRow)
+{
+    const float reach = line.full;
+    const float ex = line.ax + line.dx;
+    const float ey = line.ay + line.dy;
+    const int left = std::max(0, roundedDown(std::min(line.ax, ex) - reach));
+    const int right = std::min(canvas.width - 1, roundedUp(std::max(line.ax, ex) + reach));
+    const int top = std::max(fromRow, roundedDown(std::min(line.ay, ey) - reach));
+    const int bottom = std::min(toRow - 1, roundedUp(std::max(line.ay, ey) + reach));
+    const bool level = std::abs(line.uy) < 1e-6f;
+    const float perRow = level ? 0 : 1 / line.uy;
+    for (int row = top; row <= bottom; ++row) {
+        const float py = float(row) + 0.5f - line.ay;
+        int first = left;
+        int last = right;
+        if (level) {
+            if (std::abs(py) > reach)
+                continue;
+        } else {
+            // The band |px·uy − py·ux| ≤ reach, cut by this row.
+            const float a = (py * line.ux - reach) * perRow;
+            const float b = (py * line.ux + reach) * perRow;
+            first = std::max(left, roundedUp(std::min(a, b) + line.ax - 0.5f));
+            last = std::min(right, roundedDown(std::max(a, b) + line.ax - 0.5f));
         }
+        auto *const pixels = reinterpret_cast<QRgb *>(canvas.bits + canvas.stride * row);
+        int x = first;
+#ifdef __SSE2__
+        for (; x <= last && x + 3 < canvas.width; x += 4)
+            blendFour<dashed>(line, pixels + x, float(x) + 0.5f - line.ax, py);
+#endif
+        for (; x <= last; ++x)
+            blendOne<dashed>(line, pixels[x], float(x) + 0.5f - line.ax, py);
+    }
+}
+
+void walkEach(const std::vector<Segment> &lines, const Canvas &canvas, int fromRow, int toRow)
+{
+    for (const Segment &line : lines) {
+        if (line.dashed)
+            walk<true>(line, canvas, fromRow, toRow);
+        else
+            walk<false>(line, canvas, fromRow, toRow);
     }
 }
 
@@ -115,6 +219,7 @@ void KeywordGraphEdgeLayer::begin(const QSize &pixels, double devicePixelRatio)
     m_image.fill(Qt::transparent);
     m_ratio = devicePixelRatio;
     m_drawn = false;
+    m_queued.clear();
 }
 
 void KeywordGraphEdgeLayer::drawLine(QPointF a, QPointF b, double width, const QColor &color,
@@ -122,22 +227,41 @@ void KeywordGraphEdgeLayer::drawLine(QPointF a, QPointF b, double width, const Q
 {
     if (m_image.isNull() || color.alpha() == 0)
         return;
-    const bool wide = std::abs(b.x() - a.x()) >= std::abs(b.y() - a.y());
-    // Walked along x for a flat line, along y for a steep one, as if it were flat.
-    const auto flat = [wide](QPointF p) { return wide ? p : p.transposed(); };
-    const QSize pixels = wide ? m_image.size() : m_image.size().transposed();
-    const Stroke stroke{flat(a), flat(b), float(width * m_ratio / 2), qPremultiply(color.rgba()),
-                        float(dashOn * m_ratio), float(dashPeriod * m_ratio), pixels};
-    const qsizetype stride = m_image.bytesPerLine() / qsizetype(sizeof(QRgb));
-    auto *const bits = reinterpret_cast<QRgb *>(m_image.bits());
-    // Flat: a step along the walk is one pixel along the row; steep: one row down.
-    const qsizetype majorStep = wide ? 1 : stride;
-    const qsizetype minorStep = wide ? stride : 1;
-    if (dashed)
-        walk<true>(stroke, bits, majorStep, minorStep);
-    else
-        walk<false>(stroke, bits, majorStep, minorStep);
+    const float dx = float(b.x() - a.x());
+    const float dy = float(b.y() - a.y());
+    const float length = std::sqrt(dx * dx + dy * dy);
+    m_queued.push_back({float(a.x()), float(a.y()), dx, dy, length > 0 ? dx / length : 1,
+                        length > 0 ? dy / length : 0, length, float(width * m_ratio / 2) + 0.5f,
+                        float(dashOn * m_ratio), float(dashPeriod * m_ratio),
+                        qPremultiply(color.rgba()), dashed});
     m_drawn = true;
+}
+
+void KeywordGraphEdgeLayer::drawQueuedLines()
+{
+    if (m_queued.empty())
+        return;
+    const Canvas canvas{m_image.bits(), m_image.bytesPerLine(), m_image.width()};
+    const int rows = m_image.height();
+    if (m_queued.size() < linesWorthSharing) {
+        walkEach(m_queued, canvas, 0, rows);
+    } else {
+        // Bands of rows on the pool's threads: each takes every line in order, so where lines
+        // cross they blend as if drawn one after another.
+        QList<int> bandTops;
+        for (int top = 0; top < rows; top += rowsPerBand)
+            bandTops.append(top);
+        QtConcurrent::blockingMap(bandTops, [&](int top) {
+            walkEach(m_queued, canvas, top, std::min(rows, top + rowsPerBand));
+        });
+    }
+    m_queued.clear();
+}
+
+const QImage &KeywordGraphEdgeLayer::image()
+{
+    drawQueuedLines();
+    return m_image;
 }
 
 void KeywordGraphEdgeLayer::drawDots(const QList<QPointF> &centres, double radius,
@@ -145,6 +269,7 @@ void KeywordGraphEdgeLayer::drawDots(const QList<QPointF> &centres, double radiu
 {
     if (m_image.isNull() || color.alpha() == 0 || centres.isEmpty())
         return;
+    drawQueuedLines();
     const quint32 source = qPremultiply(color.rgba());
     const float r = float(radius * m_ratio);
     uchar *const bits = m_image.bits();

@@ -1,7 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "windows/placement/DisplayGeometry.h"
-#include "windows/placement/NotePlacement.h"
+#include "model/placement/NotePlacement.h"
 
 std::optional<Point> NoteWindowManager::displayShiftForFrame(const QHash<quint32, Rect> &stored,
                                                              const QHash<quint32, Rect> &current,

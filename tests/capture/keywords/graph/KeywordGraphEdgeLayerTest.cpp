@@ -6,12 +6,12 @@
 namespace {
 
 // Premultiplied, as the layer holds it.
-QRgb pixelAt(const KeywordGraphEdgeLayer &layer, int x, int y)
+QRgb pixelAt(KeywordGraphEdgeLayer &layer, int x, int y)
 {
     return reinterpret_cast<const QRgb *>(layer.image().constScanLine(y))[x];
 }
 
-int alphaAt(const KeywordGraphEdgeLayer &layer, int x, int y)
+int alphaAt(KeywordGraphEdgeLayer &layer, int x, int y)
 {
     return qAlpha(pixelAt(layer, x, y));
 }
@@ -81,4 +81,23 @@ TEST(KeywordGraphEdgeLayer, AtTwiceTheDensityLinesAndDotsAreTwiceAsWideInPixels)
     EXPECT_EQ(alphaAt(layer, 39, 39), 255);
     EXPECT_EQ(alphaAt(layer, 40, 40), 255);
     EXPECT_EQ(alphaAt(layer, 43, 40), 0);
+}
+
+TEST(KeywordGraphEdgeLayer, ManyLinesDrawnTogetherBlendAsIfDrawnOneByOne)
+{
+    // Enough crossing translucent lines, of two colours, to be drawn in bands on several threads;
+    // reading the image after each line draws it alone.
+    KeywordGraphEdgeLayer together;
+    KeywordGraphEdgeLayer oneByOne;
+    together.begin(QSize(300, 300), 1);
+    oneByOne.begin(QSize(300, 300), 1);
+    for (int i = 0; i < 120; ++i) {
+        const QPointF a(i * 2.5, 3 + (i * 37) % 290);
+        const QPointF b(297 - (i * 53) % 290, 290 - i * 2.3);
+        const QColor color = i % 2 ? QColor(255, 0, 0, 90) : QColor(0, 0, 255, 140);
+        together.drawLine(a, b, 1.5, color, i % 3 == 0);
+        oneByOne.drawLine(a, b, 1.5, color, i % 3 == 0);
+        oneByOne.image();
+    }
+    EXPECT_EQ(together.image(), oneByOne.image());
 }

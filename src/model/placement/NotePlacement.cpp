@@ -1,7 +1,7 @@
-#include "windows/placement/NotePlacement.h"
+#include "model/placement/NotePlacement.h"
 
+#include "model/values/ScreenLayout.h"
 #include "model/values/UsableRect.h"
-#include "windows/placement/CurrentScreens.h"
 
 #include <cmath>
 

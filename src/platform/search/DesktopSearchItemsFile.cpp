@@ -1,0 +1,149 @@
+#include "platform/search/DesktopSearchItemsFile.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QSaveFile>
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+QJsonObject itemObject(const DesktopSearchItem &item)
+{
+    return QJsonObject{{u"id"_qs, item.id},
+                       {u"title"_qs, item.title},
+                       {u"description"_qs, item.description},
+                       {u"text"_qs, item.text},
+                       {u"modifiedAt"_qs, item.modifiedAt}};
+}
+
+DesktopSearchItem itemFrom(const QJsonObject &object)
+{
+    return {object.value(u"id").toString(), object.value(u"title").toString(),
+            object.value(u"description").toString(), object.value(u"text").toString(),
+            object.value(u"modifiedAt").toDouble()};
+}
+
+void insertItems(const QJsonArray &items, DesktopSearchItemsFile::Table &table)
+{
+    for (const QJsonValue &value : items) {
+        const DesktopSearchItem item = itemFrom(value.toObject());
+        if (!item.id.isEmpty())
+            table.insert(item.id, item);
+    }
+}
+
+QByteArray line(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+}
+
+} // namespace
+
+DesktopSearchItemsFile::DesktopSearchItemsFile(QString path)
+    : m_path(std::move(path))
+{
+}
+
+DesktopSearchItemsFile::Table DesktopSearchItemsFile::read()
+{
+    Table table;
+    m_known = false;
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return table;
+    const QByteArray content = file.readAll();
+    bool whole = true;
+    qsizetype start = 0;
+    while (start < content.size()) {
+        qsizetype end = content.indexOf('\n', start);
+        if (end < 0)
+            end = content.size();
+        const QByteArray text = content.mid(start, end - start);
+        const QJsonObject change = QJsonDocument::fromJson(text).object();
+        if (change.contains(u"items")) {
+            table.clear();
+            insertItems(change.value(u"items").toArray(), table);
+            m_snapshotBytes = end + 1 - start;
+        } else if (change.contains(u"upsert")) {
+            insertItems(change.value(u"upsert").toArray(), table);
+        } else if (change.contains(u"remove")) {
+            for (const QJsonValue &id : change.value(u"remove").toArray())
+                table.remove(id.toString());
+        } else {
+            whole = false;
+        }
+        start = end + 1;
+    }
+    // Only a file of whole lines ending in a line break takes more lines.
+    m_known = whole && content.endsWith('\n');
+    m_fileBytes = content.size();
+    return table;
+}
+
+bool DesktopSearchItemsFile::writeUpserts(const QList<DesktopSearchItem> &items,
+                                          const Table &table)
+{
+    QJsonArray written;
+    for (const DesktopSearchItem &item : items)
+        written.append(itemObject(item));
+    return append(QJsonObject{{u"upsert"_qs, written}}, table);
+}
+
+bool DesktopSearchItemsFile::writeRemovals(const QStringList &ids, const Table &table)
+{
+    return append(QJsonObject{{u"remove"_qs, QJsonArray::fromStringList(ids)}}, table);
+}
+
+bool DesktopSearchItemsFile::append(const QJsonObject &change, const Table &table)
+{
+    if (m_path.isEmpty())
+        return true;
+    if (!m_known)
+        return writeSnapshot(table);
+    QFile file(m_path);
+    // A file changed behind this object's back is written afresh.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.size() != m_fileBytes) {
+        file.close();
+        return writeSnapshot(table);
+    }
+    const QByteArray bytes = line(change);
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        m_known = false;
+        return false;
+    }
+    m_fileBytes += bytes.size();
+    if (m_fileBytes - m_snapshotBytes > std::max(m_snapshotBytes, minimumChangeBytes))
+        return writeSnapshot(table);
+    return true;
+}
+
+bool DesktopSearchItemsFile::writeSnapshot(const Table &table)
+{
+    if (m_path.isEmpty())
+        return true;
+    m_known = false;
+    QJsonArray items;
+    for (const DesktopSearchItem &item : table)
+        items.append(itemObject(item));
+    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
+        return false;
+    QSaveFile file(m_path);
+    // The notes' words: for this user only.
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.setPermissions(ownerOnly);
+    const QByteArray bytes = line(QJsonObject{{u"items"_qs, items}});
+    file.write(bytes);
+    if (!file.commit())
+        return false;
+    m_known = true;
+    m_fileBytes = m_snapshotBytes = bytes.size();
+    return true;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/search/DesktopSearchItem.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+class QJsonObject;
+
+// The private file (0600) behind the desktop's search items, one JSON object a line: a snapshot
+// of every item, then one line per change (items written, ids removed), so that a change costs
+// its own size rather than the whole table's. Once the changes outgrow the snapshot the file is
+// replaced by a fresh one. A line cut short by a crash is skipped on reading, and the next write
+// then starts the file afresh, as does any write to a file this object neither read nor wrote.
+class DesktopSearchItemsFile
+{
+public:
+    using Table = QHash<QString, DesktopSearchItem>;
+
+    // Changes below this many bytes never cause a fresh snapshot.
+    static constexpr qint64 minimumChangeBytes = 64 * 1024;
+
+    explicit DesktopSearchItemsFile(QString path);
+
+    const QString &path() const { return m_path; }
+    // Whether the file holds the table as this object last wrote or read it.
+    bool isInStep() const { return m_path.isEmpty() || m_known; }
+    // The table the file holds; empty when it is missing or unreadable.
+    Table read();
+    // Each writes the change, `table` being the whole table with the change made; false when the
+    // file cannot be written.
+    bool writeUpserts(const QList<DesktopSearchItem> &items, const Table &table);
+    bool writeRemovals(const QStringList &ids, const Table &table);
+    bool writeSnapshot(const Table &table);
+
+private:
+    bool append(const QJsonObject &change, const Table &table);
+
+    QString m_path;
+    // What this object last left in the file; none known until it read or wrote it whole.
+    bool m_known = false;
+    qint64 m_fileBytes = 0;
+    qint64 m_snapshotBytes = 0;
+};

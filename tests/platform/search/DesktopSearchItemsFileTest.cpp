@@ -1,0 +1,164 @@
+#include "platform/search/DesktopSearchItems.h"
+#include "platform/search/DesktopSearchItemsFile.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+DesktopSearchItem itemNumbered(int n)
+{
+    const QString number = QString::number(n);
+    return {u"ID-"_qs + number, u"Note "_qs + number, u"about "_qs + number,
+            QString(300, u'w') + number, double(n)};
+}
+
+QList<DesktopSearchItem> itemsNumbered(int from, int to)
+{
+    QList<DesktopSearchItem> items;
+    for (int n = from; n < to; ++n)
+        items.append(itemNumbered(n));
+    return items;
+}
+
+qint64 lineCount(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().count('\n') : -1;
+}
+
+class SearchItemsFileFixture : public ::testing::Test
+{
+protected:
+    // The table as a fresh reader finds it in the file.
+    DesktopSearchItems reread() const
+    {
+        DesktopSearchItems items(path);
+        items.load();
+        return items;
+    }
+
+    QTemporaryDir dir;
+    QString path = dir.filePath(u"search-items.json"_qs);
+};
+
+} // namespace
+
+TEST_F(SearchItemsFileFixture, EachChangeAddsItsOwnLineAndReadsBackAsTheTable)
+{
+    DesktopSearchItems items(path);
+    ASSERT_TRUE(items.upsert(itemsNumbered(0, 100)));
+    const qint64 snapshot = QFileInfo(path).size();
+    ASSERT_TRUE(items.upsert({itemNumbered(100)}));
+    EXPECT_LT(QFileInfo(path).size() - snapshot, 1024) << "one item's change, not the table again";
+    DesktopSearchItem edited = itemNumbered(5);
+    edited.title = u"Edited"_qs;
+    ASSERT_TRUE(items.upsert({edited}));
+    ASSERT_TRUE(items.remove({u"ID-7"_qs, u"ID-missing"_qs}));
+    EXPECT_EQ(lineCount(path), 4);
+
+    const DesktopSearchItems back = reread();
+    EXPECT_EQ(back.size(), 100);
+    ASSERT_TRUE(back.item(u"ID-5"_qs));
+    EXPECT_EQ(back.item(u"ID-5"_qs)->title, u"Edited"_qs);
+    EXPECT_FALSE(back.item(u"ID-7"_qs));
+    ASSERT_TRUE(back.item(u"ID-100"_qs));
+    EXPECT_EQ(*back.item(u"ID-100"_qs), itemNumbered(100));
+    EXPECT_EQ(QFileInfo(path).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+}
+
+TEST_F(SearchItemsFileFixture, ChangesThatOutgrowTheSnapshotAreFoldedIntoAFreshOne)
+{
+    DesktopSearchItems items(path);
+    qint64 largest = 0;
+    for (int start = 0; start < 2000; start += 32) {
+        ASSERT_TRUE(items.upsert(itemsNumbered(start, std::min(start + 32, 2000))));
+        largest = std::max(largest, QFileInfo(path).size());
+    }
+    // Edits of single notes, together more than the whole table.
+    for (int round = 0; round < 3000; ++round) {
+        ASSERT_TRUE(items.upsert({itemNumbered(round % 50)}));
+        largest = std::max(largest, QFileInfo(path).size());
+    }
+    EXPECT_LT(lineCount(path), 3000) << "folded into a fresh snapshot on the way";
+    DesktopSearchItemsFile snapshot(dir.filePath(u"snapshot.json"_qs));
+    DesktopSearchItemsFile::Table table;
+    for (const DesktopSearchItem &item : itemsNumbered(0, 2000))
+        table.insert(item.id, item);
+    ASSERT_TRUE(snapshot.writeSnapshot(table));
+    const qint64 snapshotBytes = QFileInfo(snapshot.path()).size();
+    // At most the snapshot, as many bytes of changes and the line that tipped them over.
+    EXPECT_LE(largest, 2 * snapshotBytes + 32 * 1024);
+    EXPECT_LT(largest, 3 * snapshotBytes) << "the file stays about as large as its table";
+    EXPECT_EQ(reread().size(), 2000);
+}
+
+TEST_F(SearchItemsFileFixture, ALineCutShortIsSkippedAndTheNextWriteStartsTheFileAfresh)
+{
+    {
+        DesktopSearchItems items(path);
+        items.upsert(itemsNumbered(0, 3));
+        items.upsert({itemNumbered(3)});
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write(R"({"upsert":[{"id":"ID-9","tit)");
+    file.close();
+
+    DesktopSearchItems items(path);
+    items.load();
+    EXPECT_EQ(items.size(), 4);
+    EXPECT_FALSE(items.item(u"ID-9"_qs));
+    ASSERT_TRUE(items.upsert({itemNumbered(4)}));
+    EXPECT_EQ(lineCount(path), 1) << "written whole, not after the broken line";
+    EXPECT_EQ(reread().size(), 5);
+}
+
+TEST_F(SearchItemsFileFixture, AFileOfTheEarlierLayoutOrChangedBehindItsBackIsWrittenWhole)
+{
+    QFile earlier(path);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write(R"({"items":[{"id":"A","title":"Old","description":"","text":"old",)"
+                  R"("modifiedAt":1}]})");
+    earlier.close();
+    DesktopSearchItems items(path);
+    items.load();
+    ASSERT_TRUE(items.item(u"A"_qs));
+    ASSERT_TRUE(items.upsert({itemNumbered(1)}));
+    EXPECT_EQ(lineCount(path), 1);
+    EXPECT_EQ(reread().size(), 2);
+
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(items.upsert({itemNumbered(2)}));
+    EXPECT_EQ(reread().size(), 3) << "the whole table, not the change alone";
+    EXPECT_EQ(QFileInfo(path).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+
+    ASSERT_TRUE(items.clear());
+    EXPECT_EQ(reread().size(), 0);
+}
+
+TEST_F(SearchItemsFileFixture, WhatChangesNothingIsNotWrittenUnlessAWriteFailedBefore)
+{
+    DesktopSearchItems items(path);
+    ASSERT_TRUE(items.upsert(itemsNumbered(0, 3)));
+    const qint64 written = QFileInfo(path).size();
+    ASSERT_TRUE(items.upsert({itemNumbered(1)}));
+    ASSERT_TRUE(items.remove({u"ID-missing"_qs}));
+    EXPECT_EQ(QFileInfo(path).size(), written);
+
+    // Where a file stands in the way of its folder, nothing can be written.
+    const QString blocked = dir.filePath(u"blocker/search-items.json"_qs);
+    QFile blocker(dir.filePath(u"blocker"_qs));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    DesktopSearchItems failing(blocked);
+    EXPECT_FALSE(failing.upsert(itemsNumbered(0, 2)));
+    ASSERT_TRUE(blocker.remove());
+    EXPECT_TRUE(failing.upsert(itemsNumbered(0, 2))) << "the same items, written this time";
+    DesktopSearchItems back(blocked);
+    back.load();
+    EXPECT_EQ(back.size(), 2);
+}
