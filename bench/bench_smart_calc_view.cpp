@@ -1,6 +1,6 @@
 // Smart calc in a note text view: one keystroke's parse (live results, typed results, the line
-// scan and the ghosts) in a thousand-line note holding 200 live results, and placing the
-// ghosts again after a scroll.
+// scan and the ghosts) in a thousand-line note holding 200 live results, in a prose line and in
+// the first definition, and placing the ghosts again after a scroll.
 #include "editor/bridge/EditorPersistenceSafety.h"
 #include "editor/bridge/RichTextEditorHost.h"
 #include "editor/smartcalc/SmartCalcController.h"
@@ -97,12 +97,12 @@ void typeKey(QWidget *target, Qt::Key key, const QString &text)
     QApplication::sendEvent(target, &release);
 }
 
-void BM_SmartCalcKeystrokeParse(benchmark::State &state)
+// One character typed and taken back, timing the parse after the typing.
+void keystrokeParse(benchmark::State &state, Editor &editor, Qt::Key key, const QString &text)
 {
-    Editor editor;
     for (auto _ : state) {
         state.PauseTiming();
-        typeKey(editor.view(), Qt::Key_X, QStringLiteral("x"));
+        typeKey(editor.view(), key, text);
         state.ResumeTiming();
         QCoreApplication::sendPostedEvents(); // the one parse of the keystroke
         state.PauseTiming();
@@ -111,7 +111,25 @@ void BM_SmartCalcKeystrokeParse(benchmark::State &state)
         state.ResumeTiming();
     }
 }
+
+void BM_SmartCalcKeystrokeParse(benchmark::State &state)
+{
+    Editor editor;
+    keystrokeParse(state, editor, Qt::Key_X, QStringLiteral("x"));
+}
 BENCHMARK(BM_SmartCalcKeystrokeParse)->Unit(benchmark::kMillisecond);
+
+// The worst case: a digit in the note's first definition changes its value and its live
+// result, so every line below is evaluated again.
+void BM_SmartCalcKeystrokeInFirstDefinitionParse(benchmark::State &state)
+{
+    Editor editor;
+    editor.view()->setSelectedRange(
+        TextRange{editor.view()->string().indexOf(QStringLiteral(" * 3")), 0});
+    editor.settle();
+    keystrokeParse(state, editor, Qt::Key_0, QStringLiteral("0"));
+}
+BENCHMARK(BM_SmartCalcKeystrokeInFirstDefinitionParse)->Unit(benchmark::kMillisecond);
 
 void BM_SmartCalcOverlayAfterScroll(benchmark::State &state)
 {

@@ -126,6 +126,12 @@ void NoteStore::requestCloudPushPass()
         m_env.cloudSync->requestPushPass();
 }
 
+AppPreferences NoteStore::preferencesForDefaultColor(const AppPreferences &preferences,
+                                                     StickyColor color)
+{
+    return NewNoteDefaults::preferencesAdoptingColor(color, preferences);
+}
+
 void NoteStore::applyDefaultTitleOptions(const QUuid &id)
 {
     AppPreferences reset = NewNoteDefaults::titleOptionsResetToDefaults(id, m_preferences);

@@ -116,6 +116,10 @@ public:
     // True (with one alert at a time) when no note may be added.
     bool refuseWriteIfReadOnly();
     QString nextUntitledTitle() const;
+    // The preferences as a new note of `color` gets them: that colour, not random, and its
+    // opacities (a theme's own, with no custom text colour), marked chosen.
+    static AppPreferences preferencesForDefaultColor(const AppPreferences &preferences,
+                                                     StickyColor color);
     void applyDefaultTitleOptions(const QUuid &id);
     void setDefaultFloatingImages(const QList<FloatingImage> &images);
     void setDefaultFloatingObjects(const DefaultFloatingObjectSet &objects);

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # In the preferences, the Stack Notes field records Ctrl+Alt+K and the Note Design tab's pink
-# swatch becomes the colour of new notes. After a relaunch Ctrl+Alt+S stacks nothing, Ctrl+Alt+K
-# stacks the visible notes, and a note made with Ctrl+Alt+N is pink.
+# swatch becomes the colour of new notes. Once the window is closed Ctrl+Alt+S stacks nothing,
+# a note made from the tray is pink and Ctrl+Alt+K stacks the visible notes; after a relaunch a
+# note made with Ctrl+Alt+N is pink too.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 e2e_start_window_manager
+e2e_start_tray
 neutral_spot() { xdotool mousemove 720 450; }
 neutral_spot
 
@@ -59,13 +61,7 @@ xdotool key alt+F4
 e2e_wait_for '[ -z "$(prefs_window)" ]' || e2e_fail "the preferences window stayed open"
 
 neutral_spot
-e2e_stop_mirvo TERM
-e2e_start_mirvo
-e2e_wait_for_log "window manager started: 2 notes, 2 open"
-e2e_wait_for_note_windows 2 || e2e_fail "the two notes did not open again"
-window_one=$(e2e_note_window_titled one)
 window_two=$(e2e_note_window_titled two)
-for window in "$window_one" "$window_two"; do e2e_wait_for_window_at_rest "$window"; done
 piled() {
     local x_one x_two _
     read -r x_one _ <<<"$(e2e_window_geometry "$window_one")"
@@ -73,18 +69,38 @@ piled() {
     [ "$x_one" -eq 28 ] && [ "$x_two" -eq 28 ]
 }
 geometries() { echo "one $(e2e_window_geometry "$window_one"), two $(e2e_window_geometry "$window_two")"; }
+# Every note made here, none of the two the test started with.
+new_notes_pink() {
+    jq -e '[.notes[] | select(.id != "'"$one"'" and .id != "'"$two"'") | .color] | length > 0 and all(. == "pink")' \
+        <"$(e2e_notes_file)" >/dev/null
+}
 
-# The old key first; the new note made after it shows the press has been handled.
+# The old key first; the note made from the tray after it shows the press has been handled.
 e2e_press ctrl+alt+s
-e2e_new_note_with_keyboard
-e2e_wait_for_note_count 3 || e2e_fail "Ctrl+Alt+N made no note"
+icon=$(e2e_wait_for_window '^Mirvo$')
+windows_before=$(xdotool search --onlyvisible --pid "$MIRVO_PID" --name '' | wc -l)
+xdotool mousemove --window "$icon" 11 11 click 1
+e2e_wait_for "[ \"\$(xdotool search --onlyvisible --pid $MIRVO_PID --name '' | wc -l)\" -gt $windows_before ]" ||
+    e2e_fail "the tray menu did not open"
+# The tray menu's first row is "New Note".
+e2e_press Down Return
+e2e_wait_for_note_count 3 || e2e_fail "the tray's New Note made no note"
 ! piled || e2e_fail "Ctrl+Alt+S still stacks the notes: $(geometries)"
 e2e_wait_until_files_settle
-jq -e '[.notes[] | select(.id != "'"$one"'" and .id != "'"$two"'")][0].color == "pink"' \
-    <"$(e2e_notes_file)" >/dev/null || e2e_fail "the new note is not pink: $(jq -c '[.notes[].color]' <"$(e2e_notes_file)")"
+new_notes_pink || e2e_fail "the note made from the tray is not pink: $(jq -c '[.notes[].color]' <"$(e2e_notes_file)")"
 
 e2e_press ctrl+alt+k
 e2e_wait_for piled || e2e_fail "Ctrl+Alt+K did not stack the notes: $(geometries)"
+
+neutral_spot
+e2e_stop_mirvo TERM
+e2e_start_mirvo
+e2e_wait_for_log "window manager started: 3 notes"
+e2e_wait_for_log "Mirvo launched"
+e2e_press ctrl+alt+n
+e2e_wait_for_note_count 4 || e2e_fail "Ctrl+Alt+N made no note after the relaunch"
+e2e_wait_until_files_settle
+new_notes_pink || e2e_fail "the note made after the relaunch is not pink: $(jq -c '[.notes[].color]' <"$(e2e_notes_file)")"
 neutral_spot
 e2e_stop_mirvo TERM
 echo "PASS"

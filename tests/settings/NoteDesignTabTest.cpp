@@ -3,6 +3,7 @@
 #include "settings/controls/AdaptiveSegmentedControl.h"
 #include "settings/controls/NoteColorSwatchButton.h"
 #include "settings/controls/PrefsSwitch.h"
+#include "model/preferences/NoteDesignReset.h"
 #include "settings/notedesign/LivePreviewSliderState.h"
 #include "settings/notedesign/NoteDesignOpacityRows.h"
 #include "settings/notedesign/NoteDesignResetHub.h"
@@ -13,6 +14,10 @@
 #include "settings/notedesign/PreviewNoteView.h"
 #include "store/NoteStore.h"
 
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QSlider>
 #include <cmath>
@@ -86,6 +91,8 @@ TEST_F(NoteDesignTabTest, TheThemeControlWritesBothFieldsInOneGo)
 TEST_F(NoteDesignTabTest, TheResetRestoresTheDesignAfterItsDelayAndKeepsTheColours)
 {
     storePreferences([](AppPreferences &p) {
+        p.defaultWidth = 420;
+        p.defaultHeight = 510;
         p.defaultFontSize = 28;
         p.defaultFontStyle = NoteFontStyle::Serif;
         p.defaultTitleAlignment = TitleAlignment::Left;
@@ -106,11 +113,18 @@ TEST_F(NoteDesignTabTest, TheResetRestoresTheDesignAfterItsDelayAndKeepsTheColou
     EXPECT_EQ(preferences().defaultFontSize, factory.defaultFontSize);
     EXPECT_EQ(preferences().defaultFontStyle, factory.defaultFontStyle);
     EXPECT_EQ(preferences().defaultTitleAlignment, factory.defaultTitleAlignment);
+    EXPECT_EQ(preferences().defaultWidth, factory.defaultWidth);
+    EXPECT_FALSE(NoteDesignReset::hasChanges(preferences(), false)) << "all 21 fields";
     EXPECT_EQ(preferences().defaultColor, StickyColor::Green);
     EXPECT_EQ(preferences().hiddenThemes, QSet<QString>{QStringLiteral("nord")});
     EXPECT_FALSE(AppPreferences::defaultNewNoteText(defaults));
     EXPECT_EQ(reset.count(), 1);
-    EXPECT_DOUBLE_EQ(page.resetButtonOpacity(), NoteDesignTab::dimmedResetOpacity);
+    QElapsedTimer waited;
+    waited.start();
+    while (page.resetButtonOpacity() > NoteDesignTab::dimmedResetOpacity && waited.elapsed() < 5000)
+        QTest::qWait(20);
+    EXPECT_DOUBLE_EQ(page.resetButtonOpacity(), NoteDesignTab::dimmedResetOpacity)
+        << "it fades to the dimmed look";
 }
 
 namespace {
@@ -130,15 +144,25 @@ TEST_F(NoteDesignTabTest, TheSizeSliderStoresOnlyAtTheReleaseRounded)
     NoteDesignTab &page = noteDesign();
     NoteDesignSliderRow &size = *page.textRows().sizeRow();
     EXPECT_EQ(size.valueText(), "20 pt");
+    const auto savedFile = [this] {
+        QFile file(store->paths().preferences);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    settle();
     const int stamps = int(breadcrumbs.size());
+    const QByteArray before = savedFile();
     QSignalSpy writes(store.get(), &NoteStore::preferencesChanged);
     dragSlider(size, 8, 50, 20.6);
+    settle(1);
     EXPECT_EQ(size.valueText(), "20 pt");
     EXPECT_EQ(preferences().defaultFontSize, 20);
     EXPECT_EQ(writes.count(), 0) << "nothing is written during the drag";
+    EXPECT_EQ(savedFile(), before) << "preferences.json is left alone until the release";
     EXPECT_NEAR(*LivePreviewSliderState::shared().fontSize(), 20.6, 0.01);
     size.slider().setSliderDown(false);
     EXPECT_EQ(preferences().defaultFontSize, 21);
+    settle(1);
+    EXPECT_EQ(QJsonDocument::fromJson(savedFile()).object().value("defaultFontSize").toDouble(), 21);
     EXPECT_FALSE(LivePreviewSliderState::shared().fontSize());
     EXPECT_EQ(breadcrumbs.size(), stamps);
 }

@@ -1,5 +1,8 @@
 #include "PrefsFixture.h"
 #include "settings/controls/PrefsTabButton.h"
+#include "settings/controls/AdaptiveSegmentedControl.h"
+#include "settings/controls/NoteColorSwatchButton.h"
+#include "settings/notedesign/NoteDesignTab.h"
 #include "settings/party/PartyModeController.h"
 #include "windows/services/PartySound.h"
 #include "windows/party/PartyStartSound.h"
@@ -207,4 +210,23 @@ TEST_F(PartyModeTest, TheSettingsWindowHearsItsKeysAndTakesTheRainbow)
     ASSERT_TRUE(window.party().phase());
     window.close();
     EXPECT_FALSE(window.party().phase());
+}
+
+TEST_F(PartyModeTest, TheNoteDesignSwatchesAndTintTurnWithTheRainbow)
+{
+    PreferencesWindow &window = openWindow(PrefsTab::DefaultNote);
+    auto *page = window.findChild<NoteDesignTab *>();
+    ASSERT_TRUE(page);
+    window.party().start();
+    settle(0.25);
+    const double phase = *window.party().phase();
+    const QList<StickyColor> papers = StickyPalette::paperColors();
+    for (int index = 0; index < papers.size(); ++index) {
+        const QColor fill = QColor(u'#' + page->swatch(papers.at(index))->fillHex());
+        EXPECT_NEAR(fill.hsvHueF(), std::fmod(phase + index * 0.125, 1.0), 0.01) << index;
+    }
+    EXPECT_EQ(page->themeControl()->tint().name(QColor::HexRgb).mid(1).toUpper(),
+              PartyModeController::partyColorHex(phase));
+    window.party().stop();
+    EXPECT_EQ(page->swatch(StickyColor::Pink)->fillHex(), StickyPalette::topHex(StickyColor::Pink));
 }

@@ -5,6 +5,7 @@
 #include "settings/controls/ShortcutCaptureMonitor.h"
 #include "settings/controls/ShortcutCaptureButton.h"
 #include "settings/tabs/ShortcutsTab.h"
+#include "store/NoteStore.h"
 #include "windows/services/GlobalShortcutRegistry.h"
 
 namespace {
@@ -82,6 +83,25 @@ TEST_F(ShortcutsTabTest, RecordingTakesAClashingShortcutFromAnotherRowAndGrabsTh
     // Once after the stores, once more when the recording's monitor goes.
     EXPECT_EQ(registry.registrations, registered + 2);
     EXPECT_FALSE(registry.paused);
+}
+
+TEST_F(ShortcutsTabTest, PeekNoteTakesAltCtrlNFromNewNoteInTwoWritesTheClearFirst)
+{
+    shortcuts();
+    const S altCtrlN{45, S::commandBit | S::optionBit, "n"};
+    ASSERT_EQ(preferences().newNoteGlobalShortcut, altCtrlN);
+    record("Peek Note");
+    QList<std::pair<S, S>> writes; // new note, peek
+    const QMetaObject::Connection watch =
+        QObject::connect(store.get(), &NoteStore::preferencesChanged, [&] {
+            writes.append({preferences().newNoteGlobalShortcut, preferences().peekNoteShortcut});
+        });
+    press(Qt::Key_N, Qt::ControlModifier | Qt::AltModifier);
+    QObject::disconnect(watch);
+    ASSERT_EQ(writes.size(), 2);
+    EXPECT_EQ(writes.at(0).first, S::empty()) << "the other row is cleared first";
+    EXPECT_NE(writes.at(0).second, altCtrlN);
+    EXPECT_EQ(writes.at(1).second, altCtrlN);
 }
 
 TEST_F(ShortcutsTabTest, KeysWithoutModifiersPassAndEscapeOrAClickCancels)

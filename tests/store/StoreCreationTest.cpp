@@ -2,6 +2,9 @@
 #include "model/appearance/StickyColor.h"
 #include "store/NewNoteDefaults.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 using StoreCreationTest = StoreFixture;
@@ -127,3 +130,32 @@ TEST_F(StoreCreationTest, AnInsertedRecordIsRepairedButNotStamped)
 }
 
 } // namespace
+
+TEST_F(StoreCreationTest, PreferencesForADefaultColourCarryTheOpacitiesANoteOfItGets)
+{
+    AppPreferences stored;
+    stored.defaultColorRandom = true;
+    stored.customDefaultTextColorHex = QStringLiteral("123456");
+    stored.isDefaultTextOpacityLinked = true;
+    stored.defaultOpacity = 0.6;
+    stored.hasCustomDefaultOpacity = true;
+    stored.defaultTextOpacity = std::numeric_limits<double>::quiet_NaN();
+
+    const AppPreferences matrix = NoteStore::preferencesForDefaultColor(stored, StickyColor::Matrix);
+    EXPECT_EQ(matrix.defaultColor, StickyColor::Matrix);
+    EXPECT_FALSE(matrix.defaultColorRandom);
+    EXPECT_DOUBLE_EQ(matrix.defaultOpacity,
+                     std::clamp(StickyPalette::defaultOpacity(StickyColor::Matrix).value_or(0.6), 0.1, 1.0));
+    EXPECT_DOUBLE_EQ(matrix.defaultTextOpacity, 0.85);
+    EXPECT_FALSE(matrix.isDefaultTextOpacityLinked);
+    EXPECT_FALSE(matrix.customDefaultTextColorHex);
+    EXPECT_TRUE(matrix.hasCustomDefaultOpacity);
+    EXPECT_TRUE(matrix.hasCustomDefaultTextOpacity);
+    EXPECT_DOUBLE_EQ(NoteStore::preferencesForDefaultColor(stored, StickyColor::Nord).defaultTextOpacity, 1.0);
+
+    const AppPreferences pink = NoteStore::preferencesForDefaultColor(stored, StickyColor::Pink);
+    EXPECT_DOUBLE_EQ(pink.defaultOpacity, 0.6);
+    EXPECT_DOUBLE_EQ(pink.defaultTextOpacity, 0.6) << "linked: the note's opacity";
+    EXPECT_EQ(pink.customDefaultTextColorHex, stored.customDefaultTextColorHex);
+    EXPECT_TRUE(pink.isDefaultTextOpacityLinked);
+}

@@ -9,11 +9,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/NoteDocumentLayout.h"
 #include "model/richtext/AttributedText.h"
-#include "model/smartcalc/live/AdoptionPass.h"
 #include "model/smartcalc/CaretSuggestion.h"
-#include "model/smartcalc/NoteLines.h"
-#include "model/smartcalc/live/RefreshPass.h"
-#include "model/smartcalc/SuggestionPass.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QTextDocument>
@@ -136,14 +132,6 @@ bool SmartCalcController::isDragInProgress() const
     return services && services->isNoteOrStackDragging();
 }
 
-QList<Suggestion> SmartCalcController::scanLines(const QString &text) const
-{
-    SmartCalc::SuggestionPassState state;
-    for (const SmartCalc::LineRange &line : SmartCalc::lineRanges(text, text.size()))
-        SmartCalc::suggestionStep({line.start, line.length}, text, state);
-    return state.suggestions;
-}
-
 void SmartCalcController::runParse()
 {
     MirvoTextView *view = m_view;
@@ -152,7 +140,7 @@ void SmartCalcController::runParse()
     const bool recompute = std::exchange(m_needsRecompute, false);
     if (recompute) {
         AttributedText storage = SmartCalcText::liveCalcStorage(*view);
-        QList<LiveCalcAction> actions = SmartCalc::liveCalcActions(storage);
+        QList<LiveCalcAction> actions = m_refreshPass.actions(storage);
         if (!m_hasLocalEdit) {
             // A note only opened gets its marks repaired, none of its text rewritten.
             actions.removeIf([](const LiveCalcAction &action) {
@@ -165,7 +153,7 @@ void SmartCalcController::runParse()
             applyLiveCalcActions(actions);
             storage = SmartCalcText::liveCalcStorage(*view);
         }
-        const QList<LiveCalcAction> adopted = SmartCalc::adoptionActions(storage);
+        const QList<LiveCalcAction> adopted = m_adoptionPass.actions(storage);
         if (!adopted.isEmpty())
             applyLiveCalcActions(adopted);
     }
@@ -175,7 +163,7 @@ void SmartCalcController::runParse()
     const qint64 stamp = view->contentChangeStamp();
     const QString text = view->string();
     if (!m_baseSuggestions || recompute || m_baseSuggestions->stamp != stamp)
-        m_baseSuggestions = BaseSuggestions{stamp, scanLines(text)};
+        m_baseSuggestions = BaseSuggestions{stamp, m_suggestionPass.suggestions(text)};
     QList<Suggestion> shown = m_baseSuggestions->suggestions;
     if (selection.length == 0 && selection.location >= 0)
         shown = SmartCalc::mergeCaretSuggestion(text, selection.location, shown);

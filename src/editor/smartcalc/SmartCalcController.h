@@ -1,7 +1,10 @@
 #pragma once
 
+#include "model/smartcalc/live/AdoptionPass.h"
 #include "model/smartcalc/live/LiveCalcAction.h"
+#include "model/smartcalc/live/RefreshPass.h"
 #include "model/smartcalc/Suggestion.h"
+#include "model/smartcalc/SuggestionPass.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
@@ -27,6 +30,8 @@ class SmartCalcResultAnimator;
 // The rewrites a parse makes are edits of their own kind: they join the undo step of the edit
 // that caused them, as the posted parse runs before the event loop waits again, so one undo
 // takes the typing and its recalculated results back together.
+//
+// The passes remember their last walk, so a keystroke costs the lines it reaches, not the note.
 class SmartCalcController : public QObject
 {
     Q_OBJECT
@@ -64,7 +69,6 @@ private:
     void offer(const QList<SmartCalc::Suggestion> &suggestions);
     void runParse();
     bool isDragInProgress() const;
-    QList<SmartCalc::Suggestion> scanLines(const QString &text) const;
     QColor resultColor(const QTextCharFormat &format) const;
     void showLastSuggestions();
 
@@ -77,6 +81,9 @@ private:
     bool m_hasLocalEdit = false;
     bool m_tornDown = false;
     QSet<QString> m_escSuppressedLineTexts;
+    SmartCalc::LiveCalcActionPass m_refreshPass;
+    SmartCalc::AdoptionPass m_adoptionPass;
+    SmartCalc::SuggestionPass m_suggestionPass;
     struct BaseSuggestions
     {
         qint64 stamp = 0;

@@ -9,6 +9,7 @@
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollArea>
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -101,17 +102,41 @@ void SmartCalcOverlay::update(const QList<SmartCalc::Suggestion> &suggestions)
             window = viewport->rect();
     }
 
+    const auto caretAt = [view](qsizetype position) {
+        QTextCursor cursor(view->document());
+        cursor.setPosition(int(position));
+        return view->cursorRect(cursor);
+    };
+    // Carets go down the note with the text, so the line ends that may show are found by
+    // halving the sorted ends rather than by asking every line for its caret.
+    qsizetype firstEnd = 0;
+    qsizetype lastEnd = length;
+    if (window) {
+        QList<qsizetype> ends;
+        for (const SmartCalc::Suggestion &suggestion : suggestions)
+            if (suggestion.lineRange.length > 0 && suggestion.lineRange.end() <= length)
+                ends.append(suggestion.lineRange.end());
+        std::sort(ends.begin(), ends.end());
+        ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
+        const auto from = std::partition_point(ends.cbegin(), ends.cend(), [&](qsizetype end) {
+            return caretAt(end).bottom() < window->top();
+        });
+        const auto to = std::partition_point(from, ends.cend(), [&](qsizetype end) {
+            return caretAt(end).top() <= window->bottom();
+        });
+        firstEnd = from == to ? length + 1 : *from;
+        lastEnd = from == to ? -1 : *(to - 1);
+    }
+
     const double originX = view->textContainerInset().width();
     const double containerRight = viewport->width() - originX;
     const double gap = edgeGap;
     std::set<qsizetype> shown;
     for (const SmartCalc::Suggestion &suggestion : suggestions) {
         const qsizetype end = suggestion.lineRange.end();
-        if (suggestion.lineRange.length <= 0 || end > length)
+        if (suggestion.lineRange.length <= 0 || end > length || end < firstEnd || end > lastEnd)
             continue;
-        QTextCursor cursor(view->document());
-        cursor.setPosition(int(end));
-        const QRect caret = view->cursorRect(cursor);
+        const QRect caret = caretAt(end);
         if (window && !window->intersects(caret))
             continue;
 

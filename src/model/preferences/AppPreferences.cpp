@@ -26,17 +26,17 @@ NoteChromeAccentPalette AppPreferences::defaultChromeAccentPalette() const
     const auto customColor = validCustomDefaultColorHex();
     if (!customColor && StickyPalette::isTheme(defaultColor))
         return StickyPalette::chromeAccentPalette(defaultColor);
-    QString hex;
-    if (const auto customText = validCustomDefaultTextColorHex())
-        hex = *customText;
-    else if (customColor)
-        hex = NoteTheme::fromCustomHex(*customColor).textHex;
-    else if (const auto darkAccent = StickyPalette::darkAccentHex(defaultColor);
-             isDarkMode && darkAccent)
-        hex = *darkAccent;
-    else
-        hex = StickyPalette::textHex(defaultColor);
+    const QString hex = validCustomDefaultTextColorHex().value_or(automaticDefaultTextColorHex());
     return {hex, hex, hex, hex};
+}
+
+QString AppPreferences::automaticDefaultTextColorHex() const
+{
+    if (const auto customColor = validCustomDefaultColorHex())
+        return NoteTheme::fromCustomHex(*customColor).textHex;
+    if (const auto darkAccent = StickyPalette::darkAccentHex(defaultColor); isDarkMode && darkAccent)
+        return *darkAccent;
+    return StickyPalette::textHex(defaultColor);
 }
 
 std::optional<QStringList> AppPreferences::defaultRainbowTextHexes() const

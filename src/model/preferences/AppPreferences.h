@@ -157,6 +157,11 @@ struct AppPreferences
     std::optional<QString> validCustomDefaultColorHex() const;
     std::optional<QString> validCustomDefaultTextColorHex() const;
     NoteChromeAccentPalette defaultChromeAccentPalette() const;
+    // The text colour that goes with the default paper: the custom paper's, else the paper's
+    // dark accent in dark mode, else its text colour.
+    QString automaticDefaultTextColorHex() const;
+    // The default note's multi-colour outline palette, readable on its paper; none with a
+    // valid custom text or paper colour, or for colours without one.
     std::optional<QStringList> defaultRainbowTextHexes() const;
     std::optional<QString> defaultTitleDividerHex() const;
     StickyColor randomDefaultColor() const;

@@ -14,6 +14,8 @@ namespace SmartCalc {
 struct EnvironmentContext
 {
     Environment definitions;
+
+    bool operator==(const EnvironmentContext &) const = default;
 };
 
 struct LocaleEvaluationContext
@@ -21,6 +23,8 @@ struct LocaleEvaluationContext
     QList<QLocale> locales; // the current locale first, each identifier once
     QString defaultLocaleIdentifier;
     QHash<QString, EnvironmentContext> environments;
+
+    bool operator==(const LocaleEvaluationContext &) const = default;
 };
 
 LocaleEvaluationContext makeLocaleEvaluationContext(const QList<QLocale> &extraLocales);

@@ -23,4 +23,11 @@ struct Suggestion
     bool operator==(const Suggestion &) const = default;
 };
 
+// The same offer for a line that moved by delta.
+inline Suggestion movedBy(Suggestion suggestion, qsizetype delta)
+{
+    suggestion.lineRange.location += delta;
+    return suggestion;
+}
+
 } // namespace SmartCalc

@@ -3,6 +3,7 @@
 #include "model/smartcalc/CalcCharacters.h"
 #include "model/smartcalc/CalcText.h"
 #include "model/smartcalc/DefinitionLines.h"
+#include "model/smartcalc/IncrementalLinePass.h"
 #include "model/smartcalc/LanguageLexicon.h"
 #include "model/smartcalc/ResultFormatting.h"
 #include "model/smartcalc/ResultLines.h"
@@ -79,6 +80,24 @@ void suggestionStep(const TextRange &lineRange, const QString &noteText, Suggest
         }
     }
     state.continuation = false;
+}
+
+struct SuggestionPass::Lines : IncrementalLinePass<SuggestionPassState, Suggestion>
+{};
+
+SuggestionPass::SuggestionPass() : m_lines(std::make_unique<Lines>()) {}
+
+SuggestionPass::~SuggestionPass() = default;
+
+QList<Suggestion> SuggestionPass::suggestions(const QString &text)
+{
+    return m_lines->run(text, {}, {},
+                        [&text](const TextRange &line, const QList<LiveCalcRun> &,
+                                SuggestionPassState &state) {
+        suggestionStep(line, text, state);
+        // The state carries no offers, so it compares as what passes to the next line.
+        return Lines::Outcome{std::exchange(state.suggestions, {}), false};
+    });
 }
 
 std::optional<QString> lineHint(const QString &line, const Environment &environment)

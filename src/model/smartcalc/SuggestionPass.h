@@ -4,6 +4,7 @@
 #include "model/smartcalc/SmartCalcTypes.h"
 
 #include <QtCore/QList>
+#include <memory>
 #include <optional>
 
 // The note-wide pass, one line at a time from the top: each line's offer (a result, a stored
@@ -17,9 +18,26 @@ struct SuggestionPassState
     Environment environment;
     QList<Suggestion> suggestions;
     bool continuation = false; // the last non-blank line calculated or hinted
+
+    bool operator==(const SuggestionPassState &) const = default;
 };
 
 void suggestionStep(const TextRange &lineRange, const QString &noteText, SuggestionPassState &state);
+
+// The pass over a whole note, remembering its last walk so that after an edit only the lines
+// from the edit down are evaluated again, and only as far as the edit reaches.
+class SuggestionPass
+{
+public:
+    SuggestionPass();
+    ~SuggestionPass();
+
+    QList<Suggestion> suggestions(const QString &text);
+
+private:
+    struct Lines;
+    std::unique_ptr<Lines> m_lines;
+};
 // "finish formula" or "unknown value: " and the name, for a definition not working yet.
 std::optional<QString> lineHint(const QString &line, const Environment &environment);
 

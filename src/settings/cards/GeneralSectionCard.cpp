@@ -1,22 +1,19 @@
 #include "settings/cards/GeneralSectionCard.h"
 
 #include "platform/desktop/fonts/Fonts.h"
+#include "settings/cards/CardSurface.h"
 #include "settings/cards/PrefsAppearance.h"
 #include "settings/cards/PrefsPalette.h"
 
-#include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
-#include <QtGui/QPainterPath>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
 
-constexpr double sectionCardCardRadius = 14;
 constexpr int sectionCardCardSpacing = 12;
 constexpr double sectionCardShadowBlur = 6;
-constexpr double sectionCardShadowOffset = 2;
 
 class SectionCardHairline final : public QWidget
 {
@@ -86,37 +83,8 @@ QWidget *GeneralSectionCard::hairline(QWidget *parent)
 
 void GeneralSectionCard::paintEvent(QPaintEvent *)
 {
-    const bool dark = PrefsAppearance::isDark(*this);
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF card = QRectF(rect()).adjusted(shadowRoom, shadowRoom, -shadowRoom, -shadowRoom);
-    QPainterPath shape;
-    shape.addRoundedRect(card, sectionCardCardRadius, sectionCardCardRadius);
-
-    // A soft shadow: a few widening rings of the shadow colour, fading out.
-    const QColor shadow = PrefsPalette::cardShadow.resolved(dark);
-    for (int ring = 1; ring <= 4; ++ring) {
-        const double grow = sectionCardShadowBlur * ring / 4;
-        QColor layer = shadow;
-        layer.setAlphaF(shadow.alphaF() / 4 * float(1 - double(ring - 1) / 4));
-        QPainterPath blur;
-        blur.addRoundedRect(card.adjusted(-grow / 2, -grow / 2 + sectionCardShadowOffset, grow / 2,
-                                          grow / 2 + sectionCardShadowOffset),
-                            sectionCardCardRadius + grow / 2, sectionCardCardRadius + grow / 2);
-        painter.fillPath(blur, layer);
-    }
-    painter.fillPath(shape, palette().window());
-    painter.fillPath(shape, PrefsPalette::cardFill.resolved(dark));
-
-    // The lit upper rim: the highlight fading out by the middle.
-    QLinearGradient rim(card.topLeft(), QPointF(card.left(), card.center().y()));
-    QColor highlight = PrefsPalette::cardHighlight.resolved(dark);
-    rim.setColorAt(0, highlight);
-    highlight.setAlphaF(0);
-    rim.setColorAt(1, highlight);
-    painter.setPen(QPen(QBrush(rim), 0.5));
-    painter.drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), sectionCardCardRadius, sectionCardCardRadius);
-
-    painter.setPen(QPen(PrefsPalette::hairline.resolved(dark), 0.5));
-    painter.drawPath(shape);
+    CardSurface::paint(painter,
+                       QRectF(rect()).adjusted(shadowRoom, shadowRoom, -shadowRoom, -shadowRoom),
+                       palette(), PrefsAppearance::isDark(*this), sectionCardShadowBlur);
 }

@@ -21,6 +21,7 @@ public:
     std::optional<int> selectedIndex() const { return m_selected; }
     std::optional<int> hoveredIndex() const { return m_hovered; }
     void setTint(const QColor &tint);
+    QColor tint() const { return m_tint; }
     void setLabelFont(double points, QFont::Weight weight);
     const QStringList &labels() const { return m_labels; }
     // The segment's rectangle, in the control's coordinates.

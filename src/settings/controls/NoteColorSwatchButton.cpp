@@ -52,6 +52,14 @@ NoteColorSwatchButton::NoteColorSwatchButton(QString fillHex, const QString &lab
     setCursor(Qt::PointingHandCursor);
 }
 
+void NoteColorSwatchButton::setFillHex(const QString &hex)
+{
+    if (hex == m_fillHex)
+        return;
+    m_fillHex = hex;
+    update();
+}
+
 void NoteColorSwatchButton::setSelected(bool selected)
 {
     m_selected = selected;

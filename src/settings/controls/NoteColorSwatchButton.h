@@ -19,6 +19,7 @@ public:
     bool isSelected() const { return m_selected; }
     void setTint(const QColor &tint);
     void setRainbowHexes(QStringList hexes);
+    void setFillHex(const QString &hex);
     QString fillHex() const { return m_fillHex; }
 
     QSize sizeHint() const override;

@@ -24,6 +24,14 @@ void LivePreviewSliderState::setTextOpacity(std::optional<double> value)
     Q_EMIT changed();
 }
 
+void LivePreviewSliderState::setNotePreviewHiddenForClose(bool hidden)
+{
+    if (hidden == m_hiddenForClose)
+        return;
+    m_hiddenForClose = hidden;
+    Q_EMIT changed();
+}
+
 void LivePreviewSliderState::clear()
 {
     m_fontSize.reset();

@@ -1,7 +1,7 @@
 #include "settings/notedesign/NoteDesignOpacityRows.h"
 
 #include "model/preferences/AppPreferences.h"
-#include "settings/cards/GeneralRow.h"
+#include "settings/cards/NoteDesignToggleRow.h"
 #include "settings/controls/PrefsSwitch.h"
 #include "settings/notedesign/LivePreviewSliderState.h"
 #include "settings/notedesign/NoteDesignSliderRow.h"
@@ -25,17 +25,18 @@ NoteDesignSliderRow *opacitySlider(const QString &label)
 } // namespace
 
 NoteDesignOpacityRows::NoteDesignOpacityRows(NoteStore &store, QVBoxLayout &card, QObject *parent)
-    : QObject(parent), m_store(store), m_link(new PrefsSwitch(tr("Link note and text opacity"))),
+    : QObject(parent), m_store(store),
+      m_link(new NoteDesignToggleRow(tr("Link note and text opacity"))),
       m_linked(opacitySlider(tr("Opacity"))), m_linkedText(opacitySlider(tr("Text Opacity"))),
       m_note(opacitySlider(tr("Note Opacity"))), m_text(opacitySlider(tr("Text Opacity")))
 {
-    card.addWidget(new GeneralRow(tr("Link note and text opacity"), {}, {}, {}, m_link));
+    card.addWidget(m_link);
     for (NoteDesignSliderRow *row : {m_linked, m_linkedText, m_note, m_text})
         card.addWidget(row);
     m_linkedText->hide();
 
     LivePreviewSliderState &live = LivePreviewSliderState::shared();
-    connect(m_link, &PrefsSwitch::toggledByUser, this, &NoteDesignOpacityRows::setLinked);
+    connect(m_link, &NoteDesignToggleRow::toggledByUser, this, &NoteDesignOpacityRows::setLinked);
     connect(m_linked, &NoteDesignSliderRow::moved, this, [&live](double value) {
         live.setOpacity(value);
         live.setTextOpacity(value);
@@ -56,6 +57,11 @@ NoteDesignOpacityRows::NoteDesignOpacityRows(NoteStore &store, QVBoxLayout &card
         if (!editing)
             commitText();
     });
+}
+
+PrefsSwitch *NoteDesignOpacityRows::linkSwitch() const
+{
+    return &m_link->toggle();
 }
 
 double NoteDesignOpacityRows::committedOpacity(double value)
@@ -117,7 +123,7 @@ void NoteDesignOpacityRows::refresh(const QColor &tint)
     const LivePreviewSliderState &live = LivePreviewSliderState::shared();
     const bool linked = preferences.isDefaultTextOpacityLinked;
     m_link->setTint(tint);
-    m_link->setOn(linked);
+    m_link->setState(linked, false);
     m_linked->setVisible(linked);
     // Never drawn: while linked it only holds the text row's place, so the card keeps its height.
     QSizePolicy placeHolder = m_linkedText->sizePolicy();

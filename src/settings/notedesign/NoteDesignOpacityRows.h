@@ -3,6 +3,7 @@
 #include <QtCore/QObject>
 
 class NoteDesignSliderRow;
+class NoteDesignToggleRow;
 class NoteStore;
 class PrefsSwitch;
 class QColor;
@@ -19,7 +20,7 @@ class NoteDesignOpacityRows final : public QObject
 public:
     NoteDesignOpacityRows(NoteStore &store, QVBoxLayout &card, QObject *parent);
 
-    PrefsSwitch *linkSwitch() const { return m_link; }
+    PrefsSwitch *linkSwitch() const;
     NoteDesignSliderRow *linkedRow() const { return m_linked; }
     NoteDesignSliderRow *noteRow() const { return m_note; }
     NoteDesignSliderRow *textRow() const { return m_text; }
@@ -36,7 +37,7 @@ private:
     void commitText();
 
     NoteStore &m_store;
-    PrefsSwitch *m_link;
+    NoteDesignToggleRow *m_link;
     NoteDesignSliderRow *m_linked;
     NoteDesignSliderRow *m_linkedText;
     NoteDesignSliderRow *m_note;

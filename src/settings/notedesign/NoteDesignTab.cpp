@@ -4,40 +4,58 @@
 #include "model/appearance/NoteTheme.h"
 #include "model/preferences/AppPreferences.h"
 #include "model/preferences/NoteDesignReset.h"
+#include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/DesktopAppearance.h"
-#include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
 #include "settings/binding/PreferenceBinding.h"
-#include "settings/cards/GeneralRow.h"
-#include "settings/cards/GeneralSectionCard.h"
+#include "settings/cards/NoteDesignCard.h"
+#include "settings/cards/NoteDesignRow.h"
 #include "settings/cards/PrefsPalette.h"
 #include "settings/controls/AdaptiveSegmentedControl.h"
 #include "settings/controls/NoteColorSwatchButton.h"
+#include "settings/notedesign/DefaultColorPickerContent.h"
+#include "settings/notedesign/DefaultTextColorControl.h"
 #include "settings/notedesign/LivePreviewSliderState.h"
 #include "settings/notedesign/NoteDesignOpacityRows.h"
 #include "settings/notedesign/NoteDesignResetHub.h"
 #include "settings/notedesign/NoteDesignTextRows.h"
+#include "settings/notedesign/NoteDesignResetButton.h"
+#include "settings/notedesign/NoteDesignStage.h"
+#include "settings/notedesign/NoteDesignTitleBarRows.h"
 #include "settings/notedesign/PreviewCanvas.h"
+#include "settings/notedesign/PreviewGlowPosition.h"
+#include "settings/notedesign/PreviewStageGlow.h"
 #include "settings/notedesign/PreviewHandleView.h"
 #include "settings/notedesign/PreviewNoteView.h"
 #include "settings/party/PartyModeController.h"
 #include "settings/tabs/TabRowPlaces.h"
 #include "settings/window/PreferencesWindow.h"
 #include "store/NoteStore.h"
+#include "widgets/popovers/SafePopover.h"
 #include "windows/services/PreferencesServices.h"
 
+#include <QtCore/QPropertyAnimation>
+#include <QtGui/QLinearGradient>
+#include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QFrame>
 #include <QtWidgets/QGraphicsOpacityEffect>
 #include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr double noteDesignStageWidth = 620;
 constexpr Size noteDesignMinimumPreview{220, 180};
 constexpr Size noteDesignMaximumStoredSize{600, 800};
+constexpr double noteDesignLabelWidth = 92;
+// The stage's height until the controls column is measured.
+constexpr double noteDesignStageFallbackHeight = 800;
+// The stage is drawn this far left of where the row lays it out; the divider stays put.
+constexpr int noteDesignStageLeftShift = 10;
+constexpr int noteDesignPageMargin = 28;
 
 QColor noteDesignTintFromHex(const QString &hex)
 {
@@ -72,14 +90,17 @@ NoteDesignTab::NoteDesignTab(PreferencesServices &services, PreferencesWindow &w
     : QWidget(parent), m_services(services), m_window(window)
 {
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(28, 24, 28, 24);
+    row->setContentsMargins(noteDesignPageMargin - noteDesignStageLeftShift, 24,
+                            noteDesignPageMargin, 24);
     row->setSpacing(0);
     row->addWidget(buildStage(), 0, Qt::AlignTop);
+    row->addSpacing(noteDesignStageLeftShift);
     m_divider = new QWidget;
     m_divider->setFixedWidth(1);
     m_divider->setAttribute(Qt::WA_StyledBackground);
     row->addWidget(m_divider);
     m_controls = buildControls();
+    m_controls->installEventFilter(this);
     row->addWidget(m_controls, 1, Qt::AlignTop);
 
     connect(&services.preferencesStore(), &NoteStore::preferencesChanged, this,
@@ -88,10 +109,12 @@ NoteDesignTab::NoteDesignTab(PreferencesServices &services, PreferencesWindow &w
             [this] { refresh(); });
     QList<QWidget *> placed(m_swatches.begin(), m_swatches.end());
     auto &canvas = static_cast<PreviewCanvas &>(*m_preview);
-    placed << &canvas.noteView() << &canvas.handle();
+    placed << m_custom << m_random << m_textColor->pill() << m_reset << &canvas.noteView()
+           << &canvas.handle();
     PartyModeController &party = window.party();
     connect(&party, &PartyModeController::phaseChanged, &canvas,
             [&canvas, &party] { canvas.setPartyHue(party.phase()); });
+    connect(&party, &PartyModeController::phaseChanged, this, [this] { refresh(); });
     TabRowPlaces::logWhenShown(window, *this, placed);
     refresh();
     services.preferencesScheduler().post(this, [this] { reportHeight(); });
@@ -99,15 +122,18 @@ NoteDesignTab::NoteDesignTab(PreferencesServices &services, PreferencesWindow &w
 
 QWidget *NoteDesignTab::buildStage()
 {
-    auto *stage = new QWidget;
-    stage->setFixedSize(int(noteDesignStageWidth), int(noteDesignMaximumStoredSize.height));
+    m_glowPosition = new PreviewGlowPosition(this);
+    auto *stage = new NoteDesignStage(*m_glowPosition, LivePreviewSliderState::shared());
+    m_stage = stage;
+    stage->setFixedSize(int(noteDesignStageWidth), int(noteDesignStageFallbackHeight + 1));
     auto *canvas =
         new PreviewCanvas(m_services.preferencesStore(), m_services.preferencesUserDefaults(),
                           m_services.preferencesScheduler(), stage);
+    canvas->setGlowPosition(m_glowPosition);
     canvas->setGeometry(stage->rect());
     m_preview = canvas;
     m_preview->setSizeLimits(noteDesignMinimumPreview,
-                             {noteDesignStageWidth, noteDesignMaximumStoredSize.height});
+                             {noteDesignStageWidth, double(stage->height())});
     m_preview->setCallbacks({[this](double width, double height) {
                                  NoteStore &store = m_services.preferencesStore();
                                  PreferenceBinding<double>(store, &AppPreferences::defaultWidth)
@@ -115,23 +141,20 @@ QWidget *NoteDesignTab::buildStage()
                                  PreferenceBinding<double>(store, &AppPreferences::defaultHeight)
                                      .write(std::min(height, noteDesignMaximumStoredSize.height));
                              },
-                             {},
+                             [this](bool bubbled) { m_stage->glow().setBubbled(bubbled); },
                              [this](bool customised) {
                                  m_textChanged = customised;
                                  refresh();
                              }});
 
-    auto *reset = new QToolButton(stage);
-    reset->setText(QStringLiteral("\u21BA"));
-    reset->setFont(Fonts::system(14, QFont::DemiBold));
-    reset->setFixedSize(30, 30);
-    reset->setAutoRaise(true);
-    reset->setToolTip(tr("Reset note text + Note Design defaults to their factory values"));
-    reset->setAccessibleName(tr("Reset Note Design to defaults"));
-    reset->move(stage->width() - 12 - reset->width(), stage->height() - 12 - reset->height());
+    auto *reset = new NoteDesignResetButton(stage);
+    placeResetButton(*reset);
     m_resetOpacity = new QGraphicsOpacityEffect(reset);
     reset->setGraphicsEffect(m_resetOpacity);
-    connect(reset, &QToolButton::clicked, this, &NoteDesignTab::resetNoteDesign);
+    m_resetFade = new QPropertyAnimation(m_resetOpacity, "opacity", this);
+    m_resetFade->setDuration(int(resetFadeSeconds * 1000));
+    m_resetFade->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(reset, &QAbstractButton::clicked, this, &NoteDesignTab::resetNoteDesign);
     m_reset = reset;
     return stage;
 }
@@ -141,15 +164,14 @@ QWidget *NoteDesignTab::buildControls()
     auto *column = new QWidget;
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(22, 0, 4, 0);
-    layout->setSpacing(14);
+    layout->setSpacing(14 - 2 * NoteDesignCard::shadowRoom);
 
-    auto *appearance = new GeneralSectionCard(tr("Appearance"));
+    auto *appearance = new NoteDesignCard(tr("Appearance"));
     m_theme = new AdaptiveSegmentedControl({tr("Light"), tr("Dark"), tr("Auto")});
     m_theme->setLabelFont(12, QFont::Medium);
-    m_theme->setFixedWidth(220);
+    m_theme->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(m_theme, &AdaptiveSegmentedControl::chosen, this, &NoteDesignTab::chooseTheme);
-    appearance->content().addWidget(new GeneralRow(tr("Note Theme"), {}, {}, {}, m_theme));
-    appearance->content().addWidget(GeneralSectionCard::hairline());
+    appearance->content().addWidget(new NoteDesignRow(tr("Note Theme"), noteDesignLabelWidth, m_theme));
 
     auto *colors = new QWidget;
     auto *swatches = new QHBoxLayout(colors);
@@ -164,27 +186,124 @@ QWidget *NoteDesignTab::buildControls()
         swatches->addWidget(swatch);
         m_swatches.append(swatch);
     }
+    m_custom = new NoteColorGlyphSwatchButton(QStringLiteral("paintpalette"), tr("Custom Color"));
+    m_custom->setToolTip(tr("Custom note color"));
+    m_colorPopover = new SafePopover(
+        *m_custom,
+        SafePopover::Binding{[this] { return m_showingColorPicker; },
+                             [this](bool shown) { showColorPicker(shown); }},
+        m_services.preferencesScheduler());
+    m_colorPopover->setParent(this);
+    connect(m_custom, &QAbstractButton::clicked, this, [this] { showColorPicker(true); });
+    swatches->addWidget(m_custom);
     m_random = new NoteColorGlyphSwatchButton(QStringLiteral("shuffle"), tr("Random Color"));
     m_random->setToolTip(tr("Random color for each new note"));
     connect(m_random, &QAbstractButton::clicked, this, &NoteDesignTab::selectRandomDefaultColor);
     swatches->addWidget(m_random);
-    appearance->content().addWidget(new GeneralRow(tr("Note Color"), {}, {}, {}, colors));
+    swatches->addStretch(1);
+    appearance->content().addWidget(new NoteDesignRow(tr("Note Color"), noteDesignLabelWidth, colors));
+    m_textColor = new DefaultTextColorControl(m_services);
+    appearance->content().addWidget(
+        new NoteDesignRow(tr("Text Color"), noteDesignLabelWidth, m_textColor));
     layout->addWidget(appearance);
 
-    auto *text = new GeneralSectionCard(tr("Text"));
-    m_textRows = new NoteDesignTextRows(m_services.preferencesStore(), text->content(), this);
+    auto *text = new NoteDesignCard(tr("Text"));
+    m_textRows = new NoteDesignTextRows(m_services.preferencesStore(),
+                                        m_services.preferencesScheduler(), text->content(), this);
     layout->addWidget(text);
-    auto *opacity = new GeneralSectionCard(tr("Opacity"));
+    auto *opacity = new NoteDesignCard(tr("Opacity"));
     m_opacityRows =
         new NoteDesignOpacityRows(m_services.preferencesStore(), opacity->content(), this);
     layout->addWidget(opacity);
+    auto *titleBar = new NoteDesignCard(tr("Title Bar"));
+    m_titleBarRows = new NoteDesignTitleBarRows(m_services.preferencesStore(),
+                                                m_services.preferencesScheduler(),
+                                                titleBar->content(), this);
+    layout->addWidget(titleBar);
     return column;
+}
+
+void NoteDesignTab::showColorPicker(bool shown)
+{
+    if (shown == m_showingColorPicker)
+        return;
+    m_showingColorPicker = shown;
+    m_colorPopover->update(shown, Qt::TopEdge, [this]() -> QWidget * {
+        return new DefaultColorPickerContent(m_services, m_colorPickerSection);
+    });
+}
+
+void NoteDesignTab::fadeResetButton(double opacity)
+{
+    const bool running = m_resetFade->state() == QAbstractAnimation::Running;
+    if ((running ? m_resetFade->endValue().toDouble() : m_resetOpacity->opacity()) == opacity)
+        return;
+    m_resetFade->stop();
+    if (AccessibilitySettings::reduceMotion() || !isVisible()) {
+        m_resetOpacity->setOpacity(opacity);
+        return;
+    }
+    m_resetFade->setStartValue(m_resetOpacity->opacity());
+    m_resetFade->setEndValue(opacity);
+    m_resetFade->start();
+}
+
+void NoteDesignTab::placeResetButton(QWidget &reset)
+{
+    reset.move(m_stage->width() - 12 - reset.width(), m_stage->height() - 12 - reset.height());
+}
+
+bool NoteDesignTab::eventFilter(QObject *watched, QEvent *event)
+{
+    // Never stored inside the layout pass that reported it.
+    if (watched == m_controls && event->type() == QEvent::Resize)
+        m_services.preferencesScheduler().post(this, [this] {
+            storeControlsHeight(m_controls->height());
+        });
+    return QWidget::eventFilter(watched, event);
+}
+
+void NoteDesignTab::storeControlsHeight(double height)
+{
+    if (height <= 0 || std::abs(height - m_controlsHeight) <= 0.5)
+        return;
+    m_controlsHeight = height;
+    m_stage->setFixedHeight(int(std::lround(height + 1)));
+    auto &canvas = static_cast<PreviewCanvas &>(*m_preview);
+    canvas.setGeometry(m_stage->rect());
+    m_preview->setSizeLimits(noteDesignMinimumPreview,
+                             {noteDesignStageWidth, double(m_stage->height())});
+    placeResetButton(*m_reset);
+}
+
+double NoteDesignTab::stageHeight() const
+{
+    return m_stage->height();
+}
+
+void NoteDesignTab::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QLinearGradient backdrop(0, 0, 0, height());
+    if (DesktopAppearance::isDark()) {
+        backdrop.setColorAt(0, QColor::fromRgbF(0, 0, 0, 0.12f));
+        backdrop.setColorAt(1, QColor::fromRgbF(0, 0, 0, 0.04f));
+    } else {
+        backdrop.setColorAt(0, QColor::fromRgbF(0.94f, 0.94f, 0.95f));
+        backdrop.setColorAt(1, QColor::fromRgbF(0.97f, 0.97f, 0.98f));
+    }
+    painter.fillRect(rect(), backdrop);
 }
 
 NoteColorSwatchButton *NoteDesignTab::swatch(StickyColor color) const
 {
     const qsizetype index = StickyPalette::paperColors().indexOf(color);
     return index < 0 ? nullptr : m_swatches.at(index);
+}
+
+QAbstractButton *NoteDesignTab::resetButton() const
+{
+    return m_reset;
 }
 
 double NoteDesignTab::resetButtonOpacity() const
@@ -212,6 +331,8 @@ void NoteDesignTab::chooseTheme(int index)
     copy.themeFollowsSystem = index == 2;
     copy.isDarkMode = index == 2 ? DesktopAppearance::isDark() : index == 1;
     m_services.preferencesStore().setPreferences(std::move(copy));
+    // The app icon has a dark variant.
+    m_services.preferencesRefreshAppIcon();
 }
 
 void NoteDesignTab::selectDefaultColor(StickyColor color)
@@ -253,7 +374,11 @@ void NoteDesignTab::refresh()
 {
     const AppPreferences &preferences = m_services.preferencesStore().preferences();
     const bool dark = previewIsDark(preferences);
-    const QColor tint = noteDesignTint(preferences, dark);
+    const PartyModeController &party = m_window.party();
+    const QColor tint = party.phase() ? ColorMath::colorFromHex(PartyModeController::partyColorHex(
+                                                                    *party.phase()))
+                                            .toQColor()
+                                      : noteDesignTint(preferences, dark);
 
     m_theme->setTint(tint);
     m_divider->setStyleSheet(DesktopAppearance::isDark()
@@ -264,12 +389,21 @@ void NoteDesignTab::refresh()
     const QList<StickyColor> papers = StickyPalette::paperColors();
     for (qsizetype i = 0; i < papers.size(); ++i) {
         NoteColorSwatchButton *swatch = m_swatches.at(i);
+        const StickyColor paper = papers.at(i);
+        swatch->setFillHex(party.swatchHex(int(i)).value_or(
+            dark ? StickyPalette::darkSwatchHex(paper).value_or(StickyPalette::topHex(paper))
+                 : StickyPalette::topHex(paper)));
         swatch->setTint(tint);
         swatch->setSelected(!custom && !preferences.defaultColorRandom &&
                             preferences.defaultColor == papers.at(i));
     }
     m_textRows->refresh(tint);
     m_opacityRows->refresh(tint);
+    m_titleBarRows->refresh(tint);
+    m_custom->setTint(tint);
+    // Every colour chosen in the popover: a custom colour, or a theme.
+    m_custom->setSelected(custom || (!preferences.defaultColorRandom &&
+                                     StickyPalette::isTheme(preferences.defaultColor)));
     m_random->setTint(tint);
     m_random->setSelected(preferences.defaultColorRandom && !custom);
 
@@ -277,16 +411,17 @@ void NoteDesignTab::refresh()
     if (preferences.defaultColorRandom && !custom) {
         if (!m_previewRandomColor)
             m_previewRandomColor = preferences.randomDefaultColor();
-        AppPreferences shown = preferences;
-        shown.defaultColor = *m_previewRandomColor;
-        shown.defaultColorRandom = false;
-        m_preview->setPreferencesOverride(shown);
+        m_preview->setPreferencesOverride(
+            NoteStore::preferencesForDefaultColor(preferences, *m_previewRandomColor));
     } else {
         m_preview->setPreferencesOverride(std::nullopt);
     }
     m_preview->setTargetSize({preferences.defaultWidth, preferences.defaultHeight});
-    m_resetOpacity->setOpacity(
-        NoteDesignReset::hasChanges(preferences, m_textChanged) ? 1.0 : dimmedResetOpacity);
+    m_stage->setPreviewDark(dark);
+    m_reset->setDark(dark);
+    m_stage->glow().setLook(tint, preferences.effectiveDefaultOpacity(), dark ? 0.5 : 1.0);
+    fadeResetButton(NoteDesignReset::hasChanges(preferences, m_textChanged) ? 1.0
+                                                                            : dimmedResetOpacity);
 }
 
 void NoteDesignTab::reportHeight()

@@ -10,6 +10,7 @@
 #include "settings/notedesign/LivePreviewSliderState.h"
 #include "settings/notedesign/NoteDesignResetHub.h"
 #include "settings/notedesign/PreviewAppearance.h"
+#include "settings/notedesign/PreviewGlowPosition.h"
 #include "settings/notedesign/PreviewHandleView.h"
 #include "settings/notedesign/PreviewNoteEdgeDragView.h"
 #include "settings/notedesign/PreviewNoteMoveView.h"
@@ -151,7 +152,12 @@ PreviewCanvas::PreviewCanvas(NoteStore &store, UserDefaults &defaults, Scheduler
     applyBubbleState();
 }
 
-PreviewCanvas::~PreviewCanvas() = default;
+PreviewCanvas::~PreviewCanvas()
+{
+    // A close cut short leaves no later stage without its glow.
+    if (m_closing)
+        LivePreviewSliderState::shared().setNotePreviewHiddenForClose(false);
+}
 
 void PreviewCanvas::setPreferencesOverride(std::optional<AppPreferences> preferences)
 {
@@ -256,6 +262,8 @@ void PreviewCanvas::layoutPreview()
         m_seeded = true;
     }
     const QRectF note(m_origin.x, m_origin.y, m_size.width, m_size.height);
+    if (m_glowPosition)
+        m_glowPosition->updateCenter(note, QSizeF(size()));
     m_noteView->setGeometry(m_proxy->bubbled() ? rect() : note.toRect());
     m_edges->setGeometry(note.toRect());
     m_header->setGeometry(QRectF(note.x(), note.y(), note.width(), noteHeaderHeight).toRect());
@@ -272,6 +280,8 @@ void PreviewCanvas::layoutPreview()
 void PreviewCanvas::applyNoteFrame(Point origin, Size size)
 {
     const QRectF note(origin.x, origin.y, size.width, size.height);
+    if (m_glowPosition)
+        m_glowPosition->updateCenter(note, QSizeF(this->size()));
     if (!m_proxy->bubbled())
         m_noteView->setGeometry(note.toRect());
     m_edges->setGeometry(note.toRect());
@@ -443,6 +453,7 @@ void PreviewCanvas::closePreview()
         return;
     const quint64 generation = ++m_closeGeneration;
     m_closing = true;
+    LivePreviewSliderState::shared().setNotePreviewHiddenForClose(true);
     m_railHideWork.cancel();
     setRailOpacity(0);
     fadeTo(0, fadeOutSeconds, QEasingCurve::InQuad, [this, generation] {
@@ -456,6 +467,7 @@ void PreviewCanvas::closePreview()
                 return;
             fadeTo(1, fadeInSeconds, QEasingCurve::OutQuad);
             m_closing = false;
+            LivePreviewSliderState::shared().setNotePreviewHiddenForClose(false);
             updateRail();
         });
     });
@@ -490,6 +502,7 @@ void PreviewCanvas::resetTransientState()
     if (m_closing) {
         m_fade->stop();
         setFadeOpacity(1);
+        LivePreviewSliderState::shared().setNotePreviewHiddenForClose(false);
     }
     m_closing = false;
     m_titleHovered = false;

@@ -11,6 +11,7 @@
 #include <QtWidgets/QWidget>
 
 class NoteStore;
+class PreviewGlowPosition;
 class PreviewHandleView;
 class Scheduler;
 class ScheduledTween;
@@ -65,6 +66,8 @@ public:
     // While the hidden party runs its hue alone colours the sample; none hands it back to the
     // preferences.
     void setPartyHue(std::optional<double> hue);
+    // The stage glow's centre, moved to the sample's centre wherever the sample is placed.
+    void setGlowPosition(PreviewGlowPosition *position) { m_glowPosition = position; }
     static QString partyHex(double hue);
 
     PreviewProxy &proxy() const { return *m_proxy; }
@@ -167,6 +170,7 @@ private:
     double m_fadeOpacity = 1;
     ScheduledTween *m_fade = nullptr;
     QPointer<QWidget> m_hostWindow;
+    PreviewGlowPosition *m_glowPosition = nullptr;
     PreviewRadioRailHostView *m_rail = nullptr;
     ScheduledTween *m_railTween = nullptr;
     ScheduledWork m_railHideWork;

@@ -2,10 +2,8 @@
 
 #include "model/appearance/ColorMath.h"
 #include "model/preferences/AppPreferences.h"
-#include "platform/desktop/fonts/Fonts.h"
 #include "settings/binding/PreferenceBinding.h"
-#include "settings/cards/PrefsAppearance.h"
-#include "settings/cards/PrefsPalette.h"
+#include "settings/controls/ColorChip.h"
 #include "settings/controls/RevealPillThemeRow.h"
 #include "settings/tabs/RevealPillColors.h"
 #include "settings/window/PreferencesWindow.h"
@@ -23,7 +21,6 @@
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
 
-#include <cmath>
 
 namespace {
 
@@ -106,32 +103,10 @@ public:
         updateGeometry();
         update();
     }
-    QSize sizeHint() const override
-    {
-        const QFontMetricsF metrics(Fonts::system(12, QFont::Medium));
-        const double textWidth = std::max(52.0, metrics.horizontalAdvance(text()));
-        return QSize(int(std::ceil(12 + 14 + 8 + textWidth + 12)),
-                     int(std::ceil(5 + std::max(14.0, metrics.height()) + 5)));
-    }
+    QSize sizeHint() const override { return ColorChip::sizeFor(text(), 52); }
 
 protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        const bool dark = PrefsAppearance::isDark(*this);
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF capsule = QRectF(rect()).adjusted(0.25, 0.25, -0.25, -0.25);
-        painter.setPen(QPen(PrefsCardColors::chipStroke.resolved(dark), 0.5));
-        painter.setBrush(PrefsCardColors::chipFill.resolved(dark));
-        painter.drawRoundedRect(capsule, capsule.height() / 2, capsule.height() / 2);
-        painter.setPen(QPen(QColor::fromRgbF(0, 0, 0, 0.12f), 0.5));
-        painter.setBrush(ColorMath::colorFromHex(m_hex).toQColor());
-        painter.drawEllipse(QRectF(12, (height() - 14) / 2.0, 14, 14));
-        painter.setFont(Fonts::system(12, QFont::Medium));
-        painter.setPen(palette().placeholderText().color());
-        painter.drawText(QRectF(12 + 14 + 8, 0, width() - 34 - 12, height()),
-                         Qt::AlignLeft | Qt::AlignVCenter, text());
-    }
+    void paintEvent(QPaintEvent *) override { ColorChip::paint(*this, text(), {m_hex}); }
 
 private:
     QString m_hex;

@@ -90,7 +90,7 @@ void NoteWindowManager::setDefaultColor(StickyColor color)
     changePreferences(m_store, [](AppPreferences &p) { p.isDefaultTextOpacityLinked = false; });
 }
 
-void NoteWindowManager::clearDefaultTextColor()
+void NoteWindowManager::resetDefaultTextColor()
 {
     releaseColorPanel({Kind::DefaultText, {}});
     changePreferences(m_store, [](AppPreferences &p) { p.customDefaultTextColorHex.reset(); });

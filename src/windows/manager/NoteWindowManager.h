@@ -1802,6 +1802,8 @@ public:
     }
     void setPanelRemindersEnabled(const QUuid &noteID, const std::optional<QUuid> &reminderID,
                                   bool enabled) override;
+    void previewReminderSound(ReminderSound sound) override;
+    bool isAudioOnlyVideo(const QUuid &noteID, const QUuid &videoID) const override;
     // Whether notes can be locked: the store seals bodies; without it no menu offers
     // "Lock Note…".
     bool offersNoteLocking() const;
@@ -1863,7 +1865,7 @@ public:
     void releaseColorPanel(const ColorPanelTarget &target);
     void colorPanelColorChanged(const QColor &color);
     void setDefaultColor(StickyColor color);
-    void clearDefaultTextColor();
+    void resetDefaultTextColor();
 
     // Font and text size (NoteWindowManager+Fonts.cpp); undone in the note's open editor.
     void changeFont(const QUuid &noteID, const NoteFontChoice &choice);
@@ -2648,6 +2650,7 @@ public:
     void pauseShortcutsForCapture() override;
     void announcePreferencesMessage(const QString &text) override { announce(text); }
     void setPreferencesDefaultColor(StickyColor color) override { setDefaultColor(color); }
+    void resetPreferencesDefaultTextColor() override { resetDefaultTextColor(); }
     UserDefaults &preferencesUserDefaults() const override { return m_defaults; }
     std::unique_ptr<PartySound> makePartySound() override;
     bool canOpenLibrary() const override;

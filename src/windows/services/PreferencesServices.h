@@ -112,6 +112,8 @@ public:
     // The Note Design tab: the colour new notes get (the custom colour and, where it follows,
     // the custom text colour go with it) and the stored default note text.
     virtual void setPreferencesDefaultColor(StickyColor color) = 0;
+    // Back to the text colour that goes with the note colour; the colour panel lets go of it.
+    virtual void resetPreferencesDefaultTextColor() = 0;
     virtual UserDefaults &preferencesUserDefaults() const = 0;
     // The sound the hidden party starts with.
     virtual std::unique_ptr<PartySound> makePartySound() = 0;

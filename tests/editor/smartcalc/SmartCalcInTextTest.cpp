@@ -15,6 +15,8 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QTextBlockFormat>
 #include <QtGui/QTextCursor>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -302,6 +304,38 @@ TEST_F(SmartCalcInTextTest, OpenedNoteKeepsItsTextUntilTheFirstEditHere)
     f.type(QStringLiteral(" "));
     settle(f);
     EXPECT_EQ(f.text(), QStringLiteral("price = 12 \ncost = price * 2  \u2192 24"));
+}
+
+TEST_F(SmartCalcInTextTest, AfterAScrollExactlyTheLinesInViewCarryGhosts)
+{
+    QStringList lines;
+    for (int i = 0; i < 150; ++i)
+        lines.append(QStringLiteral("%1 * 2 =").arg(i));
+    EditorFixture f(lines.join(u'\n'));
+    settle(f);
+    QScrollBar *bar = f.view()->enclosingScrollArea()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum() / 2);
+    settle(f);
+
+    MirvoTextView *view = f.view();
+    const QRect visible = view->viewport()->visibleRegion().boundingRect();
+    const double margin = 2 * view->baseFontSize();
+    const QRect window = visible.adjusted(0, -int(margin), 0, int(margin));
+    const QString text = f.text();
+    qsizetype expected = 0;
+    for (qsizetype start = 0; start < text.size(); start = text.indexOf(u'\n', start) + 1) {
+        const qsizetype end = text.indexOf(u'\n', start) < 0 ? text.size() : text.indexOf(u'\n', start);
+        QTextCursor cursor(view->document());
+        cursor.setPosition(int(end));
+        const bool inView = window.intersects(view->cursorRect(cursor));
+        EXPECT_EQ(ghostOf(f, start) != nullptr, inView) << text.mid(start, end - start).toStdString();
+        expected += inView;
+        if (end == text.size())
+            break;
+    }
+    EXPECT_GT(expected, 3);
+    EXPECT_LT(expected, 150);
 }
 
 TEST_F(SmartCalcInTextTest, LongGhostTextShrinksToItsArrowTailThenToASmallerFont)

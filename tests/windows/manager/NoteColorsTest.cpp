@@ -187,7 +187,7 @@ TEST_F(NoteColorsTest, DefaultColoursArePreferenceChangesOfTheirOwn)
     manager->colorPanelTarget = Target{Target::Kind::DefaultText, {}};
     manager->colorPanelColorChanged(QColor::fromRgbF(0, 0, 0));
     EXPECT_EQ(store->preferences().customDefaultTextColorHex, u"000000"_qs);
-    manager->clearDefaultTextColor();
+    manager->resetDefaultTextColor();
     EXPECT_EQ(store->preferences().customDefaultTextColorHex, std::nullopt);
     EXPECT_EQ(manager->colorPanelTarget, std::nullopt);
 }

@@ -4,6 +4,7 @@
 #include "model/smartcalc/DefinitionBookkeeping.h"
 #include "model/smartcalc/DefinitionLines.h"
 #include "model/smartcalc/Evaluation.h"
+#include "model/smartcalc/IncrementalLinePass.h"
 #include "model/smartcalc/NoteLines.h"
 #include "model/smartcalc/live/RefreshPass.h"
 #include "model/smartcalc/ResultFormatting.h"
@@ -66,27 +67,40 @@ std::optional<LiveCalcAction> stampArrowLine(const QString &line, qsizetype line
     return LiveCalcAction::stampStored({lineLocation + found, result.size()}, outcome->rhs, result);
 }
 
-QList<LiveCalcAction> adoptionActions(const AttributedText &storage)
+struct AdoptionPass::Lines : IncrementalLinePass<LocaleEvaluationContext, LiveCalcAction>
+{};
+
+AdoptionPass::AdoptionPass() : m_lines(std::make_unique<Lines>()) {}
+
+AdoptionPass::~AdoptionPass() = default;
+
+QList<LiveCalcAction> AdoptionPass::actions(const AttributedText &storage)
 {
     const QString &text = storage.text();
     if (text.isEmpty() || (!text.contains(u'=') && !text.contains(QChar(0xFF1D))))
         return {};
-    LocaleEvaluationContext context = makeLocaleEvaluationContext({});
     const QList<LiveCalcRun> runs = liveCalcRuns(storage, 0, text.size());
-    QList<LiveCalcAction> actions;
-    for (const LineRange &range : lineRanges(text, text.size())) {
-        const QString line = text.mid(range.start, range.length);
-        if (runsWithin(runs, range.start, range.length).isEmpty()) {
+    return m_lines->run(text, runs, makeLocaleEvaluationContext({}),
+                        [&text](const TextRange &range, const QList<LiveCalcRun> &lineRuns,
+                                LocaleEvaluationContext &context) {
+        Lines::Outcome outcome;
+        const QString line = text.mid(range.location, range.length);
+        if (lineRuns.isEmpty()) {
             const Environment environment = environmentDefinitions(
                 std::nullopt, context.defaultLocaleIdentifier, context.environments);
-            if (const auto stamped = stampArrowLine(line, range.start, environment))
-                actions.append(*stamped);
-            else if (const auto typed = typedResult(line, range.start, environment))
-                actions.append(*typed);
+            if (const auto stamped = stampArrowLine(line, range.location, environment))
+                outcome.items.append(*stamped);
+            else if (const auto typed = typedResult(line, range.location, environment))
+                outcome.items.append(*typed);
         }
         advanceEnvironments(line, context);
-    }
-    return actions;
+        return outcome;
+    });
+}
+
+QList<LiveCalcAction> adoptionActions(const AttributedText &storage)
+{
+    return AdoptionPass().actions(storage);
 }
 
 } // namespace SmartCalc

@@ -55,4 +55,15 @@ struct LiveCalcAction
     }
 };
 
+// The same action for a line that moved by delta.
+inline LiveCalcAction movedBy(LiveCalcAction action, qsizetype delta)
+{
+    if (action.kind != LiveCalcAction::Kind::restoreStored)
+        action.range.location += delta;
+    if (action.kind == LiveCalcAction::Kind::invalidateStored
+        || action.kind == LiveCalcAction::Kind::restoreStored)
+        action.markerRange.location += delta;
+    return action;
+}
+
 } // namespace SmartCalc

@@ -4,6 +4,7 @@
 #include "model/smartcalc/CalcText.h"
 #include "model/smartcalc/DefinitionBookkeeping.h"
 #include "model/smartcalc/Evaluation.h"
+#include "model/smartcalc/IncrementalLinePass.h"
 #include "model/smartcalc/LanguageLexicon.h"
 #include "model/smartcalc/live/LineAnchors.h"
 #include "model/smartcalc/live/LiveCalcValue.h"
@@ -18,6 +19,18 @@
 #include <unicode/uchar.h>
 
 namespace SmartCalc {
+
+// What carries from one line to the next.
+struct RefreshState
+{
+    LocaleEvaluationContext context;
+    QHash<QString, QSet<QString>> blockedNames;
+    QSet<QString> blockedAnswerLocales;
+
+    bool operator==(const RefreshState &) const = default;
+};
+
+using RefreshLines = IncrementalLinePass<RefreshState, LiveCalcAction>;
 
 namespace {
 
@@ -47,37 +60,19 @@ struct Replacement
     QString text;
 };
 
-class RefreshPass
+
+// One line of the pass, against the whole note text.
+class RefreshLine
 {
 public:
-    RefreshPass(const AttributedText &storage, QList<LiveCalcRun> runs, LocaleEvaluationContext context)
-        : m_runs(std::move(runs)), m_text(storage.text()), m_context(std::move(context))
+    RefreshLine(const QString &text, RefreshState &state)
+        : m_text(text), m_context(state.context), m_blockedNames(state.blockedNames),
+          m_blockedAnswerLocales(state.blockedAnswerLocales)
     {}
 
-    QList<LiveCalcAction> run()
+    RefreshLines::Outcome run(const TextRange &line, const QList<LiveCalcRun> &runs)
     {
-        for (const LineRange &line : lineRanges(m_text, m_text.size()))
-            refreshLine({line.start, line.length});
-        return m_actions;
-    }
-
-private:
-    struct Run
-    {
-        TextRange range;
-        LiveCalcValue::Decoded value;
-        QString text;
-        bool markerIsEquals = false;
-        QString actionExpression;
-        QString evaluationExpression;
-        std::optional<QString> rebuiltExpression;
-    };
-
-    void refreshLine(const TextRange &line)
-    {
-        m_replacements.clear();
-        m_lineBlocked.clear();
-        for (const LiveCalcRun &run : runsWithin(m_runs, line.location, line.length))
+        for (const LiveCalcRun &run : runs)
             decideRunAction(run, line);
         QString copy = m_text.mid(line.location, line.length);
         std::stable_sort(m_replacements.begin(), m_replacements.end(),
@@ -96,16 +91,29 @@ private:
             if (!m_lineBlocked.contains(id))
                 m_blockedAnswerLocales.remove(id);
         m_blockedAnswerLocales.unite(m_lineBlocked);
-        if (!name)
-            return;
-        for (const QString &id : std::as_const(m_lineBlocked))
-            m_blockedNames[id].insert(*name);
-        for (auto it = m_blockedNames.begin(); it != m_blockedNames.end();) {
-            if (evaluated.contains(it.key()) && !m_lineBlocked.contains(it.key()))
-                it->remove(*name);
-            it = it->isEmpty() ? m_blockedNames.erase(it) : std::next(it);
+        if (name) {
+            for (const QString &id : std::as_const(m_lineBlocked))
+                m_blockedNames[id].insert(*name);
+            for (auto it = m_blockedNames.begin(); it != m_blockedNames.end();) {
+                if (evaluated.contains(it.key()) && !m_lineBlocked.contains(it.key()))
+                    it->remove(*name);
+                it = it->isEmpty() ? m_blockedNames.erase(it) : std::next(it);
+            }
         }
+        return {std::move(m_actions), m_readsAbove};
     }
+
+private:
+    struct Run
+    {
+        TextRange range;
+        LiveCalcValue::Decoded value;
+        QString text;
+        bool markerIsEquals = false;
+        QString actionExpression;
+        QString evaluationExpression;
+        std::optional<QString> rebuiltExpression;
+    };
 
     void detach(const TextRange &range) { m_actions.append(LiveCalcAction::detach(range)); }
 
@@ -146,6 +154,8 @@ private:
             run.actionExpression = run.evaluationExpression = *stored;
             return true;
         }
+        // A total is made again from the lines above.
+        m_readsAbove = true;
         if (const auto rebuilt = rebuildTotalExpression(m_text, run.range.location,
                                                         run.value.expression)) {
             run.actionExpression = rebuilt->first;
@@ -261,19 +271,26 @@ private:
         m_replacements.append({run.range, QString()});
     }
 
-    const QList<LiveCalcRun> m_runs;
     const QString &m_text;
-    LocaleEvaluationContext m_context;
-    QHash<QString, QSet<QString>> m_blockedNames;
-    QSet<QString> m_blockedAnswerLocales;
+    LocaleEvaluationContext &m_context;
+    QHash<QString, QSet<QString>> &m_blockedNames;
+    QSet<QString> &m_blockedAnswerLocales;
     QList<LiveCalcAction> m_actions;
     QList<Replacement> m_replacements;
     QSet<QString> m_lineBlocked;
+    bool m_readsAbove = false;
 };
 
 } // namespace
 
-QList<LiveCalcAction> liveCalcActions(const AttributedText &storage)
+struct LiveCalcActionPass::Lines : RefreshLines
+{};
+
+LiveCalcActionPass::LiveCalcActionPass() : m_lines(std::make_unique<Lines>()) {}
+
+LiveCalcActionPass::~LiveCalcActionPass() = default;
+
+QList<LiveCalcAction> LiveCalcActionPass::actions(const AttributedText &storage)
 {
     if (storage.isEmpty())
         return {};
@@ -290,7 +307,17 @@ QList<LiveCalcAction> liveCalcActions(const AttributedText &storage)
         seen.insert(*decoded->localeIdentifier);
         locales.append(QLocale(*decoded->localeIdentifier));
     }
-    return RefreshPass(storage, runs, makeLocaleEvaluationContext(locales)).run();
+    const QString &text = storage.text();
+    return m_lines->run(text, runs, RefreshState{makeLocaleEvaluationContext(locales), {}, {}},
+                        [&text](const TextRange &line, const QList<LiveCalcRun> &lineRuns,
+                                RefreshState &state) {
+        return RefreshLine(text, state).run(line, lineRuns);
+    });
+}
+
+QList<LiveCalcAction> liveCalcActions(const AttributedText &storage)
+{
+    return LiveCalcActionPass().actions(storage);
 }
 
 QSet<QString> advanceEnvironments(const QString &line, LocaleEvaluationContext &context)

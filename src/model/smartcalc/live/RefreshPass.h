@@ -4,6 +4,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QSet>
+#include <memory>
 
 class AttributedText;
 
@@ -14,6 +15,21 @@ class AttributedText;
 namespace SmartCalc {
 
 struct LocaleEvaluationContext;
+
+// The same pass, remembering its last walk so that after an edit only the lines from the edit
+// down are evaluated again, and only as far as the edit reaches.
+class LiveCalcActionPass
+{
+public:
+    LiveCalcActionPass();
+    ~LiveCalcActionPass();
+
+    QList<LiveCalcAction> actions(const AttributedText &storage);
+
+private:
+    struct Lines;
+    std::unique_ptr<Lines> m_lines;
+};
 
 QList<LiveCalcAction> liveCalcActions(const AttributedText &storage);
 // The line in every locale of the context; the identifiers in which it gave a value.

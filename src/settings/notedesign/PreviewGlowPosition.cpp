@@ -1,0 +1,15 @@
+#include "settings/notedesign/PreviewGlowPosition.h"
+
+#include <QtCore/QRectF>
+
+void PreviewGlowPosition::updateCenter(const QRectF &noteFrame, const QSizeF &canvasSize)
+{
+    if (!(canvasSize.width() > 0) || !(canvasSize.height() > 0))
+        return;
+    const QPointF center(noteFrame.center().x() / canvasSize.width(),
+                         noteFrame.center().y() / canvasSize.height());
+    if (center == m_center)
+        return;
+    m_center = center;
+    Q_EMIT centerChanged();
+}
