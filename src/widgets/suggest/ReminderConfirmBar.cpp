@@ -4,6 +4,7 @@
 #include "model/reminders/suggest/InlineConfirmModel.h"
 #include "model/reminders/ReminderCalendar.h"
 #include "model/reminders/ReminderDateTexts.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/RowPlaceLog.h"
 #include "widgets/glyphs/SymbolMark.h"
@@ -48,14 +49,6 @@ QString css(const Rgb &colour)
         .arg(c.alpha());
 }
 
-QFont systemFont(int pixels, QFont::Weight weight)
-{
-    QFont font;
-    font.setPixelSize(pixels);
-    font.setWeight(weight);
-    return font;
-}
-
 using Colours = ReminderConfirmButton::Colours;
 
 } // namespace
@@ -86,8 +79,7 @@ ReminderConfirmBar::ReminderConfirmBar(const JotBarAccentPalette &palette, bool 
     timeStyle.clampToToday = false;
     timeStyle.minuteStep = 15;
     timeStyle.tint = palette.accentText.toQColor();
-    // The field sizes its digits in typographic points; here they match the day's 21 pixels.
-    timeStyle.fontSize = 21.0 * 72.0 / logicalDpiY();
+    timeStyle.fontSize = 21;
     timeStyle.bare = true;
     timeStyle.showsSteppers = false;
     m_time = new TimeStepperField(
@@ -112,7 +104,7 @@ ReminderConfirmBar::ReminderConfirmBar(const JotBarAccentPalette &palette, bool 
     pillRow->addWidget(m_time);
     const Rgb label = dark ? Rgb{1, 1, 1} : Rgb{0, 0, 0};
     m_relativeTime->setObjectName(QStringLiteral("reminder-confirm-relative"));
-    m_relativeTime->setFont(systemFont(13, QFont::Medium));
+    m_relativeTime->setFont(Fonts::system(13, QFont::Medium));
     QPalette relativeInk = m_relativeTime->palette();
     relativeInk.setColor(QPalette::WindowText, palette.accent.toQColor());
     m_relativeTime->setPalette(relativeInk);
@@ -175,7 +167,7 @@ ReminderConfirmBar::ReminderConfirmBar(const JotBarAccentPalette &palette, bool 
     chip.cornerRadius = 9;
     chip.horizontalPadding = 11;
     chip.verticalPadding = 8;
-    chip.font = systemFont(13, QFont::Medium);
+    chip.font = Fonts::system(13, QFont::Medium);
     chip.rest = {label.withAlpha(0.75).toQColor(), label.withAlpha(0.09).toQColor(),
                  label.withAlpha(0.1).toQColor()};
     chip.hovered = accentHover;
@@ -185,7 +177,7 @@ ReminderConfirmBar::ReminderConfirmBar(const JotBarAccentPalette &palette, bool 
     ReminderConfirmButton::Look moreLook;
     moreLook.horizontalPadding = 14;
     moreLook.verticalPadding = 8;
-    moreLook.font = systemFont(13, QFont::Medium);
+    moreLook.font = Fonts::system(13, QFont::Medium);
     moreLook.rest = {label.withAlpha(0.55).toQColor(), Qt::transparent,
                      label.withAlpha(0.14).toQColor()};
     moreLook.hovered = {palette.accent.toQColor(), palette.accentHoverFill.toQColor(),
@@ -195,7 +187,7 @@ ReminderConfirmBar::ReminderConfirmBar(const JotBarAccentPalette &palette, bool 
     ReminderConfirmButton::Look addLook;
     addLook.horizontalPadding = 16;
     addLook.verticalPadding = 9;
-    addLook.font = systemFont(15, QFont::DemiBold);
+    addLook.font = Fonts::system(15, QFont::DemiBold);
     addLook.rest = {palette.accentText.toQColor(), palette.identity.toQColor(),
                     palette.accentText.withAlpha(0.3).toQColor()};
     addLook.hovered = addLook.rest;
@@ -241,7 +233,7 @@ void ReminderConfirmBar::setContent(const InlineConfirmModel &model, const Conte
     ReminderConfirmButton::Look repeatLook;
     repeatLook.horizontalPadding = 10;
     repeatLook.minimumHeight = 22;
-    repeatLook.font = systemFont(12, QFont::Medium);
+    repeatLook.font = Fonts::system(12, QFont::Medium);
     repeatLook.symbol = QStringLiteral("repeat");
     repeatLook.symbolSize = 11;
     repeatLook.rest = repeats ? Colours{m_palette->accent.toQColor(),

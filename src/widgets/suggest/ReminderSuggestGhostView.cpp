@@ -1,5 +1,6 @@
 #include "widgets/suggest/ReminderSuggestGhostView.h"
 
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 
 #include <QtGui/QFontMetricsF>
@@ -21,7 +22,7 @@ constexpr double symbolScale = 0.72;
 QFont laidOutFont(QFont font)
 {
     if (font.pixelSize() <= 0)
-        font.setPixelSize(std::max(1, int(std::lround(font.pointSizeF()))));
+        Fonts::setPoints(font, font.pointSizeF());
     font.setResolveMask(QFont::AllPropertiesResolved);
     return font;
 }
