@@ -4,19 +4,11 @@
 #include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "store/cloud/FetchedNoteRules.h"
 #include "sync/CloudDatabase.h"
 #include "sync/SyncRecordTypes.h"
 
 #include <QtCore/QPointer>
-
-namespace {
-
-bool isRecordType(const CloudRecord &record, const char *type)
-{
-    return record.recordType == QLatin1StringView(type);
-}
-
-} // namespace
 
 void SyncEngine::saveNextSlice(const std::shared_ptr<PushPass> &pass)
 {
@@ -26,6 +18,8 @@ void SyncEngine::saveNextSlice(const std::shared_ptr<PushPass> &pass)
         QHash<QString, QString> types;
         for (const QUuid &id : std::as_const(pass->deletedNoteIDs))
             types.insert(Identifier::text(id), QString::fromLatin1(SyncRecordTypes::note));
+        for (const QUuid &id : std::as_const(pass->deletedAttachmentIDs))
+            types.insert(Identifier::text(id), QString::fromLatin1(SyncRecordTypes::fileAttachment));
         for (const QUuid &id : std::as_const(pass->deletedFolderIDs))
             types.insert(Identifier::text(id), QString::fromLatin1(SyncRecordTypes::folder));
         QHash<QString, QString> chunk;
@@ -121,24 +115,40 @@ void SyncEngine::applyPushResults(const std::shared_ptr<PushPass> &pass)
     NoteStore &store = *m_services.store;
     QSet<QUuid> savedNotes, savedFolders, deletedNotes, deletedFolders;
     bool editedInFlight = false;
-    for (const QUuid &id : std::as_const(pass->noteIDs)) {
+    for (auto pushed = pass->pushedNotes.cbegin(); pushed != pass->pushedNotes.cend(); ++pushed) {
+        const QUuid &id = pushed.key();
         if (!pass->savedNames.contains(Identifier::text(id)))
             continue;
-        const Date pushed = pass->pushedModifiedAt.value(id);
-        setNoteBaseline(id, pushed);
+        setNoteBaseline(id, pushed->modifiedAt);
         // Edited while the save was in flight: it stays dirty and goes out again.
         const std::optional<NoteRecord> current = store.noteByID(id);
-        if (current && FetchedNoteRules::datesDiffer(current->modifiedAt, pushed))
-            editedInFlight = true;
-        else
+        if (FetchedNoteRules::isUnchangedSincePush(
+                *pushed, current ? std::optional(store.materializedRecord(*current)) : std::nullopt,
+                *store.crypto()))
             savedNotes.insert(id);
+        else
+            editedInFlight = true;
     }
-    for (const QUuid &id : std::as_const(pass->folderIDs)) {
+    for (auto pushed = pass->pushedFolders.cbegin(); pushed != pass->pushedFolders.cend(); ++pushed) {
+        const QUuid &id = pushed.key();
         if (!pass->savedNames.contains(Identifier::text(id)))
             continue;
-        savedFolders.insert(id);
         m_knownCloudFolderIDs.insert(id);
+        if (FetchedNoteRules::isUnchangedSincePush(*pushed, store.folderByID(id)))
+            savedFolders.insert(id);
+        else
+            editedInFlight = true;
     }
+    const QSet<QUuid> savedAttachments = confirmedAttachmentUploads(*pass);
+    // Replaced or moved while it was on its way: it goes out again.
+    bool attachmentChangedInFlight = false;
+    for (const QUuid &id : std::as_const(pass->attachmentIDs))
+        if (pass->savedNames.contains(Identifier::text(id)) && !savedAttachments.contains(id))
+            attachmentChangedInFlight = true;
+    QSet<QUuid> deletedAttachments;
+    for (const QUuid &id : std::as_const(pass->deletedAttachmentIDs))
+        if (pass->deletedNames.contains(Identifier::text(id)))
+            deletedAttachments.insert(id);
     for (const QUuid &id : std::as_const(pass->deletedNoteIDs))
         if (pass->deletedNames.contains(Identifier::text(id)))
             deletedNotes.insert(id);
@@ -147,7 +157,8 @@ void SyncEngine::applyPushResults(const std::shared_ptr<PushPass> &pass)
             deletedFolders.insert(id);
             m_knownCloudFolderIDs.remove(id);
         }
-    store.acknowledgeCloudPush(savedNotes, deletedNotes, {}, {}, savedFolders, deletedFolders);
+    store.acknowledgeCloudPush(savedNotes, deletedNotes, savedAttachments, deletedAttachments,
+                               savedFolders, deletedFolders);
     persistNoteBaselines();
     // A record refused as changed meanwhile gets one more pass to fetch and resolve it; refused
     // again, it waits for the next change or start rather than looping.
@@ -157,7 +168,7 @@ void SyncEngine::applyPushResults(const std::shared_ptr<PushPass> &pass)
         pass->retryError = CloudError{CloudError::Code::serverRecordChanged,
                                       tr("A note changed on the sync server while it was being saved."),
                                       {}, {}};
-    if (editedInFlight || retriesServerChange)
+    if (editedInFlight || attachmentChangedInFlight || retriesServerChange)
         schedulePush(m_lastLocalEditAt);
 }
 
@@ -168,15 +179,24 @@ void SyncEngine::finishPushPass(const std::shared_ptr<PushPass> &pass)
     if (isLive(pass->generation) && !checkRoster(QStringLiteral("post-push")))
         return pass->done();
     if (isLive(pass->generation)) {
-        m_isSyncing = false;
-        if (pass->retryError) {
-            setStatus(SyncStatus::error(pass->retryError->message));
-            scheduleTransientRetry(*pass->retryError);
-        } else if (m_status.kind == SyncStatus::Kind::syncing) {
-            setStatus(SyncStatus::idle());
+        // A status a step of the pass set (the conflict pause) stays.
+        if (m_status.kind == SyncStatus::Kind::syncing) {
+            if (pass->notSynced) {
+                setStatus(SyncStatus::error(notSyncedText()));
+            } else if (pass->previousStatus.kind == SyncStatus::Kind::noAccount ||
+                       (pass->previousStatus.kind == SyncStatus::Kind::error &&
+                        pass->previousStatus.message != notSyncedText())) {
+                // What an earlier check reported still holds; "not synced yet" no longer does.
+                setStatus(pass->previousStatus);
+            } else {
+                setStatus(SyncStatus::idle());
+                recordSyncCompleted();
+            }
         }
-        if (!pass->notSynced)
-            recordSyncCompleted();
+        m_isSyncing = false;
+        scheduleAttachmentRetry();
+        if (pass->retryError)
+            scheduleTransientRetry(*pass->retryError);
     }
     pass->done();
 }

@@ -9,12 +9,14 @@
 #include "sync/SyncPassChain.h"
 #include "sync/SyncStatus.h"
 
+#include <QtCore/QFuture>
 #include <QtCore/QHash>
 #include <QtCore/QObject>
 #include <QtCore/QSet>
 #include <QtCore/QUuid>
 #include <expected>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class CloudAccountStore;
@@ -145,6 +147,9 @@ public:
     static constexpr double userBoundaryMinimumDelaySeconds = 0.35;
     static constexpr double userBoundaryRecentSyncSeconds = 3;
 
+    // The status of a pass that left work for later.
+    static QString notSyncedText();
+
     bool isSyncing() const { return m_isSyncing; }
     quint64 lifecycleGeneration() const { return m_lifecycleGeneration; }
     int cloudRetryAttempt() const { return m_cloudRetryAttempt; }
@@ -236,7 +241,21 @@ public:
     bool resetAccountSpecificSyncState();
     // A new folder for one transfer, registered as in use until released.
     QString makeStagingDirectory(const QString &prefix);
+    // A push stages beside the attachments (the data folder's hidden ".sync-staging") so its
+    // files are hard links, not copies; see AttachmentUploads.
+    QString makePushStagingDirectory();
     void removeStagingDirectory(const QString &path);
+
+    // The attachment retry (SyncEngine+AttachmentRetry.cpp): an attachment that could not be
+    // staged waits a minute; one timer runs a push at the earliest of those times. A time
+    // more than a minute ahead (the clock was set back) counts as due.
+    static constexpr double attachmentRetrySeconds = 60;
+    bool isAttachmentDue(const QUuid &id, Date now) const;
+    const QHash<QUuid, Date> &attachmentRetryAfter() const { return m_attachmentRetryAfter; }
+    void scheduleAttachmentRetry();
+    bool isAttachmentRetryPending() const { return m_pendingAttachmentRetry.isPending(); }
+    // Whether some attachment that waits for its retry is still to be sent.
+    bool hasAttachmentAwaitingRetry() const;
 
 Q_SIGNALS:
     // The status, the last sync, the pending first sync or an enable in preparation changed.
@@ -249,6 +268,9 @@ private:
     struct EnableAttempt;
 
     bool isLive(quint64 generation) const { return m_isStarted && m_lifecycleGeneration == generation; }
+    // Runs `next` once no write of the notes file is under way: a step that writes the store
+    // before it returns would otherwise hold the main thread while a write of many notes ends.
+    void afterNotesWrite(std::function<void()> next);
     void setStatus(SyncStatus status);
     // Sets the published flags and the last sync, announcing only a real change.
     void setInitialConvergencePending(bool pending);
@@ -295,13 +317,16 @@ private:
     void setStoreBaselineSaveFailed(bool failed);
 
     // Staging (SyncEngine+Staging.cpp).
-    void sweepStagingRoot();
+    void sweepStagingRoot(const QString &root);
+    QString pushStagingRoot() const;
 
     // Pulling (SyncEngine+Fetch.cpp, +Merge.cpp, +FollowUp.cpp).
     struct Pull;
     void completeFetch(const std::shared_ptr<Pull> &pull,
                        const CloudResult<CloudDatabase::ZoneChanges> &answer,
                        std::function<void(bool)> done);
+    void mergeFetchedSnapshot(const std::shared_ptr<Pull> &pull, const FetchChangesSnapshot &snapshot,
+                              const std::function<void(bool)> &done);
     void handleVanishedZone(const std::shared_ptr<Pull> &pull);
     bool mergeSnapshot(const FetchChangesSnapshot &snapshot, const Pull &pull);
     bool applyFetchedNoteBatches(const FetchChangesSnapshot &snapshot);
@@ -342,6 +367,21 @@ private:
     void deleteNextChunk(const std::shared_ptr<PushPass> &pass);
     void applyPushResults(const std::shared_ptr<PushPass> &pass);
     void finishPushPass(const std::shared_ptr<PushPass> &pass);
+    // Attachments of a push (SyncEngine+PushAttachments.cpp): missing files restored from the
+    // server, the rest staged, the existing documents' revisions fetched, then the slices.
+    void prepareAttachments(const std::shared_ptr<PushPass> &pass);
+    void restoreMissingAttachments(const std::shared_ptr<PushPass> &pass,
+                                   const QHash<QString, CloudRecord> &fetched);
+    void stageAttachments(const std::shared_ptr<PushPass> &pass);
+    void sendPushRecords(const std::shared_ptr<PushPass> &pass);
+    void saveRecordSlices(const std::shared_ptr<PushPass> &pass);
+    // Each record laid over the server's copy; refused where that copy is of another kind, left
+    // home where the server's folder is newer.
+    QList<CloudRecord> rebaseRecordsOntoExisting(PushPass &pass);
+    // Puts back the missing file of an attachment waiting for upload from its server record.
+    bool restoreMissingLocalAttachment(const CloudRecord &record, const QUuid &id,
+                                       const QString &fileExtension, const QString &stagingFolder);
+    QSet<QUuid> confirmedAttachmentUploads(const PushPass &pass) const;
 
     Services m_services;
 
@@ -387,4 +427,9 @@ private:
     bool m_noteBaselinePersistenceFailed = false;
 
     QSet<QString> m_activeStagingDirs;
+    // The push's records being built off the main thread: waited for before the engine goes,
+    // since the build borrows the store's crypto.
+    QFuture<void> m_recordBuild;
+    QHash<QUuid, Date> m_attachmentRetryAfter;
+    ScheduledWork m_pendingAttachmentRetry;
 };

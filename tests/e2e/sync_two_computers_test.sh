@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Two computers on one sync account: two Mirvo processes with data, settings and caches of
 # their own, against one pouchdb-server, both with sync enabled from the launch offer. A types
-# "Groceries" into a new note; within 20 s B holds a note "Groceries". B deletes it from its
-# library; A's note goes to Recently Deleted (its index.json lists it) and leaves notes.json.
+# "Groceries" into a new note; within 20 s B holds a note "Groceries". A pastes a red picture
+# into it: B receives the same file, and the note opened from B's library shows the picture.
+# B deletes it from its library; A's note goes to Recently Deleted (its index.json lists it) and leaves notes.json.
 # Then both change A's first note while B is away (not running; each change written into the
 # computer's notes file while it is stopped, dated later than what it last exchanged): A comes
 # back first, B after it; both then hold the note with A's text and a "Groceries (Conflict Copy)"
@@ -80,22 +81,33 @@ e2e_wait_for "[ \"\$(note_with_text Groceries)\" = $id ]" || e2e_fail "B did not
 elapsed_ms=$((($(e2e_now_us) - typed_at) / 1000))
 [ "$elapsed_ms" -lt 20000 ] || e2e_fail "Groceries took ${elapsed_ms} ms to reach B"
 
-# B deletes it from its library.
+# A pastes a picture into it; B's copy shows it.
+use_computer a
+e2e_give_keyboard "$E2E_NOTE"
+e2e_focus_note_text "$E2E_NOTE"
+paste_red_picture "$id"
+a_file="$(e2e_data_folder)/Attachments/$image_file"
+
+use_computer b
+b_file="$(e2e_data_folder)/Attachments/$image_file"
+e2e_wait_for "[ \"\$(picture_of $id)\" = $image ] && cmp -s \"$a_file\" \"$b_file\"" ||
+    e2e_fail "B did not receive the picture: $(stored_note "$id" | jq -c .floatingImages)"
 e2e_open_library
 library=$E2E_LIBRARY
-read -r card_x card_y _ <<<"$(e2e_library_place_middle "$library" "card $id")"
+# The card's picture takes clicks of its own: the double click goes to its title, at the top.
+card=$(e2e_launch_log | grep -F -- "library $library card $id at " | tail -n 1)
+read -r card_x card_y _ <<<"${card##* at }"
 e2e_give_keyboard "$library"
-e2e_open_popup xdotool mousemove --window "$library" "$card_x" "$card_y" click 3
-before=$(e2e_visible_windows)
-e2e_click_menu_row "$E2E_POPUP" "Delete Note…"
-question=""
-e2e_wait_for "[ -z \"\$(note_with_text Groceries)\" ] || { question=\$(e2e_new_question_window \"\$before\"); [ -n \"\$question\" ]; }" ||
-    e2e_fail "deleting on B neither asked nor deleted"
-if [ -n "$question" ]; then
-    e2e_give_keyboard "$question"
-    e2e_press Return
-fi
-e2e_wait_for '[ -z "$(note_with_text Groceries)" ]' || e2e_fail "B still holds Groceries"
+xdotool mousemove --window "$library" $((card_x + 40)) $((card_y + 16)) click --repeat 2 --delay 80 1
+# B's only open note.
+b_note=$(e2e_wait_for_window '^Mirvo note: ')
+e2e_wait_for '[ -n "$(e2e_color_box "$b_note" 255 0 0 60)" ]' || e2e_fail "B's Groceries does not show the picture"
+e2e_give_keyboard "$b_note"
+e2e_press ctrl+w
+e2e_wait_for '[ -z "$(e2e_windows_named "^Mirvo note: ")" ]' || e2e_fail "B's Groceries did not close"
+
+# B deletes it from its library.
+delete_in_library "$library" "$id"
 
 use_computer a
 e2e_wait_for "jq -e --arg id $id '[.entries[].id | ascii_upcase] | index(\$id)' \"\$(deleted_index)\" >/dev/null 2>&1" ||

@@ -205,4 +205,37 @@ TEST_F(SyncPushServerTest, AFileANoteStillPointsAtIsDownloadedAgainWhenItIsMissi
     EXPECT_EQ(placed.readAll(), "file bytes");
 }
 
+TEST_F(SyncPushServerTest, AFileTravelsAsADocumentOfItsOwnAndLeavesWithItsNote)
+{
+    const QUuid id = store->createNote(Rect(100, 100, 300, 300)).id;
+    const QUuid fileID = Identifier::make();
+    QDir().mkpath(store->paths().attachments);
+    QFile stored(store->paths().attachments + u'/' + Identifier::text(fileID) + u".png"_qs);
+    ASSERT_TRUE(stored.open(QIODevice::WriteOnly) && stored.write("png bytes") == 9);
+    stored.close();
+    FloatingImage image;
+    image.id = fileID;
+    image.fileExtension = u"PNG"_qs;
+    store->updateNote(id, [&](NoteRecord &note) { note.floatingImages.append(image); });
+    ASSERT_TRUE(passTimeUntil([&] {
+        return document(fileID) && store->syncBookkeeping().dirtyAttachmentIDs.isEmpty();
+    })) << engine->status().message.toStdString();
+    const QJsonObject file = *document(fileID);
+    EXPECT_EQ(file.value(u"recordType").toString(), u"FileAttachment");
+    const QJsonObject fields = file.value(u"fields").toObject();
+    EXPECT_EQ(fields.value(u"noteID").toObject().value(u"v").toString(), Identifier::text(id));
+    EXPECT_EQ(fields.value(u"fileExtension").toObject().value(u"v").toString(), u"PNG");
+    const auto [status, bytes] = server().request(
+        "GET", "/" + zone + "/" + Identifier::text(fileID).toUtf8() + "/bytes");
+    EXPECT_EQ(status, 200);
+    EXPECT_EQ(bytes, "png bytes");
+
+    store->deleteNote(id, false);
+    ASSERT_TRUE(passTimeUntil([&] { return !document(id) && !document(fileID); }));
+    EXPECT_TRUE(passTimeUntil([&] {
+        const SyncBookkeeping &sync = store->syncBookkeeping();
+        return sync.deletedNoteIDs.isEmpty() && sync.deletedAttachmentIDs.isEmpty();
+    }));
+}
+
 } // namespace

@@ -1,46 +1,10 @@
-#include "SyncEngineFixture.h"
+#include "SyncPushFixture.h"
 #include "model/note/record/NoteRecord.h"
 #include "sync/NoteCloudCodec.h"
 
 namespace {
 
-class SyncPushTest : public SyncEngineFixture
-{
-protected:
-    void SetUp() override
-    {
-        makeEngine();
-        markConverged();
-        ASSERT_TRUE(engine->start(false));
-        settle();
-        scripted.calls.clear();
-    }
-
-    // A new note goes out at once; what is typed into it waits for the user to stop.
-    QUuid typeNote(const QString &text)
-    {
-        const QUuid id = store->createNote(Rect(100, 100, 300, 300)).id;
-        settle();
-        EXPECT_EQ(scripted.calls.value(0), u"save:1");
-        scripted.calls.clear();
-        store->updateNote(id, [&](NoteRecord &note) { note.text = text; });
-        // The typing's save: its end tells sync of the edit.
-        scheduler.advanceSeconds(NoteStore::saveDelaySeconds);
-        EXPECT_TRUE(processEventsUntil([&] { return !store->isWritingNotes(); }, 10000));
-        return id;
-    }
-    // Lets the quiet window and the debounce pass, running what falls due.
-    void waitOutEditing()
-    {
-        for (int step = 0; step < 8; ++step) {
-            scheduler.advanceSeconds(0.5);
-            // A save's end tells sync of the edit it wrote.
-            processEventsUntil([&] { return !store->isWritingNotes(); }, 10000);
-            settle();
-        }
-    }
-    bool isDirty(const QUuid &id) const { return store->syncBookkeeping().dirtyNoteIDs.contains(id); }
-};
+using SyncPushTest = SyncPushFixture;
 
 TEST_F(SyncPushTest, ATypedNoteGoesOutOnceTheUserStopsTyping)
 {
@@ -140,6 +104,42 @@ TEST_F(SyncPushTest, APassingSaveFailureKeepsTheNoteDirtyAndRetries)
     settle();
     EXPECT_FALSE(isDirty(id));
     EXPECT_EQ(scripted.calls.size(), 2);
+}
+
+TEST_F(SyncPushTest, ANoteWhoseEditorCannotWriteItIsHeldBackAndSyncSaysSo)
+{
+    const QUuid id = typeNote(u"mine"_qs);
+    QStringList committed;
+    engineServicesCommit = [&](const QUuid &note) { committed.append(Identifier::text(note)); };
+    editsUncommittable = true;
+    waitOutEditing();
+    EXPECT_EQ(committed, QStringList{Identifier::text(id)});
+    EXPECT_TRUE(scripted.calls.isEmpty());
+    EXPECT_TRUE(isDirty(id));
+    EXPECT_EQ(engine->status(), SyncStatus::error(SyncEngine::notSyncedText()));
+
+    editsUncommittable = false;
+    engine->schedulePushIfPending();
+    waitOutEditing();
+    EXPECT_EQ(scripted.calls, QStringList{u"save:1"_qs});
+    EXPECT_FALSE(isDirty(id));
+}
+
+TEST_F(SyncPushTest, NothingIsSavedWhileTheNotesFileCannotBeWrittenHere)
+{
+    const QUuid id = typeNote(u"mine"_qs);
+    writer.failWrites = true;
+    store->updateNote(id, [](NoteRecord &note) { note.text = u"mine, edited"_qs; });
+    waitOutEditing();
+    EXPECT_TRUE(scripted.calls.isEmpty());
+    EXPECT_TRUE(isDirty(id));
+    EXPECT_EQ(engine->status(), SyncStatus::error(SyncEngine::notSyncedText()));
+
+    writer.failWrites = false;
+    engine->schedulePushIfPending();
+    waitOutEditing();
+    EXPECT_EQ(scripted.calls, QStringList{u"save:1"_qs});
+    EXPECT_FALSE(isDirty(id));
 }
 
 TEST_F(SyncPushTest, ATooLargeSliceIsHalvedAndALoneRecordFailsAlone)
