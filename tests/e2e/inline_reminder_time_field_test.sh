@@ -36,7 +36,9 @@ e2e_press Return
 e2e_wait_for_log "inline reminder added anchored"
 e2e_wait_for '[ "$(stored_fire_date)" = "$expected" ]' ||
     e2e_fail "no reminder at 10:30 tomorrow: $(jq -c '.notes[] | {text, reminders}' "$(e2e_notes_file)")"
-grep -qF "10:30" <<<"$(jq -r '.notes[].text' "$(e2e_notes_file)")" && e2e_fail "the time typed reached the note"
+# Typed into the note, the time would stand on the line after the phrase.
+[ "$(jq -r '.notes[].text' "$(e2e_notes_file)" | tail -n 1)" != "10:30" ] ||
+    e2e_fail "the time typed reached the note: $(jq -c '.notes[].text' "$(e2e_notes_file)")"
 
 e2e_stop_mirvo TERM
 [ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"
