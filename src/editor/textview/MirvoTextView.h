@@ -577,6 +577,21 @@ public:
     std::optional<TextRange> reminderAnchorRange(const QUuid &anchorID) const;
     // The inline reminder whose capsule holds the point, in the view's viewport coordinates.
     std::optional<NoteReminder> inlineReminderAtPoint(const QPointF &point) const;
+    // Reminder marks (MirvoTextView+ReminderMarks.cpp). The runs of an anchor, in text order.
+    QList<TextRange> reminderAnchorRuns(const QUuid &anchorID) const;
+    // Takes the anchor off every run that carries it, as a restyle; false when none did.
+    bool removeReminderAnchorMarks(const QUuid &anchorID);
+    // Swaps an inline reminder's marker and its typed phrase: the range (which must read as
+    // `expected` when given) becomes `replacement` in the look of its first character, without
+    // that character's anchor or attachment, marked with `anchor` when given. The edit goes
+    // past the change check but is not a step of the history's own; the caret keeps its place
+    // in the text (inside the range it goes to the replacement's end). Where the replacement
+    // now stands; none, with nothing changed, for a range that is empty, outside the text or
+    // not as expected, or a change the view refuses.
+    std::optional<TextRange> replaceReminderMarkerText(const TextRange &range,
+                                                       const std::optional<QString> &expected,
+                                                       const QString &replacement,
+                                                       const std::optional<QUuid> &anchor);
     // Quick Look of the selected floating object (MirvoTextView+QuickLook.cpp): a code block
     // opens its editor window; an image, a file card or a video shows its file in the preview
     // panel, a cropped image through a temporary "mirvo-crop-" file removed when the panel
