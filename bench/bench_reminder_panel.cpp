@@ -44,6 +44,10 @@ public:
     }
     void setPanelRemindersEnabled(const QUuid &, const std::optional<QUuid> &, bool) override {}
     void deleteReminder(const QUuid &, const QUuid &) override {}
+    std::optional<Rect> noteWindowFrame(const QUuid &) const override { return std::nullopt; }
+    void moveNoteWindow(const QUuid &, Point) override {}
+    void previewReminderSound(ReminderSound) override {}
+    bool isAudioOnlyVideo(const QUuid &, const QUuid &) const override { return false; }
     void closeReminderPanel(const QUuid &, bool) override {}
     Scheduler &scheduler() const override { return m_scheduler; }
     ManualScheduler &manualScheduler() { return m_scheduler; }

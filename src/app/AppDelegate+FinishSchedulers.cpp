@@ -4,6 +4,7 @@
 #include "app/instance/ApplicationActivation.h"
 #include "capture/reminders/ReminderNotificationCenter.h"
 #include "capture/reminders/ReminderScheduler.h"
+#include "model/note/record/NoteRecord.h"
 #include "platform/desktop/LocalNotificationCenter.h"
 
 #include "objects/cards/SoundPlayer.h"
@@ -20,6 +21,8 @@
 #include "store/cloud/ConflictCopyNotices.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/titlecontrols/TitleRailHub.h"
+
+#include <algorithm>
 
 void AppDelegate::startFinishSchedulers()
 {
@@ -51,6 +54,8 @@ void AppDelegate::startFinishSchedulers()
     // A note left open through a long sleep is relocked as soon as the machine is back.
     QObject::connect(m_sleepMonitor.get(), &SystemSleepMonitor::didWake, windows,
                      &NoteWindowManager::relockIdleNotes);
+    // Reminder highlights stop for sleep and come back with their notes after waking.
+    windows->followSleepForReminderPulses(m_sleepMonitor.get());
     startReminders();
     m_countdowns->start(m_sleepMonitor.get(), m_clockChanges.get());
     m_focusTimerFinishes->start(windows, m_sleepMonitor.get(), m_clockChanges.get());
@@ -82,9 +87,18 @@ void AppDelegate::startReminders()
     m_reminders = std::make_unique<ReminderScheduler>(
         *m_store, Scheduler::main(), *m_reminderNotifications,
         [](ReminderSound sound) { SoundPlayer::shared().play(sound); });
-    // Opening a reminder's notification brings its note to the front to be worked in.
+    // Opening a reminder's notification surfaces its note with the reminder, when it is still
+    // there, and brings it to the front to be worked in.
     QObject::connect(m_reminderNotifications.get(), &ReminderNotificationCenter::reminderOpened,
-                     windows, [windows](const QUuid &noteID) {
+                     windows, [windows, store = m_store.get()](const QUuid &noteID,
+                                                               const QUuid &reminderID) {
+                         const QList<NoteReminder> reminders =
+                             store->noteByID(noteID).value_or(NoteRecord{}).reminders;
+                         const auto found = std::ranges::find(reminders, reminderID, &NoteReminder::id);
+                         if (found != reminders.cend())
+                             windows->surfaceReminder(noteID, *found);
+                         else
+                             windows->surfaceNoteForReminder(noteID);
                          windows->openNoteWindow(noteID, true, false, false);
                      });
     // A click on a conflict notice opens the copy, or the library narrowed to the copies.

@@ -135,19 +135,25 @@ NoteRecord NoteStore::mergedFetchedRecord(const NoteRecord &remote, const NoteRe
     return merged;
 }
 
-bool NoteStore::commitCloudApply()
+bool NoteStore::prepareForCloudSave()
 {
     const QScopedValueRollback suppressPush(m_suppressSyncPush, true);
     if (!flushPendingSaves())
         return false;
+    // A file that came before its note and is claimed now needs no protection of its own.
     const QSet<QUuid> referenced = allReferencedAttachmentIDs();
     if (m_unclaimedCloudAttachmentIDs.intersects(referenced)) {
         m_unclaimedCloudAttachmentIDs.subtract(referenced);
         m_cloudPendingDeletesNeedSave = true;
         savePendingCloudDeletes();
     }
-    if (m_cloudPendingDeletesNeedSave || m_cloudPendingDeletesSaveFailed ||
-        m_cloudPendingDeletesReadFailed)
+    return !m_cloudPendingDeletesNeedSave && !m_cloudPendingDeletesSaveFailed &&
+           !m_cloudPendingDeletesReadFailed;
+}
+
+bool NoteStore::commitCloudApply()
+{
+    if (!prepareForCloudSave())
         return false;
     m_env.recentlyDeleted->dropEntriesOfLiveNotes(
         [this](const QUuid &id) { return noteExists(id); });

@@ -1,11 +1,16 @@
 #include "store/NoteStore.h"
 
+#include "store/attachments/NoteAttachments.h"
+
 #include <QtCore/QFile>
 #include <QtCore/QScopedValueRollback>
 
 void NoteStore::cancelDeletionOfReferencedAttachments()
 {
-    setDeletedAttachmentIDs(m_sync.deletedAttachmentIDs - allReferencedAttachmentIDs());
+    // Recently Deleted does not count: restoring a note sends its files again, while keeping
+    // them would leave them on the server for ever once the entry is gone.
+    setDeletedAttachmentIDs(m_sync.deletedAttachmentIDs -
+                            NoteAttachments::referencedIDs(m_notes, m_preferences, {}));
 }
 
 void NoteStore::acknowledgeCloudPush(const QSet<QUuid> &savedNoteIDs,

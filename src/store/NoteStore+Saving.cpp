@@ -103,6 +103,7 @@ void NoteStore::notesWriteOutcomeApplied()
 void NoteStore::notesWriteFinished()
 {
     savePendingCloudDeletes();
+    Q_EMIT notesWriteEnded();
 }
 
 void NoteStore::saveNotesNow()

@@ -290,7 +290,8 @@ public:
     bool isCloudMetadataRetryArmed() const { return m_pendingCloudMetadataRetry.isPending(); }
 
     // Bookkeeping around a cloud push (NoteStore+CloudBookkeeping.cpp).
-    // Attachments still referenced are not deleted from the cloud.
+    // Attachments a note or a preference default still refers to are not deleted from the
+    // cloud.
     void cancelDeletionOfReferencedAttachments();
     // The saves and deletions the server confirmed, then the pending work is written.
     void acknowledgeCloudPush(const QSet<QUuid> &savedNoteIDs, const QSet<QUuid> &deletedNoteIDs,
@@ -299,6 +300,9 @@ public:
                               const QSet<QUuid> &savedFolderIDs,
                               const QSet<QUuid> &deletedFolderIDs);
     void acknowledgeCloudPreferencesPush();
+    // Before a push saves: every pending write of notes, preferences and pending cloud work is
+    // on disk; false when any of it failed.
+    bool prepareForCloudSave();
     // Marks records the server lacks for the next push.
     void markForCloudUpload(const QSet<QUuid> &noteIDs, const QSet<QUuid> &attachmentIDs,
                             const QSet<QUuid> &folderIDs, bool preferences);
@@ -408,6 +412,8 @@ Q_SIGNALS:
     // A locked note's fetched body differs from the one opened here: it must be unlocked again.
     void noteUnlockRevoked(const QUuid &id);
     void notesDeletedFromCloud(const QSet<QUuid> &ids);
+    // A write of the notes file ended (a follow-up may have started: see isWritingNotes).
+    void notesWriteEnded();
 
 private:
     // NotesSaveClient.

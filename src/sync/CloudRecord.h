@@ -3,6 +3,7 @@
 #include "model/values/Date.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QJsonObject>
 #include <QtCore/QMap>
 #include <QtCore/QString>
 #include <optional>
@@ -12,6 +13,9 @@
 struct CloudAsset
 {
     QString localFile; // empty when the record came without its file
+    // The server's description of the file it holds (digest, length, type): sent back as is, it
+    // keeps that file in a save without its bytes travelling.
+    QJsonObject stub;
     bool operator==(const CloudAsset &) const = default;
 };
 

@@ -101,7 +101,7 @@ std::optional<CloudRecord> decode(const QJsonObject &document)
             record.set(field.key(), std::move(*value));
     const QJsonObject attachments = document.value(u"_attachments").toObject();
     for (auto attachment = attachments.begin(); attachment != attachments.end(); ++attachment)
-        record.set(attachment.key(), CloudAsset{});
+        record.set(attachment.key(), CloudAsset{QString(), attachment->toObject()});
     return record;
 }
 

@@ -15,7 +15,7 @@ namespace CloudRecordDocument {
 QJsonObject encode(const CloudRecord &record);
 // Nothing unless "_id" and "recordType" are texts. A field of an unknown kind or a value that
 // does not fit its kind is left out, so it reads as missing; each attachment becomes an asset
-// whose file is not downloaded yet (an empty local file).
+// whose file is not downloaded yet (an empty local file), with the server's stub of it.
 std::optional<CloudRecord> decode(const QJsonObject &document);
 
 } // namespace CloudRecordDocument

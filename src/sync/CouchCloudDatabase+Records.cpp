@@ -76,8 +76,13 @@ std::expected<QJsonObject, CloudError> documentWithAssets(const CloudRecord &rec
         if (!asset)
             continue;
         if (asset->localFile.isEmpty()) {
-            if (record.changeTag)
-                attachments.insert(field.key(), QJsonObject{{QStringLiteral("stub"), true}});
+            // The server keeps a file its own stub names.
+            if (record.changeTag && asset->stub.contains(u"digest")) {
+                QJsonObject stub = asset->stub;
+                stub.insert(QStringLiteral("stub"), true);
+                stub.remove(QStringLiteral("data"));
+                attachments.insert(field.key(), stub);
+            }
             continue;
         }
         QFile file(asset->localFile);
@@ -215,8 +220,8 @@ void CouchCloudDatabase::downloadAssets(
          });
 }
 
-void CouchCloudDatabase::saveRecords(const QList<CloudRecord> &records,
-                                     std::function<void(CloudResult<SaveOutcome>)> done)
+void CouchCloudDatabase::saveInline(const QList<CloudRecord> &records,
+                                    std::function<void(CloudResult<SaveOutcome>)> done)
 {
     SaveOutcome outcome;
     QJsonArray documents;

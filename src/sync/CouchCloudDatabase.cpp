@@ -101,7 +101,8 @@ QString CouchCloudDatabase::zoneDatabaseName(const QString &userName)
 }
 
 void CouchCloudDatabase::send(const QByteArray &method, const QString &path,
-                              const QByteArray &body, int timeoutMs, Answer answer)
+                              const QByteArray &body, int timeoutMs, Answer answer,
+                              const QByteArray &contentType)
 {
     const std::optional<CloudAccount> account = m_account();
     if (!account) {
@@ -141,7 +142,7 @@ void CouchCloudDatabase::send(const QByteArray &method, const QString &path,
     request.headers = {{"Authorization", "Basic " + credentials},
                        {"Accept", "application/json"}};
     if (!body.isNull())
-        request.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
+        request.headers.append(qMakePair(QByteArray("Content-Type"), contentType));
     request.body = body;
     network->sendHttp(*m_network, request, m_context.get(),
                       [answer = std::move(answer)](const HttpResponse &response) {

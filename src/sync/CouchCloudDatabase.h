@@ -59,10 +59,20 @@ private:
     // Sends to `path` (already encoded) under the account's address; a failure before any
     // answer (no account, no network module, a refused address) answers an error.
     void send(const QByteArray &method, const QString &path, const QByteArray &body,
-              int timeoutMs, Answer answer);
+              int timeoutMs, Answer answer,
+              const QByteArray &contentType = QByteArrayLiteral("application/json"));
     void readZoneEpoch(const QString &database, std::function<void(CloudResult<Zone>)> done);
     void pollChanges(quint64 generation, const QString &database, const QString &since);
     QString zoneDatabase() const;
+    // Records whose files fit in the request body go in one "_bulk_docs"; each record with a
+    // larger file goes alone after them: its large files one by one as raw uploads, then the
+    // document naming them as kept (CouchCloudDatabase+LargeRecords.cpp).
+    void saveInline(const QList<CloudRecord> &records, std::function<void(CloudResult<SaveOutcome>)> done);
+    void saveLargeRecords(QList<CloudRecord> pending, std::shared_ptr<SaveOutcome> outcome,
+                          std::function<void(CloudResult<SaveOutcome>)> done);
+    void uploadLargeFiles(CloudRecord record, QStringList keys,
+                          std::function<void(CloudResult<CloudRecord>)> done);
+    void nameUploadedFiles(CloudRecord record, std::function<void(CloudResult<CloudRecord>)> done);
     // Downloads the assets of `pending` ((record name, key) pairs) in turn into `folder`.
     void downloadAssets(QList<std::pair<QString, QString>> pending, const QString &folder,
                         std::shared_ptr<QHash<QString, CloudRecord>> found,

@@ -114,6 +114,16 @@ void SyncEngine::completeFetch(const std::shared_ptr<Pull> &pull,
         endPull(*pull, false);
         return done(false);
     }
+    // The merge writes the store before it returns: it waits for a write under way first (whose
+    // end the store reports as an edit, so the user's typing was judged before).
+    afterNotesWrite([this, pull, snapshot = std::make_shared<const FetchChangesSnapshot>(std::move(snapshot)),
+                     done = std::move(done)] { mergeFetchedSnapshot(pull, *snapshot, done); });
+}
+
+void SyncEngine::mergeFetchedSnapshot(const std::shared_ptr<Pull> &pull,
+                                      const FetchChangesSnapshot &snapshot,
+                                      const std::function<void(bool)> &done)
+{
     if (!isLive(pull->generation) || !checkRoster(QStringLiteral("pre-fetch-merge"))) {
         endPull(*pull, false);
         return done(false);
@@ -178,8 +188,9 @@ void SyncEngine::finishSyncPass(quint64 generation, bool succeeded)
 {
     if (!isLive(generation))
         return;
+    // Attachments waiting for their retry are still to go.
     if (m_status.kind == SyncStatus::Kind::syncing)
-        setStatus(SyncStatus::idle());
+        setStatus(hasAttachmentAwaitingRetry() ? SyncStatus::error(notSyncedText()) : SyncStatus::idle());
     if (succeeded)
         recordSyncCompleted();
     m_isSyncing = false;

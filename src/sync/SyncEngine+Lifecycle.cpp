@@ -75,6 +75,8 @@ SyncPassHandle SyncEngine::start(bool explicitEnable)
 
     m_pendingCloudRetry.cancel();
     m_pendingCloudRetry = {};
+    m_pendingAttachmentRetry.cancel();
+    m_pendingAttachmentRetry = {};
     cancelInitialConvergenceWork();
     m_cloudRetryAttempt = 0;
     context.generation = ++m_lifecycleGeneration;
@@ -86,7 +88,8 @@ SyncPassHandle SyncEngine::start(bool explicitEnable)
         m_finalConvergenceReplayCompletedGeneration.reset();
         setInitialConvergencePending(true);
     }
-    sweepStagingRoot();
+    sweepStagingRoot(m_services.stagingRoot);
+    sweepStagingRoot(pushStagingRoot());
     return enqueueSyncPass([this, context](std::function<void()> done) {
         runStartPass(context, std::move(done));
     });

@@ -6,6 +6,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "sync/PreferencesCloudRecord.h"
+#include "sync/push/RecordRebase.h"
 #include "sync/SyncRecordTypes.h"
 
 #include <QtCore/QPointer>
@@ -112,8 +113,11 @@ void SyncEngine::decidePreferencesPush(const std::shared_ptr<PreferencesPush> &p
             setPreferencesBaseline(remote->preferencesModifiedAt);
             return push->done();
         }
-        // Saved against the fetched revision: a save elsewhere meanwhile is refused.
-        record.changeTag = server.changeTag;
+        // Laid over the fetched copy, whose revision makes a save elsewhere meanwhile refused.
+        std::optional<CloudRecord> rebased = RecordRebase::rebasedRecord(server, record);
+        if (!rebased)
+            return pausePreferencesPush(push);
+        record = std::move(*rebased);
     }
     const QPointer<SyncEngine> self(this);
     m_services.database->saveRecords(

@@ -58,7 +58,7 @@ void SyncEngine::repairCloudPresence(std::function<void(bool)> done)
                 qCWarning(lcSync).noquote() << QStringLiteral("Cloud presence repair paused: %1")
                                                    .arg(found.error().message);
                 self->setStatus(
-                    SyncStatus::error(tr("Some changes didn't sync yet. Mirvo will retry.")));
+                    SyncStatus::error(notSyncedText()));
                 self->scheduleTransientRetry(found.error());
                 return done(false);
             }

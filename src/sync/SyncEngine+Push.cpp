@@ -5,8 +5,10 @@
 #include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "store/cloud/FetchedNoteRules.h"
 #include "sync/CloudDatabase.h"
 #include "sync/NoteCloudCodec.h"
+#include "sync/push/NoteRecordBuild.h"
 #include "sync/SyncRecordTypes.h"
 
 #include <QtCore/QPointer>
@@ -83,6 +85,15 @@ void SyncEngine::runPushPass(quint64 generation, std::function<void()> done)
         return done();
     }
     NoteStore &store = *m_services.store;
+    // Nothing goes out while the pending deletions are not safely on disk.
+    store.cancelDeletionOfReferencedAttachments();
+    if (store.cloudPendingDeletesNeedSave() || store.cloudPendingDeletesSaveFailed())
+        store.savePendingCloudDeletes();
+    if (store.cloudPendingDeletesNeedSave() || store.cloudPendingDeletesSaveFailed() ||
+        store.cloudPendingDeletesReadFailed()) {
+        setStatus(SyncStatus::error(notSyncedText()));
+        return done();
+    }
     const SyncBookkeeping &sync = store.syncBookkeeping();
     auto pass = std::make_shared<PushPass>();
     pass->generation = generation;
@@ -94,15 +105,40 @@ void SyncEngine::runPushPass(quint64 generation, std::function<void()> done)
     for (const QUuid &id : sync.dirtyFolderIDs)
         if (store.folderByID(id))
             pass->folderIDs.insert(id);
-    pass->deletedNoteIDs = sync.deletedNoteIDs;
+    m_attachmentRetryAfter.removeIf(
+        [&](const auto &retry) { return !sync.dirtyAttachmentIDs.contains(retry.key()); });
+    const Date now = m_services.scheduler->clock().now();
+    for (const QUuid &id : sync.dirtyAttachmentIDs)
+        if (isAttachmentDue(id, now))
+            pass->attachmentIDs.insert(id);
+    // Waiting for its retry: the pass cannot end as fully synced.
+    pass->notSynced = pass->attachmentIDs.size() != sync.dirtyAttachmentIDs.size();
+    pass->deletedNoteIDs = sync.deletedNoteIDs - sync.dirtyNoteIDs;
+    pass->deletedAttachmentIDs = sync.deletedAttachmentIDs - sync.dirtyAttachmentIDs;
     pass->deletedFolderIDs = sync.deletedFolderIDs;
-    if (pass->noteIDs.isEmpty() && pass->folderIDs.isEmpty() && pass->deletedNoteIDs.isEmpty() &&
+    qCInfo(lcSync).noquote()
+        << QStringLiteral("Sync push prepared notes=%1 attachments=%2 folders=%3 noteDeletes=%4 "
+                          "attachmentDeletes=%5 folderDeletes=%6")
+               .arg(pass->noteIDs.size())
+               .arg(pass->attachmentIDs.size())
+               .arg(pass->folderIDs.size())
+               .arg(pass->deletedNoteIDs.size())
+               .arg(pass->deletedAttachmentIDs.size())
+               .arg(pass->deletedFolderIDs.size());
+    if (pass->noteIDs.isEmpty() && pass->folderIDs.isEmpty() && pass->attachmentIDs.isEmpty() &&
+        pass->deletedNoteIDs.isEmpty() && pass->deletedAttachmentIDs.isEmpty() &&
         pass->deletedFolderIDs.isEmpty()) {
+        // Only attachments that wait for their retry: the timer brings them back.
+        if (pass->notSynced) {
+            scheduleAttachmentRetry();
+            setStatus(SyncStatus::error(notSyncedText()));
+        }
         // Dirty marks of notes gone meanwhile are settled by the deletion they went with.
         return pass->done();
     }
     if (!checkRoster(QStringLiteral("pre-push")))
         return pass->done();
+    pass->previousStatus = m_status;
     m_isSyncing = true;
     setStatus(SyncStatus::syncing());
 
@@ -111,7 +147,7 @@ void SyncEngine::runPushPass(quint64 generation, std::function<void()> done)
         names.append(Identifier::text(id));
     for (const QUuid &id : std::as_const(pass->folderIDs))
         names.append(Identifier::text(id));
-    pass->stagingFolder = makeStagingDirectory(QStringLiteral("push-"));
+    pass->stagingFolder = makePushStagingDirectory();
     const QPointer<SyncEngine> self(this);
     m_services.database->fetchRecords(
         names, true, pass->stagingFolder, [self, pass](const CloudResult<QHash<QString, CloudRecord>> &existing) {
@@ -147,8 +183,6 @@ void SyncEngine::resolvePrefetch(const std::shared_ptr<PushPass> &pass,
     {
         QUuid id;
         std::optional<NoteRecord> cloud; // nothing: unreadable or not a note
-        NoteRecord local;
-        FetchedNoteVerdict verdict = FetchedNoteVerdict::pushLocal;
     };
     QList<Overlap> overlaps;
     int conflicts = 0;
@@ -159,14 +193,12 @@ void SyncEngine::resolvePrefetch(const std::shared_ptr<PushPass> &pass,
         const std::optional<NoteRecord> local = store.noteByID(id);
         if (!local)
             continue;
-        Overlap overlap{id, std::nullopt, store.materializedRecord(*local), {}};
+        Overlap overlap{id, std::nullopt};
         if (found->recordType == QLatin1StringView(SyncRecordTypes::note))
             overlap.cloud = NoteCloudCodec::decodeNote(*found);
-        if (overlap.cloud) {
-            overlap.verdict = store.classifyFetchedNote(overlap.local, *overlap.cloud, noteBaseline(id));
-            if (overlap.verdict == FetchedNoteVerdict::conflict)
-                ++conflicts;
-        }
+        if (overlap.cloud && store.classifyFetchedNote(store.materializedRecord(*local), *overlap.cloud,
+                                                       noteBaseline(id)) == FetchedNoteVerdict::conflict)
+            ++conflicts;
         overlaps.append(std::move(overlap));
     }
     const int overlapping = int(std::count_if(overlaps.cbegin(), overlaps.cend(),
@@ -191,6 +223,12 @@ void SyncEngine::resolvePrefetch(const std::shared_ptr<PushPass> &pass,
 
     bool baselinesChanged = false;
     for (const Overlap &overlap : std::as_const(overlaps)) {
+        // An open editor writes what the user typed first; one that cannot holds the note back.
+        if (m_services.commitPendingEdits && !m_services.commitPendingEdits(overlap.id)) {
+            pass->noteIDs.remove(overlap.id);
+            pass->notSynced = true;
+            continue;
+        }
         if (!overlap.cloud) {
             // Never overwrite what this version cannot read: the note stays dirty.
             qCWarning(lcSync).noquote()
@@ -200,10 +238,20 @@ void SyncEngine::resolvePrefetch(const std::shared_ptr<PushPass> &pass,
             pass->notSynced = true;
             continue;
         }
-        const bool sameContent =
-            FetchedNoteRules::hasSameSyncedContent(overlap.local, *overlap.cloud, crypto);
-        const bool adopt = overlap.verdict == FetchedNoteVerdict::conflict ||
-                           overlap.verdict == FetchedNoteVerdict::takeRemote || sameContent;
+        const std::optional<NoteRecord> stored = store.noteByID(overlap.id);
+        if (!stored) {
+            pass->noteIDs.remove(overlap.id);
+            pass->notSynced = true;
+            continue;
+        }
+        const NoteRecord local = store.materializedRecord(*stored);
+        const FetchedNoteVerdict verdict =
+            store.classifyFetchedNote(local, *overlap.cloud, noteBaseline(overlap.id));
+        // The locked-note rules and an emptied body keep the local version: it goes out.
+        const bool adopt = verdict == FetchedNoteVerdict::conflict ||
+                           verdict == FetchedNoteVerdict::takeRemote ||
+                           (verdict == FetchedNoteVerdict::keepLocal &&
+                            FetchedNoteRules::hasSameSyncedContent(local, *overlap.cloud, crypto));
         if (!adopt)
             continue;
         pass->noteIDs.remove(overlap.id);
@@ -230,37 +278,40 @@ void SyncEngine::resolvePrefetch(const std::shared_ptr<PushPass> &pass,
             schedulePush(m_lastLocalEditAt);
     }
     buildPushRecords(pass);
-    saveNextSlice(pass);
 }
 
 void SyncEngine::buildPushRecords(const std::shared_ptr<PushPass> &pass)
 {
     NoteStore &store = *m_services.store;
-    QList<CloudRecord> records;
-    auto rebase = [&](CloudRecord record) {
-        // The fetched revision is what the server checks the save against.
-        const auto found = pass->existing.constFind(record.recordName);
-        if (found != pass->existing.cend())
-            record.changeTag = found->changeTag;
-        records.append(std::move(record));
-    };
-    for (const QUuid &id : std::as_const(pass->noteIDs)) {
-        const std::optional<NoteRecord> note = store.noteByID(id);
-        if (!note)
-            continue;
-        auto record = NoteCloudCodec::encodeNote(store.materializedRecord(*note), *store.crypto(),
-                                                 pass->stagingFolder);
-        if (!record) {
-            qCWarning(lcSync).noquote() << QStringLiteral("Could not build the record of note %1: %2")
-                                               .arg(Identifier::text(id), record.error().message);
-            pass->notSynced = true;
-            continue;
-        }
-        pass->pushedModifiedAt.insert(id, note->modifiedAt);
-        rebase(std::move(*record));
-    }
-    for (const QUuid &id : std::as_const(pass->folderIDs))
-        if (const std::optional<NoteFolder> folder = store.folderByID(id))
-            rebase(NoteCloudCodec::encodeFolder(*folder));
-    pass->slices = RecordSaveBatches::recordSaveBatches(records);
+    QList<NoteRecord> notes;
+    for (const QUuid &id : std::as_const(pass->noteIDs))
+        if (const std::optional<NoteRecord> note = store.noteByID(id))
+            notes.append(store.materializedRecord(*note));
+    QHash<QUuid, NoteRecord> byID;
+    for (const NoteRecord &note : std::as_const(notes))
+        byID.insert(note.id, note);
+    m_recordBuild = QFuture<void>(NoteRecordBuild::buildOffMain(
+        std::move(notes), *store.crypto(), pass->stagingFolder, this,
+        [this, pass, byID = std::move(byID)](const QList<NoteRecordBuild::Built> &built) {
+            if (!isLive(pass->generation))
+                return finishPushPass(pass);
+            for (const NoteRecordBuild::Built &note : built) {
+                if (!note.record) {
+                    qCWarning(lcSync).noquote()
+                        << QStringLiteral("Could not build the record of note %1: %2")
+                               .arg(Identifier::text(note.noteID), note.error);
+                    pass->notSynced = true;
+                    continue;
+                }
+                pass->pushedNotes.insert(note.noteID, byID.value(note.noteID));
+                pass->records.append(*note.record);
+            }
+            for (const QUuid &id : std::as_const(pass->folderIDs)) {
+                if (const std::optional<NoteFolder> folder = m_services.store->folderByID(id)) {
+                    pass->pushedFolders.insert(id, *folder);
+                    pass->records.append(NoteCloudCodec::encodeFolder(*folder));
+                }
+            }
+            prepareAttachments(pass);
+        }));
 }

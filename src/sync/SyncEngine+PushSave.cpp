@@ -4,19 +4,12 @@
 #include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "store/cloud/FetchedNoteRules.h"
+#include "sync/CloudError.h"
 #include "sync/CloudDatabase.h"
 #include "sync/SyncRecordTypes.h"
 
 #include <QtCore/QPointer>
-
-namespace {
-
-bool isRecordType(const CloudRecord &record, const char *type)
-{
-    return record.recordType == QLatin1StringView(type);
-}
-
-} // namespace
 
 void SyncEngine::saveNextSlice(const std::shared_ptr<PushPass> &pass)
 {
@@ -26,6 +19,8 @@ void SyncEngine::saveNextSlice(const std::shared_ptr<PushPass> &pass)
         QHash<QString, QString> types;
         for (const QUuid &id : std::as_const(pass->deletedNoteIDs))
             types.insert(Identifier::text(id), QString::fromLatin1(SyncRecordTypes::note));
+        for (const QUuid &id : std::as_const(pass->deletedAttachmentIDs))
+            types.insert(Identifier::text(id), QString::fromLatin1(SyncRecordTypes::fileAttachment));
         for (const QUuid &id : std::as_const(pass->deletedFolderIDs))
             types.insert(Identifier::text(id), QString::fromLatin1(SyncRecordTypes::folder));
         QHash<QString, QString> chunk;
@@ -53,40 +48,43 @@ void SyncEngine::saveNextSlice(const std::shared_ptr<PushPass> &pass)
                     return self->saveNextSlice(pass);
                 }
                 qCWarning(lcSync).noquote()
-                    << QStringLiteral("Push slice failed: %1").arg(outcome.error().message);
-                pass->notSynced = true;
-                pass->retryError = outcome.error();
-                if (outcome.error().code == CloudError::Code::limitExceeded)
-                    return self->saveNextSlice(pass); // only this record stays behind
-                pass->slices.clear();
-                return self->finishAfterFailedSave(pass);
+                    << QStringLiteral("Save chunk failed: %1").arg(outcome.error().message);
+                // Only this slice stays behind: the other slices and the deletions still go.
+                recordPushFailure(*pass, outcome.error());
+                return self->saveNextSlice(pass);
             }
             for (auto saved = outcome->savedChangeTags.begin();
                  saved != outcome->savedChangeTags.end(); ++saved)
                 pass->savedNames.insert(saved.key());
+            QStringList changedOnServer;
             QList<CloudError> itemErrors;
             for (auto failure = outcome->failures.begin(); failure != outcome->failures.end();
                  ++failure) {
-                pass->notSynced = true;
-                // Changed on the server meanwhile: a later pass fetches it and resolves it.
-                if (failure->code == CloudError::Code::serverRecordChanged)
-                    pass->serverChanged = true;
-                else
-                    itemErrors.append(*failure);
+                if (failure->code == CloudError::Code::serverRecordChanged) {
+                    changedOnServer.append(failure.key());
+                    continue;
+                }
+                qCWarning(lcSync).noquote()
+                    << QStringLiteral("Save error for %1: %2").arg(failure.key(), failure->message);
+                itemErrors.append(*failure);
             }
             if (itemErrors.size() == 1)
-                pass->retryError = itemErrors.first();
+                recordPushFailure(*pass, itemErrors.first());
             else if (itemErrors.size() > 1)
-                pass->retryError = CloudError{CloudError::Code::partialFailure,
-                                              itemErrors.first().message, {}, itemErrors};
+                recordPushFailure(*pass, CloudError{CloudError::Code::partialFailure,
+                                                    itemErrors.first().message, {}, itemErrors});
+            if (!changedOnServer.isEmpty())
+                return self->fetchSaveConflicts(pass, changedOnServer);
             self->saveNextSlice(pass);
         });
 }
 
-void SyncEngine::finishAfterFailedSave(const std::shared_ptr<PushPass> &pass)
+void SyncEngine::recordPushFailure(PushPass &pass, const CloudError &error)
 {
-    applyPushResults(pass);
-    finishPushPass(pass);
+    pass.notSynced = true;
+    // The first failure worth retrying decides the retry; a permanent one never hides it.
+    if (!pass.retryError || !transientRetryDelay(*pass.retryError, 0))
+        pass.retryError = error;
 }
 
 void SyncEngine::deleteNextChunk(const std::shared_ptr<PushPass> &pass)
@@ -99,13 +97,22 @@ void SyncEngine::deleteNextChunk(const std::shared_ptr<PushPass> &pass)
     }
     const QHash<QString, QString> chunk = pass->deleteChunks.takeFirst();
     const QPointer<SyncEngine> self(this);
-    m_services.database->deleteRecords(chunk, [self, pass](const CloudResult<QStringList> &deleted) {
+    m_services.database->deleteRecords(chunk, [self, pass, chunk](const CloudResult<QStringList> &deleted) {
         if (!self)
             return pass->done();
+        if (!deleted && deleted.error().code == CloudError::Code::limitExceeded && chunk.size() > 1) {
+            // Too large for one request: the halves go in its place.
+            QHash<QString, QString> first, rest;
+            for (auto name = chunk.begin(); name != chunk.end(); ++name)
+                (first.size() < chunk.size() / 2 ? first : rest).insert(name.key(), name.value());
+            pass->deleteChunks.prepend(rest);
+            pass->deleteChunks.prepend(first);
+            return self->deleteNextChunk(pass);
+        }
         if (!deleted) {
-            pass->notSynced = true;
-            pass->retryError = deleted.error();
-            pass->deleteChunks.clear();
+            qCWarning(lcSync).noquote()
+                << QStringLiteral("Delete chunk failed: %1").arg(deleted.error().message);
+            recordPushFailure(*pass, deleted.error());
         } else {
             for (const QString &name : *deleted)
                 pass->deletedNames.insert(name);
@@ -121,24 +128,40 @@ void SyncEngine::applyPushResults(const std::shared_ptr<PushPass> &pass)
     NoteStore &store = *m_services.store;
     QSet<QUuid> savedNotes, savedFolders, deletedNotes, deletedFolders;
     bool editedInFlight = false;
-    for (const QUuid &id : std::as_const(pass->noteIDs)) {
+    for (auto pushed = pass->pushedNotes.cbegin(); pushed != pass->pushedNotes.cend(); ++pushed) {
+        const QUuid &id = pushed.key();
         if (!pass->savedNames.contains(Identifier::text(id)))
             continue;
-        const Date pushed = pass->pushedModifiedAt.value(id);
-        setNoteBaseline(id, pushed);
+        setNoteBaseline(id, pushed->modifiedAt);
         // Edited while the save was in flight: it stays dirty and goes out again.
         const std::optional<NoteRecord> current = store.noteByID(id);
-        if (current && FetchedNoteRules::datesDiffer(current->modifiedAt, pushed))
-            editedInFlight = true;
-        else
+        if (FetchedNoteRules::isUnchangedSincePush(
+                *pushed, current ? std::optional(store.materializedRecord(*current)) : std::nullopt,
+                *store.crypto()))
             savedNotes.insert(id);
+        else
+            editedInFlight = true;
     }
-    for (const QUuid &id : std::as_const(pass->folderIDs)) {
+    for (auto pushed = pass->pushedFolders.cbegin(); pushed != pass->pushedFolders.cend(); ++pushed) {
+        const QUuid &id = pushed.key();
         if (!pass->savedNames.contains(Identifier::text(id)))
             continue;
-        savedFolders.insert(id);
         m_knownCloudFolderIDs.insert(id);
+        if (FetchedNoteRules::isUnchangedSincePush(*pushed, store.folderByID(id)))
+            savedFolders.insert(id);
+        else
+            editedInFlight = true;
     }
+    const QSet<QUuid> savedAttachments = confirmedAttachmentUploads(*pass);
+    // Replaced or moved while it was on its way: it goes out again.
+    bool attachmentChangedInFlight = false;
+    for (const QUuid &id : std::as_const(pass->attachmentIDs))
+        if (pass->savedNames.contains(Identifier::text(id)) && !savedAttachments.contains(id))
+            attachmentChangedInFlight = true;
+    QSet<QUuid> deletedAttachments;
+    for (const QUuid &id : std::as_const(pass->deletedAttachmentIDs))
+        if (pass->deletedNames.contains(Identifier::text(id)))
+            deletedAttachments.insert(id);
     for (const QUuid &id : std::as_const(pass->deletedNoteIDs))
         if (pass->deletedNames.contains(Identifier::text(id)))
             deletedNotes.insert(id);
@@ -147,17 +170,27 @@ void SyncEngine::applyPushResults(const std::shared_ptr<PushPass> &pass)
             deletedFolders.insert(id);
             m_knownCloudFolderIDs.remove(id);
         }
-    store.acknowledgeCloudPush(savedNotes, deletedNotes, {}, {}, savedFolders, deletedFolders);
+    store.acknowledgeCloudPush(savedNotes, deletedNotes, savedAttachments, deletedAttachments,
+                               savedFolders, deletedFolders);
     persistNoteBaselines();
-    // A record refused as changed meanwhile gets one more pass to fetch and resolve it; refused
-    // again, it waits for the next change or start rather than looping.
-    const bool retriesServerChange = pass->serverChanged && !m_lastPushHadServerChange;
-    m_lastPushHadServerChange = pass->serverChanged;
-    if (pass->serverChanged && !retriesServerChange)
-        pass->retryError = CloudError{CloudError::Code::serverRecordChanged,
-                                      tr("A note changed on the sync server while it was being saved."),
-                                      {}, {}};
-    if (editedInFlight || retriesServerChange)
+    qCInfo(lcSync).noquote()
+        << QStringLiteral("Push returned saved=%1 deleted=%2 conflicts=%3 failed=%4 needsRebase=%5")
+               .arg(pass->savedNames.size())
+               .arg(pass->deletedNames.size())
+               .arg(pass->conflictedNoteIDs.size())
+               .arg(pass->notSynced ? u"true" : u"false")
+               .arg(pass->needsFreshRecordRebase ? u"true" : u"false");
+    // A refused record gets one more pass, which meets a note's newer server copy in its
+    // conflict gate and rebases the rest onto fresh copies; refused again, it waits for the next
+    // change or start rather than looping.
+    const bool refused = !pass->conflictedNoteIDs.isEmpty() || pass->needsFreshRecordRebase;
+    const bool retriesRefused = refused && !m_lastPushWasRefused;
+    m_lastPushWasRefused = refused;
+    if (refused && !retriesRefused)
+        recordPushFailure(*pass, CloudError{CloudError::Code::serverRecordChanged,
+                                            tr("A note changed on the sync server while it was being saved."),
+                                            {}, {}});
+    if (editedInFlight || attachmentChangedInFlight || retriesRefused)
         schedulePush(m_lastLocalEditAt);
 }
 
@@ -168,15 +201,24 @@ void SyncEngine::finishPushPass(const std::shared_ptr<PushPass> &pass)
     if (isLive(pass->generation) && !checkRoster(QStringLiteral("post-push")))
         return pass->done();
     if (isLive(pass->generation)) {
-        m_isSyncing = false;
-        if (pass->retryError) {
-            setStatus(SyncStatus::error(pass->retryError->message));
-            scheduleTransientRetry(*pass->retryError);
-        } else if (m_status.kind == SyncStatus::Kind::syncing) {
-            setStatus(SyncStatus::idle());
+        // A status a step of the pass set (the conflict pause) stays.
+        if (m_status.kind == SyncStatus::Kind::syncing) {
+            if (pass->notSynced) {
+                setStatus(SyncStatus::error(notSyncedText()));
+            } else if (pass->previousStatus.kind == SyncStatus::Kind::noAccount ||
+                       (pass->previousStatus.kind == SyncStatus::Kind::error &&
+                        pass->previousStatus.message != notSyncedText())) {
+                // What an earlier check reported still holds; "not synced yet" no longer does.
+                setStatus(pass->previousStatus);
+            } else {
+                setStatus(SyncStatus::idle());
+                recordSyncCompleted();
+            }
         }
-        if (!pass->notSynced)
-            recordSyncCompleted();
+        m_isSyncing = false;
+        scheduleAttachmentRetry();
+        if (pass->retryError)
+            scheduleTransientRetry(*pass->retryError);
     }
     pass->done();
 }

@@ -1,5 +1,8 @@
 #include "sync/SyncEngine.h"
 
+#include "store/NoteStore.h"
+
+#include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -28,16 +31,33 @@ bool ensurePrivateFolder(const QString &path)
                                    QFileDevice::WriteUser | QFileDevice::ExeUser)) == 0;
 }
 
+// A folder that cannot be made is found out by the transfer when it writes there.
+QString makeFolderIn(const QString &root, const QString &prefix)
+{
+    const QString path = QDir::cleanPath(
+        QDir(root).filePath(prefix + QUuid::createUuid().toString(QUuid::WithoutBraces)));
+    if (ensurePrivateFolder(root))
+        ensurePrivateFolder(path);
+    return path;
+}
+
 } // namespace
 
 QString SyncEngine::makeStagingDirectory(const QString &prefix)
 {
-    const QString path = QDir::cleanPath(QDir(m_services.stagingRoot)
-                                             .filePath(prefix + QUuid::createUuid().toString(
-                                                                    QUuid::WithoutBraces)));
-    // A folder that cannot be made is found out by the transfer when it writes there.
-    if (ensurePrivateFolder(m_services.stagingRoot))
-        ensurePrivateFolder(path);
+    const QString path = makeFolderIn(m_services.stagingRoot, prefix);
+    m_activeStagingDirs.insert(path);
+    return path;
+}
+
+QString SyncEngine::pushStagingRoot() const
+{
+    return m_services.store->paths().syncStaging;
+}
+
+QString SyncEngine::makePushStagingDirectory()
+{
+    const QString path = makeFolderIn(pushStagingRoot(), QStringLiteral("push-"));
     m_activeStagingDirs.insert(path);
     return path;
 }
@@ -46,15 +66,17 @@ void SyncEngine::removeStagingDirectory(const QString &path)
 {
     const QString clean = QDir::cleanPath(path);
     m_activeStagingDirs.remove(clean);
-    QDir(clean).removeRecursively();
+    // A push of many notes leaves as many files: removing them is no work for the main thread.
+    // Whatever a failure leaves, the next start sweeps away.
+    (void)QtConcurrent::run([clean] { QDir(clean).removeRecursively(); });
 }
 
-void SyncEngine::sweepStagingRoot()
+void SyncEngine::sweepStagingRoot(const QString &rootPath)
 {
     // Only our own private root: other programs' temporary files are not ours to delete.
-    if (!ensurePrivateFolder(m_services.stagingRoot))
+    if (!QFileInfo::exists(rootPath) || !ensurePrivateFolder(rootPath))
         return;
-    QDir root(m_services.stagingRoot);
+    QDir root(rootPath);
     const QFileInfoList entries =
         root.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo &entry : entries) {

@@ -15,6 +15,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QLibraryInfo>
 #include <QtCore/QPointer>
+#include <algorithm>
 
 SyncEngine::SyncEngine(Services services, QObject *parent)
     : QObject(parent), m_services(std::move(services))
@@ -27,6 +28,7 @@ SyncEngine::SyncEngine(Services services, QObject *parent)
 
 SyncEngine::~SyncEngine()
 {
+    m_recordBuild.waitForFinished();
     m_pendingCloudRetry.cancel();
     m_pendingBaselineRetry.cancel();
     cancelInitialConvergenceWork();
@@ -50,16 +52,23 @@ QString SyncEngine::stagingRootPath()
     return QDir(PrivateTemporaryRoot::forLargeFiles().path()).filePath(QStringLiteral("mirvo-sync-staging"));
 }
 
+QString SyncEngine::notSyncedText()
+{
+    return tr("Some changes didn't sync yet. Mirvo will retry.");
+}
+
 bool SyncEngine::isAvailable() const
 {
     return m_services.availability ? m_services.availability() : standardAvailability();
 }
 
-bool SyncEngine::hasPendingLocalChanges(Date) const
+bool SyncEngine::hasPendingLocalChanges(Date now) const
 {
     const SyncBookkeeping &sync = m_services.store->syncBookkeeping();
-    return !sync.dirtyNoteIDs.isEmpty() || !sync.deletedNoteIDs.isEmpty() ||
-           !sync.dirtyAttachmentIDs.isEmpty() || !sync.deletedAttachmentIDs.isEmpty() ||
+    const bool attachmentDue = std::any_of(sync.dirtyAttachmentIDs.cbegin(), sync.dirtyAttachmentIDs.cend(),
+                                           [&](const QUuid &id) { return isAttachmentDue(id, now); });
+    return !sync.dirtyNoteIDs.isEmpty() || !sync.deletedNoteIDs.isEmpty() || attachmentDue ||
+           !sync.deletedAttachmentIDs.isEmpty() ||
            !sync.dirtyFolderIDs.isEmpty() || !sync.deletedFolderIDs.isEmpty() ||
            sync.dirtyPreferences;
 }
@@ -69,6 +78,17 @@ bool SyncEngine::isEditingInProgress() const
     const Date now = m_services.scheduler->clock().now();
     return now.secondsSince(m_lastLocalEditAt) < editingQuietWindowSeconds ||
            (m_services.isComposingText && m_services.isComposingText());
+}
+
+void SyncEngine::afterNotesWrite(std::function<void()> next)
+{
+    NoteStore &store = *m_services.store;
+    if (!store.isWritingNotes())
+        return next();
+    connect(
+        &store, &NoteStore::notesWriteEnded, this,
+        [this, next = std::move(next)]() mutable { afterNotesWrite(std::move(next)); },
+        Qt::SingleShotConnection);
 }
 
 void SyncEngine::setStatus(SyncStatus status)

@@ -9,12 +9,14 @@
 #include "sync/SyncPassChain.h"
 #include "sync/SyncStatus.h"
 
+#include <QtCore/QFuture>
 #include <QtCore/QHash>
 #include <QtCore/QObject>
 #include <QtCore/QSet>
 #include <QtCore/QUuid>
 #include <expected>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class CloudAccountStore;
@@ -139,11 +141,18 @@ public:
     void requestRemoteFetch();
     // Arms the push as an edit made now would, when anything waits to be sent.
     void schedulePushIfPending();
-    // The user came back to the program (it became active, its tray menu opened): a full pass
-    // once any typing has settled, unless one ended moments ago.
-    void requestUserBoundarySync();
+    // The end of a user interaction (a window closed, a note deleted, the library opened…):
+    // a sync once any typing has settled, unless one ended moments ago or one is running; a
+    // later call replaces the armed one (SyncEngine+BoundarySync.cpp).
+    void scheduleUserBoundarySync();
     static constexpr double userBoundaryMinimumDelaySeconds = 0.35;
     static constexpr double userBoundaryRecentSyncSeconds = 3;
+    // The user came back to the program (it became active, its tray menu opened): a full pass
+    // now, without waiting out the backoff of a failed one.
+    void requestFullSync();
+
+    // The status of a pass that left work for later.
+    static QString notSyncedText();
 
     bool isSyncing() const { return m_isSyncing; }
     quint64 lifecycleGeneration() const { return m_lifecycleGeneration; }
@@ -236,7 +245,21 @@ public:
     bool resetAccountSpecificSyncState();
     // A new folder for one transfer, registered as in use until released.
     QString makeStagingDirectory(const QString &prefix);
+    // A push stages beside the attachments (the data folder's hidden ".sync-staging") so its
+    // files are hard links, not copies; see AttachmentUploads.
+    QString makePushStagingDirectory();
     void removeStagingDirectory(const QString &path);
+
+    // The attachment retry (SyncEngine+AttachmentRetry.cpp): an attachment that could not be
+    // staged waits a minute; one timer runs a push at the earliest of those times. A time
+    // more than a minute ahead (the clock was set back) counts as due.
+    static constexpr double attachmentRetrySeconds = 60;
+    bool isAttachmentDue(const QUuid &id, Date now) const;
+    const QHash<QUuid, Date> &attachmentRetryAfter() const { return m_attachmentRetryAfter; }
+    void scheduleAttachmentRetry();
+    bool isAttachmentRetryPending() const { return m_pendingAttachmentRetry.isPending(); }
+    // Whether some attachment that waits for its retry is still to be sent.
+    bool hasAttachmentAwaitingRetry() const;
 
 Q_SIGNALS:
     // The status, the last sync, the pending first sync or an enable in preparation changed.
@@ -249,6 +272,9 @@ private:
     struct EnableAttempt;
 
     bool isLive(quint64 generation) const { return m_isStarted && m_lifecycleGeneration == generation; }
+    // Runs `next` once no write of the notes file is under way: a step that writes the store
+    // before it returns would otherwise hold the main thread while a write of many notes ends.
+    void afterNotesWrite(std::function<void()> next);
     void setStatus(SyncStatus status);
     // Sets the published flags and the last sync, announcing only a real change.
     void setInitialConvergencePending(bool pending);
@@ -295,13 +321,16 @@ private:
     void setStoreBaselineSaveFailed(bool failed);
 
     // Staging (SyncEngine+Staging.cpp).
-    void sweepStagingRoot();
+    void sweepStagingRoot(const QString &root);
+    QString pushStagingRoot() const;
 
     // Pulling (SyncEngine+Fetch.cpp, +Merge.cpp, +FollowUp.cpp).
     struct Pull;
     void completeFetch(const std::shared_ptr<Pull> &pull,
                        const CloudResult<CloudDatabase::ZoneChanges> &answer,
                        std::function<void(bool)> done);
+    void mergeFetchedSnapshot(const std::shared_ptr<Pull> &pull, const FetchChangesSnapshot &snapshot,
+                              const std::function<void(bool)> &done);
     void handleVanishedZone(const std::shared_ptr<Pull> &pull);
     bool mergeSnapshot(const FetchChangesSnapshot &snapshot, const Pull &pull);
     bool applyFetchedNoteBatches(const FetchChangesSnapshot &snapshot);
@@ -333,15 +362,38 @@ private:
     // Pushing (SyncEngine+Push*.cpp).
     struct PushPass;
     void firePendingPush();
+    // The user-boundary sync (SyncEngine+BoundarySync.cpp).
+    bool mayArmUserBoundarySync(Date now) const;
+    void fireUserBoundarySync(quint64 requestGeneration);
+    // An interval pass: none when a sync ended less than `minimumInterval` ago.
+    void syncNow(double minimumInterval, std::function<void()> done);
     void runPushPass(quint64 generation, std::function<void()> done);
     void resolvePrefetch(const std::shared_ptr<PushPass> &pass,
                          const QHash<QString, CloudRecord> &existing);
     void buildPushRecords(const std::shared_ptr<PushPass> &pass);
     void saveNextSlice(const std::shared_ptr<PushPass> &pass);
-    void finishAfterFailedSave(const std::shared_ptr<PushPass> &pass);
+    // The server's copies of the records a slice saw refused as changed: a note's goes to the
+    // next pass's conflict gate (SyncEngine+PushConflicts.cpp).
+    void fetchSaveConflicts(const std::shared_ptr<PushPass> &pass, const QStringList &names);
+    static void recordPushFailure(PushPass &pass, const CloudError &error);
     void deleteNextChunk(const std::shared_ptr<PushPass> &pass);
     void applyPushResults(const std::shared_ptr<PushPass> &pass);
     void finishPushPass(const std::shared_ptr<PushPass> &pass);
+    // Attachments of a push (SyncEngine+PushAttachments.cpp): missing files restored from the
+    // server, the rest staged, the existing documents' revisions fetched, then the slices.
+    void prepareAttachments(const std::shared_ptr<PushPass> &pass);
+    void restoreMissingAttachments(const std::shared_ptr<PushPass> &pass,
+                                   const QHash<QString, CloudRecord> &fetched);
+    void stageAttachments(const std::shared_ptr<PushPass> &pass);
+    void sendPushRecords(const std::shared_ptr<PushPass> &pass);
+    void saveRecordSlices(const std::shared_ptr<PushPass> &pass);
+    // Each record laid over the server's copy; refused where that copy is of another kind, left
+    // home where the server's folder is newer.
+    QList<CloudRecord> rebaseRecordsOntoExisting(PushPass &pass);
+    // Puts back the missing file of an attachment waiting for upload from its server record.
+    bool restoreMissingLocalAttachment(const CloudRecord &record, const QUuid &id,
+                                       const QString &fileExtension, const QString &stagingFolder);
+    QSet<QUuid> confirmedAttachmentUploads(const PushPass &pass) const;
 
     Services m_services;
 
@@ -363,9 +415,12 @@ private:
     ScheduledWork m_pendingPush;
     ScheduledWork m_pendingPreferencesPush;
     ScheduledWork m_pendingBoundarySync;
+    // Each arming's number: only the newest fires. The number whose sync runs, if one does.
+    quint64 m_boundarySyncRequestGeneration = 0;
+    std::optional<quint64> m_activeBoundarySyncGeneration;
     // The generation whose push pass waits on the chain: one at a time is enough.
     std::optional<quint64> m_pushPassQueuedGeneration;
-    bool m_lastPushHadServerChange = false;
+    bool m_lastPushWasRefused = false;
     ScheduledWork m_pendingCloudRetry;
     int m_cloudRetryAttempt = 0;
     QList<ScheduledWork> m_pendingInitialConvergenceWork;
@@ -387,4 +442,9 @@ private:
     bool m_noteBaselinePersistenceFailed = false;
 
     QSet<QString> m_activeStagingDirs;
+    // The push's records being built off the main thread: waited for before the engine goes,
+    // since the build borrows the store's crypto.
+    QFuture<void> m_recordBuild;
+    QHash<QUuid, Date> m_attachmentRetryAfter;
+    ScheduledWork m_pendingAttachmentRetry;
 };

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A line typed as a reminder shows the suggestion ghost; Return opens the confirm bar beside the
-# note and Return again adds the reminder anchored to the phrase. It is still stored after a
-# relaunch.
+# note and Return again adds the reminder anchored to the phrase, which gives way to its marker.
+# Both are still stored after a relaunch.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 e2e_start_window_manager
@@ -36,6 +36,9 @@ e2e_start_mirvo
 e2e_wait_for_log "window manager started: 1 notes, 1 open"
 [ "$(stored_inline_reminder)" = "$expected true" ] ||
     e2e_fail "after the relaunch: $(jq -c '.notes[] | {text, reminders}' "$(e2e_notes_file)")"
+text=$(jq -r '.notes[0].text' "$(e2e_notes_file)")
+[[ "$text" == "🔔 Tomorrow · 9:00"*"AM · water the plants" ]] ||
+    e2e_fail "the phrase did not give way to its marker: $text"
 e2e_stop_mirvo TERM
 [ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after the relaunch"
 echo "PASS"

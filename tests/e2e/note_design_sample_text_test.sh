@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Note Design tab's sample note is the editor of what new notes start with: "Call Mum"
-# typed into it is stored, and so is the checklist its right-click menu adds; a note made from
-# the tray starts with both, and one made after a relaunch with the text. Dragging the sample's bottom-right handle 40 px right stores a default width 40
-# larger. Under openbox, trayer the tray.
+# typed into it is stored, and so are the checklist its right-click menu adds and the divider
+# its title band's settings button adds; a note made from the tray starts with them, and one
+# made after a relaunch with the text. Dragging the sample's bottom-right handle 40 px right
+# stores a default width 40 larger. Under openbox, trayer the tray.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 e2e_start_window_manager
@@ -56,6 +57,11 @@ e2e_open_popup e2e_at_logged_row preferences "$prefs" "Sample note" click 3
 e2e_click_menu_row "$E2E_POPUP" "Checklist"
 e2e_wait_for 'jq -e "(.defaultFloatingObjects.checklists | length) == 1" <(preferences) >/dev/null' ||
     e2e_fail "the sample's menu stored no default checklist: $(jq -c .defaultFloatingObjects <(preferences))"
+# The settings button of the sample's title band opens the same menu, through the header strip.
+e2e_open_popup e2e_at_logged_row preferences "$prefs" "Note Settings" click 1
+e2e_click_menu_row "$E2E_POPUP" "Divider"
+e2e_wait_for 'jq -e "(.defaultFloatingObjects.dividers | length) == 1" <(preferences) >/dev/null' ||
+    e2e_fail "the title band's settings button stored no default divider: $(jq -c .defaultFloatingObjects <(preferences))"
 
 e2e_at_logged_row preferences "$prefs" "Resize preview note from bottom right" mousedown 1
 for _ in 1 2 3 4; do xdotool mousemove_relative -- 10 0; done
@@ -73,6 +79,8 @@ e2e_wait_for_note_count 2 || e2e_fail "the tray's New Note made no note"
 e2e_wait_for '[ "$(new_notes)" = "Call Mum" ]' || e2e_fail "the new note does not start with the text: '$(new_notes)'"
 e2e_wait_for '[ "$(first_new_note_checklists)" = "1" ]' ||
     e2e_fail "the new note does not hold one empty checklist: '$(first_new_note_checklists)'"
+e2e_wait_for '[ "$(jq -r "[.notes[] | select(.id != \"$one\")][0].floatingDividers | length" <"$(e2e_notes_file)")" = 1 ]' ||
+    e2e_fail "the new note does not hold the default divider"
 
 neutral_spot
 e2e_stop_mirvo TERM

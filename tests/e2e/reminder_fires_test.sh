@@ -57,6 +57,7 @@ e2e_start_mirvo
 e2e_wait_for_log "window manager started: 2 notes, 1 open"
 e2e_wait_for_note_windows 2 || e2e_fail "the reminded note did not come forward"
 
+e2e_wait_for_log "reminder highlight: pulse whole note"
 reminders() { jq -c '.notes[] | select(.title == "Call the bank") | .reminders // []' "$(e2e_notes_file)"; }
 e2e_wait_for '[ "$(reminders)" = "[]" ]' || e2e_fail "the one-off reminder stayed: $(reminders)"
 
@@ -76,6 +77,8 @@ xdotool windowactivate --sync "$other" 2>/dev/null || true
 dunstctl action 0
 e2e_wait_for '[ "$(xdotool getactivewindow)" = "$note" ]' ||
     e2e_fail "the notification's action did not bring the note to the front"
+# The fired one-off is gone: the note flashes once.
+e2e_wait_for_log "reminder highlight: one-shot whole note"
 history() { dunstctl history | jq -r '.data[0][] | "\(.summary.data) / \(.body.data)"'; }
 e2e_wait_for 'history | grep -qxF "Call the bank / Full note reminder"' ||
     e2e_fail "dunst's history holds no reminder: $(history)"

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Two computers on one sync account: two Mirvo processes with data, settings and caches of
 # their own, against one pouchdb-server, both with sync enabled from the launch offer. A types
-# "Groceries" into a new note; within 20 s B holds a note "Groceries". B deletes it from its
-# library; A's note goes to Recently Deleted (its index.json lists it) and leaves notes.json.
+# "Groceries" into a new note; within 20 s B holds a note "Groceries". A pastes a red picture
+# into it: B receives the same file, and the note opened from B's library shows the picture.
+# B deletes it from its library; A's note goes to Recently Deleted (its index.json lists it) and leaves notes.json.
 # Then both change A's first note while B is away (not running; each change written into the
 # computer's notes file while it is stopped, dated later than what it last exchanged): A comes
 # back first, B after it; both then hold the note with A's text and a "Groceries (Conflict Copy)"
-# with B's, and B's library shows the conflict banner.
+# with B's, and B's library shows the conflict banner until the copy's window is opened.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 e2e_start_window_manager
@@ -80,22 +81,33 @@ e2e_wait_for "[ \"\$(note_with_text Groceries)\" = $id ]" || e2e_fail "B did not
 elapsed_ms=$((($(e2e_now_us) - typed_at) / 1000))
 [ "$elapsed_ms" -lt 20000 ] || e2e_fail "Groceries took ${elapsed_ms} ms to reach B"
 
-# B deletes it from its library.
+# A pastes a picture into it; B's copy shows it.
+use_computer a
+e2e_give_keyboard "$E2E_NOTE"
+e2e_focus_note_text "$E2E_NOTE"
+paste_red_picture "$id"
+a_file="$(e2e_data_folder)/Attachments/$image_file"
+
+use_computer b
+b_file="$(e2e_data_folder)/Attachments/$image_file"
+e2e_wait_for "[ \"\$(picture_of $id)\" = $image ] && cmp -s \"$a_file\" \"$b_file\"" ||
+    e2e_fail "B did not receive the picture: $(stored_note "$id" | jq -c .floatingImages)"
 e2e_open_library
 library=$E2E_LIBRARY
-read -r card_x card_y _ <<<"$(e2e_library_place_middle "$library" "card $id")"
+# The card's picture takes clicks of its own: the double click goes to its title, at the top.
+card=$(e2e_launch_log | grep -F -- "library $library card $id at " | tail -n 1)
+read -r card_x card_y _ <<<"${card##* at }"
 e2e_give_keyboard "$library"
-e2e_open_popup xdotool mousemove --window "$library" "$card_x" "$card_y" click 3
-before=$(e2e_visible_windows)
-e2e_click_menu_row "$E2E_POPUP" "Delete Note…"
-question=""
-e2e_wait_for "[ -z \"\$(note_with_text Groceries)\" ] || { question=\$(e2e_new_question_window \"\$before\"); [ -n \"\$question\" ]; }" ||
-    e2e_fail "deleting on B neither asked nor deleted"
-if [ -n "$question" ]; then
-    e2e_give_keyboard "$question"
-    e2e_press Return
-fi
-e2e_wait_for '[ -z "$(note_with_text Groceries)" ]' || e2e_fail "B still holds Groceries"
+xdotool mousemove --window "$library" $((card_x + 40)) $((card_y + 16)) click --repeat 2 --delay 80 1
+# B's only open note.
+b_note=$(e2e_wait_for_window '^Mirvo note: ')
+e2e_wait_for '[ -n "$(e2e_color_box "$b_note" 255 0 0 60)" ]' || e2e_fail "B's Groceries does not show the picture"
+e2e_give_keyboard "$b_note"
+e2e_press ctrl+w
+e2e_wait_for '[ -z "$(e2e_windows_named "^Mirvo note: ")" ]' || e2e_fail "B's Groceries did not close"
+
+# B deletes it from its library.
+delete_in_library "$library" "$id"
 
 use_computer a
 e2e_wait_for "jq -e --arg id $id '[.entries[].id | ascii_upcase] | index(\$id)' \"\$(deleted_index)\" >/dev/null 2>&1" ||
@@ -140,7 +152,43 @@ e2e_wait_for '[ "$(texts_titled "Groceries (Conflict Copy)")" = "Groceries from 
 
 use_computer b
 e2e_open_library
+library=$E2E_LIBRARY
 e2e_wait_for_log "library conflict banner shown: 1 copies"
+# Drawn without a compositor: a light card with the accent symbol at its left, and its shadow
+# below it, darker right under its edge than a little further down.
+banner_drawn()
+{
+    local place
+    place=$(e2e_launch_log | grep -F "library $library row \"conflict banner\" at " | tail -n 1)
+    [ -n "$place" ] && xwd -id "$library" -silent >"$E2E_ROOT/banner.xwd" || return 1
+    # shellcheck disable=SC2086
+    python3 - "$E2E_ROOT/banner.xwd" ${place##* at } <<'PY'
+import sys
+from xwd import Screenshot, luma
+shot = Screenshot(sys.argv[1])
+x, y, width, height = map(int, sys.argv[2:6])
+bottom = y + height
+shade = luma(shot.rgb(x + 40, bottom + 12)) - luma(shot.rgb(x + 40, bottom + 2))
+fill = luma(shot.rgb(x + 6, y + height // 2))
+accent = any(g > r + 30 and b > r + 30 for r, g, b in
+             (shot.rgb(i, j) for i in range(x + 10, x + 36) for j in range(y, bottom)))
+sys.exit(0 if shade >= 4 and fill > 200 and accent else 1)
+PY
+}
+e2e_wait_for banner_drawn || e2e_fail "the conflict banner is not drawn as a shadowed light card"
+# Opening the copy's window is seeing it: the banner goes and the notice is forgotten.
+copy=$(jq -r '.notes[] | select(.title == "Groceries (Conflict Copy)") | .id' "$(e2e_notes_file)")
+grep -qi "unacknowledgedConflictCopyIDs=.*$copy" "$XDG_CONFIG_HOME/Mirvo/Mirvo.ini" ||
+    e2e_fail "B keeps no notice of its copy"
+read -r card_x card_y _ <<<"$(e2e_library_place_middle "$library" "card $copy")"
+e2e_give_keyboard "$library"
+xdotool mousemove --window "$library" "$card_x" "$card_y" click 1
+e2e_press Return
+e2e_wait_for "[ -n \"\$(e2e_note_window_titled 'Groceries (Conflict Copy)')\" ]" ||
+    e2e_fail "Return opened no window of the copy"
+e2e_wait_for_log "library conflict banner hidden"
+e2e_wait_for '! grep -q unacknowledgedConflictCopyIDs "$XDG_CONFIG_HOME/Mirvo/Mirvo.ini"' ||
+    e2e_fail "the opened copy is still listed: $(grep unacknowledged "$XDG_CONFIG_HOME/Mirvo/Mirvo.ini")"
 
 e2e_stop_mirvo TERM
 [ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "B ended with status $MIRVO_EXIT_STATUS"

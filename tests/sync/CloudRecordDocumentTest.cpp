@@ -25,11 +25,12 @@ TEST(CloudRecordDocument, TypedFieldsRoundTripAndAssetsBecomeAttachments)
     ASSERT_TRUE(read);
     EXPECT_EQ(*read, record);
 
-    document.insert(u"_attachments"_qs,
-                    QJsonObject{{u"payload"_qs, QJsonObject{{u"stub"_qs, true}}}});
+    // An attachment is a file not downloaded yet, with the server's stub of it.
+    const QJsonObject stub{{u"stub"_qs, true}, {u"digest"_qs, u"md5-abc"_qs}, {u"length"_qs, 3}};
+    document.insert(u"_attachments"_qs, QJsonObject{{u"payload"_qs, stub}});
     read = CloudRecordDocument::decode(document);
     ASSERT_TRUE(read);
-    EXPECT_EQ(read->asset(u"payload"_qs), CloudAsset{});
+    EXPECT_EQ(read->asset(u"payload"_qs), (CloudAsset{QString(), stub}));
 }
 
 TEST(CloudRecordDocument, AnUnknownKindOrAMisfitValueReadsAsMissing)

@@ -174,6 +174,61 @@ TEST_F(CouchCloudDatabaseTest, RecordsSaveAgainstTheirRevisionAndFetchStrictly)
     EXPECT_TRUE(presence->isEmpty());
 }
 
+TEST_F(CouchCloudDatabaseTest, AFileAboveAMegabyteGoesAsARawUploadBesideTheInlineRecords)
+{
+    using Records = QHash<QString, CloudRecord>;
+    QTemporaryDir files;
+    auto fileOf = [&](const QString &name, const QByteArray &bytes) {
+        QFile file(files.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        return file.fileName();
+    };
+    QByteArray big(1500000, 'x');
+    for (qsizetype i = 0; i < big.size(); i += 997)
+        big[i] = char(i % 251);
+    CloudRecord large;
+    large.recordType = u"FileAttachment"_qs;
+    large.recordName = u"6f1c2a9e-0000-4000-8000-00000000000a"_qs;
+    large.set(u"noteID"_qs, u"6f1c2a9e-0000-4000-8000-00000000000b"_qs);
+    large.set(u"bytes"_qs, CloudAsset{fileOf(u"big"_qs, big)});
+    CloudRecord small = large;
+    small.recordName = u"6f1c2a9e-0000-4000-8000-00000000000c"_qs;
+    small.set(u"bytes"_qs, CloudAsset{fileOf(u"small"_qs, "small bytes")});
+    auto save = [this](const QList<CloudRecord> &records) {
+        return wait<CloudDatabase::SaveOutcome>(
+            [&](auto done) { database.saveRecords(records, std::move(done)); });
+    };
+    const auto first = save({large, small});
+    ASSERT_TRUE(first && first->failures.isEmpty());
+    EXPECT_EQ(first->savedChangeTags.size(), 2);
+
+    QDir().mkpath(files.filePath(u"in"_qs));
+    auto fetch = [&] {
+        return wait<Records>([&](auto done) {
+            database.fetchRecords({large.recordName, small.recordName}, true, files.filePath(u"in"_qs),
+                                  std::move(done));
+        });
+    };
+    auto fetched = fetch();
+    ASSERT_TRUE(fetched) << fetched.error().message.toStdString();
+    EXPECT_EQ(fetched->value(large.recordName).recordType, u"FileAttachment");
+    EXPECT_EQ(fetched->value(large.recordName).assetBytes(u"bytes"_qs), big);
+    EXPECT_EQ(fetched->value(small.recordName).assetBytes(u"bytes"_qs), QByteArray("small bytes"));
+
+    // Sent again against its revision it replaces the file; against an old one it is refused.
+    big[0] = 'y';
+    large.set(u"bytes"_qs, CloudAsset{fileOf(u"big"_qs, big)});
+    large.changeTag = first->savedChangeTags.value(large.recordName);
+    const auto second = save({large});
+    ASSERT_TRUE(second && second->failures.isEmpty());
+    fetched = fetch();
+    ASSERT_TRUE(fetched);
+    EXPECT_EQ(fetched->value(large.recordName).assetBytes(u"bytes"_qs), big);
+    const auto stale = save({large});
+    ASSERT_TRUE(stale);
+    EXPECT_EQ(stale->failures.value(large.recordName).code, CloudError::Code::serverRecordChanged);
+}
+
 TEST_F(CouchCloudDatabaseTest, TheZoneChangesComeInPagesWithTombstonesAndWantedFilesOnly)
 {
     using Changes = CloudDatabase::ZoneChanges;
@@ -222,7 +277,7 @@ TEST_F(CouchCloudDatabaseTest, TheZoneChangesComeInPagesWithTombstonesAndWantedF
     });
     ASSERT_NE(first, all->changes.cend());
     EXPECT_EQ(first->record.string(u"name"_qs), u"0");
-    EXPECT_EQ(first->record.asset(u"bytes"_qs), CloudAsset{}); // too large: left on the server
+    EXPECT_TRUE(first->record.asset(u"bytes"_qs)->localFile.isEmpty()); // too large: left on the server
     const auto tombstone = std::find_if(all->changes.cbegin(), all->changes.cend(),
                                         [&](const auto &c) { return c.deleted; });
     ASSERT_NE(tombstone, all->changes.cend());

@@ -1,6 +1,8 @@
 #include "sync/CloudRecord.h"
-#include "sync/RecordSaveBatches.h"
+#include "sync/push/RecordSaveBatches.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,13 +26,21 @@ QList<int> sizes(const QList<QList<CloudRecord>> &batches)
     return result;
 }
 
-TEST(RecordSaveBatches, EstimatesCountKeysTextsAndBytesButNotAssets)
+TEST(RecordSaveBatches, EstimatesCountKeysTextsBytesAndFilesToUploadAtTheirBase64Length)
 {
     CloudRecord record;
     EXPECT_EQ(estimatedRecordSize(record), 512);
     record.set(u"title"_qs, u"abc"_qs);
     EXPECT_EQ(estimatedRecordSize(record), 584);
-    record.set(u"payload"_qs, CloudAsset{u"/some/file"_qs});
+    record.set(u"payload"_qs, CloudAsset{}); // kept by the server: only its key counts
+    EXPECT_EQ(estimatedRecordSize(record), 584 + 7 + 32);
+    QTemporaryDir dir;
+    QFile file(dir.filePath(u"payload"_qs));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(QByteArray(10, 'x')) == 10);
+    file.close();
+    record.set(u"payload"_qs, CloudAsset{file.fileName()});
+    EXPECT_EQ(estimatedRecordSize(record), 584 + 7 + 32 + 16);
+    record.set(u"payload"_qs, CloudAsset{u"/no/such/file"_qs});
     EXPECT_EQ(estimatedRecordSize(record), 584 + 7 + 32);
     record.set(u"b"_qs, QByteArray(10, 'x'));
     record.set(u"n"_qs, qint64(7));

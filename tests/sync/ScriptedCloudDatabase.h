@@ -38,16 +38,27 @@ public:
     }
     void stopListening() override { changed = nullptr; }
     // Records: a store in memory; `saveFailures` answer save requests in turn first.
-    void fetchRecords(const QStringList &names, bool, const QString &,
+    // With fields and a folder the files are downloaded into it, as the real server's are.
+    void fetchRecords(const QStringList &names, bool withFields, const QString &assetFolder,
                       std::function<void(CloudResult<QHash<QString, CloudRecord>>)> done) override
     {
         ++fetchCalls;
+        fetchedNames.append(names);
         if (!fetchFailures.isEmpty())
             return done(std::unexpected(fetchFailures.takeFirst()));
         QHash<QString, CloudRecord> found;
-        for (const QString &name : names)
-            if (records.contains(name))
-                found.insert(name, records.value(name));
+        for (const QString &name : names) {
+            if (!records.contains(name))
+                continue;
+            CloudRecord record = records.value(name);
+            for (auto field = record.fields.begin(); field != record.fields.end(); ++field)
+                if (auto *asset = std::get_if<CloudAsset>(&*field); asset && withFields && !assetFolder.isEmpty()) {
+                    const QString downloaded = assetFolder + u'/' + name + u'.' + field.key();
+                    QFile::copy(asset->localFile, downloaded);
+                    asset->localFile = downloaded;
+                }
+            found.insert(name, record);
+        }
         done(found);
     }
     void saveRecords(const QList<CloudRecord> &batch,
@@ -83,8 +94,12 @@ public:
                        std::function<void(CloudResult<QStringList>)> done) override
     {
         calls.append(u"delete:"_qs + QString::number(recordTypes.size()));
-        for (auto name = recordTypes.begin(); name != recordTypes.end(); ++name)
+        if (!deleteFailures.isEmpty())
+            return done(std::unexpected(deleteFailures.takeFirst()));
+        for (auto name = recordTypes.begin(); name != recordTypes.end(); ++name) {
             records.remove(name.key());
+            tombstones.insert(name.key(), name.value());
+        }
         done(recordTypes.keys());
     }
 
@@ -115,10 +130,13 @@ public:
     QHash<QString, CloudRecord> records;
     QList<CloudError> fetchFailures;
     QList<CloudError> saveFailures;
+    QList<CloudError> deleteFailures; // answer delete requests in turn first
     std::function<void()> beforeSaveAnswer; // runs while a save is "in flight"
     QSet<QString> changedOnServer; // saves of these are refused as changed meanwhile
     QStringList calls;             // "save:N", "delete:N" in turn
     int fetchCalls = 0;
+    QStringList fetchedNames;             // every name asked for, in turn
+    QHash<QString, QString> tombstones; // name → the record type its deletion kept
     int revision = 0;
     QList<CloudResult<ZoneChanges>> zoneChanges;
     QStringList sinceAsked;

@@ -62,7 +62,7 @@ protected:
         services.commitPendingEdits = [this](const QUuid &id) {
             if (engineServicesCommit)
                 engineServicesCommit(id);
-            return true;
+            return !editsUncommittable;
         };
         services.mayRetireWelcomeNote = [this](const QUuid &id) {
             return retirableWelcomeNotes.contains(id);
@@ -116,6 +116,8 @@ protected:
     std::unique_ptr<SyncEngine> engine;
     bool composing = false;
     std::function<void(const QUuid &)> engineServicesCommit;
+    bool editsUncommittable = false; // an editor composing text cannot write its note
+
     std::function<void(const NoteRecord &)> stageDeleted;
     QSet<QUuid> retirableWelcomeNotes;
     QStringList breadcrumbs;

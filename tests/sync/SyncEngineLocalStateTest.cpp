@@ -138,8 +138,9 @@ TEST_F(SyncEngineLocalStateTest, AStartSweepsLeftoversOfItsOwnStagingRootOnly)
     EXPECT_FALSE(QFileInfo::exists(leftover));
     EXPECT_FALSE(QFileInfo::exists(QDir(root).filePath(u"NOTE.RTF"_qs)));
     EXPECT_TRUE(QFileInfo::exists(outside));
+    // Removed off the main thread.
     engine->removeStagingDirectory(active);
-    EXPECT_FALSE(QFileInfo::exists(active));
+    EXPECT_TRUE(processEventsUntil([&] { return !QFileInfo::exists(active); }, 10000));
 }
 
 } // namespace

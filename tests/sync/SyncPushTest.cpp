@@ -1,46 +1,10 @@
-#include "SyncEngineFixture.h"
+#include "SyncPushFixture.h"
 #include "model/note/record/NoteRecord.h"
 #include "sync/NoteCloudCodec.h"
 
 namespace {
 
-class SyncPushTest : public SyncEngineFixture
-{
-protected:
-    void SetUp() override
-    {
-        makeEngine();
-        markConverged();
-        ASSERT_TRUE(engine->start(false));
-        settle();
-        scripted.calls.clear();
-    }
-
-    // A new note goes out at once; what is typed into it waits for the user to stop.
-    QUuid typeNote(const QString &text)
-    {
-        const QUuid id = store->createNote(Rect(100, 100, 300, 300)).id;
-        settle();
-        EXPECT_EQ(scripted.calls.value(0), u"save:1");
-        scripted.calls.clear();
-        store->updateNote(id, [&](NoteRecord &note) { note.text = text; });
-        // The typing's save: its end tells sync of the edit.
-        scheduler.advanceSeconds(NoteStore::saveDelaySeconds);
-        EXPECT_TRUE(processEventsUntil([&] { return !store->isWritingNotes(); }, 10000));
-        return id;
-    }
-    // Lets the quiet window and the debounce pass, running what falls due.
-    void waitOutEditing()
-    {
-        for (int step = 0; step < 8; ++step) {
-            scheduler.advanceSeconds(0.5);
-            // A save's end tells sync of the edit it wrote.
-            processEventsUntil([&] { return !store->isWritingNotes(); }, 10000);
-            settle();
-        }
-    }
-    bool isDirty(const QUuid &id) const { return store->syncBookkeeping().dirtyNoteIDs.contains(id); }
-};
+using SyncPushTest = SyncPushFixture;
 
 TEST_F(SyncPushTest, ATypedNoteGoesOutOnceTheUserStopsTyping)
 {
@@ -83,6 +47,29 @@ TEST_F(SyncPushTest, SavesGoInSlicesOf200AndDeletionsInChunksAfterThem)
     EXPECT_EQ(scripted.calls, (QStringList{u"save:200"_qs, u"save:200"_qs, u"save:50"_qs,
                                            u"delete:200"_qs, u"delete:200"_qs, u"delete:1"_qs}));
     EXPECT_FALSE(engine->hasPendingLocalChanges(scheduler.clock().now()));
+}
+
+TEST_F(SyncPushTest, AFailingSliceLeavesTheOtherSlicesAndTheDeletionsGoing)
+{
+    const QUuid deleted = store->createNote(Rect(0, 0, 200, 200)).id;
+    settle();
+    store->deleteNote(deleted, false);
+    QList<QUuid> created;
+    for (int i = 0; i < 450; ++i)
+        created.append(store->createNote(Rect(0, 0, 200, 200)).id);
+    scripted.calls.clear();
+    scripted.saveFailures = {ScriptedCloudDatabase::failure(CloudError::Code::serviceUnavailable)};
+    for (int step = 0; step < 20 && !scripted.calls.contains(u"delete:1"_qs); ++step) {
+        scheduler.advanceSeconds(0.5);
+        settle();
+    }
+    EXPECT_EQ(scripted.calls, (QStringList{u"save:200"_qs, u"save:200"_qs,
+                                                     u"save:50"_qs, u"delete:1"_qs}));
+    EXPECT_TRUE(store->syncBookkeeping().deletedNoteIDs.isEmpty());
+    // Only the failed slice's notes wait, for the retry, and the status says so meanwhile.
+    EXPECT_EQ(store->syncBookkeeping().dirtyNoteIDs.size(), 200);
+    EXPECT_EQ(engine->status().kind, SyncStatus::Kind::error);
+    EXPECT_TRUE(engine->isCloudRetryPending());
 }
 
 TEST_F(SyncPushTest, ANoteEditedWhileItsSaveIsInFlightStaysDirtyAndGoesOutAgain)
@@ -129,6 +116,22 @@ TEST_F(SyncPushTest, ARecordChangedOnTheServerIsRetriedOnceNeverInALoop)
     EXPECT_FALSE(engine->isCloudRetryPending());
 }
 
+TEST_F(SyncPushTest, ARefusedSaveWhoseServerCopyCannotBeFetchedIsAFailureNotAFollowUp)
+{
+    const QUuid id = typeNote(u"mine"_qs);
+    scripted.changedOnServer.insert(Identifier::text(id));
+    scripted.beforeSaveAnswer = [&] {
+        scripted.beforeSaveAnswer = nullptr;
+        scripted.fetchFailures = {ScriptedCloudDatabase::failure(CloudError::Code::networkFailure)};
+    };
+    waitOutEditing();
+    EXPECT_EQ(scripted.calls, QStringList{u"save:1"_qs});
+    EXPECT_TRUE(isDirty(id));
+    EXPECT_EQ(engine->status().kind, SyncStatus::Kind::error);
+    // The fetch's own failure decides when it is tried again.
+    EXPECT_TRUE(engine->isCloudRetryPending());
+}
+
 TEST_F(SyncPushTest, APassingSaveFailureKeepsTheNoteDirtyAndRetries)
 {
     const QUuid id = typeNote(u"mine"_qs);
@@ -142,6 +145,42 @@ TEST_F(SyncPushTest, APassingSaveFailureKeepsTheNoteDirtyAndRetries)
     EXPECT_EQ(scripted.calls.size(), 2);
 }
 
+TEST_F(SyncPushTest, ANoteWhoseEditorCannotWriteItIsHeldBackAndSyncSaysSo)
+{
+    const QUuid id = typeNote(u"mine"_qs);
+    QStringList committed;
+    engineServicesCommit = [&](const QUuid &note) { committed.append(Identifier::text(note)); };
+    editsUncommittable = true;
+    waitOutEditing();
+    EXPECT_EQ(committed, QStringList{Identifier::text(id)});
+    EXPECT_TRUE(scripted.calls.isEmpty());
+    EXPECT_TRUE(isDirty(id));
+    EXPECT_EQ(engine->status(), SyncStatus::error(SyncEngine::notSyncedText()));
+
+    editsUncommittable = false;
+    engine->schedulePushIfPending();
+    waitOutEditing();
+    EXPECT_EQ(scripted.calls, QStringList{u"save:1"_qs});
+    EXPECT_FALSE(isDirty(id));
+}
+
+TEST_F(SyncPushTest, NothingIsSavedWhileTheNotesFileCannotBeWrittenHere)
+{
+    const QUuid id = typeNote(u"mine"_qs);
+    writer.failWrites = true;
+    store->updateNote(id, [](NoteRecord &note) { note.text = u"mine, edited"_qs; });
+    waitOutEditing();
+    EXPECT_TRUE(scripted.calls.isEmpty());
+    EXPECT_TRUE(isDirty(id));
+    EXPECT_EQ(engine->status(), SyncStatus::error(SyncEngine::notSyncedText()));
+
+    writer.failWrites = false;
+    engine->schedulePushIfPending();
+    waitOutEditing();
+    EXPECT_EQ(scripted.calls, QStringList{u"save:1"_qs});
+    EXPECT_FALSE(isDirty(id));
+}
+
 TEST_F(SyncPushTest, ATooLargeSliceIsHalvedAndALoneRecordFailsAlone)
 {
     const auto tooLarge = ScriptedCloudDatabase::failure(CloudError::Code::limitExceeded);
@@ -151,6 +190,23 @@ TEST_F(SyncPushTest, ATooLargeSliceIsHalvedAndALoneRecordFailsAlone)
     settle();
     EXPECT_EQ(scripted.calls, (QStringList{u"save:3"_qs, u"save:1"_qs, u"save:2"_qs}));
     EXPECT_EQ(store->syncBookkeeping().dirtyNoteIDs.size(), 1);
+    EXPECT_FALSE(engine->isCloudRetryPending());
+}
+
+TEST_F(SyncPushTest, ATooLargeDeleteChunkIsHalvedAndALoneOneFailsAlone)
+{
+    QList<QUuid> ids;
+    for (int i = 0; i < 3; ++i)
+        ids.append(store->createNote(Rect(0, 0, 200, 200)).id);
+    settle();
+    scripted.calls.clear();
+    const auto tooLarge = ScriptedCloudDatabase::failure(CloudError::Code::limitExceeded);
+    scripted.deleteFailures = {tooLarge, tooLarge};
+    for (const QUuid &id : ids)
+        store->deleteNote(id, false);
+    waitOutEditing();
+    EXPECT_EQ(scripted.calls, (QStringList{u"delete:3"_qs, u"delete:1"_qs, u"delete:2"_qs}));
+    EXPECT_EQ(store->syncBookkeeping().deletedNoteIDs.size(), 1);
     EXPECT_FALSE(engine->isCloudRetryPending());
 }
 
@@ -213,28 +269,5 @@ TEST(SyncConflictGate, PausesAtTwentyFiveConflictsAndAQuarterOfTheOverlap)
 
 namespace {
 
-TEST_F(SyncPushTest, ComingBackToTheProgramSyncsOnceTypingSettlesButNotRightAfterASync)
-{
-    // Right after a sync: nothing.
-    typeNote(u"first"_qs);
-    waitOutEditing();
-    const int checks = scripted.accountStatusCalls;
-    engine->requestUserBoundarySync();
-    scheduler.advanceSeconds(1);
-    settle();
-    EXPECT_EQ(scripted.accountStatusCalls, checks);
-
-    // Later, just after an edit: the pass waits for the quiet window, at least 0.35 s.
-    scheduler.advanceSeconds(10);
-    settle();
-    engine->schedulePush(Date(scheduler.clock().now().secondsSinceReference() - 1));
-    engine->requestUserBoundarySync();
-    scheduler.advanceSeconds(1.4);
-    settle();
-    EXPECT_EQ(scripted.accountStatusCalls, checks);
-    scheduler.advanceSeconds(0.1);
-    settle();
-    EXPECT_GT(scripted.accountStatusCalls, checks);
-}
 
 } // namespace

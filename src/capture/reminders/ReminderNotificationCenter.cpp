@@ -2,12 +2,16 @@
 
 #include "model/reminders/PendingReminderEntry.h"
 #include "model/reminders/ReminderCalendar.h"
+#include "model/library/LibraryWindowIdentity.h"
 #include "model/reminders/ReminderNotificationPlan.h"
 #include "platform/desktop/LocalNotificationCenter.h"
 #include "platform/time/Scheduler.h"
 #include "store/cloud/ConflictCopyNotices.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
 #include <QtCore/QSet>
 
 using namespace Qt::StringLiterals;
@@ -17,6 +21,16 @@ ReminderNotificationCenter::ReminderNotificationCenter(LocalNotificationCenter &
                                                        Scheduler &scheduler, QObject *parent)
     : QObject(parent), m_local(local), m_scheduler(scheduler)
 {
+    foreground = [] {
+        const QWidget *key = QApplication::activeWindow();
+        return Foreground{QGuiApplication::applicationState() == Qt::ApplicationActive,
+                          key && key->objectName() ==
+                                     QLatin1StringView(LibraryWindowIdentity::objectName)};
+    };
+    m_local.showsOnDesktop = [this](const QVariantMap &userInfo) {
+        const Foreground now = foreground ? foreground() : Foreground{};
+        return showsWhileRunning(userInfo, now.applicationActive, now.libraryIsKeyWindow);
+    };
     connect(&m_local, &LocalNotificationCenter::opened, this,
             [this](const QString &, const QVariantMap &userInfo) {
                 const QUuid noteID = QUuid::fromString(userInfo.value(u"noteID"_s).toString());
@@ -60,7 +74,10 @@ void ReminderNotificationCenter::postConflictCopyNotice(const QList<QUuid> &copy
     });
 }
 
-ReminderNotificationCenter::~ReminderNotificationCenter() = default;
+ReminderNotificationCenter::~ReminderNotificationCenter()
+{
+    m_local.showsOnDesktop = {};
+}
 
 void ReminderNotificationCenter::ensureAuthorization(std::function<void(bool)> done)
 {

@@ -15,7 +15,9 @@ struct PendingReminderEntry;
 // and tells once per run, through the alert presenter, when the desktop has no notification
 // service. The newest publication alone decides what is requested. The notification of the
 // firing now on screen (delivered less than five seconds ago) is not taken away by the
-// withdrawal that follows its firing. Choosing a notification's action reports its reminder.
+// withdrawal that follows its firing. While Mirvo is the active program a reminder coming due
+// shows no banner (the note surfaces with its sound), nor a conflict notice while the library
+// is the key window. Choosing a notification's action reports its reminder.
 // Main thread only.
 class ReminderNotificationCenter final : public QObject
 {
@@ -42,6 +44,15 @@ public:
     // without a notification service or copies.
     void postConflictCopyNotice(const QList<QUuid> &copyIDs, const QString &title = QString());
     static constexpr auto conflictCopyCategory = "MIRVO_CONFLICT_COPY";
+
+    // What a notification coming due sees of the program: whether it is the active one and
+    // whether the library is its key window. Qt's own state unless a test sets another.
+    struct Foreground
+    {
+        bool applicationActive = false;
+        bool libraryIsKeyWindow = false;
+    };
+    std::function<Foreground()> foreground;
 
     // Shows the notifications-off alert once per run when there is no service.
     void warnIfNotificationsDenied();

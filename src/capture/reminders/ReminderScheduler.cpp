@@ -189,6 +189,9 @@ bool ReminderScheduler::fireReminder(const Due &due, bool allowSound)
         ReminderFiring::advanceAfterFire(record, reminder.id, fireTime,
                                          m_scheduler.clock().now(), ReminderCalendar::current());
     });
+    // Surfacing may have ended this manager's run.
+    if (ReminderServices *after = m_windowsAlive ? m_windows : nullptr)
+        after->refreshInlineReminderMarker(due.noteID, reminder, true);
     return plays;
 }
 

@@ -22,6 +22,11 @@ bool AttachmentIntakeServices::isAttachmentReferencedElsewhere(const QUuid &,
     return false;
 }
 
+std::optional<QString> AttachmentIntakeServices::imageAdmissionRefusal(qint64) const
+{
+    return std::nullopt;
+}
+
 PromisedFileReceiver *AttachmentIntakeServices::promisedFileReceiver() const
 {
     return PromisedFileReceiver::application();

@@ -56,6 +56,9 @@ public:
     virtual ImageDoubleClickAction imageDoubleClickAction() const;
 
     virtual void presentAlert(const AlertRequest &request) = 0;
+    // Why an image of `addedBytes` may not join the note, shown as the alert's message; none
+    // (the default) admits it.
+    virtual std::optional<QString> imageAdmissionRefusal(qint64 addedBytes) const;
 
     // Keeps the text read in a note's image, as no edit of the note; nothing by default.
     virtual void storeRecognizedImageText(const QUuid &noteID, const QUuid &imageID,

@@ -12,6 +12,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/media/images/FloatingImageGeometry.h"
 #include "objects/media/images/ImageHosting.h"
+#include "platform/desktop/AlertRequest.h"
 #include "store/attachments/ImageShrinker.h"
 
 #include <QtCore/QBuffer>
@@ -87,6 +88,14 @@ bool MirvoTextView::insertImage(const ImageShrinker::ReadImage &read, const QStr
         ImageShrinker::shrink(read.image, read.bytes, read.type, imageIntakeBudgetBytes);
     if (!output)
         return false;
+    if (m_intakeServices)
+        if (const auto refusal = m_intakeServices->imageAdmissionRefusal(output->data.size())) {
+            AlertRequest alert;
+            alert.style = AlertRequest::Style::Warning;
+            alert.message = *refusal;
+            m_intakeServices->presentAlert(alert);
+            return true;
+        }
     const qint64 noteTotal = noteAttachmentBytes(true);
     if (noteTotal + output->data.size() > AttachmentLimits::noteAttachmentBudget) {
         if (m_intakeServices)

@@ -577,6 +577,31 @@ public:
     std::optional<TextRange> reminderAnchorRange(const QUuid &anchorID) const;
     // The inline reminder whose capsule holds the point, in the view's viewport coordinates.
     std::optional<NoteReminder> inlineReminderAtPoint(const QPointF &point) const;
+    // Reminder orphans (MirvoTextView+ReminderOrphans.cpp). Whether a run of the anchor holds a
+    // character other than white space and line breaks.
+    bool reminderAnchorHasVisibleText(const QUuid &anchorID) const;
+    // On the next turn, asks once about each of the note's text reminders whose words are gone
+    // whether to delete it; a reminder kept is not asked about again in this view. Nothing while
+    // an inline reminder's marker is being swapped.
+    void checkOrphanedReminderAnchors();
+    // Decides in place of the user whether an orphaned reminder goes (tests, scripted flows);
+    // without it a window-modal question asks.
+    std::function<void(const NoteReminder &, std::function<void(bool)>)> askToDeleteOrphanedReminder;
+    // Reminder marks (MirvoTextView+ReminderMarks.cpp). The runs of an anchor, in text order.
+    QList<TextRange> reminderAnchorRuns(const QUuid &anchorID) const;
+    // Takes the anchor off every run that carries it, as a restyle; false when none did.
+    bool removeReminderAnchorMarks(const QUuid &anchorID);
+    // Swaps an inline reminder's marker and its typed phrase: the range (which must read as
+    // `expected` when given) becomes `replacement` in the look of its first character, without
+    // that character's anchor or attachment, marked with `anchor` when given. The edit goes
+    // past the change check but is not a step of the history's own; the caret keeps its place
+    // in the text (inside the range it goes to the replacement's end). Where the replacement
+    // now stands; none, with nothing changed, for a range that is empty, outside the text or
+    // not as expected, or a change the view refuses.
+    std::optional<TextRange> replaceReminderMarkerText(const TextRange &range,
+                                                       const std::optional<QString> &expected,
+                                                       const QString &replacement,
+                                                       const std::optional<QUuid> &anchor);
     // Quick Look of the selected floating object (MirvoTextView+QuickLook.cpp): a code block
     // opens its editor window; an image, a file card or a video shows its file in the preview
     // panel, a cropped image through a temporary "mirvo-crop-" file removed when the panel
@@ -1281,6 +1306,10 @@ private:
     qint64 m_lastSyncedContentStamp = -1;
     bool m_applyingIncomingContent = false;
     int m_programmaticDepth = 0;
+    bool m_isMutatingInlineReminderEmbed = false;
+    bool m_orphanCheckPosted = false;
+    bool m_askingAboutOrphans = false;
+    QSet<QUuid> m_keptOrphanedReminders;
     int m_commandDepth = 0;
 
     std::optional<TextRange> m_preservedSelectionRange;

@@ -12,37 +12,6 @@ namespace StoredJotAppend {
 
 namespace {
 
-void applyHeading(AttributedText &text, const TextRange &range, int level, double base)
-{
-    text.editAttributes(range.location, range.length, [level, base](TextAttributes &attributes) {
-        attributes.set(TextAttribute::HeadingLevel, qint64(level));
-        attributes.set(TextAttribute::FontScale, HeadingRun::fontScale(level));
-        attributes.set(TextAttribute::FontSize, HeadingRun::pointSize(level, base));
-    });
-}
-
-// The stored headings on the text; notes from before heading runs read them off the fonts.
-void applyHeadingRuns(AttributedText &text, const std::optional<QList<HeadingRun>> &runs,
-                      double base)
-{
-    QList<std::pair<TextRange, int>> headings;
-    if (runs) {
-        for (const HeadingRun &run : *runs) {
-            if (run.appliesTo(text.text()))
-                headings.append({TextRange{run.location, run.length}, int(run.level)});
-        }
-    } else {
-        for (const AttributeRun &run : text.runs()) {
-            const bool bold = run.attributes.get<qint64>(TextAttribute::FontWeight).value_or(400) >= 600;
-            const double size = run.attributes.get<double>(TextAttribute::FontSize).value_or(0);
-            if (const auto level = HeadingRun::levelFromFont(bold, size, base))
-                headings.append({TextRange{run.location, run.length}, *level});
-        }
-    }
-    for (const auto &[range, level] : headings)
-        applyHeading(text, range, level, base);
-}
-
 std::optional<AttributedText> storedText(const NoteRecord &record)
 {
     if (record.richTextDataV2)
@@ -79,7 +48,7 @@ Result appendJotToStoredRecord(NoteRecord &record, const QString &jot, bool defa
     if (auto restored =
             AttachmentPlaceholders::restoreMissingAttachmentCharacters(copy, record.text))
         copy = std::move(*restored);
-    applyHeadingRuns(copy, record.headingRuns, record.fontSize);
+    HeadingRun::applyAll(copy, record.headingRuns, record.fontSize);
 
     const bool existingIsEmpty = copy.isEmpty();
     const bool heading = JotHeadings::lastLineIsHeading(copy);

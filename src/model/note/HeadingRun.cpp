@@ -2,6 +2,7 @@
 
 #include "model/richtext/AttributedText.h"
 #include "model/values/text/TextEquality.h"
+#include "model/values/text/TextRange.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,31 @@ QList<HeadingRun> HeadingRun::collect(const AttributedText &text)
                                    text.text().mid(run.location, run.length)});
     }
     return runs;
+}
+
+void HeadingRun::applyAll(AttributedText &text, const std::optional<QList<HeadingRun>> &runs,
+                          double base)
+{
+    QList<std::pair<TextRange, int>> headings;
+    if (runs) {
+        for (const HeadingRun &run : *runs) {
+            if (run.appliesTo(text.text()))
+                headings.append({TextRange{run.location, run.length}, int(run.level)});
+        }
+    } else {
+        for (const AttributeRun &run : text.runs()) {
+            const bool bold = run.attributes.get<qint64>(TextAttribute::FontWeight).value_or(400) >= 600;
+            const double size = run.attributes.get<double>(TextAttribute::FontSize).value_or(0);
+            if (const auto level = levelFromFont(bold, size, base))
+                headings.append({TextRange{run.location, run.length}, *level});
+        }
+    }
+    for (const auto &[range, level] : headings)
+        text.editAttributes(range.location, range.length, [level, base](TextAttributes &attributes) {
+            attributes.set(TextAttribute::HeadingLevel, qint64(level));
+            attributes.set(TextAttribute::FontScale, fontScale(level));
+            attributes.set(TextAttribute::FontSize, pointSize(level, base));
+        });
 }
 
 bool HeadingRun::appliesTo(QStringView body) const

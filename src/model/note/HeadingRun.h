@@ -27,6 +27,10 @@ struct HeadingRun
 
     // Every heading of the text, with its text, in text order.
     static QList<HeadingRun> collect(const AttributedText &text);
+    // Puts the stored headings on a text read from its stored form (level, scale and size);
+    // without runs (notes from before them) the levels are read off the fonts.
+    static void applyAll(AttributedText &text, const std::optional<QList<HeadingRun>> &runs,
+                         double base);
 
     // The font scale of a level (1.6, 1.35, 1.15); the level must be 1 to 3.
     static double fontScale(int level);

@@ -42,6 +42,18 @@ std::optional<NoteReminder> restorable(NoteReminder removed, Date now,
     return removed;
 }
 
+NoteReminder resumed(NoteReminder paused, Date now, const ReminderCalendar &calendar)
+{
+    if (!paused.isEnabled && paused.recurrence && !(paused.nextFireDate > now)) {
+        const Date next = ReminderOccurrences::next(*paused.recurrence, paused.nextFireDate, now,
+                                                    calendar, paused.recurrenceTimeOfDay);
+        if (next > now)
+            paused.nextFireDate = next;
+    }
+    paused.isEnabled = true;
+    return paused;
+}
+
 bool anchorFits(qint64 location, qint64 length, qint64 textLength)
 {
     return location >= 0 && length >= 1 && location + length <= textLength;

@@ -21,6 +21,10 @@ NoteReminder rescheduled(const NoteReminder &old, Date fireDate,
 std::optional<NoteReminder> restorable(NoteReminder removed, Date now,
                                        const ReminderCalendar &calendar);
 
+// A paused reminder resumed: a repeating one whose time passed moves to its next occurrence,
+// a passed one-off keeps its date.
+NoteReminder resumed(NoteReminder paused, Date now, const ReminderCalendar &calendar);
+
 // Whether a text anchor of `length` at `location` lies within a text of `textLength` units.
 bool anchorFits(qint64 location, qint64 length, qint64 textLength);
 

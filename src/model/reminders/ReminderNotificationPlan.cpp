@@ -237,4 +237,11 @@ Content content(const NoteReminder &reminder, bool isLocked, const QString &note
     return shown;
 }
 
+bool showsWhileRunning(const QVariantMap &userInfo, bool applicationActive, bool libraryIsKeyWindow)
+{
+    if (userInfo.contains(QStringLiteral("conflictCopyIDs")))
+        return !libraryIsKeyWindow;
+    return !applicationActive;
+}
+
 } // namespace ReminderNotificationPlan

@@ -4,6 +4,7 @@
 #include "model/values/Date.h"
 
 #include <QtCore/QList>
+#include <QtCore/QVariantMap>
 #include <QtCore/QString>
 #include <optional>
 #include <variant>
@@ -61,5 +62,10 @@ struct Content
 Content content(const NoteReminder &reminder, bool isLocked, const QString &noteTitle);
 // The text on one line, cut to `limit` characters and "..."; none when it is blank.
 std::optional<QString> snippet(const QString &text, qsizetype limit);
+
+// Whether a notification coming due while the program runs shows on the desktop: a conflict
+// notice unless the library is the key window (it shows the copies already), any other only
+// while another program is active (Mirvo surfaces the note and plays its sound itself).
+bool showsWhileRunning(const QVariantMap &userInfo, bool applicationActive, bool libraryIsKeyWindow);
 
 } // namespace ReminderNotificationPlan

@@ -26,6 +26,23 @@ std::optional<int> movedKeyStop(std::optional<int> focus, ReminderPanelKeyComman
     return focus;
 }
 
+int dayShift(ReminderPanelKeyCommand command)
+{
+    switch (command) {
+    case ReminderPanelKeyCommand::left:
+        return -1;
+    case ReminderPanelKeyCommand::right:
+        return 1;
+    case ReminderPanelKeyCommand::up:
+        return -7;
+    case ReminderPanelKeyCommand::down:
+        return 7;
+    case ReminderPanelKeyCommand::activate:
+        break;
+    }
+    return 0;
+}
+
 std::optional<qint64> nudgeSecondsAt(int keyStop)
 {
     switch (keyStop) {
@@ -144,6 +161,53 @@ ReminderDraft withScheduleTime(const ReminderDraft &draft, Date time)
         break;
     }
     return changed;
+}
+
+Date scheduleDate(const ReminderDraft &draft, Date now, const ReminderCalendar &calendar)
+{
+    if (draft.mode == ReminderDraft::Mode::dateTime)
+        return draft.customDate;
+    return draft.resolvedSchedule(now, calendar).fireDate;
+}
+
+ReminderDraft withScheduleDate(const ReminderDraft &draft, Date day,
+                               const ReminderCalendar &calendar)
+{
+    ReminderDraft changed = draft;
+    if (draft.mode == ReminderDraft::Mode::today && draft.todayRepeatEnabled &&
+        draft.todayRepeatDays.size() == 1) {
+        changed.todayRepeatDays = {calendar.weekday(day)};
+        const ReminderCalendar::Fields time = calendar.fields(draft.todayTime);
+        changed.todayTime = calendar.settingTime(day, time.hour, time.minute, 0).value_or(day);
+        return changed;
+    }
+    changed.relativeRepeatEnabled = false;
+    changed.todayRepeatEnabled = false;
+    changed.todayRepeatDays.clear();
+    changed.customDate = day;
+    changed.mode = ReminderDraft::Mode::dateTime;
+    return changed;
+}
+
+std::optional<ReminderDraft> shiftedScheduleDate(const ReminderDraft &draft, int days, Date now,
+                                                 const ReminderCalendar &calendar)
+{
+    const std::optional<Date> moved = calendar.adding(scheduleDate(draft, now, calendar),
+                                                      ReminderCalendar::Unit::day, days);
+    if (!moved || *moved < calendar.startOfDay(now))
+        return std::nullopt;
+    return withScheduleDate(draft, *moved, calendar);
+}
+
+ReminderDraft fixedForFineTune(const ReminderDraft &draft, Date now,
+                               const ReminderCalendar &calendar)
+{
+    if (draft.mode != ReminderDraft::Mode::relative || draft.relativeRepeatEnabled)
+        return draft;
+    ReminderDraft fixed = draft;
+    fixed.customDate = draft.resolvedSchedule(now, calendar).fireDate;
+    fixed.mode = ReminderDraft::Mode::dateTime;
+    return fixed;
 }
 
 } // namespace ReminderPanelRules

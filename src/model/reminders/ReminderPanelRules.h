@@ -24,6 +24,9 @@ inline constexpr int saveKeyStop = 5;
 // The stop an arrow moves the focus to: right and down go forward, left and up back, both
 // landing on the hero from no focus, wrapping at either end. Activate leaves it as it is.
 std::optional<int> movedKeyStop(std::optional<int> focus, ReminderPanelKeyCommand command);
+// How many days an arrow moves the date while the calendar is open: a day sideways, a week
+// up or down; none for activate.
+int dayShift(ReminderPanelKeyCommand command);
 // The shift, in seconds, of the nudge at a key stop 1 to 4; none for any other stop.
 std::optional<qint64> nudgeSecondsAt(int keyStop);
 
@@ -53,5 +56,20 @@ ReminderDraft afterAdd(const ReminderDraft &draft, Date now, const ReminderCalen
 Date scheduleTime(const ReminderDraft &draft, Date now, const ReminderCalendar &calendar);
 // The draft with that date set; a relative draft becomes a dated one that fires once.
 ReminderDraft withScheduleTime(const ReminderDraft &draft, Date time);
+
+// The date the calendar shows: the chosen date of a dated draft, else the fire date.
+Date scheduleDate(const ReminderDraft &draft, Date now, const ReminderCalendar &calendar);
+// The draft with the day of `day` picked: a weekly repeat moves to that weekday at its time of
+// day; anything else becomes a dated reminder that fires once at `day`.
+ReminderDraft withScheduleDate(const ReminderDraft &draft, Date day,
+                               const ReminderCalendar &calendar);
+// The draft with its date moved by whole days, as the arrows move it in the calendar; none when
+// that lands before today or the calendar cannot say.
+std::optional<ReminderDraft> shiftedScheduleDate(const ReminderDraft &draft, int days, Date now,
+                                                 const ReminderCalendar &calendar);
+// The draft the calendar and time rows edit: a one-time relative draft is fixed at its fire
+// date; anything else is kept.
+ReminderDraft fixedForFineTune(const ReminderDraft &draft, Date now,
+                               const ReminderCalendar &calendar);
 
 } // namespace ReminderPanelRules

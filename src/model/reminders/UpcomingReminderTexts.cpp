@@ -66,4 +66,45 @@ QString repeatSummary(const NoteReminderRecurrence &recurrence, const ReminderCa
     return QLocale().toUpper(text.first(1)) + text.sliced(1);
 }
 
+QString rowSymbol(const NoteReminder &reminder, bool anchorIsAudioOnlyVideo)
+{
+    using Kind = ReminderAnchor::Kind;
+    if (!reminder.isEnabled)
+        return QStringLiteral("bell.slash");
+    if (!reminder.anchor)
+        return QStringLiteral("note.text");
+    switch (reminder.anchor->kind) {
+    case Kind::textRange:
+        return QStringLiteral("text.cursor");
+    case Kind::floatingImage:
+        return QStringLiteral("photo");
+    case Kind::floatingTable:
+        return QStringLiteral("tablecells");
+    case Kind::floatingChecklist:
+        return QStringLiteral("checklist");
+    case Kind::floatingChecklistItem:
+        return QStringLiteral("checkmark.circle");
+    case Kind::floatingDivider:
+        return QStringLiteral("minus");
+    case Kind::floatingTextBox:
+        return QStringLiteral("text.bubble");
+    case Kind::floatingCodeBlock:
+        return QStringLiteral("chevron.left.forwardslash.chevron.right");
+    case Kind::floatingVideo:
+        return anchorIsAudioOnlyVideo ? QStringLiteral("waveform")
+                                      : QStringLiteral("play.rectangle");
+    case Kind::floatingFile:
+        return QStringLiteral("doc");
+    case Kind::floatingNoteReference:
+        return QStringLiteral("note.text");
+    case Kind::floatingFolderShortcut:
+        return QStringLiteral("folder");
+    case Kind::floatingLinkPreview:
+        return QStringLiteral("link");
+    case Kind::floatingContactCard:
+        return QStringLiteral("person.crop.circle");
+    }
+    return QStringLiteral("note.text");
+}
+
 } // namespace UpcomingReminderTexts

@@ -11,8 +11,8 @@ struct NoteReminder;
 struct NoteReminderRecurrence;
 
 // What the reminders panel's upcoming list shows of a note's reminders: their order, the
-// three shown while the list is folded, the toggle's words, each row's date phrase and how a
-// repetition reads.
+// three shown while the list is folded, the toggle's words, each row's symbol and date phrase
+// and how a repetition reads.
 namespace UpcomingReminderTexts {
 
 inline constexpr qsizetype foldedRowCount = 3;
@@ -28,5 +28,8 @@ QString datePhrase(Date date, Date now, const ReminderDateTexts &texts);
 // "Weekdays" for the days the calendar's locale does not count as weekend, else the display
 // text with its first character upper-cased ("Every 3 days", "Mon, Wed").
 QString repeatSummary(const NoteReminderRecurrence &recurrence, const ReminderCalendar &calendar);
+// The symbol of what a row's reminder points at: the note, a text range, an object (a video
+// that plays only sound shows a wave); a paused reminder shows a crossed-out bell.
+QString rowSymbol(const NoteReminder &reminder, bool anchorIsAudioOnlyVideo);
 
 } // namespace UpcomingReminderTexts

@@ -14,6 +14,8 @@
 #include "platform/time/Scheduler.h"
 
 #include <QtCore/QPointer>
+#include <algorithm>
+#include <cmath>
 
 ChecklistHosting &ChecklistHosting::install(FloatingObjectHost &host)
 {
@@ -153,13 +155,16 @@ bool ChecklistHosting::hasUncommittedEdits() const
     });
 }
 
-QUuid ChecklistHosting::insertChecklist(Point origin, const UserDefaults &defaults)
+QUuid ChecklistHosting::insertChecklist(Point origin, const UserDefaults &defaults,
+                                        std::optional<double> width)
 {
     FloatingChecklist checklist;
     checklist.id = Identifier::make();
     checklist.items = InlineChecklist::sanitizedItems({InlineChecklistItem::make()});
     checklist.x = FieldRules::clampedCoordinate(origin.x, checklist.x);
     checklist.y = FieldRules::clampedCoordinate(origin.y, checklist.y);
+    if (width)
+        checklist.width = std::isfinite(*width) ? std::clamp(*width, 220.0, 720.0) : 280.0;
     checklist.showsBackground = ChecklistDefaults::showsBackground(defaults);
     checklist.moveCompletedItemsToBottom = ChecklistDefaults::moveCompletedItems(defaults);
     checklist.completionWaveEnabled = ChecklistDefaults::completionWave(defaults);

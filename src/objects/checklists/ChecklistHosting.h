@@ -47,9 +47,11 @@ public:
     void removeItemFootnote(const QUuid &checklistID, const QUuid &itemID);
     void openItemFootnote(const QUuid &checklistID, const QUuid &itemID);
 
-    // "Insert Checklist": one empty row in the look the defaults give, at `origin`, as one
-    // undo step; the row is put in editing on the next turn. The new checklist's id.
-    QUuid insertChecklist(Point origin, const UserDefaults &defaults);
+    // "Insert Checklist": one empty row in the look the defaults give, at `origin` (and of
+    // `width`, else the checklist's own), as one undo step; the row is put in editing on the
+    // next turn. The new checklist's id.
+    QUuid insertChecklist(Point origin, const UserDefaults &defaults,
+                          std::optional<double> width = std::nullopt);
 
     // The note's reminders changed: badges and reminded rows follow on every panel.
     void refreshReminders();

@@ -12,6 +12,8 @@
 #include "objects/references/notes/FloatingNoteReferenceView.h"
 #include "platform/time/Scheduler.h"
 
+#include <type_traits>
+
 template<class Record, class View>
 CaptionedCardHosting<Record, View>::CaptionedCardHosting(FloatingObjectHost &host, Slot &slot,
                                                          CardKind kind)
@@ -69,6 +71,18 @@ Rect CaptionedCardHosting<Record, View>::frameAround(const Record &record, Size 
     return {origin, {strip + body.width + 2 * margin, body.height + caption + 2 * margin}};
 }
 
+namespace {
+
+template<class Record> constexpr ReminderAnchor::Kind captionedCardReminderKind()
+{
+    if constexpr (std::is_same_v<Record, FloatingNoteReference>)
+        return ReminderAnchor::Kind::floatingNoteReference;
+    else
+        return ReminderAnchor::Kind::floatingFolderShortcut;
+}
+
+} // namespace
+
 template<class Record, class View>
 ReferenceCardFrameView::FrameHost CaptionedCardHosting<Record, View>::frameHost()
 {
@@ -90,6 +104,7 @@ ReferenceCardFrameView::FrameHost CaptionedCardHosting<Record, View>::frameHost(
         commitGesture(card(view), resized);
     };
     hostFootnotes(frame, host, *this);
+    hostReminders(frame, host, captionedCardReminderKind<Record>());
     frame.setCaption = [this](ReferenceCardFrameView &view, const std::optional<QString> &caption) {
         setCaption(view.objectID(), caption);
     };

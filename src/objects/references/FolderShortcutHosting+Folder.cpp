@@ -78,4 +78,6 @@ void FolderShortcutHosting::chooseNewTarget(const QUuid &id)
         return;
     if (const std::optional<NoteWindowHost::Note> note = NoteWindowHost::noteOf(&m_host.textView()))
         note->services.changeFolderShortcut(note->id, id);
+    else if (chooseTargetOutsideNote)
+        chooseTargetOutsideNote(id);
 }

@@ -47,8 +47,9 @@ public:
     // and footnote stay.
     void changeTarget(const QUuid &id, const QByteArray &bookmark, const QString &displayName);
     // "Change Folder…": the window manager asks for a folder, then points the shortcut at it;
-    // nothing outside a note window.
+    // outside a note window the handler below does, and without one nothing happens.
     void chooseNewTarget(const QUuid &id);
+    std::function<void(const QUuid &id)> chooseTargetOutsideNote;
     void deleteShortcut(const QUuid &id);
 
     // The folder operations. A bookmark that no longer names a folder shows "Folder

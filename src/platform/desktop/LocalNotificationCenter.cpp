@@ -104,7 +104,8 @@ void LocalNotificationCenter::deliver(const QString &identifier)
     shown.silent = true;
     shown.category = request.category;
     shown.actionLabel = QCoreApplication::translate("LocalNotificationCenter", "Open Note");
-    m_desktop.show(shown);
+    if (!showsOnDesktop || showsOnDesktop(request.userInfo))
+        m_desktop.show(shown);
     m_delivered.removeIf([&](const Delivered &d) { return d.identifier == identifier; });
     m_delivered.append({identifier, request.userInfo, now});
     if (m_delivered.size() > deliveredKept)

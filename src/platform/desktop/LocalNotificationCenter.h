@@ -68,6 +68,10 @@ public:
     // The wall clock moved under the timers (a wake, a set clock, another zone).
     void rearm();
 
+    // Whether a request coming due shows on the desktop, from its user info; unset shows
+    // every one. One not shown still counts as delivered.
+    std::function<bool(const QVariantMap &userInfo)> showsOnDesktop;
+
 Q_SIGNALS:
     // The user chose the notification's action or clicked it; it is withdrawn.
     void opened(const QString &identifier, const QVariantMap &userInfo);

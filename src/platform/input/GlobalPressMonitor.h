@@ -23,6 +23,11 @@ public:
     virtual bool hasRawKeys() const { return false; }
     virtual void startKeys() {}
     virtual void stopKeys() {}
+    // The pointer moving, pressing or scrolling anywhere is reported while at least one caller
+    // has asked for it; nothing of where it went is read.
+    virtual bool hasPointerActivity() const { return false; }
+    virtual void startPointerActivity() {}
+    virtual void stopPointerActivity() {}
     // The key codes that produce the key symbol on the current keyboard map.
     virtual QList<quint32> keycodesFor(quint32 /*keysym*/) const { return {}; }
 
@@ -34,4 +39,5 @@ Q_SIGNALS:
     void pressedElsewhere();
     // A key went down or up; `timeMs` is the server's 32-bit millisecond clock.
     void rawKey(quint32 keycode, quint32 timeMs, bool pressed);
+    void pointerActivity();
 };

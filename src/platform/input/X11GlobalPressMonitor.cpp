@@ -101,6 +101,18 @@ void X11GlobalPressMonitor::stopKeys()
         select();
 }
 
+void X11GlobalPressMonitor::startPointerActivity()
+{
+    if (m_connection && m_activityUsers++ == 0)
+        select();
+}
+
+void X11GlobalPressMonitor::stopPointerActivity()
+{
+    if (m_connection && m_activityUsers > 0 && --m_activityUsers == 0)
+        select();
+}
+
 QList<quint32> X11GlobalPressMonitor::keycodesFor(quint32 keysym) const
 {
     QList<quint32> codes;
@@ -125,8 +137,11 @@ QList<quint32> X11GlobalPressMonitor::keycodesFor(quint32 keysym) const
 void X11GlobalPressMonitor::select()
 {
     quint32 bits = 0;
-    if (m_users > 0)
+    if (m_users > 0 || m_activityUsers > 0)
         bits |= XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS;
+    // Motion (and smooth scrolling) only while a highlight waits for the user.
+    if (m_activityUsers > 0)
+        bits |= XCB_INPUT_XI_EVENT_MASK_RAW_MOTION;
     // Keys are selected only while a modifier is watched.
     if (m_keyUsers > 0)
         bits |= XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_KEY_RELEASE;
@@ -158,10 +173,14 @@ void X11GlobalPressMonitor::readEvents()
             std::free(event);
             continue;
         }
+        const bool input = (event->response_type & 0x7f) == XCB_GE_GENERIC &&
+                           generic->extension == m_inputOpcode;
+        if (input && m_activityUsers > 0 &&
+            (generic->event_type == XCB_INPUT_RAW_MOTION ||
+             generic->event_type == XCB_INPUT_RAW_BUTTON_PRESS))
+            Q_EMIT pointerActivity();
         const bool press =
-            (event->response_type & 0x7f) == XCB_GE_GENERIC &&
-            generic->extension == m_inputOpcode &&
-            generic->event_type == XCB_INPUT_RAW_BUTTON_PRESS &&
+            input && generic->event_type == XCB_INPUT_RAW_BUTTON_PRESS &&
             isClickButton(reinterpret_cast<xcb_input_raw_button_press_event_t *>(event)->detail);
         std::free(event);
         if (!press || m_users == 0)

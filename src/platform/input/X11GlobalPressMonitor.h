@@ -7,7 +7,7 @@
 
 class QSocketNotifier;
 
-// Raw button presses and keys of the whole X display, read over a connection of its own so that Qt's
+// Raw button presses, pointer activity and keys of the whole X display, read over a connection of its own so that Qt's
 // event selection on the root window stays as Qt set it. A press is "elsewhere" when the
 // window under the pointer is none of this program's. A raw press is read before Qt has seen
 // the same press on its own connection, so the verdict waits for a marker message sent through
@@ -25,6 +25,9 @@ public:
     bool hasRawKeys() const override { return m_connection != nullptr; }
     void startKeys() override;
     void stopKeys() override;
+    bool hasPointerActivity() const override { return m_connection != nullptr; }
+    void startPointerActivity() override;
+    void stopPointerActivity() override;
     QList<quint32> keycodesFor(quint32 keysym) const override;
     // Every press read while started, wherever it went.
     int pressesRead() const { return m_pressesRead; }
@@ -45,5 +48,6 @@ private:
     QSocketNotifier *m_notifier = nullptr;
     int m_users = 0;
     int m_keyUsers = 0;
+    int m_activityUsers = 0;
     int m_pressesRead = 0;
 };

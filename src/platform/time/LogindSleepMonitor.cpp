@@ -65,6 +65,8 @@ void LogindSleepMonitor::subscribe(const QDBusConnection &bus, bool registered)
 
 void LogindSleepMonitor::onPrepareForSleep(bool goingToSleep)
 {
-    if (!goingToSleep)
+    if (goingToSleep)
+        Q_EMIT willSleep();
+    else
         Q_EMIT didWake();
 }

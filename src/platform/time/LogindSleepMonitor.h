@@ -5,7 +5,8 @@
 #include <QtDBus/QDBusConnection>
 #include <functional>
 
-// logind's "PrepareForSleep" signal on the system bus: false in it means the machine woke.
+// logind's "PrepareForSleep" signal on the system bus: true in it means the machine is about
+// to sleep, false that it woke.
 // Joining the bus and asking whether logind is there can block, so that is done on a worker
 // thread; until the answer comes isAvailable() is false, and availabilityKnown follows.
 class LogindSleepMonitor final : public SystemSleepMonitor

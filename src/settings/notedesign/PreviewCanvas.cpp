@@ -19,6 +19,7 @@
 #include "settings/notedesign/PreviewRadioRailHostView.h"
 #include "store/NoteStore.h"
 #include "widgets/ScheduledTween.h"
+#include "windows/services/DefaultNoteEditorService.h"
 
 #include <QtCore/QEvent>
 #include <QtGui/QColor>
@@ -126,6 +127,16 @@ PreviewCanvas::PreviewCanvas(NoteStore &store, UserDefaults &defaults, Scheduler
         return button->translated(-m_header->x(), -m_header->y());
     };
     m_header->onClose = [this] {
+        closePreview();
+    };
+    m_header->titleControlAt = [this](QPointF point) -> QWidget * {
+        DefaultNoteEditor *editor = m_noteView->editor();
+        if (!editor || !editor->widget().isVisible())
+            return nullptr;
+        const QPointF global = m_header->mapToGlobal(point);
+        return editor->titleControlAt(editor->widget().mapFromGlobal(global));
+    };
+    m_noteView->onTitleClose = [this] {
         closePreview();
     };
     m_header->onClosePressed = [this](bool pressed) {
@@ -262,8 +273,7 @@ void PreviewCanvas::layoutPreview()
         m_seeded = true;
     }
     const QRectF note(m_origin.x, m_origin.y, m_size.width, m_size.height);
-    if (m_glowPosition)
-        m_glowPosition->updateCenter(note, QSizeF(size()));
+    updateGlow(note, m_size);
     m_noteView->setGeometry(m_proxy->bubbled() ? rect() : note.toRect());
     m_edges->setGeometry(note.toRect());
     m_header->setGeometry(QRectF(note.x(), note.y(), note.width(), noteHeaderHeight).toRect());
@@ -277,11 +287,18 @@ void PreviewCanvas::layoutPreview()
     layoutRail(note);
 }
 
+void PreviewCanvas::updateGlow(const QRectF &note, Size size)
+{
+    // The glow sits behind what shows of the sample: only its header while collapsed.
+    if (m_glowPosition)
+        m_glowPosition->updateCenter(QRectF(note.x(), note.y(), note.width(), visibleHeight(size)),
+                                     QSizeF(this->size()));
+}
+
 void PreviewCanvas::applyNoteFrame(Point origin, Size size)
 {
     const QRectF note(origin.x, origin.y, size.width, size.height);
-    if (m_glowPosition)
-        m_glowPosition->updateCenter(note, QSizeF(this->size()));
+    updateGlow(note, size);
     if (!m_proxy->bubbled())
         m_noteView->setGeometry(note.toRect());
     m_edges->setGeometry(note.toRect());

@@ -96,6 +96,7 @@ public:
     // The collapsed sample's height, and the height a size shows while collapsed or not.
     double collapsedHeight() const;
     double visibleHeight(Size size) const;
+    void updateGlow(const QRectF &note, Size size);
     Point clampedNoteOrigin(Point candidate, Size size) const;
 
     void beginResize();

@@ -1,5 +1,6 @@
 #include "settings/notedesign/PreviewNoteMoveView.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>
 
@@ -59,8 +60,22 @@ bool PreviewNoteMoveView::isOnCloseButton(QPointF point) const
     return button && button->contains(point);
 }
 
+void PreviewNoteMoveView::forward(const QMouseEvent &event)
+{
+    const QPointF local = m_forwardedTo->mapFromGlobal(event.globalPosition());
+    QMouseEvent copy(event.type(), local, event.scenePosition(), event.globalPosition(),
+                     event.button(), event.buttons(), event.modifiers(), event.pointingDevice());
+    QCoreApplication::sendEvent(m_forwardedTo, &copy);
+}
+
 void PreviewNoteMoveView::mousePressEvent(QMouseEvent *event)
 {
+    if (event->button() == Qt::LeftButton && titleControlAt)
+        m_forwardedTo = titleControlAt(event->position());
+    if (m_forwardedTo) {
+        forward(*event);
+        return;
+    }
     if (event->button() == Qt::RightButton) {
         if (onRightClick)
             onRightClick(event->globalPosition().toPoint());
@@ -87,6 +102,10 @@ void PreviewNoteMoveView::mouseDoubleClickEvent(QMouseEvent *event)
 
 void PreviewNoteMoveView::mouseMoveEvent(QMouseEvent *event)
 {
+    if (m_forwardedTo) {
+        forward(*event);
+        return;
+    }
     if (m_pendingClosePress) {
         if (onClosePressed)
             onClosePressed(isOnCloseButton(event->position()));
@@ -97,6 +116,12 @@ void PreviewNoteMoveView::mouseMoveEvent(QMouseEvent *event)
 
 void PreviewNoteMoveView::mouseReleaseEvent(QMouseEvent *event)
 {
+    if (m_forwardedTo) {
+        forward(*event);
+        if (!event->buttons())
+            m_forwardedTo = nullptr;
+        return;
+    }
     if (m_pendingClosePress && event->button() == Qt::LeftButton) {
         m_pendingClosePress = false;
         if (onClosePressed)

@@ -2,11 +2,13 @@
 
 #include "settings/notedesign/PreviewDragView.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QRectF>
 
 // The header band of the Note Design sample: a drag moves the sample, a double click and the
 // "Edit Title" action collapse or expand it, a right click asks for the title menu, hover is
 // reported, and a press on the sample's close glyph closes the sample when released on it.
+// Presses on the title band's own buttons are handed to them.
 // Four step actions move the sample by 24 points.
 class PreviewNoteMoveView final : public PreviewDragView
 {
@@ -24,6 +26,9 @@ public:
     std::function<std::optional<QRectF>()> closeButtonRect;
     std::function<void(bool pressed)> onClosePressed;
     std::function<void()> onClose;
+    // A button of the sample's title band under a point of this view: a press there, and the
+    // gesture it starts, go to that button.
+    std::function<QWidget *(QPointF point)> titleControlAt;
 
     bool performAction(const QString &name) override;
     bool lastReportedHover() const { return m_lastReportedHover; }
@@ -43,7 +48,9 @@ protected:
 
 private:
     bool isOnCloseButton(QPointF point) const;
+    void forward(const QMouseEvent &event);
 
     bool m_lastReportedHover = false;
     bool m_pendingClosePress = false;
+    QPointer<QWidget> m_forwardedTo;
 };

@@ -4,16 +4,18 @@
 #include "model/preferences/AppPreferences.h"
 #include "settings/notedesign/PreviewProxy.h"
 #include "windows/services/DefaultNoteEditorService.h"
+#include "windows/services/previews/NotePaperPreview.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QLinearGradient>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
-#include <QtGui/QPainterPath>
 #include <cmath>
 
 namespace {
 
-DefaultNoteEditor::Inputs editorInputs(const PreviewProxy &proxy, const PreviewAppearance &look)
+DefaultNoteEditor::Inputs editorInputs(const PreviewProxy &proxy, const PreviewAppearance &look,
+                                       std::function<void()> onClose)
 {
     const AppPreferences &preferences = proxy.preferences();
     DefaultNoteEditor::Inputs inputs;
@@ -26,6 +28,31 @@ DefaultNoteEditor::Inputs editorInputs(const PreviewProxy &proxy, const PreviewA
     inputs.font = look.font;
     inputs.fontSize = look.fontSize;
     inputs.defaultUnderline = preferences.defaultUnderline;
+    // A party colour writes in its own colour, never in rainbow.
+    if (const std::optional<QStringList> rainbow = preferences.defaultRainbowTextHexes();
+        rainbow && !proxy.partyHex()) {
+        inputs.rainbowColors.emplace();
+        for (const QString &hex : *rainbow)
+            inputs.rainbowColors->append(PreviewAppearance::color(hex));
+    }
+
+    DefaultNoteEditor::Inputs::Title &title = inputs.title;
+    const NoteChromeAccentPalette chrome = preferences.defaultChromeAccentPalette();
+    title.shown = preferences.defaultShowTitle;
+    title.alignment = preferences.defaultTitleAlignment;
+    title.dividerHidden = preferences.defaultHideTitleDivider;
+    title.dividerHex = preferences.defaultTitleDividerHex();
+    title.color = inputs.textColor;
+    title.color.setAlphaF(float(look.textOpacity));
+    title.closeColor = PreviewAppearance::color(chrome.closeHex);
+    title.settingsColor = PreviewAppearance::color(chrome.settingsHex);
+    title.isRainbow = inputs.rainbowColors && !inputs.rainbowColors->isEmpty();
+    title.rainbowPalette = inputs.rainbowColors.value_or(QList<QColor>());
+    title.closeStyle = preferences.closeButtonXStyle;
+    title.alwaysShown = preferences.defaultAlwaysShowTitle;
+    title.backdropHex = look.headerHex;
+    title.badgesOnLeft = preferences.chromeBadgesOnLeft;
+    inputs.onClose = std::move(onClose);
     return inputs;
 }
 
@@ -38,7 +65,8 @@ PreviewNoteView::PreviewNoteView(PreviewProxy &proxy, QWidget *parent)
     setAccessibleName(tr("Sample note"));
     m_appearance = PreviewAppearance::resolve(proxy.preferences(), proxy.partyHex());
     if (DefaultNoteEditorService *service = DefaultNoteEditorService::installed()) {
-        m_editor = service->makeDefaultNoteEditor(editorInputs(proxy, m_appearance));
+        m_editor =
+            service->makeDefaultNoteEditor(editorInputs(proxy, m_appearance, titleCloseAction()));
         m_editor->widget().setParent(this);
         m_editor->setTextChangeHandler([this](const QString &text) {
             if (!m_updatingEditor)
@@ -63,6 +91,14 @@ PreviewNoteView::PreviewNoteView(PreviewProxy &proxy, QWidget *parent)
 }
 
 PreviewNoteView::~PreviewNoteView() = default;
+
+std::function<void()> PreviewNoteView::titleCloseAction()
+{
+    return [self = QPointer<PreviewNoteView>(this)] {
+        if (self && self->onTitleClose)
+            self->onTitleClose();
+    };
+}
 
 double PreviewNoteView::headerHeight() const
 {
@@ -90,7 +126,7 @@ void PreviewNoteView::refresh()
     m_appearance = PreviewAppearance::resolve(m_proxy.preferences(), m_proxy.partyHex());
     if (m_editor) {
         m_updatingEditor = true;
-        m_editor->update(editorInputs(m_proxy, m_appearance));
+        m_editor->update(editorInputs(m_proxy, m_appearance, titleCloseAction()));
         m_updatingEditor = false;
         m_editor->widget().setVisible(!m_proxy.bubbled() && !m_proxy.collapsed());
     }
@@ -108,7 +144,9 @@ void PreviewNoteView::resizeEvent(QResizeEvent *event)
 void PreviewNoteView::layoutEditor()
 {
     if (m_editor)
-        m_editor->widget().setGeometry(rect().adjusted(0, int(headerHeight()), 0, 0));
+        // A title band is drawn by the editor at its own top.
+        m_editor->widget().setGeometry(rect().adjusted(
+            0, m_proxy.preferences().defaultShowTitle ? 0 : int(headerHeight()), 0, 0));
 }
 
 void PreviewNoteView::paintEvent(QPaintEvent *)
@@ -124,23 +162,19 @@ void PreviewNoteView::paintEvent(QPaintEvent *)
 void PreviewNoteView::paintNote(QPainter &painter)
 {
     const double visible = m_proxy.collapsed() ? headerHeight() : height();
-    const QRectF note(0, 0, width(), visible);
-    QPainterPath shape;
-    shape.addRoundedRect(note.adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius, cornerRadius);
-    QLinearGradient paper(0, 0, 0, height());
-    QColor top = PreviewAppearance::color(m_appearance.topHex);
-    QColor bottom = PreviewAppearance::color(m_appearance.bottomHex);
-    top.setAlphaF(float(m_appearance.noteOpacity));
-    bottom.setAlphaF(float(m_appearance.noteOpacity));
-    paper.setColorAt(0, top);
-    paper.setColorAt(1, bottom);
-    painter.fillPath(shape, paper);
-    QColor border = PreviewAppearance::color(m_appearance.borderHex);
-    border.setAlphaF(float(0.6 * m_appearance.noteOpacity));
-    painter.setPen(QPen(border, 1));
-    painter.drawPath(shape);
+    NotePaperPreview::paint(painter, QRectF(0, 0, width(), visible), paper());
     if (!m_proxy.preferences().defaultShowTitle && !m_proxy.collapsed())
         paintCloseGlyph(painter);
+}
+
+NotePaperPreview::Paper PreviewNoteView::paper() const
+{
+    const AppPreferences &preferences = m_proxy.preferences();
+    // Flat, glass and outlined borders belong to the stock papers, not to a party or custom one.
+    const bool stock = !m_proxy.partyHex() && !preferences.validCustomDefaultColorHex();
+    return {m_appearance.topHex, m_appearance.bottomHex, m_appearance.borderHex,
+            m_appearance.noteOpacity,
+            stock ? std::optional(preferences.defaultColor) : std::nullopt};
 }
 
 QRectF PreviewNoteView::closeGlyphRect(double noteWidth) const

@@ -1,15 +1,17 @@
 #pragma once
 
 #include "settings/notedesign/PreviewAppearance.h"
+#include "windows/services/previews/NotePaperPreview.h"
 
 #include <QtWidgets/QWidget>
+#include <functional>
 #include <memory>
 
 class DefaultNoteEditor;
 class PreviewProxy;
 
-// The sample note of the Note Design tab as the proxy's preferences draw it: the paper with
-// its gradient, opacity, border and rounded corners, and over it the editor of the default
+// The sample note of the Note Design tab as the proxy's preferences draw it: the paper and
+// border a new note is drawn with, and over it the editor of the default
 // text, fed the style of new notes; collapsed it shows only its header strip. Bubbled, it is
 // a 56-point circle that roams its space: a drag moves it, a press that moves under 4 points
 // expands the sample again.
@@ -33,11 +35,16 @@ public:
     // Where the bubble's centre is, for its offset and the live drag, kept inside the space.
     QPointF bubbleCenter(QSizeF space, QPointF dragTranslation) const;
     static double bubbleLimit(double extent);
+    // The paper and border a new note of this design is drawn with: flat, glass and outlined
+    // borders for the stock papers that have them.
+    NotePaperPreview::Paper paper() const;
     // The close glyph the sample draws in its header while it shows no title.
     QRectF closeGlyphRect(double noteWidth) const;
 
     // Takes the proxy's state: the appearance, the editor's inputs, the presentation.
     void refresh();
+    // The close button of the editor's title band.
+    std::function<void()> onTitleClose;
     bool bubbleHovered() const { return m_bubbleHovered; }
     // The close glyph's pressed look while a press on it lasts.
     void setClosePressed(bool pressed);
@@ -57,6 +64,7 @@ private:
     void paintBubble(QPainter &painter);
     void paintCloseGlyph(QPainter &painter);
     void layoutEditor();
+    std::function<void()> titleCloseAction();
 
     PreviewProxy &m_proxy;
     PreviewAppearance m_appearance;

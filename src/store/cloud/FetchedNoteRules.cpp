@@ -3,6 +3,7 @@
 #include "model/note/LockedNotePayload.h"
 #include "model/note/LockedNoteSealing.h"
 #include "model/note/NoteCrypto.h"
+#include "model/note/NoteFolder.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/values/FieldRules.h"
 #include "store/NoteRepair.h"
@@ -18,13 +19,24 @@ bool bothSealed(const NoteRecord &local, const NoteRecord &remote)
            *local.encryptedPayload == *remote.encryptedPayload;
 }
 
-// The opened state of a locked note: the body in the clear and the mark that it is open.
-void takeOpenedState(NoteRecord &probe, const NoteRecord &source)
+// A locked note without what its matching sealed body already settles: the body in the clear,
+// the opened mark, the sealed bytes and the lists of its locked attachments.
+NoteRecord withoutSealedState(NoteRecord note, const NoteRecord &reference)
 {
-    const LockedNotePayload body = LockedNotePayload::fromNote(source);
+    note.isBodyUnsealed = false;
     for (const LockedBodyField &field : LockedBodyField::all())
-        field.restore(probe, body);
-    probe.isBodyUnsealed = source.isBodyUnsealed;
+        field.clear(note);
+    note.encryptedPayload = reference.encryptedPayload;
+    note.lockedAttachmentSidecarIDs = reference.lockedAttachmentSidecarIDs;
+    note.lockedAttachmentSidecarReferences = reference.lockedAttachmentSidecarReferences;
+    return note;
+}
+
+// Exactly one side moved away from the baseline: the other's version is the newer one.
+bool oneSideMoved(const NoteRecord &local, const NoteRecord &remote, Date baseline)
+{
+    return FetchedNoteRules::datesDiffer(local.modifiedAt, baseline) !=
+           FetchedNoteRules::datesDiffer(remote.modifiedAt, baseline);
 }
 
 Rect clampedFrame(const Rect &frame)
@@ -66,9 +78,33 @@ bool hasSameSyncedContent(const NoteRecord &local, const NoteRecord &remote,
     probe.previewBodyText = local.previewBodyText;
     probe.previewAttributedRTF = local.previewAttributedRTF;
     probe.previewGeneratedAt = local.previewGeneratedAt;
-    if (local.isLocked && remote.isLocked && LockedNoteSealing::lockedContentMatches(crypto, local, remote))
-        takeOpenedState(probe, local);
+    if (local.isLocked && remote.isLocked && LockedNoteSealing::lockedContentMatches(crypto, local, probe)) {
+        const NoteRecord reference = withoutSealedState(local, local);
+        return withoutSealedState(probe, reference) == reference;
+    }
     return probe == local;
+}
+
+bool isConcurrentEdit(const NoteRecord &local, const NoteRecord &remote, std::optional<Date> baseline,
+                      const NoteCrypto &crypto)
+{
+    if (hasSameSyncedContent(local, remote, crypto))
+        return false;
+    return !baseline || !oneSideMoved(local, remote, *baseline);
+}
+
+bool isUnchangedSincePush(const NoteRecord &pushed, const std::optional<NoteRecord> &current,
+                          const NoteCrypto &crypto)
+{
+    return current && current->modifiedAt == pushed.modifiedAt &&
+           hasSameSyncedContent(pushed, *current, crypto) &&
+           current->lockedAttachmentSidecarIDs == pushed.lockedAttachmentSidecarIDs &&
+           current->lockedAttachmentSidecarReferences == pushed.lockedAttachmentSidecarReferences;
+}
+
+bool isUnchangedSincePush(const NoteFolder &pushed, const std::optional<NoteFolder> &current)
+{
+    return current && *current == pushed;
 }
 
 bool remoteAddsSidecarReferences(const NoteRecord &local, const NoteRecord &remote)
@@ -109,13 +145,11 @@ FetchedNoteVerdict classify(const NoteRecord &local, const NoteRecord &remote,
                                                      : FetchedNoteVerdict::takeRemote;
     if (keepsLocalAgainstRemote(local, remote))
         return FetchedNoteVerdict::pushLocal;
-    if (!baseline)
+    // Different content: isConcurrentEdit without comparing again.
+    if (!baseline || !oneSideMoved(local, remote, *baseline))
         return FetchedNoteVerdict::conflict;
-    const bool localMoved = datesDiffer(local.modifiedAt, *baseline);
-    const bool remoteMoved = datesDiffer(remote.modifiedAt, *baseline);
-    if (localMoved == remoteMoved)
-        return FetchedNoteVerdict::conflict;
-    return remoteMoved ? FetchedNoteVerdict::takeRemote : FetchedNoteVerdict::keepLocal;
+    return datesDiffer(remote.modifiedAt, *baseline) ? FetchedNoteVerdict::takeRemote
+                                                     : FetchedNoteVerdict::keepLocal;
 }
 
 NoteRecord repairedFetchedNote(NoteRecord record)

@@ -5,6 +5,7 @@
 #include <optional>
 
 class NoteCrypto;
+struct NoteFolder;
 struct NoteRecord;
 
 // What becomes of a local note when the cloud brings another version of it. The sync engine
@@ -24,10 +25,18 @@ inline constexpr double dateTolerance = 0.001;
 bool datesDiffer(Date a, Date b);
 
 // Equal once the remote takes the local's placement, window flags, dates, view state of its
-// objects, reminder firings and preview caches (and, for matching sealed bodies, the opened
-// state).
+// objects, reminder firings and preview caches; two locked versions whose sealed bodies match
+// are further compared without their bodies, sealed bytes and locked attachment lists.
 bool hasSameSyncedContent(const NoteRecord &local, const NoteRecord &remote,
                           const NoteCrypto &crypto);
+// Both versions moved away from what was last synced (or nothing was), and they differ.
+bool isConcurrentEdit(const NoteRecord &local, const NoteRecord &remote, std::optional<Date> baseline,
+                      const NoteCrypto &crypto);
+// After a push: the store still holds the version that went out, to the date and the locked
+// attachment lists, apart from what stays on this computer.
+bool isUnchangedSincePush(const NoteRecord &pushed, const std::optional<NoteRecord> &current,
+                          const NoteCrypto &crypto);
+bool isUnchangedSincePush(const NoteFolder &pushed, const std::optional<NoteFolder> &current);
 // The same sealed body arrives with the attachment references the local copy lacks.
 bool remoteAddsSidecarReferences(const NoteRecord &local, const NoteRecord &remote);
 // The same sealed body, but the remote's attachment references are missing or stale.

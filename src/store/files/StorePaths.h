@@ -17,7 +17,8 @@ struct StorePaths
           backups(dataFolder + QStringLiteral("/Backups")),
           archives(dataFolder + u'/' + QLatin1StringView(archivesFolderName)),
           cloudPendingWork(dataFolder + QStringLiteral("/ck-pending-deletes.json")),
-          voiceRecordings(dataFolder + QStringLiteral("/.voice-recordings"))
+          voiceRecordings(dataFolder + QStringLiteral("/.voice-recordings")),
+          syncStaging(dataFolder + QStringLiteral("/.sync-staging"))
     {}
 
     QString dataFolder;
@@ -31,4 +32,7 @@ struct StorePaths
     QString cloudPendingWork;
     // Recordings under way (0700), beside the attachments they move into by a rename.
     QString voiceRecordings;
+    // The sync push's staging folders (0700), on the attachments' file system so that staged
+    // files are hard links; emptied when sync starts.
+    QString syncStaging;
 };

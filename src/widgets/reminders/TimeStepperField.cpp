@@ -4,6 +4,7 @@
 #include "model/reminders/ReminderDateTexts.h"
 #include "model/reminders/TimeStepperRules.h"
 #include "model/values/ClockTime.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/reminders/AutoRepeatStepperButton.h"
 
 #include <QtGui/QFocusEvent>
@@ -27,7 +28,7 @@ QLocale localeOf(const ReminderDateTexts &texts)
 
 QFont digitsFont(QFont font, double size)
 {
-    font.setPointSizeF(size);
+    Fonts::setPoints(font, size);
     font.setWeight(QFont::DemiBold);
     return font;
 }

@@ -1,125 +1,178 @@
 #include "windows/defaultnote/DefaultObjectBuilders.h"
 
-#include "model/objects/ChecklistDefaults.h"
+#include "editor/textview/MirvoTextView.h"
+#include "model/emoji/EmojiStickerDefaults.h"
 #include "model/objects/DefaultFloatingObjectSet.h"
-#include "model/objects/FloatingChecklist.h"
 #include "model/objects/FloatingDivider.h"
 #include "model/objects/FloatingShape.h"
 #include "model/objects/media/FloatingFileAttachment.h"
 #include "model/objects/media/FloatingImage.h"
-#include "model/preferences/AppPreferences.h"
+#include "model/tables/FloatingTable.h"
+#include "model/tables/FloatingTableTemplate.h"
 #include "model/values/Identifier.h"
-#include "store/NoteStore.h"
-#include "store/attachments/AttachmentFolder.h"
+#include "model/values/StringEnum.h"
+#include "objects/checklists/ChecklistHosting.h"
+#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/media/images/FloatingImageGeometry.h"
+#include "widgets/stickers/EmojiStickerRenderer.h"
 
+#include <QtWidgets/QApplication>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
-constexpr double firstTop = 60;
-constexpr double step = 24;
+constexpr double coordinateLimit = 1'000'000;
 
-// Below the objects already there, but never past the foot of the default note.
-double topFor(const AppPreferences &preferences, qsizetype count, double height)
+double finiteOrDefault(double value, double fallback)
 {
-    const double bottom = std::max(0.0, preferences.defaultHeight - height);
-    return std::clamp(firstTop + step * double(count), 0.0, bottom);
+    return std::isfinite(value) ? value : fallback;
 }
 
-std::optional<FloatingShapeKind> shapeKind(const QString &identifier)
+double placedCoordinate(double value, double fallback)
 {
-    if (!identifier.startsWith(QLatin1String("shape:")))
-        return std::nullopt;
-    return Enums::fromRaw<FloatingShapeKind>(QStringView(identifier).mid(6));
+    return std::isfinite(value) ? std::clamp(value, -coordinateLimit, coordinateLimit) : fallback;
 }
 
-// `make` is given how many objects of the kind there are already.
-template<class Record, class Make>
-bool append(NoteStore &store, QList<Record> DefaultFloatingObjectSet::*kind, Make make)
+// The text column's width less its insets; a column of 40 or less proposes the object's own.
+double columnProposedWidth(const MirvoTextView &view, double natural)
 {
-    DefaultFloatingObjectSet set =
-        DefaultFloatingObjectSet::fromJson(store.preferences().defaultFloatingObjects);
-    if ((set.*kind).size() >= DefaultFloatingObjectSet::objectLimitPerKind)
-        return false;
-    (set.*kind).append(make((set.*kind).size()));
-    store.setDefaultFloatingObjects(set);
-    return true;
+    const double available = view.width() - 2 * view.textContainerInset().width();
+    return available > 40 ? std::min(available, natural) : natural;
 }
 
-FloatingChecklist checklist(const UserDefaults &defaults, double y)
+template<class Record>
+void appendInserted(MirvoTextView &view, const Record &record, const QString &actionName)
 {
-    FloatingChecklist checklist;
-    checklist.id = Identifier::make();
-    checklist.items.append(InlineChecklistItem{.id = Identifier::make()});
-    checklist.y = y;
-    checklist.showsBackground = ChecklistDefaults::showsBackground(defaults);
-    checklist.moveCompletedItemsToBottom = ChecklistDefaults::moveCompletedItems(defaults);
-    checklist.completionWaveEnabled = ChecklistDefaults::completionWave(defaults);
-    checklist.completionStyle = ChecklistDefaults::completionStyle(defaults);
-    checklist.colorTheme = ChecklistDefaults::colorTheme(defaults);
-    checklist.customColorHex = ChecklistDefaults::customColorHex(defaults);
-    checklist.title = QString();
-    checklist.createdAt = checklist.modifiedAt = Date::now();
-    return checklist;
+    auto &slot = view.floatingObjectHost().recordSlot<Record>();
+    QList<Record> records = slot.records();
+    records.append(record);
+    slot.apply(records, actionName);
+}
+
+FloatingShape defaultShapeAt(Point origin, FloatingShapeKind kind)
+{
+    FloatingShape shape;
+    shape.id = Identifier::make();
+    shape.kind = kind;
+    shape.x = placedCoordinate(origin.x, 0);
+    shape.y = placedCoordinate(origin.y, 0);
+    return shape;
 }
 
 } // namespace
 
-bool DefaultObjectBuilders::add(NoteStore &store, const UserDefaults &defaults,
-                                const QString &identifier, const QString &emoji)
+Point DefaultObjectBuilders::origin(const MirvoTextView &view, Size size)
 {
-    const AppPreferences &preferences = store.preferences();
-    if (identifier == QLatin1String("checklist"))
-        return append(store, &DefaultFloatingObjectSet::checklists, [&](qsizetype count) {
-            return checklist(defaults, topFor(preferences, count, 80));
-        });
-    if (identifier == QLatin1String("divider"))
-        return append(store, &DefaultFloatingObjectSet::dividers, [&](qsizetype count) {
-            FloatingDivider divider;
-            divider.id = Identifier::make();
-            divider.y = topFor(preferences, count, 0);
-            return divider;
-        });
-    const auto kind = shapeKind(identifier);
-    if (!kind)
+    const FloatingObjectHost &host = view.floatingObjectHost();
+    const Point proposed = host.freeInsertionOrigin(size, host.fallbackInsertionOrigin(size));
+    const double width = std::isfinite(size.width) ? std::max(0.0, size.width) : 0;
+    const double inset = view.textContainerInset().width();
+    const double layout = std::max(0.0, finiteOrDefault(view.floatingLayoutWidth(), 0));
+    const double minX = inset - 9;
+    const double maxX = std::max(minX, inset + layout + 9 - width);
+    const double minY = FloatingObjectsShared::floatingContentTopInset(view, -7, 0) - 8;
+    const double x = std::isfinite(proposed.x) ? std::clamp(proposed.x, minX, maxX) : minX;
+    const double y = std::isfinite(proposed.y) ? std::max(proposed.y, minY) : minY;
+    return {x, y};
+}
+
+void DefaultObjectBuilders::insertChecklist(MirvoTextView &view, const UserDefaults &defaults)
+{
+    const double width = columnProposedWidth(view, 280);
+    const Point at = origin(view, {width, 120});
+    ChecklistHosting::of(view.floatingObjectHost())
+        ->insertChecklist({placedCoordinate(at.x, 40), placedCoordinate(at.y, 60)}, defaults,
+                          width);
+}
+
+void DefaultObjectBuilders::insertTable(MirvoTextView &view)
+{
+    const double width = columnProposedWidth(view, 300);
+    const Point at = origin(view, {width, 100});
+    appendInserted(view,
+                   FloatingTableTemplates::makeTable(FloatingTableTemplate::blank2x2,
+                                                     placedCoordinate(at.x, 0),
+                                                     placedCoordinate(at.y, 0), width),
+                   QStringLiteral("Insert Table"));
+}
+
+void DefaultObjectBuilders::insertDivider(MirvoTextView &view)
+{
+    FloatingDivider divider;
+    divider.id = Identifier::make();
+    const double y = origin(view, {double(view.width()), 44}).y;
+    divider.y = std::isnan(y) || std::isinf(y) ? 0 : std::clamp(y, 0.0, coordinateLimit);
+    appendInserted(view, divider, QStringLiteral("Insert Divider"));
+}
+
+void DefaultObjectBuilders::insertShape(MirvoTextView &view, FloatingShapeKind kind)
+{
+    const FloatingShape shape = defaultShapeAt(origin(view, {120, 90}), kind);
+    appendInserted(view, shape, QStringLiteral("Insert Shape"));
+}
+
+bool DefaultObjectBuilders::insertSticker(MirvoTextView &view, const UserDefaults &defaults,
+                                          const QString &picked, qsizetype storedShapes)
+{
+    if (storedShapes >= DefaultFloatingObjectSet::objectLimitPerKind) {
+        QApplication::beep();
         return false;
-    return append(store, &DefaultFloatingObjectSet::shapes, [&](qsizetype count) {
-        FloatingShape shape;
-        shape.id = Identifier::make();
-        shape.kind = *kind;
-        shape.x = 40;
-        shape.y = topFor(preferences, count, shape.height);
-        if (*kind == FloatingShapeKind::emoji)
-            shape.text = emoji.isEmpty() ? QStringLiteral("🙂") : emoji;
-        return shape;
-    });
+    }
+    const QString emoji = FloatingShape::stickerEmoji(picked);
+    const bool border = EmojiStickerDefaults::borderEnabled(defaults);
+    const Size fitted = EmojiStickerRenderer::fittedSize(emoji, border, 112);
+    const auto side = [](double value, double fallback) {
+        return std::isfinite(value) && value > 0 ? std::clamp(value, 1.0, 100'000.0) : fallback;
+    };
+    const Size size{side(fitted.width, 120), side(fitted.height, 90)};
+    FloatingShape sticker = defaultShapeAt(origin(view, size), FloatingShapeKind::emoji);
+    sticker.width = size.width;
+    sticker.height = size.height;
+    sticker.text = emoji;
+    sticker.stickerBorderEnabled = border;
+    sticker.isBehindText = EmojiStickerDefaults::removesTextWrapping(defaults);
+    appendInserted(view, sticker, QStringLiteral("Insert Sticker"));
+    return true;
 }
 
-std::optional<QString> DefaultObjectBuilders::addImage(NoteStore &store, const FloatingImage &image,
-                                                       qint64 bytes)
+void DefaultObjectBuilders::insertImage(MirvoTextView &view, FloatingImage image)
 {
-    QList<FloatingImage> images =
-        defaultFloatingImagesFromJson(store.preferences().defaultFloatingImages);
-    const auto refusal = defaultImagesAdditionMessage(
-        images, bytes,
-        [folder = AttachmentFolder(store.paths().attachments)](
-            const QUuid &id, const QString &extension) { return folder.filePath(id, extension); });
-    if (refusal)
-        return refusal;
-    images.append(image);
-    store.setDefaultFloatingImages(images);
-    return std::nullopt;
+    const double layoutWidth = view.floatingLayoutWidth();
+    const double width = FloatingImageGeometry::bodyWidth(image, layoutWidth);
+    const double height =
+        FloatingImageGeometry::imageHeight(FloatingImageGeometry::displaySize(image), width);
+    const Point at = origin(view, {width, height});
+    image.x = placedCoordinate(at.x, 0);
+    image.y = placedCoordinate(at.y, 0);
+    appendInserted(view, image, QStringLiteral("Insert Image"));
 }
 
-bool DefaultObjectBuilders::addFile(NoteStore &store, const FloatingFileAttachment &file)
+void DefaultObjectBuilders::insertFile(MirvoTextView &view, FloatingFileAttachment file)
 {
-    return append(store, &DefaultFloatingObjectSet::fileAttachments,
-                  [&](qsizetype) { return file; });
+    const Point at = origin(view, {220, 60});
+    file.x = placedCoordinate(at.x, 0);
+    file.y = placedCoordinate(at.y, 0);
+    appendInserted(view, file, QStringLiteral("Insert File"));
 }
 
-bool DefaultObjectBuilders::addFolderShortcut(NoteStore &store,
-                                              const FloatingFolderShortcut &shortcut)
+bool DefaultObjectBuilders::insert(MirvoTextView &view, const UserDefaults &defaults,
+                                   const QString &identifier)
 {
-    return append(store, &DefaultFloatingObjectSet::folderShortcuts,
-                  [&](qsizetype) { return shortcut; });
+    if (identifier == QLatin1String("checklist"))
+        insertChecklist(view, defaults);
+    else if (identifier == QLatin1String("table"))
+        insertTable(view);
+    else if (identifier == QLatin1String("divider"))
+        insertDivider(view);
+    else if (identifier.startsWith(QLatin1String("shape:"))) {
+        const auto kind = Enums::fromRaw<FloatingShapeKind>(QStringView(identifier).mid(6));
+        if (!kind || *kind == FloatingShapeKind::emoji)
+            return false;
+        insertShape(view, *kind);
+    } else
+        return false;
+    return true;
 }

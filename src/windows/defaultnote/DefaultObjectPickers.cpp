@@ -1,11 +1,15 @@
 #include "windows/defaultnote/DefaultObjectPickers.h"
 
 #include "editor/intake/FileIntakeRules.h"
-#include "model/objects/cards/FloatingFolderShortcut.h"
+#include "editor/textview/MirvoTextView.h"
+#include "model/objects/DefaultFloatingObjectSet.h"
 #include "model/objects/media/AttachmentLimits.h"
 #include "model/objects/media/FloatingFileAttachment.h"
 #include "model/objects/media/FloatingImage.h"
 #include "model/values/Identifier.h"
+#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/references/FolderShortcutHosting.h"
 #include "platform/defaults/UserDefaults.h"
 #include "platform/desktop/FolderBookmark.h"
 #include "store/NoteStore.h"
@@ -31,8 +35,8 @@ QString tr(const char *text)
 } // namespace
 
 DefaultObjectPickers::DefaultObjectPickers(NoteStore &store, UserDefaults &defaults,
-                                           QWidget *parent)
-    : m_store(store), m_defaults(defaults), m_parent(parent)
+                                           MirvoTextView &view)
+    : m_store(store), m_defaults(defaults), m_view(view)
 {}
 
 std::optional<QString> DefaultObjectPickers::chooseFile(const QString &prompt,
@@ -43,7 +47,7 @@ std::optional<QString> DefaultObjectPickers::chooseFile(const QString &prompt,
     const QString start = remembered && !remembered->isEmpty() ? *remembered : QDir::homePath();
     const std::optional<QString> chosen =
         choosePath ? choosePath(start)
-                   : InsertPanels::chooseFile(m_parent, prompt, message, mimePrefix, start);
+                   : InsertPanels::chooseFile(&m_view, prompt, message, mimePrefix, start);
     if (!chosen || chosen->isEmpty())
         return std::nullopt;
     m_defaults.setValue(pickerFolderKey, QFileInfo(*chosen).absolutePath());
@@ -56,7 +60,7 @@ void DefaultObjectPickers::alert(const QString &message, const QString &informat
         showAlert(message, informativeText);
         return;
     }
-    QMessageBox box(QMessageBox::Warning, message, message, QMessageBox::Ok, m_parent);
+    QMessageBox box(QMessageBox::Warning, message, message, QMessageBox::Ok, &m_view);
     box.setInformativeText(informativeText);
     box.exec();
 }
@@ -80,12 +84,15 @@ bool DefaultObjectPickers::insertImage()
     image.fileExtension = QString::fromLatin1(reader.format()).toLower();
     image.naturalWidth = reader.size().width();
     image.naturalHeight = reader.size().height();
-    image.x = 40;
-    image.y = 60;
-    if (const auto refusal = DefaultObjectBuilders::addImage(m_store, image, image.data->size())) {
+    const auto refusal = defaultImagesAdditionMessage(
+        m_view.floatingObjectHost().recordSlot<FloatingImage>().records(), image.data->size(),
+        [folder = AttachmentFolder(m_store.paths().attachments)](
+            const QUuid &id, const QString &extension) { return folder.filePath(id, extension); });
+    if (refusal) {
         alert(*refusal, {});
         return false;
     }
+    DefaultObjectBuilders::insertImage(m_view, std::move(image));
     return true;
 }
 
@@ -116,8 +123,6 @@ bool DefaultObjectPickers::insertFile()
     attachment.fileExtension = extension;
     attachment.utTypeIdentifier = FileIntakeRules::uniformTypeIdentifier(extension);
     attachment.addedAt = Date::now();
-    attachment.x = 40;
-    attachment.y = 60;
     const QString stored =
         AttachmentFolder(m_store.paths().attachments).filePath(attachment.id, extension);
     QDir().mkpath(QFileInfo(stored).absolutePath());
@@ -126,27 +131,40 @@ bool DefaultObjectPickers::insertFile()
               tr("The file could not be copied. Choose a different file."));
         return false;
     }
-    if (!DefaultObjectBuilders::addFile(m_store, attachment)) {
-        QFile::remove(stored);
-        return false;
-    }
+    DefaultObjectBuilders::insertFile(m_view, std::move(attachment));
     return true;
+}
+
+std::optional<QString> DefaultObjectPickers::chooseFolder(const QString &prompt,
+                                                          const QString &message)
+{
+    const std::optional<QString> folder =
+        choosePath ? choosePath({}) : InsertPanels::chooseFolder(&m_view, prompt, message);
+    if (!folder || folder->isEmpty())
+        return std::nullopt;
+    return folder;
 }
 
 bool DefaultObjectPickers::insertFolderShortcut()
 {
-    const QString prompt = tr("Insert Folder Shortcut");
-    const QString message = tr("Choose a folder to open in the file manager from this note.");
     const std::optional<QString> folder =
-        choosePath ? choosePath({}) : InsertPanels::chooseFolder(m_parent, prompt, message);
-    if (!folder || folder->isEmpty())
+        chooseFolder(tr("Insert Folder Shortcut"),
+                     tr("Choose a folder to open in the file manager from this note."));
+    if (!folder)
         return false;
-    FloatingFolderShortcut shortcut;
-    shortcut.id = Identifier::make();
-    shortcut.bookmarkData = FolderBookmark::make(*folder);
-    shortcut.displayName = FolderBookmark::displayName(*folder);
-    shortcut.addedAt = Date::now();
-    shortcut.x = 40;
-    shortcut.y = 60;
-    return DefaultObjectBuilders::addFolderShortcut(m_store, shortcut);
+    FolderShortcutHosting::of(m_view.floatingObjectHost())
+        ->insert(FolderBookmark::make(*folder), FolderBookmark::displayName(*folder));
+    return true;
+}
+
+bool DefaultObjectPickers::changeFolder(const QUuid &shortcutID)
+{
+    const std::optional<QString> folder = chooseFolder(
+        tr("Change Folder"), tr("Choose the folder this shortcut opens in the file manager."));
+    if (!folder)
+        return false;
+    FolderShortcutHosting::of(m_view.floatingObjectHost())
+        ->changeTarget(shortcutID, FolderBookmark::make(*folder),
+                       FolderBookmark::displayName(*folder));
+    return true;
 }

@@ -3,13 +3,26 @@
 #include "editor/WritingTools.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoTextView.h"
+#include "model/objects/DefaultFloatingObjectSet.h"
 #include "model/preferences/AppPreferences.h"
 #include "model/richtext/TextAttribute.h"
+#include "model/values/Identifier.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/references/NoteReferenceHosting.h"
+#include "objects/references/links/LinkPreviewHosting.h"
+#include "platform/desktop/AlertRequest.h"
 #include "platform/desktop/fonts/Fonts.h"
+#include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "widgets/RowPlaceLog.h"
+#include "widgets/pickers/EmojiStickerPickerCoordinator.h"
+#include "windows/chrome/NoteSettingsButton.h"
+#include "windows/defaultnote/DefaultContentBinding.h"
 #include "windows/defaultnote/DefaultContentMenu.h"
+#include "windows/defaultnote/DefaultNoteDropFilter.h"
+#include "windows/defaultnote/DefaultNoteIntakeServices.h"
 #include "windows/defaultnote/DefaultNoteStyledText.h"
+#include "windows/defaultnote/DefaultNoteTitleBand.h"
 #include "windows/defaultnote/DefaultObjectBuilders.h"
 #include "windows/defaultnote/DefaultObjectPickers.h"
 #include "windows/defaultnote/VerticalOnlyPreviewScrollView.h"
@@ -53,6 +66,7 @@ PreferencesPreviewEditor::PreferencesPreviewEditor(Scheduler &scheduler, NoteSto
     view.setBulletListMode(inputs.isBulletList);
     view.disableChecklistToggle = true;
     view.restrictDropsToImagesOnly = true;
+    new DefaultNoteDropFilter(*view.viewport());
     view.chromeDragHandler = [](const ChromeDragPhase &) {
     };
     view.setBaseFontSize(inputs.fontSize);
@@ -71,6 +85,38 @@ PreferencesPreviewEditor::PreferencesPreviewEditor(Scheduler &scheduler, NoteSto
     view.setNoteTextOpacity(inputs.textOpacity);
     m_scroll->setWidget(&view);
     applyStorePreferences();
+
+    m_intake = std::make_shared<DefaultNoteIntakeServices>(store, view);
+    m_intake->alertPresenter = [this](const AlertRequest &request) {
+        if (showAlert)
+            showAlert(request.message, request.informativeText);
+        else
+            Q_EMIT m_store.alertRequested(request);
+    };
+    view.setIntakeServices(m_intake);
+    m_content = std::make_unique<DefaultContentBinding>(view, store);
+    m_content->changeFolder = [this](const QUuid &shortcutID) {
+        DefaultObjectPickers pickers(m_store, m_defaults, *m_textView);
+        pickers.choosePath = choosePath;
+        pickers.showAlert = showAlert;
+        pickers.changeFolder(shortcutID);
+    };
+    m_content->applyTheme(inputs);
+
+    m_titleBand = std::make_unique<DefaultNoteTitleBand>(view, store, scheduler);
+    m_titleBand->onSettingsClick = [this](QWidget *button) {
+        auto *settings = qobject_cast<NoteSettingsButton *>(button);
+        QMenu *menu = makeContentMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        if (settings) {
+            settings->setMenuOpen(true);
+            QObject::connect(menu, &QMenu::aboutToHide, settings,
+                             [settings] { settings->setMenuOpen(false); });
+        }
+        RowPlaceLog::logWhenShown(*menu);
+        menu->popup(button->mapToGlobal(QPoint(0, button->height() + 6)));
+    };
+    m_titleBand->configure(inputs);
 
     // The sample's right-click menu adds default content rather than editing the text.
     view.setContextMenuPolicy(Qt::CustomContextMenu);
@@ -102,6 +148,8 @@ PreferencesPreviewEditor::PreferencesPreviewEditor(Scheduler &scheduler, NoteSto
 
 PreferencesPreviewEditor::~PreferencesPreviewEditor()
 {
+    m_titleBand.reset();
+    m_content.reset();
     if (m_textView)
         m_textView->setSmartCalcEnabled(false);
     delete m_scroll.data();
@@ -123,7 +171,10 @@ QMenu *PreferencesPreviewEditor::makeContentMenu()
 
 void PreferencesPreviewEditor::runContentEntry(const QString &identifier)
 {
-    DefaultObjectPickers pickers(m_store, m_defaults, m_textView);
+    if (!m_textView)
+        return;
+    MirvoTextView &view = *m_textView;
+    DefaultObjectPickers pickers(m_store, m_defaults, view);
     pickers.choosePath = choosePath;
     pickers.showAlert = showAlert;
     if (identifier == QLatin1String("image"))
@@ -132,13 +183,56 @@ void PreferencesPreviewEditor::runContentEntry(const QString &identifier)
         pickers.insertFile();
     else if (identifier == QLatin1String("path"))
         pickers.insertFolderShortcut();
-    else
-        DefaultObjectBuilders::add(m_store, m_defaults, identifier);
+    else if (identifier == QLatin1String("codeBlock") || identifier == QLatin1String("textBlock"))
+        view.insertBlankFloatingCodeBlock(identifier == QLatin1String("textBlock"));
+    else if (identifier == QLatin1String("textBox"))
+        view.insertFloatingTextBox();
+    else if (identifier == QLatin1String("link"))
+        LinkPreviewHosting::of(view.floatingObjectHost())->promptAndInsert();
+    else if (identifier == QLatin1String("shape:emoji"))
+        presentStickerPicker();
+    else if (const std::optional<QUuid> noteID = Identifier::parse(identifier)) {
+        if (m_store.noteByID(*noteID))
+            NoteReferenceHosting::of(view.floatingObjectHost())->insert(*noteID);
+    } else
+        DefaultObjectBuilders::insert(view, m_defaults, identifier);
+}
+
+void PreferencesPreviewEditor::presentStickerPicker()
+{
+    QWidget *window = m_textView ? m_textView->window() : nullptr;
+    if (!window || window == m_textView)
+        return;
+    const QPointer<QWidget> host(window);
+    const QPointer<MirvoTextView> view(m_textView);
+    m_textView->scheduler().post(m_textView, [this, host, view] {
+        if (!host || !view)
+            return;
+        EmojiStickerPickerCoordinator::shared().present(
+            host, QStringLiteral("🙂"), true,
+            [this, view](const QString &picked) {
+                if (!view)
+                    return;
+                const qsizetype shapes =
+                    DefaultFloatingObjectSet::fromJson(m_store.preferences().defaultFloatingObjects)
+                        .shapes.size();
+                if (!DefaultObjectBuilders::insertSticker(*view, m_defaults, picked, shapes))
+                    EmojiStickerPickerCoordinator::shared().close();
+            },
+            m_defaults);
+    });
 }
 
 QWidget &PreferencesPreviewEditor::widget()
 {
     return *m_scroll;
+}
+
+QWidget *PreferencesPreviewEditor::titleControlAt(QPointF widgetPoint) const
+{
+    if (!m_textView)
+        return nullptr;
+    return m_titleBand->controlAt(m_textView->mapFrom(m_scroll.data(), widgetPoint));
 }
 
 void PreferencesPreviewEditor::setTextChangeHandler(std::function<void(const QString &)> handler)
@@ -193,8 +287,15 @@ void PreferencesPreviewEditor::update(const Inputs &inputs)
 {
     if (!m_textView)
         return;
+    m_titleBand->configure(inputs);
+    updateText(inputs);
+}
+
+void PreferencesPreviewEditor::updateText(const Inputs &inputs)
+{
     MirvoTextView &view = *m_textView;
     view.updateInsertionPointColor(inputs.textColor, inputs.paperColor);
+    m_content->applyTheme(inputs);
     if (std::abs(view.noteTextOpacity() - inputs.textOpacity) > 0.001)
         view.setNoteTextOpacity(inputs.textOpacity);
     applyStorePreferences();

@@ -1,8 +1,11 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "model/note/record/NoteRecord.h"
+#include "model/reminders/ReminderCalendar.h"
+#include "model/reminders/ReminderChanges.h"
 #include "model/values/Logging.h"
 #include "platform/security/OwnerReasons.h"
+#include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/chrome/TitleStatusBadges.h"
 #include "windows/services/TitleBadgeServices.h"
@@ -32,12 +35,26 @@ void NoteWindowManager::setRemindersEnabled(const QUuid &noteID, bool enabled,
                                      });
     if (!changes)
         return;
-    m_store.updateNote(noteID, [&](NoteRecord &record) {
+    const Date now = m_scheduler.clock().now();
+    m_store.updateNote(noteID, true, [&](NoteRecord &record) {
         for (NoteReminder &reminder : record.reminders) {
-            if (filter(reminder))
-                reminder.isEnabled = enabled;
+            if (!filter(reminder))
+                continue;
+            if (enabled)
+                reminder = ReminderChanges::resumed(reminder, now, ReminderCalendar::current());
+            else
+                reminder.isEnabled = false;
         }
     });
+    // A resumed reminder that moved on shows its new time in its marker.
+    const QList<NoteReminder> after = m_store.noteByID(noteID).value_or(NoteRecord{}).reminders;
+    for (const NoteReminder &before : note->reminders) {
+        const auto current = std::ranges::find(after, before.id, &NoteReminder::id);
+        if (before.inlineSourceText && current != after.cend() &&
+            current->nextFireDate != before.nextFireDate)
+            refreshInlineReminderMarker(noteID, before, false);
+    }
+    refreshFloatingObjectReminderBadges(noteID);
 }
 
 void NoteWindowManager::setPinned(const QUuid &noteID, bool pinned, bool animate)

@@ -6,7 +6,9 @@
 #include "model/library/LibraryWindowIdentity.h"
 #include "model/note/LastUsedNoteResolver.h"
 #include "model/note/NoteCryptoError.h"
+#include "model/note/ReminderAnchor.h"
 #include "model/preferences/PreferenceEnums.h"
+#include "model/values/Date.h"
 #include "model/values/Geometry.h"
 #include "model/voice/MicSessionWarning.h"
 #include "platform/desktop/AlertRequest.h"
@@ -52,6 +54,8 @@ class ContextPopoverPresenter;
 class PhoneMessenger;
 class GlobalPressMonitor;
 class ReminderSurfaceWatch;
+class ReminderPulseActivityWatch;
+class SystemSleepMonitor;
 class DeviceOwnerAuthentication;
 class ExplainingOwnerAuthentication;
 class EditorCommitList;
@@ -768,7 +772,8 @@ public:
                         bool inlineEmbed);
     // Adds a reminder unless it is a duplicate: marks the pending range with the reminder's
     // anchor in the open editor (an undoable step there), else records the anchor in the
-    // stored note.
+    // stored note. An inline reminder's typed phrase gives way to its marker; where the phrase
+    // no longer stands as typed, the reminder goes on the note.
     void addReminder(const QUuid &noteID, const NoteReminder &reminder,
                      const std::optional<TextRange> &pendingRange, bool placeCaretAfterAnchor);
     void resyncRemindersAfterAuthorization()
@@ -1080,14 +1085,24 @@ public:
     void persistHeadingRuns(const QUuid &noteID, const QList<HeadingRun> &runs);
     void cancelAttachmentPurges(const QSet<QUuid> &attachmentIDs);
 
-    // Removes one reminder of the note as an undoable "Delete Reminder" in the note's open
-    // window; nothing when the note or the reminder is missing.
     // Gives a reminder a new schedule and sound; false when it is missing or the change would
     // duplicate another of the note's reminders. No undo entry.
     bool updateReminderSchedule(const QUuid &noteID, const QUuid &reminderID, Date fireDate,
                                 const std::optional<NoteReminderRecurrence> &recurrence,
                                 ReminderSound sound);
+    // Removes one reminder of the note as an undoable "Delete Reminder" in the note's open
+    // window, an inline one's typed phrase coming back in place of its marker; nothing when
+    // the note or the reminder is missing.
     void deleteReminder(const QUuid &noteID, const QUuid &reminderID) override;
+    // Reminder marks (windows/reminders/NoteWindowManager+ReminderMarks.cpp). An inline
+    // reminder's marker shows the stored reminder's next time; a reminder that is gone leaves
+    // the fired text (`fired`) or the phrase as typed, unmarked. The open text is rewritten
+    // outside its history (which is cleared when the length changes), else the stored text.
+    void refreshInlineReminderMarker(const QUuid &noteID, const NoteReminder &reminder,
+                                     bool fired) override;
+    // The open note's floating objects show their reminder badges as the note's reminders now
+    // stand.
+    void refreshFloatingObjectReminderBadges(const QUuid &noteID);
     // Brings the note forward as for a due reminder: opened or shown, fading in, without
     // taking the keyboard from what the user is doing.
     // Surfacing (NoteWindowManager+ReminderSurfacing.cpp): the note's window is shown above
@@ -1096,6 +1111,36 @@ public:
     void surfaceReminder(const QUuid &noteID, const NoteReminder &reminder) override;
     void endReminderSurfacing(const QUuid &noteID);
     bool isSurfacedForReminder(const QUuid &noteID) const;
+    // Highlights (windows/surfacing/NoteWindowManager+ReminderHighlight.cpp): what a surfaced
+    // note's reminder points at, scrolled into view, or the whole note when it has no anchor,
+    // the anchor is not on screen or the note is locked; a pulse named by `pulseKey`, else a
+    // one-shot.
+    void highlightReminderAnchor(const QUuid &noteID, const std::optional<NoteReminder> &reminder,
+                                 const std::optional<QUuid> &pulseKey);
+    // An anchor's rectangle in the text view's viewport; none when it is not shown.
+    static std::optional<QRectF> reminderAnchorRect(const MirvoTextView &view,
+                                                    const ReminderAnchor &anchor);
+    // Pulses (windows/surfacing/NoteWindowManager+ReminderPulses.cpp), one per reminder. A
+    // pulse runs at least 4.4 s and ends at the user's first activity after that (a press,
+    // move or scroll anywhere, a key in Mirvo); a note's end when its surfacing ends, every
+    // one for sleep (remembered, and surfaced again after waking) or when every reminder goes.
+    struct ContinuousReminderPulse
+    {
+        QUuid noteID;
+        QUuid reminderID;
+        QPointer<QWidget> layer;
+        std::optional<ReminderAnchor> anchor;
+        Date startedAt;
+    };
+    void startContinuousReminderPulse(const QUuid &noteID, const QUuid &reminderID,
+                                      QWidget *layer, const std::optional<ReminderAnchor> &anchor);
+    void stopContinuousReminderPulses(const QUuid &noteID);
+    void stopAllContinuousReminderPulses(bool rememberForWake);
+    const QHash<QUuid, ContinuousReminderPulse> &activeReminderPulses() const
+    {
+        return m_activeReminderPulses;
+    }
+    void followSleepForReminderPulses(SystemSleepMonitor *monitor);
 
     // Deletion (NoteWindowManager+Deletion.cpp). A deleted note is kept in Recently Deleted
     // unless it holds nothing at all; a locked note is left alone until it can be
@@ -1802,6 +1847,8 @@ public:
     }
     void setPanelRemindersEnabled(const QUuid &noteID, const std::optional<QUuid> &reminderID,
                                   bool enabled) override;
+    void previewReminderSound(ReminderSound sound) override;
+    bool isAudioOnlyVideo(const QUuid &noteID, const QUuid &videoID) const override;
     // Whether notes can be locked: the store seals bodies; without it no menu offers
     // "Lock Note…".
     bool offersNoteLocking() const;
@@ -1816,6 +1863,8 @@ public:
     QHash<QUuid, std::pair<std::optional<ReminderAnchor>, Clock::Instant>>
         reminderPanelToggleGuard;
     QHash<QUuid, std::function<void()>> reminderPanelCleanup;
+    // The application reset: every panel goes at once with its monitors, no fade.
+    void dropAllReminderPanels();
     // Ctrl+Shift+F in a note (NoteWindowManager+CodeBlockSearch.cpp): closes the note's panel
     // and opens the search of its code blocks, which the code-block feature gives; until then
     // nothing opens.
@@ -2513,6 +2562,20 @@ private:
     // Made with the first surfacing; a child of the manager.
     ReminderSurfaceWatch *m_reminderSurfaces = nullptr;
     ReminderSurfaceWatch &reminderSurfaces();
+    void surfaceNote(const QUuid &noteID, const std::optional<NoteReminder> &reminder);
+    void pulseReminderAnchor(const QUuid &noteID, const std::optional<QUuid> &pulseKey,
+                             const ReminderAnchor &anchor);
+    void flashWholeNote(const QUuid &noteID, const std::optional<QUuid> &pulseKey,
+                        const QColor &color);
+    void endReminderPulse(const QUuid &reminderID);
+    void endContinuousReminderPulsesAfterActivity();
+    void resetReminderPulseActivity();
+    void resumeContinuousReminderPulsesAfterWake();
+    QHash<QUuid, ContinuousReminderPulse> m_activeReminderPulses;
+    QList<std::pair<QUuid, QUuid>> m_reminderPulseSleepSnapshot;
+    bool m_reminderPulseActivityObserved = false;
+    ScheduledWork m_reminderPulseMinimumTimer;
+    ReminderPulseActivityWatch *m_reminderPulseActivity = nullptr;
     // Unloading, continued.
     bool isEditorHeldByUser(const QUuid &noteID, const NoteWindow &window) const;
     bool isInAnyStack(const QUuid &noteID) const;

@@ -23,6 +23,7 @@ void NoteWindowManager::resetApp()
     // Over a copy: a closing panel leaves the registry.
     for (const QUuid &noteID : contextPopovers.keys())
         closeContextPopover(noteID, /*force=*/true, /*animated=*/false);
+    dropAllReminderPanels();
 
     // The editors' unsaved edits belonged to the notes being discarded: a lease left behind
     // would make the relaunch's quit refuse, leaving a program without windows.

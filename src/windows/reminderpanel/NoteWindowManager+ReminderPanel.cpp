@@ -3,6 +3,7 @@
 #include "editor/suggest/ReminderSuggestController.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/values/Logging.h"
+#include "objects/hosting/FloatingObjectsProcessState.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/time/Scheduler.h"
@@ -148,6 +149,9 @@ void NoteWindowManager::closeReminderPanel(const QUuid &noteID, bool restoreFocu
 {
     const QPointer<ContextMenuPanel> panel = reminderPanels.value(noteID);
     const bool hadPanel = reminderPanels.contains(noteID);
+    // The click that closed it does not act on an object of the note too.
+    if (hadPanel)
+        FloatingObjectsProcessState::notePanelDismissed(m_scheduler.clock());
     if (const auto cleanup = reminderPanelCleanup.take(noteID))
         cleanup();
     if (hadPanel)
@@ -178,4 +182,19 @@ void NoteWindowManager::closeReminderPanel(const QUuid &noteID, bool restoreFocu
     noteWindow->raise();
     noteWindow->activateWindow();
     noteWindow->makeFirstResponder(noteWindow->textView());
+}
+
+void NoteWindowManager::dropAllReminderPanels()
+{
+    // Over copies: a cleanup may reach back into the maps.
+    for (const std::function<void()> &cleanup : reminderPanelCleanup.values())
+        cleanup();
+    for (const QPointer<ContextMenuPanel> &panel : reminderPanels.values())
+        if (panel) {
+            panel->hide();
+            panel->deleteLater();
+        }
+    reminderPanelCleanup.clear();
+    reminderPanels.clear();
+    reminderPanelOpenAnchor.clear();
 }

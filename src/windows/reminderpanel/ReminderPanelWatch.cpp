@@ -1,5 +1,7 @@
 #include "windows/reminderpanel/ReminderPanelWatch.h"
 
+#include "model/values/TimingCurves.h"
+#include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/input/GlobalPressMonitor.h"
 #include "platform/time/Scheduler.h"
@@ -13,10 +15,13 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTextEdit>
+#include <chrono>
 #include <cmath>
 #include <utility>
 
 namespace {
+
+constexpr double resizeSeconds = 0.2;
 
 std::optional<ReminderPanelKeyCommand> commandOf(const QKeyEvent &key)
 {
@@ -140,8 +145,43 @@ void ReminderPanelWatch::resizeToContent()
         return;
     const Rect placed = placedFrame(std::ceil(std::max(10.0, *m_reportedHeight)));
     const QRect frame = ScreenSpace::toQt(placed).toAlignedRect();
-    if (frame != m_panel->geometry())
+    const QRect from = m_resizeTarget.value_or(m_panel->geometry());
+    if (frame == from)
+        return;
+    // The first size is taken at once; later ones glide, unless under half a point.
+    const bool glides = std::exchange(m_hasSizedOnce, true) &&
+                        !AccessibilitySettings::reduceMotion() &&
+                        (std::abs(frame.height() - from.height()) >= 1 ||
+                         std::abs(frame.y() - from.y()) >= 1 || std::abs(frame.x() - from.x()) >= 1);
+    m_resizeTarget = frame;
+    m_resizeTick.cancel();
+    if (!glides) {
         m_panel->setGeometry(frame);
+        return;
+    }
+    m_resizeFrom = m_panel->geometry();
+    m_resizeStartedAt = m_manager->scheduler().clock().monotonicNow();
+    stepResize();
+}
+
+void ReminderPanelWatch::stepResize()
+{
+    if (m_stopped || !m_panel || !m_resizeTarget || !m_manager)
+        return;
+    const double elapsed = std::chrono::duration<double>(
+                               m_manager->scheduler().clock().monotonicNow() - m_resizeStartedAt)
+                               .count();
+    const double progress = std::min(1.0, elapsed / resizeSeconds);
+    static const QEasingCurve curve = easeInEaseOutCurve();
+    const double eased = curve.valueForProgress(progress);
+    const auto mix = [eased](int from, int to) { return int(std::lround(from + (to - from) * eased)); };
+    const QRect &to = *m_resizeTarget;
+    m_panel->setGeometry(QRect(mix(m_resizeFrom.x(), to.x()), mix(m_resizeFrom.y(), to.y()),
+                               mix(m_resizeFrom.width(), to.width()),
+                               mix(m_resizeFrom.height(), to.height())));
+    if (progress < 1)
+        m_resizeTick = m_manager->scheduler().schedule(Clock::seconds(1.0 / 60), this,
+                                                       [this] { stepResize(); });
 }
 
 void ReminderPanelWatch::follow()
@@ -151,6 +191,9 @@ void ReminderPanelWatch::follow()
     const double height =
         m_reportedHeight ? std::max(*m_reportedHeight, 1.0) : double(m_panel->height());
     const QRect frame = ScreenSpace::toQt(placedFrame(height)).toAlignedRect();
+    // Following the note ends a glide where it stands.
+    m_resizeTick.cancel();
+    m_resizeTarget = frame;
     if (frame != m_panel->geometry())
         m_panel->setGeometry(frame);
 }
@@ -209,7 +252,24 @@ void ReminderPanelWatch::handlePress(const QObject &receiver)
     if (!isShown())
         return;
     const QWidget *window = windowOf(receiver);
-    if (window == m_panel || isOpenedBy(window, m_panel))
+    if (window == m_panel) {
+        endEditingOutside(static_cast<const QWidget &>(receiver));
+        return;
+    }
+    if (isOpenedBy(window, m_panel))
         return;
     m_manager->closeReminderPanel(m_noteID, false);
+}
+
+void ReminderPanelWatch::endEditingOutside(const QWidget &pressed)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || focus->window() != m_panel || !editsText(focus))
+        return;
+    // A spin box's line edit is part of its field.
+    const QWidget *field = focus;
+    if (qobject_cast<const QAbstractSpinBox *>(focus->parentWidget()))
+        field = focus->parentWidget();
+    if (!isOpenedBy(&pressed, field))
+        focus->clearFocus();
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "model/values/Geometry.h"
+#include "platform/time/Clock.h"
+#include "platform/time/ScheduledWork.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
+#include <QtCore/QRect>
 #include <QtCore/QUuid>
 #include <memory>
 #include <optional>
@@ -16,10 +19,11 @@ class QWidget;
 struct ReminderPanelKeyRouter;
 
 // Watches one open reminders panel: keeps it beside its note window as the window moves and
-// as tall as its content reports (one resize a turn however many reports), hands arrows and
-// Return to the panel's content while no field in it edits text, closes it on Escape (handing
-// the keyboard back to the note) and on presses in the note, elsewhere in the program or in
-// other programs. The manager's cleanup stops it.
+// as tall as its content reports (one resize a turn however many reports; the first at once,
+// later ones gliding over 0.2 s), hands arrows and Return to the panel's content while no
+// field in it edits text, ends a field's editing on a press elsewhere in the panel, closes it
+// on Escape (handing the keyboard back to the note) and on presses in the note, elsewhere in
+// the program or in other programs. The manager's cleanup stops it.
 class ReminderPanelWatch final : public QObject
 {
     Q_OBJECT
@@ -43,6 +47,8 @@ private:
     bool handleKey(const QObject &receiver, QKeyEvent &key);
     void handlePress(const QObject &receiver);
     void resizeToContent();
+    void stepResize();
+    void endEditingOutside(const QWidget &pressed);
     void follow();
     bool isShown() const;
 
@@ -55,5 +61,10 @@ private:
     bool m_prefersLeft;
     std::optional<double> m_reportedHeight;
     bool m_resizeScheduled = false;
+    bool m_hasSizedOnce = false;
+    std::optional<QRect> m_resizeTarget;
+    QRect m_resizeFrom;
+    Clock::Instant m_resizeStartedAt{};
+    ScheduledWork m_resizeTick;
     bool m_stopped = false;
 };

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "model/appearance/AppearanceEnums.h"
+#include "model/preferences/CloseButtonXStyle.h"
+
 #include <QtCore/QList>
+#include <QtCore/QPointF>
 #include <QtCore/QString>
 #include <QtGui/QColor>
 #include <QtGui/QFont>
@@ -27,6 +31,28 @@ public:
         double fontSize = 20;
         bool defaultUnderline = false;
         std::optional<QList<QColor>> rainbowColors;
+
+        // The title band new notes show, when they show one; what is typed in the sample's
+        // title is never stored.
+        struct Title
+        {
+            bool shown = false;
+            TitleAlignment alignment = TitleAlignment::Center;
+            bool dividerHidden = false;
+            std::optional<QString> dividerHex;
+            QColor color;
+            QColor closeColor;
+            QColor settingsColor;
+            bool isRainbow = false;
+            QList<QColor> rainbowPalette;
+            CloseButtonXStyle closeStyle = CloseButtonXStyle::Classic;
+            bool alwaysShown = true;
+            std::optional<QString> backdropHex;
+            bool badgesOnLeft = false;
+        };
+        Title title;
+        // The band's close button.
+        std::function<void()> onClose;
     };
 
     virtual ~DefaultNoteEditor() = default;
@@ -36,6 +62,9 @@ public:
     virtual void update(const Inputs &inputs) = 0;
     // Told the editor's whole text after each edit by the user.
     virtual void setTextChangeHandler(std::function<void(const QString &text)> handler) = 0;
+    // The title band's close or settings button under a point of the widget, while shown:
+    // presses there belong to it, not to the sample's header.
+    virtual QWidget *titleControlAt(QPointF widgetPoint) const = 0;
 };
 
 // Makes the default note editor; the application installs the one it runs with.

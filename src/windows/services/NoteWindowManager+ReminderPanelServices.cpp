@@ -2,6 +2,9 @@
 
 #include "model/appearance/JotBarAccentPalette.h"
 #include "model/appearance/NotePaperColors.h"
+#include "model/note/record/NoteRecord.h"
+#include "model/objects/media/FloatingVideo.h"
+#include "objects/cards/SoundPlayer.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "store/NoteStore.h"
 
@@ -41,4 +44,20 @@ void NoteWindowManager::setPanelRemindersEnabled(const QUuid &noteID,
     setRemindersEnabled(noteID, enabled, [&reminderID](const NoteReminder &reminder) {
         return !reminderID || reminder.id == *reminderID;
     });
+}
+
+void NoteWindowManager::previewReminderSound(ReminderSound sound)
+{
+    SoundPlayer::shared().play(sound);
+}
+
+bool NoteWindowManager::isAudioOnlyVideo(const QUuid &noteID, const QUuid &videoID) const
+{
+    const std::optional<NoteRecord> note = m_store.noteByID(noteID);
+    if (!note)
+        return false;
+    return std::any_of(note->floatingVideos.cbegin(), note->floatingVideos.cend(),
+                       [&videoID](const FloatingVideo &video) {
+                           return video.id == videoID && video.isAudioOnly;
+                       });
 }

@@ -4,6 +4,7 @@
 #include "model/reminders/ReminderAnchorContext.h"
 #include "model/reminders/ReminderDraft.h"
 #include "model/reminders/ReminderPanelRules.h"
+#include "model/values/Geometry.h"
 #include "model/values/text/TextRange.h"
 
 #include <QtCore/QList>
@@ -18,7 +19,8 @@ struct JotBarAccentPalette;
 
 // What a note's reminders panel asks of the notes: the note's reminders, its colours, adding,
 // changing, pausing and deleting reminders (adding and changing refused silently when the
-// result repeats one the note has) and closing the panel.
+// result repeats one the note has), moving the note's window, previewing a sound and closing
+// the panel.
 class ReminderPanelServices
 {
 public:
@@ -42,6 +44,14 @@ public:
                                           bool enabled) = 0;
     // Removes one reminder as an undoable "Delete Reminder", its text mark with it.
     virtual void deleteReminder(const QUuid &noteID, const QUuid &reminderID) = 0;
+    // The frame of the note's open window in screen space (bottom-left, y up); none without one.
+    virtual std::optional<Rect> noteWindowFrame(const QUuid &noteID) const = 0;
+    // Moves the note's open window there; nothing without one.
+    virtual void moveNoteWindow(const QUuid &noteID, Point origin) = 0;
+    // Whether the note's video of that id plays only sound; false when there is no such video.
+    virtual bool isAudioOnlyVideo(const QUuid &noteID, const QUuid &videoID) const = 0;
+    // Plays a sound once, as the sound menu's preview.
+    virtual void previewReminderSound(ReminderSound sound) = 0;
     // Focus goes back to the note's text only when asked.
     virtual void closeReminderPanel(const QUuid &noteID, bool restoreFocus) = 0;
     virtual Scheduler &scheduler() const = 0;

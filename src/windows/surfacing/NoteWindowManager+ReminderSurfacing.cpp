@@ -1,5 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "model/note/NoteReminder.h"
+#include "platform/time/Scheduler.h"
 #include "windows/surfacing/ReminderSurfaceWatch.h"
 #include "windows/window/CollectionBehavior.h"
 #include "windows/window/NoteWindow.h"
@@ -13,12 +15,17 @@ ReminderSurfaceWatch &NoteWindowManager::reminderSurfaces()
     return *m_reminderSurfaces;
 }
 
-void NoteWindowManager::surfaceReminder(const QUuid &noteID, const NoteReminder &)
+void NoteWindowManager::surfaceReminder(const QUuid &noteID, const NoteReminder &reminder)
 {
-    surfaceNoteForReminder(noteID);
+    surfaceNote(noteID, reminder);
 }
 
 void NoteWindowManager::surfaceNoteForReminder(const QUuid &noteID)
+{
+    surfaceNote(noteID, std::nullopt);
+}
+
+void NoteWindowManager::surfaceNote(const QUuid &noteID, const std::optional<NoteReminder> &reminder)
 {
     // Not left invisible behind the Full Picture.
     restoreNoteFromFullPictureFade(noteID);
@@ -39,10 +46,18 @@ void NoteWindowManager::surfaceNoteForReminder(const QUuid &noteID)
     if (behavior != noteWindow->collectionBehavior())
         noteWindow->setCollectionBehavior(behavior);
     noteWindow->orderFront();
+    // Once the opened note is laid out: a reminder's highlight pulses until the user is back,
+    // a finished timer's flashes once.
+    const std::optional<QUuid> pulseKey = reminder ? std::optional(reminder->id) : std::nullopt;
+    m_scheduler.post(this, [this, noteID, reminder, pulseKey] {
+        if (window(noteID))
+            highlightReminderAnchor(noteID, reminder, pulseKey);
+    });
 }
 
 void NoteWindowManager::endReminderSurfacing(const QUuid &noteID)
 {
+    stopContinuousReminderPulses(noteID);
     if (m_reminderSurfaces)
         m_reminderSurfaces->remove(noteID);
     NoteWindow *noteWindow = window(noteID);

@@ -9,10 +9,7 @@
 #include <QtCore/QSet>
 #include <cmath>
 
-namespace {
-
-// Themes drawn with one flat line instead of the tinted line with its inner highlight.
-bool drawsFlatBorder(StickyColor color)
+bool NoteRootViewState::drawsFlatBorder(StickyColor color)
 {
     static const QSet<StickyColor> flat{StickyColor::Catppuccin, StickyColor::AcidPaper,
                                         StickyColor::Kintsugi,   StickyColor::RisoPress,
@@ -21,8 +18,6 @@ bool drawsFlatBorder(StickyColor color)
                                         StickyColor::Supernova,  StickyColor::Biolume};
     return flat.contains(color);
 }
-
-} // namespace
 
 double NoteRootViewState::clampedTextOpacity(double textOpacity)
 {

@@ -10,6 +10,7 @@
 #include <optional>
 
 struct NoteRecord;
+enum class StickyColor : quint8;
 
 // What the root view of a note window reads besides the record: the preferences and the
 // window manager's per-note state, gathered by the manager at each redraw.
@@ -63,4 +64,6 @@ struct NoteRootViewState
     static NoteRootViewState derive(const NoteRecord &note, const NoteRootViewInputs &inputs);
     // A stored text opacity as the note shows it: 0.1...1, non-finite values as 1.
     static double clampedTextOpacity(double textOpacity);
+    // Themes drawn with one flat line instead of the tinted line with its inner highlight.
+    static bool drawsFlatBorder(StickyColor color);
 };

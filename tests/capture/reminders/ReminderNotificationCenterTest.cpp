@@ -21,6 +21,7 @@ protected:
     {
         if (!bus.isRunning())
             GTEST_SKIP() << "no dbus-daemon";
+        center.foreground = [this] { return foregroundNow; };
     }
 
     // 2027-01-04 10:00 where the test runs.
@@ -63,6 +64,8 @@ protected:
     FreedesktopNotifications desktop{bus.client()};
     LocalNotificationCenter local{desktop, scheduler, bus.client()};
     ReminderNotificationCenter center{local, scheduler};
+    // Another program is active unless a test says otherwise.
+    ReminderNotificationCenter::Foreground foregroundNow;
 };
 
 } // namespace
@@ -133,6 +136,38 @@ TEST_F(ReminderNotificationCenterTest, AConflictNoticeCarriesItsCopiesAndItsClic
     service.click(notice.id);
     ASSERT_TRUE(processEventsUntil([&] { return opened.size() == 1; }));
     EXPECT_EQ(opened.first().at(0).value<QList<QUuid>>(), (QList<QUuid>{first, second}));
+}
+
+TEST_F(ReminderNotificationCenterTest, WhileMirvoIsActiveARemindersBannerStaysAwayAndSoDoesANoticeOverTheLibrary)
+{
+    ASSERT_TRUE(service.serve());
+    const auto advanceUntilShown = [&](qsizetype count) {
+        return processEventsUntil([&] {
+            scheduler.advanceSeconds(0.05);
+            return service.shown.size() == count;
+        });
+    };
+    foregroundNow = {true, false};
+    const PendingReminderEntry inApp = entry(startTime().addingSeconds(60));
+    EXPECT_EQ(publish({inApp}), true);
+    scheduler.advanceSeconds(60);
+    ASSERT_EQ(local.delivered().size(), 1) << "delivered, only not shown";
+    center.postConflictCopyNotice({QUuid::createUuid()});
+    ASSERT_TRUE(advanceUntilShown(1));
+    EXPECT_EQ(service.shown.at(0).summary, u"Mirvo kept both versions") << "the reminder showed";
+
+    foregroundNow = {true, true};
+    center.postConflictCopyNotice({QUuid::createUuid()});
+    ASSERT_TRUE(processEventsUntil([&] {
+        scheduler.advanceSeconds(0.05);
+        return local.delivered().size() == 3;
+    }));
+    foregroundNow = {false, false};
+    const PendingReminderEntry away = entry(startTime().addingSeconds(120), u"Water the plants"_s);
+    EXPECT_EQ(publish({away}), true);
+    scheduler.advanceSeconds(60);
+    ASSERT_TRUE(advanceUntilShown(2));
+    EXPECT_EQ(service.shown.at(1).summary, u"Water the plants") << "the notice over the library showed";
 }
 
 TEST_F(ReminderNotificationCenterTest, WithdrawingKeepsTheNotificationOfTheFiringOnScreen)

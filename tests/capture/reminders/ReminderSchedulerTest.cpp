@@ -95,6 +95,27 @@ TEST_F(ReminderSchedulerTest, AOneOffReminderSurfacesItsNotePlaysItsSoundAndGoes
     EXPECT_FALSE(surfaced->collectionBehavior() & CollectionBehavior::canJoinAllSpaces);
 }
 
+TEST_F(ReminderSchedulerTest, AFiredInlineReminderLeavesItsTaskInPlaceOfItsMarker)
+{
+    NoteRecord errands = closedNote(u"Errands"_s, {});
+    errands.text = u"Shop\ncall mom at 5pm\nend"_s;
+    seedNotes({errands});
+    start();
+    NoteReminder inlined = reminder(5);
+    inlined.isEnabled = true;
+    inlined.anchor = ReminderAnchor{ReminderAnchor::Kind::textRange, Identifier::make(), {}};
+    inlined.anchorTextPreview = u"call mom"_s;
+    inlined.inlineSourceText = u"call mom at 5pm"_s;
+    manager->addReminder(errands.id, inlined, TextRange{5, 15}, false);
+    ASSERT_TRUE(stored(errands.id).text.contains(u"🔔"_s));
+
+    scheduler.advanceSeconds(5.1);
+    ASSERT_TRUE(isOpen(errands.id));
+    EXPECT_EQ(manager->noteTextView(errands.id)->string(), u"Shop\ncall mom\nend"_s);
+    EXPECT_EQ(stored(errands.id).text, u"Shop\ncall mom\nend"_s);
+    EXPECT_TRUE(stored(errands.id).textReminderAnchorPositions.isEmpty());
+}
+
 TEST_F(ReminderSchedulerTest, ABurstSurfacesEveryNoteAndPlaysOneSound)
 {
     const NoteRecord first = closedNote(u"One"_s, {reminder(10, ReminderSound::none)});

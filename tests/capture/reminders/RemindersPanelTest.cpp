@@ -1,19 +1,29 @@
+#include "../../objects/RecordingSoundPlayer.h"
 #include "../../windows/WindowsFixture.h"
+#include "capture/reminders/panel/KeyFocusRing.h"
 #include "capture/reminders/panel/ReminderFineTuneSection.h"
 #include "capture/reminders/panel/RemindersPanelContent.h"
 #include "capture/reminders/panel/RemindersPanelView.h"
+#include "capture/reminders/panel/SettingMenuButton.h"
 #include "capture/reminders/panel/UpcomingRemindersSection.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/PillRects.h"
+#include "model/objects/media/FloatingVideo.h"
+#include "model/reminders/MonthCalendarRules.h"
 #include "model/reminders/ReminderCalendar.h"
 #include "model/reminders/ReminderDateTexts.h"
 #include "model/reminders/TimeStepperRules.h"
+#include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "widgets/DragHandle.h"
 #include "widgets/reminders/AutoRepeatStepperButton.h"
+#include "widgets/reminders/MirvoCalendarView.h"
+#include "widgets/reminders/PresetCellButton.h"
 #include "widgets/reminders/TimeStepperField.h"
 #include "windows/panels/ContextMenuPanel.h"
 
+#include <QtGui/QEnterEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
@@ -366,7 +376,7 @@ TEST_F(RemindersPanelTest, TheHeroDayOpensTheFineTuneRowsWhoseArrowsAndRepeatMen
     EXPECT_EQ(view()->draft().mode, ReminderDraft::Mode::dateTime);
     EXPECT_EQ(view()->draft().customDate, fires.addingSeconds(300));
 
-    const QList<QAction *> choices = fineTune.repeatMenu()->actions();
+    const QList<QAction *> choices = fineTune.repeatButton()->menu()->actions();
     ASSERT_EQ(choices.size(), 6);
     EXPECT_EQ(choices[4]->text(), u"Every 2 Days"_s);
     choices[1]->trigger(); // Daily
@@ -379,5 +389,192 @@ TEST_F(RemindersPanelTest, TheHeroDayOpensTheFineTuneRowsWhoseArrowsAndRepeatMen
     EXPECT_EQ(fineTune.repeatButton()->text(), u"Never"_s);
 
     view()->heroDayButton()->click();
+    scheduler.advanceSeconds(0.1);
     EXPECT_FALSE(view()->showsFineTune());
+}
+
+TEST_F(RemindersPanelTest, TheHeroStopOpensTheCalendarWhoseDaysTheArrowsShiftNeverBeforeToday)
+{
+    manager->showReminderPanel(noteID);
+    ASSERT_TRUE(view());
+    EXPECT_EQ(view()->findChildren<PresetCellButton *>().size(), 4);
+    const QList<KeyFocusRing *> rings = view()->findChildren<KeyFocusRing *>();
+    ASSERT_EQ(rings.size(), 6);
+    press(Qt::Key_Right);
+    EXPECT_TRUE(rings.first()->isVisibleTo(view()));
+    EXPECT_FALSE(rings.last()->isVisibleTo(view()));
+
+    const ReminderCalendar &calendar = ReminderCalendar::current();
+    const Date fires = view()->draft().resolvedSchedule(view()->now(), calendar).fireDate;
+    press(Qt::Key_Return);
+    ASSERT_TRUE(view()->showsFineTune());
+    // The relative draft is fixed at the date it showed; the hero's ring gives way.
+    EXPECT_EQ(view()->draft().mode, ReminderDraft::Mode::dateTime);
+    EXPECT_EQ(view()->draft().customDate, fires);
+    EXPECT_FALSE(rings.first()->isVisibleTo(view()));
+
+    const auto daysAhead = [&](int days) {
+        return calendar.adding(fires, ReminderCalendar::Unit::day, days).value();
+    };
+    const std::pair<Qt::Key, Date> steps[] = {
+        {Qt::Key_Up, fires},
+        {Qt::Key_Down, daysAhead(7)},
+        {Qt::Key_Left, daysAhead(6)},
+        {Qt::Key_Right, daysAhead(7)},
+    };
+    for (const auto &[key, expected] : steps) {
+        press(key);
+        EXPECT_EQ(view()->draft().customDate, expected) << key;
+    }
+    MirvoCalendarView &month = *view()->fineTuneSection()->calendarView();
+    EXPECT_EQ(month.displayedMonth(), MonthCalendarRules::startOfMonth(daysAhead(7), calendar));
+    month.select(daysAhead(2));
+    EXPECT_EQ(view()->draft().customDate, daysAhead(2));
+    EXPECT_TRUE(reminders().isEmpty());
+
+    // Return saves from the calendar too, and the rows close after the attempt.
+    press(Qt::Key_Return);
+    ASSERT_EQ(reminders().size(), 1);
+    EXPECT_EQ(reminders().first().nextFireDate, daysAhead(2));
+    EXPECT_FALSE(view()->showsFineTune());
+}
+
+TEST_F(RemindersPanelTest, TheSoundRowPreviewsAChosenSoundButNotSilence)
+{
+    RecordingSoundPlayer player;
+    SoundPlayer::setShared(&player);
+    manager->showReminderPanel(noteID);
+    ASSERT_TRUE(view());
+    view()->expandFineTune();
+    SettingMenuButton &sound = *view()->fineTuneSection()->soundButton();
+    EXPECT_EQ(sound.text(), u"Marimba"_s);
+    QStringList titles;
+    for (QAction *choice : sound.menu()->actions())
+        titles.append(choice->text());
+    EXPECT_EQ(titles,
+              (QStringList{u"None"_s, u"Bark"_s, u"Marimba"_s, u"Meow"_s, u"Moo"_s}));
+    sound.menu()->actions().first()->trigger();
+    EXPECT_EQ(view()->draft().sound, ReminderSound::none);
+    EXPECT_TRUE(player.played.isEmpty());
+    sound.menu()->actions().last()->trigger();
+    EXPECT_EQ(player.played, QStringList{SoundPlayer::resourcePath(u"moo"_s)});
+    EXPECT_EQ(sound.text(), u"Moo"_s);
+    SoundPlayer::setShared(nullptr);
+    view()->save();
+    ASSERT_EQ(reminders().size(), 1);
+    EXPECT_EQ(reminders().first().sound, ReminderSound::moo);
+}
+
+TEST_F(RemindersPanelTest, TheChevronClosesTheRowsBehindAFadeThatComesBack)
+{
+    manager->showReminderPanel(noteID);
+    ASSERT_TRUE(view());
+    ASSERT_TRUE(view()->fineTuneChevron());
+    EXPECT_EQ(view()->compactRepeatButton()->text(), u"Never"_s);
+    QWidget &hero = *view()->heroCard();
+    QEnterEvent entered(QPointF(5, 5), QPointF(5, 5), hero.mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(&hero, &entered);
+    EXPECT_TRUE(view()->isHeroHovered());
+    QEvent left(QEvent::Leave);
+    QApplication::sendEvent(&hero, &left);
+    EXPECT_FALSE(view()->isHeroHovered());
+    view()->fineTuneChevron()->click();
+    ASSERT_TRUE(view()->showsFineTune());
+
+    view()->fineTuneChevron()->click();
+    EXPECT_TRUE(view()->isCollapsingDetails());
+    // A click while it fades is ignored.
+    view()->heroDayButton()->click();
+    scheduler.advanceSeconds(0.1);
+    EXPECT_EQ(view()->detailsOpacity(), 0.0);
+    EXPECT_FALSE(view()->showsFineTune());
+    ASSERT_TRUE(processEventsUntil([this] { return !view()->isCollapsingDetails(); }));
+    scheduler.advanceSeconds(0.2);
+    EXPECT_EQ(view()->detailsOpacity(), 1.0);
+    // Collapsing kept the date the rows fixed.
+    EXPECT_EQ(view()->draft().mode, ReminderDraft::Mode::dateTime);
+
+    AccessibilitySettings::setReduceMotion(true);
+    view()->expandFineTune();
+    view()->collapseFineTune();
+    EXPECT_FALSE(view()->showsFineTune());
+    EXPECT_FALSE(view()->isCollapsingDetails());
+    AccessibilitySettings::setReduceMotion(false);
+}
+
+TEST_F(RemindersPanelTest, AHandOffOpensOnTheRowsAndKeepsThem)
+{
+    ReminderDraft prepared =
+        ReminderDraft::fresh(scheduler.clock().now(), ReminderCalendar::current());
+    manager->showReminderPanel(noteID, dentistAnchor(), prepared, std::nullopt, true);
+    ASSERT_TRUE(view());
+    EXPECT_TRUE(view()->showsFineTune());
+    EXPECT_FALSE(view()->fineTuneChevron());
+    EXPECT_EQ(view()->detailsOpacity(), 1.0);
+    view()->heroDayButton()->click();
+    view()->collapseFineTune();
+    EXPECT_TRUE(view()->showsFineTune());
+    EXPECT_FALSE(view()->isCollapsingDetails());
+}
+
+TEST_F(RemindersPanelTest, DraggingThePanelsBackgroundMovesTheNote)
+{
+    manager->showReminderPanel(noteID);
+    ASSERT_TRUE(view());
+    DragHandle &handle = *view()->noteDragHandle();
+    EXPECT_EQ(handle.accessibilityLabel(), u"Move note"_s);
+    EXPECT_FALSE(handle.hoverCursor());
+    // Behind every control.
+    EXPECT_EQ(view()->children().indexOf(&handle), 0);
+    const Rect before = manager->window(noteID)->frame();
+    handle.onDragStart();
+    handle.onDragChanged(QPoint(30, 20));
+    handle.onDragEnded(QPoint(30, 20));
+    const Rect after = manager->window(noteID)->frame();
+    EXPECT_EQ(after.origin.x, before.origin.x + 30);
+    EXPECT_EQ(after.origin.y, before.origin.y - 20);
+}
+
+TEST_F(RemindersPanelTest, UpcomingRowsShowWhatTheyPointAtAndFollowThePointer)
+{
+    const Date now = scheduler.clock().now();
+    QList<NoteReminder> made;
+    const auto reminderOn = [&](std::optional<ReminderAnchor> anchor, bool enabled) {
+        NoteReminder reminder;
+        reminder.id = Identifier::make();
+        reminder.nextFireDate = now.addingSeconds(3600.0 * (made.size() + 1));
+        reminder.anchor = anchor;
+        reminder.isEnabled = enabled;
+        made.append(reminder);
+    };
+    const QUuid video = Identifier::make();
+    reminderOn(std::nullopt, true);
+    reminderOn(ReminderAnchor{ReminderAnchor::Kind::textRange, Identifier::make(), {}}, true);
+    reminderOn(ReminderAnchor{ReminderAnchor::Kind::floatingVideo, video, {}}, false);
+    store->updateNote(noteID, [&made, video](NoteRecord &record) {
+        record.reminders = made;
+        FloatingVideo sound;
+        sound.id = video;
+        sound.isAudioOnly = true;
+        record.floatingVideos.append(sound);
+    });
+    manager->showReminderPanel(noteID);
+    ASSERT_TRUE(view());
+    UpcomingRemindersSection &list = *view()->upcomingSection();
+    // A paused reminder shows the crossed-out bell whatever it points at.
+    EXPECT_EQ(list.rowSymbols(),
+              (QStringList{u"note.text"_s, u"text.cursor"_s, u"bell.slash"_s}));
+    EXPECT_TRUE(manager->isAudioOnlyVideo(noteID, video));
+
+    const QUuid first = made[0].id;
+    const QUuid second = made[1].id;
+    list.setRowHover(true, first);
+    EXPECT_NE(list.rowFill(first).alpha(), 0);
+    // Entering the next row before the last one reports its leave keeps the new hover.
+    list.setRowHover(true, second);
+    list.setRowHover(false, first);
+    EXPECT_EQ(list.hoveredReminderID(), second);
+    EXPECT_EQ(list.rowFill(first).alpha(), 0);
+    list.setRowHover(false, second);
+    EXPECT_FALSE(list.hoveredReminderID());
 }

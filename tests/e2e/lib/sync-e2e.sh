@@ -75,3 +75,43 @@ offer_sync()
     e2e_press Return # "Enable Sync"
 }
 
+
+# stored_note ID: the note of that identifier in the notes file, or nothing.
+stored_note() { jq -c --arg id "$1" '.notes[] | select((.id | ascii_upcase) == $id)' "$(e2e_notes_file)" 2>/dev/null; }
+
+# delete_in_library LIBRARY ID: deletes the note from its card's menu in the library window,
+# answering the question when one comes, and waits until the notes file no longer holds it.
+delete_in_library()
+{
+    local card_x card_y before question=""
+    read -r card_x card_y _ <<<"$(e2e_library_place_middle "$1" "card $2")"
+    e2e_give_keyboard "$1"
+    e2e_open_popup xdotool mousemove --window "$1" "$card_x" "$card_y" click 3
+    before=$(e2e_visible_windows)
+    e2e_click_menu_row "$E2E_POPUP" "Delete Note…"
+    e2e_wait_for "[ -z \"\$(stored_note $2)\" ] || { question=\$(e2e_new_question_window \"\$before\"); [ -n \"\$question\" ]; }" ||
+        e2e_fail "deleting neither asked nor deleted"
+    if [ -n "$question" ]; then
+        e2e_give_keyboard "$question"
+        e2e_press Return
+    fi
+    e2e_wait_for "[ -z \"\$(stored_note $2)\" ]" || e2e_fail "the note $2 is still stored"
+}
+
+# paste_red_picture ID: pastes a 400 × 200 red picture (easy to find on the screen) into the
+# window with the keyboard, waits until note ID stores it and its file is in place, and leaves
+# the picture's identifier in $image and its stored file's name in $image_file.
+paste_red_picture()
+{
+    command -v ffmpeg >/dev/null || e2e_fail "ffmpeg is not installed (scripts/install-deps.sh)"
+    ffmpeg -loglevel error -y -f lavfi -i color=red:s=400x200 -frames:v 1 "$E2E_ROOT/red.png" ||
+        e2e_fail "could not draw the picture"
+    e2e_paste_png "$E2E_ROOT/red.png"
+    e2e_wait_for "[ -n \"\$(picture_of $1)\" ]" || e2e_fail "no picture stored in note $1"
+    image=$(picture_of "$1")
+    image_file="$image.$(stored_note "$1" | jq -r '.floatingImages[0].fileExtension' | tr A-Z a-z)"
+    e2e_wait_for "[ -f \"\$(e2e_data_folder)/Attachments/$image_file\" ]" ||
+        e2e_fail "no file $image_file among the attachments"
+}
+# picture_of ID: the identifier of the first picture of note ID as stored, or nothing.
+picture_of() { stored_note "$1" | jq -r '.floatingImages[0].id // empty' | tr a-z A-Z; }

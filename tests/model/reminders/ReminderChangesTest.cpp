@@ -67,3 +67,20 @@ TEST(ReminderChangesTest, UndoingARemovalBringsBackOnlyWhatCanStillFire)
     EXPECT_FALSE(ReminderChanges::anchorFits(2, 0, 5));
     EXPECT_FALSE(ReminderChanges::anchorFits(-1, 2, 5));
 }
+
+TEST(ReminderChangesTest, AResumedRepeatingReminderMovesOnAndAOneOffKeepsItsDate)
+{
+    NoteReminder weekly;
+    weekly.nextFireDate = changesAt(4, 9, 0); // a Monday
+    weekly.recurrence = NoteReminderRecurrence::onWeekdays({2});
+    weekly.recurrenceTimeOfDay = ReminderTimeOfDay{9, 0};
+    weekly.isEnabled = false;
+    const NoteReminder resumed = ReminderChanges::resumed(weekly, changesAt(6, 12, 0), changesCalendar);
+    EXPECT_TRUE(resumed.isEnabled);
+    EXPECT_EQ(resumed.nextFireDate, changesAt(11, 9, 0));
+
+    NoteReminder once = weekly;
+    once.recurrence.reset();
+    EXPECT_EQ(ReminderChanges::resumed(once, changesAt(6, 12, 0), changesCalendar).nextFireDate,
+              once.nextFireDate);
+}

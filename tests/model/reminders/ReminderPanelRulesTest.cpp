@@ -148,3 +148,55 @@ TEST(ReminderPanelRulesTest, NudgesMoveByModeAndNeverIntoThePast)
     EXPECT_EQ(ReminderPanelRules::nudgeSecondsAt(0), std::nullopt);
     EXPECT_EQ(ReminderPanelRules::nudgeSecondsAt(3), -3600);
 }
+
+TEST(ReminderPanelRulesTest, PickingADayKeepsAWeeklyRepeatAndMakesAnythingElseOnce)
+{
+    const Date now = panelAt(4, 10, 0); // a Monday
+    const Date friday = panelCalendar.date(2027, 1, 8, 12, 0).value();
+    ReminderDraft weekly = todayDraftAt(now, 8, 30);
+    weekly.todayRepeatEnabled = true;
+    weekly.todayRepeatDays = {2};
+    const ReminderDraft movedWeekly =
+        ReminderPanelRules::withScheduleDate(weekly, friday, panelCalendar);
+    EXPECT_EQ(movedWeekly.mode, Mode::today);
+    EXPECT_EQ(movedWeekly.todayRepeatDays, QSet<int>{6});
+    EXPECT_EQ(movedWeekly.todayTime, panelCalendar.date(2027, 1, 8, 8, 30).value());
+
+    ReminderDraft daily = weekly;
+    daily.todayRepeatDays = {1, 2, 3, 4, 5, 6, 7};
+    const ReminderDraft once = ReminderPanelRules::withScheduleDate(daily, friday, panelCalendar);
+    EXPECT_EQ(once.mode, Mode::dateTime);
+    EXPECT_FALSE(once.todayRepeatEnabled);
+    EXPECT_TRUE(once.todayRepeatDays.isEmpty());
+    EXPECT_EQ(once.customDate, friday);
+    EXPECT_EQ(ReminderPanelRules::scheduleDate(once, now, panelCalendar), friday);
+}
+
+TEST(ReminderPanelRulesTest, TheDayShiftStopsAtToday)
+{
+    const Date now = panelAt(4, 10, 0);
+    ReminderDraft dated = ReminderDraft::fresh(now, panelCalendar);
+    dated.mode = Mode::dateTime;
+    dated.customDate = panelAt(4, 18, 0);
+    EXPECT_FALSE(ReminderPanelRules::shiftedScheduleDate(dated, -7, now, panelCalendar));
+    EXPECT_FALSE(ReminderPanelRules::shiftedScheduleDate(dated, -1, now, panelCalendar));
+    EXPECT_EQ(ReminderPanelRules::shiftedScheduleDate(dated, 7, now, panelCalendar)->customDate,
+              panelAt(11, 18, 0));
+    dated.customDate = panelAt(5, 9, 0);
+    // Back onto today is allowed even when that time has passed.
+    EXPECT_EQ(ReminderPanelRules::shiftedScheduleDate(dated, -1, now, panelCalendar)->customDate,
+              panelAt(4, 9, 0));
+}
+
+TEST(ReminderPanelRulesTest, FineTuningFixesOnlyAOneTimeRelativeDraft)
+{
+    const Date now = panelAt(4, 10, 0, 20);
+    const ReminderDraft fresh = ReminderDraft::fresh(now, panelCalendar);
+    const ReminderDraft fixed = ReminderPanelRules::fixedForFineTune(fresh, now, panelCalendar);
+    EXPECT_EQ(fixed.mode, Mode::dateTime);
+    EXPECT_EQ(fixed.customDate, panelAt(4, 10, 15));
+    ReminderDraft repeating = fresh;
+    repeating.relativeCount = 3;
+    repeating.relativeRepeatEnabled = true;
+    EXPECT_EQ(ReminderPanelRules::fixedForFineTune(repeating, now, panelCalendar), repeating);
+}

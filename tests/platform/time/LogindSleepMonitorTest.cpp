@@ -4,7 +4,6 @@
 
 #include <QtDBus/QDBusMessage>
 #include <QtTest/QSignalSpy>
-#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -21,7 +20,7 @@ bool answered(LogindSleepMonitor &monitor)
 
 } // namespace
 
-TEST(LogindSleepMonitorTest, ReportsWakingButNotGoingToSleep)
+TEST(LogindSleepMonitorTest, ReportsGoingToSleepAndWakingInTurn)
 {
     PrivateBus bus;
     if (!bus.isRunning())
@@ -36,7 +35,9 @@ TEST(LogindSleepMonitorTest, ReportsWakingButNotGoingToSleep)
     LogindSleepMonitor monitor(bus.client());
     ASSERT_TRUE(answered(monitor));
     ASSERT_TRUE(monitor.isAvailable());
-    QSignalSpy woke(&monitor, &SystemSleepMonitor::didWake);
+    QList<bool> heard;
+    QObject::connect(&monitor, &SystemSleepMonitor::willSleep, [&heard] { heard.append(true); });
+    QObject::connect(&monitor, &SystemSleepMonitor::didWake, [&heard] { heard.append(false); });
     for (const bool goingToSleep : {true, false}) {
         QDBusMessage signal =
             QDBusMessage::createSignal(u"/org/freedesktop/login1"_s,
@@ -44,9 +45,8 @@ TEST(LogindSleepMonitorTest, ReportsWakingButNotGoingToSleep)
         signal << goingToSleep;
         bus.server().send(signal);
     }
-    ASSERT_TRUE(processEventsUntil([&] { return woke.size() == 1; }));
-    QTest::qWait(20);
-    EXPECT_EQ(woke.size(), 1);
+    ASSERT_TRUE(processEventsUntil([&] { return heard.size() == 2; }));
+    EXPECT_EQ(heard, (QList<bool>{true, false}));
 }
 
 TEST(LogindSleepMonitorTest, AMonitorGoneBeforeItsAnswerIsNotTouched)

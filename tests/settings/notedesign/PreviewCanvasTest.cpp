@@ -3,6 +3,7 @@
 #include "notedesign/PreviewStoreFixture.h"
 #include "settings/notedesign/NoteDesignResetHub.h"
 #include "settings/notedesign/PreviewCanvas.h"
+#include "settings/notedesign/PreviewGlowPosition.h"
 #include "settings/notedesign/PreviewHandleView.h"
 #include "settings/notedesign/PreviewNoteEdgeDragView.h"
 #include "settings/notedesign/PreviewNoteMoveView.h"
@@ -472,4 +473,35 @@ TEST_F(PreviewCanvasTest, TheNewestChipAnimationWins)
     rail.resize(111, 40);
     EXPECT_NEAR(rail.libraryChip().x() + PreviewRadioRailHostView::chipFrame / 2, 18.5, 0.6);
     EXPECT_NEAR(rail.collapseChip().x() + PreviewRadioRailHostView::chipFrame / 2, 92.5, 0.6);
+}
+
+TEST_F(PreviewCanvasTest, OnlyAStockPaperBringsItsOwnBorder)
+{
+    PreviewCanvas &stage = canvasOf({620, 800});
+    AppPreferences glass = store->preferences();
+    glass.defaultColor = StickyColor::Glassworks;
+    store->setPreferences(glass);
+    EXPECT_EQ(stage.noteView().paper().stockColor, StickyColor::Glassworks);
+
+    AppPreferences custom = glass;
+    custom.customDefaultColorHex = QStringLiteral("#3366CC");
+    store->setPreferences(custom);
+    EXPECT_FALSE(stage.noteView().paper().stockColor) << "a custom colour has the plain border";
+
+    store->setPreferences(glass);
+    stage.setPartyHue(0.5);
+    EXPECT_FALSE(stage.noteView().paper().stockColor) << "so has the party colour";
+}
+
+TEST_F(PreviewCanvasTest, TheGlowFollowsWhatShowsOfTheSample)
+{
+    PreviewCanvas &stage = canvasOf({605, 655});
+    PreviewGlowPosition glow;
+    stage.setGlowPosition(&glow);
+    stage.proxy().setCollapsed(true);
+    const double header = stage.noteView().headerHeight();
+    EXPECT_NEAR(glow.center().y(), (stage.noteOrigin().y + header / 2) / 655, 1e-9)
+        << "a collapsed sample shows only its header";
+    stage.proxy().setCollapsed(false);
+    EXPECT_EQ(glow.center(), QPointF(0.5, 0.5));
 }

@@ -1,6 +1,7 @@
 #include "model/note/LockedNotePayload.h"
 #include "model/note/LockedNoteSealing.h"
 #include "model/note/NoteCrypto.h"
+#include "model/note/NoteFolder.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/values/Identifier.h"
 #include "platform/security/InMemoryKeychain.h"
@@ -8,6 +9,7 @@
 #include "store/cloud/FetchedNoteReminders.h"
 #include "store/cloud/FetchedNoteRules.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -149,6 +151,89 @@ TEST_F(FetchedNoteRulesTest, OpenedLockedNoteMatchesItsUnchangedSealedBody)
 
     crypto.forget(plain.id);
     EXPECT_FALSE(LockedNoteSealing::lockedContentMatches(crypto, opened, remote));
+}
+
+TEST_F(FetchedNoteRulesTest, OnlyStateOfThisComputerLeavesTheSyncedContentTheSame)
+{
+    NoteRecord base = noteAt(baseline, QStringLiteral("same"));
+    FloatingMindMap map;
+    map.id = Identifier::make();
+    base.floatingMindMaps.append(map);
+    NoteReminder reminder;
+    reminder.id = Identifier::make();
+    reminder.nextFireDate = Date(baseline + 3600);
+    base.reminders.append(reminder);
+    struct Case
+    {
+        const char *name;
+        std::function<void(NoteRecord &)> change;
+        bool same;
+    };
+    const Case cases[] = {
+        {"frame and window", [](NoteRecord &n) { n.frame = Rect(1, 2, 300, 300); n.isOpen = true; }, true},
+        {"preview and last view", [](NoteRecord &n) { n.previewBodyText = u"x"_qs; n.lastViewedAt = Date(5); }, true},
+        {"modification date", [](NoteRecord &n) { n.modifiedAt = Date(baseline + 9); }, true},
+        {"zoom of the mind map", [](NoteRecord &n) { n.floatingMindMaps[0].zoom = 2; }, true},
+        {"a reminder fired here", [](NoteRecord &n) { n.reminders[0].lastFiredAt = Date(baseline + 1); }, true},
+        {"a new node", [](NoteRecord &n) { n.floatingMindMaps[0].nodes.append(MindMapNode()); }, false},
+        {"another mind map", [](NoteRecord &n) { n.floatingMindMaps[0].id = Identifier::make(); }, false},
+        {"no mind map", [](NoteRecord &n) { n.floatingMindMaps.clear(); }, false},
+        {"the reminder moved", [](NoteRecord &n) { n.reminders[0].nextFireDate = Date(baseline + 60); }, false},
+    };
+    for (const Case &c : cases) {
+        NoteRecord other = base;
+        c.change(other);
+        EXPECT_EQ(FetchedNoteRules::hasSameSyncedContent(base, other, crypto), c.same) << c.name;
+    }
+}
+
+TEST_F(FetchedNoteRulesTest, AResealedLockedNoteIsTheSameContentWhileItsKeyIsKnown)
+{
+    const NoteRecord plain = noteAt(baseline, QStringLiteral("secret"));
+    const NoteRecord first = sealed(plain);
+    NoteRecord again = sealed(plain); // new bytes: sealing draws a new nonce
+    ASSERT_NE(first.encryptedPayload, again.encryptedPayload);
+    again.lockedAttachmentSidecarIDs = QList<QUuid>{Identifier::make()};
+    EXPECT_TRUE(FetchedNoteRules::hasSameSyncedContent(first, again, crypto));
+    again.title = QStringLiteral("renamed");
+    EXPECT_FALSE(FetchedNoteRules::hasSameSyncedContent(first, again, crypto));
+    again.title = first.title;
+    crypto.forget(plain.id);
+    EXPECT_FALSE(FetchedNoteRules::hasSameSyncedContent(first, again, crypto));
+}
+
+TEST_F(FetchedNoteRulesTest, ConcurrentEditsAndVersionsUnchangedSincePush)
+{
+    const NoteRecord mine = noteAt(baseline + 0.0005, QStringLiteral("mine"));
+    const NoteRecord theirs = noteAt(baseline + 10, QStringLiteral("theirs"));
+    using FetchedNoteRules::isConcurrentEdit;
+    EXPECT_FALSE(isConcurrentEdit(mine, theirs, Date(baseline), crypto)); // only theirs moved
+    EXPECT_TRUE(isConcurrentEdit(noteAt(baseline - 10, u"mine"_qs), theirs, Date(baseline), crypto));
+    EXPECT_TRUE(isConcurrentEdit(mine, theirs, std::nullopt, crypto));
+    EXPECT_FALSE(isConcurrentEdit(mine, noteAt(baseline + 10, u"mine"_qs), std::nullopt, crypto));
+
+    using FetchedNoteRules::isUnchangedSincePush;
+    NoteRecord current = mine;
+    current.isOpen = !mine.isOpen;
+    current.lastViewedAt = Date(baseline + 99);
+    EXPECT_TRUE(isUnchangedSincePush(mine, current, crypto));
+    EXPECT_FALSE(isUnchangedSincePush(mine, std::nullopt, crypto));
+    current.modifiedAt = Date(baseline + 1);
+    EXPECT_FALSE(isUnchangedSincePush(mine, current, crypto));
+    const NoteRecord locked = sealed(mine);
+    NoteRecord referenced = locked;
+    referenced.lockedAttachmentSidecarReferences = QList<LockedAttachmentSidecarReference>();
+    EXPECT_TRUE(isUnchangedSincePush(locked, locked, crypto));
+    EXPECT_FALSE(isUnchangedSincePush(locked, referenced, crypto));
+
+    NoteFolder folder;
+    folder.id = Identifier::make();
+    folder.name = QStringLiteral("Trips");
+    NoteFolder renamed = folder;
+    renamed.name = QStringLiteral("Travel");
+    EXPECT_TRUE(isUnchangedSincePush(folder, folder));
+    EXPECT_FALSE(isUnchangedSincePush(folder, renamed));
+    EXPECT_FALSE(isUnchangedSincePush(folder, std::nullopt));
 }
 
 TEST_F(FetchedNoteRulesTest, FetchedRecordsAreRepairedAsLoadedOnes)

@@ -1,3 +1,4 @@
+#include "DefaultContentFixture.h"
 #include "model/note/NoteCrypto.h"
 #include "model/objects/ChecklistDefaults.h"
 #include "model/objects/DefaultFloatingObjectSet.h"
@@ -93,54 +94,6 @@ QString fileHolding(const QTemporaryDir &dir, const QString &name, const QByteAr
     return path;
 }
 
-class DefaultContentTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        StoreEnvironment environment;
-        environment.dataFolder = dir.filePath(QStringLiteral("Mirvo"));
-        environment.userDefaults = &defaults;
-        environment.scheduler = &scheduler;
-        environment.crypto = &crypto;
-        store = std::make_unique<NoteStore>(std::move(environment));
-        store->start();
-        DefaultNoteEditor::Inputs inputs;
-        inputs.font = Fonts::system(20);
-        editor = std::make_unique<PreferencesPreviewEditor>(scheduler, *store, defaults, inputs);
-        editor->showAlert = [this](const QString &message, const QString &informative) {
-            alerts << message + QStringLiteral(" | ") + informative;
-        };
-    }
-
-    DefaultFloatingObjectSet stored() const
-    {
-        return DefaultFloatingObjectSet::fromJson(store->preferences().defaultFloatingObjects);
-    }
-    qsizetype storedImages() const
-    {
-        return defaultFloatingImagesFromJson(store->preferences().defaultFloatingImages).size();
-    }
-    QString pngFile(const QString &name) const
-    {
-        QImage image(8, 6, QImage::Format_RGB32);
-        image.fill(Qt::red);
-        const QString path = dir.filePath(name);
-        image.save(path, "PNG");
-        return path;
-    }
-
-    QTemporaryDir dir;
-    MemoryUserDefaults defaults;
-    ManualScheduler scheduler;
-    InMemoryKeychain keychain;
-    NoteCrypto crypto{keychain};
-    std::unique_ptr<NoteStore> store;
-    std::unique_ptr<PreferencesPreviewEditor> editor;
-    QStringList alerts;
-};
-
 } // namespace
 
 TEST(DefaultContentMenuTest, ListsTheEntriesInOrderWithTheShapeAndNoteSubmenus)
@@ -214,27 +167,6 @@ TEST_F(DefaultContentTest, ChoosingChecklistGivesEveryNewNoteOneEmptyChecklist)
     EXPECT_NE(store->noteByID(note.id)->floatingChecklists.first().id,
               stored().checklists.first().id)
         << "a new note gets its own copy";
-}
-
-TEST_F(DefaultContentTest, BuildersStopAtTheLimitKeepObjectsInsideTheNoteAndFallBackToASmile)
-{
-    for (int i = 0; i < 5; ++i)
-        EXPECT_TRUE(
-            DefaultObjectBuilders::add(*store, defaults, i ? "shape:ellipse" : "shape:emoji"));
-    EXPECT_FALSE(DefaultObjectBuilders::add(*store, defaults, "shape:arrow"));
-    EXPECT_FALSE(DefaultObjectBuilders::add(*store, defaults, "shape:hexagon"));
-    const QList<FloatingShape> shapes = stored().shapes;
-    ASSERT_EQ(shapes.size(), 5);
-    EXPECT_EQ(shapes.first().text, QStringLiteral("🙂"));
-    EXPECT_EQ(shapes.last().kind, FloatingShapeKind::ellipse);
-
-    AppPreferences shortNote = store->preferences();
-    shortNote.defaultHeight = 150;
-    store->setPreferences(shortNote);
-    for (int i = 0; i < 5; ++i)
-        DefaultObjectBuilders::add(*store, defaults, "checklist");
-    for (const FloatingChecklist &checklist : stored().checklists)
-        EXPECT_LE(checklist.y, 150 - 80);
 }
 
 TEST_F(DefaultContentTest, TheFourthImageIsRefusedWithTheLimitText)

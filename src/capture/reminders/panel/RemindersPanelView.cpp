@@ -1,19 +1,29 @@
 #include "capture/reminders/panel/RemindersPanelView.h"
 
+#include "capture/reminders/panel/KeyFocusRing.h"
+#include "capture/reminders/panel/PanelActionButton.h"
 #include "capture/reminders/panel/ReminderFineTuneSection.h"
+#include "capture/reminders/panel/ReminderSettingRow.h"
+#include "capture/reminders/panel/SettingMenuButton.h"
 #include "capture/reminders/panel/UpcomingRemindersSection.h"
 #include "model/appearance/JotBarAccentPalette.h"
 #include "model/note/NoteReminderRecurrence.h"
+#include "model/reminders/MonthCalendarTexts.h"
 #include "model/reminders/ReminderCalendar.h"
 #include "model/reminders/ReminderDateTexts.h"
 #include "model/reminders/ReminderRepeatChoices.h"
 #include "model/reminders/UpcomingReminderTexts.h"
 #include "model/values/Logging.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
+#include "widgets/DragHandle.h"
+#include "widgets/ScheduledTween.h"
 #include "widgets/glyphs/SymbolMark.h"
+#include "widgets/glyphs/SymbolRegistry.h"
 #include "widgets/popovers/AnchoredAlert.h"
-#include "widgets/reminders/ReminderPanelButton.h"
+#include "widgets/reminders/PresetCellButton.h"
 #include "widgets/reminders/TimeStepperField.h"
+#include "widgets/shapes/ContinuousRoundedRect.h"
 
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
@@ -63,37 +73,79 @@ QColor panelPrimary(const JotBarAccentPalette &palette, double opacity = 1)
 
 QFont panelFont(QFont font, double points, QFont::Weight weight)
 {
-    font.setPointSizeF(points);
+    Fonts::setPoints(font, points);
     font.setWeight(weight);
     return font;
 }
 
-// The card showing when the reminder fires; a ring around it while the keyboard is on it.
+// The card showing when the reminder fires; it strengthens at once under the pointer.
 class ReminderHeroCard final : public QWidget
 {
 public:
-    explicit ReminderHeroCard(QWidget *parent) : QWidget(parent)
+    ReminderHeroCard(const QColor &primary, QWidget *parent) : QWidget(parent), m_primary(primary)
     {
-        setContentsMargins(4 + 16, 4 + 12, 4 + 16, 4 + 12);
+        setContentsMargins(16, 12, 16, 12);
+        setObjectName(QStringLiteral("reminder-panel-hero"));
     }
-    QColor fill;
-    QColor stroke;
-    QColor ring = Qt::transparent;
+    bool isHovered() const { return m_hovered; }
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF card = QRectF(rect()).adjusted(4, 4, -4, -4);
-        if (ring.alpha() > 0) {
-            painter.setPen(QPen(ring, 2));
-            painter.drawRoundedRect(card.adjusted(-3, -3, 3, 3), 14, 14);
-        }
-        painter.setPen(QPen(stroke, 1));
-        painter.setBrush(fill);
-        painter.drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+        const QPainterPath card =
+            continuousRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12);
+        QColor ink = m_primary;
+        ink.setAlphaF(m_hovered ? 0.08f : 0.04f);
+        painter.fillPath(card, ink);
+        ink.setAlphaF(m_hovered ? 0.16f : 0.10f);
+        painter.strokePath(card, QPen(ink, 1));
     }
+    void enterEvent(QEnterEvent *event) override
+    {
+        m_hovered = true;
+        update();
+        QWidget::enterEvent(event);
+    }
+    void leaveEvent(QEvent *event) override
+    {
+        m_hovered = false;
+        update();
+        QWidget::leaveEvent(event);
+    }
+
+private:
+    QColor m_primary;
+    bool m_hovered = false;
+};
+
+// The hero's chevron: points down while the fine-tune rows are closed, up while they show.
+class FineTuneChevron final : public QAbstractButton
+{
+public:
+    FineTuneChevron(const QColor &accent, std::function<bool()> turned, QWidget *parent)
+        : QAbstractButton(parent), m_accent(accent), m_turned(std::move(turned))
+    {
+        setFocusPolicy(Qt::NoFocus);
+        setFixedSize(24, 24);
+        setAccessibleName(tr("Change date and time"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(QRectF(rect()).center());
+        if (m_turned())
+            painter.rotate(180);
+        SymbolRegistry::draw(painter, u"chevron.down", QRectF(-6, -6, 12, 12), m_accent);
+    }
+
+private:
+    QColor m_accent;
+    std::function<bool()> m_turned;
 };
 
 } // namespace
@@ -118,6 +170,12 @@ RemindersPanelView::RemindersPanelView(ReminderPanelServices &services,
 {
     setFocusPolicy(Qt::StrongFocus);
     build();
+    // A hand-off continues a suggestion in the fine-tune rows and keeps them open.
+    m_fineTune->setVisible(m_isHandoff);
+    m_compact->setVisible(!m_isHandoff);
+    m_detailsFade = new ScheduledTween(
+        m_services.scheduler(), [this](double opacity) { setDetailsOpacity(opacity); }, this);
+    buildNoteDrag();
     if (m_keyRouter) {
         const QPointer<RemindersPanelView> self(this);
         m_keyRouter->handle = [self](ReminderPanelKeyCommand command) {
@@ -141,38 +199,58 @@ void RemindersPanelView::build()
     texts.setColor(QPalette::WindowText, panelPrimary(palette));
     texts.setColor(QPalette::ButtonText, panelPrimary(palette));
     setPalette(texts);
+    // The upcoming rows' highlight reaches into the panel's margins; the other sections keep
+    // to 24 points.
+    const int overhang = UpcomingRemindersSection::highlightOverhang;
     m_layout = new QVBoxLayout(this);
-    m_layout->setContentsMargins(24 - ReminderPanelButton::ringMargin, 20,
-                                 24 - ReminderPanelButton::ringMargin, 20);
+    m_layout->setContentsMargins(24 - overhang, 20, 24 - overhang, 20);
     m_layout->setSpacing(0);
     m_layout->setSizeConstraint(QLayout::SetNoConstraint);
+    auto *sections = new QVBoxLayout;
+    sections->setContentsMargins(overhang, 0, overhang, 0);
+    sections->setSpacing(0);
+    m_layout->addLayout(sections);
 
     auto *header = new QHBoxLayout;
     header->setSpacing(12);
-    header->setContentsMargins(ReminderPanelButton::ringMargin, 0, 0, 0);
     header->addWidget(new SymbolMark(QStringLiteral("bell.fill"), 15, palette.accent.toQColor()));
     m_title = new QLabel(this);
     m_title->setFont(panelFont(font(), 14, QFont::DemiBold));
     header->addWidget(m_title);
     header->addStretch();
-    auto *close = new ReminderPanelButton(QString(), scheduler, this);
+    PanelActionButton::Look closeLook;
+    closeLook.fill = panelPrimary(palette, 0.05);
+    closeLook.hoverFill = panelPrimary(palette, 0.10);
+    closeLook.stroke = panelPrimary(palette, 0.08);
+    closeLook.content = panelPrimary(palette, 0.7);
+    closeLook.hoverContent = panelPrimary(palette, 0.9);
+    closeLook.radius = 9;
+    closeLook.horizontalPadding = 10;
+    closeLook.minimumSize = {32, 32};
+    closeLook.hoverSeconds = 0.12;
+    auto *close = new PanelActionButton(QString(), closeLook, scheduler, this);
     close->setSymbol(QStringLiteral("xmark"));
-    close->setMinimumBodySize({32, 32});
-    close->setColors(panelPrimary(palette, 0.05), panelPrimary(palette, 0.10),
-                     panelPrimary(palette, 0.7));
+    close->setObjectName(QStringLiteral("reminder-panel-close"));
     close->setAccessibleName(tr("Close Reminders"));
     close->setToolTip(tr("Close"));
     connect(close, &QAbstractButton::clicked, this, &RemindersPanelView::closePanel);
     header->addWidget(close);
-    m_layout->addLayout(header);
-    m_layout->addSpacing(16 - 2 * ReminderPanelButton::ringMargin);
+    sections->addLayout(header);
+    sections->addSpacing(16);
 
-    auto *hero = new ReminderHeroCard(this);
-    hero->fill = panelPrimary(palette, 0.04);
-    hero->stroke = panelPrimary(palette, 0.10);
+    auto *hero = new ReminderHeroCard(panelPrimary(palette), this);
     m_hero = hero;
-    auto *heroLines = new QVBoxLayout(hero);
+    auto *heroRow = new QHBoxLayout(hero);
+    heroRow->setSpacing(12);
+    auto *heroLines = new QVBoxLayout;
     heroLines->setSpacing(4);
+    heroRow->addLayout(heroLines, 1);
+    if (!m_isHandoff) {
+        m_chevron = new FineTuneChevron(palette.accent.toQColor(),
+                                        [this] { return showsFineTune(); }, hero);
+        connect(m_chevron, &QAbstractButton::clicked, this, &RemindersPanelView::toggleFineTune);
+        heroRow->addWidget(m_chevron);
+    }
     auto *dateTimeLine = new QHBoxLayout;
     dateTimeLine->setSpacing(6);
     const QFont heroFont = panelFont(font(), 23, QFont::DemiBold);
@@ -208,65 +286,92 @@ void RemindersPanelView::build()
     secondary.setColor(QPalette::WindowText, panelPrimary(palette, 0.6));
     m_due->setPalette(secondary);
     heroLines->addWidget(m_due);
-    m_layout->addWidget(hero);
-    m_layout->addSpacing(12 - 2 * ReminderPanelButton::ringMargin);
+    sections->addWidget(hero);
+    m_heroRing = new KeyFocusRing(*hero, 12, *this);
+    sections->addSpacing(12);
 
-    m_fineTune = new ReminderFineTuneSection(
-        [this] { return ReminderPanelRules::scheduleTime(m_draft, m_now, m_calendar); },
-        [this](Date time) { setScheduleTime(time); }, [this] { return m_now; }, palette, scheduler,
-        m_calendar, m_texts, this);
-    m_fineTune->setContentsMargins(ReminderPanelButton::ringMargin, 0,
-                                   ReminderPanelButton::ringMargin, 0);
-    m_fineTune->hide();
+    ReminderFineTuneSection::Bindings bindings;
+    bindings.readTime = [this] {
+        return ReminderPanelRules::scheduleTime(m_draft, m_now, m_calendar);
+    };
+    bindings.writeTime = [this](Date time) { setScheduleTime(time); };
+    bindings.readDate = [this] {
+        return ReminderPanelRules::scheduleDate(m_draft, m_now, m_calendar);
+    };
+    bindings.writeDate = [this](Date day) { setScheduleDate(day); };
+    bindings.now = [this] { return m_now; };
+    m_details = new QWidget(this);
+    auto *details = new QVBoxLayout(m_details);
+    details->setContentsMargins(0, 0, 0, 0);
+    details->setSpacing(0);
+    m_fineTune = new ReminderFineTuneSection(bindings, palette, scheduler, m_calendar, m_texts,
+                                             MonthCalendarTexts::current(), m_details);
+    connect(m_fineTune, &ReminderFineTuneSection::heightChanged, this,
+            &RemindersPanelView::reportContentHeight);
     connect(m_fineTune, &ReminderFineTuneSection::repeatChosen, this,
-            [this](ReminderRepeatChoices::Choice choice) {
-                m_draft = ReminderRepeatChoices::applied(m_draft, choice, m_now, m_calendar);
-                refresh();
-            });
-    m_layout->addWidget(m_fineTune);
-    connect(m_dayWord, &QPushButton::clicked, this,
-            [this] { setShowsFineTune(!m_fineTune->isVisibleTo(this)); });
+            &RemindersPanelView::chooseRepeat);
+    connect(m_fineTune, &ReminderFineTuneSection::soundChosen, this,
+            &RemindersPanelView::selectSound);
+    connect(m_dayWord, &QPushButton::clicked, this, &RemindersPanelView::toggleFineTune);
 
-    m_nudgeRow = new QWidget(this);
-    auto *nudgeRow = new QHBoxLayout(m_nudgeRow);
+    m_compact = new QWidget(m_details);
+    auto *compact = new QVBoxLayout(m_compact);
+    compact->setContentsMargins(0, 0, 0, 0);
+    compact->setSpacing(16);
+    auto *nudges = new QWidget(m_compact);
+    auto *nudgeRow = new QHBoxLayout(nudges);
     nudgeRow->setContentsMargins(0, 0, 0, 0);
-    nudgeRow->setSpacing(8 - 2 * ReminderPanelButton::ringMargin);
+    nudgeRow->setSpacing(8);
     for (int index = 0; index < 4; ++index) {
         const NudgeCell &shown = nudgeCells[index];
-        auto *cell = new ReminderPanelButton(tr(shown.label), scheduler, this);
-        cell->setSymbol(QString::fromLatin1(shown.symbol));
-        cell->setColors(palette.accentSoftFill.toQColor(), palette.accentHoverFill.toQColor(),
-                        palette.accent.toQColor());
+        auto *cell = new PresetCellButton(QString::fromLatin1(shown.symbol), tr(shown.label),
+                                          palette.accent.toQColor(), scheduler, nudges);
         cell->setAccessibleName(tr(shown.help));
         cell->setToolTip(tr(shown.help));
         const qint64 seconds = *ReminderPanelRules::nudgeSecondsAt(index + 1);
         connect(cell, &QAbstractButton::clicked, this, [this, seconds] { nudge(seconds); });
         nudgeRow->addWidget(cell, 1);
-        m_nudges.append(cell);
+        m_nudgeRings.append(new KeyFocusRing(*cell, 10, *this));
     }
-    m_layout->addWidget(m_nudgeRow);
-    m_layout->addSpacing(16 - 2 * ReminderPanelButton::ringMargin);
+    compact->addWidget(nudges);
+    m_compactRepeat = new SettingMenuButton(tr("Repeat"));
+    ReminderPanelMenus::addRepeatChoices(*m_compactRepeat->menu(),
+                                         [this](auto choice) { chooseRepeat(choice); });
+    auto *repeatRow = new ReminderSettingRow(QStringLiteral("repeat"), tr("Repeat"),
+                                             m_compactRepeat, palette.accent.toQColor(), m_compact);
+    repeatRow->setMinimumHeight(44);
+    compact->addWidget(repeatRow);
+    details->addWidget(m_compact);
+    details->addWidget(m_fineTune);
+    sections->addWidget(m_details);
+    sections->addSpacing(16);
 
-    auto *actions = new QHBoxLayout;
-    actions->setSpacing(12 - 2 * ReminderPanelButton::ringMargin);
-    m_cancel = new ReminderPanelButton(tr("Cancel"), scheduler, this);
+    m_actionRow = new QWidget(this);
+    auto *actions = new QHBoxLayout(m_actionRow);
+    actions->setContentsMargins(0, 0, 0, 0);
+    actions->setSpacing(12);
+    PanelActionButton::Look cancelLook;
+    cancelLook.fill = panelPrimary(palette, 0.045);
+    cancelLook.hoverFill = panelPrimary(palette, 0.09);
+    cancelLook.content = cancelLook.hoverContent = panelPrimary(palette);
+    cancelLook.minimumSize = {84, 44};
+    m_cancel = new PanelActionButton(tr("Cancel"), cancelLook, scheduler, m_actionRow);
     m_cancel->setFont(panelFont(font(), 15, QFont::Normal));
-    m_cancel->setMinimumBodySize({84, 44});
-    m_cancel->setColors(panelPrimary(palette, 0.045), panelPrimary(palette, 0.09),
-                        panelPrimary(palette));
     connect(m_cancel, &QAbstractButton::clicked, this, &RemindersPanelView::cancel);
     actions->addWidget(m_cancel);
-    m_save = new ReminderPanelButton(QString(), scheduler, this);
+    PanelActionButton::Look saveLook;
+    saveLook.fill = saveLook.hoverFill = palette.identity.toQColor();
+    saveLook.content = saveLook.hoverContent = palette.accentText.toQColor();
+    saveLook.horizontalPadding = 16;
+    m_save = new PanelActionButton(QString(), saveLook, scheduler, m_actionRow);
     m_save->setFont(panelFont(font(), 15, QFont::DemiBold));
-    m_save->setColors(palette.identity.toQColor(), palette.identity.toQColor(),
-                      palette.accentText.toQColor());
+    m_save->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_save->setToolTip(tr("Return"));
     connect(m_save, &QAbstractButton::clicked, this, &RemindersPanelView::save);
     actions->addWidget(m_save, 1);
-    m_layout->addLayout(actions);
+    m_saveRing = new KeyFocusRing(*m_save, 12, *this);
+    sections->addWidget(m_actionRow);
     m_upcoming = new UpcomingRemindersSection(m_services, m_noteID, m_calendar, m_texts, this);
-    m_upcoming->setContentsMargins(ReminderPanelButton::ringMargin, 0,
-                                   ReminderPanelButton::ringMargin, 0);
     connect(m_upcoming, &UpcomingRemindersSection::editRequested, this,
             &RemindersPanelView::beginEditing);
     connect(m_upcoming, &UpcomingRemindersSection::deleted, this, [this](const QUuid &id) {
@@ -281,9 +386,14 @@ void RemindersPanelView::build()
     m_layout->addStretch();
 }
 
+bool RemindersPanelView::isHeroHovered() const
+{
+    return static_cast<const ReminderHeroCard *>(m_hero)->isHovered();
+}
+
 bool RemindersPanelView::showsUpcomingSection() const
 {
-    return !m_anchorContext && !m_editingReminderID && !m_isHandoff &&
+    return !m_anchorContext && !m_editingReminderID && !m_isHandoff && !showsFineTune() &&
            !m_services.noteReminders(m_noteID).isEmpty();
 }
 
@@ -300,16 +410,10 @@ void RemindersPanelView::setScheduleTime(Date time)
     refresh();
 }
 
-void RemindersPanelView::setShowsFineTune(bool shows)
+void RemindersPanelView::setScheduleDate(Date day)
 {
-    m_fineTune->setVisible(shows);
-    m_nudgeRow->setVisible(!shows);
-    reportContentHeight();
-}
-
-bool RemindersPanelView::showsFineTune() const
-{
-    return m_fineTune->isVisibleTo(this);
+    m_draft = ReminderPanelRules::withScheduleDate(m_draft, day, m_calendar);
+    refresh();
 }
 
 void RemindersPanelView::startNewDraft()
@@ -342,15 +446,19 @@ void RemindersPanelView::refresh()
     m_time->boundTimeChanged();
     const std::optional<NoteReminderRecurrence> repeats =
         m_draft.resolvedSchedule(m_now, m_calendar).recurrence;
-    m_fineTune->refresh(repeats ? UpcomingReminderTexts::repeatSummary(*repeats, m_calendar)
-                                : tr("Never"));
+    const QString repeatText =
+        repeats ? UpcomingReminderTexts::repeatSummary(*repeats, m_calendar) : tr("Never");
+    m_fineTune->refresh(repeatText, m_draft.sound);
+    m_compactRepeat->setValue(repeatText);
+    if (m_chevron)
+        m_chevron->update();
     m_due->setText(m_texts.dueIn(m_now, fires));
     const QColor accent = palette.accent.toQColor();
-    static_cast<ReminderHeroCard *>(m_hero)->ring =
-        m_keyFocus == ReminderPanelRules::heroKeyStop ? accent : QColor(Qt::transparent);
-    m_hero->update();
-    for (int index = 0; index < m_nudges.size(); ++index)
-        m_nudges[index]->setFocusRing(m_keyFocus == index + 1 ? accent : QColor(Qt::transparent));
+    const QColor clear(Qt::transparent);
+    m_heroRing->setColor(m_keyFocus == ReminderPanelRules::heroKeyStop && !showsFineTune() ? accent
+                                                                                          : clear);
+    for (int index = 0; index < m_nudgeRings.size(); ++index)
+        m_nudgeRings[index]->setColor(m_keyFocus == index + 1 ? accent : clear);
     m_save->setText(m_editingReminderID || m_isHandoff ? tr("Save") : tr("Add Reminder"));
     const bool lists = showsUpcomingSection();
     if (lists)
@@ -359,8 +467,7 @@ void RemindersPanelView::refresh()
     m_upcoming->setVisible(lists);
     const bool savable = canSave();
     m_save->setEnabled(savable);
-    m_save->setFocusRing(m_keyFocus == ReminderPanelRules::saveKeyStop ? accent
-                                                                       : QColor(Qt::transparent));
+    m_saveRing->setColor(m_keyFocus == ReminderPanelRules::saveKeyStop ? accent : clear);
     reportContentHeight();
 }
 
@@ -381,12 +488,24 @@ bool RemindersPanelView::canSave() const
 
 bool RemindersPanelView::handleKeyCommand(ReminderPanelKeyCommand command)
 {
+    if (command != ReminderPanelKeyCommand::activate && showsFineTune()) {
+        if (const auto shifted = ReminderPanelRules::shiftedScheduleDate(
+                m_draft, ReminderPanelRules::dayShift(command), m_now, m_calendar)) {
+            m_draft = *shifted;
+            refresh();
+        }
+        return true;
+    }
     if (command != ReminderPanelKeyCommand::activate) {
         m_keyFocus = ReminderPanelRules::movedKeyStop(m_keyFocus, command);
         refresh();
         return true;
     }
-    if (m_keyFocus && *m_keyFocus != ReminderPanelRules::saveKeyStop) {
+    if (m_keyFocus && !showsFineTune() && *m_keyFocus != ReminderPanelRules::saveKeyStop) {
+        if (*m_keyFocus == ReminderPanelRules::heroKeyStop) {
+            setShowsFineTune(true);
+            return true;
+        }
         if (const auto seconds = ReminderPanelRules::nudgeSecondsAt(*m_keyFocus))
             nudge(*seconds);
         return true;
@@ -409,10 +528,18 @@ void RemindersPanelView::save()
         return;
     if (!m_editingReminderID)
         if (const auto candidates = m_draft.earlyMorningCandidates(m_now, m_calendar)) {
+            finishSaveAttempt();
             askEarlyMorningChoice(*candidates);
             return;
         }
     saveAndReset(std::nullopt);
+    finishSaveAttempt();
+}
+
+void RemindersPanelView::finishSaveAttempt()
+{
+    if (!m_editingReminderID && !m_isHandoff)
+        setShowsFineTune(false);
 }
 
 void RemindersPanelView::askEarlyMorningChoice(const std::pair<Date, Date> &candidates)
@@ -505,6 +632,8 @@ void RemindersPanelView::closePanel()
 void RemindersPanelView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    if (m_dragHandle)
+        m_dragHandle->setGeometry(rect());
     reportContentHeight();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/reminders/ReminderRepeatChoices.h"
 #include "model/values/Date.h"
 #include "platform/time/ScheduledWork.h"
 #include "windows/services/ReminderPanelServices.h"
@@ -9,13 +10,18 @@
 #include <optional>
 #include <utility>
 
+class QAbstractButton;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
 class ReminderCalendar;
 class ReminderDateTexts;
 class ReminderFineTuneSection;
-class ReminderPanelButton;
+class ScheduledTween;
+class SettingMenuButton;
+class DragHandle;
+class KeyFocusRing;
+class PanelActionButton;
 class TimeStepperField;
 class UpcomingRemindersSection;
 
@@ -63,19 +69,42 @@ public:
     void startNewDraft();
     // What the time fields write: the draft at that date.
     void setScheduleTime(Date time);
+    // What the calendar writes: the draft on that day.
+    void setScheduleDate(Date day);
     TimeStepperField *heroTimeField() const { return m_time; }
-    // The fine-tune rows in place of the nudges; the hero's day opens and closes them.
+    // The fine-tune rows in place of the nudges; the hero's day and chevron open and close
+    // them. Opening fixes a one-time relative draft at its date.
     void setShowsFineTune(bool shows);
     bool showsFineTune() const;
+    void toggleFineTune();
+    void expandFineTune();
+    // Fades the details out over 0.08 s, closes the rows, then fades the details back in over
+    // 0.16 s; at once with Reduce Motion. A hand-off keeps its rows.
+    void collapseFineTune();
+    bool isCollapsingDetails() const { return m_isCollapsingDetails; }
+    double detailsOpacity() const { return m_detailsOpacity; }
+    // Stores the sound and plays it once unless it is silence.
+    void selectSound(ReminderSound sound);
+    void chooseRepeat(ReminderRepeatChoices::Choice choice);
+    SettingMenuButton *compactRepeatButton() const { return m_compactRepeat; }
+    QAbstractButton *fineTuneChevron() const { return m_chevron; }
+    // Behind the content: a drag on the panel's background moves the note.
+    DragHandle *noteDragHandle() const { return m_dragHandle; }
     ReminderFineTuneSection *fineTuneSection() const { return m_fineTune; }
     QPushButton *heroDayButton() const { return m_dayWord; }
+    QWidget *heroCard() const { return m_hero; }
+    bool isHeroHovered() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void build();
+    void buildNoteDrag();
+    void restoreDetails();
+    void setDetailsOpacity(double opacity);
     void tick();
     void refresh();
     void reportContentHeight();
@@ -83,6 +112,8 @@ private:
     // offered for today.
     void askEarlyMorningChoice(const std::pair<Date, Date> &candidates);
     void saveAndReset(std::optional<Date> fireDate);
+    // After every save attempt of a new reminder: the fine-tune rows close.
+    void finishSaveAttempt();
     // Adds or changes the reminder; false when nothing was saved.
     bool commitDraft(std::optional<Date> fireDate);
     void closePanel();
@@ -102,6 +133,10 @@ private:
     std::optional<std::pair<Date, Date>> m_pendingEarlyMorningChoice;
     std::optional<double> m_reportedHeight;
     ScheduledWork m_tick;
+    bool m_isCollapsingDetails = false;
+    double m_detailsOpacity = 1;
+    ScheduledTween *m_detailsFade = nullptr;
+    std::optional<Point> m_noteDragStartOrigin;
 
     QVBoxLayout *m_layout = nullptr;
     QLabel *m_title = nullptr;
@@ -110,9 +145,16 @@ private:
     QLabel *m_due = nullptr;
     QWidget *m_hero = nullptr;
     ReminderFineTuneSection *m_fineTune = nullptr;
-    QWidget *m_nudgeRow = nullptr;
-    QList<ReminderPanelButton *> m_nudges;
-    ReminderPanelButton *m_cancel = nullptr;
-    ReminderPanelButton *m_save = nullptr;
+    QWidget *m_details = nullptr;
+    QWidget *m_compact = nullptr;
+    SettingMenuButton *m_compactRepeat = nullptr;
+    QAbstractButton *m_chevron = nullptr;
+    QWidget *m_actionRow = nullptr;
+    DragHandle *m_dragHandle = nullptr;
+    QList<KeyFocusRing *> m_nudgeRings;
+    KeyFocusRing *m_heroRing = nullptr;
+    KeyFocusRing *m_saveRing = nullptr;
+    PanelActionButton *m_cancel = nullptr;
+    PanelActionButton *m_save = nullptr;
     UpcomingRemindersSection *m_upcoming = nullptr;
 };

@@ -4,9 +4,14 @@
 #include "model/reminders/ReminderCalendar.h"
 #include "model/reminders/ReminderDateTexts.h"
 #include "model/reminders/UpcomingReminderTexts.h"
+#include "platform/desktop/fonts/Fonts.h"
+#include "widgets/glyphs/SymbolMark.h"
+#include "widgets/shapes/ContinuousRoundedRect.h"
 #include "windows/services/ReminderPanelServices.h"
 
 #include <QtCore/QLocale>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
@@ -20,7 +25,7 @@ constexpr int expandedListHeight = 216;
 
 QFont upcomingFont(QFont font, double points, QFont::Weight weight)
 {
-    font.setPointSizeF(points);
+    Fonts::setPoints(font, points);
     font.setWeight(weight);
     return font;
 }
@@ -36,6 +41,40 @@ QPushButton *flatButton(const QString &title, QWidget *parent)
     return button;
 }
 
+// One reminder's row, its highlight drawn over the whole row while the section says so.
+class UpcomingReminderRow final : public QWidget
+{
+public:
+    UpcomingReminderRow(UpcomingRemindersSection &section, const QUuid &reminderID)
+        : m_section(section), m_reminderID(reminderID)
+    {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const QColor fill = m_section.rowFill(m_reminderID);
+        if (fill.alpha() == 0)
+            return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(continuousRoundedRect(QRectF(rect()), 10), fill);
+    }
+    void enterEvent(QEnterEvent *event) override
+    {
+        m_section.setRowHover(true, m_reminderID);
+        QWidget::enterEvent(event);
+    }
+    void leaveEvent(QEvent *event) override
+    {
+        m_section.setRowHover(false, m_reminderID);
+        QWidget::leaveEvent(event);
+    }
+
+private:
+    UpcomingRemindersSection &m_section;
+    QUuid m_reminderID;
+};
+
 } // namespace
 
 UpcomingRemindersSection::UpcomingRemindersSection(ReminderPanelServices &services,
@@ -44,6 +83,9 @@ UpcomingRemindersSection::UpcomingRemindersSection(ReminderPanelServices &servic
                                                    const ReminderDateTexts &texts, QWidget *parent)
     : QWidget(parent), m_services(services), m_noteID(noteID), m_calendar(calendar), m_texts(texts)
 {
+    const JotBarAccentPalette colors = services.reminderPanelPalette(noteID);
+    m_accent = colors.accent.toQColor();
+    m_hoverFill = colors.accentHoverFill.toQColor();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -55,11 +97,16 @@ UpcomingRemindersSection::UpcomingRemindersSection(ReminderPanelServices &servic
     ink.setAlphaF(0.12f);
     line.setColor(QPalette::Window, ink);
     divider->setPalette(line);
+    // Everything but the rows keeps to the list's width, inside the highlight's overhang.
+    auto *dividerRow = new QHBoxLayout;
+    dividerRow->setContentsMargins(highlightOverhang, 0, highlightOverhang, 0);
+    dividerRow->addWidget(divider);
     layout->addSpacing(20);
-    layout->addWidget(divider);
+    layout->addLayout(dividerRow);
     layout->addSpacing(16);
 
     auto *header = new QHBoxLayout;
+    header->setContentsMargins(highlightOverhang, 0, highlightOverhang, 0);
     header->setSpacing(8);
     auto *title = new QLabel(tr("Upcoming"), this);
     title->setFont(upcomingFont(font(), 14, QFont::DemiBold));
@@ -129,6 +176,38 @@ QString UpcomingRemindersSection::titleOf(const NoteReminder &reminder) const
                : preview;
 }
 
+QString UpcomingRemindersSection::symbolOf(const NoteReminder &reminder) const
+{
+    const bool audioOnly = reminder.anchor &&
+                           reminder.anchor->kind == ReminderAnchor::Kind::floatingVideo &&
+                           m_services.isAudioOnlyVideo(m_noteID, reminder.anchor->id);
+    return UpcomingReminderTexts::rowSymbol(reminder, audioOnly);
+}
+
+QStringList UpcomingRemindersSection::rowSymbols() const
+{
+    QStringList symbols;
+    for (const NoteReminder &reminder : UpcomingReminderTexts::visible(m_reminders, m_showAll))
+        symbols.append(symbolOf(reminder));
+    return symbols;
+}
+
+void UpcomingRemindersSection::setRowHover(bool hovering, const QUuid &reminderID)
+{
+    if (hovering)
+        m_hoveredReminderID = reminderID;
+    else if (m_hoveredReminderID == reminderID)
+        m_hoveredReminderID.reset();
+    m_allRows->update();
+    for (QWidget *row : m_allRows->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        row->update();
+}
+
+QColor UpcomingRemindersSection::rowFill(const QUuid &reminderID) const
+{
+    return m_hoveredReminderID == reminderID ? m_hoverFill : QColor(Qt::transparent);
+}
+
 QStringList UpcomingRemindersSection::rowTitles() const
 {
     QStringList titles;
@@ -159,10 +238,18 @@ void UpcomingRemindersSection::rebuildRows()
 
 QWidget *UpcomingRemindersSection::makeRow(const NoteReminder &reminder)
 {
-    auto *row = new QWidget;
+    auto *row = new UpcomingReminderRow(*this, reminder.id);
     auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 12, 0, 12);
+    line->setContentsMargins(highlightOverhang, 12, highlightOverhang, 12);
     line->setSpacing(8);
+    auto *label = new QHBoxLayout;
+    label->setSpacing(12);
+    QColor secondaryInk = palette().color(QPalette::WindowText);
+    secondaryInk.setAlphaF(0.6f);
+    auto *symbol =
+        new SymbolMark(symbolOf(reminder), 16, reminder.isEnabled ? m_accent : secondaryInk, row);
+    symbol->setFixedSize(24, 22);
+    label->addWidget(symbol, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(4);
     const bool hasPreview = !reminder.anchorTextPreview.value_or(QString()).trimmed().isEmpty();
@@ -200,7 +287,8 @@ QWidget *UpcomingRemindersSection::makeRow(const NoteReminder &reminder)
                   QFont::Normal);
     if (!reminder.isEnabled)
         secondary(tr("Paused"), 13, QFont::Medium);
-    line->addLayout(texts, 1);
+    label->addLayout(texts, 1);
+    line->addLayout(label, 1);
 
     auto *options = flatButton(QStringLiteral("…"), row);
     options->setAccessibleName(tr("Reminder options"));

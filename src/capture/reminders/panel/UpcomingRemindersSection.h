@@ -4,6 +4,7 @@
 #include "model/values/Date.h"
 
 #include <QtCore/QUuid>
+#include <QtGui/QColor>
 #include <QtWidgets/QWidget>
 #include <functional>
 
@@ -19,8 +20,10 @@ struct JotBarAccentPalette;
 // The reminders panel's list of a note's reminders, soonest first: a header with their count
 // and, for two or more, a menu pausing or resuming them all; a row for each of the first three
 // (all of them, scrolling, once unfolded) with what it points at, when it fires, how it
-// repeats and whether it is paused, and a menu to edit, pause, resume or delete it. The rows
-// are made again only when the reminders change; the clock moves their date phrases.
+// repeats and whether it is paused, and a menu to edit, pause, resume or delete it. The row
+// under the pointer is highlighted 8 points beyond the list on either side, which the panel
+// leaves room for. The rows are made again only when the reminders change; the clock moves
+// their date phrases.
 class UpcomingRemindersSection final : public QWidget
 {
     Q_OBJECT
@@ -33,8 +36,15 @@ public:
     void refresh(const QList<NoteReminder> &sorted, Date now);
     bool showsAll() const { return m_showAll; }
     void toggleShowAll();
-    // The row titles shown, in order.
+    // The row titles shown, in order, and their symbols.
     QStringList rowTitles() const;
+    QStringList rowSymbols() const;
+    // The pointer entered or left a row: leaving lets go only of the row it still holds.
+    void setRowHover(bool hovering, const QUuid &reminderID);
+    std::optional<QUuid> hoveredReminderID() const { return m_hoveredReminderID; }
+    QColor rowFill(const QUuid &reminderID) const;
+    // How far the rows' highlight reaches beyond the list on either side.
+    static constexpr int highlightOverhang = 8;
 
 Q_SIGNALS:
     void editRequested(const NoteReminder &reminder);
@@ -45,6 +55,7 @@ private:
     void rebuildRows();
     QWidget *makeRow(const NoteReminder &reminder);
     QString titleOf(const NoteReminder &reminder) const;
+    QString symbolOf(const NoteReminder &reminder) const;
 
     ReminderPanelServices &m_services;
     QUuid m_noteID;
@@ -53,6 +64,9 @@ private:
     QList<NoteReminder> m_reminders;
     Date m_now;
     bool m_showAll = false;
+    std::optional<QUuid> m_hoveredReminderID;
+    QColor m_accent;
+    QColor m_hoverFill;
     QLabel *m_count = nullptr;
     QPushButton *m_manage = nullptr;
     QVBoxLayout *m_rows = nullptr;

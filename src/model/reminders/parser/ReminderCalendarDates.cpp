@@ -44,24 +44,19 @@ std::optional<Detection> monthNameDate(const QString &screened, const std::optio
                                        Date reference, const ReminderCalendar &calendar,
                                        const QLocale &locale)
 {
+    // Both forms carry a year in digits.
+    if (!mayHoldDigit(screened))
+        return std::nullopt;
     const MonthCatalog catalog = monthCatalog(locale);
     if (catalog.alternation.isEmpty())
         return std::nullopt;
-    static const QString ordinalTail = QString::fromUtf8("(?:st|nd|rd|th|er|e|º|ª|\\.)?");
     int dayGroup = 1;
     int monthGroup = 2;
-    auto m = firstMatch(
-        QStringLiteral("(?<![\\p{L}\\p{N}])(\\d{1,2})") + ordinalTail +
-            QStringLiteral("\\s+(?:(?:de|del|do|da|di)\\s+)?(") + catalog.alternation +
-            QStringLiteral(")\\.?(?:\\s+(?:de|del|do|da|di))?\\s+(\\d{4})(?![\\p{L}\\p{N}])"),
-        screened);
+    auto m = firstMatch(catalog.dayMonthYear, screened);
     if (!m) {
         dayGroup = 2;
         monthGroup = 1;
-        m = firstMatch(QStringLiteral("(?<![\\p{L}])(") + catalog.alternation +
-                           QStringLiteral(")\\.?\\s+(\\d{1,2})") + ordinalTail +
-                           QStringLiteral("(?:,\\s*|\\s+)(\\d{4})(?![\\p{L}\\p{N}])"),
-                       screened);
+        m = firstMatch(catalog.monthDayYear, screened);
     }
     if (!m)
         return std::nullopt;
@@ -167,11 +162,13 @@ LocalizedDateDetection detectLocalizedDate(const QString &screened, const QStrin
         return numericDate(*m, 4, monthFirst ? 1 : 3, monthFirst ? 3 : 1, time, reference,
                            calendar);
     // Dotted dates are blanked with versions in the screened text: read them from the clean one.
+    if (!mayHoldDigit(clean))
+        return {};
     const QString unversioned = screenedWithoutVersions(clean);
-    if (firstMatch(QString::fromUtf8("\\b(?:version|versione|versión|versao|versão|versie|wersja|v)"
-                                     "\\s+\\d{1,4}\\.\\d{1,2}"
-                                     "\\.\\d{4}\\b"),
-                   unversioned))
+    static const QString versionDate =
+        QStringLiteral("\\b(?:version|versione|versión|versao|versão|versie|wersja|v)"
+                       "\\s+\\d{1,4}\\.\\d{1,2}\\.\\d{4}\\b");
+    if (matches(versionDate, unversioned))
         return {Detection::Kind::invalid, std::nullopt};
     if (const auto m = firstMatch(
             QStringLiteral(

@@ -69,12 +69,14 @@ std::optional<TimeSpec> notationRange(const QString &pattern, const QString &low
 
 std::optional<TimeSpec> pairedRange(const QString &lower, const ReminderLexicon &lexicon)
 {
-    const auto m =
-        firstMatch(QStringLiteral("(?<![\\p{L}])(?:") + memo(lexicon, "clockRangeFromAlternation") +
-                       QStringLiteral(")\\s+(\\d{1,2})(?::(\\d{2}))?\\s+(?:") +
-                       memo(lexicon, "clockRangeToAlternation") +
-                       QStringLiteral(")\\s+\\d{1,2}(?::\\d{2})?(?![\\p{L}\\p{N}:])"),
-                   lower);
+    const QString pattern =
+        lexicon.sitePattern(QStringLiteral("clockRange.paired"), [&]() -> QString {
+            return QStringLiteral("(?<![\\p{L}])(?:") + memo(lexicon, "clockRangeFromAlternation") +
+                   QStringLiteral(")\\s+(\\d{1,2})(?::(\\d{2}))?\\s+(?:") +
+                   memo(lexicon, "clockRangeToAlternation") +
+                   QStringLiteral(")\\s+\\d{1,2}(?::\\d{2})?(?![\\p{L}\\p{N}:])");
+        });
+    const auto m = firstMatch(pattern, lower);
     if (!m)
         return std::nullopt;
     const auto leaned = leanBareHour(group(1, m->groups));
@@ -87,17 +89,21 @@ std::optional<TimeSpec> pairedRange(const QString &lower, const ReminderLexicon 
 
 QString cueOrAt(const ReminderLexicon &lexicon)
 {
-    return QStringLiteral("(?:\\b(?:") + memo(lexicon, "clockCueAlternation") +
-           QStringLiteral(")\\s+|@\\s*)");
+    return lexicon.sitePattern(QStringLiteral("clock.cueOrAt"), [&]() -> QString {
+        return QStringLiteral("(?:\\b(?:") + memo(lexicon, "clockCueAlternation") +
+               QStringLiteral(")\\s+|@\\s*)");
+    });
 }
 
 std::optional<TimeSpec> spokenTailHour(const QString &lower, const ReminderLexicon &lexicon)
 {
-    const auto m = firstMatch(cueOrAt(lexicon) + QStringLiteral("(\\d{1,2})(?:\\s+(?:") +
-                                  memo(lexicon, "oclockAlternation") + QStringLiteral("))?\\s+(") +
-                                  memo(lexicon, "spokenClockTailAlternation") +
-                                  QStringLiteral(")(?![\\p{L}])"),
-                              lower);
+    const QString pattern =
+        lexicon.sitePattern(QStringLiteral("cuedHour.spokenTail"), [&]() -> QString {
+            return cueOrAt(lexicon) + QStringLiteral("(\\d{1,2})(?:\\s+(?:") +
+                   memo(lexicon, "oclockAlternation") + QStringLiteral("))?\\s+(") +
+                   memo(lexicon, "spokenClockTailAlternation") + QStringLiteral(")(?![\\p{L}])");
+        });
+    const auto m = firstMatch(pattern, lower);
     if (!m)
         return std::nullopt;
     const auto hour = intGroup(1, m->groups);
@@ -117,10 +123,12 @@ std::optional<TimeSpec> spokenTailHour(const QString &lower, const ReminderLexic
 
 std::optional<TimeSpec> oclockWordHour(const QString &lower, const ReminderLexicon &lexicon)
 {
-    const auto m =
-        firstMatch(cueOrAt(lexicon) + QStringLiteral("(\\d{1,2})\\s+(?:") +
-                       memo(lexicon, "oclockAlternation") + QStringLiteral(")(?![\\p{L}])"),
-                   lower);
+    const QString pattern =
+        lexicon.sitePattern(QStringLiteral("cuedHour.oclockWord"), [&]() -> QString {
+            return cueOrAt(lexicon) + QStringLiteral("(\\d{1,2})\\s+(?:") +
+                   memo(lexicon, "oclockAlternation") + QStringLiteral(")(?![\\p{L}])");
+        });
+    const auto m = firstMatch(pattern, lower);
     if (!m)
         return std::nullopt;
     const auto hour = intGroup(1, m->groups);
@@ -132,12 +140,14 @@ std::optional<TimeSpec> oclockWordHour(const QString &lower, const ReminderLexic
 
 std::optional<TimeSpec> followedBareHour(const QString &lower, const ReminderLexicon &lexicon)
 {
-    const auto m =
-        firstMatch(cueOrAt(lexicon) +
-                       QString::fromUtf8("(\\d{1,2})(?:\\s*[-–—]\\s*\\d{1,2})?(?![:.\\d])"
-                                         "(?=\\s*(?:$|[.,!?;:)\\]]|o['’]?clock|sharp\\b|ish\\b|") +
-                       memo(lexicon, "bareHourFollowAlt") + QStringLiteral("))"),
-                   lower);
+    const QString pattern =
+        lexicon.sitePattern(QStringLiteral("cuedHour.followed"), [&]() -> QString {
+            return cueOrAt(lexicon) +
+                   QStringLiteral("(\\d{1,2})(?:\\s*[-–—]\\s*\\d{1,2})?(?![:.\\d])"
+                                  "(?=\\s*(?:$|[.,!?;:)\\]]|o['’]?clock|sharp\\b|ish\\b|") +
+                   memo(lexicon, "bareHourFollowAlt") + QStringLiteral("))");
+        });
+    const auto m = firstMatch(pattern, lower);
     if (!m)
         return std::nullopt;
     const auto hour = intGroup(1, m->groups);
@@ -149,14 +159,17 @@ std::optional<TimeSpec> followedBareHour(const QString &lower, const ReminderLex
 
 std::optional<TimeSpec> dayAnchoredHour(const QString &lower, const ReminderLexicon &lexicon)
 {
-    const QString unitGuard =
-        QStringLiteral("(?!\\s*(?:(?:") + memo(lexicon, "durationUnits") +
-        QString::fromUtf8("|euros?|dollars?|percent|prozent)(?![\\p{L}])|[%€$£]))");
-    const auto m = firstMatch(
-        QStringLiteral("(?<![\\p{L}])(?<!last\\s)(") + memo(lexicon, "dayAnchorAlternation") +
-            QStringLiteral(")\\s+((") + cueOrAt(lexicon) +
-            QString::fromUtf8(")(\\d{1,2})(?:\\s*[-–—]\\s*\\d{1,2})?(?![:.\\d]))") + unitGuard,
-        lower);
+    const QString pattern =
+        lexicon.sitePattern(QStringLiteral("cuedHour.dayAnchored"), [&]() -> QString {
+            const QString unitGuard =
+                QStringLiteral("(?!\\s*(?:(?:") + memo(lexicon, "durationUnits") +
+                QStringLiteral("|euros?|dollars?|percent|prozent)(?![\\p{L}])|[%€$£]))");
+            return QStringLiteral("(?<![\\p{L}])(?<!last\\s)(") +
+                   memo(lexicon, "dayAnchorAlternation") + QStringLiteral(")\\s+((") +
+                   cueOrAt(lexicon) +
+                   QStringLiteral(")(\\d{1,2})(?:\\s*[-–—]\\s*\\d{1,2})?(?![:.\\d]))") + unitGuard;
+        });
+    const auto m = firstMatch(pattern, lower);
     if (!m)
         return std::nullopt;
     const QString digits = group(4, m->groups);
@@ -166,9 +179,14 @@ std::optional<TimeSpec> dayAnchoredHour(const QString &lower, const ReminderLexi
         return std::nullopt;
     const bool smallHour = (*hour == 1 || *hour == 2 || *hour == 3 || *hour == 12) &&
                            !(digits.size() == 2 && digits.front() == u'0');
-    if (smallHour && firstMatch(QStringLiteral("^(?:") + memo(lexicon, "eveningOnlyAlternation") +
-                                    QStringLiteral(")$"),
-                                group(1, m->groups)))
+    if (smallHour && matches(lexicon.sitePattern(QStringLiteral("cuedHour.eveningOnly"),
+                                                 [&]() -> QString {
+                                                     return QStringLiteral("^(?:") +
+                                                            memo(lexicon,
+                                                                 "eveningOnlyAlternation") +
+                                                            QStringLiteral(")$");
+                                                 }),
+                             group(1, m->groups)))
         return std::nullopt;
     const QString cue = group(3, m->groups).trimmed();
     const bool accepted =
@@ -194,20 +212,19 @@ std::optional<TimeSpec> detectClockRange(const QString &lower, const QString &re
     static const QString reschedule =
         QStringLiteral("\\b(?:mov(?:e|ed|ing)|reschedul\\w*|push(?:ed)?|chang(?:e|ed)|shift(?:ed)?|"
                        "bump(?:ed)?)\\b.*\\bfrom\\b");
-    if (!firstMatch(reschedule, lower)) {
+    if (!matches(reschedule, lower)) {
         if (auto range = meridiemRange(rewritten))
             return range;
     }
-    if (auto range = notationRange(
-            QString::fromUtf8("\\b(?:von\\s+)?(\\d{1,2})(?:[:.](\\d{2}))?(?:\\s*uhr)?"
-                              "(?:\\s*[-–—]\\s*|\\s+bis\\s+)\\d{1,2}(?:[:.]\\d{2})?\\s*uhr\\b"),
-            lower))
+    static const QString uhrRange =
+        QStringLiteral("\\b(?:von\\s+)?(\\d{1,2})(?:[:.](\\d{2}))?(?:\\s*uhr)?"
+                       "(?:\\s*[-–—]\\s*|\\s+bis\\s+)\\d{1,2}(?:[:.]\\d{2})?\\s*uhr\\b");
+    if (auto range = notationRange(uhrRange, lower))
         return range;
     if (lexicon.usesHmarker) {
-        if (auto range =
-                notationRange(QString::fromUtf8("\\b(\\d{1,2})(?:h(\\d{2})?)?\\s*[-–—]\\s*\\d{1,2}h"
-                                                "(?:\\d{2})?(?![\\p{L}])"),
-                              lower))
+        static const QString hRange = QStringLiteral(
+            "\\b(\\d{1,2})(?:h(\\d{2})?)?\\s*[-–—]\\s*\\d{1,2}h(?:\\d{2})?(?![\\p{L}])");
+        if (auto range = notationRange(hRange, lower))
             return range;
     }
     if (!lexicon.clockRangePairs.isEmpty())
@@ -217,21 +234,27 @@ std::optional<TimeSpec> detectClockRange(const QString &lower, const QString &re
 
 std::optional<TimeSpec> detectQuarterClock(const QString &rewritten, const ReminderLexicon &lexicon)
 {
-    const QString hourWords = memo(lexicon, "clockNumberAlternation");
-    const QString core = QStringLiteral("(?:(half\\s+past)|(") +
-                         memo(lexicon, "quarterPastAlternation") + QStringLiteral(")|(") +
-                         memo(lexicon, "quarterToAlternation") +
-                         QStringLiteral("))\\s+(\\d{1,2}|") + hourWords +
-                         QStringLiteral(")(?:\\s*([ap])\\.?m\\.?(?![\\p{L}])|\\s+uhr(?![\\p{L}]))?"
-                                        "(?![\\p{L}\\p{N}:]|\\.\\d)");
-    auto m = firstMatch(QStringLiteral("\\b(?:") + memo(lexicon, "clockCueAlternation") +
-                            QStringLiteral(")\\s+") + core,
-                        rewritten);
-    if (!m)
-        m = firstMatch(QStringLiteral("(?<![\\p{L}])") + core +
-                           QStringLiteral("(?=\\s*(?:$|[.,!?;:)\\]]|") +
-                           memo(lexicon, "bareHourFollowAlt") + QStringLiteral("))"),
-                       rewritten);
+    const QString core = lexicon.sitePattern(QStringLiteral("quarterClock.core"), [&]() -> QString {
+        return QStringLiteral("(?:(half\\s+past)|(") + memo(lexicon, "quarterPastAlternation") +
+               QStringLiteral(")|(") + memo(lexicon, "quarterToAlternation") +
+               QStringLiteral("))\\s+(\\d{1,2}|") + memo(lexicon, "clockNumberAlternation") +
+               QStringLiteral(")(?:\\s*([ap])\\.?m\\.?(?![\\p{L}])|\\s+uhr(?![\\p{L}]))?"
+                              "(?![\\p{L}\\p{N}:]|\\.\\d)");
+    });
+    const QString cued = lexicon.sitePattern(QStringLiteral("quarterClock.cued"), [&]() -> QString {
+        return QStringLiteral("\\b(?:") + memo(lexicon, "clockCueAlternation") +
+               QStringLiteral(")\\s+") + core;
+    });
+    auto m = firstMatch(cued, rewritten);
+    if (!m) {
+        const QString bare =
+            lexicon.sitePattern(QStringLiteral("quarterClock.bare"), [&]() -> QString {
+                return QStringLiteral("(?<![\\p{L}])") + core +
+                       QStringLiteral("(?=\\s*(?:$|[.,!?;:)\\]]|") +
+                       memo(lexicon, "bareHourFollowAlt") + QStringLiteral("))");
+            });
+        m = firstMatch(bare, rewritten);
+    }
     if (!m)
         return std::nullopt;
     const auto value = lexicon.numberValue(group(4, m->groups));
@@ -264,10 +287,14 @@ std::optional<TimeSpec> detectCuedHour(const QString &lower, const ReminderLexic
         QStringLiteral("\\b(?:rated|priced|valued|closed|capped|peaked|trading|traded|ranked|"
                        "scored|listed|quoted|pegged|"
                        "sold|bought)\\s+at\\s+\\d{1,2}\\s*[.!?]*\\s*$");
-    if (firstMatch(priceGuard, lower) &&
-        !firstMatch(QStringLiteral("(?<![\\p{L}])(?:") + memo(lexicon, "dayAnchorAlternation") +
-                        QStringLiteral(")(?![\\p{L}])"),
-                    lower))
+    if (matches(priceGuard, lower) &&
+        !matches(lexicon.sitePattern(QStringLiteral("cuedHour.dayAnchor"),
+                                     [&]() -> QString {
+                                         return QStringLiteral("(?<![\\p{L}])(?:") +
+                                                memo(lexicon, "dayAnchorAlternation") +
+                                                QStringLiteral(")(?![\\p{L}])");
+                                     }),
+                 lower))
         return std::nullopt;
     if (!lexicon.spokenClockTails.isEmpty()) {
         if (auto time = spokenTailHour(lower, lexicon))

@@ -71,10 +71,9 @@ std::optional<TimeSpec> markedTime(const QString &pattern, const QString &lower)
 std::optional<TimeSpec> colonTime(const QString &lower, const QString &original,
                                   const ReminderLexicon &lexicon)
 {
-    const QString separator =
-        lexicon.usesDottedTime ? QStringLiteral("([:.])") : QStringLiteral("(:)");
-    const auto m = firstMatch(
-        QStringLiteral("\\b(\\d{1,2})") + separator + QStringLiteral("(\\d{2})\\b"), lower);
+    static const QString dotted = QStringLiteral("\\b(\\d{1,2})([:.])(\\d{2})\\b");
+    static const QString colonOnly = QStringLiteral("\\b(\\d{1,2})(:)(\\d{2})\\b");
+    const auto m = firstMatch(lexicon.usesDottedTime ? dotted : colonOnly, lower);
     if (!m)
         return std::nullopt;
     const auto hour = intGroup(1, m->groups);
@@ -99,6 +98,15 @@ std::optional<TimeSpec> colonTime(const QString &lower, const QString &original,
 
 std::optional<TimeSpec> spokenHalfTime(const QString &lower, const ReminderLexicon &lexicon)
 {
+    // One search for any of the forms before trying each in order.
+    const QString any = lexicon.sitePattern(QStringLiteral("spokenHalf.any"), [&]() -> QString {
+        QStringList patterns;
+        for (const auto &half : lexicon.spokenHalf)
+            patterns.append(QStringLiteral("(?:") + half.pattern + u')');
+        return patterns.join(u'|');
+    });
+    if (any.isEmpty() || !matches(any, lower))
+        return std::nullopt;
     for (const auto &half : lexicon.spokenHalf) {
         const auto m = firstMatch(half.pattern, lower);
         if (!m)
@@ -112,7 +120,8 @@ std::optional<TimeSpec> spokenHalfTime(const QString &lower, const ReminderLexic
 
 std::optional<TimeSpec> oclockTime(const QString &lower)
 {
-    const auto m = firstMatch(QString::fromUtf8("\\b(\\d{1,2})\\s*o['’]?clock\\b"), lower);
+    static const QString oclock = QStringLiteral("\\b(\\d{1,2})\\s*o['’]?clock\\b");
+    const auto m = firstMatch(oclock, lower);
     if (!m)
         return std::nullopt;
     const auto hour = intGroup(1, m->groups);
@@ -183,8 +192,10 @@ bool followsCapitalizedWord(const QString &timeText, const QString &originalText
 
 QString withoutPrepositionAm(const QString &loweredText, const ReminderLexicon &lexicon)
 {
+    // The pattern needs "am" and the clock's digits.
     if (!lexicon.weekdayCues.contains(QStringLiteral("am")) || lexicon.atCues.isEmpty() ||
-        lexicon.weekdayNames.isEmpty())
+        lexicon.weekdayNames.isEmpty() || !loweredText.contains(u"am", Qt::CaseInsensitive) ||
+        !mayHoldDigit(loweredText))
         return loweredText;
     return replacingMatches(lexicon.alternation(QStringLiteral("prepositionAmPattern")),
                             loweredText, QStringLiteral("\\1  "));
@@ -194,26 +205,36 @@ std::optional<TimeSpec> detectClockTime(const QString &text, const ReminderLexic
 {
     const QString lower = text.toLower();
     const QString rewritten = withoutPrepositionAm(lower, lexicon);
-    if (auto range = detectClockRange(lower, rewritten, lexicon))
-        return range;
+    // Only the quarter forms, the spoken halves and the parts of the day read words alone.
+    const bool digits = mayHoldDigit(lower);
+    if (digits) {
+        if (auto range = detectClockRange(lower, rewritten, lexicon))
+            return range;
+    }
     if (auto quarter = detectQuarterClock(rewritten, lexicon))
         return quarter;
-    if (auto time = amPmTime(rewritten))
-        return time;
-    if (auto time = markedTime(QStringLiteral("\\b(\\d{1,2})(?:[:.](\\d{2}))?\\s*uhr\\b"), lower))
-        return time;
-    if (lexicon.usesHmarker) {
-        if (auto time = markedTime(QStringLiteral("\\b(\\d{1,2})h(\\d{2})?(?![\\p{L}])"), lower))
+    if (digits) {
+        if (auto time = amPmTime(rewritten))
+            return time;
+        if (auto time =
+                markedTime(QStringLiteral("\\b(\\d{1,2})(?:[:.](\\d{2}))?\\s*uhr\\b"), lower))
+            return time;
+        if (lexicon.usesHmarker) {
+            if (auto time =
+                    markedTime(QStringLiteral("\\b(\\d{1,2})h(\\d{2})?(?![\\p{L}])"), lower))
+                return time;
+        }
+        if (auto time = colonTime(lower, text, lexicon))
             return time;
     }
-    if (auto time = colonTime(lower, text, lexicon))
-        return time;
     if (auto time = spokenHalfTime(lower, lexicon))
         return time;
-    if (auto time = oclockTime(lower))
-        return time;
-    if (auto time = detectCuedHour(lower, lexicon))
-        return time;
+    if (digits) {
+        if (auto time = oclockTime(lower))
+            return time;
+        if (auto time = detectCuedHour(lower, lexicon))
+            return time;
+    }
     return detectDayPartClock(lower, lexicon);
 }
 
@@ -229,17 +250,27 @@ detectClockAfterIntent(const QString &text,
     if (text.size() < end)
         return std::nullopt;
     const QString tail = withoutPrepositionAm(text.mid(end), lexicon);
-    const QString cues = clockCueWords(QStringList{QStringLiteral("at")} + lexicon.atCues);
+    // Every time after the intent has a digit.
+    if (!mayHoldDigit(tail))
+        return std::nullopt;
+    const QString cues = lexicon.sitePattern(QStringLiteral("intentClock.cues"), [&]() -> QString {
+        return clockCueWords(QStringList{QStringLiteral("at")} + lexicon.atCues);
+    });
     const QString prefix =
-        QString::fromUtf8("^\\s*(?:[:\\-–—]\\s*)?(?:(?:") + cues + QStringLiteral(")\\s+|@\\s*)?");
+        lexicon.sitePattern(QStringLiteral("intentClock.prefix"), [&]() -> QString {
+            return QStringLiteral("^\\s*(?:[:\\-–—]\\s*)?(?:(?:") + cues +
+                   QStringLiteral(")\\s+|@\\s*)?");
+        });
     const auto spanning = [&](const RegexMatch &m) {
         return text.mid(start, end - start + m.start + m.length);
     };
 
-    if (const auto m =
-            firstMatch(prefix + QStringLiteral("(\\d{1,2})[:.](\\d{2})(?:\\s*([ap])\\.?m\\.?)?"
-                                               "(?![\\p{L}\\p{N}])"),
-                       tail)) {
+    const QString minutes =
+        lexicon.sitePattern(QStringLiteral("intentClock.minutes"), [&]() -> QString {
+            return prefix + QStringLiteral("(\\d{1,2})[:.](\\d{2})(?:\\s*([ap])\\.?m\\.?)?"
+                                           "(?![\\p{L}\\p{N}])");
+        });
+    if (const auto m = firstMatch(minutes, tail)) {
         const auto hour = intGroup(1, m->groups);
         const auto minute = intGroup(2, m->groups);
         if (hour && minute && *minute < 60) {
@@ -257,15 +288,20 @@ detectClockAfterIntent(const QString &text,
             return std::nullopt;
         }
     }
-    if (const auto m = firstMatch(
-            prefix + QStringLiteral("(\\d{1,2})\\s*([ap])\\.?m\\.?(?![\\p{L}\\p{N}])"), tail)) {
+    const QString meridiem =
+        lexicon.sitePattern(QStringLiteral("intentClock.meridiem"), [&]() -> QString {
+            return prefix + QStringLiteral("(\\d{1,2})\\s*([ap])\\.?m\\.?(?![\\p{L}\\p{N}])");
+        });
+    if (const auto m = firstMatch(meridiem, tail)) {
         if (const auto hour = meridiemHour(intGroup(1, m->groups), group(2, m->groups)))
             return TimeSpec{*hour, 0, true, spanning(*m), HalfDay::fixed, false};
     }
-    const QString bare = QString::fromUtf8("^\\s*(?:[:\\-–—]\\s*)?((?:") + cues +
-                         QStringLiteral(")\\s+|@\\s*)?(\\d{1,2})(?![:.\\d])(?!\\s*(?:") +
-                         lexicon.alternation(QStringLiteral("durationUnits")) +
-                         QStringLiteral("|times|x)(?![\\p{L}]))");
+    const QString bare = lexicon.sitePattern(QStringLiteral("intentClock.bare"), [&]() -> QString {
+        return QStringLiteral("^\\s*(?:[:\\-–—]\\s*)?((?:") + cues +
+               QStringLiteral(")\\s+|@\\s*)?(\\d{1,2})(?![:.\\d])(?!\\s*(?:") +
+               lexicon.alternation(QStringLiteral("durationUnits")) +
+               QStringLiteral("|times|x)(?![\\p{L}]))");
+    });
     const auto m = firstMatch(bare, tail);
     if (!m)
         return std::nullopt;
@@ -287,12 +323,16 @@ std::optional<TimeSpec> detectDottedClockAfterCue(const QString &text,
 {
     if (!lexicon.usesDottedTime)
         return std::nullopt;
-    const QString cues = clockCueWords(lexicon.atCues);
-    if (cues.isEmpty())
+    const QString cues = lexicon.sitePattern(QStringLiteral("dottedClock.cues"), [&]() -> QString {
+        return clockCueWords(lexicon.atCues);
+    });
+    if (cues.isEmpty() || !mayHoldDigit(text))
         return std::nullopt;
-    const auto m = firstMatch(QStringLiteral("(?<![\\p{L}])(?:") + cues +
-                                  QStringLiteral(")\\s+(\\d{1,2})\\.(\\d{2})(?![\\p{L}\\p{N}.])"),
-                              text);
+    const QString pattern = lexicon.sitePattern(QStringLiteral("dottedClock"), [&]() -> QString {
+        return QStringLiteral("(?<![\\p{L}])(?:") + cues +
+               QStringLiteral(")\\s+(\\d{1,2})\\.(\\d{2})(?![\\p{L}\\p{N}.])");
+    });
+    const auto m = firstMatch(pattern, text);
     if (!m)
         return std::nullopt;
     const auto leaned = leanBareHour(group(1, m->groups));
@@ -305,26 +345,55 @@ std::optional<TimeSpec> detectDottedClockAfterCue(const QString &text,
 std::optional<TimeSpec> detectDayPartClock(const QString &loweredText,
                                            const ReminderLexicon &lexicon)
 {
-    const struct
+    struct DayPartRow
     {
-        QStringList words;
+        QString key;
+        QStringList english;
+        QStringList ReminderLexicon::*own;
         int hour;
         bool explicitMeridiem;
-    } rows[] = {
-        {QStringList{QStringLiteral("midnight")} + lexicon.midnight, 0, true},
-        {QStringList{QStringLiteral("midday"), QStringLiteral("noon")} + lexicon.noon, 12, true},
-        {QStringList{QStringLiteral("morning")} + lexicon.morning, 9, false},
-        {QStringList{QStringLiteral("afternoon")} + lexicon.afternoon, 15, false},
-        {QStringList{QStringLiteral("evening")} + lexicon.evening, 19, false},
-        {QStringList{QStringLiteral("night")} + lexicon.night, 19, false},
+    };
+    static const DayPartRow rows[] = {
+        {QStringLiteral("dayPartClock.midnight"),
+         {QStringLiteral("midnight")},
+         &ReminderLexicon::midnight,
+         0,
+         true},
+        {QStringLiteral("dayPartClock.noon"),
+         {QStringLiteral("midday"), QStringLiteral("noon")},
+         &ReminderLexicon::noon,
+         12,
+         true},
+        {QStringLiteral("dayPartClock.morning"),
+         {QStringLiteral("morning")},
+         &ReminderLexicon::morning,
+         9,
+         false},
+        {QStringLiteral("dayPartClock.afternoon"),
+         {QStringLiteral("afternoon")},
+         &ReminderLexicon::afternoon,
+         15,
+         false},
+        {QStringLiteral("dayPartClock.evening"),
+         {QStringLiteral("evening")},
+         &ReminderLexicon::evening,
+         19,
+         false},
+        {QStringLiteral("dayPartClock.night"),
+         {QStringLiteral("night")},
+         &ReminderLexicon::night,
+         19,
+         false},
     };
     for (const auto &row : rows) {
-        if (!anyPhraseMatches(row.words, loweredText))
+        const QString any = lexicon.sitePattern(
+            row.key, [&]() -> QString { return anyPhrasePattern(row.english + lexicon.*row.own); });
+        if (any.isEmpty() || !matches(any, loweredText))
             continue;
-        QStringList words = row.words;
+        QStringList words = row.english + lexicon.*row.own;
         sortStringsLongestFirst(words);
         for (const QString &word : std::as_const(words)) {
-            if (firstMatch(wholePhrasePattern(word), loweredText))
+            if (matches(wholePhrasePattern(word), loweredText))
                 return TimeSpec{row.hour, 0, row.explicitMeridiem, word, HalfDay::fixed, false};
         }
     }

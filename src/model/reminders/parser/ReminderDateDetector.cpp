@@ -60,28 +60,22 @@ QList<ReminderDateDetector::Found> ReminderDateDetector::matches(const QString &
                                                                  const QLocale &locale)
 {
     QList<Found> found;
+    // Every form has a day in digits.
+    if (!ReminderTextParser::mayHoldDigit(text))
+        return found;
     const ReminderTextParser::MonthCatalog catalog = ReminderTextParser::monthCatalog(locale);
     const auto monthOf = [&](const QString &name) {
         return catalog.monthByKey.value(ReminderTextParser::monthKey(name, locale));
     };
     if (!catalog.alternation.isEmpty()) {
-        const QString ordinal = QString::fromUtf8("(?:st|nd|rd|th|er|e|º|ª|\\.)?");
-        collectDetectedDates(found,
-                             QStringLiteral("(?<![\\p{L}\\p{N}])(\\d{1,2})") + ordinal +
-                                 QStringLiteral("\\s+(?:(?:de|del|do|da|di)\\s+)?(") +
-                                 catalog.alternation + QStringLiteral(")\\.?(?![\\p{L}])"),
-                             text, [&](const QRegularExpressionMatch &m) {
-                                 return nextDayOfYear(monthOf(m.captured(2)), m.captured(1).toInt(),
-                                                      reference, calendar);
-                             });
-        collectDetectedDates(found,
-                             QStringLiteral("(?<![\\p{L}])(") + catalog.alternation +
-                                 QStringLiteral(")\\.?\\s+(\\d{1,2})") + ordinal +
-                                 QStringLiteral("(?![\\p{L}\\p{N}])"),
-                             text, [&](const QRegularExpressionMatch &m) {
-                                 return nextDayOfYear(monthOf(m.captured(1)), m.captured(2).toInt(),
-                                                      reference, calendar);
-                             });
+        collectDetectedDates(found, catalog.dayMonth, text, [&](const QRegularExpressionMatch &m) {
+            return nextDayOfYear(monthOf(m.captured(2)), m.captured(1).toInt(), reference,
+                                 calendar);
+        });
+        collectDetectedDates(found, catalog.monthDay, text, [&](const QRegularExpressionMatch &m) {
+            return nextDayOfYear(monthOf(m.captured(1)), m.captured(2).toInt(), reference,
+                                 calendar);
+        });
     }
     const bool monthFirst = ReminderTextParser::monthPrecedesDay(locale);
     collectDetectedDates(

@@ -3,6 +3,8 @@
 #include "model/reminders/parser/ReminderLexicon.h"
 #include "model/reminders/parser/ReminderRegex.h"
 
+#include <functional>
+
 namespace ReminderTextParser {
 
 namespace {
@@ -22,12 +24,28 @@ TimeSpec withHour(TimeSpec time, int hour)
     return time;
 }
 
-bool dayPartNearTime(const QString &text, const QString &family, const QString &run)
+// A word of the family just before or just after the placeholder, with only connectors between;
+// the pattern is built once per language under the family's key.
+bool dayPartNearTime(const QString &text, const ReminderLexicon &lexicon, const QString &key,
+                     const std::function<QString()> &family)
 {
-    const QString word =
-        QStringLiteral("(?<![\\p{L}])(?:") + family + QStringLiteral(")(?![\\p{L}])");
-    const QString placeholder{QChar(dayPartPlaceholder)};
-    return firstMatch(word + run + placeholder, text) || firstMatch(placeholder + run + word, text);
+    const QString pattern = lexicon.sitePattern(key, [&]() -> QString {
+        const QString word =
+            QStringLiteral("(?<![\\p{L}])(?:") + family() + QStringLiteral(")(?![\\p{L}])");
+        const QString run = QStringLiteral("(?:[\\s,]+(?:") +
+                            lexicon.alternation(QStringLiteral("connectorAlternation")) +
+                            QStringLiteral(")(?![\\p{L}]))*[\\s,]*");
+        const QString placeholder{QChar(dayPartPlaceholder)};
+        return QStringLiteral("(?:") + word + run + placeholder + QStringLiteral(")|(?:") +
+               placeholder + run + word + u')';
+    });
+    return matches(pattern, text);
+}
+
+bool nearAlternation(const QString &text, const ReminderLexicon &lexicon, const QString &key,
+                     const QString &alternationKey)
+{
+    return dayPartNearTime(text, lexicon, key, [&] { return lexicon.alternation(alternationKey); });
 }
 
 } // namespace
@@ -51,26 +69,29 @@ std::optional<TimeSpec> resolveMeridiemFromDayParts(const TimeSpec &time,
         return time;
     const QString text =
         QString(loweredText).replace(at, time.matched.size(), QChar(dayPartPlaceholder));
-    const QString run = QStringLiteral("(?:[\\s,]+(?:") +
-                        lexicon.alternation(QStringLiteral("connectorAlternation")) +
-                        QStringLiteral(")(?![\\p{L}]))*[\\s,]*");
     const int h12 = twelveHour(time.hour);
 
-    QString morning = lexicon.alternation(QStringLiteral("morningAlternation"));
-    if (lexicon.tomorrowWordAfterWeekdayIsMorning && !lexicon.tomorrow.isEmpty())
-        morning += u'|' + lexicon.weekdayMorningAlternative(lexicon.tomorrow.front());
-    if (dayPartNearTime(text, morning, run))
+    if (dayPartNearTime(text, lexicon, QStringLiteral("meridiem.morning"), [&] {
+            QString morning = lexicon.alternation(QStringLiteral("morningAlternation"));
+            if (lexicon.tomorrowWordAfterWeekdayIsMorning && !lexicon.tomorrow.isEmpty())
+                morning += u'|' + lexicon.weekdayMorningAlternative(lexicon.tomorrow.front());
+            return morning;
+        }))
         return withHour(time, h12);
-    if (dayPartNearTime(text, lexicon.alternation(QStringLiteral("nightOfDayAlternation")), run))
+    if (nearAlternation(text, lexicon, QStringLiteral("meridiem.nightOfDay"),
+                        QStringLiteral("nightOfDayAlternation")))
         return shiftToLaterHalf(time, true, true);
     if ((h12 == 12 || h12 < 4) &&
-        dayPartNearTime(text, lexicon.alternation(QStringLiteral("eveningOnlyAlternation")), run)) {
+        nearAlternation(text, lexicon, QStringLiteral("meridiem.eveningOnly"),
+                        QStringLiteral("eveningOnlyAlternation"))) {
         if (time.halfDay == HalfDay::leaned)
             return std::nullopt;
         return time;
     }
-    if (dayPartNearTime(text, lexicon.alternation(QStringLiteral("nightAlternation")), run) ||
-        dayPartNearTime(text, lexicon.alternation(QStringLiteral("afterNoonAlternation")), run))
+    if (nearAlternation(text, lexicon, QStringLiteral("meridiem.night"),
+                        QStringLiteral("nightAlternation")) ||
+        nearAlternation(text, lexicon, QStringLiteral("meridiem.afterNoon"),
+                        QStringLiteral("afterNoonAlternation")))
         return withHour(time, h12 == 12 ? 12 : h12 + 12);
     return time;
 }

@@ -40,6 +40,31 @@ const QHash<QString, QList<CompiledAlias>> &compiledAliases()
     return compiled;
 }
 
+// One expression per language that finds any of the aliases match() tries (the language's and
+// the English ones), so that a text without any is passed over in one search.
+const QHash<QString, QRegularExpression> &anyAliasByLanguage()
+{
+    static const QHash<QString, QRegularExpression> any = [] {
+        QHash<QString, QRegularExpression> byLanguage;
+        for (const auto &entry : aliasesByLanguage()) {
+            const QString &code = entry.first;
+            QList<CompiledAlias> candidates = compiledAliases().value(code);
+            if (code != u"en")
+                candidates += compiledAliases().value(QStringLiteral("en"));
+            QStringList patterns;
+            for (const CompiledAlias &candidate : std::as_const(candidates))
+                patterns.append(QStringLiteral("(?:") + candidate.regex.pattern() + u')');
+            QRegularExpression regex(patterns.join(u'|'),
+                                     QRegularExpression::CaseInsensitiveOption |
+                                         QRegularExpression::UseUnicodePropertiesOption);
+            regex.optimize();
+            byLanguage.insert(code, regex);
+        }
+        return byLanguage;
+    }();
+    return any;
+}
+
 // Each character matches written precomposed or decomposed ("é" or "e" and a combining accent).
 QString wordPattern(const QString &word)
 {
@@ -88,6 +113,12 @@ const QSet<QString> &reminderNouns()
 std::optional<Match> match(const QString &text, const QLocale &locale)
 {
     const QString code = reminderLanguageCode(locale);
+    const QHash<QString, QRegularExpression> &any = anyAliasByLanguage();
+    const auto anyAlias = any.constFind(code);
+    if (!(anyAlias != any.constEnd() ? *anyAlias : any.value(QStringLiteral("en")))
+             .match(text)
+             .hasMatch())
+        return std::nullopt;
     QList<CompiledAlias> candidates = compiledAliases().value(code);
     if (code != u"en")
         candidates += compiledAliases().value(QStringLiteral("en"));

@@ -288,9 +288,14 @@ QString ReminderLexicon::alternation(const QString &key) const
     return patterns->value(key, [&] { return build(*this); });
 }
 
+QString ReminderLexicon::sitePattern(const QString &key, const std::function<QString()> &build) const
+{
+    return sitePatterns->value(key, build);
+}
+
 QString ReminderLexicon::weekdayMorningAlternative(const QString &word) const
 {
-    return patterns->value(QStringLiteral("weekdayMorningAlternative"), [&]() -> QString {
+    return patterns->value(QStringLiteral("weekdayMorningAlternative:") + word, [&]() -> QString {
         return QStringLiteral("(?:") + phraseAlternation(weekdayWords()) + QStringLiteral(")\\s+") +
                escapedPattern(word);
     });

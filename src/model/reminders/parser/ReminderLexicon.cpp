@@ -22,6 +22,7 @@ ReminderLexicon builtLexicon(const QString &code)
     if (code != u"en")
         lexicon.weekdayNames = ReminderWeekdayNames::fullThenShort(code);
     lexicon.patterns = std::make_shared<PatternMemo>();
+    lexicon.sitePatterns = std::make_shared<PatternMemo>();
     return lexicon;
 }
 
@@ -90,12 +91,12 @@ QString reminderLanguageCode(const QLocale &locale)
     return QLocale::languageToCode(locale.language());
 }
 
-ReminderLexicon ReminderLexicon::forLocale(const QLocale &locale)
+const ReminderLexicon &ReminderLexicon::forLocale(const QLocale &locale)
 {
     return forLanguageCode(reminderLanguageCode(locale));
 }
 
-ReminderLexicon ReminderLexicon::forLanguageCode(const QString &code)
+const ReminderLexicon &ReminderLexicon::forLanguageCode(const QString &code)
 {
     return lexiconOf(std::max<int>(0, int(lexiconLanguageCodes().indexOf(code))));
 }

@@ -95,11 +95,12 @@ struct ReminderLexicon
     bool tomorrowWordAfterWeekdayIsMorning = false;
     QStringList atNightWords;
     std::shared_ptr<PatternMemo> patterns;
+    std::shared_ptr<PatternMemo> sitePatterns;
 
     // The lexicon of the locale's language; English for any language without one of its own.
-    static ReminderLexicon forLocale(const QLocale &locale);
+    static const ReminderLexicon &forLocale(const QLocale &locale);
     // By language code ("de"); any code without a lexicon gives English.
-    static ReminderLexicon forLanguageCode(const QString &code);
+    static const ReminderLexicon &forLanguageCode(const QString &code);
 
     // Weekday aliases and the language's names of 4 letters or more, then the English names.
     QStringList weekdayWords() const;
@@ -114,6 +115,9 @@ struct ReminderLexicon
 
     // The built alternation under a key ("clockCueAlternation"); built once per language.
     QString alternation(const QString &key) const;
+    // A parser site's pattern, built from this lexicon once under the site's key ("clock.colon")
+    // and then given back with the same string data, which the regex cache finds by address.
+    QString sitePattern(const QString &key, const std::function<QString()> &build) const;
     // "(?:weekday names)\s+w": a weekday followed by the word (German "montag morgen").
     QString weekdayMorningAlternative(const QString &word) const;
 };

@@ -113,6 +113,25 @@ MonthCatalog monthCatalog(const QLocale &locale)
     for (QString &form : forms)
         form = escapedPattern(form).replace(u' ', QStringLiteral("\\s+"));
     catalog.alternation = forms.join(u'|');
+    if (!catalog.alternation.isEmpty()) {
+        const QString ordinalTail = QStringLiteral("(?:st|nd|rd|th|er|e|º|ª|\\.)?");
+        const QString &months = catalog.alternation;
+        catalog.anyMonth =
+            QStringLiteral("(?<![\\p{L}])(?:") + months + QStringLiteral(")(?![\\p{L}])");
+        catalog.dayMonthYear =
+            QStringLiteral("(?<![\\p{L}\\p{N}])(\\d{1,2})") + ordinalTail +
+            QStringLiteral("\\s+(?:(?:de|del|do|da|di)\\s+)?(") + months +
+            QStringLiteral(")\\.?(?:\\s+(?:de|del|do|da|di))?\\s+(\\d{4})(?![\\p{L}\\p{N}])");
+        catalog.monthDayYear = QStringLiteral("(?<![\\p{L}])(") + months +
+                               QStringLiteral(")\\.?\\s+(\\d{1,2})") + ordinalTail +
+                               QStringLiteral("(?:,\\s*|\\s+)(\\d{4})(?![\\p{L}\\p{N}])");
+        catalog.dayMonth = QStringLiteral("(?<![\\p{L}\\p{N}])(\\d{1,2})") + ordinalTail +
+                           QStringLiteral("\\s+(?:(?:de|del|do|da|di)\\s+)?(") + months +
+                           QStringLiteral(")\\.?(?![\\p{L}])");
+        catalog.monthDay = QStringLiteral("(?<![\\p{L}])(") + months +
+                           QStringLiteral(")\\.?\\s+(\\d{1,2})") + ordinalTail +
+                           QStringLiteral("(?![\\p{L}\\p{N}])");
+    }
     const QMutexLocker locker(&cache.lock);
     if (cache.entries.size() > monthCatalogLimit)
         cache.entries.clear();
@@ -137,10 +156,8 @@ bool detectedDateIsConsistent(Date detected, const QString &detectedText, const 
         return true;
     if (!numbers.contains(day.day()))
         return false;
-    const QString months = monthCatalog(locale).alternation;
-    if (!months.isEmpty() &&
-        firstMatch(QStringLiteral("(?<![\\p{L}])(?:") + months + QStringLiteral(")(?![\\p{L}])"),
-                   lowered))
+    const QString anyMonth = monthCatalog(locale).anyMonth;
+    if (!anyMonth.isEmpty() && matches(anyMonth, lowered))
         return true;
     return numbers.contains(day.month());
 }

@@ -16,6 +16,13 @@ struct MonthCatalog
 {
     QHash<QString, int> monthByKey;
     QString alternation;
+    // Whole patterns over the alternation, built with it so that each run finds its compile by
+    // address.
+    QString anyMonth;     // a month name between letter guards
+    QString dayMonthYear; // "3. März 2027", "5 de mayo de 2027"
+    QString monthDayYear; // "May 5th, 2027"
+    QString dayMonth;     // "5. Juni", "le 5 juin"
+    QString monthDay;     // "June 5"
 };
 
 MonthCatalog monthCatalog(const QLocale &locale);

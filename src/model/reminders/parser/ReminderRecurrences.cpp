@@ -38,6 +38,8 @@ struct RecurrenceContext
     const ReminderCalendar &calendar;
     const ReminderLexicon &lexicon;
     QString every;
+    // The every-words followed by a space anywhere: every pattern that starts with them needs it.
+    bool mentionsEvery = false;
 
     RecurrenceDetection found(NoteReminderRecurrence recurrence, Date date,
                               const QString &matched) const
@@ -80,16 +82,28 @@ NoteReminderRecurrence every(Kind kind, qint64 n)
 std::optional<RecurrenceDetection> unsupported(const RecurrenceContext &c)
 {
     const QString e = c.every;
-    if (firstPhraseMatch(QStringList{"monthly", "yearly", "annually"} +
-                             c.lexicon.unsupportedRecurrenceWords,
-                         c.t))
+    const QString words =
+        c.lexicon.sitePattern(QStringLiteral("recurrence.unsupportedWords"), [&]() -> QString {
+            return anyPhrasePattern(QStringList{"monthly", "yearly", "annually"} +
+                                    c.lexicon.unsupportedRecurrenceWords);
+        });
+    if (!words.isEmpty() && matches(words, c.t))
         return RecurrenceDetection::invalid();
-    if (firstMatch(QStringLiteral("\\b(?:") + e + QStringLiteral(")\\s+(?:") + ordinalPattern() +
-                       QStringLiteral("\\s+)?(?:") + memoKey(c.lexicon, "monthUnit") + u'|' +
-                       memoKey(c.lexicon, "yearUnit") + QStringLiteral(")\\b"),
-                   c.t))
+    if (!c.mentionsEvery)
+        return std::nullopt;
+    if (matches(c.lexicon.sitePattern(QStringLiteral("recurrence.monthsYears"),
+                                      [&]() -> QString {
+                                          return QStringLiteral("\\b(?:") + e +
+                                                 QStringLiteral(")\\s+(?:") + ordinalPattern() +
+                                                 QStringLiteral("\\s+)?(?:") +
+                                                 memoKey(c.lexicon, "monthUnit") + u'|' +
+                                                 memoKey(c.lexicon, "yearUnit") +
+                                                 QStringLiteral(")\\b");
+                                      }),
+                c.t))
         return RecurrenceDetection::invalid();
-    if (!mentionsWeekdayForm(c.t, c.calendar, c.lexicon))
+    if (!mentionsWeekdayForm(c.t, c.calendar, c.lexicon) ||
+        !mentionsEveryWeekday(EveryWeekday::everyOrdinal, c.t, c.calendar, e, c.lexicon))
         return std::nullopt;
     for (const auto &form : weekdayForms(c.calendar, c.lexicon)) {
         if (firstMatch(QStringLiteral("\\b(?:") + e +
@@ -104,10 +118,18 @@ std::optional<RecurrenceDetection> unsupported(const RecurrenceContext &c)
 
 std::optional<RecurrenceDetection> minutesAndHours(const RecurrenceContext &c)
 {
+    if (!c.mentionsEvery)
+        return std::nullopt;
     const auto m =
-        firstMatch(QStringLiteral("\\b(?:") + c.every + QStringLiteral(")\\s+") + ordinalPattern() +
-                       QStringLiteral("\\s*(") + memoKey(c.lexicon, "minuteUnit") + u'|' +
-                       memoKey(c.lexicon, "hourUnit") + QStringLiteral(")\\b"),
+        firstMatch(c.lexicon.sitePattern(QStringLiteral("recurrence.minutesHours"),
+                                         [&]() -> QString {
+                                             return QStringLiteral("\\b(?:") + c.every +
+                                                    QStringLiteral(")\\s+") + ordinalPattern() +
+                                                    QStringLiteral("\\s*(") +
+                                                    memoKey(c.lexicon, "minuteUnit") + u'|' +
+                                                    memoKey(c.lexicon, "hourUnit") +
+                                                    QStringLiteral(")\\b");
+                                         }),
                    c.t);
     const auto n = ordinalCount(m ? group(1, m->groups) : QString());
     if (!n || *n <= 0)
@@ -145,7 +167,8 @@ std::optional<RecurrenceDetection> workingDaysOrWeekends(const RecurrenceContext
 
 std::optional<RecurrenceDetection> everyOtherWeekday(const RecurrenceContext &c)
 {
-    if (!mentionsWeekdayForm(c.t, c.calendar, c.lexicon))
+    if (!c.mentionsEvery || !mentionsWeekdayForm(c.t, c.calendar, c.lexicon) ||
+        !mentionsEveryWeekday(EveryWeekday::everyOther, c.t, c.calendar, c.every, c.lexicon))
         return std::nullopt;
     for (const auto &form : weekdayForms(c.calendar, c.lexicon)) {
         const auto m =
@@ -162,10 +185,20 @@ std::optional<RecurrenceDetection> everyOtherWeekday(const RecurrenceContext &c)
     return std::nullopt;
 }
 
-QString weeksPattern(const RecurrenceContext &c)
+// "every 2 weeks"; none without an every-word.
+std::optional<RegexMatch> everyWeeks(const RecurrenceContext &c)
 {
-    return QStringLiteral("\\b(?:") + c.every + QStringLiteral(")\\s+") + ordinalPattern() +
-           QStringLiteral("\\s*(?:") + memoKey(c.lexicon, "weekUnit") + QStringLiteral(")\\b");
+    if (!c.mentionsEvery)
+        return std::nullopt;
+    return firstMatch(c.lexicon.sitePattern(QStringLiteral("recurrence.weeks"),
+                                            [&]() -> QString {
+                                                return QStringLiteral("\\b(?:") + c.every +
+                                                       QStringLiteral(")\\s+") + ordinalPattern() +
+                                                       QStringLiteral("\\s*(?:") +
+                                                       memoKey(c.lexicon, "weekUnit") +
+                                                       QStringLiteral(")\\b");
+                                            }),
+                      c.t);
 }
 
 std::optional<RecurrenceDetection> weekdaySets(const RecurrenceContext &c)
@@ -184,7 +217,7 @@ std::optional<RecurrenceDetection> weekdaySets(const RecurrenceContext &c)
     if (c.hourOutOfRange)
         return RecurrenceDetection::invalid();
     const Date date = c.nextOn(days);
-    if (const auto w = firstMatch(weeksPattern(c), c.t)) {
+    if (const auto w = everyWeeks(c)) {
         if (const auto n = ordinalCount(group(1, w->groups))) {
             if (*n == 1)
                 return c.found(onWeekdays(days), date, matched);
@@ -203,7 +236,13 @@ std::optional<RecurrenceDetection> weekdaySets(const RecurrenceContext &c)
 
 std::optional<RecurrenceDetection> partsOfDay(const RecurrenceContext &c)
 {
-    if (!firstMatch(QStringLiteral("(?<![\\p{L}])(?:") + c.every + QStringLiteral(")\\s+"), c.t))
+    if (!c.mentionsEvery ||
+        !matches(c.lexicon.sitePattern(QStringLiteral("recurrence.everyWord"),
+                                       [&]() -> QString {
+                                           return QStringLiteral("(?<![\\p{L}])(?:") + c.every +
+                                                  QStringLiteral(")\\s+");
+                                       }),
+                 c.t))
         return std::nullopt;
     const struct
     {
@@ -248,7 +287,7 @@ std::optional<RecurrenceDetection> partsOfDay(const RecurrenceContext &c)
 
 std::optional<RecurrenceDetection> everyFewWeeks(const RecurrenceContext &c)
 {
-    const auto w = firstMatch(weeksPattern(c), c.t);
+    const auto w = everyWeeks(c);
     const auto n = ordinalCount(w ? group(1, w->groups) : QString());
     if (!n || *n <= 0)
         return std::nullopt;
@@ -331,15 +370,21 @@ Date nextDailyOccurrence(int hour, int minute, bool noTime, Date reference,
 
 bool recurrenceCountIsSupported(const QString &text, const ReminderLexicon &lexicon)
 {
+    // The count is in digits.
+    if (!mayHoldDigit(text))
+        return true;
     const QString t = text.toLower();
-    const QString units = QStringList{memoKey(lexicon, "minuteUnit"), memoKey(lexicon, "hourUnit"),
-                                      memoKey(lexicon, "dayUnit"),    memoKey(lexicon, "weekUnit"),
-                                      memoKey(lexicon, "monthUnit"),  memoKey(lexicon, "yearUnit")}
-                              .join(u'|');
-    const auto m =
-        firstMatch(QStringLiteral("\\b(?:") + memoKey(lexicon, "everyAlternation") +
-                       QStringLiteral(")\\s+(\\d+)\\s*(") + units + QStringLiteral(")\\b"),
-                   t);
+    const QString pattern =
+        lexicon.sitePattern(QStringLiteral("recurrence.count"), [&]() -> QString {
+            const QString units =
+                QStringList{memoKey(lexicon, "minuteUnit"), memoKey(lexicon, "hourUnit"),
+                            memoKey(lexicon, "dayUnit"),    memoKey(lexicon, "weekUnit"),
+                            memoKey(lexicon, "monthUnit"),  memoKey(lexicon, "yearUnit")}
+                    .join(u'|');
+            return QStringLiteral("\\b(?:") + memoKey(lexicon, "everyAlternation") +
+                   QStringLiteral(")\\s+(\\d+)\\s*(") + units + QStringLiteral(")\\b");
+        });
+    const auto m = firstMatch(pattern, t);
     if (!m)
         return true;
     const QString digits = group(1, m->groups);
@@ -360,7 +405,14 @@ RecurrenceDetection detectRecurrence(const QString &text, const std::optional<Ti
                                      Date reference, const ReminderCalendar &calendar,
                                      const ReminderLexicon &lexicon)
 {
-    const RecurrenceContext c{text.toLower(),
+    const QString lowered = text.toLower();
+    const QString everyWords = memoKey(lexicon, "everyAlternation");
+    // Without the leading guard it finds at least what each guarded every-pattern finds.
+    const QString loose =
+        lexicon.sitePattern(QStringLiteral("recurrence.everyLoose"), [&]() -> QString {
+            return QStringLiteral("(?:") + everyWords + QStringLiteral(")\\s+");
+        });
+    const RecurrenceContext c{lowered,
                               time ? time->hour : 0,
                               time ? time->minute : 0,
                               !time,
@@ -369,7 +421,8 @@ RecurrenceDetection detectRecurrence(const QString &text, const std::optional<Ti
                               reference,
                               calendar,
                               lexicon,
-                              memoKey(lexicon, "everyAlternation")};
+                              everyWords,
+                              matches(loose, lowered)};
     using Step = std::optional<RecurrenceDetection> (*)(const RecurrenceContext &);
     for (const Step step : {unsupported, minutesAndHours}) {
         if (auto found = step(c))
@@ -398,9 +451,17 @@ RecurrenceDetection detectRecurrence(const QString &text, const std::optional<Ti
     if (const auto m =
             c.patternOrPhrase(QStringLiteral("\\b(every\\s+week|weekly)\\b"), lexicon.weekly))
         return weekly(c, *m);
-    const auto m = firstMatch(QStringLiteral("\\b(?:") + c.every + QStringLiteral(")\\s+") +
-                                  ordinalPattern() + QStringLiteral("\\s*(?:") +
-                                  memoKey(lexicon, "dayUnit") + QStringLiteral(")\\b"),
+    if (!c.mentionsEvery)
+        return RecurrenceDetection::none();
+    const auto m = firstMatch(lexicon.sitePattern(QStringLiteral("recurrence.days"),
+                                                  [&]() -> QString {
+                                                      return QStringLiteral("\\b(?:") + c.every +
+                                                             QStringLiteral(")\\s+") +
+                                                             ordinalPattern() +
+                                                             QStringLiteral("\\s*(?:") +
+                                                             memoKey(lexicon, "dayUnit") +
+                                                             QStringLiteral(")\\b");
+                                                  }),
                               c.t);
     const auto n = ordinalCount(m ? group(1, m->groups) : QString());
     if (!n || *n <= 0)

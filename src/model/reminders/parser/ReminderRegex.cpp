@@ -5,6 +5,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QMutex>
 #include <QtCore/QMutexLocker>
+#include <algorithm>
 
 namespace ReminderTextParser {
 
@@ -52,9 +53,55 @@ std::optional<QRegularExpression> cachedRegex(const QString &pattern, bool caseS
     return regex;
 }
 
+namespace {
+
+// A pattern seen before under the same string data: the entry holds a reference to that data,
+// so while it is kept no other text can sit at its address.
+struct KnownPattern
+{
+    QString pattern;
+    QRegularExpression regex;
+};
+
+} // namespace
+
+const QRegularExpression *compiledRegex(const QString &pattern)
+{
+    thread_local QHash<const QChar *, KnownPattern> known;
+    if (const auto seen = known.constFind(pattern.constData());
+        seen != known.constEnd() && seen->pattern.size() == pattern.size())
+        return &seen->regex;
+    auto regex = cachedRegex(pattern);
+    if (!regex)
+        return nullptr;
+    // A pattern built afresh for one run is the only holder of its data and would churn the
+    // table; only shared data (a literal, a memoised pattern) comes back at the same address.
+    if (pattern.isDetached()) {
+        thread_local QRegularExpression lastBuilt;
+        lastBuilt = std::move(*regex);
+        return &lastBuilt;
+    }
+    if (known.size() > regexCacheLimit)
+        known.clear();
+    return &known.insert(pattern.constData(), KnownPattern{pattern, std::move(*regex)})->regex;
+}
+
+bool mayHoldDigit(const QString &text)
+{
+    // A surrogate may be half of a digit outside the BMP.
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.isDigit() || c.isSurrogate(); });
+}
+
+bool matches(const QString &pattern, const QString &text)
+{
+    const QRegularExpression *regex = compiledRegex(pattern);
+    return regex && regex->match(text).hasMatch();
+}
+
 std::optional<RegexMatch> firstMatch(const QString &pattern, const QString &text)
 {
-    const auto regex = cachedRegex(pattern);
+    const QRegularExpression *regex = compiledRegex(pattern);
     if (!regex)
         return std::nullopt;
     const QRegularExpressionMatch match = regex->match(text);
@@ -72,7 +119,7 @@ std::optional<RegexMatch> firstMatch(const QString &pattern, const QString &text
 
 QString replacingMatches(const QString &pattern, const QString &text, const QString &replacement)
 {
-    const auto regex = cachedRegex(pattern);
+    const QRegularExpression *regex = compiledRegex(pattern);
     if (!regex)
         return text;
     return QString(text).replace(*regex, replacement);
@@ -127,7 +174,7 @@ struct PhrasePatterns
     QStringList each;
 };
 
-PhrasePatterns phrasePatternsOf(const QStringList &phrases)
+PhrasePatterns builtPhrasePatterns(const QStringList &phrases)
 {
     static QMutex lock;
     static QHash<QString, PhrasePatterns> cache;
@@ -158,12 +205,36 @@ PhrasePatterns phrasePatternsOf(const QStringList &phrases)
     return patterns;
 }
 
+struct KnownPhrases
+{
+    QStringList phrases;
+    PhrasePatterns patterns;
+};
+
+// The lexicon's own lists come back with the same data: found by address as patterns are.
+const PhrasePatterns &phrasePatternsOf(const QStringList &phrases)
+{
+    thread_local QHash<const QString *, KnownPhrases> known;
+    if (const auto seen = known.constFind(phrases.constData());
+        seen != known.constEnd() && seen->phrases.size() == phrases.size())
+        return seen->patterns;
+    if (phrases.isDetached()) {
+        thread_local PhrasePatterns lastBuilt;
+        lastBuilt = builtPhrasePatterns(phrases);
+        return lastBuilt;
+    }
+    if (known.size() > 512)
+        known.clear();
+    return known.insert(phrases.constData(), KnownPhrases{phrases, builtPhrasePatterns(phrases)})
+        ->patterns;
+}
+
 } // namespace
 
 std::optional<QString> firstPhraseMatch(const QStringList &phrases, const QString &text)
 {
-    const PhrasePatterns patterns = phrasePatternsOf(phrases);
-    if (patterns.each.isEmpty() || !firstMatch(patterns.any, text))
+    const PhrasePatterns &patterns = phrasePatternsOf(phrases);
+    if (patterns.each.isEmpty() || !matches(patterns.any, text))
         return std::nullopt;
     for (const QString &pattern : patterns.each) {
         if (const auto m = firstMatch(pattern, text))
@@ -172,10 +243,16 @@ std::optional<QString> firstPhraseMatch(const QStringList &phrases, const QStrin
     return std::nullopt;
 }
 
+QString anyPhrasePattern(const QStringList &phrases)
+{
+    const PhrasePatterns &patterns = phrasePatternsOf(phrases);
+    return patterns.each.isEmpty() ? QString() : patterns.any;
+}
+
 bool anyPhraseMatches(const QStringList &phrases, const QString &text)
 {
-    const PhrasePatterns patterns = phrasePatternsOf(phrases);
-    return !patterns.each.isEmpty() && firstMatch(patterns.any, text);
+    const PhrasePatterns &patterns = phrasePatternsOf(phrases);
+    return !patterns.each.isEmpty() && matches(patterns.any, text);
 }
 
 int regexCacheSize()

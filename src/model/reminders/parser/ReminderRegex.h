@@ -21,6 +21,16 @@ struct RegexMatch
 };
 
 std::optional<QRegularExpression> cachedRegex(const QString &pattern, bool caseSensitive = false);
+// The case-insensitive compile of the pattern, or null. Most patterns are literals or memoised
+// per language and come back with the same string data: each thread finds those by address,
+// without the lock or hashing and comparing long pattern texts on every run. The expression
+// stays valid until the thread's next lookup.
+const QRegularExpression *compiledRegex(const QString &pattern);
+// False only when no character of the text can be a decimal digit (\d in any script): a cheap
+// check that lets the recognisers skip patterns that need one.
+bool mayHoldDigit(const QString &text);
+// Whether the pattern matches anywhere, without collecting the match.
+bool matches(const QString &pattern, const QString &text);
 std::optional<RegexMatch> firstMatch(const QString &pattern, const QString &text);
 // Every match replaced by `replacement` ("\\1" for group 1); the text unchanged for a pattern
 // that does not compile.
@@ -35,6 +45,8 @@ std::optional<qint64> decimalInteger(const QString &text);
 QString wholePhrasePattern(const QString &phrase);
 // The first phrase of the list, longest first, found between letter guards; its text as found.
 std::optional<QString> firstPhraseMatch(const QStringList &phrases, const QString &text);
+// The one pattern that finds any phrase of the list so; empty for a list without a phrase.
+QString anyPhrasePattern(const QStringList &phrases);
 // Whether any phrase of the list is found so.
 bool anyPhraseMatches(const QStringList &phrases, const QString &text);
 int regexCacheSize();

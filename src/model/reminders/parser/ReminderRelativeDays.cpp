@@ -75,13 +75,25 @@ std::optional<ParsedReminder> endOfDay(const QString &t, Date reference,
 QString maskedForTomorrow(const QString &t, const ReminderLexicon &lexicon)
 {
     QString masked = t;
-    for (const QString &phrase : lexicon.morningAmbiguous)
-        masked = replacingMatches(wholePhrasePattern(phrase), masked, QStringLiteral(" "));
+    // Blanking one phrase can uncover the next, so the phrases go one by one once any is there.
+    const QString anyAmbiguous =
+        lexicon.sitePattern(QStringLiteral("tomorrow.morningAmbiguous"), [&]() -> QString {
+            return anyPhrasePattern(lexicon.morningAmbiguous);
+        });
+    if (!anyAmbiguous.isEmpty() && matches(anyAmbiguous, masked)) {
+        for (const QString &phrase : lexicon.morningAmbiguous)
+            masked = replacingMatches(wholePhrasePattern(phrase), masked, QStringLiteral(" "));
+    }
     if (lexicon.tomorrowWordAfterWeekdayIsMorning && !lexicon.tomorrow.isEmpty())
-        masked = replacingMatches(QStringLiteral("(?<![\\p{L}])(?:") +
-                                      lexicon.weekdayMorningAlternative(lexicon.tomorrow.front()) +
-                                      QStringLiteral(")(?![\\p{L}])"),
-                                  masked, QStringLiteral(" "));
+        masked =
+            replacingMatches(lexicon.sitePattern(QStringLiteral("tomorrow.weekdayMorning"),
+                                                 [&]() -> QString {
+                                                     return QStringLiteral("(?<![\\p{L}])(?:") +
+                                                            lexicon.weekdayMorningAlternative(
+                                                                lexicon.tomorrow.front()) +
+                                                            QStringLiteral(")(?![\\p{L}])");
+                                                 }),
+                             masked, QStringLiteral(" "));
     return masked;
 }
 
@@ -216,38 +228,51 @@ std::optional<ParsedReminder> detectDurationOffset(const QString &t,
                                                    Date reference, const ReminderCalendar &calendar,
                                                    const ReminderLexicon &lexicon)
 {
-    QStringList cues{QStringLiteral("in")};
-    for (const QString &cue : lexicon.inCues)
-        cues.append(escapedPattern(cue));
-    const QString inCues = cues.join(u'|');
-    const QString count = QStringLiteral("(\\d+|(?:") +
-                          lexicon.alternation(QStringLiteral("durationNumberAlternation")) +
-                          QStringLiteral(")(?=\\s))");
-    const QString units =
-        QStringLiteral("(") + lexicon.alternation(QStringLiteral("durationUnits")) + u')';
-    const QString halfTail = QStringLiteral("(?:\\s+(") +
-                             lexicon.alternation(QStringLiteral("halfHourTailAlternation")) +
-                             QStringLiteral(")(?![\\p{L}]))?");
+    struct DurationPatterns
+    {
+        QString andAHalf; // "in 2 and a half hours"
+        QString in;       // "in 20 minutes"
+        QString fromNow;  // "20 minutes from now"
+    };
+    const auto built = [&] {
+        QStringList cues{QStringLiteral("in")};
+        for (const QString &cue : lexicon.inCues)
+            cues.append(escapedPattern(cue));
+        const QString inCues = cues.join(u'|');
+        const QString count = QStringLiteral("(\\d+|(?:") +
+                              lexicon.alternation(QStringLiteral("durationNumberAlternation")) +
+                              QStringLiteral(")(?=\\s))");
+        const QString units =
+            QStringLiteral("(") + lexicon.alternation(QStringLiteral("durationUnits")) + u')';
+        const QString halfTail = QStringLiteral("(?:\\s+(") +
+                                 lexicon.alternation(QStringLiteral("halfHourTailAlternation")) +
+                                 QStringLiteral(")(?![\\p{L}]))?");
+        return DurationPatterns{
+            QStringLiteral("\\b(?:") + inCues + QStringLiteral(")\\s+") + count +
+                QStringLiteral("\\s+and\\s+a\\s+half\\s+(?:") +
+                lexicon.alternation(QStringLiteral("hourUnit")) + QStringLiteral(")\\b"),
+            QStringLiteral("\\b(?:") + inCues + QStringLiteral(")\\s+") + count +
+                QStringLiteral("\\s*") + units + QStringLiteral("\\b") + halfTail,
+            QStringLiteral("\\b") + count + QStringLiteral("\\s*") + units +
+                QStringLiteral("\\s+from\\s+now\\b"),
+        };
+    };
+    const QString andAHalf = lexicon.sitePattern(QStringLiteral("duration.andAHalf"),
+                                                 [&]() -> QString { return built().andAHalf; });
+    const QString in =
+        lexicon.sitePattern(QStringLiteral("duration.in"), [&]() -> QString { return built().in; });
+    const QString fromNow = lexicon.sitePattern(QStringLiteral("duration.fromNow"),
+                                                [&]() -> QString { return built().fromNow; });
     const auto offsetReminder = [&](Date date, const QString &matched) {
         return ParsedReminder{date, std::nullopt, matched, Confidence::high, true, true, false};
     };
 
-    if (const auto m =
-            firstMatch(QStringLiteral("\\b(?:") + inCues + QStringLiteral(")\\s+") + count +
-                           QStringLiteral("\\s+and\\s+a\\s+half\\s+(?:") +
-                           lexicon.alternation(QStringLiteral("hourUnit")) + QStringLiteral(")\\b"),
-                       t)) {
+    if (const auto m = firstMatch(andAHalf, t)) {
         const auto n = lexicon.numberValue(group(1, m->groups));
         if (n && *n > 0 && *n < 87601)
             return offsetReminder(reference.addingSeconds(double(*n) * 3600 + 1800), m->text);
     }
-    const QString patterns[] = {
-        QStringLiteral("\\b(?:") + inCues + QStringLiteral(")\\s+") + count +
-            QStringLiteral("\\s*") + units + QStringLiteral("\\b") + halfTail,
-        QStringLiteral("\\b") + count + QStringLiteral("\\s*") + units +
-            QStringLiteral("\\s+from\\s+now\\b"),
-    };
-    for (const QString &pattern : patterns) {
+    for (const QString &pattern : {in, fromNow}) {
         const auto m = firstMatch(pattern, t);
         if (!m)
             continue;
@@ -309,7 +334,14 @@ std::optional<ParsedReminder> detectTodayPhrase(const QString &t, std::optional<
                 time.reset();
         }
     }
-    for (const TodayRow &row : todayPhraseTable(lexicon)) {
+    const QString anyToday = lexicon.sitePattern(QStringLiteral("today.phrases"), [&]() -> QString {
+        QStringList phrases;
+        for (const TodayRow &row : todayPhraseTable(lexicon))
+            phrases.append(row.phrase);
+        return anyPhrasePattern(phrases);
+    });
+    const bool todayPhrase = !anyToday.isEmpty() && matches(anyToday, t);
+    for (const TodayRow &row : todayPhrase ? todayPhraseTable(lexicon) : QList<TodayRow>()) {
         const auto matched = firstPhraseMatch({row.phrase}, t);
         if (!matched)
             continue;
@@ -406,6 +438,9 @@ std::optional<ParsedReminder> detectDayOfMonth(const QString &t,
                                                const std::optional<TimeSpec> &time, Date reference,
                                                const ReminderCalendar &calendar, bool nextMonth)
 {
+    // Every day of the month is in digits.
+    if (!mayHoldDigit(t))
+        return std::nullopt;
     QStringList patterns{
         QStringLiteral("\\b((?:on|by)\\s+the\\s+(\\d{1,2})(?:st|nd|rd|th))\\b"),
         QStringLiteral("\\b(the\\s+(\\d{1,2})(?:st|nd|rd|th))\\s*(?:[.,!?;:)]|$)"),

@@ -55,16 +55,13 @@ detectedDateCandidate(const QString &screened, const std::optional<TimeSpec> &ti
                       const ReminderCalendar &calendar, const QLocale &locale,
                       const ReminderLexicon &lexicon)
 {
-    const QString months = monthCatalog(locale).alternation;
+    const QString anyMonth = monthCatalog(locale).anyMonth;
     for (const auto &found : ReminderDateDetector::matches(screened, reference, calendar, locale)) {
         const QString text = screened.mid(found.start, found.length);
         const QString lowered = text.toLower();
-        const bool datelike =
-            (!months.isEmpty() && firstMatch(QStringLiteral("(?<![\\p{L}])(?:") + months +
-                                                 QStringLiteral(")(?![\\p{L}])"),
-                                             lowered)) ||
-            firstMatch(QStringLiteral("\\b\\d{1,4}[./-]\\d{1,2}\\b"), lowered) ||
-            firstMatch(QStringLiteral("\\b\\d{4}\\b"), lowered);
+        const bool datelike = (!anyMonth.isEmpty() && matches(anyMonth, lowered)) ||
+                              matches(QStringLiteral("\\b\\d{1,4}[./-]\\d{1,2}\\b"), lowered) ||
+                              matches(QStringLiteral("\\b\\d{4}\\b"), lowered);
         if (!datelike)
             continue;
         if (!detectedDateIsConsistent(found.date, text, locale))
@@ -98,7 +95,7 @@ std::optional<TimeSpec> detectTimeSpec(const QString &text, const QLocale &local
     const QString clean = normalizeDigits(text).normalized(QString::NormalizationForm_C).trimmed();
     if (clean.isEmpty())
         return std::nullopt;
-    const ReminderLexicon lexicon = ReminderLexicon::forLocale(locale);
+    const ReminderLexicon &lexicon = ReminderLexicon::forLocale(locale);
     return clockTimeOf(clean, screenedText(clean), locale, lexicon);
 }
 
@@ -126,7 +123,7 @@ std::optional<ParsedReminder> parse(const QString &text, Date reference,
     const QString clean = normalizeDigits(text).normalized(QString::NormalizationForm_C).trimmed();
     if (clean.isEmpty())
         return std::nullopt;
-    const ReminderLexicon lexicon = ReminderLexicon::forLocale(locale);
+    const ReminderLexicon &lexicon = ReminderLexicon::forLocale(locale);
     if (!recurrenceCountIsSupported(clean, lexicon) || mentionsThePast(clean.toLower(), lexicon))
         return std::nullopt;
     const QString screened = screenedText(clean);
@@ -162,7 +159,7 @@ bool recurrenceIsAcceptable(const QString &text, Date reference, const ReminderC
                             const QLocale &locale)
 {
     const QString clean = normalizeDigits(text).normalized(QString::NormalizationForm_C);
-    const ReminderLexicon lexicon = ReminderLexicon::forLocale(locale);
+    const ReminderLexicon &lexicon = ReminderLexicon::forLocale(locale);
     if (mentionsThePast(clean.toLower(), lexicon) || !recurrenceCountIsSupported(clean, lexicon))
         return false;
     return detectRecurrence(clean, std::nullopt, reference, calendar, lexicon).kind !=

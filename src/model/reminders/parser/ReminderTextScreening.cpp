@@ -20,21 +20,13 @@ std::pair<char32_t, qsizetype> scalarAt(const QString &text, qsizetype i)
     return {text[i].unicode(), 1};
 }
 
-QString blanked(QString text, const QStringList &patterns)
-{
-    for (const QString &pattern : patterns) {
-        if (const auto regex = cachedRegex(pattern))
-            text.replace(*regex, QStringLiteral(" "));
-    }
-    return text;
-}
-
 // The German "am" after a cue and a clock time is the preposition, not a.m.: blanked to two
 // spaces, the cue and the time kept, so "um 14:30 am Montag" is not 14:30 a.m.
 QString withoutPrepositionAmBeforeMinutes(const QString &text, const ReminderLexicon &lexicon)
 {
     if (!lexicon.weekdayCues.contains(QStringLiteral("am")) || lexicon.atCues.isEmpty() ||
-        lexicon.weekdayNames.isEmpty())
+        lexicon.weekdayNames.isEmpty() || !text.contains(u"am", Qt::CaseInsensitive) ||
+        !mayHoldDigit(text))
         return text;
     return replacingMatches(lexicon.alternation(QStringLiteral("prepositionAmWithMinutesPattern")),
                             text, QStringLiteral("\\1  "));
@@ -71,70 +63,127 @@ QString normalizeDigits(const QString &text)
     return result;
 }
 
+namespace {
+
+// A screening pattern and the characters without which it cannot match, so that the common
+// phrase with no link, price or long number skips the patterns' runs.
+struct Screen
+{
+    QString pattern;
+    bool needsDigit = false;
+    QString needsOneOf; // empty: no character needed
+};
+
+const QList<Screen> &screens()
+{
+    static const QList<Screen> list{
+        {QStringLiteral("https?://\\S+"), false, QStringLiteral(":")},
+        {QStringLiteral("\\b[\\w.+-]+@[\\w-]+\\.[\\w.-]+\\b"), false, QStringLiteral("@")},
+        {QStringLiteral("\\b[\\w./-]+\\.(?:pdf|txt|md|png|jpg|jpeg|gif|swift|json|csv|zip|app|doc|"
+                        "docx|xls|xlsx|key|mov|mp4)\\b"),
+         false, QStringLiteral(".")},
+        {QStringLiteral("\\b0x[0-9a-fA-F]+\\b"), true, QStringLiteral("xX")},
+        {QStringLiteral("[$£€¥]\\s?\\d[\\d,]*(?:\\.\\d+)?\\b"), true, QStringLiteral("$£€¥")},
+        {QStringLiteral("\\b\\d[\\d,]*(?:\\.\\d+)?\\s?%"), true, QStringLiteral("%")},
+        {QStringLiteral("#\\d+\\b"), true, QStringLiteral("#")},
+        {QStringLiteral("\\b24\\s?/\\s?7\\b"), true, QStringLiteral("/")},
+        {QStringLiteral("\\b\\d{1,2}/\\d{1,3}(?=\\s+(?:would|stars?|rating|score|points?)\\b)"),
+         true, QStringLiteral("/")},
+        {QStringLiteral(
+             "\\b(?:rated?|rating|scored?|gave\\s+it|give\\s+it)\\s+(?:it\\s+)?(?:an?\\s+)?"
+             "\\d{1,2}/\\d{1,3}\\b"),
+         true, QStringLiteral("/")},
+        {QStringLiteral("\\b\\d+\\s?[xX×]\\s?\\d+\\b"), true, QStringLiteral("xX×")},
+        {QStringLiteral("\\b\\d{5,}\\b"), true, {}},
+    };
+    return list;
+}
+
+const Screen &versionScreen()
+{
+    static const Screen screen{QStringLiteral("\\bv?\\d+\\.\\d+(?:\\.\\d+)*\\b"), true,
+                               QStringLiteral(".")};
+    return screen;
+}
+
+QString blanked(QString text, const QList<Screen> &list)
+{
+    const bool digits = mayHoldDigit(text);
+    for (const Screen &screen : list) {
+        if (screen.needsDigit && !digits)
+            continue;
+        if (!screen.needsOneOf.isEmpty() &&
+            std::none_of(screen.needsOneOf.begin(), screen.needsOneOf.end(),
+                         [&](QChar c) { return text.contains(c); }))
+            continue;
+        if (const QRegularExpression *regex = compiledRegex(screen.pattern))
+            text.replace(*regex, QStringLiteral(" "));
+    }
+    return text;
+}
+
+} // namespace
+
 const QStringList &screeningPatterns()
 {
-    static const QStringList patterns{
-        QStringLiteral("https?://\\S+"),
-        QStringLiteral("\\b[\\w.+-]+@[\\w-]+\\.[\\w.-]+\\b"),
-        QStringLiteral("\\b[\\w./-]+\\.(?:pdf|txt|md|png|jpg|jpeg|gif|swift|json|csv|zip|app|doc|"
-                       "docx|xls|xlsx|key|mov|mp4)\\b"),
-        QStringLiteral("\\b0x[0-9a-fA-F]+\\b"),
-        QStringLiteral("[$£€¥]\\s?\\d[\\d,]*(?:\\.\\d+)?\\b"),
-        QStringLiteral("\\b\\d[\\d,]*(?:\\.\\d+)?\\s?%"),
-        QStringLiteral("#\\d+\\b"),
-        QStringLiteral("\\b24\\s?/\\s?7\\b"),
-        QStringLiteral("\\b\\d{1,2}/\\d{1,3}(?=\\s+(?:would|stars?|rating|score|points?)\\b)"),
-        QStringLiteral(
-            "\\b(?:rated?|rating|scored?|gave\\s+it|give\\s+it)\\s+(?:it\\s+)?(?:an?\\s+)?"
-            "\\d{1,2}/\\d{1,3}\\b"),
-        QStringLiteral("\\b\\d+\\s?[xX×]\\s?\\d+\\b"),
-        QStringLiteral("\\b\\d{5,}\\b"),
-    };
+    static const QStringList patterns = [] {
+        QStringList list;
+        for (const Screen &screen : screens())
+            list.append(screen.pattern);
+        return list;
+    }();
     return patterns;
 }
 
 const QString &versionPattern()
 {
-    static const QString pattern = QStringLiteral("\\bv?\\d+\\.\\d+(?:\\.\\d+)*\\b");
-    return pattern;
+    return versionScreen().pattern;
 }
 
 QString screenedWithoutVersions(const QString &text)
 {
-    return blanked(text, screeningPatterns());
+    return blanked(text, screens());
 }
 
 QString screenedText(const QString &text)
 {
-    static const QStringList patterns = [] {
-        QStringList list = screeningPatterns();
-        list.insert(3, versionPattern());
-        return list;
+    static const QList<Screen> list = [] {
+        QList<Screen> all = screens();
+        all.insert(3, versionScreen());
+        return all;
     }();
-    return blanked(text, patterns);
+    return blanked(text, list);
 }
 
 bool clockNumbersAreValid(const QString &cleanText, const ReminderLexicon &lexicon)
 {
+    // Every clock-shaped number has a digit.
+    if (!mayHoldDigit(cleanText))
+        return true;
     const QString text =
         withoutPrepositionAmBeforeMinutes(screenedWithoutVersions(cleanText), lexicon);
-    const QString cue = lexicon.alternation(QStringLiteral("clockCueAlternation"));
+    const auto cued = [&](const QString &key, const QString &tail) {
+        return lexicon.sitePattern(key, [&]() -> QString {
+            return QStringLiteral("(?<![\\p{L}\\p{N}])(?:") +
+                   lexicon.alternation(QStringLiteral("clockCueAlternation")) + tail;
+        });
+    };
     QStringList patterns{
         QStringLiteral(
             "(?<![\\p{L}\\p{N}:])(\\d{1,3}):(\\d{1,3})(?:\\s*([ap])\\.?m\\.?)?(?![\\p{L}\\p{N}:])"),
         QStringLiteral("(?<![\\p{L}\\p{N}:])(\\d{1,3})()\\s*([ap])\\.?m\\.?(?![\\p{L}\\p{N}])"),
         QStringLiteral("(?<![\\p{L}\\p{N}])(\\d{1,3})(?:[:.](\\d{1,3}))?\\s*uhr\\b"),
-        QStringLiteral("(?<![\\p{L}\\p{N}])(?:") + cue +
-            QStringLiteral(")\\s+(\\d{1,3})()(?![\\p{L}\\p{N}:.])"),
+        cued(QStringLiteral("clockNumbers.cuedHour"),
+             QStringLiteral(")\\s+(\\d{1,3})()(?![\\p{L}\\p{N}:.])")),
     };
     if (lexicon.usesHmarker)
         patterns.append(
             QStringLiteral("(?<![\\p{L}\\p{N}])(\\d{1,3})h(\\d{1,3})?(?![\\p{L}\\p{N}])"));
     if (lexicon.usesDottedTime)
-        patterns.append(QStringLiteral("(?<![\\p{L}\\p{N}])(?:") + cue +
-                        QStringLiteral(")\\s+(\\d{1,3})\\.(\\d{1,3})(?![\\p{L}\\p{N}.])"));
+        patterns.append(cued(QStringLiteral("clockNumbers.cuedDotted"),
+                             QStringLiteral(")\\s+(\\d{1,3})\\.(\\d{1,3})(?![\\p{L}\\p{N}.])")));
     for (const QString &pattern : std::as_const(patterns)) {
-        const auto regex = cachedRegex(pattern);
+        const QRegularExpression *regex = compiledRegex(pattern);
         if (!regex)
             return false;
         auto matches = regex->globalMatch(text);

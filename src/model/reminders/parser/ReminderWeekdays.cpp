@@ -54,6 +54,9 @@ struct WeekdayFormSet
     QString all;
     QString longs;
     QString shorts;
+    // Whole patterns, built with the set so that each run finds its compile by address.
+    QString mention; // any form, plural s allowed
+    QString each;    // every form found in a list
 };
 
 bool isLongForm(const WeekdayForm &form);
@@ -68,6 +71,8 @@ WeekdayFormSet builtWeekdayFormSet(const QByteArray &calendarLocale, const Remin
     set.all = escapedAlternation(set.forms);
     set.longs = escapedAlternation(set.longForms);
     set.shorts = escapedAlternation(shortForms);
+    set.mention = QStringLiteral("(?<![\\p{L}])(?:") + set.all + QStringLiteral(")s?(?![\\p{L}])");
+    set.each = QStringLiteral("(?<![\\p{L}])(?:") + set.all + QStringLiteral(")(?=s?(?![\\p{L}]))");
     return set;
 }
 
@@ -116,8 +121,7 @@ int weekdayOfForm(const QList<WeekdayForm> &forms, const QString &written)
 std::optional<WeekdayList> weekdaysIn(const QString &matched, const WeekdayFormSet &set)
 {
     const QList<WeekdayForm> &forms = set.forms;
-    const auto regex = cachedRegex(QStringLiteral("(?<![\\p{L}])(?:") + set.all +
-                                   QStringLiteral(")(?=s?(?![\\p{L}]))"));
+    const auto regex = cachedRegex(set.each);
     if (!regex)
         return std::nullopt;
     QSet<int> weekdays;
@@ -131,7 +135,50 @@ std::optional<WeekdayList> weekdaysIn(const QString &matched, const WeekdayFormS
     return WeekdayList{weekdays, matched};
 }
 
+// The every-word patterns over one weekday set, by the addresses of the every-words and the
+// set's alternation; each entry holds both texts, so no other text can sit at those addresses.
+struct EveryWeekdayEntry
+{
+    QString every;
+    QString all;
+    QString patterns[3];
+};
+
+EveryWeekdayEntry builtEveryWeekdayEntry(const QString &every, const WeekdayFormSet &set)
+{
+    const QString lead = QStringLiteral("\\b(?:") + every + QStringLiteral(")\\s+");
+    const QString forms = QStringLiteral("(?:") + set.all + QStringLiteral(")\\b");
+    return {every,
+            set.all,
+            {lead + forms + QStringLiteral("|\\b(?:") + set.longs + QStringLiteral(")s\\b"),
+             lead + QStringLiteral("other\\s+") + forms,
+             lead + QStringLiteral("(?:second|third|fourth|fifth|last|\\d+(?:st|nd|rd|th))\\s+") +
+                 forms}};
+}
+
+QString everyWeekdayPattern(EveryWeekday which, const QString &every, const WeekdayFormSet &set)
+{
+    if (every.isDetached())
+        return builtEveryWeekdayEntry(every, set).patterns[int(which)];
+    thread_local QHash<std::pair<const QChar *, const QChar *>, EveryWeekdayEntry> known;
+    const auto key = std::make_pair(every.constData(), set.all.constData());
+    auto found = known.constFind(key);
+    if (found == known.constEnd() || found->every.size() != every.size() ||
+        found->all.size() != set.all.size()) {
+        if (known.size() > 64)
+            known.clear();
+        found = known.insert(key, builtEveryWeekdayEntry(every, set));
+    }
+    return found->patterns[int(which)];
+}
+
 } // namespace
+
+bool mentionsEveryWeekday(EveryWeekday which, const QString &text, const ReminderCalendar &calendar,
+                          const QString &every, const ReminderLexicon &lexicon)
+{
+    return matches(everyWeekdayPattern(which, every, weekdayFormSet(calendar, lexicon)), text);
+}
 
 QList<WeekdayForm> weekdayForms(const ReminderCalendar &calendar, const ReminderLexicon &lexicon)
 {
@@ -141,10 +188,7 @@ QList<WeekdayForm> weekdayForms(const ReminderCalendar &calendar, const Reminder
 bool mentionsWeekdayForm(const QString &text, const ReminderCalendar &calendar,
                          const ReminderLexicon &lexicon)
 {
-    return firstMatch(QStringLiteral("(?<![\\p{L}])(?:") + weekdayFormSet(calendar, lexicon).all +
-                          QStringLiteral(")s?(?![\\p{L}])"),
-                      text)
-        .has_value();
+    return matches(weekdayFormSet(calendar, lexicon).mention, text);
 }
 
 std::optional<WeekdayList> detectWeekdayList(const QString &text, const ReminderCalendar &calendar,
@@ -192,9 +236,7 @@ std::optional<WeekdayMention> detectEveryWeekday(const QString &text,
 {
     const WeekdayFormSet set = weekdayFormSet(calendar, lexicon);
     // Neither "every" before a form nor a plural long form: no form will match below.
-    if (!firstMatch(QStringLiteral("\\b(?:") + every + QStringLiteral(")\\s+(?:") + set.all +
-                        QStringLiteral(")\\b|\\b(?:") + set.longs + QStringLiteral(")s\\b"),
-                    text))
+    if (!matches(everyWeekdayPattern(EveryWeekday::everyOrPlural, every, set), text))
         return std::nullopt;
     for (const auto &form : set.forms) {
         const QString escaped = escapedPattern(form.form);

@@ -42,6 +42,14 @@ QList<WeekdayForm> weekdayForms(const ReminderCalendar &calendar, const Reminder
 // are skipped without one.
 bool mentionsWeekdayForm(const QString &text, const ReminderCalendar &calendar,
                          const ReminderLexicon &lexicon);
+enum class EveryWeekday {
+    everyOrPlural, // "every monday", "mondays"
+    everyOther,    // "every other monday"
+    everyOrdinal,  // "every second monday", "every last friday"
+};
+// Whether the every-words stand before any weekday form so: one search in place of one per form.
+bool mentionsEveryWeekday(EveryWeekday which, const QString &text, const ReminderCalendar &calendar,
+                          const QString &every, const ReminderLexicon &lexicon);
 std::optional<WeekdayList> detectWeekdayList(const QString &text, const ReminderCalendar &calendar,
                                              const QString &every, const ReminderLexicon &lexicon,
                                              bool requireEvery);

@@ -51,6 +51,33 @@ std::optional<ReplacementPlan> replacementPlan(const QString &line, const Parsed
                            {start, end - start}};
 }
 
+namespace {
+
+// What the typed request asked to be reminded of, read as it was a minute before the reminder
+// was due; none when the request holds nothing but its schedule or reads as no request.
+std::optional<QString> taskOfSource(const NoteReminder &reminder, const ReminderCalendar &calendar,
+                                    const QLocale &locale)
+{
+    const QString source = reminder.inlineSourceText.value_or(QString());
+    if (source.isEmpty())
+        return std::nullopt;
+    const Date reference = reminder.nextFireDate.addingSeconds(-60);
+    std::optional<ParsedReminder> parsed =
+        ReminderTextParser::parse(source, reference, calendar, locale);
+    if (!parsed) {
+        const auto intent = ReminderIntentCatalog::match(source, locale);
+        if (!intent)
+            return std::nullopt;
+        parsed = ParsedReminder{reference, std::nullopt, intent->matchedText,
+                                ParsedReminder::Confidence::medium, false, false, true};
+    }
+    if (!taskText(source, *parsed, calendar, locale, false))
+        return std::nullopt;
+    return taskText(source, *parsed, calendar, locale, true);
+}
+
+} // namespace
+
 QString fullInlineTitle(const NoteReminder &reminder, const ReminderCalendar &calendar,
                         const QLocale &locale)
 {
@@ -59,22 +86,19 @@ QString fullInlineTitle(const NoteReminder &reminder, const ReminderCalendar &ca
     if (preview.isEmpty() || source.isEmpty() || !preview.endsWith(u'…'))
         return preview;
     const QString stem = SuggestText::trimmedSpace(preview.chopped(1));
-    const Date reference = reminder.nextFireDate.addingSeconds(-60);
-    std::optional<ParsedReminder> parsed =
-        ReminderTextParser::parse(source, reference, calendar, locale);
-    if (!parsed) {
-        const auto intent = ReminderIntentCatalog::match(source, locale);
-        if (!intent)
-            return source;
-        parsed = ParsedReminder{reference, std::nullopt, intent->matchedText,
-                                ParsedReminder::Confidence::medium, false, false, true};
-    }
-    if (!taskText(source, *parsed, calendar, locale, false))
-        return source;
-    const auto task = taskText(source, *parsed, calendar, locale, true);
-    if (!task)
-        return source;
-    return task->startsWith(stem) ? *task : source;
+    const std::optional<QString> task = taskOfSource(reminder, calendar, locale);
+    return task && task->startsWith(stem) ? *task : source;
+}
+
+QString firedInlineText(const NoteReminder &reminder, const ReminderCalendar &calendar,
+                        const QLocale &locale)
+{
+    if (const std::optional<QString> task = taskOfSource(reminder, calendar, locale);
+        task && !task->isEmpty())
+        return *task;
+    const QString preview = SuggestText::trimmedSpace(reminder.anchorTextPreview.value_or(QString()));
+    const QString source = reminder.inlineSourceText.value_or(QString());
+    return source.isEmpty() ? preview : source;
 }
 
 } // namespace ReminderInlinePresentation

@@ -12,8 +12,9 @@ class ReminderDateTexts;
 struct NoteReminder;
 
 // How an accepted inline reminder rewrites its line: the request as typed gives way to the
-// marker "🔔 Tomorrow · 5:00 PM · Call mom", titled with the task; and the whole title of an
-// inline reminder whose stored preview was cut to 48 characters.
+// marker "🔔 Tomorrow · 5:00 PM · Call mom", titled with the task; the whole title of an
+// inline reminder whose stored preview was cut to 48 characters; and the text a fired one
+// leaves behind.
 namespace ReminderInlinePresentation {
 
 struct ReplacementPlan
@@ -31,6 +32,10 @@ std::optional<ReplacementPlan> replacementPlan(const QString &line, const Parsed
                                                const QLocale &locale,
                                                const ReminderDateTexts &texts);
 QString fullInlineTitle(const NoteReminder &reminder, const ReminderCalendar &calendar,
+                        const QLocale &locale);
+// What takes the marker's place once the reminder fired and is gone: the task of the typed
+// request without its schedule ("Call mom"), else the request as typed.
+QString firedInlineText(const NoteReminder &reminder, const ReminderCalendar &calendar,
                         const QLocale &locale);
 
 } // namespace ReminderInlinePresentation

@@ -192,7 +192,7 @@ QStringList connectorWords(const QLocale &locale)
 
 QStringList leadInWords(const QLocale &locale)
 {
-    const ReminderLexicon lexicon = ReminderLexicon::forLocale(locale);
+    const ReminderLexicon &lexicon = ReminderLexicon::forLocale(locale);
     QStringList words{"at",     "to",    "about", "on", "by",    "before", "after",
                       "until",  "till",  "in",    "every", "next", "this"};
     words += lexicon.atCues;
@@ -271,7 +271,7 @@ QList<TextRange> mergedRanges(const QList<ScheduleCut> &cuts)
 CutMask cutMask(const QString &line, const QList<ScheduleCut> &cuts,
                 const QList<TextRange> &merged, const QLocale &locale)
 {
-    const ReminderLexicon lexicon = ReminderLexicon::forLocale(locale);
+    const ReminderLexicon &lexicon = ReminderLexicon::forLocale(locale);
     const qsizetype n = line.size();
     QList<int> kinds(n, noKind);
     for (const ScheduleCutKind kind : {ScheduleCutKind::marker, ScheduleCutKind::phrase,

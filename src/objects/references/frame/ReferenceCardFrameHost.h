@@ -49,8 +49,9 @@ void hostFootnotes(ReferenceCardFrameView::FrameHost &frame, FloatingObjectHost 
     };
 }
 
-// The reminder parts of a frame host: the badge and the menu's item open the note's reminders
-// panel for the card, named by its caption or else by its kind.
+// The reminder parts of a frame host: the badge and the menu's "Set Reminder…" open the note's
+// reminders panel for the card, named by its caption or else by its kind; a card that has a
+// reminder offers to remove it instead.
 inline void hostReminders(ReferenceCardFrameView::FrameHost &frame, FloatingObjectHost &host,
                           ReminderAnchor::Kind kind)
 {
@@ -61,5 +62,11 @@ inline void hostReminders(ReferenceCardFrameView::FrameHost &frame, FloatingObje
                                                  caption.trimmed().isEmpty()
                                                      ? reminderAnchorKindLabel(kind)
                                                      : caption);
+    };
+    frame.reminder = [&host, kind](const ReferenceCardFrameView &view) {
+        return host.textView().reminderAt(ReminderAnchor{kind, view.objectID(), {}});
+    };
+    frame.removeReminder = [&host](ReferenceCardFrameView &, const QUuid &reminderID) {
+        host.textView().removeReminder(reminderID);
     };
 }

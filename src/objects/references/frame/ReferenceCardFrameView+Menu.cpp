@@ -45,12 +45,23 @@ std::unique_ptr<QMenu> ReferenceCardFrameView::makeContextMenu()
             if (m_host.toggleFootnote)
                 m_host.toggleFootnote(*this);
         });
-        addMenuItem(*menu, tr("Set Reminder…"), [this] { openReminderPanel(); },
-                    bool(m_host.openReminder));
+        addReminderItem(*menu);
         menu->addSeparator();
     }
     addMenuItem(*menu, deleteTitle(), [this] { deleteCard(); });
     return menu;
+}
+
+void ReferenceCardFrameView::addReminderItem(QMenu &menu)
+{
+    const std::optional<QUuid> reminder = m_host.reminder ? m_host.reminder(*this) : std::nullopt;
+    if (reminder && m_host.removeReminder) {
+        addMenuItem(menu, tr("Remove Reminder"),
+                    [this, id = *reminder] { m_host.removeReminder(*this, id); });
+        return;
+    }
+    addMenuItem(menu, tr("Set Reminder…"), [this] { openReminderPanel(); },
+                bool(m_host.openReminder));
 }
 
 void ReferenceCardFrameView::openReminderPanel()

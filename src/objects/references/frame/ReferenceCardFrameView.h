@@ -48,6 +48,9 @@ public:
         std::function<bool(const ReferenceCardFrameView &)> inMultiSelection;
         // The note's reminders panel for the card, labelled with its caption (empty without).
         std::function<void(ReferenceCardFrameView &, const QString &caption)> openReminder;
+        // The card's reminder, enabled or silenced; none without one. Removing it is undoable.
+        std::function<std::optional<QUuid>(const ReferenceCardFrameView &)> reminder;
+        std::function<void(ReferenceCardFrameView &, const QUuid &reminderID)> removeReminder;
         std::function<void(ReferenceCardFrameView &)> presentFootnote;
         std::function<void(ReferenceCardFrameView &)> toggleFootnote;
         std::function<void(ReferenceCardFrameView &, const std::optional<QString> &)> setCaption;
@@ -172,6 +175,7 @@ protected:
 
     // A menu item that runs on a later turn, after the menu has closed, while the card lives.
     void openReminderPanel();
+    void addReminderItem(QMenu &menu);
     void addMenuItem(QMenu &menu, const QString &title, std::function<void()> action,
                      bool enabled = true);
 

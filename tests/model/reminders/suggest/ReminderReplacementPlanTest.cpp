@@ -86,6 +86,20 @@ TEST(ReminderReplacementPlan, fullInlineTitleRestoresTheCutTask)
               *reminder.inlineSourceText);
 }
 
+TEST(ReminderReplacementPlan, aFiredReminderLeavesItsTaskOrTheRequestAsTyped)
+{
+    NoteReminder reminder;
+    reminder.nextFireDate = suggestLocalAt(2027, 1, 7, 17);
+    reminder.inlineSourceText = QStringLiteral("call mom tomorrow at 5pm");
+    reminder.anchorTextPreview = QStringLiteral("call mom");
+    EXPECT_EQ(Presentation::firedInlineText(reminder, suggestCalendar(), suggestEnglish()),
+              QStringLiteral("call mom"));
+    // Nothing but a schedule: the request stays as typed.
+    reminder.inlineSourceText = QStringLiteral("tomorrow at 5pm");
+    EXPECT_EQ(Presentation::firedInlineText(reminder, suggestCalendar(), suggestEnglish()),
+              QStringLiteral("tomorrow at 5pm"));
+}
+
 TEST(ReminderDraftFromParsed, repetitionChoosesTheMode)
 {
     using Kind = NoteReminderRecurrence::Kind;

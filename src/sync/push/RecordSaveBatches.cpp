@@ -1,7 +1,8 @@
-#include "sync/RecordSaveBatches.h"
+#include "sync/push/RecordSaveBatches.h"
 
 #include "sync/CloudRecord.h"
 
+#include <QtCore/QFileInfo>
 #include <algorithm>
 
 namespace RecordSaveBatches {
@@ -16,8 +17,12 @@ qint64 estimatedRecordSize(const CloudRecord &record)
             size += text->toUtf8().size() + 32;
         else if (const auto *bytes = std::get_if<QByteArray>(&value))
             size += bytes->size() + 32;
-        else if (!std::holds_alternative<CloudAsset>(value))
+        else if (const auto *asset = std::get_if<CloudAsset>(&value)) {
+            if (!asset->localFile.isEmpty())
+                size += (QFileInfo(asset->localFile).size() + 2) / 3 * 4;
+        } else {
             size += 128;
+        }
     }
     return size;
 }

@@ -13,7 +13,8 @@ inline constexpr int maxRecords = 200;
 inline constexpr qint64 maxBytes = 1000000;
 
 // 512, plus per key its UTF-8 length and 32, plus the value: texts and bytes their length and
-// 32, other values 128, assets nothing.
+// 32, other values 128, and a file to upload its Base64 length (it travels in the request
+// body); a file the server keeps counts nothing.
 qint64 estimatedRecordSize(const CloudRecord &record);
 QList<QList<CloudRecord>> recordSaveBatches(const QList<CloudRecord> &records,
                                             int recordLimit = maxRecords,

@@ -1,0 +1,101 @@
+#include "capture/reminders/panel/PanelActionButton.h"
+
+#include "widgets/ScheduledTween.h"
+#include "widgets/buttons/MenuButtonPressStyle.h"
+#include "widgets/glyphs/SymbolRegistry.h"
+#include "widgets/shapes/ContinuousRoundedRect.h"
+
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double actionDisabledOpacity = 0.5;
+
+QColor actionColorMix(const QColor &from, const QColor &to, double amount)
+{
+    const auto mix = [amount](float a, float b) { return float(a + (b - a) * amount); };
+    return QColor::fromRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()),
+                            mix(from.blueF(), to.blueF()), mix(from.alphaF(), to.alphaF()));
+}
+
+} // namespace
+
+PanelActionButton::PanelActionButton(const QString &title, const Look &look, Scheduler &scheduler,
+                                     QWidget *parent)
+    : QAbstractButton(parent), m_look(look), m_press(new MenuButtonPressStyle(*this, scheduler)),
+      m_hoverFade(ScheduledTween::redrawing(scheduler, *this, m_hover))
+{
+    setText(title);
+    setFocusPolicy(Qt::NoFocus);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+QColor PanelActionButton::currentFill() const
+{
+    return actionColorMix(m_look.fill, m_look.hoverFill, isEnabled() ? m_hover : 0);
+}
+
+QSize PanelActionButton::sizeHint() const
+{
+    const double content = m_symbol.isEmpty() ? QFontMetricsF(font()).horizontalAdvance(text())
+                                              : m_look.symbolSide;
+    const int width = int(std::ceil(content + 2 * m_look.horizontalPadding));
+    return {std::max(width, m_look.minimumSize.width()), m_look.minimumSize.height()};
+}
+
+void PanelActionButton::fadeHover(double to)
+{
+    if (m_look.hoverSeconds > 0) {
+        m_hoverFade->startOrJump(m_hover, to, m_look.hoverSeconds, QEasingCurve::OutCubic);
+        return;
+    }
+    m_hover = to;
+    update();
+}
+
+void PanelActionButton::enterEvent(QEnterEvent *event)
+{
+    fadeHover(1);
+    QAbstractButton::enterEvent(event);
+}
+
+void PanelActionButton::leaveEvent(QEvent *event)
+{
+    fadeHover(0);
+    QAbstractButton::leaveEvent(event);
+}
+
+bool PanelActionButton::hitButton(const QPoint &pos) const
+{
+    return continuousRoundedRect(QRectF(rect()), m_look.radius)
+        .contains(QPointF(pos) + QPointF(.5, .5));
+}
+
+void PanelActionButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    m_press->apply(painter);
+    if (!isEnabled())
+        painter.setOpacity(actionDisabledOpacity);
+    const QRectF body = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QPainterPath shape = continuousRoundedRect(body, m_look.radius);
+    painter.fillPath(shape, currentFill());
+    if (m_look.stroke.alpha() > 0)
+        painter.strokePath(shape, QPen(m_look.stroke, 1));
+    const QColor content = actionColorMix(m_look.content, m_look.hoverContent, isEnabled() ? m_hover : 0);
+    if (!m_symbol.isEmpty()) {
+        const double side = m_look.symbolSide;
+        SymbolRegistry::draw(painter, m_symbol,
+                             QRectF(body.center() - QPointF(side / 2, side / 2), QSizeF(side, side)),
+                             content);
+        return;
+    }
+    painter.setPen(content);
+    painter.setFont(font());
+    painter.drawText(body.adjusted(m_look.horizontalPadding, 0, -m_look.horizontalPadding, 0),
+                     Qt::AlignCenter | Qt::TextSingleLine, text());
+}

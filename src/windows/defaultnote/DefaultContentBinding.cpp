@@ -1,0 +1,172 @@
+#include "windows/defaultnote/DefaultContentBinding.h"
+
+#include "editor/textview/MirvoTextView.h"
+#include "model/appearance/AppDarkMode.h"
+#include "model/objects/DefaultFloatingObjectSet.h"
+#include "model/objects/cards/FloatingNoteReferenceInfo.h"
+#include "model/preferences/AppPreferences.h"
+#include "objects/checklists/ChecklistHosting.h"
+#include "objects/code/CodeBlockTheme.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/references/FolderShortcutHosting.h"
+#include "objects/references/NoteReferenceHosting.h"
+#include "store/NoteStore.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+
+namespace {
+
+QString bindingText(const char *text)
+{
+    return QCoreApplication::translate("DefaultContentBinding", text);
+}
+
+NoteRecord contentRecordOf(const AppPreferences &preferences)
+{
+    const DefaultFloatingObjectSet set =
+        DefaultFloatingObjectSet::fromJson(preferences.defaultFloatingObjects);
+    NoteRecord record;
+    record.floatingChecklists = set.checklists;
+    record.floatingTables = set.tables;
+    record.floatingCodeBlocks = set.codeBlocks;
+    record.floatingTextBoxes = set.textBoxes;
+    record.floatingShapes = set.shapes;
+    record.floatingDividers = set.dividers;
+    record.floatingNoteReferences = set.noteReferences;
+    record.floatingFolderShortcuts = set.folderShortcuts;
+    record.floatingLinkPreviews = set.linkPreviews;
+    record.floatingFileAttachments = set.fileAttachments;
+    record.floatingImages = defaultFloatingImagesFromJson(preferences.defaultFloatingImages);
+    return record;
+}
+
+DefaultFloatingObjectSet contentSetOf(const NoteRecord &record)
+{
+    DefaultFloatingObjectSet set;
+    set.checklists = record.floatingChecklists;
+    set.tables = record.floatingTables;
+    set.codeBlocks = record.floatingCodeBlocks;
+    set.textBoxes = record.floatingTextBoxes;
+    set.shapes = record.floatingShapes;
+    set.dividers = record.floatingDividers;
+    set.noteReferences = record.floatingNoteReferences;
+    set.folderShortcuts = record.floatingFolderShortcuts;
+    set.linkPreviews = record.floatingLinkPreviews;
+    set.fileAttachments = record.floatingFileAttachments;
+    return set;
+}
+
+QString sixDigitHex(const QColor &color)
+{
+    return color.name(QColor::HexRgb).mid(1).toUpper();
+}
+
+} // namespace
+
+DefaultContentBinding::DefaultContentBinding(MirvoTextView &view, NoteStore &store)
+    : m_view(&view), m_store(store)
+{
+    FloatingObjectHost &host = view.floatingObjectHost();
+    host.setRecordMutationHandler(
+        [this](const FloatingKindSlotBase::RecordMutation &mutation) { storeMutation(mutation); });
+    ChecklistHosting::of(host)->deleteConfirmation = [this](const FloatingChecklist &checklist) {
+        return confirmChecklistDeletion(checklist);
+    };
+    host.noteReferenceInfoResolver =
+        [&store](const QUuid &noteID) -> std::optional<FloatingNoteReferenceInfo> {
+        const std::optional<NoteRecord> target = store.noteByID(noteID);
+        if (!target)
+            return std::nullopt;
+        return FloatingNoteReferenceInfo::of(*target, store.notes(), appIsInDarkMode());
+    };
+    FolderShortcutHosting::of(host)->chooseTargetOutsideNote = [this](const QUuid &id) {
+        if (changeFolder)
+            changeFolder(id);
+    };
+    connect(&store, &NoteStore::preferencesChanged, this, [this] {
+        if (!m_storing)
+            reload();
+    });
+    // The notes embeds show may have changed their look.
+    connect(&store, &NoteStore::notesChanged, this, [this] {
+        const FloatingObjectHost *host = m_view ? &m_view->floatingObjectHost() : nullptr;
+        if (host && host->installedSlot(FloatingKind::noteReference))
+            NoteReferenceHosting::of(*host)->refreshViews();
+    });
+    reload();
+}
+
+DefaultContentBinding::~DefaultContentBinding()
+{
+    if (m_view)
+        m_view->floatingObjectHost().setRecordMutationHandler({});
+}
+
+void DefaultContentBinding::reload()
+{
+    if (!m_view)
+        return;
+    m_record = contentRecordOf(m_store.preferences());
+    m_view->floatingObjectHost().loadFrom(m_record);
+}
+
+void DefaultContentBinding::storeMutation(const FloatingKindSlotBase::RecordMutation &mutation)
+{
+    NoteRecord changed = m_record;
+    mutation(changed);
+    const DefaultFloatingObjectSet objects = contentSetOf(changed);
+    const bool objectsChanged = objects != contentSetOf(m_record);
+    const bool imagesChanged = changed.floatingImages != m_record.floatingImages;
+    m_record = std::move(changed);
+    // The text view is in the middle of its change: the store's answer is not loaded back now.
+    m_storing = true;
+    if (objectsChanged)
+        m_store.setDefaultFloatingObjects(objects);
+    if (imagesChanged)
+        m_store.setDefaultFloatingImages(m_record.floatingImages);
+    m_storing = false;
+}
+
+void DefaultContentBinding::applyTheme(const DefaultNoteEditor::Inputs &inputs)
+{
+    if (!m_view)
+        return;
+    std::optional<QStringList> rainbow;
+    if (inputs.rainbowColors && !inputs.rainbowColors->isEmpty()) {
+        rainbow.emplace();
+        for (const QColor &color : *inputs.rainbowColors)
+            rainbow->append(sixDigitHex(color));
+    }
+    m_view->applyCodeBlockTheme(CodeBlockTheme{sixDigitHex(inputs.paperColor),
+                                               sixDigitHex(inputs.textColor), 1, inputs.textOpacity,
+                                               inputs.fontSize, rainbow});
+    if (m_view->notePaperColor() != inputs.paperColor)
+        m_view->setNotePaperColor(inputs.paperColor);
+    m_view->floatingObjectHost().setForegroundHex(sixDigitHex(inputs.textColor));
+}
+
+QString DefaultContentBinding::checklistDeletionQuestion(const FloatingChecklist &checklist)
+{
+    const QString title = checklist.title.value_or(QString()).trimmed();
+    return title.isEmpty() ? bindingText("Delete this checklist?")
+                           : bindingText("Delete “%1”?").arg(title);
+}
+
+bool DefaultContentBinding::confirmChecklistDeletion(const FloatingChecklist &checklist)
+{
+    const QString message = checklistDeletionQuestion(checklist);
+    const QString informative = bindingText("It will no longer be part of new notes.");
+    if (confirm)
+        return confirm(message, informative);
+    QMessageBox box(m_view ? m_view->window() : nullptr);
+    box.setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
+    box.setText(message);
+    box.setInformativeText(informative);
+    QPushButton *remove = box.addButton(bindingText("Delete"), QMessageBox::AcceptRole);
+    box.addButton(bindingText("Cancel"), QMessageBox::RejectRole);
+    box.exec();
+    return box.clickedButton() == remove;
+}

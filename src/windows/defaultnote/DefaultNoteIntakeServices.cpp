@@ -1,0 +1,68 @@
+#include "windows/defaultnote/DefaultNoteIntakeServices.h"
+
+#include "editor/textview/MirvoTextView.h"
+#include "model/objects/DefaultFloatingObjectSet.h"
+#include "model/preferences/AppPreferences.h"
+#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "platform/desktop/AlertRequest.h"
+#include "store/NoteStore.h"
+#include "store/attachments/AttachmentFolder.h"
+
+DefaultNoteIntakeServices::DefaultNoteIntakeServices(NoteStore &store, MirvoTextView &view)
+    : m_store(store), m_view(&view), m_small(PrivateTemporaryRoot::forCurrentUser()),
+      m_large(PrivateTemporaryRoot::forLargeFiles())
+{}
+
+std::optional<QUuid> DefaultNoteIntakeServices::noteID(const MirvoTextView &) const
+{
+    return std::nullopt;
+}
+
+MirvoTextView *DefaultNoteIntakeServices::editorShowingNote(const QUuid &) const
+{
+    return nullptr;
+}
+
+bool DefaultNoteIntakeServices::isSealedNote(const QUuid &) const
+{
+    return false;
+}
+
+QString DefaultNoteIntakeServices::attachmentFilePath(const QUuid &attachmentID,
+                                                      const QString &fileExtension) const
+{
+    const QString folder = attachmentFolder();
+    return folder.isEmpty() ? QString()
+                            : AttachmentFolder(folder).filePath(attachmentID, fileExtension);
+}
+
+QString DefaultNoteIntakeServices::attachmentFolder() const
+{
+    return m_store.isDataFolderUnavailable() ? QString() : m_store.paths().attachments;
+}
+
+bool DefaultNoteIntakeServices::addCaptionOnDrop() const
+{
+    return m_store.preferences().addCaptionOnDrop;
+}
+
+void DefaultNoteIntakeServices::presentAlert(const AlertRequest &request)
+{
+    if (alertPresenter)
+        alertPresenter(request);
+    else
+        Q_EMIT m_store.alertRequested(request);
+}
+
+std::optional<QString> DefaultNoteIntakeServices::imageAdmissionRefusal(qint64 addedBytes) const
+{
+    if (!m_view)
+        return std::nullopt;
+    const QList<FloatingImage> &images =
+        m_view->floatingObjectHost().recordSlot<FloatingImage>().records();
+    return defaultImagesAdditionMessage(images, addedBytes,
+                                        [this](const QUuid &id, const QString &extension) {
+                                            return attachmentFilePath(id, extension);
+                                        });
+}

@@ -1,0 +1,83 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "editor/bridge/NoteUndo.h"
+#include "editor/textview/MirvoTextView.h"
+#include "model/note/NoteReminder.h"
+#include "model/note/record/NoteRecord.h"
+#include "model/reminders/ReminderCalendar.h"
+#include "model/reminders/ReminderDateTexts.h"
+#include "model/reminders/ReminderMarkShifts.h"
+#include "model/reminders/ReminderMarkerLabel.h"
+#include "model/reminders/StoredReminderTextEdit.h"
+#include "model/reminders/suggest/ReminderReplacementPlan.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "platform/time/Scheduler.h"
+#include "store/NoteStore.h"
+
+#include <QtCore/QLocale>
+#include <algorithm>
+
+void NoteWindowManager::refreshInlineReminderMarker(const QUuid &noteID,
+                                                    const NoteReminder &reminder, bool fired)
+{
+    if (!reminder.inlineSourceText || !reminder.anchor ||
+        reminder.anchor->kind != ReminderAnchor::Kind::textRange)
+        return;
+    const QUuid anchorID = reminder.anchor->id;
+    std::optional<NoteReminder> stored;
+    if (const std::optional<NoteRecord> note = m_store.noteByID(noteID)) {
+        const auto found = std::ranges::find(note->reminders, reminder.id, &NoteReminder::id);
+        if (found != note->reminders.cend())
+            stored = *found;
+    }
+    const QString label =
+        stored  ? reminderMarkerLabel(*stored, m_scheduler.clock().now(), ReminderDateTexts::current())
+        : fired ? ReminderInlinePresentation::firedInlineText(reminder, ReminderCalendar::current(),
+                                                              QLocale())
+                : *reminder.inlineSourceText;
+    // A reminder that is gone leaves its text unmarked.
+    const std::optional<QUuid> marking = stored ? std::optional(anchorID) : std::nullopt;
+
+    MirvoTextView *textView = shownTextView(noteID);
+    const std::optional<TextRange> range =
+        textView ? textView->reminderAnchorRange(anchorID) : std::nullopt;
+    if (range) {
+        if (!ReminderMarks::markerIsCurrent(textView->string(), range->location, range->length,
+                                            marking, label)) {
+            const std::optional<TextRange> replaced =
+                textView->replaceReminderMarkerText(*range, std::nullopt, label, marking);
+            flushEditorContent(noteID);
+            // Steps recorded before no longer fit a text of another length.
+            if (replaced && replaced->length != range->length)
+                textView->mirvoUndoManager()->removeAll();
+        }
+    } else {
+        m_store.ensureRichTextLoaded(noteID);
+        m_store.updateNote(noteID, true, [&](NoteRecord &record) {
+            const QList<TextReminderAnchorPosition> positions = record.textReminderAnchorPositions;
+            for (const TextReminderAnchorPosition &position : positions) {
+                if (position.anchorID != anchorID ||
+                    ReminderMarks::markerIsCurrent(record.text, position.location,
+                                                   position.length, marking, label))
+                    continue;
+                StoredReminderTextEdit::replace(record, {position.location, position.length},
+                                                std::nullopt, label, marking);
+            }
+            if (!marking)
+                record.textReminderAnchorPositions.removeIf(
+                    [&anchorID](const TextReminderAnchorPosition &p) { return p.anchorID == anchorID; });
+        });
+    }
+    refreshFloatingObjectReminderBadges(noteID);
+}
+
+void NoteWindowManager::refreshFloatingObjectReminderBadges(const QUuid &noteID)
+{
+    MirvoTextView *textView = shownTextView(noteID);
+    if (!textView)
+        return;
+    // The kinds lay their views out again, each badge reading the note's reminders afresh.
+    for (FloatingKindSlotBase *slot : textView->floatingObjectHost().installedSlots())
+        slot->reconcile();
+}

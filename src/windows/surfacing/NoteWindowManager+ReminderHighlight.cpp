@@ -1,0 +1,143 @@
+#include "windows/manager/NoteWindowManager.h"
+
+#include "editor/textview/MirvoTextView.h"
+#include "model/note/record/NoteRecord.h"
+#include "model/reminders/ReminderPulseRules.h"
+#include "model/values/Logging.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingObjectView.h"
+#include "platform/time/Scheduler.h"
+#include "store/NoteStore.h"
+#include "windows/surfacing/ReminderHighlightLayer.h"
+#include "windows/window/NoteWindow.h"
+
+#include <QtWidgets/QScrollBar>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double anchorAlpha = 0.36;
+constexpr double wholeNoteAlpha = 0.3;
+constexpr double scrollMargin = 16;
+
+QColor withAlpha(QColor color, double alpha)
+{
+    color.setAlphaF(float(alpha));
+    return color;
+}
+
+// Brings the rectangle (in the viewport) into view, its top first where it is taller.
+void scrollIntoView(MirvoTextView &view, const QRectF &rect)
+{
+    QScrollBar *bar = view.verticalScrollBar();
+    const double height = view.viewport()->height();
+    if (rect.top() < 0)
+        bar->setValue(bar->value() + int(std::floor(rect.top())));
+    else if (rect.bottom() > height)
+        bar->setValue(bar->value() + int(std::ceil(std::min(rect.bottom() - height, rect.top()))));
+}
+
+// The object's frame as its highlight covers it: a file card inside its shadow, a code block
+// inside its margins.
+QRectF objectBody(const ReminderAnchor &anchor, QRectF frame)
+{
+    switch (anchor.kind) {
+    case ReminderAnchor::Kind::floatingFile:
+        return frame.adjusted(3, 3, -3, -3);
+    case ReminderAnchor::Kind::floatingCodeBlock:
+        return frame.adjusted(30, 30, -30, -30);
+    default:
+        return frame;
+    }
+}
+
+} // namespace
+
+std::optional<QRectF> NoteWindowManager::reminderAnchorRect(const MirvoTextView &view,
+                                                            const ReminderAnchor &anchor)
+{
+    if (anchor.kind == ReminderAnchor::Kind::textRange) {
+        const std::optional<TextRange> range = view.reminderAnchorRange(anchor.id);
+        if (!range)
+            return std::nullopt;
+        QRectF united;
+        for (const QRectF &line : view.trimmedLineRects(*range))
+            united = united.united(line);
+        return united.isEmpty() ? std::nullopt : std::optional(united);
+    }
+    const FloatingObjectView *object = view.floatingObjectHost().liveView(anchor.id);
+    if (!object || !object->isVisible())
+        return std::nullopt;
+    const QPoint origin = view.viewport()->mapFromGlobal(object->mapToGlobal(QPoint(0, 0)));
+    const QRectF body = objectBody(anchor, QRectF(origin, object->size()));
+    return body.width() > 0 && body.height() > 0 ? std::optional(body) : std::nullopt;
+}
+
+void NoteWindowManager::highlightReminderAnchor(const QUuid &noteID,
+                                                const std::optional<NoteReminder> &reminder,
+                                                const std::optional<QUuid> &pulseKey)
+{
+    const std::optional<NoteRecord> note = m_store.noteByID(noteID);
+    const bool locked = note && note->isLocked && !unlockedNoteIDs.contains(noteID);
+    qCInfo(lcReminders) << "reminder highlight:" << (pulseKey ? "pulse" : "one-shot")
+                        << (reminder && reminder->anchor && !locked ? "anchor" : "whole note");
+    if (reminder && reminder->anchor && !locked) {
+        pulseReminderAnchor(noteID, pulseKey, *reminder->anchor);
+        return;
+    }
+    const MirvoTextView *textView = shownTextView(noteID);
+    flashWholeNote(noteID, pulseKey,
+                   textView ? textView->palette().color(QPalette::Text) : QColor(Qt::white));
+}
+
+void NoteWindowManager::pulseReminderAnchor(const QUuid &noteID,
+                                            const std::optional<QUuid> &pulseKey,
+                                            const ReminderAnchor &anchor)
+{
+    MirvoTextView *textView = shownTextView(noteID);
+    if (!textView) {
+        flashWholeNote(noteID, pulseKey, Qt::white);
+        return;
+    }
+    const QColor ink = textView->palette().color(QPalette::Text);
+    const std::optional<QRectF> found = reminderAnchorRect(*textView, anchor);
+    if (!found) {
+        flashWholeNote(noteID, pulseKey, ink);
+        return;
+    }
+    scrollIntoView(*textView, found->adjusted(-scrollMargin, -scrollMargin, scrollMargin, scrollMargin));
+    // Measured again: the scroll moved it.
+    QList<ReminderHighlightLayer::Shape> shapes;
+    if (anchor.kind == ReminderAnchor::Kind::textRange) {
+        const std::optional<TextRange> range = textView->reminderAnchorRange(anchor.id);
+        for (const QRectF &line : textView->trimmedLineRects(range.value_or(TextRange{})))
+            shapes.append({line.adjusted(-4, -2, 4, 2), (line.height() + 4) / 2});
+    } else if (const auto rect = reminderAnchorRect(*textView, anchor)) {
+        shapes.append({*rect, ReminderPulseRules::cornerRadius(anchor.kind)});
+    }
+    if (shapes.isEmpty()) {
+        flashWholeNote(noteID, pulseKey, ink);
+        return;
+    }
+    auto *layer = new ReminderHighlightLayer(
+        *textView->viewport(), shapes, withAlpha(ink, anchorAlpha),
+        pulseKey ? ReminderHighlightLayer::Run::pulse : ReminderHighlightLayer::Run::oneShot,
+        m_scheduler);
+    if (pulseKey)
+        startContinuousReminderPulse(noteID, *pulseKey, layer, anchor);
+}
+
+void NoteWindowManager::flashWholeNote(const QUuid &noteID, const std::optional<QUuid> &pulseKey,
+                                       const QColor &color)
+{
+    NoteWindow *noteWindow = window(noteID);
+    if (!noteWindow)
+        return;
+    auto *layer = new ReminderHighlightLayer(
+        *noteWindow, {}, withAlpha(color, wholeNoteAlpha),
+        pulseKey ? ReminderHighlightLayer::Run::pulse : ReminderHighlightLayer::Run::oneShot,
+        m_scheduler);
+    if (pulseKey)
+        startContinuousReminderPulse(noteID, *pulseKey, layer, std::nullopt);
+}

@@ -1,0 +1,88 @@
+#include "WindowsFixture.h"
+#include "editor/textview/MirvoTextView.h"
+#include "model/note/record/NoteRecord.h"
+#include "model/objects/FloatingTextBox.h"
+#include "model/reminders/ReminderDateTexts.h"
+#include "model/reminders/ReminderMarkerLabel.h"
+#include "model/values/Identifier.h"
+#include "objects/footnotes/FloatingFootnoteBadgeView.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingObjectView.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Badges of floating objects and paused reminders on the real manager.
+class ReminderBadgesAndPausesTest : public WindowsFixture
+{
+protected:
+    bool badgeShown(const QUuid &boxID) const
+    {
+        FloatingObjectView *box =
+            manager->noteTextView(noteID)->floatingObjectHost().liveView(boxID);
+        if (!box)
+            return false;
+        for (QWidget *child : box->findChildren<QWidget *>())
+            if (dynamic_cast<FloatingReminderBadgeView *>(child))
+                return child->isVisibleTo(box);
+        return false;
+    }
+
+    QUuid noteID;
+};
+
+} // namespace
+
+TEST_F(ReminderBadgesAndPausesTest, AnObjectsBadgeComesAndGoesWithItsReminder)
+{
+    NoteRecord record = note(u"text"_s, {100, 200, 330, 480});
+    FloatingTextBox box;
+    box.id = Identifier::make();
+    box.text = u"call"_s;
+    box.y = 40;
+    record.floatingTextBoxes = {box};
+    noteID = record.id;
+    seedNotes({record});
+    startManager();
+    ASSERT_FALSE(badgeShown(box.id));
+
+    NoteReminder reminder;
+    reminder.id = Identifier::make();
+    reminder.nextFireDate = Date(launchTime + 600);
+    reminder.anchor = ReminderAnchor{ReminderAnchor::Kind::floatingTextBox, box.id, {}};
+    manager->addReminder(noteID, reminder, std::nullopt, false);
+    EXPECT_TRUE(badgeShown(box.id));
+    manager->setRemindersEnabled(noteID, false, [](const NoteReminder &) { return true; });
+    EXPECT_FALSE(badgeShown(box.id)) << "a paused reminder shows no badge";
+    manager->setRemindersEnabled(noteID, true, [](const NoteReminder &) { return true; });
+    EXPECT_TRUE(badgeShown(box.id));
+    manager->deleteReminder(noteID, reminder.id);
+    EXPECT_FALSE(badgeShown(box.id));
+}
+
+TEST_F(ReminderBadgesAndPausesTest, ResumingAPassedDailyInlineReminderMovesItOnAndRewritesItsMarker)
+{
+    const QString phrase = u"stretch every day at 9am"_s;
+    NoteRecord record = note(phrase, {100, 200, 330, 480});
+    noteID = record.id;
+    seedNotes({record});
+    startManager();
+    NoteReminder daily;
+    daily.id = Identifier::make();
+    daily.nextFireDate = Date(launchTime + 600);
+    daily.recurrence = NoteReminderRecurrence::every(NoteReminderRecurrence::Kind::days, 1);
+    daily.anchor = ReminderAnchor{ReminderAnchor::Kind::textRange, Identifier::make(), {}};
+    daily.anchorTextPreview = u"stretch"_s;
+    daily.inlineSourceText = phrase;
+    manager->addReminder(noteID, daily, TextRange{0, phrase.size()}, false);
+    manager->setRemindersEnabled(noteID, false, [](const NoteReminder &) { return true; });
+
+    scheduler.manualClock().setWallTime(Date(launchTime + 3600));
+    manager->setRemindersEnabled(noteID, true, [](const NoteReminder &) { return true; });
+    const NoteReminder resumed = stored(noteID).reminders.value(0);
+    EXPECT_TRUE(resumed.isEnabled);
+    EXPECT_EQ(resumed.nextFireDate, daily.nextFireDate.addingSeconds(86400));
+    EXPECT_EQ(manager->noteTextView(noteID)->string(),
+              reminderMarkerLabel(resumed, Date(launchTime + 3600), ReminderDateTexts::current()));
+}
