@@ -2803,9 +2803,7 @@ public:
     // The chosen card's note; none for a card whose note is gone, which is logged and the
     // overview's cards made again.
     std::optional<NoteRecord> fullPictureNoteOrStaleRefresh(const QUuid &noteID);
-    // Runs `completion` once the overview has hidden in 0.3 s, at once when none is up; never
-    // when the overview stays up (its quick jot could not be saved).
-    void hideFullPictureThen(std::function<void()> completion);
+    void hideFullPictureThen(std::function<void()> completion) override;
     // The demo card's note with the new-note defaults in its demo colour; false at the note
     // limit, where the prompt offers to make room and chooses the card again.
     bool makeOnboardingDemoNote(const QUuid &noteID);
