@@ -66,6 +66,7 @@
 #include "sync/SyncEngine.h"
 #include "widgets/input/CompositionProbe.h"
 #include "windows/defaultnote/PreferencesPreviewEditorService.h"
+#include "windows/defaultnote/ReferencedNoteOpening.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/window/NoteWindow.h"
 
@@ -310,8 +311,12 @@ void AppDelegate::startNotes()
                                                           std::move(shell));
     // The Note Design sample edits what new notes start with in a real note editor.
     m_defaultNoteEditor =
-        std::make_unique<PreferencesPreviewEditorService>(Scheduler::main(), *m_store,
-                                                          *m_defaults);
+        std::make_unique<PreferencesPreviewEditorService>(
+            Scheduler::main(), *m_store, *m_defaults,
+            [manager = QPointer<NoteWindowManager>(m_windowManager.get())](const QUuid &noteID) {
+                if (manager)
+                    openReferencedNote(*manager, noteID);
+            });
     DefaultNoteEditorService::install(m_defaultNoteEditor.get());
     // The one preferences window, made the first time one of its openers asks for it.
     m_windowManager->openPreferencesAction = [self] {
