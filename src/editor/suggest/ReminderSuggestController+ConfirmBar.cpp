@@ -9,6 +9,7 @@
 #include "model/values/Identifier.h"
 #include "model/values/Logging.h"
 #include "platform/desktop/AccessibilitySettings.h"
+#include "platform/time/Scheduler.h"
 #include "widgets/suggest/ReminderConfirmBar.h"
 #include "widgets/suggest/ReminderSuggestGhostView.h"
 
@@ -49,7 +50,7 @@ void ReminderSuggestController::showConfirmPanel(const ReminderSuggest::Suggesti
                        : JotBarAccentPalette(std::nullopt, std::nullopt, std::nullopt, dark,
                                              AccessibilitySettings::increaseContrast(),
                                              AccessibilitySettings::reduceTransparency());
-    m_bar = new ReminderConfirmBar(palette, dark, m_textView->window());
+    m_bar = new ReminderConfirmBar(palette, dark, Scheduler::main(), m_textView->window());
     m_bar->onItem = [this](int index) { activateConfirmItem(index); };
     m_bar->onDateEdited = [this](Date date) {
         if (!m_model)

@@ -6,7 +6,10 @@
 #include "model/reminders/ReminderDateTexts.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
+#include "model/values/SpringEasing.h"
+#include "platform/desktop/AccessibilitySettings.h"
 #include "widgets/RowPlaceLog.h"
+#include "widgets/ScheduledTween.h"
 #include "widgets/glyphs/SymbolMark.h"
 #include "widgets/jot/JotReminderSurface.h"
 #include "widgets/reminders/TimeStepperField.h"
@@ -22,9 +25,11 @@
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QVBoxLayout>
 
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -54,9 +59,11 @@ using Colours = ReminderConfirmButton::Colours;
 } // namespace
 
 ReminderConfirmBar::ReminderConfirmBar(const JotBarAccentPalette &palette, bool dark,
-                                       QWidget *noteWindow)
+                                       Scheduler &scheduler, QWidget *noteWindow)
     : QWidget(noteWindow, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
       m_palette(std::make_unique<JotBarAccentPalette>(palette)), m_dark(dark),
+      m_scheduler(scheduler), m_pill(new QFrame(this)),
+      m_pillSpring(new ScheduledTween(scheduler, [this](double width) { setPillWidth(width); }, this)),
       m_date(new QLabel(this)), m_relativeTime(new QLabel(this))
 {
     setObjectName(QStringLiteral("reminder-confirm-bar"));
@@ -65,7 +72,7 @@ ReminderConfirmBar::ReminderConfirmBar(const JotBarAccentPalette &palette, bool 
     setFocusPolicy(Qt::NoFocus);
     setFixedWidth(barWidth);
     // The pill: the alarm, the day, a dot and the time field, on the note's identity colour.
-    auto *pillFrame = new QFrame(this);
+    QFrame *pillFrame = m_pill;
     pillFrame->setObjectName(QStringLiteral("reminder-confirm-pill"));
     pillFrame->setStyleSheet(
         QStringLiteral("#reminder-confirm-pill { background: %1; border-radius: 20px; }"
@@ -89,7 +96,7 @@ ReminderConfirmBar::ReminderConfirmBar(const JotBarAccentPalette &palette, bool 
             if (onDateEdited)
                 onDateEdited(date);
         },
-        [] { return Date::now(); }, timeStyle, Scheduler::main(), ReminderCalendar::current(),
+        [] { return Date::now(); }, timeStyle, scheduler, ReminderCalendar::current(),
         ReminderDateTexts::current(), pillFrame);
     m_time->setObjectName(QStringLiteral("reminder-confirm-time"));
     m_time->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
@@ -201,7 +208,7 @@ ReminderConfirmBar::~ReminderConfirmBar() = default;
 ReminderConfirmButton *ReminderConfirmBar::itemButton(int index, const QString &title,
                                                       const QString &name)
 {
-    auto *button = new ReminderConfirmButton(title, this);
+    auto *button = new ReminderConfirmButton(title, m_scheduler, this);
     button->setObjectName(name);
     connect(button, &ReminderConfirmButton::clicked, this, [this, index] {
         if (onItem)
@@ -219,6 +226,7 @@ void ReminderConfirmBar::setContent(const InlineConfirmModel &model, const Conte
     if (m_boundDate != model.date) {
         m_boundDate = model.date;
         m_time->boundTimeChanged();
+        resizePill();
     }
     m_relativeTime->setText(content.relativeTime);
     const bool repeats = !content.repeat.isEmpty();
@@ -236,6 +244,7 @@ void ReminderConfirmBar::setContent(const InlineConfirmModel &model, const Conte
     repeatLook.font = Fonts::system(12, QFont::Medium);
     repeatLook.symbol = QStringLiteral("repeat");
     repeatLook.symbolSize = 11;
+    repeatLook.pressEffect = false;
     repeatLook.rest = repeats ? Colours{m_palette->accent.toQColor(),
                                         m_palette->accentSoftFill.toQColor(),
                                         m_palette->identity.withAlpha(0.35).toQColor()}
@@ -249,6 +258,35 @@ void ReminderConfirmBar::setContent(const InlineConfirmModel &model, const Conte
         update();
     }
     adjustSize();
+}
+
+void ReminderConfirmBar::resizePill()
+{
+    const double from = m_pill->width();
+    // Free the pill to read the width its new texts want.
+    setPillWidth(-1);
+    const double to = m_pill->sizeHint().width();
+    if (!isVisible() || AccessibilitySettings::reduceMotion()) {
+        m_pillSpring->stop();
+        return;
+    }
+    setPillWidth(from);
+    const SpringEasing &spring = SpringEasings::spring<260, 88>();
+    m_pillSpring->start(from, to, spring.seconds, spring.curve, [this] { setPillWidth(-1); });
+}
+
+// A negative width lets the pill take its own.
+void ReminderConfirmBar::setPillWidth(double width)
+{
+    if (width < 0) {
+        m_pill->setMinimumWidth(0);
+        m_pill->setMaximumWidth(QWIDGETSIZE_MAX);
+        // Freed, it takes its width only when the layout next runs: run it now.
+        m_pill->updateGeometry();
+        layout()->activate();
+    } else {
+        m_pill->setFixedWidth(int(std::lround(width)));
+    }
 }
 
 bool ReminderConfirmBar::isEditingTime() const

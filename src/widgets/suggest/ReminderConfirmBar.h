@@ -7,9 +7,12 @@
 #include <memory>
 #include <optional>
 
+class QFrame;
 class QLabel;
 class QPoint;
 class ReminderConfirmButton;
+class ScheduledTween;
+class Scheduler;
 class TimeStepperField;
 struct JotBarAccentPalette;
 struct InlineConfirmModel;
@@ -20,7 +23,8 @@ struct InlineConfirmModel;
 // with its Return key cap. A tool window over its note that takes activation only while its
 // time field is typed into (from a click in it until the owner ends the edit); its controls
 // take no focus, so typing stays in the note, and the arrow keys move a ring, 3 points outside
-// the control, that the owner keeps in the model.
+// the control, that the owner keeps in the model. Once shown, a new date springs the pill to
+// its new width (at once under Reduce Motion); its animations run on the given scheduler.
 class ReminderConfirmBar final : public QWidget
 {
     Q_OBJECT
@@ -40,7 +44,8 @@ public:
         bool canAdd = false;
     };
 
-    ReminderConfirmBar(const JotBarAccentPalette &palette, bool dark, QWidget *noteWindow);
+    ReminderConfirmBar(const JotBarAccentPalette &palette, bool dark, Scheduler &scheduler,
+                       QWidget *noteWindow);
     ~ReminderConfirmBar() override;
 
     void setContent(const InlineConfirmModel &model, const Content &content);
@@ -51,6 +56,8 @@ public:
     // The control with this index (InlineConfirmModel::Item).
     ReminderConfirmButton &item(int index) const { return *m_items.at(index); }
     TimeStepperField &timeField() const { return *m_time; }
+    // The date pill, the alarm to the time field.
+    QFrame &datePill() const { return *m_pill; }
 
     // The time field has the keyboard.
     bool isEditingTime() const;
@@ -70,11 +77,17 @@ protected:
 
 private:
     void beginTimeEdit();
+    // Springs the pill from its current width to the one its new texts take.
+    void resizePill();
+    void setPillWidth(double width);
 
     ReminderConfirmButton *itemButton(int index, const QString &title, const QString &name);
 
     std::unique_ptr<JotBarAccentPalette> m_palette;
     bool m_dark;
+    Scheduler &m_scheduler;
+    QFrame *m_pill;
+    ScheduledTween *m_pillSpring;
     QLabel *m_date;
     QLabel *m_relativeTime;
     TimeStepperField *m_time = nullptr;

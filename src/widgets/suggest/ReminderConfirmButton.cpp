@@ -1,11 +1,11 @@
 #include "widgets/suggest/ReminderConfirmButton.h"
 
-#include "platform/desktop/AccessibilitySettings.h"
+#include "widgets/ScheduledTween.h"
+#include "widgets/buttons/MenuButtonPressStyle.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 #include "widgets/painting/ColorMixing.h"
 #include "widgets/shapes/ContinuousRoundedRect.h"
 
-#include <QtCore/QVariantAnimation>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
@@ -23,18 +23,14 @@ constexpr double keyCapSymbolSize = 10;
 
 } // namespace
 
-ReminderConfirmButton::ReminderConfirmButton(const QString &text, QWidget *parent)
-    : QPushButton(text, parent), m_hoverAnimation(new QVariantAnimation(this))
+ReminderConfirmButton::ReminderConfirmButton(const QString &text, Scheduler &scheduler,
+                                             QWidget *parent)
+    : QPushButton(text, parent), m_hoverTween(ScheduledTween::redrawing(scheduler, *this, m_hover)),
+      m_press(new MenuButtonPressStyle(*this, scheduler))
 {
     setFocusPolicy(Qt::NoFocus);
     setFlat(true);
     setAttribute(Qt::WA_Hover);
-    m_hoverAnimation->setDuration(int(hoverSeconds * 1000));
-    m_hoverAnimation->setEasingCurve(QEasingCurve::OutCubic);
-    connect(m_hoverAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
-        m_hover = value.toDouble();
-        update();
-    });
 }
 
 ReminderConfirmButton::~ReminderConfirmButton() = default;
@@ -78,6 +74,9 @@ void ReminderConfirmButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (m_look.pressEffect)
+        m_press->apply(painter);
+    // Half, not the press style's own dimming: a disabled button is never pressed.
     if (!isEnabled())
         painter.setOpacity(0.5);
     const Colours colours = currentColours();
@@ -144,13 +143,5 @@ void ReminderConfirmButton::leaveEvent(QEvent *event)
 
 void ReminderConfirmButton::hoverTo(double target)
 {
-    m_hoverAnimation->stop();
-    if (AccessibilitySettings::reduceMotion()) {
-        m_hover = target;
-        update();
-        return;
-    }
-    m_hoverAnimation->setStartValue(m_hover);
-    m_hoverAnimation->setEndValue(target);
-    m_hoverAnimation->start();
+    m_hoverTween->startOrJump(m_hover, target, hoverSeconds, QEasingCurve::OutCubic);
 }

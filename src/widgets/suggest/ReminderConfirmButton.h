@@ -4,13 +4,16 @@
 #include <QtGui/QFont>
 #include <QtWidgets/QPushButton>
 
-class QVariantAnimation;
+class MenuButtonPressStyle;
+class ScheduledTween;
+class Scheduler;
 
 // One control of the reminder confirm bar, drawn by itself: a capsule or rounded rectangle with
 // its fill and a 1-pixel edge inside it, a symbol before the text, and for "Add reminder" a key
 // cap after it and an edge that shines from the top. Under the pointer its colours ease to their
-// hovered values over 0.12 s (at once under Reduce Motion); disabled, it is drawn at half
-// opacity. It never takes the keyboard.
+// hovered values over 0.12 s (at once under Reduce Motion); pressed, it wears the menu buttons'
+// press style unless its look says otherwise; disabled, it is drawn at half opacity. Its
+// animations run on the given scheduler. It never takes the keyboard.
 class ReminderConfirmButton final : public QPushButton
 {
     Q_OBJECT
@@ -42,15 +45,18 @@ public:
         double symbolGap = 4;
         // The "return" key cap after the text, drawn in the text colour.
         bool keyCap = false;
+        // Dims and shrinks while pressed (MenuButtonPressStyle).
+        bool pressEffect = true;
     };
 
-    ReminderConfirmButton(const QString &text, QWidget *parent);
+    ReminderConfirmButton(const QString &text, Scheduler &scheduler, QWidget *parent);
     ~ReminderConfirmButton() override;
 
     void setLook(const Look &look);
     const Look &look() const { return m_look; }
     // 0 at rest, 1 under the pointer, between while it eases.
     double hoverProgress() const { return m_hover; }
+    const MenuButtonPressStyle &pressStyle() const { return *m_press; }
     // The corner radius of its shape at its current height.
     double shapeRadius() const;
 
@@ -68,5 +74,6 @@ private:
 
     Look m_look;
     double m_hover = 0;
-    QVariantAnimation *m_hoverAnimation = nullptr;
+    ScheduledTween *m_hoverTween;
+    MenuButtonPressStyle *m_press;
 };

@@ -1,16 +1,21 @@
 #include "model/appearance/JotBarAccentPalette.h"
 #include "model/reminders/suggest/InlineConfirmModel.h"
+#include "model/values/SpringEasing.h"
 #include "platform/desktop/AccessibilitySettings.h"
+#include "platform/time/ManualScheduler.h"
 #include "widgets/suggest/ReminderConfirmBar.h"
 #include "widgets/suggest/ReminderConfirmButton.h"
 
 #include "TestSupport.h"
 
+#include "widgets/buttons/MenuButtonPressStyle.h"
 #include "widgets/reminders/TimeStepperField.h"
 
 #include <QtCore/QDateTime>
 #include <QtGui/QEnterEvent>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <gtest/gtest.h>
@@ -25,7 +30,7 @@ Date nineTomorrow()
 // The bar for a blue note, shown with a date in the morning.
 struct ShownBar
 {
-    ShownBar() : bar(palette, false, &note)
+    ShownBar() : bar(palette, false, scheduler, &note)
     {
         note.show();
         bar.setContent(model, {u"Tomorrow"_qs, u"in 20 hours"_qs, {}, true});
@@ -37,6 +42,7 @@ struct ShownBar
 
     JotBarAccentPalette palette{u"#4f8fe8"_qs, u"#4f8fe8"_qs, u"#4f8fe8"_qs, false, false, false};
     InlineConfirmModel model{nineTomorrow(), std::nullopt, std::nullopt, std::nullopt};
+    ManualScheduler scheduler;
     QWidget note;
     ReminderConfirmBar bar;
 };
@@ -96,11 +102,15 @@ TEST(ReminderConfirmBar, ChipsEaseIntoTheirHoverLookUnlessMotionIsReduced)
     const QPointF inside(5, 5);
     QEnterEvent enter(inside, inside, chip.mapToGlobal(inside));
     QApplication::sendEvent(&chip, &enter);
+    shown.scheduler.advanceSeconds(0.06);
+    EXPECT_GT(chip.hoverProgress(), 0.5) << "eases out";
     EXPECT_LT(chip.hoverProgress(), 1) << "eases, not at once";
-    EXPECT_TRUE(processEventsUntil([&] { return chip.hoverProgress() == 1; }));
+    shown.scheduler.advanceSeconds(0.1);
+    EXPECT_EQ(chip.hoverProgress(), 1);
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(&chip, &leave);
-    EXPECT_TRUE(processEventsUntil([&] { return chip.hoverProgress() == 0; }));
+    shown.scheduler.advanceSeconds(0.16);
+    EXPECT_EQ(chip.hoverProgress(), 0);
 
     AccessibilitySettings::setReduceMotion(true);
     QApplication::sendEvent(&chip, &enter);
@@ -148,4 +158,61 @@ TEST(ReminderConfirmBar, ThePillShowsTheDayBesideATimeFieldThatSetsTheTimeOfDay)
     EXPECT_EQ(set.date(), QDate::currentDate().addDays(1)) << "only the time of day changes";
     EXPECT_EQ(set.time().hour(), 10);
     EXPECT_EQ(set.time().minute(), 30);
+}
+
+TEST(ReminderConfirmBar, ChipsMoreAndAddDimWhilePressedButTheRepeatDoesNot)
+{
+    ShownBar shown;
+    for (const int index : {0, 3, 5, 6}) {
+        ReminderConfirmButton &button = shown.bar.item(index);
+        const QImage rest = button.grab().toImage();
+        QTest::mousePress(&button, Qt::LeftButton, {}, button.rect().center());
+        shown.scheduler.advanceSeconds(0.1);
+        const QImage pressed = button.grab().toImage();
+        const double pressedOpacity = button.pressStyle().opacity();
+        QTest::mouseRelease(&button, Qt::LeftButton, {}, button.rect().center());
+        shown.scheduler.advanceSeconds(0.1);
+        if (index == 0) {
+            EXPECT_EQ(pressed, rest) << "the repeat has no press effect";
+            continue;
+        }
+        EXPECT_DOUBLE_EQ(pressedOpacity, 0.65) << "control " << index;
+        EXPECT_NE(pressed, rest) << "drawn dimmed, control " << index;
+        EXPECT_DOUBLE_EQ(button.pressStyle().opacity(), 1) << "let go, back to rest";
+    }
+}
+
+TEST(ReminderConfirmBar, ANewDateSpringsThePillToItsNewWidthUnlessMotionIsReduced)
+{
+    ShownBar shown;
+    QFrame &pill = shown.bar.datePill();
+    const int from = pill.width();
+    const auto nextDay = [&](const QString &day) {
+        shown.model.date = shown.model.date.addingSeconds(86400);
+        shown.bar.setContent(shown.model, {day, u"in 2 days"_qs, {}, true});
+    };
+    nextDay(u"Sun, Jan 3, 2027"_qs);
+    EXPECT_EQ(pill.width(), from) << "the spring starts where the pill was";
+    const int to = pill.sizeHint().width();
+    ASSERT_GT(to, from + 40);
+    // Tween frames fall every 1/60 s from the change: read the pill just after chosen frames.
+    double elapsed = 0;
+    for (const int frame : {3, 6, 12}) {
+        const double at = frame / 60.0;
+        shown.scheduler.advanceSeconds(at + 0.002 - elapsed);
+        elapsed = at + 0.002;
+        const double expected = from + (to - from) * SpringEasing::position(at, 0.26, 0.88);
+        EXPECT_NEAR(pill.width(), expected, 1) << "at " << at << " s";
+    }
+    EXPECT_LT(pill.width(), to) << "still moving at 0.2 s";
+    shown.scheduler.advanceSeconds(SpringEasings::spring<260, 88>().seconds);
+    EXPECT_EQ(pill.width(), to);
+    EXPECT_EQ(pill.maximumWidth(), QWIDGETSIZE_MAX) << "settled, the pill follows its texts again";
+
+    AccessibilitySettings::setReduceMotion(true);
+    nextDay(u"Mon"_qs);
+    EXPECT_EQ(pill.width(), pill.sizeHint().width()) << "no spring under Reduce Motion";
+    EXPECT_LT(pill.width(), to);
+    EXPECT_EQ(shown.scheduler.pendingCount(), 0);
+    AccessibilitySettings::setReduceMotion(false);
 }
