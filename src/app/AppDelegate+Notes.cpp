@@ -183,6 +183,10 @@ void AppDelegate::startNotes()
         if (self)
             self->startFinishSchedulers();
     };
+    shell.scheduleUserBoundarySync = [self] {
+        if (self && self->m_syncEngine)
+            self->m_syncEngine->scheduleUserBoundarySync();
+    };
     shell.resyncRemindersAfterAuthorization = [self] {
         if (self)
             self->resyncRemindersAfterAuthorization();
@@ -510,9 +514,8 @@ void AppDelegate::startSync()
     m_syncEngine = std::make_unique<SyncEngine>(std::move(services));
     connect(m_syncEngine.get(), &SyncEngine::alertRequested, m_alerts, &AlertPresenter::present);
     m_store->setCloudSync(m_syncEngine.get());
-    connect(this, &AppDelegate::didBecomeActive, m_syncEngine.get(),
-            &SyncEngine::requestUserBoundarySync);
+    connect(this, &AppDelegate::didBecomeActive, m_syncEngine.get(), &SyncEngine::requestFullSync);
     if (m_statusMenu)
         connect(m_statusMenu->menu(), &QMenu::aboutToShow, m_syncEngine.get(),
-                &SyncEngine::requestUserBoundarySync);
+                &SyncEngine::requestFullSync);
 }

@@ -2,8 +2,10 @@
 
 #include <QtCore/QUuid>
 #include <functional>
+#include <memory>
 
 class CardInlineEditor;
+class CardNode;
 class CardTextLayouts;
 class CardTextLinkState;
 class InlineCapsuleState;
@@ -13,6 +15,7 @@ class PointerButtons;
 class QObject;
 class QUrl;
 class Scheduler;
+struct StructuredCardMiniView;
 
 // What every node of one card body may reach: the clock, the pointer, repainting, links and the
 // state that outlives a rebuild of the nodes. Work scheduled with `owner()` as its context dies
@@ -52,4 +55,6 @@ public:
     virtual MiniThumbnails &thumbnails() = 0;
     // The body's one field for editing a text in place; none for a body not on screen.
     virtual CardInlineEditor *inlineEditor() = 0;
+    // The nodes of a mini, built afresh unless the context keeps them across plans.
+    virtual std::unique_ptr<CardNode> miniNode(const StructuredCardMiniView &mini);
 };

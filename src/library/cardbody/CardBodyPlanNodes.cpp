@@ -80,9 +80,8 @@ private:
 
     std::unique_ptr<CardNode> mini(const StructuredCardPreview &preview, bool inWrapRow)
     {
-        std::unique_ptr<CardNode> node = MiniNodes::make(
-            CardBodyPlanNodes::miniFields(m_body, preview, inWrapRow, m_planned.referenceWidth),
-            m_context);
+        std::unique_ptr<CardNode> node = m_context.miniNode(
+            CardBodyPlanNodes::miniFields(m_body, preview, inWrapRow, m_planned.referenceWidth));
         m_segment.minis.append(node.get());
         return node;
     }

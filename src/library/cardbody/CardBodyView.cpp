@@ -54,7 +54,9 @@ public:
             present.insert(preview.objectID);
         context.keepMinis(present);
         context.textLayouts().planStarts();
+        context.keptMinis().planStarts(context.darkAppearance(), context.reduceMotion());
         planned = CardBodyPlanNodes::build(inputs, lines, width, std::move(segments), context);
+        context.keptMinis().planEnded();
         keepShownControls();
         // Only once the old nodes are gone: a capsule's nodes use its state to their end.
         QSet<QUuid> capsules;
@@ -90,6 +92,13 @@ public:
             }
         }
         context.keepControls(shown);
+    }
+
+    // The pointer may change what any mini shows: the next plan builds them all afresh.
+    void pointerActs()
+    {
+        context.keptMinis().forgetAll();
+        ensureLaidOut();
     }
 
     void ensureLaidOut()
@@ -277,7 +286,7 @@ void CardBodyView::resizeEvent(QResizeEvent *event)
 
 void CardBodyView::mouseMoveEvent(QMouseEvent *event)
 {
-    m_body->ensureLaidOut();
+    m_body->pointerActs();
     m_body->host.pointerMoved(event->position());
 }
 
@@ -285,7 +294,7 @@ void CardBodyView::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return QWidget::mousePressEvent(event);
-    m_body->ensureLaidOut();
+    m_body->pointerActs();
     m_body->host.pointerPressed(event->position());
 }
 
@@ -293,13 +302,14 @@ void CardBodyView::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return QWidget::mouseReleaseEvent(event);
-    m_body->ensureLaidOut();
+    m_body->pointerActs();
     m_body->host.pointerReleased(event->position());
 }
 
 void CardBodyView::leaveEvent(QEvent *event)
 {
     QWidget::leaveEvent(event);
+    m_body->context.keptMinis().forgetAll();
     m_body->host.pointerLeft();
 }
 

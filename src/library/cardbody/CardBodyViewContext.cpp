@@ -1,5 +1,6 @@
 #include "library/cardbody/CardBodyViewContext.h"
 
+#include "library/cardbody/CardNode.h"
 #include "library/cardbody/CardTextLinkState.h"
 #include "library/cardbody/InlineCapsuleState.h"
 #include "library/fullpicture/thumbnails/FullPictureThumbnailCache.h"
@@ -34,12 +35,14 @@ void CardBodyViewContext::requestRepaint()
 
 void CardBodyViewContext::requestRelayout()
 {
+    m_keptMinis.relaidOut();
     if (m_hooks.relayout)
         m_hooks.relayout();
 }
 
 void CardBodyViewContext::requestRebuild()
 {
+    m_keptMinis.forgetAll();
     if (m_hooks.rebuild)
         m_hooks.rebuild();
 }
@@ -71,6 +74,11 @@ MiniViewState &CardBodyViewContext::miniState(const QUuid &objectID)
     if (!state)
         state = std::make_shared<MiniViewState>();
     return *state;
+}
+
+std::unique_ptr<CardNode> CardBodyViewContext::miniNode(const StructuredCardMiniView &mini)
+{
+    return m_keptMinis.node(mini, *this);
 }
 
 CardTextLinkState &CardBodyViewContext::textLinkState(qsizetype segmentPosition)
@@ -129,6 +137,7 @@ void CardBodyViewContext::keepControls(const QSet<QUuid> &shown)
     const auto isShown = [&shown](const QUuid &objectID, const FanObjectControl &control) {
         return shown.contains(MiniControls::controlIdentity(objectID, control));
     };
+    m_keptMinis.forgetAll();
     for (auto state = m_minis.cbegin(); state != m_minis.cend(); ++state) {
         MiniViewState &mini = **state;
         const QUuid &objectID = state.key();
@@ -150,6 +159,7 @@ bool CardBodyViewContext::minisHaveControlsInUse() const
 
 void CardBodyViewContext::letAllGo()
 {
+    m_keptMinis.forgetAll();
     letGo(m_minis.values());
     for (const std::shared_ptr<InlineCapsuleState> &state : std::as_const(m_capsules)) {
         if (state->repeater)
@@ -159,6 +169,7 @@ void CardBodyViewContext::letAllGo()
 
 void CardBodyViewContext::endPresses()
 {
+    m_keptMinis.forgetAll();
     for (const std::shared_ptr<InlineCapsuleState> &state : std::as_const(m_capsules))
         state->endPress(*this);
     for (const std::shared_ptr<MiniViewState> &state : std::as_const(m_minis)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/cardbody/CardBodyContext.h"
+#include "library/cardbody/CardMiniKeeper.h"
 #include "library/cardbody/CardTextLayouts.h"
 #include "model/previews/CardBodySegments.h"
 
@@ -13,8 +14,8 @@
 class QWidget;
 
 // The context of a body on screen: its clock and pointer, repaints and relayouts of the view,
-// work tied to the view, and the state of its minis and texts across rebuilds. Minis that go
-// let go on a later turn, never inside the call that made them go.
+// work tied to the view, and the state of its minis and texts across rebuilds, the minis' nodes
+// among it. Minis that go let go on a later turn, never inside the call that made them go.
 class CardBodyViewContext final : public CardBodyContext
 {
 public:
@@ -46,6 +47,10 @@ public:
     CardTextLayouts &textLayouts() override { return m_textLayouts; }
     MiniThumbnails &thumbnails() override;
     CardInlineEditor *inlineEditor() override { return m_hooks.inlineEditor; }
+    std::unique_ptr<CardNode> miniNode(const StructuredCardMiniView &mini) override;
+
+    // The minis' nodes kept across plans.
+    CardMiniKeeper &keptMinis() { return m_keptMinis; }
 
     // Before the nodes of a new plan: a position whose segment changed case starts its link
     // state afresh, positions past the plan are dropped.
@@ -88,4 +93,5 @@ private:
     std::vector<TextState> m_texts;
     QHash<QUuid, std::shared_ptr<InlineCapsuleState>> m_capsules;
     CardTextLayouts m_textLayouts;
+    CardMiniKeeper m_keptMinis;
 };

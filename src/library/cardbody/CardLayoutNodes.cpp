@@ -122,8 +122,7 @@ CardNarrowestNode::CardNarrowestNode(std::unique_ptr<CardNode> child)
 QSizeF CardNarrowestNode::layout(double)
 {
     CardNode &child = *children().front();
-    // Offered nothing, a node takes the least it can.
-    const QSizeF size = child.layout(child.layout(0).width());
+    const QSizeF size = child.layout(child.narrowestWidth());
     child.frame = QRectF(QPointF(), size);
     return size;
 }

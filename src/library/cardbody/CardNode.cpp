@@ -1,6 +1,7 @@
 #include "library/cardbody/CardNode.h"
 
 #include <QtGui/QPainter>
+#include <algorithm>
 
 CardNode::~CardNode() = default;
 
@@ -41,6 +42,18 @@ CardNode &CardNode::addChild(std::unique_ptr<CardNode> child)
     child->parent = this;
     m_children.push_back(std::move(child));
     return *m_children.back();
+}
+
+std::unique_ptr<CardNode> CardNode::takeChild(CardNode &child)
+{
+    const auto found = std::ranges::find_if(
+        m_children, [&child](const std::unique_ptr<CardNode> &node) { return node.get() == &child; });
+    if (found == m_children.end())
+        return nullptr;
+    std::unique_ptr<CardNode> taken = std::move(*found);
+    m_children.erase(found);
+    taken->parent = nullptr;
+    return taken;
 }
 
 QRectF CardNode::rootFrame() const

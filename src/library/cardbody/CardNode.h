@@ -14,7 +14,8 @@ class QPainter;
 // One piece of a card body's retained drawing. A node lays itself and its children out at the
 // width it is offered, paints at its own origin and, when interactive, takes the pointer. Each
 // child's `frame` is in its parent's coordinates. Nodes are rebuilt whenever the body's inputs
-// change; what must outlive a rebuild (hover, holds, edits) is kept by the body, not here.
+// change, a mini's only when its own did; what must outlive a rebuild (hover, holds, edits) is
+// kept by the body, not here.
 class CardNode
 {
 public:
@@ -26,6 +27,9 @@ public:
     // Places the children and gives the size taken, at most `offeredWidth` wide unless the node
     // cannot be narrower.
     virtual QSizeF layout(double offeredWidth) = 0;
+    // The least width the node can take: by default its width laid out at none, which leaves its
+    // children placed there.
+    virtual double narrowestWidth() { return layout(0).width(); }
     // Draws the node at its origin; by default just its children, back to front.
     virtual void paint(QPainter &painter) const;
 
@@ -72,6 +76,8 @@ public:
     CardNode *parent = nullptr;
 
     CardNode &addChild(std::unique_ptr<CardNode> child);
+    // Takes `child` out of this node, for a tree that keeps it past this one.
+    std::unique_ptr<CardNode> takeChild(CardNode &child);
     const std::vector<std::unique_ptr<CardNode>> &children() const { return m_children; }
     // The node's rectangle in the coordinates of the tree's root.
     QRectF rootFrame() const;

@@ -84,4 +84,8 @@ public:
 
     // Work tied to it dies with the state: nothing scheduled for a mini runs once it is gone.
     QObject lifetime;
+
+    // Nothing hovered, held, edited, dragged, lit by a wave or playing: the mini's nodes show
+    // no passing moment and may be kept across builds.
+    bool atRest() const;
 };

@@ -38,6 +38,10 @@ struct StructuredCardMiniView
 
     std::optional<QUuid> fanNoteID;
     FanVideoPlaybackController *fanVideoPlayback = nullptr;
+
+    // Whether a mini built from `other` looks and acts as one built from these fields: the same
+    // values and the same callbacks present (a field added above joins the comparison).
+    bool showsTheSameAs(const StructuredCardMiniView &other) const;
 };
 
 namespace MiniNodes {

@@ -198,4 +198,6 @@ struct StructuredCardPreview
 
     // The file a video mini plays: set only for a video whose picture is a video frame.
     std::optional<QUrl> videoURL() const;
+
+    bool operator==(const StructuredCardPreview &) const = default;
 };

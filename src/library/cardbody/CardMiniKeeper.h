@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QtCore/QHash>
+#include <QtCore/QUuid>
+#include <memory>
+
+class CardBodyContext;
+class CardNode;
+struct StructuredCardMiniView;
+
+// Keeps each mini's nodes, laid out, from one plan of a body to the next while nothing they
+// show has changed: the same fields from the card, its state at rest, and no rebuild asked for
+// and no pointer on the body since they were built. A card built again at the width it has then
+// builds and lays out only its text and layout nodes. Kept nodes report through the callbacks
+// of the card's latest fields. Minis that read the clock as they are built (countdowns, focus
+// timers) and videos that can play in the fan are always built afresh.
+class CardMiniKeeper
+{
+public:
+    CardMiniKeeper();
+    ~CardMiniKeeper();
+    CardMiniKeeper(const CardMiniKeeper &) = delete;
+    CardMiniKeeper &operator=(const CardMiniKeeper &) = delete;
+
+    // Before a plan's nodes are built, with the looks every mini reads: the last plan's minis are
+    // the ones kept from.
+    void planStarts(bool darkAppearance, bool reduceMotion);
+    // Once the last plan's nodes are gone, with those of its minis that were not kept.
+    void planEnded();
+    // The mini's nodes from the last plan when they show the same, else built afresh.
+    std::unique_ptr<CardNode> node(const StructuredCardMiniView &mini, CardBodyContext &context);
+    // The minis show something their nodes were not built with: none built so far is kept.
+    void forgetAll();
+    // The minis' sizes changed: kept nodes are laid out again.
+    void relaidOut() { ++m_relayouts; }
+
+private:
+    struct Kept;
+
+    // By object, each with the plan that last built or kept it.
+    QHash<QUuid, Kept> m_kept;
+    quint64 m_plan = 0;
+    quint64 m_epoch = 0;
+    quint64 m_relayouts = 0;
+    bool m_darkAppearance = false;
+    bool m_reduceMotion = false;
+};
