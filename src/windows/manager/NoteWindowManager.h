@@ -2563,6 +2563,9 @@ private:
     ReminderSurfaceWatch *m_reminderSurfaces = nullptr;
     ReminderSurfaceWatch &reminderSurfaces();
     void surfaceNote(const QUuid &noteID, const std::optional<NoteReminder> &reminder);
+    // Tells a screen reader which note came forward and for what.
+    void announceSurfacing(NoteWindow &noteWindow, const QUuid &noteID,
+                           const std::optional<NoteReminder> &reminder);
     void pulseReminderAnchor(const QUuid &noteID, const std::optional<QUuid> &pulseKey,
                              const ReminderAnchor &anchor);
     void flashWholeNote(const QUuid &noteID, const std::optional<QUuid> &pulseKey,
