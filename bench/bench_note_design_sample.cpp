@@ -25,8 +25,8 @@ struct BenchNoteDesignDesktop : BenchPreferencesDesktop
     {
         if (!BenchPreferencesDesktop::start(state))
             return false;
-        editors = std::make_unique<PreferencesPreviewEditorService>(bench.scheduler, *bench.store,
-                                                                    bench.defaults);
+        editors = std::make_unique<PreferencesPreviewEditorService>(
+            bench.scheduler, *bench.store, bench.defaults, [](const QUuid &) {});
         DefaultNoteEditorService::install(editors.get());
         manager->setPendingPreferencesTab(PrefsTab::DefaultNote);
         return true;

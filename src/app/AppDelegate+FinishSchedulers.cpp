@@ -28,17 +28,27 @@ void AppDelegate::startFinishSchedulers()
 {
     m_notifications = std::make_unique<FreedesktopNotifications>();
     NoteWindowManager *windows = m_windowManager.get();
+    m_localNotifications =
+        std::make_unique<LocalNotificationCenter>(*m_notifications, Scheduler::main());
+    m_reminderNotifications =
+        std::make_unique<ReminderNotificationCenter>(*m_localNotifications, Scheduler::main());
+    // A finished countdown's notice shows over Mirvo too when its note is sealed.
+    m_reminderNotifications->isSealedNote = [windows, store = m_store.get()](const QUuid &noteID) {
+        const std::optional<NoteRecord> note = store->noteByID(noteID);
+        return note && note->isLocked && !windows->unlockedNoteIDs.contains(noteID);
+    };
     CountdownFinishScheduler::Hooks hooks;
-    hooks.showNote = [windows](const QUuid &noteID, bool activate) {
-        // Surfacing fades a closed note in without taking the keyboard; the banner's action
-        // brings it to the front to be worked in.
-        windows->openNoteWindow(noteID, activate, false, !activate);
+    // Surfacing fades a closed note in without taking the keyboard; the notice's action
+    // brings it to the front to be worked in.
+    hooks.showNote = [windows](const QUuid &noteID) {
+        windows->openNoteWindow(noteID, false, false, true);
     };
     hooks.isUnlocked = [windows](const QUuid &noteID) {
         return windows->unlockedNoteIDs.contains(noteID);
     };
-    m_countdowns = std::make_unique<CountdownFinishScheduler>(
-        *m_store, Scheduler::main(), *m_notifications, SoundPlayer::shared(), std::move(hooks));
+    m_countdowns = std::make_unique<CountdownFinishScheduler>(*m_store, Scheduler::main(),
+                                                              *m_reminderNotifications,
+                                                              SoundPlayer::shared(), std::move(hooks));
     m_focusTimerFinishes = std::make_unique<FocusTimerFinishScheduler>(*m_store, Scheduler::main(),
                                                                        SoundPlayer::shared());
     // Every clicker's sound and haptics follow the preferences.
@@ -67,10 +77,6 @@ void AppDelegate::startFinishSchedulers()
 void AppDelegate::startReminders()
 {
     NoteWindowManager *windows = m_windowManager.get();
-    m_localNotifications =
-        std::make_unique<LocalNotificationCenter>(*m_notifications, Scheduler::main());
-    m_reminderNotifications =
-        std::make_unique<ReminderNotificationCenter>(*m_localNotifications, Scheduler::main());
     m_reminderNotifications->setDeniedAlertPresenter([alerts = QPointer(m_alerts)] {
         if (!alerts)
             return;
@@ -87,8 +93,8 @@ void AppDelegate::startReminders()
     m_reminders = std::make_unique<ReminderScheduler>(
         *m_store, Scheduler::main(), *m_reminderNotifications,
         [](ReminderSound sound) { SoundPlayer::shared().play(sound); });
-    // Opening a reminder's notification surfaces its note with the reminder, when it is still
-    // there, and brings it to the front to be worked in.
+    // Opening a reminder's or a countdown's notification surfaces its note, with the reminder
+    // when it is still there, and brings it to the front to be worked in.
     QObject::connect(m_reminderNotifications.get(), &ReminderNotificationCenter::reminderOpened,
                      windows, [windows, store = m_store.get()](const QUuid &noteID,
                                                                const QUuid &reminderID) {

@@ -66,6 +66,7 @@
 #include "sync/SyncEngine.h"
 #include "widgets/input/CompositionProbe.h"
 #include "windows/defaultnote/PreferencesPreviewEditorService.h"
+#include "windows/defaultnote/ReferencedNoteOpening.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/window/NoteWindow.h"
 
@@ -182,6 +183,10 @@ void AppDelegate::startNotes()
     shell.startSchedulers = [self] {
         if (self)
             self->startFinishSchedulers();
+    };
+    shell.scheduleUserBoundarySync = [self] {
+        if (self && self->m_syncEngine)
+            self->m_syncEngine->scheduleUserBoundarySync();
     };
     shell.resyncRemindersAfterAuthorization = [self] {
         if (self)
@@ -306,8 +311,12 @@ void AppDelegate::startNotes()
                                                           std::move(shell));
     // The Note Design sample edits what new notes start with in a real note editor.
     m_defaultNoteEditor =
-        std::make_unique<PreferencesPreviewEditorService>(Scheduler::main(), *m_store,
-                                                          *m_defaults);
+        std::make_unique<PreferencesPreviewEditorService>(
+            Scheduler::main(), *m_store, *m_defaults,
+            [manager = QPointer<NoteWindowManager>(m_windowManager.get())](const QUuid &noteID) {
+                if (manager)
+                    openReferencedNote(*manager, noteID);
+            });
     DefaultNoteEditorService::install(m_defaultNoteEditor.get());
     // The one preferences window, made the first time one of its openers asks for it.
     m_windowManager->openPreferencesAction = [self] {
@@ -510,9 +519,8 @@ void AppDelegate::startSync()
     m_syncEngine = std::make_unique<SyncEngine>(std::move(services));
     connect(m_syncEngine.get(), &SyncEngine::alertRequested, m_alerts, &AlertPresenter::present);
     m_store->setCloudSync(m_syncEngine.get());
-    connect(this, &AppDelegate::didBecomeActive, m_syncEngine.get(),
-            &SyncEngine::requestUserBoundarySync);
+    connect(this, &AppDelegate::didBecomeActive, m_syncEngine.get(), &SyncEngine::requestFullSync);
     if (m_statusMenu)
         connect(m_statusMenu->menu(), &QMenu::aboutToShow, m_syncEngine.get(),
-                &SyncEngine::requestUserBoundarySync);
+                &SyncEngine::requestFullSync);
 }

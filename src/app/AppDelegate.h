@@ -251,10 +251,10 @@ private:
     std::unique_ptr<DesktopNotifications> m_notifications;
     std::unique_ptr<SystemSleepMonitor> m_sleepMonitor;
     std::unique_ptr<ClockChangeMonitor> m_clockChanges;
-    std::unique_ptr<CountdownFinishScheduler> m_countdowns;          // uses the five above
-    std::unique_ptr<FocusTimerFinishScheduler> m_focusTimerFinishes; // likewise
+    std::unique_ptr<FocusTimerFinishScheduler> m_focusTimerFinishes; // uses the four above
     std::unique_ptr<LocalNotificationCenter> m_localNotifications;   // uses m_notifications
     std::unique_ptr<ReminderNotificationCenter> m_reminderNotifications;
+    std::unique_ptr<CountdownFinishScheduler> m_countdowns; // uses m_reminderNotifications
     std::unique_ptr<ReminderScheduler> m_reminders; // uses the three above
     QStringList m_waitingBundles;
     bool m_importingBundle = false;

@@ -28,6 +28,11 @@ ConflictCopyNoticesLink::actionForIDs(const QList<QUuid> &ids,
     return action;
 }
 
+void ConflictCopyNoticesLink::remove(const QUuid &id)
+{
+    keepIDs([&id](const QUuid &listed) { return listed != id; });
+}
+
 int ConflictCopyNoticesLink::addObserver(std::function<void()> observer)
 {
     const int key = m_nextObserverKey++;

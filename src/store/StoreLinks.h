@@ -82,6 +82,8 @@ public:
     // In the order the copies were recorded.
     virtual QList<QUuid> ids() const = 0;
     virtual void keepIDs(const std::function<bool(const QUuid &)> &keep) = 0;
+    // The copy was seen: its window opened or showed again.
+    void remove(const QUuid &id);
     // A new copy the user should hear about.
     virtual void add(const QUuid &id) = 0;
     // Forgets every notice and saves that; nothing when there is none.

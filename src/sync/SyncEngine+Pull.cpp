@@ -3,7 +3,6 @@
 #include "platform/time/Scheduler.h"
 
 #include <QtCore/QPointer>
-#include <algorithm>
 
 void SyncEngine::requestRemoteFetch()
 {
@@ -26,28 +25,6 @@ void SyncEngine::requestRemoteFetch()
             done();
         });
     });
-}
-
-void SyncEngine::requestUserBoundarySync()
-{
-    if (!m_isStarted || m_pendingBoundarySync.isPending())
-        return;
-    const Date now = m_services.scheduler->clock().now();
-    if (m_lastSyncedAt && now.secondsSince(*m_lastSyncedAt) < userBoundaryRecentSyncSeconds)
-        return;
-    const double delay =
-        std::max(userBoundaryMinimumDelaySeconds,
-                 editingQuietWindowSeconds - now.secondsSince(m_lastLocalEditAt));
-    const quint64 generation = m_lifecycleGeneration;
-    m_pendingBoundarySync =
-        m_services.scheduler->schedule(Clock::seconds(delay), this, [this, generation] {
-            m_pendingBoundarySync = {};
-            if (!isLive(generation))
-                return;
-            enqueueSyncPass([this, generation](std::function<void()> done) {
-                runRetryPass(generation, std::move(done));
-            });
-        });
 }
 
 void SyncEngine::pullAndFollowUp(quint64 generation, FetchMode mode, bool convergence,

@@ -44,6 +44,9 @@ struct SyncEngine::PushPass
     QSet<QString> savedNames;
     QSet<QString> deletedNames;
     bool notSynced = false;
-    bool serverChanged = false;
+    // Refused as changed on the server: notes whose server copy was read, and whether a
+    // refusal could not be read so (a record of another kind, or a copy that does not decode).
+    QSet<QUuid> conflictedNoteIDs;
+    bool needsFreshRecordRebase = false;
     std::optional<CloudError> retryError;
 };

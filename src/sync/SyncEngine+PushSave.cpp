@@ -5,6 +5,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "store/cloud/FetchedNoteRules.h"
+#include "sync/CloudError.h"
 #include "sync/CloudDatabase.h"
 #include "sync/SyncRecordTypes.h"
 
@@ -47,40 +48,43 @@ void SyncEngine::saveNextSlice(const std::shared_ptr<PushPass> &pass)
                     return self->saveNextSlice(pass);
                 }
                 qCWarning(lcSync).noquote()
-                    << QStringLiteral("Push slice failed: %1").arg(outcome.error().message);
-                pass->notSynced = true;
-                pass->retryError = outcome.error();
-                if (outcome.error().code == CloudError::Code::limitExceeded)
-                    return self->saveNextSlice(pass); // only this record stays behind
-                pass->slices.clear();
-                return self->finishAfterFailedSave(pass);
+                    << QStringLiteral("Save chunk failed: %1").arg(outcome.error().message);
+                // Only this slice stays behind: the other slices and the deletions still go.
+                recordPushFailure(*pass, outcome.error());
+                return self->saveNextSlice(pass);
             }
             for (auto saved = outcome->savedChangeTags.begin();
                  saved != outcome->savedChangeTags.end(); ++saved)
                 pass->savedNames.insert(saved.key());
+            QStringList changedOnServer;
             QList<CloudError> itemErrors;
             for (auto failure = outcome->failures.begin(); failure != outcome->failures.end();
                  ++failure) {
-                pass->notSynced = true;
-                // Changed on the server meanwhile: a later pass fetches it and resolves it.
-                if (failure->code == CloudError::Code::serverRecordChanged)
-                    pass->serverChanged = true;
-                else
-                    itemErrors.append(*failure);
+                if (failure->code == CloudError::Code::serverRecordChanged) {
+                    changedOnServer.append(failure.key());
+                    continue;
+                }
+                qCWarning(lcSync).noquote()
+                    << QStringLiteral("Save error for %1: %2").arg(failure.key(), failure->message);
+                itemErrors.append(*failure);
             }
             if (itemErrors.size() == 1)
-                pass->retryError = itemErrors.first();
+                recordPushFailure(*pass, itemErrors.first());
             else if (itemErrors.size() > 1)
-                pass->retryError = CloudError{CloudError::Code::partialFailure,
-                                              itemErrors.first().message, {}, itemErrors};
+                recordPushFailure(*pass, CloudError{CloudError::Code::partialFailure,
+                                                    itemErrors.first().message, {}, itemErrors});
+            if (!changedOnServer.isEmpty())
+                return self->fetchSaveConflicts(pass, changedOnServer);
             self->saveNextSlice(pass);
         });
 }
 
-void SyncEngine::finishAfterFailedSave(const std::shared_ptr<PushPass> &pass)
+void SyncEngine::recordPushFailure(PushPass &pass, const CloudError &error)
 {
-    applyPushResults(pass);
-    finishPushPass(pass);
+    pass.notSynced = true;
+    // The first failure worth retrying decides the retry; a permanent one never hides it.
+    if (!pass.retryError || !transientRetryDelay(*pass.retryError, 0))
+        pass.retryError = error;
 }
 
 void SyncEngine::deleteNextChunk(const std::shared_ptr<PushPass> &pass)
@@ -93,13 +97,22 @@ void SyncEngine::deleteNextChunk(const std::shared_ptr<PushPass> &pass)
     }
     const QHash<QString, QString> chunk = pass->deleteChunks.takeFirst();
     const QPointer<SyncEngine> self(this);
-    m_services.database->deleteRecords(chunk, [self, pass](const CloudResult<QStringList> &deleted) {
+    m_services.database->deleteRecords(chunk, [self, pass, chunk](const CloudResult<QStringList> &deleted) {
         if (!self)
             return pass->done();
+        if (!deleted && deleted.error().code == CloudError::Code::limitExceeded && chunk.size() > 1) {
+            // Too large for one request: the halves go in its place.
+            QHash<QString, QString> first, rest;
+            for (auto name = chunk.begin(); name != chunk.end(); ++name)
+                (first.size() < chunk.size() / 2 ? first : rest).insert(name.key(), name.value());
+            pass->deleteChunks.prepend(rest);
+            pass->deleteChunks.prepend(first);
+            return self->deleteNextChunk(pass);
+        }
         if (!deleted) {
-            pass->notSynced = true;
-            pass->retryError = deleted.error();
-            pass->deleteChunks.clear();
+            qCWarning(lcSync).noquote()
+                << QStringLiteral("Delete chunk failed: %1").arg(deleted.error().message);
+            recordPushFailure(*pass, deleted.error());
         } else {
             for (const QString &name : *deleted)
                 pass->deletedNames.insert(name);
@@ -160,15 +173,24 @@ void SyncEngine::applyPushResults(const std::shared_ptr<PushPass> &pass)
     store.acknowledgeCloudPush(savedNotes, deletedNotes, savedAttachments, deletedAttachments,
                                savedFolders, deletedFolders);
     persistNoteBaselines();
-    // A record refused as changed meanwhile gets one more pass to fetch and resolve it; refused
-    // again, it waits for the next change or start rather than looping.
-    const bool retriesServerChange = pass->serverChanged && !m_lastPushHadServerChange;
-    m_lastPushHadServerChange = pass->serverChanged;
-    if (pass->serverChanged && !retriesServerChange)
-        pass->retryError = CloudError{CloudError::Code::serverRecordChanged,
-                                      tr("A note changed on the sync server while it was being saved."),
-                                      {}, {}};
-    if (editedInFlight || attachmentChangedInFlight || retriesServerChange)
+    qCInfo(lcSync).noquote()
+        << QStringLiteral("Push returned saved=%1 deleted=%2 conflicts=%3 failed=%4 needsRebase=%5")
+               .arg(pass->savedNames.size())
+               .arg(pass->deletedNames.size())
+               .arg(pass->conflictedNoteIDs.size())
+               .arg(pass->notSynced ? u"true" : u"false")
+               .arg(pass->needsFreshRecordRebase ? u"true" : u"false");
+    // A refused record gets one more pass, which meets a note's newer server copy in its
+    // conflict gate and rebases the rest onto fresh copies; refused again, it waits for the next
+    // change or start rather than looping.
+    const bool refused = !pass->conflictedNoteIDs.isEmpty() || pass->needsFreshRecordRebase;
+    const bool retriesRefused = refused && !m_lastPushWasRefused;
+    m_lastPushWasRefused = refused;
+    if (refused && !retriesRefused)
+        recordPushFailure(*pass, CloudError{CloudError::Code::serverRecordChanged,
+                                            tr("A note changed on the sync server while it was being saved."),
+                                            {}, {}});
+    if (editedInFlight || attachmentChangedInFlight || retriesRefused)
         schedulePush(m_lastLocalEditAt);
 }
 

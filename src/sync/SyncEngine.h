@@ -141,11 +141,15 @@ public:
     void requestRemoteFetch();
     // Arms the push as an edit made now would, when anything waits to be sent.
     void schedulePushIfPending();
-    // The user came back to the program (it became active, its tray menu opened): a full pass
-    // once any typing has settled, unless one ended moments ago.
-    void requestUserBoundarySync();
+    // The end of a user interaction (a window closed, a note deleted, the library opened…):
+    // a sync once any typing has settled, unless one ended moments ago or one is running; a
+    // later call replaces the armed one (SyncEngine+BoundarySync.cpp).
+    void scheduleUserBoundarySync();
     static constexpr double userBoundaryMinimumDelaySeconds = 0.35;
     static constexpr double userBoundaryRecentSyncSeconds = 3;
+    // The user came back to the program (it became active, its tray menu opened): a full pass
+    // now, without waiting out the backoff of a failed one.
+    void requestFullSync();
 
     // The status of a pass that left work for later.
     static QString notSyncedText();
@@ -358,12 +362,20 @@ private:
     // Pushing (SyncEngine+Push*.cpp).
     struct PushPass;
     void firePendingPush();
+    // The user-boundary sync (SyncEngine+BoundarySync.cpp).
+    bool mayArmUserBoundarySync(Date now) const;
+    void fireUserBoundarySync(quint64 requestGeneration);
+    // An interval pass: none when a sync ended less than `minimumInterval` ago.
+    void syncNow(double minimumInterval, std::function<void()> done);
     void runPushPass(quint64 generation, std::function<void()> done);
     void resolvePrefetch(const std::shared_ptr<PushPass> &pass,
                          const QHash<QString, CloudRecord> &existing);
     void buildPushRecords(const std::shared_ptr<PushPass> &pass);
     void saveNextSlice(const std::shared_ptr<PushPass> &pass);
-    void finishAfterFailedSave(const std::shared_ptr<PushPass> &pass);
+    // The server's copies of the records a slice saw refused as changed: a note's goes to the
+    // next pass's conflict gate (SyncEngine+PushConflicts.cpp).
+    void fetchSaveConflicts(const std::shared_ptr<PushPass> &pass, const QStringList &names);
+    static void recordPushFailure(PushPass &pass, const CloudError &error);
     void deleteNextChunk(const std::shared_ptr<PushPass> &pass);
     void applyPushResults(const std::shared_ptr<PushPass> &pass);
     void finishPushPass(const std::shared_ptr<PushPass> &pass);
@@ -403,9 +415,12 @@ private:
     ScheduledWork m_pendingPush;
     ScheduledWork m_pendingPreferencesPush;
     ScheduledWork m_pendingBoundarySync;
+    // Each arming's number: only the newest fires. The number whose sync runs, if one does.
+    quint64 m_boundarySyncRequestGeneration = 0;
+    std::optional<quint64> m_activeBoundarySyncGeneration;
     // The generation whose push pass waits on the chain: one at a time is enough.
     std::optional<quint64> m_pushPassQueuedGeneration;
-    bool m_lastPushHadServerChange = false;
+    bool m_lastPushWasRefused = false;
     ScheduledWork m_pendingCloudRetry;
     int m_cloudRetryAttempt = 0;
     QList<ScheduledWork> m_pendingInitialConvergenceWork;

@@ -7,7 +7,7 @@
 # Then both change A's first note while B is away (not running; each change written into the
 # computer's notes file while it is stopped, dated later than what it last exchanged): A comes
 # back first, B after it; both then hold the note with A's text and a "Groceries (Conflict Copy)"
-# with B's, and B's library shows the conflict banner.
+# with B's, and B's library shows the conflict banner until the copy's window is opened.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 e2e_start_window_manager
@@ -152,7 +152,43 @@ e2e_wait_for '[ "$(texts_titled "Groceries (Conflict Copy)")" = "Groceries from 
 
 use_computer b
 e2e_open_library
+library=$E2E_LIBRARY
 e2e_wait_for_log "library conflict banner shown: 1 copies"
+# Drawn without a compositor: a light card with the accent symbol at its left, and its shadow
+# below it, darker right under its edge than a little further down.
+banner_drawn()
+{
+    local place
+    place=$(e2e_launch_log | grep -F "library $library row \"conflict banner\" at " | tail -n 1)
+    [ -n "$place" ] && xwd -id "$library" -silent >"$E2E_ROOT/banner.xwd" || return 1
+    # shellcheck disable=SC2086
+    python3 - "$E2E_ROOT/banner.xwd" ${place##* at } <<'PY'
+import sys
+from xwd import Screenshot, luma
+shot = Screenshot(sys.argv[1])
+x, y, width, height = map(int, sys.argv[2:6])
+bottom = y + height
+shade = luma(shot.rgb(x + 40, bottom + 12)) - luma(shot.rgb(x + 40, bottom + 2))
+fill = luma(shot.rgb(x + 6, y + height // 2))
+accent = any(g > r + 30 and b > r + 30 for r, g, b in
+             (shot.rgb(i, j) for i in range(x + 10, x + 36) for j in range(y, bottom)))
+sys.exit(0 if shade >= 4 and fill > 200 and accent else 1)
+PY
+}
+e2e_wait_for banner_drawn || e2e_fail "the conflict banner is not drawn as a shadowed light card"
+# Opening the copy's window is seeing it: the banner goes and the notice is forgotten.
+copy=$(jq -r '.notes[] | select(.title == "Groceries (Conflict Copy)") | .id' "$(e2e_notes_file)")
+grep -qi "unacknowledgedConflictCopyIDs=.*$copy" "$XDG_CONFIG_HOME/Mirvo/Mirvo.ini" ||
+    e2e_fail "B keeps no notice of its copy"
+read -r card_x card_y _ <<<"$(e2e_library_place_middle "$library" "card $copy")"
+e2e_give_keyboard "$library"
+xdotool mousemove --window "$library" "$card_x" "$card_y" click 1
+e2e_press Return
+e2e_wait_for "[ -n \"\$(e2e_note_window_titled 'Groceries (Conflict Copy)')\" ]" ||
+    e2e_fail "Return opened no window of the copy"
+e2e_wait_for_log "library conflict banner hidden"
+e2e_wait_for '! grep -q unacknowledgedConflictCopyIDs "$XDG_CONFIG_HOME/Mirvo/Mirvo.ini"' ||
+    e2e_fail "the opened copy is still listed: $(grep unacknowledged "$XDG_CONFIG_HOME/Mirvo/Mirvo.ini")"
 
 e2e_stop_mirvo TERM
 [ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "B ended with status $MIRVO_EXIT_STATUS"

@@ -94,6 +94,8 @@ public:
                        std::function<void(CloudResult<QStringList>)> done) override
     {
         calls.append(u"delete:"_qs + QString::number(recordTypes.size()));
+        if (!deleteFailures.isEmpty())
+            return done(std::unexpected(deleteFailures.takeFirst()));
         for (auto name = recordTypes.begin(); name != recordTypes.end(); ++name) {
             records.remove(name.key());
             tombstones.insert(name.key(), name.value());
@@ -128,6 +130,7 @@ public:
     QHash<QString, CloudRecord> records;
     QList<CloudError> fetchFailures;
     QList<CloudError> saveFailures;
+    QList<CloudError> deleteFailures; // answer delete requests in turn first
     std::function<void()> beforeSaveAnswer; // runs while a save is "in flight"
     QSet<QString> changedOnServer; // saves of these are refused as changed meanwhile
     QStringList calls;             // "save:N", "delete:N" in turn

@@ -1,3 +1,4 @@
+#include "InterposedCloudDatabase.h"
 #include "PrivateKeyring.h"
 #include "SyncEngineFixture.h"
 #include "SyncServer.h"
@@ -27,7 +28,7 @@ protected:
         startStore();
         store->saveNotesNow();
         ASSERT_TRUE(store->flushPendingSaves());
-        makeEngine(&database, &realAccounts);
+        makeEngine(&interposed, &realAccounts);
         ASSERT_TRUE(engine->setAccount(server().url(), userName, u"dave-password"_qs));
         std::optional<CloudSyncEnableResult::Value> result;
         engine->enable([&](const CloudSyncEnableResult::Value &value) { result = value; });
@@ -61,6 +62,7 @@ protected:
     Keychain &keyring = SyncTestServices::keychain();
     CloudAccountStore realAccounts{defaults, keyring};
     CouchCloudDatabase database{[this] { return realAccounts.account(); }};
+    InterposedCloudDatabase interposed{database};
     QString userName;
     QByteArray zone;
     static inline int s_users = 0;
@@ -133,6 +135,72 @@ TEST_F(SyncPushServerTest, AnEditMadeElsewhereMeanwhileIsNotOverwritten)
         texts.append(note.text);
     EXPECT_TRUE(texts.contains(u"written elsewhere"_qs));
     EXPECT_TRUE(texts.contains(u"written here"_qs));
+}
+
+TEST_F(SyncPushServerTest, AWriteElsewhereRightBeforeTheSaveIsReadByTheSliceAndResolved)
+{
+    const QUuid id = store->createNote(Rect(100, 100, 300, 300)).id;
+    ASSERT_TRUE(passTimeUntil([&] { return !store->syncBookkeeping().dirtyNoteIDs.contains(id); }))
+        << engine->status().message.toStdString();
+    database.stopListening(); // as one offline would, so no pull brings the write in first
+    ASSERT_TRUE(passTimeUntil([&] { return engine->status() == SyncStatus::idle(); }));
+
+    NoteRecord elsewhere = *store->noteByID(id);
+    const qsizetype notes = store->notes().size();
+    store->updateNote(id, [](NoteRecord &note) { note.text = u"written here"_qs; });
+    elsewhere.text = u"written elsewhere"_qs;
+    elsewhere.modifiedAt = Date(scheduler.clock().now().secondsSinceReference() + 30);
+    const QString staging = dir.filePath(u"elsewhere"_qs);
+    QDir().mkpath(staging);
+    const auto record = NoteCloudCodec::encodeNote(elsewhere, crypto, staging);
+    ASSERT_TRUE(record);
+    // Another computer saves after this push fetched the note and before its save lands.
+    interposed.beforeNextSave = [&](std::function<void()> proceed) {
+        CloudRecord newer = *record;
+        newer.changeTag = document(id)->value(u"_rev").toString();
+        database.saveRecords({newer}, [proceed](auto) { proceed(); });
+    };
+    QList<SyncStatus::Kind> statuses;
+    QObject::connect(engine.get(), &SyncEngine::statusChanged,
+                     [&] { statuses.append(engine->status().kind); });
+    interposed.calls.clear();
+
+    ASSERT_TRUE(passTimeUntil([&] { return store->notes().size() == notes + 1; }));
+    QStringList texts;
+    for (const NoteRecord &note : store->notes())
+        texts.append(note.text);
+    EXPECT_TRUE(texts.contains(u"written elsewhere"_qs));
+    EXPECT_TRUE(texts.contains(u"written here"_qs));
+    // The refused slice read the server's copy at once, and the refusal was no failure.
+    const qsizetype save = interposed.calls.indexOf(u"save:1"_qs);
+    ASSERT_GE(save, 0);
+    EXPECT_EQ(interposed.calls.value(save + 1), u"fetch:1");
+    EXPECT_FALSE(statuses.contains(SyncStatus::Kind::error));
+}
+
+TEST_F(SyncPushServerTest, AFailedSaveStillSendsTheDeletionsOfItsPass)
+{
+    const QUuid kept = store->createNote(Rect(100, 100, 300, 300)).id;
+    const QUuid gone = store->createNote(Rect(400, 100, 300, 300)).id;
+    auto isDirty = [&](const QUuid &id) { return store->syncBookkeeping().dirtyNoteIDs.contains(id); };
+    ASSERT_TRUE(passTimeUntil([&] {
+        return document(kept) && document(gone) && !isDirty(kept) && !isDirty(gone);
+    }));
+
+    store->updateNote(kept, [](NoteRecord &note) { note.text = u"edited"_qs; });
+    store->deleteNote(gone, false);
+    interposed.failNextSave =
+        CloudError{CloudError::Code::serviceUnavailable, u"The sync server is busy."_qs, {}, {}};
+    ASSERT_TRUE(passTimeUntil([&] { return !document(gone).has_value(); }));
+    // Deleted by the pass whose save failed: the edit still waits for the retry.
+    EXPECT_TRUE(isDirty(kept));
+    EXPECT_TRUE(engine->isCloudRetryPending());
+    EXPECT_TRUE(store->syncBookkeeping().deletedNoteIDs.isEmpty());
+    EXPECT_TRUE(passTimeUntil([&] {
+        const auto doc = document(kept);
+        return doc && !isDirty(kept) &&
+               doc->value(u"fields").toObject().value(u"text").toObject().value(u"v").toString() == u"edited";
+    }));
 }
 
 TEST_F(SyncPushServerTest, ANoteLostWithoutADeletionIsNeverDeletedOnTheServer)

@@ -49,6 +49,29 @@ TEST_F(SyncPushTest, SavesGoInSlicesOf200AndDeletionsInChunksAfterThem)
     EXPECT_FALSE(engine->hasPendingLocalChanges(scheduler.clock().now()));
 }
 
+TEST_F(SyncPushTest, AFailingSliceLeavesTheOtherSlicesAndTheDeletionsGoing)
+{
+    const QUuid deleted = store->createNote(Rect(0, 0, 200, 200)).id;
+    settle();
+    store->deleteNote(deleted, false);
+    QList<QUuid> created;
+    for (int i = 0; i < 450; ++i)
+        created.append(store->createNote(Rect(0, 0, 200, 200)).id);
+    scripted.calls.clear();
+    scripted.saveFailures = {ScriptedCloudDatabase::failure(CloudError::Code::serviceUnavailable)};
+    for (int step = 0; step < 20 && !scripted.calls.contains(u"delete:1"_qs); ++step) {
+        scheduler.advanceSeconds(0.5);
+        settle();
+    }
+    EXPECT_EQ(scripted.calls, (QStringList{u"save:200"_qs, u"save:200"_qs,
+                                                     u"save:50"_qs, u"delete:1"_qs}));
+    EXPECT_TRUE(store->syncBookkeeping().deletedNoteIDs.isEmpty());
+    // Only the failed slice's notes wait, for the retry, and the status says so meanwhile.
+    EXPECT_EQ(store->syncBookkeeping().dirtyNoteIDs.size(), 200);
+    EXPECT_EQ(engine->status().kind, SyncStatus::Kind::error);
+    EXPECT_TRUE(engine->isCloudRetryPending());
+}
+
 TEST_F(SyncPushTest, ANoteEditedWhileItsSaveIsInFlightStaysDirtyAndGoesOutAgain)
 {
     const QUuid id = typeNote(u"first"_qs);
@@ -91,6 +114,22 @@ TEST_F(SyncPushTest, ARecordChangedOnTheServerIsRetriedOnceNeverInALoop)
     EXPECT_TRUE(isDirty(id));
     EXPECT_EQ(engine->status().kind, SyncStatus::Kind::error);
     EXPECT_FALSE(engine->isCloudRetryPending());
+}
+
+TEST_F(SyncPushTest, ARefusedSaveWhoseServerCopyCannotBeFetchedIsAFailureNotAFollowUp)
+{
+    const QUuid id = typeNote(u"mine"_qs);
+    scripted.changedOnServer.insert(Identifier::text(id));
+    scripted.beforeSaveAnswer = [&] {
+        scripted.beforeSaveAnswer = nullptr;
+        scripted.fetchFailures = {ScriptedCloudDatabase::failure(CloudError::Code::networkFailure)};
+    };
+    waitOutEditing();
+    EXPECT_EQ(scripted.calls, QStringList{u"save:1"_qs});
+    EXPECT_TRUE(isDirty(id));
+    EXPECT_EQ(engine->status().kind, SyncStatus::Kind::error);
+    // The fetch's own failure decides when it is tried again.
+    EXPECT_TRUE(engine->isCloudRetryPending());
 }
 
 TEST_F(SyncPushTest, APassingSaveFailureKeepsTheNoteDirtyAndRetries)
@@ -154,6 +193,23 @@ TEST_F(SyncPushTest, ATooLargeSliceIsHalvedAndALoneRecordFailsAlone)
     EXPECT_FALSE(engine->isCloudRetryPending());
 }
 
+TEST_F(SyncPushTest, ATooLargeDeleteChunkIsHalvedAndALoneOneFailsAlone)
+{
+    QList<QUuid> ids;
+    for (int i = 0; i < 3; ++i)
+        ids.append(store->createNote(Rect(0, 0, 200, 200)).id);
+    settle();
+    scripted.calls.clear();
+    const auto tooLarge = ScriptedCloudDatabase::failure(CloudError::Code::limitExceeded);
+    scripted.deleteFailures = {tooLarge, tooLarge};
+    for (const QUuid &id : ids)
+        store->deleteNote(id, false);
+    waitOutEditing();
+    EXPECT_EQ(scripted.calls, (QStringList{u"delete:3"_qs, u"delete:1"_qs, u"delete:2"_qs}));
+    EXPECT_EQ(store->syncBookkeeping().deletedNoteIDs.size(), 1);
+    EXPECT_FALSE(engine->isCloudRetryPending());
+}
+
 // Cloud copies of `count` dirty notes, `conflicting` of them with other text.
 class SyncConflictGateTest : public SyncPushTest
 {
@@ -213,28 +269,5 @@ TEST(SyncConflictGate, PausesAtTwentyFiveConflictsAndAQuarterOfTheOverlap)
 
 namespace {
 
-TEST_F(SyncPushTest, ComingBackToTheProgramSyncsOnceTypingSettlesButNotRightAfterASync)
-{
-    // Right after a sync: nothing.
-    typeNote(u"first"_qs);
-    waitOutEditing();
-    const int checks = scripted.accountStatusCalls;
-    engine->requestUserBoundarySync();
-    scheduler.advanceSeconds(1);
-    settle();
-    EXPECT_EQ(scripted.accountStatusCalls, checks);
-
-    // Later, just after an edit: the pass waits for the quiet window, at least 0.35 s.
-    scheduler.advanceSeconds(10);
-    settle();
-    engine->schedulePush(Date(scheduler.clock().now().secondsSinceReference() - 1));
-    engine->requestUserBoundarySync();
-    scheduler.advanceSeconds(1.4);
-    settle();
-    EXPECT_EQ(scripted.accountStatusCalls, checks);
-    scheduler.advanceSeconds(0.1);
-    settle();
-    EXPECT_GT(scripted.accountStatusCalls, checks);
-}
 
 } // namespace

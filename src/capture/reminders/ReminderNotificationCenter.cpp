@@ -4,6 +4,9 @@
 #include "model/reminders/ReminderCalendar.h"
 #include "model/library/LibraryWindowIdentity.h"
 #include "model/reminders/ReminderNotificationPlan.h"
+#include "model/values/Identifier.h"
+#include "model/reminders/CountdownBanner.h"
+#include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/LocalNotificationCenter.h"
 #include "platform/time/Scheduler.h"
 #include "store/cloud/ConflictCopyNotices.h"
@@ -28,22 +31,21 @@ ReminderNotificationCenter::ReminderNotificationCenter(LocalNotificationCenter &
                                      QLatin1StringView(LibraryWindowIdentity::objectName)};
     };
     m_local.showsOnDesktop = [this](const QVariantMap &userInfo) {
-        const Foreground now = foreground ? foreground() : Foreground{};
-        return showsWhileRunning(userInfo, now.applicationActive, now.libraryIsKeyWindow);
+        return showsOnDesktop(userInfo);
     };
     connect(&m_local, &LocalNotificationCenter::opened, this,
             [this](const QString &, const QVariantMap &userInfo) {
                 const QUuid noteID = QUuid::fromString(userInfo.value(u"noteID"_s).toString());
                 const QUuid reminderID =
                     QUuid::fromString(userInfo.value(u"reminderID"_s).toString());
-                if (!noteID.isNull() && !reminderID.isNull())
-                    Q_EMIT reminderOpened(noteID, reminderID);
                 if (userInfo.contains(u"conflictCopyIDs"_s)) {
                     QList<QUuid> copies;
                     for (const QString &text : userInfo.value(u"conflictCopyIDs"_s).toStringList())
                         if (const QUuid id = QUuid::fromString(text); !id.isNull())
                             copies.append(id);
                     Q_EMIT conflictCopyNoticeOpened(copies);
+                } else if (!noteID.isNull()) {
+                    Q_EMIT reminderOpened(noteID, reminderID);
                 }
             });
 }
@@ -72,6 +74,80 @@ void ReminderNotificationCenter::postConflictCopyNotice(const QList<QUuid> &copy
         };
         self->m_local.add(std::move(request));
     });
+}
+
+bool ReminderNotificationCenter::showsOnDesktop(const QVariantMap &userInfo) const
+{
+    if (userInfo.contains(u"countdownID"_s) && isSealedNote &&
+        isSealedNote(QUuid::fromString(userInfo.value(u"noteID"_s).toString())))
+        return true;
+    const Foreground now = foreground ? foreground() : Foreground{};
+    return showsWhileRunning(userInfo, now.applicationActive, now.libraryIsKeyWindow);
+}
+
+void ReminderNotificationCenter::syncCountdownNotifications(const QList<CountdownBanner> &countdowns,
+                                                            const QSet<QUuid> &sealedNoteIDs)
+{
+    const quint64 generation = ++m_countdownGeneration;
+    ensureAuthorization([self = QPointer(this), countdowns, sealedNoteIDs,
+                         generation](bool authorized) {
+        if (self && self->m_countdownGeneration == generation)
+            self->requestCountdowns(countdowns, sealedNoteIDs, authorized);
+    });
+}
+
+void ReminderNotificationCenter::requestCountdowns(const QList<CountdownBanner> &countdowns,
+                                                   const QSet<QUuid> &sealedNoteIDs,
+                                                   bool authorized)
+{
+    const Date now = m_scheduler.clock().now();
+    QSet<QString> wanted;
+    for (const CountdownBanner &countdown : countdowns)
+        if (countdown.target > now)
+            wanted.insert(countdown.notificationKey());
+    // Requests of sealed notes stay: their countdowns cannot be read to be asked for again.
+    QStringList stale;
+    for (const QString &identifier : m_local.pendingIdentifiers()) {
+        if (!identifier.startsWith(u"countdown-"_s) || wanted.contains(identifier))
+            continue;
+        const auto note = m_noteOfCountdownRequest.constFind(identifier);
+        if (note == m_noteOfCountdownRequest.cend() || !sealedNoteIDs.contains(*note))
+            stale.append(identifier);
+    }
+    m_local.removePending(stale);
+    for (const QString &identifier : std::as_const(stale))
+        m_noteOfCountdownRequest.remove(identifier);
+    if (!authorized)
+        return;
+    for (const CountdownBanner &countdown : countdowns) {
+        if (!(countdown.target > now))
+            continue;
+        const DesktopNotification shown = countdown.notification();
+        LocalNotificationCenter::Request request;
+        request.identifier = countdown.notificationKey();
+        request.title = shown.title;
+        request.body = shown.body;
+        request.userInfo = {{u"noteID"_s, Identifier::text(countdown.noteID)},
+                            {u"countdownID"_s, Identifier::text(countdown.id)}};
+        request.category = QString::fromLatin1(reminderCategory);
+        // Never sooner than a second from now.
+        const Date due = std::max(countdown.target, now.addingSeconds(1));
+        request.nextDelivery = [due](Date after) {
+            return due > after ? std::optional(due) : std::nullopt;
+        };
+        m_noteOfCountdownRequest.insert(request.identifier, countdown.noteID);
+        m_local.add(std::move(request));
+    }
+}
+
+void ReminderNotificationCenter::removeCountdownNotification(const QUuid &countdownID)
+{
+    const QStringList identifier{u"countdown-"_s + Identifier::text(countdownID)};
+    // The finish now due shows before its request goes.
+    m_local.deliverDue(identifier);
+    m_local.removePending(identifier);
+    m_noteOfCountdownRequest.remove(identifier.first());
+    withdrawDelivered(identifier);
 }
 
 ReminderNotificationCenter::~ReminderNotificationCenter()

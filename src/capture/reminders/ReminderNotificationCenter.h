@@ -1,8 +1,13 @@
 #pragma once
 
+#include "model/reminders/CountdownNotices.h"
+
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QObject>
+#include <QtCore/QSet>
 #include <QtCore/QUuid>
+#include <QtCore/QVariantMap>
 #include <functional>
 #include <optional>
 
@@ -17,9 +22,11 @@ struct PendingReminderEntry;
 // firing now on screen (delivered less than five seconds ago) is not taken away by the
 // withdrawal that follows its firing. While Mirvo is the active program a reminder coming due
 // shows no banner (the note surfaces with its sound), nor a conflict notice while the library
-// is the key window. Choosing a notification's action reports its reminder.
+// is the key window. Countdowns are requested for their targets the same way; one of a locked
+// note not opened in this run shows even while Mirvo is active, since its note cannot show
+// what finished. Choosing a notification's action reports its note, with the reminder if any.
 // Main thread only.
-class ReminderNotificationCenter final : public QObject
+class ReminderNotificationCenter final : public QObject, public CountdownNotices
 {
     Q_OBJECT
 
@@ -39,6 +46,13 @@ public:
     // Every pending and delivered request of the reminder, at once.
     void removeNotifications(const QUuid &reminderID);
 
+    // The newest call alone decides; without a service nothing is added, yet requests no
+    // longer wanted still go.
+    void syncCountdownNotifications(const QList<CountdownBanner> &countdowns,
+                                    const QSet<QUuid> &sealedNoteIDs) override;
+    void removeCountdownNotification(const QUuid &countdownID) override;
+    static constexpr auto reminderCategory = "MIRVO_REMINDER";
+
     // Tells at once that sync kept both versions of these notes (the copies' ids travel in the
     // notification, whose click reports them); a single copy's title when it has one. Nothing
     // without a notification service or copies.
@@ -53,6 +67,8 @@ public:
         bool libraryIsKeyWindow = false;
     };
     std::function<Foreground()> foreground;
+    // Whether a note is locked and was not opened in this run; none when unset.
+    std::function<bool(const QUuid &noteID)> isSealedNote;
 
     // Shows the notifications-off alert once per run when there is no service.
     void warnIfNotificationsDenied();
@@ -60,6 +76,7 @@ public:
     void setDeniedAlertPresenter(std::function<void()> present);
 
 Q_SIGNALS:
+    // A null reminder for a countdown's notification, or a reminder's without a valid id.
     void reminderOpened(const QUuid &noteID, const QUuid &reminderID);
     void conflictCopyNoticeOpened(const QList<QUuid> &copyIDs);
 
@@ -67,11 +84,17 @@ private:
     void removeStaleRequests(const QStringList &kept);
     void withdrawDelivered(const QStringList &identifiers);
     void requestPlans(const QList<PendingReminderEntry> &entries);
+    void requestCountdowns(const QList<CountdownBanner> &countdowns,
+                           const QSet<QUuid> &sealedNoteIDs, bool authorized);
+    bool showsOnDesktop(const QVariantMap &userInfo) const;
 
     LocalNotificationCenter &m_local;
     Scheduler &m_scheduler;
     QList<std::function<void(bool)>> m_waitingForAuthorization;
     quint64 m_generation = 0;
+    quint64 m_countdownGeneration = 0;
+    // The note of each countdown request made in this run.
+    QHash<QString, QUuid> m_noteOfCountdownRequest;
     bool m_didWarnDenied = false;
     std::function<void()> m_presentDenied;
 };

@@ -17,6 +17,7 @@
 #include "editor/inline/files/FileChipHandler.h"
 #include "editor/smartcalc/LiveCalcBridgeSteps.h"
 #include "editor/textview/NoteDocumentLayout.h"
+#include "editor/textview/ReminderOrphanBridgeSteps.h"
 #include "objects/code/CodeBlockController.h"
 #include "objects/code/inline/CodeBlockCardHandler.h"
 #include "model/inline/CopiedInlineObjects.h"
@@ -51,6 +52,7 @@ void MirvoTextView::installInlineItems()
     FileChipBridgeSteps::install();
     FootnoteBridgeSteps::install();
     LiveCalcBridgeSteps::install();
+    ReminderOrphanBridgeSteps::install();
     layout->registerHandler(AttachmentKinds::objectType(AttachmentKind::CodeBlock),
                             new CodeBlockCardHandler(*this));
 }

@@ -86,10 +86,11 @@ void SlashCommandController::update()
         m_palette->onHover = [this](int index, const QPoint &pointer) { hover(index, pointer); };
         qCInfo(lcEditor) << "slash palette opened";
     }
-    QStringList titles;
+    QList<SlashPaletteView::Row> rows;
     for (const InsertCommand &command : std::as_const(m_matches))
-        titles.append(command.localizedTitle());
-    m_palette->setRows(titles, m_chosen);
+        rows.append({command.localizedTitle(), command.icon,
+                     u'/' + (command.keywords.isEmpty() ? command.id : command.keywords.first())});
+    m_palette->setRows(rows, m_chosen);
     const QRect caretRect = m_textView->cursorRect();
     m_palette->move(m_textView->viewport()->mapToGlobal(caretRect.bottomLeft()));
     m_palette->show();

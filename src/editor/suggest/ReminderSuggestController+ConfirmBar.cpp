@@ -9,6 +9,7 @@
 #include "model/values/Identifier.h"
 #include "model/values/Logging.h"
 #include "platform/desktop/AccessibilitySettings.h"
+#include "platform/time/Scheduler.h"
 #include "widgets/suggest/ReminderConfirmBar.h"
 #include "widgets/suggest/ReminderSuggestGhostView.h"
 
@@ -49,8 +50,14 @@ void ReminderSuggestController::showConfirmPanel(const ReminderSuggest::Suggesti
                        : JotBarAccentPalette(std::nullopt, std::nullopt, std::nullopt, dark,
                                              AccessibilitySettings::increaseContrast(),
                                              AccessibilitySettings::reduceTransparency());
-    m_bar = new ReminderConfirmBar(palette, dark, m_textView->window());
+    m_bar = new ReminderConfirmBar(palette, dark, Scheduler::main(), m_textView->window());
     m_bar->onItem = [this](int index) { activateConfirmItem(index); };
+    m_bar->onDateEdited = [this](Date date) {
+        if (!m_model)
+            return;
+        m_model->date = date;
+        updateConfirmBar();
+    };
     updateConfirmBar();
     m_bar->appear(confirmBarOrigin(), !AccessibilitySettings::reduceMotion());
     m_barTick->start();
@@ -62,11 +69,13 @@ void ReminderSuggestController::updateConfirmBar()
 {
     if (!m_bar || !m_model)
         return;
-    const QString date =
-        reminderConfirmDateText(m_model->date, now(), ReminderDateTexts::current());
-    m_bar->setContent(*m_model, date,
-                      m_model->recurrence ? m_model->recurrence->displayText() : QString(),
-                      m_model->date > now());
+    const Date at = now();
+    const ReminderDateTexts &texts = ReminderDateTexts::current();
+    m_bar->setContent(*m_model,
+                      {reminderConfirmDayText(m_model->date, at, texts),
+                       texts.relativeTime(at, m_model->date),
+                       m_model->recurrence ? m_model->recurrence->displayText() : QString(),
+                       m_model->date > at});
 }
 
 Date ReminderSuggestController::now() const
@@ -115,6 +124,18 @@ bool ReminderSuggestController::handleConfirmKey(QObject *receiver, QKeyEvent &e
     // Qt delivers one key to the window and then to the focus widget: act once.
     if (!qobject_cast<QWidget *>(receiver))
         return false;
+    if (m_bar->isEditingTime()) {
+        // The time field has the keys; Return sets the time typed and gives them back.
+        if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) {
+            endTimeEdit();
+            return true;
+        }
+        if (event.key() == Qt::Key_Escape) {
+            dismissConfirmPanel();
+            return true;
+        }
+        return false;
+    }
     switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -168,8 +189,20 @@ void ReminderSuggestController::toggleRepeat()
         openMoreOptions();
 }
 
+void ReminderSuggestController::endTimeEdit()
+{
+    if (!m_bar)
+        return;
+    m_bar->endTimeEdit();
+    if (m_textView) {
+        m_textView->window()->activateWindow();
+        m_textView->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 void ReminderSuggestController::dismissConfirmPanel()
 {
+    const bool wasEditingTime = m_bar && m_bar->isEditingTime();
     qApp->removeEventFilter(this);
     m_barTick->stop();
     if (m_bar) {
@@ -178,6 +211,11 @@ void ReminderSuggestController::dismissConfirmPanel()
         m_bar = nullptr;
     }
     m_model.reset();
+    // The keyboard was the bar's: it goes back to the note.
+    if (wasEditingTime && m_textView) {
+        m_textView->window()->activateWindow();
+        m_textView->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void ReminderSuggestController::confirmAdd()

@@ -11,6 +11,7 @@
 #include "model/reminders/suggest/ReminderReplacementPlan.h"
 #include "model/reminders/suggest/ReminderScheduleCuts.h"
 #include "model/values/Logging.h"
+#include "widgets/suggest/ReminderConfirmBar.h"
 #include "widgets/suggest/ReminderSuggestGhostView.h"
 
 #include <QtCore/QEvent>
@@ -67,6 +68,10 @@ bool ReminderSuggestController::eventFilter(QObject *watched, QEvent *event)
         return handleConfirmKey(watched, static_cast<QKeyEvent &>(*event));
     if (m_bar && event->type() == QEvent::MouseButtonPress && !belongsToBarOrNote(watched))
         dismissConfirmPanel();
+    // A press in the bar beside the time being typed ends the edit.
+    else if (m_bar && event->type() == QEvent::MouseButtonPress && m_bar->isEditingTime() &&
+             qobject_cast<QWidget *>(watched) && !m_bar->isInTimeField(watched))
+        endTimeEdit();
     if (m_textView && watched == m_textView->viewport() && event->type() == QEvent::Resize) {
         // The text is laid out for the new width once the resize is handled.
         QMetaObject::invokeMethod(this, &ReminderSuggestController::relayoutGhost,

@@ -60,6 +60,8 @@ public:
     const std::optional<InlineConfirmModel> &confirmModel() const { return m_model; }
     ReminderConfirmBar *confirmBar() const { return m_bar; }
     void dismissConfirmPanel();
+    // The time typed into the bar is set and the keyboard goes back to the note.
+    void endTimeEdit();
     // The bar's item at the index: a nudge, the repeat chip, "More options…" or add.
     void activateConfirmItem(int index);
 

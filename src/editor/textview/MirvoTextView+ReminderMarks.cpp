@@ -5,6 +5,7 @@
 #include "model/richtext/TextAttribute.h"
 #include "model/values/Identifier.h"
 
+#include <QtCore/QScopedValueRollback>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
 #include <algorithm>
@@ -59,6 +60,8 @@ std::optional<TextRange> MirvoTextView::replaceReminderMarkerText(
     if (!shouldChangeText(range, replacement.size()))
         return std::nullopt;
 
+    // The anchor's words change hands: they are not gone.
+    const QScopedValueRollback mutating(m_isMutatingInlineReminderEmbed, true);
     const qsizetype caret = textCursor().position();
     {
         const ProgrammaticChange change(*this);

@@ -577,6 +577,16 @@ public:
     std::optional<TextRange> reminderAnchorRange(const QUuid &anchorID) const;
     // The inline reminder whose capsule holds the point, in the view's viewport coordinates.
     std::optional<NoteReminder> inlineReminderAtPoint(const QPointF &point) const;
+    // Reminder orphans (MirvoTextView+ReminderOrphans.cpp). Whether a run of the anchor holds a
+    // character other than white space and line breaks.
+    bool reminderAnchorHasVisibleText(const QUuid &anchorID) const;
+    // On the next turn, asks once about each of the note's text reminders whose words are gone
+    // whether to delete it; a reminder kept is not asked about again in this view. Nothing while
+    // an inline reminder's marker is being swapped.
+    void checkOrphanedReminderAnchors();
+    // Decides in place of the user whether an orphaned reminder goes (tests, scripted flows);
+    // without it a window-modal question asks.
+    std::function<void(const NoteReminder &, std::function<void(bool)>)> askToDeleteOrphanedReminder;
     // Reminder marks (MirvoTextView+ReminderMarks.cpp). The runs of an anchor, in text order.
     QList<TextRange> reminderAnchorRuns(const QUuid &anchorID) const;
     // Takes the anchor off every run that carries it, as a restyle; false when none did.
@@ -1296,6 +1306,10 @@ private:
     qint64 m_lastSyncedContentStamp = -1;
     bool m_applyingIncomingContent = false;
     int m_programmaticDepth = 0;
+    bool m_isMutatingInlineReminderEmbed = false;
+    bool m_orphanCheckPosted = false;
+    bool m_askingAboutOrphans = false;
+    QSet<QUuid> m_keptOrphanedReminders;
     int m_commandDepth = 0;
 
     std::optional<TextRange> m_preservedSelectionRange;

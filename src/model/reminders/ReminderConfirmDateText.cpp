@@ -20,21 +20,21 @@ int confirmHourOf(Date date, const ReminderDateTexts &texts)
 
 } // namespace
 
-QString reminderConfirmDateText(Date date, Date now, const ReminderDateTexts &texts)
+QString reminderConfirmDayText(Date date, Date now, const ReminderDateTexts &texts)
 {
-    QString day;
     switch (texts.daysFrom(now, date)) {
     case 0:
-        day = confirmHourOf(date, texts) < confirmEveningHour
-                  ? texts.relativeDayText(0)
-                  : QCoreApplication::translate("ReminderConfirmDateText", "Tonight");
-        break;
+        return confirmHourOf(date, texts) < confirmEveningHour
+                   ? texts.relativeDayText(0)
+                   : QCoreApplication::translate("ReminderConfirmDateText", "Tonight");
     case 1:
-        day = texts.relativeDayText(1);
-        break;
+        return texts.relativeDayText(1);
     default:
-        day = texts.weekday(date);
-        break;
+        return texts.weekday(date);
     }
-    return day + QStringLiteral(" · ") + texts.time(date);
+}
+
+QString reminderConfirmDateText(Date date, Date now, const ReminderDateTexts &texts)
+{
+    return reminderConfirmDayText(date, now, texts) + QStringLiteral(" · ") + texts.time(date);
 }

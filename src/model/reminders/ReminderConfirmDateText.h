@@ -10,3 +10,5 @@ class ReminderDateTexts;
 // 18:00), "Tomorrow" or the short weekday, then " · " and the time, "Tonight · 7:30 PM". The
 // day is seen from `now` in the texts' time zone.
 QString reminderConfirmDateText(Date date, Date now, const ReminderDateTexts &texts);
+// The day alone ("Tonight"), as the confirm bar shows it beside its time field.
+QString reminderConfirmDayText(Date date, Date now, const ReminderDateTexts &texts);

@@ -76,6 +76,16 @@ QString ReminderDateTexts::dueIn(Date now, Date date) const
     const double seconds = date.secondsSince(now);
     if (seconds <= 0)
         return QCoreApplication::translate("ReminderDateTexts", "due now");
+    return numeric(seconds, 1);
+}
+
+QString ReminderDateTexts::relativeTime(Date now, Date date) const
+{
+    return numeric(date.secondsSince(now), 0);
+}
+
+QString ReminderDateTexts::numeric(double seconds, double leastCount) const
+{
     struct Step
     {
         double seconds;
@@ -87,18 +97,22 @@ QString ReminderDateTexts::dueIn(Date now, Date date) const
         {3600.0, UDAT_REL_UNIT_HOUR},        {60.0, UDAT_REL_UNIT_MINUTE},
         {1.0, UDAT_REL_UNIT_SECOND},
     };
+    const double span = std::abs(seconds);
     const Step *step = std::find_if(std::begin(steps), std::end(steps),
-                                    [seconds](const Step &s) { return seconds >= s.seconds; });
+                                    [span](const Step &s) { return span >= s.seconds; });
     const Step &used = step == std::end(steps) ? steps[6] : *step;
-    const double count = std::max(1.0, std::floor(seconds / used.seconds));
+    const double count = std::max(leastCount, std::floor(span / used.seconds));
     if (m_formats->relative) {
         UErrorCode status = U_ZERO_ERROR;
         icu::UnicodeString written;
-        m_formats->relative->formatNumeric(count, used.unit, written, status);
+        m_formats->relative->formatNumeric(seconds < 0 ? -count : count, used.unit, written,
+                                           status);
         if (U_SUCCESS(status))
             return fromIcuText(written);
     }
-    return QCoreApplication::translate("ReminderDateTexts", "in %1 s").arg(qint64(seconds));
+    return seconds < 0
+               ? QCoreApplication::translate("ReminderDateTexts", "%1 s ago").arg(qint64(span))
+               : QCoreApplication::translate("ReminderDateTexts", "in %1 s").arg(qint64(span));
 }
 
 qint64 ReminderDateTexts::daysFrom(Date now, Date date) const

@@ -22,6 +22,9 @@ public:
     // How far ahead `date` lies in its largest whole unit, in full words ("in 15 minutes",
     // "in 2 hours"); "due now" once it does not lie ahead.
     QString dueIn(Date now, Date date) const;
+    // The same both ways, in its largest whole unit ("in 2 hours", "5 minutes ago", "in 0
+    // seconds").
+    QString relativeTime(Date now, Date date) const;
     // How many calendar days `date` lies after `now` in the zone (negative before it).
     qint64 daysFrom(Date now, Date date) const;
     // The short weekday ("Tue", the locale's pattern for "EEE").
@@ -42,6 +45,9 @@ public:
 
 private:
     struct Formats;
+
+    // `seconds` ahead (behind when negative) in the largest whole unit, at least `leastCount`.
+    QString numeric(double seconds, double leastCount) const;
 
     QByteArray m_locale;
     QByteArray m_timeZone;

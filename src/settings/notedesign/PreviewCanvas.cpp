@@ -20,9 +20,11 @@
 #include "store/NoteStore.h"
 #include "widgets/ScheduledTween.h"
 #include "windows/services/DefaultNoteEditorService.h"
+#include "windows/services/previews/NotePaperPreview.h"
 
 #include <QtCore/QEvent>
 #include <QtGui/QColor>
+#include <QtGui/QPainter>
 #include <QtWidgets/QGraphicsOpacityEffect>
 #include <cmath>
 
@@ -144,6 +146,7 @@ PreviewCanvas::PreviewCanvas(NoteStore &store, UserDefaults &defaults, Scheduler
     };
     m_header->onHoverChanged = [this](bool hovered) {
         m_titleHovered = hovered;
+        m_noteView->setTitleAreaHovered(hovered);
         updateRail();
     };
 
@@ -153,6 +156,11 @@ PreviewCanvas::PreviewCanvas(NoteStore &store, UserDefaults &defaults, Scheduler
     connect(&store, &NoteStore::preferencesChanged, this, [this] { refresh(); });
     connect(&LivePreviewSliderState::shared(), &LivePreviewSliderState::changed, m_noteView,
             &PreviewNoteView::refresh);
+    // The shadow takes the sample's colour and opacity.
+    for (auto signal : {&PreviewProxy::preferencesChanged, &PreviewProxy::partyHexChanged})
+        connect(m_proxy, signal, this, qOverload<>(&QWidget::update));
+    connect(&LivePreviewSliderState::shared(), &LivePreviewSliderState::changed, this,
+            qOverload<>(&QWidget::update));
     connect(&NoteDesignResetHub::shared(), &NoteDesignResetHub::prepareReset, this,
             &PreviewCanvas::preparePreviewReset);
     connect(&NoteDesignResetHub::shared(), &NoteDesignResetHub::reset, this, [this] {
@@ -265,6 +273,18 @@ void PreviewCanvas::showEvent(QShowEvent *event)
     layoutPreview();
 }
 
+void PreviewCanvas::paintEvent(QPaintEvent *)
+{
+    // The sample's widget ends at its edge, so the shadow around it is drawn here, beneath it.
+    if (m_proxy->bubbled() || !(m_fadeOpacity > 0))
+        return;
+    QPainter painter(this);
+    painter.setOpacity(m_fadeOpacity);
+    NotePaperPreview::paintShadow(
+        painter, QRectF(m_origin.x, m_origin.y, m_size.width, visibleHeight(m_size)),
+        m_noteView->paper());
+}
+
 void PreviewCanvas::layoutPreview()
 {
     // A hidden widget has a made-up size: the sample is centred once the canvas shows.
@@ -285,6 +305,7 @@ void PreviewCanvas::layoutPreview()
         QRectF(note.x(), note.bottom() - handleSize, handleSize, handleSize).toRect());
     refreshHandleColors();
     layoutRail(note);
+    update();
 }
 
 void PreviewCanvas::updateGlow(const QRectF &note, Size size)
@@ -309,6 +330,7 @@ void PreviewCanvas::applyNoteFrame(Point origin, Size size)
     m_leftHandle->setGeometry(
         QRectF(note.x(), note.bottom() - handleSize, handleSize, handleSize).toRect());
     layoutRail(note);
+    update();
 }
 
 void PreviewCanvas::refreshHandleColors()
@@ -447,6 +469,7 @@ void PreviewCanvas::setFadeOpacity(double opacity)
 {
     m_fadeOpacity = opacity;
     fadeWidget(*m_noteView, opacity);
+    update();
     m_handle->setFadeOpacity(opacity);
     m_leftHandle->setFadeOpacity(opacity);
 }
@@ -524,6 +547,8 @@ void PreviewCanvas::resetTransientState()
     m_closing = false;
     m_titleHovered = false;
     m_railHovered = false;
+    if (m_noteView)
+        m_noteView->setTitleAreaHovered(false);
     if (!m_header)
         return;
     m_header->forgetHover();

@@ -11,11 +11,12 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <cmath>
+#include <utility>
 
 namespace {
 
 DefaultNoteEditor::Inputs editorInputs(const PreviewProxy &proxy, const PreviewAppearance &look,
-                                       std::function<void()> onClose)
+                                       bool titleHovered, std::function<void()> onClose)
 {
     const AppPreferences &preferences = proxy.preferences();
     DefaultNoteEditor::Inputs inputs;
@@ -52,6 +53,8 @@ DefaultNoteEditor::Inputs editorInputs(const PreviewProxy &proxy, const PreviewA
     title.alwaysShown = preferences.defaultAlwaysShowTitle;
     title.backdropHex = look.headerHex;
     title.badgesOnLeft = preferences.chromeBadgesOnLeft;
+    title.fontChoice = preferences.defaultFontChoice;
+    title.hovered = titleHovered;
     inputs.onClose = std::move(onClose);
     return inputs;
 }
@@ -66,7 +69,7 @@ PreviewNoteView::PreviewNoteView(PreviewProxy &proxy, QWidget *parent)
     m_appearance = PreviewAppearance::resolve(proxy.preferences(), proxy.partyHex());
     if (DefaultNoteEditorService *service = DefaultNoteEditorService::installed()) {
         m_editor =
-            service->makeDefaultNoteEditor(editorInputs(proxy, m_appearance, titleCloseAction()));
+            service->makeDefaultNoteEditor(editorInputs(proxy, m_appearance, m_titleAreaHovered, titleCloseAction()));
         m_editor->widget().setParent(this);
         m_editor->setTextChangeHandler([this](const QString &text) {
             if (!m_updatingEditor)
@@ -126,7 +129,7 @@ void PreviewNoteView::refresh()
     m_appearance = PreviewAppearance::resolve(m_proxy.preferences(), m_proxy.partyHex());
     if (m_editor) {
         m_updatingEditor = true;
-        m_editor->update(editorInputs(m_proxy, m_appearance, titleCloseAction()));
+        m_editor->update(editorInputs(m_proxy, m_appearance, m_titleAreaHovered, titleCloseAction()));
         m_updatingEditor = false;
         m_editor->widget().setVisible(!m_proxy.bubbled() && !m_proxy.collapsed());
     }
@@ -173,7 +176,7 @@ NotePaperPreview::Paper PreviewNoteView::paper() const
     // Flat, glass and outlined borders belong to the stock papers, not to a party or custom one.
     const bool stock = !m_proxy.partyHex() && !preferences.validCustomDefaultColorHex();
     return {m_appearance.topHex, m_appearance.bottomHex, m_appearance.borderHex,
-            m_appearance.noteOpacity,
+            m_appearance.noteOpacity, m_appearance.headerHex,
             stock ? std::optional(preferences.defaultColor) : std::nullopt};
 }
 
@@ -277,6 +280,12 @@ void PreviewNoteView::mouseReleaseEvent(QMouseEvent *event)
                                  std::clamp(offset.height + moved.y(), -limitY, limitY)});
     }
     update();
+}
+
+void PreviewNoteView::setTitleAreaHovered(bool hovered)
+{
+    if (std::exchange(m_titleAreaHovered, hovered) != hovered)
+        refresh();
 }
 
 void PreviewNoteView::setClosePressed(bool pressed)

@@ -46,6 +46,9 @@ public:
     // The close button of the editor's title band.
     std::function<void()> onTitleClose;
     bool bubbleHovered() const { return m_bubbleHovered; }
+    // The pointer is over the sample's header; its settings button is told.
+    void setTitleAreaHovered(bool hovered);
+    bool titleAreaHovered() const { return m_titleAreaHovered; }
     // The close glyph's pressed look while a press on it lasts.
     void setClosePressed(bool pressed);
     bool closePressed() const { return m_closePressed; }
@@ -73,5 +76,6 @@ private:
     QPointF m_bubbleDrag;
     bool m_updatingEditor = false;
     bool m_bubbleHovered = false;
+    bool m_titleAreaHovered = false;
     bool m_closePressed = false;
 };

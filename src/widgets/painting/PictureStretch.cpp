@@ -4,7 +4,13 @@
 #include <QtCore/QSize>
 #include <QtGui/QImage>
 #include <cstring>
+#include <optional>
 #include <vector>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define MIRVO_PICTURE_STRETCH_AVX2 1
+#endif
 
 namespace {
 
@@ -46,6 +52,71 @@ bool isPlain32Bit(QImage::Format format)
     return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
 }
 
+void stretchRowByLookup(const quint32 *from, const std::vector<int> &columns, quint32 opaque,
+                        quint32 *into)
+{
+    const int width = int(columns.size());
+#pragma GCC unroll 8
+    for (int x = 0; x < width; ++x)
+        into[x] = from[columns[std::size_t(x)]] | opaque;
+}
+
+#ifdef MIRVO_PICTURE_STRETCH_AVX2
+
+constexpr int laneCount = 8;
+
+// Eight target pixels at a time, where each eight read at most eight neighbouring source
+// pixels, as they do wherever the picture is widened: one load and one permute stand in for
+// eight lookups. The last eight overlap the ones before when the row is not a whole number of
+// eights.
+class EightWideRows
+{
+public:
+    static std::optional<EightWideRows> of(const std::vector<int> &columns, int sourceWidth)
+    {
+        const int width = int(columns.size());
+        if (width < laneCount || sourceWidth < laneCount || !__builtin_cpu_supports("avx2"))
+            return std::nullopt;
+        EightWideRows rows;
+        for (int start = 0; start < width; start += laneCount) {
+            const int first = std::min(start, width - laneCount);
+            // Read eight from where the row still has eight.
+            const int base = std::min(columns[std::size_t(first)], sourceWidth - laneCount);
+            if (columns[std::size_t(first + laneCount - 1)] - base >= laneCount)
+                return std::nullopt;
+            rows.m_groups.push_back({first, base});
+            for (int lane = 0; lane < laneCount; ++lane)
+                rows.m_lanes.push_back(columns[std::size_t(first + lane)] - base);
+        }
+        return rows;
+    }
+
+    __attribute__((target("avx2"))) void stretchRow(const quint32 *from, quint32 opaque,
+                                                    quint32 *into) const
+    {
+        const __m256i alpha = _mm256_set1_epi32(int(opaque));
+        const auto *lanes = reinterpret_cast<const __m256i *>(m_lanes.data());
+        for (const Group &group : m_groups) {
+            const __m256i source =
+                _mm256_loadu_si256(reinterpret_cast<const __m256i *>(from + group.base));
+            const __m256i picked = _mm256_permutevar8x32_epi32(source, _mm256_loadu_si256(lanes++));
+            _mm256_storeu_si256(reinterpret_cast<__m256i *>(into + group.first),
+                                _mm256_or_si256(picked, alpha));
+        }
+    }
+
+private:
+    struct Group
+    {
+        int first;
+        int base;
+    };
+    std::vector<Group> m_groups;
+    std::vector<qint32> m_lanes;
+};
+
+#endif
+
 } // namespace
 
 void PictureStretch::nearestInto(const QImage &picture, const QSize &size, const QRect &area,
@@ -60,6 +131,9 @@ void PictureStretch::nearestInto(const QImage &picture, const QSize &size, const
         column = across.index();
         across.next();
     }
+#ifdef MIRVO_PICTURE_STRETCH_AVX2
+    const std::optional<EightWideRows> eightWide = EightWideRows::of(columns, picture.width());
+#endif
     NearestWalk down(picture.height(), size.height(), area.top());
     // Premultiplied, the colour without its alpha is the picture over black.
     const quint32 opaque = opaqueTarget ? 0xff000000u : 0u;
@@ -75,8 +149,12 @@ void PictureStretch::nearestInto(const QImage &picture, const QSize &size, const
         lastRow = row;
         const auto *from = reinterpret_cast<const quint32 *>(picture.constScanLine(row));
         auto *into = reinterpret_cast<quint32 *>(line);
-#pragma GCC unroll 8
-        for (int x = 0; x < width; ++x)
-            into[x] = from[columns[std::size_t(x)]] | opaque;
+#ifdef MIRVO_PICTURE_STRETCH_AVX2
+        if (eightWide) {
+            eightWide->stretchRow(from, opaque, into);
+            continue;
+        }
+#endif
+        stretchRowByLookup(from, columns, opaque, into);
     }
 }

@@ -2,23 +2,42 @@
 
 #include "model/appearance/JotBarAccentPalette.h"
 #include "model/reminders/suggest/InlineConfirmModel.h"
+#include "model/reminders/ReminderCalendar.h"
+#include "model/reminders/ReminderDateTexts.h"
+#include "platform/desktop/fonts/Fonts.h"
+#include "platform/time/Scheduler.h"
+#include "model/values/SpringEasing.h"
+#include "platform/desktop/AccessibilitySettings.h"
+#include "widgets/RowPlaceLog.h"
+#include "widgets/ScheduledTween.h"
+#include "widgets/glyphs/SymbolMark.h"
 #include "widgets/jot/JotReminderSurface.h"
+#include "widgets/reminders/TimeStepperField.h"
+#include "widgets/shapes/ContinuousRoundedRect.h"
+#include "widgets/suggest/ReminderConfirmButton.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QParallelAnimationGroup>
 #include <QtCore/QPropertyAnimation>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <QtGui/QWindow>
+#include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QPushButton>
+#include <QtWidgets/QLayout>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QVBoxLayout>
 
+#include <cmath>
 #include <utility>
 
 namespace {
 
 constexpr double barCornerRadius = 18;
+// The focus ring: 2 wide, its outer edge 3 points outside the control.
+constexpr double focusRingWidth = 2;
+constexpr double focusRingOutset = 3;
 
 QString barText(const char *text)
 {
@@ -35,45 +54,91 @@ QString css(const Rgb &colour)
         .arg(c.alpha());
 }
 
-// Text, fill and a 1 px edge, as style sheet declarations.
-QString colours(const Rgb &text, const Rgb &fill, const Rgb &edge)
-{
-    return QStringLiteral(" color: %1; background: %2; border: 1px solid %3;")
-        .arg(css(text), css(fill), css(edge));
-}
-
-QString buttonStyle(const QString &rest, const QString &hover, const QString &focusRing)
-{
-    return QStringLiteral("QPushButton { %1 %2 } QPushButton:hover { %3 %2 }")
-        .arg(rest, focusRing, hover);
-}
+using Colours = ReminderConfirmButton::Colours;
 
 } // namespace
 
 ReminderConfirmBar::ReminderConfirmBar(const JotBarAccentPalette &palette, bool dark,
-                                       QWidget *noteWindow)
+                                       Scheduler &scheduler, QWidget *noteWindow)
     : QWidget(noteWindow, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
       m_palette(std::make_unique<JotBarAccentPalette>(palette)), m_dark(dark),
-      m_date(new QLabel(this))
+      m_scheduler(scheduler), m_pill(new QFrame(this)),
+      m_pillSpring(new ScheduledTween(scheduler, [this](double width) { setPillWidth(width); }, this)),
+      m_date(new QLabel(this)), m_relativeTime(new QLabel(this))
 {
     setObjectName(QStringLiteral("reminder-confirm-bar"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
     setFixedWidth(barWidth);
+    // The pill: the alarm, the day, a dot and the time field, on the note's identity colour.
+    QFrame *pillFrame = m_pill;
+    pillFrame->setObjectName(QStringLiteral("reminder-confirm-pill"));
+    pillFrame->setStyleSheet(
+        QStringLiteral("#reminder-confirm-pill { background: %1; border-radius: 20px; }"
+                       " QLabel { color: %2; font-size: 21px; font-weight: 600; }"
+                       " QLineEdit { background: transparent; border: none; color: %2; }")
+            .arg(css(palette.identity), css(palette.accentText)));
+    m_date->setParent(pillFrame);
     m_date->setObjectName(QStringLiteral("reminder-confirm-date"));
+    auto *dot = new QLabel(QStringLiteral("·"), pillFrame);
+    TimeStepperField::Style timeStyle;
+    timeStyle.clampToToday = false;
+    timeStyle.minuteStep = 15;
+    timeStyle.tint = palette.accentText.toQColor();
+    timeStyle.fontSize = 21;
+    timeStyle.bare = true;
+    timeStyle.showsSteppers = false;
+    m_time = new TimeStepperField(
+        [this] { return m_boundDate; },
+        [this](Date date) {
+            m_boundDate = date;
+            if (onDateEdited)
+                onDateEdited(date);
+        },
+        [] { return Date::now(); }, timeStyle, scheduler, ReminderCalendar::current(),
+        ReminderDateTexts::current(), pillFrame);
+    m_time->setObjectName(QStringLiteral("reminder-confirm-time"));
+    m_time->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    m_time->textField()->installEventFilter(this);
+    auto *pillRow = new QHBoxLayout(pillFrame);
+    pillRow->setContentsMargins(16, 7, 16, 7);
+    pillRow->setSpacing(8);
+    pillRow->addWidget(
+        new SymbolMark(QStringLiteral("alarm.fill"), 15, palette.accentText.withAlpha(0.9).toQColor()));
+    pillRow->addWidget(m_date);
+    pillRow->addWidget(dot);
+    pillRow->addWidget(m_time);
     const Rgb label = dark ? Rgb{1, 1, 1} : Rgb{0, 0, 0};
-    m_date->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 18px;"
-                                         " padding: 7px 16px; font-size: 21px; font-weight: 600; }")
-                              .arg(css(palette.identity), css(palette.accentText)));
+    m_relativeTime->setObjectName(QStringLiteral("reminder-confirm-relative"));
+    m_relativeTime->setFont(Fonts::system(13, QFont::Medium));
+    QPalette relativeInk = m_relativeTime->palette();
+    relativeInk.setColor(QPalette::WindowText, palette.accent.toQColor());
+    m_relativeTime->setPalette(relativeInk);
+    auto *divider = new QFrame(this);
+    divider->setObjectName(QStringLiteral("reminder-confirm-divider"));
+    divider->setFixedSize(1, 12);
+    divider->setStyleSheet(
+        QStringLiteral("QFrame { background: %1; border: none; }").arg(css(label.withAlpha(0.18))));
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(14);
-    auto *top = new QHBoxLayout;
-    top->addWidget(m_date, 1);
-    top->addWidget(itemButton(0, QString(), QStringLiteral("reminder-confirm-repeat")));
-    column->addLayout(top);
+    auto *dateSection = new QVBoxLayout;
+    dateSection->setSpacing(6);
+    auto *pill = new QHBoxLayout;
+    pill->addWidget(pillFrame);
+    pill->addStretch(1);
+    dateSection->addLayout(pill);
+    auto *detail = new QHBoxLayout;
+    detail->setSpacing(8);
+    detail->addWidget(m_relativeTime);
+    detail->addWidget(divider);
+    detail->addWidget(itemButton(0, barText("Repeat"), QStringLiteral("reminder-confirm-repeat")));
+    detail->addStretch(1);
+    dateSection->addLayout(detail);
+    column->addLayout(dateSection);
+
     auto *nudges = new QHBoxLayout;
     nudges->setSpacing(8);
     const std::pair<QString, const char *> chips[] = {{QStringLiteral("−15m"), "15 minutes earlier"},
@@ -81,62 +146,71 @@ ReminderConfirmBar::ReminderConfirmBar(const JotBarAccentPalette &palette, bool 
                                                       {QStringLiteral("+1h"), "One hour later"},
                                                       {QStringLiteral("+1d"), "One day later"}};
     for (int i = 0; i < 4; ++i) {
-        QPushButton *chip = itemButton(i + 1, chips[i].first,
-                                       QStringLiteral("reminder-confirm-nudge-%1").arg(i + 1));
+        ReminderConfirmButton *chip = itemButton(
+            i + 1, chips[i].first, QStringLiteral("reminder-confirm-nudge-%1").arg(i + 1));
         chip->setAccessibleName(barText(chips[i].second));
         nudges->addWidget(chip);
     }
     nudges->addStretch(1);
     column->addLayout(nudges);
     auto *actions = new QHBoxLayout;
-    QPushButton *more = itemButton(5, barText("More options…"), QStringLiteral("reminder-confirm-more"));
+    actions->setSpacing(8);
+    ReminderConfirmButton *more =
+        itemButton(5, barText("More options…"), QStringLiteral("reminder-confirm-more"));
     more->setToolTip(barText("Recurrence, sound, and the calendar"));
     actions->addWidget(more);
     actions->addStretch(1);
-    QPushButton *add = itemButton(6, barText("Add reminder"), QStringLiteral("reminder-confirm-add"));
+    ReminderConfirmButton *add =
+        itemButton(6, barText("Add reminder"), QStringLiteral("reminder-confirm-add"));
     add->setAccessibleName(barText("Add reminder"));
     add->setAccessibleDescription(barText("Adds the reminder at the time shown"));
     actions->addWidget(add);
     column->addLayout(actions);
 
-    m_looks.resize(m_items.size());
-    const QString repeatShape = QStringLiteral(
-        "border-radius: 11px; padding: 0 10px; min-height: 22px; font-size: 12px; font-weight: 500;");
-    const QString chipShape = QStringLiteral(
-        "border-radius: 9px; padding: 8px 11px; font-size: 13px; font-weight: 500;");
-    const QString moreShape = QStringLiteral(
-        "border-radius: 16px; padding: 8px 14px; font-size: 13px; font-weight: 500;");
-    const QString addShape = QStringLiteral(
-        "border-radius: 18px; padding: 9px 16px; font-size: 15px; font-weight: 600;");
-    const QString hovered = colours(palette.accent, palette.accentSoftFill,
-                                    palette.identity.withAlpha(0.35));
-    m_looks[0] = {repeatShape, repeatShape};
-    for (int i = 1; i <= 4; ++i) {
-        m_looks[i] = {chipShape + colours(label.withAlpha(0.75), label.withAlpha(0.09),
-                                          label.withAlpha(0.1)),
-                      chipShape + hovered};
-    }
-    m_looks[5] = {moreShape + colours(label.withAlpha(0.55), Rgb{0, 0, 0, 0}, label.withAlpha(0.14)),
-                  moreShape + colours(palette.accent, palette.accentHoverFill,
-                                      palette.identity.withAlpha(0.35))};
-    const QString addLook =
-        addShape + colours(palette.accentText, palette.identity, palette.accentText.withAlpha(0.3));
-    m_looks[6] = {addLook, addLook};
-    m_disabledAddLook = QStringLiteral("QPushButton:disabled { color: %1; background: %2; }")
-                            .arg(css(palette.accentText.withAlpha(0.5)),
-                                 css(palette.identity.withAlpha(0.5)));
-    m_label = label;
+    const QColor identityEdge = palette.identity.withAlpha(0.35).toQColor();
+    const Colours accentHover{palette.accent.toQColor(), palette.accentSoftFill.toQColor(),
+                              identityEdge};
+    ReminderConfirmButton::Look chip;
+    chip.cornerRadius = 9;
+    chip.horizontalPadding = 11;
+    chip.verticalPadding = 8;
+    chip.font = Fonts::system(13, QFont::Medium);
+    chip.rest = {label.withAlpha(0.75).toQColor(), label.withAlpha(0.09).toQColor(),
+                 label.withAlpha(0.1).toQColor()};
+    chip.hovered = accentHover;
+    for (int i = 1; i <= 4; ++i)
+        m_items.at(i)->setLook(chip);
+
+    ReminderConfirmButton::Look moreLook;
+    moreLook.horizontalPadding = 14;
+    moreLook.verticalPadding = 8;
+    moreLook.font = Fonts::system(13, QFont::Medium);
+    moreLook.rest = {label.withAlpha(0.55).toQColor(), Qt::transparent,
+                     label.withAlpha(0.14).toQColor()};
+    moreLook.hovered = {palette.accent.toQColor(), palette.accentHoverFill.toQColor(),
+                        identityEdge};
+    more->setLook(moreLook);
+
+    ReminderConfirmButton::Look addLook;
+    addLook.horizontalPadding = 16;
+    addLook.verticalPadding = 9;
+    addLook.font = Fonts::system(15, QFont::DemiBold);
+    addLook.rest = {palette.accentText.toQColor(), palette.identity.toQColor(),
+                    palette.accentText.withAlpha(0.3).toQColor()};
+    addLook.hovered = addLook.rest;
+    addLook.shiningEdge = true;
+    addLook.keyCap = true;
+    add->setLook(addLook);
 }
 
 ReminderConfirmBar::~ReminderConfirmBar() = default;
 
-QPushButton *ReminderConfirmBar::itemButton(int index, const QString &title, const QString &name)
+ReminderConfirmButton *ReminderConfirmBar::itemButton(int index, const QString &title,
+                                                      const QString &name)
 {
-    auto *button = new QPushButton(title, this);
+    auto *button = new ReminderConfirmButton(title, m_scheduler, this);
     button->setObjectName(name);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setFlat(true);
-    connect(button, &QPushButton::clicked, this, [this, index] {
+    connect(button, &ReminderConfirmButton::clicked, this, [this, index] {
         if (onItem)
             onItem(index);
     });
@@ -146,40 +220,125 @@ QPushButton *ReminderConfirmBar::itemButton(int index, const QString &title, con
     return button;
 }
 
-void ReminderConfirmBar::setContent(const InlineConfirmModel &model, const QString &dateText,
-                                    const QString &repeatText, bool canAdd)
+void ReminderConfirmBar::setContent(const InlineConfirmModel &model, const Content &content)
 {
-    m_date->setText(dateText);
-    const bool repeats = !repeatText.isEmpty();
-    QPushButton *repeat = m_items.at(0);
-    repeat->setText(QStringLiteral("↻ ") + (repeats ? repeatText : barText("Repeat")));
-    repeat->setAccessibleName(repeats ? barText("Repeats %1").arg(repeatText) : barText("Repeat"));
-    repeat->setAccessibleDescription(repeats ? barText("Removes the repeat")
-                                             : barText("Adds a repeat"));
-    repeat->setToolTip(repeats ? barText("Remove repeat") : barText("Repeat…"));
-    const QString repeatLook =
-        m_looks[0].rest + (repeats ? colours(m_palette->accent, m_palette->accentSoftFill,
-                                             m_palette->identity.withAlpha(0.35))
-                                   : colours(m_label.withAlpha(0.7), m_label.withAlpha(0.06),
-                                             Rgb{0, 0, 0, 0}));
-    for (int i = 0; i < int(m_items.size()); ++i) {
-        // The ring replaces the border: an outline 2 px wide in the accent.
-        const QString ring = model.focusIndex == i
-                                 ? QStringLiteral("border: 2px solid %1;").arg(css(m_palette->accent))
-                                 : QString();
-        const ControlLook look = i == 0 ? ControlLook{repeatLook, repeatLook} : m_looks[i];
-        m_items.at(i)->setStyleSheet(buttonStyle(look.rest, look.hover, ring) +
-                                     (i == 6 ? m_disabledAddLook : QString()));
+    m_date->setText(content.day);
+    if (m_boundDate != model.date) {
+        m_boundDate = model.date;
+        m_time->boundTimeChanged();
+        resizePill();
     }
-    m_items.at(6)->setEnabled(canAdd);
+    m_relativeTime->setText(content.relativeTime);
+    const bool repeats = !content.repeat.isEmpty();
+    ReminderConfirmButton &repeat = item(0);
+    repeat.setText(repeats ? content.repeat : barText("Repeat"));
+    repeat.setAccessibleName(repeats ? barText("Repeats %1").arg(content.repeat)
+                                     : barText("Repeat"));
+    repeat.setAccessibleDescription(repeats ? barText("Removes the repeat")
+                                            : barText("Adds a repeat"));
+    repeat.setToolTip(repeats ? barText("Remove repeat") : barText("Repeat…"));
+    const Rgb label = m_dark ? Rgb{1, 1, 1} : Rgb{0, 0, 0};
+    ReminderConfirmButton::Look repeatLook;
+    repeatLook.horizontalPadding = 10;
+    repeatLook.minimumHeight = 22;
+    repeatLook.font = Fonts::system(12, QFont::Medium);
+    repeatLook.symbol = QStringLiteral("repeat");
+    repeatLook.symbolSize = 11;
+    repeatLook.pressEffect = false;
+    repeatLook.rest = repeats ? Colours{m_palette->accent.toQColor(),
+                                        m_palette->accentSoftFill.toQColor(),
+                                        m_palette->identity.withAlpha(0.35).toQColor()}
+                              : Colours{label.withAlpha(0.7).toQColor(),
+                                        label.withAlpha(0.06).toQColor(), Qt::transparent};
+    repeatLook.hovered = repeatLook.rest;
+    repeat.setLook(repeatLook);
+    item(6).setEnabled(content.canAdd);
+    if (m_focusIndex != model.focusIndex) {
+        m_focusIndex = model.focusIndex;
+        update();
+    }
     adjustSize();
+}
+
+void ReminderConfirmBar::resizePill()
+{
+    const double from = m_pill->width();
+    // Free the pill to read the width its new texts want.
+    setPillWidth(-1);
+    const double to = m_pill->sizeHint().width();
+    if (!isVisible() || AccessibilitySettings::reduceMotion()) {
+        m_pillSpring->stop();
+        return;
+    }
+    setPillWidth(from);
+    const SpringEasing &spring = SpringEasings::spring<260, 88>();
+    m_pillSpring->start(from, to, spring.seconds, spring.curve, [this] { setPillWidth(-1); });
+}
+
+// A negative width lets the pill take its own.
+void ReminderConfirmBar::setPillWidth(double width)
+{
+    if (width < 0) {
+        m_pill->setMinimumWidth(0);
+        m_pill->setMaximumWidth(QWIDGETSIZE_MAX);
+        // Freed, it takes its width only when the layout next runs: run it now.
+        m_pill->updateGeometry();
+        layout()->activate();
+    } else {
+        m_pill->setFixedWidth(int(std::lround(width)));
+    }
+}
+
+bool ReminderConfirmBar::isEditingTime() const
+{
+    return m_time->textField()->hasFocus();
+}
+
+bool ReminderConfirmBar::isInTimeField(const QObject *object) const
+{
+    for (auto *widget = qobject_cast<const QWidget *>(object); widget;
+         widget = widget->parentWidget())
+        if (widget == m_time)
+            return true;
+    return false;
+}
+
+bool ReminderConfirmBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_time->textField() && event->type() == QEvent::MouseButtonPress &&
+        !isEditingTime())
+        beginTimeEdit();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ReminderConfirmBar::beginTimeEdit()
+{
+    // Only while the time is typed: the window manager gives the bar the keyboard.
+    if (QWindow *window = windowHandle())
+        window->setFlag(Qt::WindowDoesNotAcceptFocus, false);
+    activateWindow();
+    m_time->textField()->setFocus(Qt::MouseFocusReason);
+}
+
+void ReminderConfirmBar::endTimeEdit()
+{
+    m_time->commit();
+    m_time->textField()->clearFocus();
+    if (QWindow *window = windowHandle())
+        window->setFlag(Qt::WindowDoesNotAcceptFocus, true);
 }
 
 void ReminderConfirmBar::appear(const QPoint &origin, bool animated)
 {
+    const QLineEdit &time = *m_time->textField();
+    const auto logTimeField = [this, &time] {
+        RowPlaceLog::log(QStringLiteral("reminder confirm bar"), winId(), QStringLiteral("time"),
+                         QRect(time.mapTo(this, QPoint()), time.size()));
+    };
     if (!animated) {
         move(origin);
         show();
+        logTimeField();
         return;
     }
     constexpr int riseDistance = 12;
@@ -198,6 +357,7 @@ void ReminderConfirmBar::appear(const QPoint &origin, bool animated)
     animate("windowOpacity", 1.0);
     animate("pos", origin);
     fade->start(QAbstractAnimation::DeleteWhenStopped);
+    logTimeField();
 }
 
 void ReminderConfirmBar::paintEvent(QPaintEvent *)
@@ -208,4 +368,14 @@ void ReminderConfirmBar::paintEvent(QPaintEvent *)
     shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), barCornerRadius,
                          barCornerRadius);
     paintJotReminderSurface(painter, shape, m_dark, *m_palette);
+    if (!m_focusIndex || *m_focusIndex < 0 || *m_focusIndex >= int(m_items.size()))
+        return;
+    const ReminderConfirmButton &focused = item(*m_focusIndex);
+    const double inset = focusRingWidth / 2;
+    const QRectF ring = QRectF(focused.geometry())
+                            .adjusted(-focusRingOutset + inset, -focusRingOutset + inset,
+                                      focusRingOutset - inset, focusRingOutset - inset);
+    painter.setPen(QPen(m_palette->accent.toQColor(), focusRingWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(continuousRoundedRect(ring, focused.shapeRadius() + focusRingOutset - inset));
 }

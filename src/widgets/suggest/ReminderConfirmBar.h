@@ -1,21 +1,30 @@
 #pragma once
 
-#include "model/values/Rgb.h"
+#include "model/values/Date.h"
 
 #include <QtWidgets/QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
+class QFrame;
 class QLabel;
 class QPoint;
-class QPushButton;
+class ReminderConfirmButton;
+class ScheduledTween;
+class Scheduler;
+class TimeStepperField;
 struct JotBarAccentPalette;
 struct InlineConfirmModel;
 
-// The floating bar that confirms a suggested reminder: when it fires and its repeat, four date
-// nudges, "More options…" and "Add reminder", drawn on the jot reminder surface. A tool window
-// over its note that never takes activation; its buttons take no focus, so typing stays in the
-// note, and the arrow keys move a highlight the owner keeps in the model.
+// The floating bar that confirms a suggested reminder, drawn on the jot reminder surface: the
+// date pill (the alarm, the day and a time field), under it how far off that is, a divider and
+// the repeat chip (its symbol and text), four date nudges, "More options…" and "Add reminder"
+// with its Return key cap. A tool window over its note that takes activation only while its
+// time field is typed into (from a click in it until the owner ends the edit); its controls
+// take no focus, so typing stays in the note, and the arrow keys move a ring, 3 points outside
+// the control, that the owner keeps in the model. Once shown, a new date springs the pill to
+// its new width (at once under Reduce Motion); its animations run on the given scheduler.
 class ReminderConfirmBar final : public QWidget
 {
     Q_OBJECT
@@ -23,37 +32,66 @@ class ReminderConfirmBar final : public QWidget
 public:
     static constexpr int barWidth = 460;
 
-    ReminderConfirmBar(const JotBarAccentPalette &palette, bool dark, QWidget *noteWindow);
+    struct Content
+    {
+        // "Tomorrow", "Tonight", "Tue": the time field shows the model's date beside it.
+        QString day;
+        // "in 5 hours", "2 minutes ago".
+        QString relativeTime;
+        // Empty without a repeat.
+        QString repeat;
+        // The date is still ahead: without it Add is disabled.
+        bool canAdd = false;
+    };
+
+    ReminderConfirmBar(const JotBarAccentPalette &palette, bool dark, Scheduler &scheduler,
+                       QWidget *noteWindow);
     ~ReminderConfirmBar() override;
 
-    // The date's text ("Tomorrow · 5:00 PM"), the repeat's, the focused item, and whether the
-    // date is still ahead, without which Add is disabled.
-    void setContent(const InlineConfirmModel &model, const QString &dateText,
-                    const QString &repeatText, bool canAdd);
-    // Shows the bar at the origin; animated, it fades in rising from 12 px below.
+    void setContent(const InlineConfirmModel &model, const Content &content);
+    // Shows the bar at the origin; animated, it fades in rising from 12 px below. Where its time
+    // field stands is logged for scripts.
     void appear(const QPoint &origin, bool animated);
+
+    // The control with this index (InlineConfirmModel::Item).
+    ReminderConfirmButton &item(int index) const { return *m_items.at(index); }
+    TimeStepperField &timeField() const { return *m_time; }
+    // The date pill, the alarm to the time field.
+    QFrame &datePill() const { return *m_pill; }
+
+    // The time field has the keyboard.
+    bool isEditingTime() const;
+    bool isInTimeField(const QObject *object) const;
+    // Reads the typed time back and gives up activation again.
+    void endTimeEdit();
 
     // Called with the item's index (InlineConfirmModel::Item).
     std::function<void(int)> onItem;
+    // The time field set another time of day.
+    std::function<void(Date)> onDateEdited;
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPushButton *itemButton(int index, const QString &title, const QString &name);
+    void beginTimeEdit();
+    // Springs the pill from its current width to the one its new texts take.
+    void resizePill();
+    void setPillWidth(double width);
+
+    ReminderConfirmButton *itemButton(int index, const QString &title, const QString &name);
 
     std::unique_ptr<JotBarAccentPalette> m_palette;
     bool m_dark;
+    Scheduler &m_scheduler;
+    QFrame *m_pill;
+    ScheduledTween *m_pillSpring;
     QLabel *m_date;
-    QList<QPushButton *> m_items;
-    // How a control looks at rest and under the pointer; the repeat chip's colours follow the
-    // repeat, so only its shape is kept.
-    struct ControlLook
-    {
-        QString rest;
-        QString hover;
-    };
-    QList<ControlLook> m_looks;
-    QString m_disabledAddLook;
-    Rgb m_label;
+    QLabel *m_relativeTime;
+    TimeStepperField *m_time = nullptr;
+    Date m_boundDate;
+    QList<ReminderConfirmButton *> m_items;
+    std::optional<int> m_focusIndex;
 };

@@ -1,8 +1,8 @@
 #include "widgets/suggest/ReminderSuggestGhostView.h"
 
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 
-#include <QtGui/QFontInfo>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -15,9 +15,21 @@ constexpr double ghostAlpha = 0.4;
 constexpr double returnAlpha = 0.26;
 constexpr double symbolScale = 0.72;
 
-double symbolSide(const QFont &font)
+// The note's formats give sizes in points, and its text is laid out one point to a pixel
+// (PointPaintDevice): the ghost is sized the same way. Every attribute is then set, or a
+// painter would fill those a format leaves unset (its size often) from this widget's own font
+// and draw other than what was measured.
+QFont laidOutFont(QFont font)
 {
-    return QFontInfo(font).pointSizeF() * symbolScale;
+    if (font.pixelSize() <= 0)
+        Fonts::setPoints(font, font.pointSizeF());
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    return font;
+}
+
+double symbolSide(const QFont &laidOut)
+{
+    return laidOut.pixelSize() * symbolScale;
 }
 
 double advance(const ReminderSuggestGhostView::Run &run, const QFont &font,
@@ -42,10 +54,11 @@ QList<ReminderSuggestGhostView::Run> ReminderSuggestGhostView::ghostRenderText(c
 
 QSize ReminderSuggestGhostView::measure(const QList<Run> &runs, const QFont &font)
 {
-    const QFontMetricsF metrics(font);
+    const QFont laidOut = laidOutFont(font);
+    const QFontMetricsF metrics(laidOut);
     double width = 0;
     for (const Run &run : runs)
-        width += advance(run, font, metrics);
+        width += advance(run, laidOut, metrics);
     return QSize(int(std::ceil(width)), int(std::ceil(metrics.height())));
 }
 
@@ -61,7 +74,7 @@ void ReminderSuggestGhostView::configure(const QString &label, bool repeats, con
                                          const QColor &colour, const QString &accessibleValue)
 {
     m_runs = ghostRenderText(label, repeats);
-    m_font = font;
+    m_font = laidOutFont(font);
     m_colour = colour;
     m_measured = measure(m_runs, font);
     setAccessibleName(accessibleValue);

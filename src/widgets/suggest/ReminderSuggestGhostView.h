@@ -7,8 +7,9 @@
 
 // The faint label after a line typed as a reminder: the alarm symbol, when it fires (or "Set
 // reminder"), the repeat symbol when it repeats and the Return symbol, drawn at low opacity.
-// Symbols are SymbolRegistry art at 0.72 of the font's size, centred on its capitals. While it
-// has a click action a press on it runs that action.
+// Its font's points are pixels, as in the note's text. Symbols are SymbolRegistry art at 0.72
+// of the font's size, centred on its capitals. While it has a click action a press on it runs
+// that action.
 class ReminderSuggestGhostView final : public QWidget
 {
     Q_OBJECT

@@ -226,6 +226,12 @@ bool NoteSettingsButton::visibilityTarget() const
     return m_requestedChromeVisibility || (m_menuOpen && !m_usesExclusiveStackVisibility);
 }
 
+void NoteSettingsButton::setTitleHovered(bool hovered)
+{
+    if (std::exchange(m_titleHovered, hovered) != hovered)
+        update();
+}
+
 void NoteSettingsButton::setChromeVisible(bool visible, bool animated, double durationSeconds)
 {
     m_chromeVisibilitySeconds = std::max(durationSeconds, 0.0);

@@ -43,6 +43,9 @@ public:
     void setNoteID(const std::optional<QUuid> &noteID) { m_noteID = noteID; }
     std::optional<QUuid> noteID() const { return m_noteID; }
     void setUsesExclusiveStackVisibility(bool exclusive);
+    // Whether the owner's title area is hovered: kept for the owner, the look does not follow it.
+    void setTitleHovered(bool hovered);
+    bool titleHovered() const { return m_titleHovered; }
     // The popover notifications that open and close the glyph.
     void observe(const NoteChromeEvents &events);
 
@@ -93,6 +96,7 @@ private:
     double m_chromeVisibilitySeconds = defaultVisibilitySeconds;
     bool m_menuOpen = false;
     bool m_isHovering = false;
+    bool m_titleHovered = false;
     bool m_isPressed = false;
     int m_currentFrame = 0;
     ScheduledWork m_frameTick;

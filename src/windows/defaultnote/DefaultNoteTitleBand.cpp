@@ -6,7 +6,7 @@
 #include "editor/title/MirvoTitleField.h"
 #include "editor/title/MirvoTitleHoverProbe.h"
 #include "model/appearance/ColorMath.h"
-#include "model/appearance/fonts/TitleFontFitting.h"
+#include "model/appearance/fonts/NoteFontRegistry.h"
 #include "model/preferences/AppPreferences.h"
 #include "model/values/StringEnum.h"
 #include "store/NoteStore.h"
@@ -24,7 +24,6 @@ namespace {
 
 // Without a title the sample's text sits below its own header.
 constexpr double untitledTopInset = 10;
-constexpr double titleFontPoints = 18;
 
 QString bandText(const char *text)
 {
@@ -138,13 +137,6 @@ private:
     QRect m_lastPlace;
 };
 
-QFont titleFont(const DefaultNoteEditor::Inputs &inputs)
-{
-    QFont font = inputs.font;
-    font.setPointSizeF(titleFontPoints);
-    font.setWeight(QFont::DemiBold);
-    return TitleFontFitting::fitTitleFont(font);
-}
 
 } // namespace
 
@@ -168,7 +160,7 @@ QString DefaultNoteTitleBand::configurationKey(const DefaultNoteEditor::Inputs &
     for (const QColor &color : title.rainbowPalette)
         palette << bandHex(color);
     const QStringList items = {
-        inputs.font.family(),         alignmentName(title.alignment),
+        title.fontChoice.id,          alignmentName(title.alignment),
         flag(title.dividerHidden),    title.dividerHex.value_or(QString()),
         bandHex(title.color),         bandHex(title.closeColor),
         bandHex(title.settingsColor), flag(title.isRainbow),
@@ -227,6 +219,7 @@ void DefaultNoteTitleBand::updateSettingsButton(const DefaultNoteEditor::Inputs 
     // The button follows every update, the text's opacity included.
     const QColor tint = withAlpha(inputs.title.settingsColor, inputs.textOpacity);
     m_settings->setTint(Rgb{tint.redF(), tint.greenF(), tint.blueF(), tint.alphaF()});
+    m_settings->setTitleHovered(inputs.title.hovered);
 }
 
 void DefaultNoteTitleBand::configureShown(const DefaultNoteEditor::Inputs &inputs)
@@ -234,7 +227,7 @@ void DefaultNoteTitleBand::configureShown(const DefaultNoteEditor::Inputs &input
     MirvoTextView &view = *m_view;
     const DefaultNoteEditor::Inputs::Title &title = inputs.title;
     EmbeddedTitleSettings &settings = view.embeddedTitleSettings();
-    const QFont font = titleFont(inputs);
+    const QFont font = NoteFontRegistry::shared().titleFont(title.fontChoice);
     const QPointer<MirvoTextView> weakView(&view);
     settings.onChange = [](const QString &) {
     };

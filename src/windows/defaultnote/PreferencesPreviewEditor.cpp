@@ -146,6 +146,12 @@ PreferencesPreviewEditor::PreferencesPreviewEditor(Scheduler &scheduler, NoteSto
     });
 }
 
+void PreferencesPreviewEditor::setReferencedNoteOpener(std::function<void(const QUuid &)> open)
+{
+    if (m_textView)
+        m_textView->floatingObjectHost().noteReferenceOpenHandler = std::move(open);
+}
+
 PreferencesPreviewEditor::~PreferencesPreviewEditor()
 {
     m_titleBand.reset();

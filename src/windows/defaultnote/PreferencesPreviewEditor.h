@@ -6,6 +6,7 @@
 #include <memory>
 
 class DefaultContentBinding;
+class QUuid;
 class DefaultNoteIntakeServices;
 class DefaultNoteTitleBand;
 class MirvoTextView;
@@ -42,6 +43,8 @@ public:
     void runContentEntry(const QString &identifier);
     DefaultContentBinding &content() const { return *m_content; }
     DefaultNoteTitleBand &titleBand() const { return *m_titleBand; }
+    // What a click on a note embed in the sample opens; unset opens nothing.
+    void setReferencedNoteOpener(std::function<void(const QUuid &noteID)> open);
     // Stand in for the file panel and the alerts (tests).
     std::function<std::optional<QString>(const QString &startFolder)> choosePath;
     std::function<void(const QString &message, const QString &informativeText)> showAlert;

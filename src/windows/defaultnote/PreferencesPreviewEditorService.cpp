@@ -6,7 +6,9 @@
 std::unique_ptr<DefaultNoteEditor>
 PreferencesPreviewEditorService::makeDefaultNoteEditor(const DefaultNoteEditor::Inputs &inputs)
 {
-    return std::make_unique<PreferencesPreviewEditor>(m_scheduler, m_store, m_defaults, inputs);
+    auto editor = std::make_unique<PreferencesPreviewEditor>(m_scheduler, m_store, m_defaults, inputs);
+    editor->setReferencedNoteOpener(m_openReferencedNote);
+    return editor;
 }
 
 double PreferencesPreviewEditorService::titleStripHeight() const

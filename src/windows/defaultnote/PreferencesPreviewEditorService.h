@@ -2,7 +2,10 @@
 
 #include "windows/services/DefaultNoteEditorService.h"
 
+#include <functional>
+
 class NoteStore;
+class QUuid;
 class Scheduler;
 class UserDefaults;
 
@@ -10,8 +13,11 @@ class UserDefaults;
 class PreferencesPreviewEditorService final : public DefaultNoteEditorService
 {
 public:
-    PreferencesPreviewEditorService(Scheduler &scheduler, NoteStore &store, UserDefaults &defaults)
-        : m_scheduler(scheduler), m_store(store), m_defaults(defaults)
+    // `openReferencedNote` is what a click on a note embed in the sample opens.
+    PreferencesPreviewEditorService(Scheduler &scheduler, NoteStore &store, UserDefaults &defaults,
+                                    std::function<void(const QUuid &noteID)> openReferencedNote)
+        : m_scheduler(scheduler), m_store(store), m_defaults(defaults),
+          m_openReferencedNote(std::move(openReferencedNote))
     {}
 
     std::unique_ptr<DefaultNoteEditor>
@@ -22,4 +28,5 @@ private:
     Scheduler &m_scheduler;
     NoteStore &m_store;
     UserDefaults &m_defaults;
+    std::function<void(const QUuid &noteID)> m_openReferencedNote;
 };

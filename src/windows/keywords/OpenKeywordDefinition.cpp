@@ -4,12 +4,6 @@
 
 #include <QtCore/QPointer>
 
-namespace {
-
-constexpr double fullPictureHideSeconds = 0.3;
-
-} // namespace
-
 void openNoteRevealingKeyword(NoteWindowManager &windows, const QUuid &noteID,
                               const std::optional<QUuid> &pillID, const QString &term)
 {
@@ -23,8 +17,7 @@ void openNoteRevealingKeyword(NoteWindowManager &windows, const QUuid &noteID,
         });
     };
     windows.stopAttachmentAudioPlayback();
-    if (!windows.hideFullPicture(fullPictureHideSeconds, open))
-        open();
+    windows.hideFullPictureThen(open);
 }
 
 void openKeywordDefinition(NoteWindowManager &windows, const KeywordIndex::Keyword &keyword)

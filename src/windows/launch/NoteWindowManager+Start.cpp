@@ -78,7 +78,7 @@ void NoteWindowManager::openPinnedNotes()
         if (!note.isPinned || note.isOpen)
             continue;
         // Opening a note acknowledges its conflict copy notice.
-        notices.keepIDs([&note](const QUuid &id) { return id != note.id; });
+        notices.remove(note.id);
         m_store.updateNote(note.id, true, &NoteStore::markOpen);
     }
 }

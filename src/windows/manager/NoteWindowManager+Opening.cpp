@@ -3,6 +3,7 @@
 #include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "store/StoreLinks.h"
 #include "windows/services/FullPictureOverview.h"
 #include "windows/window/NoteWindow.h"
 
@@ -29,6 +30,8 @@ bool NoteWindowManager::openNoteWindow(const QUuid &noteID, bool activate, bool 
     m_windows.insert(noteID, built);
     m_windowOrder.append(noteID);
     recordOpenedNoteGeometry(noteID, built->frame());
+    // Opening the note is seeing its conflict copy notice.
+    m_store.conflictCopyNotices().remove(noteID);
     m_store.updateNote(noteID, true, &NoteStore::markOpen);
     applyWindowLevel(noteID);
     presentNewNoteWindow(*built, activate, animated, fadeIn);

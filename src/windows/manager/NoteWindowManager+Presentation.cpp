@@ -74,7 +74,7 @@ void NoteWindowManager::showNoteWindow(NoteWindow &window, const QUuid &noteID, 
         ::fadeWindowIn(window, fadeInMs);
 
     // Showing the note is seeing its conflict copy notice.
-    m_store.conflictCopyNotices().keepIDs([&noteID](const QUuid &id) { return id != noteID; });
+    m_store.conflictCopyNotices().remove(noteID);
     m_store.updateNote(noteID, true, &NoteStore::markOpen);
     if (activate)
         noteDidShow(noteID);

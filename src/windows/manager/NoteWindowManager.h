@@ -2563,6 +2563,9 @@ private:
     ReminderSurfaceWatch *m_reminderSurfaces = nullptr;
     ReminderSurfaceWatch &reminderSurfaces();
     void surfaceNote(const QUuid &noteID, const std::optional<NoteReminder> &reminder);
+    // Tells a screen reader which note came forward and for what.
+    void announceSurfacing(NoteWindow &noteWindow, const QUuid &noteID,
+                           const std::optional<NoteReminder> &reminder);
     void pulseReminderAnchor(const QUuid &noteID, const std::optional<QUuid> &pulseKey,
                              const ReminderAnchor &anchor);
     void flashWholeNote(const QUuid &noteID, const std::optional<QUuid> &pulseKey,
@@ -2803,9 +2806,7 @@ public:
     // The chosen card's note; none for a card whose note is gone, which is logged and the
     // overview's cards made again.
     std::optional<NoteRecord> fullPictureNoteOrStaleRefresh(const QUuid &noteID);
-    // Runs `completion` once the overview has hidden in 0.3 s, at once when none is up; never
-    // when the overview stays up (its quick jot could not be saved).
-    void hideFullPictureThen(std::function<void()> completion);
+    void hideFullPictureThen(std::function<void()> completion) override;
     // The demo card's note with the new-note defaults in its demo colour; false at the note
     // limit, where the prompt offers to make room and chooses the card again.
     bool makeOnboardingDemoNote(const QUuid &noteID);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/appearance/AppearanceEnums.h"
+#include "model/appearance/fonts/NoteFontChoice.h"
 #include "model/preferences/CloseButtonXStyle.h"
 
 #include <QtCore/QList>
@@ -49,6 +50,10 @@ public:
             bool alwaysShown = true;
             std::optional<QString> backdropHex;
             bool badgesOnLeft = false;
+            // Titles take the registry's title font of the note's font choice.
+            NoteFontChoice fontChoice = NoteFontChoice::systemDefault();
+            // The pointer is over the sample's header.
+            bool hovered = false;
         };
         Title title;
         // The band's close button.

@@ -186,6 +186,9 @@ public:
     // Hides the Full Picture overview over `seconds`, then runs `completion` (dropped when the
     // overview stays up); false, running nothing, when no overview is up.
     virtual bool hideFullPicture(double seconds, std::function<void()> completion) = 0;
+    // Runs `completion` once the overview has hidden in 0.3 s, at once when none is up; never
+    // when the overview stays up (its quick jot could not be saved).
+    virtual void hideFullPictureThen(std::function<void()> completion) = 0;
     // In-place audio of attachment chips stops.
     virtual void stopAttachmentAudioPlayback() = 0;
     // The library's stack changes.

@@ -1,10 +1,41 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "model/note/NoteReminder.h"
+#include "model/note/record/NoteRecord.h"
+#include "model/reminders/ReminderAnnouncement.h"
+#include "model/reminders/SurfacedWindowPlacement.h"
+#include "model/values/Logging.h"
+#include "model/values/ScreenLayout.h"
 #include "platform/time/Scheduler.h"
+#include "store/NoteStore.h"
 #include "windows/surfacing/ReminderSurfaceWatch.h"
 #include "windows/window/CollectionBehavior.h"
 #include "windows/window/NoteWindow.h"
+
+#include <QtGui/QAccessible>
+
+namespace {
+
+// To the screen under the pointer, unless the window is already there.
+void placeOnPointerScreen(NoteWindow &noteWindow, const ScreenLayout &layout)
+{
+    const std::optional<ScreenInfo> target = layout.screenUnderPointer();
+    if (!target)
+        return;
+    const Rect frame = noteWindow.frame();
+    const Point centre{frame.midX(), frame.midY()};
+    std::optional<Rect> current;
+    for (const ScreenInfo &screen : layout.screens)
+        if (screen.frame.contains(centre)) {
+            if (screen.name == target->name)
+                return;
+            current = screen.visibleFrame;
+            break;
+        }
+    noteWindow.setFrame(SurfacedWindowPlacement::onScreen(frame, current, target->visibleFrame));
+}
+
+} // namespace
 
 ReminderSurfaceWatch &NoteWindowManager::reminderSurfaces()
 {
@@ -45,7 +76,11 @@ void NoteWindowManager::surfaceNote(const QUuid &noteID, const std::optional<Not
                                      moveToActiveSpace | fullScreenPrimary | fullScreenNone);
     if (behavior != noteWindow->collectionBehavior())
         noteWindow->setCollectionBehavior(behavior);
+    // A stack member keeps its place in the pile.
+    if (!isStackMember(noteID))
+        placeOnPointerScreen(*noteWindow, screens());
     noteWindow->orderFront();
+    announceSurfacing(*noteWindow, noteID, reminder);
     // Once the opened note is laid out: a reminder's highlight pulses until the user is back,
     // a finished timer's flashes once.
     const std::optional<QUuid> pulseKey = reminder ? std::optional(reminder->id) : std::nullopt;
@@ -53,6 +88,21 @@ void NoteWindowManager::surfaceNote(const QUuid &noteID, const std::optional<Not
         if (window(noteID))
             highlightReminderAnchor(noteID, reminder, pulseKey);
     });
+}
+
+void NoteWindowManager::announceSurfacing(NoteWindow &noteWindow, const QUuid &noteID,
+                                          const std::optional<NoteReminder> &reminder)
+{
+    if (!QAccessible::isActive())
+        return;
+    const QString said =
+        ReminderAnnouncement::text(m_store.noteByID(noteID), m_store.notes(), reminder);
+    noteWindow.setAccessibleDescription(said);
+    QAccessibleEvent alert(&noteWindow, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+    // The words hold the note's title: the log names the note only.
+    qCInfo(lcWindows).noquote() << QStringLiteral("announce reminder on note %1")
+                                       .arg(noteID.toString(QUuid::WithoutBraces));
 }
 
 void NoteWindowManager::endReminderSurfacing(const QUuid &noteID)

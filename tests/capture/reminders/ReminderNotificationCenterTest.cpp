@@ -3,6 +3,8 @@
 #include "capture/reminders/ReminderNotificationCenter.h"
 #include "model/reminders/PendingReminderEntry.h"
 #include "model/reminders/ReminderCalendar.h"
+#include "model/values/Identifier.h"
+#include "model/reminders/CountdownBanner.h"
 #include "platform/desktop/FreedesktopNotifications.h"
 #include "platform/desktop/LocalNotificationCenter.h"
 #include "platform/time/ManualScheduler.h"
@@ -49,6 +51,24 @@ protected:
         center.publishReminders(entries, [&](bool done) { result = done; });
         processEventsUntil([&] { return result.has_value(); });
         return result;
+    }
+
+    // A countdown of a note, `seconds` after the start.
+    static CountdownBanner countdown(double seconds, std::optional<QString> title = {},
+                                     const QString &noteTitle = u"Groceries"_s,
+                                     bool isLocked = false, QUuid noteID = QUuid::createUuid())
+    {
+        return {QUuid::createUuid(), noteID,         std::move(title), noteTitle, isLocked,
+                startTime().addingSeconds(seconds), ReminderSound::bark};
+    }
+
+    // Hands the countdowns over and lets the answer come.
+    void syncCountdowns(const QList<CountdownBanner> &countdowns, const QSet<QUuid> &sealed = {})
+    {
+        center.syncCountdownNotifications(countdowns, sealed);
+        std::optional<bool> answered;
+        center.ensureAuthorization([&](bool authorized) { answered = authorized; });
+        processEventsUntil([&] { return answered.has_value(); });
     }
 
     QStringList pending() const
@@ -212,5 +232,108 @@ TEST_F(ReminderNotificationCenterTest, WithoutAServiceNothingIsRequestedAndTheAl
     center.publishReminders({once}, [&](bool done) { older = done; });
     EXPECT_EQ(publish({}), true);
     EXPECT_EQ(older, false);
+    EXPECT_TRUE(local.pendingIdentifiers().isEmpty());
+}
+
+TEST_F(ReminderNotificationCenterTest, CountdownsAreRequestedForTheirTargetsAndOpenTheirNote)
+{
+    ASSERT_TRUE(service.serve());
+    const CountdownBanner groceries = countdown(60, u"  "_s);
+    const CountdownBanner locked = countdown(120, u"Tea"_s, u"Secret plans"_s, true);
+    const CountdownBanner tea = countdown(90, u" Tea "_s, u" "_s);
+    const CountdownBanner soon = countdown(0.2);
+    const CountdownBanner past = countdown(0);
+    const QString key = u"countdown-"_s + Identifier::text(groceries.id);
+    syncCountdowns({groceries, locked, tea, soon, past});
+    QStringList requested{key, locked.notificationKey(), tea.notificationKey(),
+                          soon.notificationKey()};
+    requested.sort();
+    EXPECT_EQ(pending(), requested) << "one that has finished is not asked for";
+    EXPECT_EQ(local.pendingDate(key), startTime().addingSeconds(60));
+    EXPECT_EQ(local.pendingDate(soon.notificationKey()), startTime().addingSeconds(1));
+
+    scheduler.advanceSeconds(60);
+    ASSERT_TRUE(processEventsUntil([&] { return service.shown.size() == 2; }));
+    EXPECT_EQ(service.shown.at(1).summary, u"Countdown");
+    EXPECT_EQ(service.shown.at(1).body, u"Finished · Groceries");
+    EXPECT_EQ(service.shown.at(1).hints.value(u"category"_s), u"MIRVO_REMINDER"_s);
+    scheduler.advanceSeconds(30);
+    ASSERT_TRUE(processEventsUntil([&] { return service.shown.size() == 3; }));
+    EXPECT_EQ(service.shown.at(2).summary, u"Tea");
+    EXPECT_EQ(service.shown.at(2).body, u"Finished");
+    scheduler.advanceSeconds(30);
+    ASSERT_TRUE(processEventsUntil([&] { return service.shown.size() == 4; }));
+    EXPECT_EQ(service.shown.at(3).summary, u"Countdown") << "a locked note shows no titles";
+    EXPECT_EQ(service.shown.at(3).body, u"Finished");
+
+    // A countdown's notice opens its note, with no reminder.
+    QSignalSpy opened(&center, &ReminderNotificationCenter::reminderOpened);
+    service.click(service.shown.at(1).id);
+    ASSERT_TRUE(processEventsUntil([&] { return opened.size() == 1; }));
+    EXPECT_EQ(opened.first().at(0).toUuid(), groceries.noteID);
+    EXPECT_TRUE(opened.first().at(1).toUuid().isNull());
+}
+
+TEST_F(ReminderNotificationCenterTest, OnlyTheNewestCountdownListDecidesAndSealedNotesKeepTheirRequests)
+{
+    ASSERT_TRUE(service.serve());
+    const CountdownBanner open = countdown(600);
+    const CountdownBanner sealed = countdown(600, u"Tea"_s, u"Secret"_s, true);
+    const CountdownBanner later = countdown(900);
+    syncCountdowns({open, sealed, later});
+    const QString reminderRequest = u"R-0"_s;
+    local.add({reminderRequest, u"Call the bank"_s, u""_s, {}, [](Date) {
+                   return std::optional(startTime().addingSeconds(3600));
+               }});
+    local.add({u"countdown-stray"_s, u"Countdown"_s, u"Finished"_s, {}, [](Date) {
+                   return std::optional(startTime().addingSeconds(3600));
+               }});
+
+    // Two lists handed over before the first is answered: the first changes nothing.
+    center.syncCountdownNotifications({open, later}, {});
+    syncCountdowns({later}, {sealed.noteID});
+    QStringList kept{reminderRequest, sealed.notificationKey(), later.notificationKey()};
+    kept.sort();
+    EXPECT_EQ(pending(), kept) << "the open note's request and the stray one go";
+
+    // The sealed note opened and left its countdown.
+    syncCountdowns({later});
+    kept.removeOne(sealed.notificationKey());
+    EXPECT_EQ(pending(), kept);
+}
+
+TEST_F(ReminderNotificationCenterTest, ASealedNotesCountdownShowsWhileMirvoIsActiveAndTheFinishKeepsItOnScreen)
+{
+    ASSERT_TRUE(service.serve());
+    QSet<QUuid> sealedNotes;
+    center.isSealedNote = [&](const QUuid &noteID) { return sealedNotes.contains(noteID); };
+    foregroundNow = {true, false};
+    const CountdownBanner open = countdown(60);
+    const CountdownBanner sealed = countdown(60, u"Tea"_s, u"Secret"_s, true);
+    sealedNotes.insert(sealed.noteID);
+    syncCountdowns({open, sealed}, sealedNotes);
+
+    // The finish shown by Mirvo withdraws the notices as they come due.
+    scheduler.advanceSeconds(60);
+    center.removeCountdownNotification(open.id);
+    center.removeCountdownNotification(sealed.id);
+    ASSERT_TRUE(processEventsUntil([&] { return service.shown.size() == 1; }));
+    EXPECT_EQ(service.shown.first().summary, u"Countdown");
+    EXPECT_EQ(local.delivered().size(), 2) << "the open note's finish shows in Mirvo only";
+    EXPECT_TRUE(local.pendingIdentifiers().isEmpty());
+    EXPECT_TRUE(service.closed.isEmpty());
+
+    scheduler.advanceSeconds(ReminderNotificationCenter::keepsFreshDeliverySeconds);
+    center.removeCountdownNotification(sealed.id);
+    ASSERT_TRUE(processEventsUntil([&] { return service.closed.size() == 1; }));
+}
+
+TEST_F(ReminderNotificationCenterTest, WithoutAServiceNoCountdownIsRequestedYetUnwantedOnesGo)
+{
+    const CountdownBanner kept = countdown(600);
+    local.add({u"countdown-stray"_s, u"Countdown"_s, u"Finished"_s, {}, [](Date) {
+                   return std::optional(startTime().addingSeconds(3600));
+               }});
+    syncCountdowns({kept});
     EXPECT_TRUE(local.pendingIdentifiers().isEmpty());
 }

@@ -1,5 +1,7 @@
 #include "editor/slash/SlashCommandController.h"
 #include "editor/bridge/NoteUndo.h"
+#include "model/insert/InsertCommand.h"
+#include "widgets/glyphs/SymbolRegistry.h"
 #include "widgets/slash/SlashPaletteView.h"
 
 #include "EditorTestSupport.h"
@@ -50,6 +52,11 @@ TEST(SlashCommandController, opensAfterASpaceOrAtALineStartOnly)
     EXPECT_EQ(w.slash().matches().size(), 49);
     EXPECT_EQ(w.slash().palette()->rows().size(), 49);
     EXPECT_EQ(w.slash().palette()->height(), SlashPaletteView::heightFor(7));
+    // Each row: the command's symbol and "/" with its first keyword.
+    const InsertCommand &first = w.slash().matches().first();
+    const SlashPaletteView::Row &row = w.slash().palette()->rows().first();
+    EXPECT_EQ(row.icon, first.icon);
+    EXPECT_EQ(row.hint, u'/' + first.keywords.first());
     QTest::keyClick(w.view, Qt::Key_Escape);
     EXPECT_FALSE(w.slash().isOpen());
     EXPECT_EQ(w.view->string(), QStringLiteral("and/ /"));
@@ -94,6 +101,55 @@ TEST(SlashPaletteView, heightFollowsTheRowsUpToSeven)
 {
     EXPECT_EQ(SlashPaletteView::heightFor(1), 38);
     EXPECT_EQ(SlashPaletteView::heightFor(8), 218);
+}
+
+TEST(SlashPaletteView, everyCommandHasItsSymbol)
+{
+    QList<InsertCommand> commands = InsertCommand::catalogue();
+    commands += InsertCommand::forNote(InsertCommand::catalogue(), true, false);
+    for (const InsertCommand &command : std::as_const(commands))
+        EXPECT_TRUE(SymbolRegistry::contains(command.icon))
+            << command.id.toStdString() << ": " << command.icon.toStdString();
+}
+
+TEST(SlashPaletteView, rowsShowTheirSymbolTheChosenOneInTheAccent)
+{
+    QWidget note;
+    SlashPaletteView palette(&note);
+    QPalette colours = palette.palette();
+    colours.setColor(QPalette::Highlight, QColor(0, 120, 255));
+    colours.setColor(QPalette::PlaceholderText, QColor(128, 128, 128));
+    colours.setColor(QPalette::Window, Qt::white);
+    palette.setPalette(colours);
+    palette.setRows({{u"Checklist"_qs, u"checklist"_qs},
+                     {u"Table"_qs, u"tablecells"_qs},
+                     {u"Unknown"_qs, u"no.such.symbol"_qs}},
+                    0);
+    const QImage image = palette.grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    // The symbol's frame in each row: 4 + 9 points in, 18 wide, centred on the row.
+    const auto inks = [&](int row) {
+        int accent = 0;
+        int grey = 0;
+        for (int x = 13; x < 31; ++x)
+            for (int y = 4 + 30 * row + 6; y < 4 + 30 * row + 24; ++y) {
+                const QColor pixel = image.pixelColor(int(x * ratio), int(y * ratio));
+                if (pixel.blue() > pixel.red() + 60)
+                    ++accent;
+                else if (pixel.lightness() < 200)
+                    ++grey;
+            }
+        return std::pair(accent, grey);
+    };
+    EXPECT_GT(inks(0).first, 10) << "the chosen row's symbol in the accent";
+    EXPECT_EQ(inks(1).first, 0);
+    EXPECT_GT(inks(1).second, 10) << "another row's symbol in the secondary ink";
+    EXPECT_EQ(inks(2), std::pair(0, 0)) << "an unknown symbol leaves its place empty";
+    EXPECT_EQ(palette.width(), SlashPaletteView::minimumWidth);
+
+    // A hint takes room of its own at the row's right: a long one widens the palette.
+    palette.setRows({{u"Table"_qs, u"tablecells"_qs, u"/table-of-many-columns-and-rows"_qs}}, 0);
+    EXPECT_GT(palette.width(), SlashPaletteView::minimumWidth);
 }
 
 TEST(SlashCommandController, undoingACommandGivesBackTheQueryWithTheCaretAfterIt)

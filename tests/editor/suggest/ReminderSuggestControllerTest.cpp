@@ -4,14 +4,17 @@
 #include "model/appearance/JotBarAccentPalette.h"
 #include "model/note/NoteReminder.h"
 #include "platform/desktop/AccessibilitySettings.h"
+#include "widgets/reminders/TimeStepperField.h"
 #include "widgets/suggest/ReminderConfirmBar.h"
 #include "widgets/suggest/ReminderSuggestGhostView.h"
 
 #include "EditorTestSupport.h"
+#include "TestSupport.h"
 
 #include <QtCore/QDeadlineTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 #include <gtest/gtest.h>
@@ -55,6 +58,36 @@ struct SuggestWindow
 
 } // namespace
 
+TEST(ReminderSuggestController, ghostIsDrawnAsWideAsItIsMeasured)
+{
+    // Narrow: the ghost goes under the line in a font made smaller for it.
+    SuggestWindow w;
+    w.window.resize(300, 300);
+    typeInto(w.view, QStringLiteral("water the plants tomorrow at 9am"));
+    ASSERT_TRUE(w.ghostShows(true));
+    QCoreApplication::processEvents();
+    const ReminderSuggestGhostView &ghost = w.suggestions().ghost();
+    const QImage image = const_cast<ReminderSuggestGhostView &>(ghost).grab().toImage();
+    // Columns with ink, and the widest blank between two of them.
+    int first = -1;
+    int last = -1;
+    int widestGap = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        bool ink = false;
+        for (int y = 0; y < image.height() && !ink; ++y)
+            ink = qAlpha(image.pixel(x, y)) > 10;
+        if (!ink)
+            continue;
+        if (last >= 0)
+            widestGap = std::max(widestGap, x - last - 1);
+        first = first < 0 ? x : first;
+        last = x;
+    }
+    ASSERT_GE(first, 0);
+    EXPECT_GE(last, image.width() - 6) << "the Return mark ends the ghost";
+    EXPECT_LT(widestGap, image.width() / 6) << "no gap left by text drawn narrower than measured";
+}
+
 TEST(ReminderSuggestController, ghostFollowsTheLineAndHidesOffItsEnd)
 {
     SuggestWindow w;
@@ -68,8 +101,9 @@ TEST(ReminderSuggestController, ghostFollowsTheLineAndHidesOffItsEnd)
     EXPECT_GE(ghost.x(), w.view->cursorRect(end).x());
     EXPECT_LE(ghost.y(), w.view->cursorRect(end).bottom());
 
-    // Too narrow for the full label after the text: the time alone, still inside the view.
-    w.window.resize(340, 300);
+    // Too narrow for the full label after the text or under it: the time alone, still inside
+    // the view.
+    w.window.resize(230, 300);
     EXPECT_TRUE(w.ghostShows(true));
     QCoreApplication::processEvents();
     EXPECT_FALSE(ghost.renderedText().contains(u"Tomorrow")) << ghost.renderedText().toStdString();
@@ -325,4 +359,35 @@ TEST(ReminderSuggestController, barControlsCarryTheirNamesAndAddWaitsForAFutureD
     EXPECT_FALSE(add->isEnabled());
     QTest::keyClick(w.view, Qt::Key_Return);
     EXPECT_TRUE(w.suggestions().isConfirmBarOpen()); // a past date adds nothing
+}
+
+TEST(ReminderSuggestController, aTimeTypedIntoTheBarIsTheOneAdded)
+{
+    SuggestWindow w;
+    std::optional<NoteReminder> added;
+    w.suggestions().addReminder = [&](const NoteReminder &r, const std::optional<TextRange> &) {
+        added = r;
+    };
+    ReminderConfirmBar &bar = openBar(w);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    QLineEdit &time = *bar.timeField().textField();
+
+    // A click in the time takes the keyboard for it; typing goes in, not on to the note.
+    QTest::mouseClick(&time, Qt::LeftButton);
+    ASSERT_TRUE(processEventsUntil([&] { return bar.isEditingTime(); }));
+    time.selectAll();
+    QTest::keyClicks(&time, QStringLiteral("6:30"));
+    EXPECT_TRUE(w.suggestions().isConfirmBarOpen());
+    EXPECT_EQ(w.view->string(), QStringLiteral("call mom tomorrow at 5pm"));
+
+    // Return sets it and gives the keyboard back to the note; Return there adds.
+    QTest::keyClick(&time, Qt::Key_Return);
+    EXPECT_FALSE(bar.isEditingTime());
+    ASSERT_TRUE(w.suggestions().isConfirmBarOpen());
+    const QTime set = w.suggestions().confirmModel()->date.toQDateTime().toLocalTime().time();
+    EXPECT_EQ(set.minute(), 30);
+    EXPECT_TRUE(processEventsUntil([&] { return w.view->hasFocus(); }));
+    QTest::keyClick(w.view, Qt::Key_Return);
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->nextFireDate.toQDateTime().toLocalTime().time().minute(), 30);
 }

@@ -6,13 +6,16 @@
 #include "library/cards/LibraryCardDragController.h"
 #include "library/view/LibraryView.h"
 #include "library/window/ConflictCopyBanner.h"
+#include "library/window/ConflictCopyBannerLook.h"
 #include "library/window/LibraryWindow.h"
 #include "model/library/LibraryItem.h"
 #include "model/library/LibrarySelection.h"
 #include "platform/desktop/AccessibilitySettings.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QGraphicsOpacityEffect>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
 #include <gtest/gtest.h>
@@ -368,6 +371,112 @@ TEST(ConflictCopyBannerViewTest, TellsOfOneCopyByItsTitleAndOfSeveralByTheirNumb
         EXPECT_EQ(banner.accessibleName(), test.message);
         EXPECT_EQ(banner.showButton().accessibleName(), test.showLabel);
     }
+}
+
+} // namespace
+
+namespace {
+
+NoteRecord bannerCopy(const QString &title)
+{
+    NoteRecord note;
+    note.id = QUuid::createUuid();
+    note.title = title;
+    return note;
+}
+
+// The card drawn over a plain backdrop in one appearance, with the banner at `card`.
+struct DrawnBanner
+{
+    explicit DrawnBanner(bool dark, const QRect &card = {40, 40, 520, 44})
+    {
+        backdropColor = dark ? QColor(0x1E, 0x1E, 0x1E) : QColor(Qt::white);
+        parent.setAutoFillBackground(true);
+        QPalette colours = parent.palette();
+        colours.setColor(QPalette::Window, backdropColor);
+        parent.setPalette(colours);
+        parent.resize(600, 200);
+        parent.show();
+        AccessibilitySettings::setReduceMotion(true);
+        banner.setInputs({{bannerCopy(u"Plan (Conflict Copy)"_qs)}, dark, {}, {}});
+        AccessibilitySettings::setReduceMotion(false);
+        banner.setGeometry(card);
+        image = parent.grab().toImage();
+    }
+    int darkness(int x, int y) const { return 255 - qGray(image.pixel(x, y)); }
+
+    QWidget parent;
+    ConflictCopyBanner banner{&parent};
+    QColor backdropColor;
+    QImage image;
+};
+
+TEST(ConflictCopyBannerViewTest, DrawsItsCardSymbolAndShadowWithoutACompositor)
+{
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        DrawnBanner drawn(dark);
+        const QRect card = drawn.banner.geometry();
+        QWidget *shadow = drawn.banner.shadow();
+        ASSERT_NE(shadow, nullptr);
+        EXPECT_TRUE(shadow->isVisible());
+        EXPECT_TRUE(shadow->testAttribute(Qt::WA_TransparentForMouseEvents))
+            << "clicks beside the card reach the cards";
+        EXPECT_EQ(shadow->geometry(), card.marginsAdded(ConflictCopyBanner::shadowMargins()));
+
+        // The shadow falls below the card, 2 points down, and fades out beyond its reach.
+        const int middle = card.center().x();
+        const int below = drawn.darkness(middle, card.bottom() + 3);
+        const int above = drawn.darkness(middle, card.top() - 3);
+        const int far = drawn.darkness(middle, card.bottom() + 40);
+        EXPECT_GT(below, far + 2) << below << " " << far;
+        EXPECT_GT(below, above);
+        // The card's fill is the window's shade, a little of the backdrop showing through.
+        const QColor fill(drawn.image.pixel(card.left() + 6, card.center().y()));
+        EXPECT_NE(fill, drawn.backdropColor);
+        EXPECT_EQ(dark, fill.lightness() < 128);
+        // The copies' symbol in the library's accent, left in the card.
+        bool accentSeen = false;
+        for (int x = card.left() + 12; x < card.left() + 30 && !accentSeen; ++x)
+            for (int y = card.top(); y <= card.bottom() && !accentSeen; ++y) {
+                const QColor pixel(drawn.image.pixel(x, y));
+                accentSeen = pixel.green() > pixel.red() + 30 && pixel.blue() > pixel.red() + 30;
+            }
+        EXPECT_TRUE(accentSeen);
+    }
+    EXPECT_EQ(ConflictCopyBannerLook::border(true), QColor::fromRgbF(1, 1, 1, 0.09f));
+    EXPECT_EQ(ConflictCopyBannerLook::border(false), QColor::fromRgbF(0, 0, 0, 0.1f));
+    EXPECT_EQ(ConflictCopyBannerLook::shadowOpacity(true), 0.35);
+    EXPECT_EQ(ConflictCopyBannerLook::shadowOpacity(false), 0.12);
+}
+
+TEST(ConflictCopyBannerViewTest, ALongTitleIsCutShortAtTheEndOfTheSecondLine)
+{
+    QWidget parent;
+    parent.resize(600, 300);
+    parent.show();
+    ConflictCopyBanner banner(&parent);
+    const QString title = QString(u"Shopping list for the long weekend away "_qs).repeated(4);
+    AccessibilitySettings::setReduceMotion(true);
+    banner.setInputs({{bannerCopy(title + u" (Conflict Copy)"_qs)}, false, {}, {}});
+    AccessibilitySettings::setReduceMotion(false);
+    banner.setGeometry(0, 0, 420, banner.heightForWidth(420));
+    QApplication::processEvents();
+
+    const auto *text = banner.findChild<QLabel *>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text().count(u'\n'), 1) << text->text().toStdString();
+    EXPECT_TRUE(text->text().endsWith(u'…')) << text->text().toStdString();
+    EXPECT_LE(text->height(), 2 * text->fontMetrics().lineSpacing());
+    EXPECT_TRUE(banner.message().contains(title.trimmed())) << "the whole text is still told";
+    EXPECT_EQ(text->accessibleName(), banner.message());
+
+    // Wide enough, the whole message shows.
+    parent.resize(800, 300);
+    banner.setInputs({{bannerCopy(u"Plan (Conflict Copy)"_qs)}, false, {}, {}});
+    banner.setGeometry(0, 0, 720, banner.heightForWidth(720));
+    QApplication::processEvents();
+    EXPECT_EQ(text->text(), banner.message());
 }
 
 } // namespace

@@ -65,6 +65,25 @@ TEST_F(ReminderLabels, DuePhrasesCountWholeUnitsAheadAndEndAtNow)
             << c.ahead;
 }
 
+TEST_F(ReminderLabels, RelativeTimesReadBothWaysInTheirLargestWholeUnit)
+{
+    const Date now = Date::fromUnixSeconds(1'800'000'000);
+    struct Case
+    {
+        double ahead;
+        const char16_t *phrase;
+    };
+    const Case cases[] = {
+        {5 * 3600 + 59 * 60, u"in 5 hours"}, {25 * 3600, u"in 1 day"},
+        {0, u"in 0 seconds"},                {-130, u"2 minutes ago"},
+        {-26 * 3600, u"1 day ago"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(texts.relativeTime(now, now.addingSeconds(c.ahead)),
+                  QString::fromUtf16(c.phrase))
+            << c.ahead;
+}
+
 TEST_F(ReminderLabels, MarkerDayIsSeenFromNow)
 {
     const Date later = utc(10, 17), earlier = utc(10, 8), nextMorning = utc(11, 9),

@@ -505,3 +505,42 @@ TEST_F(PreviewCanvasTest, TheGlowFollowsWhatShowsOfTheSample)
     stage.proxy().setCollapsed(false);
     EXPECT_EQ(glow.center(), QPointF(0.5, 0.5));
 }
+
+TEST_F(PreviewCanvasTest, TheSampleCastsItsShadowBeyondItsRectangleWhileShownAsANote)
+{
+    PreviewCanvas &stage = canvasOf({605, 655});
+    const QRect note = stage.noteView().geometry();
+    ASSERT_EQ(note, QRect(150, 100, 305, 455)) << "the sample's own rectangle stays the note's";
+    const auto alphaAt = [&stage](QPoint point) {
+        QImage image(stage.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        stage.render(&image, {}, {}, QWidget::DrawChildren);
+        return image.pixelColor(point).alpha();
+    };
+    const QPoint belowNote(note.center().x(), note.bottom() + 3);
+    const QPoint besideNote(note.left() - 2, note.center().y());
+    EXPECT_GT(alphaAt(belowNote), 0);
+    EXPECT_GT(alphaAt(besideNote), 0);
+    EXPECT_EQ(alphaAt({10, 10}), 0) << "nothing far from the sample";
+
+    stage.proxy().setCollapsed(true);
+    const int headerBottom = note.top() + int(stage.noteView().headerHeight());
+    EXPECT_GT(alphaAt({note.center().x(), headerBottom + 2}), 0) << "under the header alone";
+    EXPECT_EQ(alphaAt(belowNote), 0);
+
+    stage.proxy().setCollapsed(false);
+    stage.proxy().setBubbled(true);
+    EXPECT_EQ(alphaAt(belowNote), 0) << "the bubble casts its own";
+}
+
+TEST_F(PreviewCanvasTest, HoveringTheHeaderReachesTheSampleUntilTheHoverEnds)
+{
+    PreviewCanvas &stage = canvasOf({620, 800});
+    stage.headerStrip().reportHover(true);
+    EXPECT_TRUE(stage.noteView().titleAreaHovered());
+    stage.headerStrip().reportHover(false);
+    EXPECT_FALSE(stage.noteView().titleAreaHovered());
+    stage.headerStrip().reportHover(true);
+    stage.resetTransientState();
+    EXPECT_FALSE(stage.noteView().titleAreaHovered()) << "a reset forgets the hover";
+}

@@ -52,7 +52,8 @@ TEST_F(ConflictCopyNoticeBurstsTest, FiveCopiesASecondApartGiveOneNoticeThreeSec
     // A copy seen before its notice is not told of; the list survives a relaunch.
     const QUuid seen = Identifier::make();
     list.add(seen);
-    list.keepIDs([&](const QUuid &id) { return id != seen; });
+    list.remove(seen);
+    EXPECT_EQ(stored().size(), 5);
     scheduler.advanceSeconds(4);
     EXPECT_EQ(posted.size(), 1);
     EXPECT_EQ(make().ids(), copies);

@@ -3,6 +3,7 @@
 #include "editor/title/EmbeddedTitleMetrics.h"
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/MirvoTitleField.h"
+#include "model/appearance/fonts/NoteFontRegistry.h"
 #include "windows/chrome/NoteSettingsButton.h"
 #include "windows/defaultnote/DefaultNoteTitleBand.h"
 
@@ -141,4 +142,33 @@ TEST_F(DefaultNoteTitleBandTest, TheSettingsButtonOpensTheDefaultContentMenuBelo
     EXPECT_NEAR(menu->y(), gear->mapToGlobal(QPoint(0, gear->height() + 6)).y(), 1);
     menu->close();
     EXPECT_FALSE(gear->isMenuOpen());
+}
+
+TEST_F(DefaultNoteTitleBandTest, TheTitleTakesTheRegistrysTitleFontOfTheChoice)
+{
+    const QString key = band().lastConfigurationKey();
+    for (const NoteFontStyle style : {NoteFontStyle::Serif, NoteFontStyle::Monospaced}) {
+        inputs.title.fontChoice = NoteFontChoice::forPreset(style);
+        editor->update(inputs);
+        EXPECT_EQ(textView().embeddedTitleField()->font(),
+                  NoteFontRegistry::shared().titleFont(inputs.title.fontChoice));
+    }
+    EXPECT_NE(band().lastConfigurationKey(), key) << "a new choice sets the band up again";
+    inputs.font.setPointSizeF(31);
+    editor->update(inputs);
+    EXPECT_EQ(textView().embeddedTitleField()->font(),
+              NoteFontRegistry::shared().titleFont(inputs.title.fontChoice))
+        << "the body's size is no part of the title";
+}
+
+TEST_F(DefaultNoteTitleBandTest, TheSettingsButtonIsToldWhileTheHeaderIsHovered)
+{
+    const QString key = band().lastConfigurationKey();
+    inputs.title.hovered = true;
+    editor->update(inputs);
+    EXPECT_TRUE(band().settingsButton()->titleHovered());
+    EXPECT_EQ(band().lastConfigurationKey(), key) << "hovering sets nothing up again";
+    inputs.title.hovered = false;
+    editor->update(inputs);
+    EXPECT_FALSE(band().settingsButton()->titleHovered());
 }

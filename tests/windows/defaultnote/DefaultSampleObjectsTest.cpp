@@ -3,17 +3,20 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/DefaultFloatingObjectSet.h"
 #include "model/objects/FloatingShape.h"
+#include "model/objects/cards/FloatingNoteReference.h"
 #include "model/values/Identifier.h"
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/FolderShortcutHosting.h"
+#include "objects/references/NoteReferenceHosting.h"
 #include "objects/references/links/LinkPreviewHosting.h"
 #include "platform/desktop/FolderBookmark.h"
 #include "store/attachments/AttachmentFolder.h"
 #include "windows/defaultnote/DefaultContentBinding.h"
 #include "windows/defaultnote/DefaultNoteDropFilter.h"
 #include "windows/defaultnote/DefaultObjectBuilders.h"
+#include "windows/defaultnote/PreferencesPreviewEditorService.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -344,4 +347,21 @@ TEST_F(DefaultSampleObjectsTest, OnlyImagesMayBeDroppedOnTheSample)
     QDragEnterEvent enter(QPoint(40, 80), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(textView().viewport(), &enter);
     EXPECT_FALSE(enter.isAccepted()) << "text dragged over the sample shows no drop";
+}
+
+TEST_F(DefaultSampleObjectsTest, ANoteEmbedInTheSampleOpensItsNote)
+{
+    const NoteRecord note = store->createNote(Rect({0, 0}, {300, 300}));
+    QList<QUuid> opened;
+    PreferencesPreviewEditorService service(scheduler, *store, defaults,
+                                            [&opened](const QUuid &id) { opened << id; });
+    const std::unique_ptr<DefaultNoteEditor> made = service.makeDefaultNoteEditor(inputs);
+    auto &sample = static_cast<PreferencesPreviewEditor &>(*made);
+    sample.runContentEntry(Identifier::text(note.id));
+    const QList<FloatingNoteReference> embeds =
+        shown<FloatingNoteReference>(*sample.textView());
+    ASSERT_EQ(embeds.size(), 1);
+
+    NoteReferenceHosting::of(sample.textView()->floatingObjectHost())->openTarget(embeds[0].id);
+    EXPECT_EQ(opened, QList<QUuid>{note.id});
 }

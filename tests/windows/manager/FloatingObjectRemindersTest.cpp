@@ -28,6 +28,8 @@ protected:
         textReminder.id = QUuid::createUuid();
         textReminder.anchor =
             ReminderAnchor{ReminderAnchor::Kind::textRange, QUuid::createUuid(), {}};
+        // On the note's one word, so the text reminder is not an orphan.
+        record.textReminderAnchorPositions = {{textReminder.anchor->id, 0, 4, {}}};
         record.reminders = {textReminder, dividerReminder};
         noteID = record.id;
         seedNotes({record});

@@ -81,6 +81,24 @@ TEST_F(NotePresentationTest, WithReducedMotionOrNoAnimationANewWindowAppearsInPl
     EXPECT_TRUE(again.isVisible());
 }
 
+TEST_F(NotePresentationTest, OpeningANewWindowSeesItsConflictCopyNotice)
+{
+    RecordingConflictNotices notices;
+    conflictCopyNotices = &notices;
+    const NoteRecord copy = note(QStringLiteral("copy"), placed, false);
+    const NoteRecord other = note(QStringLiteral("other"), {500, 200, 300, 400}, false);
+    noteID = copy.id;
+    seedNotes({copy, other});
+    startManager();
+    notices.add(noteID);
+    notices.add(other.id);
+
+    ASSERT_EQ(manager->window(noteID), nullptr);
+    EXPECT_TRUE(manager->openNoteWindow(noteID, false, false, false));
+    ASSERT_NE(manager->window(noteID), nullptr);
+    EXPECT_EQ(notices.recorded, QList<QUuid>{other.id});
+}
+
 TEST_F(NotePresentationTest, ShowingAgainRestoresTheWindowAndTheNotesState)
 {
     RecordingConflictNotices notices;

@@ -2,7 +2,7 @@
 
 #include "model/note/record/NoteRecord.h"
 #include "objects/cards/SoundPlayer.h"
-#include "platform/desktop/DesktopNotifications.h"
+#include "model/reminders/CountdownNotices.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 
@@ -35,6 +35,7 @@ void CountdownFinishScheduler::reschedule()
     announce(finished);
 
     retainForSealedNotes(notes, readable, now);
+    handOverNotices(notes, readable);
     std::optional<Date> next;
     const auto consider = [&](const CountdownBanner &countdown) {
         if (countdown.target > now && (!next || countdown.target < *next))
@@ -74,11 +75,10 @@ void CountdownFinishScheduler::announce(const QList<CountdownBanner> &finished)
     QSet<QUuid> surfacedNotes;
     QList<ReminderSound> playedSounds;
     for (const CountdownBanner &countdown : finished) {
-        m_notifications.show(countdown.notification());
-        m_noteOfBanner.insert(countdown.notificationKey(), countdown.noteID);
+        m_notices.removeCountdownNotification(countdown.id);
         if (!surfacedNotes.contains(countdown.noteID) && m_hooks.showNote) {
             surfacedNotes.insert(countdown.noteID);
-            m_hooks.showNote(countdown.noteID, false);
+            m_hooks.showNote(countdown.noteID);
         }
         if (countdown.sound != ReminderSound::none && !playedSounds.contains(countdown.sound)) {
             playedSounds.append(countdown.sound);
@@ -106,4 +106,21 @@ void CountdownFinishScheduler::retainForSealedNotes(const QList<NoteRecord> &not
         if (countdown.target > now)
             retained[countdown.noteID].append(countdown);
     m_sealedRetained = std::move(retained);
+}
+
+void CountdownFinishScheduler::handOverNotices(const QList<NoteRecord> &notes,
+                                               const QList<CountdownBanner> &readable)
+{
+    QSet<QUuid> sealed;
+    for (const NoteRecord &note : notes)
+        if (isSealed(note))
+            sealed.insert(note.id);
+    QList<CountdownBanner> announced = readable;
+    for (const QUuid &noteID : std::as_const(sealed))
+        announced.append(m_sealedRetained.value(noteID));
+    if (announced == m_handedOver && sealed == m_handedOverSealed)
+        return;
+    m_handedOver = announced;
+    m_handedOverSealed = sealed;
+    m_notices.syncCountdownNotifications(announced, sealed);
 }

@@ -1,25 +1,27 @@
 #pragma once
 
 #include "store/FinishAlarm.h"
-#include "objects/cards/countdown/CountdownBanner.h"
+#include "model/reminders/CountdownBanner.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
+#include <QtCore/QSet>
 #include <QtCore/QObject>
 #include <functional>
 #include <optional>
 
 class ClockChangeMonitor;
-class DesktopNotifications;
+class CountdownNotices;
 class NoteStore;
 class Scheduler;
 class SoundPlayer;
 class SystemSleepMonitor;
 struct NoteRecord;
 
-// Watches the countdowns of every note with one timer, armed for the earliest target. When a
-// target passes while the program runs, its banner is shown, its note is brought forward and its
-// finish sound plays. The countdowns of a locked note are remembered while it was readable,
+// Watches the countdowns of every note with one timer, armed for the earliest target. After each
+// sweep the notices hear of every countdown to announce, so the desktop tells of a finish at its
+// target; when a target passes while the program runs, its note is brought forward, its finish
+// sound plays and its notice is withdrawn (one just shown stays). The countdowns of a locked note are remembered while it was readable,
 // so they still finish once it is sealed again. A sweep also follows every change of the
 // notes, waking from sleep, setting the clock, a new time zone and midnight (the shared
 // FinishAlarm). Main thread only.
@@ -30,14 +32,14 @@ class CountdownFinishScheduler : public QObject
 public:
     struct Hooks
     {
-        // Brings a note forward: surfaced when a countdown finishes, activated from its banner.
-        std::function<void(const QUuid &noteID, bool activate)> showNote;
+        // Brings forward the note of a countdown that finished.
+        std::function<void(const QUuid &noteID)> showNote;
         // Whether the user opened this locked note during this run; no note when empty.
         std::function<bool(const QUuid &noteID)> isUnlocked;
     };
 
     CountdownFinishScheduler(NoteStore &store, Scheduler &scheduler,
-                             DesktopNotifications &notifications, SoundPlayer &sounds, Hooks hooks,
+                             CountdownNotices &notices, SoundPlayer &sounds, Hooks hooks,
                              QObject *parent = nullptr);
     ~CountdownFinishScheduler() override;
 
@@ -57,10 +59,11 @@ private:
     void announce(const QList<CountdownBanner> &finished);
     void retainForSealedNotes(const QList<NoteRecord> &notes,
                               const QList<CountdownBanner> &readable, Date now);
+    void handOverNotices(const QList<NoteRecord> &notes, const QList<CountdownBanner> &readable);
 
     NoteStore &m_store;
     Scheduler &m_scheduler;
-    DesktopNotifications &m_notifications;
+    CountdownNotices &m_notices;
     SoundPlayer &m_sounds;
     Hooks m_hooks;
 
@@ -68,6 +71,7 @@ private:
     Date m_lastSweep;
     // Countdowns per note, kept for notes that are sealed now and then.
     QHash<QUuid, QList<CountdownBanner>> m_sealedRetained;
-    // The note of each banner shown, for its action.
-    QHash<QString, QUuid> m_noteOfBanner;
+    // What the notices heard last, to tell them only of a change.
+    QList<CountdownBanner> m_handedOver;
+    QSet<QUuid> m_handedOverSealed;
 };

@@ -25,5 +25,5 @@ void NoteWindowManager::cancelHiddenWindowPark(const QUuid &noteID)
 
 void NoteWindowManager::dismissConflictCopyNotice(const QUuid &noteID)
 {
-    m_store.conflictCopyNotices().keepIDs([&noteID](const QUuid &id) { return id != noteID; });
+    m_store.conflictCopyNotices().remove(noteID);
 }

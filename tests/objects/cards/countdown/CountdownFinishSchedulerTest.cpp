@@ -3,14 +3,14 @@
 #include "editor/textview/MirvoTextView.h"
 #include "objects/cards/countdown/CountdownDatePrompt.h"
 #include "objects/cards/countdown/CountdownFinishScheduler.h"
+#include "model/reminders/CountdownBanner.h"
 #include "objects/cards/countdown/CountdownHosting.h"
-#include "platform/desktop/FreedesktopNotifications.h"
-#include "platform/desktop/RecordingDesktopNotifications.h"
+#include "model/reminders/CountdownNotices.h"
+#include "platform/desktop/DesktopNotifications.h"
 #include "platform/time/ClockChangeMonitor.h"
 #include "platform/time/SystemSleepMonitor.h"
 
 #include <QtCore/QJsonObject>
-#include <QtDBus/QDBusConnection>
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
@@ -46,6 +46,26 @@ private:
     Date m_date;
 };
 
+// Keeps what the scheduler hands over and withdraws.
+class RecordingCountdownNotices final : public CountdownNotices
+{
+public:
+    void syncCountdownNotifications(const QList<CountdownBanner> &countdowns,
+                                    const QSet<QUuid> &sealedNoteIDs) override
+    {
+        handedOver.append(countdowns);
+        sealed = sealedNoteIDs;
+    }
+    void removeCountdownNotification(const QUuid &countdownID) override
+    {
+        withdrawn.append(countdownID);
+    }
+
+    QList<QList<CountdownBanner>> handedOver;
+    QSet<QUuid> sealed;
+    QList<QUuid> withdrawn;
+};
+
 } // namespace
 
 class CountdownFinishSchedulerTest : public WindowsFixture
@@ -75,20 +95,19 @@ protected:
 
     // Starts the store, the window manager and the countdowns over them.
     void start(std::unique_ptr<SystemSleepMonitor> sleep,
-               std::unique_ptr<ClockChangeMonitor> clockChanges = nullptr,
-               DesktopNotifications *banners = nullptr)
+               std::unique_ptr<ClockChangeMonitor> clockChanges = nullptr)
     {
         startManager();
         CountdownFinishScheduler::Hooks hooks;
-        hooks.showNote = [this](const QUuid &noteID, bool activate) {
+        hooks.showNote = [this](const QUuid &noteID) {
             shownNotes.append(noteID);
-            manager->openNoteWindow(noteID, activate, false, !activate);
+            manager->openNoteWindow(noteID, false, false, true);
         };
         hooks.isUnlocked = [this](const QUuid &noteID) {
             return unlocked.contains(noteID);
         };
         countdowns = std::make_unique<CountdownFinishScheduler>(
-            *store, scheduler, banners ? *banners : notifications, sounds, hooks);
+            *store, scheduler, notices, sounds, hooks);
         sleepMonitor = std::move(sleep);
         clockMonitor = std::move(clockChanges);
         countdowns->start(sleepMonitor.get(), clockMonitor.get());
@@ -104,15 +123,7 @@ protected:
         scheduler.runDue();
     }
 
-    QList<QString> bannerKeys() const
-    {
-        QList<QString> keys;
-        for (const DesktopNotification &shown : notifications.shown)
-            keys.append(shown.key);
-        return keys;
-    }
-
-    RecordingDesktopNotifications notifications;
+    RecordingCountdownNotices notices;
     RecordingSoundPlayer sounds;
     QList<QUuid> shownNotes;
     QSet<QUuid> unlocked;
@@ -121,39 +132,38 @@ protected:
     std::unique_ptr<CountdownFinishScheduler> countdowns;
 };
 
-TEST_F(CountdownFinishSchedulerTest, AClosedNoteShowsOneBannerAndComesForwardWhenItsCountdownEnds)
+TEST_F(CountdownFinishSchedulerTest, AClosedNoteComesForwardOnceAndItsNoticeIsWithdrawnWhenItEnds)
 {
     const NoteRecord groceries = closedNote(u"Groceries"_s, {countdown(30, u"bark"_s, u" Tea "_s)});
     seedNotes({groceries});
     start();
     ASSERT_EQ(manager->window(groceries.id), nullptr);
+    // The notice is asked for ahead, with what it may show.
+    ASSERT_EQ(notices.handedOver.size(), 1);
+    ASSERT_EQ(notices.handedOver.last().size(), 1);
+    const CountdownBanner &handed = notices.handedOver.last().first();
+    EXPECT_EQ(handed.id, groceries.floatingCountdowns[0].id);
+    EXPECT_EQ(handed.noteID, groceries.id);
+    EXPECT_EQ(handed.title, u" Tea "_s);
+    EXPECT_EQ(handed.noteTitle, u"Groceries");
+    EXPECT_EQ(handed.target, Date(launchTime + 30));
+    EXPECT_EQ(handed.sound, ReminderSound::bark);
+    EXPECT_TRUE(notices.sealed.isEmpty());
 
     scheduler.advanceSeconds(29.9);
-    EXPECT_TRUE(notifications.shown.isEmpty());
+    EXPECT_TRUE(notices.withdrawn.isEmpty());
     scheduler.advanceSeconds(0.1);
-    ASSERT_EQ(notifications.shown.size(), 1);
-    const DesktopNotification &banner = notifications.shown.first();
-    EXPECT_EQ(banner.key, u"countdown-" + Identifier::text(groceries.floatingCountdowns[0].id));
-    EXPECT_EQ(banner.title, u"Tea");
-    EXPECT_EQ(banner.body, u"Finished · Groceries");
-    EXPECT_FALSE(banner.silent);
-    EXPECT_EQ(banner.actionLabel, u"Open Note");
+    EXPECT_EQ(notices.withdrawn, QList<QUuid>{groceries.floatingCountdowns[0].id});
     ASSERT_NE(manager->window(groceries.id), nullptr);
     EXPECT_TRUE(manager->window(groceries.id)->isVisible());
+    EXPECT_FALSE(manager->window(groceries.id)->isActiveWindow()) << "surfacing takes no keys";
     EXPECT_TRUE(stored(groceries.id).isOpen);
     EXPECT_EQ(sounds.played, QStringList{u":/sounds/bark.wav"_s});
     EXPECT_FALSE(countdowns->armedDate().has_value()) << "nothing left to wait for";
 
     scheduler.advanceSeconds(day);
-    EXPECT_EQ(notifications.shown.size(), 1);
-
-    // The banner's action brings the note to the front to be worked in.
-    NoteWindow *noteWindow = manager->window(groceries.id);
-    EXPECT_FALSE(noteWindow->isActiveWindow());
-    Q_EMIT notifications.actionInvoked(banner.key);
-    EXPECT_TRUE(QTest::qWaitFor([noteWindow] { return noteWindow->isActiveWindow(); }));
-    Q_EMIT notifications.actionInvoked(u"countdown-unknown"_s);
-    EXPECT_EQ(shownNotes.size(), 2);
+    EXPECT_EQ(notices.withdrawn.size(), 1);
+    EXPECT_EQ(shownNotes.size(), 1);
 }
 
 TEST_F(CountdownFinishSchedulerTest, AFiftyDayCountdownEndsAtFiftyDays)
@@ -164,10 +174,9 @@ TEST_F(CountdownFinishSchedulerTest, AFiftyDayCountdownEndsAtFiftyDays)
     EXPECT_EQ(countdowns->armedDate(), Date(launchTime + 50 * day));
 
     scheduler.advanceSeconds(50 * day - 1);
-    EXPECT_TRUE(notifications.shown.isEmpty());
+    EXPECT_TRUE(notices.withdrawn.isEmpty());
     scheduler.advanceSeconds(1);
-    EXPECT_EQ(notifications.shown.size(), 1);
-    EXPECT_TRUE(notifications.shown.first().silent);
+    EXPECT_EQ(notices.withdrawn.size(), 1);
     EXPECT_TRUE(sounds.played.isEmpty());
 }
 
@@ -182,7 +191,7 @@ TEST_F(CountdownFinishSchedulerTest, EndingsInOneSweepSurfaceEachNoteOnceAndPlay
     start();
 
     scheduler.advanceSeconds(10);
-    EXPECT_EQ(notifications.shown.size(), 5) << "the one that ended before launch is not told";
+    EXPECT_EQ(notices.withdrawn.size(), 5) << "the one that ended before launch is not told";
     EXPECT_EQ(shownNotes, (QList<QUuid>{first.id, second.id}));
     // A retired sound name plays the drop.
     EXPECT_EQ(sounds.played, (QStringList{u":/sounds/bark.wav"_s, u":/sounds/meow.wav"_s,
@@ -201,11 +210,15 @@ TEST_F(CountdownFinishSchedulerTest,
     EXPECT_EQ(countdowns->armedDate(), Date(launchTime + 100));
     setTarget(noteWithCountdown.id, 100.5);
     EXPECT_EQ(countdowns->armedDate(), Date(launchTime + 100.5));
+    // The notices hear of each target once.
+    ASSERT_EQ(notices.handedOver.size(), 3);
+    EXPECT_EQ(notices.handedOver.last().first().target, Date(launchTime + 100.5));
 
     store->updateNote(noteWithCountdown.id,
                       [](NoteRecord &record) { record.floatingCountdowns.clear(); });
     scheduler.runDue();
     EXPECT_FALSE(countdowns->armedDate().has_value());
+    EXPECT_TRUE(notices.handedOver.last().isEmpty());
 
     // A target closer than the shortest wait is told after that wait.
     const double now = scheduler.clock().now().secondsSince(Date(launchTime));
@@ -214,9 +227,9 @@ TEST_F(CountdownFinishSchedulerTest,
     });
     scheduler.runDue();
     scheduler.advanceSeconds(0.09);
-    EXPECT_TRUE(notifications.shown.isEmpty());
+    EXPECT_TRUE(notices.withdrawn.isEmpty());
     scheduler.advanceSeconds(0.01);
-    EXPECT_EQ(notifications.shown.size(), 1);
+    EXPECT_EQ(notices.withdrawn.size(), 1);
 }
 
 TEST_F(CountdownFinishSchedulerTest, AClockSetForwardPastATargetEndsItAtOnce)
@@ -232,11 +245,11 @@ TEST_F(CountdownFinishSchedulerTest, AClockSetForwardPastATargetEndsItAtOnce)
 
     scheduler.manualClock().setWallTime(Date(launchTime + 7200));
     Q_EMIT clockChanges->systemClockChanged();
-    EXPECT_EQ(notifications.shown.size(), 1);
+    EXPECT_EQ(notices.withdrawn.size(), 1);
     EXPECT_EQ(shownNotes, QList<QUuid>{noteWithCountdown.id});
 
     scheduler.advanceSeconds(2 * 3600);
-    EXPECT_EQ(notifications.shown.size(), 1);
+    EXPECT_EQ(notices.withdrawn.size(), 1);
 }
 
 TEST_F(CountdownFinishSchedulerTest, WhatEndedDuringSleepEndsOnWaking)
@@ -249,9 +262,9 @@ TEST_F(CountdownFinishSchedulerTest, WhatEndedDuringSleepEndsOnWaking)
 
     // Asleep, the monotonic clock stands still while the wall clock runs on.
     scheduler.manualClock().setWallTime(Date(launchTime + 3600));
-    EXPECT_TRUE(notifications.shown.isEmpty());
+    EXPECT_TRUE(notices.withdrawn.isEmpty());
     Q_EMIT sleep->didWake();
-    EXPECT_EQ(notifications.shown.size(), 1);
+    EXPECT_EQ(notices.withdrawn.size(), 1);
 }
 
 TEST_F(CountdownFinishSchedulerTest, WithoutWordOfWakingTheTimeIsCheckedEveryMinute)
@@ -262,9 +275,9 @@ TEST_F(CountdownFinishSchedulerTest, WithoutWordOfWakingTheTimeIsCheckedEveryMin
 
     scheduler.manualClock().setWallTime(Date(launchTime + 3600));
     scheduler.advanceSeconds(59);
-    EXPECT_TRUE(notifications.shown.isEmpty());
+    EXPECT_TRUE(notices.withdrawn.isEmpty());
     scheduler.advanceSeconds(1);
-    EXPECT_EQ(notifications.shown.size(), 1);
+    EXPECT_EQ(notices.withdrawn.size(), 1);
 }
 
 TEST_F(CountdownFinishSchedulerTest, AMonitorThatAnswersAfterTheStartStillBringsWaking)
@@ -279,9 +292,9 @@ TEST_F(CountdownFinishSchedulerTest, AMonitorThatAnswersAfterTheStartStillBrings
     // The minute looks have stopped: only the wake tells that the wall clock ran on.
     scheduler.manualClock().setWallTime(Date(launchTime + 3600));
     scheduler.advanceSeconds(120);
-    EXPECT_TRUE(notifications.shown.isEmpty());
+    EXPECT_TRUE(notices.withdrawn.isEmpty());
     Q_EMIT sleep->didWake();
-    EXPECT_EQ(notifications.shown.size(), 1);
+    EXPECT_EQ(notices.withdrawn.size(), 1);
 }
 
 TEST_F(CountdownFinishSchedulerTest, ASealedNoteKeepsTheCountdownsItShowedWhileReadable)
@@ -298,28 +311,16 @@ TEST_F(CountdownFinishSchedulerTest, ASealedNoteKeepsTheCountdownsItShowedWhileR
     scheduler.runDue();
     EXPECT_EQ(countdowns->armedDate(), Date(launchTime + 100));
 
+    // Its notice stays asked for, marked locked so that it shows no titles.
+    EXPECT_EQ(notices.sealed, QSet<QUuid>{secret.id});
+    ASSERT_EQ(notices.handedOver.last().size(), 1);
+    EXPECT_TRUE(notices.handedOver.last().first().isLocked);
+    EXPECT_EQ(notices.handedOver.last().first().notification().title, u"Countdown");
+
     scheduler.advanceSeconds(100);
-    ASSERT_EQ(notifications.shown.size(), 1);
-    EXPECT_EQ(notifications.shown.first().title, u"Countdown") << "a locked note shows no titles";
-    EXPECT_EQ(notifications.shown.first().body, u"Finished");
+    EXPECT_EQ(notices.withdrawn, QList<QUuid>{secret.floatingCountdowns[0].id});
     EXPECT_EQ(shownNotes, QList<QUuid>{secret.id});
     EXPECT_EQ(sounds.played, QStringList{u":/sounds/moo.wav"_s});
-}
-
-TEST_F(CountdownFinishSchedulerTest, WithoutANotificationServiceTheNoteStillComesForward)
-{
-    const NoteRecord noteWithCountdown = closedNote(u"Tea"_s, {countdown(30)});
-    seedNotes({noteWithCountdown});
-    const QDBusConnection noBus = QDBusConnection::connectToBus(
-        u"unix:path=/nonexistent/mirvo-test-bus"_s, u"mirvo-no-bus"_s);
-    ASSERT_FALSE(noBus.isConnected());
-    FreedesktopNotifications desktop(noBus);
-    start(std::make_unique<StandInSleepMonitor>(true), nullptr, &desktop);
-
-    scheduler.advanceSeconds(30);
-    QTest::qWait(20); // the failed call answers on a later turn
-    ASSERT_NE(manager->window(noteWithCountdown.id), nullptr);
-    EXPECT_TRUE(manager->window(noteWithCountdown.id)->isVisible());
 }
 
 TEST_F(CountdownFinishSchedulerTest, ATargetSetOnItsCardIsWatchedOnceTheNoteHasIt)
@@ -345,6 +346,5 @@ TEST_F(CountdownFinishSchedulerTest, ATargetSetOnItsCardIsWatchedOnceTheNoteHasI
     EXPECT_EQ(countdowns->armedDate(), Date(launchTime + 120));
 
     scheduler.advanceSeconds(120);
-    EXPECT_EQ(bannerKeys(),
-              QList<QString>{u"countdown-" + Identifier::text(open.floatingCountdowns[0].id)});
+    EXPECT_EQ(notices.withdrawn, QList<QUuid>{open.floatingCountdowns[0].id});
 }

@@ -1,4 +1,4 @@
-#include "objects/cards/countdown/CountdownBanner.h"
+#include "model/reminders/CountdownBanner.h"
 
 #include "model/values/Identifier.h"
 #include "platform/desktop/DesktopNotifications.h"
