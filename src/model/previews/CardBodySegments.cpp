@@ -130,6 +130,7 @@ CardBodySegment groupSegment(const Group &group)
         return horizontalKey(*preview);
     });
     CardBodySegment::MiniRow row;
+    row.previews.reserve(members.size());
     for (const StructuredCardPreview *member : std::as_const(members))
         row.previews.append(*member);
     return {row};
@@ -316,13 +317,14 @@ QList<CardBodySegment> splitUnfittingRows(QList<CardBodySegment> segments, doubl
     QList<CardBodySegment> result;
     result.reserve(segments.size());
     for (CardBodySegment &segment : segments) {
-        const auto *row = std::get_if<CardBodySegment::MiniRow>(&segment.value);
+        auto *row = std::get_if<CardBodySegment::MiniRow>(&segment.value);
         if (!row || rowWidths(row->previews, referenceWidth, availableWidth)) {
             result.append(std::move(segment));
             continue;
         }
-        for (const StructuredCardPreview &member : row->previews)
-            result.append({CardBodySegment::Mini{member}});
+        // Moved out, not copied: each member is a whole preview.
+        for (StructuredCardPreview &member : row->previews)
+            result.append({CardBodySegment::Mini{std::move(member)}});
     }
     return result;
 }
