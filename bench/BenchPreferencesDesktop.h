@@ -4,6 +4,9 @@
 #include "stacks/StackController.h"
 #include "windows/manager/NoteWindowManager.h"
 
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtWidgets/QWidget>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -29,5 +32,16 @@ struct BenchPreferencesDesktop
                                                       bench.defaults, shell);
         manager->start();
         return true;
+    }
+
+    // A window's first show: shown, painted whole and hidden again.
+    static void showPaintAndHide(QWidget &window)
+    {
+        window.show();
+        QImage picture(window.size(), QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&picture);
+        window.render(&painter);
+        benchmark::DoNotOptimize(picture.constBits());
+        window.hide();
     }
 };

@@ -51,12 +51,7 @@ void BM_NoteDesignFirstShow(benchmark::State &state)
     for (auto _ : state) {
         desktop.manager->setPendingPreferencesTab(PrefsTab::DefaultNote);
         PreferencesWindow window(*desktop.manager);
-        window.show();
-        QImage picture(window.size(), QImage::Format_ARGB32_Premultiplied);
-        QPainter painter(&picture);
-        window.render(&painter);
-        benchmark::DoNotOptimize(picture.constBits());
-        window.hide();
+        BenchPreferencesDesktop::showPaintAndHide(window);
     }
 }
 BENCHMARK(BM_NoteDesignFirstShow)->Unit(benchmark::kMillisecond);

@@ -24,12 +24,7 @@ void BM_PreferencesFirstShow(benchmark::State &state)
     for (auto _ : state) {
         PreferencesWindow window(*desktop.manager);
         window.resize(700, 660);
-        window.show();
-        QImage picture(window.size(), QImage::Format_ARGB32_Premultiplied);
-        QPainter painter(&picture);
-        window.render(&painter);
-        benchmark::DoNotOptimize(picture.constBits());
-        window.hide();
+        BenchPreferencesDesktop::showPaintAndHide(window);
     }
 }
 BENCHMARK(BM_PreferencesFirstShow)->Unit(benchmark::kMillisecond);
