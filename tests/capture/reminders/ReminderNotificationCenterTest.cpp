@@ -183,7 +183,9 @@ TEST_F(ReminderNotificationCenterTest, WhileMirvoIsActiveARemindersBannerStaysAw
         return local.delivered().size() == 3;
     }));
     foregroundNow = {false, false};
-    const PendingReminderEntry away = entry(startTime().addingSeconds(120), u"Water the plants"_s);
+    // The waits above move the clock on by their own turns: the next reminder is a minute from now.
+    const PendingReminderEntry away =
+        entry(scheduler.clock().now().addingSeconds(60), u"Water the plants"_s);
     EXPECT_EQ(publish({away}), true);
     scheduler.advanceSeconds(60);
     ASSERT_TRUE(advanceUntilShown(2));
