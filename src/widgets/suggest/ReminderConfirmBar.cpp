@@ -7,6 +7,7 @@
 #include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
 #include "model/values/SpringEasing.h"
+#include "model/values/TimingCurves.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "widgets/RowPlaceLog.h"
 #include "widgets/ScheduledTween.h"
@@ -63,7 +64,10 @@ ReminderConfirmBar::ReminderConfirmBar(const JotBarAccentPalette &palette, bool 
     : QWidget(noteWindow, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
       m_palette(std::make_unique<JotBarAccentPalette>(palette)), m_dark(dark),
       m_scheduler(scheduler), m_pill(new QFrame(this)),
-      m_pillSpring(new ScheduledTween(scheduler, [this](double width) { setPillWidth(width); }, this)),
+      m_pillSpring(new ScheduledTween(
+          scheduler, [this](double width) { setItemWidth(*m_pill, width); }, this)),
+      m_repeatEase(new ScheduledTween(
+          scheduler, [this](double width) { setItemWidth(item(0), width); }, this)),
       m_date(new QLabel(this)), m_relativeTime(new QLabel(this))
 {
     setObjectName(QStringLiteral("reminder-confirm-bar"));
@@ -252,6 +256,10 @@ void ReminderConfirmBar::setContent(const InlineConfirmModel &model, const Conte
                                         label.withAlpha(0.06).toQColor(), Qt::transparent};
     repeatLook.hovered = repeatLook.rest;
     repeat.setLook(repeatLook);
+    if (content.repeat != m_repeatText) {
+        m_repeatText = content.repeat;
+        resizeRepeat();
+    }
     item(6).setEnabled(content.canAdd);
     if (m_focusIndex != model.focusIndex) {
         m_focusIndex = model.focusIndex;
@@ -264,28 +272,42 @@ void ReminderConfirmBar::resizePill()
 {
     const double from = m_pill->width();
     // Free the pill to read the width its new texts want.
-    setPillWidth(-1);
+    setItemWidth(*m_pill, -1);
     const double to = m_pill->sizeHint().width();
     if (!isVisible() || AccessibilitySettings::reduceMotion()) {
         m_pillSpring->stop();
         return;
     }
-    setPillWidth(from);
+    setItemWidth(*m_pill, from);
     const SpringEasing &spring = SpringEasings::spring<260, 88>();
-    m_pillSpring->start(from, to, spring.seconds, spring.curve, [this] { setPillWidth(-1); });
+    m_pillSpring->start(from, to, spring.seconds, spring.curve,
+                        [this] { setItemWidth(*m_pill, -1); });
 }
 
-// A negative width lets the pill take its own.
-void ReminderConfirmBar::setPillWidth(double width)
+void ReminderConfirmBar::resizeRepeat()
+{
+    QWidget &repeat = item(0);
+    const double from = repeat.width();
+    setItemWidth(repeat, -1);
+    const double to = repeat.sizeHint().width();
+    if (!isVisible() || AccessibilitySettings::reduceMotion()) {
+        m_repeatEase->stop();
+        return;
+    }
+    setItemWidth(repeat, from);
+    m_repeatEase->start(from, to, 0.15, easeOutCurve(), [this] { setItemWidth(item(0), -1); });
+}
+
+void ReminderConfirmBar::setItemWidth(QWidget &widget, double width)
 {
     if (width < 0) {
-        m_pill->setMinimumWidth(0);
-        m_pill->setMaximumWidth(QWIDGETSIZE_MAX);
+        widget.setMinimumWidth(0);
+        widget.setMaximumWidth(QWIDGETSIZE_MAX);
         // Freed, it takes its width only when the layout next runs: run it now.
-        m_pill->updateGeometry();
+        widget.updateGeometry();
         layout()->activate();
     } else {
-        m_pill->setFixedWidth(int(std::lround(width)));
+        widget.setFixedWidth(int(std::lround(width)));
     }
 }
 

@@ -24,7 +24,8 @@ struct InlineConfirmModel;
 // time field is typed into (from a click in it until the owner ends the edit); its controls
 // take no focus, so typing stays in the note, and the arrow keys move a ring, 3 points outside
 // the control, that the owner keeps in the model. Once shown, a new date springs the pill to
-// its new width (at once under Reduce Motion); its animations run on the given scheduler.
+// its new width and a change of repeat eases the repeat chip to its new one over 0.15 s (both at
+// once under Reduce Motion); its animations run on the given scheduler.
 class ReminderConfirmBar final : public QWidget
 {
     Q_OBJECT
@@ -79,7 +80,10 @@ private:
     void beginTimeEdit();
     // Springs the pill from its current width to the one its new texts take.
     void resizePill();
-    void setPillWidth(double width);
+    // Eases the repeat chip from its current width to the one its new text takes.
+    void resizeRepeat();
+    // A negative width lets the widget take its own.
+    void setItemWidth(QWidget &widget, double width);
 
     ReminderConfirmButton *itemButton(int index, const QString &title, const QString &name);
 
@@ -88,6 +92,8 @@ private:
     Scheduler &m_scheduler;
     QFrame *m_pill;
     ScheduledTween *m_pillSpring;
+    ScheduledTween *m_repeatEase;
+    QString m_repeatText;
     QLabel *m_date;
     QLabel *m_relativeTime;
     TimeStepperField *m_time = nullptr;

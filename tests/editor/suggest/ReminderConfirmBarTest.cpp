@@ -1,6 +1,7 @@
 #include "model/appearance/JotBarAccentPalette.h"
 #include "model/reminders/suggest/InlineConfirmModel.h"
 #include "model/values/SpringEasing.h"
+#include "model/values/TimingCurves.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/ManualScheduler.h"
 #include "widgets/suggest/ReminderConfirmBar.h"
@@ -213,6 +214,39 @@ TEST(ReminderConfirmBar, ANewDateSpringsThePillToItsNewWidthUnlessMotionIsReduce
     nextDay(u"Mon"_qs);
     EXPECT_EQ(pill.width(), pill.sizeHint().width()) << "no spring under Reduce Motion";
     EXPECT_LT(pill.width(), to);
+    EXPECT_EQ(shown.scheduler.pendingCount(), 0);
+    AccessibilitySettings::setReduceMotion(false);
+}
+
+TEST(ReminderConfirmBar, ARepeatChangeEasesTheRepeatChipToItsNewWidthUnlessMotionIsReduced)
+{
+    ShownBar shown;
+    ReminderConfirmButton &repeat = shown.bar.item(0);
+    const int from = repeat.width();
+    const auto setRepeat = [&](const QString &text) {
+        shown.bar.setContent(shown.model, {u"Tomorrow"_qs, u"in 20 hours"_qs, text, true});
+    };
+    setRepeat(u"Every 2 hours on weekdays"_qs);
+    EXPECT_EQ(repeat.width(), from) << "the ease starts where the chip was";
+    const int to = repeat.sizeHint().width();
+    ASSERT_GT(to, from + 40);
+    // Frames fall every 1/60 s: read the chip just after the third, a third of the way in.
+    shown.scheduler.advanceSeconds(0.05 + 0.002);
+    const double third = easeOutCurve().valueForProgress(1.0 / 3);
+    ASSERT_GT(third, 0.4);
+    EXPECT_NEAR(repeat.width(), from + (to - from) * third, 1) << "eases out over 0.15 s";
+    EXPECT_LT(repeat.width(), to);
+    shown.scheduler.advanceSeconds(0.15);
+    EXPECT_EQ(repeat.width(), to);
+    EXPECT_EQ(repeat.maximumWidth(), QWIDGETSIZE_MAX) << "settled, the chip follows its text again";
+
+    setRepeat(u"Every 2 hours on weekdays"_qs);
+    EXPECT_EQ(shown.scheduler.pendingCount(), 0) << "the same repeat animates nothing";
+
+    AccessibilitySettings::setReduceMotion(true);
+    setRepeat({});
+    EXPECT_EQ(repeat.width(), repeat.sizeHint().width()) << "no ease under Reduce Motion";
+    EXPECT_LT(repeat.width(), to);
     EXPECT_EQ(shown.scheduler.pendingCount(), 0);
     AccessibilitySettings::setReduceMotion(false);
 }
