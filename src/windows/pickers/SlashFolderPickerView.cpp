@@ -12,6 +12,14 @@
 namespace {
 
 constexpr int shownFolderRows = 10;
+constexpr Qt::KeyboardModifiers shortcutModifiers =
+    Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+bool isShortcut(const QKeyEvent &key)
+{
+    return key.modifiers() & shortcutModifiers;
+}
+
 constexpr int listPadding = 4;
 
 QFrame *divider(QWidget *parent)
@@ -143,8 +151,21 @@ void SlashFolderPickerView::keyPressEvent(QKeyEvent *event)
             m_model->onDismiss();
         return;
     default:
-        QWidget::keyPressEvent(event);
+        // Ctrl and Alt shortcuts go on; any other key, Right among them, stops here.
+        if (isShortcut(*event))
+            QWidget::keyPressEvent(event);
     }
+}
+
+bool SlashFolderPickerView::event(QEvent *event)
+{
+    // A plain key comes here rather than to a shortcut bound to it.
+    if (event->type() == QEvent::ShortcutOverride && m_model &&
+        !isShortcut(*static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 // Tab and Shift+Tab walk the rows as Down and Up do; the keyboard never leaves the picker.

@@ -10,7 +10,8 @@ class SlashPickerRow;
 
 // The folder picker over its model: the folders (ten rows shown, more scroll), "Unfiled" and
 // "New Folder…". It takes the keyboard: Up and Down, Shift+Tab and Tab move the selection,
-// Return, keypad Enter and Space act on the selected row, Left closes it. Rows re-read their state whenever
+// Return, keypad Enter and Space act on the selected row, Left closes it; every other key stops
+// there too unless Ctrl or Alt is held, so shortcuts still run. Rows re-read their state whenever
 // the model's membership or selection changes.
 class SlashFolderPickerView final : public QWidget
 {
@@ -22,6 +23,7 @@ public:
     QScrollArea *folderList() const { return m_folderList; }
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;
 

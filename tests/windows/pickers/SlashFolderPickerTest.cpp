@@ -6,11 +6,25 @@
 #include "widgets/pickers/SlashPickerRow.h"
 #include "windows/pickers/SlashFolderPickerView.h"
 
+#include <QtGui/QKeySequence>
+#include <QtGui/QShortcut>
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Counts the key presses that reach the object it filters.
+struct KeyCounter : QObject
+{
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
 
 class SlashFolderPickerTest : public WindowsFixture
 {
@@ -122,6 +136,52 @@ TEST_F(SlashFolderPickerTest, TabWalksTheRowsAndLeftClosesIt)
     EXPECT_TRUE(
         processEventsUntil([&] { return QApplication::focusWidget() == textView(windows); }));
     EXPECT_TRUE(stored(edited.id).folderIDs.isEmpty());
+}
+
+TEST_F(SlashFolderPickerTest, RightAndPlainKeysStopAtThePickerWhileCtrlAndAltShortcutsRun)
+{
+    NoteWindowManager &windows = startWithFolders();
+    textView(windows)->setFocus();
+    windows.showSlashFolderPicker(edited.id, Rect(500, 600, 2, 18));
+    ContextMenuPanel *panel = shownPickerPanel();
+    SlashFolderPickerView *view = viewIn(panel);
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(processEventsUntil([&] { return QApplication::focusWidget() == view; }));
+    const QString before = textView(windows)->toPlainText();
+    // Shortcuts anywhere in the program, and a count of keys that get past the picker.
+    QWidget *note = windows.window(edited.id);
+    int ran = 0;
+    for (const QKeySequence &keys : {QKeySequence(u"K"_s), QKeySequence(u"Ctrl+K"_s),
+                                     QKeySequence(u"Alt+K"_s), QKeySequence(u"Shift+K"_s)}) {
+        auto *shortcut = new QShortcut(keys, note);
+        shortcut->setContext(Qt::ApplicationShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, note, [&ran] { ++ran; });
+    }
+    KeyCounter passed;
+    panel->installEventFilter(&passed);
+
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int shortcutsRun;
+    } cases[] = {
+        {Qt::Key_Right, Qt::NoModifier, 0},  {Qt::Key_K, Qt::NoModifier, 0},
+        {Qt::Key_K, Qt::ShiftModifier, 0},   {Qt::Key_A, Qt::NoModifier, 0},
+        {Qt::Key_K, Qt::ControlModifier, 1}, {Qt::Key_K, Qt::AltModifier, 1},
+    };
+    for (const auto &press : cases) {
+        ran = 0;
+        passed.count = 0;
+        QTest::keyClick(view, press.key, press.modifiers);
+        const QString name = QKeySequence(press.key | press.modifiers).toString();
+        EXPECT_EQ(ran, press.shortcutsRun) << name.toStdString();
+        if (press.shortcutsRun == 0)
+            EXPECT_EQ(passed.count, 0) << name.toStdString() << " stops at the picker";
+        EXPECT_EQ(shownPickerPanel(), panel) << name.toStdString() << " leaves the picker open";
+    }
+    EXPECT_TRUE(view->rows().at(0)->isHighlighted()) << "Right moves nothing";
+    EXPECT_EQ(textView(windows)->toPlainText(), before) << "no key reached the text";
 }
 
 TEST_F(SlashFolderPickerTest, APressOutsideClosesItWithoutMovingTheKeyboard)
