@@ -11,6 +11,8 @@
 #include "platform/desktop/DesktopCompositor.h"
 #include "platform/process/InstalledMemory.h"
 #include "platform/security/DeviceOwnerAuthentication.h"
+#include "objects/references/shortcuts/ShortcutHosting.h"
+#include "platform/shortcuts/LinuxShortcutsBridge.h"
 #include "platform/shortcuts/ShortcutsBridge.h"
 #include "store/NoteStore.h"
 #include "store/files/SerialQueue.h"
@@ -100,10 +102,15 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
     startDisplayRecovery();
     connectStoreHooks();
     installDarkModeBubbleRepaint();
+    // One bridge for the program: the cards in every note and the runs the manager starts.
+    m_desktopShortcuts = std::make_unique<LinuxShortcutsBridge>(m_scheduler);
+    ShortcutHosting::setProgramBridge(m_desktopShortcuts.get());
 }
 
 NoteWindowManager::~NoteWindowManager()
 {
+    if (ShortcutHosting::programBridge() == m_desktopShortcuts.get())
+        ShortcutHosting::setProgramBridge(nullptr);
     // A dictation lets go of its note's text view before the windows go.
     m_dictation.reset();
     // The overview's callbacks still see a manager until its members go: it goes first.

@@ -1,7 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "platform/desktop/AlertRequest.h"
-#include "platform/shortcuts/LinuxShortcutsBridge.h"
+#include "platform/shortcuts/ShortcutsBridge.h"
 
 namespace {
 
@@ -35,8 +35,6 @@ void NoteWindowManager::runShortcutFromCard(const QString &shortcutID)
     // A second click while the first run is under way starts nothing.
     if (shortcutID.isEmpty() || m_runningCardShortcutIDs.contains(shortcutID))
         return;
-    if (!m_desktopShortcuts)
-        m_desktopShortcuts = std::make_unique<LinuxShortcutsBridge>(m_scheduler);
     m_runningCardShortcutIDs.insert(shortcutID);
     m_desktopShortcuts->runShortcut(shortcutID, this,
                                     [this, shortcutID](const ShortcutsBridge::RunResult &failure) {

@@ -6,6 +6,7 @@
 #include "model/objects/cards/FloatingShortcut.h"
 #include "objects/footnotes/FootnotePopoverPresenter.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/references/shortcuts/ShortcutHosting.h"
 #include "platform/desktop/AlertRequest.h"
 #include "model/previews/fan/FanObjectControl.h"
 
@@ -136,6 +137,14 @@ TEST_F(CardOpeningActionsTest, AShortcutRunsOnceAtATimeAndAFailedRunIsTold)
     windows.performPreviewObjectControl(closed.id, shortcut.id, run);
     scheduler.runDue();
     EXPECT_EQ(alerts.size(), 2);
+}
+
+TEST_F(CardOpeningActionsTest, TheManagerLendsItsShortcutsBridgeToEveryNoteForAsLongAsItLives)
+{
+    startManager();
+    EXPECT_NE(ShortcutHosting::programBridge(), nullptr);
+    manager.reset();
+    EXPECT_EQ(ShortcutHosting::programBridge(), nullptr) << "no card is handed a bridge that is gone";
 }
 
 TEST_F(CardOpeningActionsTest, SelectingAnObjectInTheOpenNote)

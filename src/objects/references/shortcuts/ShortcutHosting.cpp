@@ -15,6 +15,8 @@ namespace {
 
 constexpr double shortcutMargin = ShortcutHosting::Kind::margin;
 
+ShortcutsBridge *sharedBridge = nullptr;
+
 } // namespace
 
 ShortcutHosting &ShortcutHosting::install(FloatingObjectHost &host)
@@ -61,6 +63,16 @@ ShortcutHosting::ShortcutHosting(FloatingObjectHost &host)
 
 ShortcutHosting::~ShortcutHosting() = default;
 
+void ShortcutHosting::setProgramBridge(ShortcutsBridge *bridge)
+{
+    sharedBridge = bridge;
+}
+
+ShortcutsBridge *ShortcutHosting::programBridge()
+{
+    return sharedBridge;
+}
+
 FloatingShortcutView *ShortcutHosting::makeView(const FloatingShortcut &record)
 {
     FloatingShortcutView::Delegate delegate;
@@ -85,8 +97,11 @@ FloatingShortcutView *ShortcutHosting::makeView(const FloatingShortcut &record)
         if (showNoShortcutsAlert)
             showNoShortcutsAlert();
     };
+    if (!m_bridge)
+        m_bridge = programBridge();
     if (!m_bridge) {
-        // Made with the first card, on the scheduler the note runs on by then.
+        // A text view on its own: made with the first card, on the scheduler the note runs on by
+        // then.
         m_desktopBridge = std::make_unique<LinuxShortcutsBridge>(m_kind.textView().scheduler());
         m_bridge = m_desktopBridge.get();
     }

@@ -52,9 +52,12 @@ public:
     bool removeSelected();
     void redrawViews() const { m_kind.redrawViews(); }
 
-    // What cards made from now on use; tests lend their own. By default this desktop's bridge
-    // and the program's binding cache.
+    // What cards made from now on use; tests lend their own. By default the program's bridge
+    // (this desktop's own where the program has none) and the program's binding cache.
     void setBridge(ShortcutsBridge &bridge) { m_bridge = &bridge; }
+    // The bridge every note's cards share, set by whoever owns it for as long as it lives.
+    static void setProgramBridge(ShortcutsBridge *bridge);
+    static ShortcutsBridge *programBridge();
     void setBindingCache(ShortcutsBindingCache &cache) { m_bindings = &cache; }
     // The two alerts a card may ask for; by default message boxes over the note.
     std::function<void()> showPermissionAlert;
