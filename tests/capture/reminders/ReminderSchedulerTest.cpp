@@ -2,6 +2,7 @@
 #include "PrivateBus.h"
 #include "capture/reminders/ReminderNotificationCenter.h"
 #include "capture/reminders/ReminderScheduler.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/reminders/PendingReminderEntry.h"
 #include "platform/desktop/FreedesktopNotifications.h"
 #include "platform/desktop/LocalNotificationCenter.h"
