@@ -230,7 +230,8 @@ void ReminderConfirmBar::setContent(const InlineConfirmModel &model, const Conte
     if (m_boundDate != model.date) {
         m_boundDate = model.date;
         m_time->boundTimeChanged();
-        resizePill();
+        const SpringEasing &spring = SpringEasings::spring<260, 88>();
+        tweenWidth(*m_pill, *m_pillSpring, spring.seconds, spring.curve);
     }
     m_relativeTime->setText(content.relativeTime);
     const bool repeats = !content.repeat.isEmpty();
@@ -258,7 +259,7 @@ void ReminderConfirmBar::setContent(const InlineConfirmModel &model, const Conte
     repeat.setLook(repeatLook);
     if (content.repeat != m_repeatText) {
         m_repeatText = content.repeat;
-        resizeRepeat();
+        tweenWidth(item(0), *m_repeatEase, 0.15, easeOutCurve());
     }
     item(6).setEnabled(content.canAdd);
     if (m_focusIndex != model.focusIndex) {
@@ -268,34 +269,19 @@ void ReminderConfirmBar::setContent(const InlineConfirmModel &model, const Conte
     adjustSize();
 }
 
-void ReminderConfirmBar::resizePill()
+void ReminderConfirmBar::tweenWidth(QWidget &widget, ScheduledTween &tween, double seconds,
+                                    const QEasingCurve &curve)
 {
-    const double from = m_pill->width();
-    // Free the pill to read the width its new texts want.
-    setItemWidth(*m_pill, -1);
-    const double to = m_pill->sizeHint().width();
+    const double from = widget.width();
+    // Free the widget to read the width its new texts want.
+    setItemWidth(widget, -1);
+    const double to = widget.sizeHint().width();
     if (!isVisible() || AccessibilitySettings::reduceMotion()) {
-        m_pillSpring->stop();
+        tween.stop();
         return;
     }
-    setItemWidth(*m_pill, from);
-    const SpringEasing &spring = SpringEasings::spring<260, 88>();
-    m_pillSpring->start(from, to, spring.seconds, spring.curve,
-                        [this] { setItemWidth(*m_pill, -1); });
-}
-
-void ReminderConfirmBar::resizeRepeat()
-{
-    QWidget &repeat = item(0);
-    const double from = repeat.width();
-    setItemWidth(repeat, -1);
-    const double to = repeat.sizeHint().width();
-    if (!isVisible() || AccessibilitySettings::reduceMotion()) {
-        m_repeatEase->stop();
-        return;
-    }
-    setItemWidth(repeat, from);
-    m_repeatEase->start(from, to, 0.15, easeOutCurve(), [this] { setItemWidth(item(0), -1); });
+    setItemWidth(widget, from);
+    tween.start(from, to, seconds, curve, [this, &widget] { setItemWidth(widget, -1); });
 }
 
 void ReminderConfirmBar::setItemWidth(QWidget &widget, double width)

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+class QEasingCurve;
 class QFrame;
 class QLabel;
 class QPoint;
@@ -78,10 +79,9 @@ protected:
 
 private:
     void beginTimeEdit();
-    // Springs the pill from its current width to the one its new texts take.
-    void resizePill();
-    // Eases the repeat chip from its current width to the one its new text takes.
-    void resizeRepeat();
+    // Moves the widget from its current width to the one its new texts take.
+    void tweenWidth(QWidget &widget, ScheduledTween &tween, double seconds,
+                    const QEasingCurve &curve);
     // A negative width lets the widget take its own.
     void setItemWidth(QWidget &widget, double width);
 
