@@ -1,6 +1,7 @@
 #include "../StackPeekFixture.h"
 #include "model/note/NoteReminder.h"
 #include "model/values/Identifier.h"
+#include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "windows/surfacing/ReminderHighlightLayer.h"
 #include "windows/window/WindowLevelFlags.h"
 
@@ -101,10 +102,13 @@ TEST_F(ReminderStackSurfacingTest, AMemberBringsItsPileForwardPeeksOutLaterAndTh
 
 TEST_F(ReminderStackSurfacingTest, APeekDueAfterTheSurfacingEndedDoesNothing)
 {
-    startPile();
+    RecordingWindowStacking stacking;
+    startPile([&stacking](NoteWindowManager::Shell &shell) { shell.windowStacking = &stacking; });
     manager->surfaceReminder(c.id, fullNoteReminder());
     scheduler.advanceSeconds(0.2);
+    stacking.restacks.clear();
     manager->endReminderSurfacing(c.id);
+    EXPECT_FALSE(stacking.restacks.isEmpty()) << "the pile takes its own order again";
     scheduler.advanceSeconds(0.5);
     EXPECT_TRUE(stack->peekedOutIDs.isEmpty());
     EXPECT_FALSE(manager->stackReminderPeekedNoteID);
