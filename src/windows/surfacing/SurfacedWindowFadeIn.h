@@ -1,11 +1,10 @@
 #pragma once
 
-#include "platform/time/ScheduledWork.h"
-
 #include <QtCore/QObject>
 #include <functional>
 
 class NoteWindow;
+class ScheduledTween;
 class Scheduler;
 
 // Brings a surfaced note's window from clear to whole over 0.3 s, easing out, on the
@@ -22,13 +21,7 @@ public:
     static void start(NoteWindow &window, Scheduler &scheduler, std::function<void()> finished);
 
 private:
-    SurfacedWindowFadeIn(NoteWindow &window, Scheduler &scheduler, std::function<void()> finished);
-    void tick();
+    SurfacedWindowFadeIn(NoteWindow &window, Scheduler &scheduler);
 
-    NoteWindow &m_window;
-    Scheduler &m_scheduler;
-    std::function<void()> m_finished;
-    double m_startedAt;
-    double m_startAlpha;
-    ScheduledWork m_tick;
+    ScheduledTween *m_tween;
 };
