@@ -17,11 +17,6 @@ using PreviewSegmentText::DisplayText;
 // Wide enough for any card text on one line, well inside what a text line can measure.
 constexpr double unboundedWidth = 1e6;
 
-QList<QTextLayout::FormatRange> formatRanges(const DisplayText &text)
-{
-    return text.literal ? QList<QTextLayout::FormatRange>() : cardTextRunFormats(text.text);
-}
-
 QUrl linkOf(const AttributedText &text, qsizetype index)
 {
     if (index < 0 || index >= text.length())
@@ -52,7 +47,7 @@ DisplayText cutToOneLine(const DisplayText &text, const CardTextBlockNode::Style
                          double width, CardTextLayouts &layouts)
 {
     const QTextLayout &whole =
-        *laidOut(text, formatRanges(text), style, unboundedWidth, layouts).layout;
+        *laidOut(text, cardTextRunFormats(text), style, unboundedWidth, layouts).layout;
     if (whole.lineCount() == 0)
         return text;
     const QString ellipsis(QChar(0x2026));
@@ -77,7 +72,7 @@ CardTextBlockNode::CardTextBlockNode(PreviewSegmentText::DisplayText text, Style
                                      FanTextLinkInteraction interaction, CardBodyContext &context)
     : m_text(std::move(text)), m_style(std::move(style)), m_interaction(std::move(interaction)),
       m_context(context),
-      m_formats(m_style.runFormats ? *m_style.runFormats : formatRanges(m_text))
+      m_formats(m_style.runFormats ? *m_style.runFormats : cardTextRunFormats(m_text))
 {}
 
 CardTextBlockNode::~CardTextBlockNode() = default;
@@ -90,7 +85,7 @@ QSizeF CardTextBlockNode::layout(double offeredWidth)
     CardTextLayouts::Laid laid = laidOut(m_shown, m_formats, m_style, width, layouts);
     if (m_style.oneLine && laid.layout->lineCount() > 1) {
         m_shown = cutToOneLine(m_text, m_style, width, layouts);
-        laid = laidOut(m_shown, formatRanges(m_shown), m_style, width, layouts);
+        laid = laidOut(m_shown, cardTextRunFormats(m_shown), m_style, width, layouts);
     }
     m_layout = laid.layout;
     m_interaction.setRegions(linkRegions());

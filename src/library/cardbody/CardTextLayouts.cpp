@@ -6,27 +6,58 @@
 #include <QtGui/QTextCharFormat>
 #include <algorithm>
 
-CardTextLayouts::Laid CardTextLayouts::laidOut(const Key &key)
+template <typename K, typename V>
+template <typename Make>
+V CardTextLayouts::Kept<K, V>::find(const K &key, Make make)
 {
-    for (Entry &entry : m_entries) {
+    for (Entry &entry : entries) {
         if (entry.key == key) {
             entry.used = true;
-            return entry.laid;
+            return entry.value;
         }
     }
-    m_entries.push_back({key, layOut(key)});
-    return m_entries.back().laid;
+    entries.push_back({key, make()});
+    return entries.back().value;
+}
+
+template <typename K, typename V>
+void CardTextLayouts::Kept<K, V>::planStarts()
+{
+    for (Entry &entry : entries)
+        entry.used = false;
+}
+
+template <typename K, typename V>
+void CardTextLayouts::Kept<K, V>::planEnded()
+{
+    std::erase_if(entries, [](const Entry &entry) { return !entry.used; });
+}
+
+CardTextLayouts::Laid CardTextLayouts::laidOut(const Key &key)
+{
+    return m_laid.find(key, [&] { return layOut(key); });
+}
+
+CardTextLayouts::Segment CardTextLayouts::segment(const SegmentKey &key)
+{
+    return m_segments.find(key, [&] {
+        PreviewSegmentText::DisplayText text = PreviewSegmentText::segmentText(
+            key.lines, key.attributedLines, key.first, key.end, key.query, key.highlightColor);
+        QList<QTextLayout::FormatRange> formats = cardTextRunFormats(text);
+        return Segment{std::move(text), std::move(formats)};
+    });
 }
 
 void CardTextLayouts::planStarts()
 {
-    for (Entry &entry : m_entries)
-        entry.used = false;
+    m_laid.planStarts();
+    m_segments.planStarts();
 }
 
 void CardTextLayouts::planEnded()
 {
-    std::erase_if(m_entries, [](const Entry &entry) { return !entry.used; });
+    m_laid.planEnded();
+    m_segments.planEnded();
 }
 
 CardTextLayouts::Laid CardTextLayouts::layOut(const Key &key)
@@ -68,4 +99,9 @@ QList<QTextLayout::FormatRange> cardTextRunFormats(const AttributedText &text)
         ranges.append({int(run.location), int(run.length), format});
     }
     return ranges;
+}
+
+QList<QTextLayout::FormatRange> cardTextRunFormats(const PreviewSegmentText::DisplayText &text)
+{
+    return text.literal ? QList<QTextLayout::FormatRange>() : cardTextRunFormats(text.text);
 }

@@ -3,6 +3,7 @@
 #include "library/cardbody/CardBodyContext.h"
 #include "library/cardbody/CardLayoutNodes.h"
 #include "library/cardbody/CardTextBlockNode.h"
+#include "library/cardbody/CardTextLayouts.h"
 #include "library/cardbody/FanInlineReminderCapsule.h"
 #include "library/cardbody/FanInlineTallyCapsule.h"
 #include "library/cardbody/InlineRowNode.h"
@@ -36,12 +37,14 @@ std::unique_ptr<CardTextBlockNode> textNode(DisplayText text, const QFont &font,
                                             const QColor &color, double opacity,
                                             double lineSpacing, bool fillsWidth, bool hasLinks,
                                             bool reportsHover, CardTextLinkState *linkState,
-                                            CardBodyContext &context, int maximumLines = 0)
+                                            CardBodyContext &context, int maximumLines = 0,
+                                            std::optional<QList<QTextLayout::FormatRange>>
+                                                runFormats = std::nullopt)
 {
     return std::make_unique<CardTextBlockNode>(
         std::move(text),
         CardTextBlockNode::Style{font, dimmed(color, opacity), lineSpacing, fillsWidth, false,
-                                 maximumLines},
+                                 maximumLines, std::move(runFormats)},
         FanTextLinkInteraction(hasLinks, reportsHover, linkState), context);
 }
 
@@ -115,14 +118,15 @@ std::unique_ptr<CardNode> capsuleRow(const FanInlineReminderText &text,
 std::unique_ptr<CardNode> CardTextNodes::makeText(const CardTextSegment &segment,
                                                   CardBodyContext &context)
 {
-    const std::optional<QList<AttributedText>> attributed = attributedLinesOf(segment.lines);
-    DisplayText shown = PreviewSegmentText::segmentText(
-        linesOf(segment.lines), attributed, segment.range.first, segment.range.end,
-        segment.searchQuery, Rgb::fromQColor(segment.textColor));
-    const bool hasLinks = !shown.markedRuns.isEmpty();
-    return textNode(std::move(shown), segment.bodyFont, segment.textColor, segment.bodyOpacity,
-                    segment.lineSpacing, true, hasLinks, bool(segment.onHover), segment.linkState,
-                    context, segment.maximumLines);
+    // A body planned again shows the same lines: their display text is found, not made anew.
+    CardTextLayouts::Segment shown = context.textLayouts().segment(
+        {linesOf(segment.lines), attributedLinesOf(segment.lines), segment.range.first,
+         segment.range.end, segment.searchQuery, Rgb::fromQColor(segment.textColor)});
+    const bool hasLinks = !shown.text.markedRuns.isEmpty();
+    return textNode(std::move(shown.text), segment.bodyFont, segment.textColor,
+                    segment.bodyOpacity, segment.lineSpacing, true, hasLinks,
+                    bool(segment.onHover), segment.linkState, context, segment.maximumLines,
+                    std::move(shown.formats));
 }
 
 std::unique_ptr<CardNode> CardTextNodes::makeInlineReminderText(const FanInlineReminderText &text,
