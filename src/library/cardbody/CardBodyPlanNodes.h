@@ -52,5 +52,9 @@ CardBodyPlanned build(const StructuredCardBody &body, std::shared_ptr<const Card
 StructuredCardMiniView miniFields(const StructuredCardBody &body,
                                   const StructuredCardPreview &preview, bool inWrapRow,
                                   double referenceWidth);
+// The same with the preview left empty: what the card adds to it.
+StructuredCardMiniView cardFields(const StructuredCardBody &body,
+                                  const StructuredCardPreview &preview, bool inWrapRow,
+                                  double referenceWidth);
 
 } // namespace CardBodyPlanNodes
