@@ -107,7 +107,7 @@ private:
     std::unique_ptr<CardNode> make(const CardBodySegment::Mini &segment, qsizetype)
     {
         m_segment.kind = CardBodyPlanned::Kind::mini;
-        const StructuredCardPreview &preview = segment.preview;
+        const StructuredCardPreview &preview = *segment.preview;
         // Kept with the mini: they depend on nothing but its preview and the widths.
         return mini(preview, false, [this, &preview](std::unique_ptr<CardNode> node) {
             const auto frame = MiniFrame::placedMiniFrame(preview, m_planned.referenceWidth,
@@ -126,8 +126,8 @@ private:
             std::make_unique<CardStackNode>(CardStackNode::Axis::horizontal, cardSegmentSpacing);
         // The text flows on the side the note shows it, in all the room the mini leaves at its
         // own width.
-        auto media = std::make_unique<CardNarrowestNode>(mini(segment.preview, true));
-        if (segment.preview.sideTextEdge == StructuredCardPreview::SideTextEdge::leading) {
+        auto media = std::make_unique<CardNarrowestNode>(mini(*segment.preview, true));
+        if (segment.preview->sideTextEdge == StructuredCardPreview::SideTextEdge::leading) {
             beside->add(text(segment.beside, position), true);
             beside->add(std::move(media));
         } else {
@@ -149,7 +149,7 @@ private:
         auto row = std::make_unique<CardStackNode>(
             CardStackNode::Axis::horizontal, cardSegmentSpacing, CardStackNode::Alignment::center);
         for (qsizetype i = 0; i < segment.previews.size(); ++i) {
-            std::unique_ptr<CardNode> member = mini(segment.previews.at(i), true);
+            std::unique_ptr<CardNode> member = mini(*segment.previews.at(i), true);
             // Rows without room were split by the planning; a member keeps its own width
             // should one ever come through.
             if (widths)
