@@ -124,6 +124,8 @@ struct CardMiniKeeper::Kept
 {
     std::shared_ptr<StructuredCardMiniView> latest;
     KeptMiniNode *node = nullptr;
+    // The preview in the last plan's list it was built or kept for.
+    const StructuredCardPreview *from = nullptr;
     // The mini's node with those its segment put around it, at the body width they were built
     // for; none without them.
     KeptMiniNode *surrounded = nullptr;
@@ -136,8 +138,12 @@ CardMiniKeeper::CardMiniKeeper() = default;
 
 CardMiniKeeper::~CardMiniKeeper() = default;
 
-void CardMiniKeeper::planStarts(bool darkAppearance, bool reduceMotion)
+void CardMiniKeeper::planStarts(bool darkAppearance, bool reduceMotion,
+                                const QList<StructuredCardPreview> &previews)
 {
+    // Shared data is never written: the same list is the same previews, at the same places.
+    m_samePreviews = !previews.isEmpty() && previews.constData() == m_previews.constData();
+    m_previews = previews;
     if (std::exchange(m_darkAppearance, darkAppearance) != darkAppearance ||
         std::exchange(m_reduceMotion, reduceMotion) != reduceMotion)
         forgetAll();
@@ -167,9 +173,12 @@ CardMiniNodes CardMiniKeeper::nodes(const CardMiniRequest &request, CardBodyCont
         Kept &kept = *found;
         // One built in this plan already is shown twice.
         CardNode *parent = kept.plan + 1 == m_plan ? kept.node->parent : nullptr;
+        const bool samePreview = m_samePreviews && kept.from == &preview;
         if (parent && kept.epoch == m_epoch && state.atRest() &&
-            kept.latest->showsTheSameAs(preview, request.fields)) {
+            (samePreview ? kept.latest->cardAddsTheSameAs(request.fields)
+                         : kept.latest->showsTheSameAs(preview, request.fields))) {
             kept.plan = m_plan;
+            kept.from = &preview;
             StructuredCardMiniView &latest = *kept.latest;
             const StructuredCardMiniView &fields = request.fields;
             latest.onActivate = fields.onActivate;
@@ -198,7 +207,7 @@ CardMiniNodes CardMiniKeeper::nodes(const CardMiniRequest &request, CardBodyCont
         m_kept.remove(objectID);
         return {request.surround ? request.surround(std::move(node)) : std::move(node), own};
     }
-    Kept &kept = *m_kept.insert(objectID, Kept{std::move(latest), own, nullptr, 0, m_plan, epoch});
+    Kept &kept = *m_kept.insert(objectID, Kept{std::move(latest), own, &preview, nullptr, 0, m_plan, epoch});
     return {surrounded(kept, std::move(node), request), own};
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "model/previews/StructuredCardPreview.h"
+
 #include <QtCore/QHash>
+#include <QtCore/QList>
 #include <QtCore/QUuid>
 #include <memory>
 
@@ -24,9 +27,10 @@ public:
     CardMiniKeeper(const CardMiniKeeper &) = delete;
     CardMiniKeeper &operator=(const CardMiniKeeper &) = delete;
 
-    // Before a plan's nodes are built, with the looks every mini reads: the last plan's minis are
-    // the ones kept from.
-    void planStarts(bool darkAppearance, bool reduceMotion);
+    // Before a plan's nodes are built, with the looks every mini reads and the previews the plan
+    // points at: the last plan's minis are the ones kept from.
+    void planStarts(bool darkAppearance, bool reduceMotion,
+                    const QList<StructuredCardPreview> &previews);
     // Once the last plan's nodes are gone, with those of its minis that were not kept.
     void planEnded();
     // The mini's nodes from the last plan when they show the same, else built afresh.
@@ -45,6 +49,9 @@ private:
 
     // By object, each with the plan that last built or kept it.
     QHash<QUuid, Kept> m_kept;
+    // The last plan's previews, held so that the same list handed again is known unchanged.
+    QList<StructuredCardPreview> m_previews;
+    bool m_samePreviews = false;
     quint64 m_plan = 0;
     quint64 m_epoch = 0;
     quint64 m_relayouts = 0;

@@ -3,7 +3,12 @@
 bool StructuredCardMiniView::showsTheSameAs(const StructuredCardPreview &preview,
                                             const StructuredCardMiniView &fields) const
 {
-    return this->preview == preview && textColor == fields.textColor &&
+    return this->preview == preview && cardAddsTheSameAs(fields);
+}
+
+bool StructuredCardMiniView::cardAddsTheSameAs(const StructuredCardMiniView &fields) const
+{
+    return textColor == fields.textColor &&
            inWrapRow == fields.inWrapRow && codeHeightCap == fields.codeHeightCap &&
            referenceWidth == fields.referenceWidth && noteBottomHex == fields.noteBottomHex &&
            noteHeaderHex == fields.noteHeaderHex && noteTheme == fields.noteTheme &&

@@ -44,6 +44,8 @@ struct StructuredCardMiniView
     // comparison). The preview in `fields` is not read.
     bool showsTheSameAs(const StructuredCardPreview &preview,
                         const StructuredCardMiniView &fields) const;
+    // The same for a preview known to be equal to this one: only what the card adds is compared.
+    bool cardAddsTheSameAs(const StructuredCardMiniView &fields) const;
 };
 
 namespace MiniNodes {
