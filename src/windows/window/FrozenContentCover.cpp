@@ -1,5 +1,6 @@
 #include "windows/window/FrozenContentCover.h"
 
+#include "platform/process/FreedHeap.h"
 #include "widgets/painting/PictureStretch.h"
 
 #include <QtCore/QEvent>
@@ -36,12 +37,16 @@ QImage *paintedImage(QPainter &painter, double ratio)
         image->format() != QImage::Format_ARGB32_Premultiplied)
         return nullptr;
     const QTransform toDevice = painter.deviceTransform();
-    const auto whole = [](double value) { return std::abs(value - std::round(value)) < 1e-6; };
+    const auto whole = [](double value) {
+        return std::abs(value - std::round(value)) < 1e-6;
+    };
     if (toDevice.type() > QTransform::TxScale || !qFuzzyCompare(toDevice.m11(), ratio) ||
         !qFuzzyCompare(toDevice.m22(), ratio) || !whole(toDevice.dx()) || !whole(toDevice.dy()))
         return nullptr;
     return image;
 }
+
+int coversShown = 0;
 
 } // namespace
 
@@ -49,11 +54,16 @@ FrozenContentCover::FrozenContentCover(QWidget &window, QWidget &content)
     : QWidget(&window), m_picture(pictureOf(content)), m_content(&content),
       m_minimumSize(content.minimumSize()), m_maximumSize(content.maximumSize())
 {
+    ++coversShown;
     setObjectName(QStringLiteral("frozen-content-cover"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // Opaque, so the content under it is not painted again each frame.
     setAttribute(Qt::WA_OpaquePaintEvent);
     content.setFixedSize(content.size());
+    // The content under the cover keeps its place: laying it out again each frame would only
+    // move what no one sees.
+    if (QLayout *layout = window.layout())
+        layout->setEnabled(false);
     setGeometry(window.rect());
     window.installEventFilter(this);
     raise();
@@ -61,6 +71,16 @@ FrozenContentCover::FrozenContentCover(QWidget &window, QWidget &content)
 }
 
 FrozenContentCover::~FrozenContentCover()
+{
+    restoreContent();
+    // The pixels of every size the windows took on the way are free now; what the next flight
+    // needs it finds again on the heap.
+    m_picture = QImage();
+    if (--coversShown == 0)
+        FreedHeap::returnToSystem();
+}
+
+void FrozenContentCover::restoreContent()
 {
     auto *window = parentWidget();
     if (!window)
@@ -70,8 +90,10 @@ FrozenContentCover::~FrozenContentCover()
         return;
     m_content->setMinimumSize(m_minimumSize);
     m_content->setMaximumSize(m_maximumSize);
-    if (QLayout *layout = window->layout())
+    if (QLayout *layout = window->layout()) {
+        layout->setEnabled(true);
         layout->activate();
+    }
 }
 
 bool FrozenContentCover::eventFilter(QObject *watched, QEvent *event)
@@ -106,8 +128,7 @@ void FrozenContentCover::paintEvent(QPaintEvent *)
     uchar *bits = const_cast<uchar *>(image->constBits());
     for (const QRect &part : painted) {
         uchar *first = bits + part.top() * image->bytesPerLine() + part.left() * 4;
-        PictureStretch::nearestInto(m_picture, covered.size(),
-                                    part.translated(-covered.topLeft()), first,
-                                    image->bytesPerLine(), opaque);
+        PictureStretch::nearestInto(m_picture, covered.size(), part.translated(-covered.topLeft()),
+                                    first, image->bytesPerLine(), opaque);
     }
 }
