@@ -729,6 +729,12 @@ public:
                                                          const std::optional<QUuid> &focus) const;
     void openSavedStack(const QUuid &entryID, bool quiet, const std::optional<QUuid> &focus);
     bool openSavedStackContainingNote(const QUuid &noteID) override;
+    // A surfaced reminder's stack (opening/StackController+ReminderSurfacing.cpp).
+    bool reopenSavedStackOfNote(const QUuid &noteID) override;
+    std::optional<bool> isStackOfNoteCollapsed(const QUuid &noteID) const override;
+    void expandStackOfNote(const QUuid &noteID) override;
+    void refreshBuriedContentCoversOf(const QUuid &noteID) override;
+    void reorderStackOfNoteAfresh(const QUuid &noteID) override;
     // Returns the note to the pile when the first live stack holding it has it peeked out.
     bool returnPeekedMemberOfLiveStack(const QUuid &noteID);
     void openLibraryNote(const QUuid &noteID);

@@ -2,8 +2,9 @@
 # A closed note "Call the bank" has a reminder due a few seconds after launch, while another
 # program has the keyboard: the note comes forward by itself, above the others and on every
 # desktop, dunst on the session bus shows "Call the bank" / "Full note reminder", and the one-off
-# reminder is gone from notes.json. Choosing the notification's action brings the note to the
-# front; a click into it makes it an ordinary window again.
+# reminder is gone from notes.json; having opened, it fades in whole. Choosing the
+# notification's action brings the note to the front; a click into it makes it an ordinary
+# window again.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 for tool in dbus-daemon dunst dunstctl xclock; do
     command -v "$tool" >/dev/null || e2e_skip "$tool is not installed (scripts/install-deps.sh)"
@@ -67,6 +68,9 @@ e2e_wait_for '[ "$(dunstctl count displayed)" -eq 1 ]' ||
     e2e_fail "dunst shows no notification: $(cat "$E2E_ROOT/dunst.log")"
 note=$(e2e_note_window_titled "Call the bank")
 [ -n "$note" ] || e2e_fail "no window of the reminded note"
+# It faded in from clear and ends whole.
+opacity() { xprop -id "$note" _NET_WM_WINDOW_OPACITY; }
+e2e_wait_for 'opacity | grep -q "= 4294967295$"' || e2e_fail "the surfaced note did not fade in whole: $(opacity)"
 # Surfaced: above the other windows and on every desktop.
 above() { xprop -id "$note" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
 desktop_hint() { xprop -id "$note" _NET_WM_DESKTOP | awk '{print $NF}'; }

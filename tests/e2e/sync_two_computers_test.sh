@@ -95,6 +95,7 @@ e2e_wait_for "[ \"\$(picture_of $id)\" = $image ] && cmp -s \"$a_file\" \"$b_fil
 e2e_open_library
 library=$E2E_LIBRARY
 # The card's picture takes clicks of its own: the double click goes to its title, at the top.
+e2e_wait_for "e2e_launch_log | grep -qF -- 'library $library card $id at '" || e2e_fail "B's library logged no card"
 card=$(e2e_launch_log | grep -F -- "library $library card $id at " | tail -n 1)
 read -r card_x card_y _ <<<"${card##* at }"
 e2e_give_keyboard "$library"

@@ -169,6 +169,8 @@ TEST_F(StackedNoteCloseTest, OpeningTheNoteAgainDuringTheFadeKeepsItOpen)
 
         reopen(noteID);
         endFades();
+        // A surfaced window fades in on the program's clock.
+        scheduler.advanceSeconds(0.35);
         ASSERT_TRUE(manager->window(noteID));
         EXPECT_EQ(manager->window(noteID)->windowOpacity(), 1);
         EXPECT_TRUE(stored(noteID).isOpen);

@@ -6,7 +6,6 @@
 #include "windows/manager/NoteViewModel.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/StackServices.h"
-#include "windows/surfacing/ReminderSurfaceWatch.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>
@@ -23,8 +22,7 @@ void NoteWindowManager::tearDownNoteWindow(const QUuid &noteID)
 {
     stopVoiceCaptureIfTargeting(noteID);
     // A surfacing ends with its window.
-    if (m_reminderSurfaces)
-        m_reminderSurfaces->remove(noteID);
+    forgetReminderSurfacing(noteID);
     // Open edits land in the record first, while the views that hold them still exist.
     CodeBlockViewers::flushAllPendingEdits();
     finishFloatingObjectEdits(noteID, true, false);

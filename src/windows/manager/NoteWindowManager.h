@@ -1109,8 +1109,22 @@ public:
     // every other on every desktop until the user comes back to it or to another program.
     void surfaceNoteForReminder(const QUuid &noteID) override;
     void surfaceReminder(const QUuid &noteID, const NoteReminder &reminder) override;
+    // Ending one member of a stack group ends the group: the member peeked out goes back into
+    // its pile and the pile takes its own order again.
     void endReminderSurfacing(const QUuid &noteID);
     bool isSurfacedForReminder(const QUuid &noteID) const;
+    // The window is torn down: it leaves the surfacing state, its level and pulses untouched.
+    void forgetReminderSurfacing(const QUuid &noteID);
+    // A surfaced stack member and the members raised with it
+    // (windows/surfacing/NoteWindowManager+ReminderStackGroup.cpp), and the member the
+    // surfacing peeked out of its pile; one group at a time, a later one replacing it.
+    std::optional<QSet<QUuid>> stackReminderSurfaceGroup;
+    std::optional<QUuid> stackReminderPeekedNoteID;
+    // A surfaced stack member peeks out of its pile this long after it came forward.
+    static constexpr double stackMemberPeekDelaySeconds = 0.35;
+    // Scrolls the anchor into view unless the user just scrolled the note; false when the note
+    // shows no text view or the anchor is not in it.
+    bool scrollToReminderAnchor(const QUuid &noteID, const ReminderAnchor &anchor);
     // Highlights (windows/surfacing/NoteWindowManager+ReminderHighlight.cpp): what a surfaced
     // note's reminder points at, scrolled into view, or the whole note when it has no anchor,
     // the anchor is not on screen or the note is locked; a pulse named by `pulseKey`, else a
@@ -2563,6 +2577,13 @@ private:
     ReminderSurfaceWatch *m_reminderSurfaces = nullptr;
     ReminderSurfaceWatch &reminderSurfaces();
     void surfaceNote(const QUuid &noteID, const std::optional<NoteReminder> &reminder);
+    // The other members of the note's stack come forward with it, the first of the pile in
+    // front; a folded stack spreads out first. Nothing for a note in no stack.
+    void surfaceReminderStackGroup(const QUuid &noteID);
+    // Unless the surfacing ended meanwhile: the member peeks out of its pile (when it is not
+    // out already), shows whole and is highlighted.
+    void peekSurfacedStackMember(const QUuid &noteID, const std::function<void()> &highlight);
+    void endReminderStackGroup(const QUuid &noteID);
     // Tells a screen reader which note came forward and for what.
     void announceSurfacing(NoteWindow &noteWindow, const QUuid &noteID,
                            const std::optional<NoteReminder> &reminder);

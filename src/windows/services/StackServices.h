@@ -279,6 +279,22 @@ public:
     // The note's stack's members in order; empty for a note in no stack.
     virtual QList<QUuid> stackMembersOf(const QUuid & /*noteID*/) const { return {}; }
 
+    // windows/surfacing: a note surfaced for a reminder brings its stack along. A note in no
+    // live stack opens the saved stack of two or more notes that lists it, without taking the
+    // keyboard (true); false otherwise. Whether the note's stack is folded into its bubble
+    // (none for a note in no stack), and spreading it out. A folded stack's tucked members
+    // that show and no longer surface a reminder are ordered out again. The note's stack
+    // orders its windows again, even when nothing it knows of changed. Without stacks there
+    // is nothing to open, fold or order.
+    virtual bool reopenSavedStackOfNote(const QUuid & /*noteID*/) { return false; }
+    virtual std::optional<bool> isStackOfNoteCollapsed(const QUuid & /*noteID*/) const
+    {
+        return std::nullopt;
+    }
+    virtual void expandStackOfNote(const QUuid & /*noteID*/) {}
+    virtual void refreshBuriedContentCoversOf(const QUuid & /*noteID*/) {}
+    virtual void reorderStackOfNoteAfresh(const QUuid & /*noteID*/) {}
+
     // windows/fullpicture: opening notes from the overview.
     // The collapsed stack that holds the note, and does not have it peeked out, spreads out
     // again (true); false for any other note, and where there are no stacks.

@@ -74,6 +74,21 @@ std::optional<QRectF> NoteWindowManager::reminderAnchorRect(const MirvoTextView 
     return body.width() > 0 && body.height() > 0 ? std::optional(body) : std::nullopt;
 }
 
+bool NoteWindowManager::scrollToReminderAnchor(const QUuid &noteID, const ReminderAnchor &anchor)
+{
+    MirvoTextView *textView = shownTextView(noteID);
+    if (!textView)
+        return false;
+    const std::optional<QRectF> found = reminderAnchorRect(*textView, anchor);
+    if (!found || found->width() <= 0 || found->height() <= 0)
+        return false;
+    // The user scrolling the note just now keeps the place they chose.
+    if (textView->scrollGuardAllowsScrolling())
+        scrollIntoView(*textView,
+                       found->adjusted(-scrollMargin, -scrollMargin, scrollMargin, scrollMargin));
+    return true;
+}
+
 void NoteWindowManager::highlightReminderAnchor(const QUuid &noteID,
                                                 const std::optional<NoteReminder> &reminder,
                                                 const std::optional<QUuid> &pulseKey)

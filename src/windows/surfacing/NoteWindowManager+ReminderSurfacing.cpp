@@ -8,11 +8,16 @@
 #include "model/values/ScreenLayout.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "store/StoreLinks.h"
+#include "windows/services/StackServices.h"
 #include "windows/surfacing/ReminderSurfaceWatch.h"
-#include "windows/window/CollectionBehavior.h"
+#include "windows/surfacing/SurfacedWindowFadeIn.h"
+#include "windows/surfacing/SurfacedWindowLevel.h"
 #include "windows/window/NoteWindow.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QAccessible>
+#include <functional>
 
 namespace {
 
@@ -58,36 +63,71 @@ void NoteWindowManager::surfaceNoteForReminder(const QUuid &noteID)
 
 void NoteWindowManager::surfaceNote(const QUuid &noteID, const std::optional<NoteReminder> &reminder)
 {
-    // Not left invisible behind the Full Picture.
-    restoreNoteFromFullPictureFade(noteID);
-    openNoteWindow(noteID, false, false, true);
+    // A closed stack that holds the note comes back with it; a single note is no stack.
+    if (!isStackMember(noteID))
+        stack().reopenSavedStackOfNote(noteID);
+    const bool openedNow = !window(noteID);
+    if (openedNow)
+        openNoteWindow(noteID, false, false, false);
     NoteWindow *noteWindow = window(noteID);
     if (!noteWindow)
         return;
+    // Surfaced while it fades out on close: it stays open.
+    stack().cancelCloseFade(noteID);
+    stack().removeNoteBubble(noteID, true, false);
+    cancelHiddenNoteWork(noteID, true);
+    reloadUnloadedEditor(noteID);
+    // Not left invisible behind the Full Picture.
+    restoreNoteFromFullPictureFade(noteID);
+
+    const bool wasVisible = noteWindow->isVisible();
     if (noteWindow->isMinimized())
         noteWindow->showNormal();
+    minimizedNoteIDs.remove(noteID);
+    expandIfCollapsed(noteID);
     noteWindow->reminderSurfacingActive = true;
     reminderSurfaces().add(noteID, noteWindow);
-    // Above every window on every desktop, over full-screen ones as the window manager allows.
-    noteWindow->setLevel(NoteWindow::Level::Floating);
-    using namespace CollectionBehavior;
-    const quint64 behavior = updated(noteWindow->collectionBehavior(),
-                                     canJoinAllSpaces | fullScreenAuxiliary,
-                                     moveToActiveSpace | fullScreenPrimary | fullScreenNone);
-    if (behavior != noteWindow->collectionBehavior())
-        noteWindow->setCollectionBehavior(behavior);
+    surfaceReminderStackGroup(noteID);
+
+    // A window just shown has not been seen whole yet: it fades in like one that was covered.
+    const bool fullyVisible = !openedNow && wasVisible && noteWindow->alphaValue() >= 0.99 &&
+                              isVisibleAndUnburied(*noteWindow, visibleWindowsFrontToBack());
+    SurfacedWindowLevel::lift(*noteWindow);
     // A stack member keeps its place in the pile.
     if (!isStackMember(noteID))
         placeOnPointerScreen(*noteWindow, screens());
+    if (!fullyVisible)
+        noteWindow->setAlphaValue(0);
     noteWindow->orderFront();
+    if (!wasVisible) {
+        m_store.conflictCopyNotices().remove(noteID);
+        m_store.updateNote(noteID, true, &NoteStore::markOpen);
+    }
+    const std::optional<NoteRecord> record = m_store.noteByID(noteID);
+    const bool locked = record && record->isLocked && !unlockedNoteIDs.contains(noteID);
+    if (reminder && reminder->anchor && !locked)
+        scrollToReminderAnchor(noteID, *reminder->anchor);
     announceSurfacing(*noteWindow, noteID, reminder);
-    // Once the opened note is laid out: a reminder's highlight pulses until the user is back,
-    // a finished timer's flashes once.
+
+    // A reminder's highlight pulses until the user is back, a finished timer's flashes once. A
+    // stack member is highlighted once it peeks out of its pile.
     const std::optional<QUuid> pulseKey = reminder ? std::optional(reminder->id) : std::nullopt;
-    m_scheduler.post(this, [this, noteID, reminder, pulseKey] {
-        if (window(noteID))
-            highlightReminderAnchor(noteID, reminder, pulseKey);
-    });
+    std::function<void()> highlight = [self = QPointer(this), noteID, reminder, pulseKey] {
+        if (self)
+            self->highlightReminderAnchor(noteID, reminder, pulseKey);
+    };
+    if (isStackMember(noteID)) {
+        if (!fullyVisible)
+            SurfacedWindowFadeIn::start(*noteWindow, m_scheduler, {});
+        m_scheduler.schedule(Clock::seconds(stackMemberPeekDelaySeconds), this,
+                             [this, noteID, highlight = std::move(highlight)] {
+                                 peekSurfacedStackMember(noteID, highlight);
+                             });
+    } else if (fullyVisible) {
+        highlight();
+    } else {
+        SurfacedWindowFadeIn::start(*noteWindow, m_scheduler, std::move(highlight));
+    }
 }
 
 void NoteWindowManager::announceSurfacing(NoteWindow &noteWindow, const QUuid &noteID,
@@ -108,14 +148,22 @@ void NoteWindowManager::announceSurfacing(NoteWindow &noteWindow, const QUuid &n
 void NoteWindowManager::endReminderSurfacing(const QUuid &noteID)
 {
     stopContinuousReminderPulses(noteID);
-    if (m_reminderSurfaces)
-        m_reminderSurfaces->remove(noteID);
     NoteWindow *noteWindow = window(noteID);
-    if (!noteWindow || !noteWindow->reminderSurfacingActive)
+    if (!noteWindow || !noteWindow->reminderSurfacingActive) {
+        if (m_reminderSurfaces)
+            m_reminderSurfaces->remove(noteID);
         return;
+    }
+    const bool endsGroup = stackReminderSurfaceGroup && stackReminderSurfaceGroup->contains(noteID);
+    if (endsGroup)
+        endReminderStackGroup(noteID);
     noteWindow->reminderSurfacingActive = false;
+    reminderSurfaces().remove(noteID);
     // The note's own level and desktops come back.
     applyWindowLevel(noteID);
+    // The pile takes its own order again; a folded one is put out of sight instead.
+    if (endsGroup && !stack().isStackOfNoteCollapsed(noteID).value_or(false))
+        stack().reorderStackOfNoteAfresh(noteID);
 }
 
 bool NoteWindowManager::isSurfacedForReminder(const QUuid &noteID) const

@@ -37,6 +37,8 @@ protected:
         noteID = record.id;
         seedNotes({record});
         startManager();
+        // Fully in sight: surfacing highlights it at once.
+        EXPECT_TRUE(waitUntilExposed(*manager->window(noteID)));
         return reminder;
     }
 

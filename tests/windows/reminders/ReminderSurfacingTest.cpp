@@ -1,0 +1,102 @@
+#include "RecordingConflictNotices.h"
+#include "model/note/NoteReminder.h"
+#include "model/values/Identifier.h"
+#include "visibility/VisibilityFixture.h"
+#include "windows/surfacing/ReminderHighlightLayer.h"
+#include "windows/window/NoteWindow.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+// How a loose note's window comes forward for a reminder under the manual clock: a window the
+// user could not fully see fades in from clear over 0.3 s and is highlighted once whole; one
+// fully in sight is highlighted at once.
+class ReminderSurfacingTest : public VisibilityFixture
+{
+protected:
+    static NoteReminder fullNoteReminder()
+    {
+        NoteReminder reminder;
+        reminder.id = Identifier::make();
+        return reminder;
+    }
+
+    qsizetype layersOn(const QUuid &noteID) const
+    {
+        NoteWindow *noteWindow = manager->window(noteID);
+        if (!noteWindow)
+            return 0;
+        const QList<ReminderHighlightLayer *> layers =
+            noteWindow->findChildren<ReminderHighlightLayer *>();
+        return std::ranges::count_if(layers, &QWidget::isVisible);
+    }
+};
+
+TEST_F(ReminderSurfacingTest, AClosedNoteOpensMarkedOpenFadesInFromClearAndIsHighlightedOnceWhole)
+{
+    const NoteRecord bank = note(u"Call the bank"_s, {100, 100, 300, 300}, false);
+    RecordingConflictNotices notices;
+    notices.recorded = {bank.id};
+    conflictCopyNotices = &notices;
+    seedNotes({bank});
+    startManager();
+    ASSERT_FALSE(manager->window(bank.id));
+
+    manager->surfaceReminder(bank.id, fullNoteReminder());
+    NoteWindow *opened = manager->window(bank.id);
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(opened->isVisible());
+    EXPECT_EQ(opened->alphaValue(), 0);
+    EXPECT_TRUE(stored(bank.id).isOpen);
+    EXPECT_TRUE(notices.recorded.isEmpty());
+    EXPECT_EQ(layersOn(bank.id), 0);
+
+    scheduler.advanceSeconds(0.15);
+    EXPECT_GT(opened->alphaValue(), 0.5) << "easing out: past half way at half time";
+    EXPECT_LT(opened->alphaValue(), 1);
+    EXPECT_EQ(layersOn(bank.id), 0);
+    scheduler.advanceSeconds(0.16);
+    EXPECT_EQ(opened->alphaValue(), 1);
+    EXPECT_EQ(layersOn(bank.id), 1);
+    EXPECT_TRUE(manager->activeReminderPulses().size() == 1);
+}
+
+TEST_F(ReminderSurfacingTest, AWindowNotFullyInSightFadesInAndOneInSightIsHighlightedAtOnce)
+{
+    const NoteRecord shop = note(u"Shop"_s, {100, 100, 300, 300});
+    const NoteRecord cover = note(u"Cover"_s, {90, 90, 330, 330});
+    struct Case
+    {
+        const char *name;
+        std::function<void(NoteWindow &surfaced, NoteWindow &other)> arrange;
+        bool fullyVisible;
+    };
+    const QList<Case> cases{
+        {"in sight", [this](NoteWindow &surfaced, NoteWindow &other) {
+             stackFrontToBack({&surfaced, &other});
+         }, true},
+        {"covered by another note", [this](NoteWindow &surfaced, NoteWindow &other) {
+             stackFrontToBack({&other, &surfaced});
+         }, false},
+        {"partly clear", [this](NoteWindow &surfaced, NoteWindow &other) {
+             stackFrontToBack({&surfaced, &other});
+             surfaced.setAlphaValue(0.9);
+         }, false},
+    };
+    const QList<NoteWindow *> windows = openNotes({shop, cover});
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.name);
+        test.arrange(*windows[0], *windows[1]);
+        const double alpha = windows[0]->alphaValue();
+        manager->surfaceReminder(shop.id, fullNoteReminder());
+        EXPECT_EQ(windows[0]->alphaValue(), test.fullyVisible ? alpha : 0);
+        EXPECT_EQ(layersOn(shop.id), test.fullyVisible ? 1 : 0);
+        scheduler.advanceSeconds(0.31);
+        EXPECT_EQ(windows[0]->alphaValue(), 1);
+        EXPECT_EQ(layersOn(shop.id), 1);
+        manager->endReminderSurfacing(shop.id);
+        scheduler.advanceSeconds(3);
+        ASSERT_EQ(layersOn(shop.id), 0);
+    }
+}
