@@ -37,9 +37,7 @@ QImage *paintedImage(QPainter &painter, double ratio)
         image->format() != QImage::Format_ARGB32_Premultiplied)
         return nullptr;
     const QTransform toDevice = painter.deviceTransform();
-    const auto whole = [](double value) {
-        return std::abs(value - std::round(value)) < 1e-6;
-    };
+    const auto whole = [](double value) { return std::abs(value - std::round(value)) < 1e-6; };
     if (toDevice.type() > QTransform::TxScale || !qFuzzyCompare(toDevice.m11(), ratio) ||
         !qFuzzyCompare(toDevice.m22(), ratio) || !whole(toDevice.dx()) || !whole(toDevice.dy()))
         return nullptr;
@@ -73,8 +71,8 @@ FrozenContentCover::FrozenContentCover(QWidget &window, QWidget &content)
 FrozenContentCover::~FrozenContentCover()
 {
     restoreContent();
-    // The pixels of every size the windows took on the way are free now; what the next flight
-    // needs it finds again on the heap.
+    // The pixels of every size the windows took on the way are free now: the heap kept them
+    // for the flight, the system takes them back once no flight needs them.
     m_picture = QImage();
     if (--coversShown == 0)
         FreedHeap::returnToSystem();
@@ -86,14 +84,17 @@ void FrozenContentCover::restoreContent()
     if (!window)
         return;
     window->removeEventFilter(this);
+    QLayout *layout = window->layout();
+    if (layout)
+        layout->setEnabled(true);
+    // Content already gone is not laid out now: its window may be going too, with a layout
+    // that still names it.
     if (!m_content)
         return;
     m_content->setMinimumSize(m_minimumSize);
     m_content->setMaximumSize(m_maximumSize);
-    if (QLayout *layout = window->layout()) {
-        layout->setEnabled(true);
+    if (layout)
         layout->activate();
-    }
 }
 
 bool FrozenContentCover::eventFilter(QObject *watched, QEvent *event)
