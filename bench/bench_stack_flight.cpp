@@ -1,3 +1,4 @@
+#include "BenchMemory.h"
 #include "BenchNoteStore.h"
 #include "model/values/Identifier.h"
 #include "stacks/flight/QtFrameAnimator.h"
@@ -6,11 +7,9 @@
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QFile>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <optional>
-#include <unistd.h>
 
 namespace {
 
@@ -82,16 +81,6 @@ struct FrozenFlight
         QCoreApplication::sendPostedEvents();
     }
 };
-
-// What the process holds in memory now, the free blocks the C library keeps included.
-double residentMiB()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1 << 20) : 0;
-}
 
 // One animation tick of the flight: each window takes its next frame.
 void BM_StackFlightTickFrozen(benchmark::State &state)
