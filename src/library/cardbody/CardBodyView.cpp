@@ -10,6 +10,7 @@
 #include "library/cardbody/DetachedCardBodyContext.h"
 #include "library/minis/StructuredCardMiniView.h"
 #include "platform/time/Scheduler.h"
+#include "widgets/painting/RoundedFillStamp.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QAccessible>
@@ -272,6 +273,7 @@ void CardBodyView::paintEvent(QPaintEvent *event)
     // that repaints its cached card lends a painter clipped only to the whole card, so the
     // view keeps to the part of it in sight itself.
     painter.setClipRegion(event->region(), Qt::IntersectClip);
+    const RoundedFillStamp::PixelClip wholePixels(painter);
     paintInto(painter);
 }
 

@@ -23,6 +23,7 @@ public:
     CardNode &add(std::unique_ptr<CardNode> child, bool flexible = false);
 
     QSizeF layout(double offeredWidth) override;
+    bool paintKeepsPainter() const override { return true; }
 
 private:
     QSizeF layoutVertically(double offeredWidth);
@@ -41,6 +42,7 @@ class CardInsetNode final : public CardNode
 public:
     CardInsetNode(std::unique_ptr<CardNode> child, QMarginsF margins);
     QSizeF layout(double offeredWidth) override;
+    bool paintKeepsPainter() const override { return true; }
 
 private:
     QMarginsF m_margins;
@@ -55,6 +57,7 @@ public:
 
     CardWidthNode(std::unique_ptr<CardNode> child, double width, Rule rule = Rule::exactly);
     QSizeF layout(double offeredWidth) override;
+    bool paintKeepsPainter() const override { return true; }
 
 private:
     double m_width;
@@ -68,6 +71,7 @@ class CardNarrowestNode final : public CardNode
 public:
     explicit CardNarrowestNode(std::unique_ptr<CardNode> child);
     QSizeF layout(double offeredWidth) override;
+    bool paintKeepsPainter() const override { return true; }
 };
 
 // A content child with a second child pinned over its top-trailing corner, `inset` inside it;
@@ -78,6 +82,7 @@ public:
     CardOverlayNode(std::unique_ptr<CardNode> content, std::unique_ptr<CardNode> overlay,
                     double inset);
     QSizeF layout(double offeredWidth) override;
+    bool paintKeepsPainter() const override { return true; }
 
 private:
     double m_inset;

@@ -8,6 +8,13 @@ CardNode::~CardNode() = default;
 void CardNode::paint(QPainter &painter) const
 {
     for (const std::unique_ptr<CardNode> &child : m_children) {
+        if (child->paintKeepsPainter()) {
+            const QTransform around = painter.transform();
+            painter.translate(child->frame.topLeft());
+            child->paint(painter);
+            painter.setTransform(around);
+            continue;
+        }
         painter.save();
         painter.translate(child->frame.topLeft());
         child->paint(painter);

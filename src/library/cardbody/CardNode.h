@@ -32,6 +32,10 @@ public:
     virtual double narrowestWidth() { return layout(0).width(); }
     // Draws the node at its origin; by default just its children, back to front.
     virtual void paint(QPainter &painter) const;
+    // Whether `paint` leaves the painter as it found it: its parent then only moves the painter
+    // there and back instead of saving and restoring all of its state, most of a small node's
+    // cost. The default paint does, but a node that paints itself says so only if it does.
+    virtual bool paintKeepsPainter() const { return false; }
 
     // The interactive node under `point` (in this node's coordinates), front to back.
     CardNode *interactiveNodeAt(QPointF point);

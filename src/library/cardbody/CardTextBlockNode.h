@@ -39,6 +39,7 @@ public:
 
     QSizeF layout(double offeredWidth) override;
     void paint(QPainter &painter) const override;
+    bool paintKeepsPainter() const override { return true; }
     double firstBaseline() const override;
 
     bool hits(QPointF point) const override;

@@ -18,6 +18,7 @@ class InlineRowNode final : public CardNode
 public:
     void add(std::unique_ptr<BaselineNode> piece, bool flexible);
     QSizeF layout(double offeredWidth) override;
+    bool paintKeepsPainter() const override { return true; }
 
 private:
     std::vector<bool> m_flexible;

@@ -1,8 +1,11 @@
 #include "library/minis/MiniRoundedBoxNode.h"
 
+#include "widgets/painting/RoundedFillStamp.h"
+
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -19,10 +22,9 @@ void paintShadow(QPainter &painter, const QRectF &rect, const MiniRoundedBoxNode
     const int rings = 4;
     for (int ring = rings; ring >= 1; --ring) {
         const double grow = look.shadowBlur * ring / rings;
-        painter.fillPath(
-            roundedRect(rect.translated(0, look.shadowDrop).adjusted(-grow, -grow, grow, grow),
-                        look.cornerRadius + grow),
-            QColor(0, 0, 0, qRound(255 * look.shadowOpacity / rings)));
+        RoundedFillStamp::fill(
+            painter, rect.translated(0, look.shadowDrop).adjusted(-grow, -grow, grow, grow),
+            look.cornerRadius + grow, QColor(0, 0, 0, qRound(255 * look.shadowOpacity / rings)));
     }
 }
 
@@ -53,11 +55,15 @@ void MiniRoundedBoxNode::paint(QPainter &painter) const
     if (m_look.shadowOpacity > 0)
         paintShadow(painter, rect, m_look);
     if (m_look.fill)
-        painter.fillPath(shape, m_look.fill->toQColor());
+        RoundedFillStamp::fill(painter, rect, m_look.cornerRadius, m_look.fill->toQColor());
     painter.save();
-    if (m_look.clipsContent)
+    std::optional<RoundedFillStamp::SoftClip> softClip;
+    if (m_look.clipsContent) {
         painter.setClipPath(shape, Qt::IntersectClip);
+        softClip.emplace();
+    }
     CardNode::paint(painter);
+    softClip.reset();
     painter.restore();
     if (m_look.outline && m_look.outlineWidth > 0) {
         const double half = m_look.outlineInside ? m_look.outlineWidth / 2 : 0;

@@ -33,6 +33,7 @@ public:
 
     QSizeF layout(double offeredWidth) override;
     void paint(QPainter &painter) const override;
+    bool paintKeepsPainter() const override { return true; }
 
 private:
     Look m_look;

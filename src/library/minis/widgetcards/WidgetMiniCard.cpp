@@ -10,10 +10,12 @@
 #include "library/minis/widgetcards/ProgressMini.h"
 #include "library/minis/widgetcards/ShortcutMiniHeader.h"
 #include "model/previews/minis/MiniColors.h"
+#include "widgets/painting/RoundedFillStamp.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <optional>
 
 namespace {
 
@@ -54,11 +56,15 @@ void WidgetCardNode::paint(QPainter &painter) const
     shape.addRoundedRect(card, m_chrome.radius, m_chrome.radius);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(shape, m_fill.toQColor());
+    RoundedFillStamp::fill(painter, card, m_chrome.radius, m_fill.toQColor());
     painter.save();
-    if (m_chrome.clips)
+    std::optional<RoundedFillStamp::SoftClip> softClip;
+    if (m_chrome.clips) {
         painter.setClipPath(shape, Qt::IntersectClip);
+        softClip.emplace();
+    }
     CardNode::paint(painter);
+    softClip.reset();
     painter.restore();
     QPainterPath outline = shape;
     if (m_chrome.strokeInside) {

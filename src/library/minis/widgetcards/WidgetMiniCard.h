@@ -30,6 +30,7 @@ public:
 
     QSizeF layout(double offeredWidth) override;
     void paint(QPainter &painter) const override;
+    bool paintKeepsPainter() const override { return true; }
 
     const WidgetCardChrome &chrome() const { return m_chrome; }
 

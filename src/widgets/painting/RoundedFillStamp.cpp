@@ -1,0 +1,148 @@
+#include "widgets/painting/RoundedFillStamp.h"
+
+#include <QtCore/QHash>
+#include <QtGui/QImage>
+#include <QtGui/QPaintEngine>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+#include <cmath>
+#include <list>
+
+namespace {
+
+// Stamps larger than this are filled plainly: their images would crowd out the small plates.
+constexpr double largestStampArea = 320 * 320;
+constexpr qsizetype stampBudgetBytes = 4 * 1024 * 1024;
+
+thread_local int softClipDepth = 0;
+thread_local const QPainter *pixelClippedPainter = nullptr;
+
+struct StampKey
+{
+    double width = 0;
+    double height = 0;
+    double radius = 0;
+    QRgba64 color;
+    QPointF fraction; // of the rectangle's device corner past whole pixels
+
+    bool operator==(const StampKey &) const = default;
+};
+
+size_t qHash(const StampKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.width, key.height, key.radius, quint64(key.color),
+                      key.fraction.x(), key.fraction.y());
+}
+
+QPainterPath roundedPath(const QRectF &rect, double radius)
+{
+    QPainterPath path;
+    path.addRoundedRect(rect, radius, radius);
+    return path;
+}
+
+// The few last drawn stamps, the least recently drawn going first.
+class StampCache
+{
+public:
+    const QImage &stamp(const StampKey &key)
+    {
+        if (const auto found = m_index.constFind(key); found != m_index.cend()) {
+            m_entries.splice(m_entries.begin(), m_entries, *found);
+            return m_entries.front().image;
+        }
+        m_entries.push_front({key, rendered(key)});
+        m_index.insert(key, m_entries.begin());
+        m_bytes += m_entries.front().image.sizeInBytes();
+        while (m_bytes > stampBudgetBytes && m_entries.size() > 1) {
+            m_bytes -= m_entries.back().image.sizeInBytes();
+            m_index.remove(m_entries.back().key);
+            m_entries.pop_back();
+        }
+        return m_entries.front().image;
+    }
+
+private:
+    struct Entry
+    {
+        StampKey key;
+        QImage image;
+    };
+
+    static QImage rendered(const StampKey &key)
+    {
+        const QRectF rect(key.fraction, QSizeF(key.width, key.height));
+        QImage image(int(std::ceil(rect.right())) + 1, int(std::ceil(rect.bottom())) + 1,
+                     QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(roundedPath(rect, key.radius), QColor::fromRgba64(key.color));
+        return image;
+    }
+
+    std::list<Entry> m_entries;
+    QHash<StampKey, std::list<Entry>::iterator> m_index;
+    qsizetype m_bytes = 0;
+};
+
+StampCache &cache()
+{
+    thread_local StampCache stamps;
+    return stamps;
+}
+
+// Whether a stamp blends to the very pixels a fill would make on this painter.
+bool stampsExactly(QPainter &painter, const QRectF &rect)
+{
+    if (!painter.testRenderHint(QPainter::Antialiasing) || softClipDepth > 0
+        || painter.opacity() != 1.0
+        || painter.compositionMode() != QPainter::CompositionMode_SourceOver
+        || painter.deviceTransform().type() > QTransform::TxTranslate
+        || rect.width() * rect.height() > largestStampArea || rect.isEmpty())
+        return false;
+    if (painter.hasClipping() && &painter != pixelClippedPainter)
+        return false;
+    const QPaintEngine *engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice()
+        || engine->paintDevice()->devType() != QInternal::Image)
+        return false;
+    const QImage::Format format = static_cast<const QImage *>(engine->paintDevice())->format();
+    return format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32;
+}
+
+} // namespace
+
+void RoundedFillStamp::fill(QPainter &painter, const QRectF &rect, double radius,
+                            const QColor &color)
+{
+    if (!stampsExactly(painter, rect)) {
+        painter.fillPath(roundedPath(rect, radius), color);
+        return;
+    }
+    const QPointF corner = painter.deviceTransform().map(rect.topLeft());
+    const QPointF fraction(corner.x() - std::floor(corner.x()), corner.y() - std::floor(corner.y()));
+    const QImage &image =
+        cache().stamp({rect.width(), rect.height(), radius, color.rgba64(), fraction});
+    // Lands on the whole pixel the fill's rectangle starts in.
+    painter.drawImage(rect.topLeft() - fraction, image);
+}
+
+RoundedFillStamp::PixelClip::PixelClip(const QPainter &painter)
+    : m_previous(std::exchange(pixelClippedPainter, &painter))
+{}
+
+RoundedFillStamp::PixelClip::~PixelClip()
+{
+    pixelClippedPainter = m_previous;
+}
+
+RoundedFillStamp::SoftClip::SoftClip()
+{
+    ++softClipDepth;
+}
+
+RoundedFillStamp::SoftClip::~SoftClip()
+{
+    --softClipDepth;
+}
