@@ -1,3 +1,5 @@
+#include "platform/process/FreedHeap.h"
+
 #include <QtCore/QCoreApplication>
 #include <benchmark/benchmark.h>
 
@@ -9,6 +11,7 @@
 // offscreen unless a platform is set), then Google Benchmark.
 int main(int argc, char **argv)
 {
+    FreedHeap::keepPictureSizedBlocks();
 #ifdef MIRVO_BENCH_WIDGETS
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,13 +1,12 @@
+#include "BenchMemory.h"
 #include "BenchNoteStore.h"
 #include "model/values/Identifier.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QFile>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <unistd.h>
 
 namespace {
 
@@ -23,14 +22,10 @@ NoteRecord openNote(const QString &text, double x)
 }
 
 // Resident memory in MiB, after handing freed heap back to the system.
-double residentMiB()
+double trimmedResidentMiB()
 {
     malloc_trim(0);
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1 << 20) : 0;
+    return residentMiB();
 }
 
 void settle()
@@ -98,10 +93,10 @@ void BM_HiddenNotesResidentMemory(benchmark::State &state)
             }
         }
         settle();
-        const double before = residentMiB();
+        const double before = trimmedResidentMiB();
         manager.unloadHiddenEditorsNow();
         settle();
-        const double after = residentMiB();
+        const double after = trimmedResidentMiB();
         state.counters["rss_before_MiB"] = before;
         state.counters["rss_after_MiB"] = after;
         state.counters["open"] = open;

@@ -5,12 +5,14 @@
 #include "model/values/Logging.h"
 #include "model/values/StartupTrace.h"
 #include "platform/defaults/SettingsUserDefaults.h"
+#include "platform/process/FreedHeap.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QTimer>
 
 int main(int argc, char **argv)
 {
+    FreedHeap::keepPictureSizedBlocks();
     // Note windows need global positioning, so X11 (or XWayland) unless the user chose.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");

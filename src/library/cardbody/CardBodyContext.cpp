@@ -3,7 +3,13 @@
 #include "library/cardbody/CardNode.h"
 #include "library/minis/StructuredCardMiniView.h"
 
-std::unique_ptr<CardNode> CardBodyContext::miniNode(const StructuredCardMiniView &mini)
+CardMiniNodes CardBodyContext::miniNodes(const CardMiniRequest &request)
 {
-    return MiniNodes::make(mini, *this);
+    StructuredCardMiniView mini = request.fields;
+    mini.preview = request.preview;
+    std::unique_ptr<CardNode> node = MiniNodes::make(mini, *this);
+    CardNode *own = node.get();
+    if (request.surround)
+        node = request.surround(std::move(node));
+    return {std::move(node), own};
 }

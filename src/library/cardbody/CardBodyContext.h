@@ -1,5 +1,7 @@
 #pragma once
 
+#include "library/cardbody/CardMiniRequest.h"
+
 #include <QtCore/QUuid>
 #include <functional>
 #include <memory>
@@ -15,7 +17,6 @@ class PointerButtons;
 class QObject;
 class QUrl;
 class Scheduler;
-struct StructuredCardMiniView;
 
 // What every node of one card body may reach: the clock, the pointer, repainting, links and the
 // state that outlives a rebuild of the nodes. Work scheduled with `owner()` as its context dies
@@ -55,6 +56,7 @@ public:
     virtual MiniThumbnails &thumbnails() = 0;
     // The body's one field for editing a text in place; none for a body not on screen.
     virtual CardInlineEditor *inlineEditor() = 0;
-    // The nodes of a mini, built afresh unless the context keeps them across plans.
-    virtual std::unique_ptr<CardNode> miniNode(const StructuredCardMiniView &mini);
+    // The nodes of a mini with those around it, built afresh unless the context keeps them across
+    // plans.
+    virtual CardMiniNodes miniNodes(const CardMiniRequest &request);
 };

@@ -78,12 +78,16 @@ private:
         return filling;
     }
 
-    std::unique_ptr<CardNode> mini(const StructuredCardPreview &preview, bool inWrapRow)
+    // The mini's nodes inside those `surround` puts around them.
+    std::unique_ptr<CardNode> mini(const StructuredCardPreview &preview, bool inWrapRow,
+                                   CardMiniRequest::Surround surround = {})
     {
-        std::unique_ptr<CardNode> node = m_context.miniNode(
-            CardBodyPlanNodes::miniFields(m_body, preview, inWrapRow, m_planned.referenceWidth));
-        m_segment.minis.append(node.get());
-        return node;
+        const StructuredCardMiniView fields =
+            CardBodyPlanNodes::cardFields(m_body, preview, inWrapRow, m_planned.referenceWidth);
+        CardMiniNodes nodes = m_context.miniNodes(
+            {preview, fields, std::move(surround), m_planned.bodyWidth});
+        m_segment.minis.append(nodes.mini);
+        return std::move(nodes.top);
     }
 
     static std::unique_ptr<CardNode> insetVertically(std::unique_ptr<CardNode> node,
@@ -103,13 +107,16 @@ private:
     std::unique_ptr<CardNode> make(const CardBodySegment::Mini &segment, qsizetype)
     {
         m_segment.kind = CardBodyPlanned::Kind::mini;
-        std::unique_ptr<CardNode> node = mini(segment.preview, false);
-        const auto frame = MiniFrame::placedMiniFrame(segment.preview, m_planned.referenceWidth,
-                                                      m_planned.bodyWidth);
-        if (!frame)
-            return insetVertically(std::move(node));
-        return insetVertically(std::make_unique<CardWidthNode>(std::move(node), frame->width),
-                               frame->leadingInset);
+        const StructuredCardPreview &preview = *segment.preview;
+        // Kept with the mini: they depend on nothing but its preview and the widths.
+        return mini(preview, false, [this, &preview](std::unique_ptr<CardNode> node) {
+            const auto frame = MiniFrame::placedMiniFrame(preview, m_planned.referenceWidth,
+                                                          m_planned.bodyWidth);
+            if (!frame)
+                return insetVertically(std::move(node));
+            return insetVertically(std::make_unique<CardWidthNode>(std::move(node), frame->width),
+                                   frame->leadingInset);
+        });
     }
 
     std::unique_ptr<CardNode> make(const CardBodySegment::TextWrap &segment, qsizetype position)
@@ -119,8 +126,8 @@ private:
             std::make_unique<CardStackNode>(CardStackNode::Axis::horizontal, cardSegmentSpacing);
         // The text flows on the side the note shows it, in all the room the mini leaves at its
         // own width.
-        auto media = std::make_unique<CardNarrowestNode>(mini(segment.preview, true));
-        if (segment.preview.sideTextEdge == StructuredCardPreview::SideTextEdge::leading) {
+        auto media = std::make_unique<CardNarrowestNode>(mini(*segment.preview, true));
+        if (segment.preview->sideTextEdge == StructuredCardPreview::SideTextEdge::leading) {
             beside->add(text(segment.beside, position), true);
             beside->add(std::move(media));
         } else {
@@ -142,7 +149,7 @@ private:
         auto row = std::make_unique<CardStackNode>(
             CardStackNode::Axis::horizontal, cardSegmentSpacing, CardStackNode::Alignment::center);
         for (qsizetype i = 0; i < segment.previews.size(); ++i) {
-            std::unique_ptr<CardNode> member = mini(segment.previews.at(i), true);
+            std::unique_ptr<CardNode> member = mini(*segment.previews.at(i), true);
             // Rows without room were split by the planning; a member keeps its own width
             // should one ever come through.
             if (widths)
@@ -208,8 +215,16 @@ StructuredCardMiniView CardBodyPlanNodes::miniFields(const StructuredCardBody &b
                                                      const StructuredCardPreview &preview,
                                                      bool inWrapRow, double referenceWidth)
 {
-    StructuredCardMiniView mini;
+    StructuredCardMiniView mini = cardFields(body, preview, inWrapRow, referenceWidth);
     mini.preview = preview;
+    return mini;
+}
+
+StructuredCardMiniView CardBodyPlanNodes::cardFields(const StructuredCardBody &body,
+                                                     const StructuredCardPreview &preview,
+                                                     bool inWrapRow, double referenceWidth)
+{
+    StructuredCardMiniView mini;
     mini.textColor = body.textColor;
     mini.inWrapRow = inWrapRow;
     mini.codeHeightCap = body.codeHeightCap;

@@ -31,6 +31,7 @@ struct CardBodyPlanned
     std::shared_ptr<const CardBodyLines> lines;
     double bodyWidth = 224;
     double referenceWidth = 224;
+    // Pointing at the previews of the body planned.
     QList<CardBodySegment> segments;
     QList<Segment> built;
     std::unique_ptr<CardNode> root;
@@ -41,7 +42,8 @@ namespace CardBodyPlanNodes {
 // The body's text cut into lines, with capsule plans when the note has inline reminders or
 // tallies.
 std::shared_ptr<const CardBodyLines> lines(const StructuredCardBody &body);
-// The segments at `bodyWidth`: objects among the lines, rows without room split.
+// The segments at `bodyWidth`: objects among the lines, rows without room split; they point at
+// `body`'s previews.
 QList<CardBodySegment> segments(const StructuredCardBody &body, const CardBodyLines &lines,
                                 double bodyWidth);
 // Builds the nodes of `segments`, planned at `bodyWidth` (not yet laid out).
@@ -50,6 +52,10 @@ CardBodyPlanned build(const StructuredCardBody &body, std::shared_ptr<const Card
 
 // What the body hands the mini of `preview`.
 StructuredCardMiniView miniFields(const StructuredCardBody &body,
+                                  const StructuredCardPreview &preview, bool inWrapRow,
+                                  double referenceWidth);
+// The same with the preview left empty: what the card adds to it.
+StructuredCardMiniView cardFields(const StructuredCardBody &body,
                                   const StructuredCardPreview &preview, bool inWrapRow,
                                   double referenceWidth);
 

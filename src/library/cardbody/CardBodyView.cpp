@@ -55,7 +55,8 @@ public:
             present.insert(preview.objectID);
         context.keepMinis(present);
         context.textLayouts().planStarts();
-        context.keptMinis().planStarts(context.darkAppearance(), context.reduceMotion());
+        context.keptMinis().planStarts(context.darkAppearance(), context.reduceMotion(),
+                                       inputs.structureds);
         planned = CardBodyPlanNodes::build(inputs, lines, width, std::move(segments), context);
         context.keptMinis().planEnded();
         keepShownControls();

@@ -76,9 +76,9 @@ MiniViewState &CardBodyViewContext::miniState(const QUuid &objectID)
     return *state;
 }
 
-std::unique_ptr<CardNode> CardBodyViewContext::miniNode(const StructuredCardMiniView &mini)
+CardMiniNodes CardBodyViewContext::miniNodes(const CardMiniRequest &request)
 {
-    return m_keptMinis.node(mini, *this);
+    return m_keptMinis.nodes(request, *this);
 }
 
 CardTextLinkState &CardBodyViewContext::textLinkState(qsizetype segmentPosition)

@@ -47,7 +47,7 @@ public:
     CardTextLayouts &textLayouts() override { return m_textLayouts; }
     MiniThumbnails &thumbnails() override;
     CardInlineEditor *inlineEditor() override { return m_hooks.inlineEditor; }
-    std::unique_ptr<CardNode> miniNode(const StructuredCardMiniView &mini) override;
+    CardMiniNodes miniNodes(const CardMiniRequest &request) override;
 
     // The minis' nodes kept across plans.
     CardMiniKeeper &keptMinis() { return m_keptMinis; }

@@ -1,6 +1,7 @@
 #include "library/cardbody/CardMiniKeeper.h"
 
 #include "library/cardbody/CardBodyContext.h"
+#include "library/cardbody/CardMiniRequest.h"
 #include "library/cardbody/CardNode.h"
 #include "library/minis/MiniThumbnailPicture.h"
 #include "library/minis/MiniViewState.h"
@@ -12,23 +13,23 @@ namespace {
 
 using Kind = StructuredCardPreview::Kind;
 
-// A mini's nodes as the keeper hands them to a plan: laid out again only at another width or
-// once the minis asked for it.
+// A mini's nodes, with those around them, as the keeper hands them to a plan: laid out again
+// only at another width or once the minis asked for it.
 class KeptMiniNode final : public CardNode
 {
 public:
-    KeptMiniNode(std::unique_ptr<CardNode> mini, const quint64 &relayouts)
+    KeptMiniNode(std::unique_ptr<CardNode> nodes, const quint64 &relayouts)
         : m_relayouts(relayouts)
     {
-        addChild(std::move(mini));
+        addChild(std::move(nodes));
     }
 
     QSizeF layout(double offeredWidth) override
     {
         if (!m_laidOut || m_laidOut->width != offeredWidth || m_laidOut->relayouts != m_relayouts) {
-            CardNode &mini = *children().front();
-            const QSizeF size = mini.layout(offeredWidth);
-            mini.frame = QRectF(QPointF(), size);
+            CardNode &nodes = *children().front();
+            const QSizeF size = nodes.layout(offeredWidth);
+            nodes.frame = QRectF(QPointF(), size);
             m_laidOut = LaidOut{offeredWidth, m_relayouts, size};
         }
         return m_laidOut->size;
@@ -64,14 +65,14 @@ private:
     std::optional<Narrowest> m_narrowest;
 };
 
-bool keepable(const StructuredCardMiniView &mini)
+bool keepable(const CardMiniRequest &request)
 {
-    switch (mini.preview.kind) {
+    switch (request.preview.kind) {
     case Kind::countdown:
     case Kind::focusTimer:
         return false;
     case Kind::video:
-        return !mini.fanNoteID || !mini.fanVideoPlayback;
+        return !request.fields.fanNoteID || !request.fields.fanVideoPlayback;
     default:
         return true;
     }
@@ -123,6 +124,12 @@ struct CardMiniKeeper::Kept
 {
     std::shared_ptr<StructuredCardMiniView> latest;
     KeptMiniNode *node = nullptr;
+    // The preview in the last plan's list it was built or kept for.
+    const StructuredCardPreview *from = nullptr;
+    // The mini's node with those its segment put around it, at the body width they were built
+    // for; none without them.
+    KeptMiniNode *surrounded = nullptr;
+    double surroundedAt = 0;
     quint64 plan = 0;
     quint64 epoch = 0;
 };
@@ -131,8 +138,12 @@ CardMiniKeeper::CardMiniKeeper() = default;
 
 CardMiniKeeper::~CardMiniKeeper() = default;
 
-void CardMiniKeeper::planStarts(bool darkAppearance, bool reduceMotion)
+void CardMiniKeeper::planStarts(bool darkAppearance, bool reduceMotion,
+                                const QList<StructuredCardPreview> &previews)
 {
+    // Shared data is never written: the same list is the same previews, at the same places.
+    m_samePreviews = !previews.isEmpty() && previews.constData() == m_previews.constData();
+    m_previews = previews;
     if (std::exchange(m_darkAppearance, darkAppearance) != darkAppearance ||
         std::exchange(m_reduceMotion, reduceMotion) != reduceMotion)
         forgetAll();
@@ -150,42 +161,64 @@ void CardMiniKeeper::forgetAll()
     ++m_epoch;
 }
 
-std::unique_ptr<CardNode> CardMiniKeeper::node(const StructuredCardMiniView &mini,
-                                               CardBodyContext &context)
+CardMiniNodes CardMiniKeeper::nodes(const CardMiniRequest &request, CardBodyContext &context)
 {
-    if (!keepable(mini))
-        return MiniNodes::make(mini, context);
-    const QUuid &objectID = mini.preview.objectID;
+    if (!keepable(request))
+        return context.CardBodyContext::miniNodes(request);
+    const StructuredCardPreview &preview = request.preview;
+    const QUuid &objectID = preview.objectID;
     MiniViewState &state = context.miniState(objectID);
     const auto found = m_kept.find(objectID);
     if (found != m_kept.end()) {
         Kept &kept = *found;
         // One built in this plan already is shown twice.
         CardNode *parent = kept.plan + 1 == m_plan ? kept.node->parent : nullptr;
+        const bool samePreview = m_samePreviews && kept.from == &preview;
         if (parent && kept.epoch == m_epoch && state.atRest() &&
-            kept.latest->showsTheSameAs(mini)) {
+            (samePreview ? kept.latest->cardAddsTheSameAs(request.fields)
+                         : kept.latest->showsTheSameAs(preview, request.fields))) {
             kept.plan = m_plan;
+            kept.from = &preview;
             StructuredCardMiniView &latest = *kept.latest;
-            latest.onActivate = mini.onActivate;
-            latest.onChecklistItemToggle = mini.onChecklistItemToggle;
-            latest.onObjectControlTap = mini.onObjectControlTap;
-            latest.interceptsObjectEdit = mini.interceptsObjectEdit;
-            latest.onInteractiveHover = mini.onInteractiveHover;
+            const StructuredCardMiniView &fields = request.fields;
+            latest.onActivate = fields.onActivate;
+            latest.onChecklistItemToggle = fields.onChecklistItemToggle;
+            latest.onObjectControlTap = fields.onObjectControlTap;
+            latest.interceptsObjectEdit = fields.interceptsObjectEdit;
+            latest.onInteractiveHover = fields.onInteractiveHover;
             // A picture decoded for another card meanwhile shows, as it would once built again.
-            const std::optional<FullPictureThumbnailSource> &source = mini.preview.thumbnailSource;
+            const std::optional<FullPictureThumbnailSource> &source = preview.thumbnailSource;
             if (source && state.thumbnailKey == source->key)
-                (void)MiniThumbnailPicture::of(mini, context);
-            return parent->takeChild(*kept.node);
+                (void)MiniThumbnailPicture::of(latest, context);
+            if (request.surround && kept.surrounded && kept.surrounded->parent &&
+                kept.surroundedAt == request.bodyWidth)
+                return {kept.surrounded->parent->takeChild(*kept.surrounded), kept.node};
+            return {surrounded(kept, parent->takeChild(*kept.node), request), kept.node};
         }
     }
     const quint64 epoch = m_epoch;
-    auto latest = std::make_shared<StructuredCardMiniView>(mini);
-    auto node = std::make_unique<KeptMiniNode>(MiniNodes::make(routedTo(mini, latest), context),
+    auto latest = std::make_shared<StructuredCardMiniView>(request.fields);
+    latest->preview = preview;
+    auto node = std::make_unique<KeptMiniNode>(MiniNodes::make(routedTo(*latest, latest), context),
                                                m_relayouts);
+    KeptMiniNode *own = node.get();
     // Nodes built while the mini is hovered, held or edited show a moment of it.
-    if (state.atRest())
-        m_kept.insert(objectID, Kept{std::move(latest), node.get(), m_plan, epoch});
-    else
+    if (!state.atRest()) {
         m_kept.remove(objectID);
-    return node;
+        return {request.surround ? request.surround(std::move(node)) : std::move(node), own};
+    }
+    Kept &kept = *m_kept.insert(objectID, Kept{std::move(latest), own, &preview, nullptr, 0, m_plan, epoch});
+    return {surrounded(kept, std::move(node), request), own};
+}
+
+std::unique_ptr<CardNode> CardMiniKeeper::surrounded(Kept &kept, std::unique_ptr<CardNode> node,
+                                                     const CardMiniRequest &request)
+{
+    kept.surrounded = nullptr;
+    if (!request.surround)
+        return node;
+    auto surrounded = std::make_unique<KeptMiniNode>(request.surround(std::move(node)), m_relayouts);
+    kept.surrounded = surrounded.get();
+    kept.surroundedAt = request.bodyWidth;
+    return surrounded;
 }

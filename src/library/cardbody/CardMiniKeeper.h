@@ -1,19 +1,24 @@
 #pragma once
 
+#include "model/previews/StructuredCardPreview.h"
+
 #include <QtCore/QHash>
+#include <QtCore/QList>
 #include <QtCore/QUuid>
 #include <memory>
 
 class CardBodyContext;
 class CardNode;
-struct StructuredCardMiniView;
+struct CardMiniNodes;
+struct CardMiniRequest;
 
-// Keeps each mini's nodes, laid out, from one plan of a body to the next while nothing they
-// show has changed: the same fields from the card, its state at rest, and no rebuild asked for
-// and no pointer on the body since they were built. A card built again at the width it has then
-// builds and lays out only its text and layout nodes. Kept nodes report through the callbacks
-// of the card's latest fields. Minis that read the clock as they are built (countdowns, focus
-// timers) and videos that can play in the fan are always built afresh.
+// Keeps each mini's nodes, with those its segment puts around them, laid out, from one plan of a
+// body to the next while nothing they show has changed: the same fields from the card, the same
+// body width around them, its state at rest, and no rebuild asked for and no pointer on the body
+// since they were built. A card built again at the width it has then builds and lays out only
+// its text and layout nodes. Kept nodes report through the callbacks of the card's latest fields.
+// Minis that read the clock as they are built (countdowns, focus timers) and videos that can play
+// in the fan are always built afresh.
 class CardMiniKeeper
 {
 public:
@@ -22,13 +27,14 @@ public:
     CardMiniKeeper(const CardMiniKeeper &) = delete;
     CardMiniKeeper &operator=(const CardMiniKeeper &) = delete;
 
-    // Before a plan's nodes are built, with the looks every mini reads: the last plan's minis are
-    // the ones kept from.
-    void planStarts(bool darkAppearance, bool reduceMotion);
+    // Before a plan's nodes are built, with the looks every mini reads and the previews the plan
+    // points at: the last plan's minis are the ones kept from.
+    void planStarts(bool darkAppearance, bool reduceMotion,
+                    const QList<StructuredCardPreview> &previews);
     // Once the last plan's nodes are gone, with those of its minis that were not kept.
     void planEnded();
     // The mini's nodes from the last plan when they show the same, else built afresh.
-    std::unique_ptr<CardNode> node(const StructuredCardMiniView &mini, CardBodyContext &context);
+    CardMiniNodes nodes(const CardMiniRequest &request, CardBodyContext &context);
     // The minis show something their nodes were not built with: none built so far is kept.
     void forgetAll();
     // The minis' sizes changed: kept nodes are laid out again.
@@ -37,8 +43,15 @@ public:
 private:
     struct Kept;
 
+    // `node` inside what the request puts around it, kept with it.
+    std::unique_ptr<CardNode> surrounded(Kept &kept, std::unique_ptr<CardNode> node,
+                                         const CardMiniRequest &request);
+
     // By object, each with the plan that last built or kept it.
     QHash<QUuid, Kept> m_kept;
+    // The last plan's previews, held so that the same list handed again is known unchanged.
+    QList<StructuredCardPreview> m_previews;
+    bool m_samePreviews = false;
     quint64 m_plan = 0;
     quint64 m_epoch = 0;
     quint64 m_relayouts = 0;

@@ -88,14 +88,32 @@ CardTextLayouts::Laid CardTextLayouts::layOut(const Key &key)
 
 QList<QTextLayout::FormatRange> cardTextRunFormats(const AttributedText &text)
 {
+    // Runs of one look share one format (coloured code repeats a few looks many times): made
+    // once, and held once by the layouts that keep them.
+    constexpr qsizetype remembered = 8;
+    struct Made
+    {
+        const TextAttributes *attributes;
+        QTextCharFormat format;
+    };
+    QList<Made> made;
     QList<QTextLayout::FormatRange> ranges;
     for (const AttributeRun &run : text.runs()) {
         if (run.attributes.isEmpty())
             continue;
+        const auto same = std::ranges::find_if(
+            made, [&run](const Made &look) { return *look.attributes == run.attributes; });
+        if (same != made.end()) {
+            ranges.append({int(run.location), int(run.length), same->format});
+            continue;
+        }
         QTextCharFormat format = TextFormatMapping::charFormat(run.attributes);
         format.clearProperty(QTextFormat::FontFamilies);
         format.clearProperty(QTextFormat::FontPointSize);
         format.clearProperty(QTextFormat::FontPixelSize);
+        if (made.size() == remembered)
+            made.removeFirst();
+        made.append({&run.attributes, format});
         ranges.append({int(run.location), int(run.length), format});
     }
     return ranges;

@@ -1,15 +1,21 @@
 #include "library/minis/StructuredCardMiniView.h"
 
-bool StructuredCardMiniView::showsTheSameAs(const StructuredCardMiniView &other) const
+bool StructuredCardMiniView::showsTheSameAs(const StructuredCardPreview &preview,
+                                            const StructuredCardMiniView &fields) const
 {
-    return preview == other.preview && textColor == other.textColor &&
-           inWrapRow == other.inWrapRow && codeHeightCap == other.codeHeightCap &&
-           referenceWidth == other.referenceWidth && noteBottomHex == other.noteBottomHex &&
-           noteHeaderHex == other.noteHeaderHex && noteTheme == other.noteTheme &&
-           bool(onActivate) == bool(other.onActivate) &&
-           bool(onChecklistItemToggle) == bool(other.onChecklistItemToggle) &&
-           bool(onObjectControlTap) == bool(other.onObjectControlTap) &&
-           bool(interceptsObjectEdit) == bool(other.interceptsObjectEdit) &&
-           bool(onInteractiveHover) == bool(other.onInteractiveHover) &&
-           fanNoteID == other.fanNoteID && fanVideoPlayback == other.fanVideoPlayback;
+    return this->preview == preview && cardAddsTheSameAs(fields);
+}
+
+bool StructuredCardMiniView::cardAddsTheSameAs(const StructuredCardMiniView &fields) const
+{
+    return textColor == fields.textColor &&
+           inWrapRow == fields.inWrapRow && codeHeightCap == fields.codeHeightCap &&
+           referenceWidth == fields.referenceWidth && noteBottomHex == fields.noteBottomHex &&
+           noteHeaderHex == fields.noteHeaderHex && noteTheme == fields.noteTheme &&
+           bool(onActivate) == bool(fields.onActivate) &&
+           bool(onChecklistItemToggle) == bool(fields.onChecklistItemToggle) &&
+           bool(onObjectControlTap) == bool(fields.onObjectControlTap) &&
+           bool(interceptsObjectEdit) == bool(fields.interceptsObjectEdit) &&
+           bool(onInteractiveHover) == bool(fields.onInteractiveHover) &&
+           fanNoteID == fields.fanNoteID && fanVideoPlayback == fields.fanVideoPlayback;
 }

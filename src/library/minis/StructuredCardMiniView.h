@@ -39,9 +39,13 @@ struct StructuredCardMiniView
     std::optional<QUuid> fanNoteID;
     FanVideoPlaybackController *fanVideoPlayback = nullptr;
 
-    // Whether a mini built from `other` looks and acts as one built from these fields: the same
-    // values and the same callbacks present (a field added above joins the comparison).
-    bool showsTheSameAs(const StructuredCardMiniView &other) const;
+    // Whether a mini built from `fields` with `preview` looks and acts as one built from these
+    // fields: the same values and the same callbacks present (a field added above joins the
+    // comparison). The preview in `fields` is not read.
+    bool showsTheSameAs(const StructuredCardPreview &preview,
+                        const StructuredCardMiniView &fields) const;
+    // The same for a preview known to be equal to this one: only what the card adds is compared.
+    bool cardAddsTheSameAs(const StructuredCardMiniView &fields) const;
 };
 
 namespace MiniNodes {

@@ -124,16 +124,12 @@ double horizontalKey(const StructuredCardPreview &preview)
 CardBodySegment groupSegment(const Group &group)
 {
     if (group.members.size() == 1)
-        return {CardBodySegment::Mini{*group.members.first()}};
-    QList<const StructuredCardPreview *> members = group.members;
-    std::ranges::stable_sort(members, std::less{}, [](const StructuredCardPreview *preview) {
+        return {CardBodySegment::Mini{group.members.first()}};
+    CardBodySegment::MiniRow row{group.members};
+    std::ranges::stable_sort(row.previews, std::less{}, [](const StructuredCardPreview *preview) {
         return horizontalKey(*preview);
     });
-    CardBodySegment::MiniRow row;
-    row.previews.reserve(members.size());
-    for (const StructuredCardPreview *member : std::as_const(members))
-        row.previews.append(*member);
-    return {row};
+    return {std::move(row)};
 }
 
 // The lines from..to-1 without the empty lines at either end; nothing when all are empty.
@@ -154,20 +150,18 @@ bool wrapsFollowingText(const StructuredCardPreview &preview)
            *preview.mediaWidthFraction <= 0.72;
 }
 
-// The segments are moved, not copied: each carries whole previews.
 QList<CardBodySegment> withTextWraps(QList<CardBodySegment> segments)
 {
     QList<CardBodySegment> wrapped;
     wrapped.reserve(segments.size());
     for (qsizetype i = 0; i < segments.size(); ++i) {
-        auto *mini = std::get_if<CardBodySegment::Mini>(&segments[i].value);
+        const auto *mini = std::get_if<CardBodySegment::Mini>(&segments.at(i).value);
         const auto *text = i + 1 < segments.size()
                                ? std::get_if<CardBodySegment::Text>(&segments.at(i + 1).value)
                                : nullptr;
-        if (mini && text && wrapsFollowingText(mini->preview)) {
+        if (mini && text && wrapsFollowingText(*mini->preview)) {
             const qsizetype end = text->lines.end;
-            wrapped.append(
-                {CardBodySegment::TextWrap{text->lines, {end, end}, std::move(mini->preview)}});
+            wrapped.append({CardBodySegment::TextWrap{text->lines, {end, end}, mini->preview}});
             ++i;
         } else {
             wrapped.append(std::move(segments[i]));
@@ -322,21 +316,21 @@ QList<CardBodySegment> splitUnfittingRows(QList<CardBodySegment> segments, doubl
             result.append(std::move(segment));
             continue;
         }
-        // Moved out, not copied: each member is a whole preview.
-        for (StructuredCardPreview &member : row->previews)
-            result.append({CardBodySegment::Mini{std::move(member)}});
+        for (const StructuredCardPreview *member : std::as_const(row->previews))
+            result.append({CardBodySegment::Mini{member}});
     }
     return result;
 }
 
-std::optional<QList<double>> rowWidths(const QList<StructuredCardPreview> &previews,
+std::optional<QList<double>> rowWidths(const QList<const StructuredCardPreview *> &previews,
                                        double referenceWidth, double availableWidth)
 {
     if (previews.size() < 2)
         return std::nullopt;
     QList<double> widths;
     double total = rowSpacing * double(previews.size() - 1);
-    for (const StructuredCardPreview &preview : previews) {
+    for (const StructuredCardPreview *member : previews) {
+        const StructuredCardPreview &preview = *member;
         if (!std::isfinite(preview.sourceWidthFraction) || preview.sourceWidthFraction <= 0)
             return std::nullopt;
         const std::optional<double> width = memberWidth(preview, referenceWidth, availableWidth);

@@ -22,7 +22,9 @@ struct CardBodyLineRange
 };
 
 // One piece of a card body, top to bottom: a run of text lines, one mini on its own, a media mini
-// with text beside it, or minis side by side, left to right.
+// with text beside it, or minis side by side, left to right. A segment points at the previews it
+// was planned from, which outlive it: a body plans again far more often than its objects change,
+// and a preview is large.
 struct CardBodySegment
 {
     struct Text
@@ -31,17 +33,17 @@ struct CardBodySegment
     };
     struct Mini
     {
-        StructuredCardPreview preview;
+        const StructuredCardPreview *preview = nullptr;
     };
     struct TextWrap
     {
         CardBodyLineRange beside;
         CardBodyLineRange below; // planned empty, at the end of `beside`
-        StructuredCardPreview preview;
+        const StructuredCardPreview *preview = nullptr;
     };
     struct MiniRow
     {
-        QList<StructuredCardPreview> previews; // two or more
+        QList<const StructuredCardPreview *> previews; // two or more
     };
 
     std::variant<Text, Mini, TextWrap, MiniRow> value;
@@ -100,11 +102,15 @@ QList<qsizetype> insertionLines(const QStringList &lines,
 QList<CardBodySegment> planSegments(const QStringList &lines,
                                     const QList<StructuredCardPreview> &previews,
                                     const QList<qsizetype> &insertionLines);
+// The segments would point at previews gone with the call.
+QList<CardBodySegment> planSegments(const QStringList &lines,
+                                    QList<StructuredCardPreview> &&previews,
+                                    const QList<qsizetype> &insertionLines) = delete;
 // Every row without room in `availableWidth` becomes its minis one under the other.
 QList<CardBodySegment> splitUnfittingRows(QList<CardBodySegment> segments, double referenceWidth,
                                           double availableWidth);
 // The width of each member of a row, left to right; none when they do not fit side by side.
-std::optional<QList<double>> rowWidths(const QList<StructuredCardPreview> &previews,
+std::optional<QList<double>> rowWidths(const QList<const StructuredCardPreview *> &previews,
                                        double referenceWidth, double availableWidth);
 
 } // namespace CardBodySegments

@@ -5,6 +5,12 @@
 // the ones still used, resident until reused. Main thread or any.
 namespace FreedHeap {
 
+// Blocks up to a full-screen picture come from the heap and are kept there once freed, so a
+// run of them (a window's pixels reallocated at each size while it grows) reuses the memory
+// just freed instead of mapping and faulting in fresh pages each time. The C library moves to
+// this on its own, but only once it has freed a block of the size. Once, at the start of main.
+void keepPictureSizedBlocks();
+
 // Gives the free pages back to the system; nothing where the C library cannot.
 void returnToSystem();
 

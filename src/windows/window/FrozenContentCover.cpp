@@ -1,5 +1,6 @@
 #include "windows/window/FrozenContentCover.h"
 
+#include "platform/process/FreedHeap.h"
 #include "widgets/painting/PictureStretch.h"
 
 #include <QtCore/QEvent>
@@ -43,17 +44,24 @@ QImage *paintedImage(QPainter &painter, double ratio)
     return image;
 }
 
+int coversShown = 0;
+
 } // namespace
 
 FrozenContentCover::FrozenContentCover(QWidget &window, QWidget &content)
     : QWidget(&window), m_picture(pictureOf(content)), m_content(&content),
       m_minimumSize(content.minimumSize()), m_maximumSize(content.maximumSize())
 {
+    ++coversShown;
     setObjectName(QStringLiteral("frozen-content-cover"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // Opaque, so the content under it is not painted again each frame.
     setAttribute(Qt::WA_OpaquePaintEvent);
     content.setFixedSize(content.size());
+    // The content under the cover keeps its place: laying it out again each frame would only
+    // move what no one sees.
+    if (QLayout *layout = window.layout())
+        layout->setEnabled(false);
     setGeometry(window.rect());
     window.installEventFilter(this);
     raise();
@@ -62,15 +70,30 @@ FrozenContentCover::FrozenContentCover(QWidget &window, QWidget &content)
 
 FrozenContentCover::~FrozenContentCover()
 {
+    restoreContent();
+    // The pixels of every size the windows took on the way are free now: the heap kept them
+    // for the flight, the system takes them back once no flight needs them.
+    m_picture = QImage();
+    if (--coversShown == 0)
+        FreedHeap::returnToSystem();
+}
+
+void FrozenContentCover::restoreContent()
+{
     auto *window = parentWidget();
     if (!window)
         return;
     window->removeEventFilter(this);
+    QLayout *layout = window->layout();
+    if (layout)
+        layout->setEnabled(true);
+    // Content already gone is not laid out now: its window may be going too, with a layout
+    // that still names it.
     if (!m_content)
         return;
     m_content->setMinimumSize(m_minimumSize);
     m_content->setMaximumSize(m_maximumSize);
-    if (QLayout *layout = window->layout())
+    if (layout)
         layout->activate();
 }
 
@@ -106,8 +129,7 @@ void FrozenContentCover::paintEvent(QPaintEvent *)
     uchar *bits = const_cast<uchar *>(image->constBits());
     for (const QRect &part : painted) {
         uchar *first = bits + part.top() * image->bytesPerLine() + part.left() * 4;
-        PictureStretch::nearestInto(m_picture, covered.size(),
-                                    part.translated(-covered.topLeft()), first,
-                                    image->bytesPerLine(), opaque);
+        PictureStretch::nearestInto(m_picture, covered.size(), part.translated(-covered.topLeft()),
+                                    first, image->bytesPerLine(), opaque);
     }
 }

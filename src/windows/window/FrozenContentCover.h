@@ -6,7 +6,8 @@
 
 // A picture of a window's content laid over it, stretched to the window while the content keeps
 // its size: a large resize then redraws one picture a frame instead of laying the note's text
-// out again each time. The content takes the window's size again when the cover goes.
+// out again each time. The content takes the window's size again when the cover goes, and when
+// the last cover goes the memory freed by the frames on the way goes back to the system.
 class FrozenContentCover final : public QWidget
 {
 public:
@@ -20,6 +21,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void restoreContent();
+
     QImage m_picture;
     QPointer<QWidget> m_content;
     QSize m_minimumSize;

@@ -90,6 +90,17 @@ QList<CardNode *> minisOf(const CardBodyView &view)
     return minis;
 }
 
+// The nodes of the segments that hold one mini on its own: its inset and width with it.
+QList<CardNode *> miniSegmentsOf(const CardBodyView &view)
+{
+    QList<CardNode *> nodes;
+    for (const CardBodyPlanned::Segment &segment : view.planned().built) {
+        if (segment.kind == CardBodyPlanned::Kind::mini)
+            nodes.append(segment.node);
+    }
+    return nodes;
+}
+
 class CardMiniKeeperTest : public testing::Test
 {
 protected:
@@ -121,12 +132,22 @@ TEST_F(CardMiniKeeperTest, TheSameInputsKeepEveryMiniAndDrawTheSame)
     std::unique_ptr<CardBodyView> view = shownView(inputs);
     const QList<CardNode *> minis = minisOf(*view);
     ASSERT_EQ(minis.size(), 5);
+    const QList<CardNode *> segments = miniSegmentsOf(*view);
+    ASSERT_EQ(segments.size(), 5);
     const QImage before = drawn(*view);
 
     view->setInputs(inputs);
     EXPECT_EQ(minisOf(*view), minis);
+    EXPECT_EQ(miniSegmentsOf(*view), segments) << "with the nodes around each mini";
     EXPECT_EQ(drawn(*view), before);
     EXPECT_EQ(drawn(*shownView(inputs)), before) << "as a body built afresh draws them";
+
+    // At another width the minis stay and their segments are placed anew around them.
+    view->resize(300, 600);
+    EXPECT_EQ(minisOf(*view), minis);
+    for (CardNode *segment : miniSegmentsOf(*view))
+        EXPECT_FALSE(segments.contains(segment));
+    EXPECT_EQ(drawn(*view), drawn(*shownView(inputs, 300)));
 }
 
 TEST_F(CardMiniKeeperTest, AChangedInputShowsAsABodyBuiltAfreshShowsIt)

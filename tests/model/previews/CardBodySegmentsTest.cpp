@@ -45,15 +45,15 @@ protected:
             if (const auto *text = std::get_if<CardBodySegment::Text>(&segment.value)) {
                 parts << u"text(%1)"_s.arg(range(text->lines));
             } else if (const auto *mini = std::get_if<CardBodySegment::Mini>(&segment.value)) {
-                parts << u"mini(%1)"_s.arg(*mini->preview.title);
+                parts << u"mini(%1)"_s.arg(*mini->preview->title);
             } else if (const auto *wrap = std::get_if<CardBodySegment::TextWrap>(&segment.value)) {
                 parts << u"wrap(%1|%2 %3)"_s.arg(range(wrap->beside), range(wrap->below),
-                                                 *wrap->preview.title);
+                                                 *wrap->preview->title);
             } else {
                 QStringList names;
-                for (const StructuredCardPreview &member :
+                for (const StructuredCardPreview *member :
                      std::get<CardBodySegment::MiniRow>(segment.value).previews)
-                    names << *member.title;
+                    names << *member->title;
                 parts << u"row(%1)"_s.arg(names.join(u','));
             }
         }
@@ -212,8 +212,9 @@ TEST_F(CardBodySegmentsTest, RowsWithoutRoomBecomeMinis)
     StructuredCardPreview second = first;
     second.title = u"B"_s;
     second.sourceLeftFraction = 0.5;
+    const QList<StructuredCardPreview> previews{first, second};
     const QList<CardBodySegment> segments =
-        planSegments(fiveLines, {first, second}, insertionLines(fiveLines, {first, second}));
+        planSegments(fiveLines, previews, insertionLines(fiveLines, previews));
     EXPECT_EQ(described(segments), u"text(0,2) row(A,B) text(2,5)"_s);
     EXPECT_EQ(described(splitUnfittingRows(segments, 224, 224)),
               u"text(0,2) mini(A) mini(B) text(2,5)"_s);
@@ -286,8 +287,12 @@ TEST_F(CardBodySegmentsTest, RowWidths)
          std::nullopt},
         {"one member", {widget(Kind::image, 0.2)}, 400, 400, std::nullopt},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(rowWidths(c.previews, c.reference, c.available), c.widths) << c.name;
+    for (const auto &c : cases) {
+        QList<const StructuredCardPreview *> members;
+        for (const StructuredCardPreview &preview : c.previews)
+            members.append(&preview);
+        EXPECT_EQ(rowWidths(members, c.reference, c.available), c.widths) << c.name;
+    }
 }
 
 TEST_F(CardBodySegmentsTest, WidthsOfTheBody)
