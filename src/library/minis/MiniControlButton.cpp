@@ -12,6 +12,7 @@
 #include "model/previews/minis/StepGlyph.h"
 #include "model/values/TimingCurves.h"
 #include "widgets/ScheduledTween.h"
+#include "widgets/painting/PixelMemo.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QPainter>
@@ -275,13 +276,21 @@ std::unique_ptr<CardNode> MiniControls::stepGlyph(bool increase, const Rgb &tint
             const QRectF frame(QPointF(), size);
             CardSymbols::draw(painter, symbol, frame.center(), look.pointSize,
                               tint.withAlpha(look.symbolOpacity).toQColor());
-            painter.save();
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setPen(QPen(tint.withAlpha(look.ringOpacity).toQColor(), look.ringLineWidth));
-            painter.setBrush(Qt::NoBrush);
-            const double half = look.ringLineWidth / 2;
-            painter.drawEllipse(frame.adjusted(half, half, -half, -half));
-            painter.restore();
+            // The ring's thin antialiased stroke is the costly part of the glyph, drawn over the
+            // same plate again and again.
+            const QColor ring = tint.withAlpha(look.ringOpacity).toQColor();
+            PixelMemo::draw(painter, frame,
+                            qHashMulti(0, quint64(ring.rgba64()), look.ringLineWidth,
+                                       size.width(), size.height()),
+                            [&](QPainter &onto) {
+                                onto.save();
+                                onto.setRenderHint(QPainter::Antialiasing);
+                                onto.setPen(QPen(ring, look.ringLineWidth));
+                                onto.setBrush(Qt::NoBrush);
+                                const double half = look.ringLineWidth / 2;
+                                onto.drawEllipse(frame.adjusted(half, half, -half, -half));
+                                onto.restore();
+                            });
         });
 }
 
