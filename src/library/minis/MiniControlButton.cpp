@@ -274,15 +274,16 @@ std::unique_ptr<CardNode> MiniControls::stepGlyph(bool increase, const Rgb &tint
         QSizeF(look.frameSize, look.frameSize),
         [look, symbol, tint](QPainter &painter, const QSizeF &size) {
             const QRectF frame(QPointF(), size);
-            CardSymbols::draw(painter, symbol, frame.center(), look.pointSize,
-                              tint.withAlpha(look.symbolOpacity).toQColor());
-            // The ring's thin antialiased stroke is the costly part of the glyph, drawn over the
-            // same plate again and again.
+            const QColor ink = tint.withAlpha(look.symbolOpacity).toQColor();
             const QColor ring = tint.withAlpha(look.ringOpacity).toQColor();
+            // A thin antialiased ring and a symbol, drawn over the same plate again and again.
             PixelMemo::draw(painter, frame,
-                            qHashMulti(0, quint64(ring.rgba64()), look.ringLineWidth,
-                                       size.width(), size.height()),
+                            qHashMulti(0, int(symbol), quint64(ink.rgba64()),
+                                       quint64(ring.rgba64()), look.pointSize,
+                                       look.ringLineWidth, size.width(), size.height()),
                             [&](QPainter &onto) {
+                                CardSymbols::draw(onto, symbol, frame.center(), look.pointSize,
+                                                  ink);
                                 onto.save();
                                 onto.setRenderHint(QPainter::Antialiasing);
                                 onto.setPen(QPen(ring, look.ringLineWidth));

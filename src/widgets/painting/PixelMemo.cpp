@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr qsizetype memoBudgetBytes = 2 * 1024 * 1024;
+constexpr qsizetype memoBudgetBytes = 4 * 1024 * 1024;
 constexpr int largestMemoArea = 64 * 64;
 
 struct Entry
