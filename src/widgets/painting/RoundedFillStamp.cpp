@@ -5,6 +5,7 @@
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <algorithm>
 #include <cmath>
 #include <list>
 #include <vector>
@@ -156,6 +157,9 @@ RoundedFillStamp::PixelClip::~PixelClip()
 
 bool RoundedFillStamp::PixelClip::passesWhole(const QPainter &painter, const QRect &deviceRect)
 {
+    // A soft clip of unknown shape asks for plain drawing, clipped or not.
+    if (std::ranges::any_of(softShapes, [](const SoftShape &soft) { return !soft.painter; }))
+        return false;
     if (!painter.hasClipping())
         return true;
     bool outerKnown = false;
