@@ -1,10 +1,10 @@
 #include "widgets/painting/PixelMemo.h"
 
+#include "widgets/painting/RasterTarget.h"
 #include "widgets/painting/RoundedFillStamp.h"
 
 #include <QtCore/QHash>
 #include <QtGui/QImage>
-#include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <cmath>
 #include <cstring>
@@ -21,19 +21,6 @@ struct Entry
     QImage before;
     QImage after;
 };
-
-QImage *paintedImage(QPainter &painter)
-{
-    QPaintEngine *engine = painter.paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice()
-        || engine->paintDevice()->devType() != QInternal::Image)
-        return nullptr;
-    auto *image = static_cast<QImage *>(engine->paintDevice());
-    const QImage::Format format = image->format();
-    return format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32
-               ? image
-               : nullptr;
-}
 
 size_t pixelsHash(const QImage &image, const QRect &patch, size_t seed)
 {
@@ -101,7 +88,7 @@ Memo &memo()
 void PixelMemo::draw(QPainter &painter, const QRectF &area, size_t key,
                      const std::function<void(QPainter &)> &drawing)
 {
-    QImage *image = paintedImage(painter);
+    QImage *image = rasterTargetImage(painter);
     const QTransform device = painter.deviceTransform();
     if (!image || device.type() > QTransform::TxTranslate || painter.opacity() != 1.0
         || painter.compositionMode() != QPainter::CompositionMode_SourceOver

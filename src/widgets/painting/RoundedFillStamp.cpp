@@ -1,8 +1,9 @@
 #include "widgets/painting/RoundedFillStamp.h"
 
+#include "widgets/painting/RasterTarget.h"
+
 #include <QtCore/QHash>
 #include <QtGui/QImage>
-#include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <algorithm>
@@ -113,12 +114,7 @@ bool stampsExactly(QPainter &painter, const QRectF &rect)
         return false;
     if (painter.hasClipping() && &painter != pixelClippedPainter)
         return false;
-    const QPaintEngine *engine = painter.paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice()
-        || engine->paintDevice()->devType() != QInternal::Image)
-        return false;
-    const QImage::Format format = static_cast<const QImage *>(engine->paintDevice())->format();
-    return format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32;
+    return rasterTargetImage(painter);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/process/FreedHeap.h"
 #include "widgets/painting/PictureStretch.h"
+#include "widgets/painting/RasterTarget.h"
 
 #include <QtCore/QEvent>
 #include <QtGui/QPaintEngine>
@@ -25,16 +26,10 @@ QImage pictureOf(QWidget &content)
 // pixels; none otherwise.
 QImage *paintedImage(QPainter &painter, double ratio)
 {
-    QPaintEngine *engine = painter.paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster || painter.hasClipping() ||
-        painter.opacity() < 1)
+    if (painter.hasClipping() || painter.opacity() < 1)
         return nullptr;
-    QPaintDevice *device = engine->paintDevice();
-    if (!device || device->devType() != QInternal::Image)
-        return nullptr;
-    auto *image = static_cast<QImage *>(device);
-    if (image->format() != QImage::Format_RGB32 &&
-        image->format() != QImage::Format_ARGB32_Premultiplied)
+    QImage *image = rasterTargetImage(painter);
+    if (!image)
         return nullptr;
     const QTransform toDevice = painter.deviceTransform();
     const auto whole = [](double value) { return std::abs(value - std::round(value)) < 1e-6; };
