@@ -131,18 +131,20 @@ StructuredCardMiniView routedTo(StructuredCardMiniView mini,
 
 struct CardMiniKeeper::Kept
 {
-    // The preview the nodes were built from.
-    StructuredCardPreview preview;
-    std::shared_ptr<LatestFields> latest;
+    // What every plan reads first.
     KeptMiniNode *node = nullptr;
+    quint64 plan = 0;
+    quint64 epoch = 0;
     // The preview in the last plan's list it was built or kept for.
     const StructuredCardPreview *from = nullptr;
+    std::shared_ptr<LatestFields> latest;
     // The mini's node with those its segment put around it, at the body width they were built
     // for; none without them.
     KeptMiniNode *surrounded = nullptr;
     double surroundedAt = 0;
-    quint64 plan = 0;
-    quint64 epoch = 0;
+    // The preview the nodes were built from, apart: it is large and read only once the list of
+    // previews changed.
+    std::shared_ptr<const StructuredCardPreview> preview;
 };
 
 CardMiniKeeper::CardMiniKeeper() = default;
@@ -178,15 +180,20 @@ CardMiniNodes CardMiniKeeper::nodes(const CardMiniRequest &request, CardBodyCont
         return context.CardBodyContext::miniNodes(request);
     const StructuredCardPreview &preview = request.preview;
     const QUuid &objectID = preview.objectID;
-    MiniViewState &state = context.miniState(objectID);
     const auto found = m_kept.find(objectID);
+    if (found != m_kept.end()) {
+        // The last plan's nodes are far apart in memory: fetched while the state is looked up.
+        __builtin_prefetch(found->node);
+        __builtin_prefetch(found->surrounded);
+    }
+    MiniViewState &state = context.miniState(objectID);
     if (found != m_kept.end()) {
         Kept &kept = *found;
         // One built in this plan already is shown twice.
         CardNode *parent = kept.plan + 1 == m_plan ? kept.node->parent : nullptr;
         const bool samePreview = m_samePreviews && kept.from == &preview;
         if (parent && kept.epoch == m_epoch && state.atRest() &&
-            (samePreview || kept.preview == preview) &&
+            (samePreview || *kept.preview == preview) &&
             kept.latest->fields->cardAddsTheSameAs(*request.fields)) {
             kept.plan = m_plan;
             kept.from = &preview;
@@ -216,7 +223,8 @@ CardMiniNodes CardMiniKeeper::nodes(const CardMiniRequest &request, CardBodyCont
         return {request.surround ? request.surround(std::move(node)) : std::move(node), own};
     }
     Kept &kept = *m_kept.insert(
-        objectID, Kept{preview, std::move(latest), own, &preview, nullptr, 0, m_plan, epoch});
+        objectID, Kept{own, m_plan, epoch, &preview, std::move(latest), nullptr, 0,
+                       std::make_shared<const StructuredCardPreview>(preview)});
     return {surrounded(kept, std::move(node), request), own};
 }
 
