@@ -12,6 +12,7 @@
 #include "model/previews/minis/StepGlyph.h"
 #include "model/values/TimingCurves.h"
 #include "widgets/ScheduledTween.h"
+#include "widgets/painting/PixelMemo.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QPainter>
@@ -273,15 +274,24 @@ std::unique_ptr<CardNode> MiniControls::stepGlyph(bool increase, const Rgb &tint
         QSizeF(look.frameSize, look.frameSize),
         [look, symbol, tint](QPainter &painter, const QSizeF &size) {
             const QRectF frame(QPointF(), size);
-            CardSymbols::draw(painter, symbol, frame.center(), look.pointSize,
-                              tint.withAlpha(look.symbolOpacity).toQColor());
-            painter.save();
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setPen(QPen(tint.withAlpha(look.ringOpacity).toQColor(), look.ringLineWidth));
-            painter.setBrush(Qt::NoBrush);
-            const double half = look.ringLineWidth / 2;
-            painter.drawEllipse(frame.adjusted(half, half, -half, -half));
-            painter.restore();
+            const QColor ink = tint.withAlpha(look.symbolOpacity).toQColor();
+            const QColor ring = tint.withAlpha(look.ringOpacity).toQColor();
+            // A thin antialiased ring and a symbol, drawn over the same plate again and again.
+            PixelMemo::draw(painter, frame,
+                            qHashMulti(0, int(symbol), quint64(ink.rgba64()),
+                                       quint64(ring.rgba64()), look.pointSize,
+                                       look.ringLineWidth, size.width(), size.height()),
+                            [&](QPainter &onto) {
+                                CardSymbols::draw(onto, symbol, frame.center(), look.pointSize,
+                                                  ink);
+                                onto.save();
+                                onto.setRenderHint(QPainter::Antialiasing);
+                                onto.setPen(QPen(ring, look.ringLineWidth));
+                                onto.setBrush(Qt::NoBrush);
+                                const double half = look.ringLineWidth / 2;
+                                onto.drawEllipse(frame.adjusted(half, half, -half, -half));
+                                onto.restore();
+                            });
         });
 }
 

@@ -59,8 +59,7 @@ void MiniRoundedBoxNode::paint(QPainter &painter) const
     painter.save();
     std::optional<RoundedFillStamp::SoftClip> softClip;
     if (m_look.clipsContent) {
-        painter.setClipPath(shape, Qt::IntersectClip);
-        softClip.emplace();
+        softClip.emplace(painter, shape);
     }
     CardNode::paint(painter);
     softClip.reset();

@@ -5,8 +5,10 @@
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <algorithm>
 #include <cmath>
 #include <list>
+#include <vector>
 
 namespace {
 
@@ -14,8 +16,16 @@ namespace {
 constexpr double largestStampArea = 320 * 320;
 constexpr qsizetype stampBudgetBytes = 4 * 1024 * 1024;
 
-thread_local int softClipDepth = 0;
+// A soft clip's shape in device pixels, when it is known; and whether the painter had no other clip.
+struct SoftShape
+{
+    const QPainter *painter = nullptr;
+    QPainterPath deviceShape;
+    bool onlyClip = false;
+};
+thread_local std::vector<SoftShape> softShapes;
 thread_local const QPainter *pixelClippedPainter = nullptr;
+thread_local const QRegion *pixelClipRegion = nullptr;
 
 struct StampKey
 {
@@ -95,7 +105,7 @@ StampCache &cache()
 // Whether a stamp blends to the very pixels a fill would make on this painter.
 bool stampsExactly(QPainter &painter, const QRectF &rect)
 {
-    if (!painter.testRenderHint(QPainter::Antialiasing) || softClipDepth > 0
+    if (!painter.testRenderHint(QPainter::Antialiasing) || !softShapes.empty()
         || painter.opacity() != 1.0
         || painter.compositionMode() != QPainter::CompositionMode_SourceOver
         || painter.deviceTransform().type() > QTransform::TxTranslate
@@ -129,20 +139,60 @@ void RoundedFillStamp::fill(QPainter &painter, const QRectF &rect, double radius
 }
 
 RoundedFillStamp::PixelClip::PixelClip(const QPainter &painter)
-    : m_previous(std::exchange(pixelClippedPainter, &painter))
-{}
+    : m_previous(std::exchange(pixelClippedPainter, &painter)),
+      m_previousRegion(std::exchange(pixelClipRegion, &m_region))
+{
+    // Known in device pixels only while the painter stands on whole pixels.
+    const QTransform device = painter.deviceTransform();
+    if (painter.hasClipping() && device.type() <= QTransform::TxTranslate
+        && device.dx() == std::floor(device.dx()) && device.dy() == std::floor(device.dy()))
+        m_region = painter.clipRegion().translated(int(device.dx()), int(device.dy()));
+}
 
 RoundedFillStamp::PixelClip::~PixelClip()
 {
     pixelClippedPainter = m_previous;
+    pixelClipRegion = m_previousRegion;
+}
+
+bool RoundedFillStamp::PixelClip::passesWhole(const QPainter &painter, const QRect &deviceRect)
+{
+    // A soft clip of unknown shape asks for plain drawing, clipped or not.
+    if (std::ranges::any_of(softShapes, [](const SoftShape &soft) { return !soft.painter; }))
+        return false;
+    if (!painter.hasClipping())
+        return true;
+    bool outerKnown = false;
+    if (&painter == pixelClippedPainter) {
+        if (!QRegion(deviceRect).subtracted(*pixelClipRegion).isEmpty())
+            return false;
+        outerKnown = true;
+    }
+    // Flattened, a soft edge may stray a little inside its curve.
+    const QRectF spared = QRectF(deviceRect).adjusted(-1, -1, 1, 1);
+    for (const SoftShape &soft : softShapes) {
+        if (soft.painter != &painter || !soft.deviceShape.contains(spared))
+            return false;
+        outerKnown = outerKnown || soft.onlyClip;
+    }
+    // A rectangle clipped inside the declared ones since.
+    return outerKnown
+           && painter.deviceTransform().mapRect(painter.clipBoundingRect()).contains(
+               QRectF(deviceRect));
 }
 
 RoundedFillStamp::SoftClip::SoftClip()
 {
-    ++softClipDepth;
+    softShapes.emplace_back();
+}
+
+RoundedFillStamp::SoftClip::SoftClip(QPainter &painter, const QPainterPath &shape)
+{
+    softShapes.push_back({&painter, painter.deviceTransform().map(shape), !painter.hasClipping()});
+    painter.setClipPath(shape, Qt::IntersectClip);
 }
 
 RoundedFillStamp::SoftClip::~SoftClip()
 {
-    --softClipDepth;
+    softShapes.pop_back();
 }

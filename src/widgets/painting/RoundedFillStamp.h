@@ -2,8 +2,10 @@
 
 #include <QtCore/QRectF>
 #include <QtGui/QColor>
+#include <QtGui/QRegion>
 
 class QPainter;
+class QPainterPath;
 
 // An antialiased fill of a rounded rectangle in one colour, drawn from an image of that one fill
 // kept per size, radius, colour and sub-pixel offset: cards repaint the same plates over and
@@ -22,6 +24,12 @@ void fill(QPainter &painter, const QRectF &rect, double radius, const QColor &co
 class PixelClip
 {
 public:
+    // Whether the painter's clip lets every pixel of `deviceRect` through whole: it is unclipped,
+    // or clipped only by a declared region that holds the rectangle and by declared soft shapes
+    // that hold it with a pixel to spare.
+    static bool passesWhole(const QPainter &painter, const QRect &deviceRect);
+
+public:
     explicit PixelClip(const QPainter &painter);
     ~PixelClip();
     PixelClip(const PixelClip &) = delete;
@@ -29,14 +37,18 @@ public:
 
 private:
     const QPainter *m_previous;
+    const QRegion *m_previousRegion;
+    QRegion m_region; // in device pixels
 };
 
 // While one lives, the painter is clipped to a shape with soft edges, which a stamp would blend
-// differently: fills are plain until it goes.
+// differently: fills (and memos of pixels) are plain until it goes. Given the painter and the shape, it clips the
+// painter itself, and a memo of pixels well inside the shape may still be drawn.
 class SoftClip
 {
 public:
     SoftClip();
+    SoftClip(QPainter &painter, const QPainterPath &shape);
     ~SoftClip();
     SoftClip(const SoftClip &) = delete;
     SoftClip &operator=(const SoftClip &) = delete;

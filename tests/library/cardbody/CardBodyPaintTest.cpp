@@ -169,3 +169,40 @@ TEST(CardBodyPaintTest, StampedPlatesDrawTheVeryPixelsOfPlainOnes)
         }
     }
 }
+
+// Step buttons' glyphs are copied from the pixels they made when painted again over the same
+// pixels: painted twice or three times, as a widget too, a body shows what it shows plainly.
+TEST(CardBodyPaintTest, KeptGlyphsDrawTheVeryPixelsOfPlainOnes)
+{
+    ManualScheduler scheduler;
+    NoButtonsDown buttons;
+    CardBodyView view(scheduler, buttons, [](const QUrl &) {});
+    view.setInputs(plateBody(StickyColor::Green));
+    view.resize(224, view.heightForWidth(224));
+    const auto drawn = [&](bool kept, QPointF at) {
+        std::optional<RoundedFillStamp::SoftClip> plain;
+        if (!kept)
+            plain.emplace();
+        QImage image = numberedBackdrop();
+        QPainter painter(&image);
+        painter.translate(at);
+        view.paintInto(painter);
+        return image;
+    };
+    const auto rendered = [&](bool kept, QPoint at) {
+        std::optional<RoundedFillStamp::SoftClip> plain;
+        if (!kept)
+            plain.emplace();
+        QImage image = numberedBackdrop();
+        view.render(&image, at, QRegion(), QWidget::DrawChildren);
+        return image;
+    };
+    for (const QPointF at : {QPointF(0.5, 1.75), QPointF(4, 2)}) {
+        const QImage plain = drawn(false, at);
+        for (int paint = 0; paint < 3; ++paint)
+            EXPECT_EQ(drawn(true, at), plain) << "at " << at.x() << ", " << at.y() << ", paint " << paint;
+        const QImage plainWidget = rendered(false, at.toPoint());
+        for (int paint = 0; paint < 3; ++paint)
+            EXPECT_EQ(rendered(true, at.toPoint()), plainWidget) << "as a widget, paint " << paint;
+    }
+}

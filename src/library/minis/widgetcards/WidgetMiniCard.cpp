@@ -60,8 +60,7 @@ void WidgetCardNode::paint(QPainter &painter) const
     painter.save();
     std::optional<RoundedFillStamp::SoftClip> softClip;
     if (m_chrome.clips) {
-        painter.setClipPath(shape, Qt::IntersectClip);
-        softClip.emplace();
+        softClip.emplace(painter, shape);
     }
     CardNode::paint(painter);
     softClip.reset();
