@@ -5,7 +5,7 @@
 
 CardMiniNodes CardBodyContext::miniNodes(const CardMiniRequest &request)
 {
-    StructuredCardMiniView mini = request.fields;
+    StructuredCardMiniView mini = *request.fields;
     mini.preview = request.preview;
     std::unique_ptr<CardNode> node = MiniNodes::make(mini, *this);
     CardNode *own = node.get();

@@ -82,12 +82,27 @@ private:
     std::unique_ptr<CardNode> mini(const StructuredCardPreview &preview, bool inWrapRow,
                                    CardMiniRequest::Surround surround = {})
     {
-        const StructuredCardMiniView fields =
-            CardBodyPlanNodes::cardFields(m_body, preview, inWrapRow, m_planned.referenceWidth);
         CardMiniNodes nodes = m_context.miniNodes(
-            {preview, fields, std::move(surround), m_planned.bodyWidth});
+            {preview, fields(preview, inWrapRow), std::move(surround), m_planned.bodyWidth});
         m_segment.minis.append(nodes.mini);
         return std::move(nodes.top);
+    }
+
+    // Built once a plan for the minis in the same place; a mini that opens from the body has
+    // its own.
+    std::shared_ptr<const StructuredCardMiniView> fields(const StructuredCardPreview &preview,
+                                                        bool inWrapRow)
+    {
+        const auto build = [&] {
+            return std::make_shared<const StructuredCardMiniView>(CardBodyPlanNodes::cardFields(
+                m_body, preview, inWrapRow, m_planned.referenceWidth));
+        };
+        if (CardBodyPlanNodes::opensFromBody(m_body, preview))
+            return build();
+        std::shared_ptr<const StructuredCardMiniView> &shared = m_fields[inWrapRow ? 1 : 0];
+        if (!shared)
+            shared = build();
+        return shared;
     }
 
     static std::unique_ptr<CardNode> insetVertically(std::unique_ptr<CardNode> node,
@@ -163,6 +178,8 @@ private:
     CardBodyPlanned &m_planned;
     CardBodyContext &m_context;
     CardBodyPlanned::Segment m_segment;
+    // By whether the mini is beside text or in a row.
+    std::shared_ptr<const StructuredCardMiniView> m_fields[2];
 };
 
 } // namespace
@@ -232,8 +249,7 @@ StructuredCardMiniView CardBodyPlanNodes::cardFields(const StructuredCardBody &b
     mini.noteBottomHex = body.noteBottomHex;
     mini.noteHeaderHex = body.noteHeaderHex;
     mini.noteTheme = body.noteTheme;
-    // Only a contact opens its object from the body.
-    if (preview.kind == StructuredCardPreview::Kind::contact && body.onObjectTap)
+    if (opensFromBody(body, preview))
         mini.onActivate = [tap = body.onObjectTap, preview] {
             tap(preview);
         };
@@ -244,4 +260,11 @@ StructuredCardMiniView CardBodyPlanNodes::cardFields(const StructuredCardBody &b
     mini.fanNoteID = body.fanNoteID;
     mini.fanVideoPlayback = body.fanVideoPlayback;
     return mini;
+}
+
+bool CardBodyPlanNodes::opensFromBody(const StructuredCardBody &body,
+                                      const StructuredCardPreview &preview)
+{
+    // Only a contact opens its object from the body.
+    return preview.kind == StructuredCardPreview::Kind::contact && bool(body.onObjectTap);
 }

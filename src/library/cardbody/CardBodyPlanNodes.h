@@ -58,5 +58,8 @@ StructuredCardMiniView miniFields(const StructuredCardBody &body,
 StructuredCardMiniView cardFields(const StructuredCardBody &body,
                                   const StructuredCardPreview &preview, bool inWrapRow,
                                   double referenceWidth);
+// Whether the mini of `preview` opens its object when activated in the body: its fields are its
+// own then.
+bool opensFromBody(const StructuredCardBody &body, const StructuredCardPreview &preview);
 
 } // namespace CardBodyPlanNodes

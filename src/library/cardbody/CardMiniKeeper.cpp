@@ -3,7 +3,7 @@
 #include "library/cardbody/CardBodyContext.h"
 #include "library/cardbody/CardMiniRequest.h"
 #include "library/cardbody/CardNode.h"
-#include "library/minis/MiniThumbnailPicture.h"
+#include "library/cardbody/MiniThumbnails.h"
 #include "library/minis/MiniViewState.h"
 #include "library/minis/StructuredCardMiniView.h"
 
@@ -72,66 +72,79 @@ bool keepable(const CardMiniRequest &request)
     case Kind::focusTimer:
         return false;
     case Kind::video:
-        return !request.fields.fanNoteID || !request.fields.fanVideoPlayback;
+        return !request.fields->fanNoteID || !request.fields->fanVideoPlayback;
     default:
         return true;
     }
 }
 
-// `mini` with its callbacks going to those of `latest`, which a kept mini's card replaces. Each
-// is copied before the call: a report may rebuild the card.
-StructuredCardMiniView routedTo(const StructuredCardMiniView &mini,
-                                const std::shared_ptr<const StructuredCardMiniView> &latest)
+// The fields of the card's latest plan, which a kept mini's callbacks report through.
+struct LatestFields
 {
-    StructuredCardMiniView routed = mini;
+    std::shared_ptr<const StructuredCardMiniView> fields;
+};
+
+// `mini` with its callbacks going to those of `latest`. Each report holds the fields it calls:
+// a report may rebuild the card.
+StructuredCardMiniView routedTo(StructuredCardMiniView mini,
+                                const std::shared_ptr<const LatestFields> &latest)
+{
     if (mini.onActivate) {
-        routed.onActivate = [latest] {
-            if (const auto activate = latest->onActivate)
-                activate();
+        mini.onActivate = [latest] {
+            const std::shared_ptr<const StructuredCardMiniView> fields = latest->fields;
+            if (fields->onActivate)
+                fields->onActivate();
         };
     }
     if (mini.onChecklistItemToggle) {
-        routed.onChecklistItemToggle = [latest](const QUuid &objectID, const QUuid &itemID) {
-            if (const auto toggle = latest->onChecklistItemToggle)
-                toggle(objectID, itemID);
+        mini.onChecklistItemToggle = [latest](const QUuid &objectID, const QUuid &itemID) {
+            const std::shared_ptr<const StructuredCardMiniView> fields = latest->fields;
+            if (fields->onChecklistItemToggle)
+                fields->onChecklistItemToggle(objectID, itemID);
         };
     }
     if (mini.onObjectControlTap) {
-        routed.onObjectControlTap = [latest](const QUuid &objectID,
-                                             const FanObjectControl &control) {
-            if (const auto tap = latest->onObjectControlTap)
-                tap(objectID, control);
+        mini.onObjectControlTap = [latest](const QUuid &objectID,
+                                           const FanObjectControl &control) {
+            const std::shared_ptr<const StructuredCardMiniView> fields = latest->fields;
+            if (fields->onObjectControlTap)
+                fields->onObjectControlTap(objectID, control);
         };
     }
     if (mini.interceptsObjectEdit) {
-        routed.interceptsObjectEdit = [latest] {
-            const auto intercepts = latest->interceptsObjectEdit;
-            return intercepts && intercepts();
+        mini.interceptsObjectEdit = [latest] {
+            const std::shared_ptr<const StructuredCardMiniView> fields = latest->fields;
+            return fields->interceptsObjectEdit && fields->interceptsObjectEdit();
         };
     }
     if (mini.onInteractiveHover) {
-        routed.onInteractiveHover = [latest](const QUuid &identity, bool inside) {
-            if (const auto hover = latest->onInteractiveHover)
-                hover(identity, inside);
+        mini.onInteractiveHover = [latest](const QUuid &identity, bool inside) {
+            const std::shared_ptr<const StructuredCardMiniView> fields = latest->fields;
+            if (fields->onInteractiveHover)
+                fields->onInteractiveHover(identity, inside);
         };
     }
-    return routed;
+    return mini;
 }
 
 } // namespace
 
 struct CardMiniKeeper::Kept
 {
-    std::shared_ptr<StructuredCardMiniView> latest;
+    // What every plan reads first.
     KeptMiniNode *node = nullptr;
+    quint64 plan = 0;
+    quint64 epoch = 0;
     // The preview in the last plan's list it was built or kept for.
     const StructuredCardPreview *from = nullptr;
+    std::shared_ptr<LatestFields> latest;
     // The mini's node with those its segment put around it, at the body width they were built
     // for; none without them.
     KeptMiniNode *surrounded = nullptr;
     double surroundedAt = 0;
-    quint64 plan = 0;
-    quint64 epoch = 0;
+    // The preview the nodes were built from, apart: it is large and read only once the list of
+    // previews changed.
+    std::shared_ptr<const StructuredCardPreview> preview;
 };
 
 CardMiniKeeper::CardMiniKeeper() = default;
@@ -167,29 +180,30 @@ CardMiniNodes CardMiniKeeper::nodes(const CardMiniRequest &request, CardBodyCont
         return context.CardBodyContext::miniNodes(request);
     const StructuredCardPreview &preview = request.preview;
     const QUuid &objectID = preview.objectID;
-    MiniViewState &state = context.miniState(objectID);
     const auto found = m_kept.find(objectID);
+    if (found != m_kept.end()) {
+        // The last plan's nodes are far apart in memory: fetched while the state is looked up.
+        __builtin_prefetch(found->node);
+        __builtin_prefetch(found->surrounded);
+    }
+    MiniViewState &state = context.miniState(objectID);
     if (found != m_kept.end()) {
         Kept &kept = *found;
         // One built in this plan already is shown twice.
         CardNode *parent = kept.plan + 1 == m_plan ? kept.node->parent : nullptr;
         const bool samePreview = m_samePreviews && kept.from == &preview;
         if (parent && kept.epoch == m_epoch && state.atRest() &&
-            (samePreview ? kept.latest->cardAddsTheSameAs(request.fields)
-                         : kept.latest->showsTheSameAs(preview, request.fields))) {
+            (samePreview || *kept.preview == preview) &&
+            kept.latest->fields->cardAddsTheSameAs(*request.fields)) {
             kept.plan = m_plan;
             kept.from = &preview;
-            StructuredCardMiniView &latest = *kept.latest;
-            const StructuredCardMiniView &fields = request.fields;
-            latest.onActivate = fields.onActivate;
-            latest.onChecklistItemToggle = fields.onChecklistItemToggle;
-            latest.onObjectControlTap = fields.onObjectControlTap;
-            latest.interceptsObjectEdit = fields.interceptsObjectEdit;
-            latest.onInteractiveHover = fields.onInteractiveHover;
+            kept.latest->fields = request.fields;
             // A picture decoded for another card meanwhile shows, as it would once built again.
             const std::optional<FullPictureThumbnailSource> &source = preview.thumbnailSource;
-            if (source && state.thumbnailKey == source->key)
-                (void)MiniThumbnailPicture::of(latest, context);
+            if (source && state.thumbnailKey == source->key) {
+                if (std::optional<QImage> cached = context.thumbnails().cachedImage(*source))
+                    state.thumbnail = std::move(*cached);
+            }
             if (request.surround && kept.surrounded && kept.surrounded->parent &&
                 kept.surroundedAt == request.bodyWidth)
                 return {kept.surrounded->parent->takeChild(*kept.surrounded), kept.node};
@@ -197,17 +211,20 @@ CardMiniNodes CardMiniKeeper::nodes(const CardMiniRequest &request, CardBodyCont
         }
     }
     const quint64 epoch = m_epoch;
-    auto latest = std::make_shared<StructuredCardMiniView>(request.fields);
-    latest->preview = preview;
-    auto node = std::make_unique<KeptMiniNode>(MiniNodes::make(routedTo(*latest, latest), context),
-                                               m_relayouts);
+    auto latest = std::make_shared<LatestFields>(LatestFields{request.fields});
+    StructuredCardMiniView mini = *request.fields;
+    mini.preview = preview;
+    auto node = std::make_unique<KeptMiniNode>(
+        MiniNodes::make(routedTo(std::move(mini), latest), context), m_relayouts);
     KeptMiniNode *own = node.get();
     // Nodes built while the mini is hovered, held or edited show a moment of it.
     if (!state.atRest()) {
         m_kept.remove(objectID);
         return {request.surround ? request.surround(std::move(node)) : std::move(node), own};
     }
-    Kept &kept = *m_kept.insert(objectID, Kept{std::move(latest), own, &preview, nullptr, 0, m_plan, epoch});
+    Kept &kept = *m_kept.insert(
+        objectID, Kept{own, m_plan, epoch, &preview, std::move(latest), nullptr, 0,
+                       std::make_shared<const StructuredCardPreview>(preview)});
     return {surrounded(kept, std::move(node), request), own};
 }
 
