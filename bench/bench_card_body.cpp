@@ -1,6 +1,6 @@
+#include "../tests/library/cardbody/CardBodyFixtures.h"
 #include "library/cardbody/CardBodyView.h"
 #include "model/previews/FullPictureThumbnailSource.h"
-#include "platform/input/PointerButtons.h"
 #include "platform/time/ManualScheduler.h"
 
 #include <QtCore/QBuffer>
@@ -16,26 +16,6 @@ namespace {
 using Kind = StructuredCardPreview::Kind;
 
 constexpr int bodyCount = 200;
-
-class ReleasedButtons final : public PointerButtons
-{
-public:
-    bool primaryButtonPressed() const override { return false; }
-};
-
-StructuredCardPreview objectAt(Kind kind, int line, double left, double width)
-{
-    StructuredCardPreview preview;
-    preview.kind = kind;
-    preview.objectID = QUuid::createUuid();
-    preview.measuredInsertionIndex = line;
-    preview.sourceY = 22.0 * line;
-    preview.sourceHeight = 60;
-    preview.sourceLeftFraction = left;
-    preview.sourceWidthFraction = width;
-    preview.title = QStringLiteral("Object on line %1").arg(line);
-    return preview;
-}
 
 QByteArray siteIcon()
 {
@@ -54,14 +34,14 @@ QByteArray siteIcon()
 QList<StructuredCardPreview> mediaObjects(int note)
 {
     static const QByteArray icon = siteIcon();
-    StructuredCardPreview link = objectAt(Kind::link, 20, 0, 0.6);
+    StructuredCardPreview link = cardObjectAt(Kind::link, 20, 0, 0.6);
     link.title.reset();
     link.linkTitle = QStringLiteral("Release notes %1").arg(note);
     link.linkDomain = QStringLiteral("example.org");
     link.linkIconData = icon;
     link.sourceX = 0.3;
 
-    StructuredCardPreview video = objectAt(Kind::video, 20, 0.2, 0.5);
+    StructuredCardPreview video = cardObjectAt(Kind::video, 20, 0.2, 0.5);
     video.title.reset();
     video.mediaWidthFraction = 0.5;
     video.mediaAspect = 16.0 / 9.0;
@@ -69,7 +49,7 @@ QList<StructuredCardPreview> mediaObjects(int note)
     video.thumbnailSource = FullPictureThumbnailSource::floatingVideo(
         video.objectID, QStringLiteral("/nowhere/%1.mp4").arg(note), 16.0 / 9.0);
 
-    StructuredCardPreview code = objectAt(Kind::code, 20, 0, 1);
+    StructuredCardPreview code = cardObjectAt(Kind::code, 20, 0, 1);
     code.title.reset();
     code.codeLanguage = QStringLiteral("Python");
     QStringList lines;
@@ -99,14 +79,14 @@ StructuredCardBody noteBody(int note, bool media = false)
     body.searchQuery = QStringLiteral("words");
     body.objectReferenceWidth = 360;
 
-    StructuredCardPreview image = objectAt(Kind::image, 2, 0, 0.4);
+    StructuredCardPreview image = cardObjectAt(Kind::image, 2, 0, 0.4);
     image.mediaWidthFraction = 0.4;
     image.mediaAspect = 1.5;
     image.sideTextEdge = StructuredCardPreview::SideTextEdge::trailing;
-    StructuredCardPreview firstBar = objectAt(Kind::progress, 8, 0, 0.3);
-    StructuredCardPreview secondBar = objectAt(Kind::progress, 8, 0.5, 0.3);
-    body.structureds = {image, firstBar, secondBar, objectAt(Kind::clicker, 12, 0.1, 0.4),
-                        objectAt(Kind::divider, 16, 0, 1)};
+    StructuredCardPreview firstBar = cardObjectAt(Kind::progress, 8, 0, 0.3);
+    StructuredCardPreview secondBar = cardObjectAt(Kind::progress, 8, 0.5, 0.3);
+    body.structureds = {image, firstBar, secondBar, cardObjectAt(Kind::clicker, 12, 0.1, 0.4),
+                        cardObjectAt(Kind::divider, 16, 0, 1)};
     if (media)
         body.structureds.append(mediaObjects(note));
     return body;
@@ -115,7 +95,7 @@ StructuredCardBody noteBody(int note, bool media = false)
 struct Bodies
 {
     ManualScheduler scheduler;
-    ReleasedButtons buttons;
+    ReleasedPointerButtons buttons;
     std::vector<std::unique_ptr<CardBodyView>> views;
     std::vector<StructuredCardBody> inputs;
     QImage image{224, 900, QImage::Format_ARGB32_Premultiplied};

@@ -1,8 +1,8 @@
+#include "CardBodyFixtures.h"
 #include "library/cardbody/CardBodyPlanNodes.h"
 #include "library/cardbody/CardBodyView.h"
 #include "library/cardbody/CardNode.h"
 #include "model/appearance/StickyColor.h"
-#include "platform/input/PointerButtons.h"
 #include "platform/time/ManualScheduler.h"
 #include "widgets/painting/RoundedFillStamp.h"
 
@@ -18,26 +18,6 @@ namespace {
 
 using PlateKind = StructuredCardPreview::Kind;
 
-class NoButtonsDown final : public PointerButtons
-{
-public:
-    bool primaryButtonPressed() const override { return false; }
-};
-
-StructuredCardPreview plateObjectAt(PlateKind kind, int line, double left, double width)
-{
-    StructuredCardPreview preview;
-    preview.kind = kind;
-    preview.objectID = QUuid::createUuid();
-    preview.measuredInsertionIndex = line;
-    preview.sourceY = 22.0 * line;
-    preview.sourceHeight = 60;
-    preview.sourceLeftFraction = left;
-    preview.sourceWidthFraction = width;
-    preview.title = QStringLiteral("Object on line %1").arg(line);
-    return preview;
-}
-
 // Text with search words, and the minis drawn on rounded plates: cards, a shadowed checklist,
 // an image the text wraps.
 StructuredCardBody plateBody(std::optional<StickyColor> theme)
@@ -51,11 +31,11 @@ StructuredCardBody plateBody(std::optional<StickyColor> theme)
     body.searchQuery = QStringLiteral("words");
     body.objectReferenceWidth = 360;
     body.noteTheme = theme;
-    StructuredCardPreview image = plateObjectAt(PlateKind::image, 1, 0, 0.4);
+    StructuredCardPreview image = cardObjectAt(PlateKind::image, 1, 0, 0.4);
     image.mediaWidthFraction = 0.4;
     image.mediaAspect = 1.5;
     image.sideTextEdge = StructuredCardPreview::SideTextEdge::trailing;
-    StructuredCardPreview checklist = plateObjectAt(PlateKind::checklist, 6, 0, 0.8);
+    StructuredCardPreview checklist = cardObjectAt(PlateKind::checklist, 6, 0, 0.8);
     for (const QString &text : {QStringLiteral("Milk"), QStringLiteral("Bread")}) {
         StructuredCardPreview::ChecklistItemPreview item;
         item.id = QUuid::createUuid();
@@ -63,8 +43,8 @@ StructuredCardBody plateBody(std::optional<StickyColor> theme)
         checklist.items.append(item);
     }
     checklist.totalCount = int(checklist.items.size());
-    body.structureds = {image, plateObjectAt(PlateKind::progress, 4, 0, 0.3),
-                        plateObjectAt(PlateKind::progress, 4, 0.5, 0.3), plateObjectAt(PlateKind::clicker, 5, 0.1, 0.4),
+    body.structureds = {image, cardObjectAt(PlateKind::progress, 4, 0, 0.3),
+                        cardObjectAt(PlateKind::progress, 4, 0.5, 0.3), cardObjectAt(PlateKind::clicker, 5, 0.1, 0.4),
                         checklist};
     return body;
 }
@@ -112,7 +92,7 @@ void collect(CardNode &node, std::vector<CardNode *> &nodes)
 TEST(CardBodyPaintTest, ANodeThatSaysItKeepsThePainterLeavesItAsItFoundIt)
 {
     ManualScheduler scheduler;
-    NoButtonsDown buttons;
+    ReleasedPointerButtons buttons;
     CardBodyView view(scheduler, buttons, [](const QUrl &) {});
     view.setInputs(plateBody(std::nullopt));
     std::vector<CardNode *> nodes;
@@ -139,7 +119,7 @@ TEST(CardBodyPaintTest, ANodeThatSaysItKeepsThePainterLeavesItAsItFoundIt)
 TEST(CardBodyPaintTest, StampedPlatesDrawTheVeryPixelsOfPlainOnes)
 {
     ManualScheduler scheduler;
-    NoButtonsDown buttons;
+    ReleasedPointerButtons buttons;
     for (const std::optional<StickyColor> theme : {std::optional<StickyColor>(),
                                                    std::optional(StickyColor::Blue)}) {
         CardBodyView view(scheduler, buttons, [](const QUrl &) {});
@@ -175,7 +155,7 @@ TEST(CardBodyPaintTest, StampedPlatesDrawTheVeryPixelsOfPlainOnes)
 TEST(CardBodyPaintTest, KeptGlyphsDrawTheVeryPixelsOfPlainOnes)
 {
     ManualScheduler scheduler;
-    NoButtonsDown buttons;
+    ReleasedPointerButtons buttons;
     CardBodyView view(scheduler, buttons, [](const QUrl &) {});
     view.setInputs(plateBody(StickyColor::Green));
     view.resize(224, view.heightForWidth(224));

@@ -1,3 +1,4 @@
+#include "CardBodyFixtures.h"
 #include "library/cardbody/CardBodyPlanNodes.h"
 #include "library/cardbody/CardBodyView.h"
 #include "library/cardbody/CardBodyViewContext.h"
@@ -5,7 +6,6 @@
 #include "library/cardbody/CardTextLinkState.h"
 #include "library/minis/MiniViewState.h"
 #include "library/minis/StructuredCardMiniView.h"
-#include "platform/input/PointerButtons.h"
 #include "platform/time/ManualScheduler.h"
 
 #include <QtCore/QUrl>
@@ -21,12 +21,6 @@ namespace {
 
 using Kind = StructuredCardPreview::Kind;
 using Planned = CardBodyPlanned::Kind;
-
-class ReleasedButtons final : public PointerButtons
-{
-public:
-    bool primaryButtonPressed() const override { return false; }
-};
 
 StructuredCardPreview objectAt(Kind kind, int line)
 {
@@ -65,7 +59,7 @@ protected:
     }
 
     ManualScheduler scheduler;
-    ReleasedButtons buttons;
+    ReleasedPointerButtons buttons;
     CardBodyView view{scheduler, buttons, [](const QUrl &) {
                       }};
 };
@@ -242,7 +236,7 @@ TEST_F(CardBodyViewTest, DeparturesHidingDeactivationAndDestructionLetMinisGoOnA
 TEST(CardBodyViewContextTest, ADepartedObjectsStateIsDroppedAndLetGoOnALaterTurn)
 {
     ManualScheduler scheduler;
-    ReleasedButtons buttons;
+    ReleasedPointerButtons buttons;
     QWidget view;
     CardBodyViewContext context(scheduler, buttons, view, {});
     const QUuid staying = QUuid::createUuid();
@@ -267,7 +261,7 @@ TEST(CardBodyViewContextTest, ADepartedObjectsStateIsDroppedAndLetGoOnALaterTurn
 TEST(CardBodyViewContextTest, APositionKeepsItsLinkStateUntilItsSegmentChangesCase)
 {
     ManualScheduler scheduler;
-    ReleasedButtons buttons;
+    ReleasedPointerButtons buttons;
     QWidget view;
     CardBodyViewContext context(scheduler, buttons, view, {});
     const CardBodySegment text{CardBodySegment::Text{{0, 2}}};
@@ -351,7 +345,7 @@ protected:
     }
 
     ManualScheduler scheduler;
-    ReleasedButtons buttons;
+    ReleasedPointerButtons buttons;
     StructuredCardBody inputs;
     std::unique_ptr<CardBodyView> view;
     QList<FanObjectControl> reported;

@@ -1,8 +1,8 @@
+#include "CardBodyFixtures.h"
 #include "library/cardbody/CardBodyPlanNodes.h"
 #include "library/cardbody/CardBodyView.h"
 #include "library/cardbody/CardNode.h"
 #include "model/previews/FullPictureThumbnailSource.h"
-#include "platform/input/PointerButtons.h"
 #include "platform/time/ManualScheduler.h"
 
 #include <QtCore/QBuffer>
@@ -19,25 +19,6 @@
 namespace keptminis {
 
 using Kind = StructuredCardPreview::Kind;
-
-class ReleasedButtons final : public PointerButtons
-{
-public:
-    bool primaryButtonPressed() const override { return false; }
-};
-
-StructuredCardPreview objectAt(Kind kind, int line, double left, double width)
-{
-    StructuredCardPreview preview;
-    preview.kind = kind;
-    preview.objectID = QUuid::createUuid();
-    preview.measuredInsertionIndex = line;
-    preview.sourceY = 22.0 * line;
-    preview.sourceHeight = 60;
-    preview.sourceLeftFraction = left;
-    preview.sourceWidthFraction = width;
-    return preview;
-}
 
 QByteArray siteIcon()
 {
@@ -59,26 +40,26 @@ StructuredCardBody noteWithMinis()
     body.textColor = Qt::black;
     body.objectReferenceWidth = 200;
 
-    StructuredCardPreview link = objectAt(Kind::link, 1, 0, 0.6);
+    StructuredCardPreview link = cardObjectAt(Kind::link, 1, 0, 0.6);
     link.linkTitle = QStringLiteral("Release notes");
     link.linkDomain = QStringLiteral("example.org");
     link.linkIconData = siteIcon();
 
-    StructuredCardPreview video = objectAt(Kind::video, 2, 0.2, 0.5);
+    StructuredCardPreview video = cardObjectAt(Kind::video, 2, 0.2, 0.5);
     video.mediaWidthFraction = 0.5;
     video.mediaAspect = 16.0 / 9.0;
     video.thumbnailSource = FullPictureThumbnailSource::floatingVideo(
         video.objectID, QStringLiteral("/nowhere/clip.mp4"), 16.0 / 9.0);
 
-    StructuredCardPreview code = objectAt(Kind::code, 3, 0, 1);
+    StructuredCardPreview code = cardObjectAt(Kind::code, 3, 0, 1);
     code.codeLanguage = QStringLiteral("Python");
     code.codeText = QStringLiteral("total = 1\nprint(total)");
 
-    StructuredCardPreview contact = objectAt(Kind::contact, 5, 0, 0.5);
+    StructuredCardPreview contact = cardObjectAt(Kind::contact, 5, 0, 0.5);
     contact.contactName = QStringLiteral("Ann Example");
     contact.title = QStringLiteral("Ann");
 
-    body.structureds = {link, video, code, objectAt(Kind::divider, 4, 0, 1), contact};
+    body.structureds = {link, video, code, cardObjectAt(Kind::divider, 4, 0, 1), contact};
     return body;
 }
 
@@ -123,7 +104,7 @@ protected:
     }
 
     ManualScheduler scheduler;
-    ReleasedButtons buttons;
+    ReleasedPointerButtons buttons;
 };
 
 TEST_F(CardMiniKeeperTest, TheSameInputsKeepEveryMiniAndDrawTheSame)
