@@ -9,11 +9,11 @@
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/MirvoTitleField.h"
 #include "editor/title/MirvoTitleHoverProbe.h"
+#include "editor/title/TitleBandLook.h"
 #include "model/appearance/ColorMath.h"
 #include "model/appearance/fonts/TitleFontFitting.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtGui/QLinearGradient>
 #include <cmath>
 
 namespace {
@@ -22,47 +22,11 @@ constexpr double titleUntitledTopInset = 32;
 constexpr int titleUntitledScrollerTopInset = 14;
 constexpr double titleBaseFontPoints = 18;
 
-Qt::Alignment titleQtAlignment(TitleAlignment alignment)
-{
-    switch (alignment) {
-    case TitleAlignment::Left:
-        return Qt::AlignLeft;
-    case TitleAlignment::Right:
-        return Qt::AlignRight;
-    case TitleAlignment::Center:
-        break;
-    }
-    return Qt::AlignHCenter;
-}
-
 QColor titleHexColour(QStringView hex, double alpha)
 {
     QColor colour = ColorMath::colorFromHex(hex).toQColor();
     colour.setAlphaF(float(std::clamp(alpha, 0.0, 1.0)));
     return colour;
-}
-
-QColor titleColour(const QColor &colour, double alphaFactor)
-{
-    QColor result = colour;
-    result.setAlphaF(float(colour.alphaF() * alphaFactor));
-    return result;
-}
-
-// The divider fades in from both ends in its own colour, or is a faint line of the title's.
-QBrush titleDividerBrush(const std::optional<QString> &hex, const QColor &base)
-{
-    if (!hex)
-        return titleColour(base, 0.1);
-    QColor colour = ColorMath::colorFromHex(*hex).toQColor();
-    QLinearGradient gradient(0, 0.5, 1, 0.5);
-    gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
-    const std::pair<double, double> stops[] = {{0, 0}, {0.22, 0.55}, {0.78, 0.55}, {1, 0}};
-    for (const auto &[position, alpha] : stops) {
-        colour.setAlphaF(float(alpha));
-        gradient.setColorAt(position, colour);
-    }
-    return gradient;
 }
 
 QFont titleFontFor(const RichTextEditor &value)
@@ -105,7 +69,7 @@ void RichTextEditor::Coordinator::applyScrollingTitle(MirvoTextView &view,
     const QFont font = titleFontFor(value);
     const QColor base =
         value.scrollingTitleColor.value_or(titleHexColour(value.textColorHex, value.textOpacity));
-    const Qt::Alignment alignment = titleQtAlignment(value.scrollingTitleAlignment);
+    const Qt::Alignment alignment = TitleBandLook::alignment(value.scrollingTitleAlignment);
     const bool relayout =
         settings.rightReservedWidth != value.scrollingTitleRightReserved ||
         settings.badgesOnLeft != value.scrollingTitleBadgesOnLeft ||
@@ -182,19 +146,19 @@ void RichTextEditor::Coordinator::applyScrollingTitle(MirvoTextView &view,
     if (field.font() != font)
         field.setFont(font);
     QPalette palette = field.palette();
-    palette.setColor(QPalette::Text, titleColour(base, 0.9));
+    palette.setColor(QPalette::Text, TitleBandLook::faded(base, 0.9));
     field.setPalette(palette);
     field.setTitleAlignment(alignment);
     if (!editing) {
         field.setEditable(false);
         field.setPlaceholder(QCoreApplication::translate("EmbeddedTitle", "Untitled"),
-                             titleColour(base, 0.45));
+                             TitleBandLook::faded(base, 0.45));
     }
 
     if (QWidget *divider = view.embeddedTitleDivider()) {
         QPalette dividerPalette = divider->palette();
         dividerPalette.setBrush(QPalette::Window,
-                                titleDividerBrush(value.scrollingTitleDividerHex, base));
+                                TitleBandLook::dividerBrush(value.scrollingTitleDividerHex, base));
         divider->setPalette(dividerPalette);
         divider->setVisible(!value.scrollingTitleIsDividerHidden);
     }

@@ -5,7 +5,7 @@
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/MirvoTitleField.h"
 #include "editor/title/MirvoTitleHoverProbe.h"
-#include "model/appearance/ColorMath.h"
+#include "editor/title/TitleBandLook.h"
 #include "model/appearance/fonts/NoteFontRegistry.h"
 #include "model/preferences/AppPreferences.h"
 #include "model/values/StringEnum.h"
@@ -16,7 +16,6 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
 #include <QtCore/QStringList>
-#include <QtGui/QLinearGradient>
 #include <QtWidgets/QHBoxLayout>
 #include <cmath>
 
@@ -51,41 +50,6 @@ QString alignmentName(TitleAlignment alignment)
         break;
     }
     return QStringLiteral("center");
-}
-
-Qt::Alignment qtAlignment(TitleAlignment alignment)
-{
-    switch (alignment) {
-    case TitleAlignment::Left:
-        return Qt::AlignLeft;
-    case TitleAlignment::Right:
-        return Qt::AlignRight;
-    case TitleAlignment::Center:
-        break;
-    }
-    return Qt::AlignHCenter;
-}
-
-QColor withAlpha(QColor color, double factor)
-{
-    color.setAlphaF(float(color.alphaF() * factor));
-    return color;
-}
-
-// A plain faint line in the title's colour, or the divider's own colour fading out at both ends.
-QBrush dividerBrush(const std::optional<QString> &hex, const QColor &title)
-{
-    if (!hex)
-        return withAlpha(title, 0.1);
-    QColor colour = ColorMath::colorFromHex(*hex).toQColor();
-    QLinearGradient gradient(0, 0.5, 1, 0.5);
-    gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
-    const std::pair<double, double> stops[] = {{0, 0}, {0.22, 0.55}, {0.78, 0.55}, {1, 0}};
-    for (const auto &[position, alpha] : stops) {
-        colour.setAlphaF(float(alpha));
-        gradient.setColorAt(position, colour);
-    }
-    return gradient;
 }
 
 // Logs where the button sits in its window whenever it or anything around it moves, for
@@ -136,7 +100,6 @@ private:
     QList<QPointer<QWidget>> m_watched;
     QRect m_lastPlace;
 };
-
 
 } // namespace
 
@@ -217,7 +180,7 @@ void DefaultNoteTitleBand::updateSettingsButton(const DefaultNoteEditor::Inputs 
         view.setTitleAccessoryAlpha(false, 0.9);
     }
     // The button follows every update, the text's opacity included.
-    const QColor tint = withAlpha(inputs.title.settingsColor, inputs.textOpacity);
+    const QColor tint = TitleBandLook::faded(inputs.title.settingsColor, inputs.textOpacity);
     m_settings->setTint(Rgb{tint.redF(), tint.greenF(), tint.blueF(), tint.alphaF()});
     m_settings->setTitleHovered(inputs.title.hovered);
 }
@@ -292,7 +255,7 @@ void DefaultNoteTitleBand::configureShown(const DefaultNoteEditor::Inputs &input
 
     // The preferences window is no note window: the close button stays fully shown.
     MirvoTitleCloseButton &close = *view.embeddedTitleCloseButton();
-    close.setTint(withAlpha(title.closeColor, inputs.textOpacity));
+    close.setTint(TitleBandLook::faded(title.closeColor, inputs.textOpacity));
     close.setXStyle(title.closeStyle);
     close.setVisible(true);
     MirvoTitleHoverProbe &probe = *view.embeddedTitleHoverProbe();
@@ -305,18 +268,19 @@ void DefaultNoteTitleBand::configureShown(const DefaultNoteEditor::Inputs &input
     if (field.font() != font)
         field.setFont(font);
     QPalette palette = field.palette();
-    palette.setColor(QPalette::Text, withAlpha(title.color, 0.9));
+    palette.setColor(QPalette::Text, TitleBandLook::faded(title.color, 0.9));
     field.setPalette(palette);
-    field.setTitleAlignment(qtAlignment(title.alignment));
+    field.setTitleAlignment(TitleBandLook::alignment(title.alignment));
     if (QWidget *divider = view.embeddedTitleDivider()) {
         QPalette dividerPalette = divider->palette();
-        dividerPalette.setBrush(QPalette::Window, dividerBrush(title.dividerHex, title.color));
+        dividerPalette.setBrush(QPalette::Window,
+                                TitleBandLook::dividerBrush(title.dividerHex, title.color));
         divider->setPalette(dividerPalette);
         divider->setVisible(!title.dividerHidden);
     }
     if (!editing) {
         field.setEditable(false);
-        field.setPlaceholder(QString(), withAlpha(title.color, 0.45));
+        field.setPlaceholder(QString(), TitleBandLook::faded(title.color, 0.45));
         const QString sample = bandText("Title");
         if (field.text() != sample)
             field.setText(sample);
