@@ -3,7 +3,6 @@
 #include "model/previews/FullPictureThumbnailSource.h"
 #include "platform/time/ManualScheduler.h"
 
-#include <QtCore/QBuffer>
 #include <QtCore/QUrl>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -17,23 +16,12 @@ using Kind = StructuredCardPreview::Kind;
 
 constexpr int bodyCount = 200;
 
-QByteArray siteIcon()
-{
-    QImage icon(32, 32, QImage::Format_ARGB32);
-    icon.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    icon.save(&buffer, "PNG");
-    return bytes;
-}
-
 // After the note's last line, so the text is cut the same way with them or without: a link with
 // its site's icon, a video (its poster the placeholder: there is no file to decode) and an
 // eight-line code block.
 QList<StructuredCardPreview> mediaObjects(int note)
 {
-    static const QByteArray icon = siteIcon();
+    static const QByteArray icon = siteIconPng(32);
     StructuredCardPreview link = cardObjectAt(Kind::link, 20, 0, 0.6);
     link.title.reset();
     link.linkTitle = QStringLiteral("Release notes %1").arg(note);

@@ -3,7 +3,9 @@
 #include "model/previews/StructuredCardPreview.h"
 #include "platform/input/PointerButtons.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QUuid>
+#include <QtGui/QImage>
 
 // What card body tests and benches build bodies with. No button held down.
 class ReleasedPointerButtons final : public PointerButtons
@@ -27,4 +29,16 @@ inline StructuredCardPreview cardObjectAt(StructuredCardPreview::Kind kind, int 
     preview.sourceWidthFraction = width;
     preview.title = QStringLiteral("Object on line %1").arg(line);
     return preview;
+}
+
+// A site's icon as a link preview carries it: a PNG of `size` pixels square.
+inline QByteArray siteIconPng(int size)
+{
+    QImage icon(size, size, QImage::Format_ARGB32);
+    icon.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    icon.save(&buffer, "PNG");
+    return bytes;
 }

@@ -60,6 +60,31 @@ QImage numberedBackdrop()
     return image;
 }
 
+// The body painted over the backdrop through `paintInto`, moved by `at`; `plain` switches the
+// kept pixels off.
+QImage paintedOver(CardBodyView &view, QPointF at, bool plain)
+{
+    std::optional<RoundedFillStamp::SoftClip> plainFills;
+    if (plain)
+        plainFills.emplace();
+    QImage image = numberedBackdrop();
+    QPainter painter(&image);
+    painter.translate(at);
+    view.paintInto(painter);
+    return image;
+}
+
+// The same through the widget's own paint.
+QImage renderedOver(CardBodyView &view, QPoint at, bool plain)
+{
+    std::optional<RoundedFillStamp::SoftClip> plainFills;
+    if (plain)
+        plainFills.emplace();
+    QImage image = numberedBackdrop();
+    view.render(&image, at, QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
 struct PainterLook
 {
     QTransform transform;
@@ -126,26 +151,10 @@ TEST(CardBodyPaintTest, StampedPlatesDrawTheVeryPixelsOfPlainOnes)
         view.setInputs(plateBody(theme));
         view.resize(224, view.heightForWidth(224));
         for (const QPointF at : {QPointF(0, 0), QPointF(3.37, 5.81), QPointF(8.5, 0.25)}) {
-            const auto drawn = [&](bool stamped) {
-                std::optional<RoundedFillStamp::SoftClip> plain;
-                if (!stamped)
-                    plain.emplace();
-                QImage image = numberedBackdrop();
-                QPainter painter(&image);
-                painter.translate(at);
-                view.paintInto(painter);
-                return image;
-            };
-            EXPECT_EQ(drawn(true), drawn(false)) << "at " << at.x() << ", " << at.y();
-            const auto rendered = [&](bool stamped) {
-                std::optional<RoundedFillStamp::SoftClip> plain;
-                if (!stamped)
-                    plain.emplace();
-                QImage image = numberedBackdrop();
-                view.render(&image, at.toPoint(), QRegion(), QWidget::DrawChildren);
-                return image;
-            };
-            EXPECT_EQ(rendered(true), rendered(false)) << "as a widget at " << at.x() << ", " << at.y();
+            EXPECT_EQ(paintedOver(view, at, false), paintedOver(view, at, true))
+                << "at " << at.x() << ", " << at.y();
+            EXPECT_EQ(renderedOver(view, at.toPoint(), false), renderedOver(view, at.toPoint(), true))
+                << "as a widget at " << at.x() << ", " << at.y();
         }
     }
 }
@@ -159,30 +168,12 @@ TEST(CardBodyPaintTest, KeptGlyphsDrawTheVeryPixelsOfPlainOnes)
     CardBodyView view(scheduler, buttons, [](const QUrl &) {});
     view.setInputs(plateBody(StickyColor::Green));
     view.resize(224, view.heightForWidth(224));
-    const auto drawn = [&](bool kept, QPointF at) {
-        std::optional<RoundedFillStamp::SoftClip> plain;
-        if (!kept)
-            plain.emplace();
-        QImage image = numberedBackdrop();
-        QPainter painter(&image);
-        painter.translate(at);
-        view.paintInto(painter);
-        return image;
-    };
-    const auto rendered = [&](bool kept, QPoint at) {
-        std::optional<RoundedFillStamp::SoftClip> plain;
-        if (!kept)
-            plain.emplace();
-        QImage image = numberedBackdrop();
-        view.render(&image, at, QRegion(), QWidget::DrawChildren);
-        return image;
-    };
     for (const QPointF at : {QPointF(0.5, 1.75), QPointF(4, 2)}) {
-        const QImage plain = drawn(false, at);
+        const QImage plain = paintedOver(view, at, true);
         for (int paint = 0; paint < 3; ++paint)
-            EXPECT_EQ(drawn(true, at), plain) << "at " << at.x() << ", " << at.y() << ", paint " << paint;
-        const QImage plainWidget = rendered(false, at.toPoint());
+            EXPECT_EQ(paintedOver(view, at, false), plain) << "at " << at.x() << ", " << at.y() << ", paint " << paint;
+        const QImage plainWidget = renderedOver(view, at.toPoint(), true);
         for (int paint = 0; paint < 3; ++paint)
-            EXPECT_EQ(rendered(true, at.toPoint()), plainWidget) << "as a widget, paint " << paint;
+            EXPECT_EQ(renderedOver(view, at.toPoint(), false), plainWidget) << "as a widget, paint " << paint;
     }
 }

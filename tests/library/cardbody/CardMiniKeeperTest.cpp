@@ -5,7 +5,6 @@
 #include "model/previews/FullPictureThumbnailSource.h"
 #include "platform/time/ManualScheduler.h"
 
-#include <QtCore/QBuffer>
 #include <QtCore/QUrl>
 #include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
@@ -20,17 +19,6 @@ namespace keptminis {
 
 using Kind = StructuredCardPreview::Kind;
 
-QByteArray siteIcon()
-{
-    QImage icon(16, 16, QImage::Format_ARGB32);
-    icon.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    icon.save(&buffer, "PNG");
-    return bytes;
-}
-
 // A note with a link, a video poster, a code block, a divider and a contact between its lines,
 // each on a line of its own and sized after a note narrower than the card.
 StructuredCardBody noteWithMinis()
@@ -43,7 +31,7 @@ StructuredCardBody noteWithMinis()
     StructuredCardPreview link = cardObjectAt(Kind::link, 1, 0, 0.6);
     link.linkTitle = QStringLiteral("Release notes");
     link.linkDomain = QStringLiteral("example.org");
-    link.linkIconData = siteIcon();
+    link.linkIconData = siteIconPng(16);
 
     StructuredCardPreview video = cardObjectAt(Kind::video, 2, 0.2, 0.5);
     video.mediaWidthFraction = 0.5;
