@@ -28,7 +28,7 @@ public:
         std::unique_ptr<CardNode> node =
             std::visit([&](const auto &value) { return make(value, position); }, segment.value);
         m_segment.node = node.get();
-        m_planned.built.append(m_segment);
+        m_planned.built.append(std::move(m_segment));
         return node;
     }
 
@@ -218,6 +218,7 @@ CardBodyPlanned CardBodyPlanNodes::build(const StructuredCardBody &body,
     planned.referenceWidth =
         CardBodySegments::miniReferenceWidth(body.objectReferenceWidth, bodyWidth);
     planned.segments = std::move(segments);
+    planned.built.reserve(planned.segments.size());
 
     auto root = std::make_unique<CardStackNode>(CardStackNode::Axis::vertical, cardSegmentSpacing);
     root->fillingWidth();

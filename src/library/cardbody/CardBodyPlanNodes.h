@@ -3,6 +3,7 @@
 #include "model/previews/CardBodySegments.h"
 
 #include <QtCore/QList>
+#include <QtCore/QVarLengthArray>
 #include <memory>
 
 class CardBodyContext;
@@ -20,10 +21,11 @@ struct CardBodyPlanned
     {
         Kind kind = Kind::text;
         CardNode *node = nullptr;
-        // The segment's texts in reading order, each filling the width it is offered.
-        QList<CardNode *> texts;
+        // The segment's texts in reading order, each filling the width it is offered. Held in
+        // place: a segment has one or two of each, and a body is planned often.
+        QVarLengthArray<CardNode *, 2> texts;
         // The segment's minis, leading to trailing.
-        QList<CardNode *> minis;
+        QVarLengthArray<CardNode *, 2> minis;
     };
 
     // Shared with the text nodes, which read the lines while they live: declared before the

@@ -50,10 +50,7 @@ public:
         const double width = bodyWidth();
         QList<CardBodySegment> segments = CardBodyPlanNodes::segments(inputs, *lines, width);
         context.keepTextStates(segments);
-        QSet<QUuid> present;
-        for (const StructuredCardPreview &preview : std::as_const(inputs.structureds))
-            present.insert(preview.objectID);
-        context.keepMinis(present);
+        context.keepMinis(inputs.structureds);
         context.textLayouts().planStarts();
         context.keptMinis().planStarts(context.darkAppearance(), context.reduceMotion(),
                                        inputs.structureds);

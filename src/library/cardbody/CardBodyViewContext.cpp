@@ -113,6 +113,7 @@ void CardBodyViewContext::keepTextStates(const QList<CardBodySegment> &segments)
 
 void CardBodyViewContext::keepMinis(const QSet<QUuid> &present)
 {
+    m_keptStates = -1;
     QList<std::shared_ptr<MiniViewState>> departed;
     for (auto state = m_minis.begin(); state != m_minis.end();) {
         if (present.contains(state.key())) {
@@ -125,6 +126,20 @@ void CardBodyViewContext::keepMinis(const QSet<QUuid> &present)
     letGo(std::move(departed));
     for (const QUuid &objectID : present)
         miniState(objectID);
+}
+
+void CardBodyViewContext::keepMinis(const QList<StructuredCardPreview> &previews)
+{
+    // Shared data is never written: the same list is the same objects.
+    if (previews.constData() == m_keptFor.constData() && m_minis.size() == m_keptStates)
+        return;
+    QSet<QUuid> present;
+    present.reserve(previews.size());
+    for (const StructuredCardPreview &preview : previews)
+        present.insert(preview.objectID);
+    keepMinis(present);
+    m_keptFor = previews;
+    m_keptStates = m_minis.size();
 }
 
 void CardBodyViewContext::keepCapsules(const QSet<QUuid> &present)
@@ -186,6 +201,7 @@ QList<std::shared_ptr<MiniViewState>> CardBodyViewContext::takeAll()
             states.append(std::move(state));
     }
     m_minis.clear();
+    m_keptStates = -1;
     return states;
 }
 

@@ -58,6 +58,8 @@ public:
     // Every object in the body has its state; those of objects no longer in it are dropped, and
     // their minis let go later.
     void keepMinis(const QSet<QUuid> &present);
+    // The same for the objects of `previews`; nothing to do for the list kept from last time.
+    void keepMinis(const QList<StructuredCardPreview> &previews);
     // The capsules of reminders and tallies no longer in the body are dropped, their holds with
     // them.
     void keepCapsules(const QSet<QUuid> &present);
@@ -89,6 +91,10 @@ private:
     QWidget &m_view;
     Hooks m_hooks;
     QHash<QUuid, std::shared_ptr<MiniViewState>> m_minis;
+    // The previews last kept for and how many states that left: states are only ever made for
+    // objects present, so while both hold the states are those of the previews.
+    QList<StructuredCardPreview> m_keptFor;
+    qsizetype m_keptStates = -1;
     QList<std::shared_ptr<MiniViewState>> m_lettingGo;
     std::vector<TextState> m_texts;
     QHash<QUuid, std::shared_ptr<InlineCapsuleState>> m_capsules;

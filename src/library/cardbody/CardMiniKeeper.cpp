@@ -135,6 +135,8 @@ struct CardMiniKeeper::Kept
     KeptMiniNode *node = nullptr;
     quint64 plan = 0;
     quint64 epoch = 0;
+    // The mini's state in the context, which keeps it while the object stays in the body.
+    MiniViewState *state = nullptr;
     // The preview in the last plan's list it was built or kept for.
     const StructuredCardPreview *from = nullptr;
     std::shared_ptr<LatestFields> latest;
@@ -142,6 +144,8 @@ struct CardMiniKeeper::Kept
     // for; none without them.
     KeptMiniNode *surrounded = nullptr;
     double surroundedAt = 0;
+    // Whether the preview has a picture to show.
+    bool showsPicture = false;
     // The preview the nodes were built from, apart: it is large and read only once the list of
     // previews changed.
     std::shared_ptr<const StructuredCardPreview> preview;
@@ -167,6 +171,7 @@ void CardMiniKeeper::planEnded()
 {
     // The nodes of the others went with the last plan's.
     m_kept.removeIf([this](const auto &kept) { return kept.value().plan != m_plan; });
+    m_compared = {};
 }
 
 void CardMiniKeeper::forgetAll()
@@ -182,34 +187,38 @@ CardMiniNodes CardMiniKeeper::nodes(const CardMiniRequest &request, CardBodyCont
     const QUuid &objectID = preview.objectID;
     const auto found = m_kept.find(objectID);
     if (found != m_kept.end()) {
-        // The last plan's nodes are far apart in memory: fetched while the state is looked up.
-        __builtin_prefetch(found->node);
-        __builtin_prefetch(found->surrounded);
-    }
-    MiniViewState &state = context.miniState(objectID);
-    if (found != m_kept.end()) {
         Kept &kept = *found;
-        // One built in this plan already is shown twice.
-        CardNode *parent = kept.plan + 1 == m_plan ? kept.node->parent : nullptr;
+        // The last plan's nodes are far apart in memory: fetched while the rest is checked.
+        __builtin_prefetch(kept.surrounded ? kept.surrounded : kept.node);
+        MiniViewState &state = *kept.state;
+        // The nodes the segment put around the mini come with it when they were built at this
+        // width; else the mini alone. One built in this plan already is shown twice.
+        const bool wholeSegment = request.surround && kept.surrounded &&
+                                  kept.surroundedAt == request.bodyWidth;
+        CardNode *taken = wholeSegment ? kept.surrounded : kept.node;
+        CardNode *holder = kept.plan + 1 == m_plan ? taken->parent : nullptr;
         const bool samePreview = m_samePreviews && kept.from == &preview;
-        if (parent && kept.epoch == m_epoch && state.atRest() &&
+        if (holder && kept.epoch == m_epoch && state.atRest() &&
             (samePreview || *kept.preview == preview) &&
-            kept.latest->fields->cardAddsTheSameAs(*request.fields)) {
+            cardAddsTheSame(kept.latest->fields, request.fields)) {
             kept.plan = m_plan;
             kept.from = &preview;
             kept.latest->fields = request.fields;
             // A picture decoded for another card meanwhile shows, as it would once built again.
-            const std::optional<FullPictureThumbnailSource> &source = preview.thumbnailSource;
-            if (source && state.thumbnailKey == source->key) {
-                if (std::optional<QImage> cached = context.thumbnails().cachedImage(*source))
-                    state.thumbnail = std::move(*cached);
+            if (kept.showsPicture) {
+                const FullPictureThumbnailSource &source = *preview.thumbnailSource;
+                if (state.thumbnailKey == source.key) {
+                    if (std::optional<QImage> cached = context.thumbnails().cachedImage(source))
+                        state.thumbnail = std::move(*cached);
+                }
             }
-            if (request.surround && kept.surrounded && kept.surrounded->parent &&
-                kept.surroundedAt == request.bodyWidth)
-                return {kept.surrounded->parent->takeChild(*kept.surrounded), kept.node};
-            return {surrounded(kept, parent->takeChild(*kept.node), request), kept.node};
+            std::unique_ptr<CardNode> nodes = holder->takeChild(*taken);
+            if (wholeSegment)
+                return {std::move(nodes), kept.node};
+            return {surrounded(kept, std::move(nodes), request), kept.node};
         }
     }
+    MiniViewState &state = context.miniState(objectID);
     const quint64 epoch = m_epoch;
     auto latest = std::make_shared<LatestFields>(LatestFields{request.fields});
     StructuredCardMiniView mini = *request.fields;
@@ -223,9 +232,21 @@ CardMiniNodes CardMiniKeeper::nodes(const CardMiniRequest &request, CardBodyCont
         return {request.surround ? request.surround(std::move(node)) : std::move(node), own};
     }
     Kept &kept = *m_kept.insert(
-        objectID, Kept{own, m_plan, epoch, &preview, std::move(latest), nullptr, 0,
+        objectID, Kept{own, m_plan, epoch, &state, &preview, std::move(latest), nullptr, 0,
+                       preview.thumbnailSource.has_value(),
                        std::make_shared<const StructuredCardPreview>(preview)});
     return {surrounded(kept, std::move(node), request), own};
+}
+
+bool CardMiniKeeper::cardAddsTheSame(const std::shared_ptr<const StructuredCardMiniView> &kept,
+                                     const std::shared_ptr<const StructuredCardMiniView> &fields)
+{
+    if (kept == fields)
+        return true;
+    // The minis of one plan share their fields: compared once for all of them.
+    if (kept != m_compared.kept || fields != m_compared.fields)
+        m_compared = {kept, fields, kept->cardAddsTheSameAs(*fields)};
+    return m_compared.same;
 }
 
 std::unique_ptr<CardNode> CardMiniKeeper::surrounded(Kept &kept, std::unique_ptr<CardNode> node,

@@ -11,6 +11,7 @@ class CardBodyContext;
 class CardNode;
 struct CardMiniNodes;
 struct CardMiniRequest;
+struct StructuredCardMiniView;
 
 // Keeps each mini's nodes, with those its segment puts around them, laid out, from one plan of a
 // body to the next while nothing they show has changed: the same fields from the card, the same
@@ -42,16 +43,27 @@ public:
 
 private:
     struct Kept;
+    struct Compared
+    {
+        std::shared_ptr<const StructuredCardMiniView> kept;
+        std::shared_ptr<const StructuredCardMiniView> fields;
+        bool same = false;
+    };
 
     // `node` inside what the request puts around it, kept with it.
     std::unique_ptr<CardNode> surrounded(Kept &kept, std::unique_ptr<CardNode> node,
                                          const CardMiniRequest &request);
+    // Whether the card's fields add to a mini what `kept` added.
+    bool cardAddsTheSame(const std::shared_ptr<const StructuredCardMiniView> &kept,
+                         const std::shared_ptr<const StructuredCardMiniView> &fields);
 
     // By object, each with the plan that last built or kept it.
     QHash<QUuid, Kept> m_kept;
     // The last plan's previews, held so that the same list handed again is known unchanged.
     QList<StructuredCardPreview> m_previews;
     bool m_samePreviews = false;
+    // The last fields compared, held so that they stay the ones their pointers name.
+    Compared m_compared;
     quint64 m_plan = 0;
     quint64 m_epoch = 0;
     quint64 m_relayouts = 0;

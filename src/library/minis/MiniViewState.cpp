@@ -2,9 +2,9 @@
 
 bool MiniViewState::atRest() const
 {
-    return !editingChecklistItem && !addingChecklistItem && checklistDraft.isEmpty() &&
-           !checklistTextFocused && checklistWaveRows.isEmpty() && !hoveredControl &&
-           controlHoverAmounts.isEmpty() && !heldControl && heldActionCount == 0 &&
-           !fanVideoPlaying && !fanVideoControlsShown && !scrubbingProgress &&
-           !committedProgress && !progressTrackHovered;
+    return !hoveredControl && !heldControl && checklistDraft.isEmpty() &&
+           checklistWaveRows.isEmpty() && controlHoverAmounts.isEmpty() &&
+           !editingChecklistItem && heldActionCount == 0 && !scrubbingProgress &&
+           !committedProgress && !addingChecklistItem && !checklistTextFocused &&
+           !fanVideoPlaying && !fanVideoControlsShown && !progressTrackHovered;
 }

@@ -26,13 +26,26 @@ struct CodeMiniLines;
 class MiniViewState
 {
 public:
-    std::optional<QUuid> editingChecklistItem;
-    bool addingChecklistItem = false;
+    // The passing moments `atRest` reads come first, side by side: every plan of the card reads
+    // them, most often with the state long out of the cache.
+    std::optional<FanObjectControl> hoveredControl;
+    std::optional<FanObjectControl> heldControl;
     QString checklistDraft;
+    QSet<int> checklistWaveRows;
+    // How lit each button's plate is while it fades in or out, so a rebuild goes on from there.
+    QHash<FanObjectControl, double> controlHoverAmounts;
+    std::optional<QUuid> editingChecklistItem;
+    int heldActionCount = 0;
+    std::optional<double> scrubbingProgress;
+    std::optional<double> committedProgress;
+    bool addingChecklistItem = false;
     bool checklistTextFocused = false;
+    bool fanVideoPlaying = false;
+    bool fanVideoControlsShown = false;
+    bool progressTrackHovered = false;
+
     // Moves on with every edit or addition started, so each opens a field of its own.
     quint64 checklistEditGeneration = 0;
-    QSet<int> checklistWaveRows;
     quint64 checklistWaveGeneration = 0;
     // How lit each row of the wave looks; made at the first wave.
     std::shared_ptr<ChecklistWave> checklistWave;
@@ -44,24 +57,14 @@ public:
     std::function<void(const QUuid &objectID, const FanObjectControl &control)>
         checklistControlReport;
 
-    std::optional<FanObjectControl> hoveredControl;
-    // How lit each button's plate is while it fades in or out, so a rebuild goes on from there.
-    QHash<FanObjectControl, double> controlHoverAmounts;
-    std::optional<FanObjectControl> heldControl;
-    int heldActionCount = 0;
     // The repetitions of the held control; made at the first press.
     std::shared_ptr<MiniHold> hold;
 
-    bool fanVideoPlaying = false;
-    bool fanVideoControlsShown = false;
-    // Hides the controls 1.5 s after the pointer last moved; tied to `lifetime`.
+    // Hides the inline video's controls 1.5 s after the pointer last moved; tied to `lifetime`.
     ScheduledWork fanVideoFade;
     // The inline video's node on screen, told when the hide has run; none while it shows none.
     std::weak_ptr<std::function<void()>> fanVideoControlsListener;
 
-    std::optional<double> scrubbingProgress;
-    std::optional<double> committedProgress;
-    bool progressTrackHovered = false;
     // Drops `committedProgress` a second after a drag ends.
     ScheduledWork progressCommitClear;
     // The preview's amount at the last build, so a new one drops the committed amount.

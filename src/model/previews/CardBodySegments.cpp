@@ -3,6 +3,8 @@
 #include "model/previews/MiniFrame.h"
 #include "model/values/text/TextCharacters.h"
 
+#include <QtCore/QVarLengthArray>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -27,6 +29,17 @@ double sortable(double value)
     return std::isfinite(value) ? value : infinity;
 }
 
+// Stable and without a buffer of its own: a body holds a handful of objects.
+template <typename Range, typename Key>
+void stableSortBy(Range &range, Key key)
+{
+    for (auto next = std::ranges::begin(range); next != std::ranges::end(range); ++next) {
+        for (auto at = next; at != std::ranges::begin(range) && key(*at) < key(*std::prev(at));
+             --at)
+            std::iter_swap(at, std::prev(at));
+    }
+}
+
 struct PlacedObject
 {
     const StructuredCardPreview *preview = nullptr;
@@ -45,7 +58,8 @@ PlacedObject placed(const StructuredCardPreview &preview, qsizetype line)
 struct Group
 {
     qsizetype line = 0;
-    QList<const StructuredCardPreview *> members;
+    // Most groups are one object: kept without a list of their own.
+    QVarLengthArray<const StructuredCardPreview *, 4> members;
     double top = 0;
     double bottom = 0;
     double anchorY = 0;
@@ -57,7 +71,7 @@ Group startedGroup(const PlacedObject &object)
 {
     Group group;
     group.line = object.line;
-    group.members = {object.preview};
+    group.members.append(object.preview);
     group.top = group.anchorY = object.y;
     group.bottom = object.y + object.height;
     group.hasHeights = object.height > 0;
@@ -88,9 +102,11 @@ void join(Group &group, const PlacedObject &object)
     }
 }
 
-QList<Group> grouped(const QList<PlacedObject> &objects)
+using Groups = QVarLengthArray<Group, 8>;
+
+Groups grouped(const QVarLengthArray<PlacedObject, 8> &objects)
 {
-    QList<Group> groups;
+    Groups groups;
     std::optional<Group> open;
     const auto close = [&] {
         if (open)
@@ -125,10 +141,9 @@ CardBodySegment groupSegment(const Group &group)
 {
     if (group.members.size() == 1)
         return {CardBodySegment::Mini{group.members.first()}};
-    CardBodySegment::MiniRow row{group.members};
-    std::ranges::stable_sort(row.previews, std::less{}, [](const StructuredCardPreview *preview) {
-        return horizontalKey(*preview);
-    });
+    CardBodySegment::MiniRow row{{group.members.begin(), group.members.end()}};
+    stableSortBy(row.previews,
+                 [](const StructuredCardPreview *preview) { return horizontalKey(*preview); });
     return {std::move(row)};
 }
 
@@ -150,24 +165,25 @@ bool wrapsFollowingText(const StructuredCardPreview &preview)
            *preview.mediaWidthFraction <= 0.72;
 }
 
-QList<CardBodySegment> withTextWraps(QList<CardBodySegment> segments)
+// In place: a wrap takes the place of its mini and the text after it.
+void wrapFollowingTexts(QList<CardBodySegment> &segments)
 {
-    QList<CardBodySegment> wrapped;
-    wrapped.reserve(segments.size());
-    for (qsizetype i = 0; i < segments.size(); ++i) {
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < segments.size(); ++i, ++kept) {
         const auto *mini = std::get_if<CardBodySegment::Mini>(&segments.at(i).value);
         const auto *text = i + 1 < segments.size()
                                ? std::get_if<CardBodySegment::Text>(&segments.at(i + 1).value)
                                : nullptr;
         if (mini && text && wrapsFollowingText(*mini->preview)) {
-            const qsizetype end = text->lines.end;
-            wrapped.append({CardBodySegment::TextWrap{text->lines, {end, end}, mini->preview}});
+            const CardBodyLineRange lines = text->lines;
+            segments[kept].value =
+                CardBodySegment::TextWrap{lines, {lines.end, lines.end}, mini->preview};
             ++i;
-        } else {
-            wrapped.append(std::move(segments[i]));
+        } else if (kept != i) {
+            segments[kept] = std::move(segments[i]);
         }
     }
-    return wrapped;
+    segments.resize(kept);
 }
 
 std::optional<double> memberWidth(const StructuredCardPreview &preview, double referenceWidth,
@@ -183,6 +199,27 @@ std::optional<double> memberWidth(const StructuredCardPreview &preview, double r
                                 ? std::max(preview.sourceWidthFraction, *preview.mediaWidthFraction)
                                 : preview.sourceWidthFraction;
     return std::min(std::max(referenceWidth * fraction, 56.0), availableWidth);
+}
+
+// Whether the members fit side by side in `availableWidth`, each member's width handed to
+// `member` left to right until one has none.
+bool fitsSideBySide(const QList<const StructuredCardPreview *> &previews, double referenceWidth,
+                    double availableWidth, const std::function<void(double)> &member = {})
+{
+    if (previews.size() < 2)
+        return false;
+    double total = rowSpacing * double(previews.size() - 1);
+    for (const StructuredCardPreview *preview : previews) {
+        if (!std::isfinite(preview->sourceWidthFraction) || preview->sourceWidthFraction <= 0)
+            return false;
+        const std::optional<double> width = memberWidth(*preview, referenceWidth, availableWidth);
+        if (!width)
+            return false;
+        if (member)
+            member(*width);
+        total += *width;
+    }
+    return total <= availableWidth; // a width that is not a number does not fit either
 }
 
 } // namespace
@@ -277,69 +314,61 @@ QList<CardBodySegment> planSegments(const QStringList &lines,
                                     const QList<qsizetype> &insertionLines)
 {
     const qsizetype lineCount = lines.size();
-    QList<PlacedObject> objects;
+    QVarLengthArray<PlacedObject, 8> objects;
     objects.reserve(previews.size());
     for (qsizetype i = 0; i < previews.size(); ++i)
         objects.append(placed(previews.at(i), insertionLines.value(i, lineCount)));
     // Stable, so objects at one height keep the order they were given in.
-    std::ranges::stable_sort(objects, std::less{}, &PlacedObject::y);
+    stableSortBy(objects, [](const PlacedObject &object) { return object.y; });
 
-    const QList<Group> groups = grouped(objects);
-    QList<QList<const Group *>> groupsByLine(lineCount + 1);
+    const Groups groups = grouped(objects);
+    // Down the lines, groups on one line in the order they formed.
+    QVarLengthArray<const Group *, 8> byLine;
     for (const Group &group : groups)
-        groupsByLine[std::clamp<qsizetype>(group.line, 0, lineCount)].append(&group);
+        byLine.append(&group);
+    const auto lineOf = [lineCount](const Group *group) {
+        return std::clamp<qsizetype>(group->line, 0, lineCount);
+    };
+    stableSortBy(byLine, lineOf);
 
     QList<CardBodySegment> segments;
     // At most a text before each group and one after the last.
     segments.reserve(2 * groups.size() + 1);
     qsizetype cursor = 0;
-    for (qsizetype line = 0; line <= lineCount; ++line) {
-        if (groupsByLine.at(line).isEmpty())
-            continue;
+    for (const Group *group : byLine) {
+        const qsizetype line = lineOf(group);
         appendTextSegment(segments, lines, cursor, line);
-        for (const Group *group : groupsByLine.at(line))
-            segments.append(groupSegment(*group));
+        segments.append(groupSegment(*group));
         cursor = line;
     }
     appendTextSegment(segments, lines, cursor, lineCount);
-    return withTextWraps(std::move(segments));
+    wrapFollowingTexts(segments);
+    return segments;
 }
 
 QList<CardBodySegment> splitUnfittingRows(QList<CardBodySegment> segments, double referenceWidth,
                                           double availableWidth)
 {
-    QList<CardBodySegment> result;
-    result.reserve(segments.size());
-    for (CardBodySegment &segment : segments) {
-        auto *row = std::get_if<CardBodySegment::MiniRow>(&segment.value);
-        if (!row || rowWidths(row->previews, referenceWidth, availableWidth)) {
-            result.append(std::move(segment));
+    // In place, from the end, so that the positions still to look at stay where they are.
+    for (qsizetype i = segments.size() - 1; i >= 0; --i) {
+        const auto *row = std::get_if<CardBodySegment::MiniRow>(&segments.at(i).value);
+        if (!row || fitsSideBySide(row->previews, referenceWidth, availableWidth))
             continue;
-        }
-        for (const StructuredCardPreview *member : std::as_const(row->previews))
-            result.append({CardBodySegment::Mini{member}});
+        const QList<const StructuredCardPreview *> members = row->previews;
+        segments[i].value = CardBodySegment::Mini{members.first()};
+        for (qsizetype member = 1; member < members.size(); ++member)
+            segments.insert(i + member, {CardBodySegment::Mini{members.at(member)}});
     }
-    return result;
+    return segments;
 }
 
 std::optional<QList<double>> rowWidths(const QList<const StructuredCardPreview *> &previews,
                                        double referenceWidth, double availableWidth)
 {
-    if (previews.size() < 2)
-        return std::nullopt;
     QList<double> widths;
-    double total = rowSpacing * double(previews.size() - 1);
-    for (const StructuredCardPreview *member : previews) {
-        const StructuredCardPreview &preview = *member;
-        if (!std::isfinite(preview.sourceWidthFraction) || preview.sourceWidthFraction <= 0)
-            return std::nullopt;
-        const std::optional<double> width = memberWidth(preview, referenceWidth, availableWidth);
-        if (!width)
-            return std::nullopt;
-        widths.append(*width);
-        total += *width;
-    }
-    if (!(total <= availableWidth)) // a width that is not a number does not fit either
+    widths.reserve(previews.size());
+    if (!fitsSideBySide(previews, referenceWidth, availableWidth,
+                        [&widths](double width) { widths.append(width); }))
         return std::nullopt;
     return widths;
 }

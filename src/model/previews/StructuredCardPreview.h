@@ -65,6 +65,16 @@ struct StructuredCardPreview
     // Identity, colour and caption
     Kind kind = Kind::table;
     QUuid objectID;
+    // Placement in the card's text column: beside the kind and id, which every plan of the
+    // card reads with them.
+    double sourceY = 0;
+    double sourceX = 0;
+    double sourceHeight = 0;
+    double sourceLeftFraction = 0;
+    double sourceWidthFraction = 0;
+    std::optional<int> measuredInsertionIndex;
+    std::optional<SideTextEdge> sideTextEdge;
+
     std::optional<QString> title;
     QList<QString> columnTitles;
     QList<QList<QString>> rows;
@@ -79,15 +89,6 @@ struct StructuredCardPreview
     std::optional<QString> checklistCustomColorHex;
     bool checklistShowsBackground = true;
     std::optional<QString> caption;
-
-    // Placement in the card's text column
-    double sourceY = 0;
-    double sourceX = 0;
-    double sourceHeight = 0;
-    double sourceLeftFraction = 0;
-    double sourceWidthFraction = 0;
-    std::optional<int> measuredInsertionIndex;
-    std::optional<SideTextEdge> sideTextEdge;
 
     // Footnotes and reminders
     bool hasFootnote = false;

@@ -55,7 +55,7 @@ QList<CardNode *> minisOf(const CardBodyView &view)
 {
     QList<CardNode *> minis;
     for (const CardBodyPlanned::Segment &segment : view.planned().built)
-        minis.append(segment.minis);
+        minis.append(QList<CardNode *>(segment.minis.begin(), segment.minis.end()));
     return minis;
 }
 
