@@ -78,16 +78,17 @@ bool keepable(const CardMiniRequest &request)
     }
 }
 
-// The fields of the card's latest plan, which a kept mini's callbacks report through.
-struct LatestFields
+} // namespace
+
+struct CardMiniKeeper::LatestFields
 {
     std::shared_ptr<const StructuredCardMiniView> fields;
 };
 
-// `mini` with its callbacks going to those of `latest`. Each report holds the fields it calls:
-// a report may rebuild the card.
-StructuredCardMiniView routedTo(StructuredCardMiniView mini,
-                                const std::shared_ptr<const LatestFields> &latest)
+// Each report holds the fields it calls: a report may rebuild the card.
+StructuredCardMiniView
+CardMiniKeeper::routedTo(StructuredCardMiniView mini,
+                         const std::shared_ptr<const LatestFields> &latest)
 {
     if (mini.onActivate) {
         mini.onActivate = [latest] {
@@ -127,12 +128,10 @@ StructuredCardMiniView routedTo(StructuredCardMiniView mini,
     return mini;
 }
 
-} // namespace
-
 struct CardMiniKeeper::Kept
 {
     // What every plan reads first.
-    KeptMiniNode *node = nullptr;
+    CardNode *node = nullptr;
     quint64 plan = 0;
     quint64 epoch = 0;
     // The mini's state in the context, which keeps it while the object stays in the body.
@@ -142,7 +141,7 @@ struct CardMiniKeeper::Kept
     std::shared_ptr<LatestFields> latest;
     // The mini's node with those its segment put around it, at the body width they were built
     // for; none without them.
-    KeptMiniNode *surrounded = nullptr;
+    CardNode *surrounded = nullptr;
     double surroundedAt = 0;
     // Whether the preview has a picture to show.
     bool showsPicture = false;

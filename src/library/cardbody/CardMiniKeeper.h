@@ -43,6 +43,12 @@ public:
 
 private:
     struct Kept;
+    // The fields of the card's latest plan, which a kept mini's callbacks report through.
+    struct LatestFields;
+
+    // `mini` with its callbacks going to those of `latest`.
+    static StructuredCardMiniView routedTo(StructuredCardMiniView mini,
+                                           const std::shared_ptr<const LatestFields> &latest);
     struct Compared
     {
         std::shared_ptr<const StructuredCardMiniView> kept;
