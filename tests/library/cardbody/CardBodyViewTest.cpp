@@ -258,6 +258,31 @@ TEST(CardBodyViewContextTest, ADepartedObjectsStateIsDroppedAndLetGoOnALaterTurn
     EXPECT_EQ(scheduler.pendingCount(), 0);
 }
 
+TEST(CardBodyViewContextTest, TheSameListAgainKeepsEveryStateAndTheNextListStillDropsTheDeparted)
+{
+    ManualScheduler scheduler;
+    ReleasedPointerButtons buttons;
+    QWidget view;
+    CardBodyViewContext context(scheduler, buttons, view, {});
+    const QList<StructuredCardPreview> both = {cardObjectAt(Kind::divider, 0, 0, 1),
+                                               cardObjectAt(Kind::clicker, 1, 0, 0.5)};
+    const QUuid leaving = both.at(0).objectID;
+    const QUuid staying = both.at(1).objectID;
+
+    context.keepMinis(both);
+    context.miniState(leaving).heldActionCount = 5;
+    context.miniState(staying).heldActionCount = 2;
+    context.keepMinis(both);
+    EXPECT_EQ(context.miniState(leaving).heldActionCount, 5) << "nothing departed";
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+
+    context.keepMinis(QList<StructuredCardPreview>{both.at(1)});
+    EXPECT_EQ(scheduler.pendingCount(), 1) << "the departed state lets go on a later turn";
+    EXPECT_EQ(context.miniState(staying).heldActionCount, 2);
+    EXPECT_EQ(context.miniState(leaving).heldActionCount, 0) << "a returning object starts afresh";
+    scheduler.runDue();
+}
+
 TEST(CardBodyViewContextTest, APositionKeepsItsLinkStateUntilItsSegmentChangesCase)
 {
     ManualScheduler scheduler;
