@@ -1,7 +1,10 @@
 #include "library/cardbody/CardNode.h"
 
+#include "widgets/painting/RoundedFillStamp.h"
+
 #include <QtGui/QPainter>
 #include <algorithm>
+#include <optional>
 
 CardNode::~CardNode() = default;
 
@@ -49,6 +52,17 @@ CardNode &CardNode::addChild(std::unique_ptr<CardNode> child)
     child->parent = this;
     m_children.push_back(std::move(child));
     return *m_children.back();
+}
+
+void CardNode::paintChildrenClipped(QPainter &painter, const QPainterPath *shape) const
+{
+    painter.save();
+    std::optional<RoundedFillStamp::SoftClip> clip;
+    if (shape)
+        clip.emplace(painter, *shape);
+    CardNode::paint(painter);
+    clip.reset();
+    painter.restore();
 }
 
 std::unique_ptr<CardNode> CardNode::takeChild(CardNode &child)

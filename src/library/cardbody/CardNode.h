@@ -10,6 +10,7 @@
 #include <vector>
 
 class QPainter;
+class QPainterPath;
 
 // One piece of a card body's retained drawing. A node lays itself and its children out at the
 // width it is offered, paints at its own origin and, when interactive, takes the pointer. Each
@@ -85,6 +86,11 @@ public:
     const std::vector<std::unique_ptr<CardNode>> &children() const { return m_children; }
     // The node's rectangle in the coordinates of the tree's root.
     QRectF rootFrame() const;
+
+protected:
+    // The children as `paint` draws them, clipped to `shape` when one is given; the painter is as
+    // it was after.
+    void paintChildrenClipped(QPainter &painter, const QPainterPath *shape) const;
 
 private:
     std::vector<std::unique_ptr<CardNode>> m_children;

@@ -5,7 +5,6 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -56,14 +55,7 @@ void MiniRoundedBoxNode::paint(QPainter &painter) const
         paintShadow(painter, rect, m_look);
     if (m_look.fill)
         RoundedFillStamp::fill(painter, rect, m_look.cornerRadius, m_look.fill->toQColor());
-    painter.save();
-    std::optional<RoundedFillStamp::SoftClip> softClip;
-    if (m_look.clipsContent) {
-        softClip.emplace(painter, shape);
-    }
-    CardNode::paint(painter);
-    softClip.reset();
-    painter.restore();
+    paintChildrenClipped(painter, m_look.clipsContent ? &shape : nullptr);
     if (m_look.outline && m_look.outlineWidth > 0) {
         const double half = m_look.outlineInside ? m_look.outlineWidth / 2 : 0;
         painter.strokePath(roundedRect(rect.adjusted(half, half, -half, -half),

@@ -3,12 +3,12 @@
 #include "widgets/painting/RasterTarget.h"
 #include "widgets/painting/RoundedFillStamp.h"
 
+#include <QtCore/QCache>
 #include <QtCore/QHash>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <cmath>
 #include <cstring>
-#include <list>
 
 namespace {
 
@@ -17,7 +17,6 @@ constexpr int largestMemoArea = 64 * 64;
 
 struct Entry
 {
-    size_t hash = 0;
     QImage before;
     QImage after;
 };
@@ -31,6 +30,8 @@ size_t pixelsHash(const QImage &image, const QRect &patch, size_t seed)
 
 bool samePixels(const QImage &kept, const QImage &image, const QRect &patch)
 {
+    if (kept.size() != patch.size() || kept.format() != image.format())
+        return false;
     for (int y = 0; y < patch.height(); ++y) {
         if (std::memcmp(kept.constScanLine(y), image.constScanLine(patch.top() + y) + patch.left() * 4,
                         size_t(patch.width()) * 4)
@@ -40,46 +41,11 @@ bool samePixels(const QImage &kept, const QImage &image, const QRect &patch)
     return true;
 }
 
-// The last drawings kept, the least recently used going first.
-class Memo
+// The last drawings kept, by the hash of their key and the pixels they found, within a budget of
+// bytes.
+QCache<size_t, Entry> &memo()
 {
-public:
-    const Entry *find(size_t hash, const QImage &image, const QRect &patch)
-    {
-        for (auto found = m_index.constFind(hash); found != m_index.cend() && found.key() == hash;
-             ++found) {
-            const auto entry = found.value();
-            if (entry->before.size() == patch.size() && entry->before.format() == image.format()
-                && samePixels(entry->before, image, patch)) {
-                m_entries.splice(m_entries.begin(), m_entries, entry);
-                return &m_entries.front();
-            }
-        }
-        return nullptr;
-    }
-
-    void keep(Entry entry)
-    {
-        m_bytes += entry.before.sizeInBytes() + entry.after.sizeInBytes();
-        m_entries.push_front(std::move(entry));
-        m_index.insert(m_entries.front().hash, m_entries.begin());
-        while (m_bytes > memoBudgetBytes && m_entries.size() > 1) {
-            const Entry &last = m_entries.back();
-            m_bytes -= last.before.sizeInBytes() + last.after.sizeInBytes();
-            m_index.remove(last.hash, std::prev(m_entries.end()));
-            m_entries.pop_back();
-        }
-    }
-
-private:
-    std::list<Entry> m_entries;
-    QMultiHash<size_t, std::list<Entry>::iterator> m_index;
-    qsizetype m_bytes = 0;
-};
-
-Memo &memo()
-{
-    thread_local Memo kept;
+    thread_local QCache<size_t, Entry> kept(memoBudgetBytes);
     return kept;
 }
 
@@ -88,14 +54,12 @@ Memo &memo()
 void PixelMemo::draw(QPainter &painter, const QRectF &area, size_t key,
                      const std::function<void(QPainter &)> &drawing)
 {
-    QImage *image = rasterTargetImage(painter);
-    const QTransform device = painter.deviceTransform();
-    if (!image || device.type() > QTransform::TxTranslate || painter.opacity() != 1.0
-        || painter.compositionMode() != QPainter::CompositionMode_SourceOver
-        || area.width() * area.height() > largestMemoArea) {
+    QImage *image = plainRasterTarget(painter);
+    if (!image || area.width() * area.height() > largestMemoArea) {
         drawing(painter);
         return;
     }
+    const QTransform device = painter.deviceTransform();
     // Antialiasing reaches a pixel past the area's edges.
     const QRect patch =
         device.mapRect(area).toAlignedRect().adjusted(-1, -1, 1, 1).intersected(image->rect());
@@ -110,7 +74,8 @@ void PixelMemo::draw(QPainter &painter, const QRectF &area, size_t key,
         *image, patch,
         qHashMulti(key, fraction.x(), fraction.y(), patch.topLeft() - whole, patch.size(),
                    int(painter.renderHints()), int(image->format())));
-    if (const Entry *found = memo().find(hash, *image, patch)) {
+    const Entry *found = memo().object(hash);
+    if (found && samePixels(found->before, *image, patch)) {
         painter.save();
         painter.setWorldTransform(QTransform());
         // What stands between the painter's own coordinates and the image's: whole pixels.
@@ -120,8 +85,8 @@ void PixelMemo::draw(QPainter &painter, const QRectF &area, size_t key,
         painter.restore();
         return;
     }
-    Entry entry{hash, image->copy(patch), {}};
+    auto *entry = new Entry{image->copy(patch), {}};
     drawing(painter);
-    entry.after = image->copy(patch);
-    memo().keep(std::move(entry));
+    entry->after = image->copy(patch);
+    memo().insert(hash, entry, entry->before.sizeInBytes() + entry->after.sizeInBytes());
 }

@@ -18,3 +18,11 @@ QImage *rasterTargetImage(QPainter &painter)
                ? image
                : nullptr;
 }
+
+QImage *plainRasterTarget(QPainter &painter)
+{
+    if (painter.deviceTransform().type() > QTransform::TxTranslate || painter.opacity() != 1.0
+        || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return nullptr;
+    return rasterTargetImage(painter);
+}

@@ -2,13 +2,13 @@
 
 #include "widgets/painting/RasterTarget.h"
 
+#include <QtCore/QCache>
 #include <QtCore/QHash>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <algorithm>
 #include <cmath>
-#include <list>
 #include <vector>
 
 namespace {
@@ -52,69 +52,38 @@ QPainterPath roundedPath(const QRectF &rect, double radius)
     return path;
 }
 
-// The few last drawn stamps, the least recently drawn going first.
-class StampCache
+QImage rendered(const StampKey &key)
 {
-public:
-    const QImage &stamp(const StampKey &key)
-    {
-        if (const auto found = m_index.constFind(key); found != m_index.cend()) {
-            m_entries.splice(m_entries.begin(), m_entries, *found);
-            return m_entries.front().image;
-        }
-        m_entries.push_front({key, rendered(key)});
-        m_index.insert(key, m_entries.begin());
-        m_bytes += m_entries.front().image.sizeInBytes();
-        while (m_bytes > stampBudgetBytes && m_entries.size() > 1) {
-            m_bytes -= m_entries.back().image.sizeInBytes();
-            m_index.remove(m_entries.back().key);
-            m_entries.pop_back();
-        }
-        return m_entries.front().image;
-    }
+    const QRectF rect(key.fraction, QSizeF(key.width, key.height));
+    QImage image(int(std::ceil(rect.right())) + 1, int(std::ceil(rect.bottom())) + 1,
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(roundedPath(rect, key.radius), QColor::fromRgba64(key.color));
+    return image;
+}
 
-private:
-    struct Entry
-    {
-        StampKey key;
-        QImage image;
-    };
-
-    static QImage rendered(const StampKey &key)
-    {
-        const QRectF rect(key.fraction, QSizeF(key.width, key.height));
-        QImage image(int(std::ceil(rect.right())) + 1, int(std::ceil(rect.bottom())) + 1,
-                     QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(roundedPath(rect, key.radius), QColor::fromRgba64(key.color));
-        return image;
-    }
-
-    std::list<Entry> m_entries;
-    QHash<StampKey, std::list<Entry>::iterator> m_index;
-    qsizetype m_bytes = 0;
-};
-
-StampCache &cache()
+// The stamp of `key`, drawn now or kept from the last few drawn, within a budget of bytes.
+QImage stamp(const StampKey &key)
 {
-    thread_local StampCache stamps;
-    return stamps;
+    thread_local QCache<StampKey, QImage> stamps(stampBudgetBytes);
+    if (const QImage *kept = stamps.object(key))
+        return *kept;
+    QImage image = rendered(key);
+    stamps.insert(key, new QImage(image), image.sizeInBytes());
+    return image;
 }
 
 // Whether a stamp blends to the very pixels a fill would make on this painter.
 bool stampsExactly(QPainter &painter, const QRectF &rect)
 {
     if (!painter.testRenderHint(QPainter::Antialiasing) || !softShapes.empty()
-        || painter.opacity() != 1.0
-        || painter.compositionMode() != QPainter::CompositionMode_SourceOver
-        || painter.deviceTransform().type() > QTransform::TxTranslate
         || rect.width() * rect.height() > largestStampArea || rect.isEmpty())
         return false;
     if (painter.hasClipping() && &painter != pixelClippedPainter)
         return false;
-    return rasterTargetImage(painter);
+    return plainRasterTarget(painter);
 }
 
 } // namespace
@@ -128,8 +97,8 @@ void RoundedFillStamp::fill(QPainter &painter, const QRectF &rect, double radius
     }
     const QPointF corner = painter.deviceTransform().map(rect.topLeft());
     const QPointF fraction(corner.x() - std::floor(corner.x()), corner.y() - std::floor(corner.y()));
-    const QImage &image =
-        cache().stamp({rect.width(), rect.height(), radius, color.rgba64(), fraction});
+    const QImage image =
+        stamp({rect.width(), rect.height(), radius, color.rgba64(), fraction});
     // Lands on the whole pixel the fill's rectangle starts in.
     painter.drawImage(rect.topLeft() - fraction, image);
 }

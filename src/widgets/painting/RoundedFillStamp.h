@@ -42,8 +42,9 @@ private:
 };
 
 // While one lives, the painter is clipped to a shape with soft edges, which a stamp would blend
-// differently: fills (and memos of pixels) are plain until it goes. Given the painter and the shape, it clips the
-// painter itself, and a memo of pixels well inside the shape may still be drawn.
+// differently: fills (and memos of pixels) are plain until it goes. Given the painter and the
+// shape, it clips the painter itself, and a memo of pixels well inside the shape may still be
+// drawn.
 class SoftClip
 {
 public:

@@ -15,7 +15,6 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
-#include <optional>
 
 namespace {
 
@@ -57,14 +56,7 @@ void WidgetCardNode::paint(QPainter &painter) const
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     RoundedFillStamp::fill(painter, card, m_chrome.radius, m_fill.toQColor());
-    painter.save();
-    std::optional<RoundedFillStamp::SoftClip> softClip;
-    if (m_chrome.clips) {
-        softClip.emplace(painter, shape);
-    }
-    CardNode::paint(painter);
-    softClip.reset();
-    painter.restore();
+    paintChildrenClipped(painter, m_chrome.clips ? &shape : nullptr);
     QPainterPath outline = shape;
     if (m_chrome.strokeInside) {
         const double half = WidgetMiniCard::outlineWidth / 2;
