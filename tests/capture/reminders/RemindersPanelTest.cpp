@@ -9,6 +9,7 @@
 #include "editor/bridge/NoteUndo.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/PillRects.h"
+#include "model/appearance/JotBarAccentPalette.h"
 #include "model/objects/media/FloatingVideo.h"
 #include "model/reminders/MonthCalendarRules.h"
 #include "model/reminders/ReminderCalendar.h"
@@ -18,12 +19,16 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "widgets/DragHandle.h"
 #include "widgets/reminders/AutoRepeatStepperButton.h"
+#include "widgets/jot/JotReminderSurface.h"
+#include "widgets/jot/JotSchemeColors.h"
 #include "widgets/reminders/MirvoCalendarView.h"
 #include "widgets/reminders/PresetCellButton.h"
 #include "widgets/reminders/TimeStepperField.h"
 #include "windows/panels/ContextMenuPanel.h"
 
 #include <QtGui/QEnterEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
@@ -179,6 +184,30 @@ TEST_F(RemindersPanelTest, ASaveForASelectionMarksThePhraseAndClosesThePanel)
     EXPECT_EQ(text()->plainTextReminderAnchorIDs(), QSet<QUuid>{anchor.anchor.id});
     EXPECT_EQ(text()->mirvoUndoManager()->undoActionName(), u"Add Reminder to Object");
     EXPECT_FALSE(panel());
+}
+
+TEST_F(RemindersPanelTest, ThePanelStandsOnTheJotBarsReminderSurface)
+{
+    manager->showReminderPanel(noteID);
+    ASSERT_TRUE(view());
+    const QImage shown = view()->grab().toImage();
+    const JotBarAccentPalette palette = manager->reminderPanelPalette(noteID);
+    for (const bool dark : {false, true}) {
+        QImage surface(shown.size(), shown.format());
+        QPainter painter(&surface);
+        painter.fillRect(surface.rect(), JotSchemeColors::windowBackground(dark));
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(surface.rect()), 20, 20);
+        paintJotReminderSurface(painter, shape, dark, palette);
+        painter.end();
+        // Down the left edge, beside the controls: the border and the ground within it.
+        bool same = true;
+        for (int x = 0; x < 3; ++x)
+            same = same && shown.pixel(x, shown.height() / 2) == surface.pixel(x, shown.height() / 2);
+        if (same)
+            return;
+    }
+    ADD_FAILURE() << "the panel's edge is not the reminder surface's, light or dark";
 }
 
 TEST_F(RemindersPanelTest, EscapeClosesAndTheClosingClickDoesNotOpenItAgain)

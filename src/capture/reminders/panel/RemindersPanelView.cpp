@@ -20,12 +20,13 @@
 #include "widgets/ScheduledTween.h"
 #include "widgets/glyphs/SymbolMark.h"
 #include "widgets/glyphs/SymbolRegistry.h"
+#include "widgets/jot/JotReminderSurface.h"
+#include "widgets/jot/JotSchemeColors.h"
 #include "widgets/popovers/AnchoredAlert.h"
 #include "widgets/reminders/PresetCellButton.h"
 #include "widgets/reminders/TimeStepperField.h"
 #include "widgets/shapes/ContinuousRoundedRect.h"
 
-#include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QHBoxLayout>
@@ -642,23 +643,9 @@ void RemindersPanelView::paintEvent(QPaintEvent *)
     const JotBarAccentPalette palette = m_services.reminderPanelPalette(m_noteID);
     const bool dark = isDarkPanelPalette(palette);
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
+    // The desktop may draw no translucency: the corners show the panel's own ground.
+    painter.fillRect(rect(), JotSchemeColors::windowBackground(dark));
     QPainterPath shape;
-    const QRectF bounds = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    shape.addRoundedRect(bounds, panelCornerRadius, panelCornerRadius);
-    // The desktop may draw no translucency: the corners show the panel's own base.
-    const QColor base =
-        dark ? QColor::fromRgbF(0.13f, 0.13f, 0.13f) : QWidget::palette().color(QPalette::Window);
-    painter.fillRect(rect(), base);
-    painter.fillPath(shape, base);
-    QLinearGradient wash(bounds.topLeft(), bounds.bottomLeft());
-    wash.setColorAt(0, palette.backgroundTop.toQColor());
-    wash.setColorAt(1, palette.backgroundBottom.toQColor());
-    painter.fillPath(shape, wash);
-    QLinearGradient sheen(bounds.topLeft(), QPointF(bounds.left(), bounds.center().y()));
-    sheen.setColorAt(0, QColor::fromRgbF(1, 1, 1, dark ? 0.05f : 0.04f));
-    sheen.setColorAt(1, QColor::fromRgbF(1, 1, 1, 0));
-    painter.fillPath(shape, sheen);
-    painter.setPen(QPen(palette.border.toQColor(), 0.8925));
-    painter.drawPath(shape);
+    shape.addRoundedRect(QRectF(rect()), panelCornerRadius, panelCornerRadius);
+    paintJotReminderSurface(painter, shape, dark, palette);
 }
