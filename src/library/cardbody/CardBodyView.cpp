@@ -48,13 +48,16 @@ public:
     void replan()
     {
         const double width = bodyWidth();
-        QList<CardBodySegment> segments = CardBodyPlanNodes::segments(inputs, *lines, width);
+        QList<CardBodySegment> segments = segmentsAsPlannedAt(width)
+                                              ? planned.segments
+                                              : CardBodyPlanNodes::segments(inputs, *lines, width);
         context.keepTextStates(segments);
         context.keepMinis(inputs.structureds);
         context.textLayouts().planStarts();
         context.keptMinis().planStarts(context.darkAppearance(), context.reduceMotion(),
                                        inputs.structureds);
         planned = CardBodyPlanNodes::build(inputs, lines, width, std::move(segments), context);
+        plannedFrom = inputs.structureds;
         context.keptMinis().planEnded();
         keepShownControls();
         // Only once the old nodes are gone: a capsule's nodes use its state to their end.
@@ -76,6 +79,19 @@ public:
         }
         view.updateGeometry();
         view.update();
+    }
+
+    // Whether the shown plan's segments are those of the previews and lines at `width`: an
+    // owner hands its body the same previews over and over.
+    bool segmentsAsPlannedAt(double width) const
+    {
+        // Shared data is never written: the same list is the same previews, at the same places.
+        return planned.root && !inputs.structureds.isEmpty() &&
+               inputs.structureds.constData() == plannedFrom.constData() &&
+               planned.bodyWidth == width &&
+               planned.referenceWidth ==
+                   CardBodySegments::miniReferenceWidth(inputs.objectReferenceWidth, width) &&
+               planned.lines->lines == lines->lines;
     }
 
     // A button that left the body lets its hover and its hold go.
@@ -170,6 +186,8 @@ public:
     CardHoverLedger ledger;
     CardNodeHost host;
     std::shared_ptr<const CardBodyLines> lines = CardBodyPlanNodes::lines({});
+    // The previews the plan's segments point at, held so that the same list is known again.
+    QList<StructuredCardPreview> plannedFrom;
     // Declared after the context: its nodes go first.
     CardBodyPlanned planned;
     bool needsLayout = true;

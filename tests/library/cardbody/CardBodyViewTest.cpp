@@ -199,6 +199,31 @@ TEST_F(CardBodyViewTest, HeightForWidthPlansAtThatWidthAndZeroCountsAs224)
     view.paintInto(painter);
 }
 
+// An owner hands its body the same previews over and over.
+TEST_F(CardBodyViewTest, TheSamePreviewsAmongTheSameLinesArePlannedOnceAndOtherLinesPlanAgain)
+{
+    StructuredCardBody inputs;
+    inputs.bodyPreview = "One\nTwo\nThree";
+    StructuredCardPreview divider = objectAt(Kind::divider, 0);
+    divider.measuredInsertionIndex.reset();
+    divider.sourceY = 50;
+    inputs.structureds = {divider};
+    const auto linesAboveTheDivider = [this] {
+        const CardBodySegment &first = view.planned().segments.at(0);
+        return std::get<CardBodySegment::Text>(first.value).lines.end;
+    };
+    viewWith(inputs);
+    EXPECT_EQ(linesAboveTheDivider(), 2);
+    const CardBodySegment *segments = view.planned().segments.constData();
+    viewWith(inputs);
+    EXPECT_EQ(view.planned().segments.constData(), segments);
+
+    // A first line wrapping three times over puts the divider's estimated place higher up.
+    inputs.bodyPreview = QString(100, u'a') + "\nTwo\nThree";
+    viewWith(inputs);
+    EXPECT_EQ(linesAboveTheDivider(), 1);
+}
+
 TEST_F(CardBodyViewTest, DeparturesHidingDeactivationAndDestructionLetMinisGoOnALaterTurn)
 {
     StructuredCardBody inputs;
