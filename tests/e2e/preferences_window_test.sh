@@ -121,8 +121,7 @@ e2e_wait_for 'jq -e ".springEnabled == false and .alwaysShowFanBubble == false" 
 # Back on Fan & Spring and closed: the next opening, with Ctrl+, from the note, shows General.
 click_tab "$prefs" 2
 e2e_wait_for '[ "$(prefs_title)" = "Fan & Spring" ]' || e2e_fail "the Fan & Spring tab did not show"
-e2e_give_keyboard "$prefs"
-xdotool key alt+F4
+e2e_close_with_window_manager "$prefs"
 e2e_wait_for '[ -z "$(prefs_window)" ]' || e2e_fail "the preferences window stayed open"
 note=$(e2e_note_window_titled note)
 e2e_give_keyboard "$note"

@@ -640,6 +640,16 @@ e2e_give_keyboard()
     e2e_wait_for_keyboard "$1"
 }
 
+# Closes the window as its title bar's button would: the window manager's Alt+F4 acts on the
+# window it holds active, which can lag behind the keyboard focus on a busy machine.
+e2e_close_with_window_manager()
+{
+    xdotool windowactivate --sync "$1" 2>/dev/null || true
+    e2e_wait_for "[ \"\$(xdotool getactivewindow 2>/dev/null)\" = $1 ]" ||
+        e2e_fail "the window manager did not make window $1 active"
+    xdotool key alt+F4
+}
+
 # e2e_wait_for_log_after COUNT TEXT: waits until the latest run has logged the line more than
 # COUNT times (the count taken with e2e_launch_log_count before the step that logs it).
 e2e_wait_for_log_after()
