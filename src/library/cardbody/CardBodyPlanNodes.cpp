@@ -184,14 +184,14 @@ private:
 
 } // namespace
 
-std::shared_ptr<const CardBodyLines> CardBodyPlanNodes::lines(const StructuredCardBody &body)
+CardBodyTextSource CardBodyPlanNodes::textSource(const StructuredCardBody &body)
 {
-    CardBodyTextSource source;
-    source.bodyPreview = body.bodyPreview;
-    source.attributedBody = body.attributedBody;
-    source.preparedText = body.preparedText;
-    source.inlineReminders = body.inlineReminders;
-    source.inlineTallies = body.inlineTallies;
+    return {body.bodyPreview, body.attributedBody, body.preparedText, body.inlineReminders,
+            body.inlineTallies};
+}
+
+std::shared_ptr<const CardBodyLines> CardBodyPlanNodes::lines(const CardBodyTextSource &source)
+{
     return std::make_shared<const CardBodyLines>(
         CardBodySegments::lineModel(source, InlineLinePlans::makeInlineLinePlans));
 }

@@ -41,9 +41,10 @@ struct CardBodyPlanned
 
 namespace CardBodyPlanNodes {
 
-// The body's text cut into lines, with capsule plans when the note has inline reminders or
-// tallies.
-std::shared_ptr<const CardBodyLines> lines(const StructuredCardBody &body);
+// What the body's lines are cut from.
+CardBodyTextSource textSource(const StructuredCardBody &body);
+// The text cut into lines, with capsule plans when the note has inline reminders or tallies.
+std::shared_ptr<const CardBodyLines> lines(const CardBodyTextSource &source);
 // The segments at `bodyWidth`: objects among the lines, rows without room split; they point at
 // `body`'s previews.
 QList<CardBodySegment> segments(const StructuredCardBody &body, const CardBodyLines &lines,

@@ -185,7 +185,9 @@ public:
     CardBodyViewContext context;
     CardHoverLedger ledger;
     CardNodeHost host;
-    std::shared_ptr<const CardBodyLines> lines = CardBodyPlanNodes::lines({});
+    // The text the lines were cut from: an owner hands its body the same text over and over.
+    CardBodyTextSource linesFrom;
+    std::shared_ptr<const CardBodyLines> lines = CardBodyPlanNodes::lines(linesFrom);
     // The previews the plan's segments point at, held so that the same list is known again.
     QList<StructuredCardPreview> plannedFrom;
     // Declared after the context: its nodes go first.
@@ -237,7 +239,11 @@ void CardBodyView::setInputs(StructuredCardBody inputs)
     m_body->inputs = std::move(inputs);
     // Entries made before keep the report that heard them for their exits.
     m_body->ledger.setReport(m_body->inputs.onInteractiveObjectHover);
-    m_body->lines = CardBodyPlanNodes::lines(m_body->inputs);
+    CardBodyTextSource source = CardBodyPlanNodes::textSource(m_body->inputs);
+    if (source != m_body->linesFrom) {
+        m_body->lines = CardBodyPlanNodes::lines(source);
+        m_body->linesFrom = std::move(source);
+    }
     m_body->replan();
 }
 

@@ -65,6 +65,8 @@ struct CardBodyTextSource
     std::optional<FanCardTextLayout> preparedText; // replaces the others when set
     QList<FanInlineReminderPreview> inlineReminders;
     QList<FanInlineTallyPreview> inlineTallies;
+
+    bool operator==(const CardBodyTextSource &) const = default;
 };
 
 // Cuts the lines into capsule plans, one per line, when the text holds inline reminders or

@@ -224,6 +224,24 @@ TEST_F(CardBodyViewTest, TheSamePreviewsAmongTheSameLinesArePlannedOnceAndOtherL
     EXPECT_EQ(linesAboveTheDivider(), 1);
 }
 
+TEST_F(CardBodyViewTest, TheSameTextIsCutOnceAndAnotherTextOrCapsuleCutsItAgain)
+{
+    StructuredCardBody inputs;
+    inputs.bodyPreview = "Call Ann\nsecond";
+    viewWith(inputs);
+    const CardBodyLines *cut = view.planned().lines.get();
+    inputs.textColor = Qt::red;
+    viewWith(inputs);
+    EXPECT_EQ(view.planned().lines.get(), cut);
+
+    inputs.inlineReminders = {{QUuid::createUuid(), "Call Ann", true}};
+    viewWith(inputs);
+    EXPECT_EQ(view.planned().lines->inlinePlans.size(), 2);
+    inputs.bodyPreview = "Call Bob\nsecond";
+    viewWith(inputs);
+    EXPECT_EQ(view.planned().lines->lines.at(0), "Call Bob");
+}
+
 TEST_F(CardBodyViewTest, DeparturesHidingDeactivationAndDestructionLetMinisGoOnALaterTurn)
 {
     StructuredCardBody inputs;

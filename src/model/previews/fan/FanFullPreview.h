@@ -20,6 +20,8 @@ struct FanCardTextLayout
     std::optional<QList<AttributedText>> attributedParagraphs;
     QList<FanInlineReminderLinePlan> inlinePlans;
 
+    bool operator==(const FanCardTextLayout &) const = default;
+
     struct LineBreaks
     {
         QString text;
