@@ -29,7 +29,8 @@ public:
                  QWidget *parent = nullptr);
     ~CardBodyView() override;
 
-    // Replaces the inputs and plans the body again.
+    // Replaces the inputs and plans the body again. The same text keeps the lines cut from it,
+    // and the same previews among the same lines keep their segments at the width the body has.
     void setInputs(StructuredCardBody inputs);
     const StructuredCardBody &inputs() const;
 
