@@ -54,9 +54,7 @@ welcome=$(e2e_windows_named "^Welcome to Mirvo$" | head -1)
 [ -n "$welcome" ] || e2e_fail "no window titled Welcome to Mirvo"
 read -r x y _w h <<<"$(e2e_window_geometry "$welcome")"
 [ "$h" -eq 864 ] || e2e_fail "the welcome window is $h high, not 864"
-xdotool windowactivate --sync "$welcome" 2>/dev/null || true
-e2e_wait_for '[ "$(xdotool getactivewindow 2>/dev/null)" = "$welcome" ]' ||
-    e2e_fail "the welcome window did not take the keyboard"
+e2e_activate "$welcome"
 
 # The first page's card is 586 high less its 28-point margins: rows 167 to 696 of the window.
 e2e_wait_for 'e2e_screen_shot "$shots/first.xwd" && [ "$(card "$shots/first.xwd")" = "167 696 1" ]' ||

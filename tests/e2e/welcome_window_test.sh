@@ -13,9 +13,7 @@ e2e_start_mirvo
 e2e_wait_for_log "welcome window on screen"
 e2e_wait_for_window "^Welcome to Mirvo$" >/dev/null || e2e_fail "no window titled Welcome to Mirvo"
 welcome=$(e2e_windows_named "^Welcome to Mirvo$" | head -1)
-xdotool windowactivate --sync "$welcome" 2>/dev/null || true
-e2e_wait_for '[ "$(xdotool getactivewindow 2>/dev/null)" = "$welcome" ]' ||
-    e2e_fail "the welcome window did not take the keyboard"
+e2e_activate "$welcome"
 e2e_press Right
 e2e_wait_for 'jq -e ".isDarkMode == true" "$preferences" >/dev/null 2>&1' ||
     e2e_fail "the dark preview was not saved"

@@ -8,6 +8,7 @@
 #include "library/cardbody/CardNode.h"
 #include "library/cardbody/CardNodeHost.h"
 #include "library/cardbody/DetachedCardBodyContext.h"
+#include "library/cardbody/HeldPreviews.h"
 #include "library/minis/StructuredCardMiniView.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/painting/RoundedFillStamp.h"
@@ -57,7 +58,7 @@ public:
         context.keptMinis().planStarts(context.darkAppearance(), context.reduceMotion(),
                                        inputs.structureds);
         planned = CardBodyPlanNodes::build(inputs, lines, width, std::move(segments), context);
-        plannedFrom = inputs.structureds;
+        plannedFrom.hold(inputs.structureds);
         context.keptMinis().planEnded();
         keepShownControls();
         // Only once the old nodes are gone: a capsule's nodes use its state to their end.
@@ -85,9 +86,7 @@ public:
     // owner hands its body the same previews over and over.
     bool segmentsAsPlannedAt(double width) const
     {
-        // Shared data is never written: the same list is the same previews, at the same places.
-        return planned.root && !inputs.structureds.isEmpty() &&
-               inputs.structureds.constData() == plannedFrom.constData() &&
+        return planned.root && plannedFrom.holds(inputs.structureds) &&
                planned.bodyWidth == width &&
                planned.referenceWidth ==
                    CardBodySegments::miniReferenceWidth(inputs.objectReferenceWidth, width) &&
@@ -188,8 +187,8 @@ public:
     // The text the lines were cut from: an owner hands its body the same text over and over.
     CardBodyTextSource linesFrom;
     std::shared_ptr<const CardBodyLines> lines = CardBodyPlanNodes::lines(linesFrom);
-    // The previews the plan's segments point at, held so that the same list is known again.
-    QList<StructuredCardPreview> plannedFrom;
+    // The previews the plan's segments point at.
+    HeldPreviews plannedFrom;
     // Declared after the context: its nodes go first.
     CardBodyPlanned planned;
     bool needsLayout = true;

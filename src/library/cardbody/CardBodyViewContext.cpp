@@ -130,15 +130,14 @@ void CardBodyViewContext::keepMinis(const QSet<QUuid> &present)
 
 void CardBodyViewContext::keepMinis(const QList<StructuredCardPreview> &previews)
 {
-    // Shared data is never written: the same list is the same objects.
-    if (previews.constData() == m_keptFor.constData() && m_minis.size() == m_keptStates)
+    if (m_keptFor.holds(previews) && m_minis.size() == m_keptStates)
         return;
     QSet<QUuid> present;
     present.reserve(previews.size());
     for (const StructuredCardPreview &preview : previews)
         present.insert(preview.objectID);
     keepMinis(present);
-    m_keptFor = previews;
+    m_keptFor.hold(previews);
     m_keptStates = m_minis.size();
 }
 

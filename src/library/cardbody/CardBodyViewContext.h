@@ -93,7 +93,7 @@ private:
     QHash<QUuid, std::shared_ptr<MiniViewState>> m_minis;
     // The previews last kept for and how many states that left: states are only ever made for
     // objects present, so while both hold the states are those of the previews.
-    QList<StructuredCardPreview> m_keptFor;
+    HeldPreviews m_keptFor;
     qsizetype m_keptStates = -1;
     QList<std::shared_ptr<MiniViewState>> m_lettingGo;
     std::vector<TextState> m_texts;

@@ -158,8 +158,8 @@ void CardMiniKeeper::planStarts(bool darkAppearance, bool reduceMotion,
                                 const QList<StructuredCardPreview> &previews)
 {
     // Shared data is never written: the same list is the same previews, at the same places.
-    m_samePreviews = !previews.isEmpty() && previews.constData() == m_previews.constData();
-    m_previews = previews;
+    m_samePreviews = m_previews.holds(previews);
+    m_previews.hold(previews);
     if (std::exchange(m_darkAppearance, darkAppearance) != darkAppearance ||
         std::exchange(m_reduceMotion, reduceMotion) != reduceMotion)
         forgetAll();

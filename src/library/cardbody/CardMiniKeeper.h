@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/cardbody/HeldPreviews.h"
 #include "model/previews/StructuredCardPreview.h"
 
 #include <QtCore/QHash>
@@ -65,8 +66,8 @@ private:
 
     // By object, each with the plan that last built or kept it.
     QHash<QUuid, Kept> m_kept;
-    // The last plan's previews, held so that the same list handed again is known unchanged.
-    QList<StructuredCardPreview> m_previews;
+    // The last plan's previews.
+    HeldPreviews m_previews;
     bool m_samePreviews = false;
     // The last fields compared, held so that they stay the ones their pointers name.
     Compared m_compared;

@@ -640,13 +640,19 @@ e2e_give_keyboard()
     e2e_wait_for_keyboard "$1"
 }
 
-# Closes the window as its title bar's button would: the window manager's Alt+F4 acts on the
-# window it holds active, which can lag behind the keyboard focus on a busy machine.
-e2e_close_with_window_manager()
+# Asks the window manager to make the window active and waits until it holds it so: what the
+# window manager does with a key acts on that window, which can lag behind the keyboard focus.
+e2e_activate()
 {
     xdotool windowactivate --sync "$1" 2>/dev/null || true
     e2e_wait_for "[ \"\$(xdotool getactivewindow 2>/dev/null)\" = $1 ]" ||
         e2e_fail "the window manager did not make window $1 active"
+}
+
+# Closes the window as its title bar's button would, with the window manager's Alt+F4.
+e2e_close_with_window_manager()
+{
+    e2e_activate "$1"
     xdotool key alt+F4
 }
 
