@@ -14,6 +14,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <utility>
 
 namespace {
 
@@ -75,7 +76,7 @@ InlineVideoNode::InlineVideoNode(std::unique_ptr<CardNode> poster,
     MiniViewState &state = m_context.miniState(m_objectID);
     state.fanVideoControlsListener = m_controlsListener;
     state.fanVideoPlaying = m_player->timeControl() != MediaPlayer::TimeControl::paused;
-    m_controlOpacity = controlTarget();
+    m_controlOpacity = m_controlHeading = controlTarget();
 }
 
 InlineVideoNode::~InlineVideoNode() = default;
@@ -224,7 +225,8 @@ void InlineVideoNode::playingChanged()
 void InlineVideoNode::controlsChanged()
 {
     const double target = controlTarget();
-    if (m_controlFade && target != m_controlOpacity)
+    // Against where a running fade is heading: the pointer may leave before its first frame.
+    if (m_controlFade && target != std::exchange(m_controlHeading, target))
         m_controlFade->startOrJump(m_controlOpacity, target, controlFadeSeconds, easeOutCurve());
     m_context.requestRepaint();
 }

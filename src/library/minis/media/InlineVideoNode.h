@@ -73,6 +73,8 @@ private:
     std::unique_ptr<QObject> m_receiver;
     std::shared_ptr<std::function<void()>> m_controlsListener;
     double m_controlOpacity = 1;
+    // The opacity the control is fading to, or stands at.
+    double m_controlHeading = 1;
     // Made for a playing video only.
     std::unique_ptr<ScheduledTween> m_controlFade;
 };

@@ -202,6 +202,25 @@ TEST_F(VideoMiniTest, APlayingVideosControlHidesOneAndAHalfSecondsAfterThePointe
     EXPECT_EQ(middleOf(*node), QColor(Qt::red));
 }
 
+TEST_F(VideoMiniTest, APointerThatLeavesBeforeTheControlFadesInLeavesItHidden)
+{
+    const StructuredCardMiniView mini = videoOf(clip);
+    std::unique_ptr<CardNode> node = laidOut(mini);
+    click(stageOf(*node));
+    node = laidOut(mini);
+    QImage red(160, 90, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    players.front()->showFrame(red);
+    InlineVideoNode &stage = stageOf(*node);
+    ASSERT_EQ(stage.offer(), Offer::player);
+
+    // In and out within one frame: the fade in has not moved the control yet.
+    stage.pointerHovered({10, 10});
+    stage.pointerLeft();
+    context.manualScheduler.advanceSeconds(InlineVideoNode::controlFadeSeconds + 0.05);
+    EXPECT_EQ(middleOf(*node), QColor(Qt::red));
+}
+
 TEST_F(VideoMiniTest, AHideDueAfterTheMinisStateIsGoneNeverRuns)
 {
     const StructuredCardMiniView mini = videoOf(clip);
