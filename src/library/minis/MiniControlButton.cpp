@@ -13,6 +13,7 @@
 #include "model/values/TimingCurves.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/painting/PixelMemo.h"
+#include "widgets/shapes/ContinuousRoundedRect.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QPainter>
@@ -23,9 +24,11 @@ namespace {
 constexpr double hoverSeconds = 0.12;
 constexpr double plateLineWidth = 0.75;
 
-double clampedPlateRadius(const QRectF &plate, double radius)
+// The plate's rounded rectangle, with continuous corners: what it fills, rings and hit-tests.
+QPainterPath plateShape(const QRectF &plate, double radius)
 {
-    return std::min(radius, std::min(plate.width(), plate.height()) / 2);
+    return continuousRoundedRect(plate,
+                                 std::min(radius, std::min(plate.width(), plate.height()) / 2));
 }
 
 class ControlButtonNode final : public CardNode
@@ -72,19 +75,14 @@ public:
         painter.translate(plate.center());
         painter.scale(press.scale, press.scale);
         painter.translate(-plate.center());
-        const double radius = clampedPlateRadius(plate, m_button.plateRadius);
-        QPainterPath shape;
-        shape.addRoundedRect(plate, radius, radius);
+        const QPainterPath shape = plateShape(plate, m_button.plateRadius);
         const double fill = m_button.baseOpacity + 0.16 * m_hoverAmount;
         painter.fillPath(shape, m_accent.withAlpha(std::min(1.0, fill)).toQColor());
         PressPlate::draw(painter, plate, m_pressAmount, m_context.darkAppearance());
-        if (m_hoverAmount > 0) {
-            QPainterPath ring;
-            const double half = plateLineWidth / 2;
-            ring.addRoundedRect(plate.adjusted(half, half, -half, -half), radius, radius);
+        // Centred on the outline: half of it shows around a label that covers the plate.
+        if (m_hoverAmount > 0)
             painter.strokePath(
-                ring, QPen(m_accent.withAlpha(0.32 * m_hoverAmount).toQColor(), plateLineWidth));
-        }
+                shape, QPen(m_accent.withAlpha(0.32 * m_hoverAmount).toQColor(), plateLineWidth));
         CardNode::paint(painter);
         painter.restore();
     }
@@ -94,10 +92,7 @@ public:
     bool hits(QPointF point) const override
     {
         const QRectF plate(QPointF(), frame.size());
-        const double radius = clampedPlateRadius(plate, m_button.plateRadius);
-        QPainterPath shape;
-        shape.addRoundedRect(plate, radius, radius);
-        return shape.contains(point);
+        return plateShape(plate, m_button.plateRadius).contains(point);
     }
     std::optional<QUuid> hoverIdentity() const override
     {
@@ -219,7 +214,8 @@ public:
         const bool hovered = m_context.miniState(m_objectID).hoveredControl == m_control;
         const double opacity = hovered ? m_glyph.hoveredOpacity : m_glyph.restingOpacity;
         CardSymbols::draw(painter, m_glyph.symbol, QRectF(QPointF(), frame.size()).center(),
-                          m_glyph.points, m_glyph.tint.withAlpha(opacity).toQColor());
+                          m_glyph.points,
+                          m_glyph.tint.withAlpha(m_glyph.tint.alpha * opacity).toQColor());
     }
 
 private:

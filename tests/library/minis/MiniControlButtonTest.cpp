@@ -7,11 +7,28 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtWidgets/QWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
 
 using ControlKind = FanObjectControl::Kind;
+
+// The strongest alpha painted by `node` on a clear image.
+int strongestAlpha(const CardNode &node)
+{
+    QImage image(node.frame.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    node.paint(painter);
+    painter.end();
+    int strongest = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            strongest = std::max(strongest, qAlpha(image.pixel(x, y)));
+    }
+    return strongest;
+}
 
 } // namespace
 
@@ -61,6 +78,24 @@ TEST_F(MiniControlButtonTest, WithoutTheCallbackItIsTheBareGlyph)
     EXPECT_FALSE(glyph->isInteractive());
     EXPECT_TRUE(interactiveNodes(*glyph).empty());
     EXPECT_EQ(glyph->frame.size(), QSizeF(22, 22));
+}
+
+TEST_F(MiniControlButtonTest, AGlyphsOpacityDimsItsTintsOwnAlpha)
+{
+    const FanObjectControl copy = FanObjectControl::of(ControlKind::copyCode);
+    const auto strongestOf = [&](double tintAlpha) {
+        std::unique_ptr<CardNode> glyph = MiniControls::hoverGlyph(
+            mini, context, copy,
+            {CardSymbols::Symbol::copy, 18, QSizeF(18, 18), tint.withAlpha(tintAlpha), 0.5, 1.0});
+        glyph->frame = QRectF(QPointF(), glyph->layout(18));
+        return strongestAlpha(*glyph);
+    };
+    state().hoveredControl = copy;
+    const int opaque = strongestOf(1);
+    ASSERT_GT(opaque, 100);
+    EXPECT_NEAR(strongestOf(0.5), opaque / 2.0, 3) << "hovered";
+    state().hoveredControl.reset();
+    EXPECT_NEAR(strongestOf(0.5), opaque / 4.0, 3) << "resting";
 }
 
 TEST_F(MiniControlButtonTest, HoverNamesTheControlAndTheObjectOnlyWhenReported)
@@ -249,6 +284,33 @@ TEST_F(MiniControlPlateTest, PlateTakesTheKindsAccentAndTakesThePointerOnlyInsid
     EXPECT_TRUE(red->hits({2, 11}));
     EXPECT_FALSE(red->hits({0.5, 0.5})) << "the rounded corner lets the pointer through";
     EXPECT_FALSE(red->hits({39.5, 21.5}));
+}
+
+TEST_F(MiniControlPlateTest, TheHoverRingShowsAroundALabelThatCoversThePlate)
+{
+    mini.textColor = Qt::black;
+    const MiniControlButton button{FanObjectControl::of(ControlKind::previewImage),
+                                   QStringLiteral("Preview Image"), 10, 0, false};
+    // An opaque picture as large as the plate, as an image mini's is.
+    std::unique_ptr<CardNode> node = MiniControls::objectControlButton(
+        mini, context, button,
+        std::make_unique<CardPaintNode>(QSizeF(40, 22), [](QPainter &painter, const QSizeF &size) {
+            painter.fillRect(QRectF(QPointF(), size), Qt::red);
+        }));
+    node->frame = QRectF(QPointF(), node->layout(100));
+    // Just right of the plate, halfway down.
+    const auto besidePlate = [&node] {
+        QImage image(44, 26, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.translate(2, 2);
+        node->paint(painter);
+        return image.pixelColor(42, 13);
+    };
+    EXPECT_EQ(besidePlate(), QColor(Qt::white));
+    node->pointerEntered();
+    context.manualScheduler.advanceSeconds(0.2);
+    EXPECT_LT(besidePlate().red(), 250);
 }
 
 TEST_F(MiniControlPlateTest, HoverFadesInAndOutAndARebuildGoesOnFromWhereTheFadeWas)
