@@ -33,9 +33,9 @@ std::unique_ptr<CardNode> ReferenceMinis::documentCard(const StructuredCardMiniV
     stack->add(std::make_unique<DocumentGlyphNode>(
         accent, ReferenceMiniTexts::documentExtensionLabel(mini.preview)));
     stack->add(std::make_unique<FixedSizeBoxNode>(
-        std::make_unique<MiniTextLineNode>(ReferenceMiniTexts::documentName(mini.preview),
-                                           Fonts::system(namePoints),
-                                           accent.withAlpha(nameOpacity).toQColor()),
+        std::make_unique<MiniTextLineNode>(
+            ReferenceMiniTexts::documentName(mini.preview), Fonts::system(namePoints),
+            accent.withAlpha(nameOpacity).toQColor(), Qt::ElideMiddle),
         nameBoxSize));
     const MiniControlButton button{FanObjectControl::of(FanObjectControl::Kind::openAttachment),
                                    QCoreApplication::translate("FanCard", "Preview"),

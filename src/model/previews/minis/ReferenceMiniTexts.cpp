@@ -5,7 +5,6 @@
 #include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QLocale>
 
 namespace {
 
@@ -44,7 +43,7 @@ QString documentName(const StructuredCardPreview &preview)
 std::optional<QString> documentExtensionLabel(const StructuredCardPreview &preview)
 {
     const QString label = TextCharacters::leadingGraphemes(
-        QLocale().toUpper(preview.fileExt.value_or(QString())), extensionLabelLength);
+        preview.fileExt.value_or(QString()).toUpper(), extensionLabelLength);
     if (label.isEmpty())
         return std::nullopt;
     return label;

@@ -132,7 +132,11 @@ TEST_F(ReferenceMinisTest, DocumentShowsItsExtensionOnTheSheetAndItsNameInAFixed
 
     const std::vector<MiniTextLineNode *> lines = nodesOfType<MiniTextLineNode>(*node);
     MiniTextLineNode &name = *lines.back();
-    EXPECT_TRUE(name.shownText().endsWith(QChar(0x2026)));
+    // Cut in the middle: its start and its end both show.
+    const QString shown = name.shownText();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Hol"))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("sea"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
     EXPECT_EQ(name.parent->frame.size(), QSizeF(64, 13));
     // The bare stack: 3 pt of space, the glyph over the name box, 3 pt apart.
     EXPECT_EQ(node->frame.size(), QSizeF(64 + 6, 39 + 3 + 13 + 6));

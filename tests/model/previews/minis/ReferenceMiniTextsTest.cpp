@@ -1,6 +1,7 @@
 #include "model/previews/StructuredCardPreview.h"
 #include "model/previews/minis/ReferenceMiniTexts.h"
 
+#include <QtCore/QLocale>
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,6 +54,17 @@ TEST(ReferenceMiniTextsTest, ExtensionLabelIsUpperCasedAndCutToFourCharacters)
         EXPECT_EQ(ReferenceMiniTexts::documentExtensionLabel(withFile({}, c.extension)), c.label)
             << c.extension.value_or(QStringLiteral("(none)")).toStdString();
     }
+}
+
+TEST(ReferenceMiniTextsTest, ExtensionLabelIsTheSameInEveryLanguage)
+{
+    const QLocale before;
+    // Turkish upper-cases "i" to a dotted capital.
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    const std::optional<QString> label =
+        ReferenceMiniTexts::documentExtensionLabel(withFile({}, QStringLiteral("zip")));
+    QLocale::setDefault(before);
+    EXPECT_EQ(label, QStringLiteral("ZIP"));
 }
 
 TEST(ReferenceMiniTextsTest, DocumentNameDropsOnlyItsExtension)
