@@ -105,15 +105,7 @@ JotBarRootView::JotBarRootView(JotBarViewModel &model, Scheduler &scheduler, Act
       m_confirm(new JotReminderConfirmView(
           model, scheduler.clock(), [this](int action) { m_actions.confirm(action); }, this))
 {
-    m_picker = new JotCustomReminderPicker(paletteFor(m_model), appIsInDarkMode(), m_scheduler,
-                                           this);
-    m_picker->hide();
-    m_picker->onDateChanged = [this](Date date) { m_model.setCustomReminderDate(date); };
-    m_picker->onCancel = [this] { m_model.setOpenSurface(JotBarSurface::reminder); };
-    m_picker->onSet = [this](Date date) {
-        m_model.setCustomReminderDate(date);
-        m_actions.setCustomReminder(false);
-    };
+    makePicker();
     m_chip->setFlat(true);
     m_chip->setFocusPolicy(Qt::NoFocus);
     m_chip->setAccessibleDescription(tr("Change which note this jot is added to"));
@@ -132,7 +124,7 @@ JotBarRootView::JotBarRootView(JotBarViewModel &model, Scheduler &scheduler, Act
     // The open hand marks where a press drags the bar; the controls keep the arrow.
     setMouseTracking(true);
     for (QWidget *control : std::initializer_list<QWidget *>{
-             m_chip, m_alarm, m_submit, m_close, m_destinations, m_reminders, m_confirm, m_picker})
+             m_chip, m_alarm, m_submit, m_close, m_destinations, m_reminders, m_confirm})
         control->setCursor(Qt::ArrowCursor);
     connect(m_close, &QAbstractButton::clicked, this, [this] {
         if (m_actions.closeConfirmation)
@@ -217,6 +209,20 @@ void JotBarRootView::showConfirmation()
     m_confirmation->setText(html);
 }
 
+void JotBarRootView::makePicker()
+{
+    m_picker = new JotCustomReminderPicker(paletteFor(m_model), appIsInDarkMode(), m_scheduler,
+                                           this);
+    m_picker->hide();
+    m_picker->setCursor(Qt::ArrowCursor);
+    m_picker->onDateChanged = [this](Date date) { m_model.setCustomReminderDate(date); };
+    m_picker->onCancel = [this] { m_model.setOpenSurface(JotBarSurface::reminder); };
+    m_picker->onSet = [this](Date date) {
+        m_model.setCustomReminderDate(date);
+        m_actions.setCustomReminder(false);
+    };
+}
+
 void JotBarRootView::applyPalette()
 {
     const JotBarAccentPalette colors = paletteFor(m_model);
@@ -232,6 +238,14 @@ void JotBarRootView::applyPalette()
     pal.setColor(QPalette::Highlight, colors.accentSelectedFill.toQColor());
     pal.setColor(QPalette::HighlightedText, colors.accentText.toQColor());
     m_dot->setColor(colors.identity.toQColor());
+    if (m_pill)
+        m_pill->setColors(colors);
+    // The picker is drawn in the colours it was made with: made again, shown as the bar says.
+    if (m_picker->colors() != colors || m_picker->isDark() != appIsInDarkMode()) {
+        m_picker->hide();
+        m_picker->deleteLater();
+        makePicker();
+    }
     if (pal == palette())
         return;
     setPalette(pal);

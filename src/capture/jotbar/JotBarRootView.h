@@ -84,6 +84,7 @@ protected:
 private:
     bool isDragSurface(QPointF at) const;
     void applyButtonTexts();
+    void makePicker();
     void applyPalette();
     void place();
     void showConfirmation();

@@ -42,6 +42,10 @@ public:
     // "Set reminder", with the date as picked.
     std::function<void(Date)> onSet;
 
+    // What it is drawn in.
+    const JotBarAccentPalette &colors() const { return m_palette; }
+    bool isDark() const { return m_dark; }
+
     // The panel within the shadow's margin.
     QRect panelRect() const;
     JotReminderCalendar *calendar() const { return m_calendar; }

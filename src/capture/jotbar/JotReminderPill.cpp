@@ -47,7 +47,7 @@ JotReminderPill::JotReminderPill(Date date, const JotBarAccentPalette &palette,
         if (onClear)
             onClear();
     });
-    setColors(palette);
+    m_clear->setColor(palette.accent.toQColor(), pillCrossOpacity);
     relabel();
 }
 
@@ -59,6 +59,8 @@ void JotReminderPill::setDate(Date date)
 
 void JotReminderPill::setColors(const JotBarAccentPalette &palette)
 {
+    if (palette == m_palette)
+        return;
     m_palette = palette;
     m_clear->setColor(palette.accent.toQColor(), pillCrossOpacity);
     update();

@@ -5,6 +5,7 @@
 #include "capture/jotbar/JotBarPanel.h"
 #include "capture/jotbar/JotBarPanelController.h"
 #include "capture/jotbar/JotBarRootView.h"
+#include "capture/jotbar/JotCustomReminderPicker.h"
 #include "capture/jotbar/JotReminderDropdownView.h"
 #include "capture/jotbar/JotDestinationDropdownView.h"
 #include "capture/jotbar/JotHintRow.h"
@@ -383,6 +384,34 @@ TEST(JotIdentityDotPulse, ShrinksAndFadesOnceEvery1Point8SecondsByTheClockAlone)
         const JotIdentityDot::Look look = JotIdentityDot::pulseAt(c.seconds);
         EXPECT_NEAR(look.scale, c.scale, 1e-6) << c.seconds;
         EXPECT_NEAR(look.opacity, c.opacity, 1e-6) << c.seconds;
+    }
+}
+
+TEST_F(JotBarPanelControllerTest, TheDateAndTimePickerIsDrawnInTheColoursOfTheBarsDestination)
+{
+    NoteRecord yellow = note(u"Yellow"_s, {100, 100, 300, 300});
+    NoteRecord blue = note(u"Blue"_s, {500, 100, 300, 300});
+    blue.customColorHex = u"#3366CC"_s;
+    JotBarPanelController &controller = openBar({yellow, blue});
+    JotBarRootView *root = controller.rootView();
+    const auto shownPicker = [root]() -> JotCustomReminderPicker * {
+        for (JotCustomReminderPicker *picker : root->findChildren<JotCustomReminderPicker *>()) {
+            if (picker->isVisible())
+                return picker;
+        }
+        return nullptr;
+    };
+
+    for (const NoteRecord &destination : {yellow, blue, yellow}) {
+        model().chooseDestination(destination.id);
+        model().setOpenSurface(Surface::customReminder);
+        scheduler.runDue();
+        JotCustomReminderPicker *picker = shownPicker();
+        ASSERT_NE(picker, nullptr) << destination.text.toStdString();
+        EXPECT_EQ(picker->colors().accent.toQColor(), root->palette().color(QPalette::ButtonText))
+            << destination.text.toStdString();
+        model().setOpenSurface(Surface::none);
+        scheduler.runDue();
     }
 }
 
