@@ -372,10 +372,10 @@ void ReminderConfirmBar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), barCornerRadius,
-                         barCornerRadius);
-    paintJotReminderSurface(painter, shape, m_dark, *m_palette);
+    paintJotReminderSurface(
+        painter,
+        continuousRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), barCornerRadius),
+        m_dark, *m_palette);
     if (!m_focusIndex || *m_focusIndex < 0 || *m_focusIndex >= int(m_items.size()))
         return;
     const ReminderConfirmButton &focused = item(*m_focusIndex);

@@ -24,6 +24,7 @@
 #include "widgets/reminders/MirvoCalendarView.h"
 #include "widgets/reminders/PresetCellButton.h"
 #include "widgets/reminders/TimeStepperField.h"
+#include "widgets/shapes/ContinuousRoundedRect.h"
 #include "windows/panels/ContextMenuPanel.h"
 
 #include <QtGui/QEnterEvent>
@@ -196,14 +197,16 @@ TEST_F(RemindersPanelTest, ThePanelStandsOnTheJotBarsReminderSurface)
         QImage surface(shown.size(), shown.format());
         QPainter painter(&surface);
         painter.fillRect(surface.rect(), JotSchemeColors::windowBackground(dark));
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(surface.rect()), 20, 20);
-        paintJotReminderSurface(painter, shape, dark, palette);
+        paintJotReminderSurface(painter, continuousRoundedRect(QRectF(surface.rect()), 20), dark,
+                                palette);
         painter.end();
-        // Down the left edge, beside the controls: the border and the ground within it.
+        // Down the left edge, beside the controls, and through the top-left corner's curve: the
+        // border and the ground within it.
         bool same = true;
-        for (int x = 0; x < 3; ++x)
-            same = same && shown.pixel(x, shown.height() / 2) == surface.pixel(x, shown.height() / 2);
+        for (const int y : {2, 4, 6, shown.height() / 2}) {
+            for (int x = 0; x < 12; ++x)
+                same = same && shown.pixel(x, y) == surface.pixel(x, y);
+        }
         if (same)
             return;
     }

@@ -645,7 +645,6 @@ void RemindersPanelView::paintEvent(QPaintEvent *)
     QPainter painter(this);
     // The desktop may draw no translucency: the corners show the panel's own ground.
     painter.fillRect(rect(), JotSchemeColors::windowBackground(dark));
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), panelCornerRadius, panelCornerRadius);
-    paintJotReminderSurface(painter, shape, dark, palette);
+    paintJotReminderSurface(painter, continuousRoundedRect(QRectF(rect()), panelCornerRadius), dark,
+                            palette);
 }
