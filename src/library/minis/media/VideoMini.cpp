@@ -107,10 +107,9 @@ std::unique_ptr<CardNode> VideoMini::make(const StructuredCardMiniView &mini,
                                           CardBodyContext &context, const MiniColorInputs &colors)
 {
     const double ratio = aspect(mini);
+    // Sizes the poster and, for audio too, the caption.
     const std::optional<Size> frame =
-        mini.preview.isAudioOnly
-            ? std::nullopt
-            : MiniFrame::mediaFrameSize(mini.preview, mini.referenceWidth, ratio);
+        MiniFrame::mediaFrameSize(mini.preview, mini.referenceWidth, ratio);
     std::unique_ptr<CardNode> media =
         mini.preview.isAudioOnly ? audioRow(mini, colors)
                                  : mediaBox(mini, context, MiniColors::miniAccent(colors),

@@ -258,4 +258,11 @@ TEST_F(VideoMiniTest, SoundOnlyShowsAsARowNamingItsFileAsWritten)
         // The row takes the card's whole width.
         EXPECT_EQ(node->children().front()->frame.width(), 300);
     }
+    // A width given for the object holds its caption, as under a poster.
+    mini.preview.mediaWidthFraction = 0.5;
+    std::unique_ptr<CardNode> node = laidOut(mini);
+    const CardNode &column = *node->children().front();
+    ASSERT_EQ(column.children().size(), 2u);
+    EXPECT_EQ(column.children().front()->frame.width(), 300);
+    EXPECT_EQ(column.children().back()->frame.width(), 150);
 }
