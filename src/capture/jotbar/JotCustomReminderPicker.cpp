@@ -238,7 +238,7 @@ void JotCustomReminderPicker::paintEvent(QPaintEvent *)
     const QRectF panel = panelRect();
     RoundedRectShadow::paint(painter, panel, pickerShadow, Qt::black, m_dark ? 0.45 : 0.16);
     const QPainterPath shape = continuousRoundedRect(panel, pickerPanelRadius);
-    paintJotReminderSurface(painter, shape, m_dark, m_palette);
+    jotReminderSurfaceBackground(painter, shape, m_dark, m_palette);
 
     painter.setClipPath(shape);
     const QPainterPath block =

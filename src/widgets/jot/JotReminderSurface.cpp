@@ -13,8 +13,8 @@ constexpr double jotSurfaceBorderWidth = 0.8925;
 
 } // namespace
 
-void paintJotReminderSurface(QPainter &painter, const QPainterPath &shape, bool dark,
-                             const JotBarAccentPalette &palette)
+void jotReminderSurfaceBackground(QPainter &painter, const QPainterPath &shape, bool dark,
+                                  const JotBarAccentPalette &palette)
 {
     const QRectF bounds = shape.boundingRect();
     painter.save();

@@ -8,5 +8,5 @@ class QPainterPath;
 // inline reminder confirm bar: an opaque ground (grey 0.13 in dark, the window colour in light),
 // the palette's top-to-bottom gradient, a faint white highlight fading out by mid-height, and the
 // palette's border drawn inside the edge. The caller gives the shape (its own corner radius).
-void paintJotReminderSurface(QPainter &painter, const QPainterPath &shape, bool dark,
-                             const JotBarAccentPalette &palette);
+void jotReminderSurfaceBackground(QPainter &painter, const QPainterPath &shape, bool dark,
+                                  const JotBarAccentPalette &palette);

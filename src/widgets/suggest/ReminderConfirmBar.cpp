@@ -372,7 +372,7 @@ void ReminderConfirmBar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintJotReminderSurface(
+    jotReminderSurfaceBackground(
         painter,
         continuousRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), barCornerRadius),
         m_dark, *m_palette);

@@ -197,8 +197,8 @@ TEST_F(RemindersPanelTest, ThePanelStandsOnTheJotBarsReminderSurface)
         QImage surface(shown.size(), shown.format());
         QPainter painter(&surface);
         painter.fillRect(surface.rect(), JotSchemeColors::windowBackground(dark));
-        paintJotReminderSurface(painter, continuousRoundedRect(QRectF(surface.rect()), 20), dark,
-                                palette);
+        jotReminderSurfaceBackground(painter, continuousRoundedRect(QRectF(surface.rect()), 20),
+                                     dark, palette);
         painter.end();
         // Down the left edge, beside the controls, and through the top-left corner's curve: the
         // border and the ground within it.

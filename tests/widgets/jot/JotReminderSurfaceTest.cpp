@@ -18,7 +18,7 @@ QImage jotSurfaceImage(const JotBarAccentPalette &palette, bool dark)
     QPainter painter(&image);
     QPainterPath shape;
     shape.addRoundedRect(QRectF(0, 0, 200, 120), 20, 20);
-    paintJotReminderSurface(painter, shape, dark, palette);
+    jotReminderSurfaceBackground(painter, shape, dark, palette);
     return image;
 }
 

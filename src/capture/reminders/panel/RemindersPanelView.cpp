@@ -645,6 +645,6 @@ void RemindersPanelView::paintEvent(QPaintEvent *)
     QPainter painter(this);
     // The desktop may draw no translucency: the corners show the panel's own ground.
     painter.fillRect(rect(), JotSchemeColors::windowBackground(dark));
-    paintJotReminderSurface(painter, continuousRoundedRect(QRectF(rect()), panelCornerRadius), dark,
-                            palette);
+    jotReminderSurfaceBackground(painter, continuousRoundedRect(QRectF(rect()), panelCornerRadius),
+                                 dark, palette);
 }
