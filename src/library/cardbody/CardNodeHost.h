@@ -20,9 +20,10 @@ public:
     CardNodeHost(CardHoverLedger &ledger, CursorSetter setCursor);
 
     // A rebuilt tree: the pointer is looked up again where it was, so a hovered element that is
-    // still there under the same identity reports nothing, and a press goes on with the node of
-    // the same press identity. The old tree may be gone already; it is not touched, so a press
-    // that finds no node is ended through `dropped`, which must not rebuild the body.
+    // still there under the same identity reports nothing (though a node of another of its
+    // controls is entered), and a press goes on with the node of the same press identity. The
+    // old tree may be gone already; it is not touched, so a press that finds no node is ended
+    // through `dropped`, which must not rebuild the body.
     void setRoot(CardNode *root);
     void setPressDropped(std::function<void()> dropped);
 
@@ -50,6 +51,8 @@ private:
     quint64 m_rootGeneration = 0;
     CardNode *m_hovered = nullptr;
     std::optional<QUuid> m_hoveredIdentity;
+    // Which control of the element the hovered node stands for.
+    std::optional<QUuid> m_hoveredPressIdentity;
     CardNode *m_pressed = nullptr;
     std::optional<QUuid> m_pressedIdentity;
     std::optional<QPointF> m_pointer;

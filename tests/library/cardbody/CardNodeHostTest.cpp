@@ -12,13 +12,15 @@ class FakeControl final : public CardNode
 {
 public:
     FakeControl(QString name, std::optional<QUuid> identity, Qt::CursorShape cursor,
-                QStringList &log)
-        : m_name(std::move(name)), m_identity(identity), m_cursor(cursor), m_log(log)
+                QStringList &log, std::optional<QUuid> press = std::nullopt)
+        : m_name(std::move(name)), m_identity(identity), m_press(press ? press : identity),
+          m_cursor(cursor), m_log(log)
     {}
 
     QSizeF layout(double) override { return {50, 20}; }
     bool isInteractive() const override { return true; }
     std::optional<QUuid> hoverIdentity() const override { return m_identity; }
+    std::optional<QUuid> pressIdentity() const override { return m_press; }
     Qt::CursorShape cursorAt(QPointF) const override { return m_cursor; }
     void pointerEntered() override { m_log.append(m_name + " entered"); }
     void pointerLeft() override { m_log.append(m_name + " left"); }
@@ -37,6 +39,7 @@ private:
 
     QString m_name;
     std::optional<QUuid> m_identity;
+    std::optional<QUuid> m_press;
     Qt::CursorShape m_cursor;
     QStringList &m_log;
 };
@@ -156,6 +159,31 @@ TEST_F(CardNodeHostTest, ARebuiltTreeIsHitTestedAgainWithoutTouchingTheOldOne)
     EXPECT_EQ(reports.last(), "other out");
     EXPECT_EQ(host.hoveredNode(), nullptr);
     EXPECT_EQ(cursors.last(), Qt::ArrowCursor);
+}
+
+TEST_F(CardNodeHostTest, ARebuildPuttingAnotherControlOfTheElementUnderThePointerEntersIt)
+{
+    const QUuid call = QUuid::createUuid();
+    const QUuid email = QUuid::createUuid();
+    const auto buttonOf = [this](const QUuid &control) {
+        auto root = std::make_unique<CardInsetNode>(
+            std::make_unique<FakeControl>("A", firstID, Qt::PointingHandCursor, events, control),
+            QMarginsF(5, 5, 5, 5));
+        root->layout(300);
+        return root;
+    };
+    std::unique_ptr<CardNode> root = buttonOf(call);
+    host.setRoot(root.get());
+    host.pointerMoved(overA);
+    events.clear();
+
+    root = buttonOf(call);
+    host.setRoot(root.get());
+    EXPECT_TRUE(events.isEmpty()) << "the same control is not entered again";
+    root = buttonOf(email);
+    host.setRoot(root.get());
+    EXPECT_EQ(events, QStringList({"A entered"}));
+    EXPECT_EQ(reports, QStringList({"first in"})) << "the element was never left";
 }
 
 TEST_F(CardNodeHostTest, PressDragAndReleaseGoToThePressedNode)
