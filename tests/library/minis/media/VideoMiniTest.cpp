@@ -67,6 +67,17 @@ protected:
     {
         return *nodesOfType<InlineVideoNode>(mini).front();
     }
+    // The mini started and built again, as the cards are, its player showing a red picture.
+    std::unique_ptr<CardNode> playingRed(const StructuredCardMiniView &mini)
+    {
+        std::unique_ptr<CardNode> node = laidOut(mini);
+        click(stageOf(*node));
+        node = laidOut(mini);
+        QImage red(160, 90, QImage::Format_ARGB32);
+        red.fill(Qt::red);
+        players.front()->showFrame(red);
+        return node;
+    }
     static void click(CardNode &node)
     {
         const QPointF middle = QRectF(QPointF(), node.frame.size()).center();
@@ -167,12 +178,7 @@ TEST_F(VideoMiniTest, ASecondVideoStartedSendsTheFirstBackToItsPosterAndPlayButt
 TEST_F(VideoMiniTest, APlayingVideosControlHidesOneAndAHalfSecondsAfterThePointerRests)
 {
     const StructuredCardMiniView mini = videoOf(clip);
-    std::unique_ptr<CardNode> node = laidOut(mini);
-    click(stageOf(*node));
-    node = laidOut(mini);
-    QImage red(160, 90, QImage::Format_ARGB32);
-    red.fill(Qt::red);
-    players.front()->showFrame(red);
+    std::unique_ptr<CardNode> node = playingRed(mini);
     InlineVideoNode &stage = stageOf(*node);
     ASSERT_EQ(stage.offer(), Offer::player);
     EXPECT_EQ(middleOf(*node), QColor(Qt::red)) << "playing and untouched: no control";
@@ -205,12 +211,7 @@ TEST_F(VideoMiniTest, APlayingVideosControlHidesOneAndAHalfSecondsAfterThePointe
 TEST_F(VideoMiniTest, APointerThatLeavesBeforeTheControlFadesInLeavesItHidden)
 {
     const StructuredCardMiniView mini = videoOf(clip);
-    std::unique_ptr<CardNode> node = laidOut(mini);
-    click(stageOf(*node));
-    node = laidOut(mini);
-    QImage red(160, 90, QImage::Format_ARGB32);
-    red.fill(Qt::red);
-    players.front()->showFrame(red);
+    std::unique_ptr<CardNode> node = playingRed(mini);
     InlineVideoNode &stage = stageOf(*node);
     ASSERT_EQ(stage.offer(), Offer::player);
 
