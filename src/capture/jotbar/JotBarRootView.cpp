@@ -56,8 +56,9 @@ double barHeight(int lines)
 
 JotBarAccentPalette paletteFor(JotBarViewModel &model)
 {
+    // The accent is searched from the note's top colour, as every reminder surface's is.
     const std::array<QString, 3> hexes = model.accentSourceHexes();
-    return JotBarAccentPalette(hexes[2], hexes[0], hexes[1], appIsInDarkMode(),
+    return JotBarAccentPalette(hexes[0], hexes[0], hexes[1], appIsInDarkMode(),
                                AccessibilitySettings::increaseContrast(),
                                AccessibilitySettings::reduceTransparency());
 }

@@ -10,6 +10,8 @@
 #include "capture/jotbar/JotDestinationDropdownView.h"
 #include "capture/jotbar/JotHintRow.h"
 #include "capture/jotbar/JotIdentityDot.h"
+#include "model/appearance/AppDarkMode.h"
+#include "model/appearance/JotBarAccentPalette.h"
 #include "model/note/record/NoteRecord.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/DisplayNumber.h"
@@ -408,8 +410,13 @@ TEST_F(JotBarPanelControllerTest, TheDateAndTimePickerIsDrawnInTheColoursOfTheBa
         scheduler.runDue();
         JotCustomReminderPicker *picker = shownPicker();
         ASSERT_NE(picker, nullptr) << destination.text.toStdString();
-        EXPECT_EQ(picker->colors().accent.toQColor(), root->palette().color(QPalette::ButtonText))
-            << destination.text.toStdString();
+        // The accent is searched from the note's top colour.
+        const std::array<QString, 3> hexes = model().accentSourceHexes();
+        const JotBarAccentPalette expected(hexes[0], hexes[0], hexes[1], appIsInDarkMode(),
+                                           AccessibilitySettings::increaseContrast(),
+                                           AccessibilitySettings::reduceTransparency());
+        EXPECT_EQ(picker->colors(), expected) << destination.text.toStdString();
+        EXPECT_EQ(root->palette().color(QPalette::ButtonText), expected.accent.toQColor());
         model().setOpenSurface(Surface::none);
         scheduler.runDue();
     }
