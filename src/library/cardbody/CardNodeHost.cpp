@@ -108,12 +108,13 @@ void CardNodeHost::hover(CardNode *node, QPointF point, bool rebuilt)
     // A report may make the owner rebuild the body, and the new root has been hovered then.
     const quint64 generation = m_rootGeneration;
     const std::optional<QUuid> identity = node ? node->hoverIdentity() : std::nullopt;
-    const std::optional<QUuid> pressIdentity = node ? node->pressIdentity() : std::nullopt;
     const bool sameElement = identity && identity == m_hoveredIdentity;
-    // A rebuild may put another control of the same element under the pointer (another button
-    // of one mini): that one is entered, the same one is not.
-    const bool sameControl = sameElement && pressIdentity == m_hoveredPressIdentity;
     if (node != m_hovered || rebuilt) {
+        // Asked only as the hover moves to another node: a button's identity takes a hash.
+        const std::optional<QUuid> pressIdentity = node ? node->pressIdentity() : std::nullopt;
+        // A rebuild may put another control of the same element under the pointer (another
+        // button of one mini): that one is entered, the same one is not.
+        const bool sameControl = sameElement && pressIdentity == m_hoveredPressIdentity;
         // The old tree is gone after a rebuild; its node is not told.
         if (m_hovered && !rebuilt)
             m_hovered->pointerLeft();

@@ -240,12 +240,13 @@ TEST_F(MiniControlButtonTest, AButtonThatActsItselfReportsNothing)
 class MiniControlPlateTest : public MiniControlButtonTest
 {
 protected:
-    std::unique_ptr<CardNode> plate(ControlKind control = ControlKind::previewImage)
+    std::unique_ptr<CardNode> plate(ControlKind control = ControlKind::previewImage,
+                                    CardPaintNode::Painter label = nullptr)
     {
         const MiniControlButton button{FanObjectControl::of(control), QStringLiteral("Plate"), 11,
                                        0, false};
         std::unique_ptr<CardNode> node = MiniControls::objectControlButton(
-            mini, context, button, std::make_unique<CardPaintNode>(QSizeF(40, 22), nullptr));
+            mini, context, button, std::make_unique<CardPaintNode>(QSizeF(40, 22), label));
         node->frame = QRectF(QPointF(), node->layout(100));
         return node;
     }
@@ -289,15 +290,11 @@ TEST_F(MiniControlPlateTest, PlateTakesTheKindsAccentAndTakesThePointerOnlyInsid
 TEST_F(MiniControlPlateTest, TheHoverRingShowsAroundALabelThatCoversThePlate)
 {
     mini.textColor = Qt::black;
-    const MiniControlButton button{FanObjectControl::of(ControlKind::previewImage),
-                                   QStringLiteral("Preview Image"), 10, 0, false};
     // An opaque picture as large as the plate, as an image mini's is.
-    std::unique_ptr<CardNode> node = MiniControls::objectControlButton(
-        mini, context, button,
-        std::make_unique<CardPaintNode>(QSizeF(40, 22), [](QPainter &painter, const QSizeF &size) {
+    std::unique_ptr<CardNode> node =
+        plate(ControlKind::previewImage, [](QPainter &painter, const QSizeF &size) {
             painter.fillRect(QRectF(QPointF(), size), Qt::red);
-        }));
-    node->frame = QRectF(QPointF(), node->layout(100));
+        });
     // Just right of the plate, halfway down.
     const auto besidePlate = [&node] {
         QImage image(44, 26, QImage::Format_ARGB32);
