@@ -157,11 +157,8 @@ void JotBarPanelController::ensurePanel()
         focusInput();
     };
     actions.setCustomReminder = [this](bool submitNow) { confirmCustomReminder(submitNow); };
-    actions.confirm = [this](int action) {
-        while (int(m_model.confirmActionFocus()) != action)
-            m_model.moveConfirmFocus(int(m_model.confirmActionFocus()) < action ? 1 : -1);
-        performConfirmAction();
-    };
+    actions.addConfirmedReminder = [this] { addConfirmedReminderAndSubmit(); };
+    actions.justAdd = [this] { justAdd(); };
     actions.dragStarted = [this] { moveDragStarted(); };
     actions.dragChanged = [this](QPointF offset) { moveDragChanged(offset); };
     actions.dragEnded = [this] { moveDragEnded(); };

@@ -119,7 +119,7 @@ QWidget *JotCustomReminderPicker::makeHeader()
                                  JotSchemeColors::primary(m_dark), header));
     title->addStretch(1);
     stack->addLayout(title);
-    m_capsule = new JotReminderDateCapsule(m_palette, header);
+    m_capsule = new JotReminderDateCapsule(m_palette, 11.6025, 2.6775, header);
     stack->addWidget(m_capsule, 0, Qt::AlignLeft);
     return header;
 }

@@ -10,3 +10,8 @@ class QPainterPath;
 // palette's border drawn inside the edge. The caller gives the shape (its own corner radius).
 void jotReminderSurfaceBackground(QPainter &painter, const QPainterPath &shape, bool dark,
                                   const JotBarAccentPalette &palette);
+
+// The background of the jot bar's dropdowns and reminder offer: the palette's top-to-bottom
+// gradient in the shape, and its border drawn inside the edge.
+void jotDropdownSurface(QPainter &painter, const QPainterPath &shape,
+                        const JotBarAccentPalette &palette);
