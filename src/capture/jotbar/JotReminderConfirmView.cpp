@@ -10,7 +10,6 @@
 #include "widgets/glyphs/SymbolMark.h"
 #include "widgets/jot/JotReminderSurface.h"
 #include "widgets/jot/JotSchemeColors.h"
-#include "widgets/painting/RoundedRectShadow.h"
 #include "widgets/shapes/ContinuousRoundedRect.h"
 
 #include <QtGui/QPainter>
@@ -33,8 +32,6 @@ constexpr double headerGap = 10.71;
 constexpr double dateColumnSpacing = 1.785;
 constexpr double actionSpacing = 7.14;
 constexpr double actionGap = 14.28;
-
-const RoundedRectShadow::Shape panelShadow{19.635, panelRadius, QPointF(0, 10.71)};
 
 int points(double value)
 {
@@ -219,13 +216,12 @@ void JotReminderConfirmView::refresh()
 
 int JotReminderConfirmView::shadowMargin()
 {
-    return int(std::ceil(RoundedRectShadow::reach(panelShadow)));
+    return jotSurfaceShadowMargin(panelRadius);
 }
 
 QRect JotReminderConfirmView::panelRect() const
 {
-    const int margin = shadowMargin();
-    return rect().adjusted(margin, margin, -margin, -margin);
+    return jotSurfaceInsideShadow(rect(), panelRadius);
 }
 
 void JotReminderConfirmView::paintEvent(QPaintEvent *)
@@ -233,6 +229,6 @@ void JotReminderConfirmView::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF panel = panelRect();
-    RoundedRectShadow::paint(painter, panel, panelShadow, Qt::black, m_dark ? 0.45 : 0.16);
+    paintJotSurfaceShadow(painter, panel, panelRadius, m_dark);
     jotDropdownSurface(painter, continuousRoundedRect(panel, panelRadius), m_palette);
 }

@@ -2,14 +2,21 @@
 
 #include "model/appearance/JotBarAccentPalette.h"
 #include "widgets/jot/JotSchemeColors.h"
+#include "widgets/painting/RoundedRectShadow.h"
 
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <cmath>
 
 namespace {
 
 constexpr double jotSurfaceBorderWidth = 0.8925;
+
+RoundedRectShadow::Shape jotSurfaceShadow(double cornerRadius)
+{
+    return {19.635, cornerRadius, QPointF(0, 10.71)};
+}
 
 } // namespace
 
@@ -61,4 +68,22 @@ void jotReminderSurfaceBackground(QPainter &painter, const QPainterPath &shape, 
 
     strokeInsideEdge(painter, shape, palette);
     painter.restore();
+}
+
+int jotSurfaceShadowMargin(double cornerRadius)
+{
+    return int(std::ceil(RoundedRectShadow::reach(jotSurfaceShadow(cornerRadius))));
+}
+
+QRect jotSurfaceInsideShadow(const QRect &widget, double cornerRadius)
+{
+    const int margin = jotSurfaceShadowMargin(cornerRadius);
+    return widget.adjusted(margin, margin, -margin, -margin);
+}
+
+void paintJotSurfaceShadow(QPainter &painter, const QRectF &surface, double cornerRadius,
+                           bool dark)
+{
+    RoundedRectShadow::paint(painter, surface, jotSurfaceShadow(cornerRadius), Qt::black,
+                             dark ? 0.45 : 0.16);
 }

@@ -93,6 +93,9 @@ TEST_F(JotBarPanelControllerTest, ReturnAddsTheLineShowsTheConfirmationAndHidesG
     const NoteRecord alpha = viewedAt(note(u"Alpha"_s, {100, 100, 300, 300}), launchTime - 10);
     const NoteRecord beta = viewedAt(note(u"Beta"_s, {500, 100, 300, 300}), launchTime - 100);
     JotBarPanelController &controller = openBar({alpha, beta});
+    // Whichever note window the desktop activated as the bar came up, Alpha was viewed last.
+    scheduler.advanceSeconds(0.01);
+    store->recordLastViewed(alpha.id);
     ASSERT_TRUE(controller.isVisible());
     EXPECT_NEAR(controller.panel()->width(), 642.6, 1);
     EXPECT_NEAR(controller.panel()->height(), 176.715, 1);
