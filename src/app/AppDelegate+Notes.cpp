@@ -5,7 +5,9 @@
 #include "app/LocalKeyMonitor.h"
 #include "capture/jotbar/JotBarPanel.h"
 #include "capture/jotbar/JotBarPanelController.h"
+#include "model/preferences/JotOpeners.h"
 #include "platform/desktop/windows/ActiveDesktopWindow.h"
+#include "platform/input/GlobalHotKeyService.h"
 #include "platform/input/GlobalPressMonitor.h"
 #include "app/MemoryReliefCaches.h"
 #include "app/QuitController.h"
@@ -393,9 +395,9 @@ void AppDelegate::startNotes()
 
 void AppDelegate::createJotBar()
 {
-    m_jotBar = std::make_unique<JotBarPanelController>(*m_store, Scheduler::main(),
-                                                       ActiveDesktopWindow::system(),
-                                                       GlobalPressMonitor::system());
+    m_jotBar = std::make_unique<JotBarPanelController>(
+        *m_store, Scheduler::main(), ActiveDesktopWindow::system(), GlobalPressMonitor::system(),
+        *m_hotKeys);
     m_jotBar->setWindowManager(m_windowManager.get());
     m_jotBar->setOnJotSubmitted([this] { m_tour->noteJotSubmitted(); });
     const QPointer<JotBarPanelController> bar(m_jotBar.get());
@@ -403,7 +405,8 @@ void AppDelegate::createJotBar()
                        [bar] {
                            if (bar && bar->isVisible())
                                bar->hide();
-                       }});
+                       },
+                       [this] { return JotOpeners::of(m_store->preferences()); }});
     m_windowManager->setJotBar(m_jotBar.get());
 }
 
@@ -417,12 +420,11 @@ void AppDelegate::installLocalKeyMonitor()
     m_localKeys->setNewNoteCommand(
         [this] { m_windowManager->performNewNoteCommand(false, false); });
     m_localKeys->setDictationToggle([this] { m_windowManager->toggleDictation(); });
+    // The jot keys reach a window of ours only where the desktop grants no global key.
+    m_localKeys->setJotShortcut([this] { return m_store->preferences().jotShortcut; });
     m_localKeys->setJotToggle([this] {
-        // The default keys only: another recorded one is a global hot key.
-        if (m_store->preferences().jotShortcut != AppPreferences().jotShortcut || !m_jotBar)
-            return false;
-        m_jotBar->toggle();
-        return true;
+        if (m_jotBar)
+            m_jotBar->toggle();
     });
 }
 

@@ -39,14 +39,19 @@ void LocalKeyMonitor::setDictationToggle(std::function<void()> toggle)
     m_toggleDictation = std::move(toggle);
 }
 
-void LocalKeyMonitor::setJotToggle(std::function<bool()> toggle)
+void LocalKeyMonitor::setJotShortcut(std::function<CapturedShortcut()> shortcut)
+{
+    m_jotShortcut = std::move(shortcut);
+}
+
+void LocalKeyMonitor::setJotToggle(std::function<void()> toggle)
 {
     m_toggleJot = std::move(toggle);
 }
 
-bool LocalKeyMonitor::matchesJot(const QKeyEvent &event)
+bool LocalKeyMonitor::matchesJot(const QKeyEvent &event) const
 {
-    return (event.modifiers() & countedModifiers) == Qt::ControlModifier && event.key() == Qt::Key_J;
+    return m_jotShortcut && m_jotShortcut().isPressedBy(event);
 }
 
 bool LocalKeyMonitor::matchesNewNote(const QKeyEvent &event) const
@@ -84,7 +89,10 @@ bool LocalKeyMonitor::handleKeyDown(const QKeyEvent &event)
         m_toggleDictation();
         return true;
     }
-    if (m_toggleJot && matchesJot(event))
-        return event.isAutoRepeat() || m_toggleJot();
+    if (m_toggleJot && matchesJot(event)) {
+        if (!event.isAutoRepeat())
+            m_toggleJot();
+        return true;
+    }
     return false;
 }

@@ -22,19 +22,21 @@ public:
     void setNewNoteCommand(std::function<void()> command);
     // Without a dictation service the keys go on to the windows.
     void setDictationToggle(std::function<void()> toggle);
-    // Ctrl+J; the keys go on to the windows unless the toggle answers it took them.
-    void setJotToggle(std::function<bool()> toggle);
+    // The jot bar's keys, read at every press like the new-note keys.
+    void setJotShortcut(std::function<CapturedShortcut()> shortcut);
+    void setJotToggle(std::function<void()> toggle);
 
 private:
     // True consumes the key.
     bool handleKeyDown(const QKeyEvent &event);
     bool matchesNewNote(const QKeyEvent &event) const;
     static bool matchesDictation(const QKeyEvent &event);
-    static bool matchesJot(const QKeyEvent &event);
+    bool matchesJot(const QKeyEvent &event) const;
 
     std::function<std::optional<CapturedShortcut>()> m_newNoteShortcut;
     std::function<void()> m_newNote;
     std::function<void()> m_toggleDictation;
-    std::function<bool()> m_toggleJot;
+    std::function<CapturedShortcut()> m_jotShortcut;
+    std::function<void()> m_toggleJot;
     quint64 m_monitor = 0;
 };

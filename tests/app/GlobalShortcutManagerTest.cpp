@@ -23,6 +23,8 @@ public:
         return {};
     }
     void releaseAll() override { grabs.clear(); }
+    bool holdKeyboard(QWindow &) override { return false; }
+    void releaseKeyboard() override {}
 
     void press(quint32 id, bool mouseButtonHeld = false) { Q_EMIT pressed(id, mouseButtonHeld); }
 

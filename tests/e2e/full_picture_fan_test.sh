@@ -47,9 +47,14 @@ e2e_wait_for '[ "$(jotted_notes)" -eq 1 ]' ||
     e2e_fail "no single note ends in the jot: $(e2e_stored_notes | grep '^E2E-MARKS')"
 jotted=$(jotted_lines | sed 's/^E2E-MARKS text=//; s/\\n.*//')
 
-e2e_press Return
-e2e_wait_for_window "^Mirvo note: $jotted\$" >/dev/null ||
-    e2e_fail "Return did not open the note \"$jotted\""
+# The jot is on disk before its box has faded (0.2 s), and the fading box takes every key:
+# Return is pressed again while no window has opened.
+jotted_window_shown() { [ -n "$(e2e_windows_named "^Mirvo note: $jotted\$")" ]; }
+for attempt in 1 2 3; do
+    e2e_press Return
+    E2E_TIMEOUT=2 e2e_wait_for jotted_window_shown && break
+done
+jotted_window_shown || e2e_fail "Return did not open the note \"$jotted\""
 e2e_press Down
 e2e_wait_for '! overview_shown' || e2e_fail "Down did not close the Full Picture"
 

@@ -32,6 +32,12 @@ JotBarInput::JotBarInput(QWidget *parent) : QPlainTextEdit(parent)
     });
 }
 
+void JotBarInput::focusInEvent(QFocusEvent *event)
+{
+    QPlainTextEdit::focusInEvent(event);
+    Q_EMIT focusEntered();
+}
+
 int JotBarInput::visualLineCount() const
 {
     int lines = 0;

@@ -23,8 +23,11 @@ public:
 Q_SIGNALS:
     void edited();
     void linesChanged(int lines);
+    // The keyboard came to the field.
+    void focusEntered();
 
 protected:
+    void focusInEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
 

@@ -9,14 +9,17 @@
 #include "model/note/record/NoteRecord.h"
 #include "model/reminders/ReminderCalendar.h"
 #include "model/reminders/suggest/ReminderSuggest.h"
+#include "model/values/Logging.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/DisplayNumber.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/desktop/VirtualDesktops.h"
 #include "platform/desktop/windows/ActiveDesktopWindow.h"
 #include "platform/input/GlobalPressMonitor.h"
+#include "platform/input/KeyboardHold.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "widgets/input/ApplicationEventMonitor.h"
 
 #include <QtCore/QLocale>
 #include <QtGui/QAccessible>
@@ -25,6 +28,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 
 namespace {
@@ -65,6 +69,18 @@ const QScreen *screenForAnchor(std::optional<quint32> display, Point anchor)
     return screenUnderPointer();
 }
 
+// Our application-modal window on screen, if any. It blocks the bar, and a window manager that
+// is asked to give a blocked window the keyboard gives it to that window instead.
+QWidget *applicationModalWindow()
+{
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window->isVisible() && window->windowModality() == Qt::ApplicationModal)
+            return window;
+    }
+    return nullptr;
+}
+
 // Enough of the frame shows on some display to be grabbed again.
 bool frameIsOnScreens(const Rect &frame)
 {
@@ -78,10 +94,14 @@ bool frameIsOnScreens(const Rect &frame)
 
 JotBarPanelController::JotBarPanelController(NoteStore &store, Scheduler &scheduler,
                                              ActiveDesktopWindow &desktop,
-                                             GlobalPressMonitor &presses, QObject *parent)
+                                             GlobalPressMonitor &presses,
+                                             KeyboardHold &keyboard, QObject *parent)
     : QObject(parent), m_store(store), m_scheduler(scheduler), m_desktop(desktop),
-      m_presses(presses), m_model(store, scheduler.clock())
+      m_presses(presses), m_keyboard(keyboard), m_model(store, scheduler.clock())
 {
+    // Before any window: a key typed while the bar comes up may be on its way to another one.
+    m_keyBuffer = ApplicationEventMonitor::shared().addKeyDown(
+        [this](const QKeyEvent &event, QObject *) { return bufferKeyEventIfAwaitingFocus(event); });
     connect(&m_presses, &GlobalPressMonitor::pressedElsewhere, this, [this] {
         if (m_isVisible)
             hide();
@@ -96,6 +116,9 @@ JotBarPanelController::JotBarPanelController(NoteStore &store, Scheduler &schedu
 
 JotBarPanelController::~JotBarPanelController()
 {
+    ApplicationEventMonitor::shared().remove(m_keyBuffer);
+    if (m_isAwaitingInitialFocus)
+        m_keyboard.releaseKeyboard();
     stopTimers();
     if (m_watchingPresses)
         m_presses.stop();
@@ -107,11 +130,19 @@ JotBarPanel *JotBarPanelController::panel() const
     return m_panel;
 }
 
-void JotBarPanelController::ensurePanel()
+void JotBarPanelController::ensurePanelWindow()
 {
     if (m_panel)
         return;
     m_panel = new JotBarPanel([this](const QKeyEvent &event) { return handleKeyDown(event); });
+    m_panel->winId();
+}
+
+void JotBarPanelController::ensurePanel()
+{
+    ensurePanelWindow();
+    if (m_root)
+        return;
     JotBarRootView::Actions actions;
     actions.submit = [this] { submit(false); };
     actions.toggleDestinations = [this] {
@@ -126,11 +157,8 @@ void JotBarPanelController::ensurePanel()
         focusInput();
     };
     actions.setCustomReminder = [this](bool submitNow) { confirmCustomReminder(submitNow); };
-    actions.confirm = [this](int action) {
-        while (int(m_model.confirmActionFocus()) != action)
-            m_model.moveConfirmFocus(int(m_model.confirmActionFocus()) < action ? 1 : -1);
-        performConfirmAction();
-    };
+    actions.addConfirmedReminder = [this] { addConfirmedReminderAndSubmit(); };
+    actions.justAdd = [this] { justAdd(); };
     actions.dragStarted = [this] { moveDragStarted(); };
     actions.dragChanged = [this](QPointF offset) { moveDragChanged(offset); };
     actions.dragEnded = [this] { moveDragEnded(); };
@@ -138,6 +166,9 @@ void JotBarPanelController::ensurePanel()
     m_root = new JotBarRootView(m_model, m_scheduler, std::move(actions));
     m_panel->setContent(m_root);
     connect(m_root->input(), &JotBarInput::edited, this, [this] { noteActivity(); });
+    // Not inside the focus change: the input finishes taking the keyboard first.
+    connect(m_root->input(), &JotBarInput::focusEntered, this,
+            [this] { later([](JotBarPanelController &self) { self.endAwaitingInitialFocus(); }); });
 }
 
 Rect JotBarPanelController::currentFrame() const
@@ -241,6 +272,10 @@ std::expected<void, FlushFailure> JotBarPanelController::flushForQuit()
 
 void JotBarPanelController::toggle()
 {
+    if (m_alertWait.isPending()) {
+        m_alertWait.cancel();
+        return;
+    }
     if (m_isVisible && !m_fading)
         hide();
     else
@@ -259,6 +294,13 @@ void JotBarPanelController::show()
         }
         return;
     }
+    if (QWidget *alert = applicationModalWindow()) {
+        waitForAlert(*alert);
+        return;
+    }
+    // Before anything else takes time: keys typed from here on wait for the input.
+    ensurePanelWindow();
+    awaitInitialFocus();
     ensurePanel();
     // The window to give the keyboard back to; ours needs nothing.
     m_previousWindow.reset();
@@ -296,6 +338,58 @@ void JotBarPanelController::show()
     restartInactivityTimer();
 }
 
+void JotBarPanelController::waitForAlert(QWidget &alert)
+{
+    if (!m_alertWait.isPending()) {
+        // In sight, but without the keyboard: what the user types goes on where they see it go.
+        alert.raise();
+        qCInfo(lcWindows) << "jot bar waits for the alert on screen";
+    }
+    m_alertWait = m_scheduler.schedule(Clock::seconds(alertCheckSeconds), this, [this] {
+        if (QWidget *alert = applicationModalWindow())
+            waitForAlert(*alert);
+        else
+            show();
+    });
+}
+
+void JotBarPanelController::awaitInitialFocus()
+{
+    m_isAwaitingInitialFocus = true;
+    // Held until the input has the keyboard, which the window manager gives when it is ready:
+    // keys typed meanwhile would go to the program that had it.
+    if (QWindow *handle = m_panel->windowHandle())
+        m_keyboard.holdKeyboard(*handle);
+    // A window manager that never gives it must not leave the keyboard held.
+    m_initialFocusDeadline = m_scheduler.schedule(Clock::seconds(initialFocusSeconds), this,
+                                                  [this] { endAwaitingInitialFocus(); });
+}
+
+void JotBarPanelController::endAwaitingInitialFocus()
+{
+    if (!m_isAwaitingInitialFocus)
+        return;
+    m_isAwaitingInitialFocus = false;
+    m_initialFocusDeadline.cancel();
+    m_keyboard.releaseKeyboard();
+    if (m_root)
+        m_pendingKeyEvents.deliverTo(*m_root->input());
+}
+
+bool JotBarPanelController::bufferKeyEventIfAwaitingFocus(const QKeyEvent &event)
+{
+    if (!m_isAwaitingInitialFocus)
+        return false;
+    // Every key waits, the bar's own keys too: a Return kept ahead of the letters before it
+    // would send the draft without them.
+    if (!m_root || !m_root->input()->hasFocus()) {
+        m_pendingKeyEvents.keep(event);
+        return true;
+    }
+    endAwaitingInitialFocus();
+    return false;
+}
+
 void JotBarPanelController::focusInput()
 {
     if (!m_root)
@@ -306,6 +400,7 @@ void JotBarPanelController::focusInput()
 
 void JotBarPanelController::dismiss()
 {
+    m_alertWait.cancel();
     if (!m_isVisible)
         return;
     stopTimers();
@@ -355,6 +450,11 @@ void JotBarPanelController::hideNow()
     m_fading = false;
     m_isVisible = false;
     m_model.setBarOnScreen(false);
+    if (std::exchange(m_isAwaitingInitialFocus, false)) {
+        m_initialFocusDeadline.cancel();
+        m_keyboard.releaseKeyboard();
+    }
+    m_pendingKeyEvents.clear();
     if (m_panel)
         m_panel->hide();
     if (m_watchingPresses) {
@@ -502,6 +602,12 @@ void JotBarPanelController::addConfirmedReminderAndSubmit()
     submit(false);
 }
 
+void JotBarPanelController::justAdd()
+{
+    m_model.setOpenSurface(Surface::none);
+    submit(true);
+}
+
 void JotBarPanelController::performConfirmAction()
 {
     using Action = JotBarViewModel::ConfirmAction;
@@ -519,8 +625,7 @@ void JotBarPanelController::performConfirmAction()
         m_model.nudgeCustomReminderDate(86400);
         return;
     case Action::justAdd:
-        m_model.setOpenSurface(Surface::none);
-        submit(true);
+        justAdd();
         return;
     case Action::addReminder:
         addConfirmedReminderAndSubmit();

@@ -104,7 +104,8 @@ JotBarRootView::JotBarRootView(JotBarViewModel &model, Scheduler &scheduler, Act
       m_destinations(new JotDestinationDropdownView(model, this)),
       m_reminders(new JotReminderDropdownView(model, this)),
       m_confirm(new JotReminderConfirmView(
-          model, scheduler.clock(), [this](int action) { m_actions.confirm(action); }, this))
+          model, scheduler.clock(), paletteFor(model), appIsInDarkMode(),
+          [this] { m_actions.addConfirmedReminder(); }, [this] { m_actions.justAdd(); }, this))
 {
     makePicker();
     m_chip->setFlat(true);
@@ -241,6 +242,7 @@ void JotBarRootView::applyPalette()
     m_dot->setColor(colors.identity.toQColor());
     if (m_pill)
         m_pill->setColors(colors);
+    m_confirm->setColors(colors, appIsInDarkMode());
     // The picker is drawn in the colours it was made with: made again, shown as the bar says.
     if (m_picker->colors() != colors || m_picker->isDark() != appIsInDarkMode()) {
         m_picker->hide();
@@ -370,7 +372,11 @@ void JotBarRootView::place()
     m_reminders->setGeometry(std::clamp(m_alarm->geometry().center().x() - menuWidth / 2,
                                         under.left(), under.right() - menuWidth),
                              under.top() + 7, menuWidth, under.height() - 7);
-    m_confirm->setGeometry(under.adjusted(0, 8, 0, 0));
+    // Centred under the bar, its panel's top 8 below it; the shadow's margin reaches up into it.
+    const QSize offer = m_confirm->sizeHint();
+    m_confirm->setGeometry(bar.center().x() - offer.width() / 2,
+                           under.top() + 8 - JotReminderConfirmView::shadowMargin(),
+                           offer.width(), offer.height());
     m_picker->setGeometry(under.adjusted(0, 4, 0, 0));
 }
 

@@ -36,7 +36,9 @@ public:
         std::function<void()> toggleDestinations;
         std::function<void()> toggleReminders;
         std::function<void(bool submitNow)> setCustomReminder;
-        std::function<void(int confirmAction)> confirm;
+        // The reminder offer's two buttons.
+        std::function<void()> addConfirmedReminder;
+        std::function<void()> justAdd;
         // A press on the bar's background or its key hints drags the panel.
         std::function<void()> dragStarted;
         std::function<void(QPointF offset)> dragChanged;
@@ -51,6 +53,7 @@ public:
     JotBarInput *input() const { return m_input; }
     QLabel *confirmationLabel() const { return m_confirmation; }
     JotDestinationDropdownView *destinationDropdown() const { return m_destinations; }
+    JotReminderConfirmView *reminderConfirm() const { return m_confirm; }
     QPushButton *destinationChip() const { return m_chip; }
     QPushButton *reminderButton() const { return m_alarm; }
     QPushButton *addButton() const { return m_submit; }

@@ -91,3 +91,11 @@ void JotBarViewModel::moveConfirmFocus(int delta)
     m_confirmActionFocus = confirmOrder[index];
     Q_EMIT changed();
 }
+
+void JotBarViewModel::setConfirmActionFocus(ConfirmAction action)
+{
+    if (action == m_confirmActionFocus)
+        return;
+    m_confirmActionFocus = action;
+    Q_EMIT changed();
+}

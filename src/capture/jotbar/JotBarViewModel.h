@@ -127,6 +127,7 @@ public:
     void nudgeCustomReminderDate(double seconds);
     // Steps through the confirmation's buttons without wrapping.
     void moveConfirmFocus(int delta);
+    void setConfirmActionFocus(ConfirmAction action);
 
 Q_SIGNALS:
     void changed();

@@ -12,7 +12,6 @@
 #include "widgets/jot/JotReminderSurface.h"
 #include "widgets/jot/JotSchemeColors.h"
 #include "widgets/painting/ColorMixing.h"
-#include "widgets/painting/RoundedRectShadow.h"
 #include "widgets/shapes/ContinuousRoundedRect.h"
 
 #include <QtCore/QDateTime>
@@ -40,16 +39,9 @@ constexpr double pickerBlockRadius = 10.71;
 constexpr double pickerLineWidth = 0.8925;
 constexpr double pickerButtonSpacing = 10.71;
 
-const RoundedRectShadow::Shape pickerShadow{19.635, pickerPanelRadius, QPointF(0, 10.71)};
-
 int pickerPoints(double points)
 {
     return int(std::lround(points));
-}
-
-int pickerShadowMargin()
-{
-    return int(std::ceil(RoundedRectShadow::reach(pickerShadow)));
 }
 
 QLabel *pickerLabel(const QString &text, double points, QFont::Weight weight, const QColor &color,
@@ -91,7 +83,7 @@ JotCustomReminderPicker::JotCustomReminderPicker(const JotBarAccentPalette &pale
       m_date(scheduler.clock().now())
 {
     setAttribute(Qt::WA_TranslucentBackground);
-    const int margin = pickerShadowMargin();
+    const int margin = jotSurfaceShadowMargin(pickerPanelRadius);
     setFixedWidth(2 * margin + pickerPoints(pickerPanelWidth));
     auto *panel = new QVBoxLayout(this);
     const int padding = margin + pickerPoints(pickerPadding);
@@ -119,7 +111,7 @@ QWidget *JotCustomReminderPicker::makeHeader()
                                  JotSchemeColors::primary(m_dark), header));
     title->addStretch(1);
     stack->addLayout(title);
-    m_capsule = new JotReminderDateCapsule(m_palette, header);
+    m_capsule = new JotReminderDateCapsule(m_palette, 11.6025, 2.6775, header);
     stack->addWidget(m_capsule, 0, Qt::AlignLeft);
     return header;
 }
@@ -227,8 +219,7 @@ void JotCustomReminderPicker::pick(const QDate &day, const QTime &time)
 
 QRect JotCustomReminderPicker::panelRect() const
 {
-    const int margin = pickerShadowMargin();
-    return rect().adjusted(margin, margin, -margin, -margin);
+    return jotSurfaceInsideShadow(rect(), pickerPanelRadius);
 }
 
 void JotCustomReminderPicker::paintEvent(QPaintEvent *)
@@ -236,7 +227,7 @@ void JotCustomReminderPicker::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF panel = panelRect();
-    RoundedRectShadow::paint(painter, panel, pickerShadow, Qt::black, m_dark ? 0.45 : 0.16);
+    paintJotSurfaceShadow(painter, panel, pickerPanelRadius, m_dark);
     const QPainterPath shape = continuousRoundedRect(panel, pickerPanelRadius);
     jotReminderSurfaceBackground(painter, shape, m_dark, m_palette);
 

@@ -11,20 +11,29 @@
 namespace {
 
 constexpr double capsuleHorizontalPadding = 8.925;
-constexpr double capsuleVerticalPadding = 2.6775;
-
-QFont capsuleFont()
-{
-    return Fonts::system(11.6025, QFont::DemiBold);
-}
 
 } // namespace
 
 JotReminderDateCapsule::JotReminderDateCapsule(const JotBarAccentPalette &palette,
+                                               double pointSize, double verticalPadding,
                                                QWidget *parent)
-    : QWidget(parent), m_palette(palette)
+    : QWidget(parent), m_palette(palette), m_pointSize(pointSize),
+      m_verticalPadding(verticalPadding)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QFont JotReminderDateCapsule::textFont() const
+{
+    return Fonts::system(m_pointSize, QFont::DemiBold);
+}
+
+void JotReminderDateCapsule::setColors(const JotBarAccentPalette &palette)
+{
+    if (palette == m_palette)
+        return;
+    m_palette = palette;
+    update();
 }
 
 void JotReminderDateCapsule::setText(const QString &text)
@@ -39,9 +48,9 @@ void JotReminderDateCapsule::setText(const QString &text)
 
 QSize JotReminderDateCapsule::sizeHint() const
 {
-    const QSizeF textSize = QFontMetricsF(capsuleFont()).size(Qt::TextSingleLine, m_text);
+    const QSizeF textSize = QFontMetricsF(textFont()).size(Qt::TextSingleLine, m_text);
     return {int(std::ceil(textSize.width() + 2 * capsuleHorizontalPadding)),
-            int(std::ceil(textSize.height() + 2 * capsuleVerticalPadding))};
+            int(std::ceil(textSize.height() + 2 * m_verticalPadding))};
 }
 
 void JotReminderDateCapsule::paintEvent(QPaintEvent *)
@@ -51,7 +60,7 @@ void JotReminderDateCapsule::paintEvent(QPaintEvent *)
     const QRectF bounds = rect();
     const QPainterPath capsule = continuousRoundedRect(bounds, bounds.height() / 2);
     painter.fillPath(capsule, m_palette.accentSoftFill.toQColor());
-    painter.setFont(capsuleFont());
+    painter.setFont(textFont());
     painter.setPen(m_palette.accent.toQColor());
     painter.drawText(bounds, Qt::AlignCenter | Qt::TextSingleLine, m_text);
 }

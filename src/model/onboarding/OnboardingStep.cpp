@@ -1,5 +1,7 @@
 #include "model/onboarding/OnboardingStep.h"
 
+#include "model/preferences/JotOpeners.h"
+
 #include <QtCore/QCoreApplication>
 #include <cmath>
 
@@ -67,7 +69,26 @@ QString title(OnboardingStep step)
     return {};
 }
 
-QString bodyText(OnboardingStep step, const KeyboardDemoLayout &keyboard)
+QString jotBodyText(const JotOpeners &jot)
+{
+    const bool hasKeys = !jot.shortcut.isEmpty() && jot.shortcut.keyCode != CapturedShortcut::noKey;
+    const bool hasDoubleTap = jot.doubleTap != JotDoubleTapModifier::Off;
+    QString opening;
+    if (hasKeys && hasDoubleTap)
+        opening = tr("Double-tap %1 or press %2 to jot down a thought without opening a note.")
+                      .arg(keyName(jot.doubleTap), jot.shortcut.text());
+    else if (hasKeys)
+        opening = tr("Press %1 to jot down a thought without opening a note.")
+                      .arg(jot.shortcut.text());
+    else if (hasDoubleTap)
+        opening = tr("Double-tap %1 to jot down a thought without opening a note.")
+                      .arg(keyName(jot.doubleTap));
+    else
+        return tr("No keys open the jot bar now.");
+    return opening + u' ' + tr("Press Return to jot it down.");
+}
+
+QString bodyText(OnboardingStep step, const KeyboardDemoLayout &keyboard, const JotOpeners &jot)
 {
     switch (step) {
     case OnboardingStep::MoveNote:
@@ -75,9 +96,7 @@ QString bodyText(OnboardingStep step, const KeyboardDemoLayout &keyboard)
     case OnboardingStep::ResizeNote:
         return tr("Click and drag the bottom corner handle to adjust the size of your note.");
     case OnboardingStep::Peek: return peekBodyText(keyboard.keyLabel, keyboard.isISO);
-    case OnboardingStep::Jot:
-        return tr("Double-tap Alt or press Ctrl+J to jot down a thought without opening a note. "
-                  "Press Return to jot it down.");
+    case OnboardingStep::Jot: return jotBodyText(jot);
     case OnboardingStep::RightClickNote:
         return tr("Right-click a note's body or click the Settings button in the title bar to "
                   "change its settings.");

@@ -2,6 +2,8 @@
 
 #include "model/values/Geometry.h"
 
+struct JotOpeners;
+
 #include <QtCore/QString>
 #include <array>
 #include <functional>
@@ -52,8 +54,9 @@ std::optional<OnboardingStep> fromRaw(int raw);
 OnboardingStep shownAt(int index);
 
 QString title(OnboardingStep step);
-// The peek step's body follows the keyboard given.
-QString bodyText(OnboardingStep step, const KeyboardDemoLayout &keyboard);
+// The peek step's body follows the keyboard given, the jot step's what opens the jot bar.
+QString bodyText(OnboardingStep step, const KeyboardDemoLayout &keyboard, const JotOpeners &jot);
+QString jotBodyText(const JotOpeners &jot);
 QString title(OnboardingFanLessonPhase phase);
 QString bodyText(OnboardingFanLessonPhase phase);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/input/KeyboardHold.h"
+
 #include <QtCore/QObject>
 #include <expected>
 #include <memory>
@@ -20,7 +22,8 @@ enum class HotKeyError {
 };
 
 // Keys that reach the program while another one is in front. Each id holds at most one chord.
-class GlobalHotKeyService : public QObject
+// While the keyboard is held, the hot keys still fire.
+class GlobalHotKeyService : public QObject, public KeyboardHold
 {
     Q_OBJECT
 public:
@@ -52,4 +55,6 @@ public:
         return std::unexpected(HotKeyError::Unavailable);
     }
     void releaseAll() override {}
+    bool holdKeyboard(QWindow &) override { return false; }
+    void releaseKeyboard() override {}
 };

@@ -3,6 +3,7 @@
 #include "model/values/Logging.h"
 
 #include <QtGui/QGuiApplication>
+#include <QtGui/QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
 #include <xcb/xcb.h>
@@ -67,6 +68,7 @@ XcbGlobalHotKeyService::~XcbGlobalHotKeyService()
     if (!m_connection)
         return;
     releaseAll();
+    releaseKeyboard();
     if (qGuiApp)
         qGuiApp->removeNativeEventFilter(this);
 }
@@ -138,22 +140,59 @@ void XcbGlobalHotKeyService::releaseAll()
         release(id);
 }
 
+bool XcbGlobalHotKeyService::holdKeyboard(QWindow &window)
+{
+    if (!m_connection)
+        return false;
+    // Owner events: keys for a window of ours still go there; the others come to the root.
+    // Taken while a hot key's own grab is active, that grab becomes this one.
+    xcb_grab_keyboard_reply_t *reply = xcb_grab_keyboard_reply(
+        m_connection,
+        xcb_grab_keyboard(m_connection, 1, m_root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC,
+                          XCB_GRAB_MODE_ASYNC),
+        nullptr);
+    const bool held = reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
+    std::free(reply);
+    m_heldFor = held ? quint32(window.winId()) : 0;
+    if (!held)
+        qCInfo(lcShortcuts) << "keyboard hold refused";
+    return held;
+}
+
+void XcbGlobalHotKeyService::releaseKeyboard()
+{
+    if (!m_connection || !m_heldFor)
+        return;
+    m_heldFor = 0;
+    xcb_ungrab_keyboard(m_connection, XCB_CURRENT_TIME);
+    xcb_flush(m_connection);
+}
+
 bool XcbGlobalHotKeyService::nativeEventFilter(const QByteArray &eventType, void *message,
                                                qintptr *)
 {
-    if (eventType != "xcb_generic_event_t" || m_grabs.isEmpty())
+    if (eventType != "xcb_generic_event_t" || (m_grabs.isEmpty() && !m_heldFor))
         return false;
-    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    auto *event = static_cast<xcb_generic_event_t *>(message);
     const quint8 type = event->response_type & 0x7f;
     if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE)
         return false;
-    const auto *key = reinterpret_cast<const xcb_key_press_event_t *>(event);
+    auto *key = reinterpret_cast<xcb_key_press_event_t *>(event);
     if (key->event != m_root)
         return false;
+    // Qt reads a key for the window it names: a held keyboard's keys are named for the window
+    // holding it, once the hot keys have had them.
+    const auto handToHolder = [this, key] {
+        if (m_heldFor) {
+            key->event = m_heldFor;
+            key->child = XCB_NONE;
+        }
+    };
 
     if (type == XCB_KEY_RELEASE) {
         m_releasedKey = key->detail;
         m_releasedAt = key->time;
+        handToHolder();
         return false;
     }
     const bool repeat = key->detail == m_releasedKey && key->time == m_releasedAt;
@@ -166,6 +205,7 @@ bool XcbGlobalHotKeyService::nativeEventFilter(const QByteArray &eventType, void
             return true;
         }
     }
+    handToHolder();
     return false;
 }
 

@@ -36,33 +36,17 @@ ModifierDoubleTapMenuButton::ModifierDoubleTapMenuButton(const QString &helpText
     setSelection(JotDoubleTapModifier::Off);
 }
 
-// The desktop's names of the keys: the option key is Alt, the control key Meta.
-QString ModifierDoubleTapMenuButton::glyph(JotDoubleTapModifier modifier)
-{
-    switch (modifier) {
-    case JotDoubleTapModifier::Option:
-        return QStringLiteral("Alt");
-    case JotDoubleTapModifier::Control:
-        return QStringLiteral("Meta");
-    case JotDoubleTapModifier::Shift:
-        return QStringLiteral("Shift");
-    case JotDoubleTapModifier::Off:
-        break;
-    }
-    return {};
-}
-
 QString ModifierDoubleTapMenuButton::faceText() const
 {
     return m_selection == JotDoubleTapModifier::Off ? tr("Off")
-                                                    : tr("Press %1 Twice").arg(glyph(m_selection));
+                                                    : tr("Press %1 Twice").arg(keyName(m_selection));
 }
 
 void ModifierDoubleTapMenuButton::setSelection(JotDoubleTapModifier modifier)
 {
     m_selection = modifier;
     setText(faceText());
-    setAccessibleDescription(modifier == JotDoubleTapModifier::Off ? tr("Off") : glyph(modifier));
+    setAccessibleDescription(modifier == JotDoubleTapModifier::Off ? tr("Off") : keyName(modifier));
     updateGeometry();
     update();
 }
@@ -75,7 +59,7 @@ QMenu *ModifierDoubleTapMenuButton::buildMenu()
          {JotDoubleTapModifier::Off, JotDoubleTapModifier::Option, JotDoubleTapModifier::Control,
           JotDoubleTapModifier::Shift}) {
         QAction *item =
-            menu->addAction(modifier == JotDoubleTapModifier::Off ? tr("Off") : glyph(modifier));
+            menu->addAction(modifier == JotDoubleTapModifier::Off ? tr("Off") : keyName(modifier));
         if (modifier == m_selection)
             item->setIcon(SymbolRegistry::icon(u"checkmark", palette().text().color(), 12));
         connect(item, &QAction::triggered, this, [this, modifier] { Q_EMIT picked(modifier); });

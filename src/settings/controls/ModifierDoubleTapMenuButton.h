@@ -21,7 +21,6 @@ public:
     JotDoubleTapModifier selection() const { return m_selection; }
     // The face's text.
     QString faceText() const;
-    static QString glyph(JotDoubleTapModifier modifier);
     QMenu *buildMenu();
 
     QSize sizeHint() const override;

@@ -324,7 +324,8 @@ QString OnboardingManager::calloutBody() const
 {
     if (currentStep() == OnboardingStep::FanMode)
         return OnboardingSteps::bodyText(m_fanLessonPhase);
-    return OnboardingSteps::bodyText(currentStep(), keyboard());
+    return OnboardingSteps::bodyText(currentStep(), keyboard(),
+                                     m_jotBar.openers ? m_jotBar.openers() : JotOpeners{});
 }
 
 std::optional<QString> OnboardingManager::calloutDemoImageName() const

@@ -12,6 +12,14 @@ SymbolMark::SymbolMark(const QString &symbol, double pointSize, const QColor &co
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
+void SymbolMark::setColor(const QColor &color)
+{
+    if (color == m_color)
+        return;
+    m_color = color;
+    update();
+}
+
 QSize SymbolMark::sizeHint() const
 {
     const QSizeF box = CardSymbols::naturalSize(m_pointSize);

@@ -15,6 +15,7 @@ public:
     SymbolMark(const QString &symbol, double pointSize, const QColor &color,
                QWidget *parent = nullptr);
 
+    void setColor(const QColor &color);
     QSize sizeHint() const override;
 
 protected:

@@ -68,6 +68,8 @@ std::optional<QUuid> NoteWindowManager::jotToNote(
     }
     if (reminderDate)
         addJotReminder(id, text, inserted, *reminderDate, recurrence, inlineEmbed);
+    if (!writeJotToDisk(id))
+        return std::nullopt;
     NoteWindow *noteWindow = window(id);
     // A veiled or peeked note (below full opacity) takes the jot without coming forward.
     if (!isFullPictureShown() && noteWindow && noteWindow->isVisible() &&
@@ -100,13 +102,24 @@ NoteWindowManager::jotIntoNewNote(const QString &text, const std::optional<Date>
         const qsizetype length = m_store.noteByID(id).value_or(NoteRecord{}).text.size();
         addJotReminder(id, text, TextRange{0, length}, *reminderDate, recurrence, inlineEmbed);
     }
+    const bool written = writeJotToDisk(id);
     openNoteWindow(id, false, true, false);
     const QPointer<NoteWindowManager> self(this);
     m_scheduler.schedule(Clock::seconds(newJotNoteActivationDelaySeconds), this, [self, id] {
         if (self)
             self->activateNewJotNoteWindow(id);
     });
-    return id;
+    return written ? std::optional(id) : std::nullopt;
+}
+
+bool NoteWindowManager::writeJotToDisk(const QUuid &noteID)
+{
+    // The editor would hand the jot on only once typing pauses, the store write it 0.2 s later:
+    // a crash in between would lose a jot the bar already called added.
+    if (!flushEditorContent(noteID))
+        return false;
+    m_store.saveNotesNow();
+    return !m_store.notesSaveFailed();
 }
 
 void NoteWindowManager::applyNewJotNoteText(NoteRecord &record, const QString &text) const

@@ -2,6 +2,7 @@
 
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/services/JotBarControl.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
@@ -10,6 +11,9 @@ bool NoteWindowManager::isScreenClear() const
 {
     // A window-modal dialog (a sheet) counts as modal here too.
     if (QApplication::activeModalWidget())
+        return false;
+    // An alert would take the keys of a jot being typed.
+    if (m_jotBar && m_jotBar->isVisible())
         return false;
     return !m_shell.overlayIsUp || !m_shell.overlayIsUp();
 }

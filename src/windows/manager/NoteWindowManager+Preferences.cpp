@@ -3,6 +3,7 @@
 #include "windows/services/JotBarControl.h"
 #include "windows/manager/JotDoubleTapMonitor.h"
 #include "model/preferences/AppPreferences.h"
+#include "model/preferences/JotOpeners.h"
 #include "model/values/Logging.h"
 #include "platform/desktop/DesktopAppearance.h"
 #include "store/NoteStore.h"
@@ -22,13 +23,6 @@ enum HotKeyID : quint32 {
     jotBarHotKey = 9
 };
 
-// The default Ctrl+J is the bar's only while Mirvo is in front: grabbed for the whole desktop
-// it would take line feed from every terminal.
-bool isAppLocalJotShortcut(const CapturedShortcut &shortcut)
-{
-    return shortcut == AppPreferences().jotShortcut;
-}
-
 std::optional<CapturedShortcut> bound(const CapturedShortcut &shortcut)
 {
     return shortcut.isEmpty() ? std::nullopt : std::optional(shortcut);
@@ -45,6 +39,13 @@ void NoteWindowManager::applyShortcutPreferences()
     const CapturedShortcut &fullPicture = preferences.fullPictureShortcut;
     if (m_shell.globalShortcuts) {
         QList<GlobalShortcutBinding> bindings;
+        // First, so that a key the user gave one of the Shortcuts tab's rows wins over it.
+        bindings.append({jotBarHotKey, bound(preferences.jotShortcut),
+                         [self](GlobalShortcutInvocation) {
+                             if (self && self->m_jotBar)
+                                 self->m_jotBar->toggle();
+                         },
+                         false, false});
         bindings.append({newNoteHotKey, bound(preferences.newNoteGlobalShortcut),
                          [self](GlobalShortcutInvocation) {
                              if (self)
@@ -71,13 +72,6 @@ void NoteWindowManager::applyShortcutPreferences()
                                  self->stackVisibleNotesFromShortcut();
                          },
                          false, false});
-        const CapturedShortcut &jot = preferences.jotShortcut;
-        bindings.append({jotBarHotKey, isAppLocalJotShortcut(jot) ? std::nullopt : bound(jot),
-                         [self](GlobalShortcutInvocation) {
-                             if (self && self->m_jotBar)
-                                 self->m_jotBar->toggle();
-                         },
-                         false, false});
         m_shell.globalShortcuts->registerBindings(bindings);
     }
     installAppLocalFullPictureMonitor(fullPicture);
@@ -85,15 +79,10 @@ void NoteWindowManager::applyShortcutPreferences()
         if (self)
             self->toggleFullPictureFromShortcut();
     });
-    // One double tap, one action: the fan keeps a modifier both ask for.
-    const JotDoubleTapModifier jotTap = preferences.jotDoubleTapModifier;
-    m_jotDoubleTapMonitor->start(jotTap == preferences.fanDoubleTapModifier
-                                     ? JotDoubleTapModifier::Off
-                                     : jotTap,
-                                 [self] {
-                                     if (self && self->m_jotBar)
-                                         self->m_jotBar->toggle();
-                                 });
+    m_jotDoubleTapMonitor->start(JotOpeners::of(preferences).doubleTap, [self] {
+        if (self && self->m_jotBar)
+            self->m_jotBar->toggle();
+    });
 }
 
 void NoteWindowManager::applyMenuBarPresence()

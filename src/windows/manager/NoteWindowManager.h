@@ -751,6 +751,8 @@ public:
     // Jots (windows/jots/): a jot goes into its note's open editor, else into the stored
     // record (+JotRouting.cpp, +JotAppend.cpp), and its reminder onto the text it left
     // (+JotReminders.cpp). A jot that cannot go where it was sent goes, whole, into a new note.
+    // The note that took it is written to disk before this returns: none when that write
+    // failed (the store tells the user), as when nothing was placed.
     std::optional<QUuid> jotToNote(const QString &text, const std::optional<QUuid> &noteID,
                                    bool forceNew, const std::optional<Date> &reminderDate,
                                    const std::optional<NoteReminderRecurrence> &recurrence,
@@ -2440,6 +2442,9 @@ private:
                                         const std::optional<NoteReminderRecurrence> &recurrence,
                                         bool inlineEmbed);
     void applyNewJotNoteText(NoteRecord &record, const QString &text) const;
+    // The note's text view into its record, then the notes file written at once; false when
+    // either failed.
+    bool writeJotToDisk(const QUuid &noteID);
     // Where the jot landed in the note; none when it did not.
     std::optional<TextRange> appendJotToNote(const QUuid &noteID, const QString &text);
     void activateNewJotNoteWindow(const QUuid &noteID);

@@ -7,7 +7,7 @@
 #include "widgets/chips/ChipClickFocusHost.h"
 #include "widgets/popovers/AlertHost.h"
 #include "windows/services/NoteFlightWindow.h"
-#include "windows/window/PendingEditorKeys.h"
+#include "widgets/input/PendingEditorKeys.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QUuid>

@@ -1,5 +1,6 @@
 #include "../../windows/fullpicture/FullPictureLifecycleFixture.h"
 
+#include "../../support/FakeKeyboardHold.h"
 #include "../../support/FakePressMonitor.h"
 #include "capture/jotbar/JotBarInput.h"
 #include "capture/jotbar/JotBarPanel.h"
@@ -21,6 +22,8 @@
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -32,11 +35,14 @@ using Surface = JotBarSurface;
 class JotBarPanelControllerTest : public WindowsFixture
 {
 protected:
-    JotBarPanelController &openBar(const QList<NoteRecord> &notes, bool withWindows = true)
+    // Shown, and given the keyboard unless asked not to wait for it.
+    JotBarPanelController &openBar(const QList<NoteRecord> &notes, bool withWindows = true,
+                                   bool waitForKeyboard = true)
     {
         seedNotes(notes);
         NoteWindowManager &windows = startManager();
-        bar = std::make_unique<JotBarPanelController>(*store, scheduler, desktop, presses);
+        bar = std::make_unique<JotBarPanelController>(*store, scheduler, desktop, presses,
+                                                      keyboard);
         if (withWindows) {
             bar->setWindowManager(&windows);
             windows.setJotBar(bar.get());
@@ -44,7 +50,14 @@ protected:
         desktop.active = otherProgram;
         desktop.existing.insert(otherProgram);
         bar->show();
+        if (waitForKeyboard)
+            giveTheBarTheKeyboard();
         return *bar;
+    }
+    void giveTheBarTheKeyboard()
+    {
+        EXPECT_TRUE(processEventsUntil([this] { return bar->rootView()->input()->hasFocus(); }));
+        scheduler.runDue();
     }
     // Sends the key as the panel's input gets it, then lets what it scheduled run.
     void press(int key, Qt::KeyboardModifiers modifiers = {}, const QString &text = {})
@@ -63,6 +76,7 @@ protected:
     static constexpr quint64 otherProgram = 77;
     FakeActiveDesktopWindow desktop;
     FakePressMonitor presses;
+    FakeKeyboardHold keyboard;
     std::unique_ptr<JotBarPanelController> bar;
 };
 
@@ -79,6 +93,9 @@ TEST_F(JotBarPanelControllerTest, ReturnAddsTheLineShowsTheConfirmationAndHidesG
     const NoteRecord alpha = viewedAt(note(u"Alpha"_s, {100, 100, 300, 300}), launchTime - 10);
     const NoteRecord beta = viewedAt(note(u"Beta"_s, {500, 100, 300, 300}), launchTime - 100);
     JotBarPanelController &controller = openBar({alpha, beta});
+    // Whichever note window the desktop activated as the bar came up, Alpha was viewed last.
+    scheduler.advanceSeconds(0.01);
+    store->recordLastViewed(alpha.id);
     ASSERT_TRUE(controller.isVisible());
     EXPECT_NEAR(controller.panel()->width(), 642.6, 1);
     EXPECT_NEAR(controller.panel()->height(), 176.715, 1);
@@ -362,6 +379,7 @@ TEST_F(JotBarPanelControllerTest, TheConfirmationCardIsAsWideAsItsTextCentredAnd
     EXPECT_FALSE(controller.isVisible()) << "closed before its 1.6 s";
 
     controller.show();
+    giveTheBarTheKeyboard();
     model().chooseDestination(longTitle.id);
     type(u"two"_s);
     press(Qt::Key_Return);
@@ -524,4 +542,81 @@ TEST_F(JotBarPanelControllerTest, TheListsReadAsTheirHighlightedRowWithWhatChoos
     press(Qt::Key_Down);
     EXPECT_NE(menu->accessibleName(), first);
     EXPECT_FALSE(menu->accessibleName().isEmpty());
+}
+
+TEST_F(JotBarPanelControllerTest, KeysTypedWhileTheBarComesUpReachItsInputInOrder)
+{
+    const NoteRecord alpha = note(u"Alpha"_s, {100, 100, 300, 300});
+    // The window that had the keyboard when the bar was asked for.
+    QLineEdit before;
+    before.show();
+    before.activateWindow();
+    ASSERT_TRUE(processEventsUntil([&before] { return before.hasFocus(); }));
+    JotBarPanelController &controller = openBar({alpha}, true, false);
+    ASSERT_TRUE(controller.isAwaitingInitialFocus());
+    EXPECT_EQ(keyboard.heldFor, controller.panel()->windowHandle());
+
+    // Sent where the desktop would send them before the bar has the keyboard: to the window that
+    // had it, and to the bar's input not yet focused. Return waits behind the letters.
+    for (const QString &letter : {u"c"_s, u"a"_s, u"l"_s, u"l"_s}) {
+        QKeyEvent key(QEvent::KeyPress, 0, {}, letter);
+        QApplication::sendEvent(letter == u"c"_s ? static_cast<QWidget *>(&before)
+                                                 : controller.rootView()->input(),
+                                &key);
+    }
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, {}, u"\r"_s);
+    QApplication::sendEvent(controller.rootView()->input(), &enter);
+    EXPECT_TRUE(before.text().isEmpty());
+    EXPECT_TRUE(model().draftText().isEmpty());
+
+    giveTheBarTheKeyboard();
+    EXPECT_FALSE(controller.isAwaitingInitialFocus());
+    EXPECT_FALSE(keyboard.isHeld());
+    scheduler.runDue();
+    EXPECT_TRUE(stored(alpha.id).text.endsWith(u"call"_s)) << stored(alpha.id).text.toStdString();
+}
+
+TEST_F(JotBarPanelControllerTest, AKeyboardTheWindowManagerNeverGivesIsLetGoAndTheKeysStillArrive)
+{
+    JotBarPanelController &controller = openBar({note(u"Alpha"_s, {100, 100, 300, 300})}, true,
+                                                false);
+    ASSERT_TRUE(keyboard.isHeld());
+    QKeyEvent key(QEvent::KeyPress, 0, {}, u"x"_s);
+    QApplication::sendEvent(controller.rootView()->input(), &key);
+    scheduler.advanceSeconds(JotBarPanelController::initialFocusSeconds);
+    EXPECT_FALSE(keyboard.isHeld());
+    EXPECT_FALSE(controller.isAwaitingInitialFocus());
+    EXPECT_EQ(model().draftText(), u"x"_s);
+}
+
+TEST_F(JotBarPanelControllerTest, UnderAnApplicationModalAlertTheBarWaitsAndOpensOnceItHasGone)
+{
+    seedNotes({note(u"Alpha"_s, {100, 100, 300, 300})});
+    NoteWindowManager &windows = startManager();
+    bar = std::make_unique<JotBarPanelController>(*store, scheduler, desktop, presses, keyboard);
+    bar->setWindowManager(&windows);
+    QMessageBox alert(QMessageBox::Information, u"Mirvo quit unexpectedly"_s, u"…"_s);
+    alert.setWindowModality(Qt::ApplicationModal);
+    alert.show();
+
+    bar->toggle();
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_TRUE(bar->isWaitingForAlert());
+    EXPECT_EQ(keyboard.holds, 0) << "the keyboard stays where the user sees it";
+    scheduler.advanceSeconds(JotBarPanelController::alertCheckSeconds * 3);
+    EXPECT_FALSE(bar->isVisible());
+    alert.hide();
+    scheduler.advanceSeconds(JotBarPanelController::alertCheckSeconds);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_FALSE(bar->isWaitingForAlert());
+
+    // Asked again while it waits, the bar does not open after all.
+    bar->hideNow();
+    alert.show();
+    bar->toggle();
+    bar->toggle();
+    EXPECT_FALSE(bar->isWaitingForAlert());
+    alert.hide();
+    scheduler.advanceSeconds(JotBarPanelController::alertCheckSeconds);
+    EXPECT_FALSE(bar->isVisible());
 }

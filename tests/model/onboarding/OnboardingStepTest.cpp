@@ -1,6 +1,8 @@
 #include "model/onboarding/CalloutSizeRule.h"
 #include "model/onboarding/OnboardingStep.h"
 #include "model/onboarding/TourStepOrder.h"
+#include "model/preferences/AppPreferences.h"
+#include "model/preferences/JotOpeners.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +14,7 @@ TEST(OnboardingStepTest, RawValuesOutsideTheStepsBuildNone)
     const auto all = OnboardingSteps::all();
     for (int raw = 0; raw < OnboardingSteps::count; ++raw)
         EXPECT_EQ(int(all[raw]), raw);
-    EXPECT_EQ(OnboardingSteps::bodyText(OnboardingStep::FanMode, {}),
+    EXPECT_EQ(OnboardingSteps::bodyText(OnboardingStep::FanMode, {}, {}),
               OnboardingSteps::bodyText(OnboardingFanLessonPhase::Overview));
 }
 
@@ -90,4 +92,37 @@ TEST(TourStepOrderTest, HiddenStepsAndTheCounter)
     EXPECT_EQ(TourStepOrder::stepNumber(int(OnboardingStep::FanMode), false), 6);
     EXPECT_EQ(TourStepOrder::stepNumber(int(OnboardingStep::Done), true), 12);
     EXPECT_EQ(TourStepOrder::stepNumber(int(OnboardingStep::Done), false), 10);
+}
+
+TEST(OnboardingStepTest, TheJotStepNamesTheKeysThatOpenTheBarNow)
+{
+    using Tap = JotDoubleTapModifier;
+    struct Case
+    {
+        bool keys;
+        Tap jotTap;
+        Tap fanTap;
+        const char *text;
+    };
+    const Case cases[] = {
+        // The defaults: the fan keeps the Alt both ask for.
+        {true, Tap::Option, Tap::Option,
+         "Press Ctrl+J to jot down a thought without opening a note. Press Return to jot it down."},
+        {true, Tap::Control, Tap::Option,
+         "Double-tap Meta or press Ctrl+J to jot down a thought without opening a note. Press "
+         "Return to jot it down."},
+        {false, Tap::Shift, Tap::Option,
+         "Double-tap Shift to jot down a thought without opening a note. Press Return to jot it "
+         "down."},
+        {false, Tap::Off, Tap::Option, "No keys open the jot bar now."},
+    };
+    for (const Case &c : cases) {
+        AppPreferences preferences;
+        if (!c.keys)
+            preferences.jotShortcut = CapturedShortcut::empty();
+        preferences.jotDoubleTapModifier = c.jotTap;
+        preferences.fanDoubleTapModifier = c.fanTap;
+        EXPECT_EQ(OnboardingSteps::bodyText(OnboardingStep::Jot, {}, JotOpeners::of(preferences)),
+                  QString::fromUtf8(c.text));
+    }
 }

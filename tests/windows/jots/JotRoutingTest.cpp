@@ -164,3 +164,44 @@ TEST_F(JotRoutingTest, LockedDeletedAndOverfullTargetsSendTheJotWholeToANewNote)
     windows.unlockedNoteIDs.insert(locked.id);
     EXPECT_EQ(windows.jotToNote(u"open now"_s, locked.id, false, {}, {}, false), locked.id);
 }
+
+TEST_F(JotRoutingTest, TheNoteThatTookAJotIsOnDiskBeforeTheJotReturns)
+{
+    const NoteRecord open = note(u"open"_s, {100, 100, 300, 300}, true);
+    const NoteRecord closed = note(u"closed"_s, {500, 100, 300, 300}, false);
+    NoteWindowManager &windows = jotManager({open, closed}, DefaultListStyle::None);
+    ASSERT_NE(textView(open.id), nullptr);
+    const auto onDisk = [this](const QUuid &id) {
+        for (const NoteRecord &record : notesOnDisk())
+            if (record.id == id)
+                return record.text;
+        return QString();
+    };
+
+    // No debounce is run: a crash right after the call keeps every jot.
+    const std::optional<QUuid> intoOpen =
+        windows.jotToNote(u"typed view"_s, open.id, false, {}, {}, false);
+    EXPECT_EQ(intoOpen, open.id);
+    EXPECT_EQ(onDisk(open.id), u"open\n\ntyped view"_s);
+    EXPECT_EQ(windows.jotToNote(u"stored"_s, closed.id, false, {}, {}, false), closed.id);
+    EXPECT_EQ(onDisk(closed.id), u"closed\n\nstored"_s);
+    const std::optional<QUuid> made =
+        windows.jotToNote(u"fresh"_s, std::nullopt, true, {}, {}, false);
+    ASSERT_TRUE(made.has_value());
+    EXPECT_EQ(onDisk(*made), u"fresh"_s);
+}
+
+TEST_F(JotRoutingTest, AJotWhoseWriteFailsIsNotReportedAsPlaced)
+{
+    const NoteRecord open = note(u"open"_s, {100, 100, 300, 300}, true);
+    NoteWindowManager &windows = jotManager({open}, DefaultListStyle::None);
+    QList<AlertRequest> storeAlerts;
+    QObject::connect(store.get(), &NoteStore::alertRequested,
+                     [&storeAlerts](const AlertRequest &alert) { storeAlerts.append(alert); });
+    writer.failWrites = true;
+
+    EXPECT_EQ(windows.jotToNote(u"lost?"_s, open.id, false, {}, {}, false), std::nullopt);
+    EXPECT_EQ(windows.jotToNote(u"new"_s, std::nullopt, true, {}, {}, false), std::nullopt);
+    ASSERT_TRUE(processEventsUntil([&storeAlerts] { return !storeAlerts.isEmpty(); }));
+    EXPECT_EQ(storeAlerts.first().message, u"Mirvo couldn't save your notes"_s);
+}

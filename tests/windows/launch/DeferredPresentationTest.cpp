@@ -1,9 +1,39 @@
 #include "WindowsFixture.h"
+#include "windows/services/JotBarControl.h"
 
 #include <QtWidgets/QDialog>
 
 class DeferredPresentationTest : public WindowsFixture
 {};
+
+namespace {
+
+struct ShownJotBar final : JotBarControl
+{
+    bool isVisible() const override { return shown; }
+    void toggle() override { shown = !shown; }
+    void dismiss() override { shown = false; }
+    void clearPreviousApp() override {}
+    void repositionForDisplayChange() override {}
+    bool shown = true;
+};
+
+} // namespace
+
+TEST_F(DeferredPresentationTest, AnAlertWaitsWhileAJotIsBeingTyped)
+{
+    NoteWindowManager &windows = startManager();
+    ShownJotBar bar;
+    windows.setJotBar(&bar);
+    int runs = 0;
+    windows.performWhenScreenIsClear([&runs] { ++runs; });
+    scheduler.advanceSeconds(NoteWindowManager::screenClearRetrySeconds * 3);
+    EXPECT_EQ(runs, 0);
+    bar.shown = false;
+    scheduler.advanceSeconds(NoteWindowManager::screenClearRetrySeconds);
+    EXPECT_EQ(runs, 1);
+    windows.setJotBar(nullptr);
+}
 
 TEST_F(DeferredPresentationTest, AnActionWaitsForModalDialogsAndOverlaysAndRunsOnce)
 {

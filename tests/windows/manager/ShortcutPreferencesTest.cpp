@@ -3,6 +3,7 @@
 #include "app/GlobalShortcutManager.h"
 #include "platform/input/GlobalHotKeyService.h"
 #include "windows/services/FullPictureKeyMonitor.h"
+#include "windows/services/JotBarControl.h"
 #include "windows/services/OnboardingTour.h"
 
 #include <QtCore/QHash>
@@ -26,9 +27,27 @@ public:
         return {};
     }
     void releaseAll() override { grabs.clear(); }
+    bool holdKeyboard(QWindow &) override { return false; }
+    void releaseKeyboard() override {}
     void press(quint32 id, bool mouseButtonHeld = false) { Q_EMIT pressed(id, mouseButtonHeld); }
 
     QHash<quint32, HotKeyChord> grabs;
+};
+
+// Counts what the window manager asks of the jot bar.
+struct CountingJotBar final : JotBarControl
+{
+    bool isVisible() const override { return visible; }
+    void toggle() override
+    {
+        ++toggles;
+        visible = !visible;
+    }
+    void dismiss() override { visible = false; }
+    void clearPreviousApp() override {}
+    void repositionForDisplayChange() override {}
+    bool visible = false;
+    int toggles = 0;
 };
 
 QList<quint32> sorted(QList<quint32> ids)
@@ -96,7 +115,7 @@ protected:
 TEST_F(ShortcutPreferencesTest, OptionFIsNeverGrabbedGloballyAndReapplyingReplacesTheKeys)
 {
     NoteWindowManager &windows = startWithShortcuts();
-    EXPECT_EQ(sorted(shortcuts.boundIds()), (QList<quint32>{1, 4, 8}));
+    EXPECT_EQ(sorted(shortcuts.boundIds()), (QList<quint32>{1, 4, 8, 9}));
 
     AppPreferences preferences = store->preferences();
     preferences.fullPictureShortcut = {
@@ -104,14 +123,36 @@ TEST_F(ShortcutPreferencesTest, OptionFIsNeverGrabbedGloballyAndReapplyingReplac
     store->setPreferences(preferences);
     windows.applyShortcutPreferences();
     windows.applyShortcutPreferences();
-    EXPECT_EQ(sorted(shortcuts.boundIds()), (QList<quint32>{1, 4, 6, 8}));
-    EXPECT_EQ(hotKeys.grabs.size(), 4);
+    EXPECT_EQ(sorted(shortcuts.boundIds()), (QList<quint32>{1, 4, 6, 8, 9}));
+    EXPECT_EQ(hotKeys.grabs.size(), 5);
 
     preferences.fullPictureShortcut = {3, CapturedShortcut::optionBit | CapturedShortcut::shiftBit,
                                        QStringLiteral("f")};
     store->setPreferences(preferences);
     windows.applyShortcutPreferences();
     EXPECT_TRUE(shortcuts.boundIds().contains(6)) << "option-shift-F is not Option-F alone";
+}
+
+TEST_F(ShortcutPreferencesTest, TheJotKeysOpenTheBarFromAnyProgramUnlessATabRowTakesThem)
+{
+    NoteWindowManager &windows = startWithShortcuts();
+    CountingJotBar bar;
+    windows.setJotBar(&bar);
+    // Ctrl+J: J is key 44 of the X server's keyboard, Ctrl its modifier bit 4.
+    EXPECT_EQ(hotKeys.grabs.value(9), (HotKeyChord{44, 4}));
+    hotKeys.press(9);
+    scheduler.runDue();
+    EXPECT_EQ(bar.toggles, 1);
+    EXPECT_TRUE(bar.visible);
+
+    // Keys recorded for New Note (Global) are that row's, whatever the jot bar's record holds.
+    AppPreferences preferences = store->preferences();
+    preferences.newNoteGlobalShortcut = preferences.jotShortcut;
+    store->setPreferences(preferences);
+    windows.applyShortcutPreferences();
+    EXPECT_FALSE(shortcuts.boundIds().contains(9));
+    EXPECT_EQ(hotKeys.grabs.value(1), (HotKeyChord{44, 4}));
+    windows.setJotBar(nullptr);
 }
 
 TEST_F(ShortcutPreferencesTest, TheGlobalNewNoteKeyMakesANoteWithItsTitleShown)

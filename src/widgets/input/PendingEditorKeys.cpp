@@ -1,4 +1,4 @@
-#include "windows/window/PendingEditorKeys.h"
+#include "widgets/input/PendingEditorKeys.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
@@ -12,7 +12,15 @@ PendingEditorKeys::~PendingEditorKeys() = default;
 
 void PendingEditorKeys::keep(const QKeyEvent &key)
 {
-    m_keys.emplace_back(key.clone());
+    if (key.type() == QEvent::KeyPress) {
+        m_keys.emplace_back(key.clone());
+        return;
+    }
+    auto press = std::make_unique<QKeyEvent>(
+        QEvent::KeyPress, key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(),
+        key.nativeModifiers(), key.text(), key.isAutoRepeat(), key.count(), key.device());
+    press->setTimestamp(key.timestamp());
+    m_keys.push_back(std::move(press));
 }
 
 void PendingEditorKeys::deliverTo(QWidget &receiver)
@@ -25,4 +33,9 @@ void PendingEditorKeys::deliverTo(QWidget &receiver)
             return;
         QCoreApplication::sendEvent(target, key.get());
     }
+}
+
+void PendingEditorKeys::clear()
+{
+    m_keys.clear();
 }

@@ -6,7 +6,7 @@
 class QKeyEvent;
 class QWidget;
 
-// Keys typed into a note window before its text view can take them, kept in the order they came.
+// Keys typed before the text view they are for can take them, kept in the order they came.
 class PendingEditorKeys
 {
 public:
@@ -16,10 +16,12 @@ public:
     PendingEditorKeys &operator=(const PendingEditorKeys &) = delete;
 
     bool isEmpty() const { return m_keys.empty(); }
+    // Kept as a key press, also when it is the shortcut override that comes before one.
     void keep(const QKeyEvent &key);
     // Sends the kept keys to `receiver`, oldest first, and forgets them; a key that closes the
     // receiver ends the delivery.
     void deliverTo(QWidget &receiver);
+    void clear();
 
 private:
     std::vector<std::unique_ptr<QKeyEvent>> m_keys;
