@@ -375,6 +375,8 @@ public:
     // check refuses it (it beeps then).
     bool insertPastedText(const AttributedText &text, const QMimeData &source);
     void pasteOrdinarily(const QMimeData &source, bool keepFormatting);
+    // The source's plain text over the selection, in the typing style, as typed text lands.
+    void insertPlainTextFrom(const QMimeData &source);
     // The clipboard's formatted text with its own formatting; false when it carries none.
     bool pasteFormattedText(const QMimeData &source);
     QMenu *showContactPasteMenu(const QString &pasted);
@@ -1354,6 +1356,8 @@ private:
     bool titleAccessoryRelayoutPaused() const;
     double m_suppressScrollToVisibleUntil = 0;
     bool m_inUserMouseEvent = false;
+    // While a move with the button held runs: the selection's data is asked for a drag.
+    bool m_startingTextDrag = false;
     std::optional<qsizetype> m_pressedChecklistLine;
 
     bool m_caretBlinkOn = true;
