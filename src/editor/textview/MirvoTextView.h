@@ -11,6 +11,7 @@
 #include "model/richtext/HeadingState.h"
 #include "model/richtext/NoteListPrefix.h"
 #include "model/richtext/TextAttribute.h"
+#include "model/values/Date.h"
 #include "model/values/Geometry.h"
 #include "model/values/text/TextRange.h"
 #include "platform/time/ScheduledWork.h"
@@ -46,6 +47,7 @@ struct FloatingTextBoxClipboardBundle;
 struct HeadingRun;
 class InlineHexColorSwatchController;
 struct InlineChecklist;
+struct InlineKeyword;
 struct ReminderAnchor;
 struct NoteReminder;
 class FloatingHitRouter;
@@ -308,6 +310,11 @@ public:
     std::optional<InlineKeywordRange> keywordAtSelection(const TextRange &selection) const;
     // "Remove Keyword": the pill's marks go, its text stays.
     void removeKeyword(const QUuid &id);
+    // The creation dates a collection of the text's keywords takes: `stored`'s, then those of
+    // pills the view held before, so a pill that comes back by undo is the keyword it was.
+    QHash<QUuid, Date> keywordCreationDates(const QList<InlineKeyword> &stored) const;
+    // The pills the view now holds, or was given to show.
+    void rememberKeywordDates(const QList<InlineKeyword> &keywords);
     // Before typed or pasted text goes in: a pill it would push past the term limits is cut at
     // the caret, and white space ends the typing exception.
     void keywordTypingWillInsert(const QString &text);
@@ -1384,6 +1391,7 @@ private:
         QList<InlineKeywordRange> ranges;
     };
     mutable std::optional<KeywordRangeCache> m_cachedInlineKeywordRanges;
+    QHash<QUuid, Date> m_keywordDates;
     QList<QPointer<QWidget>> m_titleControls;
     QPointer<QScrollArea> m_cursorScrollArea;
     QMetaObject::Connection m_cursorScrollConnection;
