@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 #include <random>
+#include <sys/resource.h>
 
 namespace {
 
@@ -89,5 +90,80 @@ void BM_KeywordIndexBuild(benchmark::State &state)
     state.counters["relations"] = double(relations);
 }
 BENCHMARK(BM_KeywordIndexBuild)->Unit(benchmark::kMillisecond);
+
+// One note listing `count` keywords: one a line, or all in one paragraph.
+QList<KeywordSource> keywordListNote(int count, bool oneParagraph)
+{
+    KeywordSource note;
+    note.noteID = Identifier::make();
+    note.title = QStringLiteral("Glossary");
+    note.modifiedAt = Date(700000000);
+    QStringList lines;
+    for (int k = 0; k < count; ++k) {
+        const QString term = QStringLiteral("Term%1").arg(k);
+        lines.append(term);
+        note.pills.append(KeywordSource::Pill{Identifier::make(), term, Date(600000000 + k),
+                                              oneParagraph ? 0 : k});
+    }
+    note.paragraphs = oneParagraph ? QStringList{lines.join(u", ")} : lines;
+    return {note};
+}
+
+// The same note as the store keeps it, one keyword a line.
+NoteRecord keywordListRecord(int count)
+{
+    NoteRecord note;
+    note.id = Identifier::make();
+    note.title = QStringLiteral("Glossary");
+    note.modifiedAt = Date(700000000);
+    for (int k = 0; k < count; ++k) {
+        const QString term = QStringLiteral("Term%1").arg(k);
+        note.inlineKeywords.append(InlineKeyword{Identifier::make(), term, note.text.size(),
+                                                 term.size(), Date(600000000 + k), {}});
+        note.text += term + u'\n';
+    }
+    return note;
+}
+
+void BM_KeywordSourcesOfOneListNote(benchmark::State &state)
+{
+    BenchNoteStore bench;
+    if (!bench.start({keywordListRecord(int(state.range(0)))})) {
+        state.SkipWithError("the notes file could not be written");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(KeywordSources::of(bench.store->notes(), *bench.store));
+}
+BENCHMARK(BM_KeywordSourcesOfOneListNote)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->ArgName("pills")
+    ->Unit(benchmark::kMillisecond);
+
+// The process's peak resident memory so far, in MiB: run one case alone to read it as its own.
+double peakResidentMiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024;
+}
+
+void BM_KeywordIndexBuildOfOneListNote(benchmark::State &state)
+{
+    const QList<KeywordSource> sources = keywordListNote(int(state.range(0)), state.range(1) != 0);
+    qsizetype relations = 0;
+    for (auto _ : state) {
+        const KeywordIndex index = KeywordIndex::build(sources);
+        relations = index.relations.size();
+        benchmark::DoNotOptimize(index);
+    }
+    state.counters["relations"] = double(relations);
+    state.counters["peakMiB"] = peakResidentMiB();
+}
+BENCHMARK(BM_KeywordIndexBuildOfOneListNote)
+    ->ArgsProduct({{1000, 3000}, {0, 1}})
+    ->ArgNames({"pills", "oneParagraph"})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
