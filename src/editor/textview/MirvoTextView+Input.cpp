@@ -126,6 +126,8 @@ bool MirvoTextView::routeKey(QKeyEvent *event)
     default:
         break;
     }
+    if (event->key() == Qt::Key_Space && modifiers == Qt::NoModifier && previewSelectedFileChip())
+        return true;
     if (isTypedText(event)) {
         insertTypedText(event->text());
         return true;

@@ -619,6 +619,9 @@ public:
     // One file of the note in the preview panel, titled by `name` when given; false when the
     // file is gone.
     bool openQuickLook(const QString &file, const QString &name = {});
+    // Space on a lone selected file chip: its file in the preview, as Space on a file card;
+    // false when no chip is selected.
+    bool previewSelectedFileChip();
     // The first that names an existing file: the override, then the selected image's, file
     // card's or video's stored file.
     std::optional<QString> quickLookPreviewURL() const;
