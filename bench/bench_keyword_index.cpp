@@ -1,5 +1,6 @@
 // The keyword index: gathering one source per note on the main thread, and the build that runs
-// off it after every change of any note.
+// off it after every change of any note, for many notes and for one note listing thousands of
+// keywords.
 #include "BenchNoteStore.h"
 #include "model/keywords/KeywordIndex.h"
 #include "model/keywords/KeywordSource.h"
@@ -73,14 +74,9 @@ void BM_KeywordSourcesOfAllNotes(benchmark::State &state)
 }
 BENCHMARK(BM_KeywordSourcesOfAllNotes)->Unit(benchmark::kMillisecond);
 
-void BM_KeywordIndexBuild(benchmark::State &state)
+// Builds the index of the sources again and again, counting its relations.
+void buildIndexes(benchmark::State &state, const QList<KeywordSource> &sources)
 {
-    BenchNoteStore bench;
-    if (!bench.start(keywordNotes())) {
-        state.SkipWithError("the notes file could not be written");
-        return;
-    }
-    const QList<KeywordSource> sources = KeywordSources::of(bench.store->notes(), *bench.store);
     qsizetype relations = 0;
     for (auto _ : state) {
         const KeywordIndex index = KeywordIndex::build(sources);
@@ -88,6 +84,16 @@ void BM_KeywordIndexBuild(benchmark::State &state)
         benchmark::DoNotOptimize(index);
     }
     state.counters["relations"] = double(relations);
+}
+
+void BM_KeywordIndexBuild(benchmark::State &state)
+{
+    BenchNoteStore bench;
+    if (!bench.start(keywordNotes())) {
+        state.SkipWithError("the notes file could not be written");
+        return;
+    }
+    buildIndexes(state, KeywordSources::of(bench.store->notes(), *bench.store));
 }
 BENCHMARK(BM_KeywordIndexBuild)->Unit(benchmark::kMillisecond);
 
@@ -151,14 +157,7 @@ double peakResidentMiB()
 
 void BM_KeywordIndexBuildOfOneListNote(benchmark::State &state)
 {
-    const QList<KeywordSource> sources = keywordListNote(int(state.range(0)), state.range(1) != 0);
-    qsizetype relations = 0;
-    for (auto _ : state) {
-        const KeywordIndex index = KeywordIndex::build(sources);
-        relations = index.relations.size();
-        benchmark::DoNotOptimize(index);
-    }
-    state.counters["relations"] = double(relations);
+    buildIndexes(state, keywordListNote(int(state.range(0)), state.range(1) != 0));
     state.counters["peakMiB"] = peakResidentMiB();
 }
 BENCHMARK(BM_KeywordIndexBuildOfOneListNote)
