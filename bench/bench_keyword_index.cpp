@@ -124,8 +124,8 @@ NoteRecord keywordListRecord(int count)
     note.modifiedAt = Date(700000000);
     for (int k = 0; k < count; ++k) {
         const QString term = QStringLiteral("Term%1").arg(k);
-        note.inlineKeywords.append(InlineKeyword{Identifier::make(), term, note.text.size(),
-                                                 term.size(), Date(600000000 + k), {}});
+        note.inlineKeywords.append(InlineKeyword{
+            Identifier::make(), term, note.text.size(), term.size(), Date(600000000 + k), {}});
         note.text += term + u'\n';
     }
     return note;

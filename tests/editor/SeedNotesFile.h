@@ -7,8 +7,8 @@ class QString;
 struct FloatingTable;
 struct NoteRecord;
 
-// Writes the one note (or the notes) into folder/notes.json through the program's own codec and notes file,
-// for the end-to-end scripts that start the app on a prepared note.
+// Writes the one note (or the notes) into folder/notes.json through the program's own codec and
+// notes file, for the end-to-end scripts that start the app on a prepared note.
 void writeSeedNotesFile(const QString &folder, const NoteRecord &note);
 void writeSeedNotesFile(const QString &folder, const QList<NoteRecord> &notes);
 

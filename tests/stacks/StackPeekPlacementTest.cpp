@@ -192,7 +192,9 @@ TEST_F(StackPeekPlacementTest, ABubbleOfAnotherStackInSightIsKeptClearOf)
         return &window != &bubble;
     };
     EXPECT_EQ(placeB().first, clear) << "on another desktop";
-    controller().chrome.stackChromeIsOnActiveSpace = [](const QWidget &) { return true; };
+    controller().chrome.stackChromeIsOnActiveSpace = [](const QWidget &) {
+        return true;
+    };
     bubble.orderOut();
     EXPECT_EQ(placeB().first, clear);
 }

@@ -208,8 +208,8 @@ void MirvoTextView::copyToClipboard()
     }
     if (!textCursor().hasSelection())
         return;
-    clipboardSetClipboard(clipboardSelectionMimeData(*this, ClipboardAudience::Clipboard,
-                                                     SelectionTransfer::copy));
+    clipboardSetClipboard(
+        clipboardSelectionMimeData(*this, ClipboardAudience::Clipboard, SelectionTransfer::copy));
 }
 
 void MirvoTextView::cutToClipboard()
@@ -217,8 +217,8 @@ void MirvoTextView::cutToClipboard()
     if (!textCursor().hasSelection() || !(textInteractionFlags() & Qt::TextEditable) ||
         !shouldChangeText(selectedRange(), 0))
         return;
-    clipboardSetClipboard(clipboardSelectionMimeData(*this, ClipboardAudience::Clipboard,
-                                                     SelectionTransfer::copy));
+    clipboardSetClipboard(
+        clipboardSelectionMimeData(*this, ClipboardAudience::Clipboard, SelectionTransfer::copy));
     QTextCursor cursor = textCursor();
     cursor.removeSelectedText();
     setTextCursor(cursor);

@@ -132,7 +132,8 @@ public:
     void orderMembers(const std::vector<qsizetype> &rank)
     {
         for (size_t place = 0, start = 0; place < m_ends.size(); start = m_ends[place++]) {
-            std::sort(m_members.begin() + qsizetype(start), m_members.begin() + qsizetype(m_ends[place]),
+            std::sort(m_members.begin() + qsizetype(start),
+                      m_members.begin() + qsizetype(m_ends[place]),
                       [&rank](size_t x, size_t y) { return rank[x] < rank[y]; });
         }
     }
@@ -473,9 +474,8 @@ private:
         const auto limit =
             std::min(candidates.size(), size_t(KeywordIndex::relationsKeptPerKeyword));
         std::partial_sort(candidates.begin(), candidates.begin() + qsizetype(limit),
-                          candidates.end(), [&](size_t x, size_t y) {
-                              return isStronger(x, y, weights);
-                          });
+                          candidates.end(),
+                          [&](size_t x, size_t y) { return isStronger(x, y, weights); });
         for (size_t i = 0; i < limit; ++i)
             kept.push_back(rankedPair(keyword, candidates[i]));
     }

@@ -194,8 +194,7 @@ QList<std::optional<qsizetype>> KeywordIndex::paragraphIndexes(const QList<qsize
     for (qsizetype start = 0; start < text.size();) {
         const Line line = lineAt(text, start);
         ends.push_back(line.end);
-        paragraphOfLine.push_back(isBlank(line.content) ? std::nullopt
-                                                        : std::optional(counted++));
+        paragraphOfLine.push_back(isBlank(line.content) ? std::nullopt : std::optional(counted++));
         start = line.end;
     }
     QList<std::optional<qsizetype>> found;

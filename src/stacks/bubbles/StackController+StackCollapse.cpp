@@ -137,9 +137,9 @@ void StackController::collapseStack(NoteStack &stack, bool animated,
                                        : std::optional(stack.orderedNoteIDs.constFirst());
     // A stack the launch brings back collapsed is no news to announce.
     if (persistence.hasFinishedInitialRestore)
-        announceForAccessibility(
-            tr("Stack collapsed, %1 notes").arg(stack.orderedNoteIDs.size()),
-            firstMember && windows.hasNoteWindow(*firstMember) ? firstMember : std::nullopt);
+        announceForAccessibility(tr("Stack collapsed, %1 notes").arg(stack.orderedNoteIDs.size()),
+                                 firstMember && windows.hasNoteWindow(*firstMember) ? firstMember
+                                                                                    : std::nullopt);
     const ChosenOrigin chosen = chooseCollapsedBubbleOrigin(*this, stack, stackScreen);
 
     hideActionRail(stack, {.animated = true, .fadeOnly = true});

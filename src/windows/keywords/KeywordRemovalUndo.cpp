@@ -92,8 +92,8 @@ void KeywordRemovalUndo::restore(const QUuid &noteID, const QList<InlineKeyword>
     if (view) {
         const AttributedText content = TextDocumentBridge::content(*view->document());
         text = content.text();
-        current = InlineKeyword::collect(content, view->keywordCreationDates(record->inlineKeywords),
-                                         m_clock.now());
+        current = InlineKeyword::collect(
+            content, view->keywordCreationDates(record->inlineKeywords), m_clock.now());
     }
     const qint64 length = text.size();
     for (const InlineKeyword &keyword : roster) {

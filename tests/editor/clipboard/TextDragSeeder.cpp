@@ -52,7 +52,8 @@ TEST(TextDragSeeder, WritesANoteWithEveryInlineItemAndAnother)
     source.richTextDataV2 = StoredRichText::richTextDataV2(body);
     source.codeBlocks = {block};
     source.fileAttachments = {chipRecord(chip, QStringLiteral("Quarterly.pdf"))};
-    source.inlineKeywords = {InlineKeyword{pill, QStringLiteral("API"), pillAt, 3, Date(700000000), {}}};
+    source.inlineKeywords = {
+        InlineKeyword{pill, QStringLiteral("API"), pillAt, 3, Date(700000000), {}}};
     NoteReminder reminder;
     reminder.id = QUuid::fromString(u"0F0F0F0F-0000-4000-8000-0000000000D3");
     // Far ahead: it fires during no run of the test.

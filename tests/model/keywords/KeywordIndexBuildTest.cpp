@@ -137,15 +137,15 @@ TEST(KeywordIndexBuildTest, EachKeywordKeepsItsEightStrongestRelations)
         pills.append(pill(k, term, k, 0));
     }
     pills.append(pill(13, u"zeta"_s, 13, 0));
-    const KeywordIndex index = KeywordIndex::build(
-        {source(1, {many.join(u' ') + u" zeta"_s, u"k11 k12 zeta"_s}, pills)});
+    const KeywordIndex index =
+        KeywordIndex::build({source(1, {many.join(u' ') + u" zeta"_s, u"k11 k12 zeta"_s}, pills)});
     ASSERT_EQ(index.keywords.size(), 13);
 
     QStringList related;
     for (const KeywordIndex::RelatedKeyword &entry : index.related(u"zeta", true))
         related.append(entry.keyword.id + u':' + QString::number(entry.relation.weight));
-    EXPECT_EQ(related, (QStringList{"k11:2", "k12:2", "k01:1", "k02:1", "k03:1", "k04:1",
-                                    "k05:1", "k06:1"}))
+    EXPECT_EQ(related,
+              (QStringList{"k11:2", "k12:2", "k01:1", "k02:1", "k03:1", "k04:1", "k05:1", "k06:1"}))
         << "zeta keeps its eight; k07 to k10 keep theirs among the lower ids";
     const KeywordIndex::Relation *strong = relationOf(index, "k11", "zeta");
     ASSERT_TRUE(strong);
