@@ -84,7 +84,8 @@ struct StackSpringRegistry
 
 struct StackChromeRegistry
 {
-    // Whether a chrome window is on the current desktop; replaceable.
+    // Whether a chrome window is on the desktop in view, as its _NET_WM_DESKTOP says; tests
+    // replace it.
     std::function<bool(const QWidget &window)> stackChromeIsOnActiveSpace;
     // Front first, one request per moving window.
     QList<StackCatcherFirstOrderRequest> pendingCatcherFirstOrders;

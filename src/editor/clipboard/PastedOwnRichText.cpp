@@ -55,6 +55,13 @@ std::optional<Pasted> read(const QMimeData &source)
                   bundle ? bundle->footnotesByOldID : QMap<QString, InlineFootnote>()};
 }
 
+bool holds(const QMimeData &source)
+{
+    return source.hasFormat(ClipboardFormats::redactedRichText) ||
+           source.hasFormat(ClipboardFormats::footnoteBearingRichText) ||
+           source.hasFormat(ClipboardFormats::inlineObjectsRichText);
+}
+
 AttributedText withNewFootnotes(AttributedText text, const QMap<QString, InlineFootnote> &copied,
                                 FootnoteController &footnotes)
 {

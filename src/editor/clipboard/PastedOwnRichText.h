@@ -25,6 +25,8 @@ struct Pasted
 // redaction masked; then the text with footnotes or keywords, then the text with ratings or
 // tallies. None when the clipboard holds none of them.
 std::optional<Pasted> read(const QMimeData &source);
+// Whether the source holds one of those forms; nothing is read.
+bool holds(const QMimeData &source);
 
 // The markers of copied footnotes point at new footnotes with the copied texts, one new
 // footnote per copied id; markers whose footnote the copy did not carry keep their ids.

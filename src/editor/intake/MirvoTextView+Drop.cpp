@@ -1,5 +1,6 @@
 #include "editor/textview/MirvoTextView.h"
 
+#include "editor/clipboard/PastedOwnRichText.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/intake/FileIntakeRules.h"
 #include "objects/references/FileAttachmentDragSource.h"
@@ -70,6 +71,9 @@ bool MirvoTextView::routeDrop(const QMimeData &data, const QPointF &point,
             return true;
     }
 
+    // Note text dragged in the program: the files beside it are its chips', which it carries.
+    if (PastedOwnRichText::holds(data))
+        return standardDrop();
     if (const QList<QUrl> files = localFileURLs(data);
         files.size() >= 2 && handleMultiFileURLDrop(files, data, dropPoint))
         return true;

@@ -126,6 +126,8 @@ bool MirvoTextView::routeKey(QKeyEvent *event)
     default:
         break;
     }
+    if (event->key() == Qt::Key_Space && modifiers == Qt::NoModifier && previewSelectedFileChip())
+        return true;
     if (isTypedText(event)) {
         insertTypedText(event->text());
         return true;
@@ -175,9 +177,17 @@ bool MirvoTextView::canInsertFromMimeData(const QMimeData *source) const
 
 void MirvoTextView::insertFromMimeData(const QMimeData *source)
 {
-    if (!source->hasText())
+    // Qt's drop of text lands here: text dragged in the program comes with all it carries, in
+    // its own formatting, as its paste would.
+    if (!pasteOwnRichText(*source, true))
+        insertPlainTextFrom(*source);
+}
+
+void MirvoTextView::insertPlainTextFrom(const QMimeData &source)
+{
+    if (!source.hasText())
         return;
-    QString text = source->text();
+    QString text = source.text();
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (!shouldChangeText(selectedRange(), text.size())) {
@@ -191,5 +201,5 @@ void MirvoTextView::insertFromMimeData(const QMimeData *source)
     setTextCursor(cursor);
     const qsizetype inserted = std::max<qsizetype>(0, cursor.position() - start);
     tagPastedFontChoices(start, inserted, typingBefore);
-    restoreHeadingRuns(*source, start, inserted);
+    restoreHeadingRuns(source, start, inserted);
 }

@@ -11,6 +11,7 @@
 #include "model/richtext/HeadingState.h"
 #include "model/richtext/NoteListPrefix.h"
 #include "model/richtext/TextAttribute.h"
+#include "model/values/Date.h"
 #include "model/values/Geometry.h"
 #include "model/values/text/TextRange.h"
 #include "platform/time/ScheduledWork.h"
@@ -46,6 +47,7 @@ struct FloatingTextBoxClipboardBundle;
 struct HeadingRun;
 class InlineHexColorSwatchController;
 struct InlineChecklist;
+struct InlineKeyword;
 struct ReminderAnchor;
 struct NoteReminder;
 class FloatingHitRouter;
@@ -308,6 +310,11 @@ public:
     std::optional<InlineKeywordRange> keywordAtSelection(const TextRange &selection) const;
     // "Remove Keyword": the pill's marks go, its text stays.
     void removeKeyword(const QUuid &id);
+    // The creation dates a collection of the text's keywords takes: `stored`'s, then those of
+    // pills the view held before, so a pill that comes back by undo is the keyword it was.
+    QHash<QUuid, Date> keywordCreationDates(const QList<InlineKeyword> &stored) const;
+    // The pills the view now holds, or was given to show.
+    void rememberKeywordDates(const QList<InlineKeyword> &keywords);
     // Before typed or pasted text goes in: a pill it would push past the term limits is cut at
     // the caret, and white space ends the typing exception.
     void keywordTypingWillInsert(const QString &text);
@@ -375,6 +382,8 @@ public:
     // check refuses it (it beeps then).
     bool insertPastedText(const AttributedText &text, const QMimeData &source);
     void pasteOrdinarily(const QMimeData &source, bool keepFormatting);
+    // The source's plain text over the selection, in the typing style, as typed text lands.
+    void insertPlainTextFrom(const QMimeData &source);
     // The clipboard's formatted text with its own formatting; false when it carries none.
     bool pasteFormattedText(const QMimeData &source);
     QMenu *showContactPasteMenu(const QString &pasted);
@@ -610,6 +619,9 @@ public:
     // One file of the note in the preview panel, titled by `name` when given; false when the
     // file is gone.
     bool openQuickLook(const QString &file, const QString &name = {});
+    // Space on a lone selected file chip: its file in the preview, as Space on a file card;
+    // false when no chip is selected.
+    bool previewSelectedFileChip();
     // The first that names an existing file: the override, then the selected image's, file
     // card's or video's stored file.
     std::optional<QString> quickLookPreviewURL() const;
@@ -1354,6 +1366,8 @@ private:
     bool titleAccessoryRelayoutPaused() const;
     double m_suppressScrollToVisibleUntil = 0;
     bool m_inUserMouseEvent = false;
+    // While a move with the button held runs: the selection's data is asked for a drag.
+    bool m_startingTextDrag = false;
     std::optional<qsizetype> m_pressedChecklistLine;
 
     bool m_caretBlinkOn = true;
@@ -1380,6 +1394,7 @@ private:
         QList<InlineKeywordRange> ranges;
     };
     mutable std::optional<KeywordRangeCache> m_cachedInlineKeywordRanges;
+    QHash<QUuid, Date> m_keywordDates;
     QList<QPointer<QWidget>> m_titleControls;
     QPointer<QScrollArea> m_cursorScrollArea;
     QMetaObject::Connection m_cursorScrollConnection;

@@ -1872,6 +1872,8 @@ public:
     // `animate` has its open window brought forward.
     void setPinned(const QUuid &noteID, bool pinned, bool animate);
     QHash<QUuid, QPointer<ContextMenuPanel>> contextPopovers;
+    // Where the popover of a note's keyword pill stands, while one is open.
+    QHash<QUuid, Rect> keywordPopoverFrames;
     // The notes with a reminder panel open (the slash reminder dropdown while it shows), by
     // note: like an open popover, it keeps the note's editor and window.
     QHash<QUuid, QPointer<ContextMenuPanel>> reminderPanels;
