@@ -584,6 +584,9 @@ public:
     // whether to delete it; a reminder kept is not asked about again in this view. Nothing while
     // an inline reminder's marker is being swapped.
     void checkOrphanedReminderAnchors();
+    // The note's text reminders whose words are gone and that were not kept; those whose
+    // anchor the clipboard holds only with `includingClipboard` (the note is closing).
+    QList<NoteReminder> orphanedTextReminders(bool includingClipboard);
     // Decides in place of the user whether an orphaned reminder goes (tests, scripted flows);
     // without it a window-modal question asks.
     std::function<void(const NoteReminder &, std::function<void(bool)>)> askToDeleteOrphanedReminder;
@@ -1124,6 +1127,10 @@ public:
     AttributedText contentWithInlineMarkers() const;
     AttributedText contentWithInlineMarkers(const TextRange &range) const;
     AttributedText adoptPastedInlineItems(const AttributedText &text);
+    // Pasted reminder anchors (editor/paste/MirvoTextView+ReminderAnchorPaste.cpp): an anchor
+    // whose reminder lost its words to the cut comes back with them, the reminder moving into
+    // this note; a copy beside words still marked, or an anchor no reminder knows, is plain.
+    void adoptPastedReminderAnchors(AttributedText &text);
     // An item character under a viewport point: its id, position and box (viewport
     // coordinates).
     struct InlineItemHit
