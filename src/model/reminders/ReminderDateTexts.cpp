@@ -20,6 +20,7 @@ struct ReminderDateTexts::Formats
 {
     std::unique_ptr<icu::SimpleDateFormat> weekday;
     std::unique_ptr<icu::SimpleDateFormat> weekdayMonthDay;
+    std::unique_ptr<icu::SimpleDateFormat> monthDayYear;
     std::unique_ptr<icu::SimpleDateFormat> time;
     std::unique_ptr<icu::DateFormat> mediumDateShortTime;
     std::unique_ptr<icu::RelativeDateTimeFormatter> relative;
@@ -34,6 +35,7 @@ ReminderDateTexts::ReminderDateTexts(QByteArray icuLocale, QByteArray timeZone)
     const IcuDateFormats::Setting setting(m_locale, m_timeZone);
     m_formats->weekday = setting.format(u"EEE");
     m_formats->weekdayMonthDay = setting.format(u"EEEMMMd");
+    m_formats->monthDayYear = setting.format(u"MMMdyyyy");
     m_formats->time = setting.format(u"jmm");
     m_formats->mediumDateShortTime.reset(icu::DateFormat::createDateTimeInstance(
         icu::DateFormat::kMedium, icu::DateFormat::kShort, setting.locale));
@@ -122,6 +124,12 @@ qint64 ReminderDateTexts::daysFrom(Date now, Date date) const
     return today.daysTo(day);
 }
 
+bool ReminderDateTexts::isSameYear(Date a, Date b) const
+{
+    return a.toQDateTime().toTimeZone(m_formats->zone).date().year() ==
+           b.toQDateTime().toTimeZone(m_formats->zone).date().year();
+}
+
 namespace {
 
 enum class Shown { date, time, both };
@@ -156,6 +164,11 @@ QString ReminderDateTexts::weekday(Date date) const
 QString ReminderDateTexts::weekdayMonthDay(Date date) const
 {
     return formatted(m_formats->weekdayMonthDay.get(), date, QLocale::ShortFormat, Shown::date);
+}
+
+QString ReminderDateTexts::monthDayYear(Date date) const
+{
+    return formatted(m_formats->monthDayYear.get(), date, QLocale::ShortFormat, Shown::date);
 }
 
 QString ReminderDateTexts::time(Date date) const
