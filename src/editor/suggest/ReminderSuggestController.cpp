@@ -311,6 +311,11 @@ void ReminderSuggestController::announce(const ReminderSuggest::Suggestion &sugg
 
 bool ReminderSuggestController::dismissSuggestion()
 {
+    // Escape with the bar open closes the bar, and only that.
+    if (isConfirmBarOpen()) {
+        dismissConfirmPanel();
+        return true;
+    }
     if (!isShowingSuggestion())
         return false;
     m_suppression.dismissed.insert(m_current->suppressionKey);

@@ -46,7 +46,8 @@ public:
 
     bool isShowingSuggestion() const;
     const std::optional<ReminderSuggest::Suggestion> &current() const { return m_current; }
-    // Escape: true when a suggestion was showing; it is then never suggested again here.
+    // Escape: an open confirm bar closes alone; otherwise true when a suggestion was showing,
+    // which is then never suggested again here.
     bool dismissSuggestion();
     // Return, before the line break goes in.
     void acceptFromReturn();

@@ -208,6 +208,21 @@ TEST(ReminderSuggestController, barKeysMoveFocusAndTypingClosesIt)
     EXPECT_FALSE(w.suggestions().isConfirmBarOpen());
 }
 
+TEST(ReminderSuggestController, theNoteWindowsEscapeClosesAClickedBarAndKeepsTheSuggestion)
+{
+    SuggestWindow w;
+    typeInto(w.view, QStringLiteral("call mom tomorrow at 5pm"));
+    ASSERT_TRUE(w.ghostShows(true));
+    w.suggestions().ghostClicked();
+    ASSERT_TRUE(w.suggestions().isConfirmBarOpen());
+    // A note window hands Escape to its suggestions before the text view sees it.
+    EXPECT_TRUE(w.suggestions().dismissSuggestion());
+    EXPECT_FALSE(w.suggestions().isConfirmBarOpen());
+    EXPECT_TRUE(w.suggestions().isShowingSuggestion()) << "the bar alone closes";
+    EXPECT_TRUE(w.suggestions().dismissSuggestion());
+    EXPECT_FALSE(w.suggestions().isShowingSuggestion());
+}
+
 TEST(ReminderSuggestController, requestWithoutTimeOpensThePanelForItsPhrase)
 {
     SuggestWindow w;
