@@ -869,6 +869,12 @@ public:
     // formatting, each an undo step of its own. True when one did. The note's setting
     // switches it off (markdownShortcutsEnabled).
     bool applyMarkdownShortcuts();
+    // Whether the change under way comes from typing (typed text, a composed character, the
+    // deletion keys): the slash palette lives only through such changes.
+    bool isHandlingTypedText() const { return m_isHandlingTypedText; }
+    // Typed text or a deletion key changed the text: the slash palette's hook, with the typing
+    // shortcuts.
+    void typedTextDidChange(bool deletion);
 
     // Note settings the bridge keeps up to date.
     double baseFontSize() const { return m_baseFontSize; }
@@ -1314,6 +1320,7 @@ private:
     bool m_applyingIncomingContent = false;
     int m_programmaticDepth = 0;
     bool m_isMutatingInlineReminderEmbed = false;
+    bool m_isHandlingTypedText = false;
     bool m_orphanCheckPosted = false;
     bool m_askingAboutOrphans = false;
     QSet<QUuid> m_keptOrphanedReminders;
