@@ -321,6 +321,19 @@ TEST_F(RemindersPanelTest, TheUpcomingListFoldsAfterThreeAndEditsInPlace)
     manager->setPanelRemindersEnabled(noteID, earliest.id, false);
     EXPECT_FALSE(reminders().at(1).isEnabled);
     EXPECT_TRUE(reminders().at(0).isEnabled);
+
+    // The Manage menu names what it pauses and resumes.
+    QPushButton *manage = nullptr;
+    for (QPushButton *button : list.findChildren<QPushButton *>())
+        if (button->text() == u"Manage")
+            manage = button;
+    ASSERT_TRUE(manage && manage->menu());
+    QStringList items;
+    for (const QAction *action : manage->menu()->actions())
+        items.append(action->text());
+    EXPECT_EQ(items, (QStringList{u"Pause All Reminders"_s, u"Resume All Reminders"_s}));
+    manage->menu()->actions().first()->trigger();
+    EXPECT_TRUE(std::ranges::none_of(reminders(), &NoteReminder::isEnabled));
 }
 
 TEST_F(RemindersPanelTest, AnInlineReminderIsACapsuleThatTheHitTestReachesFourPointsOut)
