@@ -18,7 +18,6 @@
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
-
 #include <algorithm>
 #include <cstdlib>
 
@@ -31,8 +30,9 @@ bool isSlash(QChar c)
 
 bool isSpaceOrTab(QChar c)
 {
-    return c == u' ' || c == u'\t' || (c.isSpace() && !c.isNull() && c != u'\n' &&
-                                       c != QChar::ParagraphSeparator && c != QChar::LineSeparator);
+    return c == u' ' || c == u'\t' ||
+           (c.isSpace() && !c.isNull() && c != u'\n' && c != QChar::ParagraphSeparator &&
+            c != QChar::LineSeparator);
 }
 
 bool isQueryCharacter(char32_t c)
@@ -137,14 +137,14 @@ void SlashCommandController::textDidChange(bool deletion)
     // A token is the whole line up to the caret, with nothing after it.
     if (!deletion && view->markdownShortcutsEnabled && rest.isEmpty() && !prefix.isEmpty()) {
         if (const std::optional<InsertCommand> command = InsertCommand::command(prefix)) {
-            present(Mode{Mode::Kind::markdown, prefix.toString(),
-                         TextRange{lineStart, prefix.size()}},
-                    InsertCommand::forNote({*command}, note.inStack, note.springEnabled), note);
+            present(
+                Mode{Mode::Kind::markdown, prefix.toString(), TextRange{lineStart, prefix.size()}},
+                InsertCommand::forNote({*command}, note.inStack, note.springEnabled), note);
             return;
         }
     }
-    const auto query = view->slashCommandsEnabled ? slashQuery(lineText, prefix.size())
-                                                  : std::nullopt;
+    const auto query =
+        view->slashCommandsEnabled ? slashQuery(lineText, prefix.size()) : std::nullopt;
     if (!query) {
         close();
         return;
@@ -176,14 +176,19 @@ void SlashCommandController::present(const Mode &mode, QList<InsertCommand> item
     m_matches = std::move(items);
     m_chosen = 0;
     if (sameText && chosenID) {
-        const auto kept = std::ranges::find(m_matches, *chosenID, &InsertCommand::id);
+        const auto kept =
+            std::ranges::find(std::as_const(m_matches), *chosenID, &InsertCommand::id);
         if (kept != m_matches.cend())
-            m_chosen = int(kept - m_matches.cbegin());
+            m_chosen = int(std::distance(m_matches.cbegin(), kept));
     }
     if (!m_palette) {
         m_palette = new SlashPaletteView(m_textView->window());
-        m_palette->onRow = [this](int index) { run(index); };
-        m_palette->onHover = [this](int index, const QPoint &pointer) { hover(index, pointer); };
+        m_palette->onRow = [this](int index) {
+            run(index);
+        };
+        m_palette->onHover = [this](int index, const QPoint &pointer) {
+            hover(index, pointer);
+        };
     }
     QList<SlashPaletteView::Row> rows;
     for (const InsertCommand &command : std::as_const(m_matches))
@@ -201,9 +206,9 @@ void SlashCommandController::present(const Mode &mode, QList<InsertCommand> item
     place();
     m_palette->show();
     m_palette->raise();
-    qCInfo(lcEditor) << "slash palette opened" << (mode.kind == Mode::Kind::markdown
-                                                        ? "for a markdown token"
-                                                        : "for a query");
+    qCInfo(lcEditor) << "slash palette opened"
+                     << (mode.kind == Mode::Kind::markdown ? "for a markdown token"
+                                                           : "for a query");
     installObservers();
     announceSelection();
 }
@@ -252,6 +257,12 @@ void SlashCommandController::place()
                      std::min(visible.right() + 1 - size.width() - screenInset, anchor.left()));
     y = std::max(visible.top() + screenInset,
                  std::min(visible.bottom() + 1 - size.height() - screenInset, y));
+    if (m_palette->pos() != QPoint(x, y) || !m_palette->isVisible())
+        qCInfo(lcEditor).noquote() << QStringLiteral("slash palette at %1 %2 %3 %4")
+                                          .arg(x)
+                                          .arg(y)
+                                          .arg(size.width())
+                                          .arg(size.height());
     m_palette->move(x, y);
 }
 
@@ -302,7 +313,9 @@ void SlashCommandController::installObservers()
     if (m_observing || !m_textView)
         return;
     m_observing = true;
-    const auto follow = [this] { repositionOrClose(); };
+    const auto follow = [this] {
+        repositionOrClose();
+    };
     m_observers.append(
         connect(m_textView->verticalScrollBar(), &QScrollBar::valueChanged, this, follow));
     m_observers.append(
@@ -360,8 +373,7 @@ void SlashCommandController::run(int index)
     const QRect caretRect = view.cursorRect();
     const QRect caret(view.viewport()->mapToGlobal(caretRect.topLeft()), caretRect.size());
     close();
-    if (typed.location < 0 || typed.end() > view.textLength() ||
-        !view.shouldChangeText(typed, 0))
+    if (typed.location < 0 || typed.end() > view.textLength() || !view.shouldChangeText(typed, 0))
         return;
     qCInfo(lcEditor).noquote() << "slash command" << command.id;
     NoteUndo &history = *view.mirvoUndoManager();

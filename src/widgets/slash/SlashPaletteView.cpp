@@ -10,7 +10,6 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QScrollBar>
-
 #include <algorithm>
 #include <cmath>
 #include <mutex>
@@ -61,8 +60,8 @@ public:
         QAccessible::State state;
         state.selectable = true;
         state.selected = isValid() && m_palette->chosen() == m_index;
-        state.invisible = !isValid() || !m_palette->isVisible() ||
-                          m_palette->rowRect(m_index).isEmpty();
+        state.invisible =
+            !isValid() || !m_palette->isVisible() || m_palette->rowRect(m_index).isEmpty();
         return state;
     }
 
@@ -255,8 +254,9 @@ void SlashPaletteView::paintEvent(QPaintEvent *)
         if (m_markdownMode) {
             if (chosen)
                 SymbolRegistry::draw(painter, u"return",
-                                     QRectF(right - returnPoints, row.center().y() - returnPoints / 2,
-                                            returnPoints, returnPoints),
+                                     QRectF(right - returnPoints,
+                                            row.center().y() - returnPoints / 2, returnPoints,
+                                            returnPoints),
                                      accent);
             right -= markWidth;
         } else {
@@ -280,9 +280,9 @@ void SlashPaletteView::paintEvent(QPaintEvent *)
                           right - trailingRoom - int(icon.right()) - rowGap, row.height());
         painter.setFont(titleFont(chosen));
         painter.setPen(primary);
-        painter.drawText(title, Qt::AlignVCenter | Qt::AlignLeft,
-                         painter.fontMetrics().elidedText(shown.title, Qt::ElideRight,
-                                                          title.width()));
+        painter.drawText(
+            title, Qt::AlignVCenter | Qt::AlignLeft,
+            painter.fontMetrics().elidedText(shown.title, Qt::ElideRight, title.width()));
     }
 }
 
