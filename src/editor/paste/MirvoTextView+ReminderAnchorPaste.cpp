@@ -3,6 +3,7 @@
 #include "editor/host/NoteWindowHost.h"
 #include "editor/host/NoteWindowServices.h"
 #include "model/note/TextReminderAnchorPosition.h"
+#include "model/richtext/AttributedText.h"
 
 #include <algorithm>
 
