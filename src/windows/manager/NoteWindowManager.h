@@ -2578,6 +2578,8 @@ private:
     std::unique_ptr<ExplainingOwnerAuthentication> m_ownerAuthentication;
     std::unique_ptr<ShortcutsBridge> m_desktopShortcuts;
     QSet<QString> m_runningCardShortcutIDs;
+    // The shell's monitor of presses and pointer movement in other programs, else the display's.
+    GlobalPressMonitor *pressesElsewhere() const;
     // Made with the first surfacing; a child of the manager.
     ReminderSurfaceWatch *m_reminderSurfaces = nullptr;
     ReminderSurfaceWatch &reminderSurfaces();
