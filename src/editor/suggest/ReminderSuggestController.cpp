@@ -262,6 +262,7 @@ bool ReminderSuggestController::layoutGhost(const ReminderSuggest::Suggestion &s
     QFont chosen = font;
     if (size != textSize)
         chosen.setPixelSize(std::max(1, int(std::floor(size))));
+    const QRect shownBefore = m_ghost->isVisible() ? m_ghost->labelGeometry() : QRect();
     m_ghost->configure(label, repeats, chosen, colour,
                        ReminderSuggestGhostLabels::accessibleValue(suggestion, label));
     const QSize measured = m_ghost->sizeHint();
@@ -273,10 +274,18 @@ bool ReminderSuggestController::layoutGhost(const ReminderSuggest::Suggestion &s
     } else {
         x = rightToLeft ? anchorLeft - measured.width() : anchorRight;
     }
-    m_ghost->move(int(std::round(x)),
-                  int(std::round(bandTop + (anchorHeight - measured.height()) / 2)));
+    m_ghost->placeLabelAt(QPoint(int(std::round(x)),
+                                 int(std::round(bandTop + (anchorHeight - measured.height()) / 2))));
     m_ghost->show();
     m_ghost->raise();
+    if (const QRect shown = m_ghost->labelGeometry(); shown != shownBefore) {
+        const QPoint onScreen = m_textView->viewport()->mapToGlobal(shown.topLeft());
+        qCInfo(lcReminders).noquote() << QStringLiteral("reminder suggestion ghost at %1 %2 %3 %4")
+                                             .arg(onScreen.x())
+                                             .arg(onScreen.y())
+                                             .arg(shown.width())
+                                             .arg(shown.height());
+    }
     // The note's title strip stays over the ghost.
     m_textView->raiseEmbeddedTitleViews();
     m_textView->layoutEmbeddedTitle(m_textView->visibleTop());

@@ -67,7 +67,8 @@ TEST(ReminderSuggestController, ghostIsDrawnAsWideAsItIsMeasured)
     ASSERT_TRUE(w.ghostShows(true));
     QCoreApplication::processEvents();
     const ReminderSuggestGhostView &ghost = w.suggestions().ghost();
-    const QImage image = const_cast<ReminderSuggestGhostView &>(ghost).grab().toImage();
+    const QImage image =
+        const_cast<ReminderSuggestGhostView &>(ghost).grab(ghost.contentsRect()).toImage();
     // Columns with ink, and the widest blank between two of them.
     int first = -1;
     int last = -1;
@@ -98,8 +99,8 @@ TEST(ReminderSuggestController, ghostFollowsTheLineAndHidesOffItsEnd)
     EXPECT_EQ(ghost.objectName(), QStringLiteral("reminder-suggestion-ghost"));
     QTextCursor end(w.view->document());
     end.setPosition(int(w.view->string().size()));
-    EXPECT_GE(ghost.x(), w.view->cursorRect(end).x());
-    EXPECT_LE(ghost.y(), w.view->cursorRect(end).bottom());
+    EXPECT_GE(ghost.labelGeometry().x(), w.view->cursorRect(end).x());
+    EXPECT_LE(ghost.labelGeometry().y(), w.view->cursorRect(end).bottom());
 
     // Too narrow for the full label after the text or under it: the time alone, still inside
     // the view.
@@ -107,7 +108,7 @@ TEST(ReminderSuggestController, ghostFollowsTheLineAndHidesOffItsEnd)
     EXPECT_TRUE(w.ghostShows(true));
     QCoreApplication::processEvents();
     EXPECT_FALSE(ghost.renderedText().contains(u"Tomorrow")) << ghost.renderedText().toStdString();
-    EXPECT_LE(ghost.geometry().right(), w.view->width());
+    EXPECT_LE(ghost.labelGeometry().right(), w.view->width());
 
     QTest::keyClick(w.view, Qt::Key_Left);
     EXPECT_TRUE(w.ghostShows(false));
