@@ -96,6 +96,9 @@ public:
     // the note shows; objects of kinds whose views come later are carried, never deleted.
     QList<FloatingObjectDeletionAttachmentStatus>
     deletionStatuses(const std::optional<QSet<QUuid>> &ids) const;
+    // The anchor a reminder on the object would have, as its kind says; none for a kind that
+    // takes no reminders or an object the note does not hold.
+    std::optional<ReminderAnchor> reminderAnchorOf(const QUuid &id) const;
     void removeFloatingObjects(const QSet<QUuid> &ids);
     void removeAllFloatingObjects();
     // The kinds' single-object delete rules, in kind order; true when one used the key.
