@@ -4,8 +4,11 @@
 #include "editor/textview/CaretAfterUndo.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/values/Logging.h"
+#include "objects/hosting/FloatingObjectHost.h"
 #include "widgets/slash/SlashPaletteView.h"
 
+#include <QtCore/QPointer>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QScopedValueRollback>
 #include <QtCore/QTimer>
 #include <QtGui/QAccessible>
@@ -391,6 +394,13 @@ void SlashCommandController::run(int index)
     cursor.setPosition(int(typed.end()), QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
     view.setTextCursor(cursor);
+    // What the command makes goes to the line it was typed on.
+    view.floatingObjectHost().setInsertionLine(
+        view.cursorRect().translated(view.viewport()->pos()).top());
+    const auto lineDone = qScopeGuard([guard = QPointer(&view)] {
+        if (guard)
+            guard->floatingObjectHost().setInsertionLine(std::nullopt);
+    });
     if (performSlashCommand)
         performSlashCommand(command, caret);
     if (grouped) {

@@ -1,6 +1,7 @@
 #include "editor/slash/SlashCommandController.h"
 #include "editor/bridge/NoteUndo.h"
 #include "model/insert/InsertCommand.h"
+#include "objects/hosting/FloatingObjectHost.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 #include "widgets/slash/SlashPaletteView.h"
 
@@ -123,6 +124,30 @@ TEST(SlashCommandController, returnRunsTheChosenCommandInPlaceOfTheQuery)
     EXPECT_EQ(ran->id, top.id);
     EXPECT_EQ(w.view->string(), QStringLiteral("Plan "));
     EXPECT_FALSE(w.slash().isOpen());
+}
+
+TEST(SlashCommandController, whatACommandMakesGoesToTheLineItWasTypedOn)
+{
+    SlashWindow w;
+    w.view->setPlainText(QStringLiteral("one\ntwo\nthree\nfour\n"));
+    w.view->setSelectedRange({w.view->textLength(), 0});
+    FloatingObjectHost &host = w.view->floatingObjectHost();
+    const Size size{200, 60};
+    const auto newObjectAt = [&host, size] {
+        return host.freeInsertionOrigin(size, host.fallbackInsertionOrigin(size));
+    };
+    const Point atTheTop = newObjectAt();
+    std::optional<Point> whileRunning;
+    w.slash().performSlashCommand = [&](const InsertCommand &, const QRect &) {
+        whileRunning = newObjectAt();
+    };
+    w.type(QStringLiteral("/table"));
+    const double line = w.view->cursorRect().translated(w.view->viewport()->pos()).top();
+    QTest::keyClick(w.view, Qt::Key_Return);
+    ASSERT_TRUE(whileRunning);
+    EXPECT_EQ(whileRunning->y, line);
+    EXPECT_GT(whileRunning->y, atTheTop.y);
+    EXPECT_EQ(newObjectAt(), atTheTop) << "later inserts start at the top again";
 }
 
 TEST(SlashPaletteView, heightFollowsTheRowsUpToSeven)
