@@ -38,9 +38,10 @@ QAccessibleInterface *makeSlashPickerRowAccessible(const QString &, QObject *obj
 SlashPickerRow::SlashPickerRow(const QString &title, Colors colors, QWidget *parent)
     : QAbstractButton(parent), m_colors(colors)
 {
-    setText(title);
+    // Before the text is set: that may already ask for the row's interface.
     static std::once_flag installed;
     std::call_once(installed, [] { QAccessible::installFactory(makeSlashPickerRowAccessible); });
+    setText(title);
     setAccessibleName(title);
     setFixedHeight(rowHeight);
     setFocusPolicy(Qt::NoFocus);
