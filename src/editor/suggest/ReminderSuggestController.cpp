@@ -157,6 +157,17 @@ bool ReminderSuggestController::lineHoldsReminderAnchor(const TextRange &content
     return false;
 }
 
+bool ReminderSuggestController::isDismissed(const ReminderSuggest::Suggestion &suggestion) const
+{
+    if (m_suppression.dismissed.contains(suggestion.suppressionKey))
+        return true;
+    const qsizetype lineStart = suggestion.line.lineRange.location;
+    return std::ranges::any_of(m_dismissedLines, [&](const DismissedLine &line) {
+        return line.start.block().position() == lineStart &&
+               ReminderSuggest::isShorterForm(suggestion.line.lineText, line.text);
+    });
+}
+
 void ReminderSuggestController::refresh()
 {
     if (!m_textView || !enabled() ||
@@ -167,7 +178,7 @@ void ReminderSuggestController::refresh()
         return;
     }
     const auto suggestion = caretSuggestion();
-    if (!suggestion || m_suppression.dismissed.contains(suggestion->suppressionKey) ||
+    if (!suggestion || isDismissed(*suggestion) ||
         lineHoldsReminderAnchor(suggestion->line.contentRange) ||
         lineShowsCalculation(suggestion->line.lineRange)) {
         hideSuggestion();
@@ -328,6 +339,9 @@ bool ReminderSuggestController::dismissSuggestion()
     if (!isShowingSuggestion())
         return false;
     m_suppression.dismissed.insert(m_current->suppressionKey);
+    QTextCursor start(m_textView->document());
+    start.setPosition(int(m_current->line.lineRange.location));
+    m_dismissedLines.append({start, m_current->line.lineText});
     hideSuggestion();
     return true;
 }

@@ -147,6 +147,28 @@ TEST(ReminderSuggestController, escapeKeepsThePhraseFromComingBack)
     EXPECT_TRUE(w.ghostShows(true));
 }
 
+TEST(ReminderSuggestController, aShorterFormOfADismissedLineStaysDismissedOnThatLineOnly)
+{
+    SuggestWindow w;
+    typeInto(w.view, QStringLiteral("call mom tomorrow at 5pm"));
+    ASSERT_TRUE(w.ghostShows(true));
+    EXPECT_TRUE(w.suggestions().dismissSuggestion());
+    for (int i = 0; i < 7; ++i) // " at 5pm" goes
+        QTest::keyClick(w.view, Qt::Key_Backspace);
+    ASSERT_EQ(w.view->string(), QStringLiteral("call mom tomorrow"));
+    EXPECT_TRUE(w.ghostShows(false)) << "the shorter form on the same line";
+
+    // A line above moves the dismissed one down; it stays dismissed.
+    QTest::keyClick(w.view, Qt::Key_Home);
+    typeInto(w.view, QStringLiteral("Errands\n"));
+    QTest::keyClick(w.view, Qt::Key_End);
+    EXPECT_TRUE(w.ghostShows(false));
+
+    // The same words on a line of their own are suggested.
+    typeInto(w.view, QStringLiteral("\ncall mom tomorrow"));
+    EXPECT_TRUE(w.ghostShows(true));
+}
+
 TEST(ReminderSuggestController, returnOpensTheBarAndReturnAgainAddsTheAnchoredReminder)
 {
     SuggestWindow w;
