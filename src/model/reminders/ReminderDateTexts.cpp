@@ -75,10 +75,11 @@ QString ReminderDateTexts::relativeDayText(int dayOffset) const
 
 QString ReminderDateTexts::dueIn(Date now, Date date) const
 {
-    const double seconds = date.secondsSince(now);
-    if (seconds <= 0)
+    if (date.secondsSince(now) <= 0)
         return QCoreApplication::translate("ReminderDateTexts", "due now");
-    return numeric(seconds, 1);
+    // Every zone's offset is whole minutes: the minute starts alike in all of them.
+    const Date minute(std::floor(now.secondsSinceReference() / 60) * 60);
+    return numeric(date.secondsSince(minute), 1);
 }
 
 QString ReminderDateTexts::relativeTime(Date now, Date date) const

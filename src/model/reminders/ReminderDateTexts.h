@@ -20,7 +20,8 @@ public:
     // character upper-cased in the locale.
     QString relativeDayText(int dayOffset) const;
     // How far ahead `date` lies in its largest whole unit, in full words ("in 15 minutes",
-    // "in 2 hours"); "due now" once it does not lie ahead.
+    // "in 2 hours"), counted from the start of the minute `now` falls in, as a clock shows it:
+    // 10:15 reads "in 15 minutes" all through 10:00. "due now" once it does not lie ahead.
     QString dueIn(Date now, Date date) const;
     // The same both ways, in its largest whole unit ("in 2 hours", "5 minutes ago", "in 0
     // seconds").
