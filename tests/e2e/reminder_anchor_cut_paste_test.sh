@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A phrase that carries a reminder is cut with Ctrl+X and pasted back lower in its note: no
-# question asks about deleting the reminder, and the pasted words carry it. Cut again and pasted
-# into another note, the reminder goes with them. After a relaunch the second note still holds
-# the reminder and its anchor over the pasted words.
+# question asks about deleting the reminder, and the pasted words carry it, after a relaunch too.
+# Cut again and pasted into another note, the reminder goes with them. After a relaunch the
+# second note still holds the reminder and its anchor over the pasted words.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 e2e_start_window_manager
@@ -58,8 +58,21 @@ Buy bread
 Call mom|11+8|1" ]' || e2e_fail "the paste did not bring the anchor back: $(state $first)"
 [ -z "$(asked)" ] || e2e_fail "a question was asked about a reminder pasted back"
 
+# The note as stored keeps it through a relaunch.
+e2e_stop_mirvo TERM
+[ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"
+e2e_start_mirvo
+e2e_wait_for_log "window manager started: 2 notes, 2 open"
+errands=$(e2e_wait_for_window '^Mirvo note: Errands')
+later=$(e2e_wait_for_window '^Mirvo note: Later')
+[ "$(state $first)" = "
+Buy bread
+Call mom|11+8|1" ] || e2e_fail "the pasted reminder did not survive the relaunch: $(state $first)"
+e2e_wait_for_window_at_rest "$errands"
+e2e_focus_note_text "$errands"
+
 # Cut again and pasted at the end of the other note: the reminder moves with its words.
-e2e_press shift+Home ctrl+x
+e2e_press ctrl+End shift+Home ctrl+x
 e2e_wait_for '[ "$(state $first)" = "
 Buy bread
 ||1" ]' || e2e_fail "the second cut did not reach the file: $(state $first)"
