@@ -4,7 +4,6 @@
 # The pointer moving over the desktop ends the pulse, and from then on nothing repaints the note.
 # The reminder and its mark are gone from notes.json.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
-command -v xclock >/dev/null || e2e_skip "xclock is not installed (scripts/install-deps.sh)"
 e2e_setup "$1"
 e2e_start_window_manager
 export LANG=en_US.UTF-8 LC_ALL=
@@ -29,18 +28,7 @@ note=$(e2e_wait_for_window '^Mirvo note: Errands')
 e2e_wait_for_window_at_rest "$note"
 
 # Another program takes the keyboard, so no caret blinks in the note.
-xclock -xrm 'xclock.input: true' -geometry 200x200+1150+560 >/dev/null 2>&1 &
-clock_pid=$!
-trap 'kill "$clock_pid" 2>/dev/null || true; e2e_cleanup' EXIT
-e2e_wait_for 'xdotool search --onlyvisible --class xclock' || e2e_fail "xclock did not show"
-clock=$(xdotool search --onlyvisible --class xclock | head -n 1)
-e2e_wait_for_window_at_rest "$clock"
-activate_clock() {
-    [ "$(xdotool getactivewindow)" = "$clock" ] && return
-    xdotool mousemove --window "$clock" 100 100 click 1
-    false
-}
-e2e_wait_for activate_clock || e2e_fail "xclock did not take the keyboard: $(xdotool getactivewindow)"
+e2e_start_clock_with_keyboard 200x200+1150+560
 
 # The sizes painted in the note window since the log's line $1, one "width height" a line.
 paints_since() {
