@@ -15,6 +15,7 @@ namespace {
 bool ownPasteIsContent(TextAttribute key)
 {
     return key == TextAttribute::Blackout || key == TextAttribute::Keyword ||
+           key == TextAttribute::ReminderAnchor ||
            TextAttributeRegistry::spec(key).has(InlineObjectId);
 }
 

@@ -11,7 +11,7 @@ class QMimeData;
 
 // Note text copied in the program, as our own paste takes it back: with what the public forms
 // mask, flatten or leave out (redacted characters, ratings, tallies, code blocks and file chips
-// with their records, footnote markers, keyword pills).
+// with their records, footnote markers, keyword pills, reminder anchors).
 namespace PastedOwnRichText {
 
 struct Pasted
@@ -34,7 +34,7 @@ AttributedText withNewFootnotes(AttributedText text, const QMap<QString, InlineF
                                 FootnoteController &footnotes);
 
 // The ordinary paste's form of the text: every run outside an inline item in `style`, still
-// redacted, keyword or marker where it was.
+// redacted, keyword, reminder anchor or marker where it was.
 AttributedText inStyle(AttributedText text, const TextAttributes &style);
 
 } // namespace PastedOwnRichText

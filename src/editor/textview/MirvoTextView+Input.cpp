@@ -1,11 +1,13 @@
 #include "editor/textview/MirvoTextView.h"
 
+#include "editor/slash/SlashCommandController.h"
 #include "editor/smartcalc/SmartCalcController.h"
 #include "editor/suggest/ReminderSuggestController.h"
 #include "model/richtext/TextAttribute.h"
 #include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QMimeData>
+#include <QtCore/QScopedValueRollback>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QTextCursor>
 #include <QtWidgets/QApplication>
@@ -31,6 +33,11 @@ bool isTypedText(const QKeyEvent *event)
 
 void MirvoTextView::keyPressEvent(QKeyEvent *event)
 {
+    SlashCommandController *slash = SlashCommandController::of(*this);
+    if (slash && !hasMarkedText() && slash->handleKeyDown(*event)) {
+        event->accept();
+        return;
+    }
     if (endTallyHoldForKey(*event) ||
         (m_smartCalcController && !hasMarkedText() &&
          m_smartCalcController->handleKeyDown(*event)) ||
@@ -105,15 +112,17 @@ bool MirvoTextView::routeKey(QKeyEvent *event)
     const bool plain = !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     switch (event->key()) {
     case Qt::Key_Backspace:
+    case Qt::Key_Delete: {
         if (!plain)
             return false;
-        deleteBackward();
+        const QScopedValueRollback typing(m_isHandlingTypedText, true);
+        if (event->key() == Qt::Key_Backspace)
+            deleteBackward();
+        else
+            deleteForward();
+        typedTextDidChange(true);
         return true;
-    case Qt::Key_Delete:
-        if (!plain)
-            return false;
-        deleteForward();
-        return true;
+    }
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (modifiers != Qt::NoModifier && modifiers != Qt::KeypadModifier)
@@ -146,14 +155,24 @@ bool MirvoTextView::insertTypedText(const QString &text)
         return false;
     }
     keywordTypingWillInsert(text);
+    const QScopedValueRollback typing(m_isHandlingTypedText, true);
     QTextCursor cursor = textCursor();
     cursor.insertText(text, typingAttributes());
     setTextCursor(cursor);
     if (!text.isEmpty() && TextCharacters::isWhitespaceOrNewline(text.back().unicode()))
         linkTypedWebAddress(cursor.position() - 1);
-    applyMarkdownShortcuts();
+    typedTextDidChange(false);
     scrollRangeToVisible(selectedRange());
     return true;
+}
+
+void MirvoTextView::typedTextDidChange(bool deletion)
+{
+    // The palette's hook applies the typing shortcuts first.
+    if (SlashCommandController *slash = SlashCommandController::of(*this))
+        slash->textDidChange(deletion);
+    else if (!deletion)
+        applyMarkdownShortcuts();
 }
 
 void MirvoTextView::inputMethodEvent(QInputMethodEvent *event)
@@ -165,9 +184,10 @@ void MirvoTextView::inputMethodEvent(QInputMethodEvent *event)
     }
     if (!event->commitString().isEmpty())
         keywordTypingWillInsert(event->commitString());
+    const QScopedValueRollback typing(m_isHandlingTypedText, true);
     QTextEdit::inputMethodEvent(event);
     if (!event->commitString().isEmpty() && !hasMarkedText())
-        applyMarkdownShortcuts();
+        typedTextDidChange(false);
 }
 
 bool MirvoTextView::canInsertFromMimeData(const QMimeData *source) const

@@ -593,6 +593,9 @@ public:
     // whether to delete it; a reminder kept is not asked about again in this view. Nothing while
     // an inline reminder's marker is being swapped.
     void checkOrphanedReminderAnchors();
+    // The note's text reminders whose words are gone and that were not kept; those whose
+    // anchor the clipboard holds only with `includingClipboard` (the note is closing).
+    QList<NoteReminder> orphanedTextReminders(bool includingClipboard);
     // Decides in place of the user whether an orphaned reminder goes (tests, scripted flows);
     // without it a window-modal question asks.
     std::function<void(const NoteReminder &, std::function<void(bool)>)> askToDeleteOrphanedReminder;
@@ -878,6 +881,12 @@ public:
     // formatting, each an undo step of its own. True when one did. The note's setting
     // switches it off (markdownShortcutsEnabled).
     bool applyMarkdownShortcuts();
+    // Whether the change under way comes from typing (typed text, a composed character, the
+    // deletion keys): the slash palette lives only through such changes.
+    bool isHandlingTypedText() const { return m_isHandlingTypedText; }
+    // Typed text or a deletion key changed the text: the slash palette's hook, with the typing
+    // shortcuts.
+    void typedTextDidChange(bool deletion);
 
     // Note settings the bridge keeps up to date.
     double baseFontSize() const { return m_baseFontSize; }
@@ -1136,6 +1145,10 @@ public:
     AttributedText contentWithInlineMarkers() const;
     AttributedText contentWithInlineMarkers(const TextRange &range) const;
     AttributedText adoptPastedInlineItems(const AttributedText &text);
+    // Pasted reminder anchors (editor/paste/MirvoTextView+ReminderAnchorPaste.cpp): an anchor
+    // whose reminder lost its words to the cut comes back with them, the reminder moving into
+    // this note; a copy beside words still marked, or an anchor no reminder knows, is plain.
+    void adoptPastedReminderAnchors(AttributedText &text);
     // An item character under a viewport point: its id, position and box (viewport
     // coordinates).
     struct InlineItemHit
@@ -1319,6 +1332,7 @@ private:
     bool m_applyingIncomingContent = false;
     int m_programmaticDepth = 0;
     bool m_isMutatingInlineReminderEmbed = false;
+    bool m_isHandlingTypedText = false;
     bool m_orphanCheckPosted = false;
     bool m_askingAboutOrphans = false;
     QSet<QUuid> m_keptOrphanedReminders;

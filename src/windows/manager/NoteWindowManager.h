@@ -1096,12 +1096,17 @@ public:
     // window, an inline one's typed phrase coming back in place of its marker; nothing when
     // the note or the reminder is missing.
     void deleteReminder(const QUuid &noteID, const QUuid &reminderID) override;
+    // (windows/reminders/NoteWindowManager+ReminderAdoption.cpp)
+    bool adoptPastedTextReminder(const QUuid &noteID, const QUuid &anchorID) override;
     // Reminder marks (windows/reminders/NoteWindowManager+ReminderMarks.cpp). An inline
     // reminder's marker shows the stored reminder's next time; a reminder that is gone leaves
-    // the fired text (`fired`) or the phrase as typed, unmarked. The open text is rewritten
+    // the fired text (`fired`) or the phrase as typed, unmarked, and any other text reminder
+    // that is gone leaves its words unmarked. The open text is rewritten
     // outside its history (which is cleared when the length changes), else the stored text.
     void refreshInlineReminderMarker(const QUuid &noteID, const NoteReminder &reminder,
                                      bool fired) override;
+    // A plain text reminder that is gone takes its mark off the text, open or stored.
+    void removeEndedReminderMark(const QUuid &noteID, const QUuid &anchorID);
     // The open note's floating objects show their reminder badges as the note's reminders now
     // stand.
     void refreshFloatingObjectReminderBadges(const QUuid &noteID);
@@ -2580,6 +2585,8 @@ private:
     std::unique_ptr<ExplainingOwnerAuthentication> m_ownerAuthentication;
     std::unique_ptr<ShortcutsBridge> m_desktopShortcuts;
     QSet<QString> m_runningCardShortcutIDs;
+    // The shell's monitor of presses and pointer movement in other programs, else the display's.
+    GlobalPressMonitor *pressesElsewhere() const;
     // Made with the first surfacing; a child of the manager.
     ReminderSurfaceWatch *m_reminderSurfaces = nullptr;
     ReminderSurfaceWatch &reminderSurfaces();

@@ -12,6 +12,7 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QTimer>
+#include <QtGui/QPaintEvent>
 #include <QtGui/QPainterPath>
 #include <QtGui/QRegion>
 #include <QtGui/QScreen>
@@ -280,10 +281,12 @@ void NoteWindow::paintEvent(QPaintEvent *event)
 {
     ++m_paintCount;
     if (lcStartup().isInfoEnabled())
-        qCInfo(lcStartup).noquote() << QStringLiteral("note window painted: %1 (paint %2)")
-                                           .arg(noteID ? noteID->toString(QUuid::WithoutBraces)
-                                                       : QString())
-                                           .arg(m_paintCount);
+        qCInfo(lcStartup).noquote()
+            << QStringLiteral("note window painted: %1 (paint %2, %3x%4)")
+                   .arg(noteID ? noteID->toString(QUuid::WithoutBraces) : QString())
+                   .arg(m_paintCount)
+                   .arg(event->region().boundingRect().width())
+                   .arg(event->region().boundingRect().height());
     QWidget::paintEvent(event);
 }
 

@@ -632,6 +632,28 @@ e2e_wait_for_keyboard()
     e2e_wait_for "[ \"\$(xdotool getwindowfocus)\" = $1 ]" || e2e_fail "window $1 did not take the keyboard"
 }
 
+# e2e_start_clock_with_keyboard GEOMETRY: another program, an xclock that takes the keyboard
+# when clicked as most programs do, shown at the geometry and clicked until it has the keyboard;
+# its window goes to E2E_CLOCK. It ends with the X server. Not to be called in a subshell.
+e2e_start_clock_with_keyboard()
+{
+    command -v xclock >/dev/null || e2e_fail "xclock is not installed (scripts/install-deps.sh)"
+    xclock -xrm 'xclock.input: true' -geometry "$1" >/dev/null 2>&1 &
+    e2e_wait_for 'xdotool search --onlyvisible --class xclock' || e2e_fail "xclock did not show"
+    E2E_CLOCK=$(xdotool search --onlyvisible --class xclock | head -n 1)
+    e2e_wait_for_window_at_rest "$E2E_CLOCK"
+    e2e_wait_for e2e_click_clock_unless_active ||
+        e2e_fail "xclock ($E2E_CLOCK) did not become the active window: $(xdotool getactivewindow)"
+}
+# Clicked again while it is not active: a click before the window manager took the window in,
+# or Mirvo settling its launch, can leave the keyboard elsewhere.
+e2e_click_clock_unless_active()
+{
+    [ "$(xdotool getactivewindow)" = "$E2E_CLOCK" ] && return
+    xdotool mousemove --window "$E2E_CLOCK" 100 100 click 1
+    false
+}
+
 # Gives the window the keyboard, as the click that brings a note forward would, and waits until
 # it has it: a click that follows then acts on what it hits.
 e2e_give_keyboard()
