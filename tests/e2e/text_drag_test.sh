@@ -5,7 +5,8 @@
 # below "tail"; after a relaunch notes.json still holds the block with its language, the chip
 # with its record, the word unmasked, the keyword and the reminder anchored to its phrase, and
 # the PDF is still in the attachments folder. Then the whole text is dragged into the note
-# "Target": block, chip, word and keyword land there, and its PDF is kept too.
+# "Target": block, chip, word, keyword and the reminder with its phrase land there, and its PDF
+# is kept too.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 e2e_start_window_manager
@@ -131,5 +132,7 @@ e2e_start_mirvo
 e2e_wait_for_log "window manager started: 2 notes, 2 open"
 e2e_stop_mirvo TERM
 holds_is Target "$into" || e2e_fail "after a relaunch the other note holds '$(holds Target)'"
+[ "$(anchored Target)" = "1 1" ] || e2e_fail "the reminder did not move with its phrase: '$(anchored Target)'"
+[ "$(anchored Source)" = "0 0" ] || e2e_fail "the dragged note kept a reminder: '$(anchored Source)'"
 chip_file_kept Target || e2e_fail "the other note's PDF left the attachments folder"
 echo "PASS"

@@ -6,6 +6,7 @@
 #include "objects/references/FileAttachmentDragSource.h"
 
 #include <QtCore/QMimeData>
+#include <QtCore/QPointer>
 #include <QtCore/QScopeGuard>
 #include <QtCore/QUrl>
 #include <QtGui/QDropEvent>
@@ -137,6 +138,20 @@ void MirvoTextView::dragLeaveEvent(QDragLeaveEvent *event)
 
 void MirvoTextView::dropEvent(QDropEvent *event)
 {
+    // Text moved in from another note is gone from it once this drop takes it, as if cut.
+    QPointer<MirvoTextView> movedFrom;
+    if (event->dropAction() == Qt::MoveAction) {
+        for (QObject *o = event->source(); o && !movedFrom; o = o->parent())
+            movedFrom = qobject_cast<MirvoTextView *>(o);
+    }
+    if (movedFrom == this)
+        movedFrom = nullptr;
+    if (movedFrom)
+        movedFrom->m_selectionMovingOut = movedFrom->selectedRange();
+    const auto movedOut = qScopeGuard([movedFrom] {
+        if (movedFrom)
+            movedFrom->m_selectionMovingOut.reset();
+    });
     bool standardTook = false;
     const bool taken = routeDrop(*event->mimeData(), event->position(), event->source(), [&] {
         QTextEdit::dropEvent(event);

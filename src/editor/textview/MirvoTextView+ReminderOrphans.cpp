@@ -58,6 +58,9 @@ bool MirvoTextView::reminderAnchorHasVisibleText(const QUuid &anchorID) const
 {
     const QList<TextRange> runs = reminderAnchorRuns(anchorID);
     return std::ranges::any_of(runs, [this](const TextRange &run) {
+        if (m_selectionMovingOut && run.location >= m_selectionMovingOut->location &&
+            run.end() <= m_selectionMovingOut->end())
+            return false;
         const QString words = string(run);
         return std::ranges::any_of(words, [](QChar c) { return !c.isSpace(); });
     });

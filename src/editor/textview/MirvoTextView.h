@@ -1336,6 +1336,9 @@ private:
     bool m_orphanCheckPosted = false;
     bool m_askingAboutOrphans = false;
     QSet<QUuid> m_keptOrphanedReminders;
+    // While another note takes this note's selection by a drag that moves it: those words are
+    // as good as gone, so the reminders they carry move with them.
+    std::optional<TextRange> m_selectionMovingOut;
     int m_commandDepth = 0;
 
     std::optional<TextRange> m_preservedSelectionRange;
