@@ -6,6 +6,8 @@
 #include "app/LeftoverTemporaryFiles.h"
 #include "app/updates/UpdateController.h"
 #include "app/menus/StatusItem.h"
+#include "model/reminders/ReminderCalendar.h"
+#include "model/reminders/suggest/ReminderParserWarmUp.h"
 #include "model/values/Logging.h"
 #include "model/values/StartupTrace.h"
 #include "platform/desktop/PromisedFileReceiver.h"
@@ -18,6 +20,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
+#include <QtCore/QLocale>
 
 void LaunchServices::evaluateHousekeeping(NoteWindowManager &manager)
 {
@@ -56,6 +59,8 @@ void AppDelegate::startDeferredServices()
     if (m_windowManager)
         m_windowManager->offerRescuedVoiceMemos();
     Scheduler::main().post(this, [this] { sweepLeftoverTemporaryFiles(); });
+    // The reminder phrase parser, off the typing path: the first keystroke finds it built.
+    m_parserWarmUp = ReminderParserWarmUp::start(QLocale(), ReminderCalendar::current());
 }
 
 void AppDelegate::sweepLeftoverTemporaryFiles()

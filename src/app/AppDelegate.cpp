@@ -25,6 +25,7 @@
 #include "library/window/LibraryWindow.h"
 #include "model/keywords/KeywordGraphState.h"
 #include "model/note/NoteCrypto.h"
+#include "model/reminders/suggest/ReminderParserWarmUp.h"
 #include "model/values/Logging.h"
 #include "model/values/StartupTrace.h"
 #include "objects/cards/countdown/CountdownFinishScheduler.h"

@@ -49,6 +49,7 @@ class NoteStore;
 class RecentlyDeletedStore;
 class RecentlyDeletedStoreLink;
 class ReminderNotificationCenter;
+class ReminderParserWarmUp;
 class ReminderScheduler;
 class SystemSleepMonitor;
 class NoteWindowManager;
@@ -201,6 +202,7 @@ private:
     std::unique_ptr<UserDefaults> m_defaults;
     std::unique_ptr<LaunchServices> m_launchServices;
     std::unique_ptr<CrashReporter> m_crashReporter; // outlives the window manager
+    std::unique_ptr<ReminderParserWarmUp> m_parserWarmUp;
     AlertPresenter *m_alerts;
     std::unique_ptr<QuitController> m_quit;
     std::unique_ptr<SingleInstanceLock> m_instanceLock;
