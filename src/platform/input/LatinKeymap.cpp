@@ -22,6 +22,27 @@ std::optional<char32_t> unmodifiedCharacter(xkb_keymap *keymap, xkb_keycode_t ke
     return character ? std::optional(character) : std::nullopt;
 }
 
+// A dead key types nothing by itself: its cap shows the accent standing alone.
+char32_t spacingAccentOf(xkb_keysym_t symbol)
+{
+    switch (symbol) {
+    case XKB_KEY_dead_grave: return U'`';
+    case XKB_KEY_dead_acute: return U'\u00B4';
+    case XKB_KEY_dead_circumflex: return U'^';
+    case XKB_KEY_dead_tilde: return U'~';
+    case XKB_KEY_dead_macron: return U'\u00AF';
+    case XKB_KEY_dead_breve: return U'\u02D8';
+    case XKB_KEY_dead_abovedot: return U'\u02D9';
+    case XKB_KEY_dead_diaeresis: return U'\u00A8';
+    case XKB_KEY_dead_abovering: return U'\u02DA';
+    case XKB_KEY_dead_doubleacute: return U'\u02DD';
+    case XKB_KEY_dead_caron: return U'\u02C7';
+    case XKB_KEY_dead_cedilla: return U'\u00B8';
+    case XKB_KEY_dead_ogonek: return U'\u02DB';
+    default: return 0;
+    }
+}
+
 } // namespace
 
 std::unique_ptr<LatinKeymap> LatinKeymap::fromNames(const Names &names)
@@ -94,6 +115,22 @@ std::optional<QString> LatinKeymap::keyLayoutCharacter(quint32 keycode,
     if (typed == 0)
         return std::nullopt;
     return QString::fromUcs4(&typed, 1);
+}
+
+std::optional<QString> LatinKeymap::keyCapCharacter(quint32 keycode, quint32 layout) const
+{
+    const xkb_layout_index_t layouts = xkb_keymap_num_layouts_for_key(m_keymap, keycode);
+    if (layouts == 0)
+        return std::nullopt;
+    const xkb_keysym_t *symbols = nullptr;
+    if (xkb_keymap_key_get_syms_by_level(m_keymap, keycode, layout % layouts, 0, &symbols) < 1)
+        return std::nullopt;
+    char32_t shown = xkb_keysym_to_utf32(symbols[0]);
+    if (shown == 0)
+        shown = spacingAccentOf(symbols[0]);
+    if (shown == 0)
+        return std::nullopt;
+    return QString::fromUcs4(&shown, 1);
 }
 
 std::optional<QString> LatinKeymap::character(quint32 keycode,
