@@ -84,3 +84,21 @@ TEST(DiagnosticsArchive, SuggestsANameWithADotBetweenHoursAndMinutes)
     const QDateTime local(QDate(2026, 3, 4), QTime(9, 5));
     EXPECT_EQ(DiagnosticsArchive::suggestedFileName(local), u"Mirvo Diagnostics 2026-03-04 09.05.zip"_s);
 }
+
+TEST(DiagnosticsArchive, ThePanelOpensOnTheDesktopElseDocumentsElseHome)
+{
+    QTemporaryDir root;
+    const QString home = root.filePath(u"home"_s);
+    QDir().mkpath(home);
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(root.filePath(u"config"_s)));
+    EXPECT_EQ(SaveDiagnosticsCommand::startFolder(), home);
+    QDir().mkpath(home + u"/Documents");
+    EXPECT_EQ(SaveDiagnosticsCommand::startFolder(), home + u"/Documents");
+    QDir().mkpath(home + u"/Desktop");
+    EXPECT_EQ(SaveDiagnosticsCommand::startFolder(), home + u"/Desktop");
+    qputenv("HOME", oldHome);
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+}
