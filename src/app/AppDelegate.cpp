@@ -32,6 +32,7 @@
 #include "platform/defaults/UserDefaults.h"
 #include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/LocalNotificationCenter.h"
+#include "platform/files/OwnerOnlyFiles.h"
 #include "platform/input/GlobalHotKeyService.h"
 #include "platform/process/FlushParticipant.h"
 #include "platform/process/PrivateTemporaryRoot.h"
@@ -66,6 +67,7 @@
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QThread>
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
@@ -144,6 +146,7 @@ AppDelegate::LaunchOutcome AppDelegate::launch(const InstanceHandoff &ownArgumen
     if (!enforceSingleInstance(ownArguments))
         return LaunchOutcome::AnotherInstanceRuns;
     // Only the copy that runs writes: a second copy leaves every file as it was.
+    closeOwnFolders();
     ExceptionRecorder(ExceptionRecorder::logsFolderIn(m_folders.state))
         .writeProbe(MirvoApplication::isRecorderLive(), QGuiApplication::desktopFileName());
     StartupTrace::mark("single instance checked");
@@ -188,6 +191,15 @@ AppDelegate::LaunchOutcome AppDelegate::launch(const InstanceHandoff &ownArgumen
     offerEmergencyCopy();
     handleExternalRequests(ownArguments, RequestOrigin::Launch);
     return LaunchOutcome::Continue;
+}
+
+// Folders an earlier version left readable to others are closed before anything is written.
+void AppDelegate::closeOwnFolders() const
+{
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    for (const QString &folder :
+         {m_folders.data, m_folders.state, cache.isEmpty() ? QString() : cache + u"/Mirvo"})
+        OwnerOnlyFiles::closeFolder(folder);
 }
 
 bool AppDelegate::enforceSingleInstance(const InstanceHandoff &ownArguments)

@@ -142,6 +142,7 @@ Q_SIGNALS:
 
 private:
     bool enforceSingleInstance(const InstanceHandoff &ownArguments);
+    void closeOwnFolders() const;
     void listenForHandoffs();
     void installQuitSources();
     void applyToolTipDelay();

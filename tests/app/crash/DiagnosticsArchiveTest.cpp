@@ -49,6 +49,8 @@ TEST(DiagnosticsArchive, ZipsEverySourceUnderItsNameAndLeavesNoStaging)
                                 [&](const QString &entry) { return entry.endsWith(u'/' + name); }))
             << qPrintable(name) << qPrintable(entries.join(u", "));
     EXPECT_TRUE(QDir(staging).isEmpty());
+    EXPECT_EQ(QFile::permissions(destination), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ReadUser | QFileDevice::WriteUser);
 
     // Nothing to collect: only the README.
     ASSERT_TRUE(DiagnosticsArchive::write(root.filePath(u"none"_s), staging, destination, now));
