@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The tour's later lessons, walked with Next under openbox with a tray at the top: on the
 # Spring step a click on the note's collapse chip docks it into the Spring and brings the
-# Spring step, which tucks the Spring behind its reveal pills; the Fan step's two halves; on the tray step the tour opens the tray menu with
+# Spring step, which tucks the Spring behind its reveal pills; the Fan step's two halves, a
+# quick jot typed in the second kept in the note; on the tray step the tour opens the tray menu with
 # its callout beside it, and a click on the callout's Next closes the menu and opens Settings
 # on Appearance, its callout at the window's edge. Two more Nexts reach "You're all set!": 8 s
 # later the tour is stored as seen and the note is a window again.
@@ -61,10 +62,20 @@ e2e_launch_log_has "tour step 9 callout: Double-tap Alt" || e2e_fail "the Fan st
 next_to 9
 e2e_wait_for_log "tour step 9 callout: Start typing to add a thought" || e2e_fail "Next did not bring the quick-jot half"
 
+# The quick-jot half leaves the keyboard to the Fan, though Next was clicked: a line typed
+# there and Return go into the centred note, the user's own, and the tour moves on.
+fan=$(e2e_wait_for_window '^Mirvo Full Picture$')
+e2e_wait_for "[ \"\$(xdotool getwindowfocus)\" = $fan ]" || e2e_fail "the Fan did not get the keyboard back"
 # The tray step opens the tray menu itself, the callout beside it.
 # The menu logs its rows as it opens.
 menus_before=$(e2e_launch_log_count 'row "Quit Mirvo" at ')
-next_to 10
+shown=$(e2e_launch_log_count "tour step 10 callout: ")
+xdotool type --delay 40 "Practice jot"
+e2e_press Return
+e2e_wait_for "[ \"\$(e2e_launch_log_count 'tour step 10 callout: ')\" -gt $shown ]" ||
+    e2e_fail "the quick jot did not end the Fan lesson"
+e2e_wait_for 'jq -e "[.notes[] | select(.text | contains(\"Practice jot\"))] | length == 1" "$(e2e_notes_file)"' ||
+    e2e_fail "the quick jot was not kept: $(jq -c '[.notes[] | .text]' "$(e2e_notes_file)")"
 e2e_wait_for "[ \"\$(e2e_launch_log_count 'row \"Quit Mirvo\" at ')\" -gt $menus_before ]" ||
     e2e_fail "the tour did not open the tray menu"
 # Left of the menu (which starts at the item, or further left when it would run off the

@@ -98,6 +98,9 @@ void OnboardingManager::tearDownTourUI()
     m_springTourDemo.reset();
     closeFullPictureDemo();
     m_fanLessonPhase = OnboardingFanLessonPhase::Overview;
+    // Whatever way the tour ends, the desktop the Spring lessons borrowed is given back.
+    if (OnboardingTourServices *windows = services())
+        windows->takeSpringBackFromTour();
 }
 
 void OnboardingManager::tearDownNoteCallout()
@@ -131,6 +134,10 @@ void OnboardingManager::presentCurrentStep()
 {
     m_keyboard = m_probe ? m_probe() : KeyboardDemoLayout();
     const OnboardingStep step = currentStep();
+    // The Spring lessons work on the user's own desktop, which they only borrow.
+    if (OnboardingTourServices *windows = services();
+        windows && OnboardingSteps::isSpringStep(step) && !m_targetNoteID.isNull())
+        windows->lendSpringToTour(m_targetNoteID);
     if (!OnboardingSteps::isSpringStep(step))
         hideSpringDemonstration(false);
     setCalloutArrow(std::nullopt);
@@ -338,11 +345,8 @@ void OnboardingManager::presentTourPanel(OnboardingTourPanel &panel, bool slidin
     const OnboardingStep step = currentStep();
     if (&panel == m_noteCalloutPanel && step != OnboardingStep::Jot &&
         step != OnboardingStep::FanMode && step != OnboardingStep::YourNotes &&
-        step != OnboardingStep::NoteToolbar && step != OnboardingStep::InsertObjects) {
-        panel.activateWindow();
-        if (m_calloutView)
-            m_calloutView->setFocus(Qt::OtherFocusReason);
-    }
+        step != OnboardingStep::NoteToolbar && step != OnboardingStep::InsertObjects)
+        focusNoteCallout();
     if (AccessibilitySettings::reduceMotion()) {
         panel.setWindowOpacity(1);
         panel.applyFrame(frame.size, frame.origin);
@@ -359,6 +363,15 @@ void OnboardingManager::presentTourPanel(OnboardingTourPanel &panel, bool slidin
         },
         &panel);
     tween->start(0, 1, fadeInSeconds, QEasingCurve::OutQuad, [tween] { tween->deleteLater(); });
+}
+
+// Return, Right and Left then go to the callout's Next and Back.
+void OnboardingManager::focusNoteCallout()
+{
+    if (!m_noteCalloutPanel || !m_calloutView)
+        return;
+    m_noteCalloutPanel->activateWindow();
+    m_calloutView->setFocus(Qt::OtherFocusReason);
 }
 
 QScreen *OnboardingManager::hintFallbackScreen() const

@@ -305,8 +305,11 @@ void OnboardingManager::menuBarMenuDidClose()
             return;
         }
     }
-    if (calloutShown)
+    // Closed from the keyboard, the menu leaves the keyboard to the callout.
+    if (calloutShown) {
+        focusNoteCallout();
         return;
+    }
     showHintPanel(tr("Click the Mirvo icon in your tray to continue"));
     startPulse();
 }

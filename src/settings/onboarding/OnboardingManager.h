@@ -251,6 +251,7 @@ private:
     void watchPreferencesWindow();
     void logCallout();
     void presentTourPanel(OnboardingTourPanel &panel, bool sliding);
+    void focusNoteCallout();
     void showHintPanel(const QString &message);
     void performHintAction();
     // The screen of the target's window, else the callout's, else the pointer's.

@@ -1465,6 +1465,8 @@ public:
     void collapseTourNoteToBubble(const QUuid &noteID) override;
     void dockTourNoteBubble(const QUuid &noteID, std::function<void()> done) override;
     void endSpringTourPreparation() override;
+    void lendSpringToTour(const QUuid &noteID) override;
+    void takeSpringBackFromTour() override;
     bool tourSpringExists() const override;
     bool prepareTourSpringMouseover(std::function<void()> ready) override;
     std::optional<SpringTourAnchor>
@@ -1483,6 +1485,7 @@ public:
     std::optional<Rect> tourFullPictureFrame() const override;
     std::optional<Rect> tourFullPicturePanelFrame() const override;
     void observeTourFullPictureFrame(std::function<void()> moved) override;
+    void makeTourFullPictureKey() override;
     void requestTourFanLayout() override;
     bool hideTourFullPicture(double seconds, std::function<void()> done) override;
     void closeTourDemoNotes() override { closeOnboardingDemoNotes(); }

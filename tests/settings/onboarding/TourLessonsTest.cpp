@@ -435,3 +435,40 @@ TEST(TourLessonsTest, TheSpringCalloutKeepsToTheFirstRevealHintUntilTheLessonEnd
     ASSERT_EQ(f.tour.currentStep(), OnboardingStep::SpringMouseover);
     EXPECT_NEAR(aimedAt(), f.windows.springFrame.midY(), 0.5);
 }
+
+// The Spring lessons borrow the desktop from their first step; every way out of the tour gives
+// it back, once: the end, a stop, and Back before the lessons.
+TEST(TourLessonsTest, EveryWayOutOfTheTourGivesBackWhatTheSpringLessonsBorrowed)
+{
+    for (const int way : {0, 1, 2}) {
+        TourFixture f;
+        const QUuid note = f.windows.addNote(QRect(100, 100, 300, 300));
+        f.tour.start();
+        f.goTo(OnboardingStep::InsertObjects);
+        EXPECT_FALSE(f.windows.lentNote) << "nothing is borrowed before the lessons";
+        f.goTo(OnboardingStep::SpringMouseover);
+        ASSERT_EQ(f.windows.lentNote, note);
+        EXPECT_TRUE(f.windows.bubbles.contains(note));
+        switch (way) {
+        case 0:
+            f.tour.skipToTourEnd();
+            f.settle();
+            EXPECT_EQ(f.windows.springTakeBacks, 0) << "the closing panel still shows";
+            f.tour.advanceTour();
+            f.settle();
+            EXPECT_EQ(f.windows.seenMarks, 1);
+            break;
+        case 1: f.tour.stop(); break;
+        case 2:
+            f.tour.goBackInTour();
+            f.settle();
+            f.tour.goBackInTour();
+            f.settle();
+            EXPECT_EQ(f.tour.currentStep(), OnboardingStep::InsertObjects);
+            break;
+        }
+        EXPECT_EQ(f.windows.springTakeBacks, 1) << "way " << way;
+        EXPECT_FALSE(f.windows.lentNote);
+        EXPECT_FALSE(f.windows.bubbles.contains(note));
+    }
+}
