@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# The tour's later lessons, walked with Next under openbox with a tray at the top: on the
-# Spring step a click on the note's collapse chip docks it into the Spring and brings the
-# Spring step, which tucks the Spring behind its reveal pills; the Fan step's two halves, a
-# quick jot typed in the second kept in the note; on the tray step the tour opens the tray menu with
-# its callout beside it, and a click on the callout's Next closes the menu and opens Settings
-# on Appearance, its callout at the window's edge. Two more Nexts reach "You're all set!": 8 s
-# later the tour is stored as seen and the note is a window again.
+# The tour's later lessons, walked with Next under openbox with a tray at the top: a right click
+# opens the popover, whose insert grid the insert step points at; on the Spring step a click on
+# the note's collapse chip docks it into the Spring and brings the Spring step, which tucks the
+# Spring behind its reveal pills; the Fan step's two halves, a quick jot typed in the second
+# kept in the note; on the tray step the tour opens the tray menu with its callout beside it,
+# and a click on the callout's Next closes the menu and opens Settings on Appearance, its
+# callout at the window's edge. Two more Nexts reach "You're all set!": 8 s later the tour is
+# stored as seen and the note is a window again.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 command -v trayer >/dev/null || e2e_fail "trayer is not installed (scripts/install-deps.sh)"
@@ -43,7 +44,24 @@ next_to() {
         e2e_fail "Next did not bring step $1: $(e2e_launch_log | grep 'tour step' | tail -n 3)"
 }
 
-for step in 1 2 4 5 6 7; do next_to "$step"; done
+for step in 1 2 4; do next_to "$step"; done
+# A right click opens the note's popover, which is the settings step's lesson; on the insert
+# step the callout's arrow, at its middle, points at the middle of the popover's insert grid.
+e2e_open_note_panel "$note" 150 200
+e2e_wait_for_log "tour step 5 callout: " || e2e_fail "opening the popover did not bring the toolbar step"
+next_to 6
+row_place() {
+    e2e_launch_log | grep -F -- "context panel $E2E_PANEL row \"$1\" at " | tail -n 1 | sed 's/.* at //'
+}
+read -r _ grid_top _ _ <<<"$(row_place Bullets)"
+read -r _ last_y _ last_h <<<"$(row_place Countdown)"
+read -r _ panel_y _ _ <<<"$(e2e_window_geometry "$E2E_PANEL")"
+grid_middle=$((panel_y + (grid_top + last_y + last_h) / 2))
+e2e_wait_for_window_at_rest "$callout"
+read -r _ callout_y _ callout_h <<<"$(e2e_window_geometry "$callout")"
+[ $(( (callout_y + callout_h / 2 - grid_middle) ** 2 )) -le 9 ] ||
+    e2e_fail "the insert callout's middle at $((callout_y + callout_h / 2)) is not the grid's at $grid_middle"
+next_to 7
 e2e_launch_log_has "tour step 7 callout: Collapse a note to tuck it into your Spring" ||
     e2e_fail "the Spring step did not ask to collapse the note"
 

@@ -60,6 +60,7 @@ void OnboardingManager::start()
     m_springCollapseControlFrame.reset();
     m_fanTourIsHidden = false;
     m_fanTourVisibilityTransition = false;
+    m_insertGridMidYFromPopoverTop.reset();
     setActive(true);
     presentCurrentStep();
 }
@@ -240,7 +241,8 @@ void OnboardingManager::positionNoteCallout(const QUuid &noteID)
         const Rect visible =
             visibleFrameFor(*popover).value_or(NoteCalloutPlacement::screenlessFrame);
         const OnboardingAnchoredCalloutLayout placed =
-            TourPanelPlacement::besidePopover(calloutPanelSize(), *popover, visible, step);
+            TourPanelPlacement::besidePopover(calloutPanelSize(), *popover, visible, step,
+                                              m_insertGridMidYFromPopoverTop);
         setCalloutArrow(placed.arrow);
         m_noteCalloutPanel->applyFrame(placed.panelSize, placed.origin);
         return;

@@ -210,6 +210,16 @@ bool OnboardingManager::handleInsertAction(const QUuid &noteID)
     return true;
 }
 
+void OnboardingManager::reportInsertGridMidYFromPopoverTop(const QUuid &noteID, double midY)
+{
+    if (noteID != m_targetNoteID || m_insertGridMidYFromPopoverTop == midY)
+        return;
+    m_insertGridMidYFromPopoverTop = midY;
+    if (m_isActive && currentStep() == OnboardingStep::InsertObjects && m_noteCalloutPanel &&
+        m_noteCalloutPanel->isVisible())
+        positionNoteCallout(noteID);
+}
+
 void OnboardingManager::contextPopoverDidOpen()
 {
     if (m_isActive && m_stepIndex == int(OnboardingStep::RightClickNote))

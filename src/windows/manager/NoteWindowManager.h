@@ -1497,6 +1497,7 @@ public:
     void markOnboardingSeen() override;
     void onboardingTourDidChange() override { Q_EMIT onboardingTourChanged(); }
     bool tourTakesInsertAction(const QUuid &noteID) override;
+    void insertGridMoved(const QUuid &noteID, double midYFromTop) override;
 
     // Opens the preferences window (the app shell sets it, over openPreferences); every opener
     // of the window calls it, those on a tab after setPendingPreferencesTab.

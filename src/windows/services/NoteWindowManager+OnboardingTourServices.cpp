@@ -268,3 +268,8 @@ bool NoteWindowManager::tourTakesInsertAction(const QUuid &noteID)
 {
     return onboardingTour().handleInsertAction(noteID);
 }
+
+void NoteWindowManager::insertGridMoved(const QUuid &noteID, double midYFromTop)
+{
+    onboardingTour().reportInsertGridMidYFromPopoverTop(noteID, midYFromTop);
+}
