@@ -128,6 +128,8 @@ e2e_wait_for 'jq -e ".hasSeenOnboarding == true" "$(e2e_data_folder)/preferences
 e2e_wait_for '[ -n "$(e2e_windows_named "^Mirvo note: ")" ] && e2e_window_shown "$(e2e_windows_named "^Mirvo note: " | head -n 1)"' ||
     e2e_fail "the note did not come back as a window"
 
+! e2e_launch_log_has "A paint device can only be painted by one painter" ||
+    e2e_fail "a window was painted by two painters at once"
 e2e_stop_mirvo TERM
 [ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"
 echo "PASS"
