@@ -30,6 +30,7 @@ namespace {
 
 // The hint strip's height without its arrow.
 constexpr double hintHeight = 54;
+constexpr auto entranceTweenName = "tour-panel-entrance";
 
 std::optional<Rect> visibleFrameFor(const Rect &frame)
 {
@@ -244,6 +245,7 @@ void OnboardingManager::positionNoteCallout(const QUuid &noteID)
             TourPanelPlacement::besidePopover(calloutPanelSize(), *popover, visible, step,
                                               m_insertGridMidYFromPopoverTop);
         setCalloutArrow(placed.arrow);
+        finishEntrance(*m_noteCalloutPanel);
         m_noteCalloutPanel->applyFrame(placed.panelSize, placed.origin);
         return;
     }
@@ -261,6 +263,8 @@ void OnboardingManager::positionNoteCallout(const QUuid &noteID)
     if (!placed)
         return;
     setCalloutArrow(placed->arrow);
+    // The note moved or grew while the callout rose into place: it follows from here.
+    finishEntrance(*m_noteCalloutPanel);
     m_noteCalloutPanel->applyFrame(placed->panelSize, placed->origin);
 }
 
@@ -364,7 +368,20 @@ void OnboardingManager::presentTourPanel(OnboardingTourPanel &panel, bool slidin
                                  {frame.x(), frame.y() - entranceRise * (1 - progress)});
         },
         &panel);
+    tween->setObjectName(entranceTweenName);
     tween->start(0, 1, fadeInSeconds, QEasingCurve::OutQuad, [tween] { tween->deleteLater(); });
+}
+
+// An entrance still under way would move the panel back to where it began: it ends at once. A
+// fade out on its way keeps going, as what follows it waits for its end.
+void OnboardingManager::finishEntrance(OnboardingTourPanel &panel)
+{
+    const QList<ScheduledTween *> running = panel.findChildren<ScheduledTween *>(
+        QString::fromLatin1(entranceTweenName), Qt::FindDirectChildrenOnly);
+    if (running.isEmpty())
+        return;
+    panel.setWindowOpacity(1);
+    qDeleteAll(running);
 }
 
 // Return, Right and Left then go to the callout's Next and Back.

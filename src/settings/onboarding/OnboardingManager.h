@@ -253,6 +253,7 @@ private:
     void logCallout();
     void presentTourPanel(OnboardingTourPanel &panel, bool sliding);
     void focusNoteCallout();
+    void finishEntrance(OnboardingTourPanel &panel);
     void showHintPanel(const QString &message);
     void performHintAction();
     // The screen of the target's window, else the callout's, else the pointer's.

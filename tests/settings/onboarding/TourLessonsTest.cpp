@@ -472,3 +472,32 @@ TEST(TourLessonsTest, EveryWayOutOfTheTourGivesBackWhatTheSpringLessonsBorrowed)
         EXPECT_FALSE(f.windows.bubbles.contains(note));
     }
 }
+
+// A drag of the corner that begins while the resize step's callout still rises into place:
+// the callout follows the note from the first frame on, and stays where the note puts it. A
+// note still moving while the move step's callout fades out does not hold the tour up.
+TEST(TourLessonsTest, TheResizeCalloutFollowsTheNoteFromTheDragsFirstFrame)
+{
+    TourFixture f;
+    const QUuid note = f.windows.addNote(QRect(100, 100, 300, 300));
+    f.tour.start();
+    f.settle();
+    f.tour.noteDidMove(note);
+    f.scheduler.advanceSeconds(0.05);
+    f.windows.tourNoteWindow(note)->move(110, 110);
+    QCoreApplication::processEvents();
+    f.scheduler.advanceSeconds(0.07);
+    ASSERT_EQ(f.tour.currentStep(), OnboardingStep::ResizeNote);
+    OnboardingTourPanel *callout = f.tour.noteCalloutPanel();
+    ASSERT_LT(callout->windowOpacity(), 1) << "the callout is still rising";
+    for (int grown = 20; grown <= 60; grown += 20) {
+        f.windows.tourNoteWindow(note)->resize(300 + grown, 300 + grown);
+        QCoreApplication::processEvents();
+        f.scheduler.advanceSeconds(0.02);
+    }
+    f.settle();
+    const Rect followed = callout->frame();
+    f.tour.positionNoteCallout(note);
+    EXPECT_EQ(callout->frame(), followed) << "the callout stands where the grown note puts it";
+    EXPECT_EQ(callout->windowOpacity(), 1);
+}
