@@ -141,12 +141,13 @@ AppDelegate *AppDelegate::current()
 AppDelegate::LaunchOutcome AppDelegate::launch(const InstanceHandoff &ownArguments)
 {
     s_current = this;
-    m_launchedAt = FileChangeTime::now();
     // Before anything opens the store's files, shows a window or grabs a key.
     if (!enforceSingleInstance(ownArguments))
         return LaunchOutcome::AnotherInstanceRuns;
-    // Only the copy that runs writes: a second copy leaves every file as it was.
-    closeOwnFolders();
+    // Only the copy that runs writes: a second copy leaves every file as it was. Closing
+    // stamps what earlier runs left as changed: this run begins after that, so the sweeps
+    // still tell their files from its own.
+    m_launchedAt = closeOwnFolders() ? FileChangeTime::afterNow() : FileChangeTime::now();
     ExceptionRecorder(ExceptionRecorder::logsFolderIn(m_folders.state))
         .writeProbe(MirvoApplication::isRecorderLive(), QGuiApplication::desktopFileName());
     StartupTrace::mark("single instance checked");
@@ -194,12 +195,14 @@ AppDelegate::LaunchOutcome AppDelegate::launch(const InstanceHandoff &ownArgumen
 }
 
 // Folders an earlier version left readable to others are closed before anything is written.
-void AppDelegate::closeOwnFolders() const
+bool AppDelegate::closeOwnFolders() const
 {
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    bool closed = false;
     for (const QString &folder :
          {m_folders.data, m_folders.state, cache.isEmpty() ? QString() : cache + u"/Mirvo"})
-        OwnerOnlyFiles::closeFolder(folder);
+        closed = OwnerOnlyFiles::closeFolder(folder) || closed;
+    return closed;
 }
 
 bool AppDelegate::enforceSingleInstance(const InstanceHandoff &ownArguments)

@@ -142,7 +142,7 @@ Q_SIGNALS:
 
 private:
     bool enforceSingleInstance(const InstanceHandoff &ownArguments);
-    void closeOwnFolders() const;
+    bool closeOwnFolders() const;
     void listenForHandoffs();
     void installQuitSources();
     void applyToolTipDelay();

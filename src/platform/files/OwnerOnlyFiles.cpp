@@ -26,15 +26,16 @@ void forNewFiles()
     ::umask(othersAccess);
 }
 
-void closeFolder(const QString &folder)
+bool closeFolder(const QString &folder)
 {
     const QByteArray path = QFile::encodeName(folder);
     struct stat info = {};
     if (folder.isEmpty() || ::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) ||
         !(info.st_mode & othersAccess))
-        return;
+        return false;
     // Depth first, so the folder itself is closed last: a walk cut short is tried again.
     ::nftw(path.constData(), closeEntry, openFolderLimit, FTW_PHYS | FTW_DEPTH);
+    return true;
 }
 
 } // namespace OwnerOnlyFiles

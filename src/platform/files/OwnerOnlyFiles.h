@@ -10,7 +10,7 @@ namespace OwnerOnlyFiles {
 // For the whole process, from now on (the umask becomes 077).
 void forNewFiles();
 // Takes group and other access off the folder and everything under it, links not followed;
-// nothing when it is missing, not a folder, or closed already.
-void closeFolder(const QString &folder);
+// nothing when it is missing, not a folder, or closed already. True when it closed it.
+bool closeFolder(const QString &folder);
 
 } // namespace OwnerOnlyFiles

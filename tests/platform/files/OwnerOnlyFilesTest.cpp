@@ -40,7 +40,8 @@ TEST(OwnerOnlyFiles, AnOpenFolderIsClosedWithEverythingUnderIt)
     for (const QString &folder : QStringList{data, data + u"/Attachments"_s, data + u"/Attachments/ab"_s})
         ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
 
-    OwnerOnlyFiles::closeFolder(data);
+    EXPECT_TRUE(OwnerOnlyFiles::closeFolder(data));
+    EXPECT_FALSE(OwnerOnlyFiles::closeFolder(data)) << "closed already";
     EXPECT_EQ(permissionsOf(data), 0700u);
     EXPECT_EQ(permissionsOf(data + u"/Attachments"_s), 0700u);
     EXPECT_EQ(permissionsOf(data + u"/Attachments/ab"_s), 0700u);
@@ -49,8 +50,8 @@ TEST(OwnerOnlyFiles, AnOpenFolderIsClosedWithEverythingUnderIt)
     EXPECT_EQ(permissionsOf(data + u"/script.sh"_s), 0700u);
     EXPECT_EQ(permissionsOf(outside), 0644u);
 
-    OwnerOnlyFiles::closeFolder(root.filePath(u"missing"_s));
-    OwnerOnlyFiles::closeFolder(outside);
+    EXPECT_FALSE(OwnerOnlyFiles::closeFolder(root.filePath(u"missing"_s)));
+    EXPECT_FALSE(OwnerOnlyFiles::closeFolder(outside));
     EXPECT_EQ(permissionsOf(outside), 0644u);
 }
 
