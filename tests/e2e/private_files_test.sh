@@ -5,10 +5,8 @@
 # others is closed at launch.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
-command -v trayer >/dev/null || e2e_fail "trayer is not installed (scripts/install-deps.sh)"
 e2e_start_window_manager
-trayer --edge top --align right --widthtype request --height 24 >"$E2E_ROOT/trayer.log" 2>&1 &
-e2e_wait_until xdotool search --class trayer || e2e_fail "trayer did not start: $(cat "$E2E_ROOT/trayer.log")"
+e2e_start_tray top
 
 jq -n '{formatVersion: 3, notes: [{id: "7A1C0E55-2B3D-4F6A-8C9E-0D1E2F3A4B5C", text: "Private",
         color: "yellow", frame: [[300, 250], [300, 330]], isOpen: true}]}' >"$(e2e_notes_file)"
@@ -39,11 +37,7 @@ e2e_wait_for '[ -z "$(alert_window)" ]' || e2e_fail "the crash alert stayed"
 
 # Help ▸ Save Diagnostics…: up to "Quit Mirvo", up to "Help", into it, down past "Mirvo Help",
 # "Check for Updates…", "Restart Tour" and "Send Feedback…".
-icon=$(e2e_wait_for_window '^Mirvo$')
-windows_before=$(xdotool search --onlyvisible --pid "$MIRVO_PID" --name '' | wc -l)
-xdotool mousemove --window "$icon" 11 11 click 1
-e2e_wait_for "[ \"\$(xdotool search --onlyvisible --pid $MIRVO_PID --name '' | wc -l)\" -gt $windows_before ]" ||
-    e2e_fail "the tray menu did not open"
+e2e_open_tray_menu
 e2e_press Up Up Right Down Down Down Down Return
 dialog=$(e2e_wait_for_window '^Save Diagnostics')
 e2e_activate "$dialog"

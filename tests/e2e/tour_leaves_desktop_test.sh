@@ -2,16 +2,14 @@
 # The tour on an empty data folder, walked by keyboard from the welcome window to its end,
 # gives back the desktop its Spring lessons borrowed: the Welcome note is a painted window where
 # it stood, in its own colour, the Spring gone, stacks.json without it; so after a relaunch. A
-# jot typed on the Fan lesson's overview is kept in the centred note. SIGTERM in the Spring
-# lesson of a second tour leaves nothing of it either: the relaunch shows the note's window
-# where it stood and no bubble.
+# jot typed on the Fan lesson's overview is kept in the centred note. SIGTERM or a crash in the
+# Spring lesson of a later tour leaves nothing of it either: the relaunch shows the note's
+# window where it stood and no bubble.
 E2E_FIRST_LAUNCH=1
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
-command -v trayer >/dev/null || e2e_fail "trayer is not installed (scripts/install-deps.sh)"
 e2e_start_window_manager
-trayer --edge top --align right --widthtype request --height 24 >"$E2E_ROOT/trayer.log" 2>&1 &
-e2e_wait_until xdotool search --class trayer || e2e_fail "trayer did not start: $(cat "$E2E_ROOT/trayer.log")"
+e2e_start_tray top
 
 preferences="$(e2e_data_folder)/preferences.json"
 
@@ -35,6 +33,13 @@ same_colour() {
     read -r r1 g1 b1 <<<"$1"
     read -r r2 g2 b2 <<<"$2"
     [ $(( (r1 - r2) ** 2 + (g1 - g2) ** 2 + (b1 - b2) ** 2 )) -le 48 ]
+}
+# "Quit Mirvo", the tray menu's last row: the user's own quit. A second SIGTERM would make the
+# next launch say who closed the program, in an alert that takes the keyboard.
+quit_from_tray() {
+    e2e_open_tray_menu
+    e2e_press Up Return
+    e2e_wait_for e2e_mirvo_ended || e2e_fail "Quit Mirvo did not quit"
 }
 step_shown() { e2e_launch_log_count "tour step $1 "; }
 # Return on the callout, which holds the keyboard, until step $2 shows.
@@ -102,28 +107,31 @@ next_by_key 14 15
 e2e_wait_for 'jq -e ".hasSeenOnboarding == true" "$preferences"' || e2e_fail "the tour did not end"
 expect_note_back "after the tour"
 
-e2e_stop_mirvo TERM
-[ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"
+quit_from_tray
 e2e_start_mirvo
 e2e_wait_for_log "window manager started"
 expect_note_back "after a relaunch"
-e2e_stop_mirvo TERM
+quit_from_tray
 
-# A second tour, ended by SIGTERM while the note is docked in the Spring.
+# A tour ended by SIGNAL while the note is docked in the Spring; the next launch starts it again.
+end_in_spring_lesson() {
+    e2e_wait_for_log "tour step 0 callout" || e2e_fail "the tour did not start"
+    note=$(e2e_wait_for_window '^Mirvo note: Welcome')
+    callout=$(e2e_wait_for_window '^Mirvo tour$')
+    for pair in "0 1" "1 2" "2 4" "4 5" "5 6" "6 7" "7 8"; do next_by_key $pair; done
+    e2e_wait_for '[ -n "$(e2e_windows_named "^Mirvo reveal pill$")" ] && ! e2e_window_shown "$note"' ||
+        e2e_fail "the Spring lesson did not dock the note"
+    e2e_stop_mirvo "$1"
+    jq -e '(.spring == null) and ((.bubbledNotes // []) | length == 0)' "$(e2e_stacks_file)" >/dev/null ||
+        e2e_fail "SIG$1 in the lesson left it in stacks.json: $(e2e_stacks)"
+    e2e_start_mirvo
+    e2e_wait_for_log "tour step 0 callout" || e2e_fail "the tour did not start again"
+    expect_note_back "after SIG$1 in the Spring lesson"
+}
 jq '.hasSeenOnboarding = false' "$preferences" >"$preferences.new" && mv "$preferences.new" "$preferences"
 e2e_start_mirvo
-e2e_wait_for_log "tour step 0 callout" || e2e_fail "the second tour did not start"
-note=$(e2e_wait_for_window '^Mirvo note: Welcome')
-callout=$(e2e_wait_for_window '^Mirvo tour$')
-for pair in "0 1" "1 2" "2 4" "4 5" "5 6" "6 7" "7 8"; do next_by_key $pair; done
-e2e_wait_for '[ -n "$(e2e_windows_named "^Mirvo reveal pill$")" ] && ! e2e_window_shown "$note"' ||
-    e2e_fail "the Spring lesson did not dock the note"
-e2e_stop_mirvo TERM
-[ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"
-jq -e '(.spring == null) and ((.bubbledNotes // []) | length == 0)' "$(e2e_stacks_file)" >/dev/null ||
-    e2e_fail "SIGTERM in the lesson left it in stacks.json: $(e2e_stacks)"
-e2e_start_mirvo
-e2e_wait_for_log "tour step 0 callout" || e2e_fail "the tour did not start again"
-expect_note_back "after SIGTERM in the Spring lesson"
+end_in_spring_lesson TERM
+# A crash in the lesson: the tour starts again at the next launch, and so the step after.
+end_in_spring_lesson KILL
 e2e_stop_mirvo TERM
 echo "PASS"

@@ -7,10 +7,10 @@ namespace {
 
 constexpr int latinLetterCount = 26;
 
-// What the key types without modifiers on a layout; keys with fewer layouts wrap round, as
+// The key's symbol without modifiers on a layout; keys with fewer layouts wrap round, as
 // xkbcommon itself does.
-std::optional<char32_t> unmodifiedCharacter(xkb_keymap *keymap, xkb_keycode_t key,
-                                            xkb_layout_index_t layout)
+std::optional<xkb_keysym_t> unmodifiedSymbol(xkb_keymap *keymap, xkb_keycode_t key,
+                                             xkb_layout_index_t layout)
 {
     const xkb_layout_index_t layouts = xkb_keymap_num_layouts_for_key(keymap, key);
     if (layouts == 0)
@@ -18,7 +18,14 @@ std::optional<char32_t> unmodifiedCharacter(xkb_keymap *keymap, xkb_keycode_t ke
     const xkb_keysym_t *symbols = nullptr;
     if (xkb_keymap_key_get_syms_by_level(keymap, key, layout % layouts, 0, &symbols) < 1)
         return std::nullopt;
-    const char32_t character = xkb_keysym_to_utf32(symbols[0]);
+    return symbols[0];
+}
+
+std::optional<char32_t> unmodifiedCharacter(xkb_keymap *keymap, xkb_keycode_t key,
+                                            xkb_layout_index_t layout)
+{
+    const std::optional<xkb_keysym_t> symbol = unmodifiedSymbol(keymap, key, layout);
+    const char32_t character = symbol ? xkb_keysym_to_utf32(*symbol) : 0;
     return character ? std::optional(character) : std::nullopt;
 }
 
@@ -119,15 +126,12 @@ std::optional<QString> LatinKeymap::keyLayoutCharacter(quint32 keycode,
 
 std::optional<QString> LatinKeymap::keyCapCharacter(quint32 keycode, quint32 layout) const
 {
-    const xkb_layout_index_t layouts = xkb_keymap_num_layouts_for_key(m_keymap, keycode);
-    if (layouts == 0)
+    const std::optional<xkb_keysym_t> symbol = unmodifiedSymbol(m_keymap, keycode, layout);
+    if (!symbol)
         return std::nullopt;
-    const xkb_keysym_t *symbols = nullptr;
-    if (xkb_keymap_key_get_syms_by_level(m_keymap, keycode, layout % layouts, 0, &symbols) < 1)
-        return std::nullopt;
-    char32_t shown = xkb_keysym_to_utf32(symbols[0]);
+    char32_t shown = xkb_keysym_to_utf32(*symbol);
     if (shown == 0)
-        shown = spacingAccentOf(symbols[0]);
+        shown = spacingAccentOf(*symbol);
     if (shown == 0)
         return std::nullopt;
     return QString::fromUcs4(&shown, 1);
