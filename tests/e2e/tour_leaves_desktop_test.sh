@@ -62,8 +62,10 @@ expect_note_back() {
         e2e_fail "$1: the note stands at $(e2e_window_geometry "$note"), not $place"
     e2e_wait_for 'same_colour "$(body_colour "$note")" "$colour"' ||
         e2e_fail "$1: the note shows $(body_colour "$note"), not its colour $colour"
-    e2e_wait_for '[ -z "$(e2e_note_bubbles)" ] && [ -z "$(e2e_windows_named "^Mirvo Spring")" ]' ||
-        e2e_fail "$1: a bubble or a Spring stayed: $(e2e_note_bubbles) $(e2e_windows_named '^Mirvo Spring')"
+    e2e_wait_for '[ -z "$(e2e_note_bubbles)" ] && [ -z "$(e2e_windows_named "^Mirvo Spring")" ] &&
+                  [ "$(e2e_windows_named "^Mirvo fan bubble" | wc -l)" -eq "$fan_bubbles" ]' ||
+        e2e_fail "$1: a bubble or a Spring stayed: $(e2e_note_bubbles) $(e2e_windows_named '^Mirvo Spring')" \
+                 "($(e2e_windows_named '^Mirvo fan bubble' | wc -l) Fan bubbles, $fan_bubbles before)"
     e2e_wait_for 'jq -e "(.spring == null) and ((.bubbledNotes // []) | length == 0)" "$(e2e_stacks_file)"' ||
         e2e_fail "$1: stacks.json keeps the lesson: $(e2e_stacks)"
 }
@@ -80,6 +82,7 @@ callout=$(e2e_wait_for_window '^Mirvo tour$')
 e2e_wait_for_window_at_rest "$note"
 place=$(e2e_window_geometry "$note")
 colour=$(body_colour "$note")
+fan_bubbles=$(e2e_windows_named "^Mirvo fan bubble" | wc -l)
 [ "$colour" != "0 0 0" ] || e2e_fail "the note shows black before the tour began"
 
 for pair in "0 1" "1 2" "2 4" "4 5" "5 6" "6 7" "7 8" "8 9"; do next_by_key $pair; done
