@@ -33,6 +33,7 @@
 #include "platform/defaults/UserDefaults.h"
 #include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/LocalNotificationCenter.h"
+#include "platform/files/OwnerOnlyFiles.h"
 #include "platform/input/GlobalHotKeyService.h"
 #include "platform/process/FlushParticipant.h"
 #include "platform/process/PrivateTemporaryRoot.h"
@@ -67,6 +68,7 @@
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QThread>
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
@@ -140,11 +142,13 @@ AppDelegate *AppDelegate::current()
 AppDelegate::LaunchOutcome AppDelegate::launch(const InstanceHandoff &ownArguments)
 {
     s_current = this;
-    m_launchedAt = FileChangeTime::now();
     // Before anything opens the store's files, shows a window or grabs a key.
     if (!enforceSingleInstance(ownArguments))
         return LaunchOutcome::AnotherInstanceRuns;
-    // Only the copy that runs writes: a second copy leaves every file as it was.
+    // Only the copy that runs writes: a second copy leaves every file as it was. Closing
+    // stamps what earlier runs left as changed: this run begins after that, so the sweeps
+    // still tell their files from its own.
+    m_launchedAt = closeOwnFolders() ? FileChangeTime::afterNow() : FileChangeTime::now();
     ExceptionRecorder(ExceptionRecorder::logsFolderIn(m_folders.state))
         .writeProbe(MirvoApplication::isRecorderLive(), QGuiApplication::desktopFileName());
     StartupTrace::mark("single instance checked");
@@ -189,6 +193,17 @@ AppDelegate::LaunchOutcome AppDelegate::launch(const InstanceHandoff &ownArgumen
     offerEmergencyCopy();
     handleExternalRequests(ownArguments, RequestOrigin::Launch);
     return LaunchOutcome::Continue;
+}
+
+// Folders an earlier version left readable to others are closed before anything is written.
+bool AppDelegate::closeOwnFolders() const
+{
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    bool closed = false;
+    for (const QString &folder :
+         {m_folders.data, m_folders.state, cache.isEmpty() ? QString() : cache + u"/Mirvo"})
+        closed = OwnerOnlyFiles::closeFolder(folder) || closed;
+    return closed;
 }
 
 bool AppDelegate::enforceSingleInstance(const InstanceHandoff &ownArguments)

@@ -143,6 +143,7 @@ Q_SIGNALS:
 
 private:
     bool enforceSingleInstance(const InstanceHandoff &ownArguments);
+    bool closeOwnFolders() const;
     void listenForHandoffs();
     void installQuitSources();
     void applyToolTipDelay();

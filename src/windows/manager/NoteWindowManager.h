@@ -1472,6 +1472,8 @@ public:
     void collapseTourNoteToBubble(const QUuid &noteID) override;
     void dockTourNoteBubble(const QUuid &noteID, std::function<void()> done) override;
     void endSpringTourPreparation() override;
+    void lendSpringToTour(const QUuid &noteID) override;
+    void takeSpringBackFromTour() override;
     bool tourSpringExists() const override;
     bool prepareTourSpringMouseover(std::function<void()> ready) override;
     std::optional<SpringTourAnchor>
@@ -1490,6 +1492,7 @@ public:
     std::optional<Rect> tourFullPictureFrame() const override;
     std::optional<Rect> tourFullPicturePanelFrame() const override;
     void observeTourFullPictureFrame(std::function<void()> moved) override;
+    void makeTourFullPictureKey() override;
     void requestTourFanLayout() override;
     bool hideTourFullPicture(double seconds, std::function<void()> done) override;
     void closeTourDemoNotes() override { closeOnboardingDemoNotes(); }
@@ -1501,6 +1504,7 @@ public:
     void markOnboardingSeen() override;
     void onboardingTourDidChange() override { Q_EMIT onboardingTourChanged(); }
     bool tourTakesInsertAction(const QUuid &noteID) override;
+    void insertGridMoved(const QUuid &noteID, double midYFromTop) override;
 
     // Opens the preferences window (the app shell sets it, over openPreferences); every opener
     // of the window calls it, those on a tab after setPendingPreferencesTab.

@@ -173,13 +173,25 @@ e2e_start_window_manager()
         e2e_fail "openbox did not start: $(cat "$E2E_ROOT/openbox.log")"
 }
 
-# Starts a system tray (trayer, at the bottom right) for the program's tray icon, and waits until
-# it shows. It ends with the display it draws on.
+# e2e_start_tray [EDGE]: starts a system tray (trayer, at the right of the bottom edge unless
+# "top" is given) for the program's tray icon, and waits until it shows. It ends with the display
+# it draws on.
 e2e_start_tray()
 {
     command -v trayer >/dev/null || e2e_fail "trayer is not installed (scripts/install-deps.sh)"
-    trayer --edge bottom --align right --widthtype request --height 24 >"$E2E_ROOT/trayer.log" 2>&1 &
+    trayer --edge "${1:-bottom}" --align right --widthtype request --height 24 >"$E2E_ROOT/trayer.log" 2>&1 &
     e2e_wait_until xdotool search --class trayer || e2e_fail "trayer did not start: $(cat "$E2E_ROOT/trayer.log")"
+}
+
+# e2e_open_tray_menu: a click on the program's tray item, and a wait until its menu shows.
+e2e_open_tray_menu()
+{
+    local icon windows_before
+    icon=$(e2e_wait_for_window '^Mirvo$')
+    windows_before=$(xdotool search --onlyvisible --pid "$MIRVO_PID" --name '' | wc -l)
+    xdotool mousemove --window "$icon" 11 11 click 1
+    e2e_wait_for "[ \"\$(xdotool search --onlyvisible --pid $MIRVO_PID --name '' | wc -l)\" -gt $windows_before ]" ||
+        e2e_fail "the tray menu did not open"
 }
 
 # Starts a sound server of this script alone (socket and state in its folder) whose default
