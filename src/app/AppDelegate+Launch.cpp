@@ -3,7 +3,9 @@
 #include "app/crash/CrashReporter.h"
 #include "app/instance/LaunchServices.h"
 #include "app/LaunchPaintThreads.h"
+#include "app/GlobalShortcutManager.h"
 #include "app/LeftoverTemporaryFiles.h"
+#include "app/TakenShortcutsNotice.h"
 #include "app/updates/UpdateController.h"
 #include "app/menus/StatusItem.h"
 #include "model/values/Logging.h"
@@ -55,7 +57,22 @@ void AppDelegate::startDeferredServices()
     // Memos the last run could not save when it ended.
     if (m_windowManager)
         m_windowManager->offerRescuedVoiceMemos();
+    tellOfTakenShortcuts();
     Scheduler::main().post(this, [this] { sweepLeftoverTemporaryFiles(); });
+}
+
+void AppDelegate::tellOfTakenShortcuts()
+{
+    const QList<TakenGlobalShortcut> taken = m_globalShortcuts->takenByOtherPrograms();
+    const std::optional<DesktopNotification> notice = TakenShortcutsNotice::make(taken);
+    if (!notice || !m_notifications)
+        return;
+    QStringList names;
+    for (const TakenGlobalShortcut &shortcut : taken)
+        names << shortcut.name;
+    qCInfo(lcShortcuts).noquote() << "taken by another program at launch:"
+                                  << names.join(QStringLiteral(", "));
+    m_notifications->show(*notice);
 }
 
 void AppDelegate::sweepLeftoverTemporaryFiles()

@@ -1,4 +1,6 @@
+#include "FakeHotKeyService.h"
 #include "PrefsFixture.h"
+#include "app/GlobalShortcutManager.h"
 #include "model/preferences/PrefsTab.h"
 #include "settings/cards/PrefsPalette.h"
 #include "settings/controls/ModifierDoubleTapMenuButton.h"
@@ -23,6 +25,8 @@ public:
     }
     void pauseForCapture() override { paused = true; }
     bool isPausedForCapture() const override { return paused; }
+    QList<TakenGlobalShortcut> takenByOtherPrograms() const override { return {}; }
+    void retryTakenShortcuts() override {}
     int registrations = 0;
     bool paused = false;
 };
@@ -196,6 +200,35 @@ TEST_F(ShortcutsTabTest, OpeningTheTabNamesAStoredShortcutAFormattingKeyUses)
               "Ctrl+I is used by “New Note” and by “Italic”, which can't be changed. Record a "
               "different shortcut for “New Note”.");
     EXPECT_EQ(preferences().newNoteLocalShortcut, S(34, S::commandBit, "i")) << "nothing stored";
+}
+
+TEST_F(ShortcutsTabTest, ARowWhoseKeysAnotherProgramHoldsSaysSoUntilTheyAreHad)
+{
+    FakeHotKeyService hotKeys;
+    GlobalShortcutManager held(hotKeys, scheduler);
+    constexpr quint8 x11N = 57; // Ctrl+Alt+N, New Note (Global)'s default
+    hotKeys.taken.insert(x11N);
+    adjustPrefsShell = [&held](NoteWindowManager::Shell &shell) { shell.globalShortcuts = &held; };
+    ShortcutsTab &page = shortcuts();
+    EXPECT_EQ(page.rowNote("New Note (Global)"), "Taken by another program");
+    for (const char *free : {"Peek Note", "Fan", "New Note", "Stack Notes"})
+        EXPECT_EQ(page.rowNote(free), "") << free;
+
+    // The other program lets go: the keys are asked for again when the tab shows next.
+    hotKeys.taken.clear();
+    window->selectTab(PrefsTab::General);
+    settle();
+    EXPECT_EQ(page.rowNote("New Note (Global)"), "Taken by another program");
+    window->selectTab(PrefsTab::Shortcuts);
+    settle();
+    EXPECT_EQ(page.rowNote("New Note (Global)"), "");
+    EXPECT_TRUE(held.takenByOtherPrograms().isEmpty());
+
+    // A recorded shortcut the other program holds is told at once.
+    hotKeys.taken.insert(45); // K
+    record("Stack Notes");
+    press(Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(page.rowNote("Stack Notes"), "Taken by another program");
 }
 
 TEST_F(ShortcutsTabTest, TheClearButtonShowsOverASetShortcutAndWritesNone)

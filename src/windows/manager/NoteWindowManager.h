@@ -2264,6 +2264,8 @@ Q_SIGNALS:
     void folderDeleted(const QUuid &folderID);
     void foldersChanged(const QList<NoteFolder> &foldersByName);
     void pendingPreferencesTabChanged();
+    // The global shortcuts were registered again, or those another program held asked for again.
+    void globalShortcutsRegistered();
     void pendingFeedbackPrefillChanged();
     void pendingFeedbackOpenChanged();
     // The tour moved to another step or note.
@@ -2733,6 +2735,9 @@ public:
     void forgetRandomFanBubbleColor() override { clearCachedRandomFanBubbleHex(); }
     StackServices &preferencesStacks() override { return stack(); }
     void pauseShortcutsForCapture() override;
+    QList<TakenGlobalShortcut> shortcutsTakenByOtherPrograms() const override;
+    void retryShortcutsTakenByOtherPrograms() override;
+    void observeShortcutRegistrations(QObject *context, std::function<void()> changed) override;
     void announcePreferencesMessage(const QString &text) override { announce(text); }
     void setPreferencesDefaultColor(StickyColor color) override { setDefaultColor(color); }
     void resetPreferencesDefaultTextColor() override { resetDefaultTextColor(); }

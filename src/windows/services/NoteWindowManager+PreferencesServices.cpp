@@ -119,6 +119,26 @@ void NoteWindowManager::pauseShortcutsForCapture()
         m_shell.globalShortcuts->pauseForCapture();
 }
 
+QList<TakenGlobalShortcut> NoteWindowManager::shortcutsTakenByOtherPrograms() const
+{
+    return m_shell.globalShortcuts ? m_shell.globalShortcuts->takenByOtherPrograms()
+                                   : QList<TakenGlobalShortcut>();
+}
+
+void NoteWindowManager::retryShortcutsTakenByOtherPrograms()
+{
+    if (!m_shell.globalShortcuts || m_shell.globalShortcuts->takenByOtherPrograms().isEmpty())
+        return;
+    m_shell.globalShortcuts->retryTakenShortcuts();
+    Q_EMIT globalShortcutsRegistered();
+}
+
+void NoteWindowManager::observeShortcutRegistrations(QObject *context,
+                                                     std::function<void()> changed)
+{
+    connect(this, &NoteWindowManager::globalShortcutsRegistered, context, std::move(changed));
+}
+
 std::unique_ptr<PartySound> NoteWindowManager::makePartySound()
 {
     return std::make_unique<PartyStartSound>(m_scheduler);

@@ -4,6 +4,7 @@
 #include "model/values/ScreenLayout.h"
 #include "sync/CloudSyncEnabling.h"
 
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@ class Scheduler;
 class StackServices;
 class UserDefaults;
 enum class StickyColor : quint8;
+struct TakenGlobalShortcut;
 
 // What the preferences window asks of the window manager: the store and the clock, the
 // desktop it sizes itself on, the tab requests, the tour's say over the tabs, and the
@@ -100,6 +102,11 @@ public:
     virtual void applyShortcutPreferences() = 0;
     // The global keys stand aside while a shortcut is recorded, until the next apply.
     virtual void pauseShortcutsForCapture() = 0;
+    // The global shortcuts whose keys another program holds, and asking for them again;
+    // `changed` runs after every registration while `context` lives.
+    virtual QList<TakenGlobalShortcut> shortcutsTakenByOtherPrograms() const = 0;
+    virtual void retryShortcutsTakenByOtherPrograms() = 0;
+    virtual void observeShortcutRegistrations(QObject *context, std::function<void()> changed) = 0;
     // Tells assistive technology, where one listens.
     virtual void announcePreferencesMessage(const QString &text) = 0;
     virtual void updateFanBubble(bool keepVisible) = 0;
