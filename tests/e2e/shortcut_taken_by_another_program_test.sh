@@ -93,6 +93,18 @@ e2e_wait_for_log 'shortcut row "New Note (Global)": Taken by another program'
 [ "$(dunstctl count displayed)" -eq 0 ] && [ "$(dunstctl count history)" -eq 1 ] ||
     e2e_fail "more than one notification: $(dunstctl history)"
 
+# Recording the held combination, the recorder says another program has it and goes on.
+stack_before=$(jq -c .stackNotesShortcut <(preferences))
+paused=$(e2e_launch_log_count "global shortcuts paused for capture")
+e2e_click_logged_row preferences "$prefs" "Stack Notes keyboard shortcut"
+e2e_wait_for_log_after "$paused" "global shortcuts paused for capture"
+e2e_press ctrl+alt+k
+e2e_wait_for_log "shortcut recorder: the combination is in use by another program"
+e2e_press Escape
+e2e_wait_until_files_settle
+[ "$(jq -c .stackNotesShortcut <(preferences))" = "$stack_before" ] ||
+    e2e_fail "the held combination was stored: $(jq -c .stackNotesShortcut <(preferences))"
+
 # The other program lets go; the keys are asked for again when the tab shows next.
 kill "$grabber"
 wait "$grabber" 2>/dev/null || true

@@ -1,4 +1,5 @@
 #include "FakeHotKeyService.h"
+#include "FakePressMonitor.h"
 #include "PrefsFixture.h"
 #include "app/GlobalShortcutManager.h"
 #include "model/preferences/PrefsTab.h"
@@ -53,6 +54,12 @@ protected:
         ShortcutCaptureButton &button = *tab<ShortcutsTab>()->captureButton(row);
         click(button);
         return button;
+    }
+    // Where the application delivers a key first.
+    static QWidget *keyTarget()
+    {
+        return QApplication::focusWidget() ? QApplication::focusWidget()
+                                           : QApplication::activeWindow();
     }
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {
@@ -229,6 +236,66 @@ TEST_F(ShortcutsTabTest, ARowWhoseKeysAnotherProgramHoldsSaysSoUntilTheyAreHad)
     record("Stack Notes");
     press(Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(page.rowNote("Stack Notes"), "Taken by another program");
+}
+
+TEST_F(ShortcutsTabTest, ACombinationSeenOnlyRawIsToldAsInUseAndTheRecordingGoesOn)
+{
+    FakePressMonitor raw;
+    raw.rawKeys = true;
+    adjustPrefsShell = [this, &raw](NoteWindowManager::Shell &shell) {
+        shell.globalShortcuts = &registry;
+        shell.pressMonitor = &raw;
+    };
+    ShortcutsTab &page = shortcuts();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ShortcutCaptureButton &stack = record("Stack Notes");
+    EXPECT_EQ(raw.keyUsers, 1) << "raw keys are read while recording";
+
+    // Another program's grab: the press shows only in the display's raw events.
+    constexpr quint32 x11K = 45, x11J = 44;
+    raw.key(x11K, 0, true);
+    scheduler.advanceSeconds(ShortcutCaptureMonitor::rawKeyGraceSeconds / 2);
+    EXPECT_FALSE(page.message()) << "the key event may still come";
+    scheduler.advanceSeconds(ShortcutCaptureMonitor::rawKeyGraceSeconds);
+    ASSERT_TRUE(page.message());
+    EXPECT_EQ(*page.message(), "That combination is in use by another program. Press another, or "
+                               "Escape to cancel.");
+    EXPECT_TRUE(stack.isCapturing());
+    EXPECT_EQ(stack.faceText(), "Recording…");
+
+    // A key whose event follows its raw press is recorded, and nothing more is said.
+    scheduler.advanceSeconds(ShortcutsTab::messageSeconds);
+    raw.key(x11J, 0, true);
+    QKeyEvent ctrlAltJ(QEvent::KeyPress, Qt::Key_J, Qt::ControlModifier | Qt::AltModifier, x11J, 0,
+                       0, QStringLiteral("j"));
+    QApplication::sendEvent(keyTarget(), &ctrlAltJ);
+    settle();
+    EXPECT_EQ(preferences().stackNotesShortcut, S(38, S::commandBit | S::optionBit, "j"));
+    EXPECT_FALSE(page.message()) << page.message().value_or(QString()).toStdString();
+    settle(1);
+    EXPECT_EQ(raw.keyUsers, 0);
+}
+
+TEST_F(ShortcutsTabTest, WithoutRawKeysModifiersHeldAloneAMomentAreToldAsInUse)
+{
+    ShortcutsTab &page = shortcuts();
+    ShortcutCaptureButton &peek = record("Peek Note");
+    QTest::keyPress(keyTarget(), Qt::Key_Control, Qt::ControlModifier);
+    QTest::keyPress(keyTarget(), Qt::Key_Alt, Qt::ControlModifier | Qt::AltModifier);
+    scheduler.advanceSeconds(ShortcutCaptureMonitor::modifiersAloneSeconds);
+    ASSERT_TRUE(page.message());
+    EXPECT_TRUE(page.message()->contains("in use by another program"));
+    EXPECT_TRUE(peek.isCapturing());
+
+    // Modifiers let go before the moment passes say nothing.
+    scheduler.advanceSeconds(ShortcutsTab::messageSeconds);
+    QTest::keyRelease(keyTarget(), Qt::Key_Alt, Qt::ControlModifier);
+    QTest::keyRelease(keyTarget(), Qt::Key_Control, {});
+    QTest::keyPress(keyTarget(), Qt::Key_Shift, Qt::ShiftModifier);
+    QTest::keyRelease(keyTarget(), Qt::Key_Shift, {});
+    scheduler.advanceSeconds(ShortcutCaptureMonitor::modifiersAloneSeconds);
+    EXPECT_FALSE(page.message());
 }
 
 TEST_F(ShortcutsTabTest, TheClearButtonShowsOverASetShortcutAndWritesNone)

@@ -68,14 +68,15 @@ void ShortcutCaptureButton::startCapture()
         return;
     m_monitor = new ShortcutCaptureMonitor(
         m_services,
-        [this](const CapturedShortcut &shortcut) {
-            m_write(shortcut);
-            endCapture();
-            // The face after the owner's checks, for the scripts that drive the program.
-            qCInfo(lcWindows).noquote()
-                << QStringLiteral("shortcut recorded: \"%1\"").arg(faceText());
-        },
-        [this] { endCapture(); }, this);
+        {[this](const CapturedShortcut &shortcut) {
+             m_write(shortcut);
+             endCapture();
+             // The face after the owner's checks, for the scripts that drive the program.
+             qCInfo(lcWindows).noquote()
+                 << QStringLiteral("shortcut recorded: \"%1\"").arg(faceText());
+         },
+         [this] { endCapture(); }, [this] { Q_EMIT combinationTaken(); }},
+        this);
     update();
     refreshAccessibility();
     Q_EMIT capturingChanged(true);

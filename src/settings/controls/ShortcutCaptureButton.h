@@ -35,6 +35,9 @@ public:
 Q_SIGNALS:
     // Every start (true) and end (false) of a recording.
     void capturingChanged(bool capturing);
+    // The combination pressed while recording never came: another program holds it. The
+    // recording goes on.
+    void combinationTaken();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

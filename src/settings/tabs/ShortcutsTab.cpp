@@ -125,6 +125,11 @@ ShortcutCaptureButton *ShortcutsTab::addCapture(const QString &actionName, Field
     button->setObjectName(actionName);
     connect(button, &ShortcutCaptureButton::capturingChanged, &m_window,
             &PreferencesWindow::shortcutRecordingChanged);
+    connect(button, &ShortcutCaptureButton::combinationTaken, this, [this] {
+        showMessage(tr("That combination is in use by another program. Press another, or "
+                       "Escape to cancel."),
+                    QStringLiteral("another program"));
+    });
     m_captures.append(button);
     return button;
 }

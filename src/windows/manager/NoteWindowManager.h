@@ -2735,6 +2735,7 @@ public:
     void forgetRandomFanBubbleColor() override { clearCachedRandomFanBubbleHex(); }
     StackServices &preferencesStacks() override { return stack(); }
     void pauseShortcutsForCapture() override;
+    GlobalPressMonitor &preferencesPressMonitor() const override;
     QList<TakenGlobalShortcut> shortcutsTakenByOtherPrograms() const override;
     void retryShortcutsTakenByOtherPrograms() override;
     void observeShortcutRegistrations(QObject *context, std::function<void()> changed) override;

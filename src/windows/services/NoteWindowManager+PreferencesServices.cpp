@@ -1,5 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "platform/input/GlobalPressMonitor.h"
 #include "sync/CloudSyncEnabling.h"
 #include "windows/party/PartyStartSound.h"
 #include "windows/services/GlobalShortcutRegistry.h"
@@ -117,6 +118,11 @@ void NoteWindowManager::pauseShortcutsForCapture()
 {
     if (m_shell.globalShortcuts)
         m_shell.globalShortcuts->pauseForCapture();
+}
+
+GlobalPressMonitor &NoteWindowManager::preferencesPressMonitor() const
+{
+    return m_shell.pressMonitor ? *m_shell.pressMonitor : GlobalPressMonitor::system();
 }
 
 QList<TakenGlobalShortcut> NoteWindowManager::shortcutsTakenByOtherPrograms() const

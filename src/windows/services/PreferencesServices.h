@@ -11,6 +11,7 @@
 #include <optional>
 
 class CrashReportSource;
+class GlobalPressMonitor;
 class NoteStore;
 class PartySound;
 class QObject;
@@ -102,6 +103,8 @@ public:
     virtual void applyShortcutPreferences() = 0;
     // The global keys stand aside while a shortcut is recorded, until the next apply.
     virtual void pauseShortcutsForCapture() = 0;
+    // The display's raw keys, which show a combination another program takes before Mirvo.
+    virtual GlobalPressMonitor &preferencesPressMonitor() const = 0;
     // The global shortcuts whose keys another program holds, and asking for them again;
     // `changed` runs after every registration while `context` lives.
     virtual QList<TakenGlobalShortcut> shortcutsTakenByOtherPrograms() const = 0;
