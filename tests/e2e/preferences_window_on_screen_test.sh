@@ -2,6 +2,7 @@
 # The preferences window moved near the left edge and switched to Note Design widens to 1340
 # points without leaving the screen; closed there, it opens again from the tray's "Settings…"
 # and with Ctrl+, centred and wholly on screen, and Note Design after that stays on it too.
+# Having shown the sample note once, preferences.json records it.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 e2e_start_window_manager
@@ -84,6 +85,9 @@ e2e_wait_for '[ "$(e2e_window_geometry "$(prefs_window)" | cut -d" " -f1)" -eq 1
     e2e_fail "the window was not moved: $(e2e_window_geometry "$(prefs_window)")"
 expect_on_screen "moved near the left edge"
 to_note_design "Note Design near the left edge"
+# The sample has been shown: later visits start without the first-visit sentence.
+e2e_wait_for 'jq -e ".hasPresentedNoteDesignSample == true" "$(e2e_data_folder)/preferences.json" >/dev/null' ||
+    e2e_fail "preferences.json does not record the sample as shown"
 close_prefs
 
 # The tray's "Settings…" sits above Help and "Quit Mirvo" at the menu's foot.
