@@ -305,6 +305,13 @@ TEST_F(ShortcutsTabTest, TheClearButtonShowsOverASetShortcutAndWritesNone)
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     QCoreApplication::sendEvent(&peek, &enter);
     ASSERT_TRUE(peek.showsClearButton());
+    // The key text keeps clear of the button: "Ctrl+Alt+J" fits beside it.
+    storePreferences(
+        [](AppPreferences &p) { p.peekNoteShortcut = {38, S::commandBit | S::optionBit, "j"}; });
+    ASSERT_EQ(peek.faceText(), "Ctrl+Alt+J");
+    EXPECT_LT(peek.textRect().right(), peek.clearButtonRect().left());
+    EXPECT_LE(QFontMetrics(peek.textFont()).horizontalAdvance(peek.faceText()),
+              peek.textRect().width());
     click(peek, peek.clearButtonRect().center());
     EXPECT_EQ(preferences().peekNoteShortcut, S::empty());
     EXPECT_FALSE(peek.isCapturing()) << "clearing does not record";

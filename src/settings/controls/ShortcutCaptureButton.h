@@ -28,6 +28,9 @@ public:
     QString faceText() const;
     bool showsClearButton() const;
     QRect clearButtonRect() const;
+    // Where the face's text is set, and in which font, so that it fits there.
+    QRect textRect() const;
+    QFont textFont() const;
 
     void startCapture();
     QSize sizeHint() const override { return {92, 26}; }
