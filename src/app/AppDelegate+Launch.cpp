@@ -40,7 +40,8 @@ void AppDelegate::setLaunchServices(std::unique_ptr<LaunchServices> services)
 void AppDelegate::startEarlyServices()
 {
     m_updates = new UpdateController(UpdateConfiguration::builtFeed(),
-                                     UpdateConfiguration::builtPublicKey(), *m_alerts, this);
+                                     UpdateConfiguration::builtPublicKey(), *m_alerts,
+                                     *m_defaults, Scheduler::main(), this);
     m_crashReporter = std::make_unique<CrashReporter>(
         m_folders.state, *m_defaults, QCoreApplication::applicationVersion());
     m_crashReporter->start(CrashBreadcrumbRecorder::Environment::current());

@@ -61,6 +61,7 @@ class ExplainingOwnerAuthentication;
 class EditorCommitList;
 class FullPictureKeyMonitor;
 class GlobalShortcutRegistry;
+class SoftwareUpdates;
 class PeekServices;
 struct GlobalShortcutInvocation;
 class JotBarControl;
@@ -246,8 +247,8 @@ public:
         OnboardingTour *onboardingTour = nullptr;
         CloudSyncEnabling *cloudSync = nullptr;
         CrashReportSource *crashReports = nullptr;
-        // The About tab's update check and acknowledgements; each left empty does nothing.
-        std::function<void()> checkForUpdates;
+        // The About tab's updates and acknowledgements; each left empty is unavailable.
+        SoftwareUpdates *softwareUpdates = nullptr;
         std::function<void()> showAcknowledgements;
         // The reminder panel the title badges ask for; empty, it is unavailable.
         TitleBadgeServices *titleBadgeServices = nullptr;
@@ -2718,7 +2719,7 @@ public:
     void preferencesRefreshAppIcon() override { refreshDockIcon(); }
     void preferencesOpenArchivesFolder() override { openArchivesFolder(); }
     void preferencesOpenAttachmentsFolder() override { openAttachmentsFolder(); }
-    void preferencesCheckForUpdates() override;
+    SoftwareUpdates *preferencesUpdates() const override { return m_shell.softwareUpdates; }
     void preferencesShowAcknowledgements() override;
     void preferencesRestartTour() override;
     void preferencesResetApp() override;

@@ -51,13 +51,6 @@ CrashReportSource *NoteWindowManager::preferencesCrashReports() const
     return crashReports();
 }
 
-void NoteWindowManager::preferencesCheckForUpdates()
-{
-    activateApplication();
-    if (m_shell.checkForUpdates)
-        m_shell.checkForUpdates();
-}
-
 void NoteWindowManager::preferencesShowAcknowledgements()
 {
     if (m_shell.showAcknowledgements)

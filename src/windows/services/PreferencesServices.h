@@ -16,6 +16,7 @@ class NoteStore;
 class PartySound;
 class QObject;
 class Scheduler;
+class SoftwareUpdates;
 class StackServices;
 class UserDefaults;
 enum class StickyColor : quint8;
@@ -78,8 +79,8 @@ public:
     virtual void preferencesApplyAppIconVisibility() = 0;
     virtual void preferencesRefreshAppIcon() = 0;
 
-    // The About tab.
-    virtual void preferencesCheckForUpdates() = 0;
+    // The About tab; no updates where the shell lends none.
+    virtual SoftwareUpdates *preferencesUpdates() const = 0;
     virtual void preferencesShowAcknowledgements() = 0;
     virtual void preferencesRestartTour() = 0;
     virtual void preferencesResetApp() = 0;
