@@ -98,6 +98,24 @@ TEST_F(PreferencesWindowTest, AClickOnATabGlidesToItsHeightKeepingTheTopEdge)
     EXPECT_NEAR(after.maxY(), top, 2);
 }
 
+TEST_F(PreferencesWindowTest, AnOpeningMakesOnlyItsPageAndATabFirstChosenGlidesOnceToItsHeight)
+{
+    PreferencesWindow &prefs = open();
+    EXPECT_TRUE(prefs.page(PrefsTab::General));
+    for (PrefsTab tab : PrefsTab::allCases) {
+        if (tab != PrefsTab::General)
+            EXPECT_EQ(prefs.page(tab), nullptr) << tab.rawValue().toStdString();
+    }
+    const qsizetype glides = breadcrumbs.filter("resize started for Appearance").size();
+    click(*prefs.tabButton(PrefsTab::Appearance));
+    ASSERT_TRUE(prefs.page(PrefsTab::Appearance));
+    EXPECT_GT(prefs.measurements().contentHeights[PrefsTab(PrefsTab::Appearance).index()], 0)
+        << "measured before the window sized itself";
+    settle(1);
+    EXPECT_EQ(windowFrame().size, prefs.clampedWindowSize(PrefsTab::Appearance));
+    EXPECT_EQ(breadcrumbs.filter("resize started for Appearance").size(), glides + 1);
+}
+
 TEST_F(PreferencesWindowTest, OnlyGeneralResizesAndThenOnlyInHeight)
 {
     PreferencesWindow &prefs = open(PrefsTab::FullPicture);

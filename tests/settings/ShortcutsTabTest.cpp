@@ -199,10 +199,10 @@ TEST_F(ShortcutsTabTest, OpeningTheTabNamesAStoredShortcutAFormattingKeyUses)
 {
     storePreferences([](AppPreferences &p) { p.newNoteLocalShortcut = {34, S::commandBit, "i"}; });
     openWindow(PrefsTab::General);
-    ShortcutsTab &page = *tab<ShortcutsTab>();
-    EXPECT_FALSE(page.message());
+    EXPECT_EQ(tab<ShortcutsTab>(), nullptr) << "made when first chosen";
     window->selectTab(PrefsTab::Shortcuts);
     settle();
+    ShortcutsTab &page = *tab<ShortcutsTab>();
     EXPECT_EQ(*page.message(),
               "Ctrl+I is used by “New Note” and by “Italic”, which can't be changed. Record a "
               "different shortcut for “New Note”.");

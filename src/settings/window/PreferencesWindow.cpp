@@ -15,6 +15,7 @@
 #include "settings/party/PartyModeController.h"
 #include "settings/tabs/TabPages.h"
 #include "settings/window/PrefsWindowGlide.h"
+#include "settings/window/StandardTabPage.h"
 #include "store/NoteStore.h"
 #include "widgets/ScheduledTween.h"
 #include "windows/services/PartySound.h"
@@ -120,7 +121,7 @@ PreferencesWindow::PreferencesWindow(PreferencesServices &services, QWidget *par
     stack->addWidget(m_content, 1);
     m_fade = new ScheduledTween(
         services.preferencesScheduler(), [this](double value) { setContentOpacity(value); }, this);
-    buildPages();
+    m_pageOf.fill(nullptr, PrefsTab::allCases.size());
     setMinimumWidth(int(PrefsWindowSizing::narrowWidth));
     m_frameWatch = new WindowFrameWatch(this);
     connect(m_frameWatch, &WindowFrameWatch::frameChanged, this, [this] {
@@ -172,13 +173,17 @@ void PreferencesWindow::buildTabBar(QVBoxLayout &stack)
     stack.addWidget(m_tabBar);
 }
 
-void PreferencesWindow::buildPages()
+QWidget &PreferencesWindow::ensurePage(PrefsTab tab)
 {
-    for (PrefsTab::Case tab : PrefsTab::allCases) {
-        QWidget *page = TabPages::make(tab, m_services, *this);
+    QWidget *&page = m_pageOf[tab.index()];
+    if (!page) {
+        page = TabPages::make(tab, m_services, *this);
         m_pages->addWidget(page);
-        m_pageOf.append(page);
+        // Measured before the window sizes itself to the tab.
+        if (auto *standard = dynamic_cast<StandardTabPage *>(page))
+            standard->reportHeight();
     }
+    return *page;
 }
 
 double PreferencesWindow::tabContentOpacity() const
@@ -435,6 +440,7 @@ void PreferencesWindow::setSelectedTab(PrefsTab tab)
         return;
     }
     const PrefsTab old = m_selectedTab;
+    ensurePage(tab);
     m_selectedTab = tab;
     refreshLook();
     handleTabChange(old, tab);
@@ -443,7 +449,7 @@ void PreferencesWindow::setSelectedTab(PrefsTab tab)
 void PreferencesWindow::showDisplayedTab(PrefsTab tab)
 {
     m_displayedTab = tab;
-    m_pages->setCurrentWidget(page(tab));
+    m_pages->setCurrentWidget(&ensurePage(tab));
     setMinimumWidth(int(tab == PrefsTab::About ? PrefsWindowSizing::aboutWidth
                                                : PrefsWindowSizing::narrowWidth));
 }

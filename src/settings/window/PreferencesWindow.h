@@ -31,7 +31,7 @@ class ScheduledTween;
 // involved. It takes the window manager's tab requests when it shows and while it is open, asks
 // the tour before the user changes tabs, and returns to General when it closes outside the tour.
 // Feedback requests select the About tab and open the feedback composer. While the party runs,
-// the tabs take its colours.
+// the tabs take its colours. Each tab's page is made when the tab is first chosen.
 class PreferencesWindow final : public QWidget
 {
     Q_OBJECT
@@ -57,6 +57,7 @@ public:
     // The tab button's action: the tab is chosen when the tour allows it.
     void selectTab(PrefsTab tab);
     PrefsTabButton *tabButton(PrefsTab tab) const;
+    // Null until the tab is first chosen: an opening makes only the page it shows.
     QWidget *page(PrefsTab tab) const;
     const PrefsMeasurements &measurements() const { return m_measurements; }
 
@@ -93,7 +94,7 @@ protected:
 
 private:
     void buildTabBar(QVBoxLayout &stack);
-    void buildPages();
+    QWidget &ensurePage(PrefsTab tab);
     void takeRequestedTab();
     void takeFeedbackRequest();
     void setSelectedTab(PrefsTab tab);
