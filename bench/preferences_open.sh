@@ -31,7 +31,6 @@ seed()
         {id: $a, text: "note", color: "yellow", frame: [[20, 20], [240, 200]], isOpen: true}]}' \
         >"$(e2e_notes_file)"
 }
-prefs_window() { e2e_windows_named '^(Note Design|General|Fan & Spring|Appearance|Displays|Shortcuts|Advanced|About)$' | head -n 1; }
 framebuffer="$E2E_ROOT/Xvfb_screen0"
 probes="500,200 720,450 940,700 600,600 840,300"
 
@@ -89,9 +88,11 @@ PY
 close_prefs()
 {
     local prefs
-    prefs=$(prefs_window)
+    prefs=$(e2e_prefs_window)
+    # Closed once its opening has ended: the placement pass a moment after the command shows it.
+    e2e_wait_for_window_at_rest "$prefs"
     e2e_close_with_window_manager "$prefs"
-    e2e_wait_for '[ -z "$(prefs_window)" ]' || e2e_fail "the preferences window stayed open"
+    e2e_wait_for '[ -z "$(e2e_prefs_window)" ]' || e2e_fail "the preferences window stayed open"
     [ "$(paint_time 0)" -ge 0 ] || e2e_fail "the window's picture stayed"
 }
 # open_with PATH: "tray" or "keys"; answers the microseconds to the painted window.

@@ -14,15 +14,6 @@ jq -n '{hasShownWelcomeNote: true, hasSeenOnboarding: true, alwaysShowFanBubble:
 jq -n --arg a "$note_id" '{formatVersion: 3, notes: [
         {id: $a, text: "note", color: "yellow", frame: [[600, 400], [260, 200]], isOpen: true}]}' \
     >"$(e2e_notes_file)"
-prefs_window() { e2e_windows_named '^(Note Design|General|Fan & Spring|Appearance|Displays|Shortcuts|Advanced|About)$' | head -n 1; }
-prefs_title() { xdotool getwindowname "$(prefs_window)" 2>/dev/null | sed 's/ — Mirvo$//'; }
-# The tab bar's buttons: 78 points wide, 4 apart, centred in the window, 5 below its top.
-click_tab()
-{
-    local width
-    width=$(e2e_window_geometry "$1" | cut -d' ' -f3)
-    xdotool mousemove --window "$1" $(((width - 8 * 78 - 7 * 4) / 2 + $2 * 82 + 39)) 32 click 1
-}
 # "left top right bottom" of the window with the window manager's frame around it.
 outer_edges()
 {
@@ -43,7 +34,7 @@ wholly_on_screen()
 # expect_on_screen WHEN: the window at rest, its whole frame within the work area.
 expect_on_screen()
 {
-    prefs=$(prefs_window)
+    prefs=$(e2e_prefs_window)
     e2e_wait_for_window_at_rest "$prefs"
     wholly_on_screen "$prefs" || e2e_fail "$1: the window reaches off the screen: $(outer_edges "$prefs")"
 }
@@ -57,8 +48,8 @@ to_note_design()
 {
     local fitted
     fitted=$(e2e_launch_log_count "Preferences resize completed for Note Design")
-    click_tab "$prefs" 0
-    e2e_wait_for '[ "$(prefs_title)" = "Note Design" ]' || e2e_fail "Note Design did not show: '$(prefs_title)'"
+    e2e_click_prefs_tab "$prefs" 0
+    e2e_wait_for '[ "$(e2e_prefs_title)" = "Note Design" ]' || e2e_fail "Note Design did not show: '$(e2e_prefs_title)'"
     e2e_wait_for_log_after "$fitted" "Preferences resize completed for Note Design"
     expect_on_screen "$1"
     [ "$(e2e_window_geometry "$prefs" | cut -d' ' -f3)" -ge 1300 ] ||
@@ -67,7 +58,7 @@ to_note_design()
 close_prefs()
 {
     e2e_close_with_window_manager "$prefs"
-    e2e_wait_for '[ -z "$(prefs_window)" ]' || e2e_fail "the preferences window stayed open"
+    e2e_wait_for '[ -z "$(e2e_prefs_window)" ]' || e2e_fail "the preferences window stayed open"
 }
 
 e2e_start_mirvo
@@ -77,12 +68,12 @@ icon=$(e2e_wait_for_window '^Mirvo$')
 
 e2e_give_keyboard "$note"
 e2e_press ctrl+comma
-e2e_wait_for '[ -n "$(prefs_window)" ]' || e2e_fail "Ctrl+, opened no preferences window"
+e2e_wait_for '[ -n "$(e2e_prefs_window)" ]' || e2e_fail "Ctrl+, opened no preferences window"
 expect_on_screen "opened"
 # Near the left edge, the window widens about its centre no further than the edge.
-xdotool windowmove "$(prefs_window)" 101 y
-e2e_wait_for '[ "$(e2e_window_geometry "$(prefs_window)" | cut -d" " -f1)" -eq 101 ]' ||
-    e2e_fail "the window was not moved: $(e2e_window_geometry "$(prefs_window)")"
+xdotool windowmove "$(e2e_prefs_window)" 101 y
+e2e_wait_for '[ "$(e2e_window_geometry "$(e2e_prefs_window)" | cut -d" " -f1)" -eq 101 ]' ||
+    e2e_fail "the window was not moved: $(e2e_window_geometry "$(e2e_prefs_window)")"
 expect_on_screen "moved near the left edge"
 to_note_design "Note Design near the left edge"
 # The sample has been shown: later visits start without the first-visit sentence.
@@ -96,7 +87,7 @@ xdotool mousemove --window "$icon" 11 11 click 1
 e2e_wait_for "[ \"\$(xdotool search --onlyvisible --pid $MIRVO_PID --name '' | wc -l)\" -gt $windows_before ]" ||
     e2e_fail "the tray menu did not open"
 e2e_press Up Up Up Return
-e2e_wait_for '[ -n "$(prefs_window)" ]' || e2e_fail "the tray's Settings… opened no window"
+e2e_wait_for '[ -n "$(e2e_prefs_window)" ]' || e2e_fail "the tray's Settings… opened no window"
 expect_on_screen "opened from the tray"
 centred "$prefs" || e2e_fail "opened from the tray off centre: $(outer_edges "$prefs")"
 to_note_design "Note Design after the tray"
@@ -104,7 +95,7 @@ close_prefs
 
 e2e_give_keyboard "$note"
 e2e_press ctrl+comma
-e2e_wait_for '[ -n "$(prefs_window)" ]' || e2e_fail "Ctrl+, opened no preferences window again"
+e2e_wait_for '[ -n "$(e2e_prefs_window)" ]' || e2e_fail "Ctrl+, opened no preferences window again"
 expect_on_screen "opened again with Ctrl+,"
 centred "$prefs" || e2e_fail "opened with Ctrl+, off centre: $(outer_edges "$prefs")"
 # Near the right edge too.

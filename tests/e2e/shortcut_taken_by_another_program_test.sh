@@ -4,33 +4,16 @@
 # and the Shortcuts tab's row says another program holds it. Once that program has let go, the
 # tab shown again asks for the keys anew and Ctrl+Alt+K makes a note.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
-for tool in dbus-daemon dunst dunstctl; do
-    command -v "$tool" >/dev/null || e2e_skip "$tool is not installed (scripts/install-deps.sh)"
-done
 e2e_setup "$1"
 e2e_start_window_manager
-
-E2E_SERVICE_PIDS=()
+e2e_start_notification_service
+grabber=""
 taken_cleanup()
 {
-    local pid
-    for pid in "${E2E_SERVICE_PIDS[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
+    [ -z "$grabber" ] || kill "$grabber" 2>/dev/null || true
     e2e_cleanup
 }
 trap taken_cleanup EXIT
-dbus-daemon --session --nofork --address="unix:path=$XDG_RUNTIME_DIR/bus" \
-    >"$E2E_ROOT/session-bus.log" 2>&1 &
-E2E_SERVICE_PIDS+=($!)
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
-e2e_wait_until test -S "$XDG_RUNTIME_DIR/bus" || e2e_fail "the session bus did not start"
-mkdir -p "$XDG_CONFIG_HOME/dunst"
-printf '[global]\n    history_length = 20\n[urgency_normal]\n    timeout = 0\n' >"$XDG_CONFIG_HOME/dunst/dunstrc"
-dunst >"$E2E_ROOT/dunst.log" 2>&1 &
-E2E_SERVICE_PIDS+=($!)
-e2e_wait_for 'dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner string:org.freedesktop.Notifications | grep -q "boolean true"' ||
-    e2e_fail "dunst did not take the notification service: $(cat "$E2E_ROOT/dunst.log")"
 
 note_id=5C6D7E8F-0000-4000-8000-0000000000B1
 jq -n '{hasShownWelcomeNote: true, hasSeenOnboarding: true, alwaysShowFanBubble: false}' \
@@ -39,24 +22,15 @@ jq -n --arg a "$note_id" '{formatVersion: 3, notes: [
         {id: $a, text: "note", color: "yellow", frame: [[600, 400], [260, 200]], isOpen: true}]}' \
     >"$(e2e_notes_file)"
 preferences() { cat "$(e2e_data_folder)/preferences.json"; }
-prefs_window() { e2e_windows_named '^(Note Design|General|Fan & Spring|Appearance|Displays|Shortcuts|Advanced|About)$' | head -n 1; }
-prefs_title() { xdotool getwindowname "$(prefs_window)" 2>/dev/null | sed 's/ — Mirvo$//'; }
-# The tab bar's buttons: 78 points wide, 4 apart, centred in the window, 5 below its top.
-click_tab()
-{
-    local width
-    width=$(e2e_window_geometry "$1" | cut -d' ' -f3)
-    xdotool mousemove --window "$1" $(((width - 8 * 78 - 7 * 4) / 2 + $2 * 82 + 39)) 32 click 1
-}
 open_shortcuts()
 {
     e2e_give_keyboard "$(e2e_note_window_titled note)"
     e2e_press ctrl+comma
-    e2e_wait_for '[ -n "$(prefs_window)" ]' || e2e_fail "Ctrl+, opened no preferences window"
-    prefs=$(prefs_window)
+    e2e_wait_for '[ -n "$(e2e_prefs_window)" ]' || e2e_fail "Ctrl+, opened no preferences window"
+    prefs=$(e2e_prefs_window)
     e2e_wait_for_window_at_rest "$prefs"
-    click_tab "$prefs" 5
-    e2e_wait_for '[ "$(prefs_title)" = "Shortcuts" ]' || e2e_fail "the Shortcuts tab did not show: '$(prefs_title)'"
+    e2e_click_prefs_tab "$prefs" 5
+    e2e_wait_for '[ "$(e2e_prefs_title)" = "Shortcuts" ]' || e2e_fail "the Shortcuts tab did not show: '$(e2e_prefs_title)'"
     e2e_wait_for_window_at_rest "$prefs"
 }
 
@@ -75,7 +49,6 @@ e2e_stop_mirvo TERM
 
 python3 "$(dirname "$0")/lib/grab_key.py" ctrl+alt+k >"$E2E_ROOT/grab.log" 2>&1 &
 grabber=$!
-E2E_SERVICE_PIDS+=($grabber)
 e2e_wait_for 'grep -q grabbed "$E2E_ROOT/grab.log"' || e2e_fail "the other client did not grab Ctrl+Alt+K: $(cat "$E2E_ROOT/grab.log")"
 
 e2e_start_mirvo
@@ -108,12 +81,12 @@ e2e_wait_until_files_settle
 # The other program lets go; the keys are asked for again when the tab shows next.
 kill "$grabber"
 wait "$grabber" 2>/dev/null || true
-click_tab "$prefs" 1
-e2e_wait_for '[ "$(prefs_title)" = "General" ]' || e2e_fail "the General tab did not show"
-click_tab "$(prefs_window)" 5
+e2e_click_prefs_tab "$prefs" 1
+e2e_wait_for '[ "$(e2e_prefs_title)" = "General" ]' || e2e_fail "the General tab did not show"
+e2e_click_prefs_tab "$(e2e_prefs_window)" 5
 e2e_wait_for_log 'shortcut row "New Note (Global)": free'
-e2e_close_with_window_manager "$(prefs_window)"
-e2e_wait_for '[ -z "$(prefs_window)" ]' || e2e_fail "the preferences window stayed open"
+e2e_close_with_window_manager "$(e2e_prefs_window)"
+e2e_wait_for '[ -z "$(e2e_prefs_window)" ]' || e2e_fail "the preferences window stayed open"
 e2e_press ctrl+alt+k
 e2e_wait_for_note_windows 2 || e2e_fail "Ctrl+Alt+K made no note once the keys were had"
 

@@ -12,26 +12,6 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
-namespace {
-
-bool isModifierKey(int key)
-{
-    switch (key) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-    case Qt::Key_Super_L:
-    case Qt::Key_Super_R:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
-
 ShortcutCaptureMonitor::ShortcutCaptureMonitor(PreferencesServices &services, Outcomes outcomes,
                                                QObject *parent)
     : QObject(parent), m_services(services), m_outcomes(std::move(outcomes))
@@ -87,7 +67,7 @@ bool ShortcutCaptureMonitor::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::KeyRelease: {
         const auto &key = static_cast<QKeyEvent &>(*event);
-        if (isModifierKey(key.key()) && !key.isAutoRepeat())
+        if (KeyCodeMap::isModifierKey(key.key()) && !key.isAutoRepeat())
             m_modifiersHeld.removeOne(key.key());
         return false;
     }
@@ -124,7 +104,7 @@ bool ShortcutCaptureMonitor::eventFilter(QObject *watched, QEvent *event)
 
 void ShortcutCaptureMonitor::noteKeyEvent(const QKeyEvent &key)
 {
-    if (isModifierKey(key.key())) {
+    if (KeyCodeMap::isModifierKey(key.key())) {
         if (!m_modifiersHeld.contains(key.key()))
             m_modifiersHeld.append(key.key());
         if (!m_rawKeys && !m_modifiersAlone.isPending())
