@@ -3,7 +3,9 @@
 #include "app/crash/CrashReporter.h"
 #include "app/instance/LaunchServices.h"
 #include "app/LaunchPaintThreads.h"
+#include "app/GlobalShortcutManager.h"
 #include "app/LeftoverTemporaryFiles.h"
+#include "app/TakenShortcutsNotice.h"
 #include "app/updates/UpdateController.h"
 #include "app/menus/StatusItem.h"
 #include "model/reminders/ReminderCalendar.h"
@@ -41,7 +43,8 @@ void AppDelegate::setLaunchServices(std::unique_ptr<LaunchServices> services)
 void AppDelegate::startEarlyServices()
 {
     m_updates = new UpdateController(UpdateConfiguration::builtFeed(),
-                                     UpdateConfiguration::builtPublicKey(), *m_alerts, this);
+                                     UpdateConfiguration::builtPublicKey(), *m_alerts,
+                                     *m_defaults, Scheduler::main(), this);
     m_crashReporter = std::make_unique<CrashReporter>(
         m_folders.state, *m_defaults, QCoreApplication::applicationVersion());
     m_crashReporter->start(CrashBreadcrumbRecorder::Environment::current());
@@ -58,9 +61,24 @@ void AppDelegate::startDeferredServices()
     // Memos the last run could not save when it ended.
     if (m_windowManager)
         m_windowManager->offerRescuedVoiceMemos();
+    tellOfTakenShortcuts();
     Scheduler::main().post(this, [this] { sweepLeftoverTemporaryFiles(); });
     // The reminder phrase parser, off the typing path: the first keystroke finds it built.
     m_parserWarmUp = ReminderParserWarmUp::start(QLocale(), ReminderCalendar::current());
+}
+
+void AppDelegate::tellOfTakenShortcuts()
+{
+    const QList<TakenGlobalShortcut> taken = m_globalShortcuts->takenByOtherPrograms();
+    const std::optional<DesktopNotification> notice = TakenShortcutsNotice::make(taken);
+    if (!notice || !m_notifications)
+        return;
+    QStringList names;
+    for (const TakenGlobalShortcut &shortcut : taken)
+        names << shortcut.name;
+    qCInfo(lcShortcuts).noquote() << "taken by another program at launch:"
+                                  << names.join(QStringLiteral(", "));
+    m_notifications->show(*notice);
 }
 
 void AppDelegate::sweepLeftoverTemporaryFiles()

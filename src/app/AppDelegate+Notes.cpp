@@ -247,6 +247,7 @@ void AppDelegate::startNotes()
                                RequestOrigin::Launch);
     });
     shell.linkOpener = linkOpener;
+    m_updates->openPage = [linkOpener](const QUrl &page) { linkOpener->openUrl(page); };
     static KdeConnectPhoneMessenger phoneMessenger;
     shell.phoneMessenger = &phoneMessenger;
     // Automated runs that count notes start on an empty store without the greeting.
@@ -301,10 +302,7 @@ void AppDelegate::startNotes()
     m_welcomePicker = std::make_unique<WelcomeWindowPicker>(Scheduler::main());
     shell.welcomePicker = m_welcomePicker.get();
     shell.crashReports = m_crashReporter.get();
-    shell.checkForUpdates = [self] {
-        if (self && self->m_updates)
-            self->m_updates->checkForUpdates();
-    };
+    shell.softwareUpdates = m_updates;
     shell.showAcknowledgements = [self] {
         if (self && self->m_statusMenu)
             self->m_statusMenu->showAcknowledgements();

@@ -151,6 +151,8 @@ private:
     void installStatusItem();
     // What the launch put off until the windows were up.
     void startDeferredServices();
+    // One notification naming the global shortcuts another program kept from the launch.
+    void tellOfTakenShortcuts();
     void startNotes();
     void startDesktopSearch();
     QString searchItemsFile() const;

@@ -156,6 +156,8 @@ public:
     // After Recently Deleted removed an entry for good.
     void purgeFilesOfDeletedEntry(const DeletedNoteEntry &entry);
     AttachmentStorageSummary attachmentStorageSummary() const;
+    // What sweepOrphanAttachments would move now.
+    AttachmentSweepFigures sweepableAttachments() const;
     void markMissingAttachmentFilesDirty(const QSet<QUuid> &noteIDs);
     // The attachments those notes point at whose files are not in the attachments folder.
     QSet<QUuid> missingAttachmentFiles(const QSet<QUuid> &noteIDs) const;

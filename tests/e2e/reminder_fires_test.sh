@@ -6,11 +6,10 @@
 # notification's action brings the note to the front; a click into it makes it an ordinary
 # window again.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
-for tool in dbus-daemon dunst dunstctl xclock; do
-    command -v "$tool" >/dev/null || e2e_skip "$tool is not installed (scripts/install-deps.sh)"
-done
+command -v xclock >/dev/null || e2e_skip "xclock is not installed (scripts/install-deps.sh)"
 e2e_setup "$1"
 e2e_start_window_manager
+e2e_start_notification_service
 
 E2E_SERVICE_PIDS=()
 reminder_cleanup()
@@ -22,18 +21,6 @@ reminder_cleanup()
     e2e_cleanup
 }
 trap reminder_cleanup EXIT
-
-dbus-daemon --session --nofork --address="unix:path=$XDG_RUNTIME_DIR/bus" \
-    >"$E2E_ROOT/session-bus.log" 2>&1 &
-E2E_SERVICE_PIDS+=($!)
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
-e2e_wait_until test -S "$XDG_RUNTIME_DIR/bus" || e2e_fail "the session bus did not start"
-mkdir -p "$XDG_CONFIG_HOME/dunst"
-printf '[global]\n    history_length = 20\n[urgency_normal]\n    timeout = 0\n' >"$XDG_CONFIG_HOME/dunst/dunstrc"
-dunst >"$E2E_ROOT/dunst.log" 2>&1 &
-E2E_SERVICE_PIDS+=($!)
-e2e_wait_for 'dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner string:org.freedesktop.Notifications | grep -q "boolean true"' ||
-    e2e_fail "dunst did not take the notification service: $(cat "$E2E_ROOT/dunst.log")"
 
 # Another program has the keyboard when the reminder goes off.
 xclock -geometry 120x120+1200+700 >/dev/null 2>&1 &

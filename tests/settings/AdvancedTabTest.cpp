@@ -152,6 +152,8 @@ TEST_F(AdvancedTabTest, OnlyFilesTheSweepWouldMoveCountAsUnused)
     const QString orphan = Identifier::text(Identifier::make()) + QStringLiteral(".png");
     writeArchive(folder + u'/' + orphan, QByteArray(1000, 'x'));
     writeArchive(folder + QStringLiteral("/.directory"), QByteArray(500, 'y'));
+    // A folder in it is no unused file: the sweep never moves it.
+    ASSERT_TRUE(QDir(folder).mkpath(QStringLiteral("thumbnails")));
 
     AdvancedTab &page = advanced();
     AttachmentStorageCard &card = page.attachments();

@@ -61,6 +61,7 @@ class ExplainingOwnerAuthentication;
 class EditorCommitList;
 class FullPictureKeyMonitor;
 class GlobalShortcutRegistry;
+class SoftwareUpdates;
 class PeekServices;
 struct GlobalShortcutInvocation;
 class JotBarControl;
@@ -246,8 +247,8 @@ public:
         OnboardingTour *onboardingTour = nullptr;
         CloudSyncEnabling *cloudSync = nullptr;
         CrashReportSource *crashReports = nullptr;
-        // The About tab's update check and acknowledgements; each left empty does nothing.
-        std::function<void()> checkForUpdates;
+        // The About tab's updates and acknowledgements; each left empty is unavailable.
+        SoftwareUpdates *softwareUpdates = nullptr;
         std::function<void()> showAcknowledgements;
         // The reminder panel the title badges ask for; empty, it is unavailable.
         TitleBadgeServices *titleBadgeServices = nullptr;
@@ -2277,6 +2278,8 @@ Q_SIGNALS:
     void folderDeleted(const QUuid &folderID);
     void foldersChanged(const QList<NoteFolder> &foldersByName);
     void pendingPreferencesTabChanged();
+    // The global shortcuts were registered again, or those another program held asked for again.
+    void globalShortcutsRegistered();
     void pendingFeedbackPrefillChanged();
     void pendingFeedbackOpenChanged();
     // The tour moved to another step or note.
@@ -2734,7 +2737,7 @@ public:
     void preferencesRefreshAppIcon() override { refreshDockIcon(); }
     void preferencesOpenArchivesFolder() override { openArchivesFolder(); }
     void preferencesOpenAttachmentsFolder() override { openAttachmentsFolder(); }
-    void preferencesCheckForUpdates() override;
+    SoftwareUpdates *preferencesUpdates() const override { return m_shell.softwareUpdates; }
     void preferencesShowAcknowledgements() override;
     void preferencesRestartTour() override;
     void preferencesResetApp() override;
@@ -2751,6 +2754,10 @@ public:
     void forgetRandomFanBubbleColor() override { clearCachedRandomFanBubbleHex(); }
     StackServices &preferencesStacks() override { return stack(); }
     void pauseShortcutsForCapture() override;
+    GlobalPressMonitor &preferencesPressMonitor() const override;
+    QList<TakenGlobalShortcut> shortcutsTakenByOtherPrograms() const override;
+    void retryShortcutsTakenByOtherPrograms() override;
+    void observeShortcutRegistrations(QObject *context, std::function<void()> changed) override;
     void announcePreferencesMessage(const QString &text) override { announce(text); }
     void setPreferencesDefaultColor(StickyColor color) override { setDefaultColor(color); }
     void resetPreferencesDefaultTextColor() override { resetDefaultTextColor(); }

@@ -26,6 +26,8 @@ E2E_ROOT=""
 E2E_XVFB_PID=""
 E2E_WM_PID=""
 E2E_PULSE_PID=""
+E2E_BUS_PID=""
+E2E_DUNST_PID=""
 E2E_LAUNCHES=0
 MIRVO_BINARY=""
 MIRVO_PID=""
@@ -62,7 +64,7 @@ e2e_cleanup()
     # The watcher writes the status into the folder about to go.
     [ -z "$MIRVO_WATCHER_PID" ] || wait "$MIRVO_WATCHER_PID" 2>/dev/null || true
     local helper
-    for helper in "$E2E_WM_PID" "$E2E_PULSE_PID"; do
+    for helper in "$E2E_WM_PID" "$E2E_PULSE_PID" "$E2E_DUNST_PID" "$E2E_BUS_PID"; do
         if [ -n "$helper" ] && kill -0 "$helper" 2>/dev/null; then
             kill -TERM "$helper" 2>/dev/null || true
             wait "$helper" 2>/dev/null || true
@@ -192,6 +194,41 @@ e2e_open_tray_menu()
     xdotool mousemove --window "$icon" 11 11 click 1
     e2e_wait_for "[ \"\$(xdotool search --onlyvisible --pid $MIRVO_PID --name '' | wc -l)\" -gt $windows_before ]" ||
         e2e_fail "the tray menu did not open"
+}
+
+# Starts a session bus of this script alone and dunst on it as the desktop's notification
+# service, showing each notification until it is closed and keeping 20 in its history; read
+# them with dunstctl. A machine without them skips the script.
+e2e_start_notification_service()
+{
+    local tool
+    for tool in dbus-daemon dunst dunstctl; do
+        command -v "$tool" >/dev/null || e2e_skip "$tool is not installed (scripts/install-deps.sh)"
+    done
+    dbus-daemon --session --nofork --address="unix:path=$XDG_RUNTIME_DIR/bus" \
+        >"$E2E_ROOT/session-bus.log" 2>&1 &
+    E2E_BUS_PID=$!
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
+    e2e_wait_until test -S "$XDG_RUNTIME_DIR/bus" || e2e_fail "the session bus did not start"
+    mkdir -p "$XDG_CONFIG_HOME/dunst"
+    printf '[global]\n    history_length = 20\n[urgency_normal]\n    timeout = 0\n' \
+        >"$XDG_CONFIG_HOME/dunst/dunstrc"
+    dunst >"$E2E_ROOT/dunst.log" 2>&1 &
+    E2E_DUNST_PID=$!
+    e2e_wait_for 'dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner string:org.freedesktop.Notifications | grep -q "boolean true"' ||
+        e2e_fail "dunst did not take the notification service: $(cat "$E2E_ROOT/dunst.log")"
+}
+
+# The preferences window, titled after its tab; nothing while none shows.
+e2e_prefs_window() { e2e_windows_named '^(Note Design|General|Fan & Spring|Appearance|Displays|Shortcuts|Advanced|About)$' | head -n 1; }
+e2e_prefs_title() { xdotool getwindowname "$(e2e_prefs_window)" 2>/dev/null | sed 's/ — Mirvo$//'; }
+# e2e_click_prefs_tab WINDOW INDEX: the tab bar's buttons are 78 points wide, 4 apart, centred
+# in the window, 5 below its top; Note Design is 0.
+e2e_click_prefs_tab()
+{
+    local width
+    width=$(e2e_window_geometry "$1" | cut -d' ' -f3)
+    xdotool mousemove --window "$1" $(((width - 8 * 78 - 7 * 4) / 2 + $2 * 82 + 39)) 32 click 1
 }
 
 # Starts a sound server of this script alone (socket and state in its folder) whose default
