@@ -1,4 +1,5 @@
 #include "model/onboarding/OnboardingStep.h"
+#include "model/preferences/JotOpeners.h"
 #include "platform/input/KeyboardDemoProbe.h"
 #include "platform/input/LatinKeymap.h"
 
@@ -31,7 +32,7 @@ TEST(KeyboardDemoProbe, NamesThePeekKeyAsItsCapShowsIt)
         KeyboardDemoLayout keyboard;
         keyboard.keyLabel = OnboardingSteps::keyLabelFrom(probe.graveKeyText);
         keyboard.isISO = probe.isISO;
-        EXPECT_EQ(OnboardingSteps::bodyText(OnboardingStep::Peek, keyboard),
+        EXPECT_EQ(OnboardingSteps::bodyText(OnboardingStep::Peek, keyboard, {}),
                   u"Press Alt and the "_s + c.label +
                       u" key (located above Tab) to peek a note in or out from any app."_s)
             << c.layout;
