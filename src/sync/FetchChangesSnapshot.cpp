@@ -1,5 +1,6 @@
 #include "sync/FetchChangesSnapshot.h"
 
+#include "model/note/NoteTitles.h"
 #include "model/objects/media/AttachmentLimits.h"
 #include "model/values/Identifier.h"
 #include "model/values/Logging.h"
@@ -16,8 +17,7 @@ bool isType(const QString &type, const char *name)
 
 } // namespace
 
-bool FetchChangesSnapshot::wantsAsset(const CloudRecord &record, const QString &key,
-                                      qint64 length)
+bool FetchChangesSnapshot::wantsAsset(const CloudRecord &record, const QString &, qint64 length)
 {
     if (length < 0)
         return false;
@@ -53,30 +53,24 @@ void FetchChangesSnapshot::fileChangedRecord(const CloudRecord &record)
             const std::optional<CloudAsset> asset = record.asset(name);
             filesCame = filesCame && asset && !asset->localFile.isEmpty();
         }
-        if (!id || !filesCame) {
-            recordMaterializationFailed = true;
-            return;
-        }
+        if (!id || !filesCame)
+            return setAsideRecord(record, CloudDatabase::SetAsideDocument::Reason::unreadable);
         changedNoteRecords.insert(*id, record);
         deletedNoteIDs.remove(*id);
     } else if (isType(type, SyncRecordTypes::preferences)) {
         std::optional<AppPreferences> preferences = PreferencesCloudRecord::read(record);
-        if (!preferences) {
-            recordMaterializationFailed = true;
-            return;
-        }
+        if (!preferences)
+            return setAsideRecord(record, CloudDatabase::SetAsideDocument::Reason::unreadable);
         changedPreferences = std::move(preferences);
     } else if (isType(type, SyncRecordTypes::fileAttachment)) {
         const std::optional<CloudAttachmentReference> attachment =
             NoteCloudCodec::decodeAttachment(record);
-        if (!attachment) {
-            recordMaterializationFailed = true;
-            return;
-        }
+        if (!attachment)
+            return setAsideRecord(record, CloudDatabase::SetAsideDocument::Reason::unreadable);
         if (!attachment->localFile) {
-            recordMaterializationFailed = true;
             qCWarning(lcSync).noquote() << QStringLiteral("Could not stage fetched attachment %1")
                                                .arg(Identifier::text(attachment->attachmentID));
+            return setAsideRecord(record, CloudDatabase::SetAsideDocument::Reason::unreadable);
         }
         changedAttachments.insert(attachment->attachmentID,
                                   {attachment->fileExtension, attachment->noteID,
@@ -84,10 +78,8 @@ void FetchChangesSnapshot::fileChangedRecord(const CloudRecord &record)
         deletedAttachmentIDs.remove(attachment->attachmentID);
     } else if (isType(type, SyncRecordTypes::folder)) {
         const std::optional<NoteFolder> folder = NoteCloudCodec::decodeFolder(record);
-        if (!folder) {
-            recordMaterializationFailed = true;
-            return;
-        }
+        if (!folder)
+            return setAsideRecord(record, CloudDatabase::SetAsideDocument::Reason::unreadable);
         changedFolders.insert(folder->id, *folder);
         deletedFolderIDs.remove(folder->id);
     }
@@ -108,4 +100,25 @@ void FetchChangesSnapshot::fileDeletion(const QString &recordName, const QString
         changedFolders.remove(*id);
         deletedFolderIDs.insert(*id);
     }
+}
+
+void FetchChangesSnapshot::setAsideRecord(const CloudRecord &record,
+                                          CloudDatabase::SetAsideDocument::Reason reason)
+{
+    if (const std::optional<QUuid> id = Identifier::parse(record.recordName)) {
+        changedNoteRecords.remove(*id);
+        changedFolders.remove(*id);
+        changedAttachments.remove(*id);
+    }
+    setAside.append({record.recordName, record.changeTag.value_or(QString()), record.recordType,
+                     titleOf(record), reason});
+}
+
+QString FetchChangesSnapshot::titleOf(const CloudRecord &record)
+{
+    if (const std::optional<QString> title = record.string(QStringLiteral("title"));
+        title && !title->trimmed().isEmpty())
+        return *title;
+    return NoteTitles::fromBodyText(record.string(QStringLiteral("text")).value_or(QString()))
+        .value_or(QString());
 }

@@ -12,9 +12,9 @@
 
 // What one pull gathered from the change feed, sorted by record type, before anything of it is
 // applied. The last event of an identifier wins: filing a change takes it out of the deleted
-// set and a deletion takes it out of the changed ones. A record that could not become usable
-// data (unreadable, a note whose files did not come) marks the whole snapshot unmaterialized,
-// so the pull applies none of it.
+// set and a deletion takes it out of the changed ones. A record that cannot become usable data
+// (unreadable, too large, a note whose files did not come) is set aside with its revision, so
+// that the rest of the pull applies without it.
 struct FetchChangesSnapshot
 {
     struct FetchedAttachment
@@ -32,7 +32,7 @@ struct FetchChangesSnapshot
     QHash<QUuid, FetchedAttachment> changedAttachments;
     QSet<QUuid> deletedAttachmentIDs;
     std::optional<CloudChangeToken> pendingServerChangeToken;
-    bool recordMaterializationFailed = false;
+    QList<CloudDatabase::SetAsideDocument> setAside;
     int receivedRecordCount = 0;
 
     // Largest file of a note record the pull takes ("payload", "richTextAsset").
@@ -43,4 +43,8 @@ struct FetchChangesSnapshot
     void file(const CloudDatabase::ZoneChange &change);
     void fileChangedRecord(const CloudRecord &record);
     void fileDeletion(const QString &recordName, const QString &recordType);
+    // What names a record to the user: its title, or the first line of its text.
+    static QString titleOf(const CloudRecord &record);
+    // Takes the record out of the changes and keeps it among those set aside.
+    void setAsideRecord(const CloudRecord &record, CloudDatabase::SetAsideDocument::Reason reason);
 };

@@ -26,17 +26,11 @@ void SyncEngine::fetchChanges(FetchMode mode, std::function<void(bool)> done)
     setStatus(SyncStatus::syncing());
 
     QString since;
-    if (mode == FetchMode::incremental) {
+    if (mode == FetchMode::incremental)
         if (const std::optional<CloudChangeToken> token = loadServerChangeToken()) {
-            // A token of another epoch belongs to a zone made anew since.
-            if (token->epoch != m_zoneEpoch.value_or(QString()))
-                return completeFetch(
-                    pull,
-                    std::unexpected(CloudError{CloudError::Code::changeTokenExpired, {}, {}, {}}),
-                    std::move(done));
+            pull->sinceEpoch = token->epoch;
             since = token->since;
         }
-    }
     qCInfo(lcSync).noquote() << QStringLiteral("Sync pull started fullReplay=%1")
                                     .arg(mode == FetchMode::fullReplay ? u"true" : u"false");
     const QPointer<SyncEngine> self(this);
@@ -62,7 +56,11 @@ void SyncEngine::completeFetch(const std::shared_ptr<Pull> &pull,
         handleVanishedZone(pull);
         return done(false);
     }
-    if (!answer && answer.error().code == CloudError::Code::changeTokenExpired) {
+    // A token of another epoch counts in a zone made anew since: its changes start over.
+    const bool zoneMadeAnew = answer && pull->sinceEpoch && *pull->sinceEpoch != answer->epoch;
+    if (zoneMadeAnew)
+        qCInfo(lcSync) << "Sync zone was made anew since the last pull";
+    if (zoneMadeAnew || (!answer && answer.error().code == CloudError::Code::changeTokenExpired)) {
         const bool hadToken = loadServerChangeToken().has_value();
         m_services.defaults->remove(tokenKey);
         if (!hadToken) {
@@ -71,12 +69,20 @@ void SyncEngine::completeFetch(const std::shared_ptr<Pull> &pull,
         }
         qCInfo(lcSync) << "Sync change token expired; replaying the whole zone";
         const QPointer<SyncEngine> self(this);
-        return fetchChanges(FetchMode::fullReplay,
-                            [self, pull, done = std::move(done)](bool replayed) mutable {
-                                if (self)
-                                    self->endPull(*pull, false);
-                                done(replayed);
-                            });
+        return fetchChanges(FetchMode::fullReplay, [self, pull, zoneMadeAnew,
+                                                    done = std::move(done)](bool replayed) mutable {
+            if (!self)
+                return done(false);
+            self->endPull(*pull, false);
+            if (!replayed || !zoneMadeAnew)
+                return done(replayed);
+            // What this computer had in the zone before is sent to the new one.
+            self->repairCloudPresence([self, done = std::move(done)](bool) mutable {
+                if (self)
+                    self->schedulePushIfPending();
+                done(true);
+            });
+        });
     }
     if (!answer) {
         qCWarning(lcSync).noquote()
@@ -87,11 +93,12 @@ void SyncEngine::completeFetch(const std::shared_ptr<Pull> &pull,
         return done(false);
     }
 
+    m_zoneEpoch = answer->epoch;
     FetchChangesSnapshot snapshot;
+    snapshot.setAside = answer->setAside;
     for (const CloudDatabase::ZoneChange &change : answer->changes)
         snapshot.file(change);
-    snapshot.pendingServerChangeToken =
-        CloudChangeToken{m_zoneEpoch.value_or(QString()), answer->lastSequence};
+    snapshot.pendingServerChangeToken = CloudChangeToken{answer->epoch, answer->lastSequence};
     qCInfo(lcSync).noquote()
         << QStringLiteral("Sync pull received fullReplay=%1 notes=%2 attachments=%3 folders=%4 "
                           "noteDeletes=%5 attachmentDeletes=%6 folderDeletes=%7")
@@ -102,12 +109,6 @@ void SyncEngine::completeFetch(const std::shared_ptr<Pull> &pull,
                .arg(snapshot.deletedNoteIDs.size())
                .arg(snapshot.deletedAttachmentIDs.size())
                .arg(snapshot.deletedFolderIDs.size());
-    if (snapshot.recordMaterializationFailed) {
-        setStatus(SyncStatus::error(tr("Some data on your sync server couldn’t be downloaded. "
-                                       "Mirvo will retry without discarding local data.")));
-        endPull(*pull, false);
-        return done(false);
-    }
     if (isEditingInProgress()) {
         // Nothing is applied under the user's hands: the same changes come again later.
         requestRemoteFetch();

@@ -9,12 +9,13 @@
 #include "store/cloud/FetchedChangeServices.h"
 #include "sync/FetchChangesSnapshot.h"
 #include "sync/NoteCloudCodec.h"
+#include "sync/SyncRecordTypes.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr qsizetype noteBatchSize = 8;
+constexpr qsizetype firstNoteBatchSize = 8;
 
 class EngineFetchedChangeServices final : public FetchedChangeServices
 {
@@ -31,6 +32,26 @@ public:
 private:
     const Stage &m_stage;
 };
+
+// Every record this pull filed that was not set aside.
+QSet<QString> readRecordNames(const FetchChangesSnapshot &snapshot, const QSet<QUuid> &unreadable)
+{
+    QSet<QString> names;
+    for (const QUuid &id : snapshot.changedNoteRecords.keys())
+        if (!unreadable.contains(id))
+            names.insert(Identifier::text(id));
+    for (const QSet<QUuid> *ids : {&snapshot.deletedNoteIDs, &snapshot.deletedFolderIDs,
+                                   &snapshot.deletedAttachmentIDs})
+        for (const QUuid &id : *ids)
+            names.insert(Identifier::text(id));
+    for (const QUuid &id : snapshot.changedFolders.keys())
+        names.insert(Identifier::text(id));
+    for (const QUuid &id : snapshot.changedAttachments.keys())
+        names.insert(Identifier::text(id));
+    if (snapshot.changedPreferences)
+        names.insert(QString::fromLatin1(SyncRecordTypes::preferencesRecordName));
+    return names;
+}
 
 QString couldNotSaveFetchedText()
 {
@@ -71,12 +92,22 @@ bool SyncEngine::mergeSnapshot(const FetchChangesSnapshot &snapshot, const Pull 
     // Counted before anything is applied: a storm of conflicts means one side is a wrong copy.
     int overlapping = 0;
     int conflicts = 0;
+    QList<CloudDatabase::SetAsideDocument> setAside = snapshot.setAside;
+    QSet<QUuid> unreadable;
     for (auto entry = snapshot.changedNoteRecords.begin();
          entry != snapshot.changedNoteRecords.end(); ++entry) {
         const std::optional<NoteRecord> fetched = NoteCloudCodec::decodeNote(*entry);
-        if (!fetched) {
+        if (!fetched && NoteCloudCodec::isFromNewerPayloadSchema(*entry)) {
             reportUndecodableNoteRecord(*entry);
             return false;
+        }
+        if (!fetched) {
+            // One note no computer can read must not hold back the others.
+            unreadable.insert(entry.key());
+            setAside.append({entry->recordName, entry->changeTag.value_or(QString()),
+                             entry->recordType, FetchChangesSnapshot::titleOf(*entry),
+                             CloudDatabase::SetAsideDocument::Reason::unreadable});
+            continue;
         }
         if (!commitPendingEditsBeforeMerge({entry.key()}))
             return false;
@@ -112,7 +143,7 @@ bool SyncEngine::mergeSnapshot(const FetchChangesSnapshot &snapshot, const Pull 
         for (const QUuid &id : snapshot.changedFolders.keys())
             m_knownCloudFolderIDs.insert(id);
     }
-    if (!applyFetchedNoteBatches(snapshot) || !applyFetchedDeletions(snapshot))
+    if (!applyFetchedNoteBatches(snapshot, unreadable) || !applyFetchedDeletions(snapshot))
         return false;
 
     loadNoteBaselines();
@@ -143,13 +174,15 @@ bool SyncEngine::mergeSnapshot(const FetchChangesSnapshot &snapshot, const Pull 
     // Notes deleted by this pull leave the roster only now that everything is stored.
     recordLiveRoster(QStringLiteral("post-fetch"));
     saveServerChangeToken(snapshot.pendingServerChangeToken);
+    keepSetAsideRecords(setAside, readRecordNames(snapshot, unreadable));
     if (pull.mode == FetchMode::fullReplay &&
         m_finalConvergenceReplayAttemptedGeneration == pull.generation)
         m_finalConvergenceReplayCompletedGeneration = pull.generation;
     return true;
 }
 
-bool SyncEngine::applyFetchedNoteBatches(const FetchChangesSnapshot &snapshot)
+bool SyncEngine::applyFetchedNoteBatches(const FetchChangesSnapshot &snapshot,
+                                         const QSet<QUuid> &unreadable)
 {
     if (snapshot.changedNoteRecords.isEmpty())
         return true;
@@ -160,12 +193,15 @@ bool SyncEngine::applyFetchedNoteBatches(const FetchChangesSnapshot &snapshot)
     QSet<QUuid> applied;
     QList<std::pair<QString, QUuid>> order;
     for (const QUuid &id : snapshot.changedNoteRecords.keys())
-        order.append({Identifier::text(id), id});
+        if (!unreadable.contains(id))
+            order.append({Identifier::text(id), id});
     std::sort(order.begin(), order.end());
-    for (qsizetype start = 0; start < order.size(); start += noteBatchSize) {
+    // Each batch rewrites the whole notes file: doubling keeps the rewrites few.
+    qsizetype batchSize = firstNoteBatchSize;
+    for (qsizetype start = 0; start < order.size(); start += batchSize, batchSize *= 2) {
         QList<NoteRecord> batch;
         QList<QUuid> ids;
-        for (qsizetype i = start; i < std::min(order.size(), start + noteBatchSize); ++i) {
+        for (qsizetype i = start; i < std::min(order.size(), start + batchSize); ++i) {
             const CloudRecord &record = snapshot.changedNoteRecords.value(order[i].second);
             std::optional<NoteRecord> note = NoteCloudCodec::decodeNote(record);
             if (!note) {

@@ -2,10 +2,14 @@
 
 #include "sync/SyncEngine.h"
 
+#include <optional>
+
 // One pull: the generation it belongs to, what it asked for and where its files land.
 struct SyncEngine::Pull
 {
     quint64 generation = 0;
     FetchMode mode = FetchMode::incremental;
     QString stagingFolder;
+    // The epoch of the change token the pull asked from, when it asked from one.
+    std::optional<QString> sinceEpoch;
 };

@@ -7,6 +7,11 @@
 #include <QtCore/QFile>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonObject>
+#include <QtCore/QUuid>
+#include <QtNetwork/QTcpServer>
+#include <QtNetwork/QTcpSocket>
 #include <gtest/gtest.h>
 
 namespace {
@@ -81,7 +86,7 @@ TEST_F(CouchCloudDatabaseTest, TheChangeFeedAnswersAndReportsChanges)
 {
     int changes = 0;
     const auto listening = wait<void>([&](auto done) {
-        database.listenForChanges([&] { ++changes; }, std::move(done));
+        database.listenForChanges([&] { ++changes; }, [](const CloudError &) {}, std::move(done));
     });
     ASSERT_TRUE(listening) << listening.error().message.toStdString();
     server().request("PUT", "/" + CouchCloudDatabase::zoneDatabaseName(userName).toUtf8() + "/doc-1",
@@ -295,6 +300,157 @@ TEST_F(CouchCloudDatabaseTest, TheZoneChangesComeInPagesWithTombstonesAndWantedF
     const auto vanished = fetch(all->lastSequence);
     ASSERT_FALSE(vanished);
     EXPECT_EQ(vanished.error().code, CloudError::Code::zoneNotFound);
+}
+
+} // namespace
+
+namespace {
+
+class CouchChangesTest : public CouchCloudDatabaseTest
+{
+protected:
+    QByteArray databasePath() const { return "/" + CouchCloudDatabase::zoneDatabaseName(userName).toUtf8(); }
+    // Documents written as the admin, as a foreign or broken writer would.
+    void write(const QJsonArray &documents)
+    {
+        const auto [status, body] = server().request(
+            "POST", databasePath() + "/_bulk_docs",
+            QJsonDocument(QJsonObject{{QStringLiteral("docs"), documents}}).toJson());
+        ASSERT_EQ(status, 201) << body.toStdString();
+    }
+    static QJsonObject note(const QString &id, const QString &title, const QString &text)
+    {
+        return QJsonObject{
+            {QStringLiteral("_id"), id},
+            {QStringLiteral("recordType"), QStringLiteral("NoteRecord")},
+            {QStringLiteral("fields"),
+             QJsonObject{{QStringLiteral("title"),
+                          QJsonObject{{QStringLiteral("t"), QStringLiteral("string")}, {QStringLiteral("v"), title}}},
+                         {QStringLiteral("text"),
+                          QJsonObject{{QStringLiteral("t"), QStringLiteral("string")}, {QStringLiteral("v"), text}}}}}};
+    }
+    CloudResult<CloudDatabase::ZoneChanges> fetch(const QString &since, const QString &folder)
+    {
+        return wait<CloudDatabase::ZoneChanges>([&](auto done) {
+            database.fetchZoneChanges(since, folder, [](const CloudRecord &, const QString &, qint64) { return true; },
+                                      std::move(done));
+        });
+    }
+};
+
+TEST_F(CouchChangesTest, TheServersNamesNeverPlaceADownloadedFile)
+{
+    QTemporaryDir root;
+    const QString folder = root.filePath(u"staging"_qs);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString bytes = QString::fromLatin1(QByteArray("[Desktop Entry]\n").toBase64());
+    auto attachment = [&] {
+        return QJsonObject{{QStringLiteral("content_type"), QStringLiteral("application/octet-stream")},
+                           {QStringLiteral("data"), bytes}};
+    };
+    const QString kept = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    QJsonObject climbing = note(u"../escaped"_qs, u"Climbing"_qs, {});
+    climbing.insert(u"_attachments"_qs, QJsonObject{{u"payload"_qs, attachment()}});
+    QJsonObject keyed = note(kept, u"Keyed"_qs, {});
+    keyed.insert(u"_attachments"_qs, QJsonObject{{u"../../autostart.desktop"_qs, attachment()},
+                                                {u"payload"_qs, attachment()}});
+    write({climbing, keyed});
+
+    const auto changes = fetch(QString(), folder);
+    ASSERT_TRUE(changes) << changes.error().message.toStdString();
+    ASSERT_EQ(changes->setAside.size(), 1);
+    EXPECT_EQ(changes->setAside[0].recordName, u"../escaped");
+    EXPECT_EQ(changes->setAside[0].title, u"Climbing");
+    ASSERT_EQ(changes->changes.size(), 1);
+    const CloudRecord &record = changes->changes[0].record;
+    EXPECT_TRUE(record.asset(u"../../autostart.desktop"_qs)->localFile.isEmpty());
+    const QFileInfo payload(record.asset(u"payload"_qs)->localFile);
+    EXPECT_EQ(payload.absolutePath(), QFileInfo(folder).absoluteFilePath());
+    EXPECT_FALSE(QUuid::fromString(payload.fileName()).isNull());
+    EXPECT_EQ(payload.permissions() &
+                  (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
+                   QFileDevice::WriteOther | QFileDevice::ExeOwner),
+              QFileDevice::Permissions());
+    // Nothing else anywhere: one file in the folder, none beside it.
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{u"staging"_qs});
+}
+
+TEST_F(CouchChangesTest, ADocumentTooLargeIsSetAsideAndTheFeedGoesOnPastIt)
+{
+    const QString large = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    write({note(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(), u"Before"_qs, {}),
+           note(large, u"Huge"_qs, QString(CloudDatabase::maximumDocumentBytes + 1000, u'x')),
+           note(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(), u"After"_qs, {})});
+    QTemporaryDir folder;
+    const auto changes = fetch(QString(), folder.path());
+    ASSERT_TRUE(changes) << changes.error().message.toStdString();
+    QStringList titles;
+    for (const auto &change : changes->changes)
+        titles.append(change.record.string(u"title"_qs).value_or(QString()));
+    titles.sort();
+    EXPECT_EQ(titles, (QStringList{u"After"_qs, u"Before"_qs}));
+    ASSERT_EQ(changes->setAside.size(), 1);
+    EXPECT_EQ(changes->setAside[0].recordName, large);
+    EXPECT_EQ(changes->setAside[0].title, u"Huge");
+    EXPECT_EQ(changes->setAside[0].reason, CloudDatabase::SetAsideDocument::Reason::tooLarge);
+    EXPECT_TRUE(changes->setAside[0].changeTag.startsWith(u"1-"));
+    const auto after = fetch(changes->lastSequence, folder.path());
+    ASSERT_TRUE(after);
+    EXPECT_TRUE(after->changes.isEmpty() && after->setAside.isEmpty());
+}
+
+TEST_F(CouchChangesTest, ADatabaseMadeAnewAnswersAnotherEpoch)
+{
+    QTemporaryDir folder;
+    const auto before = fetch(QString(), folder.path());
+    ASSERT_TRUE(before);
+    EXPECT_FALSE(before->epoch.isEmpty());
+    EXPECT_EQ(fetch(before->lastSequence, folder.path())->epoch, before->epoch);
+    server().request("DELETE", databasePath());
+    server().request("PUT", databasePath());
+    server().addUser(userName, u"carol-password"_qs, CouchCloudDatabase::zoneDatabaseName(userName));
+    const auto after = fetch(before->lastSequence, folder.path());
+    ASSERT_TRUE(after) << after.error().message.toStdString();
+    EXPECT_FALSE(after->epoch.isEmpty());
+    EXPECT_NE(after->epoch, before->epoch);
+}
+
+// A proxy that answers every page of the feed with the same full page.
+TEST(CouchCloudDatabase, AFullPageThatDoesNotMoveOnEndsThePullAsABadAnswer)
+{
+    QTcpServer proxy;
+    ASSERT_TRUE(proxy.listen(QHostAddress::LocalHost, 0));
+    int pages = 0;
+    QObject::connect(&proxy, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket *socket = proxy.nextPendingConnection())
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [&, socket] {
+                const QByteArray request = socket->readAll();
+                QByteArray body = R"({"zoneEpoch":"e"})";
+                if (request.contains("/_changes")) {
+                    ++pages;
+                    QJsonArray rows;
+                    for (int i = 0; i < CouchCloudDatabase::changesPageSize; ++i)
+                        rows.append(QJsonObject{{u"id"_qs, u"_design/x"_qs}, {u"seq"_qs, 0}});
+                    body = QJsonDocument(QJsonObject{{u"results"_qs, rows}, {u"last_seq"_qs, 0}}).toJson();
+                }
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                              QByteArray::number(body.size()) + "\r\n\r\n" + body);
+            });
+    });
+    std::optional<CloudAccount> account = CloudAccount{
+        QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(proxy.serverPort())), u"dave"_qs, u"pw"_qs};
+    CouchCloudDatabase database{[&] { return account; }};
+    QTemporaryDir folder;
+    const auto changes = wait<CloudDatabase::ZoneChanges>([&](auto done) {
+        database.fetchZoneChanges(QString(), folder.path(),
+                                  [](const CloudRecord &, const QString &, qint64) { return true; },
+                                  std::move(done));
+    });
+    ASSERT_FALSE(changes);
+    EXPECT_EQ(changes.error().code, CloudError::Code::badServerAnswer);
+    EXPECT_EQ(pages, 1);
 }
 
 } // namespace

@@ -30,10 +30,10 @@ TEST(FetchChangesSnapshot, TheLastEventOfARecordWins)
     deletedThenChanged.fileChangedRecord(record(SyncRecordTypes::note, name));
     EXPECT_TRUE(deletedThenChanged.deletedNoteIDs.isEmpty());
     EXPECT_TRUE(deletedThenChanged.changedNoteRecords.contains(id));
-    EXPECT_FALSE(deletedThenChanged.recordMaterializationFailed);
+    EXPECT_TRUE(deletedThenChanged.setAside.isEmpty());
 }
 
-TEST(FetchChangesSnapshot, WhatCannotBecomeDataMarksTheSnapshotAndOtherTypesOnlyCount)
+TEST(FetchChangesSnapshot, WhatCannotBecomeDataIsSetAsideByRevisionAndOtherTypesOnlyCount)
 {
     QTemporaryDir files;
     const QString payload = files.filePath(u"payload"_qs);
@@ -66,15 +66,20 @@ TEST(FetchChangesSnapshot, WhatCannotBecomeDataMarksTheSnapshotAndOtherTypesOnly
         {"an unreadable folder", record(SyncRecordTypes::folder, name), true},
         {"a record of another type", record("Roster", name), false},
     };
-    for (const Case &c : cases) {
+    for (Case c : cases) {
+        c.record.changeTag = u"3-abc"_qs;
         FetchChangesSnapshot snapshot;
         snapshot.fileChangedRecord(c.record);
-        EXPECT_EQ(snapshot.recordMaterializationFailed, c.fails) << c.what;
+        EXPECT_EQ(snapshot.setAside.size(), c.fails ? 1 : 0) << c.what;
+        if (c.fails) {
+            EXPECT_EQ(snapshot.setAside[0].recordName, c.record.recordName) << c.what;
+            EXPECT_EQ(snapshot.setAside[0].changeTag, u"3-abc") << c.what;
+            EXPECT_TRUE(snapshot.changedNoteRecords.isEmpty() && snapshot.changedAttachments.isEmpty() &&
+                        snapshot.changedFolders.isEmpty())
+                << c.what;
+        }
         EXPECT_EQ(snapshot.receivedRecordCount, 1) << c.what;
     }
-    FetchChangesSnapshot filed;
-    filed.fileChangedRecord(attachment);
-    EXPECT_EQ(filed.changedAttachments.value(QUuid::fromString(name)).stagedFile, std::nullopt);
 
     // Deleted preferences, other types and names that are no identifier change nothing.
     FetchChangesSnapshot untouched;

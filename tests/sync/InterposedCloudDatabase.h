@@ -25,9 +25,10 @@ public:
         m_server.ensureZone(std::move(done));
     }
     void listenForChanges(std::function<void()> changed,
+                          std::function<void(const CloudError &)> failed,
                           std::function<void(CloudResult<void>)> done) override
     {
-        m_server.listenForChanges(std::move(changed), std::move(done));
+        m_server.listenForChanges(std::move(changed), std::move(failed), std::move(done));
     }
     void stopListening() override { m_server.stopListening(); }
     void fetchRecords(const QStringList &names, bool withFields, const QString &assetFolder,

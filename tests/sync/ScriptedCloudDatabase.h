@@ -30,13 +30,19 @@ public:
         done(zone);
     }
     void listenForChanges(std::function<void()> onChange,
+                          std::function<void(const CloudError &)> onFailure,
                           std::function<void(CloudResult<void>)> done) override
     {
         ++listenCalls;
         changed = std::move(onChange);
+        feedFailed = std::move(onFailure);
         done({});
     }
-    void stopListening() override { changed = nullptr; }
+    void stopListening() override
+    {
+        changed = nullptr;
+        feedFailed = nullptr;
+    }
     // Records: a store in memory; `saveFailures` answer save requests in turn first.
     // With fields and a folder the files are downloaded into it, as the real server's are.
     void fetchRecords(const QStringList &names, bool withFields, const QString &assetFolder,
@@ -108,9 +114,11 @@ public:
                           std::function<void(CloudResult<ZoneChanges>)> done) override
     {
         sinceAsked.append(since);
-        if (zoneChanges.isEmpty())
-            return done(ZoneChanges{{}, since});
-        done(zoneChanges.takeFirst());
+        CloudResult<ZoneChanges> answer =
+            zoneChanges.isEmpty() ? ZoneChanges{{}, since} : zoneChanges.takeFirst();
+        if (answer && answer->epoch.isEmpty())
+            answer->epoch = zone ? zone->epoch : QString();
+        done(std::move(answer));
     }
 
     static CloudError failure(CloudError::Code code)
@@ -123,6 +131,7 @@ public:
     QList<CloudResult<QString>> userRecordNames{QStringLiteral("server/alice")};
     CloudResult<Zone> zone = Zone{QStringLiteral("epoch-1")};
     std::function<void()> changed;
+    std::function<void(const CloudError &)> feedFailed;
     int accountStatusCalls = 0;
     int userRecordNameCalls = 0;
     int ensureZoneCalls = 0;

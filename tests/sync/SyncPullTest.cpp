@@ -4,6 +4,8 @@
 #include "sync/NoteCloudCodec.h"
 #include "sync/SyncRecordTypes.h"
 
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
 #include <algorithm>
 
 namespace {
@@ -24,10 +26,11 @@ protected:
     }
 
     // A note as another computer saved it: its record with the payload file at hand.
-    CloudDatabase::ZoneChange noteChange(const QString &text, Date modifiedAt = Date(launchTime - 60))
+    CloudDatabase::ZoneChange noteChange(const QString &text, Date modifiedAt = Date(launchTime - 60),
+                                         const QUuid &id = Identifier::make())
     {
         NoteRecord note;
-        note.id = Identifier::make();
+        note.id = id;
         note.text = text;
         note.modifiedAt = modifiedAt;
         note.contentEditedAt = modifiedAt;
@@ -101,11 +104,12 @@ TEST_F(SyncPullTest, AnExpiredTokenReplaysTheWholeZoneOnceAndStoresTheNewToken)
     EXPECT_TRUE(hasText(u"from the replay"_qs));
     EXPECT_EQ(storedToken(), (CloudChangeToken{u"epoch-1"_qs, u"12"_qs}));
 
-    // A token of an older zone counts as expired too; without a stored token nothing replays.
+    // A token of an older zone counts as expired too, once the answer shows the zone's epoch;
+    // without a stored token nothing replays.
     engine->saveServerChangeToken(CloudChangeToken{u"epoch-0"_qs, u"12"_qs});
     scripted.sinceAsked.clear();
     EXPECT_EQ(pull(), true);
-    EXPECT_EQ(scripted.sinceAsked, QStringList{QString()});
+    EXPECT_EQ(scripted.sinceAsked, (QStringList{u"12"_qs, QString()}));
     defaults.remove(SyncEngine::tokenKey);
     scripted.sinceAsked.clear();
     scripted.zoneChanges.append(
@@ -133,15 +137,90 @@ TEST_F(SyncPullTest, NothingIsAppliedWhileTheUserTypesOrWhenAFileDidNotCome)
     }
     EXPECT_TRUE(hasText(u"arrives later"_qs));
 
+    // A note whose file did not come is set aside; the rest of the pull applies.
     CloudDatabase::ZoneChange missingFile = noteChange(u"half there"_qs);
     missingFile.record.set(u"payload"_qs, CloudAsset{});
-    serve({missingFile});
+    serve({missingFile, noteChange(u"whole"_qs)});
     scheduler.advanceSeconds(3);
-    EXPECT_EQ(pull(), false);
+    EXPECT_EQ(pull(), true);
     EXPECT_FALSE(hasText(u"half there"_qs));
-    EXPECT_EQ(engine->status(),
-              SyncStatus::error(u"Some data on your sync server couldn’t be downloaded. Mirvo "
-                                "will retry without discarding local data."_qs));
+    EXPECT_TRUE(hasText(u"whole"_qs));
+    EXPECT_EQ(engine->status(), SyncStatus::idle());
+}
+
+TEST_F(SyncPullTest, ThirtyNotesCommitInDoublingBatches)
+{
+    QList<CloudDatabase::ZoneChange> changes;
+    for (int i = 0; i < 30; ++i)
+        changes.append(noteChange(u"note "_qs + QString::number(i)));
+    serve(changes);
+    const int writesBefore = writer.completedWrites;
+    EXPECT_EQ(pull(), true);
+    EXPECT_EQ(store->notes().size(), 30);
+    EXPECT_EQ(writer.completedWrites - writesBefore, 3); // 8, 16, then 6
+}
+
+TEST_F(SyncPullTest, AZoneMadeAnewSinceTheLastPullIsReplayedFromItsStart)
+{
+    engine->saveServerChangeToken(CloudChangeToken{u"epoch-1"_qs, u"40"_qs});
+    // The database was deleted and made again: its epoch is new and its numbering starts over.
+    scripted.zone = CloudDatabase::Zone{u"epoch-2"_qs};
+    serve({}, u"40"_qs);
+    serve({noteChange(u"written after the reset"_qs)}, u"2"_qs);
+    EXPECT_EQ(pull(), true);
+    EXPECT_EQ(scripted.sinceAsked.mid(0, 2), (QStringList{u"40"_qs, QString()}));
+    EXPECT_TRUE(hasText(u"written after the reset"_qs));
+    EXPECT_EQ(storedToken(), (CloudChangeToken{u"epoch-2"_qs, u"2"_qs}));
+}
+
+TEST_F(SyncPullTest, ARecordNoComputerCanReadIsSetAsideAndToldOnceByItsNoteName)
+{
+    serve({noteChange(u"shared"_qs)});
+    ASSERT_EQ(pull(), true);
+    const QUuid local = store->notes().first().id;
+    const QString skippedFile = QDir(store->paths().dataFolder).filePath(u"ck-skipped-records.json"_qs);
+    auto skipped = [&] {
+        QFile file(skippedFile);
+        return file.open(QIODevice::ReadOnly)
+                   ? QJsonDocument::fromJson(file.readAll()).object().value(u"revisionByRecordName").toObject()
+                   : QJsonObject();
+    };
+
+    // No date: no reader of any version takes it.
+    CloudRecord broken;
+    broken.recordType = QString::fromLatin1(SyncRecordTypes::note);
+    broken.recordName = Identifier::text(Identifier::make());
+    broken.changeTag = u"1-broken"_qs;
+    broken.set(u"title"_qs, u"Groceries"_qs);
+    CloudDatabase::ZoneChanges changes{{{broken, false}, noteChange(u"fine"_qs)}, u"8"_qs};
+    // Too large for the feed: known only by name and revision.
+    changes.setAside.append({Identifier::text(local), u"2-huge"_qs,
+                             QString::fromLatin1(SyncRecordTypes::note), QString(),
+                             CloudDatabase::SetAsideDocument::Reason::tooLarge});
+    scripted.zoneChanges.append(changes);
+    EXPECT_EQ(pull(), true);
+    EXPECT_TRUE(hasText(u"fine"_qs));
+    EXPECT_TRUE(hasText(u"shared"_qs)); // this computer's copy stays as it was
+    EXPECT_EQ(storedToken()->since, u"8");
+    EXPECT_EQ(engine->status(), SyncStatus::idle());
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_TRUE(alerts[0].informativeText.contains(u"“Groceries” couldn’t be read."));
+    EXPECT_TRUE(alerts[0].informativeText.contains(u"“shared” is too large to sync."));
+    EXPECT_EQ(skipped().value(broken.recordName).toString(), u"1-broken");
+    EXPECT_EQ(skipped().value(Identifier::text(local)).toString(), u"2-huge");
+
+    // The same revisions again pass quietly.
+    scripted.zoneChanges.append(changes);
+    EXPECT_EQ(pull(SyncEngine::FetchMode::fullReplay), true);
+    EXPECT_EQ(alerts.size(), 1);
+
+    // A revision that reads is applied and leaves the file.
+    serve({noteChange(u"mended"_qs, Date(launchTime - 30),
+                      *Identifier::parse(broken.recordName))});
+    EXPECT_EQ(pull(), true);
+    EXPECT_TRUE(hasText(u"mended"_qs));
+    EXPECT_FALSE(skipped().contains(broken.recordName));
+    EXPECT_EQ(alerts.size(), 1);
 }
 
 TEST_F(SyncPullTest, AVanishedZoneForgetsItAndRebuilds)
@@ -172,6 +251,15 @@ TEST_F(SyncPullTest, ADeletionElsewhereMovesTheNoteToRecentlyDeleted)
     serve({deletion(id)});
     EXPECT_EQ(pull(), true);
     EXPECT_FALSE(store->noteExists(id));
+    EXPECT_EQ(staged, QList<QUuid>{id});
+
+    // A note that holds nothing leaves no copy, as when deleted here.
+    serve({noteChange(QString())});
+    ASSERT_EQ(pull(), true);
+    const QUuid empty = store->notes().first().id;
+    serve({deletion(empty)});
+    EXPECT_EQ(pull(), true);
+    EXPECT_FALSE(store->noteExists(empty));
     EXPECT_EQ(staged, QList<QUuid>{id});
 
     // A tombstone without a type changes nothing.

@@ -115,3 +115,16 @@ paste_red_picture()
 }
 # picture_of ID: the identifier of the first picture of note ID as stored, or nothing.
 picture_of() { stored_note "$1" | jq -r '.floatingImages[0].id // empty' | tr a-z A-Z; }
+
+# note_document ID TITLE TEXT: a note as another computer of alice's writes it (its plain fields,
+# changed now).
+note_document()
+{
+    jq -n --arg id "$1" --arg title "$2" --arg text "$3" \
+        --argjson at "$(($(date +%s) - 978307200))" \
+        '{_id: $id, recordType: "NoteRecord", fields: {title: {t: "string", v: $title},
+          text: {t: "string", v: $text}, modifiedAt: {t: "date", v: $at}}}'
+}
+# as_alice ARGS…: curl as alice, JSON in and out.
+as_alice() { curl -sf -u alice:alice-password -H 'Content-Type: application/json' "$@"; }
+new_id() { python3 -c 'import uuid; print(str(uuid.uuid4()).upper())'; }

@@ -7,9 +7,16 @@
 
 namespace {
 
+constexpr char tooLargeProperty[] = "mirvoAnswerTooLarge";
+
 HttpResponse responseOf(QNetworkReply &reply)
 {
     HttpResponse response;
+    if (reply.property(tooLargeProperty).toBool()) {
+        response.failure = HttpResponse::Failure::tooLarge;
+        response.errorText = reply.errorString();
+        return response;
+    }
     response.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     response.body = reply.readAll();
     bool isNumber = false;
@@ -45,6 +52,14 @@ void HttpExchanges::send(QNetworkAccessManager &network, const HttpRequest &requ
     for (const auto &[name, value] : request.headers)
         qrequest.setRawHeader(name, value);
     QNetworkReply *reply = network.sendCustomRequest(qrequest, request.method, request.body);
+    if (const qint64 cap = request.maximumBodyBytes; cap > 0)
+        QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                         [reply, cap](qint64 received, qint64 total) {
+                             if (received <= cap && total <= cap)
+                                 return;
+                             reply->setProperty(tooLargeProperty, true);
+                             reply->abort();
+                         });
     const QPointer<QObject> guard(owner);
     QObject::connect(owner, &QObject::destroyed, reply, &QNetworkReply::abort);
     QObject::connect(reply, &QNetworkReply::finished, reply,
