@@ -44,12 +44,14 @@ void SyncEngine::keepSetAsideRecords(const QList<CloudDatabase::SetAsideDocument
     for (const QString &name : readNames)
         changed = skipped.remove(name) || changed;
     QStringList lines;
+    QStringList names;
     int others = 0;
     for (const CloudDatabase::SetAsideDocument &document : setAside) {
         if (const auto known = skipped.constFind(document.recordName);
             known != skipped.cend() && *known == document.changeTag)
             continue; // this revision was reported before
         skipped.insert(document.recordName, document.changeTag);
+        names.append(document.recordName);
         changed = true;
         const bool tooLarge = document.reason == CloudDatabase::SetAsideDocument::Reason::tooLarge;
         qCWarning(lcSync).noquote()
@@ -79,7 +81,8 @@ void SyncEngine::keepSetAsideRecords(const QList<CloudDatabase::SetAsideDocument
     AlertRequest alert;
     alert.style = AlertRequest::Style::Informational;
     alert.message = tr("Some Notes Were Left Out of Sync");
-    alert.key = alert.message;
+    // Each pull's notice shows, also while an earlier one is still open.
+    alert.key = alert.message + u' ' + names.join(u' ');
     alert.informativeText = lines.join(u'\n');
     Q_EMIT alertRequested(alert);
 }

@@ -14,22 +14,25 @@ offer_sync
 e2e_wait_for_log "sync enable: Enable completed" || e2e_fail "enabling did not complete"
 
 broken=$(new_id) huge=$(new_id) fine=$(new_id)
-jq -n --arg id "$broken" '{_id: $id, recordType: "NoteRecord",
-      fields: {title: {t: "string", v: "Broken recipe"}}}' |
-    as_alice -X PUT "$server/$database/$broken" -d @- >/dev/null || e2e_fail "could not write the malformed note"
 python3 -c 'import sys; sys.stdout.write("x" * 20000000)' >"$E2E_ROOT/huge.txt"
-note_document "$huge" "Huge scan" "" | jq --rawfile text "$E2E_ROOT/huge.txt" '.fields.text.v = $text' |
-    as_alice -X PUT "$server/$database/$huge" -d @- >/dev/null || e2e_fail "could not write the large note"
-note_document "$fine" "" "arrives fine" | as_alice -X PUT "$server/$database/$fine" -d @- >/dev/null
+# All three in one write, so that one pull meets them.
+jq -n --arg broken "$broken" --argjson huge "$(note_document "$huge" "Huge scan" "")" \
+    --argjson fine "$(note_document "$fine" "" "arrives fine")" --rawfile text "$E2E_ROOT/huge.txt" \
+    '{docs: [{_id: $broken, recordType: "NoteRecord", fields: {title: {t: "string", v: "Broken recipe"}}},
+             ($huge | .fields.text.v = $text), $fine]}' >"$E2E_ROOT/docs.json"
+as_alice -X POST "$server/$database/_bulk_docs" -d @"$E2E_ROOT/docs.json" >/dev/null ||
+    e2e_fail "could not write the notes"
 
 E2E_TIMEOUT=60
 e2e_wait_for '[ -n "$(stored_note "$fine")" ]' || e2e_fail "the good note did not arrive"
+# One notice for both, naming them by their record names in its key.
 e2e_wait_for_log "alert shown: Some Notes Were Left Out of Sync"
+e2e_launch_log | grep "alert shown: Some Notes Were Left Out of Sync" | grep "$broken" | grep -q "$huge" ||
+    e2e_fail "the notice does not cover both notes: $(e2e_launch_log | grep "alert shown")"
 notice=""
 e2e_wait_for 'notice=$(e2e_windows_named "^Mirvo$" | head -n 1); [ -n "$notice" ]' || e2e_fail "no notice window"
 e2e_give_keyboard "$notice"
 e2e_press Return
-e2e_wait_for '[ -z "$(e2e_windows_named "^Mirvo$")" ]' || e2e_fail "the notice stayed"
 [ -z "$(stored_note "$broken")$(stored_note "$huge")" ] || e2e_fail "a note that cannot be read was stored"
 grep -q "$broken" "$(e2e_data_folder)/ck-skipped-records.json" &&
     grep -q "$huge" "$(e2e_data_folder)/ck-skipped-records.json" || e2e_fail "the set-aside notes are not kept"

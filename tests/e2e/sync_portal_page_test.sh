@@ -32,6 +32,7 @@ start=$(date +%s.%N)
 sleep 60
 answered=$(awk -v from="$start" '$1 >= from && $2 == "portal"' "$requests" | wc -l)
 [ "$answered" -le 6 ] || e2e_fail "$answered requests met the portal in a minute"
+echo "requests that met the portal in a minute: $answered"
 rm -f "$portal"
 
 id=$(new_id)

@@ -380,17 +380,19 @@ TEST_F(CouchChangesTest, TheServersNamesNeverPlaceADownloadedFile)
 TEST_F(CouchChangesTest, ADocumentTooLargeIsSetAsideAndTheFeedGoesOnPastIt)
 {
     const QString large = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
-    write({note(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(), u"Before"_qs, {}),
-           note(large, u"Huge"_qs, QString(CloudDatabase::maximumDocumentBytes + 1000, u'x')),
-           note(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(), u"After"_qs, {})});
+    write({note(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(), u"Before"_qs, {})});
     QTemporaryDir folder;
-    const auto changes = fetch(QString(), folder.path());
+    const auto first = fetch(QString(), folder.path());
+    ASSERT_TRUE(first);
+    write({note(large, u"Huge"_qs, QString(20000000, u'x'))});
+    write({note(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(), u"After"_qs, {})});
+    const auto changes = fetch(first->lastSequence, folder.path());
     ASSERT_TRUE(changes) << changes.error().message.toStdString();
     QStringList titles;
     for (const auto &change : changes->changes)
         titles.append(change.record.string(u"title"_qs).value_or(QString()));
     titles.sort();
-    EXPECT_EQ(titles, (QStringList{u"After"_qs, u"Before"_qs}));
+    EXPECT_EQ(titles, (QStringList{u"After"_qs}));
     ASSERT_EQ(changes->setAside.size(), 1);
     EXPECT_EQ(changes->setAside[0].recordName, large);
     EXPECT_EQ(changes->setAside[0].title, u"Huge");
