@@ -21,6 +21,9 @@ QSet<QUuid> NoteStore::applyFetchedNotes(const QList<NoteRecord> &records,
 {
     const QScopedValueRollback suppressPush(m_suppressSyncPush, true);
     QSet<QUuid> taken;
+    // Notes new here join the list once, after the loop: a copy of the list per note would
+    // make a first pull of many notes slow down as it goes.
+    QList<NoteRecord> added;
     for (const NoteRecord &fetched : records) {
         const NoteRecord remote = FetchedNoteRules::repairedFetchedNote(fetched);
         const QUuid id = remote.id;
@@ -41,13 +44,9 @@ QSet<QUuid> NoteStore::applyFetchedNotes(const QList<NoteRecord> &records,
 
         const qsizetype position = positionOf(id);
         if (position < 0) {
-            NoteRecord added = remote;
-            added.isOpen = false;
-            added.lastViewedAt = Date::distantPast();
-            QList<NoteRecord> notes = m_notes;
-            notes.append(std::move(added));
-            setNotes(std::move(notes));
-            applyDefaultTitleOptions(id);
+            NoteRecord &note = added.emplaceBack(remote);
+            note.isOpen = false;
+            note.lastViewedAt = Date::distantPast();
             taken.insert(id);
             m_sync.spotlightDirtyNoteIDs.insert(id);
             m_sync.rtfdSidecarDirtyIDs.insert(id);
@@ -90,6 +89,13 @@ QSet<QUuid> NoteStore::applyFetchedNotes(const QList<NoteRecord> &records,
             break;
         }
         }
+    }
+    if (!added.isEmpty()) {
+        QList<NoteRecord> notes = m_notes;
+        notes.append(added);
+        setNotes(std::move(notes));
+        for (const NoteRecord &note : std::as_const(added))
+            applyDefaultTitleOptions(note.id);
     }
     saveNotesNow();
     dropInMemoryRichText(taken, false);

@@ -9,9 +9,7 @@ e2e_start_window_manager
 e2e_start_tray
 source "$(dirname "$0")/lib/sync-e2e.sh"
 
-set_account alice alice-password
-offer_sync
-e2e_wait_for_log "sync enable: Enable completed" || e2e_fail "enabling did not complete"
+enable_sync_as_alice
 
 broken=$(new_id) huge=$(new_id) fine=$(new_id)
 python3 -c 'import sys; sys.stdout.write("x" * 20000000)' >"$E2E_ROOT/huge.txt"

@@ -9,9 +9,7 @@ e2e_start_window_manager
 e2e_start_tray
 source "$(dirname "$0")/lib/sync-e2e.sh"
 
-set_account alice alice-password
-offer_sync
-e2e_wait_for_log "sync enable: Enable completed" || e2e_fail "enabling did not complete"
+enable_sync_as_alice
 own=5A1C2E3F-4B5D-4E6F-8A7B-9C0D1E2F3A4B
 e2e_wait_until as_alice "$server/$database/$own" || e2e_fail "the note did not reach the server"
 

@@ -75,6 +75,13 @@ offer_sync()
     e2e_press Return # "Enable Sync"
 }
 
+# alice's account stored and sync enabled from the launch offer, with the one note of offer_sync.
+enable_sync_as_alice()
+{
+    set_account alice alice-password
+    offer_sync
+    e2e_wait_for_log "sync enable: Enable completed" || e2e_fail "enabling did not complete"
+}
 
 # stored_note ID: the note of that identifier in the notes file, or nothing.
 stored_note() { jq -c --arg id "$1" '.notes[] | select((.id | ascii_upcase) == $id)' "$(e2e_notes_file)" 2>/dev/null; }
