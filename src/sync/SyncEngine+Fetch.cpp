@@ -56,11 +56,15 @@ void SyncEngine::completeFetch(const std::shared_ptr<Pull> &pull,
         handleVanishedZone(pull);
         return done(false);
     }
-    // A token of another epoch counts in a zone made anew since: its changes start over.
-    const bool zoneMadeAnew = answer && pull->sinceEpoch && *pull->sinceEpoch != answer->epoch;
-    if (zoneMadeAnew)
+    // A token of another epoch counts in a zone made anew since (deleted and made again): its
+    // numbering started over, and what this computer had there is gone with the old zone, so
+    // it is rebuilt as a vanished zone is.
+    if (answer && pull->sinceEpoch && *pull->sinceEpoch != answer->epoch) {
         qCInfo(lcSync) << "Sync zone was made anew since the last pull";
-    if (zoneMadeAnew || (!answer && answer.error().code == CloudError::Code::changeTokenExpired)) {
+        handleVanishedZone(pull);
+        return done(false);
+    }
+    if (!answer && answer.error().code == CloudError::Code::changeTokenExpired) {
         const bool hadToken = loadServerChangeToken().has_value();
         m_services.defaults->remove(tokenKey);
         if (!hadToken) {
@@ -69,20 +73,12 @@ void SyncEngine::completeFetch(const std::shared_ptr<Pull> &pull,
         }
         qCInfo(lcSync) << "Sync change token expired; replaying the whole zone";
         const QPointer<SyncEngine> self(this);
-        return fetchChanges(FetchMode::fullReplay, [self, pull, zoneMadeAnew,
-                                                    done = std::move(done)](bool replayed) mutable {
-            if (!self)
-                return done(false);
-            self->endPull(*pull, false);
-            if (!replayed || !zoneMadeAnew)
-                return done(replayed);
-            // What this computer had in the zone before is sent to the new one.
-            self->repairCloudPresence([self, done = std::move(done)](bool) mutable {
-                if (self)
-                    self->schedulePushIfPending();
-                done(true);
-            });
-        });
+        return fetchChanges(FetchMode::fullReplay,
+                            [self, pull, done = std::move(done)](bool replayed) mutable {
+                                if (self)
+                                    self->endPull(*pull, false);
+                                done(replayed);
+                            });
     }
     if (!answer) {
         qCWarning(lcSync).noquote()

@@ -104,12 +104,7 @@ TEST_F(SyncPullTest, AnExpiredTokenReplaysTheWholeZoneOnceAndStoresTheNewToken)
     EXPECT_TRUE(hasText(u"from the replay"_qs));
     EXPECT_EQ(storedToken(), (CloudChangeToken{u"epoch-1"_qs, u"12"_qs}));
 
-    // A token of an older zone counts as expired too, once the answer shows the zone's epoch;
-    // without a stored token nothing replays.
-    engine->saveServerChangeToken(CloudChangeToken{u"epoch-0"_qs, u"12"_qs});
-    scripted.sinceAsked.clear();
-    EXPECT_EQ(pull(), true);
-    EXPECT_EQ(scripted.sinceAsked, (QStringList{u"12"_qs, QString()}));
+    // Without a stored token nothing replays.
     defaults.remove(SyncEngine::tokenKey);
     scripted.sinceAsked.clear();
     scripted.zoneChanges.append(
@@ -160,17 +155,22 @@ TEST_F(SyncPullTest, ThirtyNotesCommitInDoublingBatches)
     EXPECT_EQ(writer.completedWrites - writesBefore, 3); // 8, 16, then 6
 }
 
-TEST_F(SyncPullTest, AZoneMadeAnewSinceTheLastPullIsReplayedFromItsStart)
+TEST_F(SyncPullTest, AZoneMadeAnewSinceTheLastPullIsRebuiltAndReplayedFromItsStart)
 {
-    engine->saveServerChangeToken(CloudChangeToken{u"epoch-1"_qs, u"40"_qs});
+    serve({noteChange(u"from the old zone"_qs)}, u"40"_qs);
+    ASSERT_EQ(pull(), true);
+    const QUuid mine = store->notes().first().id;
+    scripted.sinceAsked.clear();
     // The database was deleted and made again: its epoch is new and its numbering starts over.
     scripted.zone = CloudDatabase::Zone{u"epoch-2"_qs};
     serve({}, u"40"_qs);
     serve({noteChange(u"written after the reset"_qs)}, u"2"_qs);
-    EXPECT_EQ(pull(), true);
+    EXPECT_EQ(pull(), false);
+    EXPECT_TRUE(settleUntil([&] { return hasText(u"written after the reset"_qs); }));
     EXPECT_EQ(scripted.sinceAsked.mid(0, 2), (QStringList{u"40"_qs, QString()}));
-    EXPECT_TRUE(hasText(u"written after the reset"_qs));
     EXPECT_EQ(storedToken(), (CloudChangeToken{u"epoch-2"_qs, u"2"_qs}));
+    // What this computer had goes to the new zone.
+    EXPECT_TRUE(settleUntil([&] { return scripted.records.contains(Identifier::text(mine)); }));
 }
 
 TEST_F(SyncPullTest, ARecordNoComputerCanReadIsSetAsideAndToldOnceByItsNoteName)
