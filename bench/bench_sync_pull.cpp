@@ -11,6 +11,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 namespace {
 
@@ -83,6 +84,8 @@ void BM_FirstPull(benchmark::State &state)
             state.SkipWithError("no store");
             return;
         }
+        // What the seeding freed goes back first, so that the figure before is the pull's start.
+        malloc_trim(0);
         resetPeakResident();
         const double memoryBefore = peakResidentMegabytes();
         BenchSyncComputer computer(bench, server.base);

@@ -24,6 +24,7 @@ QSet<QUuid> NoteStore::applyFetchedNotes(const QList<NoteRecord> &records,
     // Notes new here join the list once, after the loop: a copy of the list per note would
     // make a first pull of many notes slow down as it goes.
     QList<NoteRecord> added;
+    added.reserve(records.size());
     for (const NoteRecord &fetched : records) {
         const NoteRecord remote = FetchedNoteRules::repairedFetchedNote(fetched);
         const QUuid id = remote.id;
@@ -91,7 +92,8 @@ QSet<QUuid> NoteStore::applyFetchedNotes(const QList<NoteRecord> &records,
         }
     }
     if (!added.isEmpty()) {
-        QList<NoteRecord> notes = m_notes;
+        QList<NoteRecord> notes = std::exchange(m_notes, {});
+        notes.reserve(notes.size() + added.size());
         notes.append(added);
         setNotes(std::move(notes));
         for (const NoteRecord &note : std::as_const(added))

@@ -57,11 +57,13 @@ public:
                                std::function<void(CloudResult<QStringList>)> done) = 0;
 
     // Everything that changed in the zone after `since` (from the start when empty), in feed
-    // order, with the zone's epoch as read at the start: a `since` of another epoch counts from
-    // a zone gone. An asset is downloaded into `assetFolder` only when `wantsAsset` accepts its
-    // size; one left out keeps an asset without a file. A document too large or too broken to
-    // read is set aside, and the feed goes on past it. A zone gone fails with zoneNotFound, a
-    // sequence the server refuses with changeTokenExpired.
+    // order: each change reaches `received` as its page arrives, with its files downloaded,
+    // and `done` answers once the feed has been read to its end, with the zone's epoch as read
+    // at the start (a `since` of another epoch counts from a zone gone). What was received
+    // counts only when `done` answers success. An asset is downloaded into `assetFolder` only
+    // when `wantsAsset` accepts its size; one left out keeps an asset without a file. A document
+    // too large or too broken to read is set aside, and the feed goes on past it. A zone gone
+    // fails with zoneNotFound, a sequence the server refuses with changeTokenExpired.
     struct ZoneChange
     {
         CloudRecord record; // for a deletion: the name and the tombstone's type (may be empty)
@@ -78,7 +80,6 @@ public:
     };
     struct ZoneChanges
     {
-        QList<ZoneChange> changes;
         QString lastSequence;
         QString epoch;
         QList<SetAsideDocument> setAside;
@@ -87,7 +88,8 @@ public:
     static constexpr qint64 maximumDocumentBytes = 8'000'000;
     using AssetFilter =
         std::function<bool(const CloudRecord &record, const QString &key, qint64 length)>;
+    using ChangeReceiver = std::function<void(const ZoneChange &change)>;
     virtual void fetchZoneChanges(const QString &since, const QString &assetFolder,
-                                  AssetFilter wantsAsset,
+                                  AssetFilter wantsAsset, ChangeReceiver received,
                                   std::function<void(CloudResult<ZoneChanges>)> done) = 0;
 };

@@ -50,19 +50,20 @@ struct CouchCloudDatabase::ChangesPull
     QString database;
     QString assetFolder;
     AssetFilter wantsAsset;
+    ChangeReceiver received;
     ZoneChanges found;
-    QList<PendingAsset> assets;
     std::function<void(CloudResult<ZoneChanges>)> done;
 };
 
 void CouchCloudDatabase::fetchZoneChanges(const QString &since, const QString &assetFolder,
-                                          AssetFilter wantsAsset,
+                                          AssetFilter wantsAsset, ChangeReceiver received,
                                           std::function<void(CloudResult<ZoneChanges>)> done)
 {
     auto pull = std::make_shared<ChangesPull>();
     pull->database = zoneDatabase();
     pull->assetFolder = assetFolder;
     pull->wantsAsset = std::move(wantsAsset);
+    pull->received = std::move(received);
     pull->found.lastSequence = since.isEmpty() ? QStringLiteral("0") : since;
     pull->done = std::move(done);
     // The epoch with the first page: a zone made anew since the last pull numbers its changes
@@ -111,6 +112,8 @@ void CouchCloudDatabase::fetchChangesPage(std::shared_ptr<ChangesPull> pull, con
             // A full page that ends where it began would be asked for again without end.
             if (rows.size() >= limit && last == since)
                 return pull->done(std::unexpected(unreadableFeed()));
+            QList<ZoneChange> page;
+            QList<PendingAsset> assets;
             for (const QJsonValue &value : rows) {
                 const QJsonObject row = value.toObject();
                 const QString id = row.value(u"id").toString();
@@ -122,7 +125,7 @@ void CouchCloudDatabase::fetchChangesPage(std::shared_ptr<ChangesPull> pull, con
                 if (change.deleted) {
                     change.record.recordName = id;
                     change.record.recordType = document.value(u"recordType").toString();
-                    pull->found.changes.append(std::move(change));
+                    page.append(std::move(change));
                     continue;
                 }
                 std::optional<CloudRecord> record = CloudRecordDocument::decode(document);
@@ -139,15 +142,18 @@ void CouchCloudDatabase::fetchChangesPage(std::shared_ptr<ChangesPull> pull, con
                 for (auto stub = stubs.begin(); stub != stubs.end(); ++stub) {
                     const qint64 length = stub->toObject().value(u"length").toInteger();
                     if (pull->wantsAsset(*record, stub.key(), length))
-                        pull->assets.append({record->recordName, stub.key(), length});
+                        assets.append({record->recordName, stub.key(), length});
                 }
                 change.record = std::move(*record);
-                pull->found.changes.append(std::move(change));
+                page.append(std::move(change));
             }
-            pull->found.lastSequence = last;
-            if (rows.size() >= limit)
-                return fetchChangesPage(pull, last, changesPageSize);
-            finishChangesPull(pull);
+            const bool more = rows.size() >= limit;
+            receivePage(pull, std::move(page), std::move(assets), [this, pull, last, more] {
+                pull->found.lastSequence = last;
+                if (more)
+                    return fetchChangesPage(pull, last, changesPageSize);
+                pull->done(std::move(pull->found));
+            });
         },
         QByteArrayLiteral("application/json"), maximumPageBytes);
 }
@@ -199,20 +205,24 @@ void CouchCloudDatabase::setAsideLargeDocument(std::shared_ptr<ChangesPull> pull
     });
 }
 
-void CouchCloudDatabase::finishChangesPull(std::shared_ptr<ChangesPull> pull)
+void CouchCloudDatabase::receivePage(std::shared_ptr<ChangesPull> pull, QList<ZoneChange> page,
+                                     QList<PendingAsset> assets, std::function<void()> next)
 {
-    // The feed lists each document once, at its latest change.
+    // A page lists each document once, at its latest change.
     auto byName = std::make_shared<QHash<QString, CloudRecord>>();
-    for (const ZoneChange &change : std::as_const(pull->found.changes))
+    for (const ZoneChange &change : std::as_const(page))
         if (!change.deleted)
             byName->insert(change.record.recordName, change.record);
-    downloadAssets(std::move(pull->assets), pull->assetFolder, byName,
-                   [pull](const CloudResult<QHash<QString, CloudRecord>> &downloaded) {
+    downloadAssets(std::move(assets), pull->assetFolder, byName,
+                   [pull, page = std::move(page), next = std::move(next)](
+                       const CloudResult<QHash<QString, CloudRecord>> &downloaded) mutable {
                        if (!downloaded)
                            return pull->done(std::unexpected(downloaded.error()));
-                       for (ZoneChange &change : pull->found.changes)
+                       for (ZoneChange &change : page) {
                            if (!change.deleted)
                                change.record = downloaded->value(change.record.recordName);
-                       pull->done(std::move(pull->found));
+                           pull->received(change);
+                       }
+                       next();
                    });
 }

@@ -116,7 +116,7 @@ std::expected<QString, QString> keepDownload(const QString &path, const QString 
         return std::unexpected(file.error().describe());
     if ((*file)->write(bytes) != bytes.size() || !(*file)->flush()) {
         const QString reason = (*file)->errorString();
-        (*file)->remove();
+        QFile::remove(path);
         return std::unexpected(reason);
     }
     return path;

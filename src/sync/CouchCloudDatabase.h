@@ -41,6 +41,7 @@ public:
     void deleteRecords(const QHash<QString, QString> &recordTypes,
                        std::function<void(CloudResult<QStringList>)> done) override;
     void fetchZoneChanges(const QString &since, const QString &assetFolder, AssetFilter wantsAsset,
+                          ChangeReceiver received,
                           std::function<void(CloudResult<ZoneChanges>)> done) override;
 
     // "userdb-" and the lower-case hex of the name's UTF-8 bytes.
@@ -112,7 +113,10 @@ private:
     // The one document after `since` was too large: its name and revision (and its title, to
     // name it to the user) without its body, then the pages after it.
     void setAsideLargeDocument(std::shared_ptr<ChangesPull> pull, const QString &since);
-    void finishChangesPull(std::shared_ptr<ChangesPull> pull);
+    // Downloads the wanted files of a page's records, hands its changes on in order, then
+    // goes on at `next`.
+    void receivePage(std::shared_ptr<ChangesPull> pull, QList<ZoneChange> page,
+                     QList<PendingAsset> assets, std::function<void()> next);
 
     AccountSource m_account;
     std::unique_ptr<QObject> m_context; // owns the requests: deleting it aborts them

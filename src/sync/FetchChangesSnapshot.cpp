@@ -17,6 +17,19 @@ bool isType(const QString &type, const char *name)
 
 } // namespace
 
+FetchChangesSnapshot::FetchChangesSnapshot(std::shared_ptr<FetchedRecordSpool> spool)
+    : m_spool(std::move(spool))
+{
+}
+
+std::optional<CloudRecord> FetchChangesSnapshot::noteRecord(const QUuid &id) const
+{
+    const auto place = changedNoteRecords.constFind(id);
+    if (place == changedNoteRecords.cend())
+        return std::nullopt;
+    return m_spool->read(*place);
+}
+
 bool FetchChangesSnapshot::wantsAsset(const CloudRecord &record, const QString &, qint64 length)
 {
     if (length < 0)
@@ -55,7 +68,12 @@ void FetchChangesSnapshot::fileChangedRecord(const CloudRecord &record)
         }
         if (!id || !filesCame)
             return setAsideRecord(record, CloudDatabase::SetAsideDocument::Reason::unreadable);
-        changedNoteRecords.insert(*id, record);
+        const std::optional<FetchedRecordSpool::Place> place = m_spool->keep(record);
+        if (!place) {
+            keepingFailed = true;
+            return;
+        }
+        changedNoteRecords.insert(*id, *place);
         deletedNoteIDs.remove(*id);
     } else if (isType(type, SyncRecordTypes::preferences)) {
         std::optional<AppPreferences> preferences = PreferencesCloudRecord::read(record);

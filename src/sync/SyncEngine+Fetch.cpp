@@ -24,6 +24,13 @@ void SyncEngine::fetchChanges(FetchMode mode, std::function<void(bool)> done)
     pull->stagingFolder = makeStagingDirectory(QStringLiteral("fetch-"));
     m_isSyncing = true;
     setStatus(SyncStatus::syncing());
+    std::shared_ptr<FetchedRecordSpool> spool = FetchedRecordSpool::create(pull->stagingFolder);
+    if (!spool) {
+        setStatus(SyncStatus::error(couldNotSaveFetchedText()));
+        endPull(*pull, false);
+        return done(false);
+    }
+    pull->snapshot = std::make_shared<FetchChangesSnapshot>(std::move(spool));
 
     QString since;
     if (mode == FetchMode::incremental)
@@ -36,6 +43,9 @@ void SyncEngine::fetchChanges(FetchMode mode, std::function<void(bool)> done)
     const QPointer<SyncEngine> self(this);
     m_services.database->fetchZoneChanges(
         since, pull->stagingFolder, &FetchChangesSnapshot::wantsAsset,
+        [snapshot = pull->snapshot](const CloudDatabase::ZoneChange &change) {
+            snapshot->file(change);
+        },
         [self, pull, done = std::move(done)](
             const CloudResult<CloudDatabase::ZoneChanges> &answer) mutable {
             if (!self)
@@ -90,10 +100,14 @@ void SyncEngine::completeFetch(const std::shared_ptr<Pull> &pull,
     }
 
     m_zoneEpoch = answer->epoch;
-    FetchChangesSnapshot snapshot;
-    snapshot.setAside = answer->setAside;
-    for (const CloudDatabase::ZoneChange &change : answer->changes)
-        snapshot.file(change);
+    FetchChangesSnapshot &snapshot = *pull->snapshot;
+    if (snapshot.keepingFailed) {
+        qCWarning(lcSync) << "Zone fetch could not keep the fetched notes";
+        setStatus(SyncStatus::error(couldNotSaveFetchedText()));
+        endPull(*pull, false);
+        return done(false);
+    }
+    snapshot.setAside.append(answer->setAside);
     snapshot.pendingServerChangeToken = CloudChangeToken{answer->epoch, answer->lastSequence};
     qCInfo(lcSync).noquote()
         << QStringLiteral("Sync pull received fullReplay=%1 notes=%2 attachments=%3 folders=%4 "
@@ -113,19 +127,17 @@ void SyncEngine::completeFetch(const std::shared_ptr<Pull> &pull,
     }
     // The merge writes the store before it returns: it waits for a write under way first (whose
     // end the store reports as an edit, so the user's typing was judged before).
-    afterNotesWrite([this, pull, snapshot = std::make_shared<const FetchChangesSnapshot>(std::move(snapshot)),
-                     done = std::move(done)] { mergeFetchedSnapshot(pull, *snapshot, done); });
+    afterNotesWrite([this, pull, done = std::move(done)] { mergeFetchedSnapshot(pull, done); });
 }
 
 void SyncEngine::mergeFetchedSnapshot(const std::shared_ptr<Pull> &pull,
-                                      const FetchChangesSnapshot &snapshot,
                                       const std::function<void(bool)> &done)
 {
     if (!isLive(pull->generation) || !checkRoster(QStringLiteral("pre-fetch-merge"))) {
         endPull(*pull, false);
         return done(false);
     }
-    const bool merged = mergeSnapshot(snapshot, *pull);
+    const bool merged = mergeSnapshot(*pull->snapshot, *pull);
     endPull(*pull, merged);
     done(merged);
 }

@@ -53,13 +53,13 @@ QSet<QString> readRecordNames(const FetchChangesSnapshot &snapshot, const QSet<Q
     return names;
 }
 
-QString couldNotSaveFetchedText()
-{
-    return SyncEngine::tr("Some data from your sync server couldn’t be saved on this computer. "
-                          "Mirvo will retry without discarding local data.");
-}
-
 } // namespace
+
+QString SyncEngine::couldNotSaveFetchedText()
+{
+    return tr("Some data from your sync server couldn’t be saved on this computer. "
+              "Mirvo will retry without discarding local data.");
+}
 
 void SyncEngine::reportUndecodableNoteRecord(const CloudRecord &record)
 {
@@ -73,6 +73,15 @@ void SyncEngine::reportUndecodableNoteRecord(const CloudRecord &record)
     }
     setStatus(SyncStatus::error(tr("Some data on your sync server couldn’t be downloaded. "
                                    "Mirvo will retry without discarding local data.")));
+}
+
+std::optional<CloudRecord> SyncEngine::readFetchedNoteRecord(const FetchChangesSnapshot &snapshot,
+                                                             const QUuid &id)
+{
+    std::optional<CloudRecord> record = snapshot.noteRecord(id);
+    if (!record)
+        setStatus(SyncStatus::error(couldNotSaveFetchedText()));
+    return record;
 }
 
 bool SyncEngine::commitPendingEditsBeforeMerge(const QList<QUuid> &noteIDs)
@@ -94,29 +103,31 @@ bool SyncEngine::mergeSnapshot(const FetchChangesSnapshot &snapshot, const Pull 
     int conflicts = 0;
     QList<CloudDatabase::SetAsideDocument> setAside = snapshot.setAside;
     QSet<QUuid> unreadable;
-    for (auto entry = snapshot.changedNoteRecords.begin();
-         entry != snapshot.changedNoteRecords.end(); ++entry) {
-        const std::optional<NoteRecord> fetched = NoteCloudCodec::decodeNote(*entry);
-        if (!fetched && NoteCloudCodec::isFromNewerPayloadSchema(*entry)) {
-            reportUndecodableNoteRecord(*entry);
+    for (const QUuid &id : snapshot.changedNoteRecords.keys()) {
+        const std::optional<CloudRecord> record = readFetchedNoteRecord(snapshot, id);
+        if (!record)
+            return false;
+        const std::optional<NoteRecord> fetched = NoteCloudCodec::decodeNote(*record);
+        if (!fetched && NoteCloudCodec::isFromNewerPayloadSchema(*record)) {
+            reportUndecodableNoteRecord(*record);
             return false;
         }
         if (!fetched) {
             // One note no computer can read must not hold back the others.
-            unreadable.insert(entry.key());
-            setAside.append({entry->recordName, entry->changeTag.value_or(QString()),
-                             entry->recordType, FetchChangesSnapshot::titleOf(*entry),
+            unreadable.insert(id);
+            setAside.append({record->recordName, record->changeTag.value_or(QString()),
+                             record->recordType, FetchChangesSnapshot::titleOf(*record),
                              CloudDatabase::SetAsideDocument::Reason::unreadable});
             continue;
         }
-        if (!commitPendingEditsBeforeMerge({entry.key()}))
+        if (!commitPendingEditsBeforeMerge({id}))
             return false;
-        const std::optional<NoteRecord> local = store.noteByID(entry.key());
+        const std::optional<NoteRecord> local = store.noteByID(id);
         if (!local)
             continue;
         ++overlapping;
         if (store.classifyFetchedNote(store.materializedRecord(*local), *fetched,
-                                      noteBaseline(entry.key())) == FetchedNoteVerdict::conflict)
+                                      noteBaseline(id)) == FetchedNoteVerdict::conflict)
             ++conflicts;
     }
     if (isConflictStorm(conflicts, overlapping)) {
@@ -199,13 +210,17 @@ bool SyncEngine::applyFetchedNoteBatches(const FetchChangesSnapshot &snapshot,
     // Each batch rewrites the whole notes file: doubling keeps the rewrites few.
     qsizetype batchSize = firstNoteBatchSize;
     for (qsizetype start = 0; start < order.size(); start += batchSize, batchSize *= 2) {
+        const qsizetype end = std::min(order.size(), start + batchSize);
         QList<NoteRecord> batch;
+        batch.reserve(end - start);
         QList<QUuid> ids;
-        for (qsizetype i = start; i < std::min(order.size(), start + batchSize); ++i) {
-            const CloudRecord &record = snapshot.changedNoteRecords.value(order[i].second);
-            std::optional<NoteRecord> note = NoteCloudCodec::decodeNote(record);
+        for (qsizetype i = start; i < end; ++i) {
+            const std::optional<CloudRecord> record = readFetchedNoteRecord(snapshot, order[i].second);
+            if (!record)
+                return false;
+            std::optional<NoteRecord> note = NoteCloudCodec::decodeNote(*record);
             if (!note) {
-                reportUndecodableNoteRecord(record);
+                reportUndecodableNoteRecord(*record);
                 return false;
             }
             ids.append(note->id);

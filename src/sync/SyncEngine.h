@@ -329,13 +329,18 @@ private:
     void completeFetch(const std::shared_ptr<Pull> &pull,
                        const CloudResult<CloudDatabase::ZoneChanges> &answer,
                        std::function<void(bool)> done);
-    void mergeFetchedSnapshot(const std::shared_ptr<Pull> &pull, const FetchChangesSnapshot &snapshot,
+    void mergeFetchedSnapshot(const std::shared_ptr<Pull> &pull,
                               const std::function<void(bool)> &done);
+    // The status of a pull that could not keep what it fetched.
+    static QString couldNotSaveFetchedText();
     void handleVanishedZone(const std::shared_ptr<Pull> &pull);
     bool mergeSnapshot(const FetchChangesSnapshot &snapshot, const Pull &pull);
     // Applies the notes in batches that double in size, so that a first pull of many notes
     // rewrites the notes file a few times only; `unreadable` are left out.
     bool applyFetchedNoteBatches(const FetchChangesSnapshot &snapshot, const QSet<QUuid> &unreadable);
+    // The note as the pull kept it; when it cannot be read back, sets the status and answers nothing.
+    std::optional<CloudRecord> readFetchedNoteRecord(const FetchChangesSnapshot &snapshot,
+                                                     const QUuid &id);
     // The records set aside (SyncEngine+SetAside.cpp): kept in the skipped-records file by the
     // revision that could not be read, those read again forgotten; the user hears once of each
     // revision newly set aside, by the note's name.

@@ -25,6 +25,26 @@ template<class T> CloudResult<T> wait(const std::function<void(std::function<voi
                   : CloudResult<T>(std::unexpected(CloudError{CloudError::Code::networkFailure, {}, {}, {}}));
 }
 
+// What one read of the change feed handed on, and how it ended.
+struct FeedRead
+{
+    QList<CloudDatabase::ZoneChange> changes;
+    CloudResult<CloudDatabase::ZoneChanges> end;
+};
+
+FeedRead readFeed(CloudDatabase &database, const QString &since, const QString &folder,
+                  const CloudDatabase::AssetFilter &wantsAsset)
+{
+    FeedRead read;
+    read.end = wait<CloudDatabase::ZoneChanges>([&](auto done) {
+        database.fetchZoneChanges(
+            since, folder, wantsAsset,
+            [&](const CloudDatabase::ZoneChange &change) { read.changes.append(change); },
+            std::move(done));
+    });
+    return read;
+}
+
 class CouchCloudDatabaseTest : public ::testing::Test
 {
 protected:
@@ -236,7 +256,6 @@ TEST_F(CouchCloudDatabaseTest, AFileAboveAMegabyteGoesAsARawUploadBesideTheInlin
 
 TEST_F(CouchCloudDatabaseTest, TheZoneChangesComeInPagesWithTombstonesAndWantedFilesOnly)
 {
-    using Changes = CloudDatabase::ZoneChanges;
     QTemporaryDir files;
     QFile payload(files.filePath(u"payload"_qs));
     ASSERT_TRUE(payload.open(QIODevice::WriteOnly));
@@ -264,42 +283,39 @@ TEST_F(CouchCloudDatabaseTest, TheZoneChangesComeInPagesWithTombstonesAndWantedF
     QDir().mkpath(files.filePath(u"in"_qs));
     QList<qint64> lengths;
     auto fetch = [&](const QString &since) {
-        return wait<Changes>([&](auto done) {
-            database.fetchZoneChanges(since, files.filePath(u"in"_qs),
-                                      [&](const CloudRecord &, const QString &, qint64 length) {
-                                          lengths.append(length);
-                                          return length < 5;
-                                      },
-                                      std::move(done));
-        });
+        return readFeed(database, since, files.filePath(u"in"_qs),
+                        [&](const CloudRecord &, const QString &, qint64 length) {
+                            lengths.append(length);
+                            return length < 5;
+                        });
     };
-    const auto all = fetch(QString());
-    ASSERT_TRUE(all) << all.error().message.toStdString();
-    EXPECT_EQ(all->changes.size(), records.size());
+    const FeedRead all = fetch(QString());
+    ASSERT_TRUE(all.end) << all.end.error().message.toStdString();
+    EXPECT_EQ(all.changes.size(), records.size());
     EXPECT_EQ(lengths, QList<qint64>{10}); // the deleted record's file is not offered
-    const auto first = std::find_if(all->changes.cbegin(), all->changes.cend(), [&](const auto &c) {
+    const auto first = std::find_if(all.changes.cbegin(), all.changes.cend(), [&](const auto &c) {
         return c.record.recordName == records[0].recordName;
     });
-    ASSERT_NE(first, all->changes.cend());
+    ASSERT_NE(first, all.changes.cend());
     EXPECT_EQ(first->record.string(u"name"_qs), u"0");
     EXPECT_TRUE(first->record.asset(u"bytes"_qs)->localFile.isEmpty()); // too large: left on the server
-    const auto tombstone = std::find_if(all->changes.cbegin(), all->changes.cend(),
+    const auto tombstone = std::find_if(all.changes.cbegin(), all.changes.cend(),
                                         [&](const auto &c) { return c.deleted; });
-    ASSERT_NE(tombstone, all->changes.cend());
+    ASSERT_NE(tombstone, all.changes.cend());
     EXPECT_EQ(tombstone->record.recordName, records[1].recordName);
     EXPECT_EQ(tombstone->record.recordType, u"NoteFolder");
 
     // From the last sequence on nothing is new.
-    const auto none = fetch(all->lastSequence);
-    ASSERT_TRUE(none);
-    EXPECT_TRUE(none->changes.isEmpty());
+    const FeedRead none = fetch(all.end->lastSequence);
+    ASSERT_TRUE(none.end);
+    EXPECT_TRUE(none.changes.isEmpty());
 
     // A database gone is a vanished zone.
     server().request("DELETE", "/" + CouchCloudDatabase::zoneDatabaseName(userName).toUtf8(),
                      {});
-    const auto vanished = fetch(all->lastSequence);
-    ASSERT_FALSE(vanished);
-    EXPECT_EQ(vanished.error().code, CloudError::Code::zoneNotFound);
+    const FeedRead vanished = fetch(all.end->lastSequence);
+    ASSERT_FALSE(vanished.end);
+    EXPECT_EQ(vanished.end.error().code, CloudError::Code::zoneNotFound);
 }
 
 } // namespace
@@ -329,12 +345,10 @@ protected:
                          {QStringLiteral("text"),
                           QJsonObject{{QStringLiteral("t"), QStringLiteral("string")}, {QStringLiteral("v"), text}}}}}};
     }
-    CloudResult<CloudDatabase::ZoneChanges> fetch(const QString &since, const QString &folder)
+    FeedRead fetch(const QString &since, const QString &folder)
     {
-        return wait<CloudDatabase::ZoneChanges>([&](auto done) {
-            database.fetchZoneChanges(since, folder, [](const CloudRecord &, const QString &, qint64) { return true; },
-                                      std::move(done));
-        });
+        return readFeed(database, since, folder,
+                        [](const CloudRecord &, const QString &, qint64) { return true; });
     }
 };
 
@@ -356,13 +370,13 @@ TEST_F(CouchChangesTest, TheServersNamesNeverPlaceADownloadedFile)
                                                 {u"payload"_qs, attachment()}});
     write({climbing, keyed});
 
-    const auto changes = fetch(QString(), folder);
-    ASSERT_TRUE(changes) << changes.error().message.toStdString();
-    ASSERT_EQ(changes->setAside.size(), 1);
-    EXPECT_EQ(changes->setAside[0].recordName, u"../escaped");
-    EXPECT_EQ(changes->setAside[0].title, u"Climbing");
-    ASSERT_EQ(changes->changes.size(), 1);
-    const CloudRecord &record = changes->changes[0].record;
+    const FeedRead changes = fetch(QString(), folder);
+    ASSERT_TRUE(changes.end) << changes.end.error().message.toStdString();
+    ASSERT_EQ(changes.end->setAside.size(), 1);
+    EXPECT_EQ(changes.end->setAside[0].recordName, u"../escaped");
+    EXPECT_EQ(changes.end->setAside[0].title, u"Climbing");
+    ASSERT_EQ(changes.changes.size(), 1);
+    const CloudRecord &record = changes.changes[0].record;
     EXPECT_TRUE(record.asset(u"../../autostart.desktop"_qs)->localFile.isEmpty());
     const QFileInfo payload(record.asset(u"payload"_qs)->localFile);
     EXPECT_EQ(payload.absolutePath(), QFileInfo(folder).absoluteFilePath());
@@ -382,38 +396,38 @@ TEST_F(CouchChangesTest, ADocumentTooLargeIsSetAsideAndTheFeedGoesOnPastIt)
     const QString large = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
     write({note(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(), u"Before"_qs, {})});
     QTemporaryDir folder;
-    const auto first = fetch(QString(), folder.path());
-    ASSERT_TRUE(first);
+    const FeedRead first = fetch(QString(), folder.path());
+    ASSERT_TRUE(first.end);
     write({note(large, u"Huge"_qs, QString(20000000, u'x'))});
     write({note(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(), u"After"_qs, {})});
-    const auto changes = fetch(first->lastSequence, folder.path());
-    ASSERT_TRUE(changes) << changes.error().message.toStdString();
+    const FeedRead changes = fetch(first.end->lastSequence, folder.path());
+    ASSERT_TRUE(changes.end) << changes.end.error().message.toStdString();
     QStringList titles;
-    for (const auto &change : changes->changes)
+    for (const auto &change : changes.changes)
         titles.append(change.record.string(u"title"_qs).value_or(QString()));
     titles.sort();
     EXPECT_EQ(titles, (QStringList{u"After"_qs}));
-    ASSERT_EQ(changes->setAside.size(), 1);
-    EXPECT_EQ(changes->setAside[0].recordName, large);
-    EXPECT_EQ(changes->setAside[0].title, u"Huge");
-    EXPECT_EQ(changes->setAside[0].reason, CloudDatabase::SetAsideDocument::Reason::tooLarge);
-    EXPECT_TRUE(changes->setAside[0].changeTag.startsWith(u"1-"));
-    const auto after = fetch(changes->lastSequence, folder.path());
-    ASSERT_TRUE(after);
-    EXPECT_TRUE(after->changes.isEmpty() && after->setAside.isEmpty());
+    ASSERT_EQ(changes.end->setAside.size(), 1);
+    EXPECT_EQ(changes.end->setAside[0].recordName, large);
+    EXPECT_EQ(changes.end->setAside[0].title, u"Huge");
+    EXPECT_EQ(changes.end->setAside[0].reason, CloudDatabase::SetAsideDocument::Reason::tooLarge);
+    EXPECT_TRUE(changes.end->setAside[0].changeTag.startsWith(u"1-"));
+    const FeedRead after = fetch(changes.end->lastSequence, folder.path());
+    ASSERT_TRUE(after.end);
+    EXPECT_TRUE(after.changes.isEmpty() && after.end->setAside.isEmpty());
 }
 
 TEST_F(CouchChangesTest, ADatabaseMadeAnewAnswersAnotherEpoch)
 {
     QTemporaryDir folder;
-    const auto before = fetch(QString(), folder.path());
+    const auto before = fetch(QString(), folder.path()).end;
     ASSERT_TRUE(before);
     EXPECT_FALSE(before->epoch.isEmpty());
-    EXPECT_EQ(fetch(before->lastSequence, folder.path())->epoch, before->epoch);
+    EXPECT_EQ(fetch(before->lastSequence, folder.path()).end->epoch, before->epoch);
     server().request("DELETE", databasePath());
     server().request("PUT", databasePath());
     server().addUser(userName, u"carol-password"_qs, CouchCloudDatabase::zoneDatabaseName(userName));
-    const auto after = fetch(before->lastSequence, folder.path());
+    const auto after = fetch(before->lastSequence, folder.path()).end;
     ASSERT_TRUE(after) << after.error().message.toStdString();
     EXPECT_FALSE(after->epoch.isEmpty());
     EXPECT_NE(after->epoch, before->epoch);
@@ -445,11 +459,9 @@ TEST(CouchCloudDatabase, AFullPageThatDoesNotMoveOnEndsThePullAsABadAnswer)
         QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(proxy.serverPort())), u"dave"_qs, u"pw"_qs};
     CouchCloudDatabase database{[&] { return account; }};
     QTemporaryDir folder;
-    const auto changes = wait<CloudDatabase::ZoneChanges>([&](auto done) {
-        database.fetchZoneChanges(QString(), folder.path(),
-                                  [](const CloudRecord &, const QString &, qint64) { return true; },
-                                  std::move(done));
-    });
+    const auto changes = readFeed(database, QString(), folder.path(),
+                                  [](const CloudRecord &, const QString &, qint64) { return true; })
+                             .end;
     ASSERT_FALSE(changes);
     EXPECT_EQ(changes.error().code, CloudError::Code::badServerAnswer);
     EXPECT_EQ(pages, 1);

@@ -15,21 +15,28 @@ CloudRecord record(const char *type, const QString &name)
     return made;
 }
 
+// A snapshot keeping its notes in a spool in `folder`.
+FetchChangesSnapshot snapshotIn(const QTemporaryDir &folder)
+{
+    return FetchChangesSnapshot(FetchedRecordSpool::create(folder.path()));
+}
+
 TEST(FetchChangesSnapshot, TheLastEventOfARecordWins)
 {
+    QTemporaryDir files;
     const QUuid id = Identifier::make();
     const QString name = Identifier::text(id);
-    FetchChangesSnapshot changedThenDeleted;
+    FetchChangesSnapshot changedThenDeleted = snapshotIn(files);
     changedThenDeleted.fileChangedRecord(record(SyncRecordTypes::note, name));
     changedThenDeleted.fileDeletion(name, QString::fromLatin1(SyncRecordTypes::note));
     EXPECT_TRUE(changedThenDeleted.changedNoteRecords.isEmpty());
     EXPECT_EQ(changedThenDeleted.deletedNoteIDs, QSet<QUuid>{id});
 
-    FetchChangesSnapshot deletedThenChanged;
+    FetchChangesSnapshot deletedThenChanged = snapshotIn(files);
     deletedThenChanged.fileDeletion(name, QString::fromLatin1(SyncRecordTypes::note));
     deletedThenChanged.fileChangedRecord(record(SyncRecordTypes::note, name));
     EXPECT_TRUE(deletedThenChanged.deletedNoteIDs.isEmpty());
-    EXPECT_TRUE(deletedThenChanged.changedNoteRecords.contains(id));
+    EXPECT_EQ(deletedThenChanged.noteRecord(id), record(SyncRecordTypes::note, name));
     EXPECT_TRUE(deletedThenChanged.setAside.isEmpty());
 }
 
@@ -68,7 +75,7 @@ TEST(FetchChangesSnapshot, WhatCannotBecomeDataIsSetAsideByRevisionAndOtherTypes
     };
     for (Case c : cases) {
         c.record.changeTag = u"3-abc"_qs;
-        FetchChangesSnapshot snapshot;
+        FetchChangesSnapshot snapshot = snapshotIn(files);
         snapshot.fileChangedRecord(c.record);
         EXPECT_EQ(snapshot.setAside.size(), c.fails ? 1 : 0) << c.what;
         if (c.fails) {
@@ -82,7 +89,7 @@ TEST(FetchChangesSnapshot, WhatCannotBecomeDataIsSetAsideByRevisionAndOtherTypes
     }
 
     // Deleted preferences, other types and names that are no identifier change nothing.
-    FetchChangesSnapshot untouched;
+    FetchChangesSnapshot untouched = snapshotIn(files);
     untouched.fileDeletion(QString::fromLatin1(SyncRecordTypes::preferencesRecordName),
                            QString::fromLatin1(SyncRecordTypes::preferences));
     untouched.fileDeletion(name, QString());

@@ -57,9 +57,11 @@ public:
         m_server.deleteRecords(recordTypes, std::move(done));
     }
     void fetchZoneChanges(const QString &since, const QString &assetFolder, AssetFilter wantsAsset,
+                          ChangeReceiver received,
                           std::function<void(CloudResult<ZoneChanges>)> done) override
     {
-        m_server.fetchZoneChanges(since, assetFolder, std::move(wantsAsset), std::move(done));
+        m_server.fetchZoneChanges(since, assetFolder, std::move(wantsAsset), std::move(received),
+                                  std::move(done));
     }
 
     // Runs once before the next save; the save reaches the server when it calls `proceed`.

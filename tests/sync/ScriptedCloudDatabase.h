@@ -109,16 +109,26 @@ public:
         done(recordTypes.keys());
     }
 
+    // One answer of the change feed: its changes, then how it ends (the zone's epoch when empty).
+    struct ZoneChangesScript
+    {
+        QList<ZoneChange> changes;
+        QString lastSequence;
+        QList<SetAsideDocument> setAside;
+    };
     // Answers `zoneChanges` in turn, then no changes; records each `since` asked.
     void fetchZoneChanges(const QString &since, const QString &, AssetFilter,
+                          ChangeReceiver received,
                           std::function<void(CloudResult<ZoneChanges>)> done) override
     {
         sinceAsked.append(since);
-        CloudResult<ZoneChanges> answer =
-            zoneChanges.isEmpty() ? ZoneChanges{{}, since} : zoneChanges.takeFirst();
-        if (answer && answer->epoch.isEmpty())
-            answer->epoch = zone ? zone->epoch : QString();
-        done(std::move(answer));
+        const CloudResult<ZoneChangesScript> answer =
+            zoneChanges.isEmpty() ? ZoneChangesScript{{}, since, {}} : zoneChanges.takeFirst();
+        if (!answer)
+            return done(std::unexpected(answer.error()));
+        for (const ZoneChange &change : answer->changes)
+            received(change);
+        done(ZoneChanges{answer->lastSequence, zone ? zone->epoch : QString(), answer->setAside});
     }
 
     static CloudError failure(CloudError::Code code)
@@ -147,7 +157,7 @@ public:
     QStringList fetchedNames;             // every name asked for, in turn
     QHash<QString, QString> tombstones; // name → the record type its deletion kept
     int revision = 0;
-    QList<CloudResult<ZoneChanges>> zoneChanges;
+    QList<CloudResult<ZoneChangesScript>> zoneChanges;
     QStringList sinceAsked;
     QTemporaryDir files;
 };

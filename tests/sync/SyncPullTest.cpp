@@ -48,7 +48,7 @@ protected:
     }
     void serve(QList<CloudDatabase::ZoneChange> changes, const QString &lastSequence = u"7"_qs)
     {
-        scripted.zoneChanges.append(CloudDatabase::ZoneChanges{std::move(changes), lastSequence});
+        scripted.zoneChanges.append(ScriptedCloudDatabase::ZoneChangesScript{std::move(changes), lastSequence, {}});
     }
     std::optional<bool> pull(SyncEngine::FetchMode mode = SyncEngine::FetchMode::incremental)
     {
@@ -192,7 +192,7 @@ TEST_F(SyncPullTest, ARecordNoComputerCanReadIsSetAsideAndToldOnceByItsNoteName)
     broken.recordName = Identifier::text(Identifier::make());
     broken.changeTag = u"1-broken"_qs;
     broken.set(u"title"_qs, u"Groceries"_qs);
-    CloudDatabase::ZoneChanges changes{{{broken, false}, noteChange(u"fine"_qs)}, u"8"_qs};
+    ScriptedCloudDatabase::ZoneChangesScript changes{{{broken, false}, noteChange(u"fine"_qs)}, u"8"_qs, {}};
     // Too large for the feed: known only by name and revision.
     changes.setAside.append({Identifier::text(local), u"2-huge"_qs,
                              QString::fromLatin1(SyncRecordTypes::note), QString(),
