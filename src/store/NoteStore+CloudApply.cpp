@@ -5,6 +5,7 @@
 #include "model/note/NoteCrypto.h"
 #include "store/StoreLinks.h"
 #include "store/cloud/FetchedNoteReminders.h"
+#include "store/cloud/UntitledTitleClashes.h"
 
 #include <QtCore/QScopedValueRollback>
 
@@ -141,6 +142,17 @@ NoteRecord NoteStore::mergedFetchedRecord(const NoteRecord &remote, const NoteRe
         }
     }
     return merged;
+}
+
+QList<QUuid> NoteStore::untitledClashesToRenumber(const QSet<QUuid> &arrived) const
+{
+    return UntitledTitleClashes::notesToRenumber(m_notes, arrived);
+}
+
+void NoteStore::giveNextUntitledTitle(const QUuid &id)
+{
+    const QString title = nextUntitledTitle();
+    updateNote(id, true, [&](NoteRecord &record) { record.title = title; });
 }
 
 bool NoteStore::prepareForCloudSave()

@@ -198,9 +198,9 @@ bool SyncEngine::applyFetchedNoteBatches(const FetchChangesSnapshot &snapshot,
     if (snapshot.changedNoteRecords.isEmpty())
         return true;
     NoteStore &store = *m_services.store;
-    QSet<QUuid> idsBefore;
+    QHash<QUuid, QString> titlesBefore;
     for (const NoteRecord &note : store.notes())
-        idsBefore.insert(note.id);
+        titlesBefore.insert(note.id, note.title);
     QSet<QUuid> applied;
     QList<std::pair<QString, QUuid>> order;
     for (const QUuid &id : snapshot.changedNoteRecords.keys())
@@ -239,8 +239,32 @@ bool SyncEngine::applyFetchedNoteBatches(const FetchChangesSnapshot &snapshot,
         applied.unite(accepted);
         persistNoteBaselines();
     }
-    retirePristineWelcomeNotes(applied - idsBefore);
+    QSet<QUuid> retitled;
+    QSet<QUuid> added;
+    for (const QUuid &id : std::as_const(applied)) {
+        const auto before = titlesBefore.constFind(id);
+        if (before == titlesBefore.cend())
+            added.insert(id);
+        const std::optional<NoteRecord> note = store.noteByID(id);
+        if (note && (before == titlesBefore.cend() || *before != note->title))
+            retitled.insert(id);
+    }
+    retirePristineWelcomeNotes(added);
+    renumberUntitledClashes(retitled);
     return true;
+}
+
+void SyncEngine::renumberUntitledClashes(const QSet<QUuid> &retitled)
+{
+    NoteStore &store = *m_services.store;
+    for (const QUuid &id : store.untitledClashesToRenumber(retitled)) {
+        // A note whose editor is composing text keeps its title until another pull.
+        if (m_services.commitPendingEdits && !m_services.commitPendingEdits(id))
+            continue;
+        store.giveNextUntitledTitle(id);
+        qCInfo(lcSync).noquote()
+            << QStringLiteral("Sync renumbered the clashing untitled note %1").arg(Identifier::text(id));
+    }
 }
 
 void SyncEngine::retirePristineWelcomeNotes(const QSet<QUuid> &imported)

@@ -338,6 +338,8 @@ private:
     // Applies the notes in batches that double in size, so that a first pull of many notes
     // rewrites the notes file a few times only; `unreadable` are left out.
     bool applyFetchedNoteBatches(const FetchChangesSnapshot &snapshot, const QSet<QUuid> &unreadable);
+    // Notes here whose "Untitled" title a note of `retitled` now shares take the next one.
+    void renumberUntitledClashes(const QSet<QUuid> &retitled);
     // The note as the pull kept it; when it cannot be read back, sets the status and answers nothing.
     std::optional<CloudRecord> readFetchedNoteRecord(const FetchChangesSnapshot &snapshot,
                                                      const QUuid &id);

@@ -27,13 +27,19 @@ protected:
 
     // A note as another computer saved it: its record with the payload file at hand.
     CloudDatabase::ZoneChange noteChange(const QString &text, Date modifiedAt = Date(launchTime - 60),
-                                         const QUuid &id = Identifier::make())
+                                         const QUuid &id = Identifier::make(),
+                                         const QString &title = QString())
     {
         NoteRecord note;
         note.id = id;
+        note.title = title;
         note.text = text;
         note.modifiedAt = modifiedAt;
         note.contentEditedAt = modifiedAt;
+        return noteChange(note);
+    }
+    CloudDatabase::ZoneChange noteChange(const NoteRecord &note)
+    {
         auto record = NoteCloudCodec::encodeNote(note, crypto, dir.filePath(u"elsewhere"_qs));
         EXPECT_TRUE(record);
         record->changeTag = u"1-a"_qs;
@@ -221,6 +227,43 @@ TEST_F(SyncPullTest, ARecordNoComputerCanReadIsSetAsideAndToldOnceByItsNoteName)
     EXPECT_TRUE(hasText(u"mended"_qs));
     EXPECT_FALSE(skipped().contains(broken.recordName));
     EXPECT_EQ(alerts.size(), 1);
+}
+
+TEST_F(SyncPullTest, AnUntitledNoteMadeHereThatClashesWithALesserPulledOneTakesTheNextNumber)
+{
+    const QUuid mine = store->createNote(Rect(0, 0, 200, 200)).id;
+    const QUuid greater = *Identifier::parse(u"FFFFFFFF-FFFF-4FFF-BFFF-FFFFFFFFFFFF"_qs);
+    const QUuid lesser = *Identifier::parse(u"00000000-0000-4000-8000-000000000001"_qs);
+    const auto titleOf = [&](const QUuid &id) { return store->noteByID(id)->title; };
+    ASSERT_EQ(titleOf(mine), u"Untitled");
+
+    // Made elsewhere with the greater identifier: the computer that made it renames it.
+    serve({noteChange(u"made elsewhere"_qs, Date(launchTime - 60), greater, u"Untitled"_qs)});
+    ASSERT_EQ(pull(), true);
+    EXPECT_EQ(titleOf(mine), u"Untitled");
+    EXPECT_EQ(titleOf(greater), u"Untitled");
+
+    // With the lesser one, this computer's note takes the next number as an edit of its own.
+    serve({noteChange(u"also elsewhere"_qs, Date(launchTime - 60), lesser, u"Untitled"_qs)});
+    ASSERT_EQ(pull(), true);
+    EXPECT_EQ(titleOf(lesser), u"Untitled");
+    EXPECT_EQ(titleOf(mine), u"Untitled 1");
+    EXPECT_EQ(titleOf(greater), u"Untitled"); // still its maker's to rename
+    EXPECT_TRUE(store->syncBookkeeping().dirtyNoteIDs.contains(mine));
+
+    // Another computer gave it the same title meanwhile: the same note, no conflict copy.
+    NoteRecord renamedElsewhere = *store->noteByID(mine);
+    renamedElsewhere.modifiedAt = Date(launchTime + 30);
+    serve({noteChange(renamedElsewhere)});
+    ASSERT_EQ(pull(), true);
+    EXPECT_EQ(store->notes().size(), 3);
+    EXPECT_EQ(titleOf(mine), u"Untitled 1");
+
+    // The rename reaches the server.
+    scheduler.advanceSeconds(3);
+    EXPECT_TRUE(settleUntil([&] {
+        return scripted.records.value(Identifier::text(mine)).string(u"title"_qs) == u"Untitled 1";
+    }));
 }
 
 TEST_F(SyncPullTest, AVanishedZoneForgetsItAndRebuilds)

@@ -13,7 +13,8 @@ E2E_SYNC_PIDS=()
 sync_cleanup()
 {
     local pid
-    for pid in "${E2E_SYNC_PIDS[@]}"; do kill -TERM "$pid" 2>/dev/null || true; done
+    # A test may have paused the server.
+    for pid in "${E2E_SYNC_PIDS[@]}"; do kill -CONT "$pid" 2>/dev/null; kill -TERM "$pid" 2>/dev/null || true; done
     e2e_cleanup
 }
 trap sync_cleanup EXIT
@@ -26,7 +27,8 @@ echo '{"admins": {"admin": "admin-secret"}, "log": {"file": "'"$E2E_ROOT"'/sync-
 (cd "$E2E_ROOT/sync-server" && exec "$server_program" --in-memory --no-stdout-logs -o 127.0.0.1 \
     -p "$port" -c "$E2E_ROOT/sync-server/config.json" -d "$E2E_ROOT/sync-server") \
     >"$E2E_ROOT/sync-server/out.txt" 2>&1 &
-E2E_SYNC_PIDS+=($!)
+server_pid=$!
+E2E_SYNC_PIDS+=("$server_pid")
 server="http://127.0.0.1:$port"
 admin() { curl -sf -u admin:admin-secret -H 'Content-Type: application/json' "$@"; }
 e2e_wait_until curl -sf "$server/" ||
