@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The sync server is reached through a proxy that starts answering 200 with an HTML page, as a
-# captive portal does. While it lasts Mirvo sends at most a few requests a minute and its
-# status says the server's answers cannot be read; once it stops, sync resumes by itself: a
-# note written elsewhere meanwhile arrives and the status settles at idle.
+# captive portal does, once enabling has settled. While it lasts Mirvo sends at most a few
+# requests a minute, its change feed among them, and its status says the server's answers
+# cannot be read; once it stops, sync resumes by itself: a note written elsewhere meanwhile
+# arrives and the status settles at idle.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 e2e_start_window_manager
@@ -23,16 +24,25 @@ set_account alice alice-password
 server=$real_server
 offer_sync
 e2e_wait_for_log "sync enable: Enable completed" || e2e_fail "enabling did not complete"
+# The passes that follow enabling end when the first exchange with the server is complete.
+E2E_TIMEOUT=90 e2e_wait_for 'grep -q "^mirvo.cloudInitialConvergenceGateVersion=" "$XDG_CONFIG_HOME/Mirvo/Mirvo.ini"' ||
+    e2e_fail "the first exchange did not complete"
 
 : >"$portal"
 e2e_wait_until grep -q portal "$requests" || e2e_fail "no request met the portal"
 e2e_wait_for_log "Sync status error The sync server sent an answer Mirvo doesn’t understand."
-# A minute of the portal: the feed backs off instead of asking again at once.
-start=$(date +%s.%N)
-sleep 60
-answered=$(awk -v from="$start" '$1 >= from && $2 == "portal"' "$requests" | wc -l)
-[ "$answered" -le 6 ] || e2e_fail "$answered requests met the portal in a minute"
-echo "requests that met the portal in a minute: $answered"
+# A minute of the portal from the first request it met, by the proxy's clock, which also dates
+# the requests: the feed backs off instead of asking again at once.
+proxy_clock() { curl -sf "http://127.0.0.1:$proxy_port/_proxy/clock"; }
+from=$(awk '$2 == "portal" { print $1; exit }' "$requests")
+to=$(awk -v from="$from" 'BEGIN { printf "%.3f", from + 60 }')
+E2E_TIMEOUT=120 e2e_wait_for "awk -v now=\"\$(proxy_clock)\" -v to=$to 'BEGIN { exit !(now >= to) }'" ||
+    e2e_fail "the proxy's clock did not pass $to: $(proxy_clock)"
+answered=$(awk -v from="$from" -v to="$to" '$2 == "portal" && $1 >= from && $1 < to' "$requests" | wc -l)
+polls=$(awk -v from="$from" -v to="$to" '$2 == "portal" && $1 >= from && $1 < to && /feed=longpoll/' "$requests" | wc -l)
+echo "requests that met the portal in a minute: $answered, of the change feed: $polls"
+[ "$answered" -le 6 ] || e2e_fail "$answered requests met the portal in a minute, the last: $(grep portal "$requests" | tail -n 3)"
+[ "$polls" -ge 2 ] || e2e_fail "the change feed met the portal $polls times in a minute"
 rm -f "$portal"
 
 id=$(new_id)

@@ -2,9 +2,12 @@
 """A proxy in front of the sync server, as a captive portal or a broken proxy stands between a
 computer and its server: while the file PORTAL exists it answers every request with 200 and an
 HTML sign-in page; otherwise it forwards the request. Each request is logged with its time and
-how it was answered. It shortens the client's long polls to 3 s, so a test need not wait out a
-minute. Usage: portal_proxy.py PORT UPSTREAM PORTAL LOG"""
-import http.server, re, sys, time, urllib.error, urllib.request
+how it was answered. It shortens the client's long polls of the change feed to 3 s (the server
+does not honour their timeout), so that a poll meets the portal as soon as it starts: it holds
+such a request while no portal stands, then forwards it as an ordinary read of the feed.
+GET /_proxy/clock answers the proxy's own time, the clock of the log, and is neither logged nor
+forwarded. Usage: portal_proxy.py PORT UPSTREAM PORTAL LOG"""
+import http.server, os, re, sys, time, urllib.error, urllib.request
 
 port, upstream, portal, log = int(sys.argv[1]), sys.argv[2].rstrip("/"), sys.argv[3], sys.argv[4]
 
@@ -28,14 +31,18 @@ class Proxy(http.server.BaseHTTPRequestHandler):
     def handle_one(self):
         length = int(self.headers.get("Content-Length") or 0)
         body = self.rfile.read(length) if length else None
-        try:
-            open(portal).close()
+        if self.path == "/_proxy/clock":
+            return self.answer(200, [("Content-Type", "text/plain")], f"{time.time():.3f}".encode())
+        path = self.path
+        if "feed=longpoll" in path:
+            held_until = time.time() + 3
+            while not os.path.exists(portal) and time.time() < held_until:
+                time.sleep(0.05)
+            path = re.sub(r"feed=longpoll", "feed=normal", path)
+        if os.path.exists(portal):
             self.record("portal")
             return self.answer(200, [("Content-Type", "text/html")],
                                b"<html><body><h1>Sign in to the network</h1></body></html>")
-        except FileNotFoundError:
-            pass
-        path = re.sub(r"timeout=\d+", "timeout=3000", self.path)
         request = urllib.request.Request(upstream + path, data=body, method=self.command)
         for name in ("Authorization", "Content-Type", "Accept"):
             if self.headers.get(name):
