@@ -1,5 +1,6 @@
 #include "editor/smartcalc/SmartCalcController.h"
 
+#include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/host/NoteWindowHost.h"
 #include "editor/host/NoteWindowServices.h"
@@ -40,6 +41,10 @@ void SmartCalcController::installObservers()
     m_connections.append(connect(view->document(), &QTextDocument::contentsChange, this,
                                  [this](int, int, int) {
         m_animator->cancelAllDeferred();
+        if (!m_applying && m_view) {
+            const NoteUndo *undo = m_view->mirvoUndoManager();
+            m_causeStep = undo->isUndoing() || undo->isRedoing() ? 0 : undo->latestStep();
+        }
         scheduleParse(true);
     }));
     m_connections.append(connect(view, &MirvoTextView::textDidChange, this, [this] {
