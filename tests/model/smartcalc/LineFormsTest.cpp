@@ -81,6 +81,14 @@ TEST(SmartCalcResultLines, TrailingEqualsAndBareExpressions)
     EXPECT_FALSE(trailingEqualsLine(QStringLiteral("5 ="), range, {}));
     EXPECT_EQ(trailingEqualsLine(QStringLiteral("sqrt(16) ="), range, {})->suggestion.trailingText,
               QStringLiteral(" 4"));
+    // A percentage times or divided by a plain number shows as a plain number.
+    const std::pair<const char *, const char *> percentages[] = {
+        {"200 * 15% =", " 30"}, {"20% * 5 =", " 1"}, {"15% * 200 + 0 =", " 30"},
+        {"200 + 15% =", " 230"}, {"15% of 200 =", " 30"}, {"10% + 20% =", " 30%"}};
+    for (const auto &[line, shown] : percentages)
+        EXPECT_EQ(trailingEqualsLine(QString::fromUtf8(line), range, {}).value().suggestion.trailingText,
+                  QString::fromUtf8(shown))
+            << line;
     const auto bare = bareExpressionLine(QStringLiteral("twelve times three"), range, {});
     ASSERT_TRUE(bare);
     EXPECT_EQ(bare->suggestion.trailingText, QStringLiteral(" = 36"));
