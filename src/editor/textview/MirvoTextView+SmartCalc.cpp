@@ -77,3 +77,12 @@ bool MirvoTextView::replaceAsEdit(const TextRange &range,
         didChangeText();
     return true;
 }
+
+void MirvoTextView::editAsOne(const std::function<void()> &edits)
+{
+    const CommandChange change(*this);
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    edits();
+    cursor.endEditBlock();
+}

@@ -217,6 +217,9 @@ public:
     bool replaceAsEdit(const TextRange &range,
                        const QList<std::pair<QString, QTextCharFormat>> &pieces,
                        bool report = true);
+    // Runs `edits` as one edit of the document: one undo command, one layout, one change
+    // notice; the caller reports the content change once.
+    void editAsOne(const std::function<void()> &edits);
 
     // Right-click menus (MirvoTextView+ContextMenu.cpp), each new and owned by the caller:
     // the selection's, only for a click on a selection that holds more than white space; the
