@@ -1,9 +1,7 @@
 // Smart calc in a note text view: one keystroke's parse (live results, typed results, the line
 // scan and the ghosts) in a thousand-line note holding 200 live results, in a prose line and in
 // the first definition; a change of a value that 50 live results use; a keystroke at the top of
-// ledgers of 4,000 and 8,000 definitions, with the memory the view's passes keep; and placing
-// the ghosts again after a scroll.
-#include "BenchMemory.h"
+// ledgers of 4,000 and 8,000 definitions; and placing the ghosts again after a scroll.
 #include "editor/bridge/EditorPersistenceSafety.h"
 #include "editor/bridge/RichTextEditorHost.h"
 #include "editor/smartcalc/SmartCalcController.h"
@@ -59,7 +57,7 @@ AttributedText noteWithFiftyResultsOfOnePrice()
     QStringList lines{QStringLiteral("price = 10")};
     QList<std::pair<qsizetype, QString>> results;
     qsizetype offset = lines.first().size() + 1;
-    for (int i = 1; lines.size() < 1000; ++i) {
+    for (int i = 1; lines.size() <= 1000; ++i) {
         QString line = QStringLiteral("Notes on item %1 and what it needs").arg(i);
         if (i % 20 == 0 && results.size() < 50) {
             const QString prefix = QStringLiteral("item%1 = price * %1  \u2192 ").arg(i);
@@ -80,12 +78,13 @@ AttributedText noteWithFiftyResultsOfOnePrice()
     return text;
 }
 
-// A ledger of `count` definitions "vN = N", one a line.
+// A ledger of `count` definitions "vN=N", one a line: 8,000 of them stay within the note's
+// character limit.
 AttributedText ledger(int count)
 {
     QStringList lines;
     for (int i = 0; i < count; ++i)
-        lines.append(QStringLiteral("v%1 = %1").arg(i));
+        lines.append(QStringLiteral("v%1=%1").arg(i));
     return AttributedText(lines.join(u'\n'));
 }
 
@@ -180,16 +179,13 @@ void BM_SmartCalcFiftyResultsUpdate(benchmark::State &state)
 }
 BENCHMARK(BM_SmartCalcFiftyResultsUpdate)->Unit(benchmark::kMillisecond);
 
-// A digit typed into the first of a ledger's definitions; "kept_MiB" is what the view holds
-// after it beyond the process before the note opened.
+// A digit typed into the first of a ledger's definitions.
 void BM_SmartCalcLedgerKeystrokeAtTheTop(benchmark::State &state)
 {
-    const double before = residentMiB();
     Editor editor(ledger(int(state.range(0))));
-    editor.view()->setSelectedRange(TextRange{QStringLiteral("v0 = ").size(), 0});
+    editor.view()->setSelectedRange(TextRange{QStringLiteral("v0=").size(), 0});
     editor.settle();
     keystrokeParse(state, editor, Qt::Key_7, QStringLiteral("7"));
-    state.counters["kept_MiB"] = residentMiB() - before;
 }
 BENCHMARK(BM_SmartCalcLedgerKeystrokeAtTheTop)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
