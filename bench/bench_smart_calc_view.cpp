@@ -21,6 +21,20 @@
 
 namespace {
 
+// The lines, each result (at its position, with its text) marked live.
+AttributedText withLiveResults(const QStringList &lines,
+                               const QList<std::pair<qsizetype, QString>> &results)
+{
+    AttributedText text(lines.join(u'\n'));
+    for (const auto &[at, result] : results)
+        text.setAttribute(TextAttribute::LiveCalc,
+                          SmartCalc::LiveCalcValue::encode(SmartCalc::LiveCalcValue::Kind::stored,
+                                                           QStringLiteral("en_US"),
+                                                           QStringLiteral("x"), result),
+                          at, result.size());
+    return text;
+}
+
 // A thousand lines, every fifth a definition whose result after "→" is live, and a plain
 // calculation every fifth line after it.
 AttributedText noteWithLiveResults()
@@ -41,14 +55,7 @@ AttributedText noteWithLiveResults()
             offset += line.size() + 1;
         }
     }
-    AttributedText text(lines.join(u'\n'));
-    for (const auto &[at, result] : results)
-        text.setAttribute(TextAttribute::LiveCalc,
-                          SmartCalc::LiveCalcValue::encode(SmartCalc::LiveCalcValue::Kind::stored,
-                                                           QStringLiteral("en_US"),
-                                                           QStringLiteral("x * 3"), result),
-                          at, result.size());
-    return text;
+    return withLiveResults(lines, results);
 }
 
 // "price = 10" on the first line, then a thousand lines in which 50 live results use it.
@@ -68,14 +75,7 @@ AttributedText noteWithFiftyResultsOfOnePrice()
         lines.append(line);
         offset += line.size() + 1;
     }
-    AttributedText text(lines.join(u'\n'));
-    for (const auto &[at, result] : results)
-        text.setAttribute(TextAttribute::LiveCalc,
-                          SmartCalc::LiveCalcValue::encode(SmartCalc::LiveCalcValue::Kind::stored,
-                                                           QStringLiteral("en_US"),
-                                                           QStringLiteral("x"), result),
-                          at, result.size());
-    return text;
+    return withLiveResults(lines, results);
 }
 
 // A ledger of `count` definitions "vN=N", one a line: 8,000 of them stay within the note's
