@@ -2,6 +2,7 @@
 // scan and the ghosts) in a thousand-line note holding 200 live results, in a prose line and in
 // the first definition; a change of a value that 50 live results use; a keystroke at the top of
 // ledgers of 4,000 and 8,000 definitions; and placing the ghosts again after a scroll.
+#include "BenchMemory.h"
 #include "editor/bridge/EditorPersistenceSafety.h"
 #include "editor/bridge/RichTextEditorHost.h"
 #include "editor/smartcalc/SmartCalcController.h"
@@ -179,13 +180,16 @@ void BM_SmartCalcFiftyResultsUpdate(benchmark::State &state)
 }
 BENCHMARK(BM_SmartCalcFiftyResultsUpdate)->Unit(benchmark::kMillisecond);
 
-// A digit typed into the first of a ledger's definitions.
+// A digit typed into the first of a ledger's definitions; "note_MiB" is what the open note
+// holds, its text, layout and smart calc together.
 void BM_SmartCalcLedgerKeystrokeAtTheTop(benchmark::State &state)
 {
+    const double before = trimmedResidentMiB();
     Editor editor(ledger(int(state.range(0))));
     editor.view()->setSelectedRange(TextRange{QStringLiteral("v0=").size(), 0});
     editor.settle();
     keystrokeParse(state, editor, Qt::Key_7, QStringLiteral("7"));
+    state.counters["note_MiB"] = trimmedResidentMiB() - before;
 }
 BENCHMARK(BM_SmartCalcLedgerKeystrokeAtTheTop)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
 

@@ -36,9 +36,9 @@ public:
         const QString key = normalize(name);
         if (const auto outcome = definitionLine(stripped, r.environment))
             return definition(name, key, outcome->value, number);
-        if (const auto placeholder = r.environment.constFind(key);
-            placeholder != r.environment.constEnd() && !std::isfinite(placeholder->amount))
-            return definition(name, key, placeholder.value(), number);
+        if (const Value *placeholder = r.environment.find(key);
+            placeholder && !std::isfinite(placeholder->amount))
+            return definition(name, key, *placeholder, number);
         if (!colon) {
             r.valuelessLines.insert(key, number);
             if (m_valued.contains(number)) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/smartcalc/SmartCalcTypes.h"
+#include "model/smartcalc/Environment.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QSet>
