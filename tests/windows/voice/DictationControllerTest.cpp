@@ -256,8 +256,9 @@ TEST_F(DictationControllerTest, AStartThatFailsSaysWhyAndEndsIdle)
         EXPECT_FALSE(controller->isDictating());
         EXPECT_FALSE(controller->pendingNoteID());
         EXPECT_FALSE(inhibitor->held);
-        if (seen)
+        if (seen) {
             EXPECT_EQ(seen->finished, 1);
+        }
     }
 }
 
