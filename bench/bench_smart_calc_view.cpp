@@ -1,7 +1,8 @@
 // Smart calc in a note text view: one keystroke's parse (live results, typed results, the line
 // scan and the ghosts) in a thousand-line note holding 200 live results, in a prose line and in
-// the first definition; a change of a value that 50 live results use; a keystroke at the top of
-// ledgers of 4,000 and 8,000 definitions; and placing the ghosts again after a scroll.
+// the first definition; a change of a value that 50 live results use; a keystroke at the top and
+// at the end of ledgers of 4,000 and 8,000 definitions; and placing the ghosts again after a
+// scroll.
 #include "BenchMemory.h"
 #include "editor/bridge/EditorPersistenceSafety.h"
 #include "editor/bridge/RichTextEditorHost.h"
@@ -192,6 +193,17 @@ void BM_SmartCalcLedgerKeystrokeAtTheTop(benchmark::State &state)
     state.counters["note_MiB"] = trimmedResidentMiB() - before;
 }
 BENCHMARK(BM_SmartCalcLedgerKeystrokeAtTheTop)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
+
+// A digit typed at the end of a ledger's last definition, where the caret's offer reads every
+// definition above.
+void BM_SmartCalcLedgerKeystrokeAtTheEnd(benchmark::State &state)
+{
+    Editor editor(ledger(int(state.range(0))));
+    editor.view()->setSelectedRange(TextRange{editor.view()->string().size(), 0});
+    editor.settle();
+    keystrokeParse(state, editor, Qt::Key_7, QStringLiteral("7"));
+}
+BENCHMARK(BM_SmartCalcLedgerKeystrokeAtTheEnd)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 void BM_SmartCalcOverlayAfterScroll(benchmark::State &state)
 {

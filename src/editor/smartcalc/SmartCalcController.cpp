@@ -11,6 +11,7 @@
 #include "editor/textview/NoteDocumentLayout.h"
 #include "model/richtext/AttributedText.h"
 #include "model/smartcalc/CaretSuggestion.h"
+#include "model/smartcalc/DefinitionRoster.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QTextDocument>
@@ -23,7 +24,8 @@ using SmartCalc::Suggestion;
 
 SmartCalcController::SmartCalcController(MirvoTextView &view)
     : m_view(&view), m_overlay(std::make_unique<SmartCalcOverlay>(view)),
-      m_animator(std::make_unique<SmartCalcResultAnimator>(view))
+      m_animator(std::make_unique<SmartCalcResultAnimator>(view)),
+      m_rosters(std::make_unique<SmartCalc::DefinitionRosterCache>())
 {
     m_overlay->clickHandler = [this](const Suggestion &suggestion) { accept(suggestion); };
     m_overlay->styleProvider = [this](qsizetype location) { return styleAt(location); };
@@ -171,7 +173,7 @@ void SmartCalcController::runParse()
         m_baseSuggestions = BaseSuggestions{stamp, m_suggestionPass.suggestions(text)};
     QList<Suggestion> shown = m_baseSuggestions->suggestions;
     if (selection.length == 0 && selection.location >= 0)
-        shown = SmartCalc::mergeCaretSuggestion(text, selection.location, shown);
+        shown = SmartCalc::mergeCaretSuggestion(text, selection.location, shown, *m_rosters);
     if (!m_escSuppressedLineTexts.isEmpty()) {
         QSet<QString> stillSuppressed;
         shown.removeIf([&](const Suggestion &suggestion) {

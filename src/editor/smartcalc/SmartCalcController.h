@@ -20,6 +20,9 @@ class QKeyEvent;
 class QTextCharFormat;
 class SmartCalcOverlay;
 class SmartCalcResultAnimator;
+namespace SmartCalc {
+class DefinitionRosterCache;
+}
 
 // Smart calc in one note text view. Watches the text, the selection, scrolling, size and
 // locale; each burst of events costs one posted parse, which first brings the live results in
@@ -86,6 +89,8 @@ private:
     SmartCalc::LiveCalcActionPass m_refreshPass;
     SmartCalc::AdoptionPass m_adoptionPass;
     SmartCalc::SuggestionPass m_suggestionPass;
+    // The definitions above the caret line, for its offer.
+    std::unique_ptr<SmartCalc::DefinitionRosterCache> m_rosters;
     struct BaseSuggestions
     {
         qint64 stamp = 0;

@@ -45,4 +45,18 @@ struct DefinitionRoster
                                   const QSet<int> &valuedLineNumbers);
 };
 
+// The roster of a text up to a point, built again only when that stretch of text or the locale
+// changed: the offers at the caret keep it while typing goes on at a line's end.
+class DefinitionRosterCache
+{
+public:
+    const DefinitionRoster &before(const QString &text, qsizetype limit);
+
+private:
+    QString m_text;
+    qsizetype m_limit = -1;
+    QString m_locale;
+    DefinitionRoster m_roster;
+};
+
 } // namespace SmartCalc
