@@ -92,12 +92,16 @@ void MirvoTextView::editAsOne(const std::function<void()> &edits)
     QList<int> blocks = std::move(m_oneEdit->blocks);
     const bool sameCount = m_oneEdit->blockCount == document()->blockCount();
     m_oneEdit.reset();
-    if (NoteDocumentLayout *layout = noteLayout(); layout && sameCount && !blocks.isEmpty()) {
+    NoteDocumentLayout *layout = noteLayout();
+    if (layout && sameCount && !blocks.isEmpty()) {
         std::sort(blocks.begin(), blocks.end());
         blocks.erase(std::unique(blocks.begin(), blocks.end()), blocks.end());
         layout->expectChangeOnlyIn(std::move(blocks));
     }
     cursor.endEditBlock();
+    // Edits that changed nothing report no change: a later one is not taken for theirs.
+    if (layout)
+        layout->expectChangeOnlyIn({});
 }
 
 void MirvoTextView::noteEditedBlocks(const TextRange &range)
