@@ -219,6 +219,10 @@ public:
     bool replaceAsEdit(const TextRange &range,
                        const QList<std::pair<QString, QTextCharFormat>> &pieces,
                        bool report = true);
+    // Runs `edits` (made through replaceAsEdit and the quiet restyles) as one edit of the
+    // document: one undo command, one change notice, and a layout of only the blocks they
+    // touched; the caller reports the content change once.
+    void editAsOne(const std::function<void()> &edits);
 
     // Right-click menus (MirvoTextView+ContextMenu.cpp), each new and owned by the caller:
     // the selection's, only for a click on a selection that holds more than white space; the
@@ -1440,6 +1444,14 @@ private:
     // The press of the current click went to an inline checklist: so does its release.
     bool m_inlineChecklistPressed = false;
     bool m_smartCalcInstallEvaluated = false;
+    // While editAsOne runs: the block count it started with and the blocks its edits touched.
+    struct OneEdit
+    {
+        int blockCount = 0;
+        QList<int> blocks;
+    };
+    std::optional<OneEdit> m_oneEdit;
+    void noteEditedBlocks(const TextRange &range);
     // Last, so it goes first: its ghosts and animations still find the view whole.
     std::unique_ptr<SmartCalcController> m_smartCalcController;
 };

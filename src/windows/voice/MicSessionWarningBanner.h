@@ -10,6 +10,7 @@
 
 class NoteWindowManager;
 class QGraphicsOpacityEffect;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 
@@ -23,6 +24,8 @@ class MicSessionWarningBanner final : public QWidget
 public:
     static constexpr int inset = 14;
     static constexpr double motionSeconds = 0.25;
+    // The least room between the text and the button.
+    static constexpr int minimumGap = 28;
 
     MicSessionWarningBanner(NoteWindowManager &manager, const QUuid &noteID, QWidget &rootView);
 
@@ -41,6 +44,7 @@ protected:
 private:
     void tick();
     void extend();
+    void arrange(int width);
     void place();
     void present(bool in);
     void applyPresence(double presence);
@@ -55,6 +59,8 @@ private:
     bool m_presented = false;
     double m_presence = 0;
     QGraphicsOpacityEffect *m_fade;
+    QGridLayout *m_grid;
+    bool m_stacked = false;
     FrameTicker m_motion{this};
     ScheduledWork m_tick;
 };
