@@ -16,7 +16,7 @@ bool isType(const QString &type, const char *name)
 
 } // namespace
 
-bool FetchChangesSnapshot::wantsAsset(const CloudRecord &record, const QString &key,
+bool FetchChangesSnapshot::wantsAsset(const CloudRecord &record, const QString & /*key*/,
                                       qint64 length)
 {
     if (length < 0)

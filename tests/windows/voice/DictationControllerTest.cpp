@@ -233,8 +233,9 @@ TEST_F(DictationControllerTest, AStartThatCannotHearFailsWithTheAlertAndEndsIdle
             u"Dictation needs a speech model for your language.\n\n"_s));
         EXPECT_FALSE(controller->isDictating());
         EXPECT_FALSE(controller->pendingNoteID());
-        if (seen)
+        if (seen) {
             EXPECT_EQ(seen->finished, 1);
+        }
     }
     EXPECT_TRUE(alerts.first().informativeText.endsWith(u"busy"));
 }

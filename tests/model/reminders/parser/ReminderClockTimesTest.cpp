@@ -31,8 +31,9 @@ void expectClock(const ClockCase &c, const std::optional<TimeSpec> &time)
     EXPECT_EQ(time->minute, c.minute) << c.code << " " << c.text;
     EXPECT_EQ(time->halfDay, c.halfDay) << c.code << " " << c.text;
     EXPECT_EQ(time->explicitMeridiem, c.explicitMeridiem) << c.code << " " << c.text;
-    if (c.matched)
+    if (c.matched) {
         EXPECT_EQ(time->matched, QString::fromUtf8(c.matched)) << c.code << " " << c.text;
+    }
 }
 
 ReminderLexicon clockLexicon(const char *code)

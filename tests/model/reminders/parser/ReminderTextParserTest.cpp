@@ -52,9 +52,10 @@ void expectParses(const ParseCase &c)
     ASSERT_TRUE(result) << c.locale << " \"" << c.text << "\"";
     EXPECT_EQ(result->date.toIso8601(), c.date.toIso8601()) << c.locale << " \"" << c.text << "\"";
     EXPECT_EQ(result->confidence, c.confidence) << c.locale << " \"" << c.text << "\"";
-    if (c.matched)
+    if (c.matched) {
         EXPECT_EQ(result->matchedText, QString::fromUtf8(c.matched))
             << c.locale << " \"" << c.text << "\"";
+    }
     EXPECT_FALSE(result->isIntentOnly);
 }
 
