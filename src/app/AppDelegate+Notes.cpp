@@ -107,7 +107,7 @@ void AppDelegate::startDesktopSearch()
             self->openNoteFromExternalReference(noteID);
     });
     if (!m_searchProvider->registerOnSessionBus())
-        qCInfo(lcSpotlight) << "no session bus to answer the desktop's search on";
+        qCInfo(lcDesktopSearch) << "no session bus to answer the desktop's search on";
 }
 
 void AppDelegate::startNotes()

@@ -162,6 +162,9 @@ AppDelegate::LaunchOutcome AppDelegate::launch(const InstanceHandoff &ownArgumen
     for (const char *retired : {retiredKeywordGraphPositionsKey, retiredKeywordGraphPinnedKey})
         if (m_defaults->contains(retired))
             m_defaults->remove(retired);
+    m_defaults->rename(earlierToolTipDelayKey, toolTipDelayKey);
+    m_defaults->rename(earlierSyncConsentGateVersionKey,
+                       NoteWindowManager::cloudConsentGateVersionKey);
     applyToolTipDelay();
     if (!m_defaults->sync())
         qCWarning(lcLifecycle) << "user defaults could not be written";

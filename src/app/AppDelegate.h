@@ -84,7 +84,10 @@ public:
     enum class LaunchOutcome { Continue, AnotherInstanceRuns };
     enum class RequestOrigin { Launch, LaterCopy };
 
-    static constexpr auto toolTipDelayKey = "NSInitialToolTipDelay";
+    static constexpr auto toolTipDelayKey = "mirvo.toolTipDelay";
+    // Keys earlier builds wrote under another desktop's names, renamed at launch.
+    static constexpr auto earlierToolTipDelayKey = "NSInitialToolTipDelay";
+    static constexpr auto earlierSyncConsentGateVersionKey = "mirvo.webCloudKitConsentGateVersion";
     static constexpr int toolTipDelayMs = 400;
     static constexpr auto retiredKeywordGraphPositionsKey = "keywordGraph.positions.v2";
     static constexpr auto retiredKeywordGraphPinnedKey = "keywordGraph.pinned.v2";

@@ -101,8 +101,9 @@ TEST_F(AdvancedTabTest, ArchivesAreCountedAndOnlyOldOnesCleared)
 
     AdvancedTab &page = advanced();
     ArchivesCard &card = page.archives();
-    if (!card.stats())
+    if (!card.stats()) {
         ASSERT_TRUE(waitForSignal(&card, SIGNAL(statsChanged())));
+    }
     ASSERT_TRUE(card.stats());
     EXPECT_EQ(card.stats()->count, 2);
     EXPECT_EQ(card.stats()->bytes, 2 * header.size() + 5);
@@ -132,8 +133,9 @@ TEST_F(AdvancedTabTest, WithoutAnArchivesFolderThereIsNothingToClear)
 {
     AdvancedTab &page = advanced();
     ArchivesCard &card = page.archives();
-    if (!card.stats())
+    if (!card.stats()) {
         ASSERT_TRUE(waitForSignal(&card, SIGNAL(statsChanged())));
+    }
     EXPECT_EQ(card.statusText(), QStringLiteral("No archived notes yet"));
     EXPECT_FALSE(card.clearButton().isVisibleTo(&card));
     PrefsSwitch *archiving = card.findChild<PrefsSwitch *>();

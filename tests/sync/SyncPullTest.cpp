@@ -342,7 +342,7 @@ TEST_F(SyncPullTest, TheFirstDownloadRetiresTheWelcomeNotesMadeHere)
 TEST_F(SyncPullTest, ANoteThatVanishedWithoutADeletionStopsSyncBeforeTheMerge)
 {
     AppPreferences preferences = store->preferences();
-    preferences.iCloudSyncEnabled = true;
+    preferences.cloudSyncEnabled = true;
     store->setPreferences(std::move(preferences));
     const QUuid deletedByUser = store->createNote(Rect(0, 0, 200, 200)).id;
     const QUuid lostA = store->createNote(Rect(0, 0, 200, 200)).id;
@@ -368,7 +368,7 @@ TEST_F(SyncPullTest, ANoteThatVanishedWithoutADeletionStopsSyncBeforeTheMerge)
     EXPECT_FALSE(hasText(u"never merged"_qs));
     EXPECT_EQ(storedToken()->since, u"6");
     EXPECT_FALSE(engine->isStarted());
-    EXPECT_FALSE(store->preferences().iCloudSyncEnabled);
+    EXPECT_FALSE(store->preferences().cloudSyncEnabled);
     const QString text = u"Mirvo noticed an unexpected change to the local note list. Sync was "
                          "turned off before deleting anything from your sync server. Your notes "
                          "on this computer were left unchanged."_qs;

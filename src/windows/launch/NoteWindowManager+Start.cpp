@@ -61,7 +61,7 @@ void NoteWindowManager::start()
     StartupTrace::mark("finish schedulers started");
     // Before sync starts: the consent gate may turn it off.
     scheduleLaunchPrompts();
-    if (m_store.isCloudSyncAvailable() && m_store.preferences().iCloudSyncEnabled)
+    if (m_store.isCloudSyncAvailable() && m_store.preferences().cloudSyncEnabled)
         m_store.cloudSync()->start();
     // Only named here: the cache is made with the first fetch.
     if (!m_shell.networkCacheFolder.isEmpty())

@@ -1285,13 +1285,13 @@ public:
     static constexpr double cloudOfferDelaySeconds = 1.0;
     static constexpr double crashPromptDelaySeconds = 2.0;
     static constexpr double externalQuitNoticeDelaySeconds = 2.5;
-    static constexpr auto cloudConsentGateVersionKey = "mirvo.webCloudKitConsentGateVersion";
+    static constexpr auto cloudConsentGateVersionKey = "mirvo.syncConsentGateVersion";
     void scheduleLaunchPrompts();
     void applyCloudConsentGate();
-    void presentICloudOffer();
+    void presentSyncOffer();
     void presentCrashReportPrompt();
     // What turning sync on from the offer ended in (NoteWindowManager+CloudOutcome.cpp).
-    void presentICloudEnableOutcome(const CloudSyncEnableResult::Value &result);
+    void presentSyncEnableOutcome(const CloudSyncEnableResult::Value &result);
 
     // A note's text leaving the program (windows/sharing): shared through our menu at the
     // popover or the window, copied, saved, mailed, or sent from the user's phone.

@@ -104,7 +104,7 @@ CloudSyncEnabling *NoteWindowManager::preferencesCloudSync() const
 
 void NoteWindowManager::presentCloudEnableOutcome(const CloudSyncEnableResult::Value &result)
 {
-    performWhenScreenIsClear([this, result] { presentICloudEnableOutcome(result); });
+    performWhenScreenIsClear([this, result] { presentSyncEnableOutcome(result); });
 }
 
 void NoteWindowManager::pauseShortcutsForCapture()

@@ -306,14 +306,14 @@ e2e_past_first_run()
     jq -e 'has("hasChosenDefaultTheme")' "$file" >/dev/null 2>&1 && return 0
     jq '. + {hasChosenDefaultTheme: true}
           + (if has("hasSeenOnboarding") then {} else {hasSeenOnboarding: true} end)
-          + (if has("hasSeenICloudPrompt") then {} else {hasSeenICloudPrompt: true} end)' \
+          + (if has("hasSeenSyncPrompt") then {} else {hasSeenSyncPrompt: true} end)' \
         "$file" >"$file.new" 2>/dev/null && cat "$file.new" >"$file"
     rm -f "$file.new"
     # The sync offer was made on this computer too; the files stay their owner's.
     local settings="$XDG_CONFIG_HOME/Mirvo/Mirvo.ini"
     if [ ! -e "$settings" ]; then
         mkdir -p "${settings%/*}"
-        printf '[General]\nmirvo.webCloudKitConsentGateVersion=1\n' >"$settings"
+        printf '[General]\nmirvo.syncConsentGateVersion=1\n' >"$settings"
         chown -R --reference="$XDG_CONFIG_HOME" "${settings%/*}"
     fi
 }

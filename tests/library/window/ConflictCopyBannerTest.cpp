@@ -228,7 +228,7 @@ TEST_F(ConflictCopyBannerTest, TheNarrowingEndsWithTheSectionChosenAgainTypingOr
 TEST_F(ConflictCopyBannerTest, AShowRequestIsHandledOnALaterTurnAndConsumedOnce)
 {
     notices.add(copyA);
-    LibraryWindow &library = openLibrary();
+    openLibrary();
     services->calls.clear();
 
     notices.requestShow({copyA});

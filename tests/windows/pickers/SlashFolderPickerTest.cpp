@@ -185,8 +185,9 @@ TEST_F(SlashFolderPickerTest, RightAndPlainKeysStopAtThePickerWhileCtrlAndAltSho
         QTest::keyClick(view, press.key, press.modifiers);
         const QString name = QKeySequence(press.key | press.modifiers).toString();
         EXPECT_EQ(ran, press.shortcutsRun) << name.toStdString();
-        if (press.shortcutsRun == 0)
+        if (press.shortcutsRun == 0) {
             EXPECT_EQ(passed.count, 0) << name.toStdString() << " stops at the picker";
+        }
         EXPECT_EQ(shownPickerPanel(), panel) << name.toStdString() << " leaves the picker open";
     }
     EXPECT_TRUE(view->rows().at(0)->isHighlighted()) << "Right moves nothing";
