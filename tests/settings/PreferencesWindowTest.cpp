@@ -103,8 +103,9 @@ TEST_F(PreferencesWindowTest, AnOpeningMakesOnlyItsPageAndATabFirstChosenGlidesO
     PreferencesWindow &prefs = open();
     EXPECT_TRUE(prefs.page(PrefsTab::General));
     for (PrefsTab tab : PrefsTab::allCases) {
-        if (tab != PrefsTab::General)
+        if (tab != PrefsTab::General) {
             EXPECT_EQ(prefs.page(tab), nullptr) << tab.rawValue().toStdString();
+        }
     }
     const qsizetype glides = breadcrumbs.filter("resize started for Appearance").size();
     click(*prefs.tabButton(PrefsTab::Appearance));
