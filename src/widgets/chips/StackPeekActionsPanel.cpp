@@ -1,7 +1,6 @@
 #include "widgets/chips/StackPeekActionsPanel.h"
 
 #include "platform/desktop/ScreenSpace.h"
-#include "widgets/opacity/PaintedOutline.h"
 #include "widgets/opacity/TranslucentWindow.h"
 
 #include <QtCore/QEvent>
@@ -17,9 +16,7 @@ StackPeekActionsPanel::StackPeekActionsPanel()
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
 {
     setObjectName(QStringLiteral("stack-peek-actions-panel"));
-    TranslucentWindow::apply(*this).followShape([this] {
-        return TranslucentWindow::Shape{contentShape(), {}};
-    });
+    TranslucentWindow::apply(*this).followOutlines();
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     resize(int(initialWidth), int(initialHeight));
@@ -117,21 +114,4 @@ bool StackPeekActionsPanel::eventFilter(QObject *watched, QEvent *event)
                                  event->type() == QEvent::LayoutRequest))
         TranslucentWindow::of(*this)->reshape();
     return QWidget::eventFilter(watched, event);
-}
-
-// A content that tells its outline keeps to it; the chips of the others are round.
-QRegion StackPeekActionsPanel::contentShape() const
-{
-    if (!m_content)
-        return {};
-    if (const auto *outlined = dynamic_cast<const PaintedOutline *>(m_content.data()))
-        return TranslucentWindow::regionOf(outlined->paintedOutline()).translated(m_content->pos());
-    QRegion shape;
-    for (const QWidget *piece : m_content->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        const QRect box = piece->geometry().translated(m_content->pos());
-        const int side = std::min(box.width(), box.height());
-        shape += QRegion(QRect(box.center() - QPoint(side / 2, side / 2), QSize(side, side)),
-                         QRegion::Ellipse);
-    }
-    return shape;
 }

@@ -7,9 +7,9 @@
 
 // The small borderless window that carries chrome beside a note: the return chip of a peeked
 // note, the note's title-controls rail, the recording pill. It never takes focus, is shown
-// without activating, is translucent (cut to its content's outline, else to its content's round
-// pieces, where no compositor runs), and can be attached to a note window as a child: the note
-// becomes its transient parent. Main thread.
+// without activating, is translucent (cut to the outlines of its pill or chips where no
+// compositor runs), and can be attached to a note window as a child: the note becomes its
+// transient parent. Main thread.
 class StackPeekActionsPanel final : public QWidget
 {
     Q_OBJECT
@@ -45,9 +45,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // What it paints where no compositor blends it.
-    QRegion contentShape() const;
-
     QPointer<QWidget> m_content;
     QPointer<QWidget> m_attachedTo;
 };
