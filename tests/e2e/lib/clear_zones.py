@@ -14,7 +14,9 @@ box on the screen. The zones are the parts of the box outside the shape the surf
     ring=N          instead: the N pixels along each edge are painted (an opaque surface), none
                     of them black
 
-MODE "cut" (no compositor): in the zones the screen shows what lay behind, pixel for pixel, and
+In either mode the surface must show first: a tenth of its box at least differs from what lay
+behind (a window mapped but not yet painted leaves the screen as it was). MODE "cut" (no
+compositor): in the zones the screen shows what lay behind, pixel for pixel, and
 nowhere black (0, 0, 0) or a slab's grey where it was not before. MODE "blended" (a compositor):
 in the zones each pixel is what lay behind or darker (a shadow blended over it), and nowhere
 black or a slab's grey. Exits with a message when the zones show otherwise.
@@ -26,6 +28,7 @@ from xwd import Screenshot
 # A window's clear pixels without a compositor, the jot bar's old ground, the window colour.
 _SLABS = {(0, 0, 0), (236, 236, 236), (239, 239, 239)}
 _ARROW_RUN = 24
+_SHOWN_SHARE = 0.1
 
 
 def _band(width, height, n, edges=('top', 'bottom', 'left', 'right')):
@@ -86,6 +89,11 @@ def main(argv):
     left, top = max(left, 0), max(top, 0)
     width = min(width, after.width - left)
     height = min(height, after.height - top)
+    changed = sum(1 for y in range(top, top + height) for x in range(left, left + width)
+                  if before.rgb(x, y) != after.rgb(x, y))
+    if changed < _SHOWN_SHARE * width * height:
+        sys.exit('the surface does not show yet: %d of %d pixels of its box changed'
+                 % (changed, width * height))
     for spec in specs:
         if spec.startswith('ring='):
             _painted_ring(after, left, top, width, height, int(spec[5:]))
