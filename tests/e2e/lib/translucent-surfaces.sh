@@ -211,6 +211,18 @@ PY
     e2e_wait_for '[ -z "$(e2e_windows_named "^Keyword$")" ]' || e2e_fail "the keyword popover stayed"
 }
 
+# The note's popover, glass with a compositor, beside Keys.
+ts_note_popover()
+{
+    local mode=$1 keys
+    keys=$(e2e_note_window_titled Keys)
+    ts_shot popover
+    e2e_open_note_panel "$keys" 150 180
+    # Its face's rounded corners.
+    ts_expect_clear "the note's popover" popover "$E2E_PANEL" "$mode" corners=3
+    e2e_close_open_panel
+}
+
 # In Plans: the confirm bar of a reminder typed in a line, then the slash palette.
 ts_reminder_and_slash()
 {
@@ -335,6 +347,7 @@ ts_walk()
     ts_jot_bar "$mode"
     ts_recording_pill "$mode"
     ts_keyword_popover "$mode"
+    ts_note_popover "$mode"
     ts_reminder_and_slash "$mode"
     # Before the stack, whose strips bear the program's name as the tray icon does.
     ts_library_popover "$mode"
