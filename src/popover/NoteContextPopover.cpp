@@ -381,7 +381,7 @@ void NoteContextPopover::resizeEvent(QResizeEvent *event)
 void NoteContextPopover::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    m_background->applyToWindow();
+    m_background->requestBlurBehind();
     reportInsertGridPlace();
 }
 

@@ -6,7 +6,6 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/time/Scheduler.h"
-#include "settings/onboarding/CalloutBubbleShape.h"
 #include "settings/onboarding/OnboardingCalloutView.h"
 #include "settings/onboarding/OnboardingDoneView.h"
 #include "settings/onboarding/OnboardingHintView.h"
@@ -20,8 +19,6 @@
 #include <QtGui/QAccessible>
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
-#include <QtGui/QPainterPath>
-#include <QtGui/QRegion>
 #include <QtGui/QScreen>
 #include <QtWidgets/QAbstractButton>
 #include <algorithm>
@@ -336,12 +333,6 @@ void OnboardingManager::logCallout()
 // keyboard except where the popover or another panel needs it.
 void OnboardingManager::presentTourPanel(OnboardingTourPanel &panel, bool sliding)
 {
-    if (&panel == m_noteCalloutPanel) {
-        CalloutBubbleShape shape;
-        shape.arrow = m_calloutArrow;
-        const QPainterPath path = shape.path(QRectF(panel.rect()));
-        panel.setShape(QRegion(path.toFillPolygon().toPolygon()));
-    }
     const Rect frame = panel.frame();
     panel.setWindowOpacity(0);
     if (sliding)
@@ -433,13 +424,6 @@ void OnboardingManager::showHintPanel(const QString &message)
         [this] { m_scheduler.post(this, [this] { skipToTourEnd(); }); });
     m_hintPanel->setContent(view);
     m_hintPanel->applyFrame({double(OnboardingHintView::width), height}, {x, y});
-    const QRectF bounds(0, 0, OnboardingHintView::width, height);
-    QPainterPath outline;
-    if (arrow)
-        outline = arrow->path(bounds);
-    else
-        outline.addRoundedRect(bounds, 10, 10);
-    m_hintPanel->setShape(QRegion(outline.toFillPolygon().toPolygon()));
     presentTourPanel(*m_hintPanel, true);
 }
 

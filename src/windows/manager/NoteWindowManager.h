@@ -215,7 +215,8 @@ public:
         std::function<void(bool)> setLaunchAtLogin;
         // The displays and the pointer; the desktop's by default.
         std::function<ScreenLayout()> screens;
-        // Whether note windows may be translucent; the compositor's answer by default.
+        // Whether a compositor blends the windows, so a faded note is clear where the Full
+        // Picture shows; the compositor's answer by default.
         std::function<bool()> compositorRuns;
         // Where deleted notes are kept; without it only blank notes can be deleted.
         RecentlyDeletedStore *recentlyDeleted = nullptr;
