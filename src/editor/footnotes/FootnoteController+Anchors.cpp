@@ -1,11 +1,11 @@
 #include "editor/footnotes/FootnoteController.h"
 
 #include "editor/bridge/NoteUndo.h"
+#include "editor/footnotes/FloatingFootnotes.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/footnotes/FootnoteMarkerCircle.h"
 #include "model/objects/FloatingChecklist.h"
 #include "objects/checklists/ChecklistHosting.h"
-#include "objects/hosting/FloatingFootnotes.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 

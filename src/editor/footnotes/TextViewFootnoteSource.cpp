@@ -1,11 +1,11 @@
 #include "editor/footnotes/TextViewFootnoteSource.h"
 
 #include "editor/bridge/NoteUndo.h"
+#include "editor/footnotes/FootnoteBalloonColors.h"
 #include "editor/footnotes/FootnoteController.h"
 #include "editor/host/NoteWindowHost.h"
 #include "editor/host/NoteWindowServices.h"
 #include "editor/textview/MirvoTextView.h"
-#include "objects/footnotes/FootnoteBalloonColors.h"
 #include "objects/footnotes/FootnotePopoverPresenter.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/desktop/ScreenSpace.h"

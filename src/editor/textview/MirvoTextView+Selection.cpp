@@ -1,12 +1,12 @@
 #include "editor/textview/MirvoTextView.h"
 
 #include "editor/bridge/NoteUndo.h"
+#include "editor/footnotes/FloatingFootnotes.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/host/NoteWindowHost.h"
 #include "editor/host/NoteWindowServices.h"
 #include "model/richtext/FontChoiceAttribute.h"
 #include "model/richtext/TextFormatMapping.h"
-#include "objects/hosting/FloatingFootnotes.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"

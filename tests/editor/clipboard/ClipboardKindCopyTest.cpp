@@ -1,8 +1,8 @@
 #include "EditorTestSupport.h"
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/clipboard/MultiSelectionClipboard.h"
+#include "editor/footnotes/FloatingFootnotes.h"
 #include "model/note/record/NoteRecord.h"
-#include "objects/hosting/FloatingFootnotes.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 
