@@ -1023,7 +1023,8 @@ public:
     // A floating object moved, resized or raised on its own (a drag, a gesture's raise): the
     // masks and the strip's place on top follow at once, not at the next scroll.
     void followFloatingViewUnderTitle(QObject *watched, QEvent::Type type);
-    QList<FloatingObjectView *> floatingObjectBodyViews() const;
+    // The floating objects' views on the viewport, as widgets.
+    QList<QWidget *> floatingObjectBodyViews() const;
     // Room above the first line for glyphs that rise above their font's ascender.
     double firstLineHeadroom() const;
     void invalidateWholeTextLayout();
