@@ -1,8 +1,8 @@
 #pragma once
 
+#include "model/codeblocks/CodeBlockTheme.h"
 #include "model/codeblocks/CodeSnippet.h"
 #include "model/values/text/TextRange.h"
-#include "objects/code/CodeBlockTheme.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QRectF>
