@@ -10,7 +10,6 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/media/FileAttachmentNames.h"
 #include "model/values/AttachmentFileName.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "platform/desktop/LinkOpener.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 #include "widgets/InlineTitleEditor.h"
@@ -70,14 +69,14 @@ QMenu *FileAttachmentController::showContextMenu(const QUuid &id, QWidget *paren
 
 void FileAttachmentController::openAttachment(const QUuid &id)
 {
-    LinkOpener *opener = m_view.floatingObjectHost().linkOpener;
+    LinkOpener *opener = m_view.noteLinkOpener();
     if (const std::optional<QString> path = existing(fileURL(id)); path && opener)
         opener->openFile(*path);
 }
 
 void FileAttachmentController::revealAttachment(const QUuid &id)
 {
-    LinkOpener *opener = m_view.floatingObjectHost().linkOpener;
+    LinkOpener *opener = m_view.noteLinkOpener();
     if (const std::optional<QString> path = fileURL(id); path && opener)
         opener->revealFile(*path);
 }
