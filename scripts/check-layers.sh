@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks that includes run one way through the layers:
 #   model/values <- platform <- the rest of model <- store <- sync
-#     <- widgets <- objects, editor <- windows <- popover, stacks, library, capture, settings <- app
+#     <- widgets <- editor <- objects <- windows <- popover, stacks, library, capture, settings <- app
 # that the core library (model, store, sync, platform) never uses Qt Widgets, and that the
 # feature folders above windows/ reach the window manager only through windows/services/ and
 # each other only through the one interface header each names below.
@@ -57,6 +57,9 @@ for folder in objects editor; do
     forbid "$folder" "(windows|$feature_folders|app)/" \
         "$folder may not reach the windows or above: call an interface that windows implements"
 done
+# The objects plug into what the editor declares: the text view, its host and intake interfaces.
+forbid editor "objects/" \
+    "editor may not reach the floating objects or their hosting: declare an interface they implement"
 forbid windows "($feature_folders|app)/" "windows may not reach the feature folders or the shell"
 
 interfaces=$(printf '%s|' "${interface_of[@]}" | sed 's/|$//; s/\./\\./g')

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "objects/hosting/FloatingFootnotes.h"
+#include "editor/footnotes/FloatingFootnotes.h"
 
 #include <QtCore/QList>
 #include <QtCore/QMap>

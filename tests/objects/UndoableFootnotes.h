@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/bridge/NoteUndo.h"
-#include "objects/hosting/FloatingFootnotes.h"
+#include "editor/footnotes/FloatingFootnotes.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>

@@ -56,6 +56,8 @@ stacks/Bad2.cpp|editor/textview/MirvoTextView.h
 stacks/Bad3.cpp|objects/text/TextBoxView.h
 stacks/Bad4.cpp|library/LibraryWindow.h
 popover/Bad.cpp|app/AppDelegate.h
+editor/Bad.cpp|objects/text/TextBoxView.h
+editor/textview/Bad.h|objects/hosting/FloatingObjectHost.h
 CASES
 
 if [ $failures -eq 0 ]; then echo "layer rules: every rule refuses what it should"; fi

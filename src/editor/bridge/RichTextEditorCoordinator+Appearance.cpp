@@ -1,17 +1,13 @@
 #include "editor/bridge/RichTextEditorCoordinator.h"
 
-#include "editor/textview/MirvoScrollView.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/formatting/NoteFonts.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/textview/MirvoScrollView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/appearance/ColorMath.h"
+#include "model/codeblocks/CodeBlockTheme.h"
 #include "model/richtext/TextHyperlink.h"
 #include "model/values/HexColorText.h"
-#include "objects/code/CodeBlockTheme.h"
-#include "objects/hosting/FloatingObjectHost.h"
-#include "objects/media/images/ImageHosting.h"
-#include "objects/media/video/VideoHosting.h"
-#include "objects/tables/TableHosting.h"
 
 namespace {
 
@@ -59,7 +55,7 @@ void RichTextEditor::Coordinator::applyAppearance(MirvoTextView &view, const Ric
     view.setNotePaperColor(paper);
     view.updateInsertionPointColor(colour, paper);
     view.setFindBarTheme(colour, paper);
-    view.floatingObjectHost().setForegroundHex(value.textColorHex);
+    applyFloatingObjectsForeground(view, value);
 
     const bool first = m_lastAppliedTextColorHex == u"?" || m_lastAppliedPaperHex == u"?";
     const bool fontChanged =
@@ -130,23 +126,14 @@ void RichTextEditor::Coordinator::applyAppearance(MirvoTextView &view, const Ric
     // Tables, checklists, contact cards and link previews take the note's new font and colours.
     if (!first &&
         (sizeDelta > sizeChange || styleChanged || !colourSame || !paperSame || opacityChanged))
-        if (TableHosting *tables = TableHosting::of(view.floatingObjectHost()))
-            tables->refreshFloatingObjectAppearance();
+        refreshFloatingTableAppearance(view);
     // Links read against the paper, or the white a text field has without one.
     const Rgb linkColour =
         TextHyperlink::linkColor(paper ? Rgb::fromQColor(*paper) : Rgb{1, 1, 1, 1});
     view.setLinkTextColor(linkColour.withAlpha(std::clamp(value.textOpacity, 0.0, 1.0)).toQColor());
     // Image outlines and handles, and the audio bars, are drawn in the note's colours.
-    // A kind not installed has no views to redraw.
-    const FloatingObjectHost &objects = view.floatingObjectHost();
-    if (opacityChanged || !colourSame || !paperSame) {
-        if (objects.installedSlot(FloatingKind::image))
-            if (ImageHosting *images = ImageHosting::of(objects))
-                images->redrawViews();
-        if (objects.installedSlot(FloatingKind::video))
-            if (VideoHosting *videos = VideoHosting::of(objects))
-                videos->redrawViews();
-    }
+    if (opacityChanged || !colourSame || !paperSame)
+        redrawFloatingMediaViews(view);
     view.setMutationObserver(weak_from_this());
 }
 

@@ -3,15 +3,14 @@
 
 #include "editor/bridge/EditorBridgeHooks.h"
 #include "editor/footnotes/FootnoteController.h"
+#include "editor/inline/InlineCodeBlocks.h"
 #include "editor/inline/files/FileAttachmentController.h"
 #include "editor/bridge/EditorPersistenceSafety.h"
 #include "editor/textview/MirvoScrollView.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/inline/checklists/ChecklistController.h"
-#include "objects/code/CodeBlockController.h"
 #include "model/richtext/ListMarkerNormalization.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "platform/desktop/LinkOpener.h"
 #include "platform/time/Scheduler.h"
 
@@ -62,26 +61,7 @@ void RichTextEditor::Coordinator::attach(MirvoTextView &view)
             self->flushNow();
     };
     view.setMutationObserver(weak);
-    view.floatingObjectHost().setRecordMutationHandler(
-        [weak](const FloatingKindSlotBase::RecordMutation &mutation) {
-            const auto self = weak.lock();
-            if (self)
-                callHeld(self->m_parent.onFloatingObjectsChange, mutation);
-        });
-}
-
-void RichTextEditor::Coordinator::applyFloatingObjects(MirvoTextView &view,
-                                                       const RichTextEditor &value)
-{
-    FloatingObjectHost &objects = view.floatingObjectHost();
-    objects.noteReferenceInfoResolver = value.floatingNoteReferenceInfoResolver;
-    objects.linkOpener = value.linkOpener;
-    objects.noteReferenceOpenHandler = value.floatingNoteReferenceOpenHandler;
-    objects.noteReferenceRenameHandler = value.floatingNoteReferenceRenameHandler;
-    objects.surfaceNoteForFinishedTimer = value.onFloatingFocusTimerFinish;
-    if (value.floatingObjects)
-        objects.loadFrom(*value.floatingObjects);
-    view.applyFloatingObjectAlpha(value.codeBlockOpacity);
+    attachFloatingObjects(view);
 }
 
 void RichTextEditor::Coordinator::applySwitches(MirvoTextView &view, const RichTextEditor &value)
@@ -99,7 +79,7 @@ void RichTextEditor::Coordinator::recoverInlineMarkers(MirvoTextView &view,
     if (!std::exchange(m_needsInlineMarkerRecovery, false))
         return;
     view.recoverInlineChecklistMarkers();
-    CodeBlockController::of(view.floatingObjectHost()).bindLoadedCards();
+    view.inlineCodeBlocks().bindLoadedCards();
     EditorBridgeHooks::run(EditorBridgeHooks::shared().matchInlineMarkers, view, value);
 }
 
@@ -139,7 +119,7 @@ void RichTextEditor::Coordinator::textDidChange()
         view->applyRainbowPalette();
     if (!replaying) {
         pruneRatingsAndTallies(*view);
-        CodeBlockController::of(view->floatingObjectHost()).syncCodeBlocksFromText();
+        view->inlineCodeBlocks().syncCodeBlocksFromText();
         view->checklistController().syncWithText();
         EditorBridgeHooks::run(hooks.syncInlineItemsFromText, *view, m_parent);
     }
@@ -233,7 +213,7 @@ bool RichTextEditor::Coordinator::flushNow()
         deliverRatingAndTallyChanges(*m_textView);
         m_textView->footnoteController().deliverPendingChanges();
         m_textView->fileAttachmentController().deliverPendingChanges();
-        CodeBlockController::of(m_textView->floatingObjectHost()).deliverPendingChange();
+        m_textView->inlineCodeBlocks().deliverPendingChange();
     }
     deliverInlineChecklistChange();
     if (m_pendingDelivery) {

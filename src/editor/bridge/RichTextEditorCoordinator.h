@@ -124,6 +124,14 @@ private:
     Coordinator(const RichTextEditor &parent, Scheduler &scheduler,
                 EditorPersistenceSafety &safety);
 
+    // The objects' side of attach and applyAppearance, with the objects' hosting: record
+    // changes to the note, the text colour, the tables' fonts and colours, and a redraw of
+    // image and video views in the note's colours.
+    void attachFloatingObjects(MirvoTextView &view);
+    void applyFloatingObjectsForeground(MirvoTextView &view, const RichTextEditor &value);
+    void refreshFloatingTableAppearance(MirvoTextView &view);
+    void redrawFloatingMediaViews(MirvoTextView &view);
+
     // What one successful attempt hands over, and to whom.
     struct Delivery
     {

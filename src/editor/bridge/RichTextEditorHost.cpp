@@ -8,7 +8,6 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/RichTextEditorCoordinator.h"
 #include "editor/WritingTools.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "platform/time/Scheduler.h"
 
 RichTextEditorHost::RichTextEditorHost(const RichTextEditor &value, QObject *parent)
@@ -76,8 +75,7 @@ void RichTextEditorHost::apply(const RichTextEditor &value)
 {
     MirvoTextView &view = *m_textView;
     // The objects' wrap and the content height are worked out once, for the whole value.
-    FloatingObjectHost &objects = view.floatingObjectHost();
-    objects.beginLayoutBatch();
+    view.beginFloatingLayoutBatch();
     m_coordinator->applyIncomingContent(view, value);
     m_coordinator->applyInlineChecklists(view, value);
     m_coordinator->applyRatingsAndTallies(view, value);
@@ -90,7 +88,7 @@ void RichTextEditorHost::apply(const RichTextEditor &value)
     m_coordinator->recoverInlineMarkers(view, value);
     m_coordinator->applyScrollingTitle(view, value);
     m_coordinator->applyTitleAccessory(view, value);
-    objects.endLayoutBatch();
+    view.endFloatingLayoutBatch();
     m_coordinator->publishFormattingState();
 }
 

@@ -1,22 +1,19 @@
 #include "editor/textview/MirvoTextView.h"
 
-#include "editor/formatting/TextFormats.h"
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/clipboard/ClipboardPasteOffer.h"
-#include "editor/clipboard/MultiSelectionClipboard.h"
 #include "editor/clipboard/PastedFontChoice.h"
 #include "editor/clipboard/SelectionClipboardWriter.h"
-#include "editor/inline/checklists/InlineChecklistClipboard.h"
 #include "editor/clipboard/SelectionTextForms.h"
+#include "editor/footnotes/FootnoteController.h"
+#include "editor/formatting/TextFormats.h"
+#include "editor/inline/InlineCodeBlocks.h"
+#include "editor/inline/checklists/InlineChecklistClipboard.h"
+#include "editor/inline/files/FileAttachmentController.h"
 #include "model/inline/InlineKeywordRange.h"
 #include "model/richtext/FontChoiceAttribute.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "model/values/text/TextRange.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
-#include "editor/footnotes/FootnoteController.h"
-#include "editor/inline/files/FileAttachmentController.h"
-#include "objects/code/CodeBlockController.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "platform/process/ClipboardFileStaging.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 
@@ -28,62 +25,6 @@
 #include <algorithm>
 
 namespace {
-
-// The order in which a selected object wins the copy when several kinds have one selected.
-constexpr FloatingKind clipboardCopyOrder[] = {
-    FloatingKind::image,       FloatingKind::file,           FloatingKind::video,
-    FloatingKind::codeBlock,   FloatingKind::textBox,        FloatingKind::noteReference,
-    FloatingKind::folderShortcut, FloatingKind::linkPreview, FloatingKind::contactCard,
-    FloatingKind::clicker,     FloatingKind::countdown,      FloatingKind::shortcut,
-    FloatingKind::progress,    FloatingKind::mindMap,        FloatingKind::focusTimer,
-    FloatingKind::divider,     FloatingKind::shape,          FloatingKind::checklist,
-    FloatingKind::table,
-};
-
-bool clipboardCopyObject(FloatingKindSlotBase &slot, const QUuid &id)
-{
-    return slot.copyToClipboard && slot.recordIDs().contains(id) && slot.copyToClipboard(id);
-}
-
-bool clipboardCopyMultiSelection(const FloatingObjectHost &host, const QSet<QUuid> &ids)
-{
-    if (ids.size() == 1) {
-        for (FloatingKind kind : clipboardCopyOrder) {
-            FloatingKindSlotBase *slot = host.installedSlot(kind);
-            if (slot && clipboardCopyObject(*slot, *ids.begin()))
-                return true;
-        }
-        return false;
-    }
-    QList<FloatingCopyShare> shares;
-    for (FloatingKind kind : clipboardCopyOrder) {
-        const FloatingKindSlotBase *slot = host.installedSlot(kind);
-        if (!slot || !slot->copyShare)
-            continue;
-        for (const QUuid &id : slot->recordIDs()) {
-            if (!ids.contains(id))
-                continue;
-            if (std::optional<FloatingCopyShare> share = slot->copyShare(id))
-                shares.append(std::move(*share));
-        }
-    }
-    if (std::unique_ptr<QMimeData> data = MultiSelectionClipboard::mimeData(
-            shares, PrivateTemporaryRoot::forCurrentUser()))
-        QGuiApplication::clipboard()->setMimeData(data.release(), QClipboard::Clipboard);
-    return true;
-}
-
-bool clipboardCopySelectedObject(const FloatingObjectHost &host)
-{
-    for (FloatingKind kind : clipboardCopyOrder) {
-        FloatingKindSlotBase *slot = host.installedSlot(kind);
-        if (!slot)
-            continue;
-        if (const std::optional<QUuid> id = slot->selectedID(); id && clipboardCopyObject(*slot, *id))
-            return true;
-    }
-    return false;
-}
 
 // Where selected note text goes: the clipboard, or a drag, whose target may move or change the
 // files it is given and so gets staged copies of the chips' files.
@@ -103,7 +44,7 @@ SelectionClipboardSources clipboardSelectionSources(const MirvoTextView &view,
         }
         return std::nullopt;
     };
-    const CodeBlockController &blocks = CodeBlockController::of(view.floatingObjectHost());
+    const InlineCodeBlocks &blocks = view.inlineCodeBlocks();
     sources.objects.codeBlock = [&blocks](const QUuid &id) -> std::optional<CodeSnippet> {
         const CodeSnippet *block = blocks.find(id);
         return block ? std::optional(*block) : std::nullopt;
@@ -195,10 +136,7 @@ void clipboardSetClipboard(std::unique_ptr<QMimeData> data)
 
 void MirvoTextView::copyToClipboard()
 {
-    const QSet<QUuid> multiSelection = floatingObjectHost().multiSelectedIDs();
-    if (!multiSelection.isEmpty() && clipboardCopyMultiSelection(floatingObjectHost(), multiSelection))
-        return;
-    if (clipboardCopySelectedObject(floatingObjectHost()))
+    if (copySelectedFloatingObjects())
         return;
     if (const std::optional<QString> code = clipboardSelectedCodeBlockChip(*this)) {
         auto data = std::make_unique<QMimeData>();
@@ -235,12 +173,6 @@ QMimeData *MirvoTextView::createMimeDataFromSelection() const
             .release();
     return clipboardSelectionMimeData(*this, ClipboardAudience::Primary, SelectionTransfer::copy)
         .release();
-}
-
-bool MirvoTextView::hasFloatingObjectSelection() const
-{
-    return !floatingObjectHost().multiSelectedIDs().isEmpty() ||
-           floatingObjectHost().hasSelectedFloatingObject();
 }
 
 bool MirvoTextView::canCopyToClipboard() const

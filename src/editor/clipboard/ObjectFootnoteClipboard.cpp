@@ -1,7 +1,7 @@
 #include "editor/clipboard/ObjectFootnoteClipboard.h"
 
 #include "editor/clipboard/ClipboardFormats.h"
-#include "objects/hosting/FloatingFootnotes.h"
+#include "editor/footnotes/FloatingFootnotes.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QMimeData>

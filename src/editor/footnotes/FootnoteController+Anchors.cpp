@@ -3,68 +3,8 @@
 #include "editor/bridge/NoteUndo.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/footnotes/FootnoteMarkerCircle.h"
-#include "model/objects/FloatingChecklist.h"
-#include "objects/checklists/ChecklistHosting.h"
-#include "objects/hosting/FloatingFootnotes.h"
-#include "objects/hosting/FloatingKindSlot.h"
-#include "objects/hosting/FloatingObjectHost.h"
 
 #include <QtGui/QTextCursor>
-
-namespace {
-
-const QString removeFootnoteName = QStringLiteral("Remove Footnote");
-
-// The kinds searched for an object that carries a footnote, in the order the search goes;
-// checklist rows come right after the checklists.
-constexpr std::array objectAnchorKinds{
-    FloatingKind::image,          FloatingKind::table,       FloatingKind::checklist,
-    FloatingKind::noteReference,  FloatingKind::folderShortcut, FloatingKind::textBox,
-    FloatingKind::codeBlock,      FloatingKind::video,       FloatingKind::file,
-    FloatingKind::linkPreview,    FloatingKind::contactCard,
-};
-
-const QList<FloatingChecklist> &floatingChecklists(const FloatingObjectHost &host)
-{
-    return host.recordSlot<FloatingChecklist>().records();
-}
-
-// The checklist and row whose row carries the footnote, first checklist and row first.
-std::optional<std::pair<QUuid, QUuid>> checklistItemAnchor(const FloatingObjectHost &host,
-                                                           const QUuid &footnoteID)
-{
-    for (const FloatingChecklist &checklist : floatingChecklists(host)) {
-        for (const InlineChecklistItem &item : checklist.items) {
-            if (item.footnoteID == footnoteID)
-                return std::pair(checklist.id, item.id);
-        }
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
-QSet<QUuid> FootnoteController::objectFootnoteIDs() const
-{
-    QSet<QUuid> ids;
-    const FloatingObjectHost &host = m_view.floatingObjectHost();
-    for (const FloatingKind kind : allFloatingKinds) {
-        const FloatingKindSlotBase *slot = host.installedSlot(kind);
-        if (!slot || !slot->carriesFootnotes())
-            continue;
-        for (const QUuid &record : slot->recordIDs()) {
-            if (const std::optional<QUuid> footnote = slot->footnoteOf(record))
-                ids.insert(*footnote);
-        }
-    }
-    for (const FloatingChecklist &checklist : floatingChecklists(host)) {
-        for (const InlineChecklistItem &item : checklist.items) {
-            if (item.footnoteID)
-                ids.insert(*item.footnoteID);
-        }
-    }
-    return ids;
-}
 
 void FootnoteController::deleteFootnote(const QUuid &id)
 {
@@ -90,39 +30,6 @@ void FootnoteController::deleteFootnote(const QUuid &id)
     cursor.setPosition(int(range.end()), QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
     history->endGroup();
-}
-
-void FootnoteController::removeObjectFootnote(const QUuid &id)
-{
-    FloatingObjectHost &host = m_view.floatingObjectHost();
-    NoteUndo *history = m_view.mirvoUndoManager();
-    for (const FloatingKind kind : objectAnchorKinds) {
-        FloatingKindSlotBase &slot = host.slot(kind);
-        for (const QUuid &record : slot.recordIDs()) {
-            // An image is reached through its view; one without a view is passed over.
-            if (slot.footnoteOf(record) != id ||
-                (kind == FloatingKind::image && !slot.liveView(record)))
-                continue;
-            host.footnotes().dismissBalloonIfShowing(id);
-            history->beginGroup();
-            removeFootnote(id);
-            slot.setFootnote(record, std::nullopt, removeFootnoteName);
-            history->setActionName(removeFootnoteName);
-            history->endGroup();
-            return;
-        }
-        if (kind != FloatingKind::checklist)
-            continue;
-        ChecklistHosting *checklists = ChecklistHosting::of(host);
-        const auto anchor = checklistItemAnchor(host, id);
-        if (!checklists || !anchor)
-            continue;
-        history->beginGroup();
-        checklists->removeItemFootnote(anchor->first, anchor->second);
-        removeFootnote(id);
-        history->endGroup();
-        return;
-    }
 }
 
 std::optional<FootnoteController::MarkerHit>

@@ -1,44 +1,23 @@
 #include "editor/footnotes/TextViewFootnoteSource.h"
 
 #include "editor/bridge/NoteUndo.h"
+#include "editor/footnotes/FootnoteBalloonColors.h"
 #include "editor/footnotes/FootnoteController.h"
 #include "editor/host/NoteWindowHost.h"
 #include "editor/host/NoteWindowServices.h"
 #include "editor/textview/MirvoTextView.h"
-#include "objects/footnotes/FootnoteBalloonColors.h"
-#include "objects/footnotes/FootnotePopoverPresenter.h"
-#include "objects/hosting/FloatingObjectHost.h"
-#include "platform/desktop/ScreenSpace.h"
 
 TextViewFootnoteSource::TextViewFootnoteSource(MirvoTextView &view)
     : m_view(view), m_controller(view.footnoteController())
 {
     connect(&m_controller, &FootnoteController::markerPressed, this,
             [this](const QUuid &id) { toggleBalloon(id); });
-    view.floatingObjectHost().setFootnoteSource(this);
 }
 
 TextViewFootnoteSource::~TextViewFootnoteSource()
 {
     // While the controller is still here, so what was typed reaches the list.
     closeBalloon();
-}
-
-void TextViewFootnoteSource::closeBalloon()
-{
-    FootnotePopoverPresenter &presenter = FootnotePopoverPresenter::shared();
-    const std::optional<QUuid> shown = presenter.currentFootnoteID();
-    if (shown && m_controller.footnoteText(*shown))
-        presenter.dismiss();
-}
-
-void TextViewFootnoteSource::toggleBalloon(const QUuid &id)
-{
-    FootnotePopoverPresenter &presenter = FootnotePopoverPresenter::shared();
-    if (presenter.isShowing(id))
-        presenter.dismiss();
-    else
-        presenter.present(id, *this);
 }
 
 std::optional<QUuid> TextViewFootnoteSource::createFootnote()
@@ -89,12 +68,6 @@ void TextViewFootnoteSource::historyChanged()
     m_mergingOpening = noOpening;
 }
 
-void TextViewFootnoteSource::deleteFootnote(const QUuid &id)
-{
-    FootnotePopoverPresenter::shared().dismissIfShowing(id);
-    m_controller.deleteFootnote(id);
-}
-
 int TextViewFootnoteSource::footnoteNumber(const QUuid &id) const
 {
     const FootnoteController::List &footnotes = m_controller.footnotes();
@@ -109,19 +82,6 @@ void TextViewFootnoteSource::revealAnchor(const QUuid &id)
 {
     if (const std::optional<FootnoteController::Marker> marker = m_controller.findMarker(id))
         m_view.scrollRangeToVisible(TextRange{marker->position, 1});
-}
-
-std::optional<Rect> TextViewFootnoteSource::anchorRect(const QUuid &id) const
-{
-    const std::optional<FootnoteController::Marker> marker = m_controller.findMarker(id);
-    if (!marker)
-        return m_view.floatingObjectHost().footnoteAnchorOnScreen(id);
-    const QWidget *viewport = m_view.viewport();
-    const std::optional<QRectF> box = m_view.inlineItemBox(marker->position);
-    if (!box || !m_view.window()->windowHandle() || !viewport->isVisible() ||
-        !QRectF(viewport->rect()).intersects(*box))
-        return std::nullopt;
-    return ScreenSpace::fromQt(QRectF(viewport->mapToGlobal(box->topLeft()), box->size()));
 }
 
 QWidget *TextViewFootnoteSource::hostWindow() const

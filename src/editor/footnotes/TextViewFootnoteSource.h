@@ -1,6 +1,6 @@
 #pragma once
 
-#include "objects/footnotes/FootnoteBalloonSource.h"
+#include "editor/footnotes/FootnoteBalloonSource.h"
 
 class FootnoteController;
 class MirvoTextView;

@@ -1,16 +1,12 @@
 #include "editor/textview/MirvoTextView.h"
 
 #include "editor/FindBarTheme.h"
-#include "editor/textview/MirvoTextViewScopes.h"
 #include "editor/formatting/TextColorPanel.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/textview/MirvoTextViewScopes.h"
 #include "model/appearance/ColorMath.h"
 #include "model/appearance/StickyColor.h"
 #include "model/values/Rgb.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingObjectDrawing.h"
-#include "objects/hosting/FloatingObjectHost.h"
-#include "objects/hosting/FloatingObjectView.h"
 
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
@@ -150,13 +146,6 @@ bool MirvoTextView::adjustTextContrast(const QColor &paper, const QColor &textCo
     return true;
 }
 
-void MirvoTextView::refreshObjectOutlines()
-{
-    for (FloatingObjectView *view : allFloatingObjectViews())
-        if (auto *outlined = dynamic_cast<FloatingObjectOutlining *>(view))
-            outlined->refreshOutline();
-}
-
 void MirvoTextView::applyTextColor(const QColor &color)
 {
     const TextRange range = formattingTargetRange();
@@ -181,33 +170,6 @@ void MirvoTextView::handleColorPanelChange(const QColor &color)
         return;
     applyTextColor(color);
     notifyMutationObserver();
-}
-
-void MirvoTextView::setNoteTextOpacity(double opacity)
-{
-    const bool visible = std::abs(opacity - m_noteTextOpacity) > 0.001;
-    m_noteTextOpacity = opacity;
-    if (!visible)
-        return;
-    viewport()->update();
-    for (FloatingObjectView *view : m_floatingObjectHost->liveViews())
-        view->update();
-}
-
-void MirvoTextView::setNotePaperColor(const std::optional<QColor> &color)
-{
-    if (color == m_notePaperColor)
-        return;
-    m_notePaperColor = color;
-    viewport()->update();
-    // The kinds that draw on the paper's colour.
-    for (const FloatingKind kind :
-         {FloatingKind::checklist, FloatingKind::linkPreview, FloatingKind::contactCard}) {
-        if (const FloatingKindSlotBase *slot = m_floatingObjectHost->installedSlot(kind))
-            for (FloatingObjectView *view : slot->liveViews())
-                view->update();
-    }
-    Q_EMIT findBarThemeChanged();
 }
 
 QColor MirvoTextView::backgroundColor() const

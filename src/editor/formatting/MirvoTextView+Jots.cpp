@@ -4,7 +4,6 @@
 #include "editor/formatting/TextFormats.h"
 #include "model/jots/JotHeadings.h"
 #include "model/jots/JotLayout.h"
-#include "objects/hosting/FloatingObjectHost.h"
 
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
@@ -50,8 +49,7 @@ std::optional<TextRange> MirvoTextView::appendJot(const QString &jot, bool isChe
     const int blankLines =
         existing.isEmpty() || text.continuesList || listNote
             ? 0
-            : floatingObjectHost().blankLinesBelowFloatingObjects(
-                  TextFormats::font(format, baseFont(), fontSize));
+            : blankLinesBelowFloatingObjects(TextFormats::font(format, baseFont(), fontSize));
     const QString separator = JotLayout::separator(existing.isEmpty(), text, listNote, blankLines);
     const QString appended = separator + text.text;
     // One check before anything changes: a jot that does not fit goes elsewhere whole.

@@ -4,6 +4,7 @@
 #include "editor/footnotes/FootnoteBridgeSteps.h"
 #include "editor/footnotes/FootnoteController.h"
 #include "editor/footnotes/FootnoteMarkerHandler.h"
+#include "editor/inline/InlineCodeBlocks.h"
 #include "editor/inline/InlineItemHandler.h"
 #include "editor/inline/InlineItemText.h"
 #include "editor/inline/InlineObjectDescent.h"
@@ -18,12 +19,9 @@
 #include "editor/smartcalc/LiveCalcBridgeSteps.h"
 #include "editor/textview/NoteDocumentLayout.h"
 #include "editor/textview/ReminderOrphanBridgeSteps.h"
-#include "objects/code/CodeBlockController.h"
-#include "objects/code/inline/CodeBlockCardHandler.h"
 #include "model/inline/CopiedInlineObjects.h"
 #include "model/inline/InlineItemAdoption.h"
 #include "model/richtext/TextDocumentBridge.h"
-#include "objects/hosting/FloatingObjectHost.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
@@ -53,8 +51,7 @@ void MirvoTextView::installInlineItems()
     FootnoteBridgeSteps::install();
     LiveCalcBridgeSteps::install();
     ReminderOrphanBridgeSteps::install();
-    layout->registerHandler(AttachmentKinds::objectType(AttachmentKind::CodeBlock),
-                            new CodeBlockCardHandler(*this));
+    installCodeBlockCards();
 }
 
 AttributedText MirvoTextView::contentWithInlineMarkers() const
@@ -86,7 +83,7 @@ AttributedText MirvoTextView::adoptPastedInlineItems(const AttributedText &text)
     // A pasted block is a copy of its own; the list follows the cards once they land.
     if (const QList<CodeSnippet> blocks = CopiedInlineObjects::adoptCodeBlocks(adopted);
         !blocks.isEmpty()) {
-        CodeBlockController &controller = CodeBlockController::of(floatingObjectHost());
+        InlineCodeBlocks &controller = inlineCodeBlocks();
         controller.setCodeBlocks(controller.codeBlocks() + blocks);
     }
     m_fileAttachmentController->adoptPasted(adopted);
@@ -154,9 +151,8 @@ bool MirvoTextView::routeInlineItemMouseEvent(QMouseEvent &event)
         if (event.type() == QEvent::MouseButtonDblClick && m_inlineItemPressed)
             return true;
         if (event.type() == QEvent::MouseButtonDblClick)
-            if (const auto card =
-                    CodeBlockController::of(floatingObjectHost()).cardAt(event.position())) {
-                CodeBlockController::of(floatingObjectHost()).openEditor(card->id);
+            if (const auto card = inlineCodeBlocks().cardAt(event.position())) {
+                inlineCodeBlocks().openEditor(card->id);
                 return true;
             }
         m_inlineItemPressed = pressInlineTally(event.position()) ||
@@ -217,7 +213,7 @@ void MirvoTextView::insertInlineItemMenuItems(QMenu &menu, QAction *before)
     item(tr("Add Footnote"), addAfterSelection([](MirvoTextView &view) {
              if (const std::optional<QUuid> made =
                      view.footnoteController().insertFootnoteAtSelection())
-                 view.floatingObjectHost().scheduleFootnoteBalloon(*made);
+                 view.scheduleFootnoteBalloon(*made);
          }));
     if (before)
         menu.insertSeparator(before);

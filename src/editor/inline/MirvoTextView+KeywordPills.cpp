@@ -1,12 +1,12 @@
 #include "editor/textview/MirvoTextView.h"
 
-#include "editor/textview/PillRects.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/host/FloatingAccentColor.h"
+#include "editor/textview/PillRects.h"
 #include "model/inline/InlineKeywordRange.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "model/values/Rgb.h"
 #include "model/values/text/TextCharacters.h"
-#include "objects/hosting/FloatingObjectDrawing.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QPainter>

@@ -1,12 +1,12 @@
 #include "editor/inline/RatingObjectHandler.h"
 
+#include "editor/host/FloatingAccentColor.h"
 #include "editor/inline/InlineItemFont.h"
 #include "editor/inline/InlineItemHandler.h"
 #include "editor/inline/RatingController.h"
 #include "editor/inline/RatingGeometry.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/richtext/TextAttachment.h"
-#include "objects/hosting/FloatingObjectDrawing.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>

@@ -1,13 +1,13 @@
 #include "editor/inline/TallyCountEditor.h"
 
-#include "editor/textview/MirvoTextView.h"
-#include "editor/formatting/TextFormats.h"
 #include "editor/WritingTools.h"
+#include "editor/formatting/TextFormats.h"
+#include "editor/host/FloatingAccentColor.h"
 #include "editor/inline/InlineItemFont.h"
 #include "editor/inline/InlineItemText.h"
 #include "editor/inline/InlinePointText.h"
 #include "editor/inline/TallyController.h"
-#include "objects/hosting/FloatingObjectDrawing.h"
+#include "editor/textview/MirvoTextView.h"
 #include "widgets/KeepsOwnUndo.h"
 
 #include <QtGui/QKeyEvent>

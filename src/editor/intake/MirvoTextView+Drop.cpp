@@ -2,8 +2,8 @@
 
 #include "editor/clipboard/PastedOwnRichText.h"
 #include "editor/intake/AttachmentIntakeServices.h"
+#include "editor/intake/FileAttachmentDragSource.h"
 #include "editor/intake/FileIntakeRules.h"
-#include "objects/references/FileAttachmentDragSource.h"
 
 #include <QtCore/QMimeData>
 #include <QtCore/QPointer>

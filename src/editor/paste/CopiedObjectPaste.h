@@ -14,7 +14,8 @@ class QMimeData;
 // paste makes a new object: new identities, a footnote of its own made from the copied
 // footnote's text, placed at a free spot (the copy's place moved 24 points right and down
 // when none is free), entering through its kind's apply operation as one named undo step.
-// The text-box bundle and copied files take other roads.
+// The text-box bundle and copied files take other roads. Declared here for the editor's paste
+// offer, which needs the formats; defined in objects/paste/, which knows the kinds.
 namespace CopiedObjectPaste {
 
 // The formats read, in the order they are tried.

@@ -4,7 +4,6 @@
 #include "editor/textview/CaretAfterUndo.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/values/Logging.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "widgets/slash/SlashPaletteView.h"
 
 #include <QtCore/QPointer>
@@ -395,11 +394,10 @@ void SlashCommandController::run(int index)
     cursor.removeSelectedText();
     view.setTextCursor(cursor);
     // What the command makes goes to the line it was typed on.
-    view.floatingObjectHost().setInsertionLine(
-        view.cursorRect().translated(view.viewport()->pos()).top());
+    view.setFloatingInsertionLine(view.cursorRect().translated(view.viewport()->pos()).top());
     const auto lineDone = qScopeGuard([guard = QPointer(&view)] {
         if (guard)
-            guard->floatingObjectHost().setInsertionLine(std::nullopt);
+            guard->setFloatingInsertionLine(std::nullopt);
     });
     if (performSlashCommand)
         performSlashCommand(command, caret);

@@ -1,8 +1,6 @@
 #include "editor/textview/MirvoTextView.h"
 
 #include "editor/inline/InlineItemAccessible.h"
-#include "objects/hosting/FloatingObjectHost.h"
-#include "objects/hosting/FloatingObjectView.h"
 
 #include <QtGui/QAccessible>
 #include <QtWidgets/QAccessibleWidget>
@@ -103,22 +101,4 @@ void MirvoTextView::installAccessibleFactory()
         return true;
     }();
     Q_UNUSED(installed);
-}
-
-QList<QWidget *> MirvoTextView::accessibilityChildren() const
-{
-    QList<QWidget *> children;
-    const QList<FloatingObjectView *> objects = m_floatingObjectHost->liveViews();
-    // What else the text area holds, then the objects a user can see, each once.
-    for (QObject *child : viewport()->children()) {
-        auto *widget = qobject_cast<QWidget *>(child);
-        if (widget && !widget->isWindow() && !widget->isHidden() &&
-            !qobject_cast<FloatingObjectView *>(widget))
-            children.append(widget);
-    }
-    for (FloatingObjectView *view : objects) {
-        if (!view->isHidden() && view->objectAlpha() > 0 && !children.contains(view))
-            children.append(view);
-    }
-    return children;
 }

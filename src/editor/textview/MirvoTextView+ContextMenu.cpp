@@ -1,9 +1,8 @@
 #include "editor/textview/MirvoTextView.h"
 
-#include "objects/code/CodeBlockController.h"
-
 #include "editor/formatting/TextFormats.h"
 #include "editor/host/NoteWindowHost.h"
+#include "editor/inline/InlineCodeBlocks.h"
 #include "editor/inline/files/FileAttachmentController.h"
 #include "editor/textview/SelectionMenuStates.h"
 #include "model/values/text/TextCharacters.h"
@@ -64,7 +63,7 @@ void MirvoTextView::contextMenuEvent(QContextMenuEvent *event)
         event->accept();
         return;
     }
-    CodeBlockController &codeBlocks = CodeBlockController::of(floatingObjectHost());
+    InlineCodeBlocks &codeBlocks = inlineCodeBlocks();
     if (const auto card = codeBlocks.cardAt(point)) {
         if (QMenu *menu = codeBlocks.contextMenu(card->id, this)) {
             menu->setAttribute(Qt::WA_DeleteOnClose);

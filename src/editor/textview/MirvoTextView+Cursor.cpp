@@ -4,7 +4,6 @@
 #include "editor/textview/NoteCursorZones.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/inline/TallyController.h"
-#include "objects/hosting/input/FloatingHitRouter.h"
 #include "platform/input/CursorStack.h"
 #include "platform/input/PointerButtons.h"
 
@@ -18,9 +17,8 @@ namespace {
 class TextViewCursorContent final : public NoteCursorContent
 {
 public:
-    TextViewCursorContent(const MirvoTextView &view, const FloatingHitRouter &router,
-                          const QPointF &point)
-        : m_view(view), m_router(router), m_point(point)
+    TextViewCursorContent(const MirvoTextView &view, const QPointF &point)
+        : m_view(view), m_point(point)
     {}
 
     std::optional<Qt::CursorShape> inlineChecklistCursor() override
@@ -51,22 +49,9 @@ public:
         return !m_view.disableChecklistToggle && m_view.checklistMarkerHit(m_point);
     }
 
-    // The object that would take a press here gives its cursor, or the nearest of its
-    // ancestors below the viewport that has one; an object naming none shows the arrow, since
-    // the press is the object's and not the text's. Where none takes it, an object may still
-    // reach out with its cursor.
     std::optional<Qt::CursorShape> floatingObjectCursor() override
     {
-        const QWidget *hit = m_router.widgetAt(m_point.toPoint());
-        if (!hit)
-            return m_router.cursorNear(m_point.toPoint());
-        const QWidget *viewport = m_view.viewport();
-        for (const QWidget *widget = hit; widget && widget != viewport;
-             widget = widget->parentWidget()) {
-            if (widget->testAttribute(Qt::WA_SetCursor))
-                return widget->cursor().shape();
-        }
-        return Qt::ArrowCursor;
+        return m_view.floatingObjectCursorAt(m_point);
     }
 
     bool isOverHiddenRedaction() override
@@ -83,7 +68,6 @@ public:
 
 private:
     const MirvoTextView &m_view;
-    const FloatingHitRouter &m_router;
     QPointF m_point;
 };
 
@@ -140,7 +124,7 @@ NoteCursorResolver::Decision
 MirvoTextView::cursorDecisionAt(const QPointF &viewPoint,
                                 const std::optional<NoteCursorResolver::PointerHover> &hover) const
 {
-    TextViewCursorContent content(*this, *m_hitRouter, viewPoint);
+    TextViewCursorContent content(*this, viewPoint);
     return NoteCursorResolver::resolve(cursorZones(), Point::from(viewPoint), hover, content);
 }
 

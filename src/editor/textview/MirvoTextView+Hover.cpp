@@ -1,7 +1,6 @@
 #include "editor/textview/MirvoTextView.h"
 
-#include "objects/code/CodeBlockController.h"
-
+#include "editor/inline/InlineCodeBlocks.h"
 #include "editor/textview/NoteCursorResolver.h"
 #include "model/inline/InlineKeywordRange.h"
 #include "model/note/NoteReminder.h"
@@ -67,7 +66,7 @@ void MirvoTextView::trackPointerMove(const QPointF &point)
     setHoveredInlineReminderAnchorID(reminder);
     setHoveredInlineKeywordID(keyword);
     trackInlineItemHover(point);
-    const auto card = CodeBlockController::of(floatingObjectHost()).cardAt(point);
+    const auto card = inlineCodeBlocks().cardAt(point);
     setHoveredCodeBlockID(card ? std::optional(card->id) : std::nullopt);
     applyCursor(cursorDecisionAt(
         point, NoteCursorResolver::PointerHover{reminder.has_value(), keyword.has_value()}));

@@ -7,7 +7,6 @@
 #include "model/richtext/CleanLinks.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "model/values/text/TextCharacters.h"
-#include "objects/references/links/LinkPreviewHosting.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtGui/QTextCursor>
@@ -19,7 +18,6 @@ namespace {
 
 // The link items sit above the menu's own items; a separator parts them when there are any.
 constexpr qsizetype linkMenuItemsWithSeparator = 7;
-constexpr double linkEmbedGapBelowLine = 8;
 
 } // namespace
 
@@ -89,40 +87,6 @@ void MirvoTextView::linkMenuCopyFull()
 {
     if (pendingLinkAction)
         copyLink(pendingLinkAction->url.toString(QUrl::FullyEncoded));
-}
-
-void MirvoTextView::linkMenuMakeEmbed()
-{
-    if (!pendingLinkAction)
-        return;
-    const LinkMenuTarget link = *pendingLinkAction;
-    if (link.range.length > textLength() - link.range.location || !shouldChangeText(link.range, 0))
-        return;
-    // Just below the link's line, at the left edge of the text column.
-    QTextCursor start(document());
-    start.setPosition(int(link.range.location));
-    QTextCursor end(document());
-    end.setPosition(int(link.range.end()));
-    const QRect glyphs = cursorRect(start).united(cursorRect(end)).translated(viewport()->pos());
-    std::optional<Point> origin;
-    if (glyphs.height() > 0)
-        origin = Point{textContainerInset().width(), glyphs.bottom() + 1 + linkEmbedGapBelowLine};
-
-    NoteUndo &history = *mirvoUndoManager();
-    history.beginGroup();
-    setSelectedRange(link.range);
-    if (LinkPreviewHosting *links = LinkPreviewHosting::of(floatingObjectHost()))
-        links->insert(link.url, origin, QStringLiteral("Make Link Embed"));
-    {
-        const CommandChange change(*this);
-        QTextCursor cursor(document());
-        cursor.setPosition(int(link.range.location));
-        cursor.setPosition(int(link.range.end()), QTextCursor::KeepAnchor);
-        cursor.removeSelectedText();
-    }
-    didChangeText();
-    history.setActionName(tr("Make Link Embed"));
-    history.endGroup();
 }
 
 void MirvoTextView::linkMenuEditTitle()

@@ -21,9 +21,6 @@
 #include "editor/inline/TallyStepHold.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "model/values/Logging.h"
-#include "objects/hosting/input/FloatingHitRouter.h"
-#include "objects/hosting/FloatingObjectHost.h"
-#include "objects/hosting/FloatingSelection.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
 
@@ -53,13 +50,7 @@ MirvoTextView::MirvoTextView(QWidget *parent)
     setCursorWidth(0);
     viewport()->setAutoFillBackground(false);
     viewport()->setMouseTracking(true);
-    m_floatingObjectHost = new FloatingObjectHost(*this);
-    m_footnoteSource = std::make_unique<TextViewFootnoteSource>(*this);
-    m_hitRouter = new FloatingHitRouter(*viewport());
-    // Installed after the router, so it sees presses first: the window drag zone is chrome
-    // even where an object reaches into it.
-    viewport()->installEventFilter(this);
-    FloatingSelection::install(*this);
+    installFloatingObjectHosting();
     installAccessibleFactory();
     QPalette palette = this->palette();
     palette.setColor(QPalette::Base, Qt::transparent);

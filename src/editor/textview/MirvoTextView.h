@@ -45,9 +45,11 @@ struct AttachmentTally;
 struct FileAttachmentSource;
 struct FloatingTextBoxClipboardBundle;
 struct HeadingRun;
+class InlineCodeBlocks;
 class InlineHexColorSwatchController;
 struct InlineChecklist;
 struct InlineKeyword;
+class LinkOpener;
 struct ReminderAnchor;
 struct NoteReminder;
 class FloatingHitRouter;
@@ -346,6 +348,9 @@ public:
     // masked for other programs. Cut is the text copy, then the deletion.
     void copyToClipboard();
     void cutToClipboard();
+    // The objects' part of Copy: the multi-selection, else the selected object; false when
+    // neither was copied.
+    bool copySelectedFloatingObjects();
     // Ctrl+Shift+V: the paste of the clipboard (pasteFromClipboard) that keeps the formatting
     // of pasted text (our copies, RTF, HTML).
     void pasteKeepingFormatting();
@@ -508,6 +513,8 @@ public:
     // The cursor over a checklist: the I-beam on an item's text, the resize arrows on the
     // grip, the arrow elsewhere on it; none off every checklist.
     std::optional<Qt::CursorShape> inlineChecklistCursor(const QPointF &point) const;
+    // The cursor the floating object under the point asks for; none where no object reaches.
+    std::optional<Qt::CursorShape> floatingObjectCursorAt(const QPointF &point) const;
     // Right after a load: the checklist characters take the note's checklists in order and
     // checklists whose characters were lost take the text's placeholders, when they match one
     // for one.
@@ -525,6 +532,8 @@ public:
     FootnoteBalloonSource &footnoteSource() const;
     // Closes an open balloon of this view's footnotes; what was typed in it reaches the list.
     void closeFootnoteBalloon();
+    // Opens the footnote's balloon once the command that asked has finished.
+    void scheduleFootnoteBalloon(const QUuid &footnoteID);
     // Right after a load: footnotes that lost their markers take the text's placeholders when
     // they match one for one and no checklist lost its own.
     void recoverFootnoteMarkers();
@@ -536,6 +545,14 @@ public:
 
     // Floating objects.
     FloatingObjectHost &floatingObjectHost() const { return *m_floatingObjectHost; }
+    InlineCodeBlocks &inlineCodeBlocks() const;
+    // Between the two, the objects' wrap and the content height wait, and are worked out once.
+    void beginFloatingLayoutBatch();
+    void endFloatingLayoutBatch();
+    // The top of the line a command was typed on while it runs: what it makes goes there.
+    void setFloatingInsertionLine(std::optional<double> top);
+    // The opener the note's window lends the objects and file chips; none outside a note.
+    LinkOpener *noteLinkOpener() const;
     // The insert commands' note actions (MirvoTextView+InsertObjects.cpp): a new clicker,
     // countdown (after its date sheet; none when cancelled), focus timer, progress card (a copy
     // of the template the setup sheet gives), shortcut card, mind map, or an empty code or text
@@ -1006,7 +1023,8 @@ public:
     // A floating object moved, resized or raised on its own (a drag, a gesture's raise): the
     // masks and the strip's place on top follow at once, not at the next scroll.
     void followFloatingViewUnderTitle(QObject *watched, QEvent::Type type);
-    QList<FloatingObjectView *> floatingObjectBodyViews() const;
+    // The floating objects' views on the viewport, as widgets.
+    QList<QWidget *> floatingObjectBodyViews() const;
     // Room above the first line for glyphs that rise above their font's ascender.
     double firstLineHeadroom() const;
     void invalidateWholeTextLayout();
@@ -1076,6 +1094,8 @@ public:
     // coordinates, at least 0; an image without a view counts by the frame its record gets.
     double floatingObjectsMaxX() const;
     double floatingObjectsMaxY() const;
+    // The blank lines a jot in this font leaves so that it starts below every object.
+    int blankLinesBelowFloatingObjects(const QFont &font) const;
     // While set, floating images have views for this rectangle (view coordinates) instead of
     // near the visible part; setting it lays the image views out again at once.
     std::optional<Rect> floatingImageExportRect() const;
@@ -1430,6 +1450,10 @@ private:
                             const AttachmentPlacement &placement);
     QPointer<FolderAttachmentIntake> m_folderIntake;
     void installInlineItems();
+    // The code and text block cards' handler, last of the inline items' (objects/code/).
+    void installCodeBlockCards();
+    // The floating objects' host, the footnote source and the hit router, made with the view.
+    void installFloatingObjectHosting();
     bool pressInlineTally(const QPointF &point);
     bool pressInlineRating(const QPointF &point);
     bool pressFootnoteMarker(const QPointF &point);

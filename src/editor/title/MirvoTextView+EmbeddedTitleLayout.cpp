@@ -5,8 +5,6 @@
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/MirvoTitleField.h"
 #include "editor/title/MirvoTitleHoverProbe.h"
-#include "objects/hosting/FloatingObjectHost.h"
-#include "objects/hosting/FloatingObjectView.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtGui/QFontMetricsF>
@@ -296,19 +294,9 @@ void MirvoTextView::removeEmbeddedTitle(double topInset)
     refreshCursorAtPointer();
 }
 
-QList<FloatingObjectView *> MirvoTextView::floatingObjectBodyViews() const
-{
-    QList<FloatingObjectView *> views;
-    for (QObject *child : viewport()->children()) {
-        if (auto *view = qobject_cast<FloatingObjectView *>(child))
-            views.append(view);
-    }
-    return views;
-}
-
 void MirvoTextView::clearFloatingTitleMasks()
 {
-    for (FloatingObjectView *view : floatingObjectBodyViews()) {
+    for (QWidget *view : floatingObjectBodyViews()) {
         if (!view->mask().isEmpty())
             view->clearMask();
     }
@@ -324,7 +312,7 @@ void MirvoTextView::layoutEmbeddedTitle(double visibleTop)
     }
     const QRectF title(0, visibleTop, width(), m_embeddedTitleHeight);
     const QMarginsF outset(titleMaskOutset, titleMaskOutset, titleMaskOutset, titleMaskOutset);
-    for (FloatingObjectView *view : floatingObjectBodyViews()) {
+    for (QWidget *view : floatingObjectBodyViews()) {
         const QRectF overlap = QRectF(view->geometry()).marginsAdded(outset) & title;
         const QRectF bounds = QRectF(view->rect()).marginsAdded(outset);
         const QRectF cut =
@@ -338,23 +326,6 @@ void MirvoTextView::layoutEmbeddedTitle(double visibleTop)
         if (view->mask() != mask)
             view->setMask(mask);
     }
-}
-
-void MirvoTextView::followFloatingViewUnderTitle(QObject *watched, QEvent::Type type)
-{
-    auto *view = qobject_cast<FloatingObjectView *>(watched);
-    if (!view || view->parentWidget() != viewport())
-        return;
-    if (type == QEvent::ChildPolished) {
-        view->installEventFilter(this);
-        return;
-    }
-    if (!m_embeddedTitleAlwaysShown || m_titleStrip->isPerformingLayout)
-        return;
-    if (type == QEvent::ZOrderChange)
-        raiseEmbeddedTitleViews();
-    else
-        layoutEmbeddedTitle(visibleTop());
 }
 
 void MirvoTextView::raiseEmbeddedTitleViews()
@@ -418,10 +389,4 @@ void MirvoTextView::performLayoutPass()
     layoutEmbeddedTitleViews();
     relayoutFloatingObjectsForWidthChange();
     m_titleStrip->isPerformingLayout = false;
-}
-
-void MirvoTextView::relayoutFloatingObjectsForWidthChange()
-{
-    // The host skips widths within half a point and objects under a live move or resize.
-    m_floatingObjectHost->layoutWidthMayHaveChanged();
 }

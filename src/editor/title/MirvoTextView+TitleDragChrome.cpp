@@ -5,7 +5,6 @@
 #include "editor/title/EmbeddedTitleStrip.h"
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/MirvoTitleHoverProbe.h"
-#include "objects/hosting/FloatingObjectView.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Scheduler.h"
 
@@ -172,7 +171,7 @@ void MirvoTextView::badgeFadeStep()
         t >= 1 ? strip.badgeDragFadeTarget
                : strip.badgeDragFadeFrom +
                      (strip.badgeDragFadeTarget - strip.badgeDragFadeFrom) * badgeFadeProgress(t);
-    for (FloatingObjectView *view : floatingObjectBodyViews())
+    for (QWidget *view : floatingObjectBodyViews())
         view->update();
     if (t >= 1)
         return;

@@ -1,7 +1,8 @@
 #include "objects/checklists/ChecklistHosting.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/footnotes/FloatingFootnotes.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/inline/InlineChecklist.h"
 #include "model/note/NoteReminder.h"
 #include "model/objects/ChecklistDefaults.h"
@@ -9,7 +10,6 @@
 #include "model/values/Identifier.h"
 #include "objects/checklists/FloatingChecklistView.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
-#include "objects/hosting/FloatingFootnotes.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/time/Scheduler.h"
 

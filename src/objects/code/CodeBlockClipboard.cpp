@@ -2,11 +2,11 @@
 
 #include "editor/clipboard/ClipboardFormats.h"
 #include "model/appearance/ColorMath.h"
+#include "model/codeblocks/CodeBlockTheme.h"
 #include "model/objects/code/FloatingCodeBlock.h"
+#include "model/richtext/TextDocumentBridge.h"
 #include "model/richtext/rtf/RtfReader.h"
 #include "model/richtext/rtf/RtfWriter.h"
-#include "model/richtext/TextDocumentBridge.h"
-#include "objects/code/CodeBlockTheme.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>

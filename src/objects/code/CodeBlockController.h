@@ -1,8 +1,9 @@
 #pragma once
 
+#include "editor/inline/InlineCodeBlocks.h"
+#include "model/codeblocks/CodeBlockTheme.h"
 #include "model/codeblocks/CodeSnippet.h"
 #include "model/values/text/TextRange.h"
-#include "objects/code/CodeBlockTheme.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QRectF>
@@ -22,7 +23,7 @@ class QWidget;
 // undoable in the note's current step, tells the hub, and reaches `onChange` once per turn with
 // the last list. Cards are redrawn by marking their characters dirty, never by rewriting their
 // format. One per text view, made on first use. Main thread only.
-class CodeBlockController final : public QObject
+class CodeBlockController final : public QObject, public InlineCodeBlocks
 {
     Q_OBJECT
 
@@ -35,18 +36,16 @@ public:
     // A different theme reaches the blocks' open editor windows; none clears it.
     void setTheme(const std::optional<CodeBlockTheme> &theme);
 
-    const QList<CodeSnippet> &codeBlocks() const { return m_codeBlocks; }
+    const QList<CodeSnippet> &codeBlocks() const override { return m_codeBlocks; }
     // Whether the bridge has handed a list, or one was set here: until then the empty list
     // says nothing about the note's blocks.
     bool hasList() const { return m_hasList; }
-    const CodeSnippet *find(const QUuid &id) const;
+    const CodeSnippet *find(const QUuid &id) const override;
     // The editor bridge's assignment: no undo, no report, no notification.
     void assignCodeBlocks(const QList<CodeSnippet> &blocks);
-    // A new list; an equal one changes nothing at all.
-    void setCodeBlocks(const QList<CodeSnippet> &blocks);
+    void setCodeBlocks(const QList<CodeSnippet> &blocks) override;
     std::function<void(const QList<CodeSnippet> &)> onChange;
-    // A report waiting for its turn is delivered now (the note is being flushed).
-    void deliverPendingChange();
+    void deliverPendingChange() override;
 
     // Every card is drawn again when the list or the theme differs from the last time.
     void syncAttachmentsIfNeeded();
@@ -57,22 +56,10 @@ public:
     static QString snippetSignature(const CodeSnippet &snippet);
     QString attachmentsSignature() const;
 
-    // Right after a load: card characters without a listed id, and bare U+FFFC characters,
-    // take the listed blocks that no card names, in order; blocks still without a card stay
-    // markerless until one names them.
-    void bindLoadedCards();
+    void bindLoadedCards() override;
     const QSet<QUuid> &markerlessSinceLoad() const { return m_markerlessSinceLoad; }
-    // After an edit: the list takes the order of the cards; blocks whose card went leave it.
-    // A second card with an id already shown becomes a copy of that block under a fresh id.
-    void syncCodeBlocksFromText();
-
-    struct Card
-    {
-        QUuid id;
-        qsizetype position = 0;
-        QRectF rect; // viewport coordinates
-    };
-    std::optional<Card> cardAt(const QPointF &viewportPoint) const;
+    void syncCodeBlocksFromText() override;
+    std::optional<Card> cardAt(const QPointF &viewportPoint) const override;
 
     // Operations (CodeBlockController+Operations.cpp).
     // The card's character and a line feed right after it.
@@ -86,11 +73,10 @@ public:
     // Both only reach the blocks of their kind; a block without language is code.
     void applyCodeThemeToAllCodeBlocks(CodeThemePreset preset);
     void applyTextThemeToAllTextBlocks(CodeThemePreset preset);
-    void openEditor(const QUuid &id);
+    void openEditor(const QUuid &id) override;
 
-    // The card's context menu (CodeBlockController+Menu.cpp), built anew each time; its
-    // actions act on the block only while it is still listed.
-    QMenu *contextMenu(const QUuid &id, QWidget *parent);
+    // The card's context menu is made in CodeBlockController+Menu.cpp.
+    QMenu *contextMenu(const QUuid &id, QWidget *parent) override;
     void copyCode(const QUuid &id) const;
     void setThemeAsDefault(const QUuid &id);
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "model/codeblocks/CodeBlockTheme.h"
 #include "model/codeblocks/CodeSnippet.h"
-#include "objects/code/CodeBlockTheme.h"
 
 #include <QtCore/QSizeF>
 #include <QtCore/QStringList>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "model/codeblocks/CodeBlockTheme.h"
 #include "model/objects/code/FloatingCodeBlock.h"
 #include "objects/code/CodeBlockCardGeometry.h"
-#include "objects/code/CodeBlockTheme.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "platform/time/ScheduledWork.h"

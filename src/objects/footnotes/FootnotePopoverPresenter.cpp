@@ -1,9 +1,9 @@
 #include "objects/footnotes/FootnotePopoverPresenter.h"
 
+#include "editor/footnotes/FootnoteBalloonSource.h"
 #include "model/footnotes/FootnoteBalloonPlacement.h"
 #include "objects/footnotes/FootnoteBalloonContainerView.h"
 #include "objects/footnotes/FootnoteBalloonPanel.h"
-#include "objects/footnotes/FootnoteBalloonSource.h"
 #include "objects/footnotes/FootnoteBodyEditor.h"
 #include "objects/footnotes/FootnotePopoverView.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "editor/footnotes/FootnoteBalloonSource.h"
 #include "objects/footnotes/FootnoteBalloonPanel.h"
-#include "objects/footnotes/FootnoteBalloonSource.h"
 #include "objects/footnotes/FootnotePopoverView.h"
 #include "platform/input/GlobalPressMonitor.h"
 #include "platform/process/FlushParticipant.h"

@@ -1,6 +1,6 @@
 #include "objects/footnotes/NoteFloatingFootnotes.h"
 
-#include "objects/footnotes/FootnoteBalloonSource.h"
+#include "editor/footnotes/FootnoteBalloonSource.h"
 #include "objects/footnotes/FootnotePopoverPresenter.h"
 
 NoteFloatingFootnotes::NoteFloatingFootnotes(FootnotePopoverPresenter &presenter)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "objects/hosting/FloatingFootnotes.h"
+#include "editor/footnotes/FloatingFootnotes.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingUndoGroup.h"

@@ -4,22 +4,18 @@
 #include "editor/host/NoteWindowServices.h"
 #include "editor/textview/EnclosingTextView.h"
 #include "editor/textview/MirvoTextView.h"
-#include "model/appearance/AppDarkMode.h"
-#include "model/appearance/ColorMath.h"
 #include "model/appearance/fonts/NoteFontRegistry.h"
-#include "model/appearance/NoteTheme.h"
-#include "model/appearance/StickyColor.h"
 #include "model/note/record/NoteRecord.h"
-#include "model/reminders/ReminderBadgeColor.h"
 #include "model/objects/FloatingObjectPalette.h"
+#include "model/reminders/ReminderBadgeColor.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "store/NoteStore.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 
 #include <QtGui/QPainter>
-#include <algorithm>
 #include <QtGui/QPainterPath>
+#include <algorithm>
 
 namespace FloatingObjectDrawing {
 
@@ -95,28 +91,6 @@ void drawCornerHandles(QPainter &painter, const QColor &stroke, const QRectF &re
 
 } // namespace FloatingObjectDrawing
 
-namespace {
-
-std::optional<QString> noteAccentHex(const QWidget &view)
-{
-    const auto hosted = NoteWindowHost::noteOf(&view);
-    if (!hosted)
-        return std::nullopt;
-    const auto note = hosted->services.store().noteByID(hosted->id);
-    if (!note)
-        return std::nullopt;
-    if (const auto custom = note->validCustomTextColorHex())
-        return custom;
-    if (const auto paper = note->validCustomColorHex())
-        return NoteTheme::fromCustomHex(*paper).textHex;
-    if (appIsInDarkMode())
-        if (const auto dark = StickyPalette::darkAccentHex(note->color))
-            return dark;
-    return StickyPalette::textHex(note->color);
-}
-
-} // namespace
-
 FloatingObjectPalette floatingObjectPalette(const QWidget &view,
                                             const std::optional<QColor> &ownColor)
 {
@@ -129,22 +103,6 @@ FloatingObjectPalette floatingObjectPalette(const QWidget &view,
          Rgb::fromQColor(floatingObjectAccentColor(view)),
          ObjectViewColors::NoteText{paper,
                                     text ? text->floatingObjectHost().noteColor() : std::nullopt}});
-}
-
-QColor floatingObjectAccentColor(const QWidget &view)
-{
-    if (const auto *overriding = dynamic_cast<const FloatingObjectColorOverriding *>(&view))
-        if (const auto color = overriding->overrideColor())
-            return *color;
-    if (const auto hex = noteAccentHex(view))
-        return ColorMath::colorFromHex(*hex).toQColor();
-    // The note's text itself, or the one the view sits in, then any around it.
-    const auto *own = qobject_cast<const MirvoTextView *>(&view);
-    for (const MirvoTextView *text = own ? own : enclosingTextView(view); text;
-         text = enclosingTextView(*text))
-        if (text->textColor().isValid())
-            return text->textColor();
-    return view.palette().color(QPalette::WindowText);
 }
 
 std::optional<NoteFontChoice> hostingNoteFontChoice(const QWidget &view)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/host/FloatingAccentColor.h"
+
 #include <QtCore/QRectF>
 #include <QtGui/QColor>
 #include <QtGui/QFont>
@@ -26,14 +28,6 @@ void drawCornerHandles(QPainter &painter, const QColor &stroke, const QRectF &re
 
 } // namespace FloatingObjectDrawing
 
-// A view whose accents follow a colour of its own, when it has one.
-class FloatingObjectColorOverriding
-{
-public:
-    virtual ~FloatingObjectColorOverriding() = default;
-    virtual std::optional<QColor> overrideColor() const = 0;
-};
-
 // A view that can draw an outline in its note's colours (outlined images and videos).
 class FloatingObjectOutlining
 {
@@ -44,11 +38,6 @@ public:
     // Redraws the outline after the note's text colour changed.
     virtual void refreshOutline() = 0;
 };
-
-// The colour an object view draws its accents in when it has none of its own: its override,
-// else its note's text colour (custom, theme or sticky colour, the dark accent in dark mode),
-// else the text colour of the text view it sits in, else the palette's text colour.
-QColor floatingObjectAccentColor(const QWidget &view);
 
 // The palette of an object view: from its own colour when it has one, else from the accent it
 // follows, on the paper and colour of the note text it sits in.

@@ -1,11 +1,11 @@
 #include "objects/references/FileCardHosting.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/intake/AttachmentIntakeServices.h"
+#include "editor/intake/FileAttachmentDragSource.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/objects/media/FileAttachmentNames.h"
-#include "objects/hosting/input/FloatingDragPulse.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "objects/references/FileAttachmentDragSource.h"
+#include "objects/hosting/input/FloatingDragPulse.h"
 #include "platform/process/ClipboardFileStaging.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 

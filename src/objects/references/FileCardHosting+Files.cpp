@@ -1,9 +1,9 @@
 #include "objects/references/FileCardHosting.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/clipboard/FileCopyWriter.h"
+#include "editor/inline/files/AttachmentCopySaver.h"
 #include "editor/intake/AttachmentIntakeServices.h"
-#include "objects/files/AttachmentCopySaver.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingClipboardCopy.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/desktop/LinkOpener.h"

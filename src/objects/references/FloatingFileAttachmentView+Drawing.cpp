@@ -1,6 +1,6 @@
 #include "objects/references/FloatingFileAttachmentView.h"
 
-#include "objects/references/chips/FileChipDrawing.h"
+#include "editor/inline/files/chips/FileChipDrawing.h"
 
 void FloatingFileAttachmentView::paintContent(QPainter &painter, const QRectF &body)
 {

@@ -1,7 +1,7 @@
 #include "objects/references/FloatingFileAttachmentView.h"
 
+#include "editor/inline/files/chips/FileChipNameEditor.h"
 #include "model/objects/media/FileAttachmentNames.h"
-#include "objects/references/chips/FileChipNameEditor.h"
 #include "widgets/InlineTitleEditor.h"
 
 #include <QtGui/QKeySequence>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "editor/inline/files/chips/FileChipTheme.h"
 #include "model/objects/media/FloatingFileAttachment.h"
-#include "objects/references/chips/FileChipTheme.h"
 #include "objects/references/frame/ReferenceCardFrameView.h"
 
 #include <QtCore/QPointer>

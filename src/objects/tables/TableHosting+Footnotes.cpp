@@ -1,7 +1,7 @@
 #include "objects/tables/TableHosting.h"
 
+#include "editor/footnotes/FloatingFootnotes.h"
 #include "model/objects/FloatingChecklist.h"
-#include "objects/hosting/FloatingFootnotes.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingUndoGroup.h"
 

@@ -1,13 +1,13 @@
 #include "objects/text/TextBoxHosting.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/clipboard/ObjectCopyWriters.h"
-#include "editor/clipboard/TextBoxClipboardBundle.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingClipboardCopy.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/text/TextBoxClipboardBundle.h"
 
 #include <QtCore/QCoreApplication>
 #include <cmath>

@@ -2,11 +2,11 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "model/appearance/AppDarkMode.h"
+#include "model/codeblocks/CodeBlockTheme.h"
 #include "model/objects/DefaultFloatingObjectSet.h"
 #include "model/objects/cards/FloatingNoteReferenceInfo.h"
 #include "model/preferences/AppPreferences.h"
 #include "objects/checklists/ChecklistHosting.h"
-#include "objects/code/CodeBlockTheme.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/FolderShortcutHosting.h"
 #include "objects/references/NoteReferenceHosting.h"

@@ -1,9 +1,9 @@
 #include "EditorTestSupport.h"
 #include "editor/clipboard/ClipboardFormats.h"
-#include "editor/clipboard/MultiSelectionClipboard.h"
+#include "editor/footnotes/FloatingFootnotes.h"
 #include "model/note/record/NoteRecord.h"
-#include "objects/hosting/FloatingFootnotes.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/MultiSelectionClipboard.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 
 #include <QtCore/QDir>

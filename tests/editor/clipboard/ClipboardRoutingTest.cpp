@@ -1,8 +1,8 @@
 #include "EditorTestSupport.h"
-#include "editor/clipboard/MultiSelectionClipboard.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/MultiSelectionClipboard.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 
 #include <QtCore/QMimeData>

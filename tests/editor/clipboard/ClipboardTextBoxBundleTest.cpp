@@ -1,4 +1,4 @@
-#include "editor/clipboard/TextBoxClipboardBundle.h"
+#include "objects/text/TextBoxClipboardBundle.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

@@ -1,5 +1,5 @@
 #include "FootnoteFixture.h"
-#include "objects/footnotes/FootnoteBalloonSource.h"
+#include "editor/footnotes/FootnoteBalloonSource.h"
 #include "objects/footnotes/FootnoteBodyEditor.h"
 #include "objects/footnotes/FootnotePopoverPresenter.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"

@@ -1,13 +1,13 @@
 #include "EditorTestSupport.h"
 #include "GeneratedMedia.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/intake/FileAttachmentDragSource.h"
 #include "intake/TestIntakeServices.h"
 #include "model/objects/cards/ContactAvatarImage.h"
 #include "model/objects/cards/FloatingContactCard.h"
 #include "model/objects/media/FloatingImage.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "objects/references/FileAttachmentDragSource.h"
 #include "objects/references/contacts/ContactCardHosting.h"
 
 #include <QtCore/QElapsedTimer>

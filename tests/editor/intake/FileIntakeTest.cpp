@@ -1,12 +1,12 @@
 #include "TestIntakeServices.h"
 #include "editor/intake/AttachmentPlacement.h"
-#include "editor/intake/FileAttachmentImport.h"
 #include "editor/intake/FileAttachmentJob.h"
 #include "editor/intake/FileIntakeRules.h"
 #include "model/objects/media/FloatingFileAttachment.h"
 #include "model/objects/media/FloatingVideo.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/intake/FileAttachmentImport.h"
 #include "platform/time/ManualScheduler.h"
 #include "store/attachments/AttachmentIOQueue.h"
 

@@ -1,8 +1,8 @@
 #include "MediaIntakeTestSupport.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/intake/AttachmentAlerts.h"
-#include "editor/intake/MediaImport.h"
-#include "editor/intake/MediaIntake.h"
+#include "objects/intake/MediaImport.h"
+#include "objects/intake/MediaIntake.h"
 
 #include <gtest/gtest.h>
 

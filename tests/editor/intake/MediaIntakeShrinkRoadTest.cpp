@@ -1,7 +1,7 @@
 #include "MediaIntakeTestSupport.h"
 #include "editor/bridge/NoteUndo.h"
-#include "editor/intake/MediaImport.h"
-#include "editor/intake/MediaIntake.h"
+#include "objects/intake/MediaImport.h"
+#include "objects/intake/MediaIntake.h"
 #include "objects/media/video/ShrinkProgressPanel.h"
 
 #include <QtWidgets/QApplication>

@@ -2,10 +2,10 @@
 #include "TestIntakeServices.h"
 #include "TestSupport.h"
 #include "editor/bridge/NoteUndo.h"
-#include "editor/clipboard/TextBoxClipboardBundle.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/text/TextBoxClipboardBundle.h"
 #include "store/attachments/AttachmentIOQueue.h"
 
 #include <QtCore/QDir>

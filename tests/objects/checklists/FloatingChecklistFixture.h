@@ -1,11 +1,11 @@
 #pragma once
 
 #include "HostingTestSupport.h"
+#include "editor/footnotes/FloatingFootnotes.h"
 #include "model/checklists/TextMeasurer.h"
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/checklists/ChecklistRowTextView.h"
 #include "objects/checklists/FloatingChecklistView.h"
-#include "objects/hosting/FloatingFootnotes.h"
 #include "platform/desktop/AccessibilitySettings.h"
 
 #include <QtGui/QMouseEvent>

@@ -1,6 +1,6 @@
 #include "SavePanelSupport.h"
 #include "TestSupport.h"
-#include "objects/files/AttachmentCopySaver.h"
+#include "editor/inline/files/AttachmentCopySaver.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>

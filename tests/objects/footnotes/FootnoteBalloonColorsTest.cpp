@@ -1,5 +1,5 @@
+#include "editor/footnotes/FootnoteBalloonColors.h"
 #include "editor/textview/MirvoTextView.h"
-#include "objects/footnotes/FootnoteBalloonColors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "objects/footnotes/FootnoteBalloonSource.h"
-#include "objects/footnotes/FootnotePopoverPresenter.h"
 #include "FakePressMonitor.h"
+#include "editor/footnotes/FootnoteBalloonSource.h"
+#include "objects/footnotes/FootnotePopoverPresenter.h"
 #include "platform/time/ManualScheduler.h"
 
 #include <QtCore/QHash>

@@ -1,4 +1,5 @@
 #include "HostingTestSupport.h"
+#include "editor/footnotes/FloatingFootnotes.h"
 #include "model/objects/FloatingChecklist.h"
 #include "model/objects/FloatingDivider.h"
 #include "model/objects/media/FloatingImage.h"
@@ -6,7 +7,6 @@
 #include "objects/checklists/FloatingChecklistView.h"
 #include "objects/dividers/DividerHosting.h"
 #include "objects/dividers/FloatingDividerView.h"
-#include "objects/hosting/FloatingFootnotes.h"
 
 #include <gtest/gtest.h>
 

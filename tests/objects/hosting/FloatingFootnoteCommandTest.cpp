@@ -1,7 +1,7 @@
 #include "HostingTestSupport.h"
-#include "model/objects/media/FloatingImage.h"
+#include "editor/footnotes/FloatingFootnotes.h"
 #include "model/objects/FloatingTextBox.h"
-#include "objects/hosting/FloatingFootnotes.h"
+#include "model/objects/media/FloatingImage.h"
 #include "objects/text/FloatingTextBoxView.h"
 
 #include <gtest/gtest.h>

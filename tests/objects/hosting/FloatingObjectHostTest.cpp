@@ -1,7 +1,7 @@
 #include "HostingTestSupport.h"
-#include "objects/cards/countdown/CountdownHosting.h"
+#include "editor/footnotes/FloatingFootnotes.h"
 #include "model/objects/media/FloatingImage.h"
-#include "objects/hosting/FloatingFootnotes.h"
+#include "objects/cards/countdown/CountdownHosting.h"
 
 #include <gtest/gtest.h>
 

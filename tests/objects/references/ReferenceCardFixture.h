@@ -1,7 +1,7 @@
 #pragma once
 
 #include "HostingTestSupport.h"
-#include "objects/hosting/FloatingFootnotes.h"
+#include "editor/footnotes/FloatingFootnotes.h"
 #include "platform/desktop/DesktopLauncher.h"
 #include "platform/desktop/LinkOpener.h"
 

@@ -2,15 +2,14 @@
 
 #include "editor/bridge/NoteUndo.h"
 #include "editor/clipboard/FileCopyWriter.h"
+#include "editor/inline/files/AttachmentCopySaver.h"
+#include "editor/inline/files/chips/FileChipDrawing.h"
+#include "editor/inline/files/chips/FileChipNameEditor.h"
 #include "editor/intake/AttachmentIntakeServices.h"
+#include "editor/intake/FileAttachmentDragSource.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/media/FileAttachmentNames.h"
 #include "model/values/AttachmentFileName.h"
-#include "objects/files/AttachmentCopySaver.h"
-#include "objects/hosting/FloatingObjectHost.h"
-#include "objects/references/FileAttachmentDragSource.h"
-#include "objects/references/chips/FileChipDrawing.h"
-#include "objects/references/chips/FileChipNameEditor.h"
 #include "platform/desktop/LinkOpener.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 #include "widgets/InlineTitleEditor.h"
@@ -70,14 +69,14 @@ QMenu *FileAttachmentController::showContextMenu(const QUuid &id, QWidget *paren
 
 void FileAttachmentController::openAttachment(const QUuid &id)
 {
-    LinkOpener *opener = m_view.floatingObjectHost().linkOpener;
+    LinkOpener *opener = m_view.noteLinkOpener();
     if (const std::optional<QString> path = existing(fileURL(id)); path && opener)
         opener->openFile(*path);
 }
 
 void FileAttachmentController::revealAttachment(const QUuid &id)
 {
-    LinkOpener *opener = m_view.floatingObjectHost().linkOpener;
+    LinkOpener *opener = m_view.noteLinkOpener();
     if (const std::optional<QString> path = fileURL(id); path && opener)
         opener->revealFile(*path);
 }

@@ -3,10 +3,10 @@
 #include "editor/bridge/NoteUndo.h"
 #include "editor/bridge/NoteUndoListRestore.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/inline/files/AttachmentCopySaver.h"
 #include "editor/inline/files/FileChipText.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/values/Identifier.h"
-#include "objects/files/AttachmentCopySaver.h"
 
 #include <QtCore/QSet>
 #include <QtGui/QTextDocument>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "editor/bridge/PendingReports.h"
+#include "editor/inline/files/chips/FileChipTheme.h"
 #include "model/inline/FileAttachment.h"
 #include "model/values/text/TextRange.h"
-#include "objects/references/chips/FileChipTheme.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>

@@ -3,8 +3,8 @@
 #include "editor/inline/InlineItemFont.h"
 #include "editor/inline/files/FileAttachmentController.h"
 #include "editor/inline/files/FileChipText.h"
+#include "editor/inline/files/chips/FileChipDrawing.h"
 #include "editor/textview/MirvoTextView.h"
-#include "objects/references/chips/FileChipDrawing.h"
 
 #include <QtGui/QPainter>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "model/codeblocks/CodeBlockTheme.h"
 #include "model/codeblocks/CodeThemePreset.h"
-#include "objects/code/CodeBlockTheme.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QObject>

@@ -1,11 +1,11 @@
 #include "objects/code/viewer/CodeBlockExpandedView.h"
 
 #include "model/appearance/EditorColorTokens.h"
+#include "model/codeblocks/CodeBlockTheme.h"
 #include "model/codeblocks/CodeThemePalette.h"
-#include "objects/code/CodeBlockTheme.h"
+#include "objects/code/CodeGutterTextView.h"
 #include "objects/code/CodeTextBridgeCoordinator.h"
 #include "objects/code/editor/CodeEditorCoordinator.h"
-#include "objects/code/CodeGutterTextView.h"
 #include "objects/code/search/CodeBlockFindBar.h"
 #include "objects/code/toolbar/CodeEditorFooter.h"
 #include "objects/code/toolbar/CodeSettingsRow.h"

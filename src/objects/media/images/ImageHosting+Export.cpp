@@ -1,17 +1,17 @@
 #include "objects/media/images/ImageHosting.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/clipboard/FloatingImageClipboard.h"
 #include "editor/clipboard/ImageCopyRecord.h"
 #include "editor/clipboard/UniqueAttachmentFilename.h"
+#include "editor/inline/files/AttachmentCopySaver.h"
 #include "editor/intake/AttachmentIntakeServices.h"
-#include "objects/files/AttachmentCopySaver.h"
+#include "editor/intake/FileAttachmentDragSource.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingClipboardCopy.h"
-#include "objects/hosting/input/FloatingDragPulse.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/input/FloatingDragPulse.h"
 #include "objects/media/images/FloatingImageGeometry.h"
-#include "objects/references/FileAttachmentDragSource.h"
 #include "platform/process/ClipboardFileStaging.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 #include "store/attachments/ImageShrinker.h"
@@ -22,8 +22,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QMimeData>
-#include <QtCore/QUrl>
 #include <QtCore/QPointer>
+#include <QtCore/QUrl>
 
 namespace {
 

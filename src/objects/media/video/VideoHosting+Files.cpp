@@ -1,13 +1,13 @@
 #include "objects/media/video/VideoHosting.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/intake/AttachmentIntakeServices.h"
+#include "editor/intake/FileAttachmentDragSource.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingClipboardCopy.h"
-#include "objects/hosting/input/FloatingDragPulse.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/input/FloatingDragPulse.h"
 #include "objects/media/video/MediaFileMimeData.h"
-#include "objects/references/FileAttachmentDragSource.h"
 #include "platform/desktop/LinkOpener.h"
 #include "platform/process/ClipboardFileStaging.h"
 

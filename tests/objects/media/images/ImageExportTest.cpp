@@ -3,11 +3,11 @@
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/clipboard/FloatingImageClipboard.h"
 #include "editor/clipboard/ImageCopyRecord.h"
+#include "editor/intake/FileAttachmentDragSource.h"
 #include "model/richtext/rtf/RtfdPackage.h"
 #include "objects/hosting/input/FloatingDragPulse.h"
 #include "objects/media/images/FloatingImageGeometry.h"
 #include "objects/preview/PreviewPanel.h"
-#include "objects/references/FileAttachmentDragSource.h"
 #include "store/attachments/ImageShrinker.h"
 
 #include <QtCore/QFileInfo>

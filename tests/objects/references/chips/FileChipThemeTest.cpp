@@ -1,5 +1,5 @@
-#include "objects/references/chips/FileChipDrawing.h"
-#include "objects/references/chips/FileChipTheme.h"
+#include "editor/inline/files/chips/FileChipDrawing.h"
+#include "editor/inline/files/chips/FileChipTheme.h"
 
 #include <QtGui/QColor>
 #include <gtest/gtest.h>

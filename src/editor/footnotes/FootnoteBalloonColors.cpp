@@ -1,4 +1,4 @@
-#include "objects/footnotes/FootnoteBalloonColors.h"
+#include "editor/footnotes/FootnoteBalloonColors.h"
 
 #include "editor/host/NoteWindowHost.h"
 #include "editor/host/NoteWindowServices.h"

@@ -1,7 +1,7 @@
-#include "objects/references/chips/FileChipNameEditor.h"
+#include "editor/inline/files/chips/FileChipNameEditor.h"
 
+#include "editor/inline/files/chips/FileChipTheme.h"
 #include "model/objects/media/FileAttachmentNames.h"
-#include "objects/references/chips/FileChipTheme.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "widgets/InlineTitleEditor.h"
 

@@ -1,4 +1,4 @@
-#include "objects/references/chips/FileChipTheme.h"
+#include "editor/inline/files/chips/FileChipTheme.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "editor/clipboard/MultiSelectionClipboard.h"
+#include "objects/hosting/MultiSelectionClipboard.h"
 
 #include "editor/clipboard/FileCopyWriter.h"
 #include "platform/process/ClipboardFileStaging.h"
@@ -20,7 +20,8 @@ std::optional<MultiSelectionFile> multiSelectionFile(const FloatingCopyShare &sh
 {
     if (share.bytes) {
         // A file made for the copy exists only once written: without it the object drops out.
-        const auto staged = ClipboardFileStaging::stageBytes(stagingRoot, share.fileName, *share.bytes);
+        const auto staged =
+            ClipboardFileStaging::stageBytes(stagingRoot, share.fileName, *share.bytes);
         if (!staged)
             return std::nullopt;
         return MultiSelectionFile{*staged, staged->toLocalFile(), share.fileName};
@@ -28,9 +29,9 @@ std::optional<MultiSelectionFile> multiSelectionFile(const FloatingCopyShare &sh
     if (!share.file)
         return std::nullopt;
     const QString path = share.file->toLocalFile();
-    return MultiSelectionFile{
-        ClipboardFileStaging::stageFileCopy(stagingRoot, path, share.fileName).value_or(*share.file),
-        path, share.fileName};
+    return MultiSelectionFile{ClipboardFileStaging::stageFileCopy(stagingRoot, path, share.fileName)
+                                  .value_or(*share.file),
+                              path, share.fileName};
 }
 
 } // namespace

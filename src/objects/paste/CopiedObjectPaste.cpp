@@ -2,8 +2,8 @@
 
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/clipboard/ObjectFootnoteClipboard.h"
-#include "editor/paste/PastedObjectPlacement.h"
 #include "model/values/Identifier.h"
+#include "objects/paste/PastedObjectPlacement.h"
 #include "objects/references/links/LinkPreviewHosting.h"
 
 #include <QtCore/QMimeData>

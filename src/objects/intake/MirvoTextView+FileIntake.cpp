@@ -3,7 +3,6 @@
 #include "editor/intake/AttachmentAlerts.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/intake/AttachmentPlacement.h"
-#include "editor/intake/FileAttachmentImport.h"
 #include "editor/intake/FileAttachmentJob.h"
 #include "editor/intake/FileIntakeRules.h"
 #include "editor/intake/FolderAttachmentIntake.h"
@@ -14,6 +13,7 @@
 #include "model/objects/media/FloatingVideo.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/intake/FileAttachmentImport.h"
 #include "store/attachments/AttachmentIOQueue.h"
 
 #include <QtCore/QFileInfo>

@@ -1,14 +1,14 @@
-#include "editor/intake/MediaImport.h"
+#include "objects/intake/MediaImport.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/intake/AttachmentAlerts.h"
 #include "editor/intake/AttachmentIntakeServices.h"
-#include "editor/intake/MediaIntake.h"
 #include "editor/intake/MediaIntakeRules.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/objects/media/AttachmentLimits.h"
 #include "model/objects/media/FloatingVideo.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/intake/MediaIntake.h"
 #include "platform/time/Scheduler.h"
 #include "store/files/StoreFiles.h"
 

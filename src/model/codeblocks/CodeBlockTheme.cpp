@@ -1,4 +1,4 @@
-#include "objects/code/CodeBlockTheme.h"
+#include "model/codeblocks/CodeBlockTheme.h"
 
 #include "model/values/ValueEquality.h"
 

@@ -1,4 +1,4 @@
-#include "editor/clipboard/TextBoxClipboardBundle.h"
+#include "objects/text/TextBoxClipboardBundle.h"
 
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/textview/MirvoTextView.h"

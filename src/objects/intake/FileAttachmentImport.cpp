@@ -1,11 +1,11 @@
-#include "editor/intake/FileAttachmentImport.h"
+#include "objects/intake/FileAttachmentImport.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/clipboard/UniqueAttachmentFilename.h"
 #include "editor/intake/AttachmentAlerts.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/intake/FileAttachmentJob.h"
 #include "editor/intake/FileIntakeRules.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/objects/media/AttachmentLimits.h"
 #include "model/objects/media/FloatingFileAttachment.h"
 #include "model/objects/media/FloatingVideo.h"

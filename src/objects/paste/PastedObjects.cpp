@@ -1,8 +1,8 @@
-#include "editor/paste/PastedObjects.h"
+#include "objects/paste/PastedObjects.h"
 
-#include "editor/paste/PastedObjectPlacement.h"
 #include "model/objects/cards/ContactActions.h"
 #include "model/objects/cards/FloatingContactCard.h"
+#include "objects/paste/PastedObjectPlacement.h"
 
 namespace PastedObjects {
 

@@ -1,6 +1,6 @@
 #include "editor/textview/MirvoTextView.h"
 
-#include "editor/intake/MediaIntake.h"
+#include "objects/intake/MediaIntake.h"
 
 bool MirvoTextView::stageMediaAttachment(const FileAttachmentSource &source, qint64 size,
                                          const AttachmentPlacement &placement)

@@ -1,4 +1,4 @@
-#include "objects/files/AttachmentCopySaver.h"
+#include "editor/inline/files/AttachmentCopySaver.h"
 
 #include "model/values/AttachmentFileName.h"
 #include "model/values/Logging.h"
@@ -94,8 +94,8 @@ void copyFile(const QString &sourcePath, const QString &destination, QWidget *wi
 
 void writeData(const QByteArray &bytes, const QString &destination, QWidget *window)
 {
-    if (const auto written = writeFileThroughTemporarySibling(bytes, destination,
-                                                              ExistingDestination::Replaced);
+    if (const auto written =
+            writeFileThroughTemporarySibling(bytes, destination, ExistingDestination::Replaced);
         !written)
         reportFailure(destination, written.error(), window);
 }

@@ -1,12 +1,12 @@
 #include "editor/textview/MirvoTextView.h"
 
 #include "editor/paste/PasteRecognition.h"
-#include "editor/paste/PastedObjects.h"
 #include "model/codeblocks/CodeBlockLanguages.h"
 #include "model/objects/cards/ContactActions.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
+#include "objects/paste/PastedObjects.h"
 #include "objects/references/links/LinkPreviewHosting.h"
 #include "platform/time/Scheduler.h"
 

@@ -27,10 +27,10 @@ QString shownName(const QString &filename);
 
 } // namespace FileChipDrawing
 
-void drawFileChipIcon(QPainter &painter, const FileChipTheme &theme, bool isHovered,
-                      bool isPressed, const QRectF &icon);
-void drawFileChipExtension(QPainter &painter, const QString &extension,
-                           const FileChipTheme &theme, const QRectF &icon);
+void drawFileChipIcon(QPainter &painter, const FileChipTheme &theme, bool isHovered, bool isPressed,
+                      const QRectF &icon);
+void drawFileChipExtension(QPainter &painter, const QString &extension, const FileChipTheme &theme,
+                           const QRectF &icon);
 // Centred on the line, losing characters in the middle when too wide.
 void drawFileChipName(QPainter &painter, const QString &filename, const FileChipTheme &theme,
                       const QRectF &line);

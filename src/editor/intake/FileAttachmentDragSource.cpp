@@ -1,4 +1,4 @@
-#include "objects/references/FileAttachmentDragSource.h"
+#include "editor/intake/FileAttachmentDragSource.h"
 
 #include "editor/clipboard/FileCopyWriter.h"
 

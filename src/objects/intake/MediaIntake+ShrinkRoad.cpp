@@ -1,10 +1,10 @@
-#include "editor/intake/MediaIntake.h"
+#include "objects/intake/MediaIntake.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/intake/AttachmentAlerts.h"
 #include "editor/intake/AttachmentIntakeServices.h"
-#include "editor/intake/MediaImport.h"
 #include "editor/intake/MediaIntakeRules.h"
+#include "editor/textview/MirvoTextView.h"
+#include "objects/intake/MediaImport.h"
 #include "objects/media/video/ShrinkProgressPanel.h"
 #include "platform/process/ShrinkProgress.h"
 #include "platform/time/Scheduler.h"

@@ -1,7 +1,7 @@
-#include "objects/references/chips/FileChipDrawing.h"
+#include "editor/inline/files/chips/FileChipDrawing.h"
 
+#include "editor/inline/files/chips/FileChipTheme.h"
 #include "model/objects/media/FileAttachmentNames.h"
-#include "objects/references/chips/FileChipTheme.h"
 #include "platform/desktop/fonts/Fonts.h"
 
 #include <QtCore/QRectF>
@@ -28,12 +28,11 @@ QPainterPath bodyPath(const QRectF &r)
     path.lineTo(r.right() - foldSide, r.top());
     path.lineTo(r.right(), r.top() + foldSide);
     path.lineTo(r.right(), r.bottom() - cornerRadius);
-    path.arcTo(QRectF(r.right() - 2 * cornerRadius, r.bottom() - 2 * cornerRadius,
-                      2 * cornerRadius, 2 * cornerRadius),
+    path.arcTo(QRectF(r.right() - 2 * cornerRadius, r.bottom() - 2 * cornerRadius, 2 * cornerRadius,
+                      2 * cornerRadius),
                0, -90);
     path.lineTo(r.left() + cornerRadius, r.bottom());
-    path.arcTo(QRectF(r.left(), r.bottom() - 2 * cornerRadius, 2 * cornerRadius,
-                      2 * cornerRadius),
+    path.arcTo(QRectF(r.left(), r.bottom() - 2 * cornerRadius, 2 * cornerRadius, 2 * cornerRadius),
                -90, -90);
     path.lineTo(r.left(), r.top() + cornerRadius);
     path.arcTo(QRectF(r.left(), r.top(), 2 * cornerRadius, 2 * cornerRadius), 180, -90);
@@ -69,8 +68,8 @@ QString shownName(const QString &filename)
 
 } // namespace FileChipDrawing
 
-void drawFileChipIcon(QPainter &painter, const FileChipTheme &theme, bool isHovered,
-                      bool isPressed, const QRectF &icon)
+void drawFileChipIcon(QPainter &painter, const FileChipTheme &theme, bool isHovered, bool isPressed,
+                      const QRectF &icon)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -89,8 +88,8 @@ void drawFileChipIcon(QPainter &painter, const FileChipTheme &theme, bool isHove
     painter.restore();
 }
 
-void drawFileChipExtension(QPainter &painter, const QString &extension,
-                           const FileChipTheme &theme, const QRectF &icon)
+void drawFileChipExtension(QPainter &painter, const QString &extension, const FileChipTheme &theme,
+                           const QRectF &icon)
 {
     const QString label = FileChipDrawing::extensionLabel(extension);
     if (label.isEmpty())
@@ -116,7 +115,8 @@ void drawFileChipName(QPainter &painter, const QString &filename, const FileChip
     painter.save();
     painter.setFont(font);
     painter.setPen(theme.nameColor());
-    painter.drawText(line, Qt::AlignCenter,
-                     metrics.elidedText(FileChipDrawing::shownName(filename), Qt::ElideMiddle, line.width()));
+    painter.drawText(
+        line, Qt::AlignCenter,
+        metrics.elidedText(FileChipDrawing::shownName(filename), Qt::ElideMiddle, line.width()));
     painter.restore();
 }

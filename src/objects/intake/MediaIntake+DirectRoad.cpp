@@ -1,7 +1,7 @@
-#include "editor/intake/MediaIntake.h"
+#include "objects/intake/MediaIntake.h"
 
 #include "editor/intake/AttachmentAlerts.h"
-#include "editor/intake/MediaImport.h"
+#include "objects/intake/MediaImport.h"
 
 #include <QtCore/QFileInfo>
 

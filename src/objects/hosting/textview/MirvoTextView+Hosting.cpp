@@ -1,0 +1,60 @@
+#include "editor/textview/MirvoTextView.h"
+
+#include "editor/footnotes/TextViewFootnoteSource.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingSelection.h"
+#include "objects/hosting/input/FloatingHitRouter.h"
+
+void MirvoTextView::installFloatingObjectHosting()
+{
+    m_floatingObjectHost = new FloatingObjectHost(*this);
+    m_footnoteSource = std::make_unique<TextViewFootnoteSource>(*this);
+    m_floatingObjectHost->setFootnoteSource(m_footnoteSource.get());
+    m_hitRouter = new FloatingHitRouter(*viewport());
+    // Installed after the router, so it sees presses first: the window drag zone is chrome
+    // even where an object reaches into it.
+    viewport()->installEventFilter(this);
+    FloatingSelection::install(*this);
+}
+
+// The object that would take a press here gives its cursor, or the nearest of its
+// ancestors below the viewport that has one; an object naming none shows the arrow, since
+// the press is the object's and not the text's. Where none takes it, an object may still
+// reach out with its cursor.
+std::optional<Qt::CursorShape> MirvoTextView::floatingObjectCursorAt(const QPointF &point) const
+{
+    const QWidget *hit = m_hitRouter->widgetAt(point.toPoint());
+    if (!hit)
+        return m_hitRouter->cursorNear(point.toPoint());
+    const QWidget *area = viewport();
+    for (const QWidget *widget = hit; widget && widget != area; widget = widget->parentWidget()) {
+        if (widget->testAttribute(Qt::WA_SetCursor))
+            return widget->cursor().shape();
+    }
+    return Qt::ArrowCursor;
+}
+
+void MirvoTextView::scheduleFootnoteBalloon(const QUuid &footnoteID)
+{
+    m_floatingObjectHost->scheduleFootnoteBalloon(footnoteID);
+}
+
+void MirvoTextView::beginFloatingLayoutBatch()
+{
+    m_floatingObjectHost->beginLayoutBatch();
+}
+
+void MirvoTextView::endFloatingLayoutBatch()
+{
+    m_floatingObjectHost->endLayoutBatch();
+}
+
+void MirvoTextView::setFloatingInsertionLine(std::optional<double> top)
+{
+    m_floatingObjectHost->setInsertionLine(top);
+}
+
+LinkOpener *MirvoTextView::noteLinkOpener() const
+{
+    return m_floatingObjectHost->linkOpener;
+}

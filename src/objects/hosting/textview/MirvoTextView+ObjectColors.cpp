@@ -1,0 +1,42 @@
+#include "editor/textview/MirvoTextView.h"
+
+#include "objects/hosting/FloatingKindSlotBase.h"
+#include "objects/hosting/FloatingObjectDrawing.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingObjectView.h"
+
+#include <cmath>
+
+void MirvoTextView::refreshObjectOutlines()
+{
+    for (FloatingObjectView *view : allFloatingObjectViews())
+        if (auto *outlined = dynamic_cast<FloatingObjectOutlining *>(view))
+            outlined->refreshOutline();
+}
+
+void MirvoTextView::setNoteTextOpacity(double opacity)
+{
+    const bool visible = std::abs(opacity - m_noteTextOpacity) > 0.001;
+    m_noteTextOpacity = opacity;
+    if (!visible)
+        return;
+    viewport()->update();
+    for (FloatingObjectView *view : m_floatingObjectHost->liveViews())
+        view->update();
+}
+
+void MirvoTextView::setNotePaperColor(const std::optional<QColor> &color)
+{
+    if (color == m_notePaperColor)
+        return;
+    m_notePaperColor = color;
+    viewport()->update();
+    // The kinds that draw on the paper's colour.
+    for (const FloatingKind kind :
+         {FloatingKind::checklist, FloatingKind::linkPreview, FloatingKind::contactCard}) {
+        if (const FloatingKindSlotBase *slot = m_floatingObjectHost->installedSlot(kind))
+            for (FloatingObjectView *view : slot->liveViews())
+                view->update();
+    }
+    Q_EMIT findBarThemeChanged();
+}

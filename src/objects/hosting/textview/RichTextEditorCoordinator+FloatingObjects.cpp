@@ -1,0 +1,56 @@
+#include "editor/bridge/RichTextEditorCoordinator.h"
+
+#include "editor/textview/MirvoTextView.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/media/images/ImageHosting.h"
+#include "objects/media/video/VideoHosting.h"
+#include "objects/tables/TableHosting.h"
+
+void RichTextEditor::Coordinator::attachFloatingObjects(MirvoTextView &view)
+{
+    const std::weak_ptr<Coordinator> weak = weak_from_this();
+    view.floatingObjectHost().setRecordMutationHandler(
+        [weak](const FloatingKindSlotBase::RecordMutation &mutation) {
+            const auto self = weak.lock();
+            if (self)
+                callHeld(self->m_parent.onFloatingObjectsChange, mutation);
+        });
+}
+
+void RichTextEditor::Coordinator::applyFloatingObjects(MirvoTextView &view,
+                                                       const RichTextEditor &value)
+{
+    FloatingObjectHost &objects = view.floatingObjectHost();
+    objects.noteReferenceInfoResolver = value.floatingNoteReferenceInfoResolver;
+    objects.linkOpener = value.linkOpener;
+    objects.noteReferenceOpenHandler = value.floatingNoteReferenceOpenHandler;
+    objects.noteReferenceRenameHandler = value.floatingNoteReferenceRenameHandler;
+    objects.surfaceNoteForFinishedTimer = value.onFloatingFocusTimerFinish;
+    if (value.floatingObjects)
+        objects.loadFrom(*value.floatingObjects);
+    view.applyFloatingObjectAlpha(value.codeBlockOpacity);
+}
+
+void RichTextEditor::Coordinator::applyFloatingObjectsForeground(MirvoTextView &view,
+                                                                 const RichTextEditor &value)
+{
+    view.floatingObjectHost().setForegroundHex(value.textColorHex);
+}
+
+void RichTextEditor::Coordinator::refreshFloatingTableAppearance(MirvoTextView &view)
+{
+    if (TableHosting *tables = TableHosting::of(view.floatingObjectHost()))
+        tables->refreshFloatingObjectAppearance();
+}
+
+void RichTextEditor::Coordinator::redrawFloatingMediaViews(MirvoTextView &view)
+{
+    // A kind not installed has no views to redraw.
+    const FloatingObjectHost &objects = view.floatingObjectHost();
+    if (objects.installedSlot(FloatingKind::image))
+        if (ImageHosting *images = ImageHosting::of(objects))
+            images->redrawViews();
+    if (objects.installedSlot(FloatingKind::video))
+        if (VideoHosting *videos = VideoHosting::of(objects))
+            videos->redrawViews();
+}
