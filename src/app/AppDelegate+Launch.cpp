@@ -4,12 +4,16 @@
 #include "app/instance/LaunchServices.h"
 #include "app/LaunchPaintThreads.h"
 #include "app/LeftoverTemporaryFiles.h"
-#include "app/updates/UpdateController.h"
+#include "app/QuitController.h"
+#include "app/AlertPresenter.h"
+#include "app/menus/MenuBarMenuController.h"
 #include "app/menus/StatusItem.h"
+#include "app/updates/UpdateController.h"
 #include "model/values/Logging.h"
 #include "model/values/StartupTrace.h"
 #include "platform/desktop/PromisedFileReceiver.h"
 #include "platform/process/FreedHeap.h"
+#include "platform/process/MemoryPressureMonitor.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 #include "platform/time/Scheduler.h"
 #include "store/files/StorePaths.h"
@@ -37,25 +41,48 @@ void AppDelegate::setLaunchServices(std::unique_ptr<LaunchServices> services)
 // Only the copy that runs gets here, so a second copy never starts an updater or deletes files.
 void AppDelegate::startEarlyServices()
 {
-    m_updates = new UpdateController(UpdateConfiguration::builtFeed(),
-                                     UpdateConfiguration::builtPublicKey(), *m_alerts, this);
+    // The exit markers say from now on that this run has not ended cleanly.
     m_crashReporter = std::make_unique<CrashReporter>(
         m_folders.state, *m_defaults, QCoreApplication::applicationVersion());
     m_crashReporter->start(CrashBreadcrumbRecorder::Environment::current());
-    m_crashReporter->ingestSystemDiagnostics(QCoreApplication::applicationFilePath());
+    m_crashReporter->noteFatalSignals();
     // Listening from the start, so the first drag into a note is seen when it enters.
     PromisedFileReceiver::application();
 }
 
+// Each service here starts once every note open at launch has painted (or was waited for long
+// enough), in this order: the tray first, as it shows; then what the layers below put off
+// (the window manager's reminders, countdowns, focus timers and sync, smart calc's first
+// results, the keyword index's first build); then the rest, none of which an open note needs.
 void AppDelegate::startDeferredServices()
 {
+    // A quit approved before the windows painted ends the program with nothing more started.
+    if (m_quit->state() != QuitController::State::Idle)
+        return;
     LaunchPaintThreads::release();
     m_statusItem->finishDeferredInstall();
     StartupTrace::mark("status item installed");
+    m_launchPainting->finish();
+    StartupTrace::mark("services put off by the launch started");
+    startDesktopSearch();
+    StartupTrace::mark("desktop search started");
+    // The system's records of an earlier run's crash, read off the main thread.
+    m_crashReporter->ingestSystemDiagnostics(QCoreApplication::applicationFilePath());
+    startUpdates();
+    m_windowManager->startMemoryPressureMonitoring(std::make_unique<MemoryPressureMonitor>(
+        MemoryPressureMonitor::Paths::system(), Scheduler::main()));
+    scheduleLaunchFollowUps();
     // Memos the last run could not save when it ended.
-    if (m_windowManager)
-        m_windowManager->offerRescuedVoiceMemos();
+    m_windowManager->offerRescuedVoiceMemos();
     Scheduler::main().post(this, [this] { sweepLeftoverTemporaryFiles(); });
+}
+
+void AppDelegate::startUpdates()
+{
+    m_updates = new UpdateController(UpdateConfiguration::builtFeed(),
+                                     UpdateConfiguration::builtPublicKey(), *m_alerts, this);
+    connect(m_statusMenu, &MenuBarMenuController::checkForUpdatesRequested, m_updates,
+            &UpdateController::checkForUpdates);
 }
 
 void AppDelegate::sweepLeftoverTemporaryFiles()

@@ -147,6 +147,8 @@ AppDelegate::LaunchOutcome AppDelegate::launch(const InstanceHandoff &ownArgumen
     ExceptionRecorder(ExceptionRecorder::logsFolderIn(m_folders.state))
         .writeProbe(MirvoApplication::isRecorderLive(), QGuiApplication::desktopFileName());
     StartupTrace::mark("single instance checked");
+    // From here what no open note needs to show waits for their first paint.
+    m_launchPainting.emplace();
     installQuitSources();
     listenForHandoffs();
     startEarlyServices();
@@ -167,7 +169,6 @@ AppDelegate::LaunchOutcome AppDelegate::launch(const InstanceHandoff &ownArgumen
     LaunchPaintThreads::limit();
     startNotes();
     installTerminationTasks();
-    scheduleLaunchFollowUps();
     installLocalKeyMonitor();
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
@@ -249,8 +250,6 @@ void AppDelegate::installStatusItem()
 {
     m_statusMenu = new MenuBarMenuController(Scheduler::main(), this);
     m_statusMenu->setQuitHandler([this] { m_quit->requestQuit(QuitSender::application()); });
-    connect(m_statusMenu, &MenuBarMenuController::checkForUpdatesRequested, m_updates,
-            &UpdateController::checkForUpdates);
     auto *diagnostics = new SaveDiagnosticsCommand(
         m_folders.state,
         m_folders.largeTemporary.isEmpty() ? QDir::tempPath() : m_folders.largeTemporary,

@@ -2,6 +2,7 @@
 
 #include "app/instance/InstanceHandoff.h"
 #include "platform/files/FileChangeTime.h"
+#include "platform/process/LaunchPhase.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
@@ -10,6 +11,7 @@
 #include <QtCore/QUuid>
 #include <expected>
 #include <memory>
+#include <optional>
 
 struct ShareableImportResult;
 class AlertPresenter;
@@ -116,7 +118,7 @@ public:
     LocalKeyMonitor *localKeyMonitor() const { return m_localKeys; }
     JotBarPanelController *jotBar() const { return m_jotBar.get(); }
     GlobalShortcutManager *globalShortcuts() const { return m_globalShortcuts.get(); }
-    // "Check for Updates…" calls its checkForUpdates.
+    // "Check for Updates…" calls its checkForUpdates; exists once the launch windows painted.
     UpdateController *updateController() const { return m_updates; }
     // The notes and their windows; exist once launch has passed the single-instance check.
     NoteStore *store() const { return m_store.get(); }
@@ -147,8 +149,9 @@ private:
     void applyToolTipDelay();
     void createGlobalShortcuts();
     void installStatusItem();
-    // What the launch put off until the windows were up.
+    // What the launch put off until every open note had painted once, in its one order.
     void startDeferredServices();
+    void startUpdates();
     void startNotes();
     void startDesktopSearch();
     QString searchItemsFile() const;
@@ -195,6 +198,8 @@ private:
 
     static inline QPointer<AppDelegate> s_current;
 
+    // Held from the instance check until the launch windows have painted; goes last.
+    std::optional<LaunchPhase::Painting> m_launchPainting;
     Folders m_folders;
     // Read first thing at launch: what is older than this, earlier runs left.
     FileChangeTime::Stamp m_launchedAt = 0;

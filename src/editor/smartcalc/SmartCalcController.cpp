@@ -10,6 +10,7 @@
 #include "editor/textview/NoteDocumentLayout.h"
 #include "model/richtext/AttributedText.h"
 #include "model/smartcalc/CaretSuggestion.h"
+#include "platform/process/LaunchPhase.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QTextDocument>
@@ -116,13 +117,16 @@ void SmartCalcController::scheduleParse(bool recompute)
         m_needsRecompute = true;
     if (std::exchange(m_pendingParse, true))
         return;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_pendingParse = false;
-            runParse();
-        },
-        Qt::QueuedConnection);
+    // A launch shows its notes first; their results follow the first paint.
+    LaunchPhase::afterLaunchPaint(this, [this] {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_pendingParse = false;
+                runParse();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 bool SmartCalcController::isDragInProgress() const

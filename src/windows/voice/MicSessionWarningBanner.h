@@ -16,7 +16,8 @@ class QPushButton;
 // Along the bottom of a note's view, shortly before the note's recording or dictation reaches
 // its time cap: a countdown of what is left and "Extend +1 hr" (MicSessionWarning says when and
 // what). Its clock advances once a second while a session of the note runs; it hides when the
-// session ends or is extended past the warning. A child of the note's root view.
+// session ends or is extended past the warning. A child of the note's root view, made when a
+// session of the note first runs: a note that never records holds none of its widgets.
 class MicSessionWarningBanner final : public QWidget
 {
     Q_OBJECT
@@ -24,6 +25,8 @@ public:
     static constexpr int inset = 14;
     static constexpr double motionSeconds = 0.25;
 
+    static void mountOnFirstSession(NoteWindowManager &manager, const QUuid &noteID,
+                                    QWidget &rootView);
     MicSessionWarningBanner(NoteWindowManager &manager, const QUuid &noteID, QWidget &rootView);
 
     QString text() const;

@@ -285,6 +285,8 @@ void NoteWindow::paintEvent(QPaintEvent *event)
                                                        : QString())
                                            .arg(m_paintCount);
     QWidget::paintEvent(event);
+    if (m_paintCount == 1)
+        Q_EMIT firstPainted();
 }
 
 void NoteWindow::changeEvent(QEvent *event)
