@@ -24,10 +24,9 @@ build: configure
 run: build
 	@bash scripts/run.sh $(BUILD_DIR)/mirvo
 
-# A test that fails is run once more, so one starved turn of a busy machine does not fail the
-# whole run; scripts/soak-tests.sh runs without that and counts every failure.
+# A test that fails is run once more, and the run ends with the list of those that needed it.
 test: build
-	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --repeat until-pass:2 -j $(JOBS)
+	@bash scripts/run-tests.sh $(BUILD_DIR) $(JOBS)
 
 debug:
 	@$(MAKE) --no-print-directory build BUILD_DIR=build-debug CMAKE_FLAGS="-DMIRVO_DEBUG_INFO=ON $(CMAKE_FLAGS)"

@@ -6,7 +6,6 @@
 
 #include <QtCore/QCoreApplication>
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 namespace {
 
@@ -19,13 +18,6 @@ NoteRecord openNote(const QString &text, double x)
     note.isOpen = true;
     note.lastViewedAt = Date(600000000);
     return note;
-}
-
-// Resident memory in MiB, after handing freed heap back to the system.
-double trimmedResidentMiB()
-{
-    malloc_trim(0);
-    return residentMiB();
 }
 
 void settle()

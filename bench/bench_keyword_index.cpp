@@ -1,5 +1,6 @@
 // The keyword index: gathering one source per note on the main thread, and the build that runs
-// off it after every change of any note.
+// off it after every change of any note, for many notes and for one note listing thousands of
+// keywords.
 #include "BenchNoteStore.h"
 #include "model/keywords/KeywordIndex.h"
 #include "model/keywords/KeywordSource.h"
@@ -9,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 #include <random>
+#include <sys/resource.h>
 
 namespace {
 
@@ -72,14 +74,9 @@ void BM_KeywordSourcesOfAllNotes(benchmark::State &state)
 }
 BENCHMARK(BM_KeywordSourcesOfAllNotes)->Unit(benchmark::kMillisecond);
 
-void BM_KeywordIndexBuild(benchmark::State &state)
+// Builds the index of the sources again and again, counting its relations.
+void buildIndexes(benchmark::State &state, const QList<KeywordSource> &sources)
 {
-    BenchNoteStore bench;
-    if (!bench.start(keywordNotes())) {
-        state.SkipWithError("the notes file could not be written");
-        return;
-    }
-    const QList<KeywordSource> sources = KeywordSources::of(bench.store->notes(), *bench.store);
     qsizetype relations = 0;
     for (auto _ : state) {
         const KeywordIndex index = KeywordIndex::build(sources);
@@ -88,6 +85,84 @@ void BM_KeywordIndexBuild(benchmark::State &state)
     }
     state.counters["relations"] = double(relations);
 }
+
+void BM_KeywordIndexBuild(benchmark::State &state)
+{
+    BenchNoteStore bench;
+    if (!bench.start(keywordNotes())) {
+        state.SkipWithError("the notes file could not be written");
+        return;
+    }
+    buildIndexes(state, KeywordSources::of(bench.store->notes(), *bench.store));
+}
 BENCHMARK(BM_KeywordIndexBuild)->Unit(benchmark::kMillisecond);
+
+// One note listing `count` keywords: one a line, or all in one paragraph.
+QList<KeywordSource> keywordListNote(int count, bool oneParagraph)
+{
+    KeywordSource note;
+    note.noteID = Identifier::make();
+    note.title = QStringLiteral("Glossary");
+    note.modifiedAt = Date(700000000);
+    QStringList lines;
+    for (int k = 0; k < count; ++k) {
+        const QString term = QStringLiteral("Term%1").arg(k);
+        lines.append(term);
+        note.pills.append(KeywordSource::Pill{Identifier::make(), term, Date(600000000 + k),
+                                              oneParagraph ? 0 : k});
+    }
+    note.paragraphs = oneParagraph ? QStringList{lines.join(u", ")} : lines;
+    return {note};
+}
+
+// The same note as the store keeps it, one keyword a line.
+NoteRecord keywordListRecord(int count)
+{
+    NoteRecord note;
+    note.id = Identifier::make();
+    note.title = QStringLiteral("Glossary");
+    note.modifiedAt = Date(700000000);
+    for (int k = 0; k < count; ++k) {
+        const QString term = QStringLiteral("Term%1").arg(k);
+        note.inlineKeywords.append(InlineKeyword{
+            Identifier::make(), term, note.text.size(), term.size(), Date(600000000 + k), {}});
+        note.text += term + u'\n';
+    }
+    return note;
+}
+
+void BM_KeywordSourcesOfOneListNote(benchmark::State &state)
+{
+    BenchNoteStore bench;
+    if (!bench.start({keywordListRecord(int(state.range(0)))})) {
+        state.SkipWithError("the notes file could not be written");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(KeywordSources::of(bench.store->notes(), *bench.store));
+}
+BENCHMARK(BM_KeywordSourcesOfOneListNote)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->ArgName("pills")
+    ->Unit(benchmark::kMillisecond);
+
+// The process's peak resident memory so far, in MiB: run one case alone to read it as its own.
+double peakResidentMiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024;
+}
+
+void BM_KeywordIndexBuildOfOneListNote(benchmark::State &state)
+{
+    buildIndexes(state, keywordListNote(int(state.range(0)), state.range(1) != 0));
+    state.counters["peakMiB"] = peakResidentMiB();
+}
+BENCHMARK(BM_KeywordIndexBuildOfOneListNote)
+    ->ArgsProduct({{1000, 3000}, {0, 1}})
+    ->ArgNames({"pills", "oneParagraph"})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,8 @@
 // The calculation engine: a whole note through the suggestion pass (definitions, totals and
-// text, en_US and de_DE), one line tokenised and evaluated, and the live-result passes of one
-// keystroke over a note holding 200 live results.
+// text, en_US and de_DE), one line tokenised and evaluated, the live-result passes of one
+// keystroke over a note holding 200 live results, and the passes that remember their walk over
+// ledgers of 4,000 and 8,000 definitions: a keystroke at the top and the memory they hold.
+#include "BenchMemory.h"
 #include "model/richtext/AttributedText.h"
 #include "model/smartcalc/live/AdoptionPass.h"
 #include "model/smartcalc/Evaluation.h"
@@ -120,5 +122,40 @@ void BM_LiveResultPassesThousandLines(benchmark::State &state)
     QLocale::setDefault(previous);
 }
 BENCHMARK(BM_LiveResultPassesThousandLines)->Unit(benchmark::kMillisecond);
+
+// The three passes a note keeps, after a digit typed into the first definition of a ledger of
+// "vN=N" lines; "held_MiB" is what they hold after their first walk.
+void BM_LedgerPassesKeystrokeAtTheTop(benchmark::State &state)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    QStringList lines;
+    for (int i = 0; i < state.range(0); ++i)
+        lines.append(QStringLiteral("v%1=%1").arg(i));
+    const AttributedText ledger(lines.join(u'\n'));
+    AttributedText typed = ledger;
+    typed.replace(QStringLiteral("v0=").size(), 0, AttributedText(QStringLiteral("7")));
+    const double before = trimmedResidentMiB();
+    {
+        SmartCalc::LiveCalcActionPass refresh;
+        SmartCalc::AdoptionPass adoption;
+        SmartCalc::SuggestionPass suggestions;
+        const auto walk = [&](const AttributedText &note) {
+            benchmark::DoNotOptimize(refresh.actions(note));
+            benchmark::DoNotOptimize(adoption.actions(note));
+            benchmark::DoNotOptimize(suggestions.suggestions(note.text()));
+        };
+        walk(ledger);
+        state.counters["held_MiB"] = trimmedResidentMiB() - before;
+        for (auto _ : state) {
+            walk(typed);
+            state.PauseTiming();
+            walk(ledger);
+            state.ResumeTiming();
+        }
+    }
+    QLocale::setDefault(previous);
+}
+BENCHMARK(BM_LedgerPassesKeystrokeAtTheTop)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,9 @@
 // Smart calc in a note text view: one keystroke's parse (live results, typed results, the line
 // scan and the ghosts) in a thousand-line note holding 200 live results, in a prose line and in
-// the first definition, and placing the ghosts again after a scroll.
+// the first definition; a change of a value that 50 live results use; a keystroke at the top and
+// at the end of ledgers of 4,000 and 8,000 definitions; and placing the ghosts again after a
+// scroll.
+#include "BenchMemory.h"
 #include "editor/bridge/EditorPersistenceSafety.h"
 #include "editor/bridge/RichTextEditorHost.h"
 #include "editor/smartcalc/SmartCalcController.h"
@@ -19,6 +22,20 @@
 #include <benchmark/benchmark.h>
 
 namespace {
+
+// The lines, each result (at its position, with its text) marked live.
+AttributedText withLiveResults(const QStringList &lines,
+                               const QList<std::pair<qsizetype, QString>> &results)
+{
+    AttributedText text(lines.join(u'\n'));
+    for (const auto &[at, result] : results)
+        text.setAttribute(TextAttribute::LiveCalc,
+                          SmartCalc::LiveCalcValue::encode(SmartCalc::LiveCalcValue::Kind::stored,
+                                                           QStringLiteral("en_US"),
+                                                           QStringLiteral("x"), result),
+                          at, result.size());
+    return text;
+}
 
 // A thousand lines, every fifth a definition whose result after "→" is live, and a plain
 // calculation every fifth line after it.
@@ -40,22 +57,44 @@ AttributedText noteWithLiveResults()
             offset += line.size() + 1;
         }
     }
-    AttributedText text(lines.join(u'\n'));
-    for (const auto &[at, result] : results)
-        text.setAttribute(TextAttribute::LiveCalc,
-                          SmartCalc::LiveCalcValue::encode(SmartCalc::LiveCalcValue::Kind::stored,
-                                                           QStringLiteral("en_US"),
-                                                           QStringLiteral("x * 3"), result),
-                          at, result.size());
-    return text;
+    return withLiveResults(lines, results);
+}
+
+// "price = 10" on the first line, then a thousand lines in which 50 live results use it.
+AttributedText noteWithFiftyResultsOfOnePrice()
+{
+    QStringList lines{QStringLiteral("price = 10")};
+    QList<std::pair<qsizetype, QString>> results;
+    qsizetype offset = lines.first().size() + 1;
+    for (int i = 1; lines.size() <= 1000; ++i) {
+        QString line = QStringLiteral("Notes on item %1 and what it needs").arg(i);
+        if (i % 20 == 0 && results.size() < 50) {
+            const QString prefix = QStringLiteral("item%1 = price * %1  \u2192 ").arg(i);
+            const QString result = QString::number(10 * i);
+            results.append({offset + prefix.size(), result});
+            line = prefix + result;
+        }
+        lines.append(line);
+        offset += line.size() + 1;
+    }
+    return withLiveResults(lines, results);
+}
+
+// A ledger of `count` definitions "vN=N", one a line: 8,000 of them stay within the note's
+// character limit.
+AttributedText ledger(int count)
+{
+    QStringList lines;
+    for (int i = 0; i < count; ++i)
+        lines.append(QStringLiteral("v%1=%1").arg(i));
+    return AttributedText(lines.join(u'\n'));
 }
 
 struct Editor
 {
-    Editor()
+    explicit Editor(const AttributedText &body = noteWithLiveResults())
     {
         QLocale::setDefault(QLocale(QStringLiteral("en_US")));
-        const AttributedText body = noteWithLiveResults();
         value.noteID = QUuid::createUuid();
         value.text = body.text();
         value.richTextDataV2 = StoredRichText::richTextDataV2(body);
@@ -130,6 +169,41 @@ void BM_SmartCalcKeystrokeInFirstDefinitionParse(benchmark::State &state)
     keystrokeParse(state, editor, Qt::Key_0, QStringLiteral("0"));
 }
 BENCHMARK(BM_SmartCalcKeystrokeInFirstDefinitionParse)->Unit(benchmark::kMillisecond);
+
+// A digit typed after "price = 10": the 50 live results that use the price are rewritten.
+void BM_SmartCalcFiftyResultsUpdate(benchmark::State &state)
+{
+    Editor editor(noteWithFiftyResultsOfOnePrice());
+    editor.view()->setSelectedRange(TextRange{editor.view()->string().indexOf(u'\n'), 0});
+    editor.settle();
+    keystrokeParse(state, editor, Qt::Key_5, QStringLiteral("5"));
+    state.counters["results"] = double(editor.view()->string().count(QStringLiteral("\u2192")));
+}
+BENCHMARK(BM_SmartCalcFiftyResultsUpdate)->Unit(benchmark::kMillisecond);
+
+// A digit typed into the first of a ledger's definitions; "note_MiB" is what the open note
+// holds, its text, layout and smart calc together.
+void BM_SmartCalcLedgerKeystrokeAtTheTop(benchmark::State &state)
+{
+    const double before = trimmedResidentMiB();
+    Editor editor(ledger(int(state.range(0))));
+    editor.view()->setSelectedRange(TextRange{QStringLiteral("v0=").size(), 0});
+    editor.settle();
+    keystrokeParse(state, editor, Qt::Key_7, QStringLiteral("7"));
+    state.counters["note_MiB"] = trimmedResidentMiB() - before;
+}
+BENCHMARK(BM_SmartCalcLedgerKeystrokeAtTheTop)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
+
+// A digit typed at the end of a ledger's last definition, where the caret's offer reads every
+// definition above.
+void BM_SmartCalcLedgerKeystrokeAtTheEnd(benchmark::State &state)
+{
+    Editor editor(ledger(int(state.range(0))));
+    editor.view()->setSelectedRange(TextRange{editor.view()->string().size(), 0});
+    editor.settle();
+    keystrokeParse(state, editor, Qt::Key_7, QStringLiteral("7"));
+}
+BENCHMARK(BM_SmartCalcLedgerKeystrokeAtTheEnd)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 void BM_SmartCalcOverlayAfterScroll(benchmark::State &state)
 {

@@ -1,6 +1,8 @@
-// A first pull of 2,000 notes from a local sync server (pouchdb-server from .deps, started here
-// on 127.0.0.1) into an empty store: the wall time from the engine's start until every note is
-// in the store and saved, the process's peak memory, and the size of the notes file it made.
+// A first pull of 2,000 and of 10,000 notes from a local sync server (pouchdb-server from .deps,
+// started here on 127.0.0.1) into an empty store: the wall time from the engine's start until
+// every note is in the store and saved, the peak resident memory of the pull alone (the peak is
+// reset after seeding the server), the size of the notes file it made, and the memory the pull
+// may take at most: 1.5 times that size and 100 MB.
 #include "BenchSyncServer.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/values/Identifier.h"
@@ -9,10 +11,17 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 namespace {
 
-constexpr int noteCount = 2000;
+// Starts the peak resident size afresh from what the process holds now.
+void resetPeakResident()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
 
 // The peak resident size of this process so far, in megabytes.
 double peakResidentMegabytes()
@@ -27,7 +36,7 @@ double peakResidentMegabytes()
 }
 
 // Another computer's notes, saved straight to the server in slices.
-bool seedServer(const QUrl &base, BenchNoteStore &elsewhere)
+bool seedServer(const QUrl &base, BenchNoteStore &elsewhere, int noteCount)
 {
     BenchSyncComputer writer(elsewhere, base);
     QList<CloudRecord> records;
@@ -56,15 +65,16 @@ bool seedServer(const QUrl &base, BenchNoteStore &elsewhere)
     return true;
 }
 
-void BM_FirstPullOfTwoThousandNotes(benchmark::State &state)
+void BM_FirstPull(benchmark::State &state)
 {
+    const int noteCount = int(state.range(0));
     BenchSyncServer server;
     BenchNoteStore elsewhere;
     if (!server.isReady() || !elsewhere.start({})) {
         state.SkipWithError("pouchdb-server is not installed (scripts/install-deps.sh)");
         return;
     }
-    if (!seedServer(server.base, elsewhere)) {
+    if (!seedServer(server.base, elsewhere, noteCount)) {
         state.SkipWithError("the server refused the notes");
         return;
     }
@@ -74,6 +84,9 @@ void BM_FirstPullOfTwoThousandNotes(benchmark::State &state)
             state.SkipWithError("no store");
             return;
         }
+        // What the seeding freed goes back first, so that the figure before is the pull's start.
+        malloc_trim(0);
+        resetPeakResident();
         const double memoryBefore = peakResidentMegabytes();
         BenchSyncComputer computer(bench, server.base);
         QElapsedTimer total;
@@ -89,10 +102,12 @@ void BM_FirstPullOfTwoThousandNotes(benchmark::State &state)
         state.counters["notes"] = double(bench.store->notes().size());
         state.counters["peak_rss_mb"] = peakResidentMegabytes();
         state.counters["peak_rss_before_mb"] = memoryBefore;
-        state.counters["notes_file_mb"] =
+        const double notesFileMegabytes =
             double(QFileInfo(bench.dir.filePath(QStringLiteral("Mirvo/notes.json"))).size()) / 1e6;
+        state.counters["notes_file_mb"] = notesFileMegabytes;
+        state.counters["peak_rss_limit_mb"] = 1.5 * notesFileMegabytes + 100;
     }
 }
-BENCHMARK(BM_FirstPullOfTwoThousandNotes)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstPull)->Arg(2000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

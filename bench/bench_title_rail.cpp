@@ -53,7 +53,7 @@ void BM_TitleRailPointerTick(benchmark::State &state)
     inputs.active = true;
     for (int i = 0; i < 20; ++i) {
         const Rect frame(100 + (i % 5) * 450, 100 + (i / 5) * 320, 300, 280);
-        auto window = std::make_unique<NoteWindow>(frame, false);
+        auto window = std::make_unique<NoteWindow>(frame);
         window->show();
         auto rail = std::make_unique<TitleRailCoordinator>(hub, QUuid::createUuid());
         rail->setParentWindow(window.get());

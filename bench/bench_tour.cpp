@@ -41,6 +41,8 @@ public:
     void collapseTourNoteToBubble(const QUuid &) override {}
     void dockTourNoteBubble(const QUuid &, std::function<void()> done) override { done(); }
     void endSpringTourPreparation() override {}
+    void lendSpringToTour(const QUuid &) override {}
+    void takeSpringBackFromTour() override {}
     bool tourSpringExists() const override { return false; }
     bool prepareTourSpringMouseover(std::function<void()> ready) override
     {
@@ -54,6 +56,7 @@ public:
     }
     std::optional<Rect> tourFullPicturePanelFrame() const override { return std::nullopt; }
     void requestTourFanLayout() override {}
+    void makeTourFullPictureKey() override {}
     void endTourSpringMouseover(bool) override {}
     bool attachTourFanToSpring() override { return false; }
     void detachTourFanFromSpring() override {}

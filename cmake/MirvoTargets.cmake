@@ -23,6 +23,16 @@ function(mirvo_configure_target target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "PCH_FROM" "PCH_HEADERS")
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-missing-field-initializers
                                            -Werror=invalid-pch)
+  if(MIRVO_WARNINGS_AS_ERRORS)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  # A unity batch includes each source, so GCC takes a type in a source's unnamed namespace for
+  # one in a header and warns of every named class that uses it. Compiled on its own
+  # (scripts/check-compile-alone.sh drops this flag) a source is its own unit, where the warning
+  # means what it says.
+  if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
   target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER
                                                QT_NO_CAST_FROM_BYTEARRAY)
   if(arg_PCH_FROM)

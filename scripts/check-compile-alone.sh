@@ -56,13 +56,14 @@ def command_for(path):
     entry = own_entry.get(real) or target_entry(target_of.get(real, "mirvo_ui"))
     if entry is None:
         return None, None
+    # The unity build's silencing of -Wsubobject-linkage does not hold for a source on its own.
     argv, skip = [], False
     for arg in arguments(entry):
         if skip:
             skip = False
         elif arg in ("-o", "-c", "-MF", "-MT", "-MQ"):
             skip = True
-        elif arg not in ("-MD", "-MMD") and not arg.endswith((".cpp", ".cxx")):
+        elif arg not in ("-MD", "-MMD", "-Wno-subobject-linkage") and not arg.endswith((".cpp", ".cxx")):
             argv.append(arg)
     return entry["directory"], argv + ["-fsyntax-only", real]
 

@@ -19,7 +19,7 @@ build_dir=${FUZZ_BUILD_DIR:-build-fuzz}
 jobs=${FUZZ_JOBS:-3}
 
 CC=clang-16 CXX=clang++-16 cmake -S . -B "$build_dir" -G Ninja -DMIRVO_FUZZ=ON -DMIRVO_BUILD_TESTS=OFF \
-  -DMIRVO_BUILD_BENCH=OFF -DMIRVO_UNITY_BUILD=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DMIRVO_BUILD_BENCH=OFF -DMIRVO_UNITY_BUILD=ON -DMIRVO_WARNINGS_AS_ERRORS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS="-U__cpp_concepts -D__cpp_concepts=202002L -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined" >/dev/null
 cmake --build "$build_dir" -j "$jobs" --target fuzz_rtf fuzz_rtfd
 

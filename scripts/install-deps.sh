@@ -12,10 +12,11 @@ packages=(
   qt6-multimedia-dev libqt6opengl6-dev qt6-qpa-plugins qt6-image-formats-plugins
   qtkeychain-qt6-dev libsecret-1-dev
   libssl-dev libicu-dev libfontconfig-dev
-  libxcb1-dev libxcb-keysyms1-dev libxcb-xinput-dev libxcb-shape0-dev libxkbcommon-dev libx11-dev
+  libxcb1-dev libxcb-keysyms1-dev libxcb-xinput-dev libxcb-shape0-dev libxcb-xfixes0-dev
+  libxkbcommon-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libzip-dev qt6-pdf-dev ffmpeg libtesseract-dev tesseract-ocr-eng poppler-utils
-  xvfb openbox xdotool xclip x11-utils x11-apps x11-xserver-utils xauth jq dbus-daemon python3 python3-dbus python3-gi
+  xvfb openbox xcompmgr xdotool xclip x11-utils x11-apps x11-xserver-utils xauth jq dbus-daemon python3 python3-dbus python3-gi
   fonts-dejavu-core fonts-noto-color-emoji
   xdg-utils desktop-file-utils libglib2.0-bin shared-mime-info trayer systemd-coredump
   pulseaudio pulseaudio-utils

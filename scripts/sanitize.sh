@@ -10,7 +10,7 @@ flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-fr
 
 bash scripts/install-deps.sh
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRVO_UNITY_BUILD=ON \
-  -DMIRVO_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS="$flags" \
+  -DMIRVO_BUILD_BENCH=OFF -DMIRVO_WARNINGS_AS_ERRORS=OFF -DCMAKE_CXX_FLAGS="$flags" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined -Wl,--strip-debug" >/dev/null
 cmake --build "$build_dir" -j "$jobs" --target test_model test_store test_platform
 for suite in model store platform; do

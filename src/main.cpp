@@ -5,6 +5,7 @@
 #include "model/values/Logging.h"
 #include "model/values/StartupTrace.h"
 #include "platform/defaults/SettingsUserDefaults.h"
+#include "platform/files/OwnerOnlyFiles.h"
 #include "platform/process/FreedHeap.h"
 
 #include <QtCore/QDir>
@@ -13,6 +14,7 @@
 int main(int argc, char **argv)
 {
     FreedHeap::keepPictureSizedBlocks();
+    OwnerOnlyFiles::forNewFiles();
     // Note windows need global positioning, so X11 (or XWayland) unless the user chose.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");

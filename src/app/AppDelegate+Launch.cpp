@@ -3,12 +3,14 @@
 #include "app/crash/CrashReporter.h"
 #include "app/instance/LaunchServices.h"
 #include "app/LaunchPaintThreads.h"
+#include "app/GlobalShortcutManager.h"
 #include "app/LeftoverTemporaryFiles.h"
 #include "app/QuitController.h"
-#include "app/AlertPresenter.h"
-#include "app/menus/MenuBarMenuController.h"
-#include "app/menus/StatusItem.h"
+#include "app/TakenShortcutsNotice.h"
 #include "app/updates/UpdateController.h"
+#include "app/menus/StatusItem.h"
+#include "model/reminders/ReminderCalendar.h"
+#include "model/reminders/suggest/ReminderParserWarmUp.h"
 #include "model/values/Logging.h"
 #include "model/values/StartupTrace.h"
 #include "platform/desktop/PromisedFileReceiver.h"
@@ -22,6 +24,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
+#include <QtCore/QLocale>
 
 void LaunchServices::evaluateHousekeeping(NoteWindowManager &manager)
 {
@@ -41,7 +44,9 @@ void AppDelegate::setLaunchServices(std::unique_ptr<LaunchServices> services)
 // Only the copy that runs gets here, so a second copy never starts an updater or deletes files.
 void AppDelegate::startEarlyServices()
 {
-    // The exit markers say from now on that this run has not ended cleanly.
+    m_updates = new UpdateController(UpdateConfiguration::builtFeed(),
+                                     UpdateConfiguration::builtPublicKey(), *m_alerts,
+                                     *m_defaults, Scheduler::main(), this);
     m_crashReporter = std::make_unique<CrashReporter>(
         m_folders.state, *m_defaults, QCoreApplication::applicationVersion());
     m_crashReporter->start(CrashBreadcrumbRecorder::Environment::current());
@@ -68,21 +73,29 @@ void AppDelegate::startDeferredServices()
     StartupTrace::mark("desktop search started");
     // The system's records of an earlier run's crash, read off the main thread.
     m_crashReporter->ingestSystemDiagnostics(QCoreApplication::applicationFilePath());
-    startUpdates();
     m_windowManager->startMemoryPressureMonitoring(std::make_unique<MemoryPressureMonitor>(
         MemoryPressureMonitor::Paths::system(), Scheduler::main()));
     scheduleLaunchFollowUps();
     // Memos the last run could not save when it ended.
     m_windowManager->offerRescuedVoiceMemos();
+    tellOfTakenShortcuts();
     Scheduler::main().post(this, [this] { sweepLeftoverTemporaryFiles(); });
+    // The reminder phrase parser, off the typing path: the first keystroke finds it built.
+    m_parserWarmUp = ReminderParserWarmUp::start(QLocale(), ReminderCalendar::current());
 }
 
-void AppDelegate::startUpdates()
+void AppDelegate::tellOfTakenShortcuts()
 {
-    m_updates = new UpdateController(UpdateConfiguration::builtFeed(),
-                                     UpdateConfiguration::builtPublicKey(), *m_alerts, this);
-    connect(m_statusMenu, &MenuBarMenuController::checkForUpdatesRequested, m_updates,
-            &UpdateController::checkForUpdates);
+    const QList<TakenGlobalShortcut> taken = m_globalShortcuts->takenByOtherPrograms();
+    const std::optional<DesktopNotification> notice = TakenShortcutsNotice::make(taken);
+    if (!notice || !m_notifications)
+        return;
+    QStringList names;
+    for (const TakenGlobalShortcut &shortcut : taken)
+        names << shortcut.name;
+    qCInfo(lcShortcuts).noquote() << "taken by another program at launch:"
+                                  << names.join(QStringLiteral(", "));
+    m_notifications->show(*notice);
 }
 
 void AppDelegate::sweepLeftoverTemporaryFiles()

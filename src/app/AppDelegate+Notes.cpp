@@ -106,7 +106,7 @@ void AppDelegate::startDesktopSearch()
             self->openNoteFromExternalReference(noteID);
     });
     if (!m_searchProvider->registerOnSessionBus())
-        qCInfo(lcSpotlight) << "no session bus to answer the desktop's search on";
+        qCInfo(lcDesktopSearch) << "no session bus to answer the desktop's search on";
 }
 
 void AppDelegate::startNotes()
@@ -246,6 +246,7 @@ void AppDelegate::startNotes()
                                RequestOrigin::Launch);
     });
     shell.linkOpener = linkOpener;
+    m_updates->openPage = [linkOpener](const QUrl &page) { linkOpener->openUrl(page); };
     static KdeConnectPhoneMessenger phoneMessenger;
     shell.phoneMessenger = &phoneMessenger;
     // Automated runs that count notes start on an empty store without the greeting.
@@ -300,10 +301,7 @@ void AppDelegate::startNotes()
     m_welcomePicker = std::make_unique<WelcomeWindowPicker>(Scheduler::main());
     shell.welcomePicker = m_welcomePicker.get();
     shell.crashReports = m_crashReporter.get();
-    shell.checkForUpdates = [self] {
-        if (self && self->m_updates)
-            self->m_updates->checkForUpdates();
-    };
+    shell.softwareUpdates = m_updates;
     shell.showAcknowledgements = [self] {
         if (self && self->m_statusMenu)
             self->m_statusMenu->showAcknowledgements();

@@ -25,6 +25,7 @@
 #include "library/window/LibraryWindow.h"
 #include "model/keywords/KeywordGraphState.h"
 #include "model/note/NoteCrypto.h"
+#include "model/reminders/suggest/ReminderParserWarmUp.h"
 #include "model/values/Logging.h"
 #include "model/values/StartupTrace.h"
 #include "objects/cards/countdown/CountdownFinishScheduler.h"
@@ -32,6 +33,7 @@
 #include "platform/defaults/UserDefaults.h"
 #include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/LocalNotificationCenter.h"
+#include "platform/files/OwnerOnlyFiles.h"
 #include "platform/input/GlobalHotKeyService.h"
 #include "platform/process/FlushParticipant.h"
 #include "platform/process/PrivateTemporaryRoot.h"
@@ -66,6 +68,7 @@
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QThread>
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
@@ -139,11 +142,13 @@ AppDelegate *AppDelegate::current()
 AppDelegate::LaunchOutcome AppDelegate::launch(const InstanceHandoff &ownArguments)
 {
     s_current = this;
-    m_launchedAt = FileChangeTime::now();
     // Before anything opens the store's files, shows a window or grabs a key.
     if (!enforceSingleInstance(ownArguments))
         return LaunchOutcome::AnotherInstanceRuns;
-    // Only the copy that runs writes: a second copy leaves every file as it was.
+    // Only the copy that runs writes: a second copy leaves every file as it was. Closing
+    // stamps what earlier runs left as changed: this run begins after that, so the sweeps
+    // still tell their files from its own.
+    m_launchedAt = closeOwnFolders() ? FileChangeTime::afterNow() : FileChangeTime::now();
     ExceptionRecorder(ExceptionRecorder::logsFolderIn(m_folders.state))
         .writeProbe(MirvoApplication::isRecorderLive(), QGuiApplication::desktopFileName());
     StartupTrace::mark("single instance checked");
@@ -159,6 +164,9 @@ AppDelegate::LaunchOutcome AppDelegate::launch(const InstanceHandoff &ownArgumen
     for (const char *retired : {retiredKeywordGraphPositionsKey, retiredKeywordGraphPinnedKey})
         if (m_defaults->contains(retired))
             m_defaults->remove(retired);
+    m_defaults->rename(earlierToolTipDelayKey, toolTipDelayKey);
+    m_defaults->rename(earlierSyncConsentGateVersionKey,
+                       NoteWindowManager::cloudConsentGateVersionKey);
     applyToolTipDelay();
     if (!m_defaults->sync())
         qCWarning(lcLifecycle) << "user defaults could not be written";
@@ -189,6 +197,17 @@ AppDelegate::LaunchOutcome AppDelegate::launch(const InstanceHandoff &ownArgumen
     offerEmergencyCopy();
     handleExternalRequests(ownArguments, RequestOrigin::Launch);
     return LaunchOutcome::Continue;
+}
+
+// Folders an earlier version left readable to others are closed before anything is written.
+bool AppDelegate::closeOwnFolders() const
+{
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    bool closed = false;
+    for (const QString &folder :
+         {m_folders.data, m_folders.state, cache.isEmpty() ? QString() : cache + u"/Mirvo"})
+        closed = OwnerOnlyFiles::closeFolder(folder) || closed;
+    return closed;
 }
 
 bool AppDelegate::enforceSingleInstance(const InstanceHandoff &ownArguments)
@@ -250,6 +269,8 @@ void AppDelegate::installStatusItem()
 {
     m_statusMenu = new MenuBarMenuController(Scheduler::main(), this);
     m_statusMenu->setQuitHandler([this] { m_quit->requestQuit(QuitSender::application()); });
+    connect(m_statusMenu, &MenuBarMenuController::checkForUpdatesRequested, m_updates,
+            &UpdateController::checkForUpdates);
     auto *diagnostics = new SaveDiagnosticsCommand(
         m_folders.state,
         m_folders.largeTemporary.isEmpty() ? QDir::tempPath() : m_folders.largeTemporary,

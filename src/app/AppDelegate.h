@@ -51,6 +51,7 @@ class NoteStore;
 class RecentlyDeletedStore;
 class RecentlyDeletedStoreLink;
 class ReminderNotificationCenter;
+class ReminderParserWarmUp;
 class ReminderScheduler;
 class SystemSleepMonitor;
 class NoteWindowManager;
@@ -85,7 +86,10 @@ public:
     enum class LaunchOutcome { Continue, AnotherInstanceRuns };
     enum class RequestOrigin { Launch, LaterCopy };
 
-    static constexpr auto toolTipDelayKey = "NSInitialToolTipDelay";
+    static constexpr auto toolTipDelayKey = "mirvo.toolTipDelay";
+    // Keys earlier builds wrote under another desktop's names, renamed at launch.
+    static constexpr auto earlierToolTipDelayKey = "NSInitialToolTipDelay";
+    static constexpr auto earlierSyncConsentGateVersionKey = "mirvo.webCloudKitConsentGateVersion";
     static constexpr int toolTipDelayMs = 400;
     static constexpr auto retiredKeywordGraphPositionsKey = "keywordGraph.positions.v2";
     static constexpr auto retiredKeywordGraphPinnedKey = "keywordGraph.pinned.v2";
@@ -118,7 +122,7 @@ public:
     LocalKeyMonitor *localKeyMonitor() const { return m_localKeys; }
     JotBarPanelController *jotBar() const { return m_jotBar.get(); }
     GlobalShortcutManager *globalShortcuts() const { return m_globalShortcuts.get(); }
-    // "Check for Updates…" calls its checkForUpdates; exists once the launch windows painted.
+    // "Check for Updates…" calls its checkForUpdates.
     UpdateController *updateController() const { return m_updates; }
     // The notes and their windows; exist once launch has passed the single-instance check.
     NoteStore *store() const { return m_store.get(); }
@@ -144,6 +148,7 @@ Q_SIGNALS:
 
 private:
     bool enforceSingleInstance(const InstanceHandoff &ownArguments);
+    bool closeOwnFolders() const;
     void listenForHandoffs();
     void installQuitSources();
     void applyToolTipDelay();
@@ -151,7 +156,8 @@ private:
     void installStatusItem();
     // What the launch put off until every open note had painted once, in its one order.
     void startDeferredServices();
-    void startUpdates();
+    // One notification naming the global shortcuts another program kept from the launch.
+    void tellOfTakenShortcuts();
     void startNotes();
     void startDesktopSearch();
     QString searchItemsFile() const;
@@ -206,6 +212,7 @@ private:
     std::unique_ptr<UserDefaults> m_defaults;
     std::unique_ptr<LaunchServices> m_launchServices;
     std::unique_ptr<CrashReporter> m_crashReporter; // outlives the window manager
+    std::unique_ptr<ReminderParserWarmUp> m_parserWarmUp;
     AlertPresenter *m_alerts;
     std::unique_ptr<QuitController> m_quit;
     std::unique_ptr<SingleInstanceLock> m_instanceLock;

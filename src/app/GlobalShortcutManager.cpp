@@ -7,6 +7,9 @@
 #include "platform/time/Scheduler.h"
 
 #include <QtCore/QMap>
+#include <QtCore/QSet>
+
+#include <utility>
 
 namespace {
 
@@ -46,6 +49,7 @@ void GlobalShortcutManager::registerBindings(const QList<GlobalShortcutBinding> 
     m_registrations.clear();
     m_hotKeys.releaseAll();
     m_boundIds.clear();
+    m_taken.clear();
 
     // Keyed by the chord so that a later binding of the same keys wins; ordered for stable logs.
     QMap<std::pair<quint16, quint8>, quint32> idByChord;
@@ -69,18 +73,48 @@ void GlobalShortcutManager::registerBindings(const QList<GlobalShortcutBinding> 
         chordById.insert(binding.id, chord);
     }
 
+    QSet<quint32> takenIDs;
     for (auto it = idByChord.cbegin(); it != idByChord.cend(); ++it) {
-        const quint32 id = it.value();
-        const auto grabbed = m_hotKeys.grab(id, chordById.value(id));
-        if (grabbed) {
-            m_boundIds << id;
-        } else {
-            qCWarning(lcShortcuts).noquote()
-                << QStringLiteral("Hotkey registration failed id=%1 error=%2")
-                       .arg(id)
-                       .arg(errorName(grabbed.error()));
-        }
+        if (!grab(it.value(), chordById.value(it.value())))
+            takenIDs.insert(it.value());
     }
+    for (const GlobalShortcutBinding &binding : bindings) {
+        if (takenIDs.contains(binding.id))
+            m_taken.append({binding.id, chordById.value(binding.id),
+                            {binding.name, *binding.shortcut}});
+    }
+}
+
+void GlobalShortcutManager::retryTakenShortcuts()
+{
+    if (m_pausedForCapture)
+        return;
+    const QList<Taken> taken = std::exchange(m_taken, {});
+    for (const Taken &shortcut : taken) {
+        if (!grab(shortcut.id, shortcut.chord))
+            m_taken.append(shortcut);
+    }
+}
+
+QList<TakenGlobalShortcut> GlobalShortcutManager::takenByOtherPrograms() const
+{
+    QList<TakenGlobalShortcut> shortcuts;
+    for (const Taken &taken : m_taken)
+        shortcuts.append(taken.shortcut);
+    return shortcuts;
+}
+
+bool GlobalShortcutManager::grab(quint32 id, HotKeyChord chord)
+{
+    const auto grabbed = m_hotKeys.grab(id, chord);
+    if (grabbed) {
+        m_boundIds << id;
+        return true;
+    }
+    qCWarning(lcShortcuts).noquote() << QStringLiteral("Hotkey registration failed id=%1 error=%2")
+                                            .arg(id)
+                                            .arg(errorName(grabbed.error()));
+    return grabbed.error() != HotKeyError::AlreadyTaken;
 }
 
 void GlobalShortcutManager::pauseForCapture()

@@ -1,16 +1,17 @@
 #pragma once
 
+#include "platform/input/GlobalHotKeyService.h"
 #include "windows/services/GlobalShortcutRegistry.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QObject>
 #include <functional>
 
-class GlobalHotKeyService;
 class Scheduler;
 
 // The user's global shortcuts: which key runs which action, whether the program comes forward
-// first, and the pause while the preferences record a new shortcut.
+// first, the pause while the preferences record a new shortcut, and the shortcuts whose keys
+// another program holds, asked for again on request.
 class GlobalShortcutManager : public QObject, public GlobalShortcutRegistry
 {
     Q_OBJECT
@@ -20,8 +21,10 @@ public:
 
     // Replaces every binding and key, and ends a pause for capture. One key combination is
     // grabbed once, for the last binding that uses it; a key that cannot be had is logged and the
-    // others are still bound.
+    // others are still bound. Those another program holds are kept to be told and tried again.
     void registerBindings(const QList<GlobalShortcutBinding> &bindings) override;
+    QList<TakenGlobalShortcut> takenByOtherPrograms() const override;
+    void retryTakenShortcuts() override;
     // Releases every key while a shortcut is recorded; presses meanwhile do nothing.
     void pauseForCapture() override;
 
@@ -42,12 +45,22 @@ private:
         bool permitsDragPreservation = false;
     };
 
+    struct Taken
+    {
+        quint32 id = 0;
+        HotKeyChord chord;
+        TakenGlobalShortcut shortcut;
+    };
+
     void handlePress(quint32 id, bool mouseButtonHeld);
+    // Binds the id to the chord; false only when another program holds it.
+    bool grab(quint32 id, HotKeyChord chord);
 
     GlobalHotKeyService &m_hotKeys;
     Scheduler &m_scheduler;
     QHash<quint32, Registration> m_registrations;
     QList<quint32> m_boundIds;
+    QList<Taken> m_taken;
     std::function<bool()> m_isActive;
     std::function<void()> m_activate;
     bool m_pausedForCapture = false;

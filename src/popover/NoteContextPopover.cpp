@@ -77,6 +77,7 @@ NoteContextPopover::NoteContextPopover(NotePopoverHost &host, const QUuid &noteI
     buildNoteInfoFace();
     buildSections();
     watchChanges();
+    m_slots.value(Slot::insert)->installEventFilter(this);
     refresh();
 }
 
@@ -301,6 +302,10 @@ void NoteContextPopover::watchZone(PopoverMenuZone zone, QWidget &widget)
 
 bool NoteContextPopover::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_slots.value(Slot::insert) &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+         event->type() == QEvent::Show))
+        reportInsertGridPlace();
     if (watched == m_infoFace && event->type() == QEvent::LayoutRequest) {
         measureFace(PopoverPanelMode::noteInfo);
     } else if (watched == m_face) {
@@ -370,10 +375,25 @@ void NoteContextPopover::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     m_background->setGeometry(rect());
     m_background->lower();
+    reportInsertGridPlace();
 }
 
 void NoteContextPopover::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    m_background->applyToWindow();
+    m_background->requestBlurBehind();
+    reportInsertGridPlace();
+}
+
+// Measured from the top of the panel that shows the popover, as its frame is told.
+void NoteContextPopover::reportInsertGridPlace()
+{
+    const QWidget *grid = m_slots.value(Slot::insert);
+    if (!grid || !grid->isVisibleTo(window()))
+        return;
+    const double midY = grid->mapTo(window(), QPointF(0, grid->height() / 2.0)).y();
+    if (m_reportedInsertGridMidY == midY)
+        return;
+    m_reportedInsertGridMidY = midY;
+    m_host.insertGridMoved(m_noteID, midY);
 }

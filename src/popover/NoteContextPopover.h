@@ -106,6 +106,7 @@ private:
     void watchZone(PopoverMenuZone zone, QWidget &widget);
     void showActiveZone(PopoverMenuZone active);
     void measureFace(PopoverPanelMode measured);
+    void reportInsertGridPlace();
     void startNoteDrag();
     void dragNote(QPoint offset);
 
@@ -128,6 +129,7 @@ private:
     QHash<Slot, PopoverSection *> m_sections;
     // The insert grid and its hairline stand only on a note that is not collapsed.
     QWidget *m_insertDivider = nullptr;
+    std::optional<double> m_reportedInsertGridMidY;
     SectionCardView *m_closeCard = nullptr;
     PopoverZoneDwell *m_zoneDwell = nullptr;
     std::unique_ptr<Window> m_window;

@@ -2,12 +2,15 @@
 
 #include "popover/NoteContextPopover.h"
 #include "popover/locked/LockedSectionGate.h"
+#include "widgets/opacity/TranslucentWindow.h"
 
 #include <QtWidgets/QBoxLayout>
 
 void PopoverService::fillContextPopover(QWidget &panel, NotePopoverHost &host,
                                         const QUuid &noteID, bool opensNoteInfo)
 {
+    // Glass where a compositor blends it, else cut to the face's rounded outline.
+    TranslucentWindow::apply(panel).followOutlines();
     auto *layout = new QVBoxLayout(&panel);
     layout->setContentsMargins(0, 0, 0, 0);
     // The panel's height follows the face through the popover's own resize, not the layout.

@@ -149,14 +149,30 @@ std::optional<SpringRecord> formedSpringRecord(const StackController &controller
 }
 
 // The formed Spring's own record; without one, the record launch kept because it formed none.
-// Once a Spring is formed the kept record is done with.
-std::optional<SpringRecord> springRecordToWrite(StackController &controller)
+std::optional<SpringRecord> currentSpringRecord(const StackController &controller)
 {
     const SpringController *spring = controller.springStateIfMade();
     if (!spring || !spring->exists())
         return controller.persistence.keptSpring;
-    controller.persistence.keptSpring.reset();
     return formedSpringRecord(controller, *spring);
+}
+
+// Once a Spring is formed the kept record is done with.
+std::optional<SpringRecord> springRecordToWrite(StackController &controller)
+{
+    const SpringController *spring = controller.springStateIfMade();
+    if (spring && spring->exists())
+        controller.persistence.keptSpring.reset();
+    return currentSpringRecord(controller);
+}
+
+// What the tour's lessons borrowed is left out: the file keeps the desktop they found.
+void leaveOutTourLoan(const SpringTourLoan &loan, StackPersistenceFile &file)
+{
+    if (!loan.noteWasBubble && file.bubbledNotes)
+        file.bubbledNotes->removeIf(
+            [&loan](const BubbledNote &note) { return note.noteID == loan.noteID; });
+    file.spring = loan.springRecord;
 }
 
 } // namespace
@@ -226,6 +242,8 @@ void StackController::persistStacksNow(
     file.bubbledNotes = liveBubbledNotes(*this) + persistence.keptBubbledNotes.value_or(
                                                          QList<BubbledNote>());
     file.spring = springOverride ? springOverride : springRecordToWrite(*this);
+    if (persistence.springTourLoan)
+        leaveOutTourLoan(*persistence.springTourLoan, file);
     if (persistence.hasFinishedInitialRestore) {
         const auto written = StacksFile(windows.store().paths().dataFolder)
                                  .write(StackPersistenceJson::encode(file));
@@ -245,6 +263,22 @@ void StackController::persistStacksNow(
         }
     }
     releaseSaveToken();
+}
+
+void StackController::lendSpringToTour(const QUuid &noteID)
+{
+    if (persistence.springTourLoan || noteID.isNull())
+        return;
+    const SpringController *spring = springStateIfMade();
+    const bool formed = spring && spring->exists();
+    persistence.springTourLoan =
+        SpringTourLoan{noteID,
+                       hasBubbleForNote(noteID),
+                       formed,
+                       formed && spring->includesFan,
+                       formed && spring->revealOnHover,
+                       formed && spring->isCollapsed,
+                       currentSpringRecord(*this)};
 }
 
 void StackController::retryFailedWrite()

@@ -199,6 +199,16 @@ void StackController::restoreEntries(StackPersistenceFile file)
         if (isRestorableLooseNote(noteID))
             looseNotes.insert(noteID);
     }
+    // The Spring never keeps a stack that is gone: one the file no longer holds, or whose
+    // record did not read.
+    if (file.spring) {
+        QSet<QUuid> keptStacks;
+        for (const Entry &entry : std::as_const(catalogue))
+            keptStacks.insert(entry.id);
+        file.spring->members.removeIf([&keptStacks](const auto &member) {
+            return member.stackID && !keptStacks.contains(*member.stackID);
+        });
+    }
     // What the file held goes back unchanged unless a Spring forms from it.
     persistence.keptSpring = file.spring;
 

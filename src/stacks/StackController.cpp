@@ -2,6 +2,7 @@
 
 #include "model/note/NoteFolder.h"
 #include "model/stacks/saved/SavedStackDisplayName.h"
+#include "platform/desktop/VirtualDesktops.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/bubbles/BubbleViewOwner.h"
@@ -12,6 +13,8 @@
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QStyleHints>
+#include <QtGui/QWindow>
+#include <QtWidgets/QWidget>
 #include <chrono>
 
 StackController::StackController(StackWindowServices &windows, QObject *parent)
@@ -19,8 +22,9 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
           return QGuiApplication::styleHints()->mouseDoubleClickInterval() / 1000.0;
       })
 {
-    chrome.stackChromeIsOnActiveSpace = [](const QWidget &) {
-        return true;
+    chrome.stackChromeIsOnActiveSpace = [](const QWidget &window) {
+        const QWindow *native = window.windowHandle();
+        return !native || VirtualDesktops::system().isOnActiveDesktop(*native);
     };
     // The one place the end of a stack's flights reaches the z-order pass.
     flights.orderStackWindows = [this](NoteStack &stack) { applyStackZOrder(stack.id); };

@@ -1546,6 +1546,9 @@ public:
     bool collapseNoteToBubble(const QUuid &noteID) override;
     void dockNoteBubbleForTour(const QUuid &noteID, std::function<void()> completion) override;
     void endSpringTourPreparation() override;
+    void lendSpringToTour(const QUuid &noteID) override;
+    void takeSpringBackFromTour() override;
+    void expandNoteBubbleOutOfSpring(const QUuid &noteID) override;
     bool springExists() const override;
     bool prepareSpringMouseoverForTour(std::function<void()> ready) override;
     std::optional<SpringTourAnchor>

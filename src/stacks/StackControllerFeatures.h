@@ -84,7 +84,8 @@ struct StackSpringRegistry
 
 struct StackChromeRegistry
 {
-    // Whether a chrome window is on the current desktop; replaceable.
+    // Whether a chrome window is on the desktop in view, as its _NET_WM_DESKTOP says; tests
+    // replace it.
     std::function<bool(const QWidget &window)> stackChromeIsOnActiveSpace;
     // Front first, one request per moving window.
     QList<StackCatcherFirstOrderRequest> pendingCatcherFirstOrders;
@@ -143,6 +144,19 @@ struct StackHoverRegistry
     mutable std::optional<double> windowListReadAt;
 };
 
+// What the tour's Spring lessons borrowed: the note they fold into the Spring and the Spring as
+// it stood when they began, the way the stacks file had it.
+struct SpringTourLoan
+{
+    QUuid noteID;
+    bool noteWasBubble = false;
+    bool springExisted = false;
+    bool includesFan = false;
+    bool revealOnHover = false;
+    bool isCollapsed = false;
+    std::optional<StackPersistenceFile::SpringRecord> springRecord;
+};
+
 // Saves of the stacks file asked for; the stacks file itself is written elsewhere.
 struct StackPersistenceState
 {
@@ -165,4 +179,6 @@ struct StackPersistenceState
     std::optional<QList<StackPersistenceFile::BubbledNote>> keptBubbledNotes;
     // The Spring as read, written back unchanged until it is rebuilt.
     std::optional<StackPersistenceFile::SpringRecord> keptSpring;
+    // While the tour holds it, the file shows the desktop as it was before.
+    std::optional<SpringTourLoan> springTourLoan;
 };

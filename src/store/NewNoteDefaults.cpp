@@ -72,6 +72,18 @@ QString nextUntitledTitle(const QList<NoteRecord> &notes)
     return uniqueNumberedName(NoteTitles::untitled.toString(), titles);
 }
 
+bool isGivenUntitledTitle(QStringView title)
+{
+    if (title == NoteTitles::untitled)
+        return true;
+    const QString prefix = NoteTitles::untitled.toString() + u' ';
+    if (!title.startsWith(prefix))
+        return false;
+    bool isNumber = false;
+    const qint64 number = title.sliced(prefix.size()).toLongLong(&isNumber);
+    return isNumber && number >= 1 && title == QString(prefix + QString::number(number));
+}
+
 QList<FloatingImage> defaultImages(const AppPreferences &preferences)
 {
     return sanitizedDefaultFloatingImages(

@@ -34,6 +34,8 @@ NewNoteAppearance appearance(StickyColor color, const AppPreferences &preference
 AppPreferences preferencesAdoptingColor(StickyColor color, const AppPreferences &preferences);
 // "Untitled", else "Untitled 1", "Untitled 2", ... the first no title holds (trimmed, exact).
 QString nextUntitledTitle(const QList<NoteRecord> &notes);
+// Whether `title` is, as it stands, one nextUntitledTitle gives.
+bool isGivenUntitledTitle(QStringView title);
 // The default images of the preferences, read leniently and sanitised.
 QList<FloatingImage> defaultImages(const AppPreferences &preferences);
 // A default opacity as the preferences keep it: 0.1 to 1, and 1 for a value that is not finite.

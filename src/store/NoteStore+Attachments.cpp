@@ -103,6 +103,11 @@ AttachmentStorageSummary NoteStore::attachmentStorageSummary() const
     return AttachmentFiles(m_paths.attachments, *m_trash).storageSummary(attachmentReferences());
 }
 
+AttachmentSweepFigures NoteStore::sweepableAttachments() const
+{
+    return AttachmentFiles(m_paths.attachments, *m_trash).sweepable(attachmentReferences());
+}
+
 void NoteStore::markMissingAttachmentFilesDirty(const QSet<QUuid> &noteIDs)
 {
     m_sync.dirtyAttachmentIDs.unite(missingAttachmentFiles(noteIDs));

@@ -5,6 +5,7 @@
 #include "model/note/NoteCrypto.h"
 #include "store/StoreLinks.h"
 #include "store/cloud/FetchedNoteReminders.h"
+#include "store/cloud/UntitledTitleClashes.h"
 
 #include <QtCore/QScopedValueRollback>
 
@@ -21,6 +22,10 @@ QSet<QUuid> NoteStore::applyFetchedNotes(const QList<NoteRecord> &records,
 {
     const QScopedValueRollback suppressPush(m_suppressSyncPush, true);
     QSet<QUuid> taken;
+    // Notes new here join the list once, after the loop: a copy of the list per note would
+    // make a first pull of many notes slow down as it goes.
+    QList<NoteRecord> added;
+    added.reserve(records.size());
     for (const NoteRecord &fetched : records) {
         const NoteRecord remote = FetchedNoteRules::repairedFetchedNote(fetched);
         const QUuid id = remote.id;
@@ -41,13 +46,9 @@ QSet<QUuid> NoteStore::applyFetchedNotes(const QList<NoteRecord> &records,
 
         const qsizetype position = positionOf(id);
         if (position < 0) {
-            NoteRecord added = remote;
-            added.isOpen = false;
-            added.lastViewedAt = Date::distantPast();
-            QList<NoteRecord> notes = m_notes;
-            notes.append(std::move(added));
-            setNotes(std::move(notes));
-            applyDefaultTitleOptions(id);
+            NoteRecord &note = added.emplaceBack(remote);
+            note.isOpen = false;
+            note.lastViewedAt = Date::distantPast();
             taken.insert(id);
             m_sync.spotlightDirtyNoteIDs.insert(id);
             m_sync.rtfdSidecarDirtyIDs.insert(id);
@@ -91,6 +92,14 @@ QSet<QUuid> NoteStore::applyFetchedNotes(const QList<NoteRecord> &records,
         }
         }
     }
+    if (!added.isEmpty()) {
+        QList<NoteRecord> notes = std::exchange(m_notes, {});
+        notes.reserve(notes.size() + added.size());
+        notes.append(added);
+        setNotes(std::move(notes));
+        for (const NoteRecord &note : std::as_const(added))
+            applyDefaultTitleOptions(note.id);
+    }
     saveNotesNow();
     dropInMemoryRichText(taken, false);
     return taken;
@@ -133,6 +142,17 @@ NoteRecord NoteStore::mergedFetchedRecord(const NoteRecord &remote, const NoteRe
         }
     }
     return merged;
+}
+
+QList<QUuid> NoteStore::untitledClashesToRenumber(const QSet<QUuid> &arrived) const
+{
+    return UntitledTitleClashes::notesToRenumber(m_notes, arrived);
+}
+
+void NoteStore::giveNextUntitledTitle(const QUuid &id)
+{
+    const QString title = nextUntitledTitle();
+    updateNote(id, true, [&](NoteRecord &record) { record.title = title; });
 }
 
 bool NoteStore::prepareForCloudSave()

@@ -3,6 +3,7 @@
 #include "model/note/LockedNotePayload.h"
 #include "model/note/LockedNoteSealing.h"
 #include "model/note/NoteCrypto.h"
+#include "model/objects/DefaultFloatingObjectSet.h"
 #include "model/values/Identifier.h"
 #include "model/values/Logging.h"
 #include "store/StoreLinks.h"
@@ -117,8 +118,12 @@ QSet<QUuid> NoteStore::applyCloudDeletions(const QSet<QUuid> &noteIDs,
 
     QSet<QUuid> staged;
     const Date deletedAt = now();
+    // The same rule as a deletion here: a note that holds nothing leaves no copy.
+    const QList<FloatingImage> defaultImages =
+        defaultFloatingImagesFromJson(m_preferences.defaultFloatingImages);
     for (const NoteRecord &victim : std::as_const(victims)) {
-        if (!removed.contains(victim.id) || preserved.contains(victim.id))
+        if (!removed.contains(victim.id) || preserved.contains(victim.id) ||
+            victim.holdsNothingToKeep(defaultImages))
             continue;
         const auto stagedNote = services.stageDeletedNote(
             sealedForRecovery(materializedRecord(victim), m_env.crypto), deletedAt);

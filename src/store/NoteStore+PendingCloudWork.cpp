@@ -57,7 +57,7 @@ void NoteStore::savePendingCloudDeletes()
 
     if (!written) {
         m_cloudPendingDeletesSaveFailed = true;
-        qCCritical(lcSaveLoad) << "Could not persist pending iCloud deletes:"
+        qCCritical(lcSaveLoad) << "Could not persist pending sync deletions:"
                                << privateHash(written.error().describe());
         scheduleCloudMetadataRetry();
         updateSuddenTermination();
@@ -106,7 +106,7 @@ bool NoteStore::loadPendingCloudDeletes()
     if (!decoded) {
         m_cloudPendingDeletesReadFailed = true;
         updateSuddenTermination();
-        qCCritical(lcSaveLoad) << "Could not read pending iCloud deletes; sync must remain paused";
+        qCCritical(lcSaveLoad) << "Could not read pending sync deletions; sync must remain paused";
         return false;
     }
 

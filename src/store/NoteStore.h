@@ -156,6 +156,8 @@ public:
     // After Recently Deleted removed an entry for good.
     void purgeFilesOfDeletedEntry(const DeletedNoteEntry &entry);
     AttachmentStorageSummary attachmentStorageSummary() const;
+    // What sweepOrphanAttachments would move now.
+    AttachmentSweepFigures sweepableAttachments() const;
     void markMissingAttachmentFilesDirty(const QSet<QUuid> &noteIDs);
     // The attachments those notes point at whose files are not in the attachments folder.
     QSet<QUuid> missingAttachmentFiles(const QSet<QUuid> &noteIDs) const;
@@ -326,6 +328,11 @@ public:
     // The fetched record with what only this machine keeps: placement, window flags, mind-map
     // views, reminder firings and, for an unchanged sealed body, the opened state.
     NoteRecord mergedFetchedRecord(const NoteRecord &remote, const NoteRecord &local);
+    // After a pull, the notes here whose "Untitled" title clashes with one the pull brought to
+    // `arrived` and that must take another (UntitledTitleClashes).
+    QList<QUuid> untitledClashesToRenumber(const QSet<QUuid> &arrived) const;
+    // Gives the note the next free "Untitled" title, as an edit that syncs.
+    void giveNextUntitledTitle(const QUuid &id);
     // After a batch: true when everything it changed is on disk.
     bool commitCloudApply();
     // The new copy's identifier; nothing when no copy could be made (nothing then changed).

@@ -1,16 +1,20 @@
 #include "sync/CouchCloudDatabase.h"
 
 #include "platform/network/HttpExchange.h"
+#include "platform/process/PrivateTemporaryRoot.h"
 #include "sync/CloudAccount.h"
 #include "sync/CloudRecordDocument.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QSet>
 #include <QtCore/QUrl>
+#include <QtCore/QUuid>
+#include <algorithm>
 
 namespace {
 
@@ -101,6 +105,23 @@ std::expected<QJsonObject, CloudError> documentWithAssets(const CloudRecord &rec
     return document;
 }
 
+// Writes a downloaded file as a new 0600 file at `path`, which must lie directly in `folder`.
+std::expected<QString, QString> keepDownload(const QString &path, const QString &folder,
+                                             const QByteArray &bytes)
+{
+    if (QFileInfo(path).absolutePath() != QFileInfo(folder).absoluteFilePath())
+        return std::unexpected(recordsTr("the file would land outside the download folder"));
+    auto file = PrivateTemporaryRoot::createExclusiveFile(path);
+    if (!file)
+        return std::unexpected(file.error().describe());
+    if ((*file)->write(bytes) != bytes.size() || !(*file)->flush()) {
+        const QString reason = (*file)->errorString();
+        QFile::remove(path);
+        return std::unexpected(reason);
+    }
+    return path;
+}
+
 } // namespace
 
 QString CouchCloudDatabase::zoneDatabase() const
@@ -122,12 +143,13 @@ void CouchCloudDatabase::fetchChunk(QStringList names, bool withFields, const QS
                                     std::function<void(CloudResult<QHash<QString, CloudRecord>>)> done)
 {
     if (names.isEmpty()) {
-        QList<std::pair<QString, QString>> pending;
+        QList<PendingAsset> pending;
         if (withFields && !assetFolder.isEmpty())
             for (const CloudRecord &record : std::as_const(*found))
                 for (auto field = record.fields.begin(); field != record.fields.end(); ++field)
-                    if (std::holds_alternative<CloudAsset>(*field))
-                        pending.append({record.recordName, field.key()});
+                    if (const auto *asset = std::get_if<CloudAsset>(&*field))
+                        pending.append({record.recordName, field.key(),
+                                        asset->stub.value(u"length").toInteger()});
         downloadAssets(std::move(pending), assetFolder, found, std::move(done));
         return;
     }
@@ -188,36 +210,50 @@ void CouchCloudDatabase::fetchChunk(QStringList names, bool withFields, const QS
          });
 }
 
+bool CouchCloudDatabase::isSafeName(const QString &name)
+{
+    return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\') &&
+           !name.contains(u"..") && !name.contains(QChar(0));
+}
+
 void CouchCloudDatabase::downloadAssets(
-    QList<std::pair<QString, QString>> pending, const QString &folder,
+    QList<PendingAsset> pending, const QString &folder,
     std::shared_ptr<QHash<QString, CloudRecord>> found,
     std::function<void(CloudResult<QHash<QString, CloudRecord>>)> done)
 {
+    // The server's names only ever go into requests: each file gets a name of our own.
+    pending.removeIf([](const PendingAsset &asset) {
+        return !isSafeName(asset.recordName) || !isSafeName(asset.key);
+    });
     if (pending.isEmpty()) {
         done(*found);
         return;
     }
-    const auto [name, key] = pending.takeFirst();
-    const QString path = zoneDatabase() + u'/' + QString::fromLatin1(QUrl::toPercentEncoding(name)) +
-                         u'/' + QString::fromLatin1(QUrl::toPercentEncoding(key));
-    send("GET", path, {}, requestTimeoutMs,
-         [this, name, key, pending = std::move(pending), folder, found,
-          done = std::move(done)](const CloudResult<HttpResponse> &answer) mutable {
-             if (!answer || answer->status != 200) {
-                 done(std::unexpected(answer ? cloudErrorForResponse(*answer) : answer.error()));
-                 return;
-             }
-             QFile file(QDir(folder).filePath(name + u'.' + key));
-             if (!file.open(QIODevice::WriteOnly) || file.write(answer->body) != answer->body.size()) {
-                 done(std::unexpected(recordsError(
-                     CloudError::Code::internalError,
-                     recordsTr("Couldn’t keep a downloaded file: %1").arg(file.errorString()))));
-                 return;
-             }
-             file.close();
-             (*found)[name].set(key, CloudAsset{file.fileName()});
-             downloadAssets(std::move(pending), folder, found, std::move(done));
-         });
+    const PendingAsset asset = pending.takeFirst();
+    const QString path = zoneDatabase() + u'/' +
+                         QString::fromLatin1(QUrl::toPercentEncoding(asset.recordName)) + u'/' +
+                         QString::fromLatin1(QUrl::toPercentEncoding(asset.key));
+    send(
+        "GET", path, {}, requestTimeoutMs,
+        [this, asset, pending = std::move(pending), folder, found,
+         done = std::move(done)](const CloudResult<HttpResponse> &answer) mutable {
+            if (!answer || answer->status != 200) {
+                done(std::unexpected(answer ? cloudErrorForResponse(*answer) : answer.error()));
+                return;
+            }
+            const QString staged = QDir::cleanPath(
+                QDir(folder).filePath(QUuid::createUuid().toString(QUuid::WithoutBraces)));
+            const std::expected<QString, QString> kept = keepDownload(staged, folder, answer->body);
+            if (!kept) {
+                done(std::unexpected(recordsError(
+                    CloudError::Code::internalError,
+                    recordsTr("Couldn’t keep a downloaded file: %1").arg(kept.error()))));
+                return;
+            }
+            (*found)[asset.recordName].set(asset.key, CloudAsset{*kept});
+            downloadAssets(std::move(pending), folder, found, std::move(done));
+        },
+        QByteArrayLiteral("application/json"), std::max<qint64>(asset.length, 0));
 }
 
 void CouchCloudDatabase::saveInline(const QList<CloudRecord> &records,

@@ -5,11 +5,14 @@
 #include "sync/CloudAccount.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtCore/QUuid>
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -43,6 +46,14 @@ QString sequenceText(const QJsonValue &value)
     return QStringLiteral("0");
 }
 
+// The count that leads a sequence ("12" and "12-g1AAA…" are 12); none for another form.
+std::optional<qint64> sequenceNumber(const QString &sequence)
+{
+    bool isNumber = false;
+    const qint64 number = QStringView(sequence).left(sequence.indexOf(u'-')).toLongLong(&isNumber);
+    return isNumber ? std::optional(number) : std::nullopt;
+}
+
 } // namespace
 
 CloudError cloudErrorForResponse(const HttpResponse &response)
@@ -60,6 +71,9 @@ CloudError cloudErrorForResponse(const HttpResponse &response)
                     .arg(response.errorText),
                 {},
                 {}};
+    case HttpResponse::Failure::tooLarge:
+        return {Code::limitExceeded, tr("The sync server’s answer was larger than Mirvo takes."),
+                {}, {}};
     case HttpResponse::Failure::none:
         break;
     }
@@ -102,7 +116,7 @@ QString CouchCloudDatabase::zoneDatabaseName(const QString &userName)
 
 void CouchCloudDatabase::send(const QByteArray &method, const QString &path,
                               const QByteArray &body, int timeoutMs, Answer answer,
-                              const QByteArray &contentType)
+                              const QByteArray &contentType, qint64 maximumBodyBytes)
 {
     const std::optional<CloudAccount> account = m_account();
     if (!account) {
@@ -137,6 +151,7 @@ void CouchCloudDatabase::send(const QByteArray &method, const QString &path,
         url.setQuery(path.mid(query + 1), QUrl::StrictMode);
     request.url = url;
     request.transferTimeoutMs = timeoutMs;
+    request.maximumBodyBytes = maximumBodyBytes;
     const QByteArray credentials =
         (account->userName + u':' + account->password).toUtf8().toBase64();
     request.headers = {{"Authorization", "Basic " + credentials},
@@ -274,12 +289,14 @@ void CouchCloudDatabase::readZoneEpoch(const QString &database,
 }
 
 void CouchCloudDatabase::listenForChanges(std::function<void()> changed,
+                                          std::function<void(const CloudError &)> failed,
                                           std::function<void(CloudResult<void>)> done)
 {
     const quint64 generation = ++m_listenGeneration;
     m_changed = std::move(changed);
-    const std::optional<CloudAccount> account = m_account();
-    const QString database = zoneDatabaseName(account ? account->userName : QString());
+    m_feedFailed = std::move(failed);
+    m_listenFailures = 0;
+    const QString database = zoneDatabase();
     send("GET", database + u"/_changes?descending=true&limit=1", {}, requestTimeoutMs,
          [this, generation, database, done = std::move(done)](const auto &answer) {
              if (generation != m_listenGeneration)
@@ -294,7 +311,8 @@ void CouchCloudDatabase::listenForChanges(std::function<void()> changed,
                  return;
              }
              done({});
-             pollChanges(generation, database, sequenceText(feed->value(u"last_seq")));
+             if (generation == m_listenGeneration)
+                 pollChanges(generation, database, sequenceText(feed->value(u"last_seq")));
          });
 }
 
@@ -308,27 +326,59 @@ void CouchCloudDatabase::pollChanges(quint64 generation, const QString &database
          [this, generation, database, since](const auto &answer) {
              if (generation != m_listenGeneration)
                  return;
-             if (!answer || answer->status != 200) {
-                 const bool quietTimeout =
-                     !answer && answer.error().code == CloudError::Code::networkFailure;
-                 if (!quietTimeout)
-                     qCWarning(lcSync).noquote()
-                         << QStringLiteral("Sync change feed failed: %1")
-                                .arg(answer ? cloudErrorForResponse(*answer).message
-                                            : answer.error().message);
-                 QTimer::singleShot(listenRetryMs, m_context.get(),
-                                    [this, generation, database, since] {
-                                        if (generation == m_listenGeneration)
-                                            pollChanges(generation, database, since);
-                                    });
-                 return;
-             }
+             if (!answer || answer->status != 200)
+                 return retryPoll(generation, database, since,
+                                  answer ? cloudErrorForResponse(*answer) : answer.error());
              const std::optional<QJsonObject> feed = jsonObject(answer->body);
-             const QString next = feed ? sequenceText(feed->value(u"last_seq")) : since;
-             if (feed && !feed->value(u"results").toArray().isEmpty() && m_changed)
+             if (!feed || !feed->value(u"results").isArray())
+                 return retryPoll(generation, database, since, badAnswer());
+             // Answers came back: what was missed meanwhile is fetched.
+             const bool recovered = std::exchange(m_listenFailures, 0) > 0;
+             const QString next = sequenceText(feed->value(u"last_seq"));
+             if (feed->value(u"results").toArray().isEmpty() && !recovered)
+                 return checkSequenceStillAhead(generation, database, next);
+             if (m_changed)
                  m_changed();
              if (generation == m_listenGeneration)
                  pollChanges(generation, database, next);
+         });
+}
+
+void CouchCloudDatabase::retryPoll(quint64 generation, const QString &database,
+                                   const QString &since, const CloudError &error)
+{
+    const int delay = std::min(longestListenRetryMs, listenRetryMs << std::min(m_listenFailures, 4));
+    ++m_listenFailures;
+    if (error.code != CloudError::Code::networkFailure)
+        qCWarning(lcSync).noquote()
+            << QStringLiteral("Sync change feed failed: %1").arg(error.message);
+    if (m_feedFailed)
+        m_feedFailed(error);
+    QTimer::singleShot(delay, m_context.get(), [this, generation, database, since] {
+        if (generation == m_listenGeneration)
+            pollChanges(generation, database, since);
+    });
+}
+
+void CouchCloudDatabase::checkSequenceStillAhead(quint64 generation, const QString &database,
+                                                 const QString &since)
+{
+    send("GET", database, {}, requestTimeoutMs,
+         [this, generation, database, since](const auto &answer) {
+             if (generation != m_listenGeneration)
+                 return;
+             const std::optional<QJsonObject> info =
+                 answer && answer->status == 200 ? jsonObject(answer->body) : std::nullopt;
+             const QString current = info ? sequenceText(info->value(u"update_seq")) : since;
+             const std::optional<qint64> now = sequenceNumber(current);
+             const std::optional<qint64> before = sequenceNumber(since);
+             if (!now || !before || *now >= *before)
+                 return pollChanges(generation, database, since);
+             qCInfo(lcSync) << "Sync change feed went backwards: the database was made anew";
+             if (m_changed)
+                 m_changed();
+             if (generation == m_listenGeneration)
+                 pollChanges(generation, database, current);
          });
 }
 
@@ -336,4 +386,5 @@ void CouchCloudDatabase::stopListening()
 {
     ++m_listenGeneration;
     m_changed = nullptr;
+    m_feedFailed = nullptr;
 }

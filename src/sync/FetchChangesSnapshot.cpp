@@ -1,5 +1,6 @@
 #include "sync/FetchChangesSnapshot.h"
 
+#include "model/note/NoteTitles.h"
 #include "model/objects/media/AttachmentLimits.h"
 #include "model/values/Identifier.h"
 #include "model/values/Logging.h"
@@ -16,8 +17,20 @@ bool isType(const QString &type, const char *name)
 
 } // namespace
 
-bool FetchChangesSnapshot::wantsAsset(const CloudRecord &record, const QString &key,
-                                      qint64 length)
+FetchChangesSnapshot::FetchChangesSnapshot(std::shared_ptr<FetchedRecordSpool> spool)
+    : m_spool(std::move(spool))
+{
+}
+
+std::optional<CloudRecord> FetchChangesSnapshot::noteRecord(const QUuid &id) const
+{
+    const auto place = changedNoteRecords.constFind(id);
+    if (place == changedNoteRecords.cend())
+        return std::nullopt;
+    return m_spool->read(*place);
+}
+
+bool FetchChangesSnapshot::wantsAsset(const CloudRecord &record, const QString &, qint64 length)
 {
     if (length < 0)
         return false;
@@ -53,30 +66,29 @@ void FetchChangesSnapshot::fileChangedRecord(const CloudRecord &record)
             const std::optional<CloudAsset> asset = record.asset(name);
             filesCame = filesCame && asset && !asset->localFile.isEmpty();
         }
-        if (!id || !filesCame) {
-            recordMaterializationFailed = true;
+        if (!id || !filesCame)
+            return setAsideRecord(record, CloudDatabase::SetAsideDocument::Reason::unreadable);
+        const std::optional<FetchedRecordSpool::Place> place = m_spool->keep(record);
+        if (!place) {
+            keepingFailed = true;
             return;
         }
-        changedNoteRecords.insert(*id, record);
+        changedNoteRecords.insert(*id, *place);
         deletedNoteIDs.remove(*id);
     } else if (isType(type, SyncRecordTypes::preferences)) {
         std::optional<AppPreferences> preferences = PreferencesCloudRecord::read(record);
-        if (!preferences) {
-            recordMaterializationFailed = true;
-            return;
-        }
+        if (!preferences)
+            return setAsideRecord(record, CloudDatabase::SetAsideDocument::Reason::unreadable);
         changedPreferences = std::move(preferences);
     } else if (isType(type, SyncRecordTypes::fileAttachment)) {
         const std::optional<CloudAttachmentReference> attachment =
             NoteCloudCodec::decodeAttachment(record);
-        if (!attachment) {
-            recordMaterializationFailed = true;
-            return;
-        }
+        if (!attachment)
+            return setAsideRecord(record, CloudDatabase::SetAsideDocument::Reason::unreadable);
         if (!attachment->localFile) {
-            recordMaterializationFailed = true;
             qCWarning(lcSync).noquote() << QStringLiteral("Could not stage fetched attachment %1")
                                                .arg(Identifier::text(attachment->attachmentID));
+            return setAsideRecord(record, CloudDatabase::SetAsideDocument::Reason::unreadable);
         }
         changedAttachments.insert(attachment->attachmentID,
                                   {attachment->fileExtension, attachment->noteID,
@@ -84,10 +96,8 @@ void FetchChangesSnapshot::fileChangedRecord(const CloudRecord &record)
         deletedAttachmentIDs.remove(attachment->attachmentID);
     } else if (isType(type, SyncRecordTypes::folder)) {
         const std::optional<NoteFolder> folder = NoteCloudCodec::decodeFolder(record);
-        if (!folder) {
-            recordMaterializationFailed = true;
-            return;
-        }
+        if (!folder)
+            return setAsideRecord(record, CloudDatabase::SetAsideDocument::Reason::unreadable);
         changedFolders.insert(folder->id, *folder);
         deletedFolderIDs.remove(folder->id);
     }
@@ -108,4 +118,25 @@ void FetchChangesSnapshot::fileDeletion(const QString &recordName, const QString
         changedFolders.remove(*id);
         deletedFolderIDs.insert(*id);
     }
+}
+
+void FetchChangesSnapshot::setAsideRecord(const CloudRecord &record,
+                                          CloudDatabase::SetAsideDocument::Reason reason)
+{
+    if (const std::optional<QUuid> id = Identifier::parse(record.recordName)) {
+        changedNoteRecords.remove(*id);
+        changedFolders.remove(*id);
+        changedAttachments.remove(*id);
+    }
+    setAside.append({record.recordName, record.changeTag.value_or(QString()), record.recordType,
+                     titleOf(record), reason});
+}
+
+QString FetchChangesSnapshot::titleOf(const CloudRecord &record)
+{
+    if (const std::optional<QString> title = record.string(QStringLiteral("title"));
+        title && !title->trimmed().isEmpty())
+        return *title;
+    return NoteTitles::fromBodyText(record.string(QStringLiteral("text")).value_or(QString()))
+        .value_or(QString());
 }

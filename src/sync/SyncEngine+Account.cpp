@@ -178,9 +178,16 @@ void SyncEngine::ensureSubscription(quint64 generation, std::function<void(bool)
         if (self && self->isLive(generation))
             self->requestRemoteFetch();
     };
+    // An answer that cannot be read (a login page in the way) is shown; others pass quietly.
+    auto failed = [self, generation](const CloudError &error) {
+        if (self && self->isLive(generation) && !self->m_isSyncing &&
+            (error.code == CloudError::Code::badServerAnswer ||
+             error.code == CloudError::Code::limitExceeded))
+            self->setStatus(SyncStatus::error(error.message));
+    };
     using Result = CloudResult<void>;
     m_services.database->listenForChanges(
-        std::move(changed),
+        std::move(changed), std::move(failed),
         whileLive<Result>(this, generation, std::move(next),
                           [this, generation](Result result, std::function<void(bool)> next) {
                               if (!result) {

@@ -9,7 +9,7 @@
 
 bool SyncEngine::mayArmUserBoundarySync(Date now) const
 {
-    if (!m_services.store->preferences().iCloudSyncEnabled || m_isSyncing || m_isPreparingEnable)
+    if (!m_services.store->preferences().cloudSyncEnabled || m_isSyncing || m_isPreparingEnable)
         return false;
     // A last sync in the future (the clock was set back) does not hold the sync off.
     if (!m_lastSyncedAt)

@@ -200,7 +200,7 @@ void SyncEngine::continueEnableAfterKeys(std::shared_ptr<EnableAttempt> attempt)
                 return;
             if (self->m_enableAttemptGeneration != attempt->generation) {
                 self->m_explicitlyApprovedAccountRecordName.reset();
-                if (self->m_services.store->preferences().iCloudSyncEnabled)
+                if (self->m_services.store->preferences().cloudSyncEnabled)
                     return self->finishEnable(attempt,
                                               R::StartupFailed{self->startupFailureMessage()});
                 return self->finishEnable(attempt, R::Cancelled{});

@@ -24,24 +24,28 @@ void SyncEngine::fetchChanges(FetchMode mode, std::function<void(bool)> done)
     pull->stagingFolder = makeStagingDirectory(QStringLiteral("fetch-"));
     m_isSyncing = true;
     setStatus(SyncStatus::syncing());
+    std::shared_ptr<FetchedRecordSpool> spool = FetchedRecordSpool::create(pull->stagingFolder);
+    if (!spool) {
+        setStatus(SyncStatus::error(couldNotSaveFetchedText()));
+        endPull(*pull, false);
+        return done(false);
+    }
+    pull->snapshot = std::make_shared<FetchChangesSnapshot>(std::move(spool));
 
     QString since;
-    if (mode == FetchMode::incremental) {
+    if (mode == FetchMode::incremental)
         if (const std::optional<CloudChangeToken> token = loadServerChangeToken()) {
-            // A token of another epoch belongs to a zone made anew since.
-            if (token->epoch != m_zoneEpoch.value_or(QString()))
-                return completeFetch(
-                    pull,
-                    std::unexpected(CloudError{CloudError::Code::changeTokenExpired, {}, {}, {}}),
-                    std::move(done));
+            pull->sinceEpoch = token->epoch;
             since = token->since;
         }
-    }
     qCInfo(lcSync).noquote() << QStringLiteral("Sync pull started fullReplay=%1")
                                     .arg(mode == FetchMode::fullReplay ? u"true" : u"false");
     const QPointer<SyncEngine> self(this);
     m_services.database->fetchZoneChanges(
         since, pull->stagingFolder, &FetchChangesSnapshot::wantsAsset,
+        [snapshot = pull->snapshot](const CloudDatabase::ZoneChange &change) {
+            snapshot->file(change);
+        },
         [self, pull, done = std::move(done)](
             const CloudResult<CloudDatabase::ZoneChanges> &answer) mutable {
             if (!self)
@@ -59,6 +63,14 @@ void SyncEngine::completeFetch(const std::shared_ptr<Pull> &pull,
         return done(false);
     }
     if (!answer && answer.error().code == CloudError::Code::zoneNotFound) {
+        handleVanishedZone(pull);
+        return done(false);
+    }
+    // A token of another epoch counts in a zone made anew since (deleted and made again): its
+    // numbering started over, and what this computer had there is gone with the old zone, so
+    // it is rebuilt as a vanished zone is.
+    if (answer && pull->sinceEpoch && *pull->sinceEpoch != answer->epoch) {
+        qCInfo(lcSync) << "Sync zone was made anew since the last pull";
         handleVanishedZone(pull);
         return done(false);
     }
@@ -87,11 +99,16 @@ void SyncEngine::completeFetch(const std::shared_ptr<Pull> &pull,
         return done(false);
     }
 
-    FetchChangesSnapshot snapshot;
-    for (const CloudDatabase::ZoneChange &change : answer->changes)
-        snapshot.file(change);
-    snapshot.pendingServerChangeToken =
-        CloudChangeToken{m_zoneEpoch.value_or(QString()), answer->lastSequence};
+    m_zoneEpoch = answer->epoch;
+    FetchChangesSnapshot &snapshot = *pull->snapshot;
+    if (snapshot.keepingFailed) {
+        qCWarning(lcSync) << "Zone fetch could not keep the fetched notes";
+        setStatus(SyncStatus::error(couldNotSaveFetchedText()));
+        endPull(*pull, false);
+        return done(false);
+    }
+    snapshot.setAside.append(answer->setAside);
+    snapshot.pendingServerChangeToken = CloudChangeToken{answer->epoch, answer->lastSequence};
     qCInfo(lcSync).noquote()
         << QStringLiteral("Sync pull received fullReplay=%1 notes=%2 attachments=%3 folders=%4 "
                           "noteDeletes=%5 attachmentDeletes=%6 folderDeletes=%7")
@@ -102,12 +119,6 @@ void SyncEngine::completeFetch(const std::shared_ptr<Pull> &pull,
                .arg(snapshot.deletedNoteIDs.size())
                .arg(snapshot.deletedAttachmentIDs.size())
                .arg(snapshot.deletedFolderIDs.size());
-    if (snapshot.recordMaterializationFailed) {
-        setStatus(SyncStatus::error(tr("Some data on your sync server couldn’t be downloaded. "
-                                       "Mirvo will retry without discarding local data.")));
-        endPull(*pull, false);
-        return done(false);
-    }
     if (isEditingInProgress()) {
         // Nothing is applied under the user's hands: the same changes come again later.
         requestRemoteFetch();
@@ -116,19 +127,17 @@ void SyncEngine::completeFetch(const std::shared_ptr<Pull> &pull,
     }
     // The merge writes the store before it returns: it waits for a write under way first (whose
     // end the store reports as an edit, so the user's typing was judged before).
-    afterNotesWrite([this, pull, snapshot = std::make_shared<const FetchChangesSnapshot>(std::move(snapshot)),
-                     done = std::move(done)] { mergeFetchedSnapshot(pull, *snapshot, done); });
+    afterNotesWrite([this, pull, done = std::move(done)] { mergeFetchedSnapshot(pull, done); });
 }
 
 void SyncEngine::mergeFetchedSnapshot(const std::shared_ptr<Pull> &pull,
-                                      const FetchChangesSnapshot &snapshot,
                                       const std::function<void(bool)> &done)
 {
     if (!isLive(pull->generation) || !checkRoster(QStringLiteral("pre-fetch-merge"))) {
         endPull(*pull, false);
         return done(false);
     }
-    const bool merged = mergeSnapshot(snapshot, *pull);
+    const bool merged = mergeSnapshot(*pull->snapshot, *pull);
     endPull(*pull, merged);
     done(merged);
 }

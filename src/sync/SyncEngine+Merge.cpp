@@ -9,12 +9,13 @@
 #include "store/cloud/FetchedChangeServices.h"
 #include "sync/FetchChangesSnapshot.h"
 #include "sync/NoteCloudCodec.h"
+#include "sync/SyncRecordTypes.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr qsizetype noteBatchSize = 8;
+constexpr qsizetype firstNoteBatchSize = 8;
 
 class EngineFetchedChangeServices final : public FetchedChangeServices
 {
@@ -32,13 +33,33 @@ private:
     const Stage &m_stage;
 };
 
-QString couldNotSaveFetchedText()
+// Every record this pull filed that was not set aside.
+QSet<QString> readRecordNames(const FetchChangesSnapshot &snapshot, const QSet<QUuid> &unreadable)
 {
-    return SyncEngine::tr("Some data from your sync server couldn’t be saved on this computer. "
-                          "Mirvo will retry without discarding local data.");
+    QSet<QString> names;
+    for (const QUuid &id : snapshot.changedNoteRecords.keys())
+        if (!unreadable.contains(id))
+            names.insert(Identifier::text(id));
+    for (const QSet<QUuid> *ids : {&snapshot.deletedNoteIDs, &snapshot.deletedFolderIDs,
+                                   &snapshot.deletedAttachmentIDs})
+        for (const QUuid &id : *ids)
+            names.insert(Identifier::text(id));
+    for (const QUuid &id : snapshot.changedFolders.keys())
+        names.insert(Identifier::text(id));
+    for (const QUuid &id : snapshot.changedAttachments.keys())
+        names.insert(Identifier::text(id));
+    if (snapshot.changedPreferences)
+        names.insert(QString::fromLatin1(SyncRecordTypes::preferencesRecordName));
+    return names;
 }
 
 } // namespace
+
+QString SyncEngine::couldNotSaveFetchedText()
+{
+    return tr("Some data from your sync server couldn’t be saved on this computer. "
+              "Mirvo will retry without discarding local data.");
+}
 
 void SyncEngine::reportUndecodableNoteRecord(const CloudRecord &record)
 {
@@ -52,6 +73,15 @@ void SyncEngine::reportUndecodableNoteRecord(const CloudRecord &record)
     }
     setStatus(SyncStatus::error(tr("Some data on your sync server couldn’t be downloaded. "
                                    "Mirvo will retry without discarding local data.")));
+}
+
+std::optional<CloudRecord> SyncEngine::readFetchedNoteRecord(const FetchChangesSnapshot &snapshot,
+                                                             const QUuid &id)
+{
+    std::optional<CloudRecord> record = snapshot.noteRecord(id);
+    if (!record)
+        setStatus(SyncStatus::error(couldNotSaveFetchedText()));
+    return record;
 }
 
 bool SyncEngine::commitPendingEditsBeforeMerge(const QList<QUuid> &noteIDs)
@@ -71,21 +101,33 @@ bool SyncEngine::mergeSnapshot(const FetchChangesSnapshot &snapshot, const Pull 
     // Counted before anything is applied: a storm of conflicts means one side is a wrong copy.
     int overlapping = 0;
     int conflicts = 0;
-    for (auto entry = snapshot.changedNoteRecords.begin();
-         entry != snapshot.changedNoteRecords.end(); ++entry) {
-        const std::optional<NoteRecord> fetched = NoteCloudCodec::decodeNote(*entry);
-        if (!fetched) {
-            reportUndecodableNoteRecord(*entry);
+    QList<CloudDatabase::SetAsideDocument> setAside = snapshot.setAside;
+    QSet<QUuid> unreadable;
+    for (const QUuid &id : snapshot.changedNoteRecords.keys()) {
+        const std::optional<CloudRecord> record = readFetchedNoteRecord(snapshot, id);
+        if (!record)
+            return false;
+        const std::optional<NoteRecord> fetched = NoteCloudCodec::decodeNote(*record);
+        if (!fetched && NoteCloudCodec::isFromNewerPayloadSchema(*record)) {
+            reportUndecodableNoteRecord(*record);
             return false;
         }
-        if (!commitPendingEditsBeforeMerge({entry.key()}))
+        if (!fetched) {
+            // One note no computer can read must not hold back the others.
+            unreadable.insert(id);
+            setAside.append({record->recordName, record->changeTag.value_or(QString()),
+                             record->recordType, FetchChangesSnapshot::titleOf(*record),
+                             CloudDatabase::SetAsideDocument::Reason::unreadable});
+            continue;
+        }
+        if (!commitPendingEditsBeforeMerge({id}))
             return false;
-        const std::optional<NoteRecord> local = store.noteByID(entry.key());
+        const std::optional<NoteRecord> local = store.noteByID(id);
         if (!local)
             continue;
         ++overlapping;
         if (store.classifyFetchedNote(store.materializedRecord(*local), *fetched,
-                                      noteBaseline(entry.key())) == FetchedNoteVerdict::conflict)
+                                      noteBaseline(id)) == FetchedNoteVerdict::conflict)
             ++conflicts;
     }
     if (isConflictStorm(conflicts, overlapping)) {
@@ -112,7 +154,7 @@ bool SyncEngine::mergeSnapshot(const FetchChangesSnapshot &snapshot, const Pull 
         for (const QUuid &id : snapshot.changedFolders.keys())
             m_knownCloudFolderIDs.insert(id);
     }
-    if (!applyFetchedNoteBatches(snapshot) || !applyFetchedDeletions(snapshot))
+    if (!applyFetchedNoteBatches(snapshot, unreadable) || !applyFetchedDeletions(snapshot))
         return false;
 
     loadNoteBaselines();
@@ -143,33 +185,42 @@ bool SyncEngine::mergeSnapshot(const FetchChangesSnapshot &snapshot, const Pull 
     // Notes deleted by this pull leave the roster only now that everything is stored.
     recordLiveRoster(QStringLiteral("post-fetch"));
     saveServerChangeToken(snapshot.pendingServerChangeToken);
+    keepSetAsideRecords(setAside, readRecordNames(snapshot, unreadable));
     if (pull.mode == FetchMode::fullReplay &&
         m_finalConvergenceReplayAttemptedGeneration == pull.generation)
         m_finalConvergenceReplayCompletedGeneration = pull.generation;
     return true;
 }
 
-bool SyncEngine::applyFetchedNoteBatches(const FetchChangesSnapshot &snapshot)
+bool SyncEngine::applyFetchedNoteBatches(const FetchChangesSnapshot &snapshot,
+                                         const QSet<QUuid> &unreadable)
 {
     if (snapshot.changedNoteRecords.isEmpty())
         return true;
     NoteStore &store = *m_services.store;
-    QSet<QUuid> idsBefore;
+    QHash<QUuid, QString> titlesBefore;
     for (const NoteRecord &note : store.notes())
-        idsBefore.insert(note.id);
+        titlesBefore.insert(note.id, note.title);
     QSet<QUuid> applied;
     QList<std::pair<QString, QUuid>> order;
     for (const QUuid &id : snapshot.changedNoteRecords.keys())
-        order.append({Identifier::text(id), id});
+        if (!unreadable.contains(id))
+            order.append({Identifier::text(id), id});
     std::sort(order.begin(), order.end());
-    for (qsizetype start = 0; start < order.size(); start += noteBatchSize) {
+    // Each batch rewrites the whole notes file: doubling keeps the rewrites few.
+    qsizetype batchSize = firstNoteBatchSize;
+    for (qsizetype start = 0; start < order.size(); start += batchSize, batchSize *= 2) {
+        const qsizetype end = std::min(order.size(), start + batchSize);
         QList<NoteRecord> batch;
+        batch.reserve(end - start);
         QList<QUuid> ids;
-        for (qsizetype i = start; i < std::min(order.size(), start + noteBatchSize); ++i) {
-            const CloudRecord &record = snapshot.changedNoteRecords.value(order[i].second);
-            std::optional<NoteRecord> note = NoteCloudCodec::decodeNote(record);
+        for (qsizetype i = start; i < end; ++i) {
+            const std::optional<CloudRecord> record = readFetchedNoteRecord(snapshot, order[i].second);
+            if (!record)
+                return false;
+            std::optional<NoteRecord> note = NoteCloudCodec::decodeNote(*record);
             if (!note) {
-                reportUndecodableNoteRecord(record);
+                reportUndecodableNoteRecord(*record);
                 return false;
             }
             ids.append(note->id);
@@ -188,8 +239,32 @@ bool SyncEngine::applyFetchedNoteBatches(const FetchChangesSnapshot &snapshot)
         applied.unite(accepted);
         persistNoteBaselines();
     }
-    retirePristineWelcomeNotes(applied - idsBefore);
+    QSet<QUuid> retitled;
+    QSet<QUuid> added;
+    for (const QUuid &id : std::as_const(applied)) {
+        const auto before = titlesBefore.constFind(id);
+        if (before == titlesBefore.cend())
+            added.insert(id);
+        const std::optional<NoteRecord> note = store.noteByID(id);
+        if (note && (before == titlesBefore.cend() || *before != note->title))
+            retitled.insert(id);
+    }
+    retirePristineWelcomeNotes(added);
+    renumberUntitledClashes(retitled);
     return true;
+}
+
+void SyncEngine::renumberUntitledClashes(const QSet<QUuid> &retitled)
+{
+    NoteStore &store = *m_services.store;
+    for (const QUuid &id : store.untitledClashesToRenumber(retitled)) {
+        // A note whose editor is composing text keeps its title until another pull.
+        if (m_services.commitPendingEdits && !m_services.commitPendingEdits(id))
+            continue;
+        store.giveNextUntitledTitle(id);
+        qCInfo(lcSync).noquote()
+            << QStringLiteral("Sync renumbered the clashing untitled note %1").arg(Identifier::text(id));
+    }
 }
 
 void SyncEngine::retirePristineWelcomeNotes(const QSet<QUuid> &imported)

@@ -41,6 +41,18 @@ QString makeFolderIn(const QString &root, const QString &prefix)
     return path;
 }
 
+// What a transfer leaves in a staging root: its folder ("fetch-" or "push-" and a UUID) and
+// rich-text files. Anything else there is not ours to delete.
+bool isStagedEntry(const QFileInfo &entry)
+{
+    const QString suffix = entry.suffix().toLower();
+    if (suffix == u"rtf" || suffix == u"rtfd")
+        return true;
+    const QString name = entry.fileName();
+    return entry.isDir() && !entry.isSymLink() &&
+           (name.startsWith(u"fetch-") || name.startsWith(u"push-"));
+}
+
 } // namespace
 
 QString SyncEngine::makeStagingDirectory(const QString &prefix)
@@ -81,7 +93,7 @@ void SyncEngine::sweepStagingRoot(const QString &rootPath)
         root.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo &entry : entries) {
         const QString path = QDir::cleanPath(entry.filePath());
-        if (m_activeStagingDirs.contains(path))
+        if (m_activeStagingDirs.contains(path) || !isStagedEntry(entry))
             continue;
         if (entry.isDir() && !entry.isSymLink())
             QDir(path).removeRecursively();

@@ -5,9 +5,9 @@
 void SyncEngine::setSyncSwitch(bool on)
 {
     AppPreferences preferences = m_services.store->preferences();
-    if (preferences.iCloudSyncEnabled == on)
+    if (preferences.cloudSyncEnabled == on)
         return;
-    preferences.iCloudSyncEnabled = on;
+    preferences.cloudSyncEnabled = on;
     m_services.store->setPreferences(std::move(preferences));
 }
 

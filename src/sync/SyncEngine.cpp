@@ -96,6 +96,11 @@ void SyncEngine::setStatus(SyncStatus status)
     if (m_status == status)
         return;
     m_status = std::move(status);
+    static constexpr const char *kindNames[] = {"idle", "syncing", "noAccount", "error"};
+    qCInfo(lcSync).noquote() << QStringLiteral("Sync status %1 %2")
+                                    .arg(QLatin1StringView(kindNames[int(m_status.kind)]),
+                                         m_status.message)
+                                    .trimmed();
     Q_EMIT statusChanged();
 }
 

@@ -329,11 +329,28 @@ private:
     void completeFetch(const std::shared_ptr<Pull> &pull,
                        const CloudResult<CloudDatabase::ZoneChanges> &answer,
                        std::function<void(bool)> done);
-    void mergeFetchedSnapshot(const std::shared_ptr<Pull> &pull, const FetchChangesSnapshot &snapshot,
+    void mergeFetchedSnapshot(const std::shared_ptr<Pull> &pull,
                               const std::function<void(bool)> &done);
+    // The status of a pull that could not keep what it fetched.
+    static QString couldNotSaveFetchedText();
     void handleVanishedZone(const std::shared_ptr<Pull> &pull);
     bool mergeSnapshot(const FetchChangesSnapshot &snapshot, const Pull &pull);
-    bool applyFetchedNoteBatches(const FetchChangesSnapshot &snapshot);
+    // Applies the notes in batches that double in size, so that a first pull of many notes
+    // rewrites the notes file a few times only; `unreadable` are left out.
+    bool applyFetchedNoteBatches(const FetchChangesSnapshot &snapshot, const QSet<QUuid> &unreadable);
+    // Notes here whose "Untitled" title a note of `retitled` now shares take the next one.
+    void renumberUntitledClashes(const QSet<QUuid> &retitled);
+    // The note as the pull kept it; when it cannot be read back, sets the status and answers nothing.
+    std::optional<CloudRecord> readFetchedNoteRecord(const FetchChangesSnapshot &snapshot,
+                                                     const QUuid &id);
+    // The records set aside (SyncEngine+SetAside.cpp): kept in the skipped-records file by the
+    // revision that could not be read, those read again forgotten; the user hears once of each
+    // revision newly set aside, by the note's name.
+    void keepSetAsideRecords(const QList<CloudDatabase::SetAsideDocument> &setAside,
+                             const QSet<QString> &readNames);
+    QString skippedRecordsFilePath() const;
+    QHash<QString, QString> &skippedRecords();
+    QString setAsideNoteName(const CloudDatabase::SetAsideDocument &document) const;
 
     bool applyFetchedDeletions(const FetchChangesSnapshot &snapshot);
     void endPull(const Pull &pull, bool succeeded);
@@ -431,6 +448,7 @@ private:
     std::optional<quint64> m_resumeUploadSeedGeneration;
     std::optional<quint64> m_subscriptionVerifiedGeneration;
     std::optional<QString> m_zoneEpoch;
+    std::optional<QHash<QString, QString>> m_skippedRecords;
     std::optional<QSet<QUuid>> m_observedLiveNoteIDs;
     QSet<QUuid> m_pendingAttachmentDownloads;
     std::optional<quint64> m_attachmentDownloadQueuedGeneration;

@@ -31,6 +31,8 @@ TEST(AppDelegate, LaunchHoldsTheInstanceLockListensForHandoffsAndSetsItsDefaults
     MemoryUserDefaults &stored = *defaults;
     stored.setValue(AppDelegate::retiredKeywordGraphPositionsKey, QStringLiteral("{}"));
     stored.setValue(AppDelegate::retiredKeywordGraphPinnedKey, QStringLiteral("[]"));
+    stored.setValue(AppDelegate::earlierToolTipDelayKey, 250);
+    stored.setValue(AppDelegate::earlierSyncConsentGateVersionKey, qint64(1));
 
     AppDelegate delegate(folders, std::move(defaults));
     EXPECT_EQ(AppDelegate::current(), nullptr);
@@ -40,6 +42,9 @@ TEST(AppDelegate, LaunchHoldsTheInstanceLockListensForHandoffsAndSetsItsDefaults
     EXPECT_FALSE(stored.contains(AppDelegate::retiredKeywordGraphPositionsKey));
     EXPECT_FALSE(stored.contains(AppDelegate::retiredKeywordGraphPinnedKey));
     EXPECT_EQ(stored.value<int>(AppDelegate::toolTipDelayKey), 400);
+    EXPECT_FALSE(stored.contains(AppDelegate::earlierToolTipDelayKey));
+    EXPECT_FALSE(stored.contains(AppDelegate::earlierSyncConsentGateVersionKey));
+    EXPECT_EQ(stored.value<qint64>(NoteWindowManager::cloudConsentGateVersionKey), 1);
     EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 400);
     EXPECT_NE(delegate.globalShortcuts(), nullptr);
 

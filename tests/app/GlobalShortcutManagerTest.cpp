@@ -1,36 +1,11 @@
+#include "FakeHotKeyService.h"
 #include "TestValues.h"
 #include "app/GlobalShortcutManager.h"
-#include "platform/input/GlobalHotKeyService.h"
 #include "platform/time/ManualScheduler.h"
 
-#include <QtCore/QHash>
-#include <QtCore/QSet>
 #include <gtest/gtest.h>
 
 namespace {
-
-// Stands in for the X server: keeps the grabs and refuses the chords marked as taken.
-class FakeHotKeyService final : public GlobalHotKeyService
-{
-public:
-    bool isAvailable() const override { return true; }
-    std::expected<void, HotKeyError> grab(quint32 id, HotKeyChord chord) override
-    {
-        grabs.remove(id);
-        if (taken.contains(chord.keyCode))
-            return std::unexpected(HotKeyError::AlreadyTaken);
-        grabs.insert(id, chord);
-        return {};
-    }
-    void releaseAll() override { grabs.clear(); }
-    bool holdKeyboard(QWindow &) override { return false; }
-    void releaseKeyboard() override {}
-
-    void press(quint32 id, bool mouseButtonHeld = false) { Q_EMIT pressed(id, mouseButtonHeld); }
-
-    QHash<quint32, HotKeyChord> grabs;
-    QSet<quint8> taken;
-};
 
 constexpr quint8 x11N = 57, x11F = 41;
 constexpr quint16 x11Control = 4, x11Shift = 1;
@@ -96,12 +71,39 @@ TEST_F(GlobalShortcutManagerTest, SameKeysGoToTheLastBindingAndLockBitsAreDroppe
     EXPECT_EQ(events, (QStringList{"action 2 drag=0 wasActive=0", "action 3 drag=0 wasActive=0"}));
 }
 
-TEST_F(GlobalShortcutManagerTest, TakenKeyIsLeftOutAndTheOthersAreStillBound)
+TEST_F(GlobalShortcutManagerTest, TakenKeyIsLeftOutToldAndTriedAgain)
 {
     hotKeys.taken.insert(x11N);
-    manager.registerBindings({binding(1, shortcut(keyN, CapturedShortcut::commandBit)),
-                              binding(2, shortcut(keyF, CapturedShortcut::commandBit))});
+    const CapturedShortcut ctrlN = shortcut(keyN, CapturedShortcut::commandBit);
+    const CapturedShortcut ctrlF = shortcut(keyF, CapturedShortcut::commandBit);
+    QList<GlobalShortcutBinding> bindings{binding(1, ctrlN), binding(2, ctrlF)};
+    bindings[0].name = QStringLiteral("New Note (Global)");
+    bindings[1].name = QStringLiteral("Fan");
+    manager.registerBindings(bindings);
     EXPECT_EQ(manager.boundIds(), QList<quint32>{2});
+    EXPECT_EQ(manager.takenByOtherPrograms(),
+              (QList<TakenGlobalShortcut>{{QStringLiteral("New Note (Global)"), ctrlN}}));
+
+    // Still held: still told. Let go of: bound, and the others are not asked again.
+    manager.retryTakenShortcuts();
+    EXPECT_EQ(manager.takenByOtherPrograms().size(), 1);
+    hotKeys.taken.clear();
+    hotKeys.grabs.remove(2);
+    manager.retryTakenShortcuts();
+    EXPECT_TRUE(manager.takenByOtherPrograms().isEmpty());
+    EXPECT_EQ(hotKeys.grabs.keys(), QList<quint32>{1});
+    hotKeys.press(1);
+    scheduler.runDue();
+    EXPECT_EQ(events, QStringList{"action 1 drag=0 wasActive=0"});
+
+    // A new registration starts the account afresh.
+    hotKeys.taken.insert(x11F);
+    manager.registerBindings(bindings);
+    EXPECT_EQ(manager.takenByOtherPrograms(),
+              (QList<TakenGlobalShortcut>{{QStringLiteral("Fan"), ctrlF}}));
+    hotKeys.taken.clear();
+    manager.registerBindings({binding(1, ctrlN)});
+    EXPECT_TRUE(manager.takenByOtherPrograms().isEmpty());
 }
 
 TEST_F(GlobalShortcutManagerTest, ActivationAndDragPreservationFollowTheBindingAndTheMouse)

@@ -26,20 +26,8 @@ e2e_wait_for_log "window manager started: 2 notes, 1 open"
 note=$(e2e_wait_for_window '^Mirvo note: open$')
 e2e_wait_for_window_at_rest "$note"
 
-# A clock that takes the keyboard when clicked, as most programs do.
-xclock -xrm 'xclock.input: true' -geometry 200x200+1150+60 >/dev/null 2>&1 &
-e2e_wait_for 'xdotool search --onlyvisible --class xclock' || e2e_fail "xclock did not show"
-clock=$(xdotool search --onlyvisible --class xclock | head -n 1)
-e2e_wait_for_window_at_rest "$clock"
-# Clicked again while it is not active: a click before the window manager took the window in,
-# or Mirvo settling its launch, can leave the keyboard elsewhere.
-activate_clock() {
-    [ "$(xdotool getactivewindow)" = "$clock" ] && return
-    xdotool mousemove --window "$clock" 100 100 click 1
-    false
-}
-e2e_wait_for activate_clock ||
-    e2e_fail "xclock ($clock) did not become the active window: $(xdotool getactivewindow)"
+e2e_start_clock_with_keyboard 200x200+1150+60
+clock=$E2E_CLOCK
 
 shown() { xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable" && e2e_window_opaque "$1"; }
 # Faded out of sight: ordered out, or (with a compositor) fully clear.

@@ -24,17 +24,8 @@ e2e_wait_for_log "window manager started: 2 notes, 2 open"
 alpha=$(e2e_wait_for_window '^Mirvo note: Alpha$')
 e2e_wait_for_window_at_rest "$alpha"
 
-xclock -xrm 'xclock.input: true' -geometry 200x200+1150+60 >/dev/null 2>&1 &
-e2e_wait_for 'xdotool search --onlyvisible --class xclock' || e2e_fail "xclock did not show"
-clock=$(xdotool search --onlyvisible --class xclock | head -n 1)
-e2e_wait_for_window_at_rest "$clock"
-activate_clock() {
-    [ "$(xdotool getactivewindow)" = "$clock" ] && return
-    xdotool mousemove --window "$clock" 100 100 click 1
-    false
-}
-e2e_wait_for activate_clock ||
-    e2e_fail "xclock ($clock) did not become the active window: $(xdotool getactivewindow)"
+e2e_start_clock_with_keyboard 200x200+1150+60
+clock=$E2E_CLOCK
 
 bar_shown() { [ -n "$(e2e_windows_named '^Mirvo Jot Bar$')" ]; }
 beta_has_jot() { e2e_stored_notes | grep -q '^E2E-MARKS text=Beta\(\\n\)*call the bank italic='; }
@@ -65,7 +56,7 @@ e2e_press Return
 e2e_wait_for '! bar_shown' || e2e_fail "the bar stayed after the jot"
 e2e_wait_for beta_has_jot || e2e_fail "Beta does not end in the jot: $(e2e_stored_notes | grep '^E2E-MARKS')"
 
-e2e_wait_for activate_clock || e2e_fail "xclock did not take the keyboard back"
+e2e_wait_for e2e_click_clock_unless_active || e2e_fail "xclock did not take the keyboard back"
 double_tap_until super bar_shown || e2e_fail "two taps of Meta did not open the bar again"
 e2e_wait_for_keyboard "$bar"
 e2e_press Escape

@@ -6,11 +6,10 @@
 # notification's action brings the note to the front; a click into it makes it an ordinary
 # window again.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
-for tool in dbus-daemon dunst dunstctl xclock; do
-    command -v "$tool" >/dev/null || e2e_skip "$tool is not installed (scripts/install-deps.sh)"
-done
+command -v xclock >/dev/null || e2e_skip "xclock is not installed (scripts/install-deps.sh)"
 e2e_setup "$1"
 e2e_start_window_manager
+e2e_start_notification_service
 
 E2E_SERVICE_PIDS=()
 reminder_cleanup()
@@ -23,28 +22,17 @@ reminder_cleanup()
 }
 trap reminder_cleanup EXIT
 
-dbus-daemon --session --nofork --address="unix:path=$XDG_RUNTIME_DIR/bus" \
-    >"$E2E_ROOT/session-bus.log" 2>&1 &
-E2E_SERVICE_PIDS+=($!)
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
-e2e_wait_until test -S "$XDG_RUNTIME_DIR/bus" || e2e_fail "the session bus did not start"
-mkdir -p "$XDG_CONFIG_HOME/dunst"
-printf '[global]\n    history_length = 20\n[urgency_normal]\n    timeout = 0\n' >"$XDG_CONFIG_HOME/dunst/dunstrc"
-dunst >"$E2E_ROOT/dunst.log" 2>&1 &
-E2E_SERVICE_PIDS+=($!)
-e2e_wait_for 'dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner string:org.freedesktop.Notifications | grep -q "boolean true"' ||
-    e2e_fail "dunst did not take the notification service: $(cat "$E2E_ROOT/dunst.log")"
-
-# Another program has the keyboard when the reminder goes off.
-xclock -geometry 120x120+1200+700 >/dev/null 2>&1 &
+# Another program has the keyboard when the reminder goes off (xclock takes it only when asked
+# to: by default it refuses input, and the keyboard would stay with Mirvo's note).
+xclock -xrm 'xclock.input: true' -geometry 120x120+1200+700 >/dev/null 2>&1 &
 E2E_SERVICE_PIDS+=($!)
 e2e_wait_for 'xdotool search --onlyvisible --class xclock' || e2e_fail "xclock did not show"
 other=$(xdotool search --onlyvisible --class xclock | head -n 1)
-xdotool windowactivate --sync "$other" 2>/dev/null || true
 
-# Dates count seconds from 2001-01-01 00:00 UTC; the reminder is due 8 s from now, time enough
-# for a slow launch to publish it first.
-due=$(($(date +%s) - 978307200 + 8))
+# Dates count seconds from 2001-01-01 00:00 UTC; the reminder is due 12 s from now, time enough
+# for a slow launch to publish it and give the keyboard back to the other program first.
+due_unix=$(($(date +%s) + 12))
+due=$((due_unix - 978307200))
 mkdir -p "$(e2e_data_folder)"
 jq -n --argjson due "$due" '{formatVersion: 3, notes: [
     {id: "6F1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D", title: "Call the bank", text: "Account 42",
@@ -56,6 +44,12 @@ jq -n --argjson due "$due" '{formatVersion: 3, notes: [
 
 e2e_start_mirvo
 e2e_wait_for_log "window manager started: 2 notes, 1 open"
+# The open note may take the keyboard as it shows; the other program takes it back before the
+# reminder is due.
+e2e_wait_for_note_windows 1 || e2e_fail "the open note did not show"
+e2e_wait_for 'xdotool windowactivate "$other" 2>/dev/null; [ "$(xdotool getactivewindow)" = "$other" ]' ||
+    e2e_fail "the other program did not get the keyboard back: $(xdotool getactivewindow) is active"
+[ "$(date +%s)" -lt "$due_unix" ] || e2e_fail "the launch took longer than the reminder's lead"
 e2e_wait_for_note_windows 2 || e2e_fail "the reminded note did not come forward"
 
 e2e_wait_for_log "reminder highlight: pulse whole note"

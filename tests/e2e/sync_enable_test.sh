@@ -15,7 +15,7 @@ offer_sync
 e2e_wait_for_log "sync enable: Enable completed" || e2e_fail "enabling did not complete"
 curl -sf -u alice:alice-password "$server/$database/_local/mirvo-zone" >/dev/null ||
     e2e_fail "the server has no zone marker for alice"
-e2e_wait_for 'jq -e ".iCloudSyncEnabled == true" "$(e2e_data_folder)/preferences.json"' ||
+e2e_wait_for 'jq -e ".cloudSyncEnabled == true" "$(e2e_data_folder)/preferences.json"' ||
     e2e_fail "sync was not switched on"
 compgen -G "$(e2e_data_folder)/Backups/pre-cloud-enable-*" >/dev/null ||
     e2e_fail "no dated backup before the first sync"
@@ -26,6 +26,6 @@ set_account nobody some-password
 offer_sync
 e2e_wait_for_log "alert shown: Sync Wasn’t Enabled" ||
     e2e_fail "an unknown user did not end in the refusal"
-jq -e '.iCloudSyncEnabled == false' "$(e2e_data_folder)/preferences.json" >/dev/null ||
+jq -e '.cloudSyncEnabled == false' "$(e2e_data_folder)/preferences.json" >/dev/null ||
     e2e_fail "sync is on without an account"
 e2e_stop_mirvo TERM

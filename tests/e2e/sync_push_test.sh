@@ -10,9 +10,7 @@ e2e_start_window_manager
 e2e_start_tray
 source "$(dirname "$0")/lib/sync-e2e.sh"
 
-set_account alice alice-password
-offer_sync
-e2e_wait_for_log "sync enable: Enable completed" || e2e_fail "enabling did not complete"
+enable_sync_as_alice
 
 e2e_new_note_with_keyboard
 xdotool type --delay 40 "Groceries"

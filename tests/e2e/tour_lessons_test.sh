@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# The tour's later lessons, walked with Next under openbox with a tray at the top: on the
-# Spring step a click on the note's collapse chip docks it into the Spring and brings the
-# Spring step, which tucks the Spring behind its reveal pills; the Fan step's two halves; on the tray step the tour opens the tray menu with
-# its callout beside it, and a click on the callout's Next closes the menu and opens Settings
-# on Appearance, its callout at the window's edge. Two more Nexts reach "You're all set!": 8 s
-# later the tour is stored as seen and the note is a window again.
+# The tour's later lessons, walked with Next under openbox with a tray at the top: a right click
+# opens the popover, whose insert grid the insert step points at; on the Spring step a click on
+# the note's collapse chip docks it into the Spring and brings the Spring step, which tucks the
+# Spring behind its reveal pills; the Fan step's two halves, a quick jot typed in the second
+# kept in the note; on the tray step the tour opens the tray menu with its callout beside it,
+# and a click on the callout's Next closes the menu and opens Settings on Appearance, its
+# callout at the window's edge. Two more Nexts reach "You're all set!": 8 s later the tour is
+# stored as seen and the note is a window again.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
 e2e_setup "$1"
 command -v trayer >/dev/null || e2e_fail "trayer is not installed (scripts/install-deps.sh)"
@@ -42,7 +44,24 @@ next_to() {
         e2e_fail "Next did not bring step $1: $(e2e_launch_log | grep 'tour step' | tail -n 3)"
 }
 
-for step in 1 2 4 5 6 7; do next_to "$step"; done
+for step in 1 2 4; do next_to "$step"; done
+# A right click opens the note's popover, which is the settings step's lesson; on the insert
+# step the callout's arrow, at its middle, points at the middle of the popover's insert grid.
+e2e_open_note_panel "$note" 150 200
+e2e_wait_for_log "tour step 5 callout: " || e2e_fail "opening the popover did not bring the toolbar step"
+next_to 6
+row_place() {
+    e2e_launch_log | grep -F -- "context panel $E2E_PANEL row \"$1\" at " | tail -n 1 | sed 's/.* at //'
+}
+read -r _ grid_top _ _ <<<"$(row_place Bullets)"
+read -r _ last_y _ last_h <<<"$(row_place Countdown)"
+read -r _ panel_y _ _ <<<"$(e2e_window_geometry "$E2E_PANEL")"
+grid_middle=$((panel_y + (grid_top + last_y + last_h) / 2))
+e2e_wait_for_window_at_rest "$callout"
+read -r _ callout_y _ callout_h <<<"$(e2e_window_geometry "$callout")"
+[ $(( (callout_y + callout_h / 2 - grid_middle) ** 2 )) -le 9 ] ||
+    e2e_fail "the insert callout's middle at $((callout_y + callout_h / 2)) is not the grid's at $grid_middle"
+next_to 7
 e2e_launch_log_has "tour step 7 callout: Collapse a note to tuck it into your Spring" ||
     e2e_fail "the Spring step did not ask to collapse the note"
 
@@ -61,10 +80,20 @@ e2e_launch_log_has "tour step 9 callout: Double-tap Alt" || e2e_fail "the Fan st
 next_to 9
 e2e_wait_for_log "tour step 9 callout: Start typing to add a thought" || e2e_fail "Next did not bring the quick-jot half"
 
+# The quick-jot half leaves the keyboard to the Fan, though Next was clicked: a line typed
+# there and Return go into the centred note, the user's own, and the tour moves on.
+fan=$(e2e_wait_for_window '^Mirvo Full Picture$')
+e2e_wait_for "[ \"\$(xdotool getwindowfocus)\" = $fan ]" || e2e_fail "the Fan did not get the keyboard back"
 # The tray step opens the tray menu itself, the callout beside it.
 # The menu logs its rows as it opens.
 menus_before=$(e2e_launch_log_count 'row "Quit Mirvo" at ')
-next_to 10
+shown=$(e2e_launch_log_count "tour step 10 callout: ")
+xdotool type --delay 40 "Practice jot"
+e2e_press Return
+e2e_wait_for "[ \"\$(e2e_launch_log_count 'tour step 10 callout: ')\" -gt $shown ]" ||
+    e2e_fail "the quick jot did not end the Fan lesson"
+e2e_wait_for 'jq -e "[.notes[] | select(.text | contains(\"Practice jot\"))] | length == 1" "$(e2e_notes_file)"' ||
+    e2e_fail "the quick jot was not kept: $(jq -c '[.notes[] | .text]' "$(e2e_notes_file)")"
 e2e_wait_for "[ \"\$(e2e_launch_log_count 'row \"Quit Mirvo\" at ')\" -gt $menus_before ]" ||
     e2e_fail "the tour did not open the tray menu"
 # Left of the menu (which starts at the item, or further left when it would run off the
@@ -99,6 +128,8 @@ e2e_wait_for 'jq -e ".hasSeenOnboarding == true" "$(e2e_data_folder)/preferences
 e2e_wait_for '[ -n "$(e2e_windows_named "^Mirvo note: ")" ] && e2e_window_shown "$(e2e_windows_named "^Mirvo note: " | head -n 1)"' ||
     e2e_fail "the note did not come back as a window"
 
+! e2e_launch_log_has "A paint device can only be painted by one painter" ||
+    e2e_fail "a window was painted by two painters at once"
 e2e_stop_mirvo TERM
 [ "$MIRVO_EXIT_STATUS" -eq 0 ] || e2e_fail "exit status $MIRVO_EXIT_STATUS after SIGTERM"
 echo "PASS"

@@ -13,9 +13,14 @@
 
 void writeSeedNotesFile(const QString &folder, const NoteRecord &note)
 {
+    writeSeedNotesFile(folder, QList<NoteRecord>{note});
+}
+
+void writeSeedNotesFile(const QString &folder, const QList<NoteRecord> &notes)
+{
     InMemoryKeychain keychain;
     NoteCrypto crypto(keychain);
-    const auto bytes = NotesFile::encode({note}, crypto);
+    const auto bytes = NotesFile::encode(notes, crypto);
     ASSERT_TRUE(bytes.has_value());
     ASSERT_TRUE(QDir().mkpath(folder));
     QFile file(folder + QStringLiteral("/notes.json"));

@@ -101,8 +101,9 @@ TEST_F(AdvancedTabTest, ArchivesAreCountedAndOnlyOldOnesCleared)
 
     AdvancedTab &page = advanced();
     ArchivesCard &card = page.archives();
-    if (!card.stats())
+    if (!card.stats()) {
         ASSERT_TRUE(waitForSignal(&card, SIGNAL(statsChanged())));
+    }
     ASSERT_TRUE(card.stats());
     EXPECT_EQ(card.stats()->count, 2);
     EXPECT_EQ(card.stats()->bytes, 2 * header.size() + 5);
@@ -132,8 +133,9 @@ TEST_F(AdvancedTabTest, WithoutAnArchivesFolderThereIsNothingToClear)
 {
     AdvancedTab &page = advanced();
     ArchivesCard &card = page.archives();
-    if (!card.stats())
+    if (!card.stats()) {
         ASSERT_TRUE(waitForSignal(&card, SIGNAL(statsChanged())));
+    }
     EXPECT_EQ(card.statusText(), QStringLiteral("No archived notes yet"));
     EXPECT_FALSE(card.clearButton().isVisibleTo(&card));
     PrefsSwitch *archiving = card.findChild<PrefsSwitch *>();
@@ -152,6 +154,8 @@ TEST_F(AdvancedTabTest, OnlyFilesTheSweepWouldMoveCountAsUnused)
     const QString orphan = Identifier::text(Identifier::make()) + QStringLiteral(".png");
     writeArchive(folder + u'/' + orphan, QByteArray(1000, 'x'));
     writeArchive(folder + QStringLiteral("/.directory"), QByteArray(500, 'y'));
+    // A folder in it is no unused file: the sweep never moves it.
+    ASSERT_TRUE(QDir(folder).mkpath(QStringLiteral("thumbnails")));
 
     AdvancedTab &page = advanced();
     AttachmentStorageCard &card = page.attachments();

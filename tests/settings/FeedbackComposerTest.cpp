@@ -221,15 +221,26 @@ TEST_F(FeedbackComposerTest, SendingHandsTheDraftOverOrPutsItOnTheClipboard)
     }
 }
 
-TEST_F(FeedbackComposerTest, ABodyTooLongForOneArgumentGoesStraightToTheClipboard)
+TEST_F(FeedbackComposerTest, ABodyTooLongForOneArgumentGoesStraightToTheClipboardSayingSo)
 {
     FeedbackComposerView &view = compose({1, false, QString(MailHandoff::maxBodyBytes, u'x')});
     view.diagnosticsSwitch().toggledByUser(false);
     view.mailHandoff().setProgram(mailProgram(0));
     sendAndWait(view);
-    EXPECT_TRUE(view.failureMessage().startsWith(u"No mail client found."));
+    EXPECT_EQ(view.failureMessage(),
+              QString(u"Your message is too long for the mail program. It has been copied to the "
+                      u"clipboard. Paste it into an email to " +
+                      ProductAddresses::feedbackAddress() + u"."));
     EXPECT_TRUE(mailArguments().isEmpty());
     EXPECT_TRUE(clipboard().endsWith(QString(MailHandoff::maxBodyBytes, u'x')));
+
+    // One byte less travels.
+    FeedbackComposerView &shorter = compose({1, false, QString(MailHandoff::maxBodyBytes - 1, u'x')});
+    shorter.diagnosticsSwitch().toggledByUser(false);
+    shorter.mailHandoff().setProgram(mailProgram(0));
+    sendAndWait(shorter);
+    EXPECT_EQ(shorter.failureMessage(), "");
+    EXPECT_FALSE(mailArguments().isEmpty());
 }
 
 TEST_F(FeedbackComposerTest, RequestsOpenTheComposerOnTheAboutTabOnceEach)

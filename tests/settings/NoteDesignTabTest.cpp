@@ -12,6 +12,7 @@
 #include "settings/notedesign/NoteDesignTextRows.h"
 #include "settings/notedesign/PreviewCanvas.h"
 #include "settings/notedesign/PreviewNoteView.h"
+#include "settings/notedesign/PreviewProxy.h"
 #include "store/NoteStore.h"
 
 #include <QtCore/QElapsedTimer>
@@ -56,6 +57,31 @@ TEST_F(NoteDesignTabTest, APaperSwatchBecomesTheColourOfNewNotesAndOfTheSample)
     EXPECT_FALSE(page.randomButton()->isSelected());
     EXPECT_EQ(paperOf(page).rgb(),
               ColorMath::colorFromHex(StickyPalette::topHex(StickyColor::Pink)).toQColor().rgb());
+}
+
+TEST_F(NoteDesignTabTest, TheFirstShowingOfTheSampleIsRecordedOnceAndLaterWindowsStartEmpty)
+{
+    openWindow(PrefsTab::General);
+    EXPECT_FALSE(preferences().hasPresentedNoteDesignSample) << "not shown yet";
+    QSignalSpy writes(store.get(), &NoteStore::preferencesChanged);
+    window->selectTab(PrefsTab::DefaultNote);
+    settle(1);
+    NoteDesignTab &page = *tab<NoteDesignTab>();
+    auto &canvas = static_cast<PreviewCanvas &>(page.preview());
+    EXPECT_EQ(canvas.proxy().previewText(), PreviewProxy::firstVisitSentence());
+    EXPECT_TRUE(preferences().hasPresentedNoteDesignSample);
+    EXPECT_EQ(writes.size(), 1);
+    window->selectTab(PrefsTab::General);
+    settle(1);
+    window->selectTab(PrefsTab::DefaultNote);
+    settle(1);
+    EXPECT_EQ(writes.size(), 1) << "one write, on the first showing";
+
+    // The next window's sample starts without the sentence.
+    window.reset();
+    NoteDesignTab &next = noteDesign();
+    EXPECT_EQ(static_cast<PreviewCanvas &>(next.preview()).proxy().previewText(), QString());
+    EXPECT_EQ(writes.size(), 1);
 }
 
 TEST_F(NoteDesignTabTest, RandomColoursShowOneConcreteColourOnTheSample)

@@ -98,6 +98,25 @@ TEST_F(PreferencesWindowTest, AClickOnATabGlidesToItsHeightKeepingTheTopEdge)
     EXPECT_NEAR(after.maxY(), top, 2);
 }
 
+TEST_F(PreferencesWindowTest, AnOpeningMakesOnlyItsPageAndATabFirstChosenGlidesOnceToItsHeight)
+{
+    PreferencesWindow &prefs = open();
+    EXPECT_TRUE(prefs.page(PrefsTab::General));
+    for (PrefsTab tab : PrefsTab::allCases) {
+        if (tab != PrefsTab::General) {
+            EXPECT_EQ(prefs.page(tab), nullptr) << tab.rawValue().toStdString();
+        }
+    }
+    const qsizetype glides = breadcrumbs.filter("resize started for Appearance").size();
+    click(*prefs.tabButton(PrefsTab::Appearance));
+    ASSERT_TRUE(prefs.page(PrefsTab::Appearance));
+    EXPECT_GT(prefs.measurements().contentHeights[PrefsTab(PrefsTab::Appearance).index()], 0)
+        << "measured before the window sized itself";
+    settle(1);
+    EXPECT_EQ(windowFrame().size, prefs.clampedWindowSize(PrefsTab::Appearance));
+    EXPECT_EQ(breadcrumbs.filter("resize started for Appearance").size(), glides + 1);
+}
+
 TEST_F(PreferencesWindowTest, OnlyGeneralResizesAndThenOnlyInHeight)
 {
     PreferencesWindow &prefs = open(PrefsTab::FullPicture);
@@ -131,6 +150,38 @@ TEST_F(PreferencesWindowTest, ClosingOutsideTheTourReopensOnGeneral)
     open();
     EXPECT_EQ(prefs.windowTitle(), "General");
     EXPECT_EQ(windowFrame().size, prefs.clampedWindowSize(PrefsTab::General));
+}
+
+TEST_F(PreferencesWindowTest, NearTheLeftEdgeNoteDesignKeepsTheWholeWindowOnScreen)
+{
+    PreferencesWindow &prefs = open();
+    prefs.move(101, prefs.y()); // QWidget::move places the frame
+
+    settle();
+    ASSERT_NEAR(windowFrame().minX(), 101, 2);
+    click(*prefs.tabButton(PrefsTab::DefaultNote));
+    settle(1);
+    const Rect wide = windowFrame();
+    EXPECT_EQ(wide.size, Size(1340, 876));
+    EXPECT_GE(wide.minX(), 0);
+    EXPECT_LE(wide.maxX(), 1440);
+
+    // Closed there and opened again: centred on its screen.
+    prefs.close();
+    open();
+    EXPECT_NEAR(windowFrame().midX(), 720, 2);
+}
+
+TEST_F(PreferencesWindowTest, APlaceOnNoScreenGivesWayToTheScreenWithThePointer)
+{
+    screens.screens.append({Rect(1440, 0, 1440, 900), Rect(1440, 0, 1440, 900), "R"});
+    screens.pointer = Point(2000, 400);
+    PreferencesWindow &prefs = open();
+    prefs.close();
+    prefs.move(-5000, 100);
+    open();
+    EXPECT_NEAR(windowFrame().midX(), 1440 + 720, 2);
+    EXPECT_NEAR(windowFrame().midY(), 450, 2);
 }
 
 TEST_F(PreferencesWindowTest, DuringTheTourOnlyTheStepsTabCanBeChosenAndTheTabIsKept)

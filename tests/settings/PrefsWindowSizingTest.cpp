@@ -52,13 +52,15 @@ TEST(PrefsWindowSizingTest, UnmeasuredTabsTakeTheirFixedHeights)
               Size(700, 569));
 }
 
-TEST(PrefsWindowSizingTest, TheHeightIsClampedToTheVisibleScreenAndTheWidthNever)
+TEST(PrefsWindowSizingTest, TheSizeIsClampedToTheVisibleScreen)
 {
     const Rect visible(0, 0, 1280, 800);
-    EXPECT_EQ(PrefsWindowSizing::clampedWindowSize(Size(1340, 970), visible), Size(1340, 776));
+    EXPECT_EQ(PrefsWindowSizing::clampedWindowSize(Size(1340, 970), visible), Size(1280, 776));
+    EXPECT_EQ(PrefsWindowSizing::clampedWindowSize(Size(1340, 970), Rect(0, 0, 1440, 900)),
+              Size(1340, 876));
     EXPECT_EQ(PrefsWindowSizing::clampedWindowSize(Size(700, 569), visible), Size(700, 569));
     EXPECT_EQ(PrefsWindowSizing::clampedWindowSize(Size(700, 969), std::nullopt), Size(700, 969));
-    EXPECT_EQ(PrefsWindowSizing::clampedWindowSize(Size(700, 500), Rect(0, 0, 100, 10)), Size(700, 1));
+    EXPECT_EQ(PrefsWindowSizing::clampedWindowSize(Size(700, 500), Rect(0, 0, 100, 10)), Size(100, 1));
 }
 
 TEST(PrefsWindowSizingTest, OnlyGeneralResizesAndOnlyInHeight)
@@ -90,6 +92,52 @@ TEST(PrefsWindowSizingTest, AResizeKeepsTheCentreAndTheTopEdgeOnScreen)
               Rect(370, 175, 700, 700)) << "its top was above the visible frame's";
     EXPECT_EQ(PrefsWindowSizing::resizedFrame(Rect(370, 600, 700, 200), Size(700, 850), std::nullopt),
               Rect(370, -50, 700, 850));
+}
+
+TEST(PrefsWindowSizingTest, AResizeNearAnEdgeKeepsTheWholeFrameOnScreen)
+{
+    const Rect visible(0, 0, 1440, 875);
+    struct Case
+    {
+        Rect current;
+        Size target;
+        Rect expected;
+    };
+    const Case cases[] = {
+        // Widened about its centre at x = 101 it would start at -219.
+        {Rect(101, 200, 700, 600), Size(1340, 600), Rect(0, 200, 1340, 600)},
+        {Rect(700, 200, 700, 600), Size(1340, 600), Rect(100, 200, 1340, 600)},
+        // Narrowed at the right edge it moves in no further than it must.
+        {Rect(740, 200, 700, 600), Size(700, 500), Rect(740, 300, 700, 500)},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(PrefsWindowSizing::resizedFrame(c.current, c.target, visible), c.expected)
+            << c.current.minX();
+    // A screen on the left: the frame keeps to its own.
+    const Rect left(-1440, 0, 1440, 875);
+    EXPECT_EQ(PrefsWindowSizing::resizedFrame(Rect(-1340, 200, 700, 600), Size(1340, 600), left),
+              Rect(-1440, 200, 1340, 600));
+}
+
+TEST(PrefsWindowSizingTest, AFrameOffTheScreenIsMovedOntoItWhole)
+{
+    const Rect visible(0, 0, 1440, 875);
+    struct Case
+    {
+        Rect frame;
+        Rect expected;
+    };
+    const Case cases[] = {
+        {Rect(-219, 20, 1340, 855), Rect(0, 20, 1340, 855)},
+        {Rect(1000, 20, 700, 600), Rect(740, 20, 700, 600)},
+        {Rect(300, 500, 700, 600), Rect(300, 275, 700, 600)}, // above the top: hangs from it
+        {Rect(300, -40, 700, 600), Rect(300, 275, 700, 600)},
+        {Rect(300, 100, 700, 600), Rect(300, 100, 700, 600)},
+        {Rect(-100, 0, 1500, 600), Rect(0, 0, 1500, 600)}, // wider than the screen
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(PrefsWindowSizing::keptOnScreen(c.frame, visible), c.expected)
+            << c.frame.minX() << "," << c.frame.minY();
 }
 
 TEST(PrefsWindowSizingTest, FadesWhereAWideOrTheAboutTabIsInvolved)

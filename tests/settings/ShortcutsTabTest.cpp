@@ -1,4 +1,7 @@
+#include "FakeHotKeyService.h"
+#include "FakePressMonitor.h"
 #include "PrefsFixture.h"
+#include "app/GlobalShortcutManager.h"
 #include "model/preferences/PrefsTab.h"
 #include "settings/cards/PrefsPalette.h"
 #include "settings/controls/ModifierDoubleTapMenuButton.h"
@@ -23,6 +26,8 @@ public:
     }
     void pauseForCapture() override { paused = true; }
     bool isPausedForCapture() const override { return paused; }
+    QList<TakenGlobalShortcut> takenByOtherPrograms() const override { return {}; }
+    void retryTakenShortcuts() override {}
     int registrations = 0;
     bool paused = false;
 };
@@ -49,6 +54,12 @@ protected:
         ShortcutCaptureButton &button = *tab<ShortcutsTab>()->captureButton(row);
         click(button);
         return button;
+    }
+    // Where the application delivers a key first.
+    static QWidget *keyTarget()
+    {
+        return QApplication::focusWidget() ? QApplication::focusWidget()
+                                           : QApplication::activeWindow();
     }
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {
@@ -188,14 +199,103 @@ TEST_F(ShortcutsTabTest, OpeningTheTabNamesAStoredShortcutAFormattingKeyUses)
 {
     storePreferences([](AppPreferences &p) { p.newNoteLocalShortcut = {34, S::commandBit, "i"}; });
     openWindow(PrefsTab::General);
-    ShortcutsTab &page = *tab<ShortcutsTab>();
-    EXPECT_FALSE(page.message());
+    EXPECT_EQ(tab<ShortcutsTab>(), nullptr) << "made when first chosen";
     window->selectTab(PrefsTab::Shortcuts);
     settle();
+    ShortcutsTab &page = *tab<ShortcutsTab>();
     EXPECT_EQ(*page.message(),
               "Ctrl+I is used by “New Note” and by “Italic”, which can't be changed. Record a "
               "different shortcut for “New Note”.");
     EXPECT_EQ(preferences().newNoteLocalShortcut, S(34, S::commandBit, "i")) << "nothing stored";
+}
+
+TEST_F(ShortcutsTabTest, ARowWhoseKeysAnotherProgramHoldsSaysSoUntilTheyAreHad)
+{
+    FakeHotKeyService hotKeys;
+    GlobalShortcutManager held(hotKeys, scheduler);
+    constexpr quint8 x11N = 57; // Ctrl+Alt+N, New Note (Global)'s default
+    hotKeys.taken.insert(x11N);
+    adjustPrefsShell = [&held](NoteWindowManager::Shell &shell) { shell.globalShortcuts = &held; };
+    ShortcutsTab &page = shortcuts();
+    EXPECT_EQ(page.rowNote("New Note (Global)"), "Taken by another program");
+    for (const char *free : {"Peek Note", "Fan", "New Note", "Stack Notes"})
+        EXPECT_EQ(page.rowNote(free), "") << free;
+
+    // The other program lets go: the keys are asked for again when the tab shows next.
+    hotKeys.taken.clear();
+    window->selectTab(PrefsTab::General);
+    settle();
+    EXPECT_EQ(page.rowNote("New Note (Global)"), "Taken by another program");
+    window->selectTab(PrefsTab::Shortcuts);
+    settle();
+    EXPECT_EQ(page.rowNote("New Note (Global)"), "");
+    EXPECT_TRUE(held.takenByOtherPrograms().isEmpty());
+
+    // A recorded shortcut the other program holds is told at once.
+    hotKeys.taken.insert(45); // K
+    record("Stack Notes");
+    press(Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(page.rowNote("Stack Notes"), "Taken by another program");
+}
+
+TEST_F(ShortcutsTabTest, ACombinationSeenOnlyRawIsToldAsInUseAndTheRecordingGoesOn)
+{
+    FakePressMonitor raw;
+    raw.rawKeys = true;
+    adjustPrefsShell = [this, &raw](NoteWindowManager::Shell &shell) {
+        shell.globalShortcuts = &registry;
+        shell.pressMonitor = &raw;
+    };
+    ShortcutsTab &page = shortcuts();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ShortcutCaptureButton &stack = record("Stack Notes");
+    EXPECT_EQ(raw.keyUsers, 1) << "raw keys are read while recording";
+
+    // Another program's grab: the press shows only in the display's raw events.
+    constexpr quint32 x11K = 45, x11J = 44;
+    raw.key(x11K, 0, true);
+    scheduler.advanceSeconds(ShortcutCaptureMonitor::rawKeyGraceSeconds / 2);
+    EXPECT_FALSE(page.message()) << "the key event may still come";
+    scheduler.advanceSeconds(ShortcutCaptureMonitor::rawKeyGraceSeconds);
+    ASSERT_TRUE(page.message());
+    EXPECT_EQ(*page.message(), "That combination is in use by another program. Press another, or "
+                               "Escape to cancel.");
+    EXPECT_TRUE(stack.isCapturing());
+    EXPECT_EQ(stack.faceText(), "Recording…");
+
+    // A key whose event follows its raw press is recorded, and nothing more is said.
+    scheduler.advanceSeconds(ShortcutsTab::messageSeconds);
+    raw.key(x11J, 0, true);
+    QKeyEvent ctrlAltJ(QEvent::KeyPress, Qt::Key_J, Qt::ControlModifier | Qt::AltModifier, x11J, 0,
+                       0, QStringLiteral("j"));
+    QApplication::sendEvent(keyTarget(), &ctrlAltJ);
+    settle();
+    EXPECT_EQ(preferences().stackNotesShortcut, S(38, S::commandBit | S::optionBit, "j"));
+    EXPECT_FALSE(page.message()) << page.message().value_or(QString()).toStdString();
+    settle(1);
+    EXPECT_EQ(raw.keyUsers, 0);
+}
+
+TEST_F(ShortcutsTabTest, WithoutRawKeysModifiersHeldAloneAMomentAreToldAsInUse)
+{
+    ShortcutsTab &page = shortcuts();
+    ShortcutCaptureButton &peek = record("Peek Note");
+    QTest::keyPress(keyTarget(), Qt::Key_Control, Qt::ControlModifier);
+    QTest::keyPress(keyTarget(), Qt::Key_Alt, Qt::ControlModifier | Qt::AltModifier);
+    scheduler.advanceSeconds(ShortcutCaptureMonitor::modifiersAloneSeconds);
+    ASSERT_TRUE(page.message());
+    EXPECT_TRUE(page.message()->contains("in use by another program"));
+    EXPECT_TRUE(peek.isCapturing());
+
+    // Modifiers let go before the moment passes say nothing.
+    scheduler.advanceSeconds(ShortcutsTab::messageSeconds);
+    QTest::keyRelease(keyTarget(), Qt::Key_Alt, Qt::ControlModifier);
+    QTest::keyRelease(keyTarget(), Qt::Key_Control, {});
+    QTest::keyPress(keyTarget(), Qt::Key_Shift, Qt::ShiftModifier);
+    QTest::keyRelease(keyTarget(), Qt::Key_Shift, {});
+    scheduler.advanceSeconds(ShortcutCaptureMonitor::modifiersAloneSeconds);
+    EXPECT_FALSE(page.message());
 }
 
 TEST_F(ShortcutsTabTest, TheClearButtonShowsOverASetShortcutAndWritesNone)
@@ -205,6 +305,13 @@ TEST_F(ShortcutsTabTest, TheClearButtonShowsOverASetShortcutAndWritesNone)
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     QCoreApplication::sendEvent(&peek, &enter);
     ASSERT_TRUE(peek.showsClearButton());
+    // The key text keeps clear of the button: "Ctrl+Alt+J" fits beside it.
+    storePreferences(
+        [](AppPreferences &p) { p.peekNoteShortcut = {38, S::commandBit | S::optionBit, "j"}; });
+    ASSERT_EQ(peek.faceText(), "Ctrl+Alt+J");
+    EXPECT_LT(peek.textRect().right(), peek.clearButtonRect().left());
+    EXPECT_LE(QFontMetrics(peek.textFont()).horizontalAdvance(peek.faceText()),
+              peek.textRect().width());
     click(peek, peek.clearButtonRect().center());
     EXPECT_EQ(preferences().peekNoteShortcut, S::empty());
     EXPECT_FALSE(peek.isCapturing()) << "clearing does not record";

@@ -67,7 +67,7 @@ TEST_F(SyncCardTest, TheSwitchShowsOnWhileEnablingAndFollowsTheEnginesAnswer)
 
     engine.currentStatus = SyncStatus::syncing();
     engine.pending(CloudSyncEnableResult::Enabled{});
-    EXPECT_TRUE(preferences().iCloudSyncEnabled);
+    EXPECT_TRUE(preferences().cloudSyncEnabled);
     EXPECT_TRUE(control.isOn());
     EXPECT_EQ(sync.statusLine(), QStringLiteral("Syncing…"));
     settle();
@@ -118,11 +118,11 @@ TEST_F(SyncCardTest, UnavailableAnswersAtOnceWithoutAlert)
 
 TEST_F(SyncCardTest, TurningOffClearsTheSwitchAndStopsTheEngineAtOnce)
 {
-    storePreferences([](AppPreferences &p) { p.iCloudSyncEnabled = true; });
+    storePreferences([](AppPreferences &p) { p.cloudSyncEnabled = true; });
     SyncCard &sync = card();
     EXPECT_TRUE(sync.syncSwitch()->isOn());
     click(*sync.syncSwitch());
-    EXPECT_FALSE(preferences().iCloudSyncEnabled);
+    EXPECT_FALSE(preferences().cloudSyncEnabled);
     EXPECT_EQ(engine.stops, 1);
     EXPECT_FALSE(sync.syncSwitch()->isOn());
     EXPECT_EQ(sync.statusLine(), offLine());
@@ -132,7 +132,7 @@ TEST_F(SyncCardTest, TurningOffClearsTheSwitchAndStopsTheEngineAtOnce)
 
 TEST_F(SyncCardTest, TheLineFollowsTheEngineAndTheClock)
 {
-    storePreferences([](AppPreferences &p) { p.iCloudSyncEnabled = true; });
+    storePreferences([](AppPreferences &p) { p.cloudSyncEnabled = true; });
     SyncCard &sync = card();
     EXPECT_EQ(sync.statusLine(), QStringLiteral("On. Syncing in the background."));
     struct Case

@@ -1,4 +1,5 @@
 #include "BubblesFixture.h"
+#include "model/stacks/SpringMemberRef.h"
 #include "model/stacks/saved/StackPersistenceFileJson.h"
 
 #include <QtCore/QFile>
@@ -102,4 +103,38 @@ TEST_F(BubblePersistenceTest, LaunchReopensTheWindowOfEachBubbledNote)
     EXPECT_EQ(controller().bubbles.noteBubbleOrigins.value(closed.id), Point(1600, 300));
     EXPECT_TRUE(controller().isSpringMember(SpringMemberRef::note(closed.id)));
     EXPECT_FALSE(panel->isVisible());
+}
+
+// The tour's Spring lessons fold the note into a Spring of their own: the file never shows it,
+// so a quit or a crash leaves nothing of it, and giving it back dissolves the Spring and shows
+// the note's window again.
+TEST_F(BubblePersistenceTest, WhatTheTourLessonsBorrowIsNeverWrittenAndIsGivenBack)
+{
+    const NoteRecord a = note(QStringLiteral("A"), {100, 500, 300, 300});
+    seedNotes({a});
+    launch();
+    ASSERT_TRUE(manager->hasNoteWindow(a.id));
+    StackController &stacks = controller();
+    stacks.lendSpringToTour(a.id);
+    stacks.collapseNoteToBubble(a.id, std::nullopt, false);
+    stacks.dockNoteBubbleForTour(a.id, {});
+    ASSERT_TRUE(stacks.isSpringMember(SpringMemberRef::note(a.id)));
+    const auto written = [this] {
+        controller().persistStacksNow();
+        QFile file(stacksPath());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return StackPersistenceJson::decode(file.readAll()).value_or(StackPersistenceFile());
+    };
+    EXPECT_FALSE(written().spring);
+    EXPECT_EQ(written().bubbledNotes.value_or(QList<BubbledNote>()), QList<BubbledNote>());
+
+    stacks.takeSpringBackFromTour();
+    EXPECT_FALSE(stacks.springExists());
+    EXPECT_FALSE(stacks.hasBubbleForNote(a.id));
+    EXPECT_TRUE(manager->noteWindowWidget(a.id)->isVisible());
+    EXPECT_FALSE(written().spring);
+    EXPECT_EQ(written().bubbledNotes.value_or(QList<BubbledNote>()), QList<BubbledNote>());
+    // Given back once: a second time changes nothing.
+    stacks.takeSpringBackFromTour();
+    EXPECT_TRUE(manager->noteWindowWidget(a.id)->isVisible());
 }

@@ -28,6 +28,8 @@ TEST_F(CollapsedNoteJoinTest, ANoteCollapsedToItsTitleJoinsWithItsFullFrameAndLe
     NoteStack *stack = registeredStack({a.id, b.id, c.id});
     EXPECT_EQ(stack->preStackFrames.value(c.id), full);
     EXPECT_EQ(stack->preStackFrames.value(a.id), window(a).frame()) << "a shown body is as it is";
+    EXPECT_EQ(stack->peekSizes.value(c.id), full.size) << "peeked out at its full size";
+    EXPECT_EQ(stack->peekSizes.value(a.id), window(a).frame().size);
 
     // Laid out in a pile, then unstacked: each member flies out at its size from before.
     QHash<QUuid, Rect> layout;
@@ -46,4 +48,15 @@ TEST_F(CollapsedNoteJoinTest, ANoteCollapsedToItsTitleJoinsWithItsFullFrameAndLe
     }
     ASSERT_TRUE(flownTo);
     EXPECT_EQ(flownTo->size, full.size) << "back at its own size, not the band's";
+}
+
+TEST_F(CollapsedNoteJoinTest, APeekSizeChosenInTheStackBeforeSurvivesTheJoin)
+{
+    openNotes({a, b, c});
+    NoteStack *stack = registeredStack({a.id, b.id});
+    stack->peekSizes.insert(c.id, Size{222, 333});
+    stack->orderedNoteIDs.append(c.id);
+    controller().absorbBubbledNoteIntoStack(c.id, *stack);
+    EXPECT_EQ(stack->peekSizes.value(c.id), (Size{222, 333}));
+    EXPECT_EQ(stack->preStackFrames.value(c.id), window(c).frame());
 }

@@ -107,22 +107,29 @@ TEST_F(SpringAbsorbTest, AStackWithoutABubbleLetsTheAbsorbedLeaveAndAnEmptySprin
     EXPECT_FALSE(spring.exists());
 }
 
-TEST_F(SpringAbsorbTest, ANoteJoiningAStackLeavesTheSpring)
+TEST_F(SpringAbsorbTest, ANoteJoiningAStackHandsItsPlaceAndPinToTheStacksNewBubble)
 {
     SpringController &spring = formSpring();
-    const SpringMemberRef joining = noteMember();
+    const SpringMemberRef joining = noteMember({900, 300});
     const SpringMemberRef staying = noteMember();
     spring.setMembers({joining, staying});
     spring.pinnedMembers = {joining};
     spring.isCollapsed = true;
 
-    registeredStack({joining.id(), QUuid::createUuid()});
-    EXPECT_EQ(spring.members(), QList{staying});
-    EXPECT_TRUE(spring.pinnedMembers.isEmpty());
+    NoteStack *stack = registeredStack({joining.id(), QUuid::createUuid()});
+    const SpringMemberRef s = SpringMemberRef::stack(*stack);
+    EXPECT_EQ(spring.members(), QList({s, staying}));
+    EXPECT_EQ(spring.pinnedMembers, QList{s});
+    EXPECT_NE(stack->chrome.bubblePanel, nullptr) << "made where the note's bubble stood";
+    EXPECT_EQ(stack->bubbleOrigin, Point(900, 300));
     EXPECT_FALSE(controller().bubbles.noteBubblePanels.contains(joining.id()));
 
-    registeredStack({staying.id(), QUuid::createUuid()});
-    EXPECT_FALSE(spring.exists()) << "its last member gone, the Spring dissolves";
+    // A note that is no Spring member gives its stack no bubble.
+    const QUuid loose = QUuid::createUuid();
+    noteBubble({700, 200}, loose);
+    NoteStack *other = registeredStack({loose, QUuid::createUuid()});
+    EXPECT_EQ(other->chrome.bubblePanel, nullptr);
+    EXPECT_EQ(spring.members(), QList({s, staying}));
 }
 
 TEST_F(SpringAbsorbTest, APinnedMemberShowsAtTheOriginGivenOrWhereItStands)

@@ -74,8 +74,9 @@ TEST_F(SpringMembersTest, ARefIsLiveWhileItResolvesToABubbleOfItsOwn)
     for (const Case &c : cases) {
         const std::optional<SpringMemberRef> live = stacks.liveSpringRef(c.ref);
         EXPECT_EQ(live, c.live) << c.name;
-        if (live && c.liveObject)
+        if (live && c.liveObject) {
             EXPECT_EQ(live->stackObject(), c.liveObject) << c.name;
+        }
         EXPECT_EQ(stacks.springMemberBubblePanel(c.ref), c.panel) << c.name;
 
         spring().setMembers({c.ref});

@@ -250,3 +250,42 @@ TEST_F(SpringTourTest, TheEmphasisIsKeptAndReachesEveryPill)
     }
     spring.revealHintPanels.clear();
 }
+
+// The user's own Spring after the lessons: what they turned on for themselves goes off again,
+// the Fan leaves it, its fold is as the user left it, and the file kept it so meanwhile.
+TEST_F(SpringTourTest, TheLessonsGiveTheUsersSpringBackAsItStood)
+{
+    // A user who keeps no Fan bubble of its own: else a Spring always takes it in.
+    AppPreferences preferences = store->preferences();
+    preferences.alwaysShowFanBubble = false;
+    store->setPreferences(preferences);
+    SpringController &spring = unfoldedSpring();
+    spring.includesFan = false;
+    fan->setOrigin({900, 500});
+    spring.revealOnHover = false;
+    spring.isCollapsed = true;
+    const QList<SpringMemberRef> members = spring.members();
+    const QUuid lent = QUuid::createUuid();
+    controller().lendSpringToTour(lent);
+    controller().lendSpringToTour(QUuid::createUuid());
+    ASSERT_TRUE(controller().persistence.springTourLoan);
+    EXPECT_EQ(controller().persistence.springTourLoan->noteID, lent) << "lent once";
+    const std::optional<StackPersistenceFile::SpringRecord> before =
+        controller().persistence.springTourLoan->springRecord;
+    ASSERT_TRUE(before);
+    EXPECT_EQ(before->includesFan, false);
+    EXPECT_EQ(before->revealOnHover, false);
+
+    // The lessons unfold it, put the Fan in it and let it hide behind its pill.
+    controller().expandSpring();
+    EXPECT_TRUE(controller().attachFanToSpringForTour());
+    spring.revealOnHover = true;
+
+    controller().takeSpringBackFromTour();
+    EXPECT_FALSE(controller().persistence.springTourLoan);
+    EXPECT_TRUE(spring.exists());
+    EXPECT_FALSE(spring.includesFan);
+    EXPECT_FALSE(spring.revealOnHover);
+    EXPECT_TRUE(spring.isCollapsed);
+    EXPECT_EQ(spring.members(), members);
+}

@@ -118,7 +118,7 @@ TEST_F(StackMemberRemovalTest, ClosingOneOfTwoDissolvesTheStackAndTheOtherGlides
 {
     start();
     NoteStack *stack = pile({a.id, b.id});
-    stack->preStackFrames.insert(a.id, Rect(700, 300, 250, 350));
+    stack->peekSizes.insert(a.id, Size{250, 350});
     const Rect before = window(a).frame();
     ASSERT_TRUE(controller().closeStackMemberWithFade(b.id));
 
@@ -276,7 +276,8 @@ TEST_F(StackMemberRemovalTest, EditSizesPreferThePeekSizeAndSkipPeekedOutAndLoos
 {
     start();
     NoteStack *stack = pile({a.id, b.id, c.id});
-    stack->peekSizes.insert(a.id, Size{200, 300});
+    // Only A has a size of its own in the pile.
+    stack->peekSizes = {{a.id, Size{200, 300}}};
     stack->preStackFrames.insert(a.id, Rect(0, 0, 400, 500));
     stack->preStackFrames.insert(b.id, Rect(0, 0, 260, 380));
     stack->preStackFrames.insert(c.id, Rect(0, 0, 260, 380));
@@ -292,6 +293,8 @@ TEST_F(StackMemberRemovalTest, TheReleaseFrameFitsTheVisibleFrameKeepingTheTopLe
     start();
     NoteStack *stack = pile({a.id, b.id});
     const Rect v = screen();
+    // No size of their own in the pile: their frames from before decide.
+    stack->peekSizes.clear();
     stack->preStackFrames.insert(a.id, Rect(0, 0, 250, 350));
     stack->preStackFrames.insert(b.id, Rect(0, 0, v.width() + 500, v.height() + 500));
     const Rect top = window(a).frame();

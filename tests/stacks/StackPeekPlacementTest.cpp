@@ -175,7 +175,8 @@ TEST_F(StackPeekPlacementTest, TheColumnBottomIsTheLowestMemberAtTheNotesLeftEdg
     EXPECT_EQ(controller().columnBottomMember(b.id, *stack), std::nullopt);
 }
 
-// A collapsed stack's bubble in sight is kept clear of; hidden, it is not there to avoid.
+// A collapsed stack's bubble in sight is kept clear of; hidden, or on another desktop, it is
+// not there to avoid.
 TEST_F(StackPeekPlacementTest, ABubbleOfAnotherStackInSightIsKeptClearOf)
 {
     const Rect clear = placeB().first;
@@ -187,6 +188,13 @@ TEST_F(StackPeekPlacementTest, ABubbleOfAnotherStackInSightIsKeptClearOf)
     ASSERT_TRUE(clear.intersects(bubbleFrame));
 
     EXPECT_FALSE(placeB().first.intersects(bubbleFrame));
+    controller().chrome.stackChromeIsOnActiveSpace = [&bubble](const QWidget &window) {
+        return &window != &bubble;
+    };
+    EXPECT_EQ(placeB().first, clear) << "on another desktop";
+    controller().chrome.stackChromeIsOnActiveSpace = [](const QWidget &) {
+        return true;
+    };
     bubble.orderOut();
     EXPECT_EQ(placeB().first, clear);
 }

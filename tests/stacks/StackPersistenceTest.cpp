@@ -111,6 +111,34 @@ TEST_F(StackPersistenceTest, OrdinalsFillTheLowestFreeNumbersInOrder)
     EXPECT_EQ(ordinals, (QList<std::optional<qint64>>{2, 1, 3}));
 }
 
+TEST_F(StackPersistenceTest, AnOrdinalPast64BitsIsRenumberedAndTheSpringLosesOnlyGoneStacks)
+{
+    // The first ordinal is one past the 64-bit range; the second record is no stack at all,
+    // and the Spring names it and a stack the file never held.
+    writeBytes(stacksPath(), R"({"schemaVersion":8,"stacks":[
+        {"id":"AAAAAAAA-0000-0000-0000-000000000001","orderedNoteIDs":["BBBBBBBB-0000-0000-0000-000000000001"],"ordinal":9223372036854775808},
+        {"id":"AAAAAAAA-0000-0000-0000-000000000002","orderedNoteIDs":"not a list"}],
+        "spring":{"x":10,"y":20,"collapsed":true,"arranged":false,"members":[
+            {"stackID":"AAAAAAAA-0000-0000-0000-000000000002"},
+            {"stackID":"AAAAAAAA-0000-0000-0000-000000000001","pinned":true},
+            {"stackID":"AAAAAAAA-0000-0000-0000-000000000009"}]}})");
+    launch();
+    const QUuid kept = QUuid::fromString(u"AAAAAAAA-0000-0000-0000-000000000001");
+    ASSERT_EQ(controller().savedStacks.entries().size(), 1);
+    EXPECT_EQ(controller().savedStacks.entries().first().id, kept);
+    EXPECT_EQ(controller().savedStacks.entries().first().ordinal, 1);
+
+    controller().persistStacksNow();
+    const auto written = StackPersistenceJson::decode(fileBytes(stacksPath()));
+    ASSERT_TRUE(written);
+    ASSERT_EQ(written->stacks.size(), 1);
+    EXPECT_EQ(written->stacks.first().ordinal, 1);
+    ASSERT_TRUE(written->spring);
+    ASSERT_EQ(written->spring->members.size(), 1);
+    EXPECT_EQ(written->spring->members.first().stackID, kept);
+    EXPECT_EQ(written->spring->members.first().pinned, true);
+}
+
 TEST_F(StackPersistenceTest, LiveRecordsLeaveDefaultsOut)
 {
     launch();

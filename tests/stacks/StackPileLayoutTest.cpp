@@ -174,8 +174,9 @@ TEST_P(StackTitleBandRefitTest, APileTighterThanItsStepIsLaidOutAgain)
     controller().refitPileTitleBand(*stack);
     EXPECT_EQ(laidOut(b), front.offsetBy(0, r.relaid ? 42.5 : r.rise));
     EXPECT_EQ(animator->legs.size(), r.relaid ? 1 : 0);
-    if (r.relaid)
+    if (r.relaid) {
         EXPECT_DOUBLE_EQ(animator->legs.constFirst().seconds, 0.26);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rises, StackTitleBandRefitTest,

@@ -173,13 +173,14 @@ TEST_F(StackPileResizeTest, ACollapsedOrDraggedStackOrARelayoutsOwnResizeChanges
     for (const auto &[name, hold] : cases) {
         SCOPED_TRACE(name);
         const QHash<QUuid, Rect> pile = controller().layout();
+        const QHash<QUuid, Size> peekSizes = stack->peekSizes;
         hold(true);
         resize(a, {100, 100, 340, 400});
         resize(c, {900, 100, 350, 400});
         hold(false);
         EXPECT_EQ(controller().layout(), pile);
         EXPECT_EQ(frameOf(b), b.frame);
-        EXPECT_TRUE(stack->peekSizes.isEmpty());
+        EXPECT_EQ(stack->peekSizes, peekSizes);
         EXPECT_EQ(stack->inFlightAnimations, 0);
         manager->placeNoteWindow(a.id, a.frame);
     }

@@ -8,6 +8,8 @@
 
 #include <QtCore/QFile>
 
+using namespace Qt::StringLiterals;
+
 // The launch restore through the real controller: a stacks file and the notes it names on a
 // temporary data folder, the manual clock driving the later repair.
 class StackRestoreTest : public StacksFixture
@@ -33,7 +35,14 @@ protected:
                        .arg(stackID, a.id.toString(QUuid::WithoutBraces),
                             b.id.toString(QUuid::WithoutBraces), extraKeys, fileKeys)
                        .toUtf8());
-        startStacks();
+        startStacks([this](NoteWindowManager::Shell &shell) {
+            shell.makeStackController = [this](NoteWindowManager &windows) {
+                auto made = std::make_unique<StackController>(windows);
+                QObject::connect(made.get(), &StackController::announced,
+                                 [this](const QString &text) { announcements.append(text); });
+                return made;
+            };
+        });
         // The repair's flight lands at once.
         controller().flights.reduceMotion = [] { return true; };
         for (int turn = 0; turn < 50 && !controller().persistence.hasFinishedInitialRestore; ++turn)
@@ -50,6 +59,8 @@ protected:
     }
 
     NoteStack *restored() { return controller().stackHolding(a.id); }
+    // What the controller told screen readers since it was made.
+    QStringList announcements;
 
     Rect frameOf(const NoteRecord &record) { return manager->window(record.id)->frame(); }
 
@@ -109,6 +120,7 @@ TEST_F(StackRestoreTest, ACollapsedStackComesBackAsItsBubbleInItsSpringAndIsSave
             .arg(stackID)));
     NoteStack *stack = restored();
     EXPECT_TRUE(stack->isCollapsed);
+    EXPECT_TRUE(announcements.isEmpty()) << "the user collapsed nothing";
     EXPECT_EQ(stack->name, QStringLiteral("Errands"));
     ASSERT_TRUE(stack->chrome.bubblePanel);
     EXPECT_EQ(controller().springState().members(), QList{SpringMemberRef::stack(*stack)});
@@ -133,6 +145,9 @@ TEST_F(StackRestoreTest, ACollapsedStackComesBackAsItsBubbleInItsSpringAndIsSave
         return manager->window(a.id)->isVisible() && manager->window(b.id)->isVisible();
     }));
     EXPECT_TRUE(piled());
+    // What the user collapses is told.
+    controller().collapseStack(*stack, false);
+    EXPECT_EQ(announcements.last(), u"Stack collapsed, 2 notes"_s);
 }
 
 TEST_F(StackRestoreTest, ACollapsedStackWithoutTheSpringClosesItsNotesAndKeepsItsRecord)

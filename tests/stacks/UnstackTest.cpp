@@ -111,7 +111,9 @@ TEST_F(UnstackTest, MembersLeaveAtTheirPeekSizeElseTheirPreStackSizeClampedOntoT
         {{a.id, {100, 440, 300, 300}}, {b.id, {100, 470, 300, 300}}, {c.id, {100, 500, 300, 300}}});
     stack->peekSizes.insert(a.id, {250, 200});
     stack->preStackFrames.insert(a.id, {700, 100, 400, 400});
-    // Too wide to step right: B stops at the screen's right edge.
+    // B, with no peek size, leaves at its size from before; too wide to step right, it stops
+    // at the screen's right edge.
+    stack->peekSizes.remove(b.id);
     stack->preStackFrames.insert(b.id, {0, 0, 1400, 260});
     controller().unstack(*stack);
 

@@ -6,11 +6,15 @@
 #include <QtCore/QObject>
 #include <QtCore/QTimer>
 #include <QtNetwork/QHostAddress>
+#include <QtNetwork/QSslConfiguration>
+#include <QtNetwork/QSslServer>
 #include <QtNetwork/QTcpServer>
 #include <QtNetwork/QTcpSocket>
+#include <optional>
 
 // A small HTTP/1.1 server on 127.0.0.1 for tests and benchmarks: each path answers with a
-// fixed response; every request that reaches it is recorded. One request per connection.
+// fixed response; every request that reaches it is recorded. One request per connection. Given
+// a TLS configuration (a certificate and its key) it speaks HTTPS.
 class LocalHttpServer final : public QObject
 {
 public:
@@ -30,19 +34,29 @@ public:
         QHash<QByteArray, QByteArray> headers; // names in lower case
     };
 
-    LocalHttpServer()
+    explicit LocalHttpServer(std::optional<QSslConfiguration> tls = std::nullopt)
+        : m_tls(tls.has_value())
     {
-        m_server.listen(QHostAddress::LocalHost);
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = m_server.nextPendingConnection())
+        if (tls) {
+            auto *server = new QSslServer(this);
+            server->setSslConfiguration(*tls);
+            m_server = server;
+        } else {
+            m_server = new QTcpServer(this);
+        }
+        m_server->listen(QHostAddress::LocalHost);
+        // A TLS connection is pending only once its handshake is over.
+        connect(m_server, &QTcpServer::pendingConnectionAvailable, this, [this] {
+            while (QTcpSocket *socket = m_server->nextPendingConnection())
                 serve(socket);
         });
     }
 
-    quint16 port() const { return m_server.serverPort(); }
+    quint16 port() const { return m_server->serverPort(); }
     QByteArray url(const QByteArray &path) const
     {
-        return "http://127.0.0.1:" + QByteArray::number(port()) + path;
+        return (m_tls ? "https" : "http") + QByteArray("://127.0.0.1:") +
+               QByteArray::number(port()) + path;
     }
     void route(const QByteArray &path, Response response) { m_routes.insert(path, response); }
     void redirect(const QByteArray &path, const QByteArray &location)
@@ -125,7 +139,8 @@ private:
                            [socket, rest = rest.mid(1), intervalMs] { trickle(socket, rest, intervalMs); });
     }
 
-    QTcpServer m_server;
+    bool m_tls = false;
+    QTcpServer *m_server = nullptr;
     QHash<QByteArray, Response> m_routes;
     QList<Request> m_requests;
 };

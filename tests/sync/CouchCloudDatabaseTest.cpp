@@ -7,6 +7,11 @@
 #include <QtCore/QFile>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonObject>
+#include <QtCore/QUuid>
+#include <QtNetwork/QTcpServer>
+#include <QtNetwork/QTcpSocket>
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,6 +23,26 @@ template<class T> CloudResult<T> wait(const std::function<void(std::function<voi
     EXPECT_TRUE(processEventsUntil([&] { return answer.has_value(); }, 30000));
     return answer ? std::move(*answer)
                   : CloudResult<T>(std::unexpected(CloudError{CloudError::Code::networkFailure, {}, {}, {}}));
+}
+
+// What one read of the change feed handed on, and how it ended.
+struct FeedRead
+{
+    QList<CloudDatabase::ZoneChange> changes;
+    CloudResult<CloudDatabase::ZoneChanges> end;
+};
+
+FeedRead readFeed(CloudDatabase &database, const QString &since, const QString &folder,
+                  const CloudDatabase::AssetFilter &wantsAsset)
+{
+    FeedRead read;
+    read.end = wait<CloudDatabase::ZoneChanges>([&](auto done) {
+        database.fetchZoneChanges(
+            since, folder, wantsAsset,
+            [&](const CloudDatabase::ZoneChange &change) { read.changes.append(change); },
+            std::move(done));
+    });
+    return read;
 }
 
 class CouchCloudDatabaseTest : public ::testing::Test
@@ -81,7 +106,7 @@ TEST_F(CouchCloudDatabaseTest, TheChangeFeedAnswersAndReportsChanges)
 {
     int changes = 0;
     const auto listening = wait<void>([&](auto done) {
-        database.listenForChanges([&] { ++changes; }, std::move(done));
+        database.listenForChanges([&] { ++changes; }, [](const CloudError &) {}, std::move(done));
     });
     ASSERT_TRUE(listening) << listening.error().message.toStdString();
     server().request("PUT", "/" + CouchCloudDatabase::zoneDatabaseName(userName).toUtf8() + "/doc-1",
@@ -231,7 +256,6 @@ TEST_F(CouchCloudDatabaseTest, AFileAboveAMegabyteGoesAsARawUploadBesideTheInlin
 
 TEST_F(CouchCloudDatabaseTest, TheZoneChangesComeInPagesWithTombstonesAndWantedFilesOnly)
 {
-    using Changes = CloudDatabase::ZoneChanges;
     QTemporaryDir files;
     QFile payload(files.filePath(u"payload"_qs));
     ASSERT_TRUE(payload.open(QIODevice::WriteOnly));
@@ -259,42 +283,188 @@ TEST_F(CouchCloudDatabaseTest, TheZoneChangesComeInPagesWithTombstonesAndWantedF
     QDir().mkpath(files.filePath(u"in"_qs));
     QList<qint64> lengths;
     auto fetch = [&](const QString &since) {
-        return wait<Changes>([&](auto done) {
-            database.fetchZoneChanges(since, files.filePath(u"in"_qs),
-                                      [&](const CloudRecord &, const QString &, qint64 length) {
-                                          lengths.append(length);
-                                          return length < 5;
-                                      },
-                                      std::move(done));
-        });
+        return readFeed(database, since, files.filePath(u"in"_qs),
+                        [&](const CloudRecord &, const QString &, qint64 length) {
+                            lengths.append(length);
+                            return length < 5;
+                        });
     };
-    const auto all = fetch(QString());
-    ASSERT_TRUE(all) << all.error().message.toStdString();
-    EXPECT_EQ(all->changes.size(), records.size());
+    const FeedRead all = fetch(QString());
+    ASSERT_TRUE(all.end) << all.end.error().message.toStdString();
+    EXPECT_EQ(all.changes.size(), records.size());
     EXPECT_EQ(lengths, QList<qint64>{10}); // the deleted record's file is not offered
-    const auto first = std::find_if(all->changes.cbegin(), all->changes.cend(), [&](const auto &c) {
+    const auto first = std::find_if(all.changes.cbegin(), all.changes.cend(), [&](const auto &c) {
         return c.record.recordName == records[0].recordName;
     });
-    ASSERT_NE(first, all->changes.cend());
+    ASSERT_NE(first, all.changes.cend());
     EXPECT_EQ(first->record.string(u"name"_qs), u"0");
     EXPECT_TRUE(first->record.asset(u"bytes"_qs)->localFile.isEmpty()); // too large: left on the server
-    const auto tombstone = std::find_if(all->changes.cbegin(), all->changes.cend(),
+    const auto tombstone = std::find_if(all.changes.cbegin(), all.changes.cend(),
                                         [&](const auto &c) { return c.deleted; });
-    ASSERT_NE(tombstone, all->changes.cend());
+    ASSERT_NE(tombstone, all.changes.cend());
     EXPECT_EQ(tombstone->record.recordName, records[1].recordName);
     EXPECT_EQ(tombstone->record.recordType, u"NoteFolder");
 
     // From the last sequence on nothing is new.
-    const auto none = fetch(all->lastSequence);
-    ASSERT_TRUE(none);
-    EXPECT_TRUE(none->changes.isEmpty());
+    const FeedRead none = fetch(all.end->lastSequence);
+    ASSERT_TRUE(none.end);
+    EXPECT_TRUE(none.changes.isEmpty());
 
     // A database gone is a vanished zone.
     server().request("DELETE", "/" + CouchCloudDatabase::zoneDatabaseName(userName).toUtf8(),
                      {});
-    const auto vanished = fetch(all->lastSequence);
-    ASSERT_FALSE(vanished);
-    EXPECT_EQ(vanished.error().code, CloudError::Code::zoneNotFound);
+    const FeedRead vanished = fetch(all.end->lastSequence);
+    ASSERT_FALSE(vanished.end);
+    EXPECT_EQ(vanished.end.error().code, CloudError::Code::zoneNotFound);
+}
+
+} // namespace
+
+namespace {
+
+class CouchChangesTest : public CouchCloudDatabaseTest
+{
+protected:
+    QByteArray databasePath() const { return "/" + CouchCloudDatabase::zoneDatabaseName(userName).toUtf8(); }
+    // Documents written as the admin, as a foreign or broken writer would.
+    void write(const QJsonArray &documents)
+    {
+        const auto [status, body] = server().request(
+            "POST", databasePath() + "/_bulk_docs",
+            QJsonDocument(QJsonObject{{QStringLiteral("docs"), documents}}).toJson());
+        ASSERT_EQ(status, 201) << body.toStdString();
+    }
+    static QJsonObject note(const QString &id, const QString &title, const QString &text)
+    {
+        return QJsonObject{
+            {QStringLiteral("_id"), id},
+            {QStringLiteral("recordType"), QStringLiteral("NoteRecord")},
+            {QStringLiteral("fields"),
+             QJsonObject{{QStringLiteral("title"),
+                          QJsonObject{{QStringLiteral("t"), QStringLiteral("string")}, {QStringLiteral("v"), title}}},
+                         {QStringLiteral("text"),
+                          QJsonObject{{QStringLiteral("t"), QStringLiteral("string")}, {QStringLiteral("v"), text}}}}}};
+    }
+    FeedRead fetch(const QString &since, const QString &folder)
+    {
+        return readFeed(database, since, folder,
+                        [](const CloudRecord &, const QString &, qint64) { return true; });
+    }
+};
+
+TEST_F(CouchChangesTest, TheServersNamesNeverPlaceADownloadedFile)
+{
+    QTemporaryDir root;
+    const QString folder = root.filePath(u"staging"_qs);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString bytes = QString::fromLatin1(QByteArray("[Desktop Entry]\n").toBase64());
+    auto attachment = [&] {
+        return QJsonObject{{QStringLiteral("content_type"), QStringLiteral("application/octet-stream")},
+                           {QStringLiteral("data"), bytes}};
+    };
+    const QString kept = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    QJsonObject climbing = note(u"../escaped"_qs, u"Climbing"_qs, {});
+    climbing.insert(u"_attachments"_qs, QJsonObject{{u"payload"_qs, attachment()}});
+    QJsonObject keyed = note(kept, u"Keyed"_qs, {});
+    keyed.insert(u"_attachments"_qs, QJsonObject{{u"../../autostart.desktop"_qs, attachment()},
+                                                {u"payload"_qs, attachment()}});
+    write({climbing, keyed});
+
+    const FeedRead changes = fetch(QString(), folder);
+    ASSERT_TRUE(changes.end) << changes.end.error().message.toStdString();
+    ASSERT_EQ(changes.end->setAside.size(), 1);
+    EXPECT_EQ(changes.end->setAside[0].recordName, u"../escaped");
+    EXPECT_EQ(changes.end->setAside[0].title, u"Climbing");
+    ASSERT_EQ(changes.changes.size(), 1);
+    const CloudRecord &record = changes.changes[0].record;
+    EXPECT_TRUE(record.asset(u"../../autostart.desktop"_qs)->localFile.isEmpty());
+    const QFileInfo payload(record.asset(u"payload"_qs)->localFile);
+    EXPECT_EQ(payload.absolutePath(), QFileInfo(folder).absoluteFilePath());
+    EXPECT_FALSE(QUuid::fromString(payload.fileName()).isNull());
+    EXPECT_EQ(payload.permissions() &
+                  (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
+                   QFileDevice::WriteOther | QFileDevice::ExeOwner),
+              QFileDevice::Permissions());
+    // Nothing else anywhere: one file in the folder, none beside it.
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{u"staging"_qs});
+}
+
+TEST_F(CouchChangesTest, ADocumentTooLargeIsSetAsideAndTheFeedGoesOnPastIt)
+{
+    const QString large = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    write({note(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(), u"Before"_qs, {})});
+    QTemporaryDir folder;
+    const FeedRead first = fetch(QString(), folder.path());
+    ASSERT_TRUE(first.end);
+    write({note(large, u"Huge"_qs, QString(20000000, u'x'))});
+    write({note(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(), u"After"_qs, {})});
+    const FeedRead changes = fetch(first.end->lastSequence, folder.path());
+    ASSERT_TRUE(changes.end) << changes.end.error().message.toStdString();
+    QStringList titles;
+    for (const auto &change : changes.changes)
+        titles.append(change.record.string(u"title"_qs).value_or(QString()));
+    titles.sort();
+    EXPECT_EQ(titles, (QStringList{u"After"_qs}));
+    ASSERT_EQ(changes.end->setAside.size(), 1);
+    EXPECT_EQ(changes.end->setAside[0].recordName, large);
+    EXPECT_EQ(changes.end->setAside[0].title, u"Huge");
+    EXPECT_EQ(changes.end->setAside[0].reason, CloudDatabase::SetAsideDocument::Reason::tooLarge);
+    EXPECT_TRUE(changes.end->setAside[0].changeTag.startsWith(u"1-"));
+    const FeedRead after = fetch(changes.end->lastSequence, folder.path());
+    ASSERT_TRUE(after.end);
+    EXPECT_TRUE(after.changes.isEmpty() && after.end->setAside.isEmpty());
+}
+
+TEST_F(CouchChangesTest, ADatabaseMadeAnewAnswersAnotherEpoch)
+{
+    QTemporaryDir folder;
+    const auto before = fetch(QString(), folder.path()).end;
+    ASSERT_TRUE(before);
+    EXPECT_FALSE(before->epoch.isEmpty());
+    EXPECT_EQ(fetch(before->lastSequence, folder.path()).end->epoch, before->epoch);
+    server().request("DELETE", databasePath());
+    server().request("PUT", databasePath());
+    server().addUser(userName, u"carol-password"_qs, CouchCloudDatabase::zoneDatabaseName(userName));
+    const auto after = fetch(before->lastSequence, folder.path()).end;
+    ASSERT_TRUE(after) << after.error().message.toStdString();
+    EXPECT_FALSE(after->epoch.isEmpty());
+    EXPECT_NE(after->epoch, before->epoch);
+}
+
+// A proxy that answers every page of the feed with the same full page.
+TEST(CouchCloudDatabase, AFullPageThatDoesNotMoveOnEndsThePullAsABadAnswer)
+{
+    QTcpServer proxy;
+    ASSERT_TRUE(proxy.listen(QHostAddress::LocalHost, 0));
+    int pages = 0;
+    QObject::connect(&proxy, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket *socket = proxy.nextPendingConnection())
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [&, socket] {
+                const QByteArray request = socket->readAll();
+                QByteArray body = R"({"zoneEpoch":"e"})";
+                if (request.contains("/_changes")) {
+                    ++pages;
+                    QJsonArray rows;
+                    for (int i = 0; i < CouchCloudDatabase::changesPageSize; ++i)
+                        rows.append(QJsonObject{{u"id"_qs, u"_design/x"_qs}, {u"seq"_qs, 0}});
+                    body = QJsonDocument(QJsonObject{{u"results"_qs, rows}, {u"last_seq"_qs, 0}}).toJson();
+                }
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                              QByteArray::number(body.size()) + "\r\n\r\n" + body);
+            });
+    });
+    std::optional<CloudAccount> account = CloudAccount{
+        QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(proxy.serverPort())), u"dave"_qs, u"pw"_qs};
+    CouchCloudDatabase database{[&] { return account; }};
+    QTemporaryDir folder;
+    const auto changes = readFeed(database, QString(), folder.path(),
+                                  [](const CloudRecord &, const QString &, qint64) { return true; })
+                             .end;
+    ASSERT_FALSE(changes);
+    EXPECT_EQ(changes.error().code, CloudError::Code::badServerAnswer);
+    EXPECT_EQ(pages, 1);
 }
 
 } // namespace

@@ -15,25 +15,32 @@ CloudRecord record(const char *type, const QString &name)
     return made;
 }
 
+// A snapshot keeping its notes in a spool in `folder`.
+FetchChangesSnapshot snapshotIn(const QTemporaryDir &folder)
+{
+    return FetchChangesSnapshot(FetchedRecordSpool::create(folder.path()));
+}
+
 TEST(FetchChangesSnapshot, TheLastEventOfARecordWins)
 {
+    QTemporaryDir files;
     const QUuid id = Identifier::make();
     const QString name = Identifier::text(id);
-    FetchChangesSnapshot changedThenDeleted;
+    FetchChangesSnapshot changedThenDeleted = snapshotIn(files);
     changedThenDeleted.fileChangedRecord(record(SyncRecordTypes::note, name));
     changedThenDeleted.fileDeletion(name, QString::fromLatin1(SyncRecordTypes::note));
     EXPECT_TRUE(changedThenDeleted.changedNoteRecords.isEmpty());
     EXPECT_EQ(changedThenDeleted.deletedNoteIDs, QSet<QUuid>{id});
 
-    FetchChangesSnapshot deletedThenChanged;
+    FetchChangesSnapshot deletedThenChanged = snapshotIn(files);
     deletedThenChanged.fileDeletion(name, QString::fromLatin1(SyncRecordTypes::note));
     deletedThenChanged.fileChangedRecord(record(SyncRecordTypes::note, name));
     EXPECT_TRUE(deletedThenChanged.deletedNoteIDs.isEmpty());
-    EXPECT_TRUE(deletedThenChanged.changedNoteRecords.contains(id));
-    EXPECT_FALSE(deletedThenChanged.recordMaterializationFailed);
+    EXPECT_EQ(deletedThenChanged.noteRecord(id), record(SyncRecordTypes::note, name));
+    EXPECT_TRUE(deletedThenChanged.setAside.isEmpty());
 }
 
-TEST(FetchChangesSnapshot, WhatCannotBecomeDataMarksTheSnapshotAndOtherTypesOnlyCount)
+TEST(FetchChangesSnapshot, WhatCannotBecomeDataIsSetAsideByRevisionAndOtherTypesOnlyCount)
 {
     QTemporaryDir files;
     const QString payload = files.filePath(u"payload"_qs);
@@ -66,18 +73,23 @@ TEST(FetchChangesSnapshot, WhatCannotBecomeDataMarksTheSnapshotAndOtherTypesOnly
         {"an unreadable folder", record(SyncRecordTypes::folder, name), true},
         {"a record of another type", record("Roster", name), false},
     };
-    for (const Case &c : cases) {
-        FetchChangesSnapshot snapshot;
+    for (Case c : cases) {
+        c.record.changeTag = u"3-abc"_qs;
+        FetchChangesSnapshot snapshot = snapshotIn(files);
         snapshot.fileChangedRecord(c.record);
-        EXPECT_EQ(snapshot.recordMaterializationFailed, c.fails) << c.what;
+        EXPECT_EQ(snapshot.setAside.size(), c.fails ? 1 : 0) << c.what;
+        if (c.fails) {
+            EXPECT_EQ(snapshot.setAside[0].recordName, c.record.recordName) << c.what;
+            EXPECT_EQ(snapshot.setAside[0].changeTag, u"3-abc") << c.what;
+            EXPECT_TRUE(snapshot.changedNoteRecords.isEmpty() && snapshot.changedAttachments.isEmpty() &&
+                        snapshot.changedFolders.isEmpty())
+                << c.what;
+        }
         EXPECT_EQ(snapshot.receivedRecordCount, 1) << c.what;
     }
-    FetchChangesSnapshot filed;
-    filed.fileChangedRecord(attachment);
-    EXPECT_EQ(filed.changedAttachments.value(QUuid::fromString(name)).stagedFile, std::nullopt);
 
     // Deleted preferences, other types and names that are no identifier change nothing.
-    FetchChangesSnapshot untouched;
+    FetchChangesSnapshot untouched = snapshotIn(files);
     untouched.fileDeletion(QString::fromLatin1(SyncRecordTypes::preferencesRecordName),
                            QString::fromLatin1(SyncRecordTypes::preferences));
     untouched.fileDeletion(name, QString());

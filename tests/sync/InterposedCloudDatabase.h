@@ -25,9 +25,10 @@ public:
         m_server.ensureZone(std::move(done));
     }
     void listenForChanges(std::function<void()> changed,
+                          std::function<void(const CloudError &)> failed,
                           std::function<void(CloudResult<void>)> done) override
     {
-        m_server.listenForChanges(std::move(changed), std::move(done));
+        m_server.listenForChanges(std::move(changed), std::move(failed), std::move(done));
     }
     void stopListening() override { m_server.stopListening(); }
     void fetchRecords(const QStringList &names, bool withFields, const QString &assetFolder,
@@ -56,9 +57,11 @@ public:
         m_server.deleteRecords(recordTypes, std::move(done));
     }
     void fetchZoneChanges(const QString &since, const QString &assetFolder, AssetFilter wantsAsset,
+                          ChangeReceiver received,
                           std::function<void(CloudResult<ZoneChanges>)> done) override
     {
-        m_server.fetchZoneChanges(since, assetFolder, std::move(wantsAsset), std::move(done));
+        m_server.fetchZoneChanges(since, assetFolder, std::move(wantsAsset), std::move(received),
+                                  std::move(done));
     }
 
     // Runs once before the next save; the save reaches the server when it calls `proceed`.

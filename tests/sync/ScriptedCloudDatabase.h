@@ -30,13 +30,19 @@ public:
         done(zone);
     }
     void listenForChanges(std::function<void()> onChange,
+                          std::function<void(const CloudError &)> onFailure,
                           std::function<void(CloudResult<void>)> done) override
     {
         ++listenCalls;
         changed = std::move(onChange);
+        feedFailed = std::move(onFailure);
         done({});
     }
-    void stopListening() override { changed = nullptr; }
+    void stopListening() override
+    {
+        changed = nullptr;
+        feedFailed = nullptr;
+    }
     // Records: a store in memory; `saveFailures` answer save requests in turn first.
     // With fields and a folder the files are downloaded into it, as the real server's are.
     void fetchRecords(const QStringList &names, bool withFields, const QString &assetFolder,
@@ -103,14 +109,26 @@ public:
         done(recordTypes.keys());
     }
 
+    // One answer of the change feed: its changes, then how it ends (the zone's epoch when empty).
+    struct ZoneChangesScript
+    {
+        QList<ZoneChange> changes;
+        QString lastSequence;
+        QList<SetAsideDocument> setAside;
+    };
     // Answers `zoneChanges` in turn, then no changes; records each `since` asked.
     void fetchZoneChanges(const QString &since, const QString &, AssetFilter,
+                          ChangeReceiver received,
                           std::function<void(CloudResult<ZoneChanges>)> done) override
     {
         sinceAsked.append(since);
-        if (zoneChanges.isEmpty())
-            return done(ZoneChanges{{}, since});
-        done(zoneChanges.takeFirst());
+        const CloudResult<ZoneChangesScript> answer =
+            zoneChanges.isEmpty() ? ZoneChangesScript{{}, since, {}} : zoneChanges.takeFirst();
+        if (!answer)
+            return done(std::unexpected(answer.error()));
+        for (const ZoneChange &change : answer->changes)
+            received(change);
+        done(ZoneChanges{answer->lastSequence, zone ? zone->epoch : QString(), answer->setAside});
     }
 
     static CloudError failure(CloudError::Code code)
@@ -123,6 +141,7 @@ public:
     QList<CloudResult<QString>> userRecordNames{QStringLiteral("server/alice")};
     CloudResult<Zone> zone = Zone{QStringLiteral("epoch-1")};
     std::function<void()> changed;
+    std::function<void(const CloudError &)> feedFailed;
     int accountStatusCalls = 0;
     int userRecordNameCalls = 0;
     int ensureZoneCalls = 0;
@@ -138,7 +157,7 @@ public:
     QStringList fetchedNames;             // every name asked for, in turn
     QHash<QString, QString> tombstones; // name → the record type its deletion kept
     int revision = 0;
-    QList<CloudResult<ZoneChanges>> zoneChanges;
+    QList<CloudResult<ZoneChangesScript>> zoneChanges;
     QStringList sinceAsked;
     QTemporaryDir files;
 };

@@ -60,7 +60,7 @@ TEST_F(SyncEnableServerTest, EnablingChecksTheAccountMakesTheZoneAndKeepsABackup
     const R::Value result = enableAndWait();
     EXPECT_TRUE(std::holds_alternative<R::Enabled>(result)) << result.index();
     EXPECT_TRUE(engine->isStarted());
-    EXPECT_TRUE(store->preferences().iCloudSyncEnabled);
+    EXPECT_TRUE(store->preferences().cloudSyncEnabled);
     EXPECT_EQ(server().request("GET", "/" + database.toUtf8() + "/_local/mirvo-zone").first, 200);
     EXPECT_FALSE(QDir(dataFolder() + u"/Backups"_qs)
                      .entryList({u"pre-cloud-enable-*"_qs}, QDir::Dirs)
@@ -85,7 +85,7 @@ TEST_F(SyncEnableServerTest, AnUnknownUserIsNoAccountAndSyncStaysOff)
     const R::Value result = enableAndWait();
     EXPECT_TRUE(std::holds_alternative<R::AccountUnavailable>(result)) << result.index();
     EXPECT_FALSE(engine->isStarted());
-    EXPECT_FALSE(store->preferences().iCloudSyncEnabled);
+    EXPECT_FALSE(store->preferences().cloudSyncEnabled);
     EXPECT_EQ(breadcrumbs.last(), u"Sync: Enable stopped safely");
 
     // Started by other means, the pass finds no account either.

@@ -136,13 +136,13 @@ TEST_F(SyncEngineLifecycleTest, AnotherAccountTurnsSyncOffWithANoticeUnlessAppro
     makeEngine();
     markConverged();
     AppPreferences preferences = store->preferences();
-    preferences.iCloudSyncEnabled = true;
+    preferences.cloudSyncEnabled = true;
     store->setPreferences(preferences);
     scripted.userRecordNames = {u"server/bob"_qs};
     ASSERT_TRUE(engine->start(false));
     settle();
     EXPECT_FALSE(engine->isStarted());
-    EXPECT_FALSE(store->preferences().iCloudSyncEnabled);
+    EXPECT_FALSE(store->preferences().cloudSyncEnabled);
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts[0].message, u"Sync Was Turned Off");
     EXPECT_TRUE(alerts[0].informativeText.startsWith(u"Mirvo detected a different sync account"));
@@ -173,7 +173,7 @@ TEST_F(SyncEngineLifecycleTest, LockedNotesNeverMoveToAnotherAccount)
     engine->enable([&](const CloudSyncEnableResult::Value &value) { result = value; });
     ASSERT_TRUE(settleUntil([&] { return result.has_value(); }));
     EXPECT_TRUE(std::holds_alternative<CloudSyncEnableResult::LockedNotesRequireOriginalAccount>(*result));
-    EXPECT_FALSE(store->preferences().iCloudSyncEnabled);
+    EXPECT_FALSE(store->preferences().cloudSyncEnabled);
 }
 
 TEST_F(SyncEngineLifecycleTest, AnApprovedNewAccountIsBackedUpResetAndReplayed)

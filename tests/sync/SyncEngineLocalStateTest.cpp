@@ -130,6 +130,9 @@ TEST_F(SyncEngineLocalStateTest, AStartSweepsLeftoversOfItsOwnStagingRootOnly)
     const QString leftover = QDir(root).filePath(u"fetch-leftover"_qs);
     QDir().mkpath(leftover);
     writeBytes(QDir(root).filePath(u"NOTE.RTF"_qs), "x");
+    // What no transfer stages stays, even in the root.
+    const QString unstaged = QDir(root).filePath(u"notes.txt"_qs);
+    writeBytes(unstaged, "x");
     const QString outside = dir.filePath(u"someone-elses.rtf"_qs);
     writeBytes(outside, "x");
 
@@ -138,6 +141,7 @@ TEST_F(SyncEngineLocalStateTest, AStartSweepsLeftoversOfItsOwnStagingRootOnly)
     EXPECT_FALSE(QFileInfo::exists(leftover));
     EXPECT_FALSE(QFileInfo::exists(QDir(root).filePath(u"NOTE.RTF"_qs)));
     EXPECT_TRUE(QFileInfo::exists(outside));
+    EXPECT_TRUE(QFileInfo::exists(unstaged));
     // Removed off the main thread.
     engine->removeStagingDirectory(active);
     EXPECT_TRUE(processEventsUntil([&] { return !QFileInfo::exists(active); }, 10000));

@@ -213,7 +213,7 @@ TEST_F(SyncPushServerTest, ANoteLostWithoutADeletionIsNeverDeletedOnTheServer)
     store->acknowledgeCloudPush({}, {id}, {}, {}, {}, {});
     store->createNote(Rect(100, 100, 300, 300));
     ASSERT_TRUE(passTimeUntil([&] { return !engine->isStarted(); }));
-    EXPECT_FALSE(store->preferences().iCloudSyncEnabled);
+    EXPECT_FALSE(store->preferences().cloudSyncEnabled);
     EXPECT_EQ(alerts.size(), 1);
     EXPECT_TRUE(document(id).has_value());
 }

@@ -99,7 +99,7 @@ TEST_F(SyncSettlingTest, TwentyFiveLossesAmongAHundredBaselinesTurnSyncOffAndDel
     EXPECT_FALSE(engine->reconcileBaselines());
     EXPECT_TRUE(sync().deletedNoteIDs.isEmpty());
     EXPECT_FALSE(engine->isStarted());
-    EXPECT_FALSE(store->preferences().iCloudSyncEnabled);
+    EXPECT_FALSE(store->preferences().cloudSyncEnabled);
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.first().message, u"Sync Was Turned Off");
     EXPECT_EQ(engine->status(),

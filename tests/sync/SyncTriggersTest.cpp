@@ -11,7 +11,7 @@ protected:
     {
         SyncPushFixture::SetUp();
         AppPreferences preferences = store->preferences();
-        preferences.iCloudSyncEnabled = true;
+        preferences.cloudSyncEnabled = true;
         store->setPreferences(preferences);
         settle();
     }
@@ -105,7 +105,7 @@ TEST_F(SyncTriggersTest, TheEndOfAnInteractionStartsSyncThatIsOnButNotRunning)
     // Turned off, nothing starts it.
     engine->stop();
     AppPreferences preferences = store->preferences();
-    preferences.iCloudSyncEnabled = false;
+    preferences.cloudSyncEnabled = false;
     store->setPreferences(preferences);
     engine->scheduleUserBoundarySync();
     scheduler.advanceSeconds(0.4);

@@ -1,8 +1,11 @@
+#include "ScopedCompositor.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/time/ManualScheduler.h"
 #include "widgets/chips/ChipHoverRelay.h"
 #include "widgets/popovers/ChipTooltipController.h"
 #include "widgets/popovers/ChipTooltipPanel.h"
+#include "widgets/chips/RecordingIndicatorPill.h"
+#include "widgets/chips/StackPeekActionChipView.h"
 #include "widgets/chips/StackPeekActionsPanel.h"
 
 #include <QtGui/QEnterEvent>
@@ -96,6 +99,33 @@ TEST(StackPeekActionsPanelTest, FrameInDesignSpaceAttachmentAndContent)
     EXPECT_EQ(panel.alpha(), 1);
     panel.orderOut();
     EXPECT_FALSE(panel.isVisible());
+}
+
+TEST(StackPeekActionsPanelTest, WithoutACompositorItKeepsToItsPillOrItsChipsDiscs)
+{
+    ScopedCompositor compositor(false);
+    StackPeekActionsPanel pill;
+    pill.resize(58, 39);
+    pill.setContentView(new RecordingIndicatorPill([] {}));
+    pill.orderFront();
+    EXPECT_TRUE(pill.mask().contains(QPoint(29, 19)));
+    EXPECT_FALSE(pill.mask().contains(QPoint(5, 19))) << "the margin around the capsule";
+    EXPECT_FALSE(pill.mask().contains(QPoint(11, 11))) << "the capsule's rounded end";
+
+    StackPeekActionsPanel rail;
+    rail.resize(40, 100);
+    auto *chips = new QWidget;
+    rail.setContentView(chips);
+    auto *chip = new StackPeekActionChipView(StackPeekActionChipView::Kind::ReturnToStack,
+                                             PeekSide::Right, QStringLiteral("333333"), [] {}, 1,
+                                             24, chips);
+    chip->setGeometry(0, 0, 40, 40);
+    rail.orderFront();
+    EXPECT_TRUE(rail.mask().contains(QPoint(20, 20)));
+    EXPECT_FALSE(rail.mask().contains(QPoint(5, 20))) << "beside the disc, in its box";
+    EXPECT_FALSE(rail.mask().contains(QPoint(20, 70))) << "below the chips";
+    compositor.set(true);
+    EXPECT_TRUE(rail.mask().isEmpty());
 }
 
 TEST(ChipHoverRelayTest, ReportsEnterAndLeaveOfTheTrackedWidget)

@@ -81,7 +81,7 @@ public:
                                   std::holds_alternative<CloudSyncEnableResult::EnabledWithPendingWork>(result);
             if (store && turnedOn) {
                 AppPreferences preferences = store->preferences();
-                preferences.iCloudSyncEnabled = true;
+                preferences.cloudSyncEnabled = true;
                 store->setPreferences(preferences);
             }
             setPreparing(false);

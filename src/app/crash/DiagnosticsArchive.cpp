@@ -88,6 +88,8 @@ std::expected<void, QString> DiagnosticsArchive::write(const QString &stateFolde
         return fail(added.error());
     if (const auto committed = zip->commit(); !committed)
         return fail(committed.error());
+    // It holds what the user did and the crash records: theirs alone, wherever they put it.
+    QFile::setPermissions(destination, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QDir(staging).removeRecursively();
     return {};
 }

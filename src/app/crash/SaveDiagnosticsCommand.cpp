@@ -3,6 +3,8 @@
 #include "app/crash/DiagnosticsArchive.h"
 #include "platform/desktop/AlertRequest.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QCoreApplication>
@@ -22,11 +24,21 @@ SaveDiagnosticsCommand::~SaveDiagnosticsCommand()
     m_queue.waitForDone();
 }
 
+QString SaveDiagnosticsCommand::startFolder()
+{
+    for (const QStandardPaths::StandardLocation location :
+         {QStandardPaths::DesktopLocation, QStandardPaths::DocumentsLocation}) {
+        const QString folder = QStandardPaths::writableLocation(location);
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    return QDir::homePath();
+}
+
 void SaveDiagnosticsCommand::run()
 {
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     const QString suggested =
-        desktop + u'/' + DiagnosticsArchive::suggestedFileName(QDateTime::currentDateTime());
+        startFolder() + u'/' + DiagnosticsArchive::suggestedFileName(QDateTime::currentDateTime());
     const QString destination = QFileDialog::getSaveFileName(
         nullptr, tr("Save Diagnostics"), suggested, tr("Zip archives (*.zip)"));
     if (!destination.isEmpty())

@@ -20,6 +20,9 @@ public:
     ~SaveDiagnosticsCommand() override;
 
     void run();
+    // Where the panel opens: the desktop folder, else the documents folder, else home; a
+    // folder that does not exist is passed over.
+    static QString startFolder();
     // Without the panel: the destination is already chosen.
     void exportTo(const QString &destination);
 

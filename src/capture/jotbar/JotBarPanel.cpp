@@ -3,16 +3,17 @@
 #include "model/appearance/AppDarkMode.h"
 #include "platform/desktop/DesktopCompositor.h"
 #include "widgets/jot/JotSchemeColors.h"
+#include "widgets/opacity/TranslucentWindow.h"
 
 #include <QtGui/QKeyEvent>
-#include <QtGui/QPainter>
 #include <QtGui/QWindow>
 
 JotBarPanel::JotBarPanel(std::function<bool(const QKeyEvent &)> keyMap, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_keyMap(std::move(keyMap)), m_translucent(DesktopCompositor::isActive())
+      m_keyMap(std::move(keyMap))
 {
-    setAttribute(Qt::WA_TranslucentBackground, m_translucent);
+    // Without a compositor the window keeps to the bar and the surfaces shown under it.
+    TranslucentWindow::apply(*this).followOutlines();
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(QStringLiteral("Mirvo Jot Bar"));
     setObjectName(QStringLiteral("JotBarPanel"));
@@ -28,9 +29,8 @@ void JotBarPanel::setContent(QWidget *content)
     for (QWidget *child : content->findChildren<QWidget *>())
         child->installEventFilter(this);
     installEventFilter(this);
-    if (m_translucent)
-        if (QWindow *handle = windowHandle())
-            DesktopCompositor::setBlurBehind(*handle, true);
+    if (QWindow *handle = windowHandle())
+        DesktopCompositor::setBlurBehind(*handle, true);
 }
 
 bool JotBarPanel::eventFilter(QObject *watched, QEvent *event)
@@ -45,12 +45,11 @@ bool JotBarPanel::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void JotBarPanel::paintEvent(QPaintEvent *)
+void JotBarPanel::showEvent(QShowEvent *event)
 {
-    if (m_translucent)
-        return;
-    // Without a compositor nothing shows through: an opaque ground in the bar's scheme.
-    QPainter(this).fillRect(rect(), JotSchemeColors::windowBackground(appIsInDarkMode()));
+    // The surfaces' tints come out on the scheme's ground where nothing shows through.
+    TranslucentWindow::of(*this)->setGround(JotSchemeColors::windowBackground(appIsInDarkMode()));
+    QWidget::showEvent(event);
 }
 
 void JotBarPanel::resizeEvent(QResizeEvent *event)

@@ -5,9 +5,9 @@
 
 class QKeyEvent;
 
-// The jot bar's window: frameless, above other windows, on every desktop, translucent only
-// where a compositor blends it. Every key pressed in it is first offered to the key map; a
-// key the map takes goes no further.
+// The jot bar's window: frameless, above other windows, on every desktop, translucent where a
+// compositor blends it and else cut to the surfaces it shows (TranslucentWindow). Every key
+// pressed in it is first offered to the key map; a key the map takes goes no further.
 class JotBarPanel final : public QWidget
 {
     Q_OBJECT
@@ -20,11 +20,10 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     std::function<bool(const QKeyEvent &)> m_keyMap;
     QWidget *m_content = nullptr;
-    bool m_translucent = false;
 };

@@ -21,6 +21,7 @@
 #include "platform/time/Scheduler.h"
 #include "widgets/jot/JotReminderMenuLook.h"
 #include "widgets/jot/JotSchemeColors.h"
+#include "widgets/opacity/TranslucentWindow.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QMouseEvent>
@@ -378,6 +379,7 @@ void JotBarRootView::place()
                            under.top() + 8 - JotReminderConfirmView::shadowMargin(),
                            offer.width(), offer.height());
     m_picker->setGeometry(under.adjusted(0, 4, 0, 0));
+    TranslucentWindow::outlineChanged(*this);
 }
 
 void JotBarRootView::playEntrance()
@@ -432,13 +434,19 @@ void JotBarRootView::resizeEvent(QResizeEvent *event)
     place();
 }
 
+QPainterPath JotBarRootView::paintedOutline() const
+{
+    QPainterPath shape;
+    const double radius = m_model.confirmation() ? 21.42 : 24.99;
+    shape.addRoundedRect(barRect(), radius, radius);
+    return shape;
+}
+
 void JotBarRootView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    const double radius = m_model.confirmation() ? 21.42 : 24.99;
-    shape.addRoundedRect(barRect(), radius, radius);
+    const QPainterPath shape = paintedOutline();
     QLinearGradient fill(barRect().topLeft(), barRect().bottomLeft());
     fill.setColorAt(0, palette().color(QPalette::Window));
     fill.setColorAt(1, palette().color(QPalette::Base));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/opacity/PaintedOutline.h"
 #include "platform/time/FrameTicker.h"
 
 #include <QtCore/QPointF>
@@ -26,7 +27,7 @@ class Scheduler;
 // its input, destination chip, alarm and add buttons, the key hints under it, or in their
 // place the open dropdown, picker or reminder confirmation, or the confirmation of a jot just
 // added. Clicks go to the callbacks; the keys are the panel controller's.
-class JotBarRootView final : public QWidget
+class JotBarRootView final : public QWidget, public PaintedOutline
 {
     Q_OBJECT
 public:
@@ -76,6 +77,10 @@ public:
     void playEntrance();
     void finishEntrance();
     bool isEntering() const;
+
+    // The bar or the confirmation card, where no compositor blends it; the shown surfaces
+    // under it tell their own.
+    QPainterPath paintedOutline() const override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

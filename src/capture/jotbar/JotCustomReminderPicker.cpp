@@ -222,13 +222,17 @@ QRect JotCustomReminderPicker::panelRect() const
     return jotSurfaceInsideShadow(rect(), pickerPanelRadius);
 }
 
+QPainterPath JotCustomReminderPicker::paintedOutline() const
+{
+    return continuousRoundedRect(QRectF(panelRect()), pickerPanelRadius);
+}
+
 void JotCustomReminderPicker::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF panel = panelRect();
-    paintJotSurfaceShadow(painter, panel, pickerPanelRadius, m_dark);
-    const QPainterPath shape = continuousRoundedRect(panel, pickerPanelRadius);
+    paintJotSurfaceShadow(painter, panelRect(), pickerPanelRadius, m_dark);
+    const QPainterPath shape = paintedOutline();
     jotReminderSurfaceBackground(painter, shape, m_dark, m_palette);
 
     painter.setClipPath(shape);

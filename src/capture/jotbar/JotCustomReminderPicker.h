@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/opacity/PaintedOutline.h"
 #include "model/appearance/JotBarAccentPalette.h"
 #include "model/values/Date.h"
 
@@ -22,7 +23,7 @@ class Scheduler;
 // stops at the present, as of the last time the date was shown. A date handed in is shown as it
 // is, even one that has passed meanwhile; only the user's own picks are reported. The panel sits
 // inside a margin that holds its shadow; it is drawn light or dark as the bar is.
-class JotCustomReminderPicker final : public QWidget
+class JotCustomReminderPicker final : public QWidget, public PaintedOutline
 {
     Q_OBJECT
 
@@ -53,6 +54,9 @@ public:
     JotReminderDateCapsule *dateCapsule() const { return m_capsule; }
     JotReminderCancelButton *cancelButton() const { return m_cancel; }
     JotSetReminderButton *setButton() const { return m_set; }
+
+    // What it fills, where no compositor blends it.
+    QPainterPath paintedOutline() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -14,6 +14,7 @@ namespace {
 
 constexpr double rowHeight = JotBarPanelLayout::destinationRowHeight;
 constexpr double topPadding = 8.925;
+constexpr double cornerRadius = 14;
 
 } // namespace
 
@@ -74,12 +75,20 @@ int JotDestinationDropdownView::rowAt(double y)
     return index >= first && index < rows.size() ? index : -1;
 }
 
+QPainterPath JotDestinationDropdownView::paintedOutline() const
+{
+    QPainterPath surface;
+    surface.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
+    return surface;
+}
+
 void JotDestinationDropdownView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath surface;
-    surface.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);
+    surface.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius,
+                           cornerRadius);
     painter.fillPath(surface, palette().color(QPalette::Base));
     painter.setPen(QPen(palette().color(QPalette::Mid), 1));
     painter.drawPath(surface);

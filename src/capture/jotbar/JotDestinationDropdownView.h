@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/opacity/PaintedOutline.h"
 #include <QtWidgets/QWidget>
 
 class JotBarViewModel;
@@ -7,7 +8,7 @@ class JotBarViewModel;
 // The list of notes a jot may go to, under the bar: a colour mark, the title and its
 // secondary text per row, the chosen note marked, the highlighted row filled. The highlight
 // is the view model's, so keys and pointer move the same one; a click chooses the row.
-class JotDestinationDropdownView final : public QWidget
+class JotDestinationDropdownView final : public QWidget, public PaintedOutline
 {
     Q_OBJECT
 public:
@@ -20,6 +21,9 @@ public:
     QString rowAccessibleLabel(int index);
     // The list reads as its highlighted row, with what choosing it does.
     void describeHighlightedRow();
+
+    // What it fills, where no compositor blends it.
+    QPainterPath paintedOutline() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -68,16 +68,23 @@ void JotHintRow::setOpacity(double opacity)
     update();
 }
 
-void JotHintRow::paintEvent(QPaintEvent *)
+QPainterPath JotHintRow::paintedOutline() const
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setOpacity(m_opacity);
     const QSize natural = sizeHint();
     const QRectF capsule((width() - natural.width()) / 2.0, (height() - natural.height()) / 2.0,
                          natural.width(), natural.height());
     QPainterPath shape;
     shape.addRoundedRect(capsule, capsule.height() / 2, capsule.height() / 2);
+    return shape;
+}
+
+void JotHintRow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(m_opacity);
+    const QPainterPath shape = paintedOutline();
+    const QRectF capsule = shape.boundingRect();
     QLinearGradient fill(capsule.topLeft(), capsule.bottomLeft());
     fill.setColorAt(0, m_top);
     fill.setColorAt(1, m_bottom);

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "widgets/opacity/PaintedOutline.h"
 #include <QtGui/QColor>
 #include <QtWidgets/QWidget>
 
 // The key hints under an idle jot bar: "↵ add", "↓ change note" and "esc dismiss", each key on
 // a small chip, thin separators between them, in the bar's accent on a capsule of the hint
 // tints. It takes no clicks, so a press on it reaches what lies behind.
-class JotHintRow final : public QWidget
+class JotHintRow final : public QWidget, public PaintedOutline
 {
     Q_OBJECT
 public:
@@ -18,6 +19,9 @@ public:
     // Faded while the bar comes in.
     void setOpacity(double opacity);
     double opacity() const { return m_opacity; }
+
+    // What it fills, where no compositor blends it.
+    QPainterPath paintedOutline() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -224,11 +224,15 @@ QRect JotReminderConfirmView::panelRect() const
     return jotSurfaceInsideShadow(rect(), panelRadius);
 }
 
+QPainterPath JotReminderConfirmView::paintedOutline() const
+{
+    return continuousRoundedRect(QRectF(panelRect()), panelRadius);
+}
+
 void JotReminderConfirmView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF panel = panelRect();
-    paintJotSurfaceShadow(painter, panel, panelRadius, m_dark);
-    jotDropdownSurface(painter, continuousRoundedRect(panel, panelRadius), m_palette);
+    paintJotSurfaceShadow(painter, panelRect(), panelRadius, m_dark);
+    jotDropdownSurface(painter, paintedOutline(), m_palette);
 }

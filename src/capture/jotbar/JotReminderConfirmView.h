@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/opacity/PaintedOutline.h"
 #include "capture/JotBarConfirmAction.h"
 #include "model/appearance/JotBarAccentPalette.h"
 
@@ -21,7 +22,7 @@ class SymbolMark;
 // the focus and moves the time; the two buttons run their callbacks and leave the focus. The
 // panel is 410.55 wide (wider where the desktop's font needs it) inside a margin that holds its
 // shadow, drawn light or dark as the bar is.
-class JotReminderConfirmView final : public QWidget
+class JotReminderConfirmView final : public QWidget, public PaintedOutline
 {
     Q_OBJECT
 public:
@@ -39,6 +40,9 @@ public:
     JotReminderDateCapsule *dateCapsule() const { return m_capsule; }
     QLabel *recurrenceLine() const { return m_recurrence; }
     JotReminderConfirmControl *control(JotBarConfirmAction action) const;
+
+    // What it fills, where no compositor blends it.
+    QPainterPath paintedOutline() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -49,6 +49,13 @@ int JotReminderDropdownView::rowAt(double y) const
     return -1;
 }
 
+QPainterPath JotReminderDropdownView::paintedOutline() const
+{
+    QPainterPath surface;
+    surface.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
+    return surface;
+}
+
 void JotReminderDropdownView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

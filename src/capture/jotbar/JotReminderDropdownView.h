@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/opacity/PaintedOutline.h"
 #include <QtWidgets/QWidget>
 
 class JotBarViewModel;
@@ -7,7 +8,7 @@ class JotBarViewModel;
 // The jot's reminder choices under the bar: the four quick times, a divider, "Pick date &
 // time…" and, while one is set, "Clear reminder" in red. The highlight is the view model's, so
 // the pointer and the arrows move the same one; a click chooses the option.
-class JotReminderDropdownView final : public QWidget
+class JotReminderDropdownView final : public QWidget, public PaintedOutline
 {
     Q_OBJECT
 public:
@@ -19,6 +20,9 @@ public:
 
     // The menu reads as its highlighted time, with what choosing it does.
     void describeHighlightedRow();
+
+    // What it fills, where no compositor blends it.
+    QPainterPath paintedOutline() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

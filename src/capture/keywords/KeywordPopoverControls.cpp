@@ -81,13 +81,19 @@ QLabel *keywordLabel(const QString &text, const QFont &font, const KeywordPaint 
                      QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color(parent ? parent->palette() : palette));
-    label->setPalette(palette);
-    label->setFont(font);
-    label->setTextFormat(Qt::PlainText);
+    styleKeywordLabel(*label, font, color);
     return label;
+}
+
+void styleKeywordLabel(QLabel &label, const QFont &font, const KeywordPaint &color)
+{
+    label.setAttribute(Qt::WA_TransparentForMouseEvents);
+    QPalette palette = label.palette();
+    const QWidget *parent = label.parentWidget();
+    palette.setColor(QPalette::WindowText, color(parent ? parent->palette() : palette));
+    label.setPalette(palette);
+    label.setFont(font);
+    label.setTextFormat(Qt::PlainText);
 }
 
 QString elidedToLines(const QString &text, const QFont &font, double width, int lines)

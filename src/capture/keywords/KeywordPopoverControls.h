@@ -66,5 +66,7 @@ private:
 // through to the button it sits on.
 QLabel *keywordLabel(const QString &text, const QFont &font, const KeywordPaint &color,
                      QWidget *parent);
+// The same for a label made elsewhere, after it has its parent.
+void styleKeywordLabel(QLabel &label, const QFont &font, const KeywordPaint &color);
 // The label's text cut to `lines` lines of `width`, the last one ending in "…" when cut.
 QString elidedToLines(const QString &text, const QFont &font, double width, int lines);

@@ -145,6 +145,7 @@ void KeywordPopoverPresenter::place()
         m_anchor, Size(size.width(), size.height()),
         screen ? ScreenSpace::visibleFrameOf(*screen) : m_anchor);
     m_panel->setGeometry(ScreenSpace::toQt(frame).toAlignedRect());
+    m_keywords.keywordPopoverMoved(m_noteID, frame);
 }
 
 void KeywordPopoverPresenter::checkNote()
@@ -191,6 +192,7 @@ void KeywordPopoverPresenter::tearDown()
     QPointer<KeywordPopoverPanel> panel = std::exchange(m_panel, nullptr);
     if (!panel)
         return;
+    m_keywords.keywordPopoverMoved(m_noteID, std::nullopt);
     panel->hide();
     panel->deleteLater();
 }

@@ -41,6 +41,11 @@ void NoteUndo::registerChange(std::unique_ptr<QUndoCommand> command)
 {
     if (!command || m_undoing || m_redoing || !isRegistrationEnabled())
         return;
+    if (Step *joined = joinedStep()) {
+        joined->append(std::move(command));
+        Q_EMIT changed();
+        return;
+    }
     openEventGroup();
     m_open->append(std::move(command));
 }
@@ -85,6 +90,33 @@ void NoteUndo::endGroup()
 int NoteUndo::groupingLevel() const
 {
     return m_open ? m_explicitLevel + 1 : 0;
+}
+
+quint64 NoteUndo::latestStep() const
+{
+    if (m_open)
+        return m_open->serial();
+    const Step *top = topStep();
+    return top ? top->serial() : 0;
+}
+
+void NoteUndo::beginJoining(quint64 step)
+{
+    m_joining = step;
+}
+
+void NoteUndo::endJoining()
+{
+    m_joining = 0;
+}
+
+NoteUndo::Step *NoteUndo::joinedStep() const
+{
+    // The step being collected takes every change anyway.
+    if (m_joining == 0 || m_open)
+        return nullptr;
+    Step *top = topStep();
+    return top && top->serial() == m_joining ? top : nullptr;
 }
 
 void NoteUndo::disableRegistration()
@@ -178,7 +210,7 @@ void NoteUndo::openEventGroup()
 {
     if (m_open)
         return;
-    m_open = std::make_unique<Step>();
+    m_open = std::make_unique<Step>(++m_lastSerial);
     closeWhenIdle();
 }
 
@@ -278,7 +310,7 @@ void NoteUndo::appendOutsideRegistration(std::unique_ptr<QUndoCommand> command)
     if (m_stack->count() == 0)
         return;
     // The document dropped its redo history; so does this one.
-    auto step = std::make_unique<Step>();
+    auto step = std::make_unique<Step>(++m_lastSerial);
     step->append(std::move(command));
     commitStep(std::move(step));
 }

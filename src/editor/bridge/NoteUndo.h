@@ -19,6 +19,8 @@ class QUndoStack;
 //   it and fold into it; a group that closes empty leaves no step.
 // - Within a step the last action name set wins.
 // - A counted switch suspends registration; nothing registers while undoing or redoing.
+// - A change that another causes later (a result recalculated after an edit) joins the step of
+//   its cause while that step is still the latest, however long after it runs.
 // - Lists are put back by NoteUndoListRestore, which swaps lists when it runs and is dropped
 //   once what owns the list is gone.
 // - An attached text edit's own document edits become commands of the same stack, so the
@@ -45,6 +47,14 @@ public:
     void beginGroup();
     void endGroup();
     int groupingLevel() const;
+
+    // The step the latest change went into: the one being collected, else the last one done;
+    // 0 when there is none.
+    quint64 latestStep() const;
+    // Until endJoining, changes go into `step` while it is still the latest; otherwise they
+    // make their step as usual.
+    void beginJoining(quint64 step);
+    void endJoining();
 
     void disableRegistration();
     void enableRegistration();
@@ -90,11 +100,14 @@ private:
     void appendOutsideRegistration(std::unique_ptr<QUndoCommand> command);
     Step *topStep() const;
     void preventDocumentMerge();
+    Step *joinedStep() const;
 
     std::unique_ptr<QUndoStack> m_stack;
     std::unique_ptr<Step> m_open; // the event group being collected
     int m_explicitLevel = 0;
     int m_disabledCount = 0;
+    quint64 m_lastSerial = 0;
+    quint64 m_joining = 0;
     bool m_undoing = false;
     bool m_redoing = false;
     QMetaObject::Connection m_closeAtIdle;

@@ -10,6 +10,8 @@
 class NoteUndo::Step final : public QUndoCommand
 {
 public:
+    explicit Step(quint64 serial) : m_serial(serial) {}
+    quint64 serial() const { return m_serial; }
     void append(std::unique_ptr<QUndoCommand> command);
     void setActionName(const QString &name)
     {
@@ -27,6 +29,7 @@ private:
     void dropIfObsolete();
 
     std::vector<std::unique_ptr<QUndoCommand>> m_commands;
+    quint64 m_serial = 0;
     bool m_named = false;
     bool m_applied = true;
 };

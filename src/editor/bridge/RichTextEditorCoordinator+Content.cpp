@@ -207,10 +207,12 @@ void RichTextEditor::Coordinator::finishLoad(MirvoTextView &view, const RichText
             return AttributeValue(Identifier::text(p.anchorID));
         });
     // Stored keywords that no longer match their text are left out.
-    for (const InlineKeyword &keyword :
-         InlineKeyword::validKeywords(value.inlineKeywords, view.string()))
+    const QList<InlineKeyword> shownKeywords =
+        InlineKeyword::validKeywords(value.inlineKeywords, view.string());
+    for (const InlineKeyword &keyword : shownKeywords)
         view.applyAttributeQuietly(TextRange{keyword.location, keyword.length},
                                    TextAttribute::Keyword, Identifier::text(keyword.id));
+    view.rememberKeywordDates(shownKeywords);
     EditorBridgeHooks::run(hooks.checkOrphanedReminderAnchors, view, value);
     view.refreshListLineStyles();
 

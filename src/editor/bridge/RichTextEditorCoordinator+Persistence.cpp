@@ -25,9 +25,10 @@ RichTextEditor::Coordinator::capture(MirvoTextView &view) const
         TextReminderAnchorPosition::collect(attributed, m_parent.textReminderAnchorPositions);
 
     // One record per keyword, however many runs a typed character split it into; known
-    // keywords keep their creation dates.
-    snapshot.keywords =
-        InlineKeyword::collect(attributed, m_parent.inlineKeywords, m_scheduler.clock().now());
+    // keywords keep their creation dates, those undone back into the text included.
+    snapshot.keywords = InlineKeyword::collect(
+        attributed, view.keywordCreationDates(m_parent.inlineKeywords), m_scheduler.clock().now());
+    view.rememberKeywordDates(snapshot.keywords);
 
     // The live calculations are the marks the text carries now.
     snapshot.liveCalcs = SmartCalc::collectLiveCalcs(attributed);

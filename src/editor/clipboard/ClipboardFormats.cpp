@@ -1,5 +1,9 @@
 #include "editor/clipboard/ClipboardFormats.h"
 
+#include "model/values/Identifier.h"
+
+#include <QtCore/QJsonArray>
+
 namespace {
 
 // Maps keyed by an object id are JSON objects keyed by the id's upper-case text.
@@ -194,6 +198,28 @@ QJsonValue Json<FloatingChecklistItemFootnotePayload>::write(
 }
 
 namespace ClipboardFormats {
+
+QByteArray encodeReminderAnchors(const QList<QUuid> &anchorIDs)
+{
+    QJsonArray ids;
+    for (const QUuid &id : anchorIDs)
+        ids.append(Identifier::text(id));
+    return serializeJson(ids);
+}
+
+QList<QUuid> decodeReminderAnchors(const QByteArray &payload)
+{
+    QList<QUuid> ids;
+    const auto json = parseJsonDocument(payload);
+    if (!json || !json->isArray())
+        return ids;
+    for (const QJsonValue &entry : json->toArray()) {
+        const QUuid id = QUuid::fromString(entry.toString());
+        if (!id.isNull())
+            ids.append(id);
+    }
+    return ids;
+}
 
 QByteArray encodeObjectFootnote(const QString &text)
 {

@@ -42,6 +42,10 @@ inline constexpr QLatin1StringView footnoteBearingRichText{"com.mirvo.footnoteBe
 inline constexpr QLatin1StringView concealed{"org.nspasteboard.ConcealedType"};
 inline constexpr QLatin1StringView transient{"org.nspasteboard.TransientType"};
 
+// JSON array of the reminder anchor ids the copied text carries, upper-case: what the
+// clipboard still holds of text whose reminder waits to be pasted back.
+inline constexpr QLatin1StringView reminderAnchors{"com.mirvo.reminderAnchors"};
+
 // JSON CopiedHeadingRuns / FootnotePasteBundle.
 inline constexpr QLatin1StringView headingRuns{"com.mirvo.headingRuns"};
 inline constexpr QLatin1StringView footnoteBundle{"com.mirvo.footnoteBundle"};
@@ -186,6 +190,10 @@ template<class T> std::optional<T> decodeJson(const QByteArray &payload)
     auto result = Json<T>::read(*json);
     return result ? std::optional<T>(std::move(*result)) : std::nullopt;
 }
+
+// The reminder anchors payload; an empty list when the payload does not read.
+QByteArray encodeReminderAnchors(const QList<QUuid> &anchorIDs);
+QList<QUuid> decodeReminderAnchors(const QByteArray &payload);
 
 // The object footnote payload: the text as one JSON string ("Buy milk" is 10 bytes).
 QByteArray encodeObjectFootnote(const QString &text);

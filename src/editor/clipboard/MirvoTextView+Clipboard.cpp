@@ -17,6 +17,7 @@
 #include "editor/inline/files/FileAttachmentController.h"
 #include "objects/code/CodeBlockController.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "platform/process/ClipboardFileStaging.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 
 #include <QtCore/QMimeData>
@@ -84,9 +85,14 @@ bool clipboardCopySelectedObject(const FloatingObjectHost &host)
     return false;
 }
 
+// Where selected note text goes: the clipboard, or a drag, whose target may move or change the
+// files it is given and so gets staged copies of the chips' files.
+enum class SelectionTransfer { copy, drag };
+
 // What a copy carries beside the text: the footnotes' texts, the code blocks and the chips'
-// records under their ids, and where the chips' files are stored.
-SelectionClipboardSources clipboardSelectionSources(const MirvoTextView &view)
+// records under their ids, and where the chips' files are.
+SelectionClipboardSources clipboardSelectionSources(const MirvoTextView &view,
+                                                    SelectionTransfer transfer)
 {
     SelectionClipboardSources sources;
     const FootnoteController &footnotes = view.footnoteController();
@@ -107,8 +113,13 @@ SelectionClipboardSources clipboardSelectionSources(const MirvoTextView &view)
         const FileAttachment *record = chips.record(id);
         return record ? std::optional(*record) : std::nullopt;
     };
-    sources.storedFilePath = [&chips](const FileAttachment &record) {
-        return chips.fileURL(record.id).value_or(QString());
+    sources.storedFilePath = [&chips, transfer](const FileAttachment &record) {
+        const QString stored = chips.fileURL(record.id).value_or(QString());
+        if (transfer == SelectionTransfer::copy || stored.isEmpty())
+            return stored;
+        const auto staged = ClipboardFileStaging::stageFileCopy(
+            PrivateTemporaryRoot::forCurrentUser(), stored, record.filename);
+        return staged ? staged->toLocalFile() : QString();
     };
     return sources;
 }
@@ -136,7 +147,10 @@ TextRange clipboardReadRange(const MirvoTextView &view, const TextRange &selecti
     return TextRange{start, end - start};
 }
 
-std::unique_ptr<QMimeData> clipboardSelectionMimeData(const MirvoTextView &view, ClipboardAudience audience)
+// The one form of selected note text for the clipboard, a drag and PRIMARY.
+std::unique_ptr<QMimeData> clipboardSelectionMimeData(const MirvoTextView &view,
+                                                      ClipboardAudience audience,
+                                                      SelectionTransfer transfer)
 {
     auto data = std::make_unique<QMimeData>();
     const TextRange selection = view.selectedRange();
@@ -144,7 +158,7 @@ std::unique_ptr<QMimeData> clipboardSelectionMimeData(const MirvoTextView &view,
     const AttributedText stretch = view.contentWithInlineMarkers(read);
     const TextRange inStretch{selection.location - read.location, selection.length};
     SelectionClipboardWriter::write(*data, stretch, inStretch.location, inStretch.length,
-                                    clipboardSelectionSources(view), audience);
+                                    clipboardSelectionSources(view, transfer), audience);
     if (audience == ClipboardAudience::Clipboard)
         InlineChecklistClipboard::write(*data, stretch, inStretch, view.inlineChecklists());
     return data;
@@ -159,7 +173,8 @@ std::optional<QString> clipboardSelectedCodeBlockChip(const MirvoTextView &view)
     AttributedText chip = TextDocumentBridge::content(*view.document(), selection);
     if (chip.attributesAt(0).contains(TextAttribute::Blackout) || !chip.attachmentAt(0))
         return std::nullopt;
-    CopiedInlineObjects::stamp(chip, clipboardSelectionSources(view).objects);
+    CopiedInlineObjects::stamp(chip,
+                               clipboardSelectionSources(view, SelectionTransfer::copy).objects);
     return SelectionTextForms::codeBlockCode(*chip.attachmentAt(0));
 }
 
@@ -193,7 +208,8 @@ void MirvoTextView::copyToClipboard()
     }
     if (!textCursor().hasSelection())
         return;
-    clipboardSetClipboard(clipboardSelectionMimeData(*this, ClipboardAudience::Clipboard));
+    clipboardSetClipboard(
+        clipboardSelectionMimeData(*this, ClipboardAudience::Clipboard, SelectionTransfer::copy));
 }
 
 void MirvoTextView::cutToClipboard()
@@ -201,7 +217,8 @@ void MirvoTextView::cutToClipboard()
     if (!textCursor().hasSelection() || !(textInteractionFlags() & Qt::TextEditable) ||
         !shouldChangeText(selectedRange(), 0))
         return;
-    clipboardSetClipboard(clipboardSelectionMimeData(*this, ClipboardAudience::Clipboard));
+    clipboardSetClipboard(
+        clipboardSelectionMimeData(*this, ClipboardAudience::Clipboard, SelectionTransfer::copy));
     QTextCursor cursor = textCursor();
     cursor.removeSelectedText();
     setTextCursor(cursor);
@@ -209,8 +226,15 @@ void MirvoTextView::cutToClipboard()
 
 QMimeData *MirvoTextView::createMimeDataFromSelection() const
 {
-    // Qt asks here for the mouse selection (PRIMARY) and for drags: public flavours only.
-    return clipboardSelectionMimeData(*this, ClipboardAudience::Primary).release();
+    // Qt asks here for the mouse selection (PRIMARY), public flavours only, and for the drag
+    // of the selection, which carries what a copy does so that a drop in a note is the paste
+    // of it.
+    if (m_startingTextDrag)
+        return clipboardSelectionMimeData(*this, ClipboardAudience::Clipboard,
+                                          SelectionTransfer::drag)
+            .release();
+    return clipboardSelectionMimeData(*this, ClipboardAudience::Primary, SelectionTransfer::copy)
+        .release();
 }
 
 bool MirvoTextView::hasFloatingObjectSelection() const

@@ -15,6 +15,7 @@ namespace {
 bool ownPasteIsContent(TextAttribute key)
 {
     return key == TextAttribute::Blackout || key == TextAttribute::Keyword ||
+           key == TextAttribute::ReminderAnchor ||
            TextAttributeRegistry::spec(key).has(InlineObjectId);
 }
 
@@ -53,6 +54,13 @@ std::optional<Pasted> read(const QMimeData &source)
         return std::nullopt;
     return Pasted{std::move(kept),
                   bundle ? bundle->footnotesByOldID : QMap<QString, InlineFootnote>()};
+}
+
+bool holds(const QMimeData &source)
+{
+    return source.hasFormat(ClipboardFormats::redactedRichText) ||
+           source.hasFormat(ClipboardFormats::footnoteBearingRichText) ||
+           source.hasFormat(ClipboardFormats::inlineObjectsRichText);
 }
 
 AttributedText withNewFootnotes(AttributedText text, const QMap<QString, InlineFootnote> &copied,

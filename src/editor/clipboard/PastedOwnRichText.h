@@ -11,7 +11,7 @@ class QMimeData;
 
 // Note text copied in the program, as our own paste takes it back: with what the public forms
 // mask, flatten or leave out (redacted characters, ratings, tallies, code blocks and file chips
-// with their records, footnote markers, keyword pills).
+// with their records, footnote markers, keyword pills, reminder anchors).
 namespace PastedOwnRichText {
 
 struct Pasted
@@ -25,6 +25,8 @@ struct Pasted
 // redaction masked; then the text with footnotes or keywords, then the text with ratings or
 // tallies. None when the clipboard holds none of them.
 std::optional<Pasted> read(const QMimeData &source);
+// Whether the source holds one of those forms; nothing is read.
+bool holds(const QMimeData &source);
 
 // The markers of copied footnotes point at new footnotes with the copied texts, one new
 // footnote per copied id; markers whose footnote the copy did not carry keep their ids.
@@ -32,7 +34,7 @@ AttributedText withNewFootnotes(AttributedText text, const QMap<QString, InlineF
                                 FootnoteController &footnotes);
 
 // The ordinary paste's form of the text: every run outside an inline item in `style`, still
-// redacted, keyword or marker where it was.
+// redacted, keyword, reminder anchor or marker where it was.
 AttributedText inStyle(AttributedText text, const TextAttributes &style);
 
 } // namespace PastedOwnRichText

@@ -3,6 +3,7 @@
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/clipboard/SelectionTextForms.h"
 #include "model/inline/InlineKeyword.h"
+#include "model/note/TextReminderAnchorPosition.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/rtf/RtfWriter.h"
 #include "model/richtext/rtf/RtfdCodec.h"
@@ -114,6 +115,21 @@ void writerWriteChipFiles(QMimeData &data, const AttributedText &publicText,
         data.setUrls(urls);
 }
 
+// The anchors of the text's reminders: our paste takes them back, and while the clipboard
+// holds them their reminders are not asked about as gone.
+bool writerWriteReminderAnchors(QMimeData &data, const AttributedText &selection)
+{
+    QList<QUuid> anchorIDs;
+    for (const TextReminderAnchorPosition &position :
+         TextReminderAnchorPosition::collect(selection, {}))
+        anchorIDs.append(position.anchorID);
+    if (anchorIDs.isEmpty())
+        return false;
+    data.setData(ClipboardFormats::reminderAnchors,
+                 ClipboardFormats::encodeReminderAnchors(anchorIDs));
+    return true;
+}
+
 void writerWriteHeadingRuns(QMimeData &data, const AttributedText &selection)
 {
     CopiedHeadingRuns copied;
@@ -162,8 +178,9 @@ void write(QMimeData &data, const AttributedText &note, qsizetype location, qsiz
                      writerFlatRtfd(SelectionTextForms::withRedactionShownBlack(selection)));
         writerWriteConcealedMarkers(data);
     }
+    const bool anchored = writerWriteReminderAnchors(data, selection);
     // Our ordinary paste takes back only what it finds under one of its own forms.
-    if (flattened || writerHoldsCarriedRecords(base))
+    if (flattened || anchored || writerHoldsCarriedRecords(base))
         data.setData(ClipboardFormats::inlineObjectsRichText, writerFlatRtfd(base));
     writerWriteFootnoteBundle(data, selection, masked, sources);
     writerWriteHeadingRuns(data, selection);

@@ -29,7 +29,8 @@ struct SelectionClipboardSources
 // redacted characters are masked, ratings are stars, tallies are gone and code blocks are
 // their code, and on the clipboard the stored files of its chips as URLs; our own paste gets
 // flat RTFD of what they lose (the redacted characters, the inline items, code blocks and
-// chips with their records, footnotes with their texts, keyword pills and heading levels).
+// chips with their records, footnotes with their texts, keyword pills, reminder anchors and
+// heading levels).
 namespace SelectionClipboardWriter {
 
 // `note` is the note's text, or a stretch of it holding the whole of every keyword the range

@@ -1,5 +1,6 @@
 #include "editor/textview/MirvoTextView.h"
 
+#include "editor/inline/files/FileAttachmentController.h"
 #include "model/objects/media/FloatingImage.h"
 #include "model/objects/media/FloatingVideo.h"
 #include "objects/code/CodeBlockHosting.h"
@@ -53,6 +54,22 @@ bool MirvoTextView::openQuickLook(const QString &file, const QString &name)
                                            self->endPreviewPanelControl();
                                    },
                                    {name});
+    return true;
+}
+
+bool MirvoTextView::previewSelectedFileChip()
+{
+    const TextRange selection = selectedRange();
+    const std::optional<QUuid> chip =
+        selection.length == 1 ? fileAttachmentController().chipAttachmentID(selection.location)
+                              : std::nullopt;
+    if (!chip)
+        return false;
+    const FileAttachment *record = fileAttachmentController().record(*chip);
+    const std::optional<QString> file = fileAttachmentController().fileURL(*chip);
+    // A chip whose file is gone shows nothing, and is still not typed over.
+    if (record && file)
+        openQuickLook(*file, record->filename);
     return true;
 }
 

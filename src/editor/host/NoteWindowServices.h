@@ -40,6 +40,10 @@ public:
     // Opens the note's reminders panel for one anchor: a text range or an object.
     virtual void showAnchoredReminderPanel(const QUuid &noteID,
                                            const ReminderAnchorContext &context) = 0;
+    // Text pasted into the note carries this reminder anchor: true when its reminder is the
+    // note's, or came over from the note whose text lost the anchor to a cut; false when the
+    // anchor is still marked there (a copy) or no reminder has it.
+    virtual bool adoptPastedTextReminder(const QUuid &noteID, const QUuid &anchorID) = 0;
     // Brings the note forward as for a due reminder, without taking the keyboard.
     virtual void surfaceNoteForReminder(const QUuid &noteID) = 0;
 

@@ -267,6 +267,22 @@ void MirvoTextView::removeKeywordMarks(const QList<TextRange> &ranges)
     cursor.endEditBlock();
 }
 
+QHash<QUuid, Date> MirvoTextView::keywordCreationDates(const QList<InlineKeyword> &stored) const
+{
+    QHash<QUuid, Date> dates = InlineKeyword::creationDates(stored);
+    for (auto held = m_keywordDates.cbegin(); held != m_keywordDates.cend(); ++held) {
+        if (!dates.contains(held.key()))
+            dates.insert(held.key(), held.value());
+    }
+    return dates;
+}
+
+void MirvoTextView::rememberKeywordDates(const QList<InlineKeyword> &keywords)
+{
+    for (const InlineKeyword &keyword : keywords)
+        m_keywordDates.insert(keyword.id, keyword.createdAt);
+}
+
 void MirvoTextView::removeKeyword(const QUuid &id)
 {
     const QString idText = Identifier::text(id);

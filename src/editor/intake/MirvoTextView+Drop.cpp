@@ -1,10 +1,12 @@
 #include "editor/textview/MirvoTextView.h"
 
+#include "editor/clipboard/PastedOwnRichText.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/intake/FileIntakeRules.h"
 #include "objects/references/FileAttachmentDragSource.h"
 
 #include <QtCore/QMimeData>
+#include <QtCore/QPointer>
 #include <QtCore/QScopeGuard>
 #include <QtCore/QUrl>
 #include <QtGui/QDropEvent>
@@ -70,6 +72,9 @@ bool MirvoTextView::routeDrop(const QMimeData &data, const QPointF &point,
             return true;
     }
 
+    // Note text dragged in the program: the files beside it are its chips', which it carries.
+    if (PastedOwnRichText::holds(data))
+        return standardDrop();
     if (const QList<QUrl> files = localFileURLs(data);
         files.size() >= 2 && handleMultiFileURLDrop(files, data, dropPoint))
         return true;
@@ -133,6 +138,20 @@ void MirvoTextView::dragLeaveEvent(QDragLeaveEvent *event)
 
 void MirvoTextView::dropEvent(QDropEvent *event)
 {
+    // Text moved in from another note is gone from it once this drop takes it, as if cut.
+    QPointer<MirvoTextView> movedFrom;
+    if (event->dropAction() == Qt::MoveAction) {
+        for (QObject *o = event->source(); o && !movedFrom; o = o->parent())
+            movedFrom = qobject_cast<MirvoTextView *>(o);
+    }
+    if (movedFrom == this)
+        movedFrom = nullptr;
+    if (movedFrom)
+        movedFrom->m_selectionMovingOut = movedFrom->selectedRange();
+    const auto movedOut = qScopeGuard([movedFrom] {
+        if (movedFrom)
+            movedFrom->m_selectionMovingOut.reset();
+    });
     bool standardTook = false;
     const bool taken = routeDrop(*event->mimeData(), event->position(), event->source(), [&] {
         QTextEdit::dropEvent(event);

@@ -93,5 +93,5 @@ void MirvoTextView::pasteOrdinarily(const QMimeData &source, bool keepFormatting
     }
     if (keepFormatting && pasteFormattedText(source))
         return;
-    insertFromMimeData(&source);
+    insertPlainTextFrom(source);
 }

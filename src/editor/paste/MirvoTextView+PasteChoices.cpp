@@ -150,7 +150,7 @@ void MirvoTextView::pasteChoiceAsTextSelected(const QVariant &pasted)
     // The ordinary plain-text paste, over the selection, untrimmed.
     QMimeData plain;
     plain.setText(*text);
-    insertFromMimeData(&plain);
+    insertPlainTextFrom(plain);
 }
 
 Point MirvoTextView::caretInsertionOrigin(double height) const

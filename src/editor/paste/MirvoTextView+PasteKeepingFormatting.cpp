@@ -36,6 +36,7 @@ bool MirvoTextView::insertPastedText(const AttributedText &text, const QMimeData
     // Pasted keywords are new keywords, apart from the ones they were copied from.
     AttributedText pasted = checklists.text;
     InlineKeyword::freshIDsForPaste(pasted);
+    adoptPastedReminderAnchors(pasted);
     QTextDocument formatted;
     TextDocumentBridge::setContent(formatted, adoptPastedInlineItems(pasted));
     TextDocumentBridge::shareAttachments(formatted, *document());

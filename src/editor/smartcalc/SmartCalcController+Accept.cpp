@@ -20,7 +20,8 @@ bool SmartCalcController::accept(const Suggestion &suggestion)
     const qsizetype point = suggestion.lineRange.end();
     const QString text = view->string();
     // The offer must still be what the note gives now.
-    if (!SmartCalc::mergeCaretSuggestion(text, point, m_suggestionPass.suggestions(text)).contains(suggestion)) {
+    if (!SmartCalc::mergeCaretSuggestion(text, point, m_suggestionPass.suggestions(text), *m_rosters)
+             .contains(suggestion)) {
         scheduleParse(true);
         return false;
     }

@@ -1,5 +1,6 @@
 #include "editor/smartcalc/SmartCalcController.h"
 
+#include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/host/NoteWindowHost.h"
 #include "editor/host/NoteWindowServices.h"
@@ -10,6 +11,7 @@
 #include "editor/textview/NoteDocumentLayout.h"
 #include "model/richtext/AttributedText.h"
 #include "model/smartcalc/CaretSuggestion.h"
+#include "model/smartcalc/DefinitionRoster.h"
 #include "platform/process/LaunchPhase.h"
 
 #include <QtGui/QKeyEvent>
@@ -23,7 +25,8 @@ using SmartCalc::Suggestion;
 
 SmartCalcController::SmartCalcController(MirvoTextView &view)
     : m_view(&view), m_overlay(std::make_unique<SmartCalcOverlay>(view)),
-      m_animator(std::make_unique<SmartCalcResultAnimator>(view))
+      m_animator(std::make_unique<SmartCalcResultAnimator>(view)),
+      m_rosters(std::make_unique<SmartCalc::DefinitionRosterCache>())
 {
     m_overlay->clickHandler = [this](const Suggestion &suggestion) { accept(suggestion); };
     m_overlay->styleProvider = [this](qsizetype location) { return styleAt(location); };
@@ -41,6 +44,10 @@ void SmartCalcController::installObservers()
     m_connections.append(connect(view->document(), &QTextDocument::contentsChange, this,
                                  [this](int, int, int) {
         m_animator->cancelAllDeferred();
+        if (!m_applying && m_view) {
+            const NoteUndo *undo = m_view->mirvoUndoManager();
+            m_causeStep = undo->isUndoing() || undo->isRedoing() ? 0 : undo->latestStep();
+        }
         scheduleParse(true);
     }));
     m_connections.append(connect(view, &MirvoTextView::textDidChange, this, [this] {
@@ -170,7 +177,7 @@ void SmartCalcController::runParse()
         m_baseSuggestions = BaseSuggestions{stamp, m_suggestionPass.suggestions(text)};
     QList<Suggestion> shown = m_baseSuggestions->suggestions;
     if (selection.length == 0 && selection.location >= 0)
-        shown = SmartCalc::mergeCaretSuggestion(text, selection.location, shown);
+        shown = SmartCalc::mergeCaretSuggestion(text, selection.location, shown, *m_rosters);
     if (!m_escSuppressedLineTexts.isEmpty()) {
         QSet<QString> stillSuppressed;
         shown.removeIf([&](const Suggestion &suggestion) {

@@ -20,6 +20,9 @@ class QKeyEvent;
 class QTextCharFormat;
 class SmartCalcOverlay;
 class SmartCalcResultAnimator;
+namespace SmartCalc {
+class DefinitionRosterCache;
+}
 
 // Smart calc in one note text view. Watches the text, the selection, scrolling, size and
 // locale; each burst of events costs one posted parse, which first brings the live results in
@@ -27,9 +30,8 @@ class SmartCalcResultAnimator;
 // note just loaded), then shows the offers of the note's lines as ghosts. Answers the keys and
 // clicks that accept an offer, and Escape, which hides the caret line's offer.
 //
-// The rewrites a parse makes are edits of their own kind: they join the undo step of the edit
-// that caused them, as the posted parse runs before the event loop waits again, so one undo
-// takes the typing and its recalculated results back together.
+// The rewrites a parse makes join the undo step of the edit that caused them, however late the
+// parse runs, so one undo takes the typing and its recalculated results back together.
 //
 // The passes remember their last walk, so a keystroke costs the lines it reaches, not the note.
 class SmartCalcController : public QObject
@@ -80,10 +82,15 @@ private:
     bool m_needsRecompute = false;
     bool m_hasLocalEdit = false;
     bool m_tornDown = false;
+    bool m_applying = false;
+    // The undo step of the last edit made in the view, which the rewrites it causes join.
+    quint64 m_causeStep = 0;
     QSet<QString> m_escSuppressedLineTexts;
     SmartCalc::LiveCalcActionPass m_refreshPass;
     SmartCalc::AdoptionPass m_adoptionPass;
     SmartCalc::SuggestionPass m_suggestionPass;
+    // The definitions above the caret line, for its offer.
+    std::unique_ptr<SmartCalc::DefinitionRosterCache> m_rosters;
     struct BaseSuggestions
     {
         qint64 stamp = 0;

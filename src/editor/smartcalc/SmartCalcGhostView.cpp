@@ -121,7 +121,7 @@ void SmartCalcGhostView::mouseReleaseEvent(QMouseEvent *event)
 QString SmartCalcGhostView::accessibleResultText(const QString &text)
 {
     QString trimmed = text.trimmed();
-    for (const QString prefix : {QStringLiteral("\u2192 "), QStringLiteral("\u2192"),
+    for (const QString &prefix : {QStringLiteral("\u2192 "), QStringLiteral("\u2192"),
                                  QStringLiteral("= "), QStringLiteral("=")}) {
         if (trimmed.startsWith(prefix))
             return trimmed.mid(prefix.size()).trimmed();

@@ -157,6 +157,17 @@ bool ReminderSuggestController::lineHoldsReminderAnchor(const TextRange &content
     return false;
 }
 
+bool ReminderSuggestController::isDismissed(const ReminderSuggest::Suggestion &suggestion) const
+{
+    if (m_suppression.dismissed.contains(suggestion.suppressionKey))
+        return true;
+    const qsizetype lineStart = suggestion.line.lineRange.location;
+    return std::ranges::any_of(m_dismissedLines, [&](const DismissedLine &line) {
+        return line.start.block().position() == lineStart &&
+               ReminderSuggest::isShorterForm(suggestion.line.lineText, line.text);
+    });
+}
+
 void ReminderSuggestController::refresh()
 {
     if (!m_textView || !enabled() ||
@@ -167,7 +178,7 @@ void ReminderSuggestController::refresh()
         return;
     }
     const auto suggestion = caretSuggestion();
-    if (!suggestion || m_suppression.dismissed.contains(suggestion->suppressionKey) ||
+    if (!suggestion || isDismissed(*suggestion) ||
         lineHoldsReminderAnchor(suggestion->line.contentRange) ||
         lineShowsCalculation(suggestion->line.lineRange)) {
         hideSuggestion();
@@ -262,6 +273,7 @@ bool ReminderSuggestController::layoutGhost(const ReminderSuggest::Suggestion &s
     QFont chosen = font;
     if (size != textSize)
         chosen.setPixelSize(std::max(1, int(std::floor(size))));
+    const QRect shownBefore = m_ghost->isVisible() ? m_ghost->labelGeometry() : QRect();
     m_ghost->configure(label, repeats, chosen, colour,
                        ReminderSuggestGhostLabels::accessibleValue(suggestion, label));
     const QSize measured = m_ghost->sizeHint();
@@ -273,10 +285,18 @@ bool ReminderSuggestController::layoutGhost(const ReminderSuggest::Suggestion &s
     } else {
         x = rightToLeft ? anchorLeft - measured.width() : anchorRight;
     }
-    m_ghost->move(int(std::round(x)),
-                  int(std::round(bandTop + (anchorHeight - measured.height()) / 2)));
+    m_ghost->placeLabelAt(QPoint(int(std::round(x)),
+                                 int(std::round(bandTop + (anchorHeight - measured.height()) / 2))));
     m_ghost->show();
     m_ghost->raise();
+    if (const QRect shown = m_ghost->labelGeometry(); shown != shownBefore) {
+        const QPoint onScreen = m_textView->viewport()->mapToGlobal(shown.topLeft());
+        qCInfo(lcReminders).noquote() << QStringLiteral("reminder suggestion ghost at %1 %2 %3 %4")
+                                             .arg(onScreen.x())
+                                             .arg(onScreen.y())
+                                             .arg(shown.width())
+                                             .arg(shown.height());
+    }
     // The note's title strip stays over the ghost.
     m_textView->raiseEmbeddedTitleViews();
     m_textView->layoutEmbeddedTitle(m_textView->visibleTop());
@@ -311,9 +331,17 @@ void ReminderSuggestController::announce(const ReminderSuggest::Suggestion &sugg
 
 bool ReminderSuggestController::dismissSuggestion()
 {
+    // Escape with the bar open closes the bar, and only that.
+    if (isConfirmBarOpen()) {
+        dismissConfirmPanel();
+        return true;
+    }
     if (!isShowingSuggestion())
         return false;
     m_suppression.dismissed.insert(m_current->suppressionKey);
+    QTextCursor start(m_textView->document());
+    start.setPosition(int(m_current->line.lineRange.location));
+    m_dismissedLines.append({start, m_current->line.lineText});
     hideSuggestion();
     return true;
 }

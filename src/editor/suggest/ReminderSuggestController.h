@@ -5,8 +5,10 @@
 #include "model/reminders/suggest/ReminderReplacementPlan.h"
 #include "model/reminders/suggest/ReminderSuggest.h"
 
+#include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
+#include <QtGui/QTextCursor>
 #include <functional>
 #include <optional>
 
@@ -23,7 +25,9 @@ struct JotBarAccentPalette;
 // Watches the caret's line of one note text view and, when it reads as a reminder, shows the
 // ghost label after its last character. Return at the end of the line or a click on the ghost
 // accepts: a request without a time goes to the reminders panel, a dated one opens the confirm
-// bar beside the note, whose Add turns the phrase into an inline reminder. Escape dismisses the suggestion and keeps that phrase from coming back in this view.
+// bar beside the note, whose Add turns the phrase into an inline reminder. Escape dismisses the
+// suggestion and keeps that phrase from coming back in this view, nor a shorter form of its line
+// on that same line.
 // Refreshes are coalesced to one per event-loop turn. The window manager reaches in through
 // the hooks; without them acceptance does nothing.
 class ReminderSuggestController final : public QObject
@@ -46,7 +50,8 @@ public:
 
     bool isShowingSuggestion() const;
     const std::optional<ReminderSuggest::Suggestion> &current() const { return m_current; }
-    // Escape: true when a suggestion was showing; it is then never suggested again here.
+    // Escape: an open confirm bar closes alone; otherwise true when a suggestion was showing,
+    // which is then never suggested again here.
     bool dismissSuggestion();
     // Return, before the line break goes in.
     void acceptFromReturn();
@@ -83,6 +88,7 @@ private:
     void refresh();
     std::optional<ReminderSuggest::Suggestion> caretSuggestion() const;
     bool lineHoldsReminderAnchor(const TextRange &content) const;
+    bool isDismissed(const ReminderSuggest::Suggestion &suggestion) const;
     bool lineShowsCalculation(const TextRange &line);
     bool layoutGhost(const ReminderSuggest::Suggestion &suggestion);
     void hideSuggestion();
@@ -108,6 +114,14 @@ private:
     ReminderSuggestGhostView *m_ghost;
     bool m_pendingParse = false;
     ReminderSuggest::Suppression m_suppression;
+    // The lines suggestions were dismissed on: a cursor that follows the edits inside the line
+    // (and stays in it when a line goes in above), and what the line read then.
+    struct DismissedLine
+    {
+        QTextCursor start;
+        QString text;
+    };
+    QList<DismissedLine> m_dismissedLines;
     std::optional<ReminderSuggest::Suggestion> m_current;
 
     // The open confirm bar and what it confirms.

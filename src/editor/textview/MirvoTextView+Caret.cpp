@@ -146,7 +146,8 @@ void MirvoTextView::restartCaretBlink()
         const bool on = !m_caretBlinkOn;
         restartCaretBlink();
         m_caretBlinkOn = on;
-        viewport()->update();
+        // Only the caret's own place changes.
+        viewport()->update(insertionIndicatorRect().toAlignedRect());
     });
 }
 

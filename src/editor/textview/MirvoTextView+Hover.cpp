@@ -6,6 +6,7 @@
 #include "model/inline/InlineKeywordRange.h"
 #include "model/note/NoteReminder.h"
 
+#include <QtCore/QScopedValueRollback>
 #include <QtGui/QMouseEvent>
 
 namespace {
@@ -38,7 +39,12 @@ void MirvoTextView::setHoveredInlineKeywordID(const std::optional<QUuid> &id)
 
 void MirvoTextView::mouseMoveEvent(QMouseEvent *event)
 {
-    QTextEdit::mouseMoveEvent(event);
+    {
+        // A drag of the selection starts from inside this move, and asks for its data there.
+        const QScopedValueRollback dragging(m_startingTextDrag,
+                                            bool(event->buttons() & Qt::LeftButton));
+        QTextEdit::mouseMoveEvent(event);
+    }
     // With a button held the move is a selection or a drag: hover and cursor stay.
     if (event->buttons() == Qt::NoButton)
         trackPointerMove(event->position());

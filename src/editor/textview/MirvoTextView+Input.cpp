@@ -1,11 +1,13 @@
 #include "editor/textview/MirvoTextView.h"
 
+#include "editor/slash/SlashCommandController.h"
 #include "editor/smartcalc/SmartCalcController.h"
 #include "editor/suggest/ReminderSuggestController.h"
 #include "model/richtext/TextAttribute.h"
 #include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QMimeData>
+#include <QtCore/QScopedValueRollback>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QTextCursor>
 #include <QtWidgets/QApplication>
@@ -31,6 +33,11 @@ bool isTypedText(const QKeyEvent *event)
 
 void MirvoTextView::keyPressEvent(QKeyEvent *event)
 {
+    SlashCommandController *slash = SlashCommandController::of(*this);
+    if (slash && !hasMarkedText() && slash->handleKeyDown(*event)) {
+        event->accept();
+        return;
+    }
     if (endTallyHoldForKey(*event) ||
         (m_smartCalcController && !hasMarkedText() &&
          m_smartCalcController->handleKeyDown(*event)) ||
@@ -105,15 +112,17 @@ bool MirvoTextView::routeKey(QKeyEvent *event)
     const bool plain = !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     switch (event->key()) {
     case Qt::Key_Backspace:
+    case Qt::Key_Delete: {
         if (!plain)
             return false;
-        deleteBackward();
+        const QScopedValueRollback typing(m_isHandlingTypedText, true);
+        if (event->key() == Qt::Key_Backspace)
+            deleteBackward();
+        else
+            deleteForward();
+        typedTextDidChange(true);
         return true;
-    case Qt::Key_Delete:
-        if (!plain)
-            return false;
-        deleteForward();
-        return true;
+    }
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (modifiers != Qt::NoModifier && modifiers != Qt::KeypadModifier)
@@ -126,6 +135,8 @@ bool MirvoTextView::routeKey(QKeyEvent *event)
     default:
         break;
     }
+    if (event->key() == Qt::Key_Space && modifiers == Qt::NoModifier && previewSelectedFileChip())
+        return true;
     if (isTypedText(event)) {
         insertTypedText(event->text());
         return true;
@@ -144,14 +155,24 @@ bool MirvoTextView::insertTypedText(const QString &text)
         return false;
     }
     keywordTypingWillInsert(text);
+    const QScopedValueRollback typing(m_isHandlingTypedText, true);
     QTextCursor cursor = textCursor();
     cursor.insertText(text, typingAttributes());
     setTextCursor(cursor);
     if (!text.isEmpty() && TextCharacters::isWhitespaceOrNewline(text.back().unicode()))
         linkTypedWebAddress(cursor.position() - 1);
-    applyMarkdownShortcuts();
+    typedTextDidChange(false);
     scrollRangeToVisible(selectedRange());
     return true;
+}
+
+void MirvoTextView::typedTextDidChange(bool deletion)
+{
+    // The palette's hook applies the typing shortcuts first.
+    if (SlashCommandController *slash = SlashCommandController::of(*this))
+        slash->textDidChange(deletion);
+    else if (!deletion)
+        applyMarkdownShortcuts();
 }
 
 void MirvoTextView::inputMethodEvent(QInputMethodEvent *event)
@@ -163,9 +184,10 @@ void MirvoTextView::inputMethodEvent(QInputMethodEvent *event)
     }
     if (!event->commitString().isEmpty())
         keywordTypingWillInsert(event->commitString());
+    const QScopedValueRollback typing(m_isHandlingTypedText, true);
     QTextEdit::inputMethodEvent(event);
     if (!event->commitString().isEmpty() && !hasMarkedText())
-        applyMarkdownShortcuts();
+        typedTextDidChange(false);
 }
 
 bool MirvoTextView::canInsertFromMimeData(const QMimeData *source) const
@@ -175,9 +197,17 @@ bool MirvoTextView::canInsertFromMimeData(const QMimeData *source) const
 
 void MirvoTextView::insertFromMimeData(const QMimeData *source)
 {
-    if (!source->hasText())
+    // Qt's drop of text lands here: text dragged in the program comes with all it carries, in
+    // its own formatting, as its paste would.
+    if (!pasteOwnRichText(*source, true))
+        insertPlainTextFrom(*source);
+}
+
+void MirvoTextView::insertPlainTextFrom(const QMimeData &source)
+{
+    if (!source.hasText())
         return;
-    QString text = source->text();
+    QString text = source.text();
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (!shouldChangeText(selectedRange(), text.size())) {
@@ -191,5 +221,5 @@ void MirvoTextView::insertFromMimeData(const QMimeData *source)
     setTextCursor(cursor);
     const qsizetype inserted = std::max<qsizetype>(0, cursor.position() - start);
     tagPastedFontChoices(start, inserted, typingBefore);
-    restoreHeadingRuns(*source, start, inserted);
+    restoreHeadingRuns(source, start, inserted);
 }

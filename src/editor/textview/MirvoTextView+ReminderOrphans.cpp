@@ -1,44 +1,66 @@
 #include "editor/textview/MirvoTextView.h"
 
+#include "editor/clipboard/ClipboardFormats.h"
+#include "editor/textview/ReminderOrphanQuestion.h"
 #include "model/note/NoteReminder.h"
 #include "model/note/ReminderAnchor.h"
 
+#include <QtCore/QMimeData>
 #include <QtCore/QTimer>
-#include <QtWidgets/QMessageBox>
-#include <QtWidgets/QPushButton>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <algorithm>
 
 namespace {
 
-void askInAWindowModalQuestion(QWidget *parent, const NoteReminder &reminder,
-                               const std::function<void(bool)> &answer)
+// The reminder anchors of text cut or copied in the program that the clipboard still holds.
+QSet<QUuid> anchorsOnTheClipboard()
 {
-    auto *box = new QMessageBox(QMessageBox::Question, MirvoTextView::tr("Delete Reminder?"),
-                                MirvoTextView::tr("Delete the reminder?"), QMessageBox::NoButton,
-                                parent);
-    box->setWindowModality(Qt::WindowModal);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    const QString words = reminder.anchorTextPreview.value_or(QString());
-    box->setInformativeText(
-        words.isEmpty()
-            ? MirvoTextView::tr("The text it was set on is gone.")
-            : MirvoTextView::tr("The text “%1” it was set on is gone.").arg(words));
-    QPushButton *keep = box->addButton(MirvoTextView::tr("Keep"), QMessageBox::RejectRole);
-    QPushButton *remove =
-        box->addButton(MirvoTextView::tr("Delete Reminder"), QMessageBox::DestructiveRole);
-    box->setDefaultButton(keep);
-    box->setEscapeButton(keep);
-    QObject::connect(box, &QMessageBox::finished, box,
-                     [box, remove, answer] { answer(box->clickedButton() == remove); });
-    box->open();
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    if (!data || !data->hasFormat(ClipboardFormats::reminderAnchors))
+        return {};
+    const QList<QUuid> ids =
+        ClipboardFormats::decodeReminderAnchors(data->data(ClipboardFormats::reminderAnchors));
+    return QSet<QUuid>(ids.cbegin(), ids.cend());
 }
 
 } // namespace
+
+QList<NoteReminder> MirvoTextView::orphanedTextReminders(bool includingClipboard)
+{
+    QList<NoteReminder> orphans;
+    const std::optional<QList<NoteReminder>> reminders = noteReminders();
+    if (!reminders)
+        return orphans;
+    std::optional<QSet<QUuid>> held;
+    for (const NoteReminder &reminder : *reminders) {
+        if (!reminder.anchor || reminder.anchor->kind != ReminderAnchor::Kind::textRange ||
+            m_keptOrphanedReminders.contains(reminder.id) ||
+            reminderAnchorHasVisibleText(reminder.anchor->id))
+            continue;
+        // Words cut to the clipboard may yet be pasted back: asked once the clipboard lets go
+        // of them.
+        if (!includingClipboard) {
+            if (!held)
+                held = anchorsOnTheClipboard();
+            if (held->contains(reminder.anchor->id)) {
+                connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+                        &MirvoTextView::checkOrphanedReminderAnchors, Qt::UniqueConnection);
+                continue;
+            }
+        }
+        orphans.append(reminder);
+    }
+    return orphans;
+}
 
 bool MirvoTextView::reminderAnchorHasVisibleText(const QUuid &anchorID) const
 {
     const QList<TextRange> runs = reminderAnchorRuns(anchorID);
     return std::ranges::any_of(runs, [this](const TextRange &run) {
+        if (m_selectionMovingOut && run.location >= m_selectionMovingOut->location &&
+            run.end() <= m_selectionMovingOut->end())
+            return false;
         const QString words = string(run);
         return std::ranges::any_of(words, [](QChar c) { return !c.isSpace(); });
     });
@@ -53,14 +75,7 @@ void MirvoTextView::checkOrphanedReminderAnchors()
         m_orphanCheckPosted = false;
         if (m_askingAboutOrphans)
             return;
-        const std::optional<QList<NoteReminder>> reminders = noteReminders();
-        if (!reminders)
-            return;
-        for (const NoteReminder &reminder : *reminders) {
-            if (!reminder.anchor || reminder.anchor->kind != ReminderAnchor::Kind::textRange ||
-                m_keptOrphanedReminders.contains(reminder.id) ||
-                reminderAnchorHasVisibleText(reminder.anchor->id))
-                continue;
+        for (const NoteReminder &reminder : orphanedTextReminders(false)) {
             // One question at a time; the next check asks about the next orphan.
             m_askingAboutOrphans = true;
             const QPointer<MirvoTextView> self(this);
@@ -77,7 +92,7 @@ void MirvoTextView::checkOrphanedReminderAnchors()
             if (askToDeleteOrphanedReminder)
                 askToDeleteOrphanedReminder(reminder, answer);
             else
-                askInAWindowModalQuestion(window(), reminder, answer);
+                ReminderOrphanQuestion::ask(window(), reminder, answer);
             return;
         }
     });

@@ -2,9 +2,12 @@
 
 #include "editor/smartcalc/SmartCalcController.h"
 #include "editor/textview/MirvoTextViewScopes.h"
+#include "editor/textview/NoteDocumentLayout.h"
 
 #include <QtCore/QTextBoundaryFinder>
+#include <QtGui/QTextBlock>
 #include <QtGui/QTextCursor>
+#include <algorithm>
 
 namespace {
 
@@ -73,7 +76,44 @@ bool MirvoTextView::replaceAsEdit(const TextRange &range,
             cursor.insertText(text, format);
         cursor.endEditBlock();
     }
+    noteEditedBlocks({range.location, inserted});
     if (report)
         didChangeText();
     return true;
+}
+
+void MirvoTextView::editAsOne(const std::function<void()> &edits)
+{
+    const CommandChange change(*this);
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    m_oneEdit = OneEdit{document()->blockCount(), {}};
+    edits();
+    QList<int> blocks = std::move(m_oneEdit->blocks);
+    const bool sameCount = m_oneEdit->blockCount == document()->blockCount();
+    m_oneEdit.reset();
+    NoteDocumentLayout *layout = noteLayout();
+    if (layout && sameCount && !blocks.isEmpty()) {
+        std::sort(blocks.begin(), blocks.end());
+        blocks.erase(std::unique(blocks.begin(), blocks.end()), blocks.end());
+        layout->expectChangeOnlyIn(std::move(blocks));
+    }
+    cursor.endEditBlock();
+    // Edits that changed nothing report no change: a later one is not taken for theirs.
+    if (layout)
+        layout->expectChangeOnlyIn({});
+}
+
+void MirvoTextView::noteEditedBlocks(const TextRange &range)
+{
+    if (!m_oneEdit)
+        return;
+    // A line break made or taken away moves the numbers: no blocks are named then.
+    if (m_oneEdit->blockCount != document()->blockCount()) {
+        m_oneEdit->blockCount = -1;
+        return;
+    }
+    const int last = document()->findBlock(int(range.end())).blockNumber();
+    for (int block = document()->findBlock(int(range.location)).blockNumber(); block <= last; ++block)
+        m_oneEdit->blocks.append(block);
 }

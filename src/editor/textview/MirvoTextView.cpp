@@ -223,6 +223,7 @@ void MirvoTextView::restyleQuietly(const TextRange &range, const Restyle &restyl
     cursor.beginEditBlock();
     restyleRuns(cursor, range, restyle);
     cursor.endEditBlock();
+    noteEditedBlocks(range);
 }
 
 void MirvoTextView::setMutationObserver(std::weak_ptr<MirvoTextViewMutationObserver> observer)

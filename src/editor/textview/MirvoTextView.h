@@ -11,6 +11,7 @@
 #include "model/richtext/HeadingState.h"
 #include "model/richtext/NoteListPrefix.h"
 #include "model/richtext/TextAttribute.h"
+#include "model/values/Date.h"
 #include "model/values/Geometry.h"
 #include "model/values/text/TextRange.h"
 #include "platform/time/ScheduledWork.h"
@@ -46,6 +47,7 @@ struct FloatingTextBoxClipboardBundle;
 struct HeadingRun;
 class InlineHexColorSwatchController;
 struct InlineChecklist;
+struct InlineKeyword;
 struct ReminderAnchor;
 struct NoteReminder;
 class FloatingHitRouter;
@@ -217,6 +219,10 @@ public:
     bool replaceAsEdit(const TextRange &range,
                        const QList<std::pair<QString, QTextCharFormat>> &pieces,
                        bool report = true);
+    // Runs `edits` (made through replaceAsEdit and the quiet restyles) as one edit of the
+    // document: one undo command, one change notice, and a layout of only the blocks they
+    // touched; the caller reports the content change once.
+    void editAsOne(const std::function<void()> &edits);
 
     // Right-click menus (MirvoTextView+ContextMenu.cpp), each new and owned by the caller:
     // the selection's, only for a click on a selection that holds more than white space; the
@@ -308,6 +314,11 @@ public:
     std::optional<InlineKeywordRange> keywordAtSelection(const TextRange &selection) const;
     // "Remove Keyword": the pill's marks go, its text stays.
     void removeKeyword(const QUuid &id);
+    // The creation dates a collection of the text's keywords takes: `stored`'s, then those of
+    // pills the view held before, so a pill that comes back by undo is the keyword it was.
+    QHash<QUuid, Date> keywordCreationDates(const QList<InlineKeyword> &stored) const;
+    // The pills the view now holds, or was given to show.
+    void rememberKeywordDates(const QList<InlineKeyword> &keywords);
     // Before typed or pasted text goes in: a pill it would push past the term limits is cut at
     // the caret, and white space ends the typing exception.
     void keywordTypingWillInsert(const QString &text);
@@ -375,6 +386,8 @@ public:
     // check refuses it (it beeps then).
     bool insertPastedText(const AttributedText &text, const QMimeData &source);
     void pasteOrdinarily(const QMimeData &source, bool keepFormatting);
+    // The source's plain text over the selection, in the typing style, as typed text lands.
+    void insertPlainTextFrom(const QMimeData &source);
     // The clipboard's formatted text with its own formatting; false when it carries none.
     bool pasteFormattedText(const QMimeData &source);
     QMenu *showContactPasteMenu(const QString &pasted);
@@ -584,6 +597,9 @@ public:
     // whether to delete it; a reminder kept is not asked about again in this view. Nothing while
     // an inline reminder's marker is being swapped.
     void checkOrphanedReminderAnchors();
+    // The note's text reminders whose words are gone and that were not kept; those whose
+    // anchor the clipboard holds only with `includingClipboard` (the note is closing).
+    QList<NoteReminder> orphanedTextReminders(bool includingClipboard);
     // Decides in place of the user whether an orphaned reminder goes (tests, scripted flows);
     // without it a window-modal question asks.
     std::function<void(const NoteReminder &, std::function<void(bool)>)> askToDeleteOrphanedReminder;
@@ -610,6 +626,9 @@ public:
     // One file of the note in the preview panel, titled by `name` when given; false when the
     // file is gone.
     bool openQuickLook(const QString &file, const QString &name = {});
+    // Space on a lone selected file chip: its file in the preview, as Space on a file card;
+    // false when no chip is selected.
+    bool previewSelectedFileChip();
     // The first that names an existing file: the override, then the selected image's, file
     // card's or video's stored file.
     std::optional<QString> quickLookPreviewURL() const;
@@ -866,6 +885,12 @@ public:
     // formatting, each an undo step of its own. True when one did. The note's setting
     // switches it off (markdownShortcutsEnabled).
     bool applyMarkdownShortcuts();
+    // Whether the change under way comes from typing (typed text, a composed character, the
+    // deletion keys): the slash palette lives only through such changes.
+    bool isHandlingTypedText() const { return m_isHandlingTypedText; }
+    // Typed text or a deletion key changed the text: the slash palette's hook, with the typing
+    // shortcuts.
+    void typedTextDidChange(bool deletion);
 
     // Note settings the bridge keeps up to date.
     double baseFontSize() const { return m_baseFontSize; }
@@ -1124,6 +1149,10 @@ public:
     AttributedText contentWithInlineMarkers() const;
     AttributedText contentWithInlineMarkers(const TextRange &range) const;
     AttributedText adoptPastedInlineItems(const AttributedText &text);
+    // Pasted reminder anchors (editor/paste/MirvoTextView+ReminderAnchorPaste.cpp): an anchor
+    // whose reminder lost its words to the cut comes back with them, the reminder moving into
+    // this note; a copy beside words still marked, or an anchor no reminder knows, is plain.
+    void adoptPastedReminderAnchors(AttributedText &text);
     // An item character under a viewport point: its id, position and box (viewport
     // coordinates).
     struct InlineItemHit
@@ -1307,9 +1336,13 @@ private:
     bool m_applyingIncomingContent = false;
     int m_programmaticDepth = 0;
     bool m_isMutatingInlineReminderEmbed = false;
+    bool m_isHandlingTypedText = false;
     bool m_orphanCheckPosted = false;
     bool m_askingAboutOrphans = false;
     QSet<QUuid> m_keptOrphanedReminders;
+    // While another note takes this note's selection by a drag that moves it: those words are
+    // as good as gone, so the reminders they carry move with them.
+    std::optional<TextRange> m_selectionMovingOut;
     int m_commandDepth = 0;
 
     std::optional<TextRange> m_preservedSelectionRange;
@@ -1354,6 +1387,8 @@ private:
     bool titleAccessoryRelayoutPaused() const;
     double m_suppressScrollToVisibleUntil = 0;
     bool m_inUserMouseEvent = false;
+    // While a move with the button held runs: the selection's data is asked for a drag.
+    bool m_startingTextDrag = false;
     std::optional<qsizetype> m_pressedChecklistLine;
 
     bool m_caretBlinkOn = true;
@@ -1380,6 +1415,7 @@ private:
         QList<InlineKeywordRange> ranges;
     };
     mutable std::optional<KeywordRangeCache> m_cachedInlineKeywordRanges;
+    QHash<QUuid, Date> m_keywordDates;
     QList<QPointer<QWidget>> m_titleControls;
     QPointer<QScrollArea> m_cursorScrollArea;
     QMetaObject::Connection m_cursorScrollConnection;
@@ -1408,6 +1444,14 @@ private:
     // The press of the current click went to an inline checklist: so does its release.
     bool m_inlineChecklistPressed = false;
     bool m_smartCalcInstallEvaluated = false;
+    // While editAsOne runs: the block count it started with and the blocks its edits touched.
+    struct OneEdit
+    {
+        int blockCount = 0;
+        QList<int> blocks;
+    };
+    std::optional<OneEdit> m_oneEdit;
+    void noteEditedBlocks(const TextRange &range);
     // Last, so it goes first: its ghosts and animations still find the view whole.
     std::unique_ptr<SmartCalcController> m_smartCalcController;
 };

@@ -5,6 +5,7 @@
 #include "editor/inline/InlineObjectDescent.h"
 
 #include <QtCore/QTimer>
+#include <algorithm>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
@@ -474,7 +475,7 @@ QTextLayout *NoteDocumentLayout::placedLayout(const QTextBlock &block, int index
 }
 
 void NoteDocumentLayout::relayoutFrom(int first, int lastChanged,
-                                      const QList<QRectF> &previousBands)
+                                      const QList<QRectF> &previousBands, const QList<int> *changed)
 {
     const Frame frame = rootFrame();
     const bool bandsMoved = !sameBands(previousBands, m_documentBands);
@@ -493,14 +494,15 @@ void NoteDocumentLayout::relayoutFrom(int first, int lastChanged,
         box.spacing = blockSpacing(block);
         const double top =
             (index == 0 ? frame.top : m_boxes[size_t(index) - 1].bottom()) + box.spacing;
-        if (index > lastChanged) {
+        if (index > lastChanged
+            || (changed && !std::binary_search(changed->begin(), changed->end(), index))) {
             const double reachTop = std::min(top, box.top);
             const double reach = std::max(top, box.top) - reachTop + box.height;
             const bool nearBands = meetsBands(previousBands, reachTop, reach) ||
                                    meetsBands(m_documentBands, reachTop, reach);
             if (top == box.top && !(bandsMoved && nearBands)) {
                 // Everything below is where it was once no band can change it.
-                if (!bandsMoved || top >= lowestBand)
+                if (index > lastChanged && (!bandsMoved || top >= lowestBand))
                     break;
                 continue;
             }
@@ -536,6 +538,7 @@ void NoteDocumentLayout::finishRelayout(double changedTop)
 
 void NoteDocumentLayout::documentChanged(int from, int charsRemoved, int charsAdded)
 {
+    const QList<int> onlyIn = std::exchange(m_changeOnlyIn, {});
     shiftCharacterRoom(from, charsRemoved, charsAdded);
     // A long text is laid out a slice per turn anyway; placing all of it again by estimates
     // with every slice of its loading would cost more than the deferral saves.
@@ -559,6 +562,13 @@ void NoteDocumentLayout::documentChanged(int from, int charsRemoved, int charsAd
     const int oldLast = last - grown;
     if (first > last || oldLast < first - 1 || oldLast >= int(m_boxes.size())) {
         layoutAll();
+        return;
+    }
+    // Several places edited as one: the blocks between them stay as they were, only moved.
+    if (grown == 0 && last < m_laidOutCount && !onlyIn.isEmpty() && onlyIn.first() == first
+        && onlyIn.last() == last) {
+        relayoutFrom(first, last, m_documentBands, &onlyIn);
+        finishRelayout(first == 0 ? 0 : m_boxes[size_t(first) - 1].bottom());
         return;
     }
     m_boxes.erase(m_boxes.begin() + first, m_boxes.begin() + oldLast + 1);

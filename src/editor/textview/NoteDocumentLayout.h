@@ -58,6 +58,10 @@ public:
     void setCharacterRoom(const QList<CharacterRoom> &room);
     const QList<CharacterRoom> &characterRoom() const { return m_characterRoom; }
 
+    // The next change of the document, made as one edit of several places, touches only these
+    // blocks (sorted numbers) and keeps their count: the blocks between keep their lines.
+    void expectChangeOnlyIn(QList<int> blocks) { m_changeOnlyIn = std::move(blocks); }
+
     // Extra room above the document's first line, for glyphs that rise above their ascender;
     // none unless set.
     std::function<double()> firstLineHeadroom;
@@ -187,9 +191,11 @@ private:
     void ensureLaidOut(int index) const;
     // The block's layout, laid out and at its box's top.
     QTextLayout *placedLayout(const QTextBlock &block, int index) const;
-    // Lays out again the blocks from `first` to `lastChanged` and every later block whose
-    // lines meet a band (before or after), moving the others; stops where nothing moves.
-    void relayoutFrom(int first, int lastChanged, const QList<QRectF> &previousBands);
+    // Lays out again the blocks from `first` to `lastChanged` (of them only those in `changed`,
+    // when given) and every later block whose lines meet a band (before or after), moving the
+    // others; stops where nothing moves.
+    void relayoutFrom(int first, int lastChanged, const QList<QRectF> &previousBands,
+                      const QList<int> *changed = nullptr);
     void finishRelayout(double changedTop);
     // The size the boxes take where they are placed, laid out or estimated.
     QSizeF placedSize() const;
@@ -216,6 +222,7 @@ private:
     std::map<quint64, DisplayForeground> m_displayForegrounds;
     QList<QTextLayout::FormatRange> displayForegroundsIn(const QTextBlock &block) const;
     QList<QRectF> m_documentBands;
+    QList<int> m_changeOnlyIn;
     QSizeF m_size;
     double m_laidOutWidth = -1;
     Frame m_laidOutFrame;

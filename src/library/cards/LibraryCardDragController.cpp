@@ -145,6 +145,11 @@ void LibraryCardDragController::setTopChromeInset(double inset)
                    &LibraryCardDragController::topChromeInsetChanged);
 }
 
+void LibraryCardDragController::setBannerInset(double inset)
+{
+    cardDragAssign(this, m_bannerInset, inset, &LibraryCardDragController::bannerInsetChanged);
+}
+
 void LibraryCardDragController::setCardFrames(const QHash<QUuid, Rect> &frames)
 {
     m_cardFrames = frames;

@@ -76,6 +76,10 @@ public:
     // The height of window chrome over the top of the grid.
     double topChromeInset() const { return m_topChromeInset; }
     void setTopChromeInset(double inset);
+    // The height of a banner shown over the top of the grid, below the chrome: the first row
+    // of cards starts under it.
+    double bannerInset() const { return m_bannerInset; }
+    void setBannerInset(double inset);
 
     // --- Layout reported by the grid and the sidebar -------------------------------------
     const QHash<QUuid, Rect> &cardFrames() const { return m_cardFrames; }
@@ -98,6 +102,7 @@ Q_SIGNALS:
     void hoveredFolderChanged();
     void overSidebarChanged();
     void topChromeInsetChanged();
+    void bannerInsetChanged();
 
 private:
     std::optional<QUuid> m_draggedNoteId;
@@ -116,4 +121,5 @@ private:
     QList<QUuid> m_orderedIds;
     bool m_reorderEnabled = false;
     double m_topChromeInset = 0;
+    double m_bannerInset = 0;
 };

@@ -16,7 +16,7 @@ constexpr int cardsViewLookaheadScreens = 1;
 
 double LibraryCardsView::Private::topInset() const
 {
-    return drag.topChromeInset() + LibraryCardGrid::topPadding;
+    return drag.topChromeInset() + drag.bannerInset() + LibraryCardGrid::topPadding;
 }
 
 void LibraryCardsView::Private::layOut()

@@ -115,6 +115,8 @@ LibraryCardsView::LibraryCardsView(LibrarySelection &selection,
             [this] { d->refreshCellInputs(); });
     connect(&dragController, &LibraryCardDragController::topChromeInsetChanged, this,
             [this] { d->layOut(); });
+    connect(&dragController, &LibraryCardDragController::bannerInsetChanged, this,
+            [this] { d->layOut(); });
     connect(&dragController.accordion(), &DragAccordionModel::changed, this,
             [this] { d->refreshOffsets(true); });
 }

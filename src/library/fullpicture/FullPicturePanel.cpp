@@ -1,9 +1,9 @@
 #include "library/fullpicture/FullPicturePanel.h"
 
-#include "platform/desktop/DesktopCompositor.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/desktop/VirtualDesktops.h"
 #include "widgets/opacity/DesktopBackdrop.h"
+#include "widgets/opacity/TranslucentWindow.h"
 #include "windows/services/SharedFilePreview.h"
 
 #include <QtGui/QCloseEvent>
@@ -19,8 +19,7 @@ FullPicturePanel::FullPicturePanel(VirtualDesktops &desktops)
     setObjectName(QStringLiteral("full-picture-panel"));
     // What the window list and the desktop's tools call it.
     setWindowTitle(QStringLiteral("Mirvo Full Picture"));
-    if (DesktopCompositor::isActive())
-        setAttribute(Qt::WA_TranslucentBackground);
+    TranslucentWindow::apply(*this);
     // The native window exists before it first shows, so it carries the hint from the start.
     winId();
     if (QWindow *native = windowHandle())
@@ -82,7 +81,7 @@ void FullPicturePanel::showEvent(QShowEvent *event)
 {
     // Sent before the window maps: the picture is of the desktop without it. A window system's
     // own show comes once it is mapped, too late for one.
-    if (!event->spontaneous() && !DesktopCompositor::isActive())
+    if (!event->spontaneous() && !TranslucentWindow::blends(*this))
         m_backdrop->capture();
     QWidget::showEvent(event);
 }
@@ -95,7 +94,7 @@ void FullPicturePanel::hideEvent(QHideEvent *event)
 
 void FullPicturePanel::paintEvent(QPaintEvent *event)
 {
-    if (m_backdrop->isEmpty()) {
+    if (m_backdrop->isEmpty() || TranslucentWindow::blends(*this)) {
         QWidget::paintEvent(event);
         return;
     }

@@ -11,7 +11,8 @@ class VirtualDesktops;
 
 // The Full Picture overview's window: frameless, above the floating notes, on every desktop,
 // clear where a compositor blends it; elsewhere it shows, under its content, the picture of the
-// desktop taken as it was about to show. It takes the keyboard without a title bar, and its frame
+// desktop taken as it was about to show (on its window's ground when the compositor went while
+// it was up). It takes the keyboard without a title bar, and its frame
 // may stand past the display's edges (the window manager may still clamp it). Escape and the
 // Close command (Ctrl+W, or the window manager's close) become the overview's dismissal: a
 // shown file preview closes first, a modal dialog keeps Escape, then `escapeIntercept` may take

@@ -115,8 +115,7 @@ QList<Entry> noteMenuColorItems(LibraryServices &services, const QList<NoteRecor
     QSet<StickyColor> colors;
     for (const NoteRecord &note : notes)
         colors.insert(note.color);
-    const std::optional<StickyColor> shared =
-        colors.size() == 1 ? std::optional(*colors.cbegin()) : std::nullopt;
+    const bool oneColor = colors.size() == 1;
     const QList<QUuid> ids = noteMenuIDs(notes);
     LibraryServices *host = &services;
     const QPointer<QUndoStack> history(undo);
@@ -124,7 +123,8 @@ QList<Entry> noteMenuColorItems(LibraryServices &services, const QList<NoteRecor
     for (const StickyColor color : StickyPalette::paperColors()) {
         items.append(noteMenuToggle(StickyPalette::displayName(color),
                                     QStringLiteral("color:") + StickyPalette::id(color),
-                                    shared == color, [host, ids, color, history] {
+                                    oneColor && colors.contains(color),
+                                    [host, ids, color, history] {
                                         host->librarySetNotesColor(ids, color, history.data());
                                     }));
     }

@@ -53,6 +53,9 @@ void LibraryWindow::placeConflictBanner()
                            : m_conflictBanner->sizeHint().height();
     const int top = body.top() + int(m_dragController->topChromeInset()) + conflictBannerTopGap;
     m_conflictBanner->setGeometry(body.left() + (body.width() - width) / 2, top, width, height);
+    // The cards start below the banner while it shows, so it covers no title.
+    m_dragController->setBannerInset(
+        m_view->conflictBannerCopies().isEmpty() ? 0 : conflictBannerTopGap + height);
     // Under the floating image of a dragged card.
     m_conflictBanner->raise();
     if (m_dragOverlay)

@@ -65,7 +65,7 @@ template<> struct EnumTable<ImageDoubleClickAction>
         {ImageDoubleClickAction::AddCaption, "addCaption",
          QT_TRANSLATE_NOOP("ImageDoubleClickAction", "Add Caption")},
         {ImageDoubleClickAction::QuickLook, "quickLook",
-         QT_TRANSLATE_NOOP("ImageDoubleClickAction", "Quick Look")},
+         QT_TRANSLATE_NOOP("ImageDoubleClickAction", "Preview")},
     };
 };
 

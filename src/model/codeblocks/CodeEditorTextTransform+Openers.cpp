@@ -85,10 +85,10 @@ QString scanStrings(QStringView line, QStringView marker, bool mask)
 {
     QString result;
     result.reserve(line.size());
-    std::optional<QChar> quote;
+    QChar quote; // null outside a string
     for (qsizetype i = 0; i < line.size(); ++i) {
         const QChar c = line[i];
-        if (!quote) {
+        if (quote.isNull()) {
             if (!marker.isEmpty() && line.sliced(i).startsWith(marker))
                 break;
             if (startsStringAt(c, mask)) {
@@ -104,8 +104,8 @@ QString scanStrings(QStringView line, QStringView marker, bool mask)
             ++i;
             continue;
         }
-        if (c == *quote)
-            quote.reset();
+        if (c == quote)
+            quote = QChar();
         result.append(mask ? QChar(u' ') : c);
     }
     return result;

@@ -71,14 +71,25 @@ std::optional<InlineKeyword> InlineKeyword::fromRange(const QUuid &id, const Tex
                          std::max<qint64>(0, range.length), known.value(id, now)};
 }
 
+QHash<QUuid, Date> InlineKeyword::creationDates(const QList<InlineKeyword> &keywords)
+{
+    QHash<QUuid, Date> dates;
+    for (const InlineKeyword &keyword : keywords) {
+        if (!dates.contains(keyword.id))
+            dates.insert(keyword.id, keyword.createdAt);
+    }
+    return dates;
+}
+
 QList<InlineKeyword> InlineKeyword::collect(const AttributedText &text,
                                             const QList<InlineKeyword> &existing, Date now)
 {
-    QHash<QUuid, Date> known;
-    for (const InlineKeyword &keyword : existing) {
-        if (!known.contains(keyword.id))
-            known.insert(keyword.id, keyword.createdAt);
-    }
+    return collect(text, creationDates(existing), now);
+}
+
+QList<InlineKeyword> InlineKeyword::collect(const AttributedText &text,
+                                            const QHash<QUuid, Date> &known, Date now)
+{
     QList<InlineKeyword> keywords;
     for (const InlineKeywordRange &entry : ranges(text)) {
         if (auto keyword = fromRange(entry.id, entry.range, text.text(), known, now))

@@ -38,6 +38,10 @@ struct InlineKeyword
     // The records of a text's keywords, in text order; `existing` gives the creation dates.
     static QList<InlineKeyword> collect(const AttributedText &text,
                                         const QList<InlineKeyword> &existing, Date now);
+    static QList<InlineKeyword> collect(const AttributedText &text, const QHash<QUuid, Date> &known,
+                                        Date now);
+    // The creation dates of the keywords, the first of each identifier winning.
+    static QHash<QUuid, Date> creationDates(const QList<InlineKeyword> &keywords);
 
     // A stored keyword still fits the text: a range inside it whose text has the keyword id
     // of the stored term, which must be valid, with an identifier and characters no earlier

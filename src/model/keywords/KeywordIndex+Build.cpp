@@ -8,6 +8,7 @@
 #include <QtCore/QHash>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <span>
@@ -102,8 +103,81 @@ struct Draft
     Tokens tokens;
 };
 
-// Two keywords met in a source: the pair's key and the source's position.
-using Meeting = std::pair<quint64, size_t>;
+// The places two or more keywords meet: every paragraph and every note that holds at least
+// two. Pairs are counted from the places each keyword is in, never listed one by one, so a note
+// listing thousands of keywords costs counters, not every pair of them.
+class MeetingPlaces
+{
+public:
+    explicit MeetingPlaces(size_t keywords) : m_placesOf(keywords) {}
+
+    void add(const std::vector<size_t> &keywords, size_t source)
+    {
+        if (keywords.size() < 2)
+            return;
+        const size_t place = m_sourceOf.size();
+        m_members.insert(m_members.end(), keywords.cbegin(), keywords.cend());
+        m_ends.push_back(m_members.size());
+        m_sourceOf.push_back(source);
+        for (const size_t keyword : keywords)
+            m_placesOf[keyword].push_back(place);
+    }
+
+    std::span<const size_t> members(size_t place) const
+    {
+        const size_t start = place == 0 ? 0 : m_ends[place - 1];
+        return std::span(m_members).subspan(start, m_ends[place] - start);
+    }
+    // Each place's members in ascending `rank`, the order in which equal weights rank.
+    void orderMembers(const std::vector<qsizetype> &rank)
+    {
+        for (size_t place = 0, start = 0; place < m_ends.size(); start = m_ends[place++]) {
+            std::sort(m_members.begin() + qsizetype(start),
+                      m_members.begin() + qsizetype(m_ends[place]),
+                      [&rank](size_t x, size_t y) { return rank[x] < rank[y]; });
+        }
+    }
+    bool holds(size_t place, size_t keyword) const
+    {
+        return std::ranges::binary_search(m_placesOf[keyword], place);
+    }
+    // Ascending.
+    const std::vector<size_t> &placesOf(size_t keyword) const { return m_placesOf[keyword]; }
+    size_t sourceOf(size_t place) const { return m_sourceOf[place]; }
+
+    // Adds one to `counts` of every keyword `keyword` meets here, once per place, listing each
+    // newly met one in `met`.
+    void count(size_t keyword, std::vector<qint32> &counts, std::vector<size_t> &met,
+               std::vector<size_t> &metBy) const
+    {
+        for (const size_t place : m_placesOf[keyword]) {
+            for (const size_t other : members(place)) {
+                if (other == keyword)
+                    continue;
+                if (metBy[other] != keyword) {
+                    metBy[other] = keyword;
+                    met.push_back(other);
+                }
+                ++counts[other];
+            }
+        }
+    }
+
+    // The places both keywords are in, in ascending order.
+    std::vector<size_t> shared(size_t first, size_t second) const
+    {
+        std::vector<size_t> both;
+        std::ranges::set_intersection(m_placesOf[first], m_placesOf[second],
+                                      std::back_inserter(both));
+        return both;
+    }
+
+private:
+    std::vector<size_t> m_members; // place after place
+    std::vector<size_t> m_ends;    // of each place in m_members
+    std::vector<size_t> m_sourceOf;
+    std::vector<std::vector<size_t>> m_placesOf; // by keyword
+};
 
 // Newest first; a stamp that is not a number sorts as the oldest, so the order stays total.
 double orderedSeconds(const Date &date)
@@ -153,12 +227,11 @@ public:
             !makeKeywords())
             return KeywordIndex::empty();
         orderKeywords();
-        if (!countCooccurrences())
+        if (!gatherMeetings())
             return KeywordIndex::empty();
         KeywordIndex index;
-        if (!summarizeNotes(index.notes))
+        if (!summarizeNotes(index.notes) || !relations(index.relations))
             return KeywordIndex::empty();
-        index.relations = relations();
         for (Draft &draft : m_drafts)
             index.keywords.append(std::move(draft.keyword));
         return index;
@@ -353,8 +426,10 @@ private:
         return pairKey(m_rankOfKeyword[first], m_rankOfKeyword[second]);
     }
 
-    bool countCooccurrences()
+    bool gatherMeetings()
     {
+        m_paragraphs.emplace(m_drafts.size());
+        m_notes.emplace(m_drafts.size());
         std::vector<qsizetype> inParagraph(m_drafts.size(), -1);
         std::vector<qsizetype> inNote(m_drafts.size(), -1);
         std::vector<size_t> present;
@@ -369,48 +444,132 @@ private:
             for (size_t i = 0; i < note.paragraphCount(); ++i) {
                 present.clear();
                 findKeywords(note.paragraph(i), inParagraph, paragraphNumber++, present);
-                for (size_t a = 0; a < present.size(); ++a) {
-                    if (std::exchange(inNote[present[a]], noteNumber) != noteNumber)
-                        keywordsOfNote.push_back(present[a]);
-                    for (size_t b = a + 1; b < present.size(); ++b)
-                        m_inParagraph.emplace_back(rankedPair(present[a], present[b]), position);
+                for (const size_t keyword : present) {
+                    if (std::exchange(inNote[keyword], noteNumber) != noteNumber)
+                        keywordsOfNote.push_back(keyword);
                 }
+                m_paragraphs->add(present, position);
             }
             findKeywords(note.title(), inNote, noteNumber, keywordsOfNote);
-            for (size_t a = 0; a < keywordsOfNote.size(); ++a) {
-                for (size_t b = a + 1; b < keywordsOfNote.size(); ++b)
-                    m_inNote.emplace_back(rankedPair(keywordsOfNote[a], keywordsOfNote[b]),
-                                          position);
-            }
+            m_notes->add(keywordsOfNote, position);
         }
+        m_paragraphs->orderMembers(m_rankOfKeyword);
+        m_notes->orderMembers(m_rankOfKeyword);
         return true;
     }
 
-    // One relation per pair that met in a note, in key order; a pair that met in a paragraph
-    // also met in its note, so the paragraph meetings are swept along.
-    QList<KeywordIndex::Relation> relations()
+    // Whether `x` relates more strongly to a keyword than `y` by these counts: the heavier
+    // first, then the one earlier in string order, as related() orders them.
+    bool isStronger(size_t x, size_t y, const std::vector<qint32> &weights) const
     {
-        std::sort(m_inNote.begin(), m_inNote.end());
-        std::sort(m_inParagraph.begin(), m_inParagraph.end());
-        QList<KeywordIndex::Relation> found;
-        auto paragraph = m_inParagraph.cbegin();
-        for (auto meeting = m_inNote.cbegin(); meeting != m_inNote.cend();) {
-            const quint64 key = meeting->first;
+        if (weights[x] != weights[y])
+            return weights[x] > weights[y];
+        return m_rankOfKeyword[x] < m_rankOfKeyword[y];
+    }
+
+    // Of `candidates`, the strongest relationsKeptPerKeyword to `keyword` join `kept`.
+    void keepStrongest(size_t keyword, std::vector<size_t> &candidates,
+                       const std::vector<qint32> &weights, std::vector<quint64> &kept) const
+    {
+        const auto limit =
+            std::min(candidates.size(), size_t(KeywordIndex::relationsKeptPerKeyword));
+        std::partial_sort(candidates.begin(), candidates.begin() + qsizetype(limit),
+                          candidates.end(),
+                          [&](size_t x, size_t y) { return isStronger(x, y, weights); });
+        for (size_t i = 0; i < limit; ++i)
+            kept.push_back(rankedPair(keyword, candidates[i]));
+    }
+
+    // A keyword in one paragraph and one note that hold two or more (a long list in one note,
+    // most often) weighs 1 with each keyword it meets: the strongest are the first of the
+    // members, those of the paragraph for paragraph relations, the others of the note for note
+    // relations.
+    bool keepFirstMet(size_t keyword, std::vector<quint64> &kept) const
+    {
+        const std::vector<size_t> &paragraphs = m_paragraphs->placesOf(keyword);
+        const std::vector<size_t> &notes = m_notes->placesOf(keyword);
+        if (paragraphs.size() > 1 || notes.size() > 1)
+            return false;
+        const auto keepFirst = [&](std::span<const size_t> members, auto skips) {
+            qsizetype taken = 0;
+            for (auto other = members.begin();
+                 other != members.end() && taken < KeywordIndex::relationsKeptPerKeyword; ++other) {
+                if (*other == keyword || skips(*other))
+                    continue;
+                kept.push_back(rankedPair(keyword, *other));
+                ++taken;
+            }
+        };
+        const std::optional<size_t> paragraph =
+            paragraphs.empty() ? std::nullopt : std::optional(paragraphs.front());
+        if (paragraph)
+            keepFirst(m_paragraphs->members(*paragraph), [](size_t) { return false; });
+        // The note's keywords all in the paragraph: none meets it in the note alone.
+        if (notes.empty() || (paragraph && m_paragraphs->members(*paragraph).size() ==
+                                               m_notes->members(notes.front()).size()))
+            return true;
+        keepFirst(m_notes->members(notes.front()), [&](size_t other) {
+            return paragraph && m_paragraphs->holds(*paragraph, other);
+        });
+        return true;
+    }
+
+    // The pairs kept: for every keyword its strongest paragraph relations and its strongest
+    // note relations, so that what a keyword's related list starts with is as it would be
+    // with every pair.
+    bool strongestPairs(std::vector<quint64> &kept) const
+    {
+        const size_t count = m_drafts.size();
+        std::vector<qint32> inParagraphs(count, 0);
+        std::vector<qint32> inNotes(count, 0);
+        std::vector<size_t> metBy(count, count);
+        std::vector<size_t> met;
+        std::vector<size_t> paragraphKind;
+        std::vector<size_t> noteKind;
+        for (size_t keyword = 0; keyword < count; ++keyword) {
+            if (stopped())
+                return false;
+            if (keepFirstMet(keyword, kept))
+                continue;
+            met.clear();
+            m_paragraphs->count(keyword, inParagraphs, met, metBy);
+            m_notes->count(keyword, inNotes, met, metBy);
+            paragraphKind.clear();
+            noteKind.clear();
+            for (const size_t other : met)
+                (inParagraphs[other] > 0 ? paragraphKind : noteKind).push_back(other);
+            keepStrongest(keyword, paragraphKind, inParagraphs, kept);
+            keepStrongest(keyword, noteKind, inNotes, kept);
+            for (const size_t other : met) {
+                inParagraphs[other] = 0;
+                inNotes[other] = 0;
+            }
+        }
+        std::ranges::sort(kept);
+        kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
+        return true;
+    }
+
+    // One relation per pair kept, in key order, with the notes and paragraphs the pair shares.
+    bool relations(QList<KeywordIndex::Relation> &found) const
+    {
+        std::vector<quint64> kept;
+        if (!strongestPairs(kept))
+            return false;
+        found.reserve(qsizetype(kept.size()));
+        for (const quint64 key : kept) {
+            const size_t first = m_keywordOfRank[size_t(key >> 32)];
+            const size_t second = m_keywordOfRank[size_t(key & 0xFFFFFFFFu)];
             KeywordIndex::Relation relation;
-            relation.a = m_drafts[m_keywordOfRank[size_t(key >> 32)]].keyword.id;
-            relation.b = m_drafts[m_keywordOfRank[size_t(key & 0xFFFFFFFFu)]].keyword.id;
-            for (; meeting != m_inNote.cend() && meeting->first == key; ++meeting)
-                relation.sharedNoteIDs.append(source(meeting->second).noteID);
+            relation.a = m_drafts[first].keyword.id;
+            relation.b = m_drafts[second].keyword.id;
+            for (const size_t place : m_notes->shared(first, second))
+                relation.sharedNoteIDs.append(source(m_notes->sourceOf(place)).noteID);
             std::sort(relation.sharedNoteIDs.begin(), relation.sharedNoteIDs.end(),
                       Identifier::lessByText);
-            relation.sharedNoteIDs.erase(
-                std::unique(relation.sharedNoteIDs.begin(), relation.sharedNoteIDs.end()),
-                relation.sharedNoteIDs.end());
             qsizetype paragraphs = 0;
-            while (paragraph != m_inParagraph.cend() && paragraph->first < key)
-                ++paragraph;
-            for (; paragraph != m_inParagraph.cend() && paragraph->first == key; ++paragraph) {
-                ++relation.paragraphWeights[source(paragraph->second).noteID];
+            for (const size_t place : m_paragraphs->shared(first, second)) {
+                ++relation.paragraphWeights[source(m_paragraphs->sourceOf(place)).noteID];
                 ++paragraphs;
             }
             relation.kind = paragraphs >= 1 ? KeywordIndex::RelationKind::Paragraph
@@ -418,7 +577,7 @@ private:
             relation.weight = paragraphs >= 1 ? paragraphs : relation.sharedNoteIDs.size();
             found.append(std::move(relation));
         }
-        return found;
+        return true;
     }
 
     bool summarizeNotes(QList<KeywordIndex::NoteSummary> &summaries) const
@@ -459,8 +618,8 @@ private:
     std::vector<size_t> m_keywordOfRank;                     // in string order of ids
     std::vector<qsizetype> m_rankOfKeyword;
     QHash<QUuid, std::vector<size_t>> m_keywordsByNote;
-    std::vector<Meeting> m_inNote;      // one per note holding both
-    std::vector<Meeting> m_inParagraph; // one per paragraph holding both
+    std::optional<MeetingPlaces> m_paragraphs;
+    std::optional<MeetingPlaces> m_notes;
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <QtCore/QLocale>
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -180,21 +181,35 @@ QStringList KeywordIndex::paragraphs(QStringView text)
 
 std::optional<qsizetype> KeywordIndex::paragraphIndex(qsizetype location, QStringView text)
 {
-    if (text.isEmpty() || location < 0 || location > text.size())
-        return std::nullopt;
+    return paragraphIndexes({location}, text).front();
+}
+
+QList<std::optional<qsizetype>> KeywordIndex::paragraphIndexes(const QList<qsizetype> &locations,
+                                                               QStringView text)
+{
+    // One walk over the lines: where each ends, and its paragraph when it is not blank.
+    std::vector<qsizetype> ends;
+    std::vector<std::optional<qsizetype>> paragraphOfLine;
     qsizetype counted = 0;
-    bool lastCounts = false;
     for (qsizetype start = 0; start < text.size();) {
         const Line line = lineAt(text, start);
-        lastCounts = !isBlank(line.content);
-        counted += lastCounts ? 1 : 0;
-        if (location < line.end)
-            break;
+        ends.push_back(line.end);
+        paragraphOfLine.push_back(isBlank(line.content) ? std::nullopt : std::optional(counted++));
         start = line.end;
     }
-    if (!lastCounts)
-        return std::nullopt;
-    return counted - 1;
+    QList<std::optional<qsizetype>> found;
+    found.reserve(locations.size());
+    for (const qsizetype location : locations) {
+        if (ends.empty() || location < 0 || location > text.size()) {
+            found.append(std::nullopt);
+            continue;
+        }
+        // The first line ending after the offset; the text's end belongs to the last line.
+        const auto line = std::ranges::upper_bound(ends, location);
+        const size_t at = line == ends.end() ? ends.size() - 1 : size_t(line - ends.begin());
+        found.append(paragraphOfLine[at]);
+    }
+    return found;
 }
 
 bool KeywordIndex::precedesInStringOrder(QStringView a, QStringView b)

@@ -98,6 +98,11 @@ struct KeywordIndex
         bool operator==(const TypedMarker &) const = default;
     };
 
+    // A keyword keeps its strongest relations of each kind, this many at most, and those of
+    // the keywords that keep it among theirs; what readers show of related keywords is at most
+    // this long.
+    static constexpr qsizetype relationsKeptPerKeyword = 8;
+
     QList<Keyword> keywords;
     QList<Relation> relations;
     QList<NoteSummary> notes;
@@ -149,6 +154,9 @@ struct KeywordIndex
     // Into paragraphs(text): the paragraph holding UTF-16 offset `location` (the text's end
     // counts as its last line), or nothing for a blank line or an offset outside the text.
     static std::optional<qsizetype> paragraphIndex(qsizetype location, QStringView text);
+    // The same for many offsets, the text's lines walked once.
+    static QList<std::optional<qsizetype>> paragraphIndexes(const QList<qsizetype> &locations,
+                                                            QStringView text);
     // Whether `a` precedes `b` in string order.
     static bool precedesInStringOrder(QStringView a, QStringView b);
 

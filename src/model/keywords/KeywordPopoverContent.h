@@ -13,6 +13,8 @@ namespace KeywordPopoverContent {
 
 inline constexpr qsizetype listedNoteLimit = 5;
 inline constexpr qsizetype relatedLimit = 8;
+static_assert(relatedLimit <= KeywordIndex::relationsKeptPerKeyword,
+              "the index keeps every related keyword the popover shows");
 
 struct OtherNotes
 {

@@ -95,7 +95,7 @@ QString bodyText(OnboardingStep step, const KeyboardDemoLayout &keyboard, const 
         return tr("Click and drag a note's title bar to move it around on screen.");
     case OnboardingStep::ResizeNote:
         return tr("Click and drag the bottom corner handle to adjust the size of your note.");
-    case OnboardingStep::Peek: return peekBodyText(keyboard.keyLabel, keyboard.isISO);
+    case OnboardingStep::Peek: return peekBodyText(keyboard.keyLabel);
     case OnboardingStep::Jot: return jotBodyText(jot);
     case OnboardingStep::RightClickNote:
         return tr("Right-click a note's body or click the Settings button in the title bar to "
@@ -170,12 +170,9 @@ QString keyLabelFrom(const std::optional<QString> &typed)
     return *typed;
 }
 
-QString peekBodyText(const QString &keyLabel, bool isISO)
+// The shortcut's key is the one left of 1, above Tab on every PC keyboard, ISO or not.
+QString peekBodyText(const QString &keyLabel)
 {
-    if (isISO)
-        return tr("Press Alt and the %1 key (located next to the left Shift key) to peek a note "
-                  "in or out from any app.")
-            .arg(keyLabel);
     return tr("Press Alt and the %1 key (located above Tab) to peek a note in or out from any "
               "app.")
         .arg(keyLabel);

@@ -33,8 +33,9 @@ enum class OnboardingStep {
 // The two halves of the Fan lesson.
 enum class OnboardingFanLessonPhase { Overview = 0, QuickJot = 1 };
 
-// What the peek step's text and animation follow: the character of the key left of 1, whether
-// the keyboard has the extra key beside the left Shift (ISO), and the xkb layout's name.
+// What the peek step's text and animation follow: what the cap of the key left of 1 shows,
+// whether the keyboard has the extra key beside the left Shift (ISO, which picks the
+// animation), and the xkb layout's name.
 struct KeyboardDemoLayout
 {
     QString keyLabel = QStringLiteral("`");
@@ -68,7 +69,7 @@ bool isPreferencesStep(OnboardingStep step);
 // The key label from what the grave key types: one character that is neither a control
 // character nor whitespace, else "`".
 QString keyLabelFrom(const std::optional<QString> &typed);
-QString peekBodyText(const QString &keyLabel, bool isISO);
+QString peekBodyText(const QString &keyLabel);
 // "PeekKeyboardDemo" off ISO; on ISO the layout's own animation when `hasAnimation` finds it,
 // else "PeekKeyboardDemo-ISO".
 QString peekKeyboardDemoName(bool isISO, const std::optional<QString> &layoutName,

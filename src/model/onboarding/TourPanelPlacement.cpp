@@ -17,8 +17,8 @@ constexpr double edge = 8;
 constexpr double fanRise = 183.32999999999998;
 constexpr double popoverGap = 14;
 constexpr double toolbarDrop = 32;
-// The middle of the popover's insert grid below its top.
-constexpr double insertGridDrop = 238;
+// Where the middle of the popover's insert grid is taken to stand below its top until it says.
+constexpr double insertGridDropBeforeReport = 238;
 
 // Raised to at least lo, then lowered to at most hi.
 double clampLowFirst(double value, double lo, double hi)
@@ -62,14 +62,17 @@ OnboardingAnchoredCalloutLayout besideMenu(const Size &callout, const Rect &menu
 }
 
 OnboardingAnchoredCalloutLayout besidePopover(const Size &callout, const Rect &popover,
-                                              const Rect &visible, OnboardingStep step)
+                                              const Rect &visible, OnboardingStep step,
+                                              std::optional<double> insertGridMidY)
 {
     const Size panel(callout.width + arrowSpan, callout.height);
     const double right = popover.maxX() + popoverGap;
     const bool goesLeft = right + panel.width > visible.maxX();
     const double wantedX = goesLeft ? popover.minX() - popoverGap - panel.width : right;
     const double anchorY =
-        popover.maxY() - (step == OnboardingStep::InsertObjects ? insertGridDrop : toolbarDrop);
+        popover.maxY() - (step == OnboardingStep::InsertObjects
+                              ? insertGridMidY.value_or(insertGridDropBeforeReport)
+                              : toolbarDrop);
     const double x = std::min(visible.maxX() - panel.width, std::max(wantedX, visible.minX()));
     const double y = std::min(visible.maxY() - panel.height,
                               std::max(anchorY - panel.height / 2, visible.minY()));

@@ -22,9 +22,11 @@ OnboardingAnchoredCalloutLayout besideMenu(const Size &callout, const Rect &menu
                                            const Rect &visible);
 
 // Beside the note's context popover, on its right unless that runs off the screen, pointing at
-// its toolbar (32 points below its top) or, on the insert step, at its grid of objects.
+// its toolbar (32 points below its top) or, on the insert step, at the middle of its grid of
+// objects, as far below its top as the popover reported (238 points before it has).
 OnboardingAnchoredCalloutLayout besidePopover(const Size &callout, const Rect &popover,
-                                              const Rect &visible, OnboardingStep step);
+                                              const Rect &visible, OnboardingStep step,
+                                              std::optional<double> insertGridMidY = std::nullopt);
 
 // Under the jot bar, its arrow on the top edge pointing up at the bar's field; without a bar,
 // at the middle of the visible frame, 28% of its height and 70 points below its top. The

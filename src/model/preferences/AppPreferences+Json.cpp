@@ -61,8 +61,8 @@ template<class Visitor> void visitPlainMembers(Visitor &&visit)
     visit("customDefaultTextColorHex", &P::customDefaultTextColorHex);
     visit("revealPillColorHex", &P::revealPillColorHex);
     visit("revealPillSize", &P::revealPillSize);
-    visit("iCloudSyncEnabled", &P::iCloudSyncEnabled);
-    visit("hasSeenICloudPrompt", &P::hasSeenICloudPrompt);
+    visit("cloudSyncEnabled", &P::cloudSyncEnabled);
+    visit("hasSeenSyncPrompt", &P::hasSeenSyncPrompt);
     visit("isDarkMode", &P::isDarkMode);
     visit("themeFollowsSystem", &P::themeFollowsSystem);
     visit("preferencesModifiedAt", &P::preferencesModifiedAt);
@@ -132,6 +132,20 @@ constexpr const char *specialMembers[] = {
     "springAutoHideSeconds",
     "newNoteShortcut",
     "globalShortcut",
+    "iCloudSyncEnabled",
+    "hasSeenICloudPrompt",
+};
+
+// Sync switches that earlier builds stored under another desktop's names: each is read from
+// its old name when the new one is missing, and written under the new name only.
+constexpr struct
+{
+    const char *name;
+    const char *earlierName;
+    bool AppPreferences::*member;
+} renamedFlags[] = {
+    {"cloudSyncEnabled", "iCloudSyncEnabled", &AppPreferences::cloudSyncEnabled},
+    {"hasSeenSyncPrompt", "hasSeenICloudPrompt", &AppPreferences::hasSeenSyncPrompt},
 };
 
 QJsonObject unknownMembers(const QJsonObject &document)
@@ -175,6 +189,9 @@ JsonResult<AppPreferences> Json<AppPreferences>::read(const QJsonValue &value)
             p.*member = r.lenient(key, p.*member);
     });
 
+    for (const auto &flag : renamedFlags)
+        if (!r.has(flag.name))
+            p.*flag.member = r.lenient(flag.earlierName, p.*flag.member);
     p.schemaVersion = r.lenient<qint64>("schemaVersion", 1);
     p.defaultColor = r.lenient("defaultColor", p.defaultColor);
     if (StickyPalette::unlistedThemes().contains(p.defaultColor))

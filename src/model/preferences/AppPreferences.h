@@ -122,8 +122,8 @@ struct AppPreferences
     std::optional<QString> revealPillColorHex;
     RevealPillSize revealPillSize = RevealPillSize::Standard;
     QStringList savedNoteColorHexes; // oldest first
-    bool iCloudSyncEnabled = false;
-    bool hasSeenICloudPrompt = false;
+    bool cloudSyncEnabled = false;
+    bool hasSeenSyncPrompt = false;
     bool isDarkMode = false;
     bool themeFollowsSystem = false;
     bool chromeBadgesOnLeft = false;

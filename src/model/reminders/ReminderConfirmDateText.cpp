@@ -20,21 +20,27 @@ int confirmHourOf(Date date, const ReminderDateTexts &texts)
 
 } // namespace
 
-QString reminderConfirmDayText(Date date, Date now, const ReminderDateTexts &texts)
-{
-    switch (texts.daysFrom(now, date)) {
-    case 0:
-        return confirmHourOf(date, texts) < confirmEveningHour
-                   ? texts.relativeDayText(0)
-                   : QCoreApplication::translate("ReminderConfirmDateText", "Tonight");
-    case 1:
-        return texts.relativeDayText(1);
-    default:
-        return texts.weekday(date);
-    }
-}
-
 QString reminderConfirmDateText(Date date, Date now, const ReminderDateTexts &texts)
 {
-    return reminderConfirmDayText(date, now, texts) + QStringLiteral(" · ") + texts.time(date);
+    QString day;
+    switch (texts.daysFrom(now, date)) {
+    case 0:
+        day = confirmHourOf(date, texts) < confirmEveningHour
+                  ? texts.relativeDayText(0)
+                  : QCoreApplication::translate("ReminderConfirmDateText", "Tonight");
+        break;
+    case 1:
+        day = texts.relativeDayText(1);
+        break;
+    default:
+        day = texts.weekday(date);
+        break;
+    }
+    return day + QStringLiteral(" · ") + texts.time(date);
+}
+
+QString reminderConfirmDayText(Date date, Date now, const ReminderDateTexts &texts)
+{
+    const qint64 days = texts.daysFrom(now, date);
+    return days == 0 || days == 1 ? texts.relativeDayText(int(days)) : texts.monthDayYear(date);
 }

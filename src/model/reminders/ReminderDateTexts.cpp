@@ -20,6 +20,7 @@ struct ReminderDateTexts::Formats
 {
     std::unique_ptr<icu::SimpleDateFormat> weekday;
     std::unique_ptr<icu::SimpleDateFormat> weekdayMonthDay;
+    std::unique_ptr<icu::SimpleDateFormat> monthDayYear;
     std::unique_ptr<icu::SimpleDateFormat> time;
     std::unique_ptr<icu::DateFormat> mediumDateShortTime;
     std::unique_ptr<icu::RelativeDateTimeFormatter> relative;
@@ -34,6 +35,7 @@ ReminderDateTexts::ReminderDateTexts(QByteArray icuLocale, QByteArray timeZone)
     const IcuDateFormats::Setting setting(m_locale, m_timeZone);
     m_formats->weekday = setting.format(u"EEE");
     m_formats->weekdayMonthDay = setting.format(u"EEEMMMd");
+    m_formats->monthDayYear = setting.format(u"MMMdyyyy");
     m_formats->time = setting.format(u"jmm");
     m_formats->mediumDateShortTime.reset(icu::DateFormat::createDateTimeInstance(
         icu::DateFormat::kMedium, icu::DateFormat::kShort, setting.locale));
@@ -73,10 +75,11 @@ QString ReminderDateTexts::relativeDayText(int dayOffset) const
 
 QString ReminderDateTexts::dueIn(Date now, Date date) const
 {
-    const double seconds = date.secondsSince(now);
-    if (seconds <= 0)
+    if (date.secondsSince(now) <= 0)
         return QCoreApplication::translate("ReminderDateTexts", "due now");
-    return numeric(seconds, 1);
+    // Every zone's offset is whole minutes: the minute starts alike in all of them.
+    const Date minute(std::floor(now.secondsSinceReference() / 60) * 60);
+    return numeric(date.secondsSince(minute), 1);
 }
 
 QString ReminderDateTexts::relativeTime(Date now, Date date) const
@@ -122,6 +125,12 @@ qint64 ReminderDateTexts::daysFrom(Date now, Date date) const
     return today.daysTo(day);
 }
 
+bool ReminderDateTexts::isSameYear(Date a, Date b) const
+{
+    return a.toQDateTime().toTimeZone(m_formats->zone).date().year() ==
+           b.toQDateTime().toTimeZone(m_formats->zone).date().year();
+}
+
 namespace {
 
 enum class Shown { date, time, both };
@@ -156,6 +165,11 @@ QString ReminderDateTexts::weekday(Date date) const
 QString ReminderDateTexts::weekdayMonthDay(Date date) const
 {
     return formatted(m_formats->weekdayMonthDay.get(), date, QLocale::ShortFormat, Shown::date);
+}
+
+QString ReminderDateTexts::monthDayYear(Date date) const
+{
+    return formatted(m_formats->monthDayYear.get(), date, QLocale::ShortFormat, Shown::date);
 }
 
 QString ReminderDateTexts::time(Date date) const

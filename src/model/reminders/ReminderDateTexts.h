@@ -20,17 +20,22 @@ public:
     // character upper-cased in the locale.
     QString relativeDayText(int dayOffset) const;
     // How far ahead `date` lies in its largest whole unit, in full words ("in 15 minutes",
-    // "in 2 hours"); "due now" once it does not lie ahead.
+    // "in 2 hours"), counted from the start of the minute `now` falls in, as a clock shows it:
+    // 10:15 reads "in 15 minutes" all through 10:00. "due now" once it does not lie ahead.
     QString dueIn(Date now, Date date) const;
     // The same both ways, in its largest whole unit ("in 2 hours", "5 minutes ago", "in 0
     // seconds").
     QString relativeTime(Date now, Date date) const;
     // How many calendar days `date` lies after `now` in the zone (negative before it).
     qint64 daysFrom(Date now, Date date) const;
+    // Whether both fall in the same calendar year in the zone.
+    bool isSameYear(Date a, Date b) const;
     // The short weekday ("Tue", the locale's pattern for "EEE").
     QString weekday(Date date) const;
     // Weekday, month and day ("Tue, Jun 3", the pattern for "EEEMMMd").
     QString weekdayMonthDay(Date date) const;
+    // Month, day and year ("Jan 5, 2027", the pattern for "MMMdyyyy").
+    QString monthDayYear(Date date) const;
     // The time of day in the locale's 12- or 24-hour style ("5:00 PM", the pattern for "jmm").
     QString time(Date date) const;
     // The locale's medium date and short time ("Jan 5, 2027, 9:00 AM"), as lists of

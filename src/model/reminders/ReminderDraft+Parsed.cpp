@@ -47,6 +47,7 @@ ReminderDraft ReminderDraft::fromParsedReminder(const ParsedReminder &parsed, Da
             repeatToday({1, 2, 3, 4, 5, 6, 7});
         } else {
             repeatRelative(TimeUnit::days, std::max<qint64>(repeat.interval, 1));
+            draft.relativeDaysTime = parsed.date;
             // Keep the parsed fire date until the user touches a control.
             if (repeat.interval >= 1)
                 draft.original = OriginalSchedule{parsed.date, repeat, draft.controlSnapshot()};

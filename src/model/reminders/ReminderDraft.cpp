@@ -25,7 +25,19 @@ NoteReminderRecurrence::Kind recurrenceKind(ReminderDraft::TimeUnit unit)
     return NoteReminderRecurrence::Kind::days;
 }
 
-ReminderDraft::Schedule relativeSchedule(const ReminderDraft &draft, Date now)
+// The day `days` after now's, at the hour and minute of `time`.
+std::optional<Date> daysLaterAt(Date time, qint64 days, Date now, const ReminderCalendar &calendar)
+{
+    const std::optional<Date> day =
+        calendar.adding(calendar.startOfDay(now), ReminderCalendar::Unit::day, days);
+    if (!day)
+        return std::nullopt;
+    const ReminderCalendar::Fields clock = calendar.fields(time);
+    return calendar.settingTime(*day, clock.hour, clock.minute, 0);
+}
+
+ReminderDraft::Schedule relativeSchedule(const ReminderDraft &draft, Date now,
+                                         const ReminderCalendar &calendar)
 {
     qint64 count = 1;
     std::optional<NoteReminderRecurrence> recurrence;
@@ -37,6 +49,9 @@ ReminderDraft::Schedule relativeSchedule(const ReminderDraft &draft, Date now)
     } else if (draft.relativeCount >= 2) {
         count = draft.relativeCount;
     }
+    if (draft.relativeUnit == ReminderDraft::TimeUnit::days && draft.relativeDaysTime)
+        if (const auto kept = daysLaterAt(*draft.relativeDaysTime, count, now, calendar))
+            return {*kept, recurrence};
     const double offset = double(count) * double(ReminderDraft::secondsPer(draft.relativeUnit));
     return {now.addingSeconds(offset), recurrence};
 }
@@ -98,6 +113,8 @@ ReminderDraft ReminderDraft::editing(const NoteReminder &reminder, Date now,
         draft.relativeUnit = unit;
         draft.relativeRepeatEnabled = true;
         draft.relativeCount = std::max<qint64>(count, 1);
+        if (unit == TimeUnit::days)
+            draft.relativeDaysTime = reminder.nextFireDate;
     };
     const auto repeatOn = [&](QSet<int> days) {
         draft.mode = Mode::today;
@@ -141,8 +158,9 @@ ReminderDraft ReminderDraft::editing(const NoteReminder &reminder, Date now,
 
 ReminderDraft::ControlSnapshot ReminderDraft::controlSnapshot() const
 {
-    return {mode,       relativeCount,      relativeUnit,    relativeRepeatEnabled,
-            todayTime,  todayRepeatEnabled, todayRepeatDays, customDate};
+    return {mode,      relativeCount,      relativeUnit,    relativeRepeatEnabled,
+            todayTime, todayRepeatEnabled, todayRepeatDays, customDate,
+            relativeDaysTime};
 }
 
 ReminderDraft::Schedule ReminderDraft::resolvedSchedule(Date now) const
@@ -158,7 +176,7 @@ ReminderDraft::Schedule ReminderDraft::resolvedSchedule(Date now,
     Schedule schedule;
     switch (mode) {
     case Mode::relative:
-        schedule = relativeSchedule(*this, now);
+        schedule = relativeSchedule(*this, now, calendar);
         break;
     case Mode::today:
         schedule = todaySchedule(*this, now, calendar);

@@ -36,6 +36,7 @@ struct ReminderDraft
         bool todayRepeatEnabled = false;
         QSet<int> todayRepeatDays;
         Date customDate;
+        std::optional<Date> relativeDaysTime;
 
         bool operator==(const ControlSnapshot &) const = default;
     };
@@ -65,6 +66,9 @@ struct ReminderDraft
     bool todayRepeatEnabled = false;
     QSet<int> todayRepeatDays;
     Date customDate; // a new draft has defaultCustomDate()
+    // Counted in days, the relative mode fires at this time of day, the one the user had set;
+    // without it, at the minute it is resolved.
+    std::optional<Date> relativeDaysTime;
     ReminderSound sound = ReminderSound::drop;
     std::optional<OriginalSchedule> original;
 

@@ -23,9 +23,12 @@ ReminderDraft repeatingOn(const ReminderDraft &draft, const QSet<int> &days, Dat
     return changed;
 }
 
-ReminderDraft repeatingEvery(const ReminderDraft &draft, qint64 days)
+ReminderDraft repeatingEvery(const ReminderDraft &draft, qint64 days, Date now,
+                             const ReminderCalendar &calendar)
 {
     ReminderDraft changed = draft;
+    // At the time of day it fires at now: the one the user set.
+    changed.relativeDaysTime = draft.resolvedSchedule(now, calendar).fireDate;
     changed.mode = ReminderDraft::Mode::relative;
     changed.relativeUnit = ReminderDraft::TimeUnit::days;
     changed.relativeCount = days;
@@ -77,11 +80,11 @@ ReminderDraft applied(const ReminderDraft &draft, Choice choice, Date now,
                            {calendar.weekday(draft.resolvedSchedule(now, calendar).fireDate)}, now,
                            calendar);
     case Choice::everyTwoDays:
-        return repeatingEvery(draft, 2);
+        return repeatingEvery(draft, 2, now, calendar);
     case Choice::everyTwoWeeks:
         break;
     }
-    return repeatingEvery(draft, 14);
+    return repeatingEvery(draft, 14, now, calendar);
 }
 
 } // namespace ReminderRepeatChoices

@@ -21,7 +21,7 @@ const char *title(Choice choice);
 
 // The draft with the choice made at `now`. "Never" keeps the mode; the weekday choices repeat
 // the current fire date's time of day on their days, moved to the next of those days when it
-// falls on none; the day counts repeat from now.
+// falls on none; the day counts repeat from now's day, at the current fire date's time of day.
 ReminderDraft applied(const ReminderDraft &draft, Choice choice, Date now,
                       const ReminderCalendar &calendar);
 

@@ -11,22 +11,24 @@ QString sanitizedText(QStringView text)
 {
     QString digits;
     qsizetype kept = 0;
+    // Code units of the last two kept characters: one outside the basic plane takes two.
+    qsizetype lastTwoUnits = 0;
+    qsizetype lastUnits = 0;
     for (const char32_t character : text.toUcs4()) {
         if (kept == 4)
             break;
         const QChar::Category category = QChar::category(character);
         if (category == QChar::Number_DecimalDigit || category == QChar::Number_Letter ||
             category == QChar::Number_Other) {
-            digits.append(QString::fromUcs4(&character, 1));
+            const QString digit = QString::fromUcs4(&character, 1);
+            digits.append(digit);
+            lastTwoUnits = lastUnits + digit.size();
+            lastUnits = digit.size();
             ++kept;
         }
     }
-    if (kept > 2) {
-        // Before the last two characters; a digit outside the basic plane takes two units.
-        const QList<uint> units = digits.toUcs4();
-        const qsizetype last = QString::fromUcs4(units.constData() + kept - 2, 2).size();
-        digits.insert(digits.size() - last, u':');
-    }
+    if (kept > 2)
+        digits.insert(digits.size() - lastTwoUnits, u':');
     return digits;
 }
 

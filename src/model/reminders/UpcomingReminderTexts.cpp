@@ -43,8 +43,9 @@ QString datePhrase(Date date, Date now, const ReminderDateTexts &texts)
         return QCoreApplication::translate("RemindersPanelView", "Today at %1").arg(time);
     if (days == 1)
         return QCoreApplication::translate("RemindersPanelView", "Tomorrow at %1").arg(time);
-    return QCoreApplication::translate("RemindersPanelView", "%1 at %2")
-        .arg(texts.weekdayMonthDay(date), time);
+    const QString day = texts.isSameYear(now, date) ? texts.weekdayMonthDay(date)
+                                                    : texts.monthDayYear(date);
+    return QCoreApplication::translate("RemindersPanelView", "%1 at %2").arg(day, time);
 }
 
 QString repeatSummary(const NoteReminderRecurrence &recurrence, const ReminderCalendar &calendar)

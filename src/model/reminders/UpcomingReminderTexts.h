@@ -23,7 +23,8 @@ QList<NoteReminder> sorted(QList<NoteReminder> reminders);
 QList<NoteReminder> visible(const QList<NoteReminder> &sorted, bool showAll);
 // "Show less", or how many are beyond the first three ("2 more…").
 QString showAllToggleLabel(qsizetype count, bool showAll);
-// "Today at 9:00 AM", "Tomorrow at 9:00 AM", else the day and the time.
+// "Today at 9:00 AM", "Tomorrow at 9:00 AM", else the day ("Fri, Jan 8", or "Jan 5, 2027"
+// in another year) and the time.
 QString datePhrase(Date date, Date now, const ReminderDateTexts &texts);
 // "Weekdays" for the days the calendar's locale does not count as weekend, else the display
 // text with its first character upper-cased ("Every 3 days", "Mon, Wed").

@@ -91,7 +91,8 @@ std::optional<Suggestion> totalListing(const QString &text, const TextRange &ran
 
 } // namespace
 
-std::optional<Suggestion> caretSuggestion(const QString &text, qsizetype caret)
+std::optional<Suggestion> caretSuggestion(const QString &text, qsizetype caret,
+                                          DefinitionRosterCache &rosters)
 {
     if (caret < 0 || caret > text.size())
         return std::nullopt;
@@ -109,7 +110,7 @@ std::optional<Suggestion> caretSuggestion(const QString &text, qsizetype caret)
     if (!isValidLabel(label))
         return std::nullopt;
     const QString rhs = stripped.mid(sign + 1);
-    const std::optional<TotalScope> scope = totalScope(label, text, range.location, {});
+    const std::optional<TotalScope> scope = totalScope(label, rosters.before(text, range.location));
     if (!scope)
         return std::nullopt;
 
@@ -161,11 +162,12 @@ std::optional<Suggestion> caretSuggestion(const QString &text, qsizetype caret)
 }
 
 QList<Suggestion> mergeCaretSuggestion(const QString &text, qsizetype caret,
-                                       const QList<Suggestion> &suggestions)
+                                       const QList<Suggestion> &suggestions,
+                                       DefinitionRosterCache &rosters)
 {
     if (caret < 0)
         return suggestions;
-    const std::optional<Suggestion> offer = caretSuggestion(text, caret);
+    const std::optional<Suggestion> offer = caretSuggestion(text, caret, rosters);
     if (!offer)
         return suggestions;
     for (const Suggestion &existing : suggestions)

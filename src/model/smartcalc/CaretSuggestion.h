@@ -9,9 +9,14 @@
 // name, the next name after an operator, or on a total line the names in scope with their sum.
 namespace SmartCalc {
 
-std::optional<Suggestion> caretSuggestion(const QString &text, qsizetype caret);
+class DefinitionRosterCache;
+
+// `rosters` keeps what the text above the caret line defines for the next call.
+std::optional<Suggestion> caretSuggestion(const QString &text, qsizetype caret,
+                                          DefinitionRosterCache &rosters);
 // The note-wide list with the caret line's offer added when that line has none yet.
 QList<Suggestion> mergeCaretSuggestion(const QString &text, qsizetype caret,
-                                       const QList<Suggestion> &suggestions);
+                                       const QList<Suggestion> &suggestions,
+                                       DefinitionRosterCache &rosters);
 
 } // namespace SmartCalc

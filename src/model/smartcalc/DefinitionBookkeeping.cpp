@@ -21,7 +21,7 @@ LocaleEvaluationContext makeLocaleEvaluationContext(const QList<QLocale> &extraL
     return context;
 }
 
-Environment environmentDefinitions(const std::optional<QLocale> &locale,
+const Environment &environmentDefinitions(const std::optional<QLocale> &locale,
                                    const QString &defaultIdentifier,
                                    const QHash<QString, EnvironmentContext> &environments)
 {
@@ -31,7 +31,15 @@ Environment environmentDefinitions(const std::optional<QLocale> &locale,
     if (const auto fallback = environments.constFind(defaultIdentifier);
         fallback != environments.constEnd())
         return fallback->definitions;
-    return {};
+    static const Environment none;
+    return none;
+}
+
+void LocaleEvaluationContext::traceInto(NameTrace *trace)
+{
+    // Iterating for writing detaches the environments first, so no copy drops a trace later.
+    for (auto it = environments.begin(); it != environments.end(); ++it)
+        it->definitions.traceInto(trace, it.key());
 }
 
 Definitions filterDefinitions(const Definitions &definitions, const QSet<QString> &excluded)

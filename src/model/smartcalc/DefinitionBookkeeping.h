@@ -1,11 +1,12 @@
 #pragma once
 
-#include "model/smartcalc/SmartCalcTypes.h"
+#include "model/smartcalc/Environment.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QLocale>
 #include <QtCore/QSet>
 #include <optional>
+#include <variant>
 
 // The definitions a pass has met so far, one environment per locale it evaluates in, and the
 // helpers that pick, order and index a note's definitions before they are listed or summed.
@@ -25,10 +26,17 @@ struct LocaleEvaluationContext
     QHash<QString, EnvironmentContext> environments;
 
     bool operator==(const LocaleEvaluationContext &) const = default;
+
+    // As the state of an incremental pass: the environments, each its locale's scope, and
+    // nothing beside them.
+    void traceInto(NameTrace *trace);
+    Environment &environmentIn(const QString &scope) { return environments[scope].definitions; }
+    std::monostate carry() const { return {}; }
+    void setCarry(std::monostate) {}
 };
 
 LocaleEvaluationContext makeLocaleEvaluationContext(const QList<QLocale> &extraLocales);
-Environment environmentDefinitions(const std::optional<QLocale> &locale,
+const Environment &environmentDefinitions(const std::optional<QLocale> &locale,
                                    const QString &defaultIdentifier,
                                    const QHash<QString, EnvironmentContext> &environments);
 // Without the excluded names and without start lines holding a duration.

@@ -2,6 +2,7 @@
 
 #include "model/smartcalc/CalcCharacters.h"
 #include "model/smartcalc/CalcText.h"
+#include "model/smartcalc/Environment.h"
 #include "model/smartcalc/Evaluation.h"
 #include "model/smartcalc/NoteLines.h"
 #include "model/smartcalc/TextFilters.h"
@@ -72,8 +73,19 @@ std::optional<DefinitionShape> definitionShape(const QString &line, const Enviro
     return shape;
 }
 
-std::optional<LineOutcome> definitionLine(const QString &line, Environment &environment,
-                                          const std::optional<QLocale> &locale)
+namespace {
+
+// What a definition line enters under its name (the NaN placeholder of a formula without a
+// value included) and, when it has a value, its outcome.
+struct Definition
+{
+    QString key;
+    Value stored;
+    std::optional<LineOutcome> outcome;
+};
+
+std::optional<Definition> evaluateDefinition(const QString &line, const Environment &environment,
+                                             const std::optional<QLocale> &locale)
 {
     const std::optional<DefinitionShape> shape = definitionShape(line, environment, locale);
     if (!shape || !withinTextLimits(shape->rhs))
@@ -92,12 +104,31 @@ std::optional<LineOutcome> definitionLine(const QString &line, Environment &envi
     const std::optional<Evaluation> evaluation = evaluateTokens(*tokens, environment, locale);
     if (!evaluation) {
         if (isSoftMathError(*tokens, environment, locale))
-            environment.insert(key, Value{std::numeric_limits<double>::quiet_NaN()});
+            return Definition{key, Value{std::numeric_limits<double>::quiet_NaN()}, std::nullopt};
         return std::nullopt;
     }
-    environment.insert(key, evaluation->value);
-    return LineOutcome{evaluation->value, !shape->hasArrow && evaluation->usedRef, rhs,
-                       evaluation->usedRef};
+    return Definition{key, evaluation->value,
+                      LineOutcome{evaluation->value, !shape->hasArrow && evaluation->usedRef, rhs,
+                                  evaluation->usedRef}};
+}
+
+} // namespace
+
+std::optional<LineOutcome> definitionLine(const QString &line, Environment &environment,
+                                          const std::optional<QLocale> &locale)
+{
+    const std::optional<Definition> definition = evaluateDefinition(line, environment, locale);
+    if (!definition)
+        return std::nullopt;
+    environment.insert(definition->key, definition->stored);
+    return definition->outcome;
+}
+
+std::optional<LineOutcome> definitionOutcome(const QString &line, const Environment &environment,
+                                             const std::optional<QLocale> &locale)
+{
+    const std::optional<Definition> definition = evaluateDefinition(line, environment, locale);
+    return definition ? definition->outcome : std::nullopt;
 }
 
 bool nameIsFormula(const QString &name, const Environment &environment,

@@ -31,6 +31,9 @@ struct DefinitionShape
 // Writes the definition, or the NaN placeholder of a formula without a value, into environment.
 std::optional<LineOutcome> definitionLine(const QString &line, Environment &environment,
                                           const std::optional<QLocale> &locale = std::nullopt);
+// The same outcome, entering nothing.
+std::optional<LineOutcome> definitionOutcome(const QString &line, const Environment &environment,
+                                             const std::optional<QLocale> &locale = std::nullopt);
 bool nameIsFormula(const QString &name, const Environment &environment,
                    const std::optional<QLocale> &locale = std::nullopt);
 // The name, separator and colon rules of a definition line, with no length limit or filter.

@@ -36,9 +36,9 @@ public:
         const QString key = normalize(name);
         if (const auto outcome = definitionLine(stripped, r.environment))
             return definition(name, key, outcome->value, number);
-        if (const auto placeholder = r.environment.constFind(key);
-            placeholder != r.environment.constEnd() && !std::isfinite(placeholder->amount))
-            return definition(name, key, placeholder.value(), number);
+        if (const Value *placeholder = r.environment.find(key);
+            placeholder && !std::isfinite(placeholder->amount))
+            return definition(name, key, *placeholder, number);
         if (!colon) {
             r.valuelessLines.insert(key, number);
             if (m_valued.contains(number)) {
@@ -63,6 +63,14 @@ public:
     {
         r.caretGroupId = m_groupBreakPending ? m_group + 1 : m_group;
         r.caretMarkers = m_pending;
+        if (m_redefined.isEmpty())
+            return;
+        Definitions kept;
+        kept.reserve(r.defs.size() - m_redefined.size());
+        for (qsizetype i = 0; i < r.defs.size(); ++i)
+            if (!m_redefined.contains(i))
+                kept.append(r.defs[i]);
+        r.defs = std::move(kept);
     }
 
 private:
@@ -91,15 +99,13 @@ private:
         m_candidateBreak = false;
     }
 
+    // A name defined again leaves the list where it was and joins it at the end.
     void definition(const QString &name, const QString &key, const Value &value, int number)
     {
         openGroup();
-        for (qsizetype i = 0; i < r.defs.size(); ++i) {
-            if (r.defs[i].normalized == key) {
-                r.defs.removeAt(i);
-                break;
-            }
-        }
+        if (const auto earlier = m_definedAt.constFind(key); earlier != m_definedAt.constEnd())
+            m_redefined.insert(earlier.value());
+        m_definedAt.insert(key, r.defs.size());
         r.defs.append({name, key, value, m_group, number});
     }
 
@@ -120,6 +126,9 @@ private:
     int m_line = 0;
     int m_group = 0;
     DefinitionRoster::Markers m_pending;
+    // Where each name was defined last in r.defs, and the places of the definitions replaced.
+    QHash<QString, qsizetype> m_definedAt;
+    QSet<qsizetype> m_redefined;
     bool m_groupBreakPending = false;
     bool m_seenDefinition = false;
     bool m_labelBreak = false;
@@ -139,6 +148,19 @@ DefinitionRoster DefinitionRoster::build(const QString &text, qsizetype limit,
         pass.line(text.mid(range.start, range.length));
     pass.finish();
     return roster;
+}
+
+const DefinitionRoster &DefinitionRosterCache::before(const QString &text, qsizetype limit)
+{
+    const QString locale = QLocale().name();
+    if (limit != m_limit || locale != m_locale
+        || QStringView(text).left(limit) != QStringView(m_text).left(limit)) {
+        m_roster = DefinitionRoster::build(text, limit, {});
+        m_text = text;
+        m_limit = limit;
+        m_locale = locale;
+    }
+    return m_roster;
 }
 
 } // namespace SmartCalc

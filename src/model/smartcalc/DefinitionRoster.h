@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/smartcalc/SmartCalcTypes.h"
+#include "model/smartcalc/Environment.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QSet>
@@ -43,6 +43,20 @@ struct DefinitionRoster
     // The lines of text[0, limit); valuedLineNumbers (1-based) still carry a value.
     static DefinitionRoster build(const QString &text, qsizetype limit,
                                   const QSet<int> &valuedLineNumbers);
+};
+
+// The roster of a text up to a point, built again only when that stretch of text or the locale
+// changed: the offers at the caret keep it while typing goes on at a line's end.
+class DefinitionRosterCache
+{
+public:
+    const DefinitionRoster &before(const QString &text, qsizetype limit);
+
+private:
+    QString m_text;
+    qsizetype m_limit = -1;
+    QString m_locale;
+    DefinitionRoster m_roster;
 };
 
 } // namespace SmartCalc

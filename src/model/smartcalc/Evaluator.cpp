@@ -62,7 +62,9 @@ std::optional<Value> multiplied(const Value &l, const Value &r)
         result.currency = hasCurrency(l) ? l.currency : r.currency;
         return result;
     }
-    result.isPercent = l.isPercent || r.isPercent;
+    // A percentage scales a plain number by its fraction (200 × 15% is 30); only a percentage
+    // of a percentage stays one.
+    result.isPercent = l.isPercent && r.isPercent;
     return result;
 }
 
@@ -86,7 +88,7 @@ std::optional<Value> divided(const Value &l, const Value &r)
     } else if (hasCurrency(l)) {
         result.currency = l.currency;
     }
-    result.isPercent = !result.currency && !result.isDuration && l.isPercent && !r.isPercent;
+    // A quotient is never a percentage: 50% ÷ 2 is its fraction halved, 50% ÷ 10% a ratio.
     return result;
 }
 
@@ -266,9 +268,16 @@ std::optional<Value> parseTerm(ParseState &state)
             right->amount = -right->amount;
         state.usedRef = true;
         state.hasArithmetic = true;
+        const bool scaledPercent = op == Operator::multiply
+                                       ? left->isPercent || right->isPercent
+                                       : op == Operator::divide && left->isPercent && !right->isPercent;
         left = combine(*left, op, *right);
         if (!left)
             return reject(state);
+        // A scaled percentage stays one for the "of" that follows it: 2 × 10% of 80 is 16.
+        if (scaledPercent && !left->currency && !left->isDuration
+            && nextIsOperator(state, Operator::percentOf))
+            left->isPercent = true;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "model/smartcalc/LanguageLexicon.h"
 
 #include "model/smartcalc/CalcText.h"
+#include "model/smartcalc/Environment.h"
 #include "model/smartcalc/LanguageLexicon+Tables.h"
 #include "model/smartcalc/WordTables.h"
 
@@ -118,12 +119,11 @@ bool isPreviousResultReference(const QString &normalizedName, const QLocale &loc
 std::optional<Value> lookupValue(const QString &normalizedName, const Environment &environment,
                                  const QLocale &locale)
 {
-    if (const auto found = environment.constFind(normalizedName); found != environment.constEnd())
-        return found.value();
+    if (const Value *found = environment.find(normalizedName))
+        return *found;
     if (isPreviousResultReference(normalizedName, locale)) {
-        if (const auto previous = environment.constFind(previousResultKey());
-            previous != environment.constEnd())
-            return previous.value();
+        if (const Value *previous = environment.find(previousResultKey()))
+            return *previous;
     }
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "model/smartcalc/ResultLines.h"
 
 #include "model/smartcalc/DefinitionLines.h"
+#include "model/smartcalc/Environment.h"
 #include "model/smartcalc/Evaluation.h"
 #include "model/smartcalc/NoteLines.h"
 #include "model/smartcalc/ResultFormatting.h"

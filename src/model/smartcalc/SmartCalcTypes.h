@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <cmath>
@@ -8,7 +7,7 @@
 
 // The values the calculation engine reads, computes and shows: amounts with their currency,
 // percentages (held as fractions) and durations (held in minutes), the six operators and the
-// tokens of a calculation text. Environments map a normalised name to its value.
+// tokens of a calculation text.
 namespace SmartCalc {
 
 enum class Operator : quint8 { add, subtract, multiply, divide, power, percentOf };
@@ -51,7 +50,7 @@ struct Token
     bool operator==(const Token &) const = default;
 };
 
-using Environment = QHash<QString, Value>;
+class Environment;
 
 // One definition of a note: the name as typed, its lookup key, its value, the blank-line group
 // of its line and the 1-based line number.

@@ -18,7 +18,7 @@ namespace {
 
 void accept(SuggestionPassState &state, const Value &value)
 {
-    state.previous = value;
+    state.environment.insert(previousResultKey(), value);
     state.continuation = true;
 }
 
@@ -51,8 +51,6 @@ void suggestionStep(const TextRange &lineRange, const QString &noteText, Suggest
     const QString line = noteText.mid(lineRange.location, lineRange.length);
     if (line.trimmed().isEmpty())
         return;
-    if (state.previous)
-        state.environment.insert(previousResultKey(), *state.previous);
     if (const auto result = trailingEqualsLine(line, lineRange, state.environment)) {
         state.suggestions.append(result->suggestion);
         return accept(state, result->value);

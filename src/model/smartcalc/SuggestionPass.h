@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/smartcalc/Suggestion.h"
-#include "model/smartcalc/SmartCalcTypes.h"
+#include "model/smartcalc/Environment.h"
 
 #include <QtCore/QList>
 #include <memory>
@@ -14,12 +14,17 @@ namespace SmartCalc {
 
 struct SuggestionPassState
 {
-    std::optional<Value> previous;
-    Environment environment;
+    Environment environment; // the previous result under previousResultKey()
     QList<Suggestion> suggestions;
     bool continuation = false; // the last non-blank line calculated or hinted
 
     bool operator==(const SuggestionPassState &) const = default;
+
+    // As the state of an incremental pass: one environment, and the continuation beside it.
+    void traceInto(NameTrace *trace) { environment.traceInto(trace, {}); }
+    Environment &environmentIn(const QString &) { return environment; }
+    bool carry() const { return continuation; }
+    void setCarry(bool carried) { continuation = carried; }
 };
 
 void suggestionStep(const TextRange &lineRange, const QString &noteText, SuggestionPassState &state);

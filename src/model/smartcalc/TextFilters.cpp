@@ -2,6 +2,7 @@
 
 #include "model/smartcalc/CalcCharacters.h"
 #include "model/smartcalc/CalcText.h"
+#include "model/smartcalc/Environment.h"
 #include "model/smartcalc/LanguageLexicon.h"
 #include "model/smartcalc/LocaleProfile.h"
 

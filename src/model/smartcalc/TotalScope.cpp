@@ -42,8 +42,13 @@ bool leftOut(const DefinitionRoster::Candidate &candidate, const Environment &en
 std::optional<TotalScope> totalScope(const QString &label, const QString &text,
                                      qsizetype lineStart, const QSet<int> &valuedLineNumbers)
 {
+    return totalScope(label, DefinitionRoster::build(text, lineStart, valuedLineNumbers));
+}
+
+std::optional<TotalScope> totalScope(const QString &label, DefinitionRoster roster)
+{
     TotalScope scope;
-    scope.roster = DefinitionRoster::build(text, lineStart, valuedLineNumbers);
+    scope.roster = std::move(roster);
     scope.priorDefs = scope.roster.defs;
     const QString key = normalize(label);
     for (const DefinitionEntry &entry : std::as_const(scope.roster.defs))

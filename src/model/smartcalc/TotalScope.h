@@ -27,6 +27,8 @@ struct TotalSum
 
 std::optional<TotalScope> totalScope(const QString &label, const QString &text,
                                      qsizetype lineStart, const QSet<int> &valuedLineNumbers);
+// The same from the roster of the text before the total's line.
+std::optional<TotalScope> totalScope(const QString &label, DefinitionRoster roster);
 bool hasUnevaluatedCandidates(const QSet<int> &groupIds, const TotalScope &scope);
 std::optional<TotalSum> totalSum(const QString &label, const Definitions &entries,
                                  const Definitions &priorDefs);

@@ -1,10 +1,7 @@
 #include "objects/checklists/FloatingChecklistView.h"
 
-#include "editor/textview/MirvoTextView.h"
-#include "model/note/ReminderAnchor.h"
 #include "model/values/text/TextCharacters.h"
 #include "objects/hosting/FloatingObjectAccessible.h"
-#include "objects/hosting/FloatingObjectReminders.h"
 
 #include <QtCore/QStringList>
 
@@ -31,11 +28,6 @@ QString FloatingChecklistView::accessibleValue() const
         TextCharacters::trimmedWhitespaceAndNewlines(m_record.caption.value_or(QString()));
     if (!caption.isEmpty())
         parts.append(caption);
-    if (const MirvoTextView *text = owner()) {
-        if (const std::optional<QString> reminder = floatingObjectReminderTooltip(
-                *text, {ReminderAnchor::Kind::floatingChecklist, m_record.id, {}}))
-            parts.append(*reminder);
-    }
     return parts.join(QStringLiteral(", "));
 }
 
@@ -125,14 +117,14 @@ void FloatingChecklistView::showEvent(QShowEvent *event)
     FloatingObjectView::showEvent(event);
     // Shown in its note's window, the panel reads that note's reminders: that value is found by
     // assistive tools, and only a later change of it is told.
-    m_announcedValue = accessibleValue();
+    m_announcedValue = floatingObjectSpokenValue(*this);
 }
 
 void FloatingChecklistView::updateAccessibilitySummary()
 {
     updateAccessibility();
     // Assistive tools read the value when they ask; a change of it is told once.
-    QString value = accessibleValue();
+    QString value = floatingObjectSpokenValue(*this);
     if (value == m_announcedValue)
         return;
     m_announcedValue = std::move(value);

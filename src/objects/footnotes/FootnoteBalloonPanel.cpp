@@ -2,19 +2,24 @@
 
 #include "objects/footnotes/FootnoteBalloonContainerView.h"
 #include "objects/footnotes/FootnoteBodyEditor.h"
-#include "platform/desktop/DesktopCompositor.h"
+#include "widgets/opacity/TranslucentWindow.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainterPath>
-#include <QtGui/QRegion>
 
 FootnoteBalloonPanel::FootnoteBalloonPanel(FootnoteBalloonContainerView *container,
                                            QWidget *noteWindow, std::function<void()> onCancel)
     : QWidget(noteWindow, Qt::Tool | Qt::FramelessWindowHint), m_container(container),
       m_onCancel(std::move(onCancel))
 {
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Without a compositor the window keeps to the balloon and its arrow.
+    TranslucentWindow::apply(*this).followShape([this] {
+        return TranslucentWindow::Shape{
+            TranslucentWindow::regionOf(FootnoteBalloonContainerView::balloonPath(
+                width(), height(), m_container->arrowSide, m_container->arrowYInView)),
+            {}};
+    });
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("FootnoteBalloon"));
     setWindowTitle(tr("Footnote"));
@@ -28,11 +33,7 @@ void FootnoteBalloonPanel::refreshShape()
 {
     m_container->setGeometry(rect());
     m_container->layoutContent();
-    if (!DesktopCompositor::isActive())
-        setMask(QRegion(FootnoteBalloonContainerView::balloonPath(
-                            width(), height(), m_container->arrowSide, m_container->arrowYInView)
-                            .toFillPolygon()
-                            .toPolygon()));
+    TranslucentWindow::of(*this)->reshape();
     m_container->update();
 }
 

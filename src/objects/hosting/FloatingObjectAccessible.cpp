@@ -1,6 +1,7 @@
 #include "objects/hosting/FloatingObjectAccessible.h"
 
 #include "model/values/Logging.h"
+#include "objects/hosting/FloatingObjectReminders.h"
 #include "objects/hosting/FloatingObjectView.h"
 
 #include <QtCore/QCryptographicHash>
@@ -39,7 +40,7 @@ public:
         case QAccessible::Description:
             return view()->accessibleHelp();
         case QAccessible::Value:
-            return view()->accessibleValue();
+            return floatingObjectSpokenValue(*view());
         default:
             return QAccessibleWidget::text(t);
         }
@@ -118,6 +119,14 @@ QAccessibleInterface *makeAccessible(const QString &, QObject *object)
 
 } // namespace
 
+QString floatingObjectSpokenValue(const FloatingObjectView &view)
+{
+    QString value = view.accessibleValue();
+    if (const std::optional<QString> reminder = floatingObjectReminderTooltip(view))
+        value += (value.isEmpty() ? QString() : QStringLiteral(", ")) + *reminder;
+    return value;
+}
+
 void installFloatingObjectAccessibleFactory()
 {
     static const bool installed = [] {
@@ -153,6 +162,6 @@ void announceFloatingObjectValue(FloatingObjectView &view)
     qCInfo(lcEditor) << "floating object value changed" << hashedLabel(view);
     if (!QAccessible::isActive())
         return;
-    QAccessibleValueChangeEvent changed(&view, view.accessibleValue());
+    QAccessibleValueChangeEvent changed(&view, floatingObjectSpokenValue(view));
     QAccessible::updateAccessibility(&changed);
 }

@@ -12,6 +12,16 @@ FloatingObjectHost::deletionStatuses(const std::optional<QSet<QUuid>> &ids) cons
     return statuses;
 }
 
+std::optional<ReminderAnchor> FloatingObjectHost::reminderAnchorOf(const QUuid &id) const
+{
+    // What an object carries, its reminder's anchor among it, is what its kind tells of it when
+    // it is deleted.
+    for (const FloatingObjectDeletionAttachmentStatus &status : deletionStatuses(QSet<QUuid>{id}))
+        if (status.reminderAnchor)
+            return status.reminderAnchor;
+    return std::nullopt;
+}
+
 void FloatingObjectHost::removeFloatingObjects(const QSet<QUuid> &ids)
 {
     beginLayoutBatch();

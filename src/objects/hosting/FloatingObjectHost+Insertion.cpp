@@ -35,6 +35,8 @@ Point FloatingObjectHost::fallbackInsertionOrigin(Size size) const
     const auto band = contentBand(m_textView);
     const double column = m_textView.floatingLayoutWidth();
     const double inset = m_textView.textContainerInset().width();
+    if (m_insertionLine)
+        return clampedOrigin({band.minX, *m_insertionLine}, {0, 0, size.width, size.height}, band);
     const double centred = inset + (column - size.width) / 2;
     const double top = std::max(visibleArea(m_textView).top + insertionTopGap,
                                 floatingContentTopInset(m_textView));
@@ -70,7 +72,8 @@ Point FloatingObjectHost::freeInsertionOrigin(Size size, Point fallback) const
     const auto band = contentBand(m_textView);
     const VisibleArea visible = visibleArea(m_textView);
     const QList<Rect> taken = takenInsertionRects();
-    const double firstTop = std::max(visible.top + insertionTopGap, band.minY);
+    const double firstTop =
+        std::max(m_insertionLine.value_or(visible.top + insertionTopGap), band.minY);
     const double lastTop = visible.top + visible.height - size.height;
     // An object wider than the band (a full-width divider) still gets the band's left edge.
     const double lastLeft = std::max(band.minX, band.maxX - size.width);

@@ -96,6 +96,9 @@ public:
     // the note shows; objects of kinds whose views come later are carried, never deleted.
     QList<FloatingObjectDeletionAttachmentStatus>
     deletionStatuses(const std::optional<QSet<QUuid>> &ids) const;
+    // The anchor a reminder on the object would have, as its kind says; none for a kind that
+    // takes no reminders or an object the note does not hold.
+    std::optional<ReminderAnchor> reminderAnchorOf(const QUuid &id) const;
     void removeFloatingObjects(const QSet<QUuid> &ids);
     void removeAllFloatingObjects();
     // The kinds' single-object delete rules, in kind order; true when one used the key.
@@ -118,12 +121,16 @@ public:
     void setLinkedDragInFlightIDs(QSet<QUuid> ids) { m_linkedDragInFlightIDs = std::move(ids); }
 
     // Where a new object of a size goes: a default spot in the visible part of the text area,
-    // and a spot there that overlaps no other object (the fallback when there is none).
+    // and a spot there that overlaps no other object (the fallback when there is none). While
+    // an insertion line is set, both start at that line's top, at the text's left edge.
     Point fallbackInsertionOrigin(Size size) const;
     Point freeInsertionOrigin(Size size, Point fallback) const;
     // `preferred` while an object of the size there lies in the visible text area and
     // overlaps nothing (a drop lands where it was dropped); else a free spot as above.
     Point freeInsertionOriginNear(Point preferred, Size size) const;
+    // The top of the line a command was typed on, in the text view's coordinates, while that
+    // command runs: what it makes goes there. None again afterwards.
+    void setInsertionLine(std::optional<double> top) { m_insertionLine = top; }
 
     // The question before deleting objects that carry a footnote or a reminder; true means
     // delete. The text view's own answer when it has one, else the warning dialog.
@@ -245,4 +252,5 @@ private:
     std::optional<QString> m_foregroundHex;
     std::optional<StickyColor> m_noteColor;
     QSet<QUuid> m_linkedDragInFlightIDs;
+    std::optional<double> m_insertionLine;
 };

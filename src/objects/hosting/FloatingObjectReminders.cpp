@@ -1,10 +1,13 @@
 #include "objects/hosting/FloatingObjectReminders.h"
 
+#include "editor/textview/EnclosingTextView.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/NoteReminder.h"
 #include "model/note/ReminderAnchor.h"
 #include "model/reminders/ReminderDateTexts.h"
 #include "model/reminders/ReminderSummaryText.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingObjectView.h"
 #include "platform/time/Scheduler.h"
 
 std::optional<QString> floatingObjectReminderTooltip(const MirvoTextView &text,
@@ -16,4 +19,14 @@ std::optional<QString> floatingObjectReminderTooltip(const MirvoTextView &text,
         return std::nullopt;
     return nextReminderTooltip(anchored, text.scheduler().clock().now(),
                                ReminderDateTexts::current());
+}
+
+std::optional<QString> floatingObjectReminderTooltip(const FloatingObjectView &view)
+{
+    const MirvoTextView *text = enclosingTextView(view);
+    if (!text)
+        return std::nullopt;
+    const std::optional<ReminderAnchor> anchor =
+        text->floatingObjectHost().reminderAnchorOf(view.objectID());
+    return anchor ? floatingObjectReminderTooltip(*text, *anchor) : std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include <QtCore/QString>
 #include <optional>
 
+class FloatingObjectView;
 class MirvoTextView;
 struct ReminderAnchor;
 
@@ -10,3 +11,7 @@ struct ReminderAnchor;
 // reminders anchored there, or none when the note has none there.
 std::optional<QString> floatingObjectReminderTooltip(const MirvoTextView &text,
                                                      const ReminderAnchor &anchor);
+
+// The same for the object a view shows, whatever its kind: what assistive technology hears of
+// its reminders after the view's own value.
+std::optional<QString> floatingObjectReminderTooltip(const FloatingObjectView &view);

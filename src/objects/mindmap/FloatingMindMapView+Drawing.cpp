@@ -305,7 +305,7 @@ void FloatingMindMapView::drawIdea(QPainter &painter, const QUuid &id,
     const bool root = id == m_rootID;
     const bool selected = m_selectedNodeID == id;
     const bool hovered = m_hoveredNodeID == id;
-    const std::optional<MindMapNodeTint> tint = node ? node->tint : std::nullopt;
+    const MindMapNodeTint *tint = node && node->tint ? &*node->tint : nullptr;
     const double appear = appearProgress(id);
     const Rgb tone = tint ? MindMapNodeTints::color(*tint, isDarkAppearance()) : colors.accent;
 

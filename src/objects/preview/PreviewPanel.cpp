@@ -30,7 +30,7 @@ constexpr Qt::KeyboardModifiers previewPanelHeldKeys =
 PreviewPanel::PreviewPanel() : QWidget(nullptr, Qt::Window)
 {
     setObjectName(QStringLiteral("PreviewPanel"));
-    setWindowTitle(tr("Quick Look"));
+    setWindowTitle(tr("Preview"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 }
@@ -95,7 +95,7 @@ void PreviewPanel::showCurrent()
     QString name = m_names.value(m_current);
     if (name.isEmpty())
         name = QFileInfo(currentFile()).fileName();
-    setWindowTitle(name.isEmpty() ? tr("Quick Look") : name);
+    setWindowTitle(name.isEmpty() ? tr("Preview") : name);
 }
 
 void PreviewPanel::keyPressEvent(QKeyEvent *event)

@@ -35,6 +35,17 @@ public:
 
     bool contains(QAnyStringView key) const { return stored(key).isValid(); }
     void remove(QAnyStringView key) { erase(key); }
+    // A key an earlier build wrote under another name: its value moves to `to` unless `to`
+    // already holds one, and `from` goes either way.
+    void rename(QAnyStringView from, QAnyStringView to)
+    {
+        const QVariant earlier = stored(from);
+        if (!earlier.isValid())
+            return;
+        if (!stored(to).isValid())
+            store(to, earlier);
+        erase(from);
+    }
     // Writes pending changes out; false when the store cannot be written.
     virtual bool sync() = 0;
 

@@ -1,42 +1,15 @@
 #include "platform/desktop/DesktopCompositor.h"
 
+#include "platform/desktop/CompositorWatch.h"
 #include "platform/desktop/X11Connection.h"
-#include "platform/time/TurnMemo.h"
 
 #include <QtCore/QByteArray>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QWindow>
 #include <array>
-#include <memory>
 
 namespace DesktopCompositor {
 namespace {
-
-// The screen number of DISPLAY (":0.1" is screen 1); 0 when none is given.
-int displayScreenNumber()
-{
-    const QByteArray display = qgetenv("DISPLAY");
-    const qsizetype colon = display.lastIndexOf(':');
-    const qsizetype dot = display.indexOf('.', colon + 1);
-    if (colon < 0 || dot < 0)
-        return 0;
-    bool ok = false;
-    const int screen = display.mid(dot + 1).toInt(&ok);
-    return ok ? screen : 0;
-}
-
-bool compositorOwnsSelection(xcb_connection_t *connection)
-{
-    const xcb_atom_t selection = X11Connection::internAtom(
-        connection, "_NET_WM_CM_S" + QByteArray::number(displayScreenNumber()));
-    if (selection == XCB_ATOM_NONE)
-        return false;
-    const std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&free)> owner(
-        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection),
-                                      nullptr),
-        &free);
-    return owner && owner->owner != XCB_WINDOW_NONE;
-}
 
 // The area scaled to the device pixels the server counts, grown to whole pixels.
 QRect compositorPixelRect(const QRect &area, const QWindow &window)
@@ -51,17 +24,7 @@ QRect compositorPixelRect(const QRect &area, const QWindow &window)
 
 bool isActive()
 {
-    if (!qGuiApp)
-        return false;
-    const QString platform = QGuiApplication::platformName();
-    if (platform.startsWith(QLatin1String("wayland")) || platform == QLatin1String("offscreen"))
-        return true;
-    xcb_connection_t *connection = X11Connection::current();
-    if (!connection)
-        return false;
-    // Every note window made asks: a launch that makes twenty asks the server once.
-    static TurnMemo<bool> thisTurn;
-    return thisTurn.get([connection] { return compositorOwnsSelection(connection); });
+    return qGuiApp && CompositorWatch::shared().isActive();
 }
 
 bool setBlurBehind(QWindow &window, bool enabled, const QRect &area)

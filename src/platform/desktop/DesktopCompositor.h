@@ -7,10 +7,9 @@ class QWindow;
 // What the desktop's compositor offers note windows.
 namespace DesktopCompositor {
 
-// Whether windows with an alpha channel are blended over what lies behind them. Without it,
-// translucent windows show black where they are clear, so note windows cut their shape with a
-// mask instead. Known only on X11 (the compositing-manager selection); Wayland always
-// composites; offscreen rendering keeps its alpha.
+// Whether windows with an alpha channel are blended over what lies behind them, as
+// CompositorWatch last heard. Without it, translucent windows show black where they are clear:
+// widgets/opacity/TranslucentWindow cuts them to their shape instead.
 bool isActive();
 
 // Asks the compositor to blur what lies behind the window (the blur-behind hint KWin reads):

@@ -24,6 +24,16 @@ Stamp now()
     return stampOf(time);
 }
 
+// The coarse clock moves in ticks of a few milliseconds.
+Stamp afterNow()
+{
+    const Stamp changes = now();
+    Stamp later = changes;
+    while (later <= changes)
+        later = now();
+    return later;
+}
+
 std::optional<Stamp> of(const QString &path)
 {
     struct stat status;

@@ -13,6 +13,8 @@ namespace FileChangeTime {
 using Stamp = qint64;
 
 Stamp now();
+// The first reading past now: whatever was changed until this call is stamped before it.
+Stamp afterNow();
 // The entry itself, not what a link names; none when it cannot be read.
 std::optional<Stamp> of(const QString &path);
 

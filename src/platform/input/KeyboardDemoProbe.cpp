@@ -6,7 +6,7 @@
 
 namespace {
 
-// The stored number of the key left of 1, and the X11 keycode of <LSGT> (evdev 86 + 8).
+// The stored number of the peek shortcut's key, and the X11 keycode of <LSGT> (evdev 86 + 8).
 constexpr quint16 graveKeyCode = 50;
 constexpr quint32 isoExtraKeycode = 94;
 
@@ -14,17 +14,22 @@ constexpr quint32 isoExtraKeycode = 94;
 
 KeyboardDemoProbe KeyboardDemoProbe::current()
 {
+    return of(KeyCodeMap::serverKeymap(), KeyCodeMap::serverKeyboardLayouts());
+}
+
+KeyboardDemoProbe KeyboardDemoProbe::of(const LatinKeymap *keymap,
+                                        const std::optional<QString> &layouts)
+{
     KeyboardDemoProbe probe;
-    if (const std::optional<QString> layouts = KeyCodeMap::serverKeyboardLayouts()) {
+    if (layouts) {
         const QString first = layouts->section(u',', 0, 0).trimmed();
         if (!first.isEmpty())
             probe.layoutName = first;
     }
-    const LatinKeymap *keymap = KeyCodeMap::serverKeymap();
     if (!keymap)
         return probe;
     if (const std::optional<quint8> grave = KeyCodeMap::toX11KeyCode(graveKeyCode))
-        probe.graveKeyText = keymap->keyLayoutCharacter(*grave, Qt::NoModifier, 0);
+        probe.graveKeyText = keymap->keyCapCharacter(*grave, 0);
     const bool japanese = probe.layoutName && probe.layoutName->startsWith(u"jp");
     probe.isISO = !japanese && keymap->keyLayoutCharacter(isoExtraKeycode, Qt::NoModifier, 0);
     return probe;

@@ -7,10 +7,10 @@ namespace {
 
 constexpr int latinLetterCount = 26;
 
-// What the key types without modifiers on a layout; keys with fewer layouts wrap round, as
+// The key's symbol without modifiers on a layout; keys with fewer layouts wrap round, as
 // xkbcommon itself does.
-std::optional<char32_t> unmodifiedCharacter(xkb_keymap *keymap, xkb_keycode_t key,
-                                            xkb_layout_index_t layout)
+std::optional<xkb_keysym_t> unmodifiedSymbol(xkb_keymap *keymap, xkb_keycode_t key,
+                                             xkb_layout_index_t layout)
 {
     const xkb_layout_index_t layouts = xkb_keymap_num_layouts_for_key(keymap, key);
     if (layouts == 0)
@@ -18,8 +18,36 @@ std::optional<char32_t> unmodifiedCharacter(xkb_keymap *keymap, xkb_keycode_t ke
     const xkb_keysym_t *symbols = nullptr;
     if (xkb_keymap_key_get_syms_by_level(keymap, key, layout % layouts, 0, &symbols) < 1)
         return std::nullopt;
-    const char32_t character = xkb_keysym_to_utf32(symbols[0]);
+    return symbols[0];
+}
+
+std::optional<char32_t> unmodifiedCharacter(xkb_keymap *keymap, xkb_keycode_t key,
+                                            xkb_layout_index_t layout)
+{
+    const std::optional<xkb_keysym_t> symbol = unmodifiedSymbol(keymap, key, layout);
+    const char32_t character = symbol ? xkb_keysym_to_utf32(*symbol) : 0;
     return character ? std::optional(character) : std::nullopt;
+}
+
+// A dead key types nothing by itself: its cap shows the accent standing alone.
+char32_t spacingAccentOf(xkb_keysym_t symbol)
+{
+    switch (symbol) {
+    case XKB_KEY_dead_grave: return U'`';
+    case XKB_KEY_dead_acute: return U'\u00B4';
+    case XKB_KEY_dead_circumflex: return U'^';
+    case XKB_KEY_dead_tilde: return U'~';
+    case XKB_KEY_dead_macron: return U'\u00AF';
+    case XKB_KEY_dead_breve: return U'\u02D8';
+    case XKB_KEY_dead_abovedot: return U'\u02D9';
+    case XKB_KEY_dead_diaeresis: return U'\u00A8';
+    case XKB_KEY_dead_abovering: return U'\u02DA';
+    case XKB_KEY_dead_doubleacute: return U'\u02DD';
+    case XKB_KEY_dead_caron: return U'\u02C7';
+    case XKB_KEY_dead_cedilla: return U'\u00B8';
+    case XKB_KEY_dead_ogonek: return U'\u02DB';
+    default: return 0;
+    }
 }
 
 } // namespace
@@ -94,6 +122,19 @@ std::optional<QString> LatinKeymap::keyLayoutCharacter(quint32 keycode,
     if (typed == 0)
         return std::nullopt;
     return QString::fromUcs4(&typed, 1);
+}
+
+std::optional<QString> LatinKeymap::keyCapCharacter(quint32 keycode, quint32 layout) const
+{
+    const std::optional<xkb_keysym_t> symbol = unmodifiedSymbol(m_keymap, keycode, layout);
+    if (!symbol)
+        return std::nullopt;
+    char32_t shown = xkb_keysym_to_utf32(*symbol);
+    if (shown == 0)
+        shown = spacingAccentOf(*symbol);
+    if (shown == 0)
+        return std::nullopt;
+    return QString::fromUcs4(&shown, 1);
 }
 
 std::optional<QString> LatinKeymap::character(quint32 keycode,

@@ -39,6 +39,9 @@ public:
     // others pick levels a shortcut is not named by. None when the key types nothing there.
     std::optional<QString> keyLayoutCharacter(quint32 keycode, Qt::KeyboardModifiers modifiers,
                                               quint32 layout) const;
+    // What the key's cap shows on `layout` without modifiers: what it types, and for a dead key
+    // its accent standing alone ("^" for the dead circumflex). None when it shows nothing.
+    std::optional<QString> keyCapCharacter(quint32 keycode, quint32 layout) const;
     // The same on the first Latin layout; none when no layout is Latin.
     std::optional<QString> character(quint32 keycode, Qt::KeyboardModifiers modifiers) const;
 

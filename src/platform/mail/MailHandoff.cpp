@@ -33,9 +33,9 @@ void MailHandoff::send(const Draft &draft, std::function<void(Outcome)> done)
 {
     abandon();
     m_done = std::move(done);
-    if (draft.body.toUtf8().size() > maxBodyBytes) {
+    if (draft.body.toUtf8().size() >= maxBodyBytes) {
         // Reported on the next turn, as every other outcome is.
-        QTimer::singleShot(0, this, [this] { finish(Outcome::NoMailClient); });
+        QTimer::singleShot(0, this, [this] { finish(Outcome::TooLong); });
         return;
     }
     m_process = new QProcess(this);
@@ -81,6 +81,7 @@ void MailHandoff::finish(Outcome outcome)
     qCInfo(lcWindows) << "mail handoff:"
                       << (outcome == Outcome::Opened         ? "opened"
                           : outcome == Outcome::NoMailClient ? "no mail client"
+                          : outcome == Outcome::TooLong      ? "too long"
                                                              : "failed");
     if (auto done = std::exchange(m_done, nullptr))
         done(outcome);

@@ -10,12 +10,13 @@ class QProcess;
 // Hands a message to the user's mail program as a draft through xdg-email, run with an
 // argument list (never a shell). Exit 0 is a draft handed over; a missing xdg-email or its
 // "no method" exit (3) means no mail program is set up; anything else is a failure. A body too
-// long for one argument is not tried. One handoff at a time; a new one abandons the last.
+// long for one argument is not tried, and says so. One handoff at a time; a new one abandons
+// the last.
 class MailHandoff : public QObject
 {
     Q_OBJECT
 public:
-    enum class Outcome { Opened, NoMailClient, Failed };
+    enum class Outcome { Opened, NoMailClient, TooLong, Failed };
 
     struct Draft
     {
@@ -25,7 +26,8 @@ public:
         std::optional<QString> attachmentPath;
     };
 
-    // Past this many UTF-8 bytes a body cannot travel as one argument.
+    // A body of this many UTF-8 bytes or more cannot travel as one argument: the kernel's limit
+    // on one counts its closing NUL.
     static constexpr qsizetype maxBodyBytes = 128 * 1024;
 
     explicit MailHandoff(QObject *parent = nullptr);

@@ -2,6 +2,7 @@
 
 #include <QtCore/QString>
 #include <QtCore/QUuid>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -50,4 +51,16 @@ public:
     virtual void cancel(const QUuid &requestID) = 0;
 
     std::function<void(const QUuid &requestID, const VoiceRecorderStop &stop)> onUnexpectedStop;
+
+    // How long a finished recording is: the recorder's own time, or the time it ran
+    // (`ranSeconds`, given for one that ended by itself) when that is longer, since a recorder's
+    // own time can read 0 at its end. None for no time or an empty file: it is thrown away.
+    static std::optional<double> recordedSeconds(double recorderSeconds, double ranSeconds,
+                                                 qint64 fileBytes)
+    {
+        const double seconds = std::max(recorderSeconds, ranSeconds);
+        if (seconds <= 0 || fileBytes <= 0)
+            return std::nullopt;
+        return seconds;
+    }
 };

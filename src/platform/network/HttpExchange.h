@@ -17,11 +17,13 @@ struct HttpRequest
     QByteArray body;
     // The request fails when no byte moves for this long.
     int transferTimeoutMs = 30000;
+    // An answer whose body passes this many bytes is cut off as it arrives; 0 takes any size.
+    qint64 maximumBodyBytes = 0;
 };
 
 struct HttpResponse
 {
-    enum class Failure { none, timedOut, network, tls };
+    enum class Failure { none, timedOut, network, tls, tooLarge };
 
     Failure failure = Failure::none;
     // The transport's own words when it failed; the status line's otherwise.

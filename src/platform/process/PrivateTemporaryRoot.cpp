@@ -97,11 +97,13 @@ bool PrivateTemporaryRoot::contains(const QString &path) const
 }
 
 std::expected<std::unique_ptr<QFile>, TemporaryFilesError>
-PrivateTemporaryRoot::createExclusiveFile(const QString &path)
+PrivateTemporaryRoot::createExclusiveFile(const QString &path, FileAccess access)
 {
     const QByteArray native = QFile::encodeName(path);
-    const int fd =
-        ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const bool readable = access == FileAccess::readWrite;
+    const int fd = ::open(native.constData(),
+                          (readable ? O_RDWR : O_WRONLY) | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                          0600);
     if (fd < 0) {
         if (errno == EEXIST)
             return std::unexpected(
@@ -109,7 +111,8 @@ PrivateTemporaryRoot::createExclusiveFile(const QString &path)
         return systemFailure();
     }
     auto file = std::make_unique<QFile>(path);
-    if (!file->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+    if (!file->open(fd, readable ? QIODevice::ReadWrite : QIODevice::WriteOnly,
+                    QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return std::unexpected(TemporaryFilesError{TemporaryFilesError::Kind::SystemError, EIO});
     }

@@ -44,10 +44,11 @@ public:
     // Whether the canonical form of `path` (which must exist) lies inside the root.
     bool contains(const QString &path) const;
 
-    // Makes a new file 0600 and opens it for writing; fails when anything, a symlink
-    // included, already stands at `path`.
+    // Makes a new file 0600 and opens it for writing (and reading, with `readWrite`); fails
+    // when anything, a symlink included, already stands at `path`.
+    enum class FileAccess { write, readWrite };
     static std::expected<std::unique_ptr<QFile>, TemporaryFilesError>
-    createExclusiveFile(const QString &path);
+    createExclusiveFile(const QString &path, FileAccess access = FileAccess::write);
     // Whether the canonical form of `path` lies strictly inside the canonical form of `root`;
     // false when either does not exist. Symlinks and ".." cannot lead out.
     static bool isInside(const QString &path, const QString &root);

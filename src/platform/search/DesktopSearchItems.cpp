@@ -57,16 +57,24 @@ bool DesktopSearchItems::clear()
     return m_file.writeSnapshot(m_items);
 }
 
+// A blank term is no word to look for; the description only shows the item, and a locked
+// note's ("Locked note") would make every locked note answer "locked".
 QStringList DesktopSearchItems::match(const QStringList &terms) const
 {
+    QStringList words;
+    for (const QString &term : terms) {
+        if (const QString word = term.trimmed(); !word.isEmpty())
+            words.append(word);
+    }
+    if (words.isEmpty())
+        return {};
     QList<const DesktopSearchItem *> found;
     for (const DesktopSearchItem &item : table()) {
-        const bool all = std::ranges::all_of(terms, [&item](const QString &term) {
-            return item.title.contains(term, Qt::CaseInsensitive) ||
-                   item.description.contains(term, Qt::CaseInsensitive) ||
-                   item.text.contains(term, Qt::CaseInsensitive);
+        const bool all = std::ranges::all_of(words, [&item](const QString &word) {
+            return item.title.contains(word, Qt::CaseInsensitive) ||
+                   item.text.contains(word, Qt::CaseInsensitive);
         });
-        if (all && !terms.isEmpty())
+        if (all)
             found.append(&item);
     }
     std::ranges::sort(found, [](const DesktopSearchItem *a, const DesktopSearchItem *b) {

@@ -9,9 +9,9 @@
 #include <QtCore/QStringList>
 
 // The items the desktop's search is answered from, kept in one private file that each change
-// adds its own part to: every query term must match the title, the description or the text,
-// newest first. The file is read when the table is first used, unless `load` read it before.
-// Without a file path the table lives in memory only.
+// adds its own part to: every query word must match the title or the text, newest first; blank
+// terms are no words, and a query of none matches nothing. The file is read when the table is
+// first used, unless `load` read it before. Without a file path the table lives in memory only.
 class DesktopSearchItems
 {
 public:

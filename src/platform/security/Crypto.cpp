@@ -42,6 +42,13 @@ std::optional<QByteArray> openAesGcm(const QByteArray &sealed, const QByteArray 
     return functions ? functions->openAesGcm(sealed, key) : std::nullopt;
 }
 
+bool verifyEd25519(const QByteArray &message, const QByteArray &signature,
+                   const QByteArray &publicKey)
+{
+    const CryptoFunctions *functions = module();
+    return functions && functions->verifyEd25519(message, signature, publicKey);
+}
+
 QByteArray sha256(const QByteArray &data)
 {
     return QCryptographicHash::hash(data, QCryptographicHash::Sha256);

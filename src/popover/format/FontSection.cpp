@@ -171,7 +171,10 @@ void FontSection::buildFormatStrip()
         strip->addWidget(button);
         m_formats[index] = button;
     }
+    // Only while it dims: inside the popover's zone dimming, an effect of its own at rest would
+    // be painted with a second painter.
     m_stripDimming = new QGraphicsOpacityEffect(card);
+    m_stripDimming->setEnabled(false);
     card->setGraphicsEffect(m_stripDimming);
 }
 
@@ -197,6 +200,7 @@ void FontSection::refresh(const PopoverSnapshot &snapshot)
         button->setAppearance(snapshot.darkAppearance, snapshot.accentTint);
     m_strip->setEnabled(!note.isChecklist);
     m_stripDimming->setOpacity(note.isChecklist ? 0.35 : 1);
+    m_stripDimming->setEnabled(note.isChecklist);
     QColor sizeTint = snapshot.accentTint;
     sizeTint.setAlphaF(0.85f);
     m_sizeRow->setTint(sizeTint);

@@ -2,11 +2,10 @@
 
 #include "platform/desktop/DesktopCompositor.h"
 #include "popover/surfaces/PopoverSurfaces.h"
+#include "widgets/opacity/TranslucentWindow.h"
 #include "widgets/shapes/ContinuousRoundedRect.h"
 
 #include <QtGui/QPainter>
-#include <QtGui/QPainterPath>
-#include <QtGui/QRegion>
 #include <QtGui/QWindow>
 
 PopoverFaceBackground::PopoverFaceBackground(QWidget *parent) : QWidget(parent)
@@ -14,38 +13,27 @@ PopoverFaceBackground::PopoverFaceBackground(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
-void PopoverFaceBackground::applyToWindow()
+void PopoverFaceBackground::requestBlurBehind()
 {
-    QWidget *top = window();
-    m_blurredBehind = DesktopCompositor::isActive();
-    m_masksWindow = !m_blurredBehind;
-    if (m_blurredBehind) {
-        top->clearMask();
-        if (QWindow *handle = top->windowHandle())
-            DesktopCompositor::setBlurBehind(*handle, true);
-    } else {
-        top->setMask(faceMask(top->size()));
-    }
-    update();
+    if (QWindow *handle = window()->windowHandle())
+        DesktopCompositor::setBlurBehind(*handle, true);
 }
 
-QRegion PopoverFaceBackground::faceMask(const QSize &size)
+QPainterPath PopoverFaceBackground::paintedOutline() const
 {
-    const QPainterPath shape = continuousRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)),
-                                                     cornerRadius);
-    return QRegion(shape.toFillPolygon().toPolygon());
+    return continuousRoundedRect(QRectF(rect()), cornerRadius);
 }
 
 void PopoverFaceBackground::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     PopoverSurfaces::paintFaceBackground(painter, QRectF(rect()), cornerRadius,
-                                         PopoverSurfaces::isDark(palette()), m_blurredBehind);
+                                         PopoverSurfaces::isDark(palette()),
+                                         TranslucentWindow::blends(*this));
 }
 
 void PopoverFaceBackground::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (m_masksWindow)
-        window()->setMask(faceMask(window()->size()));
+    TranslucentWindow::outlineChanged(*this);
 }

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "widgets/opacity/PaintedOutline.h"
+
 #include <QtWidgets/QWidget>
 
-class QRegion;
-
 // The glass behind the popover's whole face, corner radius 22. Where the desktop composites,
-// the window is translucent and the compositor blurs what lies behind it; without a compositor
-// a translucent window would show black, so the face paints an opaque fill and its window is
-// cut to the face's rounded shape with a mask. The popover's shell puts it behind the face.
-class PopoverFaceBackground : public QWidget
+// the window is translucent and the compositor is asked to blur what lies behind it; without a
+// compositor the face paints an opaque fill and its window is cut to the face's rounded outline
+// (TranslucentWindow). The popover's shell puts it behind the face.
+class PopoverFaceBackground : public QWidget, public PaintedOutline
 {
     Q_OBJECT
 
@@ -17,18 +17,11 @@ public:
 
     explicit PopoverFaceBackground(QWidget *parent = nullptr);
 
-    // Follows the compositor's state onto the window this face is in: blur behind, or the mask.
-    void applyToWindow();
-    bool isBlurredBehind() const { return m_blurredBehind; }
-
-    // The window region of a face `size` big: its rounded shape.
-    static QRegion faceMask(const QSize &size);
+    // Asks the compositor to blur behind the window this face is in, once it is shown.
+    void requestBlurBehind();
+    QPainterPath paintedOutline() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-
-private:
-    bool m_blurredBehind = false;
-    bool m_masksWindow = false;
 };

@@ -6,13 +6,18 @@
 #include <algorithm>
 #include <cmath>
 
-ZoneDimmingEffect::ZoneDimmingEffect(QObject *parent) : QGraphicsEffect(parent) {}
+ZoneDimmingEffect::ZoneDimmingEffect(QObject *parent) : QGraphicsEffect(parent)
+{
+    setEnabled(false);
+}
 
 void ZoneDimmingEffect::setAmount(double amount)
 {
     amount = std::isfinite(amount) ? std::clamp(amount, 0.0, 1.0) : 0.0;
-    if (std::exchange(m_amount, amount) != amount)
-        update();
+    if (std::exchange(m_amount, amount) == amount)
+        return;
+    setEnabled(amount > 0);
+    update();
 }
 
 void ZoneDimmingEffect::setDark(bool dark)

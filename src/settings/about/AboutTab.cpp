@@ -5,13 +5,14 @@
 #include "platform/desktop/fonts/Fonts.h"
 #include "settings/about/AboutAppIcon.h"
 #include "settings/about/AboutRowLink.h"
+#include "settings/about/AboutUpdateRow.h"
 #include "settings/cards/GeneralSectionCard.h"
-#include "settings/controls/PrefsSwitch.h"
 #include "settings/window/PreferencesWindow.h"
 #include "settings/window/StandardTabPage.h"
 #include "store/NoteStore.h"
 #include "widgets/buttons/HoldToConfirmButton.h"
 #include "windows/services/PreferencesServices.h"
+#include "windows/services/SoftwareUpdates.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDate>
@@ -77,19 +78,11 @@ AboutTab::AboutTab(PreferencesServices &services, PreferencesWindow &window,
         links.addWidget(row);
         return row;
     };
-    addLink(tr("Check for Updates…"), "arrow.down.circle",
-            [&services] { services.preferencesCheckForUpdates(); });
-    auto *autoCheck = new QWidget;
-    auto *autoRow = new QHBoxLayout(autoCheck);
-    autoRow->setContentsMargins(8, 7, 8, 7);
-    autoRow->setSpacing(10);
-    autoRow->addWidget(aboutLabel(tr("Check automatically"), 12.5, QFont::Medium, true));
-    autoRow->addStretch(1);
-    // No updater runs on this desktop yet: the switch shows off and cannot change.
-    auto *autoSwitch = new PrefsSwitch(tr("Check automatically"));
-    autoSwitch->setEnabled(false);
-    autoRow->addWidget(autoSwitch);
-    links.addWidget(autoCheck);
+    addLink(tr("Check for Updates…"), "arrow.down.circle", [&services] {
+        if (SoftwareUpdates *updates = services.preferencesUpdates())
+            updates->checkForUpdates();
+    });
+    links.addWidget(new AboutUpdateRow(services, window));
     links.addWidget(GeneralSectionCard::hairline());
     addLink(tr("Acknowledgements"), "text.book.closed",
             [&services] { services.preferencesShowAcknowledgements(); });

@@ -8,8 +8,9 @@ class PreferencesWindow;
 class StandardTabPage;
 
 // The About tab: the icon in the app icon's colour, the name and version, a card of update
-// controls and links (updates, acknowledgements, the privacy page, feedback, the tour), and a
-// footer with the rights notice and the held reset of the whole program.
+// controls and links (updates with their automatic checks, acknowledgements, the privacy page,
+// feedback, the tour), and a footer with the rights notice and the held reset of the whole
+// program.
 class AboutTab final : public QObject
 {
     Q_OBJECT

@@ -5,12 +5,9 @@
 #include "settings/cards/GeneralSectionCard.h"
 #include "store/NoteStore.h"
 #include "store/attachments/AttachmentFiles.h"
-#include "store/files/StorePaths.h"
 #include "widgets/popovers/AnchoredAlert.h"
 #include "windows/services/PreferencesServices.h"
 
-#include <QtCore/QDir>
-#include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
 #include <QtCore/QLocale>
 #include <QtGui/QCursor>
@@ -28,26 +25,14 @@ QString attachmentCardSize(qint64 bytes)
     return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
 }
 
-// The store's figures with the files that are no attachment taken out of the unused ones:
-// the sweep never moves them. They are among the unused files exactly when some file counts
-// as unused at all (with uncertain references every file counts as in use).
+// The store's figures, the unused files being those the sweep would move: what else lies in the
+// folder (files that are no attachment, folders) counts in the total alone.
 AttachmentStorageCard::Figures attachmentCardFigures(const NoteStore &store)
 {
     const AttachmentStorageSummary summary = store.attachmentStorageSummary();
-    AttachmentStorageCard::Figures figures{summary.liveBytes, summary.orphanBytes,
-                                           summary.orphanCount, 0};
-    if (summary.orphanCount == 0)
-        return figures;
-    const QFileInfoList entries =
-        QDir(store.paths().attachments).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QFileInfo &entry : entries) {
-        if (AttachmentFiles::identifierOfFileName(entry.fileName()))
-            continue;
-        figures.unusedBytes -= entry.size();
-        --figures.unusedCount;
-        figures.otherBytes += entry.size();
-    }
-    return figures;
+    const AttachmentSweepFigures sweepable = store.sweepableAttachments();
+    return {summary.liveBytes, sweepable.bytes, sweepable.count,
+            summary.orphanBytes - sweepable.bytes};
 }
 
 QWidget *attachmentCardLine(const QString &label, const QString &value, bool strong)

@@ -9,9 +9,9 @@ class QPushButton;
 class QVBoxLayout;
 
 // The attachment storage card: what the attachments folder takes, how much of it no note
-// uses, the folder, and moving the unused files to the Trash after asking. Files whose names
-// are not attachments are never moved, so they count in the total alone and never bring up
-// the clean-up.
+// uses, the folder, and moving the unused files to the Trash after asking. Unused are exactly
+// the files the clean-up would move: what else lies there (files whose names are not
+// attachments, folders) counts in the total alone and never brings up the clean-up.
 class AttachmentStorageCard final : public QWidget
 {
     Q_OBJECT
@@ -24,7 +24,7 @@ public:
         qint64 liveBytes = 0;
         qint64 unusedBytes = 0;
         qint64 unusedCount = 0;
-        // Files that are no attachment, in the total only.
+        // What the clean-up leaves that no note uses, in the total only.
         qint64 otherBytes = 0;
         qint64 totalBytes() const { return liveBytes + unusedBytes + otherBytes; }
     };

@@ -92,7 +92,7 @@ void SyncCard::switchToggled(bool on)
 {
     if (!on) {
         m_isPreparingEnable = false;
-        PreferenceBinding<bool>(m_services.preferencesStore(), &AppPreferences::iCloudSyncEnabled)
+        PreferenceBinding<bool>(m_services.preferencesStore(), &AppPreferences::cloudSyncEnabled)
             .write(false);
         m_engine.stop();
         refresh();
@@ -134,7 +134,7 @@ void SyncCard::loadAccountFields()
 
 void SyncCard::refresh()
 {
-    const bool enabled = m_services.preferencesStore().preferences().iCloudSyncEnabled;
+    const bool enabled = m_services.preferencesStore().preferences().cloudSyncEnabled;
     m_switch->setOn(enabled || m_isPreparingEnable);
     m_row->setSubtitle(syncStatusLine(enabled, m_engine.status(),
                                       m_engine.isInitialConvergencePending(),

@@ -62,20 +62,40 @@ QRect ShortcutCaptureButton::clearButtonRect() const
     return {width() - 4 - side, (height() - side) / 2, side, side};
 }
 
+QRect ShortcutCaptureButton::textRect() const
+{
+    // Beside the clear button while it shows, never under it.
+    const int right = showsClearButton() ? clearButtonRect().left() - 2 : width() - 4;
+    return QRect(QPoint(4, 0), QPoint(right - 1, height() - 1));
+}
+
+QFont ShortcutCaptureButton::textFont() const
+{
+    // The desktop's names run longer than glyphs: a long one is set smaller to stay in its room.
+    QFont font = Fonts::monospaced(12, QFont::Medium);
+    const QString text = faceText();
+    const int room = textRect().width();
+    for (double points = 11; points >= 7 && QFontMetrics(font).horizontalAdvance(text) > room;
+         points -= 1)
+        font = Fonts::monospaced(points, QFont::Medium);
+    return font;
+}
+
 void ShortcutCaptureButton::startCapture()
 {
     if (isCapturing())
         return;
     m_monitor = new ShortcutCaptureMonitor(
         m_services,
-        [this](const CapturedShortcut &shortcut) {
-            m_write(shortcut);
-            endCapture();
-            // The face after the owner's checks, for the scripts that drive the program.
-            qCInfo(lcWindows).noquote()
-                << QStringLiteral("shortcut recorded: \"%1\"").arg(faceText());
-        },
-        [this] { endCapture(); }, this);
+        {[this](const CapturedShortcut &shortcut) {
+             m_write(shortcut);
+             endCapture();
+             // The face after the owner's checks, for the scripts that drive the program.
+             qCInfo(lcWindows).noquote()
+                 << QStringLiteral("shortcut recorded: \"%1\"").arg(faceText());
+         },
+         [this] { endCapture(); }, [this] { Q_EMIT combinationTaken(); }},
+        this);
     update();
     refreshAccessibility();
     Q_EMIT capturingChanged(true);
@@ -143,16 +163,9 @@ void ShortcutCaptureButton::paintEvent(QPaintEvent *)
     painter.setPen(QPen(stroke, 0.7));
     painter.drawPath(face);
 
-    // The desktop's names run longer than glyphs: a long one is set smaller to stay on the face.
-    QFont font = Fonts::monospaced(12, QFont::Medium);
-    const QString text = faceText();
-    const int room = width() - 8;
-    for (double points = 11; points >= 8 && QFontMetrics(font).horizontalAdvance(text) > room;
-         points -= 1)
-        font = Fonts::monospaced(points, QFont::Medium);
-    painter.setFont(font);
+    painter.setFont(textFont());
     painter.setPen(capturing ? amber : palette().color(QPalette::WindowText));
-    painter.drawText(rect(), Qt::AlignCenter, text);
+    painter.drawText(textRect(), Qt::AlignCenter, faceText());
 
     if (!showsClearButton())
         return;

@@ -28,6 +28,9 @@ public:
     QString faceText() const;
     bool showsClearButton() const;
     QRect clearButtonRect() const;
+    // Where the face's text is set, and in which font, so that it fits there.
+    QRect textRect() const;
+    QFont textFont() const;
 
     void startCapture();
     QSize sizeHint() const override { return {92, 26}; }
@@ -35,6 +38,9 @@ public:
 Q_SIGNALS:
     // Every start (true) and end (false) of a recording.
     void capturingChanged(bool capturing);
+    // The combination pressed while recording never came: another program holds it. The
+    // recording goes on.
+    void combinationTaken();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

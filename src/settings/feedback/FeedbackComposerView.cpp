@@ -358,6 +358,10 @@ void FeedbackComposerView::mailDidFinish(int outcome)
         fallBackToClipboard(tr("No mail client found. Your message has been copied to the "
                                "clipboard. Paste it into an email to %1."));
         return;
+    case MailHandoff::Outcome::TooLong:
+        fallBackToClipboard(tr("Your message is too long for the mail program. It has been "
+                               "copied to the clipboard. Paste it into an email to %1."));
+        return;
     case MailHandoff::Outcome::Failed:
         fallBackToClipboard(tr("Mail could not open. Your message has been copied to the "
                                "clipboard. Paste it into an email to %1."));

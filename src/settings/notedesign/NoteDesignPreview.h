@@ -10,7 +10,8 @@ class QWidget;
 
 // The slot of the Note Design stage for the sample note: it shows the preferences it is given
 // (the override, else the stored ones) at the target size within the limits, and reports a
-// finished resize, a collapse to its bubble and a change of its sample text.
+// finished resize, a collapse to its bubble, a change of its sample text and its showing on the
+// first visit.
 class NoteDesignPreview
 {
 public:
@@ -19,6 +20,8 @@ public:
         std::function<void(double width, double height)> commit;
         std::function<void(bool bubbled)> bubbledChanged;
         std::function<void(bool customised)> textCustomisedChanged;
+        // The sample showed on a visit that started with the first-visit sentence.
+        std::function<void()> firstVisitShown;
     };
 
     virtual ~NoteDesignPreview() = default;

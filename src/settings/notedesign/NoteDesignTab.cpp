@@ -145,7 +145,8 @@ QWidget *NoteDesignTab::buildStage()
                              [this](bool customised) {
                                  m_textChanged = customised;
                                  refresh();
-                             }});
+                             },
+                             [this] { markNoteDesignSamplePresented(); }});
 
     auto *reset = new NoteDesignResetButton(stage);
     placeResetButton(*reset);
@@ -157,6 +158,15 @@ QWidget *NoteDesignTab::buildStage()
     connect(reset, &QAbstractButton::clicked, this, &NoteDesignTab::resetNoteDesign);
     m_reset = reset;
     return stage;
+}
+
+void NoteDesignTab::markNoteDesignSamplePresented()
+{
+    // Later visits start from the stored default text, without the first-visit sentence.
+    if (!m_services.preferencesStore().preferences().hasPresentedNoteDesignSample)
+        PreferenceBinding<bool>(m_services.preferencesStore(),
+                                &AppPreferences::hasPresentedNoteDesignSample)
+            .write(true);
 }
 
 QWidget *NoteDesignTab::buildControls()

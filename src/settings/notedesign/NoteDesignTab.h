@@ -69,6 +69,8 @@ public:
     double stageHeight() const;
     // Stores a measured controls height: above 0 and moved by more than half a point.
     void storeControlsHeight(double height);
+    // Records, once, that the sample note has been shown.
+    void markNoteDesignSamplePresented();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -271,6 +271,8 @@ void PreviewCanvas::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     watchHostWindow();
     layoutPreview();
+    if (m_proxy->shouldMarkInitialVisitComplete() && m_callbacks.firstVisitShown)
+        m_callbacks.firstVisitShown();
 }
 
 void PreviewCanvas::paintEvent(QPaintEvent *)

@@ -5,6 +5,7 @@
 #include "settings/onboarding/CalloutBubbleShape.h"
 #include "settings/onboarding/OnboardingCalloutHost.h"
 #include "settings/onboarding/TourTextButton.h"
+#include "widgets/opacity/TranslucentWindow.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
@@ -196,6 +197,23 @@ void OnboardingCalloutView::refresh()
                                  .arg(std::max(0, m_host.tourStepCount() - 1)));
     placeChildren();
     update();
+    // The arrow may have moved to another edge.
+    TranslucentWindow::outlineChanged(*this);
+}
+
+CalloutBubbleShape OnboardingCalloutView::bubbleShape() const
+{
+    CalloutBubbleShape shape;
+    shape.arrow = m_host.calloutArrow();
+    shape.cornerRadius = cornerRadius;
+    shape.arrowSpan = arrowSpan;
+    shape.arrowSpread = arrowSpread;
+    return shape;
+}
+
+QPainterPath OnboardingCalloutView::paintedOutline() const
+{
+    return bubbleShape().path(QRectF(rect()));
 }
 
 void OnboardingCalloutView::placeChildren()
@@ -240,11 +258,7 @@ void OnboardingCalloutView::paintEvent(QPaintEvent *)
     const Layout l = layout();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    CalloutBubbleShape shape;
-    shape.arrow = m_host.calloutArrow();
-    shape.cornerRadius = cornerRadius;
-    shape.arrowSpan = arrowSpan;
-    shape.arrowSpread = arrowSpread;
+    const CalloutBubbleShape shape = bubbleShape();
     const QPainterPath bubble = shape.path(QRectF(rect()));
     painter.fillPath(bubble, QColor::fromRgbF(0.092f, 0.116f, 0.128f));
     CalloutBubbleShape border = shape;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "model/values/Geometry.h"
+#include "widgets/opacity/PaintedOutline.h"
 
 #include <QtWidgets/QWidget>
 
 class AnimatedGIFView;
+struct CalloutBubbleShape;
 class OnboardingCalloutHost;
 class TourTextButton;
 
@@ -12,7 +14,7 @@ class TourTextButton;
 // divider and the row of Back, the step dots, Skip and Next. Everything it shows comes from the
 // host, read again on `refresh()`; the buttons and Return, the arrow keys and Escape go back to
 // it. Without room for the dots the row leaves them out.
-class OnboardingCalloutView final : public QWidget
+class OnboardingCalloutView final : public QWidget, public PaintedOutline
 {
     Q_OBJECT
 
@@ -34,6 +36,8 @@ public:
     TourTextButton *backButton() const { return m_back; }
     TourTextButton *skipButton() const { return m_skip; }
     AnimatedGIFView *demoView() const { return m_demo; }
+    // The bubble with its arrow.
+    QPainterPath paintedOutline() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -46,6 +50,7 @@ private:
     Layout layout() const;
     double naturalHeight(bool media, const Size &mediaSize, double contentWidth) const;
     void placeChildren();
+    CalloutBubbleShape bubbleShape() const;
 
     OnboardingCalloutHost &m_host;
     TourTextButton *m_back;

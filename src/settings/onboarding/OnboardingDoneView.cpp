@@ -94,6 +94,13 @@ void OnboardingDoneView::refresh()
     m_body->setText(m_host.calloutBody());
 }
 
+QPainterPath OnboardingDoneView::paintedOutline() const
+{
+    QPainterPath card;
+    card.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
+    return card;
+}
+
 void OnboardingDoneView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

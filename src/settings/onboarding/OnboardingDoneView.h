@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/opacity/PaintedOutline.h"
+
 #include <QtWidgets/QWidget>
 
 class OnboardingCalloutHost;
@@ -9,7 +11,7 @@ class QLabel;
 // The tour's closing panel: the step's title (17 pt bold) and text (14 pt, at most three
 // lines) over a Done button at the trailing edge, on the callout's dark rounded card, 326
 // points wide with 18 points of padding. Done advances the tour, which ends it.
-class OnboardingDoneView final : public QWidget
+class OnboardingDoneView final : public QWidget, public PaintedOutline
 {
     Q_OBJECT
 
@@ -23,6 +25,8 @@ public:
     void refresh();
     QAbstractButton *doneButton() const { return m_done; }
     QLabel *bodyLabel() const { return m_body; }
+    // The card.
+    QPainterPath paintedOutline() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -81,16 +81,26 @@ OnboardingHintView::OnboardingHintView(const QString &message, std::optional<Hin
     row->addWidget(m_skip, 0, Qt::AlignVCenter);
 }
 
-void OnboardingHintView::paintEvent(QPaintEvent *)
+QPainterPath OnboardingHintView::paintedOutline() const
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF bounds = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    return outline(QRectF(rect()));
+}
+
+QPainterPath OnboardingHintView::outline(const QRectF &bounds) const
+{
     QPainterPath outline;
     if (m_arrow)
         outline = m_arrow->path(bounds);
     else
         outline.addRoundedRect(bounds, 10, 10);
+    return outline;
+}
+
+void OnboardingHintView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath outline = this->outline(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     painter.fillPath(outline, QColor(23, 30, 33, 242));
     painter.setPen(QPen(QColor(255, 255, 255, 56), 1));
     painter.drawPath(outline);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/onboarding/HintBubbleShape.h"
+#include "widgets/opacity/PaintedOutline.h"
 
 #include <QtWidgets/QWidget>
 #include <functional>
@@ -13,7 +14,7 @@ class QLabel;
 // click carries out, and a Skip button, on a dark rounded strip with 16 points at the sides
 // and 13 above and below the text; an arrow, when given, points out of the strip at what the
 // hint is about.
-class OnboardingHintView final : public QWidget
+class OnboardingHintView final : public QWidget, public PaintedOutline
 {
     Q_OBJECT
 
@@ -29,11 +30,15 @@ public:
     QAbstractButton *instructionButton() const { return m_instruction; }
     QAbstractButton *skipButton() const { return m_skip; }
     QLabel *messageLabel() const { return m_message; }
+    // The strip with its arrow.
+    QPainterPath paintedOutline() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QPainterPath outline(const QRectF &bounds) const;
+
     std::optional<HintBubbleShape> m_arrow;
     QAbstractButton *m_instruction = nullptr;
     QAbstractButton *m_skip = nullptr;

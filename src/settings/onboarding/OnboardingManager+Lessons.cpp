@@ -220,4 +220,5 @@ void OnboardingManager::finishFanShow(int generation, bool askedInOverview)
     }
     showFanCallout(true);
     announceCurrentStep();
+    windows->makeTourFullPictureKey();
 }

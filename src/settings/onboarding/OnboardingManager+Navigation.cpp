@@ -64,6 +64,9 @@ void OnboardingManager::switchFanLessonPhase(OnboardingFanLessonPhase phase)
         setCalloutArrow(std::nullopt);
         showFanCallout(false);
         announceCurrentStep();
+        // A click on Next gave the callout the keyboard: the jot is typed on the Fan.
+        if (OnboardingTourServices *windows = services(); windows && !m_fanTourIsHidden)
+            windows->makeTourFullPictureKey();
     });
 }
 
@@ -185,6 +188,8 @@ void OnboardingManager::stepBack()
         hideSpringDemonstration(true);
         resetSpringTourState();
         bringTargetBackFromSpring();
+    } else if (old == OnboardingStep::SpringBubbles && windows) {
+        windows->takeSpringBackFromTour();
     }
     presentCurrentStep();
 }

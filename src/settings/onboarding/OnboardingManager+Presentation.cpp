@@ -6,7 +6,6 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/time/Scheduler.h"
-#include "settings/onboarding/CalloutBubbleShape.h"
 #include "settings/onboarding/OnboardingCalloutView.h"
 #include "settings/onboarding/OnboardingDoneView.h"
 #include "settings/onboarding/OnboardingHintView.h"
@@ -20,8 +19,6 @@
 #include <QtGui/QAccessible>
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
-#include <QtGui/QPainterPath>
-#include <QtGui/QRegion>
 #include <QtGui/QScreen>
 #include <QtWidgets/QAbstractButton>
 #include <algorithm>
@@ -30,6 +27,7 @@ namespace {
 
 // The hint strip's height without its arrow.
 constexpr double hintHeight = 54;
+constexpr auto entranceTweenName = "tour-panel-entrance";
 
 std::optional<Rect> visibleFrameFor(const Rect &frame)
 {
@@ -60,6 +58,7 @@ void OnboardingManager::start()
     m_springCollapseControlFrame.reset();
     m_fanTourIsHidden = false;
     m_fanTourVisibilityTransition = false;
+    m_insertGridMidYFromPopoverTop.reset();
     setActive(true);
     presentCurrentStep();
 }
@@ -98,6 +97,9 @@ void OnboardingManager::tearDownTourUI()
     m_springTourDemo.reset();
     closeFullPictureDemo();
     m_fanLessonPhase = OnboardingFanLessonPhase::Overview;
+    // Whatever way the tour ends, the desktop the Spring lessons borrowed is given back.
+    if (OnboardingTourServices *windows = services())
+        windows->takeSpringBackFromTour();
 }
 
 void OnboardingManager::tearDownNoteCallout()
@@ -131,6 +133,10 @@ void OnboardingManager::presentCurrentStep()
 {
     m_keyboard = m_probe ? m_probe() : KeyboardDemoLayout();
     const OnboardingStep step = currentStep();
+    // The Spring lessons work on the user's own desktop, which they only borrow.
+    if (OnboardingTourServices *windows = services();
+        windows && OnboardingSteps::isSpringStep(step) && !m_targetNoteID.isNull())
+        windows->lendSpringToTour(m_targetNoteID);
     if (!OnboardingSteps::isSpringStep(step))
         hideSpringDemonstration(false);
     setCalloutArrow(std::nullopt);
@@ -233,8 +239,10 @@ void OnboardingManager::positionNoteCallout(const QUuid &noteID)
         const Rect visible =
             visibleFrameFor(*popover).value_or(NoteCalloutPlacement::screenlessFrame);
         const OnboardingAnchoredCalloutLayout placed =
-            TourPanelPlacement::besidePopover(calloutPanelSize(), *popover, visible, step);
+            TourPanelPlacement::besidePopover(calloutPanelSize(), *popover, visible, step,
+                                              m_insertGridMidYFromPopoverTop);
         setCalloutArrow(placed.arrow);
+        finishEntrance(*m_noteCalloutPanel);
         m_noteCalloutPanel->applyFrame(placed.panelSize, placed.origin);
         return;
     }
@@ -252,6 +260,8 @@ void OnboardingManager::positionNoteCallout(const QUuid &noteID)
     if (!placed)
         return;
     setCalloutArrow(placed->arrow);
+    // The note moved or grew while the callout rose into place: it follows from here.
+    finishEntrance(*m_noteCalloutPanel);
     m_noteCalloutPanel->applyFrame(placed->panelSize, placed->origin);
 }
 
@@ -323,12 +333,6 @@ void OnboardingManager::logCallout()
 // keyboard except where the popover or another panel needs it.
 void OnboardingManager::presentTourPanel(OnboardingTourPanel &panel, bool sliding)
 {
-    if (&panel == m_noteCalloutPanel) {
-        CalloutBubbleShape shape;
-        shape.arrow = m_calloutArrow;
-        const QPainterPath path = shape.path(QRectF(panel.rect()));
-        panel.setShape(QRegion(path.toFillPolygon().toPolygon()));
-    }
     const Rect frame = panel.frame();
     panel.setWindowOpacity(0);
     if (sliding)
@@ -338,11 +342,8 @@ void OnboardingManager::presentTourPanel(OnboardingTourPanel &panel, bool slidin
     const OnboardingStep step = currentStep();
     if (&panel == m_noteCalloutPanel && step != OnboardingStep::Jot &&
         step != OnboardingStep::FanMode && step != OnboardingStep::YourNotes &&
-        step != OnboardingStep::NoteToolbar && step != OnboardingStep::InsertObjects) {
-        panel.activateWindow();
-        if (m_calloutView)
-            m_calloutView->setFocus(Qt::OtherFocusReason);
-    }
+        step != OnboardingStep::NoteToolbar && step != OnboardingStep::InsertObjects)
+        focusNoteCallout();
     if (AccessibilitySettings::reduceMotion()) {
         panel.setWindowOpacity(1);
         panel.applyFrame(frame.size, frame.origin);
@@ -358,7 +359,29 @@ void OnboardingManager::presentTourPanel(OnboardingTourPanel &panel, bool slidin
                                  {frame.x(), frame.y() - entranceRise * (1 - progress)});
         },
         &panel);
+    tween->setObjectName(entranceTweenName);
     tween->start(0, 1, fadeInSeconds, QEasingCurve::OutQuad, [tween] { tween->deleteLater(); });
+}
+
+// An entrance still under way would move the panel back to where it began: it ends at once. A
+// fade out on its way keeps going, as what follows it waits for its end.
+void OnboardingManager::finishEntrance(OnboardingTourPanel &panel)
+{
+    const QList<ScheduledTween *> running = panel.findChildren<ScheduledTween *>(
+        QString::fromLatin1(entranceTweenName), Qt::FindDirectChildrenOnly);
+    if (running.isEmpty())
+        return;
+    panel.setWindowOpacity(1);
+    qDeleteAll(running);
+}
+
+// Return, Right and Left then go to the callout's Next and Back.
+void OnboardingManager::focusNoteCallout()
+{
+    if (!m_noteCalloutPanel || !m_calloutView)
+        return;
+    m_noteCalloutPanel->activateWindow();
+    m_calloutView->setFocus(Qt::OtherFocusReason);
 }
 
 QScreen *OnboardingManager::hintFallbackScreen() const
@@ -401,13 +424,6 @@ void OnboardingManager::showHintPanel(const QString &message)
         [this] { m_scheduler.post(this, [this] { skipToTourEnd(); }); });
     m_hintPanel->setContent(view);
     m_hintPanel->applyFrame({double(OnboardingHintView::width), height}, {x, y});
-    const QRectF bounds(0, 0, OnboardingHintView::width, height);
-    QPainterPath outline;
-    if (arrow)
-        outline = arrow->path(bounds);
-    else
-        outline.addRoundedRect(bounds, 10, 10);
-    m_hintPanel->setShape(QRegion(outline.toFillPolygon().toPolygon()));
     presentTourPanel(*m_hintPanel, true);
 }
 

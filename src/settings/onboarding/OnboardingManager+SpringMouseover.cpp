@@ -113,12 +113,7 @@ void OnboardingManager::showSpringDemonstration()
 void OnboardingManager::glideNoteCallout(const Size &size, const Point &origin)
 {
     OnboardingTourPanel *panel = m_noteCalloutPanel;
-    // An entrance still under way would move the panel back: its fade is finished at once.
-    const QList<ScheduledTween *> running =
-        panel->findChildren<ScheduledTween *>(Qt::FindDirectChildrenOnly);
-    if (!running.isEmpty())
-        panel->setWindowOpacity(1);
-    qDeleteAll(running);
+    finishEntrance(*panel);
     const Rect from = panel->frame();
     auto *tween = new ScheduledTween(
         m_scheduler,

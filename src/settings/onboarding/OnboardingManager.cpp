@@ -210,6 +210,16 @@ bool OnboardingManager::handleInsertAction(const QUuid &noteID)
     return true;
 }
 
+void OnboardingManager::reportInsertGridMidYFromPopoverTop(const QUuid &noteID, double midY)
+{
+    if (noteID != m_targetNoteID || m_insertGridMidYFromPopoverTop == midY)
+        return;
+    m_insertGridMidYFromPopoverTop = midY;
+    if (m_isActive && currentStep() == OnboardingStep::InsertObjects && m_noteCalloutPanel &&
+        m_noteCalloutPanel->isVisible())
+        positionNoteCallout(noteID);
+}
+
 void OnboardingManager::contextPopoverDidOpen()
 {
     if (m_isActive && m_stepIndex == int(OnboardingStep::RightClickNote))
@@ -305,8 +315,11 @@ void OnboardingManager::menuBarMenuDidClose()
             return;
         }
     }
-    if (calloutShown)
+    // Closed from the keyboard, the menu leaves the keyboard to the callout.
+    if (calloutShown) {
+        focusNoteCallout();
         return;
+    }
     showHintPanel(tr("Click the Mirvo icon in your tray to continue"));
     startPulse();
 }

@@ -94,6 +94,7 @@ public:
     void noteDidResize() override;
     void noteLiveResizeDidEnd(const QUuid &noteID) override;
     bool handleInsertAction(const QUuid &noteID) override;
+    void reportInsertGridMidYFromPopoverTop(const QUuid &noteID, double midY) override;
     void peekStateDidChange() override;
     void contextPopoverDidOpen() override;
     void hideNoteCallout() override;
@@ -251,6 +252,8 @@ private:
     void watchPreferencesWindow();
     void logCallout();
     void presentTourPanel(OnboardingTourPanel &panel, bool sliding);
+    void focusNoteCallout();
+    void finishEntrance(OnboardingTourPanel &panel);
     void showHintPanel(const QString &message);
     void performHintAction();
     // The screen of the target's window, else the callout's, else the pointer's.
@@ -281,6 +284,8 @@ private:
     QUuid m_targetNoteID;
     OnboardingFanLessonPhase m_fanLessonPhase = OnboardingFanLessonPhase::Overview;
     std::optional<OnboardingCalloutArrow> m_calloutArrow;
+    // As the target's popover reported it; none until it has.
+    std::optional<double> m_insertGridMidYFromPopoverTop;
 
     OnboardingTourPanel *m_noteCalloutPanel = nullptr;
     OnboardingCalloutView *m_calloutView = nullptr;

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/desktop/VirtualDesktops.h"
+#include "widgets/opacity/TranslucentWindow.h"
 
 #include <QtGui/QRegion>
 #include <QtGui/QWindow>
@@ -16,13 +17,12 @@ OnboardingSpringTourBubblePanel::OnboardingSpringTourBubblePanel(
 {
     setObjectName(QStringLiteral("onboarding-spring-tour-bubble-panel"));
     setWindowTitle(QStringLiteral("Mirvo tour bubble"));
-    setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(OnboardingSpringTourBubbleView::side, OnboardingSpringTourBubbleView::side);
-    // Without a compositor the window keeps to the circle and the badge.
+    // The window keeps to the circle and the badge.
     QRegion shape(QRect(0, 13, 55, 55), QRegion::Ellipse);
     shape += QRegion(QRect(40, 4, 23, 23), QRegion::Ellipse);
-    setMask(shape);
+    TranslucentWindow::apply(*this).setShape({shape, shape});
     winId();
     if (QWindow *native = windowHandle())
         VirtualDesktops::system().setOnAllDesktops(*native, true);

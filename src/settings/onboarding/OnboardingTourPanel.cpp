@@ -2,11 +2,10 @@
 
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/desktop/VirtualDesktops.h"
-#include "widgets/opacity/WindowShape.h"
+#include "widgets/opacity/TranslucentWindow.h"
 
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
-#include <QtGui/QRegion>
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
 #include <cmath>
@@ -23,7 +22,9 @@ OnboardingTourPanel::OnboardingTourPanel(const QString &objectName)
 {
     setObjectName(objectName);
     setWindowTitle(QStringLiteral("Mirvo tour"));
-    setAttribute(Qt::WA_TranslucentBackground);
+    TranslucentWindow &translucency = TranslucentWindow::apply(*this);
+    translucency.followOutlines();
+    translucency.setGround(QColor::fromRgbF(0.092f, 0.116f, 0.128f));
     setAttribute(Qt::WA_ShowWithoutActivating);
     winId();
     if (QWindow *native = windowHandle())
@@ -64,11 +65,6 @@ void OnboardingTourPanel::applyFrame(const Size &size, const Point &origin)
         if (QWindow *native = windowHandle(); native && !isVisible())
             native->setGeometry(geometry());
     }
-}
-
-void OnboardingTourPanel::setShape(const QRegion &shape)
-{
-    WindowShape::keepTo(*this, shape);
 }
 
 bool OnboardingTourPanel::isShownAndOpaque() const

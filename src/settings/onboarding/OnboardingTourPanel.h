@@ -8,7 +8,8 @@ class QScreen;
 
 // A tour panel: a frameless, translucent tool window over everything, on every desktop, shown
 // without taking the keyboard unless asked to. Its content fills it; without a compositor it
-// keeps to the shape set for it. Frames are in the design's screen space.
+// keeps to the outline its content paints, on the tour's dark ground. Frames are in the
+// design's screen space.
 class OnboardingTourPanel final : public QWidget
 {
     Q_OBJECT
@@ -22,7 +23,6 @@ public:
     // Resizes when the size differs by more than half a point, then moves likewise; a size
     // that is not finite and positive, or an origin that is not finite, is not applied.
     void applyFrame(const Size &size, const Point &origin);
-    void setShape(const QRegion &shape);
     bool isShownAndOpaque() const;
 
     // The first screen meeting the rectangle, else the one under the pointer, else the primary

@@ -16,23 +16,6 @@ namespace {
 
 constexpr auto triggerWord = "glowburst";
 
-bool isModifierKey(int key)
-{
-    switch (key) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Meta:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_CapsLock:
-    case Qt::Key_Super_L:
-    case Qt::Key_Super_R:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 const QList<quint16> &PartyModeController::keySequence()
@@ -214,7 +197,7 @@ bool PartyModeController::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         const auto &key = static_cast<const QKeyEvent &>(*event);
-        if (isModifierKey(key.key()) || isSeenAlready(*event, *widget))
+        if (KeyCodeMap::isModifierKey(key.key()) || isSeenAlready(*event, *widget))
             return false;
         return handleKeyDown(KeyCodeMap::storedKeyCode(key), key.text());
     }

@@ -2,6 +2,7 @@
 
 #include "model/preferences/AppPreferences.h"
 #include "model/preferences/ShortcutValidation.h"
+#include "model/values/Logging.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
 #include "settings/binding/PreferenceBinding.h"
@@ -13,6 +14,7 @@
 #include "settings/window/PreferencesWindow.h"
 #include "settings/window/StandardTabPage.h"
 #include "store/NoteStore.h"
+#include "windows/services/GlobalShortcutRegistry.h"
 #include "windows/services/PreferencesServices.h"
 
 #include <QtCore/QEvent>
@@ -20,6 +22,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -43,8 +47,9 @@ ShortcutsTab::ShortcutsTab(PreferencesServices &services, PreferencesWindow &win
     column.addWidget(shortcutsLabel(tr("Keyboard Shortcuts"), 17, QFont::DemiBold));
 
     auto *peekAndFan = new GeneralSectionCard(tr("Peek & Fan"));
-    peekAndFan->content().addWidget(new GeneralRow(
-        tr("Peek Note"), {}, {}, {}, addCapture(tr("Peek Note"), &AppPreferences::peekNoteShortcut)));
+    peekAndFan->content().addWidget(
+        addRow(tr("Peek Note"), addCapture(tr("Peek Note"), &AppPreferences::peekNoteShortcut),
+               &AppPreferences::peekNoteShortcut));
     peekAndFan->content().addWidget(GeneralSectionCard::hairline());
     auto *fanControls = new QWidget;
     auto *fanLine = new QHBoxLayout(fanControls);
@@ -55,7 +60,8 @@ ShortcutsTab::ShortcutsTab(PreferencesServices &services, PreferencesWindow &win
     orText->setForegroundRole(QPalette::PlaceholderText);
     fanLine->addWidget(orText);
     fanLine->addWidget(m_fanModifier);
-    peekAndFan->content().addWidget(new GeneralRow(tr("Fan"), {}, {}, {}, fanControls));
+    peekAndFan->content().addWidget(
+        addRow(tr("Fan"), fanControls, &AppPreferences::fullPictureShortcut));
     column.addWidget(peekAndFan);
 
     auto *creation = new GeneralSectionCard(tr("Note Creation"));
@@ -66,7 +72,7 @@ ShortcutsTab::ShortcutsTab(PreferencesServices &services, PreferencesWindow &win
     for (const auto &[name, field] : creationRows) {
         if (field != &AppPreferences::newNoteLocalShortcut)
             creation->content().addWidget(GeneralSectionCard::hairline());
-        creation->content().addWidget(new GeneralRow(name, {}, {}, {}, addCapture(name, field)));
+        creation->content().addWidget(addRow(name, addCapture(name, field), field));
     }
     column.addWidget(creation);
 
@@ -103,6 +109,7 @@ ShortcutsTab::ShortcutsTab(PreferencesServices &services, PreferencesWindow &win
             });
     connect(&services.preferencesStore(), &NoteStore::preferencesChanged, this,
             [this] { refresh(); });
+    services.observeShortcutRegistrations(this, [this] { refresh(); });
     // The page shows when the window opens on this tab and when the user switches to it.
     page.installEventFilter(this);
     TabRowPlaces::logWhenShown(window, page, {m_captures.begin(), m_captures.end()});
@@ -118,8 +125,29 @@ ShortcutCaptureButton *ShortcutsTab::addCapture(const QString &actionName, Field
     button->setObjectName(actionName);
     connect(button, &ShortcutCaptureButton::capturingChanged, &m_window,
             &PreferencesWindow::shortcutRecordingChanged);
+    connect(button, &ShortcutCaptureButton::combinationTaken, this, [this] {
+        showMessage(tr("That combination is in use by another program. Press another, or "
+                       "Escape to cancel."),
+                    QStringLiteral("another program"));
+    });
     m_captures.append(button);
     return button;
+}
+
+GeneralRow *ShortcutsTab::addRow(const QString &title, QWidget *controls, Field field)
+{
+    auto *row = new GeneralRow(title, {}, {}, {}, controls);
+    m_rows.append({title, row, field});
+    return row;
+}
+
+QString ShortcutsTab::rowNote(const QString &title) const
+{
+    for (const Row &row : m_rows) {
+        if (row.title == title)
+            return row.row->subtitle();
+    }
+    return {};
 }
 
 ShortcutCaptureButton *ShortcutsTab::captureButton(const QString &actionName) const
@@ -197,12 +225,31 @@ void ShortcutsTab::refresh()
 {
     for (ShortcutCaptureButton *button : std::as_const(m_captures))
         button->update();
-    m_fanModifier->setSelection(m_services.preferencesStore().preferences().fanDoubleTapModifier);
+    const AppPreferences &preferences = m_services.preferencesStore().preferences();
+    m_fanModifier->setSelection(preferences.fanDoubleTapModifier);
+    const QList<TakenGlobalShortcut> taken = m_services.shortcutsTakenByOtherPrograms();
+    for (const Row &row : std::as_const(m_rows)) {
+        const CapturedShortcut &stored = preferences.*row.field;
+        const bool isTaken = !stored.isEmpty() &&
+                             std::ranges::any_of(taken, [&stored](const TakenGlobalShortcut &held) {
+                                 return held.shortcut == stored;
+                             });
+        const QString note = isTaken ? tr("Taken by another program") : QString();
+        if (row.row->subtitle() == note)
+            continue;
+        row.row->setSubtitle(note);
+        // For the scripts that drive the program.
+        qCInfo(lcWindows).noquote() << QStringLiteral("shortcut row \"%1\": %2")
+                                           .arg(row.title, isTaken ? note : QStringLiteral("free"));
+    }
 }
 
 bool ShortcutsTab::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Show)
+    if (event->type() == QEvent::Show) {
         reportFixedShortcutCollision();
+        // The other program may have let go of the keys since.
+        m_services.retryShortcutsTakenByOtherPrograms();
+    }
     return QObject::eventFilter(watched, event);
 }

@@ -2,9 +2,11 @@
 
 #include "model/preferences/CapturedShortcut.h"
 
+#include <QtCore/QList>
 #include <QtCore/QObject>
 #include <optional>
 
+class GeneralRow;
 class ModifierDoubleTapMenuButton;
 class PreferencesServices;
 class PreferencesWindow;
@@ -18,7 +20,8 @@ struct AppPreferences;
 // Creation" (New Note, New Note (Global), Stack Notes). Each recording passes the shortcut rule
 // before it is stored; the four global ones have the window manager grab its keys again after
 // every recording, stored or refused. The rule's message shows under the sections for four
-// seconds. "Restore Defaults" puts the tab's shortcuts back in seven writes.
+// seconds. "Restore Defaults" puts the tab's shortcuts back in seven writes. A row whose keys
+// another program holds says so; they are asked for again each time the tab shows.
 class ShortcutsTab final : public QObject
 {
     Q_OBJECT
@@ -29,6 +32,8 @@ public:
     ShortcutsTab(PreferencesServices &services, PreferencesWindow &window, StandardTabPage &page);
 
     ShortcutCaptureButton *captureButton(const QString &actionName) const;
+    // The subtitle of a row: what keeps its shortcut from working; empty when nothing does.
+    QString rowNote(const QString &title) const;
     ModifierDoubleTapMenuButton *fanModifierButton() const { return m_fanModifier; }
     std::optional<QString> message() const { return m_message; }
     QWidget *warningLine() const { return m_warning; }
@@ -46,6 +51,9 @@ protected:
 private:
     ShortcutCaptureButton *addCapture(const QString &actionName,
                                       CapturedShortcut AppPreferences::*field);
+    // The row of a shortcut: its title, and under it whether another program holds its keys.
+    GeneralRow *addRow(const QString &title, QWidget *controls,
+                       CapturedShortcut AppPreferences::*field);
     void showMessage(const QString &message, const QString &token);
     void setMessage(std::optional<QString> message);
     void refresh();
@@ -53,6 +61,13 @@ private:
     PreferencesServices &m_services;
     PreferencesWindow &m_window;
     QList<ShortcutCaptureButton *> m_captures;
+    struct Row
+    {
+        QString title;
+        GeneralRow *row = nullptr;
+        CapturedShortcut AppPreferences::*field = nullptr;
+    };
+    QList<Row> m_rows;
     ModifierDoubleTapMenuButton *m_fanModifier = nullptr;
     QWidget *m_warning = nullptr;
     QLabel *m_warningText = nullptr;

@@ -7,7 +7,7 @@
 #include "settings/welcome/WelcomePickerState.h"
 #include "settings/welcome/WindowShadowSync.h"
 #include "widgets/glyphs/SymbolRegistry.h"
-#include "widgets/opacity/WindowShape.h"
+#include "widgets/opacity/TranslucentWindow.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QKeyEvent>
@@ -133,9 +133,9 @@ void WelcomePickerView::keepWindowToCard()
     card.addRoundedRect(cardRect(), cardRadius, cardRadius);
     const QTransform toWindow = QTransform::fromScale(m_scale, m_scale) *
                                 QTransform::fromTranslate(origin.x(), origin.y());
-    const QRegion visible(toWindow.map(card).toFillPolygon().toPolygon());
-    const QRegion blended(toWindow.mapRect(cardFrame()).toAlignedRect());
-    WindowShape::keepTo(*top, visible, blended);
+    if (TranslucentWindow *translucency = TranslucentWindow::of(*this))
+        translucency->setShape({TranslucentWindow::regionOf(toWindow.map(card)),
+                                QRegion(toWindow.mapRect(cardFrame()).toAlignedRect())});
 }
 
 QPointF WelcomePickerView::designPoint(const QPointF &widgetPoint) const

@@ -5,6 +5,7 @@
 #include "platform/time/Scheduler.h"
 #include "settings/welcome/WelcomePickerState.h"
 #include "settings/welcome/WelcomePickerView.h"
+#include "widgets/opacity/TranslucentWindow.h"
 #include "widgets/opacity/WindowOpacityTween.h"
 
 #include <QtCore/QCoreApplication>
@@ -55,7 +56,7 @@ WelcomePickerWindowController::WelcomePickerWindowController(Scheduler &schedule
         [] { return AccessibilitySettings::reduceMotion(); });
 
     m_window = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint);
-    m_window->setAttribute(Qt::WA_TranslucentBackground);
+    TranslucentWindow::apply(*m_window);
     m_window->setAttribute(Qt::WA_DeleteOnClose, false);
     m_window->setObjectName(QStringLiteral("WelcomeWindow"));
     const QString title = QCoreApplication::translate("Welcome", "Welcome to Mirvo");

@@ -15,6 +15,7 @@
 #include "settings/party/PartyModeController.h"
 #include "settings/tabs/TabPages.h"
 #include "settings/window/PrefsWindowGlide.h"
+#include "settings/window/StandardTabPage.h"
 #include "store/NoteStore.h"
 #include "widgets/ScheduledTween.h"
 #include "windows/services/PartySound.h"
@@ -31,6 +32,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -119,10 +121,17 @@ PreferencesWindow::PreferencesWindow(PreferencesServices &services, QWidget *par
     stack->addWidget(m_content, 1);
     m_fade = new ScheduledTween(
         services.preferencesScheduler(), [this](double value) { setContentOpacity(value); }, this);
-    buildPages();
+    m_pageOf.fill(nullptr, PrefsTab::allCases.size());
     setMinimumWidth(int(PrefsWindowSizing::narrowWidth));
     m_frameWatch = new WindowFrameWatch(this);
-    connect(m_frameWatch, &WindowFrameWatch::frameChanged, this, &PreferencesWindow::refitIfVisible);
+    connect(m_frameWatch, &WindowFrameWatch::frameChanged, this, [this] {
+        // The window manager frames a window shown again where it likes: the first frame after
+        // showing goes back to the window's own place.
+        if (std::exchange(m_configureOnNextFrame, false))
+            configureWindow();
+        else
+            refitIfVisible();
+    });
     m_measurements.cloudSyncPossible = services.preferencesCloudSyncPossible();
 
     m_defaultColorSignature = defaultColorSignature(services.preferencesStore().preferences());
@@ -164,13 +173,17 @@ void PreferencesWindow::buildTabBar(QVBoxLayout &stack)
     stack.addWidget(m_tabBar);
 }
 
-void PreferencesWindow::buildPages()
+QWidget &PreferencesWindow::ensurePage(PrefsTab tab)
 {
-    for (PrefsTab::Case tab : PrefsTab::allCases) {
-        QWidget *page = TabPages::make(tab, m_services, *this);
+    QWidget *&page = m_pageOf[tab.index()];
+    if (!page) {
+        page = TabPages::make(tab, m_services, *this);
         m_pages->addWidget(page);
-        m_pageOf.append(page);
+        // Measured before the window sizes itself to the tab.
+        if (auto *standard = dynamic_cast<StandardTabPage *>(page))
+            standard->reportHeight();
     }
+    return *page;
 }
 
 double PreferencesWindow::tabContentOpacity() const
@@ -251,9 +264,8 @@ std::optional<ScreenInfo> PreferencesWindow::visibleScreen() const
                 return screen;
         }
     }
-    if (std::optional<ScreenInfo> main = layout.mainScreen())
-        return main;
-    return layout.screens.isEmpty() ? std::nullopt : std::optional(layout.screens.first());
+    // A place on no screen is given up for the screen the user is looking at.
+    return layout.screenUnderPointer();
 }
 
 Size PreferencesWindow::clampedWindowSize(PrefsTab tab) const
@@ -338,6 +350,18 @@ void PreferencesWindow::configureWindow()
     applyLock(size, m_selectedTab == PrefsTab::General);
 }
 
+void PreferencesWindow::keepOnScreen()
+{
+    const std::optional<ScreenInfo> on = visibleScreen();
+    if (!on)
+        return;
+    const Rect current = frame();
+    const Rect kept = PrefsWindowSizing::keptOnScreen(current, on->visibleFrame);
+    if (std::abs(current.minX() - kept.minX()) > prefsWindowConfigureTolerance ||
+        std::abs(current.minY() - kept.minY()) > prefsWindowConfigureTolerance)
+        setFrame(kept);
+}
+
 void PreferencesWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -347,6 +371,11 @@ void PreferencesWindow::showEvent(QShowEvent *event)
     if (m_selectedTab == PrefsTab::General)
         m_services.preferencesScheduleUserBoundarySync();
     m_services.preferencesDidOpen();
+    // Placed before it is mapped, so that the window manager shows it there.
+    configureWindow();
+    m_configureOnNextFrame = true;
+    m_placementSettlesAt = m_services.preferencesScheduler().clock().monotonicNow() +
+                           Clock::seconds(placementSettleSeconds);
     QPointer<PreferencesWindow> self(this);
     m_services.preferencesScheduler().post(this, [self] {
         if (self)
@@ -411,6 +440,7 @@ void PreferencesWindow::setSelectedTab(PrefsTab tab)
         return;
     }
     const PrefsTab old = m_selectedTab;
+    ensurePage(tab);
     m_selectedTab = tab;
     refreshLook();
     handleTabChange(old, tab);
@@ -419,7 +449,7 @@ void PreferencesWindow::setSelectedTab(PrefsTab tab)
 void PreferencesWindow::showDisplayedTab(PrefsTab tab)
 {
     m_displayedTab = tab;
-    m_pages->setCurrentWidget(page(tab));
+    m_pages->setCurrentWidget(&ensurePage(tab));
     setMinimumWidth(int(tab == PrefsTab::About ? PrefsWindowSizing::aboutWidth
                                                : PrefsWindowSizing::narrowWidth));
 }
@@ -636,6 +666,15 @@ bool PreferencesWindow::event(QEvent *event)
     const QEvent::Type type = event->type();
     if (windowHandle() && !windowHandle()->frameMargins().isNull())
         m_lastDecoration = windowHandle()->frameMargins();
+    if (type == QEvent::Move && isVisible() && !m_applyingFrame && !PrefsWindowGlide::active() &&
+        m_services.preferencesScheduler().clock().monotonicNow() < m_placementSettlesAt) {
+        // Openbox may still put a window closed a moment ago back where it was, off the screen.
+        QPointer<PreferencesWindow> self(this);
+        m_services.preferencesScheduler().post(this, [self] {
+            if (self)
+                self->keepOnScreen();
+        });
+    }
     if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) && isVisible() &&
         decoration() != m_knownDecoration) {
         m_knownDecoration = decoration();

@@ -2,6 +2,7 @@
 
 #include "model/preferences/PrefsTab.h"
 #include "model/values/ScreenLayout.h"
+#include "platform/time/Clock.h"
 #include "platform/time/ScheduledWork.h"
 #include "settings/window/PrefsWindowSizing.h"
 
@@ -24,12 +25,13 @@ class ScheduledTween;
 
 // The one preferences window: a top-level window (object name "preferences-centered-title",
 // titled after the selected tab) with the tab bar, a divider and the displayed tab's page. It
-// sizes itself to the selected tab, clamped to its screen, gliding there over 0.22 s; only the
-// General tab may be resized, and only in height. A tab change fades the content where a wide
-// or the About tab is involved. It takes the window manager's tab requests when it shows and
-// while it is open, asks the tour before the user changes tabs, and returns to General when it
-// closes outside the tour. Feedback requests select the About tab and open the feedback
-// composer. While the party runs, the tabs take its colours.
+// sizes itself to the selected tab, clamped to its screen, gliding there over 0.22 s, and its
+// whole frame stays on the screen through every resize and opening; only the General tab may be
+// resized, and only in height. A tab change fades the content where a wide or the About tab is
+// involved. It takes the window manager's tab requests when it shows and while it is open, asks
+// the tour before the user changes tabs, and returns to General when it closes outside the tour.
+// Feedback requests select the About tab and open the feedback composer. While the party runs,
+// the tabs take its colours. Each tab's page is made when the tab is first chosen.
 class PreferencesWindow final : public QWidget
 {
     Q_OBJECT
@@ -40,6 +42,8 @@ public:
     static constexpr double tabFadeInSeconds = 0.32;
     static constexpr double tabFadeOutSeconds = 0.18;
     static constexpr double resizeEndQuietSeconds = 0.3;
+    // How long after showing a move by the window manager off the screen is taken back.
+    static constexpr double placementSettleSeconds = 1;
 
     explicit PreferencesWindow(PreferencesServices &services, QWidget *parent = nullptr);
     ~PreferencesWindow() override;
@@ -53,6 +57,7 @@ public:
     // The tab button's action: the tab is chosen when the tour allows it.
     void selectTab(PrefsTab tab);
     PrefsTabButton *tabButton(PrefsTab tab) const;
+    // Null until the tab is first chosen: an opening makes only the page it shows.
     QWidget *page(PrefsTab tab) const;
     const PrefsMeasurements &measurements() const { return m_measurements; }
 
@@ -65,7 +70,7 @@ public:
     int recordingShortcutCount() const { return m_recordingShortcutCount; }
     // The window size of a tab, clamped to this window's screen.
     Size clampedWindowSize(PrefsTab tab) const;
-    // The screen the window is on, else the main one.
+    // The screen the window's centre is on, else the one with the pointer.
     std::optional<ScreenInfo> visibleScreen() const;
 
     void recordTabBarHeight(double height);
@@ -89,7 +94,7 @@ protected:
 
 private:
     void buildTabBar(QVBoxLayout &stack);
-    void buildPages();
+    QWidget &ensurePage(PrefsTab tab);
     void takeRequestedTab();
     void takeFeedbackRequest();
     void setSelectedTab(PrefsTab tab);
@@ -100,6 +105,8 @@ private:
     void reportResizeCompleted(PrefsTab tab);
     void applyLock(Size target, bool allowsVerticalResize);
     void setFrame(const Rect &frame);
+    // Moves a frame the window manager left partly off its screen back onto it.
+    void keepOnScreen();
     Rect frame() const;
     double titleBarHeight() const;
     // The window manager's frame around the window's content.
@@ -120,6 +127,8 @@ private:
     bool m_suppressResizeForCloseReset = false;
     int m_recordingShortcutCount = 0;
     bool m_applyingFrame = false;
+    bool m_configureOnNextFrame = false;
+    Clock::Instant m_placementSettlesAt{};
     // The frame the window manager drew when the window was last fitted.
     QMargins m_knownDecoration;
     WindowFrameWatch *m_frameWatch = nullptr;

@@ -60,6 +60,9 @@ Size PrefsWindowSizing::clampedWindowSize(Size size, const std::optional<Rect> &
 {
     if (visibleFrame && visibleFrame->height() > 0)
         size.height = std::min(size.height, std::max(1.0, visibleFrame->height() - screenMargin));
+    // A window wider than its screen would leave its edges, and the tabs with them, off it.
+    if (visibleFrame && visibleFrame->width() > 0)
+        size.width = std::min(size.width, visibleFrame->width());
     return size;
 }
 
@@ -75,14 +78,23 @@ PrefsWindowSizing::LockSizes PrefsWindowSizing::lockSizes(Size target, bool allo
             Size(target.width, std::max(limit, target.height))};
 }
 
+Rect PrefsWindowSizing::keptOnScreen(const Rect &frame, const Rect &visibleFrame)
+{
+    const double x = std::max(visibleFrame.minX(),
+                              std::min(frame.minX(), visibleFrame.maxX() - frame.width()));
+    // Bottom-left space: the top edge is maxY. A frame that leaves at the top or the bottom hangs
+    // from the visible top, where its tabs are.
+    const bool leaves = frame.minY() < visibleFrame.minY() || frame.maxY() > visibleFrame.maxY();
+    const double y = leaves ? visibleFrame.maxY() - frame.height() : frame.minY();
+    return Rect(x, y, frame.width(), frame.height());
+}
+
 Rect PrefsWindowSizing::resizedFrame(const Rect &current, Size target,
                                      const std::optional<Rect> &visibleFrame)
 {
-    const double x = current.minX() - (target.width - current.width()) / 2;
-    double y = current.maxY() - target.height;
-    if (visibleFrame && (y < visibleFrame->minY() || y + target.height > visibleFrame->maxY()))
-        y = visibleFrame->maxY() - target.height;
-    return Rect(x, y, target.width, target.height);
+    const Rect resized(current.minX() - (target.width - current.width()) / 2,
+                       current.maxY() - target.height, target.width, target.height);
+    return visibleFrame ? keptOnScreen(resized, *visibleFrame) : resized;
 }
 
 Rect PrefsWindowSizing::centredFrame(Size size, const Rect &visibleFrame)

@@ -33,7 +33,7 @@ inline constexpr double screenMargin = 24;
 // is unmeasured.
 std::optional<double> measuredWindowHeight(double contentHeight, const PrefsMeasurements &m);
 Size windowSize(PrefsTab tab, const PrefsMeasurements &m);
-// No taller than the visible screen less 24 points; the width is never clamped.
+// No taller than the visible screen less 24 points, no wider than it.
 Size clampedWindowSize(Size size, const std::optional<Rect> &visibleFrame);
 
 struct LockSizes
@@ -46,8 +46,11 @@ struct LockSizes
 LockSizes lockSizes(Size target, bool allowsVerticalResize,
                     const std::optional<double> &visibleHeight);
 
-// The frame of the target size keeping the horizontal centre and the top edge, moved under the
-// visible frame's top when it would leave it.
+// The frame moved, not resized, to lie wholly inside the visible frame: one that leaves it at the
+// top or bottom hangs from its top; one wider than it keeps to its left edge.
+Rect keptOnScreen(const Rect &frame, const Rect &visibleFrame);
+// The frame of the target size keeping the horizontal centre and the top edge, then kept on the
+// visible frame.
 Rect resizedFrame(const Rect &current, Size target, const std::optional<Rect> &visibleFrame);
 // The frame of the size centred on the visible frame.
 Rect centredFrame(Size size, const Rect &visibleFrame);

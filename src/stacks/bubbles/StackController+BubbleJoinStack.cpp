@@ -2,25 +2,41 @@
 
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/NoteStack.h"
+#include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
 
 // A note that was in the stack before keeps the pre-stack frame it had there; its size outside
 // the pile follows from that frame unless a peek size was chosen. A note collapsed to its title
 // band keeps its full frame, so that it leaves the stack at its own size. The note's own window
-// flags give way to the stack's. The note's place in the Spring passes to the stack's bubble.
+// flags give way to the stack's. A note docked in the Spring hands its place to the stack, whose
+// bubble, made where the note's stood when the stack has none, takes it.
 void StackController::absorbBubbledNoteIntoStack(const QUuid &noteID, NoteStack &stack)
 {
     windows.hideNoteTitleRail(noteID);
+    std::optional<Point> springPlace;
+    const SpringMemberRef member = SpringMemberRef::note(noteID);
+    if (const StackBubblePanel *bubble = bubbles.noteBubblePanels.value(noteID).data();
+        bubble && isSpringMember(member))
+        springPlace = bubbles.noteBubbleOrigins.value(noteID, bubble->origin());
     // The launch restore reads older files' stack flags from the members' own, and moves them
     // itself.
     if (persistence.hasFinishedInitialRestore)
         clearNoteWindowBehaviour(noteID);
     if (const std::optional<Rect> current = windows.noteWindowFrame(noteID)) {
         const Rect base = stack.preStackFrames.value(noteID, *current);
-        stack.preStackFrames.insert(noteID, windows.noteExpandedFrame(noteID, base));
+        const Rect full = windows.noteExpandedFrame(noteID, base);
+        stack.preStackFrames.insert(noteID, full);
+        if (!stack.peekSizes.contains(noteID))
+            stack.peekSizes.insert(noteID, full.size);
+    }
+    if (springPlace) {
+        if (!stack.chrome.bubblePanel) {
+            stack.bubbleOrigin = *springPlace;
+            makeStackBubblePanel(stack, false, *springPlace);
+        }
+        replaceSpringMembersWithStack({member}, SpringMemberRef::stack(stack));
     }
     if (bubbles.noteBubblePanels.contains(noteID))
         removeNoteBubble(noteID, false, true);
-    replaceSpringMembersWithStack({SpringMemberRef::note(noteID)}, SpringMemberRef::stack(stack));
     bubbles.expandedBubbleSlots.remove(noteID);
 }

@@ -135,9 +135,11 @@ void StackController::collapseStack(NoteStack &stack, bool animated,
     const std::optional<QUuid> firstMember =
         stack.orderedNoteIDs.isEmpty() ? std::nullopt
                                        : std::optional(stack.orderedNoteIDs.constFirst());
-    announceForAccessibility(tr("Stack collapsed, %1 notes").arg(stack.orderedNoteIDs.size()),
-                             firstMember && windows.hasNoteWindow(*firstMember) ? firstMember
-                                                                                : std::nullopt);
+    // A stack the launch brings back collapsed is no news to announce.
+    if (persistence.hasFinishedInitialRestore)
+        announceForAccessibility(tr("Stack collapsed, %1 notes").arg(stack.orderedNoteIDs.size()),
+                                 firstMember && windows.hasNoteWindow(*firstMember) ? firstMember
+                                                                                    : std::nullopt);
     const ChosenOrigin chosen = chooseCollapsedBubbleOrigin(*this, stack, stackScreen);
 
     hideActionRail(stack, {.animated = true, .fadeOnly = true});

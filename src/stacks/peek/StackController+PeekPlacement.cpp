@@ -78,12 +78,13 @@ void addPeekedMembers(QList<Obstacle> &obstacles, const StackController &control
     }
 }
 
-// A bubble panel offers no desktop of its own to ask about: a shown one counts wherever it is.
+// A bubble counts while it is shown on the desktop in view.
 void addOtherStack(QList<Obstacle> &obstacles, const StackController &controller,
                    const NoteStack &other)
 {
     if (const StackBubblePanel *bubble = other.chrome.bubblePanel.data();
-        other.isCollapsed && bubble && bubble->isVisible() && bubble->alpha() > shownAlpha)
+        other.isCollapsed && bubble && bubble->isVisible() && bubble->alpha() > shownAlpha &&
+        controller.chrome.stackChromeIsOnActiveSpace(*bubble))
         obstacles.append(
             {Rect(bubble->origin(), {StackBubbleLook::viewSide, StackBubbleLook::viewSide}),
              obstacleClearance, obstacleClearance});

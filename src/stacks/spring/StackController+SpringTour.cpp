@@ -1,5 +1,6 @@
 #include "stacks/StackController.h"
 
+#include "model/stacks/SpringMemberRef.h"
 #include "model/stacks/StackValues.h"
 #include "model/values/ScreenLayout.h"
 #include "platform/time/Clock.h"
@@ -17,6 +18,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
+#include <utility>
 
 // The onboarding tour's Spring lesson: the Spring goes into its hidden edge-pill form, its
 // pills pulse, and afterwards it comes back as it stood. Tucking into the pill also serves Clean
@@ -171,6 +173,48 @@ void StackController::restoreSpringFromTour()
     spring.panel->setAlpha(1);
     spring.panel->orderFront();
     refreshSpringChrome();
+}
+
+// The lessons end: the note they folded into the Spring is its window again where it stood,
+// and the Spring is as the user had it, or gone when the lessons made it.
+void StackController::takeSpringBackFromTour()
+{
+    const std::optional<SpringTourLoan> loan =
+        std::exchange(persistence.springTourLoan, std::nullopt);
+    if (!loan)
+        return;
+    SpringController &spring = springState();
+    spring.tourPreparationActive = false;
+    setSpringRevealHintTourEmphasis(false);
+    if (spring.exists() && !loan->springExisted) {
+        dissolveSpring(true);
+    } else if (spring.exists()) {
+        if (!loan->noteWasBubble)
+            removeSpringMember(SpringMemberRef::note(loan->noteID));
+        if (spring.exists()) {
+            if (spring.includesFan && !loan->includesFan)
+                removeFanFromSpring();
+            else if (!spring.includesFan && loan->includesFan)
+                includeFanInSpring();
+            spring.revealOnHover = loan->revealOnHover;
+            if (!spring.revealOnHover)
+                restoreSpringFromTour();
+            if (spring.isCollapsed && !loan->isCollapsed)
+                expandSpring();
+            else if (!spring.isCollapsed && loan->isCollapsed)
+                collapseSpring();
+        }
+    }
+    if (!loan->noteWasBubble)
+        expandNoteBubbleOutOfSpring(loan->noteID);
+    scheduleStackPersistence();
+}
+
+void StackController::expandNoteBubbleOutOfSpring(const QUuid &noteID)
+{
+    removeSpringMember(SpringMemberRef::note(noteID));
+    if (hasBubbleForNote(noteID))
+        expandNoteBubble(noteID);
 }
 
 bool StackController::springExists() const

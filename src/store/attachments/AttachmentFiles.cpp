@@ -72,16 +72,16 @@ int AttachmentFiles::sweepOrphans(const AttachmentReferences &references)
     }
     int removed = 0;
     for (const QFileInfo &entry : *entries) {
-        const auto id = identifierOfFileName(entry.fileName());
-        if (!id || !references.mayRemove(*id))
+        if (!sweeps(entry, references))
             continue;
+        const QUuid id = *identifierOfFileName(entry.fileName());
         QString error;
         if (trashOrDelete(entry.absoluteFilePath(), &error) != Removal::Failed) {
             ++removed;
             continue;
         }
         qCCritical(lcAttachments).noquote()
-            << QStringLiteral("Orphan unlink failed for %1: %2").arg(Identifier::text(*id), error);
+            << QStringLiteral("Orphan unlink failed for %1: %2").arg(Identifier::text(id), error);
     }
     return removed;
 }
@@ -130,6 +130,26 @@ AttachmentFiles::storageSummary(const AttachmentReferences &references) const
         }
     }
     return summary;
+}
+
+bool AttachmentFiles::sweeps(const QFileInfo &entry, const AttachmentReferences &references)
+{
+    const auto id = identifierOfFileName(entry.fileName());
+    return id && references.mayRemove(*id);
+}
+
+AttachmentSweepFigures AttachmentFiles::sweepable(const AttachmentReferences &references) const
+{
+    AttachmentSweepFigures figures;
+    if (!references.removalAllowed)
+        return figures;
+    for (const QFileInfo &entry : listing(m_folder).value_or(QFileInfoList())) {
+        if (!sweeps(entry, references))
+            continue;
+        figures.bytes += entry.isFile() ? entry.size() : 0;
+        ++figures.count;
+    }
+    return figures;
 }
 
 QHash<QUuid, QString> AttachmentFiles::extensionsOnDisk(const QSet<QUuid> &ids) const

@@ -6,6 +6,7 @@
 #include <QtCore/QUuid>
 #include <optional>
 
+class QFileInfo;
 class Trash;
 
 // Which attachment files are spoken for. Every removal from the attachment folder goes
@@ -32,6 +33,15 @@ struct AttachmentStorageSummary
     bool operator==(const AttachmentStorageSummary &) const = default;
 };
 
+// What a sweep would move now.
+struct AttachmentSweepFigures
+{
+    qint64 bytes = 0;
+    qint64 count = 0;
+
+    bool operator==(const AttachmentSweepFigures &) const = default;
+};
+
 // The folder "Attachments": one file per attachment, "<ID>.<sanitised extension>". Files the
 // store removes go to the Trash first and are deleted only when that fails. Main thread.
 class AttachmentFiles
@@ -56,11 +66,14 @@ public:
     // With incomplete references every file counts as live; files whose names are not
     // identifiers count as orphans although the sweep leaves them.
     AttachmentStorageSummary storageSummary(const AttachmentReferences &references) const;
+    // Exactly what sweepOrphans would remove with these references.
+    AttachmentSweepFigures sweepable(const AttachmentReferences &references) const;
     // The extension, as written in the file name, of the files present for `ids`.
     QHash<QUuid, QString> extensionsOnDisk(const QSet<QUuid> &ids) const;
 
 private:
     enum class Removal { Trashed, Deleted, Failed };
+    static bool sweeps(const QFileInfo &entry, const AttachmentReferences &references);
     Removal trashOrDelete(const QString &path, QString *error);
 
     QString m_folder;

@@ -8,6 +8,7 @@
 #include "store/files/StoreFiles.h"
 
 #include <QtCore/QFileInfo>
+#include <utility>
 
 namespace NotesFile {
 namespace {
@@ -67,7 +68,11 @@ ReadResult read(const QString &path)
 
 StoreResult<QByteArray> encode(const QList<NoteRecord> &notes, NoteCrypto &crypto)
 {
-    QJsonArray records;
+    // Written record by record: a document of every record at once takes several times the
+    // file's size.
+    QByteArray bytes = QByteArrayLiteral(R"({"formatVersion":)") +
+                       QByteArray::number(currentFormatVersion) + QByteArrayLiteral(R"(,"notes":[)");
+    bool first = true;
     for (const NoteRecord &note : notes) {
         std::expected<QJsonObject, NoteCryptoError> object = note.toJson(crypto);
         if (!object) {
@@ -83,12 +88,16 @@ StoreResult<QByteArray> encode(const QList<NoteRecord> &notes, NoteCrypto &crypt
                 return std::unexpected(
                     StoreError{StoreError::Code::EncodeFailed, Identifier::text(note.id)});
         }
-        records.append(*object);
+        const QByteArray record = serializeJson(*object);
+        // Grown ahead: an append that must grow the buffer copies it, a reserve grows it in place.
+        if (bytes.capacity() - bytes.size() <= record.size())
+            bytes.reserve(2 * (bytes.size() + record.size()));
+        if (!std::exchange(first, false))
+            bytes += ',';
+        bytes += record;
     }
-    QJsonObject envelope;
-    envelope.insert(QLatin1StringView("formatVersion"), currentFormatVersion);
-    envelope.insert(QLatin1StringView("notes"), records);
-    return serializeJson(envelope);
+    bytes += "]}";
+    return bytes;
 }
 
 std::optional<Backup> newestReadableBackup(const QString &backupsFolder)

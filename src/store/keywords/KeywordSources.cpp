@@ -74,13 +74,18 @@ std::optional<KeywordSource> of(const NoteRecord &note, NoteStore &store,
 
     QList<KeywordSource::Pill> pills;
     if (body.keywordsReadable) {
+        QList<qsizetype> locations;
         for (const InlineKeyword &keyword :
              InlineKeyword::validKeywords(note.inlineKeywords, body.text)) {
             if (meetsAny(body.blackout, keyword.location, keyword.length))
                 continue;
-            pills.append({keyword.id, keyword.term, keyword.createdAt,
-                          KeywordIndex::paragraphIndex(qsizetype(keyword.location), body.text)});
+            pills.append({keyword.id, keyword.term, keyword.createdAt, std::nullopt});
+            locations.append(qsizetype(keyword.location));
         }
+        const QList<std::optional<qsizetype>> paragraphs =
+            KeywordIndex::paragraphIndexes(locations, body.text);
+        for (qsizetype i = 0; i < pills.size(); ++i)
+            pills[i].paragraphIndex = paragraphs[i];
     }
     if (pills.isEmpty() && body.text.isEmpty() && TextCharacters::isBlank(note.title))
         return std::nullopt;

@@ -112,8 +112,8 @@ void DesktopSearchIndexer::runBatch(QList<QUuid> remaining, int batchSize,
             if (!written) {
                 m_inFlight = false;
                 m_backoff.recordFailure(uptime());
-                qCCritical(lcSpotlight)
-                    << "Spotlight index failed; retries are temporarily paused: the search items"
+                qCCritical(lcDesktopSearch)
+                    << "desktop search index failed; retries are temporarily paused: the search items"
                     << "could not be written to" << m_items.filePath();
                 if (completion)
                     completion(false);
@@ -155,13 +155,13 @@ void DesktopSearchIndexer::deleteItems(const QList<QUuid> &noteIDs)
     for (const QUuid &id : noteIDs)
         ids.append(canonicalID(id));
     if (!m_items.remove(ids))
-        qCCritical(lcSpotlight) << "Spotlight deindex failed: the search items could not be written";
+        qCCritical(lcDesktopSearch) << "desktop search deindex failed: the search items could not be written";
 }
 
 void DesktopSearchIndexer::deleteAllItems()
 {
     if (!m_items.clear())
-        qCCritical(lcSpotlight) << "Spotlight deindexAll failed: the search items could not be written";
+        qCCritical(lcDesktopSearch) << "desktop search deindexAll failed: the search items could not be written";
     m_defaults.remove(indexVersionKey);
 }
 

@@ -1,7 +1,7 @@
 #include "widgets/bubbles/DesktopFloatPanel.h"
 
 #include "platform/desktop/VirtualDesktops.h"
-#include "widgets/opacity/WindowShape.h"
+#include "widgets/opacity/TranslucentWindow.h"
 
 #include <QtGui/QRegion>
 #include <QtGui/QWindow>
@@ -10,7 +10,7 @@ DesktopFloatPanel::DesktopFloatPanel(VirtualDesktops &desktops, Qt::WindowFlags 
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
                            Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint | extraFlags)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
+    TranslucentWindow::apply(*this);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     // The native window exists before it first shows, so it carries the hint from the start.
@@ -28,10 +28,10 @@ void DesktopFloatPanel::moveWindow(const QPoint &topLeft)
 
 void DesktopFloatPanel::keepToShape(const QRegion &visibleShape)
 {
-    WindowShape::keepTo(*this, visibleShape);
+    TranslucentWindow::of(*this)->setShape({visibleShape, {}});
 }
 
 void DesktopFloatPanel::keepToShape(const QRegion &visibleShape, const QRegion &blendedShape)
 {
-    WindowShape::keepTo(*this, visibleShape, blendedShape);
+    TranslucentWindow::of(*this)->setShape({visibleShape, blendedShape});
 }

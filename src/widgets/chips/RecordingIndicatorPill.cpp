@@ -67,6 +67,13 @@ void RecordingIndicatorPill::setPresence(double scale, double opacity)
     update();
 }
 
+QPainterPath RecordingIndicatorPill::paintedOutline() const
+{
+    QPainterPath capsule;
+    capsule.addRoundedRect(QRectF(QPointF(m_look.margin, m_look.margin), QSizeF(38, 19)), 9.5, 9.5);
+    return capsule;
+}
+
 bool RecordingIndicatorPill::isPulsing() const
 {
     return m_pulseAnimation->state() == QAbstractAnimation::Running;
@@ -123,9 +130,8 @@ void RecordingIndicatorPill::paintEvent(QPaintEvent *)
     painter.translate(middle);
     painter.scale(m_scale, m_scale);
     painter.translate(-middle);
-    const QRectF capsule(QPointF(m_look.margin, m_look.margin), QSizeF(38, 19));
-    QPainterPath shape;
-    shape.addRoundedRect(capsule, 9.5, 9.5);
+    const QPainterPath shape = paintedOutline();
+    const QRectF capsule = shape.boundingRect();
     if (m_look.shadow)
         painter.fillPath(shape.translated(0, 1), QColor(0, 0, 0, 40));
     painter.fillPath(

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/opacity/PaintedOutline.h"
+
 #include <QtWidgets/QWidget>
 #include <functional>
 
@@ -18,8 +20,8 @@ struct RecordingIndicatorLook
 // The stop button of a recording or a dictation: a dot (red while recording, blue while
 // dictating) that pulses unless motion is reduced, and a stop glyph, on a 38 by 19 capsule. The
 // pill above a note frames it in 58 by 39 with a shadow; a note's card in the Full Picture shows
-// the capsule alone. A click anywhere on it stops.
-class RecordingIndicatorPill final : public QWidget
+// the capsule alone. A click anywhere on it stops. Its outline is the capsule.
+class RecordingIndicatorPill final : public QWidget, public PaintedOutline
 {
     Q_OBJECT
 public:
@@ -44,6 +46,7 @@ public:
     void setPresence(double scale, double opacity);
     double presenceScale() const { return m_scale; }
     double presenceOpacity() const { return m_opacity; }
+    QPainterPath paintedOutline() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,6 +1,6 @@
 #include "widgets/chips/StackChromePanel.h"
 
-#include "widgets/opacity/WindowShape.h"
+#include "widgets/opacity/TranslucentWindow.h"
 
 #include <QtGui/QRegion>
 #include <QtGui/QWindow>
@@ -9,7 +9,7 @@ StackChromePanel::StackChromePanel(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
                           Qt::NoDropShadowWindowHint)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
+    TranslucentWindow::apply(*this);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
 }
@@ -32,10 +32,10 @@ bool StackChromePanel::ignoresMouseEvents() const
 
 void StackChromePanel::keepToShape(const QRegion &visibleShape)
 {
-    WindowShape::keepTo(*this, visibleShape);
+    TranslucentWindow::of(*this)->setShape({visibleShape, {}});
 }
 
 void StackChromePanel::keepToShape(const QRegion &visibleShape, const QRegion &blendedShape)
 {
-    WindowShape::keepTo(*this, visibleShape, blendedShape);
+    TranslucentWindow::of(*this)->setShape({visibleShape, blendedShape});
 }

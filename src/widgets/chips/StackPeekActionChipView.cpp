@@ -6,6 +6,7 @@
 #include "widgets/popovers/ChipTooltipController.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/WidgetAccessibility.h"
+#include "widgets/opacity/TranslucentWindow.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
@@ -205,8 +206,10 @@ void StackPeekActionChipView::setDrawsShadow(bool draws)
 
 void StackPeekActionChipView::setChipDiameter(double diameter)
 {
-    if (std::exchange(m_chipDiameter, diameter) != diameter)
-        update();
+    if (std::exchange(m_chipDiameter, diameter) == diameter)
+        return;
+    TranslucentWindow::outlineChanged(*this);
+    update();
 }
 
 void StackPeekActionChipView::setActionEnabled(bool enabled)
@@ -300,6 +303,14 @@ double StackPeekActionChipView::discDiameter() const
     return m_chipDiameter * scale;
 }
 
+QPainterPath StackPeekActionChipView::paintedOutline() const
+{
+    const double radius = discDiameter() / 2;
+    QPainterPath disc;
+    disc.addEllipse(QRectF(rect()).center(), radius, radius);
+    return disc;
+}
+
 bool StackPeekActionChipView::hitsDisc(const QPointF &point) const
 {
     const QPointF centre = QRectF(rect()).center();
@@ -319,8 +330,10 @@ bool StackPeekActionChipView::accessibilityPress()
 
 void StackPeekActionChipView::setHovered(bool hovered)
 {
-    if (std::exchange(m_isHovered, hovered) != hovered)
-        update();
+    if (std::exchange(m_isHovered, hovered) == hovered)
+        return;
+    TranslucentWindow::outlineChanged(*this);
+    update();
 }
 
 void StackPeekActionChipView::setPressed(bool pressed)
@@ -398,7 +411,18 @@ bool StackPeekActionChipView::event(QEvent *event)
         popClosedHand();
         cancelTooltip();
     }
-    return QWidget::event(event);
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+        TranslucentWindow::outlineChanged(*this);
+        break;
+    default:
+        break;
+    }
+    return handled;
 }
 
 void StackPeekActionChipView::hideEvent(QHideEvent *event)

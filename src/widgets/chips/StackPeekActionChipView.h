@@ -4,6 +4,7 @@
 #include "model/chrome/PeekSide.h"
 #include "model/values/Geometry.h"
 #include "platform/time/ScheduledWork.h"
+#include "widgets/opacity/PaintedOutline.h"
 
 #include <QtCore/QPoint>
 #include <QtCore/QSize>
@@ -25,8 +26,9 @@ class ScheduledTween;
 // window the chip's panel belongs to (its transient parent), or drags a stack through the
 // stack-drag callbacks; a click first has that note window, else the key note window, take the
 // keyboard from its editor (ChipClickFocusHost). The still chip is drawn once per look into an
-// image that later paints only place; the pulsing ring is drawn live. Main thread.
-class StackPeekActionChipView final : public QWidget
+// image that later paints only place; the pulsing ring is drawn live. Its outline is the disc.
+// Main thread.
+class StackPeekActionChipView final : public QWidget, public PaintedOutline
 {
     Q_OBJECT
 
@@ -139,6 +141,7 @@ public:
 
     // The disc's diameter now, grown while hovered.
     double discDiameter() const;
+    QPainterPath paintedOutline() const override;
     // Whether a point in the chip's own coordinates hits the disc (with its slop).
     bool hitsDisc(const QPointF &point) const;
     // Dark text on light paper; an unreadable colour reads as 50 % grey, a dark note.

@@ -1,7 +1,7 @@
 #include "widgets/chips/StackPeekActionsPanel.h"
 
-#include "platform/desktop/DesktopCompositor.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "widgets/opacity/TranslucentWindow.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QLoggingCategory>
@@ -16,7 +16,7 @@ StackPeekActionsPanel::StackPeekActionsPanel()
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
 {
     setObjectName(QStringLiteral("stack-peek-actions-panel"));
-    setAttribute(Qt::WA_TranslucentBackground);
+    TranslucentWindow::apply(*this).followOutlines();
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     resize(int(initialWidth), int(initialHeight));
@@ -37,7 +37,7 @@ void StackPeekActionsPanel::setContentView(QWidget *content)
         content->installEventFilter(this);
         content->show();
     }
-    updateMask();
+    TranslucentWindow::of(*this)->reshape();
 }
 
 Rect StackPeekActionsPanel::frame() const
@@ -105,14 +105,6 @@ void StackPeekActionsPanel::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (m_content)
         m_content->setGeometry(rect());
-    updateMask();
-}
-
-// The content's pieces are laid out by the time the panel comes on screen.
-void StackPeekActionsPanel::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    updateMask();
 }
 
 bool StackPeekActionsPanel::eventFilter(QObject *watched, QEvent *event)
@@ -120,28 +112,6 @@ bool StackPeekActionsPanel::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_content && (event->type() == QEvent::ChildAdded ||
                                  event->type() == QEvent::ChildRemoved ||
                                  event->type() == QEvent::LayoutRequest))
-        updateMask();
+        TranslucentWindow::of(*this)->reshape();
     return QWidget::eventFilter(watched, event);
-}
-
-// Without a compositor clear pixels show black: the panel keeps to its content's round pieces.
-void StackPeekActionsPanel::updateMask()
-{
-    if (DesktopCompositor::isActive()) {
-        clearMask();
-        return;
-    }
-    QRegion shape;
-    if (m_content) {
-        for (const QWidget *piece : m_content->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-            const QRect box = piece->geometry().translated(m_content->pos());
-            const int side = std::min(box.width(), box.height());
-            shape += QRegion(QRect(box.center() - QPoint(side / 2, side / 2), QSize(side, side)),
-                             QRegion::Ellipse);
-        }
-    }
-    if (shape.isEmpty())
-        clearMask();
-    else
-        setMask(shape);
 }

@@ -6,9 +6,10 @@
 #include <QtWidgets/QWidget>
 
 // The small borderless window that carries chrome beside a note: the return chip of a peeked
-// note, the note's title-controls rail. It never takes focus, is shown without activating, is
-// translucent (a mask of its round content where no compositor runs), and can be attached to a
-// note window as a child: the note becomes its transient parent. Main thread.
+// note, the note's title-controls rail, the recording pill. It never takes focus, is shown
+// without activating, is translucent (cut to the outlines of its pill or chips where no
+// compositor runs), and can be attached to a note window as a child: the note becomes its
+// transient parent. Main thread.
 class StackPeekActionsPanel final : public QWidget
 {
     Q_OBJECT
@@ -41,12 +42,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void updateMask();
-
     QPointer<QWidget> m_content;
     QPointer<QWidget> m_attachedTo;
 };

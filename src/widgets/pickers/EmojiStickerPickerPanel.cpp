@@ -1,12 +1,15 @@
 #include "widgets/pickers/EmojiStickerPickerPanel.h"
 
+#include "widgets/opacity/TranslucentWindow.h"
+
 #include <QtGui/QMouseEvent>
 #include <QtGui/QWindow>
 
 EmojiStickerPickerPanel::EmojiStickerPickerPanel(QWidget *host)
     : QWidget(host, Qt::Tool | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Without a compositor the window keeps to the picker's rounded card.
+    TranslucentWindow::apply(*this).followOutlines();
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Emoji"));
 }

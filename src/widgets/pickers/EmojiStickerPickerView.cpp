@@ -253,6 +253,13 @@ void EmojiStickerPickerView::refreshContent()
                                                      : static_cast<QWidget *>(m_gridScrollArea));
 }
 
+QPainterPath EmojiStickerPickerView::paintedOutline() const
+{
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(rect()), 12, 12);
+    return shape;
+}
+
 void EmojiStickerPickerView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

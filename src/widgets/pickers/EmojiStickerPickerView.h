@@ -2,6 +2,7 @@
 
 #include "model/emoji/EmojiStickerCategory.h"
 #include "model/emoji/EmojiStickerItem.h"
+#include "widgets/opacity/PaintedOutline.h"
 
 #include <QtWidgets/QWidget>
 #include <functional>
@@ -20,7 +21,7 @@ class UserDefaults;
 // field, nine category tabs and the grid. A pick is reported through `onPick` and marks the
 // emoji current; the view never inserts anything and never closes itself, but asks to be closed
 // by its Close button and by Escape.
-class EmojiStickerPickerView : public QWidget
+class EmojiStickerPickerView : public QWidget, public PaintedOutline
 {
     Q_OBJECT
 
@@ -59,6 +60,8 @@ public:
     EmojiStickerGrid *grid() const { return m_grid; }
     QScrollArea *gridScrollArea() const { return m_gridScrollArea; }
     QWidget *emptyState() const { return m_emptyState; }
+    // The rounded card.
+    QPainterPath paintedOutline() const override;
 
 Q_SIGNALS:
     void closeRequested();

@@ -1,14 +1,48 @@
 #include "widgets/pickers/SlashPickerRow.h"
 
+#include <QtGui/QAccessible>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <QtWidgets/QAccessibleWidget>
+#include <mutex>
+#include <utility>
+
+namespace {
+
+// A button whose value says whether the row's folder holds the note.
+class SlashPickerRowAccessible final : public QAccessibleWidget
+{
+public:
+    explicit SlashPickerRowAccessible(SlashPickerRow *row)
+        : QAccessibleWidget(row, QAccessible::Button)
+    {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return static_cast<const SlashPickerRow *>(widget())->isRowChecked()
+                       ? SlashPickerRow::tr("Selected")
+                       : SlashPickerRow::tr("Not selected");
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface *makeSlashPickerRowAccessible(const QString &, QObject *object)
+{
+    auto *row = qobject_cast<SlashPickerRow *>(object);
+    return row ? new SlashPickerRowAccessible(row) : nullptr;
+}
+
+} // namespace
 
 SlashPickerRow::SlashPickerRow(const QString &title, Colors colors, QWidget *parent)
     : QAbstractButton(parent), m_colors(colors)
 {
+    // Before the text is set: that may already ask for the row's interface.
+    static std::once_flag installed;
+    std::call_once(installed, [] { QAccessible::installFactory(makeSlashPickerRowAccessible); });
     setText(title);
     setAccessibleName(title);
-    setAccessibleDescription(tr("Not selected"));
     setFixedHeight(rowHeight);
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
@@ -28,8 +62,10 @@ void SlashPickerRow::setHighlighted(bool highlighted)
 
 void SlashPickerRow::setChecked(bool checked)
 {
-    m_rowChecked = checked;
-    setAccessibleDescription(checked ? tr("Selected") : tr("Not selected"));
+    if (std::exchange(m_rowChecked, checked) != checked && isVisible()) {
+        QAccessibleValueChangeEvent changed(this, checked ? tr("Selected") : tr("Not selected"));
+        QAccessible::updateAccessibility(&changed);
+    }
     update();
 }
 

@@ -58,14 +58,20 @@ void SlashReminderDropdownView::highlight(int index)
         m_rows.at(at)->setHighlighted(at == index);
 }
 
+QPainterPath SlashReminderDropdownView::paintedOutline() const
+{
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset),
+                         JotReminderMenuLook::cornerRadius, JotReminderMenuLook::cornerRadius);
+    return shape;
+}
+
 void SlashReminderDropdownView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF surface = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
-    QPainterPath shape;
-    shape.addRoundedRect(surface, JotReminderMenuLook::cornerRadius,
-                         JotReminderMenuLook::cornerRadius);
+    const QPainterPath shape = paintedOutline();
+    const QRectF surface = shape.boundingRect();
     QLinearGradient fill(surface.topLeft(), surface.bottomLeft());
     fill.setColorAt(0, m_palette.backgroundTop.toQColor());
     fill.setColorAt(1, m_palette.backgroundBottom.toQColor());

@@ -2,6 +2,7 @@
 
 #include "model/appearance/JotBarAccentPalette.h"
 #include "model/reminders/JotReminderOption.h"
+#include "widgets/opacity/PaintedOutline.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
@@ -14,7 +15,7 @@ class SlashReminderNav;
 // for a note that has one) on a surface in the note's own colours, inset 20 points inside the
 // view so its shadow has room, its text in the light or dark scheme the caller names. The highlight follows the navigation model and the pointer; a
 // click picks. It never takes the keyboard.
-class SlashReminderDropdownView final : public QWidget
+class SlashReminderDropdownView final : public QWidget, public PaintedOutline
 {
     Q_OBJECT
 public:
@@ -26,6 +27,8 @@ public:
                               QWidget *parent = nullptr);
 
     const QList<SlashPickerRow *> &rows() const { return m_rows; }
+    // The surface inside the inset.
+    QPainterPath paintedOutline() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -78,21 +78,33 @@ void addAccessory(QMessageBox &box, QWidget *accessory)
         grid->addItem(buttons, buttonsRow + 1, 0, 1, textColumn + 1);
 }
 
-// Where the keyboard goes back to when the alert closes: the window that had it, else the
-// host. Left to the window system, a window without a title bar (the Full Picture's) may get
-// nothing back, and the keys would reach nothing until a click.
-QWidget *keyboardHomeFor(QWidget *host)
+// Where the keyboard goes back to when the alert closes: the window that had it and the widget
+// in it that had it, else the host. Left to the window system, a window without a title bar
+// (the Full Picture's) may get nothing back; left to Qt, the window may take the keyboard back
+// in another of its widgets (a note's scroll view rather than its text), and the keys would
+// reach nothing until a click.
+struct KeyboardHome
+{
+    QPointer<QWidget> window;
+    QPointer<QWidget> focus;
+};
+
+KeyboardHome keyboardHomeFor(QWidget *host)
 {
     QWidget *active = QApplication::activeWindow();
-    if (active && active->windowType() != Qt::Popup && active->windowType() != Qt::ToolTip)
-        return active;
-    return host;
+    if (!active || active->windowType() == Qt::Popup || active->windowType() == Qt::ToolTip)
+        return {host, host ? host->focusWidget() : nullptr};
+    return {active, QApplication::focusWidget()};
 }
 
-void giveKeyboardBack(QWidget *home)
+void giveKeyboardBack(const KeyboardHome &home)
 {
-    if (home && home->isVisible() && !home->isActiveWindow())
-        home->activateWindow();
+    if (!home.window || !home.window->isVisible())
+        return;
+    if (home.focus && home.focus->window() == home.window && home.focus->isVisible())
+        home.focus->setFocus(Qt::ActiveWindowFocusReason);
+    if (!home.window->isActiveWindow())
+        home.window->activateWindow();
 }
 
 } // namespace
@@ -166,7 +178,7 @@ void begin(QMessageBox *box, QPoint point, QWidget *owner,
     };
     const auto buttons = box->property(orderedButtonsProperty).value<QList<QAbstractButton *>>();
     // Given back before the answer, so that a window the answer opens takes the keyboard.
-    const QPointer<QWidget> keyboardHome = keyboardHomeFor(host);
+    const KeyboardHome keyboardHome = keyboardHomeFor(host);
     QObject::connect(box, &QMessageBox::finished, box, [box, buttons, respond, keyboardHome] {
         giveKeyboardBack(keyboardHome);
         const qsizetype index = buttons.indexOf(box->clickedButton());

@@ -1,11 +1,13 @@
 #include "widgets/popovers/BubbleTipPanel.h"
 
 #include "platform/desktop/fonts/Fonts.h"
+#include "widgets/opacity/TranslucentWindow.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <QtGui/QTransform>
 #include <cmath>
 
 namespace {
@@ -29,7 +31,7 @@ BubbleTipPanel::BubbleTipPanel()
       m_font(Fonts::system(bubbleTipFontPoints, QFont::Medium))
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setAttribute(Qt::WA_TranslucentBackground);
+    TranslucentWindow::apply(*this).followOutlines();
     setFocusPolicy(Qt::NoFocus);
     resize(10, 10);
 }
@@ -60,18 +62,37 @@ void BubbleTipPanel::fitText()
 void BubbleTipPanel::setWipeOffset(std::optional<double> offset)
 {
     m_wipeOffset = offset;
+    TranslucentWindow::outlineChanged(*this);
     update();
 }
 
 void BubbleTipPanel::setPressScale(double scale)
 {
     m_pressScale = scale;
+    TranslucentWindow::outlineChanged(*this);
     update();
 }
 
 void BubbleTipPanel::setTakesMouseEvents(bool takes)
 {
     m_takesMouseEvents = takes;
+}
+
+QPainterPath BubbleTipPanel::paintedOutline() const
+{
+    const QRectF bounds = rect();
+    QPainterPath shape;
+    shape.addRoundedRect(bounds, bubbleTipCornerRadius, bubbleTipCornerRadius);
+    QTransform pressed;
+    pressed.translate(bounds.center().x(), bounds.center().y());
+    pressed.scale(m_pressScale, m_pressScale);
+    pressed.translate(-bounds.center().x(), -bounds.center().y());
+    shape = pressed.map(shape);
+    if (!m_wipeOffset)
+        return shape;
+    QPainterPath wiped;
+    wiped.addRect(bounds.translated(*m_wipeOffset, 0));
+    return shape.intersected(wiped);
 }
 
 void BubbleTipPanel::paintEvent(QPaintEvent *)

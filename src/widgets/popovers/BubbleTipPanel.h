@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/opacity/PaintedOutline.h"
+
 #include <QtGui/QColor>
 #include <QtGui/QFont>
 #include <QtWidgets/QWidget>
@@ -9,7 +11,7 @@
 // The bubble tooltip's window: a frameless, never-activated tool window that draws the title on
 // a rounded, bordered background, revealed by a horizontal wipe and shrunk a little while
 // pressed. BubbleTooltipController drives it.
-class BubbleTipPanel final : public QWidget
+class BubbleTipPanel final : public QWidget, public PaintedOutline
 {
     Q_OBJECT
 
@@ -36,6 +38,9 @@ public:
 
     bool takesMouseEvents() const { return m_takesMouseEvents; }
     void setTakesMouseEvents(bool takes);
+
+    // The background as pressed and wiped.
+    QPainterPath paintedOutline() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

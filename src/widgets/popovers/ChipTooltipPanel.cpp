@@ -1,6 +1,7 @@
 #include "widgets/popovers/ChipTooltipPanel.h"
 
 #include "platform/desktop/fonts/Fonts.h"
+#include "widgets/opacity/TranslucentWindow.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
@@ -39,7 +40,7 @@ ChipTooltipPanel::ChipTooltipPanel()
       m_font(Fonts::system(11))
 {
     setObjectName(QStringLiteral("chip-tooltip"));
-    setAttribute(Qt::WA_TranslucentBackground);
+    TranslucentWindow::apply(*this).followOutlines();
     setAttribute(Qt::WA_ShowWithoutActivating);
     resize(10, 10);
 }
@@ -66,13 +67,18 @@ void ChipTooltipPanel::setWrappingText(const QString &text, double maxTextWidth)
     update();
 }
 
+QPainterPath ChipTooltipPanel::paintedOutline() const
+{
+    QPainterPath background;
+    background.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
+    return background;
+}
+
 void ChipTooltipPanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath background;
-    background.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
-    painter.fillPath(background, palette().color(QPalette::ToolTipBase));
+    painter.fillPath(paintedOutline(), palette().color(QPalette::ToolTipBase));
     painter.setFont(m_font);
     painter.setPen(palette().color(QPalette::ToolTipText));
     if (m_wrapWidth > 0) {

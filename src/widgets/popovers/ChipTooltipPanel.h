@@ -1,12 +1,14 @@
 #pragma once
 
+#include "widgets/opacity/PaintedOutline.h"
+
 #include <QtGui/QFont>
 #include <QtWidgets/QWidget>
 
 // The chip tooltip's window: a frameless tool window at the pop-up level that lets input
 // through and draws 11-point text on a rounded background: one line, or lines wrapped at a
 // given width. ChipTooltipController and the library's reminder tooltips drive it.
-class ChipTooltipPanel final : public QWidget
+class ChipTooltipPanel final : public QWidget, public PaintedOutline
 {
     Q_OBJECT
 
@@ -24,6 +26,7 @@ public:
     // `maxTextWidth`, and sizes the panel to it: the widest line, rounded up and at most
     // `maxTextWidth`, + 18 by the lines' height, rounded up, + 10.
     void setWrappingText(const QString &text, double maxTextWidth);
+    QPainterPath paintedOutline() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,14 +1,18 @@
 #include "widgets/slash/SlashPaletteView.h"
 
+#include "widgets/accessibility/DrawnPartsAccessible.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 #include "widgets/shapes/ContinuousRoundedRect.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
-
+#include <QtWidgets/QScrollBar>
 #include <algorithm>
+#include <cmath>
+#include <mutex>
 
 namespace {
 
@@ -18,46 +22,187 @@ constexpr int rowInset = 9;
 constexpr int iconFrame = 18;
 constexpr int rowGap = 9;
 constexpr int trailingRoom = 6;
+constexpr int markWidth = 14;
 constexpr double rowRadius = 7;
 constexpr double iconPoints = 13;
+constexpr double checkPoints = 9;
+constexpr double returnPoints = 10;
 constexpr double chosenWashOpacity = 0.18;
+constexpr int scrollBarWidth = 8;
+
+// One drawn row, read by its place: the rows change as the query does.
+class SlashPaletteRowAccessible final : public QAccessibleInterface
+{
+public:
+    SlashPaletteRowAccessible(SlashPaletteView *palette, QAccessibleInterface *parent, int index)
+        : m_palette(palette), m_parent(parent), m_index(index)
+    {}
+
+    bool isValid() const override { return m_palette && m_index < m_palette->rows().size(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_parent->window(); }
+    QAccessibleInterface *parent() const override { return m_parent; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessible::Role role() const override { return QAccessible::Button; }
+    void setText(QAccessible::Text, const QString &) override {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name && isValid() ? m_palette->accessibleRowName(m_index)
+                                                      : QString();
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.selectable = true;
+        state.selected = isValid() && m_palette->chosen() == m_index;
+        state.invisible =
+            !isValid() || !m_palette->isVisible() || m_palette->rowRect(m_index).isEmpty();
+        return state;
+    }
+
+    QRect rect() const override
+    {
+        return isValid() ? m_palette->rowRect(m_index).translated(m_palette->mapToGlobal(QPoint()))
+                         : QRect();
+    }
+
+private:
+    QPointer<SlashPaletteView> m_palette;
+    QAccessibleInterface *m_parent;
+    int m_index;
+};
+
+class SlashPaletteAccessible final : public DrawnPartsAccessible
+{
+public:
+    explicit SlashPaletteAccessible(SlashPaletteView *palette)
+        : DrawnPartsAccessible(palette, QAccessible::List)
+    {}
+
+    int childCount() const override { return int(palette()->rows().size()); }
+
+protected:
+    QAccessibleInterface *makePart(int index) const override
+    {
+        return new SlashPaletteRowAccessible(palette(), const_cast<SlashPaletteAccessible *>(this),
+                                             index);
+    }
+
+private:
+    SlashPaletteView *palette() const { return static_cast<SlashPaletteView *>(widget()); }
+};
+
+QAccessibleInterface *makeSlashPaletteAccessible(const QString &, QObject *object)
+{
+    auto *palette = qobject_cast<SlashPaletteView *>(object);
+    return palette ? new SlashPaletteAccessible(palette) : nullptr;
+}
 
 } // namespace
 
 SlashPaletteView::SlashPaletteView(QWidget *noteWindow)
-    : QWidget(noteWindow, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
+    : QWidget(noteWindow, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+      m_scrollBar(new QScrollBar(Qt::Vertical, this))
 {
+    static std::once_flag installed;
+    std::call_once(installed, [] { QAccessible::installFactory(makeSlashPaletteAccessible); });
     setObjectName(QStringLiteral("slash-palette"));
+    setAccessibleName(tr("Slash commands"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
+    m_scrollBar->setFocusPolicy(Qt::NoFocus);
+    m_scrollBar->hide();
+    connect(m_scrollBar, &QScrollBar::valueChanged, this, [this](int value) {
+        m_firstShown = value;
+        update();
+    });
 }
 
 int SlashPaletteView::heightFor(qsizetype rows)
 {
-    return rowHeight * int(std::min<qsizetype>(rows, shownRows)) + 2 * padding;
+    return rowHeight * int(std::clamp<qsizetype>(rows, 1, shownRows)) + 2 * padding;
 }
 
-void SlashPaletteView::setRows(const QList<Row> &rows, int chosen)
+int SlashPaletteView::widthFor(const QList<Row> &rows, bool markdownMode) const
+{
+    if (rows.isEmpty())
+        return minimumWidth;
+    const QFontMetricsF titles(titleFont(true));
+    const QFontMetricsF hints(hintFont());
+    double widest = 0;
+    for (const Row &row : rows) {
+        const double hint = markdownMode ? markWidth : std::ceil(hints.horizontalAdvance(row.hint));
+        widest = std::max(widest, std::ceil(titles.horizontalAdvance(row.title)) + 45 + 6 +
+                                      (row.active ? markWidth : 0) + hint + 12);
+    }
+    return std::clamp(int(std::ceil(widest)), minimumWidth, maximumWidth);
+}
+
+void SlashPaletteView::setRows(const QList<Row> &rows, int chosen, bool markdownMode)
 {
     m_rows = rows;
-    m_chosen = std::clamp(chosen, 0, std::max(0, int(rows.size()) - 1));
-    // Keep the chosen row in view.
+    m_markdownMode = markdownMode;
+    const int hidden = std::max(0, int(rows.size()) - shownRows);
+    {
+        const QSignalBlocker quiet(m_scrollBar);
+        m_scrollBar->setRange(0, hidden);
+        m_scrollBar->setPageStep(shownRows);
+    }
+    m_scrollBar->setVisible(hidden > 0);
+    m_firstShown = std::clamp(m_firstShown, 0, hidden);
+    setFixedSize(widthFor(rows, markdownMode), heightFor(rows.size()));
+    setChosen(chosen, false);
+    // Chosen anew by typing: kept in view without moving the list more than needed.
     if (m_chosen < m_firstShown)
-        m_firstShown = m_chosen;
-    if (m_chosen >= m_firstShown + shownRows)
-        m_firstShown = m_chosen - shownRows + 1;
-    m_firstShown = std::clamp(m_firstShown, 0, std::max(0, int(rows.size()) - shownRows));
-    // Sized for the chosen look, the wider one, so the palette keeps its width as keys move.
-    const QFontMetrics metrics(titleFont(true));
-    const QFontMetrics hints(hintFont());
-    int widest = 0;
-    for (const Row &row : rows)
-        widest = std::max(widest, metrics.horizontalAdvance(row.title) +
-                                      hints.horizontalAdvance(row.hint));
-    const int chrome = 2 * padding + 2 * rowInset + iconFrame + rowGap + trailingRoom;
-    setFixedSize(std::clamp(widest + chrome, minimumWidth, maximumWidth), heightFor(rows.size()));
+        scrollTo(m_chosen);
+    else if (m_chosen >= m_firstShown + shownRows)
+        scrollTo(m_chosen - shownRows + 1);
     update();
+}
+
+void SlashPaletteView::setChosen(int chosen, bool scroll)
+{
+    m_chosen = std::clamp(chosen, 0, std::max(0, int(m_rows.size()) - 1));
+    if (scroll)
+        scrollTo(m_chosen - shownRows / 2);
+    update();
+}
+
+void SlashPaletteView::scrollTo(int firstShown)
+{
+    m_firstShown = std::clamp(firstShown, 0, std::max(0, int(m_rows.size()) - shownRows));
+    const QSignalBlocker quiet(m_scrollBar);
+    m_scrollBar->setValue(m_firstShown);
+    update();
+}
+
+QString SlashPaletteView::accessibleRowName(int index) const
+{
+    if (index < 0 || index >= m_rows.size())
+        return {};
+    const Row &row = m_rows.at(index);
+    return row.active ? tr("%1, %2").arg(row.title, tr("On")) : row.title;
+}
+
+QRect SlashPaletteView::rowRect(int index) const
+{
+    if (index < m_firstShown || index >= std::min(int(m_rows.size()), m_firstShown + shownRows))
+        return {};
+    const int right = m_scrollBar->isVisible() ? m_scrollBar->x() : width() - padding;
+    return {padding, padding + (index - m_firstShown) * rowHeight, right - padding, rowHeight};
+}
+
+void SlashPaletteView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_scrollBar->setGeometry(width() - padding / 2 - scrollBarWidth, padding, scrollBarWidth,
+                             height() - 2 * padding);
 }
 
 QFont SlashPaletteView::titleFont(bool chosen) const
@@ -93,38 +238,60 @@ void SlashPaletteView::paintEvent(QPaintEvent *)
     tertiary.setAlphaF(0.3f);
     const int last = std::min(int(m_rows.size()), m_firstShown + shownRows);
     for (int i = m_firstShown; i < last; ++i) {
+        const Row &shown = m_rows.at(i);
         const bool chosen = i == m_chosen;
-        const QRect row(padding, padding + (i - m_firstShown) * rowHeight,
-                        width() - 2 * padding, rowHeight);
+        const QRect row = rowRect(i);
         if (chosen)
             painter.fillPath(continuousRoundedRect(QRectF(row), rowRadius), wash);
         const QRectF icon(row.left() + rowInset, row.center().y() + 0.5 - iconFrame / 2.0,
                           iconFrame, iconFrame);
         const double side = iconPoints * 1.1;
-        SymbolRegistry::draw(painter, m_rows.at(i).icon,
+        SymbolRegistry::draw(painter, shown.icon,
                              QRectF(icon.center() - QPointF(side, side) / 2, QSizeF(side, side)),
                              chosen ? accent : secondary);
-        painter.setFont(hintFont());
-        const QString hint = m_rows.at(i).hint;
-        const int hintWidth = hint.isEmpty() ? 0 : painter.fontMetrics().horizontalAdvance(hint);
-        const QRect hintBox(row.right() - rowInset - hintWidth, row.top(), hintWidth, row.height());
-        painter.setPen(tertiary);
-        painter.drawText(hintBox, Qt::AlignVCenter | Qt::AlignRight, hint);
+        // From the right: the hint (or the Return glyph), then the checkmark.
+        int right = row.right() - rowInset;
+        if (m_markdownMode) {
+            if (chosen)
+                SymbolRegistry::draw(painter, u"return",
+                                     QRectF(right - returnPoints,
+                                            row.center().y() - returnPoints / 2, returnPoints,
+                                            returnPoints),
+                                     accent);
+            right -= markWidth;
+        } else {
+            painter.setFont(hintFont());
+            const int hintWidth =
+                shown.hint.isEmpty() ? 0 : painter.fontMetrics().horizontalAdvance(shown.hint);
+            painter.setPen(tertiary);
+            painter.drawText(QRect(right - hintWidth, row.top(), hintWidth, row.height()),
+                             Qt::AlignVCenter | Qt::AlignRight, shown.hint);
+            right -= hintWidth;
+        }
+        if (shown.active) {
+            right -= trailingRoom;
+            SymbolRegistry::draw(painter, u"checkmark",
+                                 QRectF(right - checkPoints, row.center().y() - checkPoints / 2,
+                                        checkPoints, checkPoints),
+                                 accent);
+            right -= markWidth - trailingRoom;
+        }
         const QRect title(int(icon.right()) + rowGap, row.top(),
-                          hintBox.left() - trailingRoom - int(icon.right()) - rowGap,
-                          row.height());
+                          right - trailingRoom - int(icon.right()) - rowGap, row.height());
         painter.setFont(titleFont(chosen));
         painter.setPen(primary);
-        painter.drawText(title, Qt::AlignVCenter | Qt::AlignLeft,
-                         painter.fontMetrics().elidedText(m_rows.at(i).title, Qt::ElideRight,
-                                                          title.width()));
+        painter.drawText(
+            title, Qt::AlignVCenter | Qt::AlignLeft,
+            painter.fontMetrics().elidedText(shown.title, Qt::ElideRight, title.width()));
     }
 }
 
 int SlashPaletteView::rowAt(const QPointF &point) const
 {
+    if (point.y() < padding)
+        return -1;
     const int index = m_firstShown + (int(point.y()) - padding) / rowHeight;
-    return index >= 0 && index < m_rows.size() ? index : -1;
+    return rowRect(index).contains(point.toPoint()) ? index : -1;
 }
 
 void SlashPaletteView::mousePressEvent(QMouseEvent *event)
@@ -139,4 +306,14 @@ void SlashPaletteView::mouseMoveEvent(QMouseEvent *event)
     const int index = rowAt(event->position());
     if (onHover && index >= 0)
         onHover(index, event->globalPosition().toPoint());
+}
+
+void SlashPaletteView::wheelEvent(QWheelEvent *event)
+{
+    // A row a notch; a touchpad's smaller steps still move one row each.
+    const int delta = event->angleDelta().y();
+    const int rows = delta / 120 != 0 ? delta / 120 : (delta > 0) - (delta < 0);
+    if (rows != 0)
+        scrollTo(m_firstShown - rows);
+    event->accept();
 }

@@ -13,6 +13,8 @@
 #include "widgets/ScheduledTween.h"
 #include "widgets/glyphs/SymbolMark.h"
 #include "widgets/jot/JotReminderSurface.h"
+#include "widgets/jot/JotSchemeColors.h"
+#include "widgets/opacity/TranslucentWindow.h"
 #include "widgets/reminders/TimeStepperField.h"
 #include "widgets/shapes/ContinuousRoundedRect.h"
 #include "widgets/suggest/ReminderConfirmButton.h"
@@ -72,7 +74,14 @@ ReminderConfirmBar::ReminderConfirmBar(const JotBarAccentPalette &palette, bool 
 {
     setObjectName(QStringLiteral("reminder-confirm-bar"));
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Without a compositor the window keeps to the rounded bar, its tint on the scheme's ground.
+    TranslucentWindow &translucency = TranslucentWindow::apply(*this);
+    translucency.followShape([this] {
+        return TranslucentWindow::Shape{
+            TranslucentWindow::regionOf(continuousRoundedRect(QRectF(rect()), barCornerRadius)),
+            {}};
+    });
+    translucency.setGround(JotSchemeColors::windowBackground(dark));
     setFocusPolicy(Qt::NoFocus);
     setFixedWidth(barWidth);
     // The pill: the alarm, the day, a dot and the time field, on the note's identity colour.

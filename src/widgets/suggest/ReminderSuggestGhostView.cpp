@@ -14,6 +14,8 @@ namespace {
 constexpr double ghostAlpha = 0.4;
 constexpr double returnAlpha = 0.26;
 constexpr double symbolScale = 0.72;
+constexpr int clickMarginX = 5;
+constexpr int clickMarginY = 3;
 
 // The note's formats give sizes in points, and its text is laid out one point to a pixel
 // (PointPaintDevice): the ghost is sized the same way. Every attribute is then set, or a
@@ -67,6 +69,7 @@ ReminderSuggestGhostView::ReminderSuggestGhostView(QWidget *parent) : QWidget(pa
     setAttribute(Qt::WA_TranslucentBackground);
     setObjectName(QStringLiteral("reminder-suggestion-ghost"));
     setCursor(Qt::PointingHandCursor);
+    setContentsMargins(clickMarginX, clickMarginY, clickMarginX, clickMarginY);
     hide();
 }
 
@@ -78,9 +81,14 @@ void ReminderSuggestGhostView::configure(const QString &label, bool repeats, con
     m_colour = colour;
     m_measured = measure(m_runs, font);
     setAccessibleName(accessibleValue);
-    resize(m_measured);
+    resize(m_measured.grownBy(contentsMargins()));
     updateGeometry();
     update();
+}
+
+void ReminderSuggestGhostView::placeLabelAt(QPoint topLeft)
+{
+    move(topLeft - contentsRect().topLeft());
 }
 
 QString ReminderSuggestGhostView::renderedText() const
@@ -94,6 +102,7 @@ QString ReminderSuggestGhostView::renderedText() const
 void ReminderSuggestGhostView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    painter.translate(contentsRect().topLeft());
     painter.setFont(m_font);
     const QFontMetricsF metrics(m_font);
     double x = 0;

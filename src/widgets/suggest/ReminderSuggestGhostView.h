@@ -8,8 +8,9 @@
 // The faint label after a line typed as a reminder: the alarm symbol, when it fires (or "Set
 // reminder"), the repeat symbol when it repeats and the Return symbol, drawn at low opacity.
 // Its font's points are pixels, as in the note's text. Symbols are SymbolRegistry art at 0.72
-// of the font's size, centred on its capitals. While it has a click action a press on it runs
-// that action.
+// of the font's size, centred on its capitals. While it has a click action a press on it, or
+// within 5 px beside it and 3 px above or below it, runs that action: the widget reaches that
+// far around the label it draws.
 class ReminderSuggestGhostView final : public QWidget
 {
     Q_OBJECT
@@ -36,7 +37,11 @@ public:
     // The text runs only, without the symbols.
     QString renderedText() const;
     const QList<Run> &runs() const { return m_runs; }
+    // The label's own size, without the margin that takes clicks.
     QSize sizeHint() const override { return m_measured; }
+    // Where the label lies in the parent; placing it moves the margin along.
+    QRect labelGeometry() const { return contentsRect().translated(pos()); }
+    void placeLabelAt(QPoint topLeft);
 
     std::function<void()> onClick;
 

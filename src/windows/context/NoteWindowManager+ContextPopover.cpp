@@ -1,6 +1,5 @@
 #include "windows/manager/NoteWindowManager.h"
 
-#include "platform/input/GlobalPressMonitor.h"
 #include "store/NoteStore.h"
 #include "widgets/popovers/NewFolderPrompt.h"
 #include "windows/context/ContextPopoverPresenter.h"
@@ -22,7 +21,7 @@ ContextPopoverPresenter &NoteWindowManager::contextPopoverPresenter()
 {
     if (!m_contextPopovers)
         m_contextPopovers = new ContextPopoverPresenter(
-            *this, m_shell.pressMonitor ? m_shell.pressMonitor : &GlobalPressMonitor::system());
+            *this, pressesElsewhere());
     return *m_contextPopovers;
 }
 

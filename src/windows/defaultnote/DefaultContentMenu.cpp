@@ -13,14 +13,14 @@ namespace {
 
 constexpr int limit = DefaultFloatingObjectSet::objectLimitPerKind;
 
-QString tr(const char *text)
+QString menuText(const char *text)
 {
     return QCoreApplication::translate("DefaultContentMenu", text);
 }
 
 void addEntry(QMenu &menu, const char *title, const char *identifier, bool enabled)
 {
-    QAction *action = menu.addAction(tr(title));
+    QAction *action = menu.addAction(menuText(title));
     action->setData(QString::fromLatin1(identifier));
     action->setEnabled(enabled);
 }
@@ -45,7 +45,7 @@ void fillShapes(QMenu &menu, bool enabled)
 void fillNotes(QMenu &menu, QList<NoteRecord> notes, bool enabled)
 {
     if (notes.isEmpty()) {
-        menu.addAction(tr("No Notes"))->setEnabled(false);
+        menu.addAction(menuText("No Notes"))->setEnabled(false);
         return;
     }
     std::sort(notes.begin(), notes.end(), [](const NoteRecord &a, const NoteRecord &b) {
@@ -82,7 +82,7 @@ QMenu *DefaultContentMenu::make(const AppPreferences &preferences, const QList<N
              set.codeBlocks.size() < limit);
     addEntry(*menu, QT_TRANSLATE_NOOP("DefaultContentMenu", "Text Box"), "textBox",
              set.textBoxes.size() < limit);
-    fillShapes(*menu->addMenu(tr("Shape")), set.shapes.size() < limit);
+    fillShapes(*menu->addMenu(menuText("Shape")), set.shapes.size() < limit);
     addEntry(*menu, QT_TRANSLATE_NOOP("DefaultContentMenu", "Divider"), "divider",
              set.dividers.size() < limit);
     menu->addSeparator();
@@ -92,7 +92,7 @@ QMenu *DefaultContentMenu::make(const AppPreferences &preferences, const QList<N
              set.fileAttachments.size() < limit);
     addEntry(*menu, QT_TRANSLATE_NOOP("DefaultContentMenu", "Link…"), "link",
              set.linkPreviews.size() < limit);
-    fillNotes(*menu->addMenu(tr("Note")), notes, set.noteReferences.size() < limit);
+    fillNotes(*menu->addMenu(menuText("Note")), notes, set.noteReferences.size() < limit);
     addEntry(*menu, QT_TRANSLATE_NOOP("DefaultContentMenu", "Path…"), "path",
              set.folderShortcuts.size() < limit);
     return menu;

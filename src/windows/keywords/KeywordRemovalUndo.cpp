@@ -92,7 +92,8 @@ void KeywordRemovalUndo::restore(const QUuid &noteID, const QList<InlineKeyword>
     if (view) {
         const AttributedText content = TextDocumentBridge::content(*view->document());
         text = content.text();
-        current = InlineKeyword::collect(content, record->inlineKeywords, m_clock.now());
+        current = InlineKeyword::collect(
+            content, view->keywordCreationDates(record->inlineKeywords), m_clock.now());
     }
     const qint64 length = text.size();
     for (const InlineKeyword &keyword : roster) {
@@ -113,9 +114,13 @@ void KeywordRemovalUndo::restore(const QUuid &noteID, const QList<InlineKeyword>
     store.updateNote(noteID, true, [&current](NoteRecord &note) { note.inlineKeywords = current; });
     if (!view)
         return;
-    // The open text shows the pills again at once, outside its undo history.
-    for (const InlineKeyword &keyword : InlineKeyword::validKeywords(current, view->string()))
+    // The open text shows the pills again at once, outside its undo history, and is saved
+    // with them.
+    const QList<InlineKeyword> shown = InlineKeyword::validKeywords(current, view->string());
+    for (const InlineKeyword &keyword : shown)
         view->applyAttributeQuietly(TextRange{qsizetype(keyword.location), qsizetype(keyword.length)},
                                     TextAttribute::Keyword, Identifier::text(keyword.id));
+    view->rememberKeywordDates(shown);
     view->viewport()->update();
+    view->notifyMutationObserver();
 }

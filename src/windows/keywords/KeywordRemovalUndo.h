@@ -17,8 +17,9 @@ class NoteWindowServices;
 // of the 10 latest removals: each the term and, for every note that lost pills, the note's
 // whole keyword list from before. Undo puts back the pills of the newest removal's term where
 // their text still reads as the term and no other pill took the place, into the stored notes
-// and the open text views (without entering their undo), then has the index rebuilt. A note
-// deleted or locked since is skipped. Nothing is saved. One instance lives beside the store.
+// and the open text views (without entering their undo; an open note is saved with them, its
+// pills' dates as they were), then has the index rebuilt. A note deleted or locked since is
+// skipped. The stack itself is not saved. One instance lives beside the store.
 class KeywordRemovalUndo final : public QObject
 {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "windows/keywords/OpenKeywordDefinition.h"
 #include "windows/keywords/RemoveKeywordEverywhere.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/window/NoteChromeEvents.h"
 
 KeywordWindowServices::KeywordWindowServices(NoteWindowManager &windows,
                                              KeywordIndexService &index,
@@ -51,6 +52,16 @@ std::optional<QString> KeywordWindowServices::undoKeywordRemoval()
 void KeywordWindowServices::removeKeywordEverywhere(const KeywordIndex::Keyword &keyword)
 {
     RemoveKeywordEverywhere::remove(m_windows, m_removalUndo, m_index, keyword);
+}
+
+void KeywordWindowServices::keywordPopoverMoved(const QUuid &noteID,
+                                                const std::optional<Rect> &frame)
+{
+    if (frame)
+        m_windows.keywordPopoverFrames.insert(noteID, *frame);
+    else if (!m_windows.keywordPopoverFrames.remove(noteID))
+        return;
+    Q_EMIT m_windows.chromeEvents().keywordPopoverMoved(noteID);
 }
 
 void KeywordWindowServices::forgetKeywordRemovals()

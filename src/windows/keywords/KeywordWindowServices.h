@@ -31,6 +31,7 @@ public:
     void forgetKeywordRemovals() override;
     void removeKeywordEverywhere(const KeywordIndex::Keyword &keyword) override;
     KeywordServicesChanges &keywordChanges() const override { return *m_changes; }
+    void keywordPopoverMoved(const QUuid &noteID, const std::optional<Rect> &frame) override;
 
 private:
     NoteWindowManager &m_windows;

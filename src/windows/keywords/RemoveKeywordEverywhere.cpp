@@ -43,8 +43,9 @@ void remove(NoteWindowServices &windows, KeywordRemovalUndo &undo, KeywordIndexS
             continue;
         QList<InlineKeyword> current = record.inlineKeywords;
         if (MirvoTextView *view = windows.noteTextView(record.id))
-            current = InlineKeyword::collect(TextDocumentBridge::content(*view->document()),
-                                             record.inlineKeywords, now);
+            current =
+                InlineKeyword::collect(TextDocumentBridge::content(*view->document()),
+                                       view->keywordCreationDates(record.inlineKeywords), now);
         if (std::any_of(current.cbegin(), current.cend(),
                         [&](const InlineKeyword &pill) { return isKeyword(pill, keyword.id); }))
             rosters.insert(record.id, current);

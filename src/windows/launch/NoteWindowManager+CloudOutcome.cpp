@@ -11,11 +11,11 @@ void NoteWindowManager::enableCloudSyncFromOffer()
         if (!self)
             return;
         self->performWhenScreenIsClear(
-            [self, result] { self->presentICloudEnableOutcome(result); });
+            [self, result] { self->presentSyncEnableOutcome(result); });
     });
 }
 
-void NoteWindowManager::presentICloudEnableOutcome(const CloudSyncEnableResult::Value &result)
+void NoteWindowManager::presentSyncEnableOutcome(const CloudSyncEnableResult::Value &result)
 {
     const std::optional<CloudEnableOutcomeAlert> outcome = cloudEnableOutcomeAlert(result);
     if (!outcome)

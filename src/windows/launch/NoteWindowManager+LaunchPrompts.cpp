@@ -48,9 +48,9 @@ void NoteWindowManager::scheduleLaunchPrompts()
 
     applyCloudConsentGate();
     const AppPreferences &gated = m_store.preferences();
-    if (isCloudSyncAvailable() && !gated.iCloudSyncEnabled && gated.hasSeenOnboarding &&
-        !gated.hasSeenICloudPrompt)
-        deliverLaunchPrompt(cloudOfferDelaySeconds, [this] { presentICloudOffer(); });
+    if (isCloudSyncAvailable() && !gated.cloudSyncEnabled && gated.hasSeenOnboarding &&
+        !gated.hasSeenSyncPrompt)
+        deliverLaunchPrompt(cloudOfferDelaySeconds, [this] { presentSyncOffer(); });
 
     if (m_shell.externalQuitNoticeIsDue && m_shell.externalQuitNoticeIsDue() &&
         m_shell.showExternalQuitNotice)
@@ -94,8 +94,8 @@ void NoteWindowManager::applyCloudConsentGate()
     if (!isCloudSyncAvailable() || m_defaults.value<qint64>(cloudConsentGateVersionKey, 0) > 0)
         return;
     // Sync goes off and the offer becomes due again, so consent is asked for on this machine.
-    assignPreference(m_store, &AppPreferences::iCloudSyncEnabled, false);
-    assignPreference(m_store, &AppPreferences::hasSeenICloudPrompt, false);
+    assignPreference(m_store, &AppPreferences::cloudSyncEnabled, false);
+    assignPreference(m_store, &AppPreferences::hasSeenSyncPrompt, false);
     // Only once both are on disk; otherwise the gate runs again at the next launch.
     if (!m_store.flushPendingSaves()) {
         qCWarning(lcWindows) << "cloud consent gate: preferences not saved, kept pending";
@@ -104,14 +104,14 @@ void NoteWindowManager::applyCloudConsentGate()
     m_defaults.setValue(cloudConsentGateVersionKey, qint64(1));
 }
 
-void NoteWindowManager::presentICloudOffer()
+void NoteWindowManager::presentSyncOffer()
 {
     const AppPreferences &preferences = m_store.preferences();
-    if (preferences.hasSeenICloudPrompt || preferences.iCloudSyncEnabled ||
+    if (preferences.hasSeenSyncPrompt || preferences.cloudSyncEnabled ||
         !preferences.hasSeenOnboarding)
         return;
     // Marked before it shows: the offer is made once, even if the program ends meanwhile.
-    assignPreference(m_store, &AppPreferences::hasSeenICloudPrompt, true);
+    assignPreference(m_store, &AppPreferences::hasSeenSyncPrompt, true);
 
     AlertRequest alert;
     alert.style = AlertRequest::Style::Informational;

@@ -64,7 +64,7 @@ void NoteWindowManager::start()
         if (m_shell.startSchedulers)
             m_shell.startSchedulers();
         StartupTrace::mark("finish schedulers started");
-        if (m_store.isCloudSyncAvailable() && m_store.preferences().iCloudSyncEnabled)
+        if (m_store.isCloudSyncAvailable() && m_store.preferences().cloudSyncEnabled)
             m_store.cloudSync()->start();
     });
     // Only named here: the cache is made with the first fetch.

@@ -1,5 +1,8 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/ReminderOrphanQuestion.h"
+#include "model/note/NoteReminder.h"
 #include "model/note/NoteTitles.h"
 #include "model/richtext/NoteListPrefix.h"
 #include "model/values/Logging.h"
@@ -50,7 +53,26 @@ void NoteWindowManager::closeNote(const QUuid &noteID, bool discardIfBlank, bool
 
 void NoteWindowManager::finishClosingNote(const QUuid &noteID)
 {
+    // Words that only the clipboard still held are gone with the note: their reminders are
+    // asked about once the window has gone.
+    QList<NoteReminder> orphans;
+    std::function<void(const NoteReminder &, std::function<void(bool)>)> ask;
+    if (MirvoTextView *textView = shownTextView(noteID)) {
+        orphans = textView->orphanedTextReminders(true);
+        ask = textView->askToDeleteOrphanedReminder;
+    }
     tearDownNoteWindow(noteID);
+    const QPointer<NoteWindowManager> self(this);
+    for (const NoteReminder &orphan : std::as_const(orphans)) {
+        const auto answer = [self, noteID, reminderID = orphan.id](bool remove) {
+            if (self && remove)
+                self->deleteReminder(noteID, reminderID);
+        };
+        if (ask)
+            ask(orphan, answer);
+        else
+            ReminderOrphanQuestion::ask(nullptr, orphan, answer);
+    }
     // Closing is not an edit of the note.
     m_store.updateNote(noteID, false, &NoteStore::markClosed);
     m_store.flushPendingSaves();

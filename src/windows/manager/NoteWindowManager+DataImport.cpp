@@ -23,7 +23,7 @@ void NoteWindowManager::importNoteData()
            "backup.\n\nYour current data will be backed up first, then Mirvo will restart to "
            "finish importing.\n\nBefore continuing, unzip the backup in your file manager and "
            "use the \u201CMirvo\u201D folder inside it.");
-    if (m_store.preferences().iCloudSyncEnabled)
+    if (m_store.preferences().cloudSyncEnabled)
         confirmation +=
             u"\n\n" + tr("Sync is on, so any newer changes on your sync server will be merged "
                          "back into the imported notes. To keep the backup exactly as it "

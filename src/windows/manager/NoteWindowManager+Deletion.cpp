@@ -25,12 +25,6 @@ bool isBlankNote(const NoteRecord &note, const QList<FloatingImage> &defaultImag
     return NoteTitles::isPlaceholderTitle(note.title) && note.isEmptyNote(defaultImages);
 }
 
-// Nothing to keep a copy of. A stored "Untitled N" is the store's name, not the user's.
-bool holdsNothing(const NoteRecord &note, const QList<FloatingImage> &defaultImages)
-{
-    return note.isBlank() || isBlankNote(note, defaultImages);
-}
-
 } // namespace
 
 DeviceOwnerAuthentication &NoteWindowManager::authentication() const
@@ -72,7 +66,7 @@ bool NoteWindowManager::removeNote(const QUuid &noteID)
     if (!note)
         return false;
     // A locked note's body is sealed away: its empty fields say nothing about what it holds.
-    const bool keepCopy = note->isLocked || !holdsNothing(*note, defaultImagesOf(m_store));
+    const bool keepCopy = !note->holdsNothingToKeep(defaultImagesOf(m_store));
     if (keepCopy && !note->isLocked && m_store.preferences().autoArchiveOnDelete &&
         !(m_shell.archiveNote ? m_shell.archiveNote(*note)
                               : archiveNotes({m_store.materializedRecord(*note)}, {}))) {

@@ -45,19 +45,19 @@ void NoteWindowManager::applyShortcutPreferences()
                              if (self && self->m_jotBar)
                                  self->m_jotBar->toggle();
                          },
-                         false, false});
+                         false, false, tr("Jot Bar")});
         bindings.append({newNoteHotKey, bound(preferences.newNoteGlobalShortcut),
                          [self](GlobalShortcutInvocation) {
                              if (self)
                                  self->performNewNoteCommand(true, true);
                          },
-                         true, false});
+                         true, false, tr("New Note (Global)")});
         bindings.append({peekNoteHotKey, bound(preferences.peekNoteShortcut),
                          [self](GlobalShortcutInvocation invocation) {
                              if (self)
                                  self->handlePeekCommand(invocation);
                          },
-                         isLegacyFullscreenPeekActivation(), true});
+                         isLegacyFullscreenPeekActivation(), true, tr("Peek Note")});
         bindings.append(
             {fullPictureHotKey,
              isAppLocalFullPictureShortcut(fullPicture) ? std::nullopt : bound(fullPicture),
@@ -65,14 +65,15 @@ void NoteWindowManager::applyShortcutPreferences()
                  if (self)
                      self->toggleFullPictureFromShortcut();
              },
-             false, false});
+             false, false, tr("Fan")});
         bindings.append({stackNotesHotKey, bound(preferences.stackNotesShortcut),
                          [self](GlobalShortcutInvocation) {
                              if (self)
                                  self->stackVisibleNotesFromShortcut();
                          },
-                         false, false});
+                         false, false, tr("Stack Notes")});
         m_shell.globalShortcuts->registerBindings(bindings);
+        Q_EMIT globalShortcutsRegistered();
     }
     installAppLocalFullPictureMonitor(fullPicture);
     m_modifierDoubleTapMonitor->start(preferences.fanDoubleTapModifier, [self] {

@@ -85,7 +85,7 @@ NoteWindow *NoteWindowManager::makeNoteWindow(const QUuid &noteID, const NoteRec
     }
     const Rect placed = openingWindowFrame(frame, record.isCollapsed);
 
-    auto *noteWindow = new NoteWindow(placed, m_shell.compositorRuns());
+    auto *noteWindow = new NoteWindow(placed);
     noteWindow->noteID = noteID;
     noteWindow->windowManager = this;
     noteWindow->noteIsCollapsed = record.isCollapsed;

@@ -107,6 +107,11 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
     ShortcutHosting::setProgramBridge(m_desktopShortcuts.get());
 }
 
+GlobalPressMonitor *NoteWindowManager::pressesElsewhere() const
+{
+    return m_shell.pressMonitor ? m_shell.pressMonitor : &GlobalPressMonitor::system();
+}
+
 NoteWindowManager::~NoteWindowManager()
 {
     if (ShortcutHosting::programBridge() == m_desktopShortcuts.get())

@@ -61,6 +61,7 @@ class ExplainingOwnerAuthentication;
 class EditorCommitList;
 class FullPictureKeyMonitor;
 class GlobalShortcutRegistry;
+class SoftwareUpdates;
 class PeekServices;
 struct GlobalShortcutInvocation;
 class JotBarControl;
@@ -214,7 +215,8 @@ public:
         std::function<void(bool)> setLaunchAtLogin;
         // The displays and the pointer; the desktop's by default.
         std::function<ScreenLayout()> screens;
-        // Whether note windows may be translucent; the compositor's answer by default.
+        // Whether a compositor blends the windows, so a faded note is clear where the Full
+        // Picture shows; the compositor's answer by default.
         std::function<bool()> compositorRuns;
         // Where deleted notes are kept; without it only blank notes can be deleted.
         RecentlyDeletedStore *recentlyDeleted = nullptr;
@@ -246,8 +248,8 @@ public:
         OnboardingTour *onboardingTour = nullptr;
         CloudSyncEnabling *cloudSync = nullptr;
         CrashReportSource *crashReports = nullptr;
-        // The About tab's update check and acknowledgements; each left empty does nothing.
-        std::function<void()> checkForUpdates;
+        // The About tab's updates and acknowledgements; each left empty is unavailable.
+        SoftwareUpdates *softwareUpdates = nullptr;
         std::function<void()> showAcknowledgements;
         // The reminder panel the title badges ask for; empty, it is unavailable.
         TitleBadgeServices *titleBadgeServices = nullptr;
@@ -1096,12 +1098,17 @@ public:
     // window, an inline one's typed phrase coming back in place of its marker; nothing when
     // the note or the reminder is missing.
     void deleteReminder(const QUuid &noteID, const QUuid &reminderID) override;
+    // (windows/reminders/NoteWindowManager+ReminderAdoption.cpp)
+    bool adoptPastedTextReminder(const QUuid &noteID, const QUuid &anchorID) override;
     // Reminder marks (windows/reminders/NoteWindowManager+ReminderMarks.cpp). An inline
     // reminder's marker shows the stored reminder's next time; a reminder that is gone leaves
-    // the fired text (`fired`) or the phrase as typed, unmarked. The open text is rewritten
+    // the fired text (`fired`) or the phrase as typed, unmarked, and any other text reminder
+    // that is gone leaves its words unmarked. The open text is rewritten
     // outside its history (which is cleared when the length changes), else the stored text.
     void refreshInlineReminderMarker(const QUuid &noteID, const NoteReminder &reminder,
                                      bool fired) override;
+    // A plain text reminder that is gone takes its mark off the text, open or stored.
+    void removeEndedReminderMark(const QUuid &noteID, const QUuid &anchorID);
     // The open note's floating objects show their reminder badges as the note's reminders now
     // stand.
     void refreshFloatingObjectReminderBadges(const QUuid &noteID);
@@ -1279,13 +1286,13 @@ public:
     static constexpr double cloudOfferDelaySeconds = 1.0;
     static constexpr double crashPromptDelaySeconds = 2.0;
     static constexpr double externalQuitNoticeDelaySeconds = 2.5;
-    static constexpr auto cloudConsentGateVersionKey = "mirvo.webCloudKitConsentGateVersion";
+    static constexpr auto cloudConsentGateVersionKey = "mirvo.syncConsentGateVersion";
     void scheduleLaunchPrompts();
     void applyCloudConsentGate();
-    void presentICloudOffer();
+    void presentSyncOffer();
     void presentCrashReportPrompt();
     // What turning sync on from the offer ended in (NoteWindowManager+CloudOutcome.cpp).
-    void presentICloudEnableOutcome(const CloudSyncEnableResult::Value &result);
+    void presentSyncEnableOutcome(const CloudSyncEnableResult::Value &result);
 
     // A note's text leaving the program (windows/sharing): shared through our menu at the
     // popover or the window, copied, saved, mailed, or sent from the user's phone.
@@ -1467,6 +1474,8 @@ public:
     void collapseTourNoteToBubble(const QUuid &noteID) override;
     void dockTourNoteBubble(const QUuid &noteID, std::function<void()> done) override;
     void endSpringTourPreparation() override;
+    void lendSpringToTour(const QUuid &noteID) override;
+    void takeSpringBackFromTour() override;
     bool tourSpringExists() const override;
     bool prepareTourSpringMouseover(std::function<void()> ready) override;
     std::optional<SpringTourAnchor>
@@ -1485,6 +1494,7 @@ public:
     std::optional<Rect> tourFullPictureFrame() const override;
     std::optional<Rect> tourFullPicturePanelFrame() const override;
     void observeTourFullPictureFrame(std::function<void()> moved) override;
+    void makeTourFullPictureKey() override;
     void requestTourFanLayout() override;
     bool hideTourFullPicture(double seconds, std::function<void()> done) override;
     void closeTourDemoNotes() override { closeOnboardingDemoNotes(); }
@@ -1496,6 +1506,7 @@ public:
     void markOnboardingSeen() override;
     void onboardingTourDidChange() override { Q_EMIT onboardingTourChanged(); }
     bool tourTakesInsertAction(const QUuid &noteID) override;
+    void insertGridMoved(const QUuid &noteID, double midYFromTop) override;
 
     // Opens the preferences window (the app shell sets it, over openPreferences); every opener
     // of the window calls it, those on a tab after setPendingPreferencesTab.
@@ -1872,6 +1883,8 @@ public:
     // `animate` has its open window brought forward.
     void setPinned(const QUuid &noteID, bool pinned, bool animate);
     QHash<QUuid, QPointer<ContextMenuPanel>> contextPopovers;
+    // Where the popover of a note's keyword pill stands, while one is open.
+    QHash<QUuid, Rect> keywordPopoverFrames;
     // The notes with a reminder panel open (the slash reminder dropdown while it shows), by
     // note: like an open popover, it keeps the note's editor and window.
     QHash<QUuid, QPointer<ContextMenuPanel>> reminderPanels;
@@ -2266,6 +2279,8 @@ Q_SIGNALS:
     void folderDeleted(const QUuid &folderID);
     void foldersChanged(const QList<NoteFolder> &foldersByName);
     void pendingPreferencesTabChanged();
+    // The global shortcuts were registered again, or those another program held asked for again.
+    void globalShortcutsRegistered();
     void pendingFeedbackPrefillChanged();
     void pendingFeedbackOpenChanged();
     // The tour moved to another step or note.
@@ -2583,6 +2598,8 @@ private:
     std::unique_ptr<ExplainingOwnerAuthentication> m_ownerAuthentication;
     std::unique_ptr<ShortcutsBridge> m_desktopShortcuts;
     QSet<QString> m_runningCardShortcutIDs;
+    // The shell's monitor of presses and pointer movement in other programs, else the display's.
+    GlobalPressMonitor *pressesElsewhere() const;
     // Made with the first surfacing; a child of the manager.
     ReminderSurfaceWatch *m_reminderSurfaces = nullptr;
     ReminderSurfaceWatch &reminderSurfaces();
@@ -2726,7 +2743,7 @@ public:
     void preferencesRefreshAppIcon() override { refreshDockIcon(); }
     void preferencesOpenArchivesFolder() override { openArchivesFolder(); }
     void preferencesOpenAttachmentsFolder() override { openAttachmentsFolder(); }
-    void preferencesCheckForUpdates() override;
+    SoftwareUpdates *preferencesUpdates() const override { return m_shell.softwareUpdates; }
     void preferencesShowAcknowledgements() override;
     void preferencesRestartTour() override;
     void preferencesResetApp() override;
@@ -2743,6 +2760,10 @@ public:
     void forgetRandomFanBubbleColor() override { clearCachedRandomFanBubbleHex(); }
     StackServices &preferencesStacks() override { return stack(); }
     void pauseShortcutsForCapture() override;
+    GlobalPressMonitor &preferencesPressMonitor() const override;
+    QList<TakenGlobalShortcut> shortcutsTakenByOtherPrograms() const override;
+    void retryShortcutsTakenByOtherPrograms() override;
+    void observeShortcutRegistrations(QObject *context, std::function<void()> changed) override;
     void announcePreferencesMessage(const QString &text) override { announce(text); }
     void setPreferencesDefaultColor(StickyColor color) override { setDefaultColor(color); }
     void resetPreferencesDefaultTextColor() override { resetDefaultTextColor(); }

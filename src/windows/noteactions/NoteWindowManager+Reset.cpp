@@ -54,7 +54,7 @@ void NoteWindowManager::resetApp()
     setFlag(&AppPreferences::hasShownWelcomeNote);
     setFlag(&AppPreferences::hasChosenDefaultTheme);
     setFlag(&AppPreferences::hasSeenOnboarding);
-    setFlag(&AppPreferences::hasSeenICloudPrompt);
+    setFlag(&AppPreferences::hasSeenSyncPrompt);
     m_store.flushPendingSaves();
     applyDockIconVisibility();
     applyShortcutPreferences();

@@ -45,7 +45,8 @@ std::optional<NoteRecord> editorContentSnapshot(const NoteRecord &stored,
             return std::nullopt;
         snapshot.textReminderAnchorPositions =
             TextReminderAnchorPosition::collect(content, stored.textReminderAnchorPositions);
-        snapshot.inlineKeywords = InlineKeyword::collect(content, stored.inlineKeywords, now);
+        snapshot.inlineKeywords = InlineKeyword::collect(
+            content, editor->keywordCreationDates(stored.inlineKeywords), now);
     } else {
         snapshot.textReminderAnchorPositions.clear();
         snapshot.inlineKeywords.clear();

@@ -12,11 +12,16 @@ PickerSurface::PickerSurface(QWidget *content, QWidget *parent) : QWidget(parent
     setFocusProxy(content);
 }
 
+QPainterPath PickerSurface::paintedOutline() const
+{
+    QPainterPath surface;
+    surface.addRoundedRect(QRectF(rect()), 10, 10);
+    return surface;
+}
+
 void PickerSurface::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath surface;
-    surface.addRoundedRect(QRectF(rect()), 10, 10);
-    painter.fillPath(surface, palette().color(QPalette::Window));
+    painter.fillPath(paintedOutline(), palette().color(QPalette::Window));
 }

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/input/GlobalPressMonitor.h"
+#include "widgets/opacity/TranslucentWindow.h"
 #include "windows/panels/ContextMenuPanel.h"
 
 #include <QtGui/QGuiApplication>
@@ -25,7 +26,8 @@ SlashPicker::SlashPicker(QWidget &noteWindow, QWidget *editor, GlobalPressMonito
     : m_parent(&noteWindow), m_editor(editor), m_panel(new ContextMenuPanel(&noteWindow)),
       m_presses(presses ? presses : &GlobalPressMonitor::system()), m_keyboard(keyboard)
 {
-    m_panel->setAttribute(Qt::WA_TranslucentBackground);
+    // Without a compositor the panel keeps to the surface its content paints.
+    TranslucentWindow::apply(*m_panel).followOutlines();
     m_panel->rowKind = QStringLiteral("picker");
     if (keyboard == Keyboard::Leaves) {
         m_panel->setAttribute(Qt::WA_ShowWithoutActivating);

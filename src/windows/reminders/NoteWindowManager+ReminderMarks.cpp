@@ -21,8 +21,7 @@
 void NoteWindowManager::refreshInlineReminderMarker(const QUuid &noteID,
                                                     const NoteReminder &reminder, bool fired)
 {
-    if (!reminder.inlineSourceText || !reminder.anchor ||
-        reminder.anchor->kind != ReminderAnchor::Kind::textRange)
+    if (!reminder.anchor || reminder.anchor->kind != ReminderAnchor::Kind::textRange)
         return;
     const QUuid anchorID = reminder.anchor->id;
     std::optional<NoteReminder> stored;
@@ -30,6 +29,11 @@ void NoteWindowManager::refreshInlineReminderMarker(const QUuid &noteID,
         const auto found = std::ranges::find(note->reminders, reminder.id, &NoteReminder::id);
         if (found != note->reminders.cend())
             stored = *found;
+    }
+    if (!reminder.inlineSourceText) {
+        if (!stored)
+            removeEndedReminderMark(noteID, anchorID);
+        return;
     }
     const QString label =
         stored  ? reminderMarkerLabel(*stored, m_scheduler.clock().now(), ReminderDateTexts::current())
@@ -70,6 +74,20 @@ void NoteWindowManager::refreshInlineReminderMarker(const QUuid &noteID,
         });
     }
     refreshFloatingObjectReminderBadges(noteID);
+}
+
+void NoteWindowManager::removeEndedReminderMark(const QUuid &noteID, const QUuid &anchorID)
+{
+    // Outside the history, as the reminder's end is no edit of the user's.
+    if (MirvoTextView *textView = shownTextView(noteID)) {
+        if (textView->removeReminderAnchorMarks(anchorID))
+            flushEditorContent(noteID);
+        return;
+    }
+    m_store.updateNote(noteID, true, [&anchorID](NoteRecord &record) {
+        record.textReminderAnchorPositions.removeIf(
+            [&anchorID](const TextReminderAnchorPosition &p) { return p.anchorID == anchorID; });
+    });
 }
 
 void NoteWindowManager::refreshFloatingObjectReminderBadges(const QUuid &noteID)

@@ -22,6 +22,18 @@ struct GlobalShortcutBinding
     std::function<void(GlobalShortcutInvocation)> action;
     bool activatesApp = false;
     bool permitsDragPreservation = false;
+    // What the user calls it ("New Note (Global)"), for telling them another program holds its
+    // keys.
+    QString name;
+};
+
+// A shortcut whose keys another program held when they were last asked for.
+struct TakenGlobalShortcut
+{
+    QString name;
+    CapturedShortcut shortcut;
+
+    bool operator==(const TakenGlobalShortcut &) const = default;
 };
 
 // Where the window manager hands the user's global shortcuts; the application shell grabs
@@ -37,4 +49,10 @@ public:
     virtual void pauseForCapture() = 0;
     // While a new shortcut is recorded, the program's own shortcut keys stand aside too.
     virtual bool isPausedForCapture() const = 0;
+
+    // The shortcuts of the last registration another program holds the keys of, in the order
+    // they were bound.
+    virtual QList<TakenGlobalShortcut> takenByOtherPrograms() const = 0;
+    // Asks again for those keys, which their programs may have let go of; the rest stay bound.
+    virtual void retryTakenShortcuts() = 0;
 };

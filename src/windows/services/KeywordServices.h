@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/keywords/KeywordIndex.h"
+#include "model/values/Geometry.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
@@ -58,6 +59,9 @@ public:
     // Every pill of the keyword out of every unlocked note, as one step that can be taken back.
     virtual void removeKeywordEverywhere(const KeywordIndex::Keyword &keyword) = 0;
     virtual KeywordServicesChanges &keywordChanges() const = 0;
+    // Where the popover of the note's pill now stands, none once it closed: the note's own
+    // chrome keeps clear of it.
+    virtual void keywordPopoverMoved(const QUuid &noteID, const std::optional<Rect> &frame) = 0;
 };
 
 // A pill a click asked the popover for. The text view and its note window stay the editor's:

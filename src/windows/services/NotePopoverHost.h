@@ -92,6 +92,9 @@ public:
     virtual void performInsertButton(InsertButtonID button, const QUuid &noteID) = 0;
     // The tour took the press of an insert button: nothing is inserted and the popover stays.
     virtual bool tourTakesInsertAction(const QUuid & /*noteID*/) { return false; }
+    // Where the middle of the insert grid stands below the popover's top edge, told whenever
+    // it moves: the tour points there.
+    virtual void insertGridMoved(const QUuid & /*noteID*/, double /*midYFromTop*/) {}
     // A new list row at the caret, started by the marker.
     virtual void insertListMarker(const QUuid &noteID, const QString &marker) = 0;
     virtual void applyListMarker(const QUuid &noteID, const QString &marker) = 0;

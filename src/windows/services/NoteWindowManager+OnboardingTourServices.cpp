@@ -70,7 +70,22 @@ bool NoteWindowManager::noteIsBubble(const QUuid &noteID) const
 
 void NoteWindowManager::expandTourNoteBubble(const QUuid &noteID)
 {
-    openNoteWindow(noteID, true, false, false);
+    if (noteIsBubble(noteID))
+        m_stack->expandNoteBubbleOutOfSpring(noteID);
+    if (!window(noteID) || !window(noteID)->isVisible())
+        openNoteWindow(noteID, true, false, false);
+}
+
+void NoteWindowManager::lendSpringToTour(const QUuid &noteID)
+{
+    stack().lendSpringToTour(noteID);
+}
+
+void NoteWindowManager::takeSpringBackFromTour()
+{
+    // Stacks not made yet hold nothing the tour borrowed.
+    if (m_stack)
+        m_stack->takeSpringBackFromTour();
 }
 
 void NoteWindowManager::prepareSpringForTour()
@@ -196,6 +211,12 @@ void NoteWindowManager::observeTourFullPictureFrame(std::function<void()> moved)
               : std::function<void(const Rect &)>());
 }
 
+void NoteWindowManager::makeTourFullPictureKey()
+{
+    if (m_fullPictureController && isFullPictureShown())
+        m_fullPictureController->makePanelKeyIfIdle();
+}
+
 void NoteWindowManager::requestTourFanLayout()
 {
     if (m_fullPictureController)
@@ -246,4 +267,9 @@ void NoteWindowManager::markOnboardingSeen()
 bool NoteWindowManager::tourTakesInsertAction(const QUuid &noteID)
 {
     return onboardingTour().handleInsertAction(noteID);
+}
+
+void NoteWindowManager::insertGridMoved(const QUuid &noteID, double midYFromTop)
+{
+    onboardingTour().reportInsertGridMidYFromPopoverTop(noteID, midYFromTop);
 }

@@ -1,5 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "platform/input/GlobalPressMonitor.h"
 #include "sync/CloudSyncEnabling.h"
 #include "windows/party/PartyStartSound.h"
 #include "windows/services/GlobalShortcutRegistry.h"
@@ -48,13 +49,6 @@ void NoteWindowManager::observeFeedbackRequests(QObject *context, std::function<
 CrashReportSource *NoteWindowManager::preferencesCrashReports() const
 {
     return crashReports();
-}
-
-void NoteWindowManager::preferencesCheckForUpdates()
-{
-    activateApplication();
-    if (m_shell.checkForUpdates)
-        m_shell.checkForUpdates();
 }
 
 void NoteWindowManager::preferencesShowAcknowledgements()
@@ -110,13 +104,38 @@ CloudSyncEnabling *NoteWindowManager::preferencesCloudSync() const
 
 void NoteWindowManager::presentCloudEnableOutcome(const CloudSyncEnableResult::Value &result)
 {
-    performWhenScreenIsClear([this, result] { presentICloudEnableOutcome(result); });
+    performWhenScreenIsClear([this, result] { presentSyncEnableOutcome(result); });
 }
 
 void NoteWindowManager::pauseShortcutsForCapture()
 {
     if (m_shell.globalShortcuts)
         m_shell.globalShortcuts->pauseForCapture();
+}
+
+GlobalPressMonitor &NoteWindowManager::preferencesPressMonitor() const
+{
+    return m_shell.pressMonitor ? *m_shell.pressMonitor : GlobalPressMonitor::system();
+}
+
+QList<TakenGlobalShortcut> NoteWindowManager::shortcutsTakenByOtherPrograms() const
+{
+    return m_shell.globalShortcuts ? m_shell.globalShortcuts->takenByOtherPrograms()
+                                   : QList<TakenGlobalShortcut>();
+}
+
+void NoteWindowManager::retryShortcutsTakenByOtherPrograms()
+{
+    if (!m_shell.globalShortcuts || m_shell.globalShortcuts->takenByOtherPrograms().isEmpty())
+        return;
+    m_shell.globalShortcuts->retryTakenShortcuts();
+    Q_EMIT globalShortcutsRegistered();
+}
+
+void NoteWindowManager::observeShortcutRegistrations(QObject *context,
+                                                     std::function<void()> changed)
+{
+    connect(this, &NoteWindowManager::globalShortcutsRegistered, context, std::move(changed));
 }
 
 std::unique_ptr<PartySound> NoteWindowManager::makePartySound()

@@ -36,6 +36,8 @@ public:
     virtual void noteLiveResizeDidEnd(const QUuid &) {}
     // True when the tour took an insert button's press: nothing is inserted.
     virtual bool handleInsertAction(const QUuid &) { return false; }
+    // How far below its top the note's context popover shows the middle of its insert grid.
+    virtual void reportInsertGridMidYFromPopoverTop(const QUuid &, double) {}
     // The peek hid or showed notes.
     virtual void peekStateDidChange() {}
     // A note was resized from its corner: the step that asks for it moves on.

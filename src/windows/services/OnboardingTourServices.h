@@ -45,6 +45,10 @@ public:
     virtual void collapseTourNoteToBubble(const QUuid &noteID) = 0;
     virtual void dockTourNoteBubble(const QUuid &noteID, std::function<void()> done) = 0;
     virtual void endSpringTourPreparation() = 0;
+    // The lessons borrow the note they fold into the Spring and the Spring as it stood, from
+    // their first step until the tour gives them back (nothing of them is saved meanwhile).
+    virtual void lendSpringToTour(const QUuid &noteID) = 0;
+    virtual void takeSpringBackFromTour() = 0;
     // The mouseover lesson on the real Spring: readied (true when hover reveal was turned on
     // for it; `ready` runs once, when it stands behind its hints), what stands for it nearest
     // `near` (the hint the tour remembers standing in while the Spring's bubble exists), and
@@ -81,6 +85,8 @@ public:
     // overview was first made.
     virtual std::optional<Rect> tourFullPicturePanelFrame() const = 0;
     virtual void observeTourFullPictureFrame(std::function<void()> moved) = 0;
+    // The open Full Picture takes the keyboard unless it is busy: the quick jot is typed there.
+    virtual void makeTourFullPictureKey() = 0;
     // The open lesson's Full Picture asked for its Fan layout again.
     virtual void requestTourFanLayout() = 0;
     virtual bool hideTourFullPicture(double seconds, std::function<void()> done) = 0;

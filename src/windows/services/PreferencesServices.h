@@ -4,19 +4,23 @@
 #include "model/values/ScreenLayout.h"
 #include "sync/CloudSyncEnabling.h"
 
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <functional>
 #include <memory>
 #include <optional>
 
 class CrashReportSource;
+class GlobalPressMonitor;
 class NoteStore;
 class PartySound;
 class QObject;
 class Scheduler;
+class SoftwareUpdates;
 class StackServices;
 class UserDefaults;
 enum class StickyColor : quint8;
+struct TakenGlobalShortcut;
 
 // What the preferences window asks of the window manager: the store and the clock, the
 // desktop it sizes itself on, the tab requests, the tour's say over the tabs, and the
@@ -75,8 +79,8 @@ public:
     virtual void preferencesApplyAppIconVisibility() = 0;
     virtual void preferencesRefreshAppIcon() = 0;
 
-    // The About tab.
-    virtual void preferencesCheckForUpdates() = 0;
+    // The About tab; no updates where the shell lends none.
+    virtual SoftwareUpdates *preferencesUpdates() const = 0;
     virtual void preferencesShowAcknowledgements() = 0;
     virtual void preferencesRestartTour() = 0;
     virtual void preferencesResetApp() = 0;
@@ -100,6 +104,13 @@ public:
     virtual void applyShortcutPreferences() = 0;
     // The global keys stand aside while a shortcut is recorded, until the next apply.
     virtual void pauseShortcutsForCapture() = 0;
+    // The display's raw keys, which show a combination another program takes before Mirvo.
+    virtual GlobalPressMonitor &preferencesPressMonitor() const = 0;
+    // The global shortcuts whose keys another program holds, and asking for them again;
+    // `changed` runs after every registration while `context` lives.
+    virtual QList<TakenGlobalShortcut> shortcutsTakenByOtherPrograms() const = 0;
+    virtual void retryShortcutsTakenByOtherPrograms() = 0;
+    virtual void observeShortcutRegistrations(QObject *context, std::function<void()> changed) = 0;
     // Tells assistive technology, where one listens.
     virtual void announcePreferencesMessage(const QString &text) = 0;
     virtual void updateFanBubble(bool keepVisible) = 0;

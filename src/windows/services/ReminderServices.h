@@ -14,7 +14,8 @@ public:
     // Brings the note of a reminder that went off (or whose notification was opened) forward.
     virtual void surfaceReminder(const QUuid &noteID, const NoteReminder &reminder) = 0;
     // Rewrites an inline reminder's marker after the reminder went off: its next time, or,
-    // once gone, what the typed request asked for.
+    // once gone, what the typed request asked for. Any other text reminder that is gone takes
+    // its mark off its words.
     virtual void refreshInlineReminderMarker(const QUuid &noteID, const NoteReminder &reminder,
                                              bool fired) = 0;
 };

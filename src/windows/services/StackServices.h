@@ -138,6 +138,14 @@ public:
             completion();
     }
     virtual void endSpringTourPreparation() {}
+    // The Spring lessons borrow the desktop from their first step on: the note they fold into
+    // the Spring, and the Spring as it stood (taken once, however often asked). Meanwhile the
+    // stacks file keeps the desktop as it was, so a quit or a crash leaves nothing of the
+    // lessons; giving it back shows the note's window again and the Spring as it was.
+    virtual void lendSpringToTour(const QUuid & /*noteID*/) {}
+    virtual void takeSpringBackFromTour() {}
+    // The note's bubble leaves the Spring, when it is in it, and becomes its window again.
+    virtual void expandNoteBubbleOutOfSpring(const QUuid & /*noteID*/) {}
     // The Spring's mouseover lesson: whether there is a Spring; readying it (hover reveal turned
     // on, true when it was off, and the Spring tucked behind its reveal hints; `ready` runs
     // once, when it stands there); what stands for it nearest `near`, the hint the tour

@@ -2,6 +2,7 @@
 
 #include "model/note/record/NoteRecord.h"
 #include "model/reminders/ReminderPulseRules.h"
+#include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
 #include "platform/time/SystemSleepMonitor.h"
 #include "store/NoteStore.h"
@@ -34,7 +35,7 @@ void NoteWindowManager::startContinuousReminderPulse(const QUuid &noteID, const 
     if (!m_reminderPulseActivity) {
         const QPointer<NoteWindowManager> self(this);
         m_reminderPulseActivity = new ReminderPulseActivityWatch(
-            m_shell.pressMonitor,
+            pressesElsewhere(),
             [self] {
                 if (!self)
                     return;
@@ -70,6 +71,7 @@ void NoteWindowManager::endReminderPulse(const QUuid &reminderID)
         return;
     removeLayer(found->layer);
     m_activeReminderPulses.erase(found);
+    qCInfo(lcReminders) << "reminder pulse ended";
     if (m_activeReminderPulses.isEmpty())
         resetReminderPulseActivity();
 }

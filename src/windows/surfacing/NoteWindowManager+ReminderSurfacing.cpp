@@ -46,7 +46,7 @@ ReminderSurfaceWatch &NoteWindowManager::reminderSurfaces()
 {
     if (!m_reminderSurfaces)
         m_reminderSurfaces = new ReminderSurfaceWatch(
-            m_shell.pressMonitor, [this](const QUuid &noteID) { endReminderSurfacing(noteID); },
+            pressesElsewhere(), [this](const QUuid &noteID) { endReminderSurfacing(noteID); },
             this);
     return *m_reminderSurfaces;
 }

@@ -7,6 +7,7 @@
 #include <QtCore/QEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <QtGui/QRegion>
 #include <chrono>
 
 namespace {
@@ -40,8 +41,26 @@ ReminderHighlightLayer::ReminderHighlightLayer(QWidget &host, QList<Shape> shape
     m_opacity = m_steady ? 1.0 : 0.0;
     show();
     raise();
-    if (!m_steady)
-        m_tick = m_scheduler.schedule(Clock::seconds(frameSeconds), this, [this] { tick(); });
+}
+
+void ReminderHighlightLayer::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_steady && !m_tick.isPending())
+        scheduleTick();
+}
+
+void ReminderHighlightLayer::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // A one-shot still goes at its time; a pulse nobody can see need not animate.
+    if (m_run == Run::pulse)
+        m_tick.cancel();
+}
+
+void ReminderHighlightLayer::scheduleTick()
+{
+    m_tick = m_scheduler.schedule(Clock::seconds(frameSeconds), this, [this] { tick(); });
 }
 
 void ReminderHighlightLayer::tick()
@@ -53,9 +72,25 @@ void ReminderHighlightLayer::tick()
         deleteLater();
         return;
     }
-    m_opacity = ReminderPulseRules::opacityAt(age, oneShot);
-    update();
-    m_tick = m_scheduler.schedule(Clock::seconds(frameSeconds), this, [this] { tick(); });
+    const double opacity = ReminderPulseRules::opacityAt(age, oneShot);
+    if (opacity != m_opacity) {
+        m_opacity = opacity;
+        // The note under the rest of the layer stays as it was painted.
+        update(shapesRegion());
+    }
+    if (oneShot || isVisible())
+        scheduleTick();
+}
+
+QRegion ReminderHighlightLayer::shapesRegion() const
+{
+    if (m_shapes.isEmpty())
+        return rect();
+    QRegion region;
+    // A pixel more on every side for the antialiased edge.
+    for (const Shape &shape : m_shapes)
+        region += shape.rect.toAlignedRect().adjusted(-1, -1, 1, 1);
+    return region;
 }
 
 bool ReminderHighlightLayer::eventFilter(QObject *watched, QEvent *event)

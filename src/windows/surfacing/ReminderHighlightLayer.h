@@ -12,7 +12,8 @@ class Scheduler;
 // The translucent highlight a surfaced note shows over what its reminder points at: rounded
 // shapes over the host (or the whole host, following its size), fading in and out. A one-shot
 // fades twice and deletes itself at 2.5 s; a pulse fades on until it is deleted, or shows
-// steadily under Reduce motion. Mouse-transparent, above the host's other children.
+// steadily under Reduce motion. Each frame repaints only its shapes, and a pulse stands still
+// while its window is hidden. Mouse-transparent, above the host's other children.
 class ReminderHighlightLayer final : public QWidget
 {
     Q_OBJECT
@@ -34,10 +35,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void scheduleTick();
     void tick();
+    QRegion shapesRegion() const;
 
     QList<Shape> m_shapes;
     QColor m_color;

@@ -30,7 +30,7 @@ TitleRailCoordinator::Placement TitleRailCoordinator::layoutRestFrame()
     } else {
         const bool preferLeft = m_isShown ? m_railSitsLeft : m_inputs.chipsOnLeft;
         bool left = TitleRailGeometry::chooseLeftSide(frame, visible, preferLeft,
-                                                      m_inputs.titleShown, contextPopoverFrame());
+                                                      m_inputs.titleShown, popoverFrame());
         if (frozen)
             left = m_railSitsLeft;
         m_railSitsLeft = left;
@@ -39,6 +39,8 @@ TitleRailCoordinator::Placement TitleRailCoordinator::layoutRestFrame()
     m_restFrame = TitleRailGeometry::railPanelFrame(rail);
     applyPlacement(placement);
     setPanelFrame(m_restFrame);
+    // Where no side keeps it clear of the note's popover, it gives way.
+    updatePopoverAvoidance();
     return m_placement;
 }
 
@@ -73,7 +75,7 @@ bool TitleRailCoordinator::attachRail()
 void TitleRailCoordinator::updatePopoverAvoidance()
 {
     bool overlap = false;
-    if (const auto popover = contextPopoverFrame(); popover && m_panel) {
+    if (const auto popover = popoverFrame(); popover && m_panel) {
         const Rect rail = m_restFrame == Rect() ? m_panelFrame : m_restFrame;
         overlap = rail.intersects(*popover);
     }

@@ -74,6 +74,14 @@ void TitleRailCoordinator::installMenuTrackingObservers()
                                      if (m_isShown)
                                          layoutRestFrame();
                                  })
+                      << connect(&events, &NoteChromeEvents::keywordPopoverMoved, this,
+                                 [this](const QUuid &id) {
+                                     if (id != m_noteID)
+                                         return;
+                                     if (m_isShown)
+                                         layoutRestFrame();
+                                     updatePopoverAvoidance();
+                                 })
                       << connect(&events, &NoteChromeEvents::dragDidBegin, this,
                                  [this](const QUuid &id) {
                                      if (id == m_noteID)

@@ -57,15 +57,17 @@ std::optional<Rect> TitleRailCoordinator::visibleFrameOfParent() const
     return std::nullopt;
 }
 
-std::optional<Rect> TitleRailCoordinator::contextPopoverFrame() const
+std::optional<Rect> TitleRailCoordinator::popoverFrame() const
 {
     NoteWindowManager *manager = windowManager();
     if (!manager)
         return std::nullopt;
-    const auto popover = manager->contextPopovers.value(m_noteID);
-    if (!popover)
+    if (const auto popover = manager->contextPopovers.value(m_noteID))
+        return ScreenSpace::fromQt(QRectF(popover->frameGeometry()));
+    const auto keyword = manager->keywordPopoverFrames.constFind(m_noteID);
+    if (keyword == manager->keywordPopoverFrames.cend())
         return std::nullopt;
-    return ScreenSpace::fromQt(QRectF(popover->frameGeometry()));
+    return *keyword;
 }
 
 NoteWindow *TitleRailCoordinator::parentWindow() const

@@ -176,7 +176,8 @@ private:
     NoteWindowManager *windowManager() const;
     Rect parentFrame() const;
     std::optional<Rect> visibleFrameOfParent() const;
-    std::optional<Rect> contextPopoverFrame() const;
+    // The note's context popover, else its keyword popover: the rail keeps clear of it.
+    std::optional<Rect> popoverFrame() const;
     bool anyDragRuns() const;
     void deregister();
     void observeParentWindow();

@@ -96,7 +96,7 @@ void DictationController::startSession(const QUuid &requestID, const QUuid &note
 {
     const SpeechAudioFormat format = m_microphone->inputFormat();
     if (!format.isUsable()) {
-        failStart(requestID,
+        failStart(requestID, TranscriptionError::audioReadFailed,
                   SpeechTranscriptionService::describe(TranscriptionError::audioReadFailed));
         return;
     }
@@ -128,7 +128,8 @@ void DictationController::sessionStarted(
         return;
     }
     if (!session) {
-        failStart(requestID, SpeechTranscriptionService::describe(session.error()));
+        failStart(requestID, session.error(),
+                  SpeechTranscriptionService::describe(session.error()));
         return;
     }
     m_liveSession = std::move(*session);
@@ -139,7 +140,7 @@ void DictationController::sessionStarted(
             m_liveSession->append(buffer);
     });
     if (!started) {
-        failStart(requestID, started.error());
+        failStart(requestID, TranscriptionError::audioReadFailed, started.error());
         return;
     }
     m_microphoneRunning = true;
@@ -154,7 +155,24 @@ void DictationController::sessionStarted(
     Q_EMIT stateChanged();
 }
 
-void DictationController::failStart(const QUuid &requestID, const QString &description)
+QString DictationController::startFailureCause(TranscriptionError error)
+{
+    switch (error) {
+    case TranscriptionError::audioReadFailed:
+        return tr("Dictation needs a microphone: no audio input could be opened. Check that one is "
+                  "connected and that the sound server is running.");
+    case TranscriptionError::unsupportedLocale:
+        return tr("There is no speech model for your language, so dictation cannot listen in it.");
+    case TranscriptionError::modelUnavailable:
+        return tr("Dictation needs a speech model for your language.");
+    case TranscriptionError::analyzerFailed:
+        return tr("The speech recognizer could not start listening.");
+    }
+    return {};
+}
+
+void DictationController::failStart(const QUuid &requestID, TranscriptionError cause,
+                                    const QString &description)
 {
     if (m_startRequestID != requestID)
         return;
@@ -163,10 +181,11 @@ void DictationController::failStart(const QUuid &requestID, const QString &descr
     alert.style = AlertRequest::Style::Warning;
     alert.message = tr("Couldn't start dictation");
     alert.informativeText =
-        tr("Dictation needs a speech model for your language.\n\n%1").arg(description);
+        tr("%1\n\n%2").arg(startFailureCause(cause), description);
     alert.buttons = {tr("OK")};
     alert.key = QStringLiteral("dictation-start-failed");
-    qCWarning(lcWindows) << "dictation could not start:" << description;
+    qCWarning(lcWindows).noquote() << "dictation could not start:"
+                                   << QString(alert.informativeText).replace(u'\n', u' ');
     Q_EMIT alertRequested(alert);
 }
 

@@ -70,7 +70,10 @@ private:
                         std::expected<std::unique_ptr<SpeechTranscriptionService::LiveSession>,
                                       SpeechTranscriptionService::TranscriptionError>
                             session);
-    void failStart(const QUuid &requestID, const QString &description);
+    // The first sentence of the alert when a start fails: what was missing.
+    static QString startFailureCause(SpeechTranscriptionService::TranscriptionError error);
+    void failStart(const QUuid &requestID, SpeechTranscriptionService::TranscriptionError cause,
+                   const QString &description);
     void finishStartRequest(const QUuid &requestID);
     void tearDownAudio();
     void finishSession(std::unique_ptr<SpeechTranscriptionService::LiveSession> session);

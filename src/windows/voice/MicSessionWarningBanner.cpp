@@ -12,7 +12,7 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QGraphicsOpacityEffect>
-#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
@@ -38,16 +38,13 @@ MicSessionWarningBanner::MicSessionWarningBanner(NoteWindowManager &manager, con
                                                  QWidget &rootView)
     : QWidget(&rootView), m_manager(&manager), m_noteID(noteID), m_icon(new QLabel(this)),
       m_text(new QLabel(this)), m_extend(new QPushButton(tr("Extend +1 hr"), this)),
-      m_fade(new QGraphicsOpacityEffect(this))
+      m_fade(new QGraphicsOpacityEffect(this)), m_grid(new QGridLayout(this))
 {
     setObjectName(QStringLiteral("mic-session-warning"));
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 9, 12, 9);
-    row->setSpacing(10);
-    row->addWidget(m_icon);
-    row->addWidget(m_text, 1);
-    row->addSpacing(8);
-    row->addWidget(m_extend);
+    m_grid->setContentsMargins(12, 9, 12, 9);
+    m_grid->setHorizontalSpacing(10);
+    m_grid->setVerticalSpacing(6);
+    m_grid->setColumnStretch(1, 1);
     QFont font = m_text->font();
     font.setPixelSize(12);
     font.setWeight(QFont::Medium);
@@ -160,14 +157,44 @@ void MicSessionWarningBanner::applyPresence(double presence)
     place();
 }
 
+void MicSessionWarningBanner::arrange(int width)
+{
+    // Icon, text, at least 8 points of room and the button in one row where the whole text
+    // fits; on a narrower note the button goes under the text, which may wrap.
+    const QMargins margins = m_grid->contentsMargins();
+    const int spacing = m_grid->horizontalSpacing();
+    const int oneRow = margins.left() + m_icon->sizeHint().width() + spacing +
+                       QFontMetrics(m_text->font()).horizontalAdvance(m_text->text()) +
+                       minimumGap + m_extend->sizeHint().width() + margins.right();
+    const bool stacked = oneRow > width;
+    if (m_grid->count() > 0 && stacked == m_stacked)
+        return;
+    m_stacked = stacked;
+    for (QWidget *part : {static_cast<QWidget *>(m_icon), static_cast<QWidget *>(m_text),
+                          static_cast<QWidget *>(m_extend)})
+        m_grid->removeWidget(part);
+    m_text->setWordWrap(stacked);
+    m_text->setContentsMargins(0, 0, stacked ? 0 : minimumGap - spacing, 0);
+    m_grid->addWidget(m_icon, 0, 0, stacked ? Qt::AlignTop : Qt::AlignVCenter);
+    if (stacked) {
+        m_grid->addWidget(m_text, 0, 1, 1, 2);
+        m_grid->addWidget(m_extend, 1, 1, 1, 2, Qt::AlignRight);
+    } else {
+        m_grid->addWidget(m_text, 0, 1);
+        m_grid->addWidget(m_extend, 0, 2);
+    }
+}
+
 void MicSessionWarningBanner::place()
 {
     const QWidget *root = parentWidget();
-    const int height = sizeHint().height();
+    const int width = root->width() - 2 * inset;
+    arrange(width);
+    const int height = m_grid->hasHeightForWidth() ? m_grid->totalHeightForWidth(width)
+                                                   : sizeHint().height();
     // Out of the way it sits just below the root's bottom edge.
     const double travel = (1 - m_presence) * (height + inset);
-    setGeometry(inset, root->height() - inset - height + qRound(travel),
-                root->width() - 2 * inset, height);
+    setGeometry(inset, root->height() - inset - height + qRound(travel), width, height);
 }
 
 bool MicSessionWarningBanner::eventFilter(QObject *watched, QEvent *event)

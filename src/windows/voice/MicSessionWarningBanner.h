@@ -10,6 +10,7 @@
 
 class NoteWindowManager;
 class QGraphicsOpacityEffect;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 
@@ -24,6 +25,8 @@ class MicSessionWarningBanner final : public QWidget
 public:
     static constexpr int inset = 14;
     static constexpr double motionSeconds = 0.25;
+    // The least room between the text and the button.
+    static constexpr int minimumGap = 28;
 
     static void mountOnFirstSession(NoteWindowManager &manager, const QUuid &noteID,
                                     QWidget &rootView);
@@ -44,6 +47,7 @@ protected:
 private:
     void tick();
     void extend();
+    void arrange(int width);
     void place();
     void present(bool in);
     void applyPresence(double presence);
@@ -58,6 +62,8 @@ private:
     bool m_presented = false;
     double m_presence = 0;
     QGraphicsOpacityEffect *m_fade;
+    QGridLayout *m_grid;
+    bool m_stacked = false;
     FrameTicker m_motion{this};
     ScheduledWork m_tick;
 };

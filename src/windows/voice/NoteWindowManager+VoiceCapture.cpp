@@ -62,8 +62,10 @@ void NoteWindowManager::toggleVoiceRecording(const QUuid &noteID)
 void NoteWindowManager::startVoiceRecording(const QUuid &noteID)
 {
     VoiceCaptureState &state = voice();
-    if (state.activeRecordingNoteID)
+    if (state.activeRecordingNoteID) {
+        qCInfo(lcWindows) << "voice recording refused: a note records already";
         return;
+    }
     // One microphone capture at a time: a dictation, or its start, gives way.
     stopDictation();
     // The module and its capture libraries load with the first recording.

@@ -36,6 +36,8 @@ Q_SIGNALS:
     void contextMenuWillOpen(const QUuid &noteID);
     void contextPopoverDidOpen(const QUuid &noteID);
     void contextPopoverDidClose(const QUuid &noteID);
+    // The popover of a keyword pill of the note opened, moved or closed.
+    void keywordPopoverMoved(const QUuid &noteID);
     void dragDidBegin(const QUuid &noteID);
     void dragDidEnd(const QUuid &noteID);
     void liveResizeDidEnd(const QUuid &noteID);

@@ -8,6 +8,7 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "model/note/NoteReminder.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/slash/SlashSituation.h"
 #include "windows/window/NoteWindow.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/RichTextEditor.h"
@@ -269,14 +270,12 @@ void NoteEditorSurface::applyChrome()
                 window->windowManager->performSlashAction(command.action, *window->noteID,
                                                           ScreenSpace::fromQt(QRectF(caret)));
         };
-        slash->situation = [weakView, store = m_store] {
+        slash->situation = [weakView] {
             auto *window = weakView ? qobject_cast<NoteWindow *>(weakView->window()) : nullptr;
-            SlashCommandController::Situation situation;
-            if (store)
-                situation.springEnabled = store->preferences().springEnabled;
-            if (window && window->noteID && window->windowManager)
-                situation.inStack = window->windowManager->isInStackLayout(*window->noteID);
-            return situation;
+            // Without the window manager no Smart Calc command is offered.
+            return window && window->noteID && window->windowManager
+                       ? slashSituation(*window->windowManager, *window->noteID)
+                       : SlashCommandController::Situation{};
         };
     }
     QList<QWidget *> controls;

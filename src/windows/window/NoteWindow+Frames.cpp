@@ -76,6 +76,5 @@ void NoteWindow::moveEvent(QMoveEvent *event)
 void NoteWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    updateShapeMask();
     reportFrameChange(false);
 }

@@ -4,6 +4,7 @@
 #include "model/values/StartupTrace.h"
 #include "platform/desktop/DesktopCompositor.h"
 #include "widgets/VisibleWindows.h"
+#include "widgets/opacity/TranslucentWindow.h"
 #include "widgets/shapes/ContinuousRoundedRect.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/window/NoteEditorSurface.h"
@@ -12,6 +13,7 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QTimer>
+#include <QtGui/QPaintEvent>
 #include <QtGui/QPainterPath>
 #include <QtGui/QRegion>
 #include <QtGui/QScreen>
@@ -39,15 +41,14 @@ QRegion paperMask(const QSize &size)
 
 } // namespace
 
-NoteWindow::NoteWindow(const Rect &contentRect, bool translucent)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), m_translucent(translucent)
+NoteWindow::NoteWindow(const Rect &contentRect)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_DeleteOnClose, false);
-    if (translucent) {
-        setAttribute(Qt::WA_TranslucentBackground);
-        setAttribute(Qt::WA_NoSystemBackground);
-    }
+    // Without a compositor the corners outside the paper are cut away instead of cleared.
+    TranslucentWindow::apply(*this).followShape(
+        [this] { return TranslucentWindow::Shape{paperMask(size()), {}}; });
     setFocusPolicy(Qt::ClickFocus);
     setFrame(contentRect);
     VisibleWindows::follow();
@@ -262,7 +263,6 @@ void NoteWindow::showEvent(QShowEvent *event)
     if (m_backdropBlurRequested)
         DesktopCompositor::setBlurBehind(*windowHandle(), true);
     WindowLevelFlags::reassertDesktops(*this, desktops());
-    updateShapeMask();
 }
 
 void NoteWindow::setVisible(bool visible)
@@ -280,10 +280,12 @@ void NoteWindow::paintEvent(QPaintEvent *event)
 {
     ++m_paintCount;
     if (lcStartup().isInfoEnabled())
-        qCInfo(lcStartup).noquote() << QStringLiteral("note window painted: %1 (paint %2)")
-                                           .arg(noteID ? noteID->toString(QUuid::WithoutBraces)
-                                                       : QString())
-                                           .arg(m_paintCount);
+        qCInfo(lcStartup).noquote()
+            << QStringLiteral("note window painted: %1 (paint %2, %3x%4)")
+                   .arg(noteID ? noteID->toString(QUuid::WithoutBraces) : QString())
+                   .arg(m_paintCount)
+                   .arg(event->region().boundingRect().width())
+                   .arg(event->region().boundingRect().height());
     QWidget::paintEvent(event);
     if (m_paintCount == 1)
         Q_EMIT firstPainted();
@@ -300,10 +302,3 @@ void NoteWindow::changeEvent(QEvent *event)
         windowManager->noteWindowDidResignKey(*noteID);
 }
 
-void NoteWindow::updateShapeMask()
-{
-    if (m_translucent)
-        return;
-    // Without a compositor the corners outside the paper are cut away instead of cleared.
-    setMask(paperMask(size()));
-}

@@ -41,9 +41,9 @@ public:
     // sent behind the others instead.
     enum class Level { Normal, Floating };
 
-    // `translucent` asks for a window with an alpha channel (a compositor runs); without one
-    // the paper's rounded shape is cut out with a mask instead.
-    NoteWindow(const Rect &contentRect, bool translucent);
+    // Translucent where a compositor blends it; without one the paper's rounded shape is cut
+    // out with a mask instead (TranslucentWindow).
+    explicit NoteWindow(const Rect &contentRect);
     ~NoteWindow() override;
 
     QPointer<NoteWindowManager> windowManager;
@@ -129,7 +129,6 @@ public:
     void setAlphaValue(double alpha);
     bool isOpaque() const { return m_opaque; }
     void setOpaque(bool opaque) { m_opaque = opaque; }
-    bool isTranslucent() const { return m_translucent; }
     // Asks the compositor to blur what lies behind the window (a no-op where none can).
     void setBackdropBlurRequested(bool requested);
     bool isBackdropBlurRequested() const { return m_backdropBlurRequested; }
@@ -270,7 +269,6 @@ private:
     Rect recordExpansion();
     Rect recordCollapse(const Rect &expandedFrame);
     void showWindow();
-    void updateShapeMask();
     void reportFrameChange(bool moved);
     void setFrameDirectly(const Rect &frame);
     void commitFrameAfterFlight();
@@ -285,7 +283,6 @@ private:
     void watchSpaceArrival(Clock::Instant deadline, std::function<void()> arrived);
     void takeDownStackChromeBeforeSpaceMove();
 
-    bool m_translucent;
     bool m_opaque = false;
     bool m_backdropBlurRequested = false;
     bool m_settingFrame = false;

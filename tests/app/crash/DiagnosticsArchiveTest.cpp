@@ -49,6 +49,8 @@ TEST(DiagnosticsArchive, ZipsEverySourceUnderItsNameAndLeavesNoStaging)
                                 [&](const QString &entry) { return entry.endsWith(u'/' + name); }))
             << qPrintable(name) << qPrintable(entries.join(u", "));
     EXPECT_TRUE(QDir(staging).isEmpty());
+    EXPECT_EQ(QFile::permissions(destination), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ReadUser | QFileDevice::WriteUser);
 
     // Nothing to collect: only the README.
     ASSERT_TRUE(DiagnosticsArchive::write(root.filePath(u"none"_s), staging, destination, now));
@@ -83,4 +85,22 @@ TEST(DiagnosticsArchive, SuggestsANameWithADotBetweenHoursAndMinutes)
 {
     const QDateTime local(QDate(2026, 3, 4), QTime(9, 5));
     EXPECT_EQ(DiagnosticsArchive::suggestedFileName(local), u"Mirvo Diagnostics 2026-03-04 09.05.zip"_s);
+}
+
+TEST(DiagnosticsArchive, ThePanelOpensOnTheDesktopElseDocumentsElseHome)
+{
+    QTemporaryDir root;
+    const QString home = root.filePath(u"home"_s);
+    QDir().mkpath(home);
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(root.filePath(u"config"_s)));
+    EXPECT_EQ(SaveDiagnosticsCommand::startFolder(), home);
+    QDir().mkpath(home + u"/Documents");
+    EXPECT_EQ(SaveDiagnosticsCommand::startFolder(), home + u"/Documents");
+    QDir().mkpath(home + u"/Desktop");
+    EXPECT_EQ(SaveDiagnosticsCommand::startFolder(), home + u"/Desktop");
+    qputenv("HOME", oldHome);
+    qputenv("XDG_CONFIG_HOME", oldConfig);
 }

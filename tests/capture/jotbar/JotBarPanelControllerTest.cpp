@@ -2,6 +2,7 @@
 
 #include "../../support/FakeKeyboardHold.h"
 #include "../../support/FakePressMonitor.h"
+#include "../../support/ScopedCompositor.h"
 #include "capture/jotbar/JotBarInput.h"
 #include "capture/jotbar/JotBarPanel.h"
 #include "capture/jotbar/JotBarPanelController.h"
@@ -619,4 +620,29 @@ TEST_F(JotBarPanelControllerTest, UnderAnApplicationModalAlertTheBarWaitsAndOpen
     alert.hide();
     scheduler.advanceSeconds(JotBarPanelController::alertCheckSeconds);
     EXPECT_FALSE(bar->isVisible());
+}
+
+TEST_F(JotBarPanelControllerTest, WithoutACompositorTheWindowKeepsToTheBarThenToTheCard)
+{
+    ScopedCompositor compositor(false);
+    JotBarPanelController &controller = openBar({note(u"Alpha"_s, {100, 100, 300, 300})});
+    JotBarRootView *root = controller.rootView();
+    root->finishEntrance();
+    const QWidget &panel = *controller.panel();
+    const QRect bar = root->barRect().toRect();
+    EXPECT_TRUE(panel.mask().contains(bar.center()));
+    EXPECT_TRUE(panel.mask().contains(root->hintRow()->geometry().center()));
+    EXPECT_FALSE(panel.mask().contains(QPoint(10, 10))) << "the margin around the bar";
+    EXPECT_FALSE(panel.mask().contains(bar.topLeft() + QPoint(2, 2))) << "the rounded corner";
+    compositor.set(true);
+    EXPECT_TRUE(panel.mask().isEmpty()) << "blended, the whole window";
+    compositor.set(false);
+
+    type(u"one"_s);
+    press(Qt::Key_Return);
+    ASSERT_FALSE(model().isIdle());
+    const QRect card = root->barRect().toRect();
+    EXPECT_TRUE(panel.mask().contains(card.center()));
+    EXPECT_FALSE(panel.mask().contains(QPoint(bar.right() - 10, card.center().y())))
+        << "where the bar was, beside the narrower card";
 }

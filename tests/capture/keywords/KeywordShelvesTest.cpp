@@ -189,7 +189,7 @@ TEST(KeywordShelvesTest, ThePaneBuildsShelvesAsItScrollsAndKeepsTheirPaging)
 {
     KeywordIndex index;
     for (int i = 0; i < 60; ++i) {
-        const KeywordIndex one = indexWith(u"word%1"_s.arg(i, 2, 10, u'0'), 12);
+        const KeywordIndex one = indexWith(u"word%1"_s.arg(i, 2, 10, QChar(u'0')), 12);
         index.keywords.append(one.keywords);
         index.notes.append(one.notes);
     }

@@ -9,6 +9,7 @@
 #include "windows/window/CollectionBehavior.h"
 #include "windows/window/WindowLevelFlags.h"
 
+#include <QtGui/QTextCursor>
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
@@ -115,6 +116,33 @@ TEST_F(ReminderSchedulerTest, AFiredInlineReminderLeavesItsTaskInPlaceOfItsMarke
     EXPECT_EQ(manager->noteTextView(errands.id)->string(), u"Shop\ncall mom\nend"_s);
     EXPECT_EQ(stored(errands.id).text, u"Shop\ncall mom\nend"_s);
     EXPECT_TRUE(stored(errands.id).textReminderAnchorPositions.isEmpty());
+}
+
+TEST_F(ReminderSchedulerTest, AFiredOneOffOnSelectedTextTakesItsMarkAlong)
+{
+    NoteRecord errands = closedNote(u"Errands"_s, {});
+    errands.text = u"Shop\ncall mom\nend"_s;
+    seedNotes({errands});
+    start();
+    NoteReminder marked = reminder(5);
+    marked.isEnabled = true;
+    marked.anchor = ReminderAnchor{ReminderAnchor::Kind::textRange, Identifier::make(), {}};
+    marked.anchorTextPreview = u"call mom"_s;
+    manager->addReminder(errands.id, marked, TextRange{5, 8}, false);
+    ASSERT_EQ(stored(errands.id).textReminderAnchorPositions.size(), 1);
+
+    scheduler.advanceSeconds(5.1);
+    ASSERT_TRUE(isOpen(errands.id));
+    MirvoTextView *view = manager->noteTextView(errands.id);
+    EXPECT_TRUE(stored(errands.id).reminders.isEmpty());
+    EXPECT_TRUE(view->reminderAnchorRuns(marked.anchor->id).isEmpty());
+    EXPECT_TRUE(stored(errands.id).textReminderAnchorPositions.isEmpty());
+    // Backspace at the end of the words deletes a letter again.
+    QTextCursor cursor = view->textCursor();
+    cursor.setPosition(13);
+    view->setTextCursor(cursor);
+    view->deleteBackward();
+    EXPECT_EQ(view->string(), u"Shop\ncall mo\nend"_s);
 }
 
 TEST_F(ReminderSchedulerTest, ABurstSurfacesEveryNoteAndPlaysOneSound)

@@ -33,6 +33,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
@@ -147,6 +148,24 @@ TEST_F(RemindersPanelTest, ReturnSavesAWholeNoteReminderAndTheDraftStartsAgain)
     EXPECT_EQ(view()->draft(), ReminderDraft::fresh(now, ReminderCalendar::current()));
     press(Qt::Key_Return);
     EXPECT_EQ(reminders().size(), 1);
+}
+
+TEST_F(RemindersPanelTest, AFreshPanelOpenedMidMinuteReadsAQuarterOfAnHourAhead)
+{
+    // The program's clock starts 40 s into a minute.
+    ASSERT_NE(std::fmod(scheduler.clock().now().secondsSinceReference(), 60.0), 0.0);
+    manager->showReminderPanel(noteID);
+    ASSERT_TRUE(view());
+    const auto duePhrases = [this] {
+        QStringList phrases;
+        for (const QLabel *label : view()->findChildren<QLabel *>())
+            if (label->text().startsWith(u"in ") || label->text() == u"due now")
+                phrases.append(label->text());
+        return phrases;
+    };
+    EXPECT_EQ(duePhrases(), QStringList{u"in 15 minutes"_s});
+    scheduler.advanceSeconds(15);
+    EXPECT_EQ(duePhrases(), QStringList{u"in 15 minutes"_s}) << "the draft moves with the clock";
 }
 
 TEST_F(RemindersPanelTest, ReturnWhileSaveIsDisabledIsTakenAndSavesNothing)
@@ -321,6 +340,19 @@ TEST_F(RemindersPanelTest, TheUpcomingListFoldsAfterThreeAndEditsInPlace)
     manager->setPanelRemindersEnabled(noteID, earliest.id, false);
     EXPECT_FALSE(reminders().at(1).isEnabled);
     EXPECT_TRUE(reminders().at(0).isEnabled);
+
+    // The Manage menu names what it pauses and resumes.
+    QPushButton *manage = nullptr;
+    for (QPushButton *button : list.findChildren<QPushButton *>())
+        if (button->text() == u"Manage")
+            manage = button;
+    ASSERT_TRUE(manage && manage->menu());
+    QStringList items;
+    for (const QAction *action : manage->menu()->actions())
+        items.append(action->text());
+    EXPECT_EQ(items, (QStringList{u"Pause All Reminders"_s, u"Resume All Reminders"_s}));
+    manage->menu()->actions().first()->trigger();
+    EXPECT_TRUE(std::ranges::none_of(reminders(), &NoteReminder::isEnabled));
 }
 
 TEST_F(RemindersPanelTest, AnInlineReminderIsACapsuleThatTheHitTestReachesFourPointsOut)

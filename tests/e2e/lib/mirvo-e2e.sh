@@ -26,6 +26,8 @@ E2E_ROOT=""
 E2E_XVFB_PID=""
 E2E_WM_PID=""
 E2E_PULSE_PID=""
+E2E_BUS_PID=""
+E2E_DUNST_PID=""
 E2E_LAUNCHES=0
 MIRVO_BINARY=""
 MIRVO_PID=""
@@ -62,7 +64,7 @@ e2e_cleanup()
     # The watcher writes the status into the folder about to go.
     [ -z "$MIRVO_WATCHER_PID" ] || wait "$MIRVO_WATCHER_PID" 2>/dev/null || true
     local helper
-    for helper in "$E2E_WM_PID" "$E2E_PULSE_PID"; do
+    for helper in "$E2E_WM_PID" "$E2E_PULSE_PID" "$E2E_DUNST_PID" "$E2E_BUS_PID"; do
         if [ -n "$helper" ] && kill -0 "$helper" 2>/dev/null; then
             kill -TERM "$helper" 2>/dev/null || true
             wait "$helper" 2>/dev/null || true
@@ -173,13 +175,60 @@ e2e_start_window_manager()
         e2e_fail "openbox did not start: $(cat "$E2E_ROOT/openbox.log")"
 }
 
-# Starts a system tray (trayer, at the bottom right) for the program's tray icon, and waits until
-# it shows. It ends with the display it draws on.
+# e2e_start_tray [EDGE]: starts a system tray (trayer, at the right of the bottom edge unless
+# "top" is given) for the program's tray icon, and waits until it shows. It ends with the display
+# it draws on.
 e2e_start_tray()
 {
     command -v trayer >/dev/null || e2e_fail "trayer is not installed (scripts/install-deps.sh)"
-    trayer --edge bottom --align right --widthtype request --height 24 >"$E2E_ROOT/trayer.log" 2>&1 &
+    trayer --edge "${1:-bottom}" --align right --widthtype request --height 24 >"$E2E_ROOT/trayer.log" 2>&1 &
     e2e_wait_until xdotool search --class trayer || e2e_fail "trayer did not start: $(cat "$E2E_ROOT/trayer.log")"
+}
+
+# e2e_open_tray_menu: a click on the program's tray item, and a wait until its menu shows.
+e2e_open_tray_menu()
+{
+    local icon windows_before
+    icon=$(e2e_wait_for_window '^Mirvo$')
+    windows_before=$(xdotool search --onlyvisible --pid "$MIRVO_PID" --name '' | wc -l)
+    xdotool mousemove --window "$icon" 11 11 click 1
+    e2e_wait_for "[ \"\$(xdotool search --onlyvisible --pid $MIRVO_PID --name '' | wc -l)\" -gt $windows_before ]" ||
+        e2e_fail "the tray menu did not open"
+}
+
+# Starts a session bus of this script alone and dunst on it as the desktop's notification
+# service, showing each notification until it is closed and keeping 20 in its history; read
+# them with dunstctl. A machine without them skips the script.
+e2e_start_notification_service()
+{
+    local tool
+    for tool in dbus-daemon dunst dunstctl; do
+        command -v "$tool" >/dev/null || e2e_skip "$tool is not installed (scripts/install-deps.sh)"
+    done
+    dbus-daemon --session --nofork --address="unix:path=$XDG_RUNTIME_DIR/bus" \
+        >"$E2E_ROOT/session-bus.log" 2>&1 &
+    E2E_BUS_PID=$!
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
+    e2e_wait_until test -S "$XDG_RUNTIME_DIR/bus" || e2e_fail "the session bus did not start"
+    mkdir -p "$XDG_CONFIG_HOME/dunst"
+    printf '[global]\n    history_length = 20\n[urgency_normal]\n    timeout = 0\n' \
+        >"$XDG_CONFIG_HOME/dunst/dunstrc"
+    dunst >"$E2E_ROOT/dunst.log" 2>&1 &
+    E2E_DUNST_PID=$!
+    e2e_wait_for 'dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner string:org.freedesktop.Notifications | grep -q "boolean true"' ||
+        e2e_fail "dunst did not take the notification service: $(cat "$E2E_ROOT/dunst.log")"
+}
+
+# The preferences window, titled after its tab; nothing while none shows.
+e2e_prefs_window() { e2e_windows_named '^(Note Design|General|Fan & Spring|Appearance|Displays|Shortcuts|Advanced|About)$' | head -n 1; }
+e2e_prefs_title() { xdotool getwindowname "$(e2e_prefs_window)" 2>/dev/null | sed 's/ — Mirvo$//'; }
+# e2e_click_prefs_tab WINDOW INDEX: the tab bar's buttons are 78 points wide, 4 apart, centred
+# in the window, 5 below its top; Note Design is 0.
+e2e_click_prefs_tab()
+{
+    local width
+    width=$(e2e_window_geometry "$1" | cut -d' ' -f3)
+    xdotool mousemove --window "$1" $(((width - 8 * 78 - 7 * 4) / 2 + $2 * 82 + 39)) 32 click 1
 }
 
 # Starts a sound server of this script alone (socket and state in its folder) whose default
@@ -257,14 +306,14 @@ e2e_past_first_run()
     jq -e 'has("hasChosenDefaultTheme")' "$file" >/dev/null 2>&1 && return 0
     jq '. + {hasChosenDefaultTheme: true}
           + (if has("hasSeenOnboarding") then {} else {hasSeenOnboarding: true} end)
-          + (if has("hasSeenICloudPrompt") then {} else {hasSeenICloudPrompt: true} end)' \
+          + (if has("hasSeenSyncPrompt") then {} else {hasSeenSyncPrompt: true} end)' \
         "$file" >"$file.new" 2>/dev/null && cat "$file.new" >"$file"
     rm -f "$file.new"
     # The sync offer was made on this computer too; the files stay their owner's.
     local settings="$XDG_CONFIG_HOME/Mirvo/Mirvo.ini"
     if [ ! -e "$settings" ]; then
         mkdir -p "${settings%/*}"
-        printf '[General]\nmirvo.webCloudKitConsentGateVersion=1\n' >"$settings"
+        printf '[General]\nmirvo.syncConsentGateVersion=1\n' >"$settings"
         chown -R --reference="$XDG_CONFIG_HOME" "${settings%/*}"
     fi
 }
@@ -630,6 +679,28 @@ e2e_open_popup()
 e2e_wait_for_keyboard()
 {
     e2e_wait_for "[ \"\$(xdotool getwindowfocus)\" = $1 ]" || e2e_fail "window $1 did not take the keyboard"
+}
+
+# e2e_start_clock_with_keyboard GEOMETRY: another program, an xclock that takes the keyboard
+# when clicked as most programs do, shown at the geometry and clicked until it has the keyboard;
+# its window goes to E2E_CLOCK. It ends with the X server. Not to be called in a subshell.
+e2e_start_clock_with_keyboard()
+{
+    command -v xclock >/dev/null || e2e_fail "xclock is not installed (scripts/install-deps.sh)"
+    xclock -xrm 'xclock.input: true' -geometry "$1" >/dev/null 2>&1 &
+    e2e_wait_for 'xdotool search --onlyvisible --class xclock' || e2e_fail "xclock did not show"
+    E2E_CLOCK=$(xdotool search --onlyvisible --class xclock | head -n 1)
+    e2e_wait_for_window_at_rest "$E2E_CLOCK"
+    e2e_wait_for e2e_click_clock_unless_active ||
+        e2e_fail "xclock ($E2E_CLOCK) did not become the active window: $(xdotool getactivewindow)"
+}
+# Clicked again while it is not active: a click before the window manager took the window in,
+# or Mirvo settling its launch, can leave the keyboard elsewhere.
+e2e_click_clock_unless_active()
+{
+    [ "$(xdotool getactivewindow)" = "$E2E_CLOCK" ] && return
+    xdotool mousemove --window "$E2E_CLOCK" 100 100 click 1
+    false
 }
 
 # Gives the window the keyboard, as the click that brings a note forward would, and waits until

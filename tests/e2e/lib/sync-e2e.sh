@@ -13,7 +13,8 @@ E2E_SYNC_PIDS=()
 sync_cleanup()
 {
     local pid
-    for pid in "${E2E_SYNC_PIDS[@]}"; do kill -TERM "$pid" 2>/dev/null || true; done
+    # A test may have paused the server.
+    for pid in "${E2E_SYNC_PIDS[@]}"; do kill -CONT "$pid" 2>/dev/null; kill -TERM "$pid" 2>/dev/null || true; done
     e2e_cleanup
 }
 trap sync_cleanup EXIT
@@ -26,7 +27,8 @@ echo '{"admins": {"admin": "admin-secret"}, "log": {"file": "'"$E2E_ROOT"'/sync-
 (cd "$E2E_ROOT/sync-server" && exec "$server_program" --in-memory --no-stdout-logs -o 127.0.0.1 \
     -p "$port" -c "$E2E_ROOT/sync-server/config.json" -d "$E2E_ROOT/sync-server") \
     >"$E2E_ROOT/sync-server/out.txt" 2>&1 &
-E2E_SYNC_PIDS+=($!)
+server_pid=$!
+E2E_SYNC_PIDS+=("$server_pid")
 server="http://127.0.0.1:$port"
 admin() { curl -sf -u admin:admin-secret -H 'Content-Type: application/json' "$@"; }
 e2e_wait_until curl -sf "$server/" ||
@@ -75,6 +77,13 @@ offer_sync()
     e2e_press Return # "Enable Sync"
 }
 
+# alice's account stored and sync enabled from the launch offer, with the one note of offer_sync.
+enable_sync_as_alice()
+{
+    set_account alice alice-password
+    offer_sync
+    e2e_wait_for_log "sync enable: Enable completed" || e2e_fail "enabling did not complete"
+}
 
 # stored_note ID: the note of that identifier in the notes file, or nothing.
 stored_note() { jq -c --arg id "$1" '.notes[] | select((.id | ascii_upcase) == $id)' "$(e2e_notes_file)" 2>/dev/null; }
@@ -115,3 +124,16 @@ paste_red_picture()
 }
 # picture_of ID: the identifier of the first picture of note ID as stored, or nothing.
 picture_of() { stored_note "$1" | jq -r '.floatingImages[0].id // empty' | tr a-z A-Z; }
+
+# note_document ID TITLE TEXT: a note as another computer of alice's writes it (its plain fields,
+# changed now).
+note_document()
+{
+    jq -n --arg id "$1" --arg title "$2" --arg text "$3" \
+        --argjson at "$(($(date +%s) - 978307200))" \
+        '{_id: $id, recordType: "NoteRecord", fields: {title: {t: "string", v: $title},
+          text: {t: "string", v: $text}, modifiedAt: {t: "date", v: $at}}}'
+}
+# as_alice ARGS…: curl as alice, JSON in and out.
+as_alice() { curl -sf -u alice:alice-password -H 'Content-Type: application/json' "$@"; }
+new_id() { python3 -c 'import uuid; print(str(uuid.uuid4()).upper())'; }

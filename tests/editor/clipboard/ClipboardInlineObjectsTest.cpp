@@ -11,6 +11,7 @@
 #include <QtCore/QMimeData>
 #include <QtCore/QUrl>
 #include <QtGui/QClipboard>
+#include <QtGui/QDropEvent>
 #include <QtGui/QGuiApplication>
 #include <gtest/gtest.h>
 
@@ -169,6 +170,39 @@ TEST(ClipboardInlineObjectsTest, APastedCopyBesideItsOriginalGetsIdsAndAFileOfIt
     QFile copied(f.storedPath(copy.id, QStringLiteral("pdf")));
     ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
     EXPECT_EQ(copied.readAll(), QByteArray("%PDF-"));
+}
+
+TEST(ClipboardInlineObjectsTest, NoteTextDroppedOnANoteLandsAsItsPaste)
+{
+    NoteWithCardAndChip f;
+    const QString original = f.editor.text();
+    f.press(Qt::Key_A);
+    f.press(Qt::Key_C);
+    // What a drag of the selection carries is what the copy did, the chip's file among it.
+    QMimeData dragged;
+    for (const QString &format : clipboardContents().formats())
+        dragged.setData(format, clipboardContents().data(format));
+    ASSERT_EQ(dragged.urls().size(), 1);
+
+    f.editor.caret(f.view().textLength());
+    QWidget *viewport = f.view().viewport();
+    const QPoint below(viewport->width() / 2, viewport->height() - 4);
+    QDragEnterEvent enter(below, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &enter);
+    QDragMoveEvent move(below, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &move);
+    QDropEvent drop(below, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    f.settle();
+
+    EXPECT_EQ(f.editor.text(), original + original);
+    ASSERT_EQ(f.blocks.size(), 2);
+    EXPECT_EQ(f.blocks[1].language, QStringLiteral("Python"));
+    EXPECT_EQ(f.cardIDs(), (QList<QUuid>{clipboardCardID, f.blocks[1].id}));
+    ASSERT_EQ(f.chips.size(), 2) << "a chip with its record, not the file dropped as a new one";
+    EXPECT_EQ(f.chips[1].filename, QStringLiteral("Quarterly.pdf"));
+    EXPECT_TRUE(QFileInfo(f.storedPath(f.chips[1].id, QStringLiteral("pdf"))).isFile());
 }
 
 TEST(ClipboardInlineObjectsTest, CardsAndChipsWhoseRecordsDoNotReadAreNotPasted)

@@ -9,7 +9,9 @@
 #include "platform/desktop/AccessibilitySettings.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QEventLoop>
 #include <QtCore/QLocale>
+#include <QtCore/QTimer>
 #include <QtGui/QAccessible>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QKeyEvent>
@@ -64,6 +66,30 @@ SmartCalcGhostView *ghostOf(EditorFixture &f, qsizetype lineStart)
     const auto &ghosts = controller(f).overlay().ghosts();
     const auto found = ghosts.find(lineStart);
     return found == ghosts.end() ? nullptr : found->second.data();
+}
+
+// A key pressed and released, posted as the window system delivers it.
+void postKey(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers,
+             const QString &text = QString())
+{
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, modifiers, text));
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, modifiers, text));
+}
+
+// Runs the event loop on its own until `read` gives `expected`, at most five seconds; the last
+// value read.
+QString runLoopUntil(const std::function<QString()> &read, const QString &expected)
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (read() == expected)
+            loop.quit();
+    });
+    poll.start(10);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return read();
 }
 
 void typeAtEnd(EditorFixture &f, const QString &text)
@@ -129,25 +155,31 @@ TEST_F(SmartCalcInTextTest, ChangedDefinitionRewritesItsResultInTheSameUndoStep)
     typeAtEnd(f, QStringLiteral("price = 10\ncost = price * 2"));
     f.key(Qt::Key_Tab);
     settle(f);
-    ASSERT_EQ(f.text(), QStringLiteral("price = 10\ncost = price * 2  \u2192 20"));
-    // The event loop waits between keystrokes.
-    f.view()->mirvoUndoManager()->closeStep();
+    const QString before = QStringLiteral("price = 10\ncost = price * 2  \u2192 20");
+    const QString after = QStringLiteral("price = 12\ncost = price * 2  \u2192 24");
+    ASSERT_EQ(f.text(), before);
+    endUndoStep();
     const auto live = liveAt(f, f.text().size() - 1);
     ASSERT_TRUE(live);
     EXPECT_EQ(live->kind, Kind::stored);
     EXPECT_EQ(live->expression, QStringLiteral("price * 2"));
 
+    // Keys arrive as the window system delivers them; the event loop waits between them, and
+    // the recalculation runs after it waited.
     f.view()->setSelectedRange({9, 1});
-    f.type(QStringLiteral("2"));
-    settle(f);
-    EXPECT_EQ(f.text(), QStringLiteral("price = 12\ncost = price * 2  \u2192 24"));
+    const auto text = [&f] { return f.text(); };
+    postKey(f.view(), Qt::Key_2, Qt::NoModifier, QStringLiteral("2"));
+    ASSERT_EQ(runLoopUntil(text, after), after);
     EXPECT_EQ(liveAt(f, f.text().size() - 1)->snapshot, QStringLiteral("24"));
+    f.scheduler.runDue();
     EXPECT_EQ(controller(f).resultAnimator().roundedHighlights().size(), 1) << "one pulse";
 
-    f.key(Qt::Key_Z, Qt::ControlModifier);
-    settle(f);
-    EXPECT_EQ(f.text(), QStringLiteral("price = 10\ncost = price * 2  \u2192 20"))
+    postKey(f.view(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(runLoopUntil(text, before), before)
         << "the typing and its recalculation go back together";
+    postKey(f.view(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(runLoopUntil(text, after), after) << "and come again together";
+    EXPECT_EQ(liveAt(f, f.text().size() - 1)->snapshot, QStringLiteral("24"));
 }
 
 TEST_F(SmartCalcInTextTest, RemovedResultParksItsMarkerAndComesBack)

@@ -67,7 +67,8 @@ TEST(ReminderSuggestController, ghostIsDrawnAsWideAsItIsMeasured)
     ASSERT_TRUE(w.ghostShows(true));
     QCoreApplication::processEvents();
     const ReminderSuggestGhostView &ghost = w.suggestions().ghost();
-    const QImage image = const_cast<ReminderSuggestGhostView &>(ghost).grab().toImage();
+    const QImage image =
+        const_cast<ReminderSuggestGhostView &>(ghost).grab(ghost.contentsRect()).toImage();
     // Columns with ink, and the widest blank between two of them.
     int first = -1;
     int last = -1;
@@ -98,8 +99,8 @@ TEST(ReminderSuggestController, ghostFollowsTheLineAndHidesOffItsEnd)
     EXPECT_EQ(ghost.objectName(), QStringLiteral("reminder-suggestion-ghost"));
     QTextCursor end(w.view->document());
     end.setPosition(int(w.view->string().size()));
-    EXPECT_GE(ghost.x(), w.view->cursorRect(end).x());
-    EXPECT_LE(ghost.y(), w.view->cursorRect(end).bottom());
+    EXPECT_GE(ghost.labelGeometry().x(), w.view->cursorRect(end).x());
+    EXPECT_LE(ghost.labelGeometry().y(), w.view->cursorRect(end).bottom());
 
     // Too narrow for the full label after the text or under it: the time alone, still inside
     // the view.
@@ -107,7 +108,7 @@ TEST(ReminderSuggestController, ghostFollowsTheLineAndHidesOffItsEnd)
     EXPECT_TRUE(w.ghostShows(true));
     QCoreApplication::processEvents();
     EXPECT_FALSE(ghost.renderedText().contains(u"Tomorrow")) << ghost.renderedText().toStdString();
-    EXPECT_LE(ghost.geometry().right(), w.view->width());
+    EXPECT_LE(ghost.labelGeometry().right(), w.view->width());
 
     QTest::keyClick(w.view, Qt::Key_Left);
     EXPECT_TRUE(w.ghostShows(false));
@@ -143,6 +144,28 @@ TEST(ReminderSuggestController, escapeKeepsThePhraseFromComingBack)
     EXPECT_TRUE(w.ghostShows(false));
     EXPECT_FALSE(w.suggestions().isShowingSuggestion());
     typeInto(w.view, QStringLiteral("\nwrite dad tomorrow at 6pm"));
+    EXPECT_TRUE(w.ghostShows(true));
+}
+
+TEST(ReminderSuggestController, aShorterFormOfADismissedLineStaysDismissedOnThatLineOnly)
+{
+    SuggestWindow w;
+    typeInto(w.view, QStringLiteral("call mom tomorrow at 5pm"));
+    ASSERT_TRUE(w.ghostShows(true));
+    EXPECT_TRUE(w.suggestions().dismissSuggestion());
+    for (int i = 0; i < 7; ++i) // " at 5pm" goes
+        QTest::keyClick(w.view, Qt::Key_Backspace);
+    ASSERT_EQ(w.view->string(), QStringLiteral("call mom tomorrow"));
+    EXPECT_TRUE(w.ghostShows(false)) << "the shorter form on the same line";
+
+    // A line above moves the dismissed one down; it stays dismissed.
+    QTest::keyClick(w.view, Qt::Key_Home);
+    typeInto(w.view, QStringLiteral("Errands\n"));
+    QTest::keyClick(w.view, Qt::Key_End);
+    EXPECT_TRUE(w.ghostShows(false));
+
+    // The same words on a line of their own are suggested.
+    typeInto(w.view, QStringLiteral("\ncall mom tomorrow"));
     EXPECT_TRUE(w.ghostShows(true));
 }
 
@@ -206,6 +229,21 @@ TEST(ReminderSuggestController, barKeysMoveFocusAndTypingClosesIt)
     ASSERT_TRUE(w.suggestions().isConfirmBarOpen());
     QTest::keyClick(w.view, Qt::Key_Escape);
     EXPECT_FALSE(w.suggestions().isConfirmBarOpen());
+}
+
+TEST(ReminderSuggestController, theNoteWindowsEscapeClosesAClickedBarAndKeepsTheSuggestion)
+{
+    SuggestWindow w;
+    typeInto(w.view, QStringLiteral("call mom tomorrow at 5pm"));
+    ASSERT_TRUE(w.ghostShows(true));
+    w.suggestions().ghostClicked();
+    ASSERT_TRUE(w.suggestions().isConfirmBarOpen());
+    // A note window hands Escape to its suggestions before the text view sees it.
+    EXPECT_TRUE(w.suggestions().dismissSuggestion());
+    EXPECT_FALSE(w.suggestions().isConfirmBarOpen());
+    EXPECT_TRUE(w.suggestions().isShowingSuggestion()) << "the bar alone closes";
+    EXPECT_TRUE(w.suggestions().dismissSuggestion());
+    EXPECT_FALSE(w.suggestions().isShowingSuggestion());
 }
 
 TEST(ReminderSuggestController, requestWithoutTimeOpensThePanelForItsPhrase)

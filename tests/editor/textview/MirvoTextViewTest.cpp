@@ -4,6 +4,8 @@
 #include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
+#include <QtGui/QPaintEvent>
+#include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -264,6 +266,43 @@ TEST(MirvoTextViewTest, TheCaretTakesTheHeightOfTheTallestTextOfItsLine)
     EXPECT_GT(onTheBigLine, onLast + 20);
     EXPECT_EQ(onEmpty, afterAll);
     EXPECT_DOUBLE_EQ(onLast, afterAll);
+}
+
+TEST(MirvoTextViewTest, TheBlinkingCaretRepaintsOnlyItsOwnPlace)
+{
+    TextViewFixture f;
+    f.type(QStringLiteral("Call mom\nBuy bread"));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.view->window()));
+    f.view->revealInsertionIndicator();
+    QApplication::processEvents();
+    const QRect caret = f.view->insertionIndicatorRect().toAlignedRect();
+    ASSERT_GT(caret.height(), 0);
+
+    class PaintedRegions final : public QObject
+    {
+    public:
+        QRegion painted;
+        int paints = 0;
+
+    protected:
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                painted += static_cast<QPaintEvent *>(event)->region();
+                ++paints;
+            }
+            return false;
+        }
+    } regions;
+    f.view->viewport()->installEventFilter(&regions);
+    // Past the steady spell after the keyboard came, then two blinks.
+    f.scheduler.advanceSeconds(0.45 + QApplication::cursorFlashTime() / 1000.0);
+    QApplication::processEvents();
+    EXPECT_GT(regions.paints, 0) << "the caret blinked";
+    EXPECT_TRUE(caret.contains(regions.painted.boundingRect()))
+        << "painted " << regions.painted.boundingRect().width() << "x"
+        << regions.painted.boundingRect().height() << " for a caret of " << caret.width() << "x"
+        << caret.height();
 }
 
 TEST(MirvoTextViewTest, NothingOfTheTextIsDrawnInTheTitleBand)

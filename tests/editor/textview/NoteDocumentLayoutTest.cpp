@@ -187,6 +187,22 @@ public:
     QList<QRectF> drawnAt;
 };
 
+// The view's text in a new document with its settings and bands, laid out from scratch.
+void layOutAfresh(MirvoTextView &view, QTextDocument &fresh)
+{
+    fresh.setDocumentLayout(new NoteDocumentLayout(&fresh));
+    fresh.documentLayout()->setPaintDevice(&PointPaintDevice::shared());
+    fresh.setDefaultFont(view.document()->defaultFont());
+    fresh.setDefaultTextOption(view.document()->defaultTextOption());
+    fresh.setDocumentMargin(0);
+    fresh.rootFrame()->setFrameFormat(view.document()->rootFrame()->frameFormat());
+    QTextCursor(&fresh).insertFragment(QTextDocumentFragment(view.document()));
+    fresh.setPageSize(view.document()->pageSize());
+    auto *layout = static_cast<NoteDocumentLayout *>(fresh.documentLayout());
+    layout->setExclusionBands(view.noteLayout()->exclusionBands());
+    layout->finishLayout();
+}
+
 } // namespace NoteDocumentLayoutTesting
 
 using namespace NoteDocumentLayoutTesting;
@@ -352,17 +368,39 @@ TEST(NoteDocumentLayoutTest, EditsBesideBandsLeaveTheSameLinesAsAFreshLayout)
     f.type(QStringLiteral("\n\n"));
 
     QTextDocument fresh;
-    fresh.setDocumentLayout(new NoteDocumentLayout(&fresh));
-    fresh.documentLayout()->setPaintDevice(&PointPaintDevice::shared());
-    fresh.setDefaultFont(f.view->document()->defaultFont());
-    fresh.setDefaultTextOption(f.view->document()->defaultTextOption());
-    fresh.setDocumentMargin(0);
-    fresh.rootFrame()->setFrameFormat(f.view->document()->rootFrame()->frameFormat());
-    QTextCursor(&fresh).insertFragment(QTextDocumentFragment(f.view->document()));
-    fresh.setPageSize(f.view->document()->pageSize());
-    static_cast<NoteDocumentLayout *>(fresh.documentLayout())
-        ->setExclusionBands(f.layout()->exclusionBands());
+    layOutAfresh(*f.view, fresh);
+    expectSameLines(placedLines(*f.view->document()), placedLines(fresh), 0);
+}
 
+TEST(NoteDocumentLayoutTest, PlacesEditedAsOneLayOutOnlyTheirBlocksAndLeaveTheSameLines)
+{
+    BandedViewFixture f;
+    // More text than is laid out at once, between the first place and the last.
+    QTextCursor end(f.view->document());
+    end.movePosition(QTextCursor::End);
+    for (int i = 0; i < 150; ++i)
+        end.insertText(QStringLiteral("\n") + sentence);
+    f.layout()->finishLayout();
+    f.view->setExclusionBands({Rect(0, 300, 140, 90)});
+    ASSERT_FALSE(f.layout()->isLayingOut());
+    const auto blockStart = [&](int block) {
+        return qsizetype(f.view->document()->findBlockByNumber(block).position());
+    };
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+
+    f.view->editAsOne([&] {
+        // Bottom up, as a recalculation writes: a line cut short, a word made bold, a line
+        // grown by a second one and a line beside the band.
+        f.view->replaceAsEdit({blockStart(170), 30}, {{QStringLiteral("short"), {}}}, false);
+        f.view->restyleQuietly({blockStart(90), 5}, [&](QTextCharFormat &format) { format.merge(bold); });
+        f.view->replaceAsEdit({blockStart(6), 0}, {{sentence, {}}}, false);
+        f.view->replaceAsEdit({blockStart(1), 3}, {{QStringLiteral("Taken "), {}}}, false);
+    });
+
+    EXPECT_FALSE(f.layout()->isLayingOut());
+    QTextDocument fresh;
+    layOutAfresh(*f.view, fresh);
     expectSameLines(placedLines(*f.view->document()), placedLines(fresh), 0);
 }
 

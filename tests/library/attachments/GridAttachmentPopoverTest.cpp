@@ -201,8 +201,9 @@ TEST_F(GridAttachmentPopoverTest, ListAreaScrollsFromSevenRowsAndStaysWithinItsH
             thumbs.append(popoverThumb(FloaterThumb::Kind::checklist));
         GridAttachmentList *list = showList(thumbs);
         ASSERT_NE(list, nullptr);
-        if (sample.count == 0)
+        if (sample.count == 0) {
             EXPECT_EQ(list->title(), u"No attachments"_s);
+        }
         EXPECT_EQ(list->rows().size(), sample.count);
         EXPECT_EQ(list->scrollArea()->verticalScrollBarPolicy(), sample.policy);
         EXPECT_LE(list->scrollArea()->height(), int(GridAttachmentRows::listMaxHeight));

@@ -35,8 +35,9 @@ TEST(MiniTitleStripTest, LongTitleIsCutOnOneLineAndTheHairlineAddsNoHeight)
         MiniTextLineNode *line = nodesOfType<MiniTextLineNode>(*strip).front();
         EXPECT_LE(line->rootFrame().right(), 120 - 8);
         EXPECT_DOUBLE_EQ(line->rootFrame().left(), 8);
-        if (title.size() > 10)
+        if (title.size() > 10) {
             EXPECT_TRUE(line->shownText().endsWith(QChar(0x2026)));
+        }
     }
 }
 

@@ -27,7 +27,8 @@ TEST(LibraryNoteCardLayoutTest, HeaderAndFooterTextGiveWayToTheSpacerOnBothSides
         EXPECT_DOUBLE_EQ(layout.title.width(), c.titleWidth) << c.badgesWidth;
         EXPECT_DOUBLE_EQ(layout.footerText.width(), c.footerWidth) << c.chipRowWidth;
         EXPECT_DOUBLE_EQ(layout.footerText.left(), 14);
-        if (c.chipRowWidth > 0)
+        if (c.chipRowWidth > 0) {
             EXPECT_DOUBLE_EQ(layout.chips.right(), 286);
+        }
     }
 }

@@ -198,8 +198,9 @@ TEST_F(SidebarFolderMenuTest, FolderColorMarksExactlyTheFoldersOwnColour)
     storeAsItStands(work, [](NoteFolder &folder) { folder.colorHex = QStringLiteral("e8dc7a"); });
     build(work);
     for (const QAction *row : menuActionAt(menu, {"Folder Color"})->menu()->actions()) {
-        if (const TrailingSymbolMenuItemView *view = TrailingSymbolMenuItemView::of(row))
+        if (const TrailingSymbolMenuItemView *view = TrailingSymbolMenuItemView::of(row)) {
             EXPECT_EQ(view->symbolName(), u"circle.fill") << row->text().toStdString();
+        }
     }
 }
 

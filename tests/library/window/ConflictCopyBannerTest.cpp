@@ -4,6 +4,7 @@
 #include "RecordingLibraryServices.h"
 #include "TestSupport.h"
 #include "library/cards/LibraryCardDragController.h"
+#include "library/cards/LibraryCardGridMetrics.h"
 #include "library/view/LibraryView.h"
 #include "library/window/ConflictCopyBanner.h"
 #include "library/window/ConflictCopyBannerLook.h"
@@ -19,6 +20,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -226,7 +228,7 @@ TEST_F(ConflictCopyBannerTest, TheNarrowingEndsWithTheSectionChosenAgainTypingOr
 TEST_F(ConflictCopyBannerTest, AShowRequestIsHandledOnALaterTurnAndConsumedOnce)
 {
     notices.add(copyA);
-    LibraryWindow &library = openLibrary();
+    openLibrary();
     services->calls.clear();
 
     notices.requestShow({copyA});
@@ -282,6 +284,19 @@ TEST_F(ConflictCopyBannerTest, SitsTwelvePointsBelowTheTopChromeInsetOverTheCont
     // The toolbar band grows: the banner moves down with it.
     library.cardDragController().setTopChromeInset(inset + 20);
     EXPECT_EQ(banner.geometry().top(), content.top() + int(inset) + 20 + 12);
+
+    // The first row of cards starts below it, so it covers no title, and moves up once it goes.
+    const auto topOfCards = [&] {
+        settle();
+        double top = std::numeric_limits<double>::max();
+        for (const Rect &frame : library.cardDragController().cardFrames())
+            top = std::min(top, frame.minY());
+        return top;
+    };
+    const double firstRow = content.top() + inset + 20 + LibraryCardGrid::topPadding;
+    EXPECT_NEAR(topOfCards(), firstRow + 12 + banner.height(), 1.0);
+    store->deleteNote(copyA, false);
+    EXPECT_NEAR(topOfCards(), firstRow, 1.0);
 }
 
 } // namespace

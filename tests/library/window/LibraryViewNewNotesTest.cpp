@@ -48,7 +48,7 @@ TEST_P(LibraryNewNoteSectionTest, TheNoteIsPlacedWhereTheSectionSaysAndSelected)
 {
     const LibraryNewNoteCase &param = GetParam();
     const QUuid older = addNote(QStringLiteral("Aaa"), true);
-    for (const QString key : {u"__all__"_s, u"__unfiled__"_s})
+    for (const QString &key : {u"__all__"_s, u"__unfiled__"_s})
         keepOrder(key, {older});
     makeView(LibrarySection(param.kind));
     sortByTitle();
@@ -71,7 +71,7 @@ TEST_P(LibraryNewNoteSectionTest, TheNoteIsPlacedWhereTheSectionSaysAndSelected)
     EXPECT_EQ(selection.state(), (LibrarySelectionState{{created}, created}));
 
     const QMap<QString, QList<QUuid>> orders = store->preferences().folderNoteOrders;
-    for (const QString key : {u"__all__"_s, u"__unfiled__"_s}) {
+    for (const QString &key : {u"__all__"_s, u"__unfiled__"_s}) {
         const QList<QUuid> expected =
             key == param.orderKey ? QList<QUuid>{created, older} : QList<QUuid>{older};
         EXPECT_EQ(orders.value(key), expected) << key.toStdString();

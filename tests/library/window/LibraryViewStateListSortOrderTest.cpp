@@ -40,10 +40,11 @@ TEST(LibraryViewStateListSortOrder, FirstComparatorTellsTheKeyBack)
         for (const LibrarySortKey b : keys) {
             const bool twins = (a == LibrarySortKey::manual || a == LibrarySortKey::modified) &&
                                (b == LibrarySortKey::manual || b == LibrarySortKey::modified);
-            if (a != b && !twins)
+            if (a != b && !twins) {
                 EXPECT_NE(LibraryViewState::tableSortFor(a).first().field,
                           LibraryViewState::tableSortFor(b).first().field)
                     << int(a) << " " << int(b);
+            }
         }
     }
     // The direction is the column's business, not the key's.

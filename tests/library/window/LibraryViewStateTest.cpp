@@ -75,7 +75,7 @@ TEST(LibraryViewState, AStoredModeThatNamesNoneShowsCardsInEverySection)
         Kind::unfiled,
         LibrarySection::folder(viewStateFolderID),
     };
-    for (const QString raw : {u"grid"_qs, QString(), u"Cards"_qs, u"GRAPH"_qs, u" list"_qs}) {
+    for (const QString &raw : {u"grid"_qs, QString(), u"Cards"_qs, u"GRAPH"_qs, u" list"_qs}) {
         for (const LibrarySection &section : sections) {
             LibraryViewState state;
             state.section = section;

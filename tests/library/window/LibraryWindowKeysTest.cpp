@@ -276,6 +276,7 @@ public:
         return QStringLiteral("API");
     }
     KeywordServicesChanges &keywordChanges() const override { return changes; }
+    void keywordPopoverMoved(const QUuid &, const std::optional<Rect> &) override {}
 
     void removeOnce()
     {

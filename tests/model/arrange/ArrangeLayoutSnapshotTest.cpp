@@ -84,8 +84,9 @@ TEST_P(SnapshotNarrowingTest, KeepsThePresentMembersInOrderWithOnlyTheirState)
     snapshot.stackGroups = {group};
     const QList<Group> live = snapshot.liveStackGroups(n.present);
     ASSERT_EQ(live.size(), n.live ? 1 : 0);
-    if (n.live)
+    if (n.live) {
         EXPECT_EQ(live.first(), narrowed);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -37,8 +37,9 @@ TEST(FanQuickJotInputTest, OnlyPlainTypingOpensAQuickJot)
             FanQuickJotInput::typedText(key.characters, key.controlOrSuper, key.special);
         EXPECT_EQ(typed.has_value(), key.opens)
             << key.characters.value_or(u"(none)"_s).toStdString();
-        if (key.opens)
+        if (key.opens) {
             EXPECT_EQ(typed, key.characters);
+        }
     }
 }
 

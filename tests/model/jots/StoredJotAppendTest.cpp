@@ -74,8 +74,9 @@ TEST(StoredJotAppendTest, TextAndRangeOfAppendedJots)
             EXPECT_EQ(result.range, c.range);
             EXPECT_EQ(record.text, c.expected);
             EXPECT_EQ(record.richTextDataV2.has_value(), rich);
-            if (rich)
+            if (rich) {
                 EXPECT_EQ(jotStoredText(record).text(), c.expected);
+            }
         }
     }
 }

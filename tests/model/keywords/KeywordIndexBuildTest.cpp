@@ -126,6 +126,37 @@ TEST(KeywordIndexBuildTest, KeywordsSharingParagraphsOrNotesAreRelated)
                                   "beta-gamma", "delta-gamma"}));
 }
 
+TEST(KeywordIndexBuildTest, EachKeywordKeepsItsEightStrongestRelations)
+{
+    // Twelve keywords k01 … k12 and "zeta" share a paragraph; k11, k12 and zeta a second one.
+    QStringList many;
+    QList<KeywordSource::Pill> pills;
+    for (int k = 1; k <= 12; ++k) {
+        const QString term = u"k%1"_s.arg(k, 2, 10, QLatin1Char('0'));
+        many.append(term);
+        pills.append(pill(k, term, k, 0));
+    }
+    pills.append(pill(13, u"zeta"_s, 13, 0));
+    const KeywordIndex index =
+        KeywordIndex::build({source(1, {many.join(u' ') + u" zeta"_s, u"k11 k12 zeta"_s}, pills)});
+    ASSERT_EQ(index.keywords.size(), 13);
+
+    QStringList related;
+    for (const KeywordIndex::RelatedKeyword &entry : index.related(u"zeta", true))
+        related.append(entry.keyword.id + u':' + QString::number(entry.relation.weight));
+    EXPECT_EQ(related,
+              (QStringList{"k11:2", "k12:2", "k01:1", "k02:1", "k03:1", "k04:1", "k05:1", "k06:1"}))
+        << "zeta keeps its eight; k07 to k10 keep theirs among the lower ids";
+    const KeywordIndex::Relation *strong = relationOf(index, "k11", "zeta");
+    ASSERT_TRUE(strong);
+    EXPECT_EQ(strong->paragraphWeights, (QMap<QUuid, qsizetype>{{noteID(1), 2}}));
+    EXPECT_EQ(strong->sharedNoteIDs, QList<QUuid>{noteID(1)});
+    // Neither is among the other's eight: k01 … k08 come first for both.
+    EXPECT_FALSE(relationOf(index, "k09", "k10"));
+    EXPECT_TRUE(relationOf(index, "k01", "k10"));
+    EXPECT_LE(index.relations.size(), 13 * KeywordIndex::relationsKeptPerKeyword);
+}
+
 TEST(KeywordIndexBuildTest, AWordAndAPhraseHoldingItAreRelatedWhereverThePhraseIs)
 {
     const KeywordIndex index = KeywordIndex::build({

@@ -66,6 +66,27 @@ TEST(KeywordShelvesRulesTest, PagesGrowByFiftyOrTheRest)
     EXPECT_TRUE(KeywordShelves::showsLess(6, 6));
 }
 
+TEST(KeywordPopoverPlacementTest, BesideThePillWhenNeitherBelowNorAboveHoldsIt)
+{
+    const Rect visible(0, 0, 1440, 875);
+    const Size tall(320, 700);
+    struct Case
+    {
+        Rect pill;
+        Rect frame;
+    };
+    const QList<Case> cases{
+        {Rect(500, 400, 40, 20), Rect(546, 60, 320, 700)},
+        {Rect(1200, 400, 40, 20), Rect(874, 60, 320, 700)}, // no room on the right
+        {Rect(500, 650, 40, 20), Rect(546, 175, 320, 700)}, // kept on screen, pill still clear
+    };
+    for (const Case &c : cases) {
+        const Rect placed = KeywordPopoverPlacement::frame(c.pill, tall, visible);
+        EXPECT_EQ(placed, c.frame);
+        EXPECT_FALSE(placed.intersects(c.pill));
+    }
+}
+
 TEST(KeywordPopoverPlacementTest, BelowThePillUnlessThereIsNoRoomAndAlwaysOnScreen)
 {
     const Rect visible(0, 0, 1440, 875);

@@ -125,7 +125,7 @@ TEST_F(LibraryStackCatalogTest, EveryOrderIsTotalWithTheIdentifierTextLast)
     ten.lastUsedAt = catalogDay(5);
     ten.createdAt = catalogDay(1);
     two.createdAt = catalogDay(9);
-    for (const QString sort : {QStringLiteral("recent"), QStringLiteral("bogus"), QString()}) {
+    for (const QString &sort : {QStringLiteral("recent"), QStringLiteral("bogus"), QString()}) {
         const QList<Entry> recent = listed({two, tripB, tripA, ten}, {}, QString(), sort);
         EXPECT_EQ(catalogNames(recent), (QList<QString>{"Stack 10", "Trip", "Trip", "Stack 2"}))
             << sort.toStdString();

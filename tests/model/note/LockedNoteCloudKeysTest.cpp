@@ -78,9 +78,10 @@ public: // the cases' makers below build their notes with these
         note.isLocked = true;
         const QByteArray key = keyOf(n);
         note.encryptedPayload = *NoteCrypto::seal(LockedNoteSealing::encodedPayload(body), key);
-        if (keyStored)
+        if (keyStored) {
             EXPECT_TRUE(
                 keychain.items.write(NoteCrypto::keychainService, Identifier::text(note.id), key));
+        }
         return note;
     }
 

@@ -273,7 +273,7 @@ TEST_F(NoteInfoComputationTest, SignatureChangesWithWhatTheSnapshotShows)
             r.floatingContactCards.append(card);
         },
     };
-    for (qsizetype i = 0; i < std::size(changes); ++i) {
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
         NoteRecord changed = record;
         changes[i](changed);
         EXPECT_NE(noteContentSignature(changed), base) << i;

@@ -44,10 +44,8 @@ TEST(OnboardingStepTest, PeekTextAndAnimationFollowTheKeyboard)
           std::optional<QString>(QStringLiteral(" ")), std::optional<QString>(QStringLiteral("\t")),
           std::optional<QString>(QStringLiteral("e\u0301"))})
         EXPECT_EQ(OnboardingSteps::keyLabelFrom(typed), u"`");
-    EXPECT_TRUE(OnboardingSteps::peekBodyText(QStringLiteral("<"), true)
-                    .contains(u"the < key (located next to the left Shift key)"));
-    EXPECT_TRUE(OnboardingSteps::peekBodyText(QStringLiteral("`"), false)
-                    .contains(u"(located above Tab)"));
+    EXPECT_TRUE(OnboardingSteps::peekBodyText(QStringLiteral("<"))
+                    .contains(u"the < key (located above Tab)"));
 }
 
 TEST(OnboardingStepTest, AnimationsFitWithinTheirBox)

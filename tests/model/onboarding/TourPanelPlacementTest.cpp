@@ -64,6 +64,10 @@ TEST(TourPanelPlacementTest, ThePopoverCalloutPointsAtItsToolbarOrGrid)
     const auto grid =
         TourPanelPlacement::besidePopover(callout, popover, visible, Step::InsertObjects);
     EXPECT_DOUBLE_EQ(grid.origin.y + 168 - grid.arrow.position, 700 - 238);
+    // Once the popover told where its grid stands, the arrow points there.
+    const auto reported =
+        TourPanelPlacement::besidePopover(callout, popover, visible, Step::InsertObjects, 171.5);
+    EXPECT_DOUBLE_EQ(reported.origin.y + 168 - reported.arrow.position, 700 - 171.5);
 
     // Near the right edge it goes left, its arrow on its right edge.
     const auto left = TourPanelPlacement::besidePopover(callout, Rect(1100, 200, 300, 500), visible,

@@ -110,9 +110,10 @@ TEST_F(PopoverPanelResizerWindowTest, AnAnimatedResizeKeepsTheTopEdgeAndEndsOnTh
         const Rect frame = *window.frame;
         EXPECT_DOUBLE_EQ(frame.maxY(), 800);
         EXPECT_EQ(frame.x(), 814);
-        if (resizer.isAnimating())
+        if (resizer.isAnimating()) {
             EXPECT_DOUBLE_EQ(frame.height(),
                              PopoverPanelResizer::heightAt(301, 401, tick / 60.0));
+        }
     }
     EXPECT_EQ(*window.frame, Rect(814, 399, 392, 401));
     EXPECT_EQ(resizer.appliedHeight(), 401);

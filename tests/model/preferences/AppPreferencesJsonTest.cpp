@@ -388,3 +388,34 @@ TEST(AppPreferencesJsonTest, AdoptingSyncedFieldsTakesOnlyThoseRepaired)
     EXPECT_FALSE(adopted.hideDockIcon);
     EXPECT_TRUE(adopted.launchAtLogin);
 }
+
+// Earlier builds stored the sync switches under another desktop's names.
+TEST(AppPreferencesJsonTest, EarlierSyncKeysAreReadOnceAndWrittenUnderTheirNewNames)
+{
+    const struct
+    {
+        const char *document;
+        bool syncEnabled;
+        bool seenPrompt;
+    } cases[] = {
+        {R"({})", false, false},
+        {R"({"iCloudSyncEnabled": true, "hasSeenICloudPrompt": true})", true, true},
+        {R"({"hasSeenICloudPrompt": true})", false, true},
+        {R"({"cloudSyncEnabled": true, "hasSeenSyncPrompt": true})", true, true},
+        // A new name beats the old one, even when it says less.
+        {R"({"iCloudSyncEnabled": true, "cloudSyncEnabled": false,
+             "hasSeenICloudPrompt": true, "hasSeenSyncPrompt": false})", false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.document);
+        const auto read = readDocument(QByteArray(c.document));
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->cloudSyncEnabled, c.syncEnabled);
+        EXPECT_EQ(read->hasSeenSyncPrompt, c.seenPrompt);
+        const QJsonObject rewritten = written(*read);
+        EXPECT_EQ(rewritten.value(u"cloudSyncEnabled"_s), QJsonValue(c.syncEnabled));
+        EXPECT_EQ(rewritten.value(u"hasSeenSyncPrompt"_s), QJsonValue(c.seenPrompt));
+        EXPECT_FALSE(rewritten.contains(u"iCloudSyncEnabled"_s));
+        EXPECT_FALSE(rewritten.contains(u"hasSeenICloudPrompt"_s));
+    }
+}

@@ -53,6 +53,16 @@ TEST(ReminderConfirmDateTextTest, NamesTheDayFromNowThenTheTime)
         reminderConfirmDateText(confirmDateInNewYork(10, 14), now, texts).startsWith(u"Today"));
 }
 
+TEST(ReminderConfirmDateTextTest, TheConfirmBarNamesTodayTomorrowElseTheDate)
+{
+    const ReminderDateTexts texts("en_US", "America/New_York");
+    const Date now = confirmDateInNewYork(10, 9);
+    EXPECT_EQ(reminderConfirmDayText(confirmDateInNewYork(10, 21), now, texts), u"Today")
+        << "no evening word beside the bar's time";
+    EXPECT_EQ(reminderConfirmDayText(confirmDateInNewYork(11, 8), now, texts), u"Tomorrow");
+    EXPECT_EQ(reminderConfirmDayText(confirmDateInNewYork(12, 9), now, texts), u"Mar 12, 2026");
+}
+
 TEST(ReminderConfirmDateTextTest, WritesTheWholeLabelInTheLocalesClock)
 {
     const ReminderDateTexts english("en_US", "America/New_York");

@@ -63,6 +63,18 @@ TEST_F(ReminderLabels, DuePhrasesCountWholeUnitsAheadAndEndAtNow)
     for (const Case &c : cases)
         EXPECT_EQ(texts.dueIn(now, now.addingSeconds(c.ahead)), QString::fromUtf16(c.phrase))
             << c.ahead;
+
+    // A quarter of an hour set at any second of a minute, to the minute, counts down by the
+    // minutes a clock shows.
+    const Date quarterPast = now.addingSeconds(15 * 60);
+    const std::pair<double, const char16_t *> during[] = {
+        {1, u"in 15 minutes"},       {40, u"in 15 minutes"},  {59.5, u"in 15 minutes"},
+        {60, u"in 14 minutes"},      {14 * 60 + 30, u"in 1 minute"},
+        {15 * 60, u"due now"},
+    };
+    for (const auto &[after, phrase] : during)
+        EXPECT_EQ(texts.dueIn(now.addingSeconds(after), quarterPast), QString::fromUtf16(phrase))
+            << after;
 }
 
 TEST_F(ReminderLabels, RelativeTimesReadBothWaysInTheirLargestWholeUnit)

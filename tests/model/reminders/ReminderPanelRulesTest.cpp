@@ -141,6 +141,14 @@ TEST(ReminderPanelRulesTest, NudgesMoveByModeAndNeverIntoThePast)
     everyFew.relativeRepeatEnabled = true;
     everyFew.relativeCount = 10;
     EXPECT_EQ(ReminderPanelRules::nudged(everyFew, -900, now, panelCalendar).relativeCount, 3);
+    // A reminder every two weeks at 21:25, a day longer apart: still at 21:25.
+    NoteReminder fortnightly;
+    fortnightly.nextFireDate = panelAt(18, 21, 25);
+    fortnightly.recurrence = NoteReminderRecurrence::every(NoteReminderRecurrence::Kind::days, 14);
+    const ReminderDraft longer = ReminderPanelRules::nudged(
+        ReminderDraft::editing(fortnightly, now, panelCalendar), 86400, now, panelCalendar);
+    EXPECT_EQ(longer.relativeCount, 15);
+    EXPECT_EQ(longer.resolvedSchedule(now, panelCalendar).fireDate, panelAt(19, 21, 25));
 
     const ReminderDraft atNine = todayDraftAt(now, 9, 0);
     EXPECT_EQ(ReminderPanelRules::nudged(atNine, -900, now, panelCalendar).todayTime,

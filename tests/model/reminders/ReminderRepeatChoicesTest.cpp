@@ -58,22 +58,52 @@ TEST(ReminderRepeatChoicesTest, WeeklyRepeatsTheFireDatesWeekdayAndDailyEveryDay
     EXPECT_EQ(daily.todayRepeatDays, (QSet<int>{1, 2, 3, 4, 5, 6, 7}));
 }
 
-TEST(ReminderRepeatChoicesTest, EveryTwoDaysRepeatsFromNowAndNeverKeepsTheMode)
+TEST(ReminderRepeatChoicesTest, TheDayCountsRepeatFromTodayAtTheTimeTheUserSet)
+{
+    const Date now = januaryAt(6, 21, 10);
+    struct Case
+    {
+        const char *name;
+        ReminderDraft draft;
+        Choice choice;
+        Date fires;
+        qint64 interval;
+    };
+    ReminderDraft tonight = ReminderDraft::fresh(now, repeatCalendar);
+    tonight.mode = Mode::today;
+    tonight.todayTime = januaryAt(6, 21, 25);
+    ReminderDraft inFifteen = ReminderDraft::fresh(now, repeatCalendar);
+    const QList<Case> cases{
+        {"tonight, every 2 weeks", tonight, Choice::everyTwoWeeks, januaryAt(20, 21, 25), 14},
+        {"tomorrow at 9, every 2 days", datedAt(januaryAt(7, 9, 0), now), Choice::everyTwoDays,
+         januaryAt(8, 9, 0), 2},
+        {"in 15 minutes, every 2 days", inFifteen, Choice::everyTwoDays, januaryAt(8, 21, 25), 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ReminderDraft repeating =
+            ReminderRepeatChoices::applied(c.draft, c.choice, now, repeatCalendar);
+        const ReminderDraft::Schedule schedule = repeating.resolvedSchedule(now, repeatCalendar);
+        EXPECT_EQ(schedule.fireDate, c.fires);
+        ASSERT_TRUE(schedule.recurrence);
+        EXPECT_EQ(schedule.recurrence->kind, NoteReminderRecurrence::Kind::days);
+        EXPECT_EQ(schedule.recurrence->interval, c.interval);
+        // Resolved a minute later, it stays where it was.
+        EXPECT_EQ(repeating.resolvedSchedule(now.addingSeconds(60), repeatCalendar).fireDate,
+                  c.fires);
+    }
+}
+
+TEST(ReminderRepeatChoicesTest, NeverAfterADayCountKeepsTheModeAndTheTime)
 {
     const Date now = januaryAt(6, 10, 17);
-    const ReminderDraft tomorrow = datedAt(januaryAt(7, 9, 0), now);
-    const ReminderDraft everyTwo =
-        ReminderRepeatChoices::applied(tomorrow, Choice::everyTwoDays, now, repeatCalendar);
-    const ReminderDraft::Schedule schedule = everyTwo.resolvedSchedule(now, repeatCalendar);
-    EXPECT_EQ(schedule.fireDate, januaryAt(8, 10, 17));
-    ASSERT_TRUE(schedule.recurrence);
-    EXPECT_EQ(ReminderRepeatChoices::applied(tomorrow, Choice::everyTwoWeeks, now, repeatCalendar)
-                  .relativeCount,
-              14);
-
+    const ReminderDraft everyTwo = ReminderRepeatChoices::applied(
+        datedAt(januaryAt(7, 9, 0), now), Choice::everyTwoDays, now, repeatCalendar);
     const ReminderDraft never =
         ReminderRepeatChoices::applied(everyTwo, Choice::never, now, repeatCalendar);
     EXPECT_EQ(never.mode, Mode::relative);
     EXPECT_FALSE(never.relativeRepeatEnabled);
-    EXPECT_FALSE(never.resolvedSchedule(now, repeatCalendar).recurrence);
+    const ReminderDraft::Schedule once = never.resolvedSchedule(now, repeatCalendar);
+    EXPECT_FALSE(once.recurrence);
+    EXPECT_EQ(once.fireDate, januaryAt(8, 9, 0));
 }

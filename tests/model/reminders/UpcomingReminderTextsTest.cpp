@@ -57,6 +57,12 @@ TEST(UpcomingReminderTextsTest, DatePhrasesNameTodayAndTomorrowElseTheDay)
               u"Tomorrow at 5:30\u202fPM");
     EXPECT_EQ(UpcomingReminderTexts::datePhrase(upcomingAt(8, 9), now, upcomingTexts),
               u"Fri, Jan 8 at 9:00\u202fAM");
+    // Another year writes the year and leaves the weekday out.
+    const Date newYearsEve = upcomingCalendar.date(2026, 12, 31, 10).value();
+    EXPECT_EQ(UpcomingReminderTexts::datePhrase(upcomingAt(5, 9), newYearsEve, upcomingTexts),
+              u"Jan 5, 2027 at 9:00\u202fAM");
+    EXPECT_EQ(UpcomingReminderTexts::datePhrase(upcomingAt(1, 9), newYearsEve, upcomingTexts),
+              u"Tomorrow at 9:00\u202fAM");
 }
 
 TEST(UpcomingReminderTextsTest, RepeatsReadAsWeekdaysOrTheirWords)

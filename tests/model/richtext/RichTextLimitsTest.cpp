@@ -109,8 +109,9 @@ TEST(RichTextLimits, AttachmentsUpToTheCapRoundTripAndOneMoreOnlyAsOurOwnForm)
         // From outside: a package holds at most the cap of attachment files beside its text.
         const auto outside = RtfdPackage::fromSerialized(bytes);
         EXPECT_EQ(outside.has_value(), count <= RichTextLimits().maxEntries);
-        if (!outside)
+        if (!outside) {
             EXPECT_EQ(outside.error(), RichTextError::TooManyEntries);
+        }
         expectLimitsRoundTrip(text);
     }
 }

@@ -80,8 +80,9 @@ TEST(TextDocumentBridge, ALoadInSlicesEndsAsTheWholeLoadDoes)
             EXPECT_FALSE(sliced.isUndoAvailable());
             // A paragraph end before the last character ends a slice of one.
             const qsizetype firstBreak = original.text().indexOf(AttributedText::paragraphSeparator);
-            if (budget == 1 && firstBreak >= 0 && firstBreak < original.length() - 1)
+            if (budget == 1 && firstBreak >= 0 && firstBreak < original.length() - 1) {
                 EXPECT_GT(slices, 1) << "seed " << seed;
+            }
         }
     }
 }

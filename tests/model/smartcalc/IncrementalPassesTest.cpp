@@ -1,6 +1,7 @@
 #include "SmartCalcTestSupport.h"
 
 #include "model/richtext/AttributedText.h"
+#include "model/smartcalc/Environment.h"
 #include "model/smartcalc/IncrementalLinePass.h"
 #include "model/smartcalc/live/AdoptionPass.h"
 #include "model/smartcalc/live/LiveCalcValue.h"
@@ -8,6 +9,7 @@
 #include "model/smartcalc/SuggestionPass.h"
 
 #include <functional>
+#include <variant>
 
 using namespace SmartCalc;
 using Kind = LiveCalcValue::Kind;
@@ -48,7 +50,7 @@ AttributedText budgetNote()
     lines.append({QStringLiteral("cost = price * 2  \u2192 20"), QStringLiteral("12 * 3 = 36"),
                   QStringLiteral("price * 3 =")});
     for (int i = 0; i < 8; ++i)
-        lines.append(QStringLiteral("route note %1").arg(i));
+        lines.append(i == 5 ? QStringLiteral("unit cost * 2 =") : QStringLiteral("route note %1").arg(i));
     lines.append({QString(), QStringLiteral("a = 1"), QStringLiteral("c = zz")});
     for (int i = 1; i <= 9; ++i)
         lines.append(QStringLiteral("x%1 = 1").arg(i));
@@ -104,6 +106,9 @@ TEST(SmartCalcIncrementalPasses, AgreeWithAWholePassAfterEveryEdit)
         {"a value the total adds changed", [&] { replaceFirst(storage, QStringLiteral("x5 = 1"), QStringLiteral("x5 = 2")); }, {QStringLiteral("24")}},
         {"two lines joined", [&] { replaceFirst(storage, QStringLiteral("route note 3\n"), QStringLiteral("route note 3 ")); }, {QStringLiteral("24")}},
         {"an edit in the last line", [&] { replaceFirst(storage, QStringLiteral("cost + 1 ="), QStringLiteral("cost + 2 =")); }, {QStringLiteral("24")}},
+        {"a name of two words defined far above a line that uses it",
+         [&] { replaceFirst(storage, QStringLiteral("Budget for the trip"), QStringLiteral("unit cost = 4")); }, {QStringLiteral("24")}},
+        {"its value changed", [&] { replaceFirst(storage, QStringLiteral("unit cost = 4"), QStringLiteral("unit cost = 5")); }, {QStringLiteral("24")}},
         {"everything undone", [&] { storage = original; }, {}},
     };
     LiveCalcActionPass refresh;
@@ -123,42 +128,107 @@ TEST(SmartCalcIncrementalPasses, AgreeWithAWholePassAfterEveryEdit)
     }
 }
 
-// A running count down a note: each line adds its number to the state.
-TEST(SmartCalcIncrementalPasses, AnEditWalksOnlyTheLinesItReaches)
+namespace {
+
+// Names counted down a note: "add a 2" adds 2 to a, "show a" shows it, "empty" shows whether
+// nothing was added yet, and a "total" reads the lines above it, as a total does.
+struct CountState
 {
-    using Pass = IncrementalLinePass<int, TextRange>;
-    Pass pass;
-    QSet<qsizetype> walked;
-    const auto step = [&](const QString &text) {
-        return [&walked, text](const TextRange &line, const QList<LiveCalcRun> &, int &sum) {
-            walked.insert(line.location);
-            const QString content = text.mid(line.location, line.length);
-            sum += content.section(u' ', 1).toInt();
-            // A total line reads the lines above, as a total does.
-            const bool total = content.startsWith(u't');
-            return Pass::Outcome{{TextRange{line.location + sum, 0}}, total};
-        };
+    Environment names;
+
+    bool operator==(const CountState &) const = default;
+    void traceInto(NameTrace *trace) { names.traceInto(trace, {}); }
+    Environment &environmentIn(const QString &) { return names; }
+    std::monostate carry() const { return {}; }
+    void setCarry(std::monostate) {}
+};
+
+using CountPass = IncrementalLinePass<CountState, TextRange>;
+
+auto countStep(const QString &text, QSet<qsizetype> *walked)
+{
+    return [text, walked](const TextRange &line, const QList<LiveCalcRun> &, CountState &state) {
+        if (walked)
+            walked->insert(line.location);
+        const QStringList words = text.mid(line.location, line.length).split(u' ');
+        double shown = 0;
+        if (words[0] == u"add" || words[0] == u"show") {
+            const Value *value = state.names.find(words[1]);
+            shown = value ? value->amount : 0;
+            if (words[0] == u"add")
+                state.names.insert(words[1], Value{shown + words[2].toDouble()});
+        } else if (words[0] == u"empty") {
+            shown = state.names.isEmpty();
+        }
+        return CountPass::Outcome{{TextRange{line.location + qsizetype(shown), 0}}, words[0] == u"total"};
     };
-    QStringList lines;
-    for (int i = 0; i < 200; ++i)
-        lines.append(i == 150 ? QStringLiteral("total 0") : QStringLiteral("line %1").arg(i % 2));
-    QString text = lines.join(u'\n');
-    const auto whole = [&](const QString &now) { return Pass().run(now, {}, 0, step(now)); };
-    const auto walk = [&] {
-        const QList<TextRange> expected = whole(text);
+}
+
+// The pass after each edit, checked against a whole walk, and the lines it walked.
+struct CountWalk
+{
+    void check(const QString &text)
+    {
         walked.clear();
-        EXPECT_EQ(pass.run(text, {}, 0, step(text)), expected);
+        EXPECT_EQ(pass.run(text, {}, {}, countStep(text, &walked)),
+                  CountPass().run(text, {}, {}, countStep(text, nullptr)))
+            << text.toStdString();
+    }
+
+    CountPass pass;
+    QSet<qsizetype> walked;
+};
+
+} // namespace
+
+TEST(SmartCalcIncrementalPasses, AnEditWalksOnlyTheLinesThatReadWhatItChanged)
+{
+    QStringList lines{QStringLiteral("note"), QStringLiteral("empty")};
+    for (int i = 0; i < 200; ++i)
+        lines.append(i == 150 ? QStringLiteral("total")
+                     : i % 20 == 5 ? QStringLiteral("show b")
+                     : i % 2 ? QStringLiteral("add a 1") : QStringLiteral("note %1").arg(i));
+    lines.append(QStringLiteral("empty"));
+    QString text = lines.join(u'\n');
+    CountWalk walk;
+    walk.check(text);
+    const auto walkedLines = [&] {
+        QStringList shown;
+        for (const qsizetype at : std::as_const(walk.walked))
+            shown.append(text.mid(at, text.indexOf(u'\n', at) - at));
+        shown.sort();
+        return shown;
     };
-    walk();
 
-    // An edit that leaves the count as it was: a few lines and the total below, not the note.
-    text.replace(0, 14, QStringLiteral("line 1\nline 0\n"));
-    walk();
-    EXPECT_LT(walked.size(), 40);
-    EXPECT_TRUE(walked.contains(text.indexOf(QStringLiteral("total"))));
+    // An edit that changes no name: the line and the total below.
+    text.replace(QStringLiteral("note 0"), QStringLiteral("note 00"));
+    walk.check(text);
+    EXPECT_EQ(walkedLines(), (QStringList{QStringLiteral("note 00"), QStringLiteral("total")}));
 
-    // An edit that changes the count: every line below.
-    text.replace(0, 6, QStringLiteral("line 5"));
-    walk();
-    EXPECT_GE(walked.size(), 199);
+    // A name set above the note's lines: the lines that read it, the total and the line that
+    // found nothing set yet; not the other lines, though the names differ to the end.
+    text.replace(0, 4, QStringLiteral("add b 7"));
+    walk.check(text);
+    QStringList expected{QStringLiteral("add b 7"), QStringLiteral("empty"), QStringLiteral("total")};
+    for (int i = 0; i < 10; ++i)
+        expected.append(QStringLiteral("show b"));
+    expected.sort();
+    EXPECT_EQ(walkedLines().join(u','), expected.join(u','));
+    EXPECT_EQ(walk.walked.size(), 13);
+
+    // The same lines when its value changes, and every line below that adds to a name it changes.
+    text.replace(0, 7, QStringLiteral("add b 8"));
+    walk.check(text);
+    EXPECT_EQ(walk.walked.size(), 12);
+    text.replace(0, 7, QStringLiteral("add a 8"));
+    walk.check(text);
+    EXPECT_GE(walk.walked.size(), 100);
+
+    // Lines taken out and put back, and a change undone: always what a whole walk gives.
+    text.remove(text.indexOf(QStringLiteral("note 4\n")), 7);
+    walk.check(text);
+    text.insert(text.indexOf(QStringLiteral("show b")), QStringLiteral("add b 1\nempty\n"));
+    walk.check(text);
+    text = lines.join(u'\n');
+    walk.check(text);
 }

@@ -14,6 +14,12 @@ std::optional<LineOutcome> define(const char *line, Environment &environment)
     return definitionLine(QString::fromUtf8(line), environment);
 }
 
+std::optional<double> amountOf(const Environment &environment, const QString &name)
+{
+    const Value *value = environment.find(name);
+    return value ? std::optional(value->amount) : std::nullopt;
+}
+
 } // namespace
 
 TEST(SmartCalcDefinitionLines, AcceptedLines)
@@ -24,7 +30,7 @@ TEST(SmartCalcDefinitionLines, AcceptedLines)
     ASSERT_TRUE(price);
     EXPECT_FALSE(price->isFormula);
     EXPECT_EQ(price->rhs, QStringLiteral("12.50"));
-    EXPECT_EQ(environment.value(QStringLiteral("price")).amount, 12.5);
+    EXPECT_EQ(amountOf(environment, QStringLiteral("price")), 12.5);
 
     const auto fee = define("fee = 10 + 2", environment);
     ASSERT_TRUE(fee);
@@ -59,7 +65,7 @@ TEST(SmartCalcDefinitionLines, RefusedLines)
 
     EXPECT_FALSE(define("x = 1 / 0", environment));
     ASSERT_TRUE(environment.contains(QStringLiteral("x")));
-    EXPECT_TRUE(std::isnan(environment.value(QStringLiteral("x")).amount));
+    EXPECT_TRUE(std::isnan(*amountOf(environment, QStringLiteral("x"))));
     EXPECT_TRUE(nameIsFormula(QStringLiteral("a + b"), environment));
     EXPECT_FALSE(nameIsFormula(QStringLiteral("rent"), environment));
 }
@@ -81,6 +87,14 @@ TEST(SmartCalcResultLines, TrailingEqualsAndBareExpressions)
     EXPECT_FALSE(trailingEqualsLine(QStringLiteral("5 ="), range, {}));
     EXPECT_EQ(trailingEqualsLine(QStringLiteral("sqrt(16) ="), range, {})->suggestion.trailingText,
               QStringLiteral(" 4"));
+    // A percentage times or divided by a plain number shows as a plain number.
+    const std::pair<const char *, const char *> percentages[] = {
+        {"200 * 15% =", " 30"}, {"20% * 5 =", " 1"}, {"15% * 200 + 0 =", " 30"},
+        {"200 + 15% =", " 230"}, {"15% of 200 =", " 30"}, {"10% + 20% =", " 30%"}};
+    for (const auto &[line, shown] : percentages)
+        EXPECT_EQ(trailingEqualsLine(QString::fromUtf8(line), range, {}).value().suggestion.trailingText,
+                  QString::fromUtf8(shown))
+            << line;
     const auto bare = bareExpressionLine(QStringLiteral("twelve times three"), range, {});
     ASSERT_TRUE(bare);
     EXPECT_EQ(bare->suggestion.trailingText, QStringLiteral(" = 36"));
@@ -102,8 +116,8 @@ TEST(SmartCalcResultLines, CheckedResultsAndTheEnvironmentStep)
     const QLocale english;
     EXPECT_TRUE(environmentStep(QStringLiteral("x = 4"), english, environment));
     EXPECT_TRUE(environmentStep(QStringLiteral("ans * 2 ="), english, environment));
-    EXPECT_EQ(environment.value(previousResultKey()).amount, 8);
+    EXPECT_EQ(amountOf(environment, previousResultKey()), 8);
     EXPECT_FALSE(environmentStep(QStringLiteral("   "), english, environment));
     EXPECT_FALSE(environmentStep(QStringLiteral("just words"), english, environment));
-    EXPECT_EQ(environment.value(previousResultKey()).amount, 8);
+    EXPECT_EQ(amountOf(environment, previousResultKey()), 8);
 }

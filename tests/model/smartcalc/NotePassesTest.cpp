@@ -38,7 +38,8 @@ QString lines(std::initializer_list<const char *> list)
 
 std::optional<Suggestion> caretAtEnd(const QString &note)
 {
-    return caretSuggestion(note, note.size());
+    DefinitionRosterCache rosters;
+    return caretSuggestion(note, note.size(), rosters);
 }
 
 QStringList displayNames(const Definitions &definitions)
@@ -190,13 +191,14 @@ TEST(SmartCalcTotals, ScopeAndSum)
 TEST(SmartCalcCaret, CompletionsAndTotals)
 {
     const PinnedLocale locale("en_US");
+    DefinitionRosterCache rosters;
     const QString prices = lines({"price = 4", "quantity = 3", ""});
     EXPECT_EQ(caretAtEnd(prices + QStringLiteral("cost = price * qu"))->trailingText, QStringLiteral("antity"));
     EXPECT_EQ(caretAtEnd(prices + QStringLiteral("cost = price * "))->trailingText, QStringLiteral("quantity"));
     EXPECT_FALSE(caretAtEnd(prices + QStringLiteral("cost = qu")));
     EXPECT_FALSE(caretAtEnd(prices + QStringLiteral("cost = price * quantity")));
     const QString typed = prices + QStringLiteral("cost = price * qu");
-    EXPECT_FALSE(caretSuggestion(typed, typed.size() - 1));
+    EXPECT_FALSE(caretSuggestion(typed, typed.size() - 1, rosters));
 
     const QString abc = lines({"a = 10", "b = 12", "c = 20", "total ="});
     const auto total = caretAtEnd(abc);
@@ -207,7 +209,7 @@ TEST(SmartCalcCaret, CompletionsAndTotals)
     EXPECT_EQ(total->liveResultLength, 2);
     EXPECT_EQ(caretAtEnd(abc + u' ')->acceptText, QStringLiteral("42"));
     const QString crlf = QString(abc).replace(u'\n', QStringLiteral("\r\n")) + QStringLiteral("\r\nnext");
-    EXPECT_EQ(caretSuggestion(crlf, crlf.size() - 6)->acceptText, QStringLiteral(" 42"));
+    EXPECT_EQ(caretSuggestion(crlf, crlf.size() - 6, rosters)->acceptText, QStringLiteral(" 42"));
 
     QStringList eleven;
     for (char name = 'a'; name <= 'k'; ++name)
@@ -221,9 +223,27 @@ TEST(SmartCalcCaret, CompletionsAndTotals)
 
     const QString note = lines({"a = 10", "b = 12", "total ="});
     const QList<Suggestion> existing{Suggestion{{14, 7}, QStringLiteral(" x"), QStringLiteral(" x")}};
-    EXPECT_EQ(mergeCaretSuggestion(note, note.size(), existing), existing);
-    EXPECT_EQ(mergeCaretSuggestion(note, -1, {}), QList<Suggestion>{});
-    EXPECT_EQ(mergeCaretSuggestion(note, note.size(), {}).size(), 1);
+    EXPECT_EQ(mergeCaretSuggestion(note, note.size(), existing, rosters), existing);
+    EXPECT_EQ(mergeCaretSuggestion(note, -1, {}, rosters), QList<Suggestion>{});
+    EXPECT_EQ(mergeCaretSuggestion(note, note.size(), {}, rosters).size(), 1);
+}
+
+TEST(SmartCalcCaret, TheDefinitionsAboveAreKeptOnlyWhileTheirTextAndLocaleStay)
+{
+    const PinnedLocale locale("en_US");
+    DefinitionRosterCache rosters;
+    QString note = lines({"a = 10", "b = 12", "total ="});
+    const auto offer = [&] { return caretSuggestion(note, note.size(), rosters); };
+    EXPECT_EQ(offer()->acceptText, QStringLiteral(" 22"));
+    note.replace(QStringLiteral("a = 10"), QStringLiteral("a = 11"));
+    EXPECT_EQ(offer()->acceptText, QStringLiteral(" 23"));
+    note += u' ';
+    EXPECT_EQ(offer()->acceptText, QStringLiteral("23"));
+    // "1,5" is no number in English: the total offers the one name; in German it adds 1.5.
+    note.replace(QStringLiteral("b = 12"), QStringLiteral("b = 1,5"));
+    EXPECT_EQ(offer()->acceptText, QStringLiteral("a"));
+    const PinnedLocale german("de_DE");
+    EXPECT_EQ(offer()->acceptText, QStringLiteral("12,5"));
 }
 
 TEST(SmartCalcBookkeeping, LocaleContextsAndDefinitionLists)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/smartcalc/Environment.h"
 #include "model/smartcalc/Evaluation.h"
 #include "model/smartcalc/Tokenizer.h"
 

@@ -56,8 +56,9 @@ TEST(PileColumnsTest, BandsOfTwoPointsOrLessGetNoStrip)
         const QList<Column> columns = columnOfTops(700, c.middleStep, c.backStep);
         const QHash<QUuid, Rect> strips = PileColumns::memberStripFrames(columns, back, {});
         EXPECT_EQ(strips.contains(middle), c.middleStrip.has_value());
-        if (c.middleStrip)
+        if (c.middleStrip) {
             EXPECT_EQ(strips.value(middle), *c.middleStrip);
+        }
         // The last tucked member's band is the handle strip's, never a member strip.
         EXPECT_FALSE(strips.contains(back));
         EXPECT_EQ(PileColumns::handleStripFrame(columns, back, false, {}), c.handle);

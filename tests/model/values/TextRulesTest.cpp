@@ -118,6 +118,13 @@ TEST(TextCharactersTest, ControlAndWhitespaceScalars)
         {QStringLiteral("\u2764\uFE0F"), false, false},
         {QStringLiteral("e\u0301"), false, false},
         {QString(QChar(0xD800)) + u'a', false, false}, // an unpaired surrogate reads as U+FFFD
+        // Outside the Basic Multilingual Plane: each pair is read as its own scalar.
+        {QStringLiteral("tag󠀁"), true, true},       // language tag, a format character
+        {QStringLiteral("𝅳beam"), true, true},      // musical format character
+        {QStringLiteral("😀👍"), false, false}, // emoji
+        {QStringLiteral("𠀀𪛖"), false, false}, // CJK extension B
+        {QStringLiteral("𐌰𓀀"), false, false}, // Gothic, hieroglyphs
+        {QStringLiteral("𝟎🄀"), false, false}, // mathematical digit, digit comma
     };
     for (const auto &c : cases) {
         EXPECT_EQ(TextCharacters::containsControlCharacters(c.text), c.control)

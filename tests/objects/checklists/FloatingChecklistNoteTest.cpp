@@ -10,6 +10,7 @@
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/checklists/ChecklistRowTextView.h"
 #include "objects/checklists/FloatingChecklistView.h"
+#include "objects/hosting/FloatingObjectAccessible.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 
@@ -172,11 +173,10 @@ TEST_F(FloatingChecklistNoteTest, BadgesWidenThePanelAndTheReminderIsReadAloud)
     EXPECT_TRUE(withReminder.layout().rows[0].reminderBadgeRect) << "the reminded item's badge";
     EXPECT_EQ(checklists.panel(silenced.id)->frame().width(), 280)
         << "a silenced reminder shows no badge";
-    EXPECT_TRUE(withReminder.accessibleValue().endsWith(QStringLiteral("Right-click to silence")))
-        << withReminder.accessibleValue().toStdString();
-    EXPECT_TRUE(checklists.panel(silenced.id)
-                    ->accessibleValue()
-                    .endsWith(QStringLiteral("Reminders silenced. Right-click to re-enable")));
+    EXPECT_TRUE(floatingObjectSpokenValue(withReminder).endsWith(u"Right-click to silence"))
+        << floatingObjectSpokenValue(withReminder).toStdString();
+    EXPECT_TRUE(floatingObjectSpokenValue(*checklists.panel(silenced.id))
+                    .endsWith(u"Reminders silenced. Right-click to re-enable"));
 
     // Removing the reminder from the header menu takes its badge away.
     FloatingChecklistView &panel = *checklists.panel(both.id);
@@ -208,13 +208,14 @@ TEST_F(FloatingChecklistNoteTest, AssistiveToolsAreToldWhenOnlyTheReminderChange
     const FloatingChecklistView &panel =
         *ChecklistHosting::of(textView->floatingObjectHost())->panel(checklist.id);
     ASSERT_EQ(panel.frame().width(), 280 + 30);
-    const QString spoken = panel.accessibleValue();
+    const QString spoken = floatingObjectSpokenValue(panel);
 
     const LogCapture log("com.mirvo.app.Editor");
     textView->removeReminder(reminder.id);
     ASSERT_TRUE(processEventsUntil([&] { return panel.frame().width() == 280; }))
         << "the last reminder of the note took its badge along";
-    EXPECT_EQ(panel.accessibleValue(), QStringLiteral("0 of 1 items complete")) << spoken.toStdString();
+    EXPECT_EQ(floatingObjectSpokenValue(panel), QStringLiteral("0 of 1 items complete"))
+        << spoken.toStdString();
     EXPECT_EQ(log.lines().filter(QStringLiteral("floating object value changed")).size(), 1)
         << log.lines().join(u'\n').toStdString();
 }

@@ -55,8 +55,9 @@ TEST_F(AttachmentCopySaverTest, TheCopyReplacesWhatWasThereAndLeavesNoSibling)
     const QFileInfo suggested(panel->selectedFiles().value(0));
     EXPECT_EQ(suggested.fileName(), QStringLiteral("Plan.pdf")) << "a synced path stays a name";
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    if (QFileInfo(desktop).isDir())
+    if (QFileInfo(desktop).isDir()) {
         EXPECT_EQ(suggested.absolutePath(), QFileInfo(desktop).absoluteFilePath());
+    }
 
     confirmSavePanel(*panel, path("out/Plan.pdf"));
     EXPECT_EQ(bytesOf(path("out/Plan.pdf")), "stored bytes");

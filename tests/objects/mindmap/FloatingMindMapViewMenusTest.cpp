@@ -176,8 +176,9 @@ TEST(FloatingMindMapViewMenusTest, TheSettingsMenuFollowsTheZoomTheLimitAndTheFr
     for (const auto &c : cases) {
         MenuFixture f(c.map);
         const std::unique_ptr<QMenu> menu = f.view.makeSettingsMenu();
-        if (!c.items.isEmpty())
+        if (!c.items.isEmpty()) {
             EXPECT_EQ(titles(*menu), c.items) << c.name;
+        }
         EXPECT_EQ(item(*menu, "Add Idea")->isEnabled(), c.addIdea) << c.name;
         EXPECT_EQ(item(*menu, "Fit to View")->isEnabled(), c.fit) << c.name;
         EXPECT_TRUE(item(*menu, "Tidy Up") && item(*menu, "Rename")) << c.name;

@@ -419,8 +419,9 @@ TEST(FileCardHostingTest, RenamingInPlaceJoinsTheExtensionAndSkipsAnUnchangedNam
                   c.stored ? QString::fromUtf8(c.stored) : QStringLiteral("Report.pdf"))
             << c.typed;
         EXPECT_EQ(f.undo().stepCount(), steps + (c.stored ? 1 : 0)) << c.typed;
-        if (c.stored)
+        if (c.stored) {
             EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Rename File"));
+        }
         EXPECT_TRUE(QFileInfo::exists(storedFile)) << "the stored file is never renamed";
     }
 }
@@ -448,8 +449,9 @@ TEST(FileCardHostingTest, ATypedPathReachesNoPathButOneLeaf)
     ASSERT_NE(panel, nullptr);
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     const QFileInfo suggested(panel->selectedFiles().value(0));
-    if (QFileInfo(desktop).isDir())
+    if (QFileInfo(desktop).isDir()) {
         EXPECT_EQ(suggested.absolutePath(), QFileInfo(desktop).absoluteFilePath());
+    }
     EXPECT_EQ(suggested.fileName(), QStringLiteral("bashrc.txt")) << "one name, not hidden";
     panel->reject();
 }

@@ -8,6 +8,7 @@
 #include "objects/tables/TableHosting.h"
 #include "objects/tables/view/FloatingTableView.h"
 
+#include <QtGui/QAccessible>
 #include <QtGui/QImage>
 
 namespace {
@@ -133,20 +134,21 @@ TEST_F(TableNoteRemindersTest, TheTablesReminderIsReadAfterItsOtherParts)
     FloatingTable table = tableOfTwoRows();
     table.footnoteID = QUuid::createUuid();
     FloatingTableView &view = showOnNote(table);
-    const QString without = view.accessibleValue();
+    const auto spoken = [&view] {
+        return QAccessible::queryAccessibleInterface(&view)->text(QAccessible::Value);
+    };
+    const QString without = spoken();
     EXPECT_TRUE(without.endsWith(QStringLiteral("Has footnote"))) << without.toStdString();
-    EXPECT_FALSE(view.reminderAccessibilityText());
 
     setReminders({reminderOn(table)});
-    EXPECT_EQ(view.accessibleValue(), without + QStringLiteral(", Right-click to silence"));
+    EXPECT_EQ(spoken(), without + QStringLiteral(", Right-click to silence"));
     setReminders({reminderOn(table, false)});
-    EXPECT_EQ(view.accessibleValue(),
-              without + QStringLiteral(", Reminders silenced. Right-click to re-enable"));
+    EXPECT_EQ(spoken(), without + QStringLiteral(", Reminders silenced. Right-click to re-enable"));
     // Another object's reminder is not the table's.
     NoteReminder elsewhere = reminderOn(table);
     elsewhere.anchor->id = QUuid::createUuid();
     setReminders({elsewhere});
-    EXPECT_EQ(view.accessibleValue(), without);
+    EXPECT_EQ(spoken(), without);
 }
 
 } // namespace

@@ -146,6 +146,26 @@ TEST_P(UserDefaultsTest, RemoveAndOverwrite)
     EXPECT_FALSE(r.contains("gone"));
 }
 
+TEST_P(UserDefaultsTest, ARenamedKeyMovesItsValueUnlessTheNewNameHasOne)
+{
+    UserDefaults &d = defaults();
+    d.setValue("old.moved", 250);
+    d.setValue("old.both", 1);
+    d.setValue("new.both", 2);
+    d.setValue("new.only", 3);
+    d.rename("old.moved", "new.moved");
+    d.rename("old.both", "new.both");
+    d.rename("old.absent", "new.only");
+    d.rename("old.never", "new.never");
+    const UserDefaults &r = reopened();
+    EXPECT_EQ(r.value<int>("new.moved"), 250);
+    EXPECT_EQ(r.value<int>("new.both"), 2);
+    EXPECT_EQ(r.value<int>("new.only"), 3);
+    EXPECT_FALSE(r.contains("new.never"));
+    for (const char *earlier : {"old.moved", "old.both", "old.absent", "old.never"})
+        EXPECT_FALSE(r.contains(earlier)) << earlier;
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, UserDefaultsTest, ::testing::Values(false, true),
                          [](const auto &info) { return info.param ? "Ini" : "Memory"; });
 

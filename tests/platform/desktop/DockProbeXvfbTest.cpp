@@ -55,8 +55,9 @@ TEST(DockProbeTest, ReadsTheShownDocksOfARealWindowManager)
     if (dockProbeInChild())
         GTEST_SKIP() << "runs in the parent only";
     // Off X11 the probe cannot tell.
-    if (!X11Connection::current())
+    if (!X11Connection::current()) {
         EXPECT_EQ(DockProbe::system().dockFrames(), std::nullopt);
+    }
     if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
         QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
         GTEST_SKIP() << "Xvfb or openbox is not installed";

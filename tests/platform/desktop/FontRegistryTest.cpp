@@ -96,8 +96,9 @@ TEST(FontRegistryTest, FindsTheFamilyMemberWithTraits)
         u"DejaVuSansCondensed-Bold"_s);
     // A family with one face has nothing to convert to.
     const auto math = registry().faces(u"DejaVu Math TeX Gyre"_s);
-    if (math.size() == 1)
+    if (math.size() == 1) {
         EXPECT_FALSE(registry().faceWithTraits(math.constFirst(), false, true));
+    }
 
     QFont boldSans(u"DejaVu Sans"_s);
     boldSans.setWeight(QFont::Bold);

@@ -371,6 +371,7 @@ TEST_F(NoteContextPopoverTest, FillsInTheClosingCardStayInsideItsCorners)
     for (int y = bottom - 14; y < bottom; ++y)
         for (const int x0 : {0, right - 14})
             for (int x = x0; x < x0 + 14; ++x)
-                if (!shape.intersects(QRectF(x, y, 1, 1)))
+                if (!shape.intersects(QRectF(x, y, 1, 1))) {
                     EXPECT_FALSE(changed({x, y})) << x << ", " << y;
+                }
 }

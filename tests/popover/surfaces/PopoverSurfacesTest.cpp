@@ -1,4 +1,5 @@
 #include "popover/surfaces/PopoverFaceBackground.h"
+#include "widgets/opacity/TranslucentWindow.h"
 #include "popover/surfaces/SectionCardView.h"
 #include "popover/surfaces/SectionDivider.h"
 #include "popover/surfaces/ZoneDimmingEffect.h"
@@ -127,9 +128,11 @@ TEST(SectionDivider, IsItsThicknessHighAndStopsShortByItsInset)
     expectColour(dark.pixelColor(50, 0), 0.07, 0.07, 0.07);
 }
 
-TEST(PopoverFaceBackground, MaskIsTheFacesRoundedShape)
+TEST(PopoverFaceBackground, OutlineIsTheFacesRoundedShape)
 {
-    const QRegion mask = PopoverFaceBackground::faceMask(QSize(392, 500));
+    PopoverFaceBackground face;
+    face.resize(392, 500);
+    const QRegion mask = TranslucentWindow::regionOf(face.paintedOutline());
     EXPECT_TRUE(mask.contains(QPoint(196, 250)));
     EXPECT_TRUE(mask.contains(QPoint(0, 250)));
     EXPECT_TRUE(mask.contains(QPoint(196, 0)));

@@ -1,8 +1,10 @@
+#include "ScopedCompositor.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "settings/onboarding/AnimatedGIFView.h"
 #include "settings/onboarding/CalloutBubbleShape.h"
 #include "settings/onboarding/OnboardingCalloutHost.h"
 #include "settings/onboarding/OnboardingCalloutView.h"
+#include "settings/onboarding/OnboardingDoneView.h"
 #include "settings/onboarding/OnboardingTourPanel.h"
 #include "settings/onboarding/TourTextButton.h"
 
@@ -143,4 +145,32 @@ TEST(OnboardingTourPanelTest, FramesWithinHalfAPointAreLeftAlone)
     panel.applyFrame({0, -5}, {140, 100});
     EXPECT_EQ(panel.frame().size, placed.size);
     EXPECT_EQ(panel.frame().x(), 140);
+}
+
+TEST(OnboardingTourPanelTest, WithoutACompositorItKeepsToTheCalloutAndItsArrowWhereverItPoints)
+{
+    using Edge = OnboardingCalloutArrow::Edge;
+    ScopedCompositor none(false);
+    ScriptedHost host;
+    host.arrow = OnboardingCalloutArrow{Edge::Trailing, 60};
+    OnboardingTourPanel panel(QStringLiteral("test-panel"));
+    auto *callout = new OnboardingCalloutView(host);
+    panel.setContent(callout);
+    panel.resize(333, 168);
+    panel.show();
+    EXPECT_TRUE(panel.mask().contains(QPoint(331, 60))) << "the arrow";
+    EXPECT_FALSE(panel.mask().contains(QPoint(331, 100))) << "beside the arrow";
+    EXPECT_TRUE(panel.mask().contains(QPoint(3, 60)));
+
+    host.arrow = OnboardingCalloutArrow{Edge::Leading, 60};
+    callout->refresh();
+    EXPECT_TRUE(panel.mask().contains(QPoint(1, 60)));
+    EXPECT_FALSE(panel.mask().contains(QPoint(1, 100)));
+    EXPECT_TRUE(panel.mask().contains(QPoint(331, 100))) << "the body reaches the old edge";
+
+    panel.setContent(new OnboardingDoneView(host));
+    panel.resize(326, 168);
+    EXPECT_TRUE(panel.mask().contains(QPoint(163, 84)));
+    EXPECT_FALSE(panel.mask().contains(QPoint(0, 0))) << "the done panel's rounded corner";
+    EXPECT_FALSE(panel.mask().contains(QPoint(325, 167)));
 }

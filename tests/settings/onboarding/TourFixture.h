@@ -8,6 +8,7 @@
 #include <QtCore/QObject>
 #include <QtWidgets/QWidget>
 #include <memory>
+#include <utility>
 
 // Windows for the tour: real offscreen note windows, a popover flag per note, bubbles as a
 // set, and a record of what the tour asked for.
@@ -68,6 +69,20 @@ public:
         pendingDock = std::move(done);
     }
     void endSpringTourPreparation() override { springHeldForTour = false; }
+    void lendSpringToTour(const QUuid &id) override
+    {
+        if (!lentNote)
+            lentNote = id;
+    }
+    // The note is its window again, out of the Spring.
+    void takeSpringBackFromTour() override
+    {
+        if (const std::optional<QUuid> lent = std::exchange(lentNote, std::nullopt)) {
+            bubbles.remove(*lent);
+            docked.remove(*lent);
+            ++springTakeBacks;
+        }
+    }
     // A real Spring when `springShown`: its hover reveal turned on for the lesson when off.
     bool tourSpringExists() const override { return springShown; }
     bool prepareTourSpringMouseover(std::function<void()> ready) override
@@ -129,6 +144,7 @@ public:
         ++fullPictureOpenings;
     }
     void requestTourFanLayout() override { ++fanLayoutRequests; }
+    void makeTourFullPictureKey() override { ++fullPictureKeyRequests; }
     std::optional<Rect> tourFullPictureFrame() const override
     {
         return fullPictureOpen ? fullPictureFrame : std::nullopt;
@@ -162,6 +178,8 @@ public:
     QSet<QUuid> docked;
     std::function<void()> pendingDock;
     bool springHeldForTour = false;
+    std::optional<QUuid> lentNote;
+    int springTakeBacks = 0;
     bool springShown = false;
     bool springTucked = false;
     mutable std::optional<Rect> rememberedHint;
@@ -170,6 +188,7 @@ public:
     int springLessonEnds = 0;
     int fullPictureOpenings = 0;
     int fanLayoutRequests = 0;
+    int fullPictureKeyRequests = 0;
     // Where the Full Picture last stood, open or not.
     std::optional<Rect> fullPicturePanelFrame;
     bool fanInSpring = false;

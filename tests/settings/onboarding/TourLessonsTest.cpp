@@ -435,3 +435,69 @@ TEST(TourLessonsTest, TheSpringCalloutKeepsToTheFirstRevealHintUntilTheLessonEnd
     ASSERT_EQ(f.tour.currentStep(), OnboardingStep::SpringMouseover);
     EXPECT_NEAR(aimedAt(), f.windows.springFrame.midY(), 0.5);
 }
+
+// The Spring lessons borrow the desktop from their first step; every way out of the tour gives
+// it back, once: the end, a stop, and Back before the lessons.
+TEST(TourLessonsTest, EveryWayOutOfTheTourGivesBackWhatTheSpringLessonsBorrowed)
+{
+    for (const int way : {0, 1, 2}) {
+        TourFixture f;
+        const QUuid note = f.windows.addNote(QRect(100, 100, 300, 300));
+        f.tour.start();
+        f.goTo(OnboardingStep::InsertObjects);
+        EXPECT_FALSE(f.windows.lentNote) << "nothing is borrowed before the lessons";
+        f.goTo(OnboardingStep::SpringMouseover);
+        ASSERT_EQ(f.windows.lentNote, note);
+        EXPECT_TRUE(f.windows.bubbles.contains(note));
+        switch (way) {
+        case 0:
+            f.tour.skipToTourEnd();
+            f.settle();
+            EXPECT_EQ(f.windows.springTakeBacks, 0) << "the closing panel still shows";
+            f.tour.advanceTour();
+            f.settle();
+            EXPECT_EQ(f.windows.seenMarks, 1);
+            break;
+        case 1: f.tour.stop(); break;
+        case 2:
+            f.tour.goBackInTour();
+            f.settle();
+            f.tour.goBackInTour();
+            f.settle();
+            EXPECT_EQ(f.tour.currentStep(), OnboardingStep::InsertObjects);
+            break;
+        }
+        EXPECT_EQ(f.windows.springTakeBacks, 1) << "way " << way;
+        EXPECT_FALSE(f.windows.lentNote);
+        EXPECT_FALSE(f.windows.bubbles.contains(note));
+    }
+}
+
+// A drag of the corner that begins while the resize step's callout still rises into place:
+// the callout follows the note from the first frame on, and stays where the note puts it. A
+// note still moving while the move step's callout fades out does not hold the tour up.
+TEST(TourLessonsTest, TheResizeCalloutFollowsTheNoteFromTheDragsFirstFrame)
+{
+    TourFixture f;
+    const QUuid note = f.windows.addNote(QRect(100, 100, 300, 300));
+    f.tour.start();
+    f.settle();
+    f.tour.noteDidMove(note);
+    f.scheduler.advanceSeconds(0.05);
+    f.windows.tourNoteWindow(note)->move(110, 110);
+    QCoreApplication::processEvents();
+    f.scheduler.advanceSeconds(0.07);
+    ASSERT_EQ(f.tour.currentStep(), OnboardingStep::ResizeNote);
+    OnboardingTourPanel *callout = f.tour.noteCalloutPanel();
+    ASSERT_LT(callout->windowOpacity(), 1) << "the callout is still rising";
+    for (int grown = 20; grown <= 60; grown += 20) {
+        f.windows.tourNoteWindow(note)->resize(300 + grown, 300 + grown);
+        QCoreApplication::processEvents();
+        f.scheduler.advanceSeconds(0.02);
+    }
+    f.settle();
+    const Rect followed = callout->frame();
+    f.tour.positionNoteCallout(note);
+    EXPECT_EQ(callout->frame(), followed) << "the callout stands where the grown note puts it";
+    EXPECT_EQ(callout->windowOpacity(), 1);
+}

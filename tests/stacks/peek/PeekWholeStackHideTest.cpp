@@ -529,7 +529,8 @@ TEST_F(PeekWholeStackHideTest, UnderAFoldedSpringOnlyAPinnedStackShowsItsBubble)
         // Only a peek that reaches the bubble starts a new generation.
         EXPECT_EQ(record() != nullptr, pinned && !snoozed);
         EXPECT_EQ(!spring.isCollapsed, springOpens);
-        if (bubbleAlpha)
+        if (bubbleAlpha) {
             EXPECT_NEAR(bubble.alpha(), *bubbleAlpha, 0.01);
+        }
     }
 }

@@ -197,8 +197,9 @@ TEST_P(SavedStackSurfacingTest, ReopensOnlyAStackOfSeveralNotes)
     EXPECT_EQ(manager->isStackMember(a.id), reopened);
     EXPECT_EQ(manager->window(b.id) != nullptr, reopened);
     EXPECT_EQ(manager->stackReminderSurfaceGroup.has_value(), reopened);
-    if (reopened)
+    if (reopened) {
         EXPECT_EQ(manager->stackReminderSurfaceGroup, (QSet<QUuid>{a.id, b.id}));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, SavedStackSurfacingTest, ::testing::Values(1, 2));

@@ -55,8 +55,9 @@ TEST_F(BackupFolderValidationTest, NotesAndPreferencesDecideValidityAndVerdict)
         if (c.preferences)
             writeArchiveTestFile(folder + "/preferences.json", *c.preferences);
         EXPECT_EQ(BackupImport::isValidDataFolder(folder, limits), c.valid) << c.name;
-        if (!c.valid)
+        if (!c.valid) {
             EXPECT_EQ(BackupImport::diagnose(folder, limits), c.verdict) << c.name;
+        }
     }
 }
 

@@ -137,6 +137,23 @@ TEST_F(AttachmentFilesTest, SummarySplitsLiveAndOrphanBytes)
     EXPECT_EQ(files.storageSummary(allowing({})), AttachmentStorageSummary{});
 }
 
+TEST_F(AttachmentFilesTest, TheSweepableFiguresAreWhatTheSweepMoves)
+{
+    const QUuid live = Identifier::make();
+    put(live, "png", "12345");
+    put(Identifier::make(), "png", "123");
+    put(Identifier::make(), "mov", "1234567");
+    put("readme.txt", "12");
+    ASSERT_TRUE(QDir(folder).mkpath(QStringLiteral("thumbnails")));
+
+    EXPECT_EQ(files.sweepable(allowing({live})), (AttachmentSweepFigures{10, 2}));
+    EXPECT_EQ(files.sweepable({{live}, true, false}), AttachmentSweepFigures{})
+        << "while cloud work is unsettled the sweep moves nothing";
+    EXPECT_EQ(files.sweepable({{}, false, false}), AttachmentSweepFigures{});
+    EXPECT_EQ(files.sweepOrphans(allowing({live})), 2);
+    EXPECT_EQ(files.sweepable(allowing({live})), AttachmentSweepFigures{});
+}
+
 TEST_F(AttachmentFilesTest, ExtensionsOnDiskAreReadFromTheFileNames)
 {
     const QUuid a = Identifier::make();

@@ -356,8 +356,9 @@ TEST_F(BubblePointerFixture, ABubbleTakenFromItsWindowHiddenOrDestroyedMidDragGi
         }
         EXPECT_EQ(CursorStack::pushCount(), cursorsBefore);
         // Ended without its release, the drag closes the gap it opened.
-        if (ending != Ending::Destroyed)
+        if (ending != Ending::Destroyed) {
             EXPECT_EQ(owner.placementCancels, 1);
+        }
     }
 }
 

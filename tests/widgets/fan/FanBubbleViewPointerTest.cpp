@@ -337,7 +337,8 @@ TEST_F(FanPointerFixture, ARightClickHidesOnlyTheBubblesOwnTooltipAndAsksForTheM
     panel->orderFront();
     BubbleTooltipController &tooltip = BubbleTooltipController::shared();
     const auto rightClick = [&] {
-        QContextMenuEvent event(QContextMenuEvent::Mouse, discPoint.toPoint());
+        QContextMenuEvent event(QContextMenuEvent::Mouse, discPoint.toPoint(),
+                                view.mapToGlobal(discPoint.toPoint()));
         QApplication::sendEvent(&view, &event);
     };
     tooltip.show(QStringLiteral("Open Fan"), &view, {0, 14, 53.2, 53.2}, Qt::blue, Qt::white);

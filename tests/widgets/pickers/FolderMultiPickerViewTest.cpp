@@ -171,7 +171,8 @@ TEST_F(FolderPickerFixture, AWiderMenuStretchesTheRows)
         picker->resize(250, picker->height());
         ASSERT_TRUE(processEventsUntil([&] { return picker->rows().back()->width() == 250; }))
             << count;
-        if (picker->scrollArea())
+        if (picker->scrollArea()) {
             EXPECT_EQ(picker->scrollArea()->width(), 250);
+        }
     }
 }

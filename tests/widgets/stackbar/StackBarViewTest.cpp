@@ -138,8 +138,9 @@ TEST_F(StackBarFixture, TheRowOrdersItsButtonsByTheCloseSideAndHidesRecallWithIt
     for (const StackBarView::RowItem &item : bar->rowItems()) {
         EXPECT_GT(item.frame.top(), last);
         last = item.frame.top();
-        if (!item.button)
+        if (!item.button) {
             EXPECT_EQ(item.frame.size(), QSizeF(14, 1));
+        }
         EXPECT_NEAR(item.frame.center().x(), bar->width() / 2.0, 1e-9);
     }
     EXPECT_DOUBLE_EQ(bar->rowItems().front().frame.top(), 29.4);

@@ -69,7 +69,7 @@ TEST(StickerPixelPipelineTest, BlurSplitIntoBandsMatchesOneBoxAtATime)
 {
     // Large and lopsided enough to be split across threads in both directions; a point and a
     // wide bar make every band boundary carry a gradient.
-    for (const auto [width, height, sigma] : {std::tuple{300, 97, 1.69}, {41, 700, 6.3}}) {
+    for (const auto &[width, height, sigma] : {std::tuple{300, 97, 1.69}, {41, 700, 6.3}}) {
         StickerPixelPipeline::Plane plane{width, height, {}};
         plane.values.assign(std::size_t(width) * height, 0.0f);
         plane.values[std::size_t(height / 2) * width + width / 3] = 1000;

@@ -44,10 +44,10 @@ QStringList statusBadgeGlyphs(const QList<TitleStatusBadge> &badges)
 TEST(TitleBadgeColors, HexTextBecomesAColourOrMidGrey)
 {
     const Rgb expected = Rgb::fromBytes(0x1A, 0x2B, 0x3C);
-    for (const QString text : {u"1a2B3c"_s, u"##1a#2B3c"_s, u"1A2B3C#"_s})
+    for (const QString &text : {u"1a2B3c"_s, u"##1a#2B3c"_s, u"1A2B3C#"_s})
         EXPECT_EQ(ColorMath::colorFromHex(text), expected) << text.toStdString();
     const Rgb grey{0.5, 0.5, 0.5, 1};
-    for (const QString text : {u"12345"_s, u"1234567"_s, u""_s, u"12345g"_s, u"#"_s})
+    for (const QString &text : {u"12345"_s, u"1234567"_s, u""_s, u"12345g"_s, u"#"_s})
         EXPECT_EQ(ColorMath::colorFromHex(text), grey) << text.toStdString();
 }
 
@@ -129,7 +129,7 @@ TEST(TitleStatusBadges, LockBadgeFollowsTheUnlockedSet)
 
 TEST(TitleStatusBadges, EveryBadgeGlyphIsDrawnInsideItsBox)
 {
-    for (const QString name : {u"star.fill"_s, u"alarm.fill"_s, u"zzz"_s, u"lock.fill"_s,
+    for (const QString &name : {u"star.fill"_s, u"alarm.fill"_s, u"zzz"_s, u"lock.fill"_s,
                                u"lock.open.fill"_s, u"chevron.left"_s, u"chevron.right"_s}) {
         const auto symbol = TitleGlyphs::symbolNamed(name);
         ASSERT_TRUE(symbol) << name.toStdString();

@@ -230,8 +230,9 @@ TEST_F(DefaultSampleObjectsTest, EachMenuEntryAddsItsObjectAsOneNamedUndoStep)
         undo.closeStep();
         EXPECT_EQ(c.count(stored()), before + 1);
         EXPECT_EQ(undo.stepCount(), steps + 1);
-        if (!c.actionName.isEmpty())
+        if (!c.actionName.isEmpty()) {
             EXPECT_EQ(undo.undoActionName(), c.actionName);
+        }
     }
     const DefaultFloatingObjectSet all = stored();
     EXPECT_TRUE(all.codeBlocks.last().isTextBlock());

@@ -224,8 +224,9 @@ TEST_F(FullPicturePresentationTest, TheFanBubbleShowsOpenWithTheOverviewWhenAlwa
             EXPECT_TRUE(panel->bubbleView().isFanOpen()) << testCase.name;
         }
         closeFullPicture();
-        if (manager->fanBubblePanel())
+        if (manager->fanBubblePanel()) {
             EXPECT_FALSE(manager->fanBubblePanel()->bubbleView().isFanOpen()) << testCase.name;
+        }
     }
 }
 

@@ -150,8 +150,9 @@ TEST_P(FullPictureStaleRefreshTest, RefreshesOnceForItsOwnOpening)
     if (testCase.meanwhile == StaleRefreshCase::Meanwhile::closed)
         closeFullPicture();
     scheduler.advanceSeconds(NoteWindowManager::fullPictureStaleRefreshSeconds - 0.01);
-    if (fullPictures.current)
+    if (fullPictures.current) {
         EXPECT_EQ(fullPictures.current->setNotesCalls, 0) << "not before 0.6 s";
+    }
     scheduler.advanceSeconds(0.02);
     scheduler.runDue();
 

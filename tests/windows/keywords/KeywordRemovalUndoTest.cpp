@@ -1,9 +1,11 @@
 #include "InlineKeywordBuildRunner.h"
 #include "WindowsFixture.h"
+#include "editor/bridge/NoteUndo.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/inline/InlineKeyword.h"
 #include "model/keywords/KeywordIndex.h"
 #include "model/richtext/AttributedText.h"
+#include "model/richtext/StoredRichText.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "store/keywords/KeywordIndexService.h"
 #include "windows/keywords/KeywordRemovalUndo.h"
@@ -63,6 +65,30 @@ protected:
         RemoveKeywordEverywhere::remove(*manager, *undo, *index, keyword);
     }
 
+    // An open note whose pill "API" is removed everywhere and taken back by `takeBack`: its
+    // stored keywords are those it had, dates included, and its stored rich text marks them.
+    void expectOpenNoteSavedAsItWasAfter(const std::function<void(const QUuid &)> &takeBack)
+    {
+        NoteRecord open = note(u"API keys and cache notes"_s, {100, 200, 330, 300});
+        open.inlineKeywords = {pill(open.text, u"API"_s), pill(open.text, u"cache"_s)};
+        start({open});
+        removeEverywhere(u"API"_s);
+        scheduler.advanceSeconds(1);
+        ASSERT_EQ(terms(stored(open.id).inlineKeywords), QStringList{u"cache"_s});
+
+        takeBack(open.id);
+        scheduler.advanceSeconds(1);
+        const NoteRecord saved = stored(open.id);
+        EXPECT_EQ(saved.inlineKeywords, open.inlineKeywords);
+        const std::optional<AttributedText> text =
+            StoredRichText::attributedTextFromStoredRichText(saved.richTextDataV2, std::nullopt);
+        ASSERT_TRUE(text);
+        QList<QUuid> marked;
+        for (const InlineKeywordRange &range : InlineKeyword::ranges(*text))
+            marked.append(range.id);
+        EXPECT_EQ(marked, (QList<QUuid>{open.inlineKeywords[0].id, open.inlineKeywords[1].id}));
+    }
+
     InlineKeywordBuildRunner runner;
     std::unique_ptr<KeywordIndexService> index;
     std::unique_ptr<KeywordRemovalUndo> undo;
@@ -93,6 +119,19 @@ TEST_F(KeywordRemovalUndoTest, PillsComeBackInOpenAndClosedNotesAndOnlyTheRemove
     EXPECT_EQ(runner.runs, buildsBefore + 1) << "the index is rebuilt";
     ASSERT_TRUE(index->index().keyword(u"api"));
     EXPECT_EQ(index->index().keyword(u"api")->anchorNoteIDs.size(), 2);
+}
+
+TEST_F(KeywordRemovalUndoTest, TheRemovalsUndoSavesAnOpenNoteAsItWas)
+{
+    expectOpenNoteSavedAsItWasAfter([this](const QUuid &) { undo->undo(); });
+}
+
+TEST_F(KeywordRemovalUndoTest, UndoInTheOpenNoteSavesItAsItWas)
+{
+    expectOpenNoteSavedAsItWasAfter([this](const QUuid &noteID) {
+        letTheUndoStepClose();
+        textView(noteID)->mirvoUndoManager()->undo();
+    });
 }
 
 TEST_F(KeywordRemovalUndoTest, APillIsRestoredOnlyWhereItsTextStillReadsAsTheTerm)

@@ -68,7 +68,7 @@ TEST_F(LaunchPromptsCloudOutcomeTest, ShowNoteOpensTheLockedNote)
     QObject::connect(&windows, &NoteWindowManager::alertRequested,
                      [&alerts](const AlertRequest &alert) { alerts.append(alert); });
 
-    windows.presentICloudEnableOutcome(
+    windows.presentSyncEnableOutcome(
         R::LockedKeyPreparationFailed{QStringLiteral("Key missing."), locked.id, u"locked"_qs});
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts[0].style, AlertRequest::Style::Warning);
@@ -78,6 +78,6 @@ TEST_F(LaunchPromptsCloudOutcomeTest, ShowNoteOpensTheLockedNote)
     alerts[0].finished(0);
     EXPECT_NE(windows.window(locked.id), nullptr);
 
-    windows.presentICloudEnableOutcome(R::Enabled{});
+    windows.presentSyncEnableOutcome(R::Enabled{});
     EXPECT_EQ(alerts.size(), 1);
 }

@@ -25,8 +25,8 @@ protected:
         AppPreferences preferences = store->preferences();
         preferences.hasChosenDefaultTheme = setup.chosenTheme;
         preferences.hasSeenOnboarding = setup.seenOnboarding;
-        preferences.hasSeenICloudPrompt = setup.seenCloudPrompt;
-        preferences.iCloudSyncEnabled = setup.syncEnabled;
+        preferences.hasSeenSyncPrompt = setup.seenCloudPrompt;
+        preferences.cloudSyncEnabled = setup.syncEnabled;
         store->setPreferences(preferences);
 
         NoteWindowManager::Shell &shell = windows.shell();
@@ -154,7 +154,7 @@ TEST_F(LaunchPromptsTest, TheConsentGateTurnsSyncOffOnceAndReArmsTheOffer)
         alerts.clear();
         cloud.available = c.available;
         launch({.seenCloudPrompt = true, .syncEnabled = c.syncEnabled, .consentGateDone = c.gateDone});
-        EXPECT_EQ(store->preferences().iCloudSyncEnabled, c.syncAfter);
+        EXPECT_EQ(store->preferences().cloudSyncEnabled, c.syncAfter);
         EXPECT_EQ(defaults.value<qint64>(NoteWindowManager::cloudConsentGateVersionKey),
                   c.available ? std::optional<qint64>(1) : std::nullopt);
         advanceTo(1);
@@ -177,7 +177,7 @@ TEST_F(LaunchPromptsTest, AGateWhoseSaveFailsRunsAgainNextLaunch)
             .syncEnabled = true,
             .consentGateDone = false,
             .beforeStart = failingEdit});
-    EXPECT_FALSE(store->preferences().iCloudSyncEnabled);
+    EXPECT_FALSE(store->preferences().cloudSyncEnabled);
     EXPECT_FALSE(defaults.contains(NoteWindowManager::cloudConsentGateVersionKey));
 }
 
@@ -188,7 +188,7 @@ TEST_F(LaunchPromptsTest, AcceptingTheOfferEnablesOnceAndReportsTheOutcome)
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts[0].buttons,
               (QStringList{QStringLiteral("Enable Sync"), QStringLiteral("Not Now")}));
-    EXPECT_TRUE(store->preferences().hasSeenICloudPrompt);
+    EXPECT_TRUE(store->preferences().hasSeenSyncPrompt);
 
     alerts[0].finished(0);
     EXPECT_EQ(cloud.enables, 1);
@@ -217,11 +217,11 @@ TEST_F(LaunchPromptsTest, DecliningKeepsSyncOffAndTheOfferDoesNotComeBack)
     alerts[0].finished(1);
     EXPECT_EQ(cloud.enables, 0);
     EXPECT_EQ(crashes.breadcrumbs.constLast(), QStringLiteral("Sync: Not Now selected"));
-    EXPECT_FALSE(store->preferences().iCloudSyncEnabled);
+    EXPECT_FALSE(store->preferences().cloudSyncEnabled);
 
     manager.reset();
     alerts.clear();
-    launch({.seenCloudPrompt = store->preferences().hasSeenICloudPrompt});
+    launch({.seenCloudPrompt = store->preferences().hasSeenSyncPrompt});
     advanceTo(5);
     EXPECT_TRUE(alerts.isEmpty());
 }
@@ -234,7 +234,7 @@ TEST_F(LaunchPromptsTest, AnOfferOvertakenWhileItWaitedDoesNothing)
     launch({});
     advanceTo(1.5);
     AppPreferences preferences = store->preferences();
-    preferences.iCloudSyncEnabled = true;
+    preferences.cloudSyncEnabled = true;
     store->setPreferences(preferences);
     dialog.close();
     advanceTo(3);

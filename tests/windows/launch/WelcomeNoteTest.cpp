@@ -96,7 +96,7 @@ TEST_F(WelcomeNoteTest, AnyChangeTheUserMadeCountsAsTouched)
         [](NoteRecord &n) { n.title = u"Mine"_s; },
         [](NoteRecord &n) { n.text = u"Welcome to Mirvo!"_s; },
     };
-    for (qsizetype i = 0; i < std::size(changes); ++i) {
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
         NoteRecord changed = welcome;
         changes[i](changed);
         EXPECT_FALSE(NoteWindowManager::isUntouchedWelcomeNote(changed)) << i;

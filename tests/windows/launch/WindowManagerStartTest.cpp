@@ -199,7 +199,7 @@ TEST_F(WindowManagerStartTest, SyncStartsOnlyWhenAvailableAndSwitchedOn)
         cloudSync = &sync;
         NoteWindowManager &windows = startManager(false);
         AppPreferences preferences = store->preferences();
-        preferences.iCloudSyncEnabled = c.enabled;
+        preferences.cloudSyncEnabled = c.enabled;
         store->setPreferences(preferences);
         windows.start();
         EXPECT_EQ(sync.starts, c.starts);

@@ -151,7 +151,7 @@ TEST_F(NoteActionsTest, ResetEmptiesTheLocalDataAndRelaunchesThroughTheQuitPath)
     EXPECT_FALSE(store->preferences().hasShownWelcomeNote);
     EXPECT_FALSE(store->preferences().hasSeenOnboarding);
     EXPECT_FALSE(store->preferences().hasChosenDefaultTheme);
-    EXPECT_FALSE(store->preferences().hasSeenICloudPrompt);
+    EXPECT_FALSE(store->preferences().hasSeenSyncPrompt);
     EXPECT_TRUE(notesOnDisk().isEmpty());
     // The windows go for good, so nothing they held can refuse the quit.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

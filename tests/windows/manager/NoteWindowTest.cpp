@@ -1,3 +1,4 @@
+#include "ScopedCompositor.h"
 #include "WindowsFixture.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "widgets/VisibleWindows.h"
@@ -17,7 +18,7 @@ const Rect noteFrame{24, 396, 330, 480};
 
 TEST(NoteWindowTest, IsAFramelessToolPanelShownWithoutActivation)
 {
-    NoteWindow window(noteFrame, true);
+    NoteWindow window(noteFrame);
     EXPECT_EQ(window.windowType(), Qt::Tool);
     EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(window.testAttribute(Qt::WA_ShowWithoutActivating));
@@ -29,7 +30,7 @@ TEST(NoteWindowTest, AnAlertFromOneOfItsPanelsHangsOnItNotOnAWindowAboveIt)
 {
     QWidget outer;
     outer.show();
-    NoteWindow window(noteFrame, true);
+    NoteWindow window(noteFrame);
     window.setParent(&outer, window.windowFlags());
     window.show();
     QWidget panel(&window, Qt::Tool);
@@ -39,7 +40,7 @@ TEST(NoteWindowTest, AnAlertFromOneOfItsPanelsHangsOnItNotOnAWindowAboveIt)
 
 TEST(NoteWindowTest, FrameIsKeptInScreenSpace)
 {
-    NoteWindow window(noteFrame, true);
+    NoteWindow window(noteFrame);
     EXPECT_EQ(window.frame(), noteFrame);
     EXPECT_EQ(QRectF(window.geometry()), ScreenSpace::toQt(noteFrame));
     window.setFrame({100, 50, 400, 300});
@@ -48,7 +49,7 @@ TEST(NoteWindowTest, FrameIsKeptInScreenSpace)
 
 TEST(NoteWindowTest, OnlyUserMovesAreReported)
 {
-    NoteWindow window(noteFrame, true);
+    NoteWindow window(noteFrame);
     window.show();
     QList<Rect> reported;
     QObject::connect(&window, &NoteWindow::frameChangedByUser,
@@ -70,7 +71,7 @@ TEST(NoteWindowTest, OnlyUserMovesAreReported)
 
 TEST(NoteWindowTest, LevelChangesKeepTheWindowOnScreen)
 {
-    NoteWindow window(noteFrame, true);
+    NoteWindow window(noteFrame);
     window.show();
     window.setLevel(NoteWindow::Level::Floating);
     EXPECT_TRUE(window.isVisible());
@@ -87,7 +88,7 @@ class NoteWindowWithManagerTest : public WindowsFixture
 TEST_F(NoteWindowWithManagerTest, SuppressedFrontOrdersAreIgnoredButRegardlessStillShows)
 {
     NoteWindowManager &manager = startManager();
-    NoteWindow window(noteFrame, true);
+    NoteWindow window(noteFrame);
     const QUuid id = QUuid::createUuid();
     window.noteID = id;
     window.windowManager = &manager;
@@ -110,22 +111,27 @@ TEST_F(NoteWindowWithManagerTest, SuppressedFrontOrdersAreIgnoredButRegardlessSt
     EXPECT_EQ(VisibleWindows::frontToBack().constFirst(), &window);
 }
 
-TEST(NoteWindowTest, WithoutACompositorTheCornersAreMaskedAway)
+TEST(NoteWindowTest, WithoutACompositorTheCornersAreMaskedAwayUntilOneComes)
 {
-    NoteWindow window(noteFrame, false);
+    ScopedCompositor compositor(false);
+    NoteWindow window(noteFrame);
     window.show();
-    EXPECT_FALSE(window.testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_TRUE(window.testAttribute(Qt::WA_TranslucentBackground));
     const QRegion mask = window.mask();
     ASSERT_FALSE(mask.isEmpty());
     EXPECT_FALSE(mask.contains(QPoint(0, 0)));
     EXPECT_TRUE(mask.contains(QPoint(165, 240)));
     EXPECT_TRUE(mask.contains(QPoint(165, 1)));
+    compositor.set(true);
+    EXPECT_TRUE(window.mask().isEmpty());
+    compositor.set(false);
+    EXPECT_FALSE(window.mask().contains(QPoint(0, 0)));
 }
 
 TEST_F(NoteWindowWithManagerTest, KeyPromotionIsRefusedWhileSuppressed)
 {
     NoteWindowManager &manager = startManager();
-    NoteWindow window(noteFrame, true);
+    NoteWindow window(noteFrame);
     EXPECT_TRUE(window.canBecomeKeyWindow()) << "no manager: plain panel";
     window.windowManager = &manager;
     manager.suppressNoteKeyPromotion = true;
@@ -153,7 +159,7 @@ TEST(NoteWindowTest, ItsViewsGoWhileItIsStillANoteWindow)
     };
     bool sawNoteWindow = false;
     {
-        NoteWindow window(noteFrame, true);
+        NoteWindow window(noteFrame);
         new WindowSeer(&window, sawNoteWindow);
     }
     EXPECT_TRUE(sawNoteWindow);
@@ -161,7 +167,7 @@ TEST(NoteWindowTest, ItsViewsGoWhileItIsStillANoteWindow)
 
 TEST(NoteBackdropBlurTest, VisibleBlurMakesItsWindowNonOpaqueAndRestoresIt)
 {
-    NoteWindow window(noteFrame, true);
+    NoteWindow window(noteFrame);
     window.setOpaque(true);
     NoteBackdropBlur blur;
     blur.moveToWindow(&window);
@@ -190,8 +196,8 @@ TEST(NoteBackdropBlurTest, VisibleBlurMakesItsWindowNonOpaqueAndRestoresIt)
 
 TEST(NoteBackdropBlurTest, MovingBetweenWindowsRestoresTheFirst)
 {
-    NoteWindow first(noteFrame, true);
-    NoteWindow second(noteFrame, true);
+    NoteWindow first(noteFrame);
+    NoteWindow second(noteFrame);
     first.setOpaque(true);
     second.setOpaque(false); // already non-opaque: stays so on restore
     NoteBackdropBlur blur;

@@ -156,7 +156,7 @@ TEST_F(PreferencesWindowTest, RecognisedByIdentifierOrTitleButNeverANoteWindow)
     }
 
     // A note whose title says "Preferences" is left alone.
-    NoteWindow note(Rect(100, 100, 300, 300), true);
+    NoteWindow note(Rect(100, 100, 300, 300));
     note.setWindowTitle(QStringLiteral("Preferences for the trip"));
     note.show();
     const Rect before = note.frame();

@@ -6,6 +6,7 @@
 #include "widgets/pickers/SlashPickerRow.h"
 #include "windows/pickers/SlashFolderPickerView.h"
 
+#include <QtGui/QAccessible>
 #include <QtGui/QKeySequence>
 #include <QtGui/QShortcut>
 #include <QtTest/QTest>
@@ -87,6 +88,14 @@ TEST_F(SlashFolderPickerTest, AClickFilesTheNoteAndEscapeGivesTheKeyboardBackToT
     EXPECT_EQ(stored(edited.id).folderIDs, QSet<QUuid>{folderNamed(u"Work"_s)});
     ASSERT_EQ(shownPickerPanel(), panel) << "a folder click keeps it open";
     EXPECT_TRUE(view->rows().at(2)->isRowChecked());
+    // Assistive tools read each row's value.
+    const auto valueOf = [&](int row) {
+        return QAccessible::queryAccessibleInterface(view->rows().at(row))
+            ->text(QAccessible::Value);
+    };
+    EXPECT_EQ(valueOf(2), u"Selected"_s);
+    EXPECT_EQ(valueOf(0), u"Not selected"_s);
+    EXPECT_EQ(valueOf(3), u"Not selected"_s) << "Unfiled, now that the note is in a folder";
 
     QTest::keyClick(view, Qt::Key_Down);
     QTest::keyClick(view, Qt::Key_Return);
@@ -176,8 +185,9 @@ TEST_F(SlashFolderPickerTest, RightAndPlainKeysStopAtThePickerWhileCtrlAndAltSho
         QTest::keyClick(view, press.key, press.modifiers);
         const QString name = QKeySequence(press.key | press.modifiers).toString();
         EXPECT_EQ(ran, press.shortcutsRun) << name.toStdString();
-        if (press.shortcutsRun == 0)
+        if (press.shortcutsRun == 0) {
             EXPECT_EQ(passed.count, 0) << name.toStdString() << " stops at the picker";
+        }
         EXPECT_EQ(shownPickerPanel(), panel) << name.toStdString() << " leaves the picker open";
     }
     EXPECT_TRUE(view->rows().at(0)->isHighlighted()) << "Right moves nothing";

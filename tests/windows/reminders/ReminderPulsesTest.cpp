@@ -114,6 +114,29 @@ TEST_F(ReminderPulsesTest, WithoutActivityAPulseGoesOnAndAFinishedTimersFlashGoe
     EXPECT_TRUE(layers().isEmpty());
 }
 
+TEST_F(ReminderPulsesTest, APulseStandsStillWhileItsNoteIsHiddenAndGoesOnWhenItShows)
+{
+    const NoteReminder reminder = openAnchoredNote();
+    manager->surfaceReminder(noteID, reminder);
+    scheduler.runDue();
+    ASSERT_EQ(layers().size(), 1);
+    QPointer<ReminderHighlightLayer> layer = layers().first();
+    scheduler.advanceSeconds(0.3);
+    const double shown = layer->currentOpacity();
+    EXPECT_GT(shown, 0);
+
+    NoteWindow *noteWindow = manager->window(noteID);
+    noteWindow->hide();
+    scheduler.advanceSeconds(0.5);
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(layer->currentOpacity(), shown) << "no frames for a hidden window";
+    EXPECT_TRUE(manager->activeReminderPulses().contains(reminder.id));
+
+    noteWindow->show();
+    scheduler.advanceSeconds(0.2);
+    EXPECT_NE(layer->currentOpacity(), shown);
+}
+
 TEST_F(ReminderPulsesTest, AnAnchorWhoseTextWentFlashesTheWholeNote)
 {
     NoteReminder reminder = openAnchoredNote();

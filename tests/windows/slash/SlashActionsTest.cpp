@@ -169,7 +169,7 @@ TEST_F(SlashActionsTest, ListEntriesStartARowAtTheCaretsLine)
 
 TEST_F(SlashActionsTest, CalculationTemplatesFollowTheSmartCalcSwitch)
 {
-    for (const QString id : {u"smartcalc"_s, u"time"_s}) {
+    for (const QString &id : {u"smartcalc"_s, u"time"_s}) {
         SCOPED_TRACE(id.toStdString());
         AppPreferences preferences = store->preferences();
         preferences.smartCalcEnabled = false;

@@ -103,6 +103,32 @@ TEST_F(TitleRailCoordinatorTest, RestingOnTheTitleShowsTheRailBesideTheNote)
     EXPECT_DOUBLE_EQ(panel->alpha(), 1);
 }
 
+TEST_F(TitleRailCoordinatorTest, TheRailKeepsClearOfTheNotesKeywordPopover)
+{
+    restOnTitle(noteA);
+    ASSERT_TRUE(railA->isShown());
+    const Rect frame = frameOf(noteA);
+    const Rect left = railA->restFrame();
+    ASSERT_LT(left.maxX(), frame.midX());
+    const auto popoverAt = [this](const std::optional<Rect> &popover) {
+        if (popover)
+            manager->keywordPopoverFrames.insert(noteA, *popover);
+        else
+            manager->keywordPopoverFrames.remove(noteA);
+        Q_EMIT manager->chromeEvents().keywordPopoverMoved(noteA);
+    };
+
+    // Over the rail's side: it moves to the other.
+    popoverAt(Rect(left.minX() - 100, left.minY(), 320, left.height()));
+    EXPECT_GT(railA->restFrame().minX(), frame.midX());
+    EXPECT_FALSE(railA->railHiddenForPopover());
+    // Over both sides: it gives way.
+    popoverAt(Rect(left.minX() - 100, left.minY(), frame.width() + 400, left.height()));
+    EXPECT_TRUE(railA->railHiddenForPopover());
+    popoverAt(std::nullopt);
+    EXPECT_FALSE(railA->railHiddenForPopover());
+}
+
 TEST_F(TitleRailCoordinatorTest, LeavingHidesAfterADelayWithASlideTowardTheNote)
 {
     restOnTitle(noteA);

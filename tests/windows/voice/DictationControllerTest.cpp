@@ -208,17 +208,38 @@ TEST_F(DictationControllerTest, TheTextViewGoingAwayStopsTheMicrophone)
     EXPECT_FALSE(inhibitor->held);
 }
 
-TEST_F(DictationControllerTest, AStartThatCannotHearFailsWithTheAlertAndEndsIdle)
+TEST_F(DictationControllerTest, AStartThatFailsSaysWhyAndEndsIdle)
 {
+    using Error = SpeechTranscriptionService::TranscriptionError;
+    const QString noMicrophone =
+        u"Dictation needs a microphone: no audio input could be opened. Check that one is "
+        u"connected and that the sound server is running.\n\n"_s;
     const struct
     {
         SpeechAudioFormat format;
         std::optional<QString> refusal;
+        std::optional<Error> serviceError;
         bool serviceAnswers;
-    } cases[] = {{{SpeechAudioFormat::Sample::int16, 48'000, 0}, {}, false},
-                 {{SpeechAudioFormat::Sample::int16, 0, 1}, {}, false},
-                 {{SpeechAudioFormat::Sample::int16, 48'000, 1}, u"busy"_s, true}};
+        QString informative;
+    } cases[] = {
+        {{SpeechAudioFormat::Sample::int16, 48'000, 0}, {}, {}, false,
+         noMicrophone + u"No audio could be read from the input."_s},
+        {{SpeechAudioFormat::Sample::int16, 0, 1}, {}, {}, false,
+         noMicrophone + u"No audio could be read from the input."_s},
+        {{SpeechAudioFormat::Sample::int16, 48'000, 1}, u"busy"_s, {}, true,
+         noMicrophone + u"busy"_s},
+        {{SpeechAudioFormat::Sample::int16, 48'000, 1}, {}, Error::modelUnavailable, false,
+         u"Dictation needs a speech model for your language.\n\n"
+         u"The speech model for this language is incomplete."_s},
+        {{SpeechAudioFormat::Sample::int16, 48'000, 1}, {}, Error::unsupportedLocale, false,
+         u"There is no speech model for your language, so dictation cannot listen in it.\n\n"
+         u"No speech model is installed for this language."_s},
+        {{SpeechAudioFormat::Sample::int16, 48'000, 1}, {}, Error::analyzerFailed, false,
+         u"The speech recognizer could not start listening.\n\n"
+         u"The speech recognizer could not start."_s},
+    };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.informative.toStdString());
         alerts.clear();
         microphone->format = c.format;
         microphone->refusal = c.refusal;
@@ -227,16 +248,18 @@ TEST_F(DictationControllerTest, AStartThatCannotHearFailsWithTheAlertAndEndsIdle
         std::shared_ptr<FakeLiveSession::Seen> seen;
         if (c.serviceAnswers)
             seen = service->answerWithSession();
+        if (c.serviceError)
+            std::exchange(service->pending, nullptr)(std::unexpected(*c.serviceError));
         ASSERT_EQ(alerts.size(), 1);
         EXPECT_EQ(alerts.first().message, u"Couldn't start dictation");
-        EXPECT_TRUE(alerts.first().informativeText.startsWith(
-            u"Dictation needs a speech model for your language.\n\n"_s));
+        EXPECT_EQ(alerts.first().informativeText, c.informative);
         EXPECT_FALSE(controller->isDictating());
         EXPECT_FALSE(controller->pendingNoteID());
-        if (seen)
+        EXPECT_FALSE(inhibitor->held);
+        if (seen) {
             EXPECT_EQ(seen->finished, 1);
+        }
     }
-    EXPECT_TRUE(alerts.first().informativeText.endsWith(u"busy"));
 }
 
 TEST_F(DictationControllerTest, WithoutALanguageOrATargetTheKeyBeeps)

@@ -3,6 +3,7 @@
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/record/NoteRecord.h"
+#include "model/placement/NotePlacement.h"
 #include "store/files/StorePaths.h"
 #include "popover/NoteContextPopover.h"
 #include "popover/header/PopoverHeaderRow.h"
@@ -20,6 +21,7 @@
 #include <QtCore/QFileInfo>
 #include <QtGui/QTextCursor>
 #include <QtTest/QTest>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 
@@ -480,6 +482,59 @@ TEST_F(VoiceCaptureTest, TheBannerCountsDownTheRecordingsLastMinutesAndExtends)
     // Another note's banner never shows this recording.
     manager->stopVoiceRecording();
     EXPECT_TRUE(shown->text().isEmpty());
+}
+
+// The banner's text as drawn: its label shows all of it, inside the banner, clear of the button.
+static void expectWholeTextShown(const MicSessionWarningBanner &banner)
+{
+    const QLabel *label = nullptr;
+    for (const QLabel *candidate : banner.findChildren<QLabel *>())
+        if (candidate->text() == banner.text())
+            label = candidate;
+    ASSERT_TRUE(label) << banner.text().toStdString();
+    const QRect room = label->contentsRect();
+    const QRect needed = QFontMetrics(label->font())
+                             .boundingRect(QRect(0, 0, room.width(), 1 << 16),
+                                           int(label->alignment()) |
+                                               (label->wordWrap() ? Qt::TextWordWrap : 0),
+                                           label->text());
+    EXPECT_LE(needed.width(), room.width()) << banner.text().toStdString();
+    EXPECT_LE(needed.height(), room.height()) << banner.text().toStdString();
+    EXPECT_TRUE(banner.rect().contains(label->geometry()));
+    EXPECT_TRUE(banner.rect().contains(banner.extendButton()->geometry()));
+    EXPECT_FALSE(label->geometry().intersects(banner.extendButton()->geometry()));
+    EXPECT_TRUE(banner.parentWidget()->rect().contains(banner.geometry()));
+}
+
+TEST_F(VoiceCaptureTest, TheBannerShowsItsWholeCountdownOnTheNarrowestNote)
+{
+    manager->window(record.id)->resize(int(NotePlacement::minimumNoteSize.width), 300);
+    QCoreApplication::processEvents();
+    startRecording(record.id);
+    MicSessionWarningBanner *shown = banner(record.id);
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(shown->parentWidget()->width(), int(NotePlacement::minimumNoteSize.width));
+    scheduler.advanceSeconds(2 * 3600 + 55 * 60 + 1);
+    ASSERT_EQ(shown->text(), u"Recording stops in 4:59"_s);
+    QCoreApplication::processEvents();
+    expectWholeTextShown(*shown);
+    manager->stopVoiceRecording();
+
+    FakeSpeechService *service = lendDictation(true);
+    manager->dictation().startDictation(record.id);
+    scheduler.runDue();
+    ASSERT_EQ(service->starts, 1);
+    service->answerWithSession();
+    scheduler.advanceSeconds(DictationController::capSeconds - 20 * 60 + 1);
+    ASSERT_EQ(shown->text(), u"Dictation stops in 19:59"_s);
+    QCoreApplication::processEvents();
+    expectWholeTextShown(*shown);
+
+    // On a wide note it is one row again.
+    manager->window(record.id)->resize(480, 300);
+    QCoreApplication::processEvents();
+    expectWholeTextShown(*shown);
+    EXPECT_NEAR(shown->extendButton()->geometry().center().y(), shown->rect().center().y(), 1);
 }
 
 TEST_F(VoiceCaptureTest, TheBannerSlidesUpFadingInAndSlidesAwayAfterAnExtension)

@@ -48,6 +48,8 @@ public:
     }
     void pauseForCapture() override {}
     bool isPausedForCapture() const override { return false; }
+    QList<TakenGlobalShortcut> takenByOtherPrograms() const override { return {}; }
+    void retryTakenShortcuts() override {}
     QList<GlobalShortcutBinding> bindings;
 };
 

@@ -36,7 +36,7 @@ protected:
     }
 
     ManualScheduler scheduler;
-    NoteWindow window{Rect(100, 100, 330, 480), true};
+    NoteWindow window{Rect(100, 100, 330, 480)};
 };
 
 } // namespace

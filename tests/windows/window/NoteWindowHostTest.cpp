@@ -13,7 +13,7 @@ TEST_F(NoteWindowHostTest, AViewReachesItsNoteOnlyInANoteWindowWithANoteAndAMana
     EXPECT_EQ(NoteWindowHost::of(nullptr), nullptr);
     EXPECT_FALSE(NoteWindowHost::noteOf(outside));
 
-    NoteWindow bare({100, 100, 300, 200}, false);
+    NoteWindow bare({100, 100, 300, 200});
     auto *inside = new QWidget(&bare);
     EXPECT_EQ(NoteWindowHost::of(inside), &bare);
     EXPECT_FALSE(NoteWindowHost::noteOf(inside)) << "a window before its note";

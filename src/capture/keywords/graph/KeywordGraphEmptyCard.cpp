@@ -9,6 +9,7 @@
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
+#include <algorithm>
 
 namespace {
 
@@ -48,6 +49,34 @@ private:
     static QString text() { return QStringLiteral("API"); }
 };
 
+constexpr int explanationWidth = 400;
+
+// A centred paragraph at most `explanationWidth` wide whose height is always that of its
+// lines: a wrapped label in a centring layout is asked its height for the layout's whole
+// width, and loses its last lines when it is then set narrower.
+class Explanation final : public QLabel
+{
+public:
+    Explanation(const QString &text, QWidget *parent) : QLabel(text, parent)
+    {
+        setWordWrap(true);
+        setAlignment(Qt::AlignHCenter);
+        setMaximumWidth(explanationWidth);
+    }
+
+    QSize sizeHint() const override
+    {
+        const int natural = fontMetrics().horizontalAdvance(text()) + 2 * margin() + 1;
+        const int width = std::min(natural, explanationWidth);
+        return {width, heightForWidth(width)};
+    }
+    QSize minimumSizeHint() const override { return {0, heightForWidth(explanationWidth)}; }
+    int heightForWidth(int width) const override
+    {
+        return QLabel::heightForWidth(std::min(width, explanationWidth));
+    }
+};
+
 QLabel *tertiaryMark(QWidget *parent)
 {
     return keywordLabel(QStringLiteral("!"), Fonts::system(exampleFontPoints, QFont::Medium),
@@ -75,13 +104,11 @@ KeywordGraphEmptyCard::KeywordGraphEmptyCard(QWidget *parent) : QWidget(parent)
     card->addWidget(keywordLabel(tr("No keywords yet"), Fonts::system(19, QFont::DemiBold),
                                  KeywordColors::primary, this),
                     0, Qt::AlignHCenter);
-    QLabel *explanation =
-        keywordLabel(tr("Type a term between exclamation marks in any note, like !API!, and it "
-                        "becomes a keyword. Notes that mention it connect here on their own."),
-                     Fonts::system(13), KeywordColors::secondary, this);
-    explanation->setWordWrap(true);
-    explanation->setAlignment(Qt::AlignHCenter);
-    explanation->setMaximumWidth(400);
+    auto *explanation = new Explanation(
+        tr("Type a term between exclamation marks in any note, like !API!, and it becomes a "
+           "keyword. Notes that mention it connect here on their own."),
+        this);
+    styleKeywordLabel(*explanation, Fonts::system(13), KeywordColors::secondary);
     card->addWidget(explanation, 0, Qt::AlignHCenter);
 
     auto *example = new QHBoxLayout;

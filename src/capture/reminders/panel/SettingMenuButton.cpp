@@ -1,6 +1,7 @@
 #include "capture/reminders/panel/SettingMenuButton.h"
 
 #include "platform/desktop/fonts/Fonts.h"
+#include "widgets/RowPlaceLog.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 #include "widgets/reminders/ReminderSettingControl.h"
 
@@ -25,6 +26,7 @@ SettingMenuButton::SettingMenuButton(const QString &rowLabel, QWidget *parent)
     setFlat(true);
     setAccessibleName(rowLabel);
     setMenu(new QMenu(this));
+    RowPlaceLog::logWhenShown(*menu());
     QFont valueFont = font();
     Fonts::setPoints(valueFont, 16);
     valueFont.setWeight(QFont::Medium);

@@ -119,10 +119,10 @@ UpcomingRemindersSection::UpcomingRemindersSection(ReminderPanelServices &servic
     m_manage->setToolTip(tr("Pause or resume all reminders"));
     m_manage->setAccessibleName(tr("Manage reminders"));
     auto *manage = new QMenu(m_manage);
-    manage->addAction(tr("Pause All"), this, [this] {
+    manage->addAction(tr("Pause All Reminders"), this, [this] {
         m_services.setPanelRemindersEnabled(m_noteID, std::nullopt, false);
     });
-    manage->addAction(tr("Resume All"), this, [this] {
+    manage->addAction(tr("Resume All Reminders"), this, [this] {
         m_services.setPanelRemindersEnabled(m_noteID, std::nullopt, true);
     });
     m_manage->setMenu(manage);

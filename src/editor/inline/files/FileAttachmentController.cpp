@@ -41,7 +41,7 @@ FileAttachmentController::List firstOfEachID(const FileAttachmentController::Lis
 } // namespace
 
 FileAttachmentController::FileAttachmentController(MirvoTextView &view)
-    : m_view(view), saveCopy(&AttachmentCopySaver::saveCopy)
+    : saveCopy(&AttachmentCopySaver::saveCopy), m_view(view)
 {}
 
 FileAttachmentController::~FileAttachmentController() = default;

@@ -4,6 +4,7 @@
 #include "model/appearance/OverviewChromeColors.h"
 #include "model/values/Rgb.h"
 #include "platform/desktop/DesktopCompositor.h"
+#include "widgets/opacity/TranslucentWindow.h"
 #include "widgets/shapes/ContinuousRoundedRect.h"
 
 #include <QtGui/QLinearGradient>
@@ -37,7 +38,7 @@ FullPictureBarBackground::FullPictureBarBackground(QWidget *parent) : QWidget(pa
 
 bool FullPictureBarBackground::seesThrough() const
 {
-    return window()->testAttribute(Qt::WA_TranslucentBackground) && DesktopCompositor::isActive();
+    return TranslucentWindow::blends(*this);
 }
 
 QColor FullPictureBarBackground::fillColor() const

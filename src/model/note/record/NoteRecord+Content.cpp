@@ -1,5 +1,6 @@
 #include "model/note/record/NoteRecord.h"
 
+#include "model/note/NoteTitles.h"
 #include "model/values/HexColorText.h"
 #include "model/values/text/TextCharacters.h"
 
@@ -73,6 +74,12 @@ bool NoteRecord::isBlank() const
     // isLocked first.
     return TextCharacters::isBlank(title) && TextCharacters::isBlank(text) &&
            floatingImages.isEmpty() && !hasEmbeddedContent() && reminders.isEmpty();
+}
+
+bool NoteRecord::holdsNothingToKeep(const QList<FloatingImage> &defaultImages) const
+{
+    return !isLocked &&
+           (isBlank() || (NoteTitles::isPlaceholderTitle(title) && isEmptyNote(defaultImages)));
 }
 
 qsizetype NoteRecord::floatingObjectCount() const

@@ -231,6 +231,9 @@ struct NoteRecord
     // when they are not untouched copies of the given templates.
     bool isEmptyNote(const QList<FloatingImage> &defaultImages) const;
     bool isBlank() const;
+    // Nothing worth a copy in Recently Deleted: not locked, and blank, or empty under a
+    // placeholder title (a stored "Untitled N" is the program's name, not the user's).
+    bool holdsNothingToKeep(const QList<FloatingImage> &defaultImages) const;
     qsizetype floatingObjectCount() const;
     QList<QUuid> codeSnippetIDs() const;
 

@@ -4,15 +4,12 @@
 #include "model/reminders/parser/ReminderLexicon.h"
 #include "model/reminders/parser/ReminderMonthCatalog.h"
 #include "model/reminders/parser/ReminderRegex.h"
-#include "model/reminders/parser/ReminderTextScreening.h"
 #include "model/values/IcuDateFormats.h"
 
-#include <QtCore/QDateTime>
 #include <QtCore/QHash>
 #include <QtCore/QLocale>
 #include <QtCore/QMutex>
 #include <QtCore/QMutexLocker>
-#include <QtCore/QTimeZone>
 #include <unicode/dtptngen.h>
 
 namespace ReminderTextParser {
@@ -28,11 +25,31 @@ Detection fromAssembly(std::optional<ParsedReminder> reminder)
     return {Detection::Kind::reminder, std::move(reminder)};
 }
 
+bool holdsFourDigits(const QString &text)
+{
+    int run = 0;
+    for (const QChar c : text) {
+        run = c.isDigit() ? run + 1 : 0;
+        if (run == 4)
+            return true;
+    }
+    return false;
+}
+
+// A two-digit year is of this century: "24.12.27" is 2027, and a reminder's year lies ahead.
+std::optional<int> yearOf(const RegexMatch &m, int yearGroup)
+{
+    const auto year = intGroup(yearGroup, m.groups);
+    if (year && group(yearGroup, m.groups).size() == 2)
+        return 2000 + *year;
+    return year;
+}
+
 Detection numericDate(const RegexMatch &m, int yearGroup, int monthGroup, int dayGroup,
                       const std::optional<TimeSpec> &time, Date reference,
                       const ReminderCalendar &calendar)
 {
-    const auto year = intGroup(yearGroup, m.groups);
+    const auto year = yearOf(m, yearGroup);
     const auto month = intGroup(monthGroup, m.groups);
     const auto day = intGroup(dayGroup, m.groups);
     if (!year || !month || !day)
@@ -44,8 +61,8 @@ std::optional<Detection> monthNameDate(const QString &screened, const std::optio
                                        Date reference, const ReminderCalendar &calendar,
                                        const QLocale &locale)
 {
-    // Both forms carry a year in digits.
-    if (!mayHoldDigit(screened))
+    // Both forms carry a year of four digits.
+    if (!holdsFourDigits(screened))
         return std::nullopt;
     const MonthCatalog catalog = monthCatalog(locale);
     if (catalog.alternation.isEmpty())
@@ -143,7 +160,22 @@ bool monthPrecedesDay(const QLocale &locale)
     return monthFirst;
 }
 
-LocalizedDateDetection detectLocalizedDate(const QString &screened, const QString &clean,
+bool dayFollowsClockCue(const QString &text, qsizetype position, const ReminderLexicon &lexicon)
+{
+    const QString before = text.left(position);
+    if (before.trimmed().isEmpty())
+        return false;
+    return matches(lexicon.sitePattern(QStringLiteral("date.afterClockCue"),
+                                       [&]() -> QString {
+                                           return QStringLiteral("(?:(?<![\\p{L}])(?:") +
+                                                  lexicon.alternation(
+                                                      QStringLiteral("clockCueAlternation")) +
+                                                  QStringLiteral(")|@)\\s*$");
+                                       }),
+                   before);
+}
+
+LocalizedDateDetection detectLocalizedDate(const QString &screened, const QString &unversioned,
                                            const std::optional<TimeSpec> &time, Date reference,
                                            const ReminderCalendar &calendar, const QLocale &locale)
 {
@@ -156,18 +188,17 @@ LocalizedDateDetection detectLocalizedDate(const QString &screened, const QStrin
         return numericDate(*m, 1, 3, 4, time, reference, calendar);
     const bool monthFirst = monthPrecedesDay(locale);
     if (const auto m = firstMatch(
-            QStringLiteral(
-                "(?<![\\p{L}\\p{N}])(\\d{1,2})([/-])(\\d{1,2})\\2(\\d{4})(?![\\p{L}\\p{N}])"),
+            QStringLiteral("(?<![\\p{L}\\p{N}])(\\d{1,2})([/-])(\\d{1,2})\\2(\\d{4}|\\d{2})"
+                           "(?![\\p{L}\\p{N}])"),
             screened))
-        return numericDate(*m, 4, monthFirst ? 1 : 3, monthFirst ? 3 : 1, time, reference,
-                           calendar);
-    // Dotted dates are blanked with versions in the screened text: read them from the clean one.
-    if (!mayHoldDigit(clean))
+        return numericDate(*m, 4, monthFirst ? 1 : 3, monthFirst ? 3 : 1, time,
+                                   reference, calendar);
+    // Dotted dates are blanked with versions in the screened text: read them without that.
+    if (!mayHoldDigit(unversioned))
         return {};
-    const QString unversioned = screenedWithoutVersions(clean);
     static const QString versionDate =
         QStringLiteral("\\b(?:version|versione|versión|versao|versão|versie|wersja|v)"
-                       "\\s+\\d{1,4}\\.\\d{1,2}\\.\\d{4}\\b");
+                       "\\s+\\d{1,4}\\.\\d{1,2}\\.(?:\\d{4}|\\d{2})\\b");
     if (matches(versionDate, unversioned))
         return {Detection::Kind::invalid, std::nullopt};
     if (const auto m = firstMatch(
@@ -176,11 +207,11 @@ LocalizedDateDetection detectLocalizedDate(const QString &screened, const QStrin
             unversioned))
         return numericDate(*m, 1, 2, 3, time, reference, calendar);
     if (const auto m = firstMatch(
-            QStringLiteral(
-                "(?<![\\p{L}\\p{N}])(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})(?![\\p{L}\\p{N}.])"),
+            QStringLiteral("(?<![\\p{L}\\p{N}])(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4}|\\d{2})"
+                           "(?![\\p{L}\\p{N}.])"),
             unversioned))
-        return numericDate(*m, 3, monthFirst ? 1 : 2, monthFirst ? 2 : 1, time, reference,
-                           calendar);
+        return numericDate(*m, 3, monthFirst ? 1 : 2, monthFirst ? 2 : 1, time,
+                                   reference, calendar);
     return {};
 }
 
@@ -198,11 +229,8 @@ std::optional<ParsedReminder> finishDetectedDate(Date detected, const QString &d
                                                  Date reference, const ReminderCalendar &calendar,
                                                  const ReminderLexicon &lexicon)
 {
-    const QDateTime local = detected.toQDateTime().toTimeZone(QTimeZone::systemTimeZone());
-    Date date = calendar
-                    .date(local.date().year(), local.date().month(), local.date().day(),
-                          local.time().hour(), local.time().minute(), local.time().second())
-                    .value_or(detected);
+    // The date detector makes its dates in this calendar.
+    Date date = detected;
     const auto fields = calendar.fields(date);
     const bool replaced = fields.hour == 12 && fields.minute == 0 && fields.second == 0 &&
                           !mentionsNoon(detectedText, lexicon);
@@ -214,11 +242,9 @@ std::optional<ParsedReminder> finishDetectedDate(Date detected, const QString &d
             date =
                 calendar.adding(date, ReminderCalendar::Unit::day, time->hour / 24).value_or(date);
     }
-    if (date <= reference) {
-        if (!calendar.isSameDay(date, reference))
-            return std::nullopt;
-        date = calendar.adding(date, ReminderCalendar::Unit::day, 1).value_or(date);
-    }
+    // Today's date after its time is past is no reminder; the next day would be another date.
+    if (date <= reference)
+        return std::nullopt;
     const bool explicitTime = replaced ? time.has_value() : true;
     const auto confidence = !replaced || (time && time->explicitMeridiem)
                                 ? ParsedReminder::Confidence::high

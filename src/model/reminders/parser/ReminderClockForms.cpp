@@ -1,8 +1,12 @@
 #include "model/reminders/parser/ReminderClockForms.h"
 
 #include "model/reminders/parser/ReminderClockTimes.h"
+#include "model/reminders/parser/ReminderDayPartMeridiem.h"
 #include "model/reminders/parser/ReminderLexicon.h"
+#include "model/reminders/parser/ReminderMonthCatalog.h"
 #include "model/reminders/parser/ReminderRegex.h"
+
+#include <QtCore/QLocale>
 
 namespace ReminderTextParser {
 
@@ -67,6 +71,30 @@ std::optional<TimeSpec> notationRange(const QString &pattern, const QString &low
                     false};
 }
 
+// "9:00-10:00", "van 9:00 tot 10:00": the start, with its minutes.
+std::optional<TimeSpec> minutesRange(const QString &lower, const ReminderLexicon &lexicon)
+{
+    const QString pattern =
+        lexicon.sitePattern(QStringLiteral("clockRange.minutes"), [&]() -> QString {
+            const QString separator = lexicon.usesDottedTime ? QStringLiteral("[:.]")
+                                                             : QStringLiteral(":");
+            return QStringLiteral("(?<![\\p{N}:.])(?:(?:") +
+                   memo(lexicon, "looseRangeFromAlternation") +
+                   QStringLiteral(")\\s+)?(\\d{1,2})") + separator +
+                   QStringLiteral("(\\d{2})(?:\\s*(?:uhr|h))?(?:\\s*[-–—]\\s*|\\s+(?:") +
+                   memo(lexicon, "looseRangeToAlternation") + QStringLiteral(")\\s+)\\d{1,2}") +
+                   separator + QStringLiteral("\\d{2}(?![\\p{N}])");
+        });
+    const auto m = firstMatch(pattern, lower);
+    if (!m)
+        return std::nullopt;
+    const auto hour = hourWithMinutes(group(1, m->groups), lexicon);
+    const auto minute = intGroup(2, m->groups);
+    if (!hour || !minute || *minute > 59)
+        return std::nullopt;
+    return TimeSpec{hour->hour, *minute, true, m->text, hour->halfDay, false};
+}
+
 std::optional<TimeSpec> pairedRange(const QString &lower, const ReminderLexicon &lexicon)
 {
     const QString pattern =
@@ -79,8 +107,9 @@ std::optional<TimeSpec> pairedRange(const QString &lower, const ReminderLexicon 
     const auto m = firstMatch(pattern, lower);
     if (!m)
         return std::nullopt;
-    const auto leaned = leanBareHour(group(1, m->groups));
     const auto minute = intGroup(2, m->groups);
+    const auto leaned = minute ? hourWithMinutes(group(1, m->groups), lexicon)
+                               : leanBareHour(group(1, m->groups));
     if (!leaned || (minute && *minute > 59))
         return std::nullopt;
     return TimeSpec{leaned->hour, minute.value_or(0), minute || leaned->halfDay == HalfDay::fixed,
@@ -138,6 +167,15 @@ std::optional<TimeSpec> oclockWordHour(const QString &lower, const ReminderLexic
     return TimeSpec{leaned->hour, 0, *hour >= 13, m->text, leaned->halfDay, false};
 }
 
+// A month name with a day of its own: "at 10 May 5" is ten o'clock on 5 May.
+QString monthWithDay(const ReminderLexicon &lexicon)
+{
+    const QString months = monthCatalog(QLocale(lexicon.languageCode)).alternation;
+    if (months.isEmpty())
+        return QStringLiteral("(?!)");
+    return QStringLiteral("(?:") + months + QStringLiteral(")\\.?\\s+\\d{1,2}(?![\\p{N}:.])");
+}
+
 std::optional<TimeSpec> followedBareHour(const QString &lower, const ReminderLexicon &lexicon)
 {
     const QString pattern =
@@ -145,7 +183,8 @@ std::optional<TimeSpec> followedBareHour(const QString &lower, const ReminderLex
             return cueOrAt(lexicon) +
                    QStringLiteral("(\\d{1,2})(?:\\s*[-–—]\\s*\\d{1,2})?(?![:.\\d])"
                                   "(?=\\s*(?:$|[.,!?;:)\\]]|o['’]?clock|sharp\\b|ish\\b|") +
-                   memo(lexicon, "bareHourFollowAlt") + QStringLiteral("))");
+                   memo(lexicon, "bareHourFollowAlt") + u'|' + monthWithDay(lexicon) +
+                   QStringLiteral("))");
         });
     const auto m = firstMatch(pattern, lower);
     if (!m)
@@ -193,15 +232,45 @@ std::optional<TimeSpec> dayAnchoredHour(const QString &lower, const ReminderLexi
         cue == u"at" || cue == u"@" || leaned->halfDay != HalfDay::leaned || leaned->hour < 13;
     if (!accepted) {
         // "morgen um 5 mit Anna" may be five in the morning; a part of the day settles it.
-        QString parts = memo(lexicon, "partOfDayAlternation");
-        if (lexicon.tomorrowWordAfterWeekdayIsMorning && !lexicon.tomorrow.isEmpty())
-            parts += u'|' + lexicon.weekdayMorningAlternative(lexicon.tomorrow.front());
-        if (!firstMatch(QStringLiteral("(?<![\\p{L}])(?:") + parts + QStringLiteral(")\\s+") +
-                            escapedPattern(group(2, m->groups)),
-                        lower))
+        const QString partBefore =
+            lexicon.sitePattern(QStringLiteral("cuedHour.partOfDayBefore"), [&]() -> QString {
+                QString parts = memo(lexicon, "partOfDayAlternation");
+                if (lexicon.tomorrowWordAfterWeekdayIsMorning && !lexicon.tomorrow.isEmpty())
+                    parts += u'|' + lexicon.weekdayMorningAlternative(lexicon.tomorrow.front());
+                return QStringLiteral("(?<![\\p{L}])(?:") + parts + QStringLiteral(")\\s+$");
+            });
+        const qsizetype cueAt = m->start + m->text.indexOf(group(2, m->groups));
+        if (!matches(partBefore, lower.left(cueAt)))
             return std::nullopt;
     }
     return TimeSpec{leaned->hour, 0, *hour >= 13, group(2, m->groups), leaned->halfDay, true};
+}
+
+// "8 in the evening", "11 tonight", "7 de la tarde": the part of the day right after the hour
+// settles the half ("page 5 tomorrow morning" is no five o'clock).
+std::optional<TimeSpec> hourBeforeDayPart(const QString &lower, const ReminderLexicon &lexicon)
+{
+    const QString pattern =
+        lexicon.sitePattern(QStringLiteral("cuedHour.beforeDayPart"), [&]() -> QString {
+            return QStringLiteral("(?<![\\p{L}\\p{N}:.,/#$€£+-])(\\d{1,2})(?:\\s*(?:o['’]?clock|"
+                                  "uhr|") +
+                   memo(lexicon, "oclockAlternation") +
+                   QStringLiteral(")(?![\\p{L}]))?(?=(\\s+(?:(?:in\\s+the|in|at|this)\\s+)?(?:") +
+                   memo(lexicon, "partOfDayAlternation") + QStringLiteral(")(?![\\p{L}])))");
+        });
+    const auto m = firstMatch(pattern, lower);
+    if (!m)
+        return std::nullopt;
+    const auto hour = intGroup(1, m->groups);
+    const auto leaned = leanBareHour(group(1, m->groups));
+    if (!hour || *hour < 1 || *hour > 12 || !leaned)
+        return std::nullopt;
+    const TimeSpec bare{leaned->hour, 0, false, m->text, leaned->halfDay, false};
+    auto settled = resolveMeridiemFromDayParts(bare, lower.mid(m->start), lexicon);
+    if (!settled || settled->halfDay != HalfDay::fixed)
+        return std::nullopt;
+    settled->matched = m->text + group(2, m->groups);
+    return settled;
 }
 
 } // namespace
@@ -215,6 +284,8 @@ std::optional<TimeSpec> detectClockRange(const QString &lower, const QString &re
     if (!matches(reschedule, lower)) {
         if (auto range = meridiemRange(rewritten))
             return range;
+        if (auto range = minutesRange(lower, lexicon))
+            return range;
     }
     static const QString uhrRange =
         QStringLiteral("\\b(?:von\\s+)?(\\d{1,2})(?:[:.](\\d{2}))?(?:\\s*uhr)?"
@@ -222,8 +293,9 @@ std::optional<TimeSpec> detectClockRange(const QString &lower, const QString &re
     if (auto range = notationRange(uhrRange, lower))
         return range;
     if (lexicon.usesHmarker) {
+        // The start may carry its minutes after a colon ("9:00 - 10h00"), never stand in them.
         static const QString hRange = QStringLiteral(
-            "\\b(\\d{1,2})(?:h(\\d{2})?)?\\s*[-–—]\\s*\\d{1,2}h(?:\\d{2})?(?![\\p{L}])");
+            "(?<![\\p{N}:.])(\\d{1,2})(?:[h:](\\d{2})?)?\\s*[-–—]\\s*\\d{1,2}h(?:\\d{2})?(?![\\p{L}])");
         if (auto range = notationRange(hRange, lower))
             return range;
     }
@@ -306,7 +378,9 @@ std::optional<TimeSpec> detectCuedHour(const QString &lower, const ReminderLexic
     }
     if (auto time = followedBareHour(lower, lexicon))
         return time;
-    return dayAnchoredHour(lower, lexicon);
+    if (auto time = dayAnchoredHour(lower, lexicon))
+        return time;
+    return hourBeforeDayPart(lower, lexicon);
 }
 
 } // namespace ReminderTextParser

@@ -39,15 +39,17 @@ QString clockCueWords(const QStringList &cues)
 
 std::optional<TimeSpec> amPmTime(const QString &rewritten)
 {
-    if (const auto m =
-            firstMatch(QStringLiteral("\\b(\\d{1,2}):(\\d{2})\\s*([ap])\\.?m\\.?\\b"), rewritten)) {
+    // Seconds are read past, never as the minute: "10:12:59 pm" is 22:12.
+    if (const auto m = firstMatch(QStringLiteral("(?<![\\p{N}:])(\\d{1,2}):(\\d{2})(?::\\d{2})?\\s*"
+                                                 "([ap])\\.?m\\.?\\b"),
+                                  rewritten)) {
         const auto hour = meridiemHour(intGroup(1, m->groups), group(3, m->groups));
         const auto minute = intGroup(2, m->groups);
         if (hour && minute && *minute <= 59)
             return TimeSpec{*hour, *minute, true, m->text, HalfDay::fixed, false};
     }
-    if (const auto m =
-            firstMatch(QStringLiteral("\\b(\\d{1,2})\\s*([ap])\\.?m\\.?\\b"), rewritten)) {
+    if (const auto m = firstMatch(
+            QStringLiteral("(?<![\\p{N}:])(\\d{1,2})\\s*([ap])\\.?m\\.?\\b"), rewritten)) {
         if (const auto hour = meridiemHour(intGroup(1, m->groups), group(2, m->groups)))
             return TimeSpec{*hour, 0, true, m->text, HalfDay::fixed, false};
     }
@@ -71,8 +73,10 @@ std::optional<TimeSpec> markedTime(const QString &pattern, const QString &lower)
 std::optional<TimeSpec> colonTime(const QString &lower, const QString &original,
                                   const ReminderLexicon &lexicon)
 {
-    static const QString dotted = QStringLiteral("\\b(\\d{1,2})([:.])(\\d{2})\\b");
-    static const QString colonOnly = QStringLiteral("\\b(\\d{1,2})(:)(\\d{2})\\b");
+    static const QString dotted =
+        QStringLiteral("(?<![\\p{N}:])\\b(\\d{1,2})([:.])(\\d{2})(?::\\d{2})?\\b");
+    static const QString colonOnly =
+        QStringLiteral("(?<![\\p{N}:])\\b(\\d{1,2})(:)(\\d{2})(?::\\d{2})?\\b");
     const auto m = firstMatch(lexicon.usesDottedTime ? dotted : colonOnly, lower);
     if (!m)
         return std::nullopt;
@@ -90,10 +94,10 @@ std::optional<TimeSpec> colonTime(const QString &lower, const QString &original,
     }
     if (!hasTimeCue(lower, lexicon) || followsCapitalizedWord(m->text, original, lexicon))
         return std::nullopt;
-    const auto leaned = leanBareHour(group(1, m->groups));
-    if (!leaned)
+    const auto hourOf = hourWithMinutes(group(1, m->groups), lexicon);
+    if (!hourOf)
         return std::nullopt;
-    return TimeSpec{leaned->hour, *minute, true, m->text, leaned->halfDay, false};
+    return TimeSpec{hourOf->hour, *minute, true, m->text, hourOf->halfDay, false};
 }
 
 std::optional<TimeSpec> spokenHalfTime(const QString &lower, const ReminderLexicon &lexicon)
@@ -148,6 +152,17 @@ HalfDay notationHalfDay(const QString &hourDigits)
     const auto hour = decimalInteger(hourDigits);
     const bool zeroLed = hourDigits.size() == 2 && hourDigits.front() == u'0';
     return hour && *hour >= 1 && *hour <= 12 && !zeroLed ? HalfDay::notation : HalfDay::fixed;
+}
+
+std::optional<LeanedHour> hourWithMinutes(const QString &hourDigits,
+                                          const ReminderLexicon &lexicon)
+{
+    if (!lexicon.writesTwentyFourHourClock)
+        return leanBareHour(hourDigits);
+    const auto hour = decimalInteger(hourDigits);
+    if (!hour || *hour < 0 || *hour >= 24)
+        return std::nullopt;
+    return LeanedHour{int(*hour), notationHalfDay(hourDigits)};
 }
 
 bool hasTimeCue(const QString &loweredText, const ReminderLexicon &lexicon)
@@ -267,8 +282,8 @@ detectClockAfterIntent(const QString &text,
 
     const QString minutes =
         lexicon.sitePattern(QStringLiteral("intentClock.minutes"), [&]() -> QString {
-            return prefix + QStringLiteral("(\\d{1,2})[:.](\\d{2})(?:\\s*([ap])\\.?m\\.?)?"
-                                           "(?![\\p{L}\\p{N}])");
+            return prefix + QStringLiteral("(\\d{1,2})[:.](\\d{2})(?::\\d{2})?"
+                                           "(?:\\s*([ap])\\.?m\\.?)?(?![\\p{L}\\p{N}])");
         });
     if (const auto m = firstMatch(minutes, tail)) {
         const auto hour = intGroup(1, m->groups);
@@ -276,7 +291,7 @@ detectClockAfterIntent(const QString &text,
         if (hour && minute && *minute < 60) {
             const QString letter = group(3, m->groups);
             if (letter.isEmpty() && *hour < 24) {
-                const auto leaned = leanBareHour(group(1, m->groups));
+                const auto leaned = hourWithMinutes(group(1, m->groups), lexicon);
                 if (leaned)
                     return TimeSpec{leaned->hour, *minute,         true,
                                     spanning(*m), leaned->halfDay, false};
@@ -335,7 +350,7 @@ std::optional<TimeSpec> detectDottedClockAfterCue(const QString &text,
     const auto m = firstMatch(pattern, text);
     if (!m)
         return std::nullopt;
-    const auto leaned = leanBareHour(group(1, m->groups));
+    const auto leaned = hourWithMinutes(group(1, m->groups), lexicon);
     const auto minute = intGroup(2, m->groups);
     if (!leaned || !minute || *minute > 59)
         return std::nullopt;
@@ -347,57 +362,49 @@ std::optional<TimeSpec> detectDayPartClock(const QString &loweredText,
 {
     struct DayPartRow
     {
-        QString key;
         QStringList english;
         QStringList ReminderLexicon::*own;
         int hour;
         bool explicitMeridiem;
     };
     static const DayPartRow rows[] = {
-        {QStringLiteral("dayPartClock.midnight"),
-         {QStringLiteral("midnight")},
-         &ReminderLexicon::midnight,
-         0,
-         true},
-        {QStringLiteral("dayPartClock.noon"),
-         {QStringLiteral("midday"), QStringLiteral("noon")},
-         &ReminderLexicon::noon,
-         12,
-         true},
-        {QStringLiteral("dayPartClock.morning"),
-         {QStringLiteral("morning")},
-         &ReminderLexicon::morning,
-         9,
-         false},
-        {QStringLiteral("dayPartClock.afternoon"),
-         {QStringLiteral("afternoon")},
-         &ReminderLexicon::afternoon,
-         15,
-         false},
-        {QStringLiteral("dayPartClock.evening"),
-         {QStringLiteral("evening")},
-         &ReminderLexicon::evening,
-         19,
-         false},
-        {QStringLiteral("dayPartClock.night"),
-         {QStringLiteral("night")},
-         &ReminderLexicon::night,
-         19,
-         false},
+        {{QStringLiteral("midnight")}, &ReminderLexicon::midnight, 0, true},
+        {{QStringLiteral("midday"), QStringLiteral("noon")}, &ReminderLexicon::noon, 12, true},
+        {{QStringLiteral("morning")}, &ReminderLexicon::morning, 9, false},
+        {{QStringLiteral("afternoon")}, &ReminderLexicon::afternoon, 15, false},
+        {{QStringLiteral("evening")}, &ReminderLexicon::evening, 19, false},
+        {{QStringLiteral("night")}, &ReminderLexicon::night, 19, false},
     };
-    for (const auto &row : rows) {
-        const QString any = lexicon.sitePattern(
-            row.key, [&]() -> QString { return anyPhrasePattern(row.english + lexicon.*row.own); });
-        if (any.isEmpty() || !matches(any, loweredText))
-            continue;
-        QStringList words = row.english + lexicon.*row.own;
-        sortStringsLongestFirst(words);
-        for (const QString &word : std::as_const(words)) {
-            if (matches(wholePhrasePattern(word), loweredText))
-                return TimeSpec{row.hour, 0, row.explicitMeridiem, word, HalfDay::fixed, false};
+    // Every row's words in one alternation, longest first, so that a word inside a longer one
+    // ("midi" in "après-midi") is never found on its own.
+    const QString any = lexicon.sitePattern(QStringLiteral("dayPartClock.any"), [&]() -> QString {
+        QStringList words;
+        for (const auto &row : rows)
+            words += row.english + lexicon.*row.own;
+        return anyPhrasePattern(words);
+    });
+    if (any.isEmpty())
+        return std::nullopt;
+    // The first row that holds a word found wins; the word is given as listed.
+    const DayPartRow *best = nullptr;
+    QString bestWord;
+    for (const RegexMatch &m : allMatches(any, loweredText)) {
+        const QString found = wordsAtWhiteSpace(m.text).join(u' ');
+        for (const auto &row : rows) {
+            if (best && &row >= best)
+                break;
+            for (const QString &word : row.english + lexicon.*row.own) {
+                if (wordsAtWhiteSpace(word).join(u' ') == found) {
+                    best = &row;
+                    bestWord = word;
+                    break;
+                }
+            }
         }
     }
-    return std::nullopt;
+    if (!best)
+        return std::nullopt;
+    return TimeSpec{best->hour, 0, best->explicitMeridiem, bestWord, HalfDay::fixed, false};
 }
 
 } // namespace ReminderTextParser

@@ -33,6 +33,10 @@ struct LeanedHour
 // A bare hour as written: 0 and 13-23 and "07" are fixed, 1-7 lean to the afternoon, 8-12 stay.
 std::optional<LeanedHour> leanBareHour(const QString &hourDigits);
 HalfDay notationHalfDay(const QString &hourDigits);
+// The hour of a time written with minutes: as written in a language that writes the 24-hour
+// clock ("6:30" is 06:30, day-part words may still move it), leaned as a bare hour in English.
+std::optional<LeanedHour> hourWithMinutes(const QString &hourDigits,
+                                          const ReminderLexicon &lexicon);
 bool hasTimeCue(const QString &loweredText, const ReminderLexicon &lexicon);
 // A time right after a capitalised word in mid-sentence ("read John 3:16") is a reference.
 bool followsCapitalizedWord(const QString &timeText, const QString &originalText,

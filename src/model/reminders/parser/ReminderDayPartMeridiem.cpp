@@ -67,6 +67,18 @@ std::optional<TimeSpec> resolveMeridiemFromDayParts(const TimeSpec &time,
     const qsizetype at = loweredText.indexOf(time.matched.toLower());
     if (time.matched.isEmpty() || at < 0)
         return time;
+    // One search for a word of any family before the families are tried one by one.
+    const QString anyFamily =
+        lexicon.sitePattern(QStringLiteral("meridiem.anyFamily"), [&]() -> QString {
+            QString words = lexicon.alternation(QStringLiteral("partOfDayAlternation")) + u'|' +
+                            lexicon.alternation(QStringLiteral("eveningOnlyAlternation")) + u'|' +
+                            lexicon.alternation(QStringLiteral("nightOfDayAlternation"));
+            if (lexicon.tomorrowWordAfterWeekdayIsMorning && !lexicon.tomorrow.isEmpty())
+                words += u'|' + lexicon.weekdayMorningAlternative(lexicon.tomorrow.front());
+            return QStringLiteral("(?<![\\p{L}])(?:") + words + QStringLiteral(")(?![\\p{L}])");
+        });
+    if (!matches(anyFamily, loweredText))
+        return time;
     const QString text =
         QString(loweredText).replace(at, time.matched.size(), QChar(dayPartPlaceholder));
     const int h12 = twelveHour(time.hour);

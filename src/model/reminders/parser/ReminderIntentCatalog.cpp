@@ -40,25 +40,37 @@ const QHash<QString, QList<CompiledAlias>> &compiledAliases()
     return compiled;
 }
 
-// One expression per language that finds any of the aliases match() tries (the language's and
-// the English ones), so that a text without any is passed over in one search.
-const QHash<QString, QRegularExpression> &anyAliasByLanguage()
+// One expression per language over the aliases match() tries (the language's and the English
+// ones), each alias a group, longest first: its first match starts earliest, and at one start the
+// longest alias wins, the language's before English among equals, as trying each alias in turn
+// would decide.
+struct AnyAlias
 {
-    static const QHash<QString, QRegularExpression> any = [] {
-        QHash<QString, QRegularExpression> byLanguage;
+    QRegularExpression regex;
+    QList<CompiledAlias> aliases; // in the order of the groups
+};
+
+const QHash<QString, AnyAlias> &anyAliasByLanguage()
+{
+    static const QHash<QString, AnyAlias> any = [] {
+        QHash<QString, AnyAlias> byLanguage;
         for (const auto &entry : aliasesByLanguage()) {
             const QString &code = entry.first;
             QList<CompiledAlias> candidates = compiledAliases().value(code);
             if (code != u"en")
                 candidates += compiledAliases().value(QStringLiteral("en"));
+            std::stable_sort(candidates.begin(), candidates.end(),
+                             [](const CompiledAlias &a, const CompiledAlias &b) {
+                                 return a.alias.size() > b.alias.size();
+                             });
             QStringList patterns;
             for (const CompiledAlias &candidate : std::as_const(candidates))
-                patterns.append(QStringLiteral("(?:") + candidate.regex.pattern() + u')');
+                patterns.append(u'(' + candidate.regex.pattern() + u')');
             QRegularExpression regex(patterns.join(u'|'),
                                      QRegularExpression::CaseInsensitiveOption |
                                          QRegularExpression::UseUnicodePropertiesOption);
             regex.optimize();
-            byLanguage.insert(code, regex);
+            byLanguage.insert(code, AnyAlias{regex, candidates});
         }
         return byLanguage;
     }();
@@ -112,37 +124,22 @@ const QSet<QString> &reminderNouns()
 
 std::optional<Match> match(const QString &text, const QLocale &locale)
 {
-    const QString code = reminderLanguageCode(locale);
-    const QHash<QString, QRegularExpression> &any = anyAliasByLanguage();
-    const auto anyAlias = any.constFind(code);
-    if (!(anyAlias != any.constEnd() ? *anyAlias : any.value(QStringLiteral("en")))
-             .match(text)
-             .hasMatch())
+    const QHash<QString, AnyAlias> &any = anyAliasByLanguage();
+    auto language = any.constFind(reminderLanguageCode(locale));
+    if (language == any.constEnd())
+        language = any.constFind(QStringLiteral("en"));
+    const QRegularExpressionMatch found = language->regex.match(text);
+    if (!found.hasMatch())
         return std::nullopt;
-    QList<CompiledAlias> candidates = compiledAliases().value(code);
-    if (code != u"en")
-        candidates += compiledAliases().value(QStringLiteral("en"));
-    const CompiledAlias *best = nullptr;
-    QRegularExpressionMatch bestMatch;
-    for (const CompiledAlias &candidate : std::as_const(candidates)) {
-        const QRegularExpressionMatch found = candidate.regex.match(text);
-        if (!found.hasMatch())
+    for (qsizetype i = 0; i < language->aliases.size(); ++i) {
+        if (found.capturedStart(int(i) + 1) < 0)
             continue;
-        if (!best || found.capturedStart() < bestMatch.capturedStart() ||
-            (found.capturedStart() == bestMatch.capturedStart() &&
-             found.capturedLength() > bestMatch.capturedLength())) {
-            best = &candidate;
-            bestMatch = found;
-        }
+        const CompiledAlias &alias = language->aliases[i];
+        return Match{QString::fromLatin1(reminderIntentID), alias.alias, found.capturedStart(),
+                     found.capturedLength(),                found.captured(),
+                     alias.languageCode};
     }
-    if (!best)
-        return std::nullopt;
-    return Match{QString::fromLatin1(reminderIntentID),
-                 best->alias,
-                 bestMatch.capturedStart(),
-                 bestMatch.capturedLength(),
-                 bestMatch.captured(),
-                 best->languageCode};
+    return std::nullopt;
 }
 
 } // namespace ReminderIntentCatalog

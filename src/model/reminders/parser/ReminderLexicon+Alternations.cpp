@@ -125,6 +125,12 @@ const QHash<QString, Build> &alternationBuilds()
                  l.thisEvening + l.morning + l.afternoon + l.evening + l.night +
                  l.morningAmbiguous);
          }},
+        {"dateCueAlternation",
+         +[](const ReminderLexicon &l) -> QString {
+             return phraseAlternation(
+                 englishWords({"on", "by", "due", "until", "till", "from", "before"}) +
+                 l.dateCues);
+         }},
         {"everyAlternation",
          +[](const ReminderLexicon &l) -> QString {
              return phraseAlternation(englishWords({"every", "each"}) + l.every);

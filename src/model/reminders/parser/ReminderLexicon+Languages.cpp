@@ -66,7 +66,7 @@ ReminderLexicon german()
 {
     ReminderLexicon l = base();
     l.tomorrow = {"morgen"};
-    l.dayAfterTomorrow = {"übermorgen"};
+    l.dayAfterTomorrow = {"übermorgen", "uebermorgen", "ubermorgen"};
     l.today = {"heute"};
     l.tonight = {"heute abend", "heute nacht"};
     l.thisEvening = {"heute abend"};
@@ -88,20 +88,31 @@ ReminderLexicon german()
     l.weekendsWord = {"am wochenende", "jedes wochenende"};
     l.unsupportedRecurrenceWords = {"monatlich", "jährlich", "jaehrlich"};
     l.atCues = {"um"};
-    l.inCues = {"in"};
+    l.inCues = {"in", "innerhalb von", "innerhalb"};
+    l.fromNowWords = {"ab jetzt", "von jetzt an"};
+    l.laterWords = {"später", "spaeter"};
+    l.spokenDurations = {{"einer halben stunde", 30}, {"eine halbe stunde", 30},
+                         {"halben stunde", 30},       {"halbe stunde", 30},
+                         {"einer viertelstunde", 15}, {"eine viertelstunde", 15},
+                         {"viertelstunde", 15},       {"einer dreiviertelstunde", 45},
+                         {"dreiviertelstunde", 45},   {"anderthalb stunden", 90},
+                         {"eineinhalb stunden", 90}};
     l.temporalCues = {"um",         "jeden", "jede",   "alle",  "täglich", "morgen",
                       "übermorgen", "heute", "abends", "abend", "nächste", "gestern"};
     l.durationNumberWords =
         Numbers{{"ein", 1},   {"eine", 1},     {"einer", 1},  {"einem", 1}, {"einen", 1},
                 {"zwei", 2},  {"ein paar", 2}, {"drei", 3},   {"vier", 4},  {"fünf", 5},
                 {"funf", 5},  {"sechs", 6},    {"sieben", 7}, {"acht", 8},  {"neun", 9},
-                {"zehn", 10}, {"elf", 11},     {"zwölf", 12}, {"zwolf", 12}};
+                {"zehn", 10}, {"elf", 11},     {"zwölf", 12}, {"zwolf", 12}, {"fünfzehn", 15},
+                {"funfzehn", 15}, {"zwanzig", 20}, {"dreißig", 30}, {"dreissig", 30}};
     l.weekdayCues = {"am", "nächsten", "diesen", "jeden", "kommenden"};
+    l.dateCues = {"am", "bis", "vom", "ab", "zum"};
     l.nextWeekdayPrefixes = {"nächsten", "kommenden"};
     l.pastWords = {"yesterday", "gestern", "vorgestern"};
     l.morningAmbiguous = {"am morgen", "morgens", "vormittag", "vormittags", "guten morgen"};
     l.capitalizesNouns = true;
     l.usesDottedTime = true;
+    l.writesTwentyFourHourClock = true;
     l.spokenHalf = spokenHalves(QStringLiteral("halb\\s+"),
                                 {{"eins", 1},
                                  {"zwei", 2},
@@ -132,7 +143,7 @@ ReminderLexicon spanish()
 {
     ReminderLexicon l = base();
     l.tomorrow = {"mañana"};
-    l.dayAfterTomorrow = {"pasado mañana"};
+    l.dayAfterTomorrow = {"pasado mañana", "pasado manana"};
     l.today = {"hoy"};
     l.tonight = {"esta noche"};
     l.thisEvening = {"esta tarde"};
@@ -156,17 +167,25 @@ ReminderLexicon spanish()
     l.unsupportedRecurrenceWords = {"mensualmente", "mensual", "anualmente", "anual"};
     l.atCues = {"a las", "a la", "al"};
     l.inCues = {"en", "dentro de"};
+    l.fromNowWords = {"a partir de ahora", "desde ahora"};
+    l.laterWords = {"después", "despues", "más tarde", "mas tarde"};
+    l.spokenDurations = {{"media hora", 30},         {"un cuarto de hora", 15},
+                         {"cuarto de hora", 15},     {"tres cuartos de hora", 45},
+                         {"hora y media", 90}};
     l.temporalCues = {"a las", "a la",    "cada",    "mañana", "hoy",   "todos",
                       "todas", "próxima", "próximo", "ayer",   "pasado"};
     l.durationNumberWords =
         Numbers{{"un", 1},   {"una", 1},    {"uno", 1},   {"dos", 2},   {"un par de", 2},
                 {"tres", 3}, {"cuatro", 4}, {"cinco", 5}, {"seis", 6},  {"siete", 7},
-                {"ocho", 8}, {"nueve", 9},  {"diez", 10}, {"once", 11}, {"doce", 12}};
+                {"ocho", 8}, {"nueve", 9},  {"diez", 10}, {"once", 11}, {"doce", 12},
+                {"quince", 15}, {"veinte", 20}, {"treinta", 30}};
     l.weekdayCues = {"el", "este", "próximo", "cada", "todos los"};
+    l.dateCues = {"el", "del", "hasta el", "para el"};
     l.nextWeekdayPrefixes = {"próximo", "próxima"};
     l.nextWeekdaySuffixes = {"próximo", "próxima", "que viene"};
     l.pastWords = {"yesterday", "ayer", "anteayer"};
     l.morningAmbiguous = {"por la mañana", "de la mañana", "en la mañana"};
+    l.writesTwentyFourHourClock = true;
     l.weakAtCues = {"al"};
     l.aroundCues = {"sobre las", "hacia las", "a eso de las"};
     l.spokenClockTails = {{"y media", 30}, {"y cuarto", 15}, {"menos cuarto", -15}};
@@ -185,7 +204,7 @@ ReminderLexicon french()
 {
     ReminderLexicon l = base();
     l.tomorrow = {"demain"};
-    l.dayAfterTomorrow = {"après-demain", "apres-demain"};
+    l.dayAfterTomorrow = {"après-demain", "apres-demain", "après demain", "apres demain"};
     l.today = {"aujourd'hui", "aujourd hui", "aujourdhui"};
     l.tonight = {"ce soir", "cette nuit"};
     l.thisEvening = {"ce soir"};
@@ -194,9 +213,9 @@ ReminderLexicon french()
     l.weekend = {"week-end", "weekend", "fin de semaine"};
     l.endOfDay = {"fin de journée", "fin de la journée"};
     l.morning = {"le matin", "du matin", "matin"};
-    l.afternoon = {"après-midi", "l'après-midi"};
+    l.afternoon = {"de l'après-midi", "après-midi", "l'après-midi"};
     l.evening = {"le soir", "du soir", "soir"};
-    l.night = {"la nuit", "nuit"};
+    l.night = {"de la nuit", "la nuit", "nuit"};
     l.noon = {"midi"};
     l.midnight = {"minuit"};
     l.every = {"chaque", "tous les", "toutes les"};
@@ -208,18 +227,26 @@ ReminderLexicon french()
     l.unsupportedRecurrenceWords = {"mensuellement", "mensuel", "mensuelle",
                                     "annuellement",  "annuel",  "annuelle"};
     l.atCues = {"à", "a"};
-    l.inCues = {"dans"};
+    l.inCues = {"dans", "d'ici"};
+    l.fromNowWords = {"à partir de maintenant", "a partir de maintenant"};
+    l.laterWords = {"plus tard"};
+    l.spokenDurations = {{"une demi-heure", 30},   {"une demi heure", 30},
+                         {"demi-heure", 30},       {"un quart d'heure", 15},
+                         {"quart d'heure", 15},    {"trois quarts d'heure", 45}};
     l.temporalCues = {"à",           "chaque", "tous les",     "toutes les", "demain",
                       "aujourd'hui", "hier",   "après-demain", "prochaine"};
     l.durationNumberWords =
         Numbers{{"un", 1},     {"une", 1},  {"deux", 2},  {"trois", 3}, {"quelques", 3},
                 {"quatre", 4}, {"cinq", 5}, {"six", 6},   {"sept", 7},  {"huit", 8},
-                {"neuf", 9},   {"dix", 10}, {"onze", 11}, {"douze", 12}};
+                {"neuf", 9},   {"dix", 10}, {"onze", 11}, {"douze", 12}, {"quinze", 15},
+                {"vingt", 20}, {"trente", 30}};
     l.weekdayCues = {"ce", "cette", "chaque", "prochain", "le"};
+    l.dateCues = {"le", "du", "au", "jusqu'au", "pour le"};
     l.nextWeekdayPrefixes = {"prochain", "prochaine"};
     l.nextWeekdaySuffixes = {"prochain", "prochaine"};
     l.pastWords = {"yesterday", "hier", "avant-hier"};
     l.usesHmarker = true;
+    l.writesTwentyFourHourClock = true;
     l.weakAtCues = {"a"};
     l.articleLikeAtCues = {"à"};
     l.aroundCues = {"vers"};
@@ -236,7 +263,7 @@ ReminderLexicon italian()
 {
     ReminderLexicon l = base();
     l.tomorrow = {"domani"};
-    l.dayAfterTomorrow = {"dopodomani"};
+    l.dayAfterTomorrow = {"dopodomani", "dopo domani"};
     l.today = {"oggi"};
     l.tonight = {"stasera", "stanotte"};
     l.thisEvening = {"stasera"};
@@ -258,18 +285,26 @@ ReminderLexicon italian()
     l.weekendsWord = {"ogni fine settimana", "ogni weekend"};
     l.unsupportedRecurrenceWords = {"mensilmente", "mensile", "annualmente", "annuale"};
     l.atCues = {"alle", "all'", "alla", "a"};
-    l.inCues = {"tra", "fra", "in"};
+    l.inCues = {"tra", "fra", "in", "entro"};
+    l.fromNowWords = {"da adesso", "da ora"};
+    l.laterWords = {"dopo", "più tardi", "piu tardi"};
+    l.spokenDurations = {{"mezz'ora", 30},       {"mezzora", 30},       {"mezza ora", 30},
+                         {"un quarto d'ora", 15}, {"quarto d'ora", 15},  {"tre quarti d'ora", 45},
+                         {"un'ora e mezza", 90},  {"un'ora e mezzo", 90}, {"un'ora", 60}};
     l.temporalCues = {"alle", "ogni",       "domani",   "oggi",
                       "ieri", "dopodomani", "prossima", "prossimo"};
     l.durationNumberWords =
         Numbers{{"un", 1},   {"uno", 1},     {"una", 1},    {"due", 2},     {"un paio di", 2},
                 {"tre", 3},  {"quattro", 4}, {"cinque", 5}, {"sei", 6},     {"sette", 7},
-                {"otto", 8}, {"nove", 9},    {"dieci", 10}, {"undici", 11}, {"dodici", 12}};
+                {"otto", 8}, {"nove", 9},    {"dieci", 10}, {"undici", 11}, {"dodici", 12},
+                {"quindici", 15}, {"venti", 20}, {"trenta", 30}};
     l.weekdayCues = {"questo", "questa", "ogni", "prossimo", "il", "di"};
+    l.dateCues = {"il", "del", "dal", "entro il", "per il"};
     l.nextWeekdayPrefixes = {"prossimo", "prossima"};
     l.nextWeekdaySuffixes = {"prossimo", "prossima"};
     l.pastWords = {"yesterday", "ieri", "l'altro ieri"};
     l.usesDottedTime = true;
+    l.writesTwentyFourHourClock = true;
     l.weakAtCues = {"a"};
     l.aroundCues = {"verso le", "intorno alle"};
     l.spokenClockTails = {
@@ -307,14 +342,20 @@ ReminderLexicon dutch()
     l.weekendsWord = {"elk weekend", "ieder weekend"};
     l.unsupportedRecurrenceWords = {"maandelijks", "jaarlijks"};
     l.atCues = {"om"};
-    l.inCues = {"over"};
+    l.inCues = {"over", "binnen"};
+    l.fromNowWords = {"vanaf nu", "van nu af"};
+    l.laterWords = {"later"};
+    l.spokenDurations = {{"een half uur", 30}, {"half uur", 30},     {"een kwartier", 15},
+                         {"kwartier", 15},     {"drie kwartier", 45}, {"anderhalf uur", 90}};
     l.temporalCues = {"om",      "elke",     "iedere",     "morgen",
                       "vandaag", "gisteren", "overmorgen", "volgende"};
     l.durationNumberWords =
         Numbers{{"een", 1},   {"twee", 2}, {"een paar", 2}, {"drie", 3}, {"vier", 4},
                 {"vijf", 5},  {"zes", 6},  {"zeven", 7},    {"acht", 8}, {"negen", 9},
-                {"tien", 10}, {"elf", 11}, {"twaalf", 12}};
+                {"tien", 10}, {"elf", 11}, {"twaalf", 12}, {"vijftien", 15}, {"twintig", 20},
+                {"dertig", 30}};
     l.weekdayCues = {"deze", "volgende", "elke", "iedere", "komende"};
+    l.dateCues = {"op", "tot", "vanaf", "per"};
     l.nextWeekdayPrefixes = {"volgende", "komende"};
     l.pastWords = {"yesterday", "gisteren", "eergisteren"};
     l.morningAmbiguous = {"goede morgen"};
@@ -332,6 +373,7 @@ ReminderLexicon dutch()
                                  {"elf", 11},
                                  {"twaalf", 12}},
                                 true);
+    l.writesTwentyFourHourClock = true;
     l.quarterPast = {"kwart over"};
     l.quarterTo = {"kwart voor"};
     l.aroundCues = {"rond", "tegen"};
@@ -368,7 +410,13 @@ ReminderLexicon polish()
     l.weekendsWord = {"w każdy weekend", "co weekend"};
     l.unsupportedRecurrenceWords = {"comiesięcznie", "miesięcznie", "corocznie", "rocznie"};
     l.atCues = {"o"};
-    l.inCues = {"za"};
+    l.inCues = {"za", "w ciągu", "w ciagu"};
+    l.fromNowWords = {"od teraz"};
+    l.laterWords = {"później", "pozniej"};
+    l.spokenDurations = {{"pół godziny", 30},      {"pol godziny", 30},
+                         {"kwadrans", 15},         {"trzy kwadranse", 45},
+                         {"półtorej godziny", 90}, {"poltorej godziny", 90}};
+    l.bareUnitCountsOne = true;
     l.temporalCues = {"o", "co", "jutro", "dziś", "dzisiaj", "wczoraj", "pojutrze", "przyszłym"};
     l.durationNumberWords =
         Numbers{{"jeden", 1},       {"jedna", 1},      {"jedną", 1},     {"jedno", 1},
@@ -376,8 +424,11 @@ ReminderLexicon polish()
                 {"cztery", 4},      {"pięć", 5},       {"piec", 5},      {"sześć", 6},
                 {"szesc", 6},       {"siedem", 7},     {"osiem", 8},     {"dziewięć", 9},
                 {"dziewiec", 9},    {"dziesięć", 10},  {"dziesiec", 10}, {"jedenaście", 11},
-                {"jedenascie", 11}, {"dwanaście", 12}, {"dwanascie", 12}};
+                {"jedenascie", 11}, {"dwanaście", 12}, {"dwanascie", 12}, {"parę", 2},
+                {"pare", 2},        {"piętnaście", 15}, {"pietnascie", 15}, {"dwadzieścia", 20},
+                {"dwadziescia", 20}, {"trzydzieści", 30}, {"trzydziesci", 30}};
     l.weekdayCues = {"w", "co", "każdy", "w przyszły", "przyszły"};
+    l.dateCues = {"w dniu", "dnia", "do", "na"};
     l.nextWeekdayPrefixes = {"w przyszły", "w przyszłą", "przyszły", "przyszłą"};
     l.weekdayAliases = {{"niedzielę"}, {}, {}, {"środę"}, {}, {}, {"sobotę"}};
     l.recentWeekdayForms = {"niedzielę", "środę", "sobotę"};
@@ -390,6 +441,7 @@ ReminderLexicon polish()
         {"jedenastej", 11}, {"dwunastej", 12}};
     l.spokenHalf = spokenHalves(QStringLiteral("wpół\\s+do\\s+"), ordinals, false) +
                    spokenHalves(QStringLiteral("wpol\\s+do\\s+"), ordinals, false);
+    l.writesTwentyFourHourClock = true;
     l.aroundCues = {"około", "koło"};
     l.looseRangePairs = {{"od", "do"}};
     l.listJoiners = {"i", "oraz"};
@@ -408,9 +460,9 @@ ReminderLexicon portuguese()
     l.nextMonth = {"no próximo mês", "próximo mês", "mês que vem"};
     l.weekend = {"fim de semana", "final de semana"};
     l.endOfDay = {"fim do dia", "final do dia"};
-    l.morning = {"de manhã", "pela manhã", "manhã"};
-    l.afternoon = {"à tarde", "de tarde", "tarde"};
-    l.evening = {"à noite", "de noite"};
+    l.morning = {"de manhã", "pela manhã", "da manhã", "da manha", "manhã"};
+    l.afternoon = {"à tarde", "de tarde", "da tarde", "tarde"};
+    l.evening = {"à noite", "de noite", "da noite"};
     l.night = {"noite"};
     l.noon = {"meio-dia", "meio dia"};
     l.midnight = {"meia-noite", "meia noite"};
@@ -422,15 +474,22 @@ ReminderLexicon portuguese()
     l.weekendsWord = {"todo fim de semana", "cada fim de semana"};
     l.unsupportedRecurrenceWords = {"mensalmente", "mensal", "anualmente", "anual"};
     l.atCues = {"às", "as", "à", "ao"};
-    l.inCues = {"em", "daqui a"};
+    l.inCues = {"em", "daqui a", "dentro de"};
+    l.fromNowWords = {"a partir de agora"};
+    l.laterWords = {"depois", "mais tarde"};
+    l.spokenDurations = {{"meia hora", 30},        {"meia-hora", 30},
+                         {"um quarto de hora", 15}, {"quarto de hora", 15},
+                         {"três quartos de hora", 45}, {"hora e meia", 90}};
     l.temporalCues = {
         "às",      "as",     "cada", "toda", "todo", "amanhã", "hoje", "ontem", "depois de amanhã",
         "próxima", "próximo"};
     l.durationNumberWords = Numbers{
         {"um", 1},   {"uma", 1},    {"dois", 2},    {"duas", 2},   {"um par de", 2}, {"três", 3},
         {"tres", 3}, {"alguns", 3}, {"algumas", 3}, {"quatro", 4}, {"cinco", 5},     {"seis", 6},
-        {"sete", 7}, {"oito", 8},   {"nove", 9},    {"dez", 10},   {"onze", 11},     {"doze", 12}};
+        {"sete", 7}, {"oito", 8},   {"nove", 9},    {"dez", 10},   {"onze", 11},     {"doze", 12},
+        {"quinze", 15}, {"vinte", 20}, {"trinta", 30}};
     l.weekdayCues = {"na", "no", "toda", "todo", "próxima", "próximo", "cada"};
+    l.dateCues = {"em", "no", "dia", "até", "ate"};
     l.nextWeekdayPrefixes = {"próximo", "próxima"};
     l.nextWeekdaySuffixes = {"que vem", "próximo", "próxima"};
     l.weekdayAliases = {{"domingo"},
@@ -442,6 +501,7 @@ ReminderLexicon portuguese()
                         {"sábado", "sabado"}};
     l.pastWords = {"yesterday", "ontem", "anteontem"};
     l.usesHmarker = true;
+    l.writesTwentyFourHourClock = true;
     l.weakAtCues = {"ao"};
     l.articleLikeAtCues = {"as"};
     l.aroundCues = {"por volta das", "pelas"};

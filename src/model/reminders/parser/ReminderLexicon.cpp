@@ -19,6 +19,7 @@ const QStringList &lexiconLanguageCodes()
 ReminderLexicon builtLexicon(const QString &code)
 {
     ReminderLexicon lexicon = ReminderLexiconLanguages::build(code);
+    lexicon.languageCode = code;
     if (code != u"en")
         lexicon.weekdayNames = ReminderWeekdayNames::fullThenShort(code);
     lexicon.patterns = std::make_shared<PatternMemo>();
@@ -104,17 +105,20 @@ const ReminderLexicon &ReminderLexicon::forLanguageCode(const QString &code)
 const QList<std::pair<QString, int>> &englishDurationNumberWords()
 {
     static const QList<std::pair<QString, int>> words{
-        {"a", 1},     {"an", 1},   {"one", 1},  {"two", 2},     {"couple", 2}, {"couple of", 2},
-        {"three", 3}, {"few", 3},  {"four", 4}, {"five", 5},    {"six", 6},    {"seven", 7},
-        {"eight", 8}, {"nine", 9}, {"ten", 10}, {"eleven", 11}, {"twelve", 12}};
+        {"a", 1},          {"an", 1},     {"one", 1},         {"two", 2},
+        {"couple", 2},     {"couple of", 2}, {"a couple", 2}, {"a couple of", 2},
+        {"three", 3},      {"few", 3},    {"a few", 3},       {"four", 4},
+        {"five", 5},       {"six", 6},    {"seven", 7},       {"eight", 8},
+        {"nine", 9},       {"ten", 10},   {"eleven", 11},     {"twelve", 12},
+        {"fifteen", 15},   {"twenty", 20}, {"thirty", 30}};
     return words;
 }
 
 const QStringList &englishUnitWords()
 {
-    static const QStringList words{"min",  "mins",  "minute", "minutes", "hr",
-                                   "hrs",  "hour",  "hours",  "day",     "days",
-                                   "week", "weeks", "month",  "months"};
+    static const QStringList words{"min",  "mins",  "minute", "minutes", "hr",    "hrs",
+                                   "hour", "hours", "day",    "days",    "week",  "weeks",
+                                   "month", "months", "year", "years"};
     return words;
 }
 

@@ -36,6 +36,12 @@ struct ReminderLexicon
         QString from;
         QString to;
     };
+    // A duration said as one phrase ("half an hour", "einer Viertelstunde").
+    struct SpokenDuration
+    {
+        QString phrase;
+        int minutes = 0;
+    };
 
     QStringList tomorrow;
     QStringList dayAfterTomorrow;
@@ -61,9 +67,15 @@ struct ReminderLexicon
     QStringList unsupportedRecurrenceWords;
     QStringList atCues;
     QStringList inCues;
+    QStringList fromNowWords; // after a duration: counted from now ("vanaf nu")
+    QStringList laterWords;   // after a duration: that long after now ("plus tard")
+    QList<SpokenDuration> spokenDurations;
+    // A unit alone after an in-cue counts one (Polish "za godzinę").
+    bool bareUnitCountsOne = false;
     QStringList temporalCues;
     QList<std::pair<QString, int>> durationNumberWords;
     QStringList weekdayCues;
+    QStringList dateCues; // words before a day and month in digits ("am 24.12", "op 24-12")
     QStringList nextWeekdayPrefixes;
     QStringList nextWeekdaySuffixes;
     QList<QStringList> weekdayAliases; // seven lists, Sunday first
@@ -79,6 +91,8 @@ struct ReminderLexicon
     bool capitalizesNouns = false;
     bool usesDottedTime = false;
     bool usesHmarker = false;
+    // Clock times with minutes are written in 24-hour form: "6:30" is 06:30.
+    bool writesTwentyFourHourClock = false;
     QList<SpokenHalf> spokenHalf;
     QStringList quarterPast;
     QStringList quarterTo;
@@ -94,6 +108,7 @@ struct ReminderLexicon
     QStringList weekdayNames; // the language's full and short names, lower case
     bool tomorrowWordAfterWeekdayIsMorning = false;
     QStringList atNightWords;
+    QString languageCode; // "de"; "en" for the English lexicon
     std::shared_ptr<PatternMemo> patterns;
     std::shared_ptr<PatternMemo> sitePatterns;
 
@@ -125,7 +140,7 @@ struct ReminderLexicon
 // The locale's language code ("de"); "en" for the C locale and a locale without a language.
 QString reminderLanguageCode(const QLocale &locale);
 
-// The fixed English number words (17) and unit words (14).
+// The fixed English number words and the unit words a count of "a" or "an" may take.
 const QList<std::pair<QString, int>> &englishDurationNumberWords();
 const QStringList &englishUnitWords();
 

@@ -1,12 +1,12 @@
 #include "model/reminders/parser/ReminderMonthCatalog.h"
 
+#include "model/reminders/ReminderCalendar.h"
 #include "model/reminders/parser/ReminderLexicon.h"
 #include "model/reminders/parser/ReminderRegex.h"
 #include "model/values/Date.h"
 #include "model/values/IcuDateFormats.h"
 #include "model/values/text/TextFolding.h"
 
-#include <QtCore/QDateTime>
 #include <QtCore/QLocale>
 #include <QtCore/QMutex>
 #include <QtCore/QMutexLocker>
@@ -80,16 +80,14 @@ void addMonthNames(const QLocale &locale, QStringList &forms, QHash<QString, int
             const QString name = trimmedOfPunctuation(IcuDateFormats::fromIcuText(months[i]));
             if (name.isEmpty())
                 continue;
-            if (!forms.contains(name))
+            // The alternation is matched ignoring case: one form serves every case of it.
+            if (!forms.contains(name, Qt::CaseInsensitive))
                 forms.append(name);
             // The folded key is a form too, so "marz" reads as "März".
             const QString key = monthKey(name, locale);
             keys.insert(key, i + 1);
-            if (!forms.contains(key))
+            if (!forms.contains(key, Qt::CaseInsensitive))
                 forms.append(key);
-            const QString lowered = locale.toLower(name);
-            if (lowered != name && !forms.contains(lowered))
-                forms.append(lowered);
         }
     }
 }
@@ -115,21 +113,28 @@ MonthCatalog monthCatalog(const QLocale &locale)
     catalog.alternation = forms.join(u'|');
     if (!catalog.alternation.isEmpty()) {
         const QString ordinalTail = QStringLiteral("(?:st|nd|rd|th|er|e|º|ª|\\.)?");
+        // A range of days gives its first ("3-5 May", "vom 3. bis 5. Mai", "del 3 al 5 de
+        // mayo").
+        const QString rangeEnd =
+            QStringLiteral("(?:(?:\\s*[-–—]\\s*|\\s+(?:to|until|till|through|thru|bis|al|a|au|à|"
+                           "tot|t/m|do|até|ao)\\s+)\\d{1,2}") +
+            ordinalTail + QStringLiteral(")?");
         const QString &months = catalog.alternation;
         catalog.anyMonth =
             QStringLiteral("(?<![\\p{L}])(?:") + months + QStringLiteral(")(?![\\p{L}])");
         catalog.dayMonthYear =
-            QStringLiteral("(?<![\\p{L}\\p{N}])(\\d{1,2})") + ordinalTail +
+            QStringLiteral("(?<![\\p{L}\\p{N}])(\\d{1,2})") + ordinalTail + rangeEnd +
             QStringLiteral("\\s+(?:(?:de|del|do|da|di)\\s+)?(") + months +
-            QStringLiteral(")\\.?(?:\\s+(?:de|del|do|da|di))?\\s+(\\d{4})(?![\\p{L}\\p{N}])");
+            QStringLiteral(")\\.?(?:\\s+(?:de|del|do|da|di))?(?:,\\s*|\\s+)(\\d{4})"
+                           "(?![\\p{L}\\p{N}])");
         catalog.monthDayYear = QStringLiteral("(?<![\\p{L}])(") + months +
-                               QStringLiteral(")\\.?\\s+(\\d{1,2})") + ordinalTail +
+                               QStringLiteral(")\\.?\\s+(\\d{1,2})") + ordinalTail + rangeEnd +
                                QStringLiteral("(?:,\\s*|\\s+)(\\d{4})(?![\\p{L}\\p{N}])");
         catalog.dayMonth = QStringLiteral("(?<![\\p{L}\\p{N}])(\\d{1,2})") + ordinalTail +
-                           QStringLiteral("\\s+(?:(?:de|del|do|da|di)\\s+)?(") + months +
-                           QStringLiteral(")\\.?(?![\\p{L}])");
+                           rangeEnd + QStringLiteral("\\s+(?:(?:de|del|do|da|di)\\s+)?(") +
+                           months + QStringLiteral(")\\.?(?![\\p{L}])");
         catalog.monthDay = QStringLiteral("(?<![\\p{L}])(") + months +
-                           QStringLiteral(")\\.?\\s+(\\d{1,2})") + ordinalTail +
+                           QStringLiteral(")\\.?\\s+(\\d{1,2})") + ordinalTail + rangeEnd +
                            QStringLiteral("(?![\\p{L}\\p{N}])");
     }
     const QMutexLocker locker(&cache.lock);
@@ -139,9 +144,10 @@ MonthCatalog monthCatalog(const QLocale &locale)
     return catalog;
 }
 
-bool detectedDateIsConsistent(Date detected, const QString &detectedText, const QLocale &locale)
+bool detectedDateIsConsistent(Date detected, const QString &detectedText, const QLocale &locale,
+                              const ReminderCalendar &calendar)
 {
-    const QDate day = detected.toQDateTime().toLocalTime().date();
+    const ReminderCalendar::Fields day = calendar.fields(detected);
     QString lowered = detectedText.toLower();
     lowered = replacingMatches(
         QStringLiteral("\\d{1,2}:\\d{2}|\\d{1,2}\\s*(?:[ap]\\.?m\\b|uhr\\b|h\\d{0,2}\\b)|\\d{3,}"),
@@ -154,12 +160,12 @@ bool detectedDateIsConsistent(Date detected, const QString &detectedText, const 
     }
     if (numbers.isEmpty())
         return true;
-    if (!numbers.contains(day.day()))
+    if (!numbers.contains(day.day))
         return false;
     const QString anyMonth = monthCatalog(locale).anyMonth;
     if (!anyMonth.isEmpty() && matches(anyMonth, lowered))
         return true;
-    return numbers.contains(day.month());
+    return numbers.contains(day.month);
 }
 
 } // namespace ReminderTextParser

@@ -6,6 +6,7 @@
 
 class Date;
 class QLocale;
+class ReminderCalendar;
 
 // The month names of a locale, and always the English ones: each full, short and stand-alone
 // form from the locale data, by its folded key, and all forms as one alternation, longest first.
@@ -30,7 +31,8 @@ void addMonthNames(const QLocale &locale, QStringList &forms, QHash<QString, int
 // The key of a written month name: folded for case and diacritics, punctuation trimmed.
 QString monthKey(const QString &name, const QLocale &locale);
 // Whether a date found in `detectedText` uses the day (and, without a month name, the month)
-// that the text holds.
-bool detectedDateIsConsistent(Date detected, const QString &detectedText, const QLocale &locale);
+// that the text holds, read in the calendar the date was found in.
+bool detectedDateIsConsistent(Date detected, const QString &detectedText, const QLocale &locale,
+                              const ReminderCalendar &calendar);
 
 } // namespace ReminderTextParser

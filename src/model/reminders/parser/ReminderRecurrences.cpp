@@ -423,6 +423,20 @@ RecurrenceDetection detectRecurrence(const QString &text, const std::optional<Ti
                               lexicon,
                               everyWords,
                               matches(loose, lowered)};
+    // Every form needs an every-word, a repetition word or a weekday in the plural.
+    const QString repetitionWords =
+        lexicon.sitePattern(QStringLiteral("recurrence.anyWord"), [&]() -> QString {
+            return anyPhrasePattern(
+                QStringList{"hourly", "daily", "weekly", "nightly", "biweekly", "fortnightly",
+                            "weekdays", "weekends", "monthly", "yearly", "annually", "everyday"} +
+                lexicon.hourly + lexicon.daily + lexicon.weekly + lexicon.weekdaysWord +
+                lexicon.weekendsWord + lexicon.unsupportedRecurrenceWords);
+        });
+    if (!c.mentionsEvery && !matches(repetitionWords, lowered) &&
+        !(mentionsWeekdayForm(lowered, calendar, lexicon) &&
+          mentionsEveryWeekday(EveryWeekday::everyOrPlural, lowered, calendar, everyWords,
+                               lexicon)))
+        return RecurrenceDetection::none();
     using Step = std::optional<RecurrenceDetection> (*)(const RecurrenceContext &);
     for (const Step step : {unsupported, minutesAndHours}) {
         if (auto found = step(c))

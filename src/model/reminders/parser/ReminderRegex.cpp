@@ -99,6 +99,22 @@ bool matches(const QString &pattern, const QString &text)
     return regex && regex->match(text).hasMatch();
 }
 
+namespace {
+
+RegexMatch regexMatchOf(const QRegularExpressionMatch &match, int captureCount)
+{
+    RegexMatch result{match.captured(0), match.capturedStart(0), match.capturedLength(0), {}};
+    for (int i = 1; i <= match.lastCapturedIndex() || i <= captureCount; ++i) {
+        if (match.capturedStart(i) < 0)
+            result.groups.append(std::nullopt);
+        else
+            result.groups.append(match.captured(i));
+    }
+    return result;
+}
+
+} // namespace
+
 std::optional<RegexMatch> firstMatch(const QString &pattern, const QString &text)
 {
     const QRegularExpression *regex = compiledRegex(pattern);
@@ -107,14 +123,19 @@ std::optional<RegexMatch> firstMatch(const QString &pattern, const QString &text
     const QRegularExpressionMatch match = regex->match(text);
     if (!match.hasMatch())
         return std::nullopt;
-    RegexMatch result{match.captured(0), match.capturedStart(0), match.capturedLength(0), {}};
-    for (int i = 1; i <= match.lastCapturedIndex() || i <= regex->captureCount(); ++i) {
-        if (match.capturedStart(i) < 0)
-            result.groups.append(std::nullopt);
-        else
-            result.groups.append(match.captured(i));
-    }
-    return result;
+    return regexMatchOf(match, regex->captureCount());
+}
+
+QList<RegexMatch> allMatches(const QString &pattern, const QString &text)
+{
+    QList<RegexMatch> found;
+    const QRegularExpression *regex = compiledRegex(pattern);
+    if (!regex)
+        return found;
+    const int captureCount = regex->captureCount();
+    for (auto it = regex->globalMatch(text); it.hasNext();)
+        found.append(regexMatchOf(it.next(), captureCount));
+    return found;
 }
 
 QString replacingMatches(const QString &pattern, const QString &text, const QString &replacement)

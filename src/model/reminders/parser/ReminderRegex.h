@@ -32,6 +32,8 @@ bool mayHoldDigit(const QString &text);
 // Whether the pattern matches anywhere, without collecting the match.
 bool matches(const QString &pattern, const QString &text);
 std::optional<RegexMatch> firstMatch(const QString &pattern, const QString &text);
+// Every match, in the order they stand in the text, none overlapping.
+QList<RegexMatch> allMatches(const QString &pattern, const QString &text);
 // Every match replaced by `replacement` ("\\1" for group 1); the text unchanged for a pattern
 // that does not compile.
 QString replacingMatches(const QString &pattern, const QString &text, const QString &replacement);

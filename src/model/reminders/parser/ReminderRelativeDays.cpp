@@ -108,7 +108,7 @@ std::optional<ParsedReminder> tomorrow(const QString &t, std::optional<TimeSpec>
         return std::nullopt;
     // "tomorrow, friday 9am": the time belongs to the weekday.
     if (time && time->dayAnchored &&
-        timeFollowsPhrase(lexicon.alternation(QStringLiteral("weekdayNameAlternation")), *time, t))
+        timeFollowsPhrase(QStringLiteral("weekdayNameAlternation"), *time, t, lexicon))
         time.reset();
     return dayReminder(dayAtClockOrNine(added(reference, Unit::day, 1, calendar), time, calendar),
                        *matched, time);
@@ -116,12 +116,14 @@ std::optional<ParsedReminder> tomorrow(const QString &t, std::optional<TimeSpec>
 
 std::optional<ParsedReminder> nextWeek(const QString &t, const std::optional<TimeSpec> &time,
                                        Date reference, const ReminderCalendar &calendar,
-                                       const ReminderLexicon &lexicon)
+                                       const ReminderLexicon &lexicon, bool weekdaysDecide)
 {
     const auto week = patternOrPhrase(QStringLiteral("\\bnext\\s+week\\b"), lexicon.nextWeek, t);
     if (!week)
         return std::nullopt;
-    if (auto weekday = detectWeekdayPhrase(t, time, reference, calendar, lexicon, true)) {
+    if (auto weekday = weekdaysDecide
+                           ? detectWeekdayPhrase(t, time, reference, calendar, lexicon, true)
+                           : std::nullopt) {
         if (const auto joined = joinMatchedPhrases(weekday->matchedText, *week, t, lexicon))
             weekday->matchedText = *joined;
         return weekday;
@@ -215,106 +217,23 @@ std::optional<Date> dayAtTime(Date day, int hour, int minute, const ReminderCale
     return calendar.adding(*date, Unit::day, carry);
 }
 
-bool timeFollowsPhrase(const QString &alternation, const TimeSpec &time, const QString &text)
+bool timeFollowsPhrase(const QString &alternationKey, const TimeSpec &time, const QString &text,
+                       const ReminderLexicon &lexicon)
 {
-    return firstMatch(QStringLiteral("(?<![\\p{L}])(?:") + alternation + QStringLiteral(")\\s+") +
-                          escapedPattern(time.matched.toLower()),
-                      text)
-        .has_value();
-}
-
-std::optional<ParsedReminder> detectDurationOffset(const QString &t,
-                                                   const std::optional<TimeSpec> &time,
-                                                   Date reference, const ReminderCalendar &calendar,
-                                                   const ReminderLexicon &lexicon)
-{
-    struct DurationPatterns
-    {
-        QString andAHalf; // "in 2 and a half hours"
-        QString in;       // "in 20 minutes"
-        QString fromNow;  // "20 minutes from now"
-    };
-    const auto built = [&] {
-        QStringList cues{QStringLiteral("in")};
-        for (const QString &cue : lexicon.inCues)
-            cues.append(escapedPattern(cue));
-        const QString inCues = cues.join(u'|');
-        const QString count = QStringLiteral("(\\d+|(?:") +
-                              lexicon.alternation(QStringLiteral("durationNumberAlternation")) +
-                              QStringLiteral(")(?=\\s))");
-        const QString units =
-            QStringLiteral("(") + lexicon.alternation(QStringLiteral("durationUnits")) + u')';
-        const QString halfTail = QStringLiteral("(?:\\s+(") +
-                                 lexicon.alternation(QStringLiteral("halfHourTailAlternation")) +
-                                 QStringLiteral(")(?![\\p{L}]))?");
-        return DurationPatterns{
-            QStringLiteral("\\b(?:") + inCues + QStringLiteral(")\\s+") + count +
-                QStringLiteral("\\s+and\\s+a\\s+half\\s+(?:") +
-                lexicon.alternation(QStringLiteral("hourUnit")) + QStringLiteral(")\\b"),
-            QStringLiteral("\\b(?:") + inCues + QStringLiteral(")\\s+") + count +
-                QStringLiteral("\\s*") + units + QStringLiteral("\\b") + halfTail,
-            QStringLiteral("\\b") + count + QStringLiteral("\\s*") + units +
-                QStringLiteral("\\s+from\\s+now\\b"),
-        };
-    };
-    const QString andAHalf = lexicon.sitePattern(QStringLiteral("duration.andAHalf"),
-                                                 [&]() -> QString { return built().andAHalf; });
-    const QString in =
-        lexicon.sitePattern(QStringLiteral("duration.in"), [&]() -> QString { return built().in; });
-    const QString fromNow = lexicon.sitePattern(QStringLiteral("duration.fromNow"),
-                                                [&]() -> QString { return built().fromNow; });
-    const auto offsetReminder = [&](Date date, const QString &matched) {
-        return ParsedReminder{date, std::nullopt, matched, Confidence::high, true, true, false};
-    };
-
-    if (const auto m = firstMatch(andAHalf, t)) {
-        const auto n = lexicon.numberValue(group(1, m->groups));
-        if (n && *n > 0 && *n < 87601)
-            return offsetReminder(reference.addingSeconds(double(*n) * 3600 + 1800), m->text);
+    const QString matched = time.matched.toLower();
+    if (matched.isEmpty())
+        return false;
+    // A word of the alternation and white space right before any place the time is written.
+    const QString before =
+        lexicon.sitePattern(QStringLiteral("timeFollows.") + alternationKey, [&]() -> QString {
+            return QStringLiteral("(?<![\\p{L}])(?:") + lexicon.alternation(alternationKey) +
+                   QStringLiteral(")\\s+$");
+        });
+    for (qsizetype at = text.indexOf(matched); at >= 0; at = text.indexOf(matched, at + 1)) {
+        if (matches(before, text.left(at)))
+            return true;
     }
-    for (const QString &pattern : {in, fromNow}) {
-        const auto m = firstMatch(pattern, t);
-        if (!m)
-            continue;
-        const QString countText = group(1, m->groups);
-        const auto n = lexicon.numberValue(countText);
-        if (!n || *n <= 0)
-            continue;
-        const QString unit = group(2, m->groups).toLower();
-        if ((countText == u"a" || countText == u"an") && !englishUnitWords().contains(unit))
-            continue;
-        const auto kind = lexicon.unitKind(unit);
-        if (!kind)
-            continue;
-        const qint64 limits[] = {5256001, 87601, 3651, 521, 121};
-        if (*n >= limits[int(*kind)])
-            continue;
-        const bool half = !group(3, m->groups).isEmpty();
-        // "in 2 days and a half" is no offset the reader can give.
-        if (half && *kind != DurationUnitKind::hour)
-            return std::nullopt;
-        switch (*kind) {
-        case DurationUnitKind::minute:
-            return offsetReminder(reference.addingSeconds(double(*n) * 60), m->text);
-        case DurationUnitKind::hour:
-            return offsetReminder(reference.addingSeconds(double(*n) * 3600 + (half ? 1800 : 0)),
-                                  m->text);
-        case DurationUnitKind::day:
-        case DurationUnitKind::week:
-        case DurationUnitKind::month: {
-            const Date shifted =
-                *kind == DurationUnitKind::month
-                    ? added(reference, Unit::month, *n, calendar)
-                    : added(reference, Unit::day, *kind == DurationUnitKind::week ? *n * 7 : *n,
-                            calendar);
-            const Date date =
-                time ? dayAtTime(shifted, time->hour, time->minute, calendar).value_or(shifted)
-                     : shifted;
-            return offsetReminder(date, m->text);
-        }
-        }
-    }
-    return std::nullopt;
+    return false;
 }
 
 std::optional<ParsedReminder> detectTodayPhrase(const QString &t, std::optional<TimeSpec> time,
@@ -324,12 +243,11 @@ std::optional<ParsedReminder> detectTodayPhrase(const QString &t, std::optional<
     bool afterWeekday = false;
     if (time) {
         if (time->halfDay != HalfDay::fixed &&
-            timeFollowsPhrase(lexicon.alternation(QStringLiteral("tomorrowAlternation")), *time,
-                              t)) {
+            timeFollowsPhrase(QStringLiteral("tomorrowAlternation"), *time, t, lexicon)) {
             time.reset();
         } else {
-            afterWeekday = timeFollowsPhrase(
-                lexicon.alternation(QStringLiteral("weekdayNameAlternation")), *time, t);
+            afterWeekday =
+                timeFollowsPhrase(QStringLiteral("weekdayNameAlternation"), *time, t, lexicon);
             if (afterWeekday && time->dayAnchored)
                 time.reset();
         }
@@ -387,44 +305,52 @@ std::optional<ParsedReminder> detectWeekdayPhrase(const QString &t,
     const auto mention = findWeekdayMention(t, calendar, lexicon);
     if (!mention)
         return std::nullopt;
-    const QString form = escapedPattern(mention->form);
     QString matched = mention->matched;
     if (lexicon.tomorrowWordAfterWeekdayIsMorning && !lexicon.tomorrow.isEmpty()) {
-        const auto morning =
-            firstMatch(QStringLiteral("(?<![\\p{L}])(?:") +
-                           lexicon.weekdayMorningAlternative(lexicon.tomorrow.front()) +
-                           QStringLiteral(")(?![\\p{L}])"),
-                       t);
+        const auto morning = firstMatch(
+            lexicon.sitePattern(QStringLiteral("weekday.morning"),
+                                [&]() -> QString {
+                                    return QStringLiteral("(?<![\\p{L}])(?:") +
+                                           lexicon.weekdayMorningAlternative(
+                                               lexicon.tomorrow.front()) +
+                                           QStringLiteral(")(?![\\p{L}])");
+                                }),
+            t);
         if (morning && morning->text.startsWith(mention->matched))
             matched = morning->text;
     }
-    bool next = false;
-    QStringList prefixes = QStringList{QStringLiteral("next")} + lexicon.nextWeekdayPrefixes;
-    sortStringsLongestFirst(prefixes);
-    for (const QString &prefix : std::as_const(prefixes)) {
-        if (const auto m =
-                firstMatch(QStringLiteral("(?<![\\p{L}])") + escapedWords(prefix) +
-                               QStringLiteral("\\s+") + form + QStringLiteral("(?![\\p{L}])"),
-                           t)) {
+    // "next friday", "vendredi prochain": one pattern per form and side, longest words first.
+    const auto nextForm = [&](const QString &side, const QStringList &words,
+                              bool before) -> QString {
+        return lexicon.sitePattern(side + mention->form, [&]() -> QString {
+            QStringList sorted = words;
+            sortStringsLongestFirst(sorted);
+            QStringList escaped;
+            for (const QString &word : std::as_const(sorted))
+                escaped.append(escapedWords(word));
+            if (escaped.isEmpty())
+                return {};
+            const QString any = QStringLiteral("(?:") + escaped.join(u'|') + u')';
+            const QString form = escapedPattern(mention->form);
+            return QStringLiteral("(?<![\\p{L}])") +
+                   (before ? any + QStringLiteral("\\s+") + form
+                           : form + QStringLiteral("\\s+") + any) +
+                   QStringLiteral("(?![\\p{L}])");
+        });
+    };
+    bool next = nextWeekContext;
+    const QString nextBefore =
+        nextForm(QStringLiteral("weekday.nextBefore:"),
+                 QStringList{QStringLiteral("next")} + lexicon.nextWeekdayPrefixes, true);
+    if (const auto m = firstMatch(nextBefore, t)) {
+        next = true;
+        matched = m->text;
+    } else if (!next) {
+        const QString nextAfter = nextForm(QStringLiteral("weekday.nextAfter:"),
+                                           lexicon.nextWeekdaySuffixes, false);
+        if (const auto m = nextAfter.isEmpty() ? std::nullopt : firstMatch(nextAfter, t)) {
             next = true;
             matched = m->text;
-            break;
-        }
-    }
-    if (!next && nextWeekContext)
-        next = true;
-    if (!next) {
-        QStringList suffixes = lexicon.nextWeekdaySuffixes;
-        sortStringsLongestFirst(suffixes);
-        for (const QString &suffix : std::as_const(suffixes)) {
-            if (const auto m =
-                    firstMatch(QStringLiteral("(?<![\\p{L}])") + form + QStringLiteral("\\s+") +
-                                   escapedWords(suffix) + QStringLiteral("(?![\\p{L}])"),
-                               t)) {
-                next = true;
-                matched = m->text;
-                break;
-            }
         }
     }
     Date date = nextWeekdayOccurrence({mention->weekday}, time ? time->hour : 0,
@@ -488,15 +414,17 @@ std::optional<ParsedReminder> detectDayOfMonth(const QString &t,
     return dayReminder(*date, matched, time);
 }
 
-std::optional<ParsedReminder> detectRelativeDay(const QString &text,
-                                                const std::optional<TimeSpec> &time, Date reference,
-                                                const ReminderCalendar &calendar,
-                                                const ReminderLexicon &lexicon)
+namespace {
+
+// The day after tomorrow, end of day, today, tomorrow, next week, the weekend and next month.
+std::optional<ParsedReminder> dayWordReminder(const QString &t,
+                                              const std::optional<TimeSpec> &time,
+                                              Date reference, const ReminderCalendar &calendar,
+                                              const ReminderLexicon &lexicon, bool weekdaysDecide)
 {
-    const QString t = text.toLower();
-    if (auto offset = detectDurationOffset(t, time, reference, calendar, lexicon))
-        return offset;
-    if (const auto matched = firstPhraseMatch(lexicon.dayAfterTomorrow, t))
+    if (const auto matched =
+            patternOrPhrase(QStringLiteral("\\b(?:the\\s+)?day\\s+after\\s+(?:tomorrow|tmrw|tmr)\\b"),
+                            lexicon.dayAfterTomorrow, t))
         return dayReminder(
             dayAtClockOrNine(added(reference, Unit::day, 2, calendar), time, calendar), *matched,
             time);
@@ -506,14 +434,40 @@ std::optional<ParsedReminder> detectRelativeDay(const QString &text,
         return today;
     if (auto day = tomorrow(t, time, reference, calendar, lexicon))
         return day;
-    if (auto week = nextWeek(t, time, reference, calendar, lexicon))
+    if (auto week = nextWeek(t, time, reference, calendar, lexicon, weekdaysDecide))
         return week;
     if (auto saturday = weekend(t, time, reference, calendar, lexicon))
         return saturday;
-    if (auto month = nextMonth(t, time, reference, calendar, lexicon))
-        return month;
-    if (auto weekday = detectWeekdayPhrase(t, time, reference, calendar, lexicon, false))
-        return weekday;
+    return nextMonth(t, time, reference, calendar, lexicon);
+}
+
+} // namespace
+
+std::optional<ParsedReminder> detectRelativeDay(const QString &text,
+                                                const std::optional<TimeSpec> &time, Date reference,
+                                                const ReminderCalendar &calendar,
+                                                const ReminderLexicon &lexicon, bool weekdaysDecide)
+{
+    const QString t = text.toLower();
+    // Each form up to next month needs one of these words; without any, only weekdays and days
+    // of the month are left.
+    const QString anyDayWord =
+        lexicon.sitePattern(QStringLiteral("relativeDay.anyWord"), [&]() -> QString {
+            return anyPhrasePattern(
+                QStringList{"tomorrow", "tmrw", "tmro", "tmr", "today", "tonight", "tonite",
+                            "this", "eod", "end", "cob", "next", "weekend"} +
+                lexicon.tomorrow + lexicon.dayAfterTomorrow + lexicon.today + lexicon.tonight +
+                lexicon.thisEvening + lexicon.nextWeek + lexicon.nextMonth + lexicon.weekend +
+                lexicon.endOfDay);
+        });
+    if (matches(anyDayWord, t)) {
+        if (auto day = dayWordReminder(t, time, reference, calendar, lexicon, weekdaysDecide))
+            return day;
+    }
+    if (weekdaysDecide) {
+        if (auto weekday = detectWeekdayPhrase(t, time, reference, calendar, lexicon, false))
+            return weekday;
+    }
     return detectDayOfMonth(t, time, reference, calendar, false);
 }
 

@@ -5,6 +5,7 @@
 #include "model/reminders/parser/ReminderClockTimes.h"
 #include "model/reminders/parser/ReminderDateDetector.h"
 #include "model/reminders/parser/ReminderDayPartMeridiem.h"
+#include "model/reminders/parser/ReminderDurationOffsets.h"
 #include "model/reminders/parser/ReminderIntentCatalog.h"
 #include "model/reminders/parser/ReminderLexicon.h"
 #include "model/reminders/parser/ReminderMonthCatalog.h"
@@ -13,6 +14,7 @@
 #include "model/reminders/parser/ReminderRelativeDays.h"
 #include "model/reminders/parser/ReminderStrayNumbers.h"
 #include "model/reminders/parser/ReminderTextScreening.h"
+#include "model/reminders/parser/ReminderWeekdays.h"
 
 #include <QtCore/QLocale>
 
@@ -50,27 +52,58 @@ std::optional<TimeSpec> clockTimeOf(const QString &clean, const QString &screene
     return time;
 }
 
-std::optional<ParsedReminder>
-detectedDateCandidate(const QString &screened, const std::optional<TimeSpec> &time, Date reference,
-                      const ReminderCalendar &calendar, const QLocale &locale,
-                      const ReminderLexicon &lexicon)
+// The date a phrase writes, or that it writes one that gives no reminder (31 February, a
+// year gone by, today's date after its time): then no other word may give a different day.
+struct WrittenDate
 {
-    const QString anyMonth = monthCatalog(locale).anyMonth;
-    for (const auto &found : ReminderDateDetector::matches(screened, reference, calendar, locale)) {
-        const QString text = screened.mid(found.start, found.length);
-        const QString lowered = text.toLower();
-        const bool datelike = (!anyMonth.isEmpty() && matches(anyMonth, lowered)) ||
-                              matches(QStringLiteral("\\b\\d{1,4}[./-]\\d{1,2}\\b"), lowered) ||
-                              matches(QStringLiteral("\\b\\d{4}\\b"), lowered);
-        if (!datelike)
-            continue;
-        if (!detectedDateIsConsistent(found.date, text, locale))
-            return std::nullopt;
-        if (auto reminder =
-                finishDetectedDate(found.date, text, time, reference, calendar, lexicon))
-            return reminder;
+    std::optional<ParsedReminder> reminder;
+    bool refused = false;
+};
+
+WrittenDate detectedDate(const QString &unversioned, const std::optional<TimeSpec> &time,
+                         Date reference, const ReminderCalendar &calendar, const QLocale &locale,
+                         const ReminderLexicon &lexicon)
+{
+    // The first date written is the phrase's.
+    const auto dates = ReminderDateDetector::matches(unversioned, reference, calendar, locale);
+    if (dates.isEmpty())
+        return {};
+    const ReminderDateDetector::Found &found = dates.front();
+    const QString text = unversioned.mid(found.start, found.length);
+    if (!found.date || !detectedDateIsConsistent(*found.date, text, locale, calendar))
+        return {std::nullopt, true};
+    auto reminder = finishDetectedDate(*found.date, text, time, reference, calendar, lexicon);
+    return {reminder, !reminder};
+}
+
+WrittenDate writtenDate(const QString &screened, const QString &unversioned,
+                        const std::optional<TimeSpec> &time, Date reference,
+                        const ReminderCalendar &calendar, const QLocale &locale,
+                        const ReminderLexicon &lexicon)
+{
+    const LocalizedDateDetection written =
+        detectLocalizedDate(screened, unversioned, time, reference, calendar, locale);
+    switch (written.kind) {
+    case LocalizedDateDetection::Kind::reminder:
+        return {written.reminder, false};
+    case LocalizedDateDetection::Kind::invalid:
+        return {std::nullopt, true};
+    case LocalizedDateDetection::Kind::none:
+        break;
     }
-    return std::nullopt;
+    return detectedDate(unversioned, time, reference, calendar, locale, lexicon);
+}
+
+// A weekday beside the date only confirms it ("Friday, 3 March 2028"), and is shown with it.
+ParsedReminder withWeekdayBeside(ParsedReminder date, const QString &lowered,
+                                 const ReminderCalendar &calendar, const ReminderLexicon &lexicon)
+{
+    if (const auto weekday = findWeekdayMention(lowered, calendar, lexicon)) {
+        if (const auto joined =
+                joinMatchedPhrases(weekday->matched, date.matchedText.toLower(), lowered, lexicon))
+            date.matchedText = *joined;
+    }
+    return date;
 }
 
 std::optional<ParsedReminder> finalChecks(std::optional<ParsedReminder> candidate,
@@ -140,19 +173,23 @@ std::optional<ParsedReminder> parse(const QString &text, Date reference,
         return std::nullopt;
     if (recurrence.kind == RecurrenceDetection::Kind::reminder)
         return finalChecks(recurrence.reminder, text, reference);
-    if (auto day = detectRelativeDay(screened, time, reference, calendar, lexicon))
-        return finalChecks(day, text, reference);
 
-    std::optional<ParsedReminder> dated;
-    const LocalizedDateDetection written =
-        detectLocalizedDate(screened, clean, time, reference, calendar, locale);
-    if (written.kind == LocalizedDateDetection::Kind::reminder)
-        dated = written.reminder;
-    else if (written.kind == LocalizedDateDetection::Kind::none)
-        dated = detectedDateCandidate(screened, time, reference, calendar, locale, lexicon);
-    if (!dated)
-        dated = timeOnlyReminder(time, reference, calendar);
-    return finalChecks(dated, text, reference);
+    // Decimal counts and dotted dates are blanked with version numbers in the screened text.
+    const QString unversioned = screenedWithoutVersions(clean);
+    const WrittenDate date =
+        writtenDate(screened, unversioned, time, reference, calendar, locale, lexicon);
+    if (date.refused)
+        return std::nullopt;
+    if (auto offset =
+            detectDurationOffset(unversioned.toLower(), time, reference, calendar, lexicon))
+        return finalChecks(offset, text, reference);
+    if (auto day = detectRelativeDay(screened, time, reference, calendar, lexicon,
+                                     !date.reminder.has_value()))
+        return finalChecks(day, text, reference);
+    if (date.reminder)
+        return finalChecks(withWeekdayBeside(*date.reminder, lowered, calendar, lexicon), text,
+                           reference);
+    return finalChecks(timeOnlyReminder(time, reference, calendar), text, reference);
 }
 
 bool recurrenceIsAcceptable(const QString &text, Date reference, const ReminderCalendar &calendar,

@@ -12,8 +12,10 @@ class QLocale;
 // "Zahnarzt am 3. März 2027 um 14.30") in English, German, Spanish, French, Italian, Dutch,
 // Polish or Portuguese into the first date, an optional repetition, the words that said so and a
 // confidence; nothing when the phrase holds no reminder time the parser is sure of. A
-// recurrence wins over a relative day, a relative day over a written date, a written date over
-// a detected one, and any of them over a bare clock time.
+// recurrence wins over an offset or a relative day, those over a written date, a written date
+// over a detected one, and any of them over a bare clock time; but a weekday beside a written
+// date only confirms it, and a written date that gives no reminder (31 February, a year gone by)
+// makes the phrase give none.
 namespace ReminderTextParser {
 
 std::optional<ParsedReminder> parse(const QString &text, Date reference,

@@ -57,6 +57,7 @@ struct WeekdayFormSet
     // Whole patterns, built with the set so that each run finds its compile by address.
     QString mention; // any form, plural s allowed
     QString each;    // every form found in a list
+    QString whole;   // any form as a whole word
 };
 
 bool isLongForm(const WeekdayForm &form);
@@ -73,6 +74,7 @@ WeekdayFormSet builtWeekdayFormSet(const QByteArray &calendarLocale, const Remin
     set.shorts = escapedAlternation(shortForms);
     set.mention = QStringLiteral("(?<![\\p{L}])(?:") + set.all + QStringLiteral(")s?(?![\\p{L}])");
     set.each = QStringLiteral("(?<![\\p{L}])(?:") + set.all + QStringLiteral(")(?=s?(?![\\p{L}]))");
+    set.whole = QStringLiteral("\\b(?:") + set.all + QStringLiteral(")\\b");
     return set;
 }
 
@@ -259,21 +261,32 @@ std::optional<WeekdayMention> findWeekdayMention(const QString &text,
 {
     if (!mentionsWeekdayForm(text, calendar, lexicon))
         return std::nullopt;
+    const WeekdayFormSet set = weekdayFormSet(calendar, lexicon);
     const QString cue = lexicon.alternation(QStringLiteral("weekdayCueAlternation"));
-    for (const auto &form : weekdayForms(calendar, lexicon)) {
-        const QString escaped = escapedPattern(form.form);
-        const auto m = firstMatch(QStringLiteral("\\b") + escaped + QStringLiteral("\\b"), text);
-        if (!m)
-            continue;
-        // A short form is an ordinary word too ("in the sun") unless a cue stands before it.
-        if (!isLongForm(form) &&
-            !firstMatch(QStringLiteral("\\b(?:") + cue + QStringLiteral(")\\s+") + escaped +
-                            QStringLiteral("\\b"),
-                        text))
-            continue;
-        return WeekdayMention{form.weekday, form.form, m->text};
+    // One search finds every form written; the form first in the list wins, as if each form
+    // were looked for in turn.
+    qsizetype best = set.forms.size();
+    QString bestText;
+    for (const RegexMatch &m : allMatches(set.whole, text)) {
+        const QString lowered = m.text.toLower();
+        for (qsizetype i = 0; i < best; ++i) {
+            const WeekdayForm &form = set.forms[i];
+            if (form.form != lowered)
+                continue;
+            // A short form is an ordinary word too ("in the sun") unless a cue stands before it.
+            if (!isLongForm(form) &&
+                !firstMatch(QStringLiteral("\\b(?:") + cue + QStringLiteral(")\\s+") +
+                                escapedPattern(form.form) + QStringLiteral("\\b"),
+                            text))
+                continue;
+            best = i;
+            bestText = m.text;
+            break;
+        }
     }
-    return std::nullopt;
+    if (best == set.forms.size())
+        return std::nullopt;
+    return WeekdayMention{set.forms[best].weekday, set.forms[best].form, bestText};
 }
 
 std::optional<QString> joinMatchedPhrases(const QString &first, const QString &second,
@@ -292,10 +305,14 @@ std::optional<QString> joinMatchedPhrases(const QString &first, const QString &s
     if (a + aLength > b)
         return std::nullopt;
     const QString between = text.mid(a + aLength, b - a - aLength);
-    if (!firstMatch(QStringLiteral("^[\\s,]*(?:(?:") +
-                        lexicon.alternation(QStringLiteral("weekdayCueAlternation")) +
-                        QStringLiteral("|the)[\\s,]+)*$"),
-                    between))
+    if (!matches(lexicon.sitePattern(QStringLiteral("weekday.joinable"),
+                                     [&]() -> QString {
+                                         return QStringLiteral("^[\\s,]*(?:(?:") +
+                                                lexicon.alternation(
+                                                    QStringLiteral("weekdayCueAlternation")) +
+                                                QStringLiteral("|the)[\\s,]+)*$");
+                                     }),
+                 between))
         return std::nullopt;
     return text.mid(a, b + bLength - a);
 }

@@ -343,4 +343,20 @@ QString makeSuppressionKey(const ParsedReminder &parsed, const ReminderCalendar 
     return parsed.matchedText.toLower() + u'|' + recurrence + u'|' + time;
 }
 
+bool isShorterForm(const QString &line, const QString &dismissed)
+{
+    if (line.size() >= dismissed.size())
+        return false;
+    const QString shorter = line.toCaseFolded();
+    const QString longer = dismissed.toCaseFolded();
+    qsizetype at = 0;
+    for (const QChar c : shorter) {
+        at = longer.indexOf(c, at);
+        if (at < 0)
+            return false;
+        ++at;
+    }
+    return true;
+}
+
 } // namespace ReminderSuggest

@@ -51,6 +51,9 @@ std::optional<ParsedReminder> detectReminder(const QString &text, Date now,
                                              const QLocale &locale);
 // Matched phrase, repetition and time of day: "tomorrow at 5pm|-|T17:0".
 QString makeSuppressionKey(const ParsedReminder &parsed, const ReminderCalendar &calendar);
+// Whether a line reads as what a dismissed line became with letters taken out and none put in
+// ("call mom tomorrow" of "Call mom tomorrow at 5pm"), whatever the case.
+bool isShorterForm(const QString &line, const QString &dismissed);
 
 // The rule checks detection uses.
 QString strippedLeadText(const QString &text);

@@ -57,8 +57,7 @@ std::optional<LiveCalcAction> stampArrowLine(const QString &line, qsizetype line
     if (result.isEmpty())
         return std::nullopt;
     const QString head = trimmedHorizontally(QStringView(line).left(arrow));
-    Environment environment = definitions;
-    const std::optional<LineOutcome> outcome = definitionLine(head, environment);
+    const std::optional<LineOutcome> outcome = definitionOutcome(head, definitions);
     if (!outcome || !outcome->usedReference || formatValue(outcome->value) != result)
         return std::nullopt;
     const qsizetype found = line.lastIndexOf(result);
@@ -86,7 +85,7 @@ QList<LiveCalcAction> AdoptionPass::actions(const AttributedText &storage)
         Lines::Outcome outcome;
         const QString line = text.mid(range.location, range.length);
         if (lineRuns.isEmpty()) {
-            const Environment environment = environmentDefinitions(
+            const Environment &environment = environmentDefinitions(
                 std::nullopt, context.defaultLocaleIdentifier, context.environments);
             if (const auto stamped = stampArrowLine(line, range.location, environment))
                 outcome.items.append(*stamped);

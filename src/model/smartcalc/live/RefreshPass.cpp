@@ -20,14 +20,27 @@
 
 namespace SmartCalc {
 
+// What a broken result blocks for the lines below: names and "ans", per locale.
+struct Blocked
+{
+    QHash<QString, QSet<QString>> names;
+    QSet<QString> answerLocales;
+
+    bool operator==(const Blocked &) const = default;
+};
+
 // What carries from one line to the next.
 struct RefreshState
 {
     LocaleEvaluationContext context;
-    QHash<QString, QSet<QString>> blockedNames;
-    QSet<QString> blockedAnswerLocales;
+    Blocked blocked;
 
     bool operator==(const RefreshState &) const = default;
+
+    void traceInto(NameTrace *trace) { context.traceInto(trace); }
+    Environment &environmentIn(const QString &scope) { return context.environmentIn(scope); }
+    Blocked carry() const { return blocked; }
+    void setCarry(const Blocked &carried) { blocked = carried; }
 };
 
 using RefreshLines = IncrementalLinePass<RefreshState, LiveCalcAction>;
@@ -66,8 +79,8 @@ class RefreshLine
 {
 public:
     RefreshLine(const QString &text, RefreshState &state)
-        : m_text(text), m_context(state.context), m_blockedNames(state.blockedNames),
-          m_blockedAnswerLocales(state.blockedAnswerLocales)
+        : m_text(text), m_context(state.context), m_blockedNames(state.blocked.names),
+          m_blockedAnswerLocales(state.blocked.answerLocales)
     {}
 
     RefreshLines::Outcome run(const TextRange &line, const QList<LiveCalcRun> &runs)
@@ -208,7 +221,7 @@ private:
         QSet<QString> runBlocked;
         std::optional<Value> value;
         for (const QLocale &candidate : std::as_const(candidates)) {
-            const Environment definitions = environmentDefinitions(
+            const Environment &definitions = environmentDefinitions(
                 candidate, m_context.defaultLocaleIdentifier, m_context.environments);
             const std::optional<Tokens> tokens = tokenize(run.evaluationExpression, candidate,
                                                           definitions);
@@ -308,7 +321,7 @@ QList<LiveCalcAction> LiveCalcActionPass::actions(const AttributedText &storage)
         locales.append(QLocale(*decoded->localeIdentifier));
     }
     const QString &text = storage.text();
-    return m_lines->run(text, runs, RefreshState{makeLocaleEvaluationContext(locales), {}, {}},
+    return m_lines->run(text, runs, RefreshState{makeLocaleEvaluationContext(locales), {}},
                         [&text](const TextRange &line, const QList<LiveCalcRun> &lineRuns,
                                 RefreshState &state) {
         return RefreshLine(text, state).run(line, lineRuns);

@@ -166,7 +166,8 @@ JsonResult<Entry> Json<Entry>::read(const QJsonValue &value)
     MIRVO_TRY(bubbleY, reader->optional<double>("bubbleY"));
     MIRVO_TRY(bubbleFloats, reader->optional<bool>("bubbleFloats"));
     MIRVO_TRY(bubbleAllSpaces, reader->optional<bool>("bubbleAllSpaces"));
-    MIRVO_TRY(ordinal, reader->optional<qint64>("ordinal"));
+    // An ordinal that does not read (past 64 bits, say) is renumbered as a missing one is.
+    const std::optional<qint64> ordinal = reader->lenientOptional<qint64>("ordinal");
     MIRVO_TRY(sizes, reader->optional<QList<EditSize>>("memberEditSizes"));
     MIRVO_TRY(createdAt, optionalDate(*reader, "createdAt"));
     MIRVO_TRY(lastUsedAt, optionalDate(*reader, "lastUsedAt"));
@@ -185,7 +186,7 @@ JsonResult<Entry> Json<Entry>::read(const QJsonValue &value)
     e.bubbleY = clampedCoordinate(*bubbleY);
     e.bubbleFloats = *bubbleFloats;
     e.bubbleAllSpaces = *bubbleAllSpaces;
-    e.ordinal = *ordinal;
+    e.ordinal = ordinal;
     e.memberEditSizes = *sizes;
     e.createdAt = *createdAt;
     e.lastUsedAt = *lastUsedAt;

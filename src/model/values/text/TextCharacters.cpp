@@ -181,9 +181,10 @@ template<class Test> bool containsScalar(QStringView text, Test test)
     for (qsizetype i = 0; i < text.size(); ++i) {
         char32_t scalar = text[i].unicode();
         if (QChar::isHighSurrogate(scalar) && i + 1 < text.size() &&
-            text[i + 1].isLowSurrogate())
-            scalar = QChar::surrogateToUcs4(text[i], text[++i]);
-        else if (QChar::isSurrogate(scalar))
+            text[i + 1].isLowSurrogate()) {
+            scalar = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        } else if (QChar::isSurrogate(scalar))
             scalar = 0xFFFD;
         if (test(u_charType(static_cast<UChar32>(scalar))))
             return true;

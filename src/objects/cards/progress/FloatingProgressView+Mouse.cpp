@@ -169,13 +169,11 @@ void FloatingProgressView::mouseReleaseEvent(QMouseEvent *event)
         commitMove();
     } else {
         stopHold();
-        const auto click = !m_didDragPastThreshold && m_pendingZone &&
-                                   hitZone(cardPoint(event->position())) == m_pendingZone
-                               ? m_pendingZone
-                               : std::nullopt;
+        const bool click = !m_didDragPastThreshold && m_pendingZone &&
+                           hitZone(cardPoint(event->position())) == m_pendingZone;
         // A prompt or the menu may run its own event loop, in which the note may close.
         if (click)
-            performClick(*click);
+            performClick(*m_pendingZone);
         if (!self)
             return;
         endDragSession();

@@ -1,6 +1,5 @@
 #include "objects/media/images/FloatingImageView.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "objects/media/images/FloatingImageViewDelegate.h"
 
 #include <QtGui/QAccessibleActionInterface>
@@ -28,9 +27,6 @@ QString FloatingImageView::accessibleValue() const
         parts << tr("Outlined");
     if (m_footnoteID)
         parts << tr("Has footnote");
-    if (m_delegate && textView())
-        if (const auto reminder = m_delegate->imageReminderDescription(*this))
-            parts << *reminder;
     return parts.join(QStringLiteral(", "));
 }
 

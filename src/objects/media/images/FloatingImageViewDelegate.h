@@ -65,8 +65,6 @@ public:
     // The reminder of the image, through the note; none until the note has reminders.
     virtual bool imageHasEnabledReminder(const FloatingImageView &view) const = 0;
     virtual std::optional<QUuid> imageReminder(const FloatingImageView &view) const = 0;
-    virtual std::optional<QString>
-    imageReminderDescription(const FloatingImageView &view) const = 0;
     virtual bool canOpenReminderPanel() const = 0;
     virtual void imageViewOpenReminderPanel(FloatingImageView &view) = 0;
     virtual void imageViewRemoveReminder(FloatingImageView &view, const QUuid &reminderID) = 0;

@@ -112,12 +112,6 @@ std::optional<QUuid> ImageHosting::imageReminder(const FloatingImageView &view) 
     return textView().reminderAt(imageAnchor(view));
 }
 
-std::optional<QString> ImageHosting::imageReminderDescription(const FloatingImageView &) const
-{
-    // Reminders describe themselves once the reminder model exists; until then none does.
-    return std::nullopt;
-}
-
 bool ImageHosting::canOpenReminderPanel() const
 {
     return bool(textView().openFloatingObjectReminderPanel);

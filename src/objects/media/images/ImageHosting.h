@@ -188,7 +188,6 @@ public:
     void imageViewRemoveFootnote(FloatingImageView &view) override;
     bool imageHasEnabledReminder(const FloatingImageView &view) const override;
     std::optional<QUuid> imageReminder(const FloatingImageView &view) const override;
-    std::optional<QString> imageReminderDescription(const FloatingImageView &view) const override;
     bool canOpenReminderPanel() const override;
     void imageViewOpenReminderPanel(FloatingImageView &view) override;
     void imageViewRemoveReminder(FloatingImageView &view, const QUuid &reminderID) override;

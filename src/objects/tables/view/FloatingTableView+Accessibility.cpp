@@ -1,10 +1,7 @@
 #include "objects/tables/view/FloatingTableView.h"
 
-#include "editor/textview/MirvoTextView.h"
-#include "model/note/ReminderAnchor.h"
 #include "model/values/Logging.h"
 #include "model/values/text/TextCharacters.h"
-#include "objects/hosting/FloatingObjectReminders.h"
 #include "objects/tables/cells/FloatingTableCellEditor.h"
 #include "objects/tables/view/TableCellAccessible.h"
 
@@ -50,18 +47,7 @@ QString FloatingTableView::accessibleValue() const
     }
     if (m_footnoteID)
         parts.append(tr("Has footnote"));
-    if (const std::optional<QString> reminder = reminderAccessibilityText())
-        parts.append(*reminder);
     return parts.join(QStringLiteral(", "));
-}
-
-std::optional<QString> FloatingTableView::reminderAccessibilityText() const
-{
-    const MirvoTextView *owner = ownerTextView();
-    if (!owner)
-        return std::nullopt;
-    return floatingObjectReminderTooltip(*owner,
-                                         {ReminderAnchor::Kind::floatingTable, m_record.id, {}});
 }
 
 QList<FloatingObjectView::AccessibleAction> FloatingTableView::accessibleActions() const

@@ -395,8 +395,6 @@ public:
     // The open editors, the cell's first, then the caption's while it is edited; the fields
     // that are hidden or ending are not offered.
     QList<QWidget *> accessibleChildWidgets() const override;
-    // The note's reminder at the table as it reads aloud; none without a note or a reminder.
-    std::optional<QString> reminderAccessibilityText() const;
 
     // ---- Pointer gestures (+Pointer, +RangeSelection, +Gestures, +Move, +Resize,
     // +FillHandle, +Reorder). Points are in view coordinates unless named otherwise.

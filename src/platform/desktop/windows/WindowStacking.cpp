@@ -71,8 +71,9 @@ private:
             return XCB_ATOM_NONE;
         const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
         const int count = xcb_get_property_value_length(reply.get()) / 4;
-        return std::find(atoms, atoms + count, restack) != atoms + count ? restack
-                                                                         : XCB_ATOM_NONE;
+        return std::find(atoms, atoms + count, restack) != atoms + count
+                   ? restack
+                   : xcb_atom_t(XCB_ATOM_NONE);
     }
 
     static bool sendRestackMessage(xcb_connection_t *connection, xcb_window_t root,

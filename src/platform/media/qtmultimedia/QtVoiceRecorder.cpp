@@ -287,18 +287,20 @@ std::optional<VoiceRecording> QtVoiceRecorder::finish(double atLeastSeconds)
     std::unique_ptr<Take> take = std::move(m_take);
     waitUntilStopped(*take);
     const QString written = take->written();
-    const double seconds = std::max(double(take->recorder.duration()) / 1000.0, atLeastSeconds);
-    qCInfo(lcVoice) << "voice recording ended after" << seconds << "s";
+    const double recorderSeconds = double(take->recorder.duration()) / 1000.0;
+    qCInfo(lcVoice) << "voice recording ended after" << std::max(recorderSeconds, atLeastSeconds)
+                    << "s";
+    const std::optional<double> seconds =
+        recordedSeconds(recorderSeconds, atLeastSeconds, QFileInfo(written).size());
     const QString finished = take->base + QStringLiteral(".m4a");
     if (written != take->placeholder())
         QFile::remove(take->placeholder());
-    if (seconds <= 0 || QFileInfo(written).size() <= 0 ||
-        std::rename(QFile::encodeName(written).constData(),
-                    QFile::encodeName(finished).constData()) != 0) {
+    if (!seconds || std::rename(QFile::encodeName(written).constData(),
+                                QFile::encodeName(finished).constData()) != 0) {
         take->removeFiles();
         return std::nullopt;
     }
-    return VoiceRecording{finished, seconds};
+    return VoiceRecording{finished, *seconds};
 }
 
 void QtVoiceRecorder::cancel(const QUuid &requestID)

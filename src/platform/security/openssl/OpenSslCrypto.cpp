@@ -106,11 +106,30 @@ std::optional<QByteArray> openAesGcm(const QByteArray &sealed, const QByteArray 
     return plain;
 }
 
+bool verifyEd25519(const QByteArray &message, const QByteArray &signature,
+                   const QByteArray &publicKey)
+{
+    constexpr qsizetype signatureLength = 64;
+    if (publicKey.size() != Crypto::ed25519PublicKeyLength || signature.size() != signatureLength)
+        return false;
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
+        EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, bytes(publicKey),
+                                    size_t(publicKey.size())),
+        EVP_PKEY_free);
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
+                                                                          EVP_MD_CTX_free);
+    // Ed25519 signs the message itself, without a separate digest.
+    return key && context &&
+           EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) == 1 &&
+           EVP_DigestVerify(context.get(), bytes(signature), size_t(signature.size()),
+                            bytes(message), size_t(message.size())) == 1;
+}
+
 } // namespace
 
 // The module's entry point (Crypto.cpp).
 extern "C" const CryptoFunctions *mirvoCryptoFunctions()
 {
-    static const CryptoFunctions functions{randomBytes, sealAesGcm, openAesGcm};
+    static const CryptoFunctions functions{randomBytes, sealAesGcm, openAesGcm, verifyEd25519};
     return &functions;
 }

@@ -10,6 +10,7 @@
 
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
 
 using namespace Qt::StringLiterals;
 
@@ -117,6 +118,30 @@ TEST_F(KeywordGraphPaneTest, WithoutAnyKeywordTheEmptyCardShows)
     settle();
     EXPECT_EQ(graph.content(), KeywordGraphPane::Content::emptyCard);
     EXPECT_EQ(graph.canvas(), nullptr);
+}
+
+TEST_F(KeywordGraphPaneTest, TheEmptyCardShowsItsWholeExplanationAtEveryWidth)
+{
+    for (const QUuid &id : {keysID, docsID})
+        store->updateNote(id, true, [](NoteRecord &note) { note.inlineKeywords.clear(); });
+    index->rebuildNow();
+    KeywordGraphPane &graph = makePane();
+    ASSERT_EQ(graph.content(), KeywordGraphPane::Content::emptyCard);
+    QLabel *explanation = nullptr;
+    for (QLabel *label : graph.findChildren<QLabel *>()) {
+        if (label->text().startsWith(u"Type a term between exclamation marks"))
+            explanation = label;
+    }
+    ASSERT_NE(explanation, nullptr);
+    // From the library's narrowest content area up.
+    for (const int width : {620, 700, 900, 1400}) {
+        SCOPED_TRACE(width);
+        graph.resize(width, 600);
+        QCoreApplication::sendPostedEvents();
+        EXPECT_LE(explanation->width(), 400);
+        EXPECT_GE(explanation->height(), explanation->heightForWidth(explanation->width()))
+            << "every line of it shows";
+    }
 }
 
 TEST_F(KeywordGraphPaneTest, AFocusRequestTheSectionCannotShowTurnsTheLibraryToAllNotes)

@@ -1,5 +1,6 @@
 #include "FileChipFixture.h"
 
+#include "objects/preview/PreviewPanel.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 #include "widgets/InlineTitleEditor.h"
 
@@ -114,4 +115,22 @@ TEST(FileChipActionsTest, AChipWithoutItsFileHasNothingToCopyOrDrag)
     f.chips().copyAttachment(chipA);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
     EXPECT_FALSE(f.chips().dragMimeData(chipA));
+}
+
+TEST(FileChipActionsTest, SpaceOnASelectedChipPreviewsItsFileAndTypesNothing)
+{
+    ChipEditor f(ChipBody().words("x ").chip(chipA).words(" y"), {chipRecord(chipA, "Budget.pdf")});
+    const QString before = f.editor.text();
+    f.editor.view()->setSelectedRange(TextRange{f.chipPosition(chipA), 1});
+    f.editor.type(QStringLiteral(" "));
+    EXPECT_EQ(f.editor.text(), before) << "the chip stays";
+    ASSERT_TRUE(PreviewPanel::existing());
+    EXPECT_TRUE(PreviewPanel::shared().isVisible());
+    EXPECT_EQ(PreviewPanel::shared().files(), QStringList{f.storedPath(chipA, "pdf")});
+    PreviewPanel::shared().hide();
+
+    // Away from a chip, Space is a space.
+    f.editor.caret(0);
+    f.editor.type(QStringLiteral(" "));
+    EXPECT_EQ(f.editor.text(), u' ' + before);
 }

@@ -176,8 +176,9 @@ TEST(TableChecklistPreviewsTest, ProgressOfARow)
         row.progressTotal = c.total;
         const auto shown = checklistPreview({row}).items.value(0);
         ASSERT_EQ(shown.progressFraction.has_value(), c.fraction.has_value());
-        if (c.fraction)
+        if (c.fraction) {
             EXPECT_DOUBLE_EQ(*shown.progressFraction, *c.fraction);
+        }
         EXPECT_EQ(shown.progressValue, c.value);
         EXPECT_EQ(shown.progressSubtitle.has_value(), c.enabled);
     }

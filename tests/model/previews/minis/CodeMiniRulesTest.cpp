@@ -29,8 +29,9 @@ TEST(CodeMiniRulesTest, MinimumHeightFollowsTheBlocksShapeOncePastThirtyFourPoin
         const std::optional<double> height =
             CodeMiniRules::minimumHeight(preview, c.referenceWidth, 168);
         ASSERT_EQ(height.has_value(), c.height.has_value()) << c.ratio.value_or(-1);
-        if (height)
+        if (height) {
             EXPECT_DOUBLE_EQ(*height, *c.height);
+        }
     }
 }
 

@@ -32,7 +32,7 @@ protected:
 TEST_F(MiniCodeHighlightTest, PlainTextKeepsTheMonospacedBaseOnly)
 {
     const QString source = QStringLiteral("def f():\n    return 1  # done");
-    for (const QString language : {QStringLiteral("Text"), QStringLiteral("Plain Code")}) {
+    for (const QString &language : {QStringLiteral("Text"), QStringLiteral("Plain Code")}) {
         const MiniColorInputs inputs = code(source, language);
         const AttributedText result = MiniCodeHighlight::highlightedCode(inputs);
         ASSERT_EQ(result.text(), source) << language.toStdString();

@@ -31,8 +31,9 @@ void expectClock(const ClockCase &c, const std::optional<TimeSpec> &time)
     EXPECT_EQ(time->minute, c.minute) << c.code << " " << c.text;
     EXPECT_EQ(time->halfDay, c.halfDay) << c.code << " " << c.text;
     EXPECT_EQ(time->explicitMeridiem, c.explicitMeridiem) << c.code << " " << c.text;
-    if (c.matched)
+    if (c.matched) {
         EXPECT_EQ(time->matched, QString::fromUtf8(c.matched)) << c.code << " " << c.text;
+    }
 }
 
 ReminderLexicon clockLexicon(const char *code)
@@ -188,10 +189,11 @@ TEST(ReminderClockTimesTest, ATimeRightAfterTheIntent)
 
 TEST(ReminderClockTimesTest, DottedTimesAfterACueAndBareHourLeaning)
 {
+    // German writes the 24-hour clock: "5.30" is half past five in the morning.
     const auto german = detectDottedClockAfterCue(QStringLiteral("um 5.30"), clockLexicon("de"));
     ASSERT_TRUE(german);
-    EXPECT_EQ(german->hour, 17);
-    EXPECT_EQ(german->halfDay, HalfDay::leaned);
+    EXPECT_EQ(german->hour, 5);
+    EXPECT_EQ(german->halfDay, HalfDay::notation);
     const auto italian =
         detectDottedClockAfterCue(QStringLiteral("alle 17.30"), clockLexicon("it"));
     ASSERT_TRUE(italian);

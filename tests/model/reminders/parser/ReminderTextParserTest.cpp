@@ -52,9 +52,10 @@ void expectParses(const ParseCase &c)
     ASSERT_TRUE(result) << c.locale << " \"" << c.text << "\"";
     EXPECT_EQ(result->date.toIso8601(), c.date.toIso8601()) << c.locale << " \"" << c.text << "\"";
     EXPECT_EQ(result->confidence, c.confidence) << c.locale << " \"" << c.text << "\"";
-    if (c.matched)
+    if (c.matched) {
         EXPECT_EQ(result->matchedText, QString::fromUtf8(c.matched))
             << c.locale << " \"" << c.text << "\"";
+    }
     EXPECT_FALSE(result->isIntentOnly);
 }
 
@@ -235,8 +236,8 @@ TEST(ReminderTextParserTest, CalendarDates)
         {"pt_BR", "5th May 2027", localAt(2027, 5, 5, 9), M, nullptr},
         {"en_US", "31 February 2027", none, M, nullptr},
         {"en_US", "5 May 2020", none, M, nullptr},
-        // An impossible date leaves only the clock time.
-        {"en_US", "31 February 2027 at 5pm", localAt(2027, 1, 6, 17), H, "5pm"},
+        // An impossible date is no reminder: the clock time alone would give another day.
+        {"en_US", "31 February 2027 at 5pm", none, M, nullptr},
         {"en_US", "2027-05-03", localAt(2027, 5, 3, 9), M, nullptr},
         {"en_US", "2027/5/3", localAt(2027, 5, 3, 9), M, nullptr},
         {"de_DE", "3.5.2027", localAt(2027, 5, 3, 9), M, nullptr},
@@ -249,7 +250,8 @@ TEST(ReminderTextParserTest, CalendarDates)
         {"en_US", "5/6", localAt(2027, 5, 6, 9), M, nullptr},
         {"de_DE", "5/6", localAt(2027, 6, 5, 9), M, nullptr},
         {"en_US", "June 5 at noon", localAt(2027, 6, 5, 12), H, nullptr},
-        {"en_US", "January 6", localAt(2027, 1, 7, 9), M, nullptr},
+        // Today's date once its 09:00 has passed: the next day would be another date.
+        {"en_US", "January 6", none, M, nullptr},
         {"en_US", "January 5", localAt(2028, 1, 5, 9), M, nullptr},
     };
     for (const ParseCase &c : cases)

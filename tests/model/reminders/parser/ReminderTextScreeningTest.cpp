@@ -1,10 +1,11 @@
+#include "model/reminders/ReminderCalendar.h"
 #include "model/reminders/parser/ReminderLexicon.h"
 #include "model/reminders/parser/ReminderMonthCatalog.h"
 #include "model/reminders/parser/ReminderRegex.h"
 #include "model/reminders/parser/ReminderTextScreening.h"
 #include "model/values/Date.h"
 
-#include <QtCore/QDateTime>
+#include <QtCore/QTimeZone>
 #include <QtCore/QLocale>
 #include <gtest/gtest.h>
 
@@ -123,15 +124,14 @@ TEST(ReminderTextScreeningTest, MonthCatalogsHoldTheLocalAndTheEnglishNames)
 
 TEST(ReminderTextScreeningTest, ADetectedDateMustUseTheNumbersOfItsText)
 {
-    const auto on = [](int month, int day) {
-        return Date::fromQDateTime(QDateTime(QDate(2027, month, day), QTime(12, 0)));
-    };
+    const ReminderCalendar calendar("en_US", QTimeZone::systemTimeZoneId());
+    const auto on = [&](int month, int day) { return calendar.date(2027, month, day, 12).value(); };
     const QLocale english(QStringLiteral("en_US"));
-    EXPECT_TRUE(detectedDateIsConsistent(on(6, 5), QStringLiteral("5/6"), english));
-    EXPECT_TRUE(detectedDateIsConsistent(on(5, 6), QStringLiteral("5/6"), english));
-    EXPECT_FALSE(detectedDateIsConsistent(on(6, 7), QStringLiteral("5/6"), english));
-    EXPECT_FALSE(detectedDateIsConsistent(on(7, 5), QStringLiteral("5/6"), english));
-    EXPECT_TRUE(detectedDateIsConsistent(on(3, 5), QStringLiteral("March 5"), english));
-    EXPECT_TRUE(detectedDateIsConsistent(on(3, 12), QStringLiteral("next friday"), english));
-    EXPECT_FALSE(detectedDateIsConsistent(on(3, 12), QStringLiteral("March 5 at 12:30"), english));
+    EXPECT_TRUE(detectedDateIsConsistent(on(6, 5), QStringLiteral("5/6"), english, calendar));
+    EXPECT_TRUE(detectedDateIsConsistent(on(5, 6), QStringLiteral("5/6"), english, calendar));
+    EXPECT_FALSE(detectedDateIsConsistent(on(6, 7), QStringLiteral("5/6"), english, calendar));
+    EXPECT_FALSE(detectedDateIsConsistent(on(7, 5), QStringLiteral("5/6"), english, calendar));
+    EXPECT_TRUE(detectedDateIsConsistent(on(3, 5), QStringLiteral("March 5"), english, calendar));
+    EXPECT_TRUE(detectedDateIsConsistent(on(3, 12), QStringLiteral("next friday"), english, calendar));
+    EXPECT_FALSE(detectedDateIsConsistent(on(3, 12), QStringLiteral("March 5 at 12:30"), english, calendar));
 }

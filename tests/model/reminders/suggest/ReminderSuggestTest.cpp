@@ -109,3 +109,19 @@ TEST(ReminderSuggestSuppression, keyHoldsPhraseRepetitionAndTime)
     relative.recurrence = NoteReminderRecurrence::every(NoteReminderRecurrence::Kind::minutes, 20);
     EXPECT_TRUE(ReminderSuggest::makeSuppressionKey(relative, suggestCalendar()).endsWith(u"|m20|rel"));
 }
+
+TEST(ReminderSuggestSuppression, aShorterFormIsTheDismissedLineWithLettersTakenOut)
+{
+    const QString dismissed = QStringLiteral("Call mom tomorrow at 5pm");
+    const std::pair<const char *, bool> cases[] = {
+        {"call mom tomorrow", true},        // its end taken off
+        {"call mom at 5pm", true},          // a word out of the middle
+        {"mom tomorrow at 5", true},
+        {"Call mom tomorrow at 5pm", false}, // the same line
+        {"call mom tomorrow at 6pm", false}, // another time
+        {"call dad tomorrow", false},       // letters put in
+        {"call mom tomorrow at 5pm!", false},
+    };
+    for (const auto &[line, shorter] : cases)
+        EXPECT_EQ(ReminderSuggest::isShorterForm(QString::fromUtf8(line), dismissed), shorter) << line;
+}

@@ -152,7 +152,8 @@ TEST(CodeBlockViewersTest, CancelWithoutEditsClosesWithoutAsking)
     EXPECT_EQ(alert->defaultButton()->text(), u"Keep Editing"_qs);
     EXPECT_EQ(alert->escapeButton(), alert->defaultButton());
     for (QAbstractButton *button : alert->buttons())
-        if (button->text() == u"Discard Changes"_qs)
+        if (button->text() == u"Discard Changes"_qs) {
             EXPECT_FALSE(static_cast<QPushButton *>(button)->autoDefault())
                 << "Return never discards";
+        }
 }

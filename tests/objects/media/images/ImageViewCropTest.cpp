@@ -39,10 +39,6 @@ struct CropRecordingDelegate final : FloatingImageViewDelegate
     void imageViewRemoveFootnote(FloatingImageView &) override {}
     bool imageHasEnabledReminder(const FloatingImageView &) const override { return false; }
     std::optional<QUuid> imageReminder(const FloatingImageView &) const override { return {}; }
-    std::optional<QString> imageReminderDescription(const FloatingImageView &) const override
-    {
-        return {};
-    }
     bool canOpenReminderPanel() const override { return false; }
     void imageViewOpenReminderPanel(FloatingImageView &) override {}
     void imageViewRemoveReminder(FloatingImageView &, const QUuid &) override {}

@@ -94,7 +94,7 @@ TEST(ImageViewDecodingTest, TwoWidthsInAQuickSuccessionAreDecodedOnceAfterTheSec
 
 TEST(ImageViewDecodingTest, AHiddenWindowLetsLargePicturesGoAndGetsThemBack)
 {
-    NoteWindow window({100, 100, 700, 500}, false);
+    NoteWindow window({100, 100, 700, 500});
     ImageFixture f;
     f.showInNoteWindow(window);
     const FloatingImage large = f.storedImage(ImageFixture::halves({2000, 1000}), "PNG", "png");
@@ -133,7 +133,7 @@ TEST(ImageViewDecodingTest, AHiddenWindowLetsLargePicturesGoAndGetsThemBack)
 
 TEST(ImageViewDecodingTest, ANoteThatHasItsPicturesBeforeItsWindowLetsThemGoWhenItIsHidden)
 {
-    NoteWindow window({100, 100, 700, 500}, false);
+    NoteWindow window({100, 100, 700, 500});
     ImageFixture f;
     // As a note opens: its views are made before its text view is in the window.
     const FloatingImage large = f.storedImage(ImageFixture::halves({2000, 1000}), "PNG", "png");

@@ -126,7 +126,7 @@ TEST(ImageViewDrawingTest, GIFsHoldStillWhileTheirWindowMovesOrIsResized)
     // its window (as a note opens).
     for (const bool opensWithTheGIF : {false, true}) {
         SCOPED_TRACE(opensWithTheGIF ? "opened with the GIF" : "GIF added");
-        NoteWindow window({100, 100, 700, 500}, false);
+        NoteWindow window({100, 100, 700, 500});
         ImageFixture f;
         const FloatingImage gif = gifRecord(TestGif::animated(40, 20, {10, 10}));
         if (opensWithTheGIF)

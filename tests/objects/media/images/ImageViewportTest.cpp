@@ -80,7 +80,7 @@ TEST(ImageViewportTest, ABusyViewKeepsItsFrameAndStaysWhenScrolledAway)
 
 TEST(ImageViewportTest, NoViewIsMadeDuringALiveResizeAndOneReconcileEndsThePause)
 {
-    NoteWindow window({100, 100, 700, 500}, false);
+    NoteWindow window({100, 100, 700, 500});
     ImageFixture f;
     f.showInNoteWindow(window);
     const QList<FloatingImage> images = columnOfImages(f, 10);
