@@ -4,34 +4,9 @@
 # highlight, and the reminder is gone from notes.json, also after a relaunch. dunst serves the
 # session bus, so the program finds a notification service.
 source "$(dirname "$0")/lib/mirvo-e2e.sh"
-for tool in dbus-daemon dunst; do
-    command -v "$tool" >/dev/null || e2e_skip "$tool is not installed (scripts/install-deps.sh)"
-done
 e2e_setup "$1"
 e2e_start_window_manager
-
-E2E_SERVICE_PIDS=()
-reminder_cleanup()
-{
-    local pid
-    for pid in "${E2E_SERVICE_PIDS[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    e2e_cleanup
-}
-trap reminder_cleanup EXIT
-
-dbus-daemon --session --nofork --address="unix:path=$XDG_RUNTIME_DIR/bus" \
-    >"$E2E_ROOT/session-bus.log" 2>&1 &
-E2E_SERVICE_PIDS+=($!)
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
-e2e_wait_until test -S "$XDG_RUNTIME_DIR/bus" || e2e_fail "the session bus did not start"
-mkdir -p "$XDG_CONFIG_HOME/dunst"
-printf '[global]\n    history_length = 20\n[urgency_normal]\n    timeout = 0\n' >"$XDG_CONFIG_HOME/dunst/dunstrc"
-dunst >"$E2E_ROOT/dunst.log" 2>&1 &
-E2E_SERVICE_PIDS+=($!)
-e2e_wait_for 'dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner string:org.freedesktop.Notifications | grep -q "boolean true"' ||
-    e2e_fail "dunst did not take the notification service: $(cat "$E2E_ROOT/dunst.log")"
+e2e_start_notification_service
 
 # Dates count seconds from 2001-01-01 00:00 UTC; the reminder was due ten minutes ago.
 due=$(($(date +%s) - 978307200 - 600))
