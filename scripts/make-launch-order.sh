@@ -3,8 +3,9 @@
 # of use run, one linker symbol a line, for the link to lay them out together (CMakeLists.txt).
 # One launch under callgrind and openbox, with 20 of 200 notes open: the notes paint, the
 # services put off until then start, the previews are warmed, a note is clicked into and typed
-# in, the pointer crosses the notes' chrome; then the functions run so far are listed. Run it again when the launch has
-# changed much: functions missing from the list still work, they are only laid out elsewhere.
+# in, the pointer crosses the notes' chrome; then the functions run so far are listed. Run it
+# again when the launch has changed much: functions missing from the list still work, they are
+# only laid out elsewhere.
 #   scripts/make-launch-order.sh [build-dir]
 set -euo pipefail
 build_dir=$(cd "${1:-build}" && pwd)

@@ -68,7 +68,8 @@ int main(int argc, char **argv)
     const int pixelBytes = int(bigEndianWord(mapped, 11)) / 8;
     const std::size_t lineBytes = bigEndianWord(mapped, 12);
     const std::size_t pixelsAt = headerSize + 12 * std::size_t(bigEndianWord(mapped, 19));
-    if (pixelBytes != 4 || pixelsAt + lineBytes * std::size_t(height) > std::size_t(status.st_size)) {
+    if (pixelBytes != 4 ||
+        pixelsAt + lineBytes * std::size_t(height) > std::size_t(status.st_size)) {
         std::fprintf(stderr, "%s: not a 32-bit framebuffer\n", argv[1]);
         return 1;
     }

@@ -79,7 +79,11 @@ void AppDelegate::startDeferredServices()
     // Memos the last run could not save when it ended.
     m_windowManager->offerRescuedVoiceMemos();
     tellOfTakenShortcuts();
-    Scheduler::main().post(this, [this] { sweepLeftoverTemporaryFiles(); });
+    // A quit asked for meanwhile leaves the sweep to the next launch.
+    Scheduler::main().post(this, [this] {
+        if (m_quit->state() == QuitController::State::Idle)
+            sweepLeftoverTemporaryFiles();
+    });
     // The reminder phrase parser, off the typing path: the first keystroke finds it built.
     m_parserWarmUp = ReminderParserWarmUp::start(QLocale(), ReminderCalendar::current());
 }
