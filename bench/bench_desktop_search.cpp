@@ -4,6 +4,7 @@
 #include "platform/search/DesktopSearchProvider.h"
 #include "store/search/DesktopSearchIndexer.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -37,8 +38,13 @@ void BM_DesktopSearchIndexTwoThousandNotes(benchmark::State &state)
         state.SkipWithError("the notes could not be written");
         return;
     }
+    const QString path = bench.dir.filePath(u"search-items.json"_qs);
     for (auto _ : state) {
-        DesktopSearchItems items(bench.dir.filePath(u"search-items.json"_qs));
+        // Each rebuild starts from no file: the table is read from the file when first used.
+        state.PauseTiming();
+        QFile::remove(path);
+        state.ResumeTiming();
+        DesktopSearchItems items(path);
         DesktopSearchIndexer indexer(items, bench.scheduler, bench.defaults);
         indexer.attach(*bench.store);
         indexer.setIndexingEnabled(true, bench.store->notes());

@@ -6,14 +6,18 @@
 # - the same note beside a small one: the small note's window is on the display before the big
 #   text is all in;
 # - with a note of 20,000,000 characters open, how long SIGTERM takes to end the program, sent as
-#   its window shows (the text still loading) and once the text is in (target < 2 s); the text
-#   must still be in notes.json afterwards.
+#   its window shows (the text still loading) and once the text is in (target < 2 s), and of that
+#   what quitting added to the note's own save (target < 0.5 s): the save is the program's own
+#   trace from "quit requested" to "notes written"; the text must still be in notes.json
+#   afterwards.
 #   bench/large_note_open.sh [build-dir]      MIRVO_BENCH_RUNS=3 by default
 set -euo pipefail
 build_dir=${1:-build}
 runs=${MIRVO_BENCH_RUNS:-3}
 source "$(dirname "$0")/../tests/e2e/lib/mirvo-e2e.sh"
 E2E_TIMEOUT=${E2E_TIMEOUT:-120}
+# The program's trace says when the quit began and when the notes were written.
+export QT_LOGGING_RULES="com.mirvo.app.Startup.info=true"
 e2e_setup "$build_dir/mirvo"
 
 big_id=00000000-0000-4000-8000-000000000001
@@ -57,16 +61,21 @@ time_until()
 }
 loaded() { e2e_launch_log_has "characters loaded in"; }
 window_of() { [ -n "$(e2e_windows_named "^Mirvo note: $1")" ]; }
+# Sends SIGTERM and echoes "MICROSECONDS-UNTIL-THE-END MICROSECONDS-OF-THE-SAVE".
 stop_timed()
 {
-    local asked
+    local asked ended save
     asked=$(e2e_now_us)
     e2e_stop_mirvo TERM
-    echo $(($(e2e_now_us) - asked))
+    ended=$(($(e2e_now_us) - asked))
+    save=$(e2e_launch_log | awk '/Startup: .* quit requested$/ && !asked { asked = $2 }
+                                 /Startup: .* notes written$/ && asked && !written { written = $2 }
+                                 END { printf "%d", (written - asked) * 1000 }')
+    echo "$ended $save"
 }
 kept() { [ "$(jq --arg id "$big_id" '.notes[] | select(.id == $id) | .text | length' "$XDG_DATA_HOME/Mirvo/notes.json")" -eq "$1" ]; }
 
-shown=() opened=() peaks=() small_first=0 mid_load=() after_load=()
+shown=() opened=() peaks=() small_first=0 mid_load=() after_load=() mid_added=() after_added=()
 for run in $(seq "$runs"); do
     start_with "$E2E_ROOT/five.json"
     shown+=("$(time_until '[ -n "$(e2e_note_windows)" ]')")
@@ -83,24 +92,30 @@ for run in $(seq "$runs"); do
     start_with "$E2E_ROOT/twenty.json"
     time_until '[ -n "$(e2e_note_windows)" ]' >/dev/null
     midway=$(loaded && echo "(loaded already)" || echo "(still loading)")
-    mid_load+=("$(stop_timed)")
+    read -r ended save <<<"$(stop_timed)"
+    mid_load+=("$ended") mid_added+=($((ended - save)))
     kept 20000000 || e2e_fail "the 20,000,000 characters were not kept through SIGTERM while loading"
 
     start_with "$E2E_ROOT/twenty.json"
     time_until loaded >/dev/null
-    after_load+=("$(stop_timed)")
+    read -r ended save <<<"$(stop_timed)"
+    after_load+=("$ended") after_added+=($((ended - save)))
     kept 20000000 || e2e_fail "the 20,000,000 characters were not kept through SIGTERM"
-    printf 'run %d: 5M window %d ms, text in %d ms, peak RSS %d MB; 20M SIGTERM as shown %s %d ms, once in %d ms\n' \
+    printf 'run %d: 5M window %d ms, text in %d ms, peak RSS %d MB; 20M SIGTERM as shown %s %d ms (quitting added %d ms), once in %d ms (added %d ms)\n' \
         "$run" $((shown[-1] / 1000)) $((opened[-1] / 1000)) $((peaks[-1] / 1024)) "$midway" \
-        $((mid_load[-1] / 1000)) $((after_load[-1] / 1000))
+        $((mid_load[-1] / 1000)) $((mid_added[-1] / 1000)) $((after_load[-1] / 1000)) \
+        $((after_added[-1] / 1000))
 done
 
 median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
 verdict() { [ "$1" -lt "$2" ] && echo met || echo MISSED; }
 o=$(($(median "${opened[@]}") / 1000)) p=$(($(median "${peaks[@]}") / 1024))
 m=$(($(median "${mid_load[@]}") / 1000)) a=$(($(median "${after_load[@]}") / 1000))
+ma=$(($(median "${mid_added[@]}") / 1000)) aa=$(($(median "${after_added[@]}") / 1000))
 printf '5,000,000-character note (median of %d runs): window after %d ms, whole text in after %d ms (target < 2000 ms: %s), peak RSS %d MB (target < 400 MB: %s)\n' \
     "$runs" $(($(median "${shown[@]}") / 1000)) "$o" "$(verdict "$o" 2000)" "$p" "$(verdict "$p" 400)"
 printf 'a small note beside it showed before the big text was in: %d of %d runs\n' "$small_first" "$runs"
 printf '20,000,000-character note open, SIGTERM ended the program after median %d ms while loading, %d ms once loaded (target < 2000 ms: %s)\n' \
     "$m" "$a" "$(verdict "$(( m > a ? m : a ))" 2000)"
+printf 'what quitting added to the note'"'"'s own save: median %d ms while loading, %d ms once loaded (target < 500 ms: %s)\n' \
+    "$ma" "$aa" "$(verdict "$(( ma > aa ? ma : aa ))" 500)"

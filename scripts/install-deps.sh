@@ -24,6 +24,15 @@ packages=(
   polkitd gnome-keyring libsecret-tools
   dunst
 )
+# LLD 15 or later lays the launch's code out together (CMakeLists.txt); without it the
+# program links as before, only with more of its code resident.
+ordering_linker=false
+for version in 15 16 17 18 19; do
+  [ ! -x "/usr/lib/llvm-$version/bin/ld.lld" ] || ordering_linker=true
+done
+if ! $ordering_linker && apt-cache show lld-16 >/dev/null 2>&1; then
+  packages+=(lld-16)
+fi
 # The sync tests' server runs on Node.js; a Node.js from elsewhere already brings npm.
 command -v npm >/dev/null || packages+=(nodejs npm)
 

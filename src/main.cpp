@@ -36,5 +36,7 @@ int main(int argc, char **argv)
     if (delegate.launch(ownArguments) == AppDelegate::LaunchOutcome::AnotherInstanceRuns)
         return 0;
     QTimer::singleShot(0, [] { StartupTrace::mark("event loop running"); });
-    return app.exec();
+    const int status = app.exec();
+    StartupTrace::mark("event loop ended");
+    return status;
 }

@@ -21,5 +21,5 @@ bench_report_idle_cpu()
         -v us=$((ended_us - started_us)) 'BEGIN { printf "%.2f", ticks / hz * 100 / (us / 1000000) }')
     verdict=$(awk -v p="$percent" -v t="$3" 'BEGIN { print (p < t ? "met" : "NOT met") }')
     printf 'idle %s (%d windows shown): %s %% of one core over %d s' "$1" "$shown" "$percent" "$2"
-    printf ' (target < %d %%: %s)\n' "$3" "$verdict"
+    printf ' (target < %s %%: %s)\n' "$3" "$verdict"
 }

@@ -5,6 +5,7 @@
 #include "app/LaunchPaintThreads.h"
 #include "app/GlobalShortcutManager.h"
 #include "app/LeftoverTemporaryFiles.h"
+#include "app/QuitController.h"
 #include "app/TakenShortcutsNotice.h"
 #include "app/updates/UpdateController.h"
 #include "app/menus/StatusItem.h"
@@ -14,6 +15,7 @@
 #include "model/values/StartupTrace.h"
 #include "platform/desktop/PromisedFileReceiver.h"
 #include "platform/process/FreedHeap.h"
+#include "platform/process/MemoryPressureMonitor.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 #include "platform/time/Scheduler.h"
 #include "store/files/StorePaths.h"
@@ -48,21 +50,40 @@ void AppDelegate::startEarlyServices()
     m_crashReporter = std::make_unique<CrashReporter>(
         m_folders.state, *m_defaults, QCoreApplication::applicationVersion());
     m_crashReporter->start(CrashBreadcrumbRecorder::Environment::current());
-    m_crashReporter->ingestSystemDiagnostics(QCoreApplication::applicationFilePath());
+    m_crashReporter->noteFatalSignals();
     // Listening from the start, so the first drag into a note is seen when it enters.
     PromisedFileReceiver::application();
 }
 
+// Each service here starts once every note open at launch has painted (or was waited for long
+// enough), in this order: the tray first, as it shows; then what the layers below put off
+// (the window manager's reminders, countdowns, focus timers and sync, smart calc's first
+// results, the keyword index's first build); then the rest, none of which an open note needs.
 void AppDelegate::startDeferredServices()
 {
+    // A quit approved before the windows painted ends the program with nothing more started.
+    if (m_quit->state() != QuitController::State::Idle)
+        return;
     LaunchPaintThreads::release();
     m_statusItem->finishDeferredInstall();
     StartupTrace::mark("status item installed");
+    m_launchPainting->finish();
+    StartupTrace::mark("services put off by the launch started");
+    startDesktopSearch();
+    StartupTrace::mark("desktop search started");
+    // The system's records of an earlier run's crash, read off the main thread.
+    m_crashReporter->ingestSystemDiagnostics(QCoreApplication::applicationFilePath());
+    m_windowManager->startMemoryPressureMonitoring(std::make_unique<MemoryPressureMonitor>(
+        MemoryPressureMonitor::Paths::system(), Scheduler::main()));
+    scheduleLaunchFollowUps();
     // Memos the last run could not save when it ended.
-    if (m_windowManager)
-        m_windowManager->offerRescuedVoiceMemos();
+    m_windowManager->offerRescuedVoiceMemos();
     tellOfTakenShortcuts();
-    Scheduler::main().post(this, [this] { sweepLeftoverTemporaryFiles(); });
+    // A quit asked for meanwhile leaves the sweep to the next launch.
+    Scheduler::main().post(this, [this] {
+        if (m_quit->state() == QuitController::State::Idle)
+            sweepLeftoverTemporaryFiles();
+    });
     // The reminder phrase parser, off the typing path: the first keystroke finds it built.
     m_parserWarmUp = ReminderParserWarmUp::start(QLocale(), ReminderCalendar::current());
 }

@@ -42,7 +42,6 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/phone/KdeConnectPhoneMessenger.h"
 #include "platform/process/FlushParticipant.h"
-#include "platform/process/MemoryPressureMonitor.h"
 #include "platform/process/SingleInstanceLock.h"
 #include "platform/security/PolkitDeviceOwnerAuthentication.h"
 #include "platform/security/SecretServiceKeychain.h"
@@ -127,8 +126,8 @@ void AppDelegate::startNotes()
     environment.recentlyDeleted = m_recentlyDeletedLink.get();
     m_conflictCopyNotices = std::make_unique<ConflictCopyNotices>(*m_defaults, Scheduler::main());
     environment.conflictCopyNotices = m_conflictCopyNotices.get();
+    // Read from its file when first used: by the search, or by an indexing run.
     m_searchItems = std::make_unique<DesktopSearchItems>(searchItemsFile());
-    m_searchItems->load();
     m_searchIndexer =
         std::make_unique<DesktopSearchIndexer>(*m_searchItems, Scheduler::main(), *m_defaults);
     environment.searchIndex = m_searchIndexer.get();
@@ -380,15 +379,12 @@ void AppDelegate::startNotes()
         m_windowManager->flushAllEditors(false);
         m_windowManager->trimAfterResigningActive();
     });
-    connect(m_windowManager.get(), &NoteWindowManager::launchFinished, this,
+    connect(m_windowManager.get(), &NoteWindowManager::launchWindowsPainted, this,
             &AppDelegate::startDeferredServices);
     installCodeBlockSearch();
     m_windowManager->start();
-    startDesktopSearch();
     MemoryReliefCaches::install();
     FullPictureThumbnailCache::shared().setAttachmentFolder(m_store->paths().attachments);
-    m_windowManager->startMemoryPressureMonitoring(std::make_unique<MemoryPressureMonitor>(
-        MemoryPressureMonitor::Paths::system(), Scheduler::main()));
 }
 
 void AppDelegate::createJotBar()

@@ -152,6 +152,8 @@ AppDelegate::LaunchOutcome AppDelegate::launch(const InstanceHandoff &ownArgumen
     ExceptionRecorder(ExceptionRecorder::logsFolderIn(m_folders.state))
         .writeProbe(MirvoApplication::isRecorderLive(), QGuiApplication::desktopFileName());
     StartupTrace::mark("single instance checked");
+    // From here what no open note needs to show waits for their first paint.
+    m_launchPainting.emplace();
     installQuitSources();
     listenForHandoffs();
     startEarlyServices();
@@ -175,7 +177,6 @@ AppDelegate::LaunchOutcome AppDelegate::launch(const InstanceHandoff &ownArgumen
     LaunchPaintThreads::limit();
     startNotes();
     installTerminationTasks();
-    scheduleLaunchFollowUps();
     installLocalKeyMonitor();
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {

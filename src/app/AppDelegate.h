@@ -2,6 +2,7 @@
 
 #include "app/instance/InstanceHandoff.h"
 #include "platform/files/FileChangeTime.h"
+#include "platform/process/LaunchPhase.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
@@ -10,6 +11,7 @@
 #include <QtCore/QUuid>
 #include <expected>
 #include <memory>
+#include <optional>
 
 struct ShareableImportResult;
 class AlertPresenter;
@@ -152,7 +154,7 @@ private:
     void applyToolTipDelay();
     void createGlobalShortcuts();
     void installStatusItem();
-    // What the launch put off until the windows were up.
+    // What the launch put off until every open note had painted once, in its one order.
     void startDeferredServices();
     // One notification naming the global shortcuts another program kept from the launch.
     void tellOfTakenShortcuts();
@@ -202,6 +204,8 @@ private:
 
     static inline QPointer<AppDelegate> s_current;
 
+    // Held from the instance check until the launch windows have painted; goes last.
+    std::optional<LaunchPhase::Painting> m_launchPainting;
     Folders m_folders;
     // Read first thing at launch: what is older than this, earlier runs left.
     FileChangeTime::Stamp m_launchedAt = 0;

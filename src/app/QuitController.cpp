@@ -2,6 +2,7 @@
 
 #include "app/instance/ExternalQuitNotice.h"
 #include "model/values/Logging.h"
+#include "model/values/StartupTrace.h"
 #include "platform/defaults/UserDefaults.h"
 #include "platform/process/FlushParticipant.h"
 #include "platform/process/TerminationGuard.h"
@@ -45,6 +46,7 @@ bool QuitController::requestQuit(const QuitSender &sender)
     if (m_state != State::Idle)
         return true; // the earlier approval will end the process
     m_state = State::ReplyPending;
+    StartupTrace::mark("quit requested");
 
     bool saveFailed = false;
     const bool flushed = flushParticipants(saveFailed);
@@ -68,6 +70,7 @@ bool QuitController::requestQuit(const QuitSender &sender)
     syncDefaults();
     for (FlushParticipant *participant : std::vector(m_participants))
         participant->quitApproved();
+    StartupTrace::mark("quit approved");
     QTimer::singleShot(0, this, &QuitController::terminate);
     return true;
 }
@@ -169,6 +172,7 @@ void QuitController::terminate()
     m_defaults.setValue(lastExitWasCleanKey, true);
     m_defaults.setValue(terminationWasApprovedKey, true);
     syncDefaults();
+    StartupTrace::mark("last flush done");
     qCInfo(lcLifecycle) << "Mirvo exiting cleanly";
     m_exitHandler(0);
 }

@@ -86,13 +86,22 @@ void CrashReporter::start(const CrashBreadcrumbRecorder::Environment &environmen
         previousTerminateHandler() = previous;
 }
 
+void CrashReporter::noteFatalSignals()
+{
+    if (m_stateFolder.isEmpty() || m_fatalSignalsNoted)
+        return;
+    m_fatalSignalsNoted = true;
+    const QString signalLog = m_stateFolder + u'/' + QLatin1StringView(fatalSignalLogName);
+    m_previousFatalSignal = FatalSignalMarker::read(signalLog);
+    FatalSignalMarker::install(signalLog);
+}
+
 void CrashReporter::ingestSystemDiagnostics(const QString &executable)
 {
     if (m_stateFolder.isEmpty() || m_ingest.joinable())
         return;
-    const QString signalLog = m_stateFolder + u'/' + QLatin1StringView(fatalSignalLogName);
-    const std::optional<FatalSignalMarker::Mark> mark = FatalSignalMarker::read(signalLog);
-    FatalSignalMarker::install(signalLog);
+    noteFatalSignals();
+    const std::optional<FatalSignalMarker::Mark> mark = m_previousFatalSignal;
     const std::optional<CrashBreadcrumbRecorder::Document> previous = m_previousRun;
     const auto buildOf = [previous](qint64 pid) {
         return previous && previous->pid == pid ? previous->environment.buildNumber : u"?"_qs;

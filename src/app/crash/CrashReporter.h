@@ -3,6 +3,7 @@
 #include "app/crash/CrashBreadcrumbRecorder.h"
 #include "app/crash/CrashDiagnostics.h"
 #include "app/crash/CrashReportContext.h"
+#include "app/crash/FatalSignalMarker.h"
 #include "windows/services/CrashReportSource.h"
 
 #include <QtCore/QDateTime>
@@ -31,8 +32,10 @@ public:
 
     // Reads and resets the markers, opens the breadcrumb session, installs the exception log.
     void start(const CrashBreadcrumbRecorder::Environment &environment);
+    // Reads the fatal signal the previous run noted, and notes this run's from now on.
+    void noteFatalSignals();
     // On a worker thread: the system's dumps of the executable and, when it kept none, the
-    // fatal signal the previous run noted.
+    // fatal signal the previous run noted (read first, unless noteFatalSignals did).
     void ingestSystemDiagnostics(const QString &executable);
     // True only for a false clean-exit marker, no approved quit and the same version.
     static bool evaluatePreviousExit(UserDefaults &defaults, const QString &version);
@@ -72,5 +75,7 @@ private:
     std::optional<QString> m_originalReport;
     QDateTime m_launchedAt;
     std::optional<CrashBreadcrumbRecorder::Document> m_previousRun;
+    bool m_fatalSignalsNoted = false;
+    std::optional<FatalSignalMarker::Mark> m_previousFatalSignal;
     std::thread m_ingest;
 };

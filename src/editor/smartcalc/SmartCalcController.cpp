@@ -12,6 +12,7 @@
 #include "model/richtext/AttributedText.h"
 #include "model/smartcalc/CaretSuggestion.h"
 #include "model/smartcalc/DefinitionRoster.h"
+#include "platform/process/LaunchPhase.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QTextDocument>
@@ -123,13 +124,16 @@ void SmartCalcController::scheduleParse(bool recompute)
         m_needsRecompute = true;
     if (std::exchange(m_pendingParse, true))
         return;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_pendingParse = false;
-            runParse();
-        },
-        Qt::QueuedConnection);
+    // A launch shows its notes first; their results follow the first paint.
+    LaunchPhase::afterLaunchPaint(this, [this] {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_pendingParse = false;
+                runParse();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 bool SmartCalcController::isDragInProgress() const

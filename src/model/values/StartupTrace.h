@@ -6,8 +6,9 @@
 // (QT_LOGGING_RULES="com.mirvo.app.Startup.info=true").
 Q_DECLARE_LOGGING_CATEGORY(lcStartup)
 
-// Steps of the launch, each logged with the milliseconds since the program was loaded and
-// since the step before, so the log shows where the start-up time goes.
+// Steps of the launch, and of quitting, each logged with the milliseconds since the program was
+// loaded and since the step before and the processor time of every thread so far, so the log
+// shows where the time goes.
 namespace StartupTrace {
 void mark(const char *step);
 }

@@ -12,6 +12,13 @@ namespace {
 QPointer<ClockChangeMonitor> g_clock;
 QPointer<SystemSleepMonitor> g_sleep;
 
+// The trackers started so far: sources set later (after a launch has painted) reach them too.
+QList<QPointer<FloatingObjectVisibility>> &startedTrackers()
+{
+    static QList<QPointer<FloatingObjectVisibility>> trackers;
+    return trackers;
+}
+
 } // namespace
 
 FloatingObjectVisibility::FloatingObjectVisibility(QWidget &view, std::function<void()> onChange)
@@ -25,12 +32,18 @@ FloatingObjectVisibility::~FloatingObjectVisibility()
     stopWatching();
     if (m_view)
         m_view->removeEventFilter(this);
+    startedTrackers().removeAll(this);
 }
 
 void FloatingObjectVisibility::setTimeSources(ClockChangeMonitor *clock, SystemSleepMonitor *sleep)
 {
     g_clock = clock;
     g_sleep = sleep;
+    startedTrackers().removeAll(nullptr);
+    const QList<QPointer<FloatingObjectVisibility>> trackers = startedTrackers();
+    for (const QPointer<FloatingObjectVisibility> &tracker : trackers)
+        if (tracker)
+            tracker->start();
 }
 
 void FloatingObjectVisibility::stopWatching()
@@ -47,6 +60,8 @@ void FloatingObjectVisibility::stopWatching()
 void FloatingObjectVisibility::start()
 {
     stopWatching();
+    if (!startedTrackers().contains(this))
+        startedTrackers().append(this);
     if (m_view) {
         // The view and every ancestor: moves (scrolling), resizes, showing and hiding.
         for (QWidget *w = m_view; w; w = w->parentWidget()) {

@@ -27,7 +27,8 @@ public:
     ~FloatingObjectVisibility() override;
 
     // Where clock, time-zone and wake events come from, for every tracker of the process (the
-    // application sets them when it starts; either may be none).
+    // application sets them once its launch windows have painted, and trackers started before
+    // register with them then; either may be none).
     static void setTimeSources(ClockChangeMonitor *clock, SystemSleepMonitor *sleep);
 
     // Drops every registration and registers anew for the view's current window and

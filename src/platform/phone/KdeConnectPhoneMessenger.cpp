@@ -57,20 +57,32 @@ void registerSmsAddress()
 
 } // namespace
 
+KdeConnectPhoneMessenger::KdeConnectPhoneMessenger()
+{
+    registerSmsAddress();
+}
+
 KdeConnectPhoneMessenger::KdeConnectPhoneMessenger(QDBusConnection bus) : m_bus(std::move(bus))
 {
     registerSmsAddress();
 }
 
+QDBusConnection &KdeConnectPhoneMessenger::bus() const
+{
+    if (!m_bus)
+        m_bus = QDBusConnection::sessionBus();
+    return *m_bus;
+}
+
 std::optional<QString> KdeConnectPhoneMessenger::reachablePhone() const
 {
-    if (!m_bus.isConnected())
+    if (!bus().isConnected())
         return std::nullopt;
     QDBusMessage ask =
         QDBusMessage::createMethodCall(QLatin1String(service), QLatin1String(daemonPath),
                                        QLatin1String(daemonInterface), QStringLiteral("devices"));
     ask << true << true; // reachable only, paired only
-    const QDBusMessage reply = m_bus.call(ask, QDBus::Block, callTimeoutMs);
+    const QDBusMessage reply = bus().call(ask, QDBus::Block, callTimeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return std::nullopt;
     const QStringList devices = reply.arguments().constFirst().toStringList();
@@ -97,7 +109,7 @@ PhoneMessenger::Outcome KdeConnectPhoneMessenger::send(const QString &number, co
     const QVariantList recipients{
         QVariant::fromValue(QDBusVariant(QVariant::fromValue(SmsAddress{number})))};
     message << QVariant::fromValue(recipients) << text << QVariant::fromValue(QVariantList());
-    const QDBusMessage reply = m_bus.call(message, QDBus::Block, callTimeoutMs);
+    const QDBusMessage reply = bus().call(message, QDBus::Block, callTimeoutMs);
     if (reply.type() == QDBusMessage::ReplyMessage)
         return Outcome::Sent;
     qCWarning(lcWindows).noquote() << "the phone did not take the message:" << reply.errorName();

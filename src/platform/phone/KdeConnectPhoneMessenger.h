@@ -7,7 +7,8 @@
 
 // Messages through the KDE Connect daemon on the session bus: the first paired phone it can
 // reach sends them with its SMS plugin. Without the daemon, or with no such phone, nothing is
-// available. Each call waits at most `callTimeoutMs` for the daemon.
+// available. Each call waits at most `callTimeoutMs` for the daemon. The session bus is reached
+// with the first call, not at launch.
 class KdeConnectPhoneMessenger final : public PhoneMessenger
 {
 public:
@@ -17,7 +18,8 @@ public:
     static constexpr auto smsInterface = "org.kde.kdeconnect.device.sms";
     static constexpr int callTimeoutMs = 3000;
 
-    explicit KdeConnectPhoneMessenger(QDBusConnection bus = QDBusConnection::sessionBus());
+    KdeConnectPhoneMessenger();
+    explicit KdeConnectPhoneMessenger(QDBusConnection bus);
 
     bool isAvailable() override;
     Outcome send(const QString &number, const QString &text) override;
@@ -26,5 +28,7 @@ public:
     std::optional<QString> reachablePhone() const;
 
 private:
-    QDBusConnection m_bus;
+    QDBusConnection &bus() const;
+
+    mutable std::optional<QDBusConnection> m_bus;
 };

@@ -8,41 +8,52 @@ DesktopSearchItems::DesktopSearchItems(QString filePath)
 {
 }
 
-void DesktopSearchItems::load()
+void DesktopSearchItems::load() const
 {
     m_items = m_file.read();
+    m_loaded = true;
+}
+
+QHash<QString, DesktopSearchItem> &DesktopSearchItems::table() const
+{
+    if (!m_loaded)
+        load();
+    return m_items;
 }
 
 bool DesktopSearchItems::upsert(const QList<DesktopSearchItem> &items)
 {
+    QHash<QString, DesktopSearchItem> &stored = table();
     QList<DesktopSearchItem> changed;
     for (const DesktopSearchItem &item : items) {
-        const auto stored = m_items.constFind(item.id);
-        if (stored != m_items.cend() && *stored == item)
+        const auto found = stored.constFind(item.id);
+        if (found != stored.cend() && *found == item)
             continue;
-        m_items.insert(item.id, item);
+        stored.insert(item.id, item);
         changed.append(item);
     }
     if (changed.isEmpty() && m_file.isInStep())
         return true;
-    return m_file.writeUpserts(changed, m_items);
+    return m_file.writeUpserts(changed, stored);
 }
 
 bool DesktopSearchItems::remove(const QStringList &ids)
 {
+    QHash<QString, DesktopSearchItem> &stored = table();
     QStringList removed;
     for (const QString &id : ids) {
-        if (m_items.remove(id))
+        if (stored.remove(id))
             removed.append(id);
     }
     if (removed.isEmpty() && m_file.isInStep())
         return true;
-    return m_file.writeRemovals(removed, m_items);
+    return m_file.writeRemovals(removed, stored);
 }
 
 bool DesktopSearchItems::clear()
 {
     m_items.clear();
+    m_loaded = true;
     return m_file.writeSnapshot(m_items);
 }
 
@@ -58,7 +69,7 @@ QStringList DesktopSearchItems::match(const QStringList &terms) const
     if (words.isEmpty())
         return {};
     QList<const DesktopSearchItem *> found;
-    for (const DesktopSearchItem &item : m_items) {
+    for (const DesktopSearchItem &item : table()) {
         const bool all = std::ranges::all_of(words, [&item](const QString &word) {
             return item.title.contains(word, Qt::CaseInsensitive) ||
                    item.text.contains(word, Qt::CaseInsensitive);
@@ -77,6 +88,7 @@ QStringList DesktopSearchItems::match(const QStringList &terms) const
 
 const DesktopSearchItem *DesktopSearchItems::item(const QString &id) const
 {
-    const auto found = m_items.constFind(id);
-    return found == m_items.cend() ? nullptr : &*found;
+    const QHash<QString, DesktopSearchItem> &stored = table();
+    const auto found = stored.constFind(id);
+    return found == stored.cend() ? nullptr : &*found;
 }

@@ -10,8 +10,8 @@
 
 // The items the desktop's search is answered from, kept in one private file that each change
 // adds its own part to: every query word must match the title or the text, newest first; blank
-// terms are no words, and a query of none matches nothing. Without a file path the table lives
-// in memory only.
+// terms are no words, and a query of none matches nothing. The file is read when the table is
+// first used, unless `load` read it before. Without a file path the table lives in memory only.
 class DesktopSearchItems
 {
 public:
@@ -19,7 +19,7 @@ public:
 
     const QString &filePath() const { return m_file.path(); }
     // Reads the file; a missing or unreadable one leaves the table empty.
-    void load();
+    void load() const;
 
     // Each false when the change could not be written to the file; the table holds it anyway.
     // What changes nothing is not written, unless an earlier write failed.
@@ -29,9 +29,12 @@ public:
 
     QStringList match(const QStringList &terms) const;
     const DesktopSearchItem *item(const QString &id) const;
-    qsizetype size() const { return m_items.size(); }
+    qsizetype size() const { return table().size(); }
 
 private:
-    DesktopSearchItemsFile m_file;
-    QHash<QString, DesktopSearchItem> m_items;
+    QHash<QString, DesktopSearchItem> &table() const;
+
+    mutable DesktopSearchItemsFile m_file;
+    mutable QHash<QString, DesktopSearchItem> m_items;
+    mutable bool m_loaded = false;
 };

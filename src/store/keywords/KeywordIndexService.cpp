@@ -3,6 +3,7 @@
 #include "model/keywords/KeywordSource.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/preferences/AppPreferences.h"
+#include "platform/process/LaunchPhase.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "store/keywords/KeywordIndexBuildRunner.h"
@@ -54,7 +55,8 @@ KeywordIndexService::KeywordIndexService(NoteStore &store, Scheduler &scheduler,
     connect(&m_store, &NoteStore::notesChanged, this, &KeywordIndexService::notesDidChange);
     connect(&m_store, &NoteStore::preferencesChanged, this,
             &KeywordIndexService::preferencesDidChange);
-    notesDidChange();
+    // No open note shows the index: a launch builds it once its windows have painted.
+    LaunchPhase::afterLaunchPaint(this, [this] { notesDidChange(); });
 }
 
 KeywordIndexService::~KeywordIndexService()

@@ -33,7 +33,8 @@ class KeywordIndexService : public QObject
 public:
     static constexpr double debounceSeconds = 0.3;
 
-    // Schedules the first build at once: the store's current notes count as a change.
+    // Schedules the first build at once, or once a launch's windows have painted: the store's
+    // current notes count as a change.
     KeywordIndexService(NoteStore &store, Scheduler &scheduler, KeywordIndexBuildRunner &runner,
                         QObject *parent = nullptr);
     // Cancels the waiting rebuild and asks the running build to stop.

@@ -62,19 +62,24 @@ FanBubbleView::~FanBubbleView() = default;
 void FanBubbleView::loadHoverFrames()
 {
     m_fanFrames.clear();
-    for (int index = 0; index < hoverFrameCount; ++index) {
-        QImage frame = FanBubbleArtwork::hoverFrame(double(index) / (hoverFrameCount - 1));
-        if (frame.isNull()) {
-            m_fanFrames.clear();
-            return;
-        }
-        m_fanFrames.append(std::move(frame));
-    }
+    QImage resting = FanBubbleArtwork::hoverFrame(0);
+    if (resting.isNull())
+        return;
+    m_fanFrames.resize(hoverFrameCount);
+    m_fanFrames.first() = std::move(resting);
+}
+
+const QImage &FanBubbleView::fanFrame(int index)
+{
+    QImage &frame = m_fanFrames[index];
+    if (frame.isNull())
+        frame = FanBubbleArtwork::hoverFrame(double(index) / (hoverFrameCount - 1));
+    return frame;
 }
 
 void FanBubbleView::showFanGlyph()
 {
-    setGlyphImage(hasHoverFrames() ? m_fanFrames.first() : FanBubbleArtwork::fanIcon());
+    setGlyphImage(hasHoverFrames() ? fanFrame(0) : FanBubbleArtwork::fanIcon());
 }
 
 void FanBubbleView::setFanOpen(bool open)
@@ -154,7 +159,7 @@ void FanBubbleView::syncHoverFrames()
         return animateFanFrames(m_isHovered ? hoverFrameCount - 1 : 0);
     m_fanTimer.cancel();
     m_currentFanFrame = 0;
-    setGlyphImage(m_fanFrames.first());
+    setGlyphImage(fanFrame(0));
 }
 
 void FanBubbleView::animateFanFrames(int target)
@@ -171,7 +176,7 @@ void FanBubbleView::stepFanFrame(int target, int step)
         if (!hasHoverFrames())
             return;
         m_currentFanFrame = std::clamp(m_currentFanFrame + step, 0, hoverFrameCount - 1);
-        setGlyphImage(m_fanFrames[m_currentFanFrame]);
+        setGlyphImage(fanFrame(m_currentFanFrame));
         if (m_currentFanFrame != target)
             stepFanFrame(target, step);
     };

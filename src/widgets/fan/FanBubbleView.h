@@ -187,7 +187,9 @@ private:
     // caret on it.
     static constexpr double fanGlyphCenterX = 27.9;
     static constexpr double caretCenterX = 26.6;
+    // The resting frame; the others are drawn when the bubble first turns to them.
     void loadHoverFrames();
+    const QImage &fanFrame(int index);
     // The first hover frame, or the resting icon without frames.
     void showFanGlyph();
     void stepFanFrame(int target, int step);

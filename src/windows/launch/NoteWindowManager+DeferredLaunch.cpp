@@ -3,6 +3,7 @@
 #include "model/values/StartupTrace.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/launch/LaunchPaintWatch.h"
 #include "windows/window/NoteWindow.h"
 #include "windows/services/StackServices.h"
 
@@ -103,4 +104,21 @@ void NoteWindowManager::restoreStacksAndLaunchVisibility()
     applyLaunchVisibility();
     StartupTrace::mark("launch windows restored");
     Q_EMIT launchFinished();
+    watchLaunchPaint();
+}
+
+void NoteWindowManager::watchLaunchPaint()
+{
+    QList<NoteWindow *> shown;
+    for (const QUuid &noteID : std::as_const(m_windowOrder)) {
+        NoteWindow *noteWindow = window(noteID);
+        if (noteWindow && noteWindow->isVisible() && !noteWindow->isMinimized())
+            shown.append(noteWindow);
+    }
+    auto *watch = new LaunchPaintWatch(m_scheduler, shown, this);
+    connect(watch, &LaunchPaintWatch::allPainted, this, [this, watch] {
+        watch->deleteLater();
+        StartupTrace::mark("launch windows painted");
+        Q_EMIT launchWindowsPainted();
+    });
 }

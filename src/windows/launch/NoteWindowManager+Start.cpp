@@ -4,7 +4,7 @@
 #include "model/values/StartupTrace.h"
 #include "platform/defaults/UserDefaults.h"
 #include "platform/network/SharedNetworkAccess.h"
-#include "platform/defaults/UserDefaults.h"
+#include "platform/process/LaunchPhase.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "store/StoreLinks.h"
@@ -56,13 +56,17 @@ void NoteWindowManager::start()
     lastViewedNoteID = lastUsedNoteID();
     StartupTrace::mark("first note windows built");
 
-    if (m_shell.startSchedulers)
-        m_shell.startSchedulers();
-    StartupTrace::mark("finish schedulers started");
     // Before sync starts: the consent gate may turn it off.
     scheduleLaunchPrompts();
-    if (m_store.isCloudSyncAvailable() && m_store.preferences().cloudSyncEnabled)
-        m_store.cloudSync()->start();
+    // Reminders, countdowns, focus timers and sync wait for the launch windows to paint; a
+    // reminder that fell due while the program was closed goes off then.
+    LaunchPhase::afterLaunchPaint(this, [this] {
+        if (m_shell.startSchedulers)
+            m_shell.startSchedulers();
+        StartupTrace::mark("finish schedulers started");
+        if (m_store.isCloudSyncAvailable() && m_store.preferences().cloudSyncEnabled)
+            m_store.cloudSync()->start();
+    });
     // Only named here: the cache is made with the first fetch.
     if (!m_shell.networkCacheFolder.isEmpty())
         SharedNetworkAccess::setCacheFolder(m_shell.networkCacheFolder);

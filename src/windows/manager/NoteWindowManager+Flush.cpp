@@ -3,6 +3,7 @@
 #include "editor/bridge/EditorPersistenceSafety.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/values/Logging.h"
+#include "model/values/StartupTrace.h"
 #include "objects/code/viewer/CodeBlockViewers.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
@@ -53,6 +54,7 @@ NoteWindowManager::FlushOutcome NoteWindowManager::flushEverything(bool endEditi
     flushPendingTitleCommits();
     m_editorCommits->run(EditorCommitList::Stage::AfterFrames, endEditing);
     outcome.saved = m_store.flushPendingSaves();
+    StartupTrace::mark("notes written");
     if (!outcome.saved)
         qCWarning(lcSaveLoad) << "flush: the store could not write everything";
     if (m_shell.flushSyncBaselines && !m_shell.flushSyncBaselines()) {

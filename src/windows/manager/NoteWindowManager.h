@@ -2288,6 +2288,9 @@ Q_SIGNALS:
     // Every note that was open at quit has its window again, and they have had a turn to show:
     // what the start-up put off runs from here.
     void launchFinished();
+    // Then every one of those windows on screen has painted once (LaunchPaintWatch): the
+    // services no open note needs to show start from here.
+    void launchWindowsPainted();
 
 private:
     // Burial compares levels: glued to the desktop, ordinary, floating.
@@ -2402,6 +2405,8 @@ private:
     bool openLaunchWindows(qsizetype count);
     void continueReopeningAtLaunch(bool bringForward);
     void finishReopeningAtLaunch(bool bringForward);
+    // Waits for the first paint of the launch's windows, then says launchWindowsPainted.
+    void watchLaunchPaint();
     void keepActiveWindowInFront();
     void bringReopenedNotesForward();
     void dropWindowsOfNotesDeletedFromCloud(const QSet<QUuid> &noteIDs);

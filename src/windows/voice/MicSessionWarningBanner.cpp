@@ -18,6 +18,22 @@
 
 #include <algorithm>
 
+void MicSessionWarningBanner::mountOnFirstSession(NoteWindowManager &manager,
+                                                  const QUuid &noteID, QWidget &rootView)
+{
+    const auto mountWhenLive = [manager = QPointer(&manager), noteID, root = &rootView] {
+        if (!manager || root->findChild<MicSessionWarningBanner *>(QString(),
+                                                                   Qt::FindDirectChildrenOnly))
+            return;
+        if (MicSessionWarning::hasLiveSession(noteID, manager->micSessions()))
+            new MicSessionWarningBanner(*manager, noteID, *root);
+    };
+    connect(&manager, &NoteWindowManager::activeRecordingNoteIDChanged, &rootView, mountWhenLive);
+    connect(&manager, &NoteWindowManager::voiceRecordingEndsAtChanged, &rootView, mountWhenLive);
+    connect(&manager, &NoteWindowManager::dictationChanged, &rootView, mountWhenLive);
+    mountWhenLive();
+}
+
 MicSessionWarningBanner::MicSessionWarningBanner(NoteWindowManager &manager, const QUuid &noteID,
                                                  QWidget &rootView)
     : QWidget(&rootView), m_manager(&manager), m_noteID(noteID), m_icon(new QLabel(this)),

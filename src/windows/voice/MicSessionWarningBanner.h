@@ -17,7 +17,8 @@ class QPushButton;
 // Along the bottom of a note's view, shortly before the note's recording or dictation reaches
 // its time cap: a countdown of what is left and "Extend +1 hr" (MicSessionWarning says when and
 // what). Its clock advances once a second while a session of the note runs; it hides when the
-// session ends or is extended past the warning. A child of the note's root view.
+// session ends or is extended past the warning. A child of the note's root view, made when a
+// session of the note first runs: a note that never records holds none of its widgets.
 class MicSessionWarningBanner final : public QWidget
 {
     Q_OBJECT
@@ -27,6 +28,8 @@ public:
     // The least room between the text and the button.
     static constexpr int minimumGap = 28;
 
+    static void mountOnFirstSession(NoteWindowManager &manager, const QUuid &noteID,
+                                    QWidget &rootView);
     MicSessionWarningBanner(NoteWindowManager &manager, const QUuid &noteID, QWidget &rootView);
 
     QString text() const;

@@ -9,6 +9,7 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <cmath>
+#include <cstring>
 
 namespace NotePaperPainter {
 namespace {
@@ -106,7 +107,9 @@ void paintEdgeOverlays(QPainter &painter, const QRectF &bounds, const StickySurf
 }
 
 // Three box blurs approximate a Gaussian. Works on every byte of each pixel, so it serves
-// alpha masks and premultiplied colour alike.
+// alpha masks and premultiplied colour alike. Columns are blurred a row at a time, with a sum
+// per column, and a row the same as the one before it takes that one's result: the paper's
+// long plain middle costs little more than a copy.
 void boxBlur(QImage &image, int boxRadius)
 {
     if (boxRadius <= 0 || image.isNull())
@@ -115,36 +118,70 @@ void boxBlur(QImage &image, int boxRadius)
     const int width = image.width();
     const int height = image.height();
     const int window = 2 * boxRadius + 1;
-    // Indexed through a plain pointer: the list's own operator[] checks for sharing at every
-    // pixel, which made the blur the largest single cost of the first paint.
-    QList<int> lineBuffer(std::max(width, height));
-    int *const line = lineBuffer.data();
-    const auto blurLine = [&](uchar *first, qsizetype stride, int length) {
-        for (int i = 0; i < length; ++i)
-            line[i] = first[i * stride];
-        int sum = 0;
-        for (int i = 0; i <= boxRadius && i < length; ++i)
-            sum += line[i];
-        for (int i = 0; i < length; ++i) {
-            first[i * stride] = uchar(sum / window);
-            const int leaving = i - boxRadius;
-            const int entering = i + boxRadius + 1;
-            if (leaving >= 0)
-                sum -= line[leaving];
-            if (entering < length)
-                sum += line[entering];
-        }
-    };
+    // The sum of a window of bytes divided by its length, looked up.
+    QByteArray quotientTable(255 * window + 1, Qt::Uninitialized);
+    for (int sum = 0; sum < quotientTable.size(); ++sum)
+        quotientTable[sum] = char(sum / window);
+    const auto *quotient = reinterpret_cast<const uchar *>(quotientTable.constData());
     uchar *const pixels = image.bits();
     const qsizetype stride = image.bytesPerLine();
+    const int rowBytes = width * channels;
+    // Indexed through plain pointers: the lists' own operator[] checks for sharing at every
+    // pixel, which made the blur the largest single cost of the first paint.
+    QByteArray sourceRows(qsizetype(height) * rowBytes, Qt::Uninitialized);
+    auto *const source = reinterpret_cast<uchar *>(sourceRows.data());
+    QList<int> sumBuffer(rowBytes);
+    int *const sums = sumBuffer.data();
     for (int pass = 0; pass < 3; ++pass) {
+        // Along each row, from a copy of what it held.
         for (int y = 0; y < height; ++y) {
-            for (int c = 0; c < channels; ++c)
-                blurLine(pixels + y * stride + c, channels, width);
+            uchar *row = pixels + y * stride;
+            uchar *held = source + qsizetype(y) * rowBytes;
+            std::memcpy(held, row, size_t(rowBytes));
+            if (y > 0 && std::memcmp(held, held - rowBytes, size_t(rowBytes)) == 0) {
+                std::memcpy(row, row - stride, size_t(rowBytes));
+                continue;
+            }
+            for (int c = 0; c < channels; ++c) {
+                int sum = 0;
+                for (int x = 0; x <= boxRadius && x < width; ++x)
+                    sum += held[x * channels + c];
+                for (int x = 0; x < width; ++x) {
+                    row[x * channels + c] = quotient[sum];
+                    const int leaving = x - boxRadius;
+                    const int entering = x + boxRadius + 1;
+                    if (leaving >= 0)
+                        sum -= held[leaving * channels + c];
+                    if (entering < width)
+                        sum += held[entering * channels + c];
+                }
+            }
         }
-        for (int x = 0; x < width; ++x) {
-            for (int c = 0; c < channels; ++c)
-                blurLine(pixels + x * channels + c, stride, height);
+        // Down each column, a row at a time.
+        for (int y = 0; y < height; ++y)
+            std::memcpy(source + qsizetype(y) * rowBytes, pixels + y * stride, size_t(rowBytes));
+        std::fill(sums, sums + rowBytes, 0);
+        for (int y = 0; y <= boxRadius && y < height; ++y) {
+            const uchar *held = source + qsizetype(y) * rowBytes;
+            for (int i = 0; i < rowBytes; ++i)
+                sums[i] += held[i];
+        }
+        for (int y = 0; y < height; ++y) {
+            uchar *row = pixels + y * stride;
+            for (int i = 0; i < rowBytes; ++i)
+                row[i] = quotient[sums[i]];
+            const int leaving = y - boxRadius;
+            const int entering = y + boxRadius + 1;
+            if (leaving >= 0) {
+                const uchar *held = source + qsizetype(leaving) * rowBytes;
+                for (int i = 0; i < rowBytes; ++i)
+                    sums[i] -= held[i];
+            }
+            if (entering < height) {
+                const uchar *held = source + qsizetype(entering) * rowBytes;
+                for (int i = 0; i < rowBytes; ++i)
+                    sums[i] += held[i];
+            }
         }
     }
 }

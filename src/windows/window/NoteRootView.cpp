@@ -156,7 +156,7 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
     connect(m_chrome, &NoteChromeState::changed, this, &NoteRootView::refresh);
     new PeekReturnChipMount(manager, model, *this);
     new StackCustomSortChromeMount(manager, model, *this);
-    new MicSessionWarningBanner(manager, model.id(), *this);
+    MicSessionWarningBanner::mountOnFirstSession(manager, model.id(), *this);
     new RecordingIndicatorMount(manager, model.id(), *this);
     connect(&manager.store(), &NoteStore::preferencesChanged, this, &NoteRootView::refresh);
     connect(&manager, &NoteWindowManager::onboardingTourChanged, this, &NoteRootView::refresh);

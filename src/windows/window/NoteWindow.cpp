@@ -287,6 +287,8 @@ void NoteWindow::paintEvent(QPaintEvent *event)
                    .arg(event->region().boundingRect().width())
                    .arg(event->region().boundingRect().height());
     QWidget::paintEvent(event);
+    if (m_paintCount == 1)
+        Q_EMIT firstPainted();
 }
 
 void NoteWindow::changeEvent(QEvent *event)

@@ -246,6 +246,8 @@ Q_SIGNALS:
     // The window moved to another screen: its size limits follow that screen.
     void screenDidChange();
     void alphaValueChanged(double alpha);
+    // The window's first paint has been drawn; its children's follow in the same pass.
+    void firstPainted();
 
 protected:
     // Every mouse and key event of the window passes here first.

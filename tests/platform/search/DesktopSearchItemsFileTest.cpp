@@ -162,3 +162,23 @@ TEST_F(SearchItemsFileFixture, WhatChangesNothingIsNotWrittenUnlessAWriteFailedB
     back.load();
     EXPECT_EQ(back.size(), 2);
 }
+
+// A launch leaves the file unread until the search or the indexer first needs the table: what
+// they find then is the file's, and a change made first keeps the other items.
+TEST_F(SearchItemsFileFixture, TheFileIsReadWhenTheTableIsFirstUsed)
+{
+    DesktopSearchItems(path).upsert(itemsNumbered(0, 3));
+
+    const DesktopSearchItems searched(path);
+    EXPECT_EQ(searched.match({u"note"_qs, u"1"_qs}), QStringList{u"ID-1"_qs});
+    ASSERT_NE(searched.item(u"ID-2"_qs), nullptr);
+    EXPECT_EQ(searched.size(), 3);
+
+    DesktopSearchItems changedFirst(path);
+    ASSERT_TRUE(changedFirst.upsert({itemNumbered(7)}));
+    EXPECT_EQ(reread().size(), 4) << "the file's items kept beside the new one";
+    DesktopSearchItems removedFirst(path);
+    ASSERT_TRUE(removedFirst.remove({u"ID-0"_qs}));
+    EXPECT_EQ(reread().size(), 3);
+    EXPECT_EQ(reread().item(u"ID-0"_qs), nullptr);
+}
