@@ -113,6 +113,13 @@ expect_note_back "after the tour"
 quit_from_tray
 e2e_start_mirvo
 e2e_wait_for_log "window manager started"
+# The first launch after the tour offers sync, in an alert that holds the program and its tray
+# item; Escape answers "Not Now".
+e2e_wait_for_log "alert shown: Sync" || e2e_fail "no sync offer after the tour"
+e2e_wait_for 'offer=$(xdotool getwindowfocus); [ "$(xdotool getwindowname "$offer")" = Mirvo ]' ||
+    e2e_fail "the sync offer does not hold the keyboard ($(xdotool getwindowfocus getwindowname))"
+e2e_press Escape
+e2e_wait_for '! e2e_window_shown "$offer"' || e2e_fail "Escape did not answer the sync offer"
 expect_note_back "after a relaunch"
 quit_from_tray
 

@@ -88,8 +88,11 @@ KeyAction overviewKeyAction(const KeyFacts &facts)
     // Menu shortcuts keep working.
     if (held & fanKeyCommandOrControl)
         return KeyAction::passOn;
+    // A jot on its way out takes no keys, but Escape still ends the tour's Fan lesson.
     if (facts.quickJotFadingOut)
-        return KeyAction::ignore;
+        return fanKeyIs(facts, fanKeyEscape) && !(held & KeyCodeMap::optionBit)
+                   ? KeyAction::offerEscapeToTour
+                   : KeyAction::ignore;
 
     // Alt types accented and special characters.
     if (held & KeyCodeMap::optionBit) {
@@ -152,6 +155,8 @@ KeyAction fanKeyAction(const KeyFacts &facts)
 
 KeyAction escapeAfterTour(const KeyFacts &facts)
 {
+    if (facts.quickJotFadingOut)
+        return KeyAction::ignore;
     // Attachment chips play no audio in place yet, so Escape has none to stop first.
     if (facts.reminderOffered)
         return KeyAction::clearReminderOffer;

@@ -76,8 +76,8 @@ struct KeyFacts
 KeyAction overviewKeyAction(const KeyFacts &facts);
 // The fan's own keys, for a key no earlier rule took.
 KeyAction fanKeyAction(const KeyFacts &facts);
-// Escape once the tour declined it: the offered reminder goes, else the open quick jot, else
-// the overview.
+// Escape once the tour declined it: nothing while a sent jot fades out, else the offered
+// reminder goes, else the open quick jot, else the overview.
 KeyAction escapeAfterTour(const KeyFacts &facts);
 
 // What a key does to an offered reminder: runs the focused button, moves the focus along the

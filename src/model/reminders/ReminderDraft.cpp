@@ -25,15 +25,17 @@ NoteReminderRecurrence::Kind recurrenceKind(ReminderDraft::TimeUnit unit)
     return NoteReminderRecurrence::Kind::days;
 }
 
-// The day `days` after now's, at the hour and minute of `time`.
+// The first minute at the hour and minute of `time` that is `days` calendar days or more after
+// now: a time set for just past midnight counts its days from that night, not from the day
+// before it.
 std::optional<Date> daysLaterAt(Date time, qint64 days, Date now, const ReminderCalendar &calendar)
 {
-    const std::optional<Date> day =
-        calendar.adding(calendar.startOfDay(now), ReminderCalendar::Unit::day, days);
-    if (!day)
+    const std::optional<Date> later = calendar.adding(now, ReminderCalendar::Unit::day, days);
+    const std::optional<Date> earliest = later ? calendar.wholeMinute(*later) : std::nullopt;
+    if (!earliest)
         return std::nullopt;
     const ReminderCalendar::Fields clock = calendar.fields(time);
-    return calendar.settingTime(*day, clock.hour, clock.minute, 0);
+    return calendar.nextTime(earliest->addingSeconds(-1), clock.hour, clock.minute, 0);
 }
 
 ReminderDraft::Schedule relativeSchedule(const ReminderDraft &draft, Date now,

@@ -7,6 +7,7 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/desktop/WindowFrameWatch.h"
+#include "platform/desktop/windows/WindowServerPosition.h"
 #include "platform/time/Scheduler.h"
 #include "settings/cards/PrefsAppearance.h"
 #include "settings/cards/PrefsPalette.h"
@@ -293,7 +294,15 @@ QMargins PreferencesWindow::decoration() const
     const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     // Shown again, the window is framed as before, though Qt learns of the frame only after the
     // window manager has put it up, with no event to tell: until then the last frame stands.
-    return margins.isNull() ? m_lastDecoration : margins;
+    return isWindowFrame(margins) ? margins : m_lastDecoration;
+}
+
+bool PreferencesWindow::isWindowFrame(const QMargins &margins)
+{
+    // While the window manager takes the window in, Qt may work out margins from the frame it
+    // has just made, a pixel square, and get them negative.
+    return !margins.isNull() && margins.left() >= 0 && margins.top() >= 0 &&
+           margins.right() >= 0 && margins.bottom() >= 0;
 }
 
 Rect PreferencesWindow::frame() const
@@ -589,6 +598,8 @@ void PreferencesWindow::reportResizeCompleted(PrefsTab tab)
 
 void PreferencesWindow::refitIfVisible()
 {
+    if (isBeingMapped())
+        return;
     // During a tab change its own glide fits the window; a second one would drop the change's
     // completion, and the new page would never be shown.
     if (isVisible() && m_selectedTab == m_displayedTab)
@@ -661,12 +672,20 @@ void PreferencesWindow::reportVerticalResizeEnd()
     m_measurements.generalWindowHeight = frame().height();
 }
 
+bool PreferencesWindow::isBeingMapped() const
+{
+    // Openbox reports the frame it has just made at the screen's corner before it puts the
+    // window where it asked to be: no place, nor frame, to fit or keep on screen.
+    return windowHandle() && WindowServerPosition::isBeingMapped(*windowHandle());
+}
+
 bool PreferencesWindow::event(QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (windowHandle() && !windowHandle()->frameMargins().isNull())
+    if (windowHandle() && isWindowFrame(windowHandle()->frameMargins()))
         m_lastDecoration = windowHandle()->frameMargins();
-    if (type == QEvent::Move && isVisible() && !m_applyingFrame && !PrefsWindowGlide::active() &&
+    if (type == QEvent::Move && isVisible() && !isBeingMapped() && !m_applyingFrame &&
+        !PrefsWindowGlide::active() &&
         m_services.preferencesScheduler().clock().monotonicNow() < m_placementSettlesAt) {
         // Openbox may still put a window closed a moment ago back where it was, off the screen.
         QPointer<PreferencesWindow> self(this);
@@ -676,7 +695,7 @@ bool PreferencesWindow::event(QEvent *event)
         });
     }
     if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) && isVisible() &&
-        decoration() != m_knownDecoration) {
+        !isBeingMapped() && decoration() != m_knownDecoration) {
         m_knownDecoration = decoration();
         QPointer<PreferencesWindow> self(this);
         m_services.preferencesScheduler().post(this, [self] {

@@ -107,10 +107,13 @@ private:
     void setFrame(const Rect &frame);
     // Moves a frame the window manager left partly off its screen back onto it.
     void keepOnScreen();
+    // Shown and not yet exposed: the window manager is still taking the window in.
+    bool isBeingMapped() const;
     Rect frame() const;
     double titleBarHeight() const;
     // The window manager's frame around the window's content.
     QMargins decoration() const;
+    static bool isWindowFrame(const QMargins &margins);
     void setContentOpacity(double opacity);
     void fadeContent(double to, double seconds);
     void refreshLook();

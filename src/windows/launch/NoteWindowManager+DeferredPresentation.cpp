@@ -12,6 +12,9 @@ bool NoteWindowManager::isScreenClear() const
     // A window-modal dialog (a sheet) counts as modal here too.
     if (QApplication::activeModalWidget())
         return false;
+    // An alert would close an open menu of ours (the tray's) under the user's pointer.
+    if (QApplication::activePopupWidget())
+        return false;
     // An alert would take the keys of a jot being typed.
     if (m_jotBar && m_jotBar->isVisible())
         return false;

@@ -114,7 +114,8 @@ TEST(FanKeyRoutingTest, OverviewKeys)
         {"anything while the jot fades",
          with(letter(u"a"_s), [](KeyFacts &f) { f.quickJotFadingOut = true; }), KeyAction::ignore},
         {"Escape while the jot fades",
-         with(escapeKey, [](KeyFacts &f) { f.quickJotFadingOut = true; }), KeyAction::ignore},
+         with(escapeKey, [](KeyFacts &f) { f.quickJotFadingOut = true; }),
+         KeyAction::offerEscapeToTour},
 
         {"Alt+e opens a jot", with(letter(u"é"_s), [](KeyFacts &f) { f.modifiers = option; }),
          KeyAction::offerToQuickJot},
@@ -316,6 +317,13 @@ TEST(FanKeyRoutingTest, EscapeOnceTheTourDeclined)
                                                       f.reminderOffered = true;
                                                   })),
               KeyAction::clearReminderOffer);
+    // The jot just sent stays sent and the overview open.
+    EXPECT_EQ(FanKeyRouting::escapeAfterTour(with(escapeKey,
+                                                  [](KeyFacts &f) {
+                                                      jotOpen(f);
+                                                      f.quickJotFadingOut = true;
+                                                  })),
+              KeyAction::ignore);
 }
 
 TEST(FanKeyRoutingTest, KeysOfAnOfferedReminder)

@@ -1,7 +1,9 @@
 #include "WindowsFixture.h"
 #include "windows/services/JotBarControl.h"
 
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QMenu>
 
 class DeferredPresentationTest : public WindowsFixture
 {};
@@ -33,6 +35,22 @@ TEST_F(DeferredPresentationTest, AnAlertWaitsWhileAJotIsBeingTyped)
     scheduler.advanceSeconds(NoteWindowManager::screenClearRetrySeconds);
     EXPECT_EQ(runs, 1);
     windows.setJotBar(nullptr);
+}
+
+TEST_F(DeferredPresentationTest, AnAlertWaitsWhileAMenuIsOpen)
+{
+    NoteWindowManager &windows = startManager();
+    QMenu menu;
+    menu.addAction(QStringLiteral("Quit Mirvo"));
+    menu.popup(QPoint(10, 10));
+    ASSERT_EQ(QApplication::activePopupWidget(), &menu);
+    int runs = 0;
+    windows.performWhenScreenIsClear([&runs] { ++runs; });
+    scheduler.advanceSeconds(NoteWindowManager::screenClearRetrySeconds * 3);
+    EXPECT_EQ(runs, 0);
+    menu.close();
+    scheduler.advanceSeconds(NoteWindowManager::screenClearRetrySeconds);
+    EXPECT_EQ(runs, 1);
 }
 
 TEST_F(DeferredPresentationTest, AnActionWaitsForModalDialogsAndOverlaysAndRunsOnce)
