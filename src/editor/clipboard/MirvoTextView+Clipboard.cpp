@@ -19,6 +19,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/process/ClipboardFileStaging.h"
 #include "platform/process/PrivateTemporaryRoot.h"
+#include "editor/inline/KeywordPills.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
@@ -138,7 +139,7 @@ TextRange clipboardReadRange(const MirvoTextView &view, const TextRange &selecti
         return selection;
     qsizetype start = selection.location;
     qsizetype end = selection.end();
-    for (const InlineKeywordRange &keyword : view.inlineKeywordRanges()) {
+    for (const InlineKeywordRange &keyword : view.keywordPills().inlineKeywordRanges()) {
         if (keyword.range.location >= selection.end() || keyword.range.end() <= selection.location)
             continue;
         start = std::min(start, keyword.range.location);

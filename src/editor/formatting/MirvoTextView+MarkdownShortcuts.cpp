@@ -9,6 +9,7 @@
 #include "model/richtext/MarkdownShortcuts.h"
 #include "model/richtext/NoteListPrefix.h"
 #include "model/values/text/TextCharacters.h"
+#include "editor/inline/KeywordPills.h"
 
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
@@ -106,13 +107,14 @@ bool MirvoTextView::applyMarkdownShortcuts()
         if (const auto marker = KeywordIndex::typedKeywordMarker(prefix)) {
             const TextRange inner{line.location + marker->range.location + 1,
                                   marker->range.length - 2};
-            const std::optional<KeywordCandidate> candidate = keywordCandidate(inner);
+            const std::optional<KeywordPills::KeywordCandidate> candidate =
+                keywordPills().keywordCandidate(inner);
             if (candidate && candidate->range == inner) {
                 // A step of its own: one undo gives back the typed marks.
                 NoteUndo &steps = *mirvoUndoManager();
                 steps.closeStep();
                 restoreCaretAfterUndo(*this);
-                applyKeyword(inner, true);
+                keywordPills().applyKeyword(inner, true);
                 steps.closeStep();
             }
             return true;

@@ -8,6 +8,7 @@
 #include "editor/textview/SelectionMenuStates.h"
 #include "model/values/text/TextCharacters.h"
 #include "widgets/RowPlaceLog.h"
+#include "editor/inline/KeywordPills.h"
 
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QTextDocument>
@@ -94,7 +95,7 @@ void MirvoTextView::contextMenuEvent(QContextMenuEvent *event)
         insertLinkMenuItems(*menu, point);
     } else {
         menu = linkContextMenu(point);
-        if (!menu && keywordHit(point))
+        if (!menu && keywordPills().keywordHit(point))
             menu = keywordContextMenu();
         if (!menu && !characterIndexAt(point))
             menu = behindTextBoxMenu(point);
@@ -188,7 +189,7 @@ QMenu *MirvoTextView::selectionContextMenu(const QPointF &point)
                             UnderlineStyleBits::Single | UnderlineStyleBits::Thick));
     addSelectionOpacityMenu(*menu, selection, editable);
     addColorsMenuEntry(*menu, editable);
-    addKeywordMenuItems(*menu, selection, editable);
+    keywordPills().addKeywordMenuItems(*menu, selection, editable);
     addReminderMenuEntry(*menu, selection);
     menu->addSeparator();
     addRedactionMenuEntry(*menu, selection, editable);
@@ -230,7 +231,8 @@ void MirvoTextView::addRedactionMenuEntry(QMenu &menu, const TextRange &selectio
 QMenu *MirvoTextView::keywordContextMenu()
 {
     auto *menu = new QMenu(this);
-    if (addKeywordMenuItems(*menu, selectedRange(), textInteractionFlags() & Qt::TextEditable))
+    if (keywordPills().addKeywordMenuItems(*menu, selectedRange(),
+                                           textInteractionFlags() & Qt::TextEditable))
         return menu;
     delete menu;
     return nullptr;

@@ -3,6 +3,7 @@
 #include "editor/formatting/InlineHexColorSwatchController.h"
 #include "editor/formatting/TextFormats.h"
 #include "model/values/text/TextCharacters.h"
+#include "editor/inline/KeywordPills.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QPaintEvent>
@@ -68,7 +69,7 @@ void MirvoTextView::paintEvent(QPaintEvent *event)
         for (const TextLayer layer :
              {TextLayer::BehindTextBoxBackdrops, TextLayer::ReminderAnchorHighlights})
             paintLayer(layer, painter, dirty);
-        drawKeywordPills(painter, dirty);
+        keywordPills().drawKeywordPills(painter, dirty);
         for (const TextLayer layer :
              {TextLayer::KeywordPillBackgrounds, TextLayer::SmartCalcResultHighlights})
             paintLayer(layer, painter, dirty);

@@ -5,6 +5,7 @@
 #include "editor/textview/NoteCursorResolver.h"
 #include "model/inline/InlineKeywordRange.h"
 #include "model/note/NoteReminder.h"
+#include "editor/inline/KeywordPills.h"
 
 #include <QtCore/QScopedValueRollback>
 #include <QtGui/QMouseEvent>
@@ -61,7 +62,7 @@ void MirvoTextView::trackPointerMove(const QPointF &point)
         inlineReminder ? std::optional(inlineReminder->anchor->id) : std::nullopt;
     std::optional<QUuid> keyword;
     if (!reminder) {
-        if (const std::optional<InlineKeywordRange> hit = keywordHit(point))
+        if (const std::optional<InlineKeywordRange> hit = keywordPills().keywordHit(point))
             keyword = hit->id;
     }
     setHoveredInlineReminderAnchorID(reminder);

@@ -5,6 +5,7 @@
 #include "editor/suggest/ReminderSuggestController.h"
 #include "model/richtext/TextAttribute.h"
 #include "model/values/text/TextCharacters.h"
+#include "editor/inline/KeywordPills.h"
 
 #include <QtCore/QMimeData>
 #include <QtCore/QScopedValueRollback>
@@ -154,7 +155,7 @@ bool MirvoTextView::insertTypedText(const QString &text)
         QApplication::beep();
         return false;
     }
-    keywordTypingWillInsert(text);
+    keywordPills().keywordTypingWillInsert(text);
     const QScopedValueRollback typing(m_isHandlingTypedText, true);
     QTextCursor cursor = textCursor();
     cursor.insertText(text, typingAttributes());
@@ -183,7 +184,7 @@ void MirvoTextView::inputMethodEvent(QInputMethodEvent *event)
         event->setCommitString(QString());
     }
     if (!event->commitString().isEmpty())
-        keywordTypingWillInsert(event->commitString());
+        keywordPills().keywordTypingWillInsert(event->commitString());
     const QScopedValueRollback typing(m_isHandlingTypedText, true);
     QTextEdit::inputMethodEvent(event);
     if (!event->commitString().isEmpty() && !hasMarkedText())

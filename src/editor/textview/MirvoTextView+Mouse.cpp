@@ -1,6 +1,7 @@
 #include "editor/textview/MirvoTextView.h"
 
 #include "editor/formatting/TextFormats.h"
+#include "editor/inline/KeywordPills.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QMouseEvent>
@@ -60,7 +61,8 @@ void MirvoTextView::mousePressEvent(QMouseEvent *event)
                 return;
             }
         }
-        if (const auto pill = keywordHit(event->position()); pill && clickKeywordPill(*pill)) {
+        if (const auto pill = keywordPills().keywordHit(event->position());
+            pill && keywordPills().clickKeywordPill(*pill)) {
             m_inUserMouseEvent = false;
             event->accept();
             return;

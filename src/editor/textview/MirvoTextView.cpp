@@ -14,6 +14,7 @@
 #include "editor/footnotes/FootnoteController.h"
 #include "editor/slash/SlashCommandController.h"
 #include "editor/suggest/ReminderSuggestController.h"
+#include "editor/inline/KeywordPills.h"
 #include "editor/inline/checklists/ChecklistController.h"
 #include "editor/inline/files/FileAttachmentController.h"
 #include "editor/inline/RatingController.h"
@@ -39,7 +40,8 @@
 
 MirvoTextView::MirvoTextView(QWidget *parent)
     : QTextEdit(parent), m_scheduler(&Scheduler::main()),
-      m_titleStrip(std::make_unique<EmbeddedTitleStrip>())
+      m_titleStrip(std::make_unique<EmbeddedTitleStrip>()),
+      m_keywordPills(std::make_unique<KeywordPills>(*this))
 {
     installNoteLayout();
     installReminderAnchorPainters();
@@ -118,6 +120,16 @@ double MirvoTextView::systemUptime() const
 {
     return std::chrono::duration<double>(m_scheduler->clock().monotonicNow().time_since_epoch())
         .count();
+}
+
+KeywordPills &MirvoTextView::keywordPills()
+{
+    return *m_keywordPills;
+}
+
+const KeywordPills &MirvoTextView::keywordPills() const
+{
+    return *m_keywordPills;
 }
 
 MirvoTextView::StringStamp MirvoTextView::stringStamp() const

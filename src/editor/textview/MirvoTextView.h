@@ -7,11 +7,9 @@
 #include "model/appearance/AppearanceEnums.h"
 #include "model/appearance/fonts/NoteFontChoice.h"
 #include "model/appearance/NoteFormattingState.h"
-#include "model/inline/InlineKeywordRange.h"
 #include "model/richtext/HeadingState.h"
 #include "model/richtext/NoteListPrefix.h"
 #include "model/richtext/TextAttribute.h"
-#include "model/values/Date.h"
 #include "model/values/Geometry.h"
 #include "model/values/text/TextRange.h"
 #include "platform/time/ScheduledWork.h"
@@ -46,8 +44,8 @@ struct FileAttachmentSource;
 struct FloatingTextBoxClipboardBundle;
 struct HeadingRun;
 class InlineHexColorSwatchController;
+class KeywordPills;
 struct InlineChecklist;
-struct InlineKeyword;
 struct ReminderAnchor;
 struct NoteReminder;
 class FloatingHitRouter;
@@ -290,54 +288,12 @@ public:
     std::optional<QTextCharFormat> formatAtInsertionPoint() const;
     NoteFormattingState formattingState() const;
 
-    // Keyword pills (MirvoTextView+Keywords.cpp). The pill ranges of "mirvoKeyword", ordered by
-    // location and cached until the document changes; a keyword's term as the text shows it.
-    QList<InlineKeywordRange> inlineKeywordRanges() const;
-    // Those that may meet the range: the cache when it holds, else only the runs near it.
-    QList<InlineKeywordRange> inlineKeywordRangesAround(const TextRange &range) const;
-    std::optional<QString> keywordTerm(const QUuid &id) const;
-    std::optional<TextRange> keywordUnionRange(const QString &id) const;
-    QList<TextRange> keywordRunRanges(const QString &id) const;
-    // A selection that may become a keyword: trimmed of white space, one line of valid term
-    // text without objects, links, reminder anchors, keywords or redaction.
-    struct KeywordCandidate
-    {
-        TextRange range;
-        QString term;
-    };
-    std::optional<KeywordCandidate> keywordCandidate(const TextRange &range) const;
-    // "Make Keyword": a selection is marked when it is a candidate; at a caret the term is
-    // inserted as a new keyword. The new keyword's id, or nothing when nothing changed.
-    std::optional<QUuid> makeKeyword(const QString &term, const TextRange &range);
-    std::optional<QUuid> applyKeyword(const TextRange &range, bool stripDelimiters);
-    // The pill the selection touches, or the caret lies strictly inside; redacted pills never.
-    std::optional<InlineKeywordRange> keywordAtSelection(const TextRange &selection) const;
-    // "Remove Keyword": the pill's marks go, its text stays.
-    void removeKeyword(const QUuid &id);
-    // The creation dates a collection of the text's keywords takes: `stored`'s, then those of
-    // pills the view held before, so a pill that comes back by undo is the keyword it was.
-    QHash<QUuid, Date> keywordCreationDates(const QList<InlineKeyword> &stored) const;
-    // The pills the view now holds, or was given to show.
-    void rememberKeywordDates(const QList<InlineKeyword> &keywords);
-    // Before typed or pasted text goes in: a pill it would push past the term limits is cut at
-    // the caret, and white space ends the typing exception.
-    void keywordTypingWillInsert(const QString &text);
-    void guardKeywordBeforeInsertion(const QString &text);
-    // "Remove Keyword" for the pill at the selection, else "Make Keyword “…”" for a candidate;
-    // true when an item was added.
-    bool addKeywordMenuItems(QMenu &menu, const TextRange &selection, bool editable);
-
-    // Drawing and hit testing of pills (MirvoTextView+KeywordPills.cpp), in viewport
-    // coordinates: one rect per line the range touches, white space at its ends left out.
+    // Keyword pills (editor/inline/KeywordPills.h).
+    KeywordPills &keywordPills();
+    const KeywordPills &keywordPills() const;
+    // One rect per line the range touches in viewport coordinates, white space at its ends
+    // left out: where pills and reminder capsules are drawn.
     QList<QRectF> trimmedLineRects(const TextRange &range) const;
-    QList<QRectF> keywordPillRects(const TextRange &range) const;
-    std::optional<InlineKeywordRange> keywordHit(const QPointF &viewportPoint) const;
-    // A plain click on a pill (MirvoTextView+KeywordPopover.cpp): the note's keyword popover
-    // opens below the pill, or closes when it shows that pill or that click just closed it.
-    // False, leaving the click to the text, without a popover, a term or a line to show under.
-    bool clickKeywordPill(const InlineKeywordRange &pill);
-    bool isKeywordRangeUnredacted(const TextRange &range) const;
-    void drawKeywordPills(QPainter &painter, const QRect &dirty) const;
     // The squares before colour codes: made by the editor bridge, a child of the view.
     InlineHexColorSwatchController *inlineHexColorSwatchController = nullptr;
 
@@ -1233,14 +1189,21 @@ protected:
     void dragLeaveEvent(QDragLeaveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
-private:
-    void noteRainbowEdit(int position, int removed, int added);
-    std::optional<qsizetype> rainbowIndexBefore(const QString &text, qsizetype position) const;
+public:
+    // The edit scopes (MirvoTextViewScopes.h) and primitives the view's features edit through.
     // While alive, document changes are the view's own restyling: no content change, no step
     // of their own in the history.
     class ProgrammaticChange;
     // While alive, document changes are reported once, by the command that makes them.
     class CommandChange;
+    // Gives every run of the range its restyled format, inside the cursor's edit block.
+    void restyleRuns(QTextCursor &cursor, const TextRange &range, const Restyle &restyle);
+    // Counts every change of the document, the view's own restyling included.
+    quint64 documentChanges() const { return m_documentChanges; }
+
+private:
+    void noteRainbowEdit(int position, int removed, int added);
+    std::optional<qsizetype> rainbowIndexBefore(const QString &text, qsizetype position) const;
     struct RevealState
     {
         static constexpr double revealDuration = 0.22;
@@ -1262,8 +1225,6 @@ private:
     void selectInsteadOfDeleting(const TextRange &range);
     bool removeLeadingEmptyLine();
     void replaceText(const TextRange &range, const QString &text, const QTextCharFormat &format);
-    // Gives every run of the range its restyled format, inside the cursor's edit block.
-    void restyleRuns(QTextCursor &cursor, const TextRange &range, const Restyle &restyle);
     bool isUsableRange(const TextRange &range) const;
     void paintBlackoutBoxes(QPainter &painter) const;
     void paintRevealedBlackoutFade(QPainter &painter) const;
@@ -1405,17 +1366,7 @@ private:
     std::optional<QUuid> m_hoveredCodeBlockID;
     std::optional<QUuid> m_hoveredInlineReminderAnchorID;
     std::optional<QUuid> m_hoveredInlineKeywordID;
-    void finishKeywordEdit(qsizetype location, qsizetype length);
-    void endKeywordTypingException();
-    void removeKeywordMarks(const QList<TextRange> &ranges);
-    // The keyword ranges and the document change they were read at.
-    struct KeywordRangeCache
-    {
-        quint64 documentChanges = 0;
-        QList<InlineKeywordRange> ranges;
-    };
-    mutable std::optional<KeywordRangeCache> m_cachedInlineKeywordRanges;
-    QHash<QUuid, Date> m_keywordDates;
+    std::unique_ptr<KeywordPills> m_keywordPills;
     QList<QPointer<QWidget>> m_titleControls;
     QPointer<QScrollArea> m_cursorScrollArea;
     QMetaObject::Connection m_cursorScrollConnection;
