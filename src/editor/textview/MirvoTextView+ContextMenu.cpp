@@ -9,6 +9,7 @@
 #include "model/values/text/TextCharacters.h"
 #include "widgets/RowPlaceLog.h"
 #include "editor/inline/KeywordPills.h"
+#include "editor/reminders/ReminderAnchorMarks.h"
 
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QTextDocument>
@@ -190,7 +191,7 @@ QMenu *MirvoTextView::selectionContextMenu(const QPointF &point)
     addSelectionOpacityMenu(*menu, selection, editable);
     addColorsMenuEntry(*menu, editable);
     keywordPills().addKeywordMenuItems(*menu, selection, editable);
-    addReminderMenuEntry(*menu, selection);
+    reminderAnchorMarks().addReminderMenuEntry(*menu, selection);
     menu->addSeparator();
     addRedactionMenuEntry(*menu, selection, editable);
     return menu;

@@ -6,6 +6,7 @@
 #include "model/inline/InlineKeywordRange.h"
 #include "model/note/NoteReminder.h"
 #include "editor/inline/KeywordPills.h"
+#include "editor/reminders/ReminderAnchorMarks.h"
 
 #include <QtCore/QScopedValueRollback>
 #include <QtGui/QMouseEvent>
@@ -57,7 +58,8 @@ void MirvoTextView::trackPointerMove(const QPointF &point)
         return;
     const std::optional<qsizetype> index = characterIndexAt(point);
     // An inline reminder's capsule wins over a keyword pill at the same place.
-    const std::optional<NoteReminder> inlineReminder = inlineReminderAtPoint(point);
+    const std::optional<NoteReminder> inlineReminder =
+        reminderAnchorMarks().inlineReminderAtPoint(point);
     const std::optional<QUuid> reminder =
         inlineReminder ? std::optional(inlineReminder->anchor->id) : std::nullopt;
     std::optional<QUuid> keyword;

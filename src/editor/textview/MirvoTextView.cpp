@@ -15,6 +15,7 @@
 #include "editor/slash/SlashCommandController.h"
 #include "editor/suggest/ReminderSuggestController.h"
 #include "editor/inline/KeywordPills.h"
+#include "editor/reminders/ReminderAnchorMarks.h"
 #include "editor/inline/checklists/ChecklistController.h"
 #include "editor/inline/files/FileAttachmentController.h"
 #include "editor/inline/RatingController.h"
@@ -44,7 +45,7 @@ MirvoTextView::MirvoTextView(QWidget *parent)
       m_keywordPills(std::make_unique<KeywordPills>(*this))
 {
     installNoteLayout();
-    installReminderAnchorPainters();
+    m_reminderAnchorMarks = std::make_unique<ReminderAnchorMarks>(*this);
     setFrameShape(QFrame::NoFrame);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -120,6 +121,11 @@ double MirvoTextView::systemUptime() const
 {
     return std::chrono::duration<double>(m_scheduler->clock().monotonicNow().time_since_epoch())
         .count();
+}
+
+ReminderAnchorMarks &MirvoTextView::reminderAnchorMarks() const
+{
+    return *m_reminderAnchorMarks;
 }
 
 KeywordPills &MirvoTextView::keywordPills()

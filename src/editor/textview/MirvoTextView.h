@@ -47,6 +47,7 @@ class InlineHexColorSwatchController;
 class KeywordPills;
 struct InlineChecklist;
 struct ReminderAnchor;
+class ReminderAnchorMarks;
 struct NoteReminder;
 class FloatingHitRouter;
 class FloatingObjectHost;
@@ -527,53 +528,8 @@ public:
     // Every reminder of the note; nullopt outside a note window.
     std::optional<QList<NoteReminder>> noteReminders() const;
     void removeReminder(const QUuid &reminderID);
-    // Text reminder anchors (MirvoTextView+ReminderAnchors.cpp). The reminder anchored at the
-    // first anchor inside the range, enabled or not; none outside a note window.
-    std::optional<QUuid> reminderIDForTextRange(const TextRange &range) const;
-    // "Set Reminder…" on a selection that shows some text, "Remove Reminder" on one holding a
-    // reminder's anchor; nothing while there is no panel to open.
-    void addReminderMenuEntry(QMenu &menu, const TextRange &selection);
-    // Opens the note's reminders panel for a new anchor over the selection; nothing for a
-    // selection of only white space.
-    void openSelectionReminderPanel();
-    // Text reminder highlights (MirvoTextView+ReminderHighlights.cpp): a capsule behind the
-    // words of a reminder made from a typed suggestion, stronger under the pointer, and an
-    // orange underline under those of any other text reminder, both worked out from the note's
-    // reminders at every paint.
-    QList<std::pair<NoteReminder, QUuid>> inlineTextReminders() const;
-    QSet<QUuid> plainTextReminderAnchorIDs() const;
-    // Every run of the anchor and what lies between them; none when the text has none.
-    std::optional<TextRange> reminderAnchorRange(const QUuid &anchorID) const;
-    // The inline reminder whose capsule holds the point, in the view's viewport coordinates.
-    std::optional<NoteReminder> inlineReminderAtPoint(const QPointF &point) const;
-    // Reminder orphans (MirvoTextView+ReminderOrphans.cpp). Whether a run of the anchor holds a
-    // character other than white space and line breaks.
-    bool reminderAnchorHasVisibleText(const QUuid &anchorID) const;
-    // On the next turn, asks once about each of the note's text reminders whose words are gone
-    // whether to delete it; a reminder kept is not asked about again in this view. Nothing while
-    // an inline reminder's marker is being swapped.
-    void checkOrphanedReminderAnchors();
-    // The note's text reminders whose words are gone and that were not kept; those whose
-    // anchor the clipboard holds only with `includingClipboard` (the note is closing).
-    QList<NoteReminder> orphanedTextReminders(bool includingClipboard);
-    // Decides in place of the user whether an orphaned reminder goes (tests, scripted flows);
-    // without it a window-modal question asks.
-    std::function<void(const NoteReminder &, std::function<void(bool)>)> askToDeleteOrphanedReminder;
-    // Reminder marks (MirvoTextView+ReminderMarks.cpp). The runs of an anchor, in text order.
-    QList<TextRange> reminderAnchorRuns(const QUuid &anchorID) const;
-    // Takes the anchor off every run that carries it, as a restyle; false when none did.
-    bool removeReminderAnchorMarks(const QUuid &anchorID);
-    // Swaps an inline reminder's marker and its typed phrase: the range (which must read as
-    // `expected` when given) becomes `replacement` in the look of its first character, without
-    // that character's anchor or attachment, marked with `anchor` when given. The edit goes
-    // past the change check but is not a step of the history's own; the caret keeps its place
-    // in the text (inside the range it goes to the replacement's end). Where the replacement
-    // now stands; none, with nothing changed, for a range that is empty, outside the text or
-    // not as expected, or a change the view refuses.
-    std::optional<TextRange> replaceReminderMarkerText(const TextRange &range,
-                                                       const std::optional<QString> &expected,
-                                                       const QString &replacement,
-                                                       const std::optional<QUuid> &anchor);
+    // Text reminders: their marks, highlights and orphans (editor/reminders/ReminderAnchorMarks.h).
+    ReminderAnchorMarks &reminderAnchorMarks() const;
     // Quick Look of the selected floating object (MirvoTextView+QuickLook.cpp): a code block
     // opens its editor window; an image, a file card or a video shows its file in the preview
     // panel, a cropped image through a temporary "mirvo-crop-" file removed when the panel
@@ -1230,9 +1186,6 @@ private:
     void paintRevealedBlackoutFade(QPainter &painter) const;
     void paintCaret(QPainter &painter) const;
     void paintLayer(TextLayer layer, QPainter &painter, const QRect &dirty) const;
-    void installReminderAnchorPainters();
-    void drawInlineReminderCapsules(QPainter &painter, const QRect &dirty) const;
-    void drawReminderAnchorUnderlines(QPainter &painter) const;
     QList<QRectF> rangeRects(const TextRange &range) const;
     void scheduleRevealTick();
     void clearBlackoutRevealState();
@@ -1296,14 +1249,8 @@ private:
     qint64 m_lastSyncedContentStamp = -1;
     bool m_applyingIncomingContent = false;
     int m_programmaticDepth = 0;
-    bool m_isMutatingInlineReminderEmbed = false;
+    std::unique_ptr<ReminderAnchorMarks> m_reminderAnchorMarks;
     bool m_isHandlingTypedText = false;
-    bool m_orphanCheckPosted = false;
-    bool m_askingAboutOrphans = false;
-    QSet<QUuid> m_keptOrphanedReminders;
-    // While another note takes this note's selection by a drag that moves it: those words are
-    // as good as gone, so the reminders they carry move with them.
-    std::optional<TextRange> m_selectionMovingOut;
     int m_commandDepth = 0;
 
     std::optional<TextRange> m_preservedSelectionRange;
