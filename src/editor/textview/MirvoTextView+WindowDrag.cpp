@@ -1,5 +1,6 @@
 #include "editor/textview/MirvoTextView.h"
 
+#include "editor/ChromeDragPhase.h"
 #include "editor/inline/files/FileAttachmentController.h"
 #include "editor/title/MirvoTitleHoverProbe.h"
 

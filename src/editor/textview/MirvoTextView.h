@@ -1,9 +1,6 @@
 #pragma once
 
-#include "editor/ChromeDragPhase.h"
 #include "editor/title/EmbeddedTitleSettings.h"
-#include "editor/floating/FloatingObjectDeletion.h"
-#include "editor/textview/ListPrefixType.h"
 #include "model/appearance/AppearanceEnums.h"
 #include "model/appearance/fonts/NoteFontChoice.h"
 #include "model/appearance/NoteFormattingState.h"
@@ -27,6 +24,9 @@
 #include <optional>
 
 class AttachmentIntakeServices;
+struct ChromeDragPhase;
+struct FloatingObjectDeletionAttachmentStatus;
+enum class ListPrefixType;
 class ChecklistController;
 class AttributedText;
 struct CodeBlockTheme;

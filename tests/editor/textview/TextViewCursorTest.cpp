@@ -1,4 +1,5 @@
 #include "EditorTestSupport.h"
+#include "editor/ChromeDragPhase.h"
 #include "editor/textview/NoteCursorResolver.h"
 #include "editor/textview/NoteCursorZones.h"
 #include "editor/inline/InlineItemText.h"

@@ -1,4 +1,5 @@
 #include "HostingTestSupport.h"
+#include "editor/ChromeDragPhase.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 
 #include <QtWidgets/QApplication>
