@@ -10,6 +10,7 @@
 #include "widgets/RowPlaceLog.h"
 #include "editor/inline/KeywordPills.h"
 #include "editor/reminders/ReminderAnchorMarks.h"
+#include "editor/links/TextLinks.h"
 
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QTextDocument>
@@ -93,7 +94,7 @@ void MirvoTextView::contextMenuEvent(QContextMenuEvent *event)
     if (menu) {
         // In the selection's menu they follow "Open in New Note", its first item.
         insertInlineItemMenuItems(*menu, menu->actions().value(1));
-        insertLinkMenuItems(*menu, point);
+        textLinks().insertLinkMenuItems(*menu, point);
     } else {
         menu = linkContextMenu(point);
         if (!menu && keywordPills().keywordHit(point))
@@ -242,7 +243,7 @@ QMenu *MirvoTextView::keywordContextMenu()
 QMenu *MirvoTextView::linkContextMenu(const QPointF &point)
 {
     auto *menu = new QMenu(this);
-    if (insertLinkMenuItems(*menu, point))
+    if (textLinks().insertLinkMenuItems(*menu, point))
         return menu;
     delete menu;
     return nullptr;

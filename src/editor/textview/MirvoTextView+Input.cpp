@@ -6,6 +6,7 @@
 #include "model/richtext/TextAttribute.h"
 #include "model/values/text/TextCharacters.h"
 #include "editor/inline/KeywordPills.h"
+#include "editor/links/TextLinks.h"
 
 #include <QtCore/QMimeData>
 #include <QtCore/QScopedValueRollback>
@@ -161,7 +162,7 @@ bool MirvoTextView::insertTypedText(const QString &text)
     cursor.insertText(text, typingAttributes());
     setTextCursor(cursor);
     if (!text.isEmpty() && TextCharacters::isWhitespaceOrNewline(text.back().unicode()))
-        linkTypedWebAddress(cursor.position() - 1);
+        textLinks().linkTypedWebAddress(cursor.position() - 1);
     typedTextDidChange(false);
     scrollRangeToVisible(selectedRange());
     return true;

@@ -15,6 +15,7 @@
 #include "editor/slash/SlashCommandController.h"
 #include "editor/suggest/ReminderSuggestController.h"
 #include "editor/inline/KeywordPills.h"
+#include "editor/links/TextLinks.h"
 #include "editor/reminders/ReminderAnchorMarks.h"
 #include "editor/inline/checklists/ChecklistController.h"
 #include "editor/inline/files/FileAttachmentController.h"
@@ -42,7 +43,8 @@
 MirvoTextView::MirvoTextView(QWidget *parent)
     : QTextEdit(parent), m_scheduler(&Scheduler::main()),
       m_titleStrip(std::make_unique<EmbeddedTitleStrip>()),
-      m_keywordPills(std::make_unique<KeywordPills>(*this))
+      m_keywordPills(std::make_unique<KeywordPills>(*this)),
+      m_textLinks(std::make_unique<TextLinks>(*this))
 {
     installNoteLayout();
     m_reminderAnchorMarks = std::make_unique<ReminderAnchorMarks>(*this);
@@ -126,6 +128,11 @@ double MirvoTextView::systemUptime() const
 ReminderAnchorMarks &MirvoTextView::reminderAnchorMarks() const
 {
     return *m_reminderAnchorMarks;
+}
+
+TextLinks &MirvoTextView::textLinks() const
+{
+    return *m_textLinks;
 }
 
 KeywordPills &MirvoTextView::keywordPills()

@@ -67,6 +67,7 @@ class NoteUndo;
 class NoteDocumentLayout;
 class RatingController;
 class TallyController;
+class TextLinks;
 enum class AttachmentKind : quint8;
 class TallyStepHold;
 namespace TallyGeometry {
@@ -187,14 +188,11 @@ public:
     // Handles a click on a link; true when the program took it. Installed by the bridge.
     std::function<bool(const QString &link)> linkClickHandler;
     // Links (MirvoTextView+Links.cpp): the link of the character under a viewport point,
-    // none inside redacted text; opening one, as a click does; copying its target.
+    // none inside redacted text; opening one, as a click does.
     std::optional<QString> linkAt(const QPointF &point) const;
     void activateLink(const QString &link);
-    static void copyLink(const QString &link);
-    // Typed web addresses become links (MirvoTextView+TypedLinks.cpp): after a space or a
-    // new line, the address that ends where it was typed gets its link, in the same step.
-    bool automaticLinkDetection = false;
-    void linkTypedWebAddress(qsizetype end);
+    // Typed links and the link menu (editor/links/TextLinks.h).
+    TextLinks &textLinks() const;
     // The colour links show in, underlined; the view redraws when it changes.
     QColor linkTextColor() const;
     void setLinkTextColor(const QColor &color);
@@ -235,31 +233,6 @@ public:
     QMenu *behindTextBoxMenu(const QPointF &point);
     std::optional<QUuid> insertFloatingTextBox();
 
-    // The link menu (MirvoTextView+LinkMenu.cpp). A hyperlink of the text: its target, the
-    // whole run carrying it and that run's text.
-    struct LinkMenuTarget
-    {
-        QUrl url;
-        TextRange range;
-        QString display;
-    };
-    // The hyperlink under a viewport point, redacted or not.
-    std::optional<LinkMenuTarget> hyperlinkAtPoint(const QPointF &point) const;
-    // "Open Link", "Copy Link", "Make Link Embed" and "Rename Hyperlink…" at the top of the
-    // menu for the link under the point, unless it is hidden under a redaction; they act on
-    // pendingLinkAction, which re-checks itself against the text. True when items were added.
-    bool insertLinkMenuItems(QMenu &menu, const QPointF &point);
-    std::optional<LinkMenuTarget> pendingLinkAction;
-    void linkMenuOpen();
-    void linkMenuCopyFull();
-    // The link becomes a link card just below its line, in one undo step.
-    void linkMenuMakeEmbed();
-    // Asks for a new display text in a dialog on the note window, after the current event.
-    void linkMenuEditTitle();
-    // Gives the link a new display text, keeping its target, as "Rename Hyperlink"; refuses a
-    // blank or unchanged text, a link no longer at its range, or a text over maximumLength.
-    bool renameHyperlink(const LinkMenuTarget &link, const QString &newDisplay,
-                         qsizetype maximumLength);
     bool pointHitsSelection(const QPointF &point) const;
     // The selection's text at this opacity (a percentage), as one undoable formatting edit.
     void applySelectionOpacity(qint64 percent);
@@ -1314,6 +1287,7 @@ private:
     std::optional<QUuid> m_hoveredInlineReminderAnchorID;
     std::optional<QUuid> m_hoveredInlineKeywordID;
     std::unique_ptr<KeywordPills> m_keywordPills;
+    std::unique_ptr<TextLinks> m_textLinks;
     QList<QPointer<QWidget>> m_titleControls;
     QPointer<QScrollArea> m_cursorScrollArea;
     QMetaObject::Connection m_cursorScrollConnection;
