@@ -7,6 +7,7 @@
 #include "editor/textview/MirvoTextViewMutationObserver.h"
 #include "editor/textview/MirvoTextViewScopes.h"
 #include "editor/textview/NoteDocumentLayout.h"
+#include "editor/textview/TextContextMenus.h"
 #include "editor/bridge/NoteUndo.h"
 #include "platform/desktop/PointPaintDevice.h"
 #include "editor/formatting/TextColorPanel.h"
@@ -44,6 +45,7 @@ MirvoTextView::MirvoTextView(QWidget *parent)
     : QTextEdit(parent), m_scheduler(&Scheduler::main()),
       m_titleStrip(std::make_unique<EmbeddedTitleStrip>()),
       m_keywordPills(std::make_unique<KeywordPills>(*this)),
+      m_contextMenus(std::make_unique<TextContextMenus>(*this)),
       m_textLinks(std::make_unique<TextLinks>(*this))
 {
     installNoteLayout();
@@ -133,6 +135,16 @@ ReminderAnchorMarks &MirvoTextView::reminderAnchorMarks() const
 TextLinks &MirvoTextView::textLinks() const
 {
     return *m_textLinks;
+}
+
+TextContextMenus &MirvoTextView::contextMenus() const
+{
+    return *m_contextMenus;
+}
+
+void MirvoTextView::contextMenuEvent(QContextMenuEvent *event)
+{
+    m_contextMenus->showContextMenu(event);
 }
 
 KeywordPills &MirvoTextView::keywordPills()

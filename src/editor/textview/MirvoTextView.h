@@ -67,6 +67,7 @@ class NoteUndo;
 class NoteDocumentLayout;
 class RatingController;
 class TallyController;
+class TextContextMenus;
 class TextLinks;
 enum class AttachmentKind : quint8;
 class TallyStepHold;
@@ -221,26 +222,15 @@ public:
     // touched; the caller reports the content change once.
     void editAsOne(const std::function<void()> &edits);
 
-    // Right-click menus (MirvoTextView+ContextMenu.cpp), each new and owned by the caller:
-    // the selection's, only for a click on a selection that holds more than white space; the
-    // link's, for a click on a link outside redacted text. Points are in the viewport.
-    QMenu *selectionContextMenu(const QPointF &point);
-    QMenu *linkContextMenu(const QPointF &point);
-    // "Remove Keyword" alone, for a right click on the pill the caret lies inside.
-    QMenu *keywordContextMenu();
+    // Right-click menus (editor/textview/TextContextMenus.h).
+    TextContextMenus &contextMenus() const;
     // Text boxes (MirvoTextView+TextBoxes.cpp): the menu of the innermost box behind the text
     // under a point, for a right click the text itself has no menu for; a new box.
     QMenu *behindTextBoxMenu(const QPointF &point);
     std::optional<QUuid> insertFloatingTextBox();
 
-    bool pointHitsSelection(const QPointF &point) const;
     // The selection's text at this opacity (a percentage), as one undoable formatting edit.
     void applySelectionOpacity(qint64 percent);
-    // The "Opacity" submenu of the selection's menu: 25 to 100 %, the one every selected run
-    // has ticked.
-    void addSelectionOpacityMenu(QMenu &menu, const TextRange &selection, bool editable);
-    void addColorsMenuEntry(QMenu &menu, bool editable);
-    void addRedactionMenuEntry(QMenu &menu, const TextRange &selection, bool editable);
 
     // Typing attributes: the format the next typed character gets.
     QTextCharFormat typingAttributes() const;
@@ -1287,6 +1277,7 @@ private:
     std::optional<QUuid> m_hoveredInlineReminderAnchorID;
     std::optional<QUuid> m_hoveredInlineKeywordID;
     std::unique_ptr<KeywordPills> m_keywordPills;
+    std::unique_ptr<TextContextMenus> m_contextMenus;
     std::unique_ptr<TextLinks> m_textLinks;
     QList<QPointer<QWidget>> m_titleControls;
     QPointer<QScrollArea> m_cursorScrollArea;

@@ -2,6 +2,7 @@
 #include "editor/bridge/NoteUndo.h"
 #include "model/values/Identifier.h"
 #include "editor/inline/KeywordPills.h"
+#include "editor/textview/TextContextMenus.h"
 
 #include <QtGui/QClipboard>
 #include <QtWidgets/QApplication>
@@ -110,7 +111,7 @@ TEST(KeywordPillsTest, TheMenuMakesAndRemovesKeywordsWhereTheCaretIsInside)
         EXPECT_FALSE(f.view->keywordPills().keywordAtSelection(f.view->selectedRange())) << edge;
     }
     f.caret(5);
-    std::unique_ptr<QMenu> remove(f.view->keywordContextMenu());
+    std::unique_ptr<QMenu> remove(f.view->contextMenus().keywordContextMenu());
     ASSERT_TRUE(remove);
     EXPECT_EQ(menuTitles(*remove), (QStringList{"-", "Show Keyword in Graph", "Remove Keyword"}));
     menuItem(*remove, QStringLiteral("Remove Keyword"))->trigger();

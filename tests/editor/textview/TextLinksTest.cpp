@@ -6,6 +6,7 @@
 #include "platform/desktop/DesktopLauncher.h"
 #include "platform/desktop/LinkOpener.h"
 #include "editor/links/TextLinks.h"
+#include "editor/textview/TextContextMenus.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -97,7 +98,8 @@ TEST(TextLinksTest, RedactedLinksOpenNothingAndOfferNoMenu)
     TextLinksNote note;
     MirvoTextView *view = note.editor.view();
     view->applyBlackout(TextRange{0, view->textLength()});
-    EXPECT_EQ(view->linkContextMenu(characterPoint(*view, TextLinksNote::webIndex)), nullptr);
+    EXPECT_EQ(view->contextMenus().linkContextMenu(characterPoint(*view, TextLinksNote::webIndex)),
+              nullptr);
     note.click(TextLinksNote::webIndex);
     note.click(TextLinksNote::ownIndex);
     EXPECT_TRUE(note.launcher.opened.isEmpty());
@@ -108,9 +110,9 @@ TEST(TextLinksTest, TheLinkMenuOpensAndCopiesTheLinkUnderThePointer)
 {
     TextLinksNote note;
     MirvoTextView *view = note.editor.view();
-    EXPECT_EQ(view->linkContextMenu(characterPoint(*view, 1)), nullptr);
+    EXPECT_EQ(view->contextMenus().linkContextMenu(characterPoint(*view, 1)), nullptr);
     std::unique_ptr<QMenu> menu(
-        view->linkContextMenu(characterPoint(*view, TextLinksNote::webIndex)));
+        view->contextMenus().linkContextMenu(characterPoint(*view, TextLinksNote::webIndex)));
     ASSERT_TRUE(menu);
     EXPECT_EQ(menuTitles(*menu), (QStringList{"Open Link", "-", "Copy Link", "-", "Make Link Embed",
                                               QStringLiteral("Rename Hyperlink…")}));
