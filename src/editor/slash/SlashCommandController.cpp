@@ -6,6 +6,7 @@
 #include "model/values/Logging.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "widgets/slash/SlashPaletteView.h"
+#include "editor/formatting/MarkdownShortcutTyping.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QScopeGuard>
@@ -118,7 +119,7 @@ void SlashCommandController::textDidChange(bool deletion)
         return;
     }
     // Typing shortcuts come first; one that applies ends the hook.
-    if (!deletion && view->applyMarkdownShortcuts()) {
+    if (!deletion && view->markdownShortcutTyping().applyMarkdownShortcuts()) {
         close();
         return;
     }

@@ -7,6 +7,7 @@
 #include "model/values/text/TextCharacters.h"
 #include "editor/inline/KeywordPills.h"
 #include "editor/links/TextLinks.h"
+#include "editor/formatting/MarkdownShortcutTyping.h"
 
 #include <QtCore/QMimeData>
 #include <QtCore/QScopedValueRollback>
@@ -174,7 +175,7 @@ void MirvoTextView::typedTextDidChange(bool deletion)
     if (SlashCommandController *slash = SlashCommandController::of(*this))
         slash->textDidChange(deletion);
     else if (!deletion)
-        applyMarkdownShortcuts();
+        markdownShortcutTyping().applyMarkdownShortcuts();
 }
 
 void MirvoTextView::inputMethodEvent(QInputMethodEvent *event)

@@ -10,6 +10,7 @@
 #include "editor/textview/TextContextMenus.h"
 #include "editor/bridge/NoteUndo.h"
 #include "platform/desktop/PointPaintDevice.h"
+#include "editor/formatting/MarkdownShortcutTyping.h"
 #include "editor/formatting/TextColorPanel.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/footnotes/FootnoteController.h"
@@ -45,6 +46,7 @@ MirvoTextView::MirvoTextView(QWidget *parent)
     : QTextEdit(parent), m_scheduler(&Scheduler::main()),
       m_titleStrip(std::make_unique<EmbeddedTitleStrip>()),
       m_keywordPills(std::make_unique<KeywordPills>(*this)),
+      m_markdownShortcutTyping(std::make_unique<MarkdownShortcutTyping>(*this)),
       m_contextMenus(std::make_unique<TextContextMenus>(*this)),
       m_textLinks(std::make_unique<TextLinks>(*this))
 {
@@ -145,6 +147,11 @@ TextContextMenus &MirvoTextView::contextMenus() const
 void MirvoTextView::contextMenuEvent(QContextMenuEvent *event)
 {
     m_contextMenus->showContextMenu(event);
+}
+
+MarkdownShortcutTyping &MirvoTextView::markdownShortcutTyping() const
+{
+    return *m_markdownShortcutTyping;
 }
 
 KeywordPills &MirvoTextView::keywordPills()

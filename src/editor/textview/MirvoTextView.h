@@ -92,10 +92,7 @@ class SmartCalcController;
 struct FontRun;
 struct SelectedTextNewNoteContent;
 struct NoteCursorZones;
-namespace MarkdownShortcuts {
-struct InlineEmphasisMatch;
-struct ListShortcut;
-} // namespace MarkdownShortcuts
+class MarkdownShortcutTyping;
 namespace NoteCursorResolver {
 struct Decision;
 struct PointerHover;
@@ -755,11 +752,9 @@ public:
     // Of the lines of the formatting target (or the caret's line).
     HeadingState headingState() const;
 
-    // Markdown typed at the caret (MirvoTextView+MarkdownShortcuts.cpp): after typed text, an
-    // emphasis closed at the caret, a list token or "#"s at the start of the line become
-    // formatting, each an undo step of its own. True when one did. The note's setting
-    // switches it off (markdownShortcutsEnabled).
-    bool applyMarkdownShortcuts();
+    // Markdown typed at the caret (editor/formatting/MarkdownShortcutTyping.h); the note's
+    // setting switches it off (markdownShortcutsEnabled).
+    MarkdownShortcutTyping &markdownShortcutTyping() const;
     // Whether the change under way comes from typing (typed text, a composed character, the
     // deletion keys): the slash palette lives only through such changes.
     bool isHandlingTypedText() const { return m_isHandlingTypedText; }
@@ -1119,6 +1114,13 @@ public:
     void restyleRuns(QTextCursor &cursor, const TextRange &range, const Restyle &restyle);
     // Counts every change of the document, the view's own restyling included.
     quint64 documentChanges() const { return m_documentChanges; }
+    // Whether the range is non-empty and lies within the text.
+    bool isUsableRange(const TextRange &range) const;
+    // The line at the index hangs as its list row: wrapped lines start under the item's text;
+    // off a list it does not hang.
+    void applyListParagraphStyle(qsizetype index);
+    // Checked checklist content is struck through in the text colour; unchecked is not.
+    void setChecklistStrike(QTextCharFormat &format, bool checked) const;
 
 private:
     void noteRainbowEdit(int position, int removed, int added);
@@ -1144,7 +1146,6 @@ private:
     void selectInsteadOfDeleting(const TextRange &range);
     bool removeLeadingEmptyLine();
     void replaceText(const TextRange &range, const QString &text, const QTextCharFormat &format);
-    bool isUsableRange(const TextRange &range) const;
     void paintBlackoutBoxes(QPainter &painter) const;
     void paintRevealedBlackoutFade(QPainter &painter) const;
     void paintCaret(QPainter &painter) const;
@@ -1153,15 +1154,7 @@ private:
     void scheduleRevealTick();
     void clearBlackoutRevealState();
     void restartCaretBlink();
-    void applyListParagraphStyle(qsizetype index);
     void setLineHangingIndent(qsizetype index, double hanging);
-    // Checked checklist content is struck through in the text colour; unchecked is not.
-    void setChecklistStrike(QTextCharFormat &format, bool checked) const;
-    bool applyInlineEmphasis(const MarkdownShortcuts::InlineEmphasisMatch &match,
-                             qsizetype lineStart);
-    void applyListShortcut(const MarkdownShortcuts::ListShortcut &shortcut, qsizetype lineStart,
-                           qsizetype restLength);
-    void applyHeadingShortcut(int level, qsizetype lineStart, qsizetype prefixLength);
     void trackPointerMove(const QPointF &point);
     void applyCursor(const NoteCursorResolver::Decision &decision);
     // False while a floating object's gesture holds its cursor with the button down.
@@ -1277,6 +1270,7 @@ private:
     std::optional<QUuid> m_hoveredInlineReminderAnchorID;
     std::optional<QUuid> m_hoveredInlineKeywordID;
     std::unique_ptr<KeywordPills> m_keywordPills;
+    std::unique_ptr<MarkdownShortcutTyping> m_markdownShortcutTyping;
     std::unique_ptr<TextContextMenus> m_contextMenus;
     std::unique_ptr<TextLinks> m_textLinks;
     QList<QPointer<QWidget>> m_titleControls;
