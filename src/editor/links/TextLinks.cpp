@@ -11,6 +11,7 @@
 #include "model/values/text/TextCharacters.h"
 #include "objects/references/links/LinkPreviewHosting.h"
 #include "platform/time/Scheduler.h"
+#include "editor/formatting/RedactionReveal.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -47,8 +48,9 @@ bool TextLinks::insertLinkMenuItems(QMenu &menu, const QPointF &point)
     if (!link)
         return false;
     // A hidden redacted link offers nothing; the revealed one does.
-    if (const auto index = m_view.characterIndexAt(point); index && m_view.blackoutRange(*index)) {
-        const auto revealed = m_view.currentRevealedBlackoutRange();
+    if (const auto index = m_view.characterIndexAt(point);
+        index && m_view.redactionReveal().blackoutRange(*index)) {
+        const auto revealed = m_view.redactionReveal().currentRevealedBlackoutRange();
         if (!revealed || *index < revealed->location || *index >= revealed->end())
             return false;
     }

@@ -7,6 +7,7 @@
 #include "model/note/NoteReminder.h"
 #include "editor/inline/KeywordPills.h"
 #include "editor/reminders/ReminderAnchorMarks.h"
+#include "editor/formatting/RedactionReveal.h"
 
 #include <QtCore/QScopedValueRollback>
 #include <QtGui/QMouseEvent>
@@ -75,10 +76,10 @@ void MirvoTextView::trackPointerMove(const QPointF &point)
     applyCursor(cursorDecisionAt(
         point, NoteCursorResolver::PointerHover{reminder.has_value(), keyword.has_value()}));
     // Resting on a revealed redaction keeps it shown, until its fade has begun.
-    const std::optional<TextRange> revealed = m_reveal.range;
-    if (index && revealed && !m_reveal.fadeStart && *index >= revealed->location &&
+    const std::optional<TextRange> revealed = redactionReveal().currentRevealedBlackoutRange();
+    if (index && revealed && !redactionReveal().isRevealFading() && *index >= revealed->location &&
         *index < revealed->end())
-        restartBlackoutRehideCountdown();
+        redactionReveal().restartBlackoutRehideCountdown();
 }
 
 void MirvoTextView::enterEvent(QEnterEvent *event)

@@ -2,6 +2,7 @@
 
 #include "editor/formatting/TextFormats.h"
 #include "editor/inline/KeywordPills.h"
+#include "editor/formatting/RedactionReveal.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QMouseEvent>
@@ -50,12 +51,12 @@ void MirvoTextView::mousePressEvent(QMouseEvent *event)
                                   event->type() == QEvent::MouseButtonPress;
     if (singlePlainClick) {
         if (const auto index = characterIndexAt(event->position())) {
-            const auto revealed = m_reveal.range;
+            const auto revealed = redactionReveal().currentRevealedBlackoutRange();
             if (revealed && *index >= revealed->location && *index < revealed->end()) {
-                restartBlackoutRehideCountdown();
-            } else if (blackoutRange(*index)) {
+                redactionReveal().restartBlackoutRehideCountdown();
+            } else if (redactionReveal().blackoutRange(*index)) {
                 // A click on a redacted run shows it and goes no further: no caret moves.
-                revealBlackout(*index);
+                redactionReveal().revealBlackout(*index);
                 m_inUserMouseEvent = false;
                 event->accept();
                 return;

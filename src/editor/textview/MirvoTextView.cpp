@@ -11,6 +11,7 @@
 #include "editor/bridge/NoteUndo.h"
 #include "platform/desktop/PointPaintDevice.h"
 #include "editor/formatting/MarkdownShortcutTyping.h"
+#include "editor/formatting/RedactionReveal.h"
 #include "editor/formatting/TextColorPanel.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/footnotes/FootnoteController.h"
@@ -45,6 +46,7 @@
 MirvoTextView::MirvoTextView(QWidget *parent)
     : QTextEdit(parent), m_scheduler(&Scheduler::main()),
       m_titleStrip(std::make_unique<EmbeddedTitleStrip>()),
+      m_redactionReveal(std::make_unique<RedactionReveal>(*this)),
       m_keywordPills(std::make_unique<KeywordPills>(*this)),
       m_markdownShortcutTyping(std::make_unique<MarkdownShortcutTyping>(*this)),
       m_contextMenus(std::make_unique<TextContextMenus>(*this)),
@@ -109,7 +111,7 @@ MirvoTextView::~MirvoTextView()
         teardown();
     m_smartCalcController.reset();
     // Nothing scheduled outlives the view, and no callback runs while it goes.
-    clearBlackoutRevealState();
+    m_redactionReveal->clearBlackoutRevealState();
     disconnect(m_cursorScrollConnection);
     m_caretBlink.cancel();
     m_caretSteadyEnd.cancel();
@@ -152,6 +154,11 @@ void MirvoTextView::contextMenuEvent(QContextMenuEvent *event)
 MarkdownShortcutTyping &MirvoTextView::markdownShortcutTyping() const
 {
     return *m_markdownShortcutTyping;
+}
+
+RedactionReveal &MirvoTextView::redactionReveal() const
+{
+    return *m_redactionReveal;
 }
 
 KeywordPills &MirvoTextView::keywordPills()

@@ -66,6 +66,7 @@ struct FloatingKeyboardObject;
 class NoteUndo;
 class NoteDocumentLayout;
 class RatingController;
+class RedactionReveal;
 class TallyController;
 class TextContextMenus;
 class TextLinks;
@@ -255,6 +256,8 @@ public:
     // One rect per line the range touches in viewport coordinates, white space at its ends
     // left out: where pills and reminder capsules are drawn.
     QList<QRectF> trimmedLineRects(const TextRange &range) const;
+    // The same, white space kept: one rect per line the range touches.
+    QList<QRectF> rangeRects(const TextRange &range) const;
     // The squares before colour codes: made by the editor bridge, a child of the view.
     InlineHexColorSwatchController *inlineHexColorSwatchController = nullptr;
 
@@ -650,15 +653,8 @@ public:
     // Loaded runs set in another font; runs that no longer fit the text are skipped.
     void applyFontRuns(const QList<FontRun> &runs);
 
-    // Redaction.
-    void applyBlackout(const TextRange &range);
-    void removeBlackout(const TextRange &range);
-    bool revealBlackout(qsizetype index);
-    void restartBlackoutRehideCountdown();
-    void endBlackoutReveal();
-    std::optional<TextRange> blackoutRange(qsizetype index) const;
-    std::optional<TextRange> currentRevealedBlackoutRange() const { return m_reveal.range; }
-    void dropWhitespaceOnlyBlackout();
+    // Redaction and its reveal (editor/formatting/RedactionReveal.h).
+    RedactionReveal &redactionReveal() const;
     // The character whose glyph lies under a point of the viewport.
     std::optional<qsizetype> characterIndexAt(const QPointF &point) const;
 
@@ -1125,18 +1121,6 @@ public:
 private:
     void noteRainbowEdit(int position, int removed, int added);
     std::optional<qsizetype> rainbowIndexBefore(const QString &text, qsizetype position) const;
-    struct RevealState
-    {
-        static constexpr double revealDuration = 0.22;
-        static constexpr double fadeDuration = 0.28;
-
-        std::optional<TextRange> range;
-        std::optional<double> revealStart;
-        std::optional<double> fadeStart;
-        ScheduledWork tick;
-        ScheduledWork countdown;
-    };
-
     void installNoteLayout();
     void documentContentsChanged();
     void cursorMoved();
@@ -1146,13 +1130,8 @@ private:
     void selectInsteadOfDeleting(const TextRange &range);
     bool removeLeadingEmptyLine();
     void replaceText(const TextRange &range, const QString &text, const QTextCharFormat &format);
-    void paintBlackoutBoxes(QPainter &painter) const;
-    void paintRevealedBlackoutFade(QPainter &painter) const;
     void paintCaret(QPainter &painter) const;
     void paintLayer(TextLayer layer, QPainter &painter, const QRect &dirty) const;
-    QList<QRectF> rangeRects(const TextRange &range) const;
-    void scheduleRevealTick();
-    void clearBlackoutRevealState();
     void restartCaretBlink();
     void setLineHangingIndent(qsizetype index, double hanging);
     void trackPointerMove(const QPointF &point);
@@ -1263,7 +1242,7 @@ private:
     QPointer<QWidget> m_caretPreservingContextPopover;
     bool m_contextPopoverPreservesInsertionIndicator = false;
 
-    RevealState m_reveal;
+    std::unique_ptr<RedactionReveal> m_redactionReveal;
     std::map<TextLayer, LayerPainter> m_layerPainters;
 
     std::optional<QUuid> m_hoveredCodeBlockID;

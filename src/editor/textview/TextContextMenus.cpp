@@ -13,6 +13,7 @@
 #include "editor/inline/KeywordPills.h"
 #include "editor/reminders/ReminderAnchorMarks.h"
 #include "editor/links/TextLinks.h"
+#include "editor/formatting/RedactionReveal.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QContextMenuEvent>
@@ -240,9 +241,9 @@ void TextContextMenus::addRedactionMenuEntry(QMenu &menu, const TextRange &selec
         if (!self || self->selectedRange().length <= 0)
             return;
         if (redacted)
-            self->removeBlackout(self->selectedRange());
+            self->redactionReveal().removeBlackout(self->selectedRange());
         else
-            self->applyBlackout(self->selectedRange());
+            self->redactionReveal().applyBlackout(self->selectedRange());
     });
 }
 

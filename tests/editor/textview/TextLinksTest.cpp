@@ -7,6 +7,7 @@
 #include "platform/desktop/LinkOpener.h"
 #include "editor/links/TextLinks.h"
 #include "editor/textview/TextContextMenus.h"
+#include "editor/formatting/RedactionReveal.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -97,7 +98,7 @@ TEST(TextLinksTest, RedactedLinksOpenNothingAndOfferNoMenu)
 {
     TextLinksNote note;
     MirvoTextView *view = note.editor.view();
-    view->applyBlackout(TextRange{0, view->textLength()});
+    view->redactionReveal().applyBlackout(TextRange{0, view->textLength()});
     EXPECT_EQ(view->contextMenus().linkContextMenu(characterPoint(*view, TextLinksNote::webIndex)),
               nullptr);
     note.click(TextLinksNote::webIndex);
@@ -137,12 +138,12 @@ TEST(TextLinksTest, OnlyTheRevealedRedactionOffersItsLinkMenu)
 {
     TextLinksNote note;
     MirvoTextView *view = note.editor.view();
-    view->applyBlackout(TextRange{4, 7});
+    view->redactionReveal().applyBlackout(TextRange{4, 7});
     const QPoint onLink = characterPoint(*view, TextLinksNote::webIndex);
     QMenu hidden;
     EXPECT_FALSE(view->textLinks().insertLinkMenuItems(hidden, onLink));
     EXPECT_TRUE(hidden.actions().isEmpty());
-    view->revealBlackout(TextLinksNote::webIndex);
+    view->redactionReveal().revealBlackout(TextLinksNote::webIndex);
     QMenu revealed;
     EXPECT_TRUE(view->textLinks().insertLinkMenuItems(revealed, onLink));
     EXPECT_EQ(revealed.actions().size(), 6);

@@ -10,6 +10,7 @@
 #include "model/values/Identifier.h"
 #include "platform/input/CursorStack.h"
 #include "platform/input/PointerButtons.h"
+#include "editor/formatting/RedactionReveal.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
@@ -111,7 +112,7 @@ TEST(TextViewCursorTest, LinksRedactionsAndChecklistBoxesGetTheirCursors)
     cursor.insertText(QStringLiteral("example"), link);
     const QString text = view->string();
     const qsizetype secret = text.indexOf(u"secret");
-    view->applyBlackout(TextRange{secret, 6});
+    view->redactionReveal().applyBlackout(TextRange{secret, 6});
 
     EXPECT_EQ(shapeAfterMoveTo(view, characterPoint(*view, 6)), Qt::PointingHandCursor) << "a link";
     const qsizetype boxLine = text.indexOf(QChar(0x25EF));
@@ -124,7 +125,7 @@ TEST(TextViewCursorTest, LinksRedactionsAndChecklistBoxesGetTheirCursors)
         << "a bullet is no box";
     const QPoint onSecret = characterPoint(*view, secret + 2);
     EXPECT_EQ(shapeAfterMoveTo(view, onSecret), Qt::PointingHandCursor) << "redacted";
-    ASSERT_TRUE(view->revealBlackout(secret + 2));
+    ASSERT_TRUE(view->redactionReveal().revealBlackout(secret + 2));
     EXPECT_EQ(shapeAfterMoveTo(view, onSecret), Qt::IBeamCursor) << "revealed, it is text again";
 
     view->disableChecklistToggle = true;
