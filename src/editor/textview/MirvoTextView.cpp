@@ -8,6 +8,7 @@
 #include "editor/textview/MirvoTextViewScopes.h"
 #include "editor/textview/NoteDocumentLayout.h"
 #include "editor/textview/TextContextMenus.h"
+#include "editor/textview/WindowDragZone.h"
 #include "editor/bridge/NoteUndo.h"
 #include "platform/desktop/PointPaintDevice.h"
 #include "editor/formatting/MarkdownShortcutTyping.h"
@@ -48,6 +49,7 @@ MirvoTextView::MirvoTextView(QWidget *parent)
       m_titleStrip(std::make_unique<EmbeddedTitleStrip>()),
       m_redactionReveal(std::make_unique<RedactionReveal>(*this)),
       m_keywordPills(std::make_unique<KeywordPills>(*this)),
+      m_windowDragZone(std::make_unique<WindowDragZone>(*this)),
       m_markdownShortcutTyping(std::make_unique<MarkdownShortcutTyping>(*this)),
       m_contextMenus(std::make_unique<TextContextMenus>(*this)),
       m_textLinks(std::make_unique<TextLinks>(*this))
@@ -159,6 +161,11 @@ MarkdownShortcutTyping &MirvoTextView::markdownShortcutTyping() const
 RedactionReveal &MirvoTextView::redactionReveal() const
 {
     return *m_redactionReveal;
+}
+
+WindowDragZone &MirvoTextView::windowDragZone() const
+{
+    return *m_windowDragZone;
 }
 
 KeywordPills &MirvoTextView::keywordPills()

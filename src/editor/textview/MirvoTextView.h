@@ -24,7 +24,6 @@
 #include <optional>
 
 class AttachmentIntakeServices;
-struct ChromeDragPhase;
 struct FloatingObjectDeletionAttachmentStatus;
 enum class ListPrefixType;
 class ChecklistController;
@@ -68,6 +67,7 @@ class NoteDocumentLayout;
 class RatingController;
 class RedactionReveal;
 class TallyController;
+class WindowDragZone;
 class TextContextMenus;
 class TextLinks;
 enum class AttachmentKind : quint8;
@@ -957,9 +957,8 @@ public:
     static void installAccessibleFactory();
 
     void setLayerPainter(TextLayer layer, LayerPainter painter);
-    // A press in the window drag zone is the note's chrome: its drag is reported here, and the
-    // host moves the window. A double click there goes on to the host.
-    std::function<void(const ChromeDragPhase &)> chromeDragHandler;
+    // A press in the window drag zone is the note's chrome (editor/textview/WindowDragZone.h).
+    WindowDragZone &windowDragZone() const;
 
     // Hover over inline items (MirvoTextView+Hover.cpp): each redraws the view when it changes.
     std::optional<QUuid> hoveredCodeBlockID() const { return m_hoveredCodeBlockID; }
@@ -1139,8 +1138,6 @@ private:
     // False while a floating object's gesture holds its cursor with the button down.
     bool cursorMayChange() const;
     void observeScrollForCursor();
-    bool handleWindowDragEvent(QMouseEvent &event);
-    void endWindowDrag();
     // The drop road with the text view's own drop as its last step.
     bool routeDrop(const QMimeData &data, const QPointF &point, const QObject *dragSource,
                    const std::function<bool()> &standardDrop);
@@ -1249,15 +1246,13 @@ private:
     std::optional<QUuid> m_hoveredInlineReminderAnchorID;
     std::optional<QUuid> m_hoveredInlineKeywordID;
     std::unique_ptr<KeywordPills> m_keywordPills;
+    std::unique_ptr<WindowDragZone> m_windowDragZone;
     std::unique_ptr<MarkdownShortcutTyping> m_markdownShortcutTyping;
     std::unique_ptr<TextContextMenus> m_contextMenus;
     std::unique_ptr<TextLinks> m_textLinks;
     QList<QPointer<QWidget>> m_titleControls;
     QPointer<QScrollArea> m_cursorScrollArea;
     QMetaObject::Connection m_cursorScrollConnection;
-    // Where the press that drags the window was, in global coordinates: the window moves
-    // under the pointer, so window coordinates would chase themselves.
-    std::optional<QPointF> m_windowDragStart;
     std::shared_ptr<AttachmentIntakeServices> m_intakeServices;
     std::optional<QUuid> m_avatarDropHighlight;
     // Made on the first import: a child, so archives under way die with the view.

@@ -8,6 +8,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "platform/time/Scheduler.h"
+#include "editor/textview/WindowDragZone.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtWidgets/QScrollArea>
@@ -99,8 +100,8 @@ void MirvoTextView::ensureEmbeddedTitleViews()
                 self->m_embeddedTitleSettings.onClose();
         };
         button->onWindowDrag = [self](const ChromeDragPhase &phase) {
-            if (self && self->chromeDragHandler)
-                self->chromeDragHandler(phase);
+            if (self && self->windowDragZone().chromeDragHandler)
+                self->windowDragZone().chromeDragHandler(phase);
         };
         button->isStackMember = [self] {
             return self && self->isStackMember();

@@ -11,6 +11,7 @@
 #include "platform/input/CursorStack.h"
 #include "platform/input/PointerButtons.h"
 #include "editor/formatting/RedactionReveal.h"
+#include "editor/textview/WindowDragZone.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
@@ -245,7 +246,7 @@ TEST(TextViewCursorTest, APressInTheDragZoneDragsTheWindowAndItsDoubleClickGoesO
     MirvoTextView *view = f.view();
     QWidget *viewport = view->viewport();
     QList<ChromeDragPhase> phases;
-    view->chromeDragHandler = [&](const ChromeDragPhase &phase) {
+    view->windowDragZone().chromeDragHandler = [&](const ChromeDragPhase &phase) {
         phases.append(phase);
     };
     view->setSelectedRange({5, 0});
