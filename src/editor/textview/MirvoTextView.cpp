@@ -8,6 +8,7 @@
 #include "editor/textview/MirvoTextViewScopes.h"
 #include "editor/textview/NoteDocumentLayout.h"
 #include "editor/textview/TextContextMenus.h"
+#include "editor/textview/TextViewAccessibility.h"
 #include "editor/textview/WindowDragZone.h"
 #include "editor/bridge/NoteUndo.h"
 #include "platform/desktop/PointPaintDevice.h"
@@ -73,7 +74,7 @@ MirvoTextView::MirvoTextView(QWidget *parent)
     // even where an object reaches into it.
     viewport()->installEventFilter(this);
     FloatingSelection::install(*this);
-    installAccessibleFactory();
+    TextViewAccessibility::installAccessibleFactory();
     QPalette palette = this->palette();
     palette.setColor(QPalette::Base, Qt::transparent);
     setPalette(palette);

@@ -949,13 +949,6 @@ public:
     // Lays the image views out again from their records.
     void syncFloatingImageViews();
 
-    // Accessibility (MirvoTextView+Accessibility.cpp): what assistive technology finds on the
-    // text, besides the text itself: the shown child widgets of the text area, then every
-    // floating object that is neither hidden nor fully transparent, once each. The text area's
-    // interface lists the inline items after them, in text order.
-    QList<QWidget *> accessibilityChildren() const;
-    static void installAccessibleFactory();
-
     void setLayerPainter(TextLayer layer, LayerPainter painter);
     // A press in the window drag zone is the note's chrome (editor/textview/WindowDragZone.h).
     WindowDragZone &windowDragZone() const;

@@ -9,6 +9,7 @@
 #include "model/values/Identifier.h"
 #include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "editor/textview/TextViewAccessibility.h"
 
 #include <QtGui/QAccessible>
 #include <QtWidgets/QApplication>
@@ -31,7 +32,7 @@ TEST(TextAccessibilityTest, TheTextAreaListsTheObjectsAUserCanSeeOnceEach)
     countdowns.view(records[1].id)->hide();
     countdowns.view(records[2].id)->setObjectAlpha(0);
 
-    const QList<QWidget *> children = f.view->accessibilityChildren();
+    const QList<QWidget *> children = TextViewAccessibility::accessibilityChildren(*f.view);
     ASSERT_EQ(children, QList<QWidget *>{countdowns.view(records[0].id)});
     ASSERT_EQ(area->childCount(), 1);
     QAccessibleInterface *child = area->child(0);

@@ -1,3 +1,5 @@
+#include "editor/textview/TextViewAccessibility.h"
+
 #include "editor/textview/MirvoTextView.h"
 
 #include "editor/inline/InlineItemAccessible.h"
@@ -50,7 +52,8 @@ public:
 private:
     QList<QWidget *> widgets() const
     {
-        return m_textView ? m_textView->accessibilityChildren() : QList<QWidget *>();
+        return m_textView ? TextViewAccessibility::accessibilityChildren(*m_textView)
+                          : QList<QWidget *>();
     }
 
     // The items in the text; the elements of items that left it are deleted.
@@ -96,7 +99,7 @@ QAccessibleInterface *makeTextViewportAccessible(const QString &, QObject *objec
 
 } // namespace
 
-void MirvoTextView::installAccessibleFactory()
+void TextViewAccessibility::installAccessibleFactory()
 {
     static const bool installed = [] {
         QAccessible::installFactory(makeTextViewportAccessible);
@@ -105,12 +108,12 @@ void MirvoTextView::installAccessibleFactory()
     Q_UNUSED(installed);
 }
 
-QList<QWidget *> MirvoTextView::accessibilityChildren() const
+QList<QWidget *> TextViewAccessibility::accessibilityChildren(const MirvoTextView &view)
 {
     QList<QWidget *> children;
-    const QList<FloatingObjectView *> objects = m_floatingObjectHost->liveViews();
+    const QList<FloatingObjectView *> objects = view.floatingObjectHost().liveViews();
     // What else the text area holds, then the objects a user can see, each once.
-    for (QObject *child : viewport()->children()) {
+    for (QObject *child : view.viewport()->children()) {
         auto *widget = qobject_cast<QWidget *>(child);
         if (widget && !widget->isWindow() && !widget->isHidden() &&
             !qobject_cast<FloatingObjectView *>(widget))
