@@ -9,6 +9,7 @@
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/StoredRichText.h"
 #include "platform/time/ManualScheduler.h"
+#include "editor/inline/KeywordPills.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
@@ -183,7 +184,7 @@ void BM_KeystrokeInLongNoteWithInlineItems(benchmark::State &state)
 {
     Editor editor(std::nullopt, true);
     editor.scheduler.runDue();
-    if (editor.view()->inlineKeywordRanges().size() != pillCount ||
+    if (editor.view()->keywordPills().inlineKeywordRanges().size() != pillCount ||
         editor.view()->inlineHexColorSwatchController->tokens().size() != colourCodeCount) {
         state.SkipWithError("the note does not hold its pills and colour codes");
         return;

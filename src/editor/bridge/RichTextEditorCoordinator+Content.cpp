@@ -12,6 +12,7 @@
 #include "model/richtext/StoredRichText.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "model/values/Identifier.h"
+#include "editor/inline/KeywordPills.h"
 
 #include <QtGui/QTextCursor>
 
@@ -212,7 +213,7 @@ void RichTextEditor::Coordinator::finishLoad(MirvoTextView &view, const RichText
     for (const InlineKeyword &keyword : shownKeywords)
         view.applyAttributeQuietly(TextRange{keyword.location, keyword.length},
                                    TextAttribute::Keyword, Identifier::text(keyword.id));
-    view.rememberKeywordDates(shownKeywords);
+    view.keywordPills().rememberKeywordDates(shownKeywords);
     EditorBridgeHooks::run(hooks.checkOrphanedReminderAnchors, view, value);
     view.refreshListLineStyles();
 

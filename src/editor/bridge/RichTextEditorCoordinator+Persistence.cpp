@@ -5,6 +5,7 @@
 #include "model/smartcalc/live/StoredLiveCalcs.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Scheduler.h"
+#include "editor/inline/KeywordPills.h"
 
 RichTextEditor::Coordinator::PersistenceSnapshot
 RichTextEditor::Coordinator::capture(MirvoTextView &view) const
@@ -27,8 +28,9 @@ RichTextEditor::Coordinator::capture(MirvoTextView &view) const
     // One record per keyword, however many runs a typed character split it into; known
     // keywords keep their creation dates, those undone back into the text included.
     snapshot.keywords = InlineKeyword::collect(
-        attributed, view.keywordCreationDates(m_parent.inlineKeywords), m_scheduler.clock().now());
-    view.rememberKeywordDates(snapshot.keywords);
+        attributed, view.keywordPills().keywordCreationDates(m_parent.inlineKeywords),
+        m_scheduler.clock().now());
+    view.keywordPills().rememberKeywordDates(snapshot.keywords);
 
     // The live calculations are the marks the text carries now.
     snapshot.liveCalcs = SmartCalc::collectLiveCalcs(attributed);

@@ -13,6 +13,7 @@
 #include "model/richtext/ListMarkerNormalization.h"
 #include "platform/desktop/LinkOpener.h"
 #include "platform/time/Scheduler.h"
+#include "editor/formatting/RedactionReveal.h"
 
 std::shared_ptr<RichTextEditor::Coordinator>
 RichTextEditor::Coordinator::make(const RichTextEditor &parent, Scheduler &scheduler,
@@ -97,9 +98,9 @@ void RichTextEditor::Coordinator::textDidChange()
     const NoteUndo *history = view->mirvoUndoManager();
     const bool replaying = history->isUndoing() || history->isRedoing();
     if (!replaying) {
-        if (view->currentRevealedBlackoutRange())
-            view->endBlackoutReveal();
-        view->dropWhitespaceOnlyBlackout();
+        if (view->redactionReveal().currentRevealedBlackoutRange())
+            view->redactionReveal().endBlackoutReveal();
+        view->redactionReveal().dropWhitespaceOnlyBlackout();
     }
     if (!m_isNormalizingList && !replaying) {
         const QString current = view->string();

@@ -6,6 +6,7 @@
 #include "editor/inline/files/FileAttachmentController.h"
 #include "editor/textview/MirvoScrollView.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/links/TextLinks.h"
 #include "editor/bridge/RichTextEditorCoordinator.h"
 #include "editor/WritingTools.h"
 #include "platform/time/Scheduler.h"
@@ -43,7 +44,7 @@ RichTextEditorHost::RichTextEditorHost(const RichTextEditor &value, Scheduler &s
     m_textView->setAutoFillBackground(false);
 
     m_scrollView->setScrollerInsets(QMargins(0, 0, 0, scrollerBottomInset));
-    m_textView->automaticLinkDetection = true;
+    m_textView->textLinks().automaticLinkDetection = true;
     apply(value);
 
     // Focus moves into the text on the next turn, and only in the key window.

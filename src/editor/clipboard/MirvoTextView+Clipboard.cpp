@@ -16,6 +16,7 @@
 #include "model/values/text/TextRange.h"
 #include "platform/process/ClipboardFileStaging.h"
 #include "platform/process/PrivateTemporaryRoot.h"
+#include "editor/inline/KeywordPills.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
@@ -79,7 +80,7 @@ TextRange clipboardReadRange(const MirvoTextView &view, const TextRange &selecti
         return selection;
     qsizetype start = selection.location;
     qsizetype end = selection.end();
-    for (const InlineKeywordRange &keyword : view.inlineKeywordRanges()) {
+    for (const InlineKeywordRange &keyword : view.keywordPills().inlineKeywordRanges()) {
         if (keyword.range.location >= selection.end() || keyword.range.end() <= selection.location)
             continue;
         start = std::min(start, keyword.range.location);

@@ -2,6 +2,7 @@
 
 #include "editor/textview/MirvoTextViewScopes.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/textview/ListPrefixType.h"
 #include "editor/textview/TextLines.h"
 #include "model/richtext/NoteListPrefix.h"
 #include "model/values/text/TextCharacters.h"

@@ -5,6 +5,7 @@
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/TextLines.h"
 #include "model/values/text/TextCharacters.h"
+#include "editor/links/TextLinks.h"
 
 #include <QtCore/QScopeGuard>
 #include <QtGui/QAbstractTextDocumentLayout>
@@ -181,7 +182,7 @@ void MirvoTextView::insertNewline()
     const qsizetype lengthBefore = textLength();
     const auto linkAddress = qScopeGuard([this, addressEnd, lengthBefore] {
         if (textLength() > lengthBefore)
-            linkTypedWebAddress(addressEnd);
+            textLinks().linkTypedWebAddress(addressEnd);
     });
     if (handleListReturn())
         return;

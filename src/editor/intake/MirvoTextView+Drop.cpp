@@ -1,5 +1,7 @@
 #include "editor/textview/MirvoTextView.h"
 
+#include "editor/reminders/ReminderAnchorMarks.h"
+
 #include "editor/clipboard/PastedOwnRichText.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/intake/FileAttachmentDragSource.h"
@@ -147,10 +149,10 @@ void MirvoTextView::dropEvent(QDropEvent *event)
     if (movedFrom == this)
         movedFrom = nullptr;
     if (movedFrom)
-        movedFrom->m_selectionMovingOut = movedFrom->selectedRange();
+        movedFrom->reminderAnchorMarks().setSelectionMovingOut(movedFrom->selectedRange());
     const auto movedOut = qScopeGuard([movedFrom] {
         if (movedFrom)
-            movedFrom->m_selectionMovingOut.reset();
+            movedFrom->reminderAnchorMarks().setSelectionMovingOut(std::nullopt);
     });
     bool standardTook = false;
     const bool taken = routeDrop(*event->mimeData(), event->position(), event->source(), [&] {

@@ -4,6 +4,7 @@
 #include "editor/host/NoteWindowServices.h"
 #include "model/note/TextReminderAnchorPosition.h"
 #include "model/richtext/AttributedText.h"
+#include "editor/reminders/ReminderAnchorMarks.h"
 
 #include <algorithm>
 
@@ -17,7 +18,7 @@ void MirvoTextView::adoptPastedReminderAnchors(AttributedText &text)
     for (const TextReminderAnchorPosition &position : pasted) {
         // One anchor marks one stretch: words still marked outside what the paste replaces
         // make this a copy.
-        const QList<TextRange> runs = reminderAnchorRuns(position.anchorID);
+        const QList<TextRange> runs = reminderAnchorMarks().reminderAnchorRuns(position.anchorID);
         const bool markedElsewhere = std::ranges::any_of(runs, [&replaced](const TextRange &run) {
             return run.location < replaced.location || run.end() > replaced.end();
         });

@@ -5,6 +5,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/values/Logging.h"
 #include "widgets/slash/SlashPaletteView.h"
+#include "editor/formatting/MarkdownShortcutTyping.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QScopeGuard>
@@ -117,7 +118,7 @@ void SlashCommandController::textDidChange(bool deletion)
         return;
     }
     // Typing shortcuts come first; one that applies ends the hook.
-    if (!deletion && view->applyMarkdownShortcuts()) {
+    if (!deletion && view->markdownShortcutTyping().applyMarkdownShortcuts()) {
         close();
         return;
     }

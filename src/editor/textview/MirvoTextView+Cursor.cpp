@@ -6,6 +6,7 @@
 #include "editor/inline/TallyController.h"
 #include "platform/input/CursorStack.h"
 #include "platform/input/PointerButtons.h"
+#include "editor/formatting/RedactionReveal.h"
 
 #include <QtGui/QCursor>
 #include <QtWidgets/QScrollArea>
@@ -60,7 +61,8 @@ public:
         if (!index || !TextFormats::has(TextFormats::formatAt(*m_view.document(), *index),
                                         TextAttribute::Blackout))
             return false;
-        const std::optional<TextRange> revealed = m_view.currentRevealedBlackoutRange();
+        const std::optional<TextRange> revealed =
+            m_view.redactionReveal().currentRevealedBlackoutRange();
         return !(revealed && *index >= revealed->location && *index < revealed->end());
     }
 

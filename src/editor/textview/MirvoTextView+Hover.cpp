@@ -4,6 +4,9 @@
 #include "editor/textview/NoteCursorResolver.h"
 #include "model/inline/InlineKeywordRange.h"
 #include "model/note/NoteReminder.h"
+#include "editor/inline/KeywordPills.h"
+#include "editor/reminders/ReminderAnchorMarks.h"
+#include "editor/formatting/RedactionReveal.h"
 
 #include <QtCore/QScopedValueRollback>
 #include <QtGui/QMouseEvent>
@@ -55,12 +58,13 @@ void MirvoTextView::trackPointerMove(const QPointF &point)
         return;
     const std::optional<qsizetype> index = characterIndexAt(point);
     // An inline reminder's capsule wins over a keyword pill at the same place.
-    const std::optional<NoteReminder> inlineReminder = inlineReminderAtPoint(point);
+    const std::optional<NoteReminder> inlineReminder =
+        reminderAnchorMarks().inlineReminderAtPoint(point);
     const std::optional<QUuid> reminder =
         inlineReminder ? std::optional(inlineReminder->anchor->id) : std::nullopt;
     std::optional<QUuid> keyword;
     if (!reminder) {
-        if (const std::optional<InlineKeywordRange> hit = keywordHit(point))
+        if (const std::optional<InlineKeywordRange> hit = keywordPills().keywordHit(point))
             keyword = hit->id;
     }
     setHoveredInlineReminderAnchorID(reminder);
@@ -71,10 +75,10 @@ void MirvoTextView::trackPointerMove(const QPointF &point)
     applyCursor(cursorDecisionAt(
         point, NoteCursorResolver::PointerHover{reminder.has_value(), keyword.has_value()}));
     // Resting on a revealed redaction keeps it shown, until its fade has begun.
-    const std::optional<TextRange> revealed = m_reveal.range;
-    if (index && revealed && !m_reveal.fadeStart && *index >= revealed->location &&
+    const std::optional<TextRange> revealed = redactionReveal().currentRevealedBlackoutRange();
+    if (index && revealed && !redactionReveal().isRevealFading() && *index >= revealed->location &&
         *index < revealed->end())
-        restartBlackoutRehideCountdown();
+        redactionReveal().restartBlackoutRehideCountdown();
 }
 
 void MirvoTextView::enterEvent(QEnterEvent *event)

@@ -5,6 +5,9 @@
 #include "editor/suggest/ReminderSuggestController.h"
 #include "model/richtext/TextAttribute.h"
 #include "model/values/text/TextCharacters.h"
+#include "editor/inline/KeywordPills.h"
+#include "editor/links/TextLinks.h"
+#include "editor/formatting/MarkdownShortcutTyping.h"
 
 #include <QtCore/QMimeData>
 #include <QtCore/QScopedValueRollback>
@@ -154,13 +157,13 @@ bool MirvoTextView::insertTypedText(const QString &text)
         QApplication::beep();
         return false;
     }
-    keywordTypingWillInsert(text);
+    keywordPills().keywordTypingWillInsert(text);
     const QScopedValueRollback typing(m_isHandlingTypedText, true);
     QTextCursor cursor = textCursor();
     cursor.insertText(text, typingAttributes());
     setTextCursor(cursor);
     if (!text.isEmpty() && TextCharacters::isWhitespaceOrNewline(text.back().unicode()))
-        linkTypedWebAddress(cursor.position() - 1);
+        textLinks().linkTypedWebAddress(cursor.position() - 1);
     typedTextDidChange(false);
     scrollRangeToVisible(selectedRange());
     return true;
@@ -172,7 +175,7 @@ void MirvoTextView::typedTextDidChange(bool deletion)
     if (SlashCommandController *slash = SlashCommandController::of(*this))
         slash->textDidChange(deletion);
     else if (!deletion)
-        applyMarkdownShortcuts();
+        markdownShortcutTyping().applyMarkdownShortcuts();
 }
 
 void MirvoTextView::inputMethodEvent(QInputMethodEvent *event)
@@ -183,7 +186,7 @@ void MirvoTextView::inputMethodEvent(QInputMethodEvent *event)
         event->setCommitString(QString());
     }
     if (!event->commitString().isEmpty())
-        keywordTypingWillInsert(event->commitString());
+        keywordPills().keywordTypingWillInsert(event->commitString());
     const QScopedValueRollback typing(m_isHandlingTypedText, true);
     QTextEdit::inputMethodEvent(event);
     if (!event->commitString().isEmpty() && !hasMarkedText())

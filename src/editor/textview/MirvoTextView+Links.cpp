@@ -3,8 +3,6 @@
 #include "editor/textview/NoteDocumentLayout.h"
 #include "editor/formatting/TextFormats.h"
 
-#include <QtGui/QClipboard>
-#include <QtGui/QGuiApplication>
 #include <QtGui/QTextDocument>
 
 std::optional<QString> MirvoTextView::linkAt(const QPointF &point) const
@@ -25,11 +23,6 @@ void MirvoTextView::activateLink(const QString &link)
 {
     if (linkClickHandler)
         linkClickHandler(link);
-}
-
-void MirvoTextView::copyLink(const QString &link)
-{
-    QGuiApplication::clipboard()->setText(link);
 }
 
 QColor MirvoTextView::linkTextColor() const

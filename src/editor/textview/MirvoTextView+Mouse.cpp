@@ -1,6 +1,8 @@
 #include "editor/textview/MirvoTextView.h"
 
 #include "editor/formatting/TextFormats.h"
+#include "editor/inline/KeywordPills.h"
+#include "editor/formatting/RedactionReveal.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QMouseEvent>
@@ -49,18 +51,19 @@ void MirvoTextView::mousePressEvent(QMouseEvent *event)
                                   event->type() == QEvent::MouseButtonPress;
     if (singlePlainClick) {
         if (const auto index = characterIndexAt(event->position())) {
-            const auto revealed = m_reveal.range;
+            const auto revealed = redactionReveal().currentRevealedBlackoutRange();
             if (revealed && *index >= revealed->location && *index < revealed->end()) {
-                restartBlackoutRehideCountdown();
-            } else if (blackoutRange(*index)) {
+                redactionReveal().restartBlackoutRehideCountdown();
+            } else if (redactionReveal().blackoutRange(*index)) {
                 // A click on a redacted run shows it and goes no further: no caret moves.
-                revealBlackout(*index);
+                redactionReveal().revealBlackout(*index);
                 m_inUserMouseEvent = false;
                 event->accept();
                 return;
             }
         }
-        if (const auto pill = keywordHit(event->position()); pill && clickKeywordPill(*pill)) {
+        if (const auto pill = keywordPills().keywordHit(event->position());
+            pill && keywordPills().clickKeywordPill(*pill)) {
             m_inUserMouseEvent = false;
             event->accept();
             return;

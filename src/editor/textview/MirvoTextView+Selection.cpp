@@ -3,8 +3,10 @@
 #include "editor/formatting/TextFormats.h"
 #include "editor/host/NoteWindowHost.h"
 #include "editor/host/NoteWindowServices.h"
+#include "editor/inline/KeywordPills.h"
 #include "model/richtext/FontChoiceAttribute.h"
 #include "model/richtext/TextFormatMapping.h"
+#include "model/values/Identifier.h"
 
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
@@ -45,6 +47,18 @@ void MirvoTextView::setSanitizedTypingAttributes(const QTextCharFormat &format)
     cursor.setCharFormat(*m_typingAttributes);
     const QSignalBlocker blocker(this);
     setTextCursor(cursor);
+}
+
+void MirvoTextView::releaseKeywordTypingException(const TextRange &range)
+{
+    if (!keywordTypingStampException || !Identifier::parse(*keywordTypingStampException))
+        return;
+    // The exception lasts while the selection stays within that keyword, ends included.
+    const std::optional<TextRange> keyword =
+        keywordPills().keywordUnionRange(*keywordTypingStampException);
+    if (keyword && range.location >= keyword->location && range.end() <= keyword->end())
+        return;
+    keywordPills().endKeywordTypingException();
 }
 
 std::optional<QTextCharFormat> MirvoTextView::formatAtInsertionPoint() const

@@ -7,13 +7,21 @@
 #include "editor/textview/MirvoTextViewMutationObserver.h"
 #include "editor/textview/MirvoTextViewScopes.h"
 #include "editor/textview/NoteDocumentLayout.h"
+#include "editor/textview/TextContextMenus.h"
+#include "editor/textview/TextViewAccessibility.h"
+#include "editor/textview/WindowDragZone.h"
 #include "editor/bridge/NoteUndo.h"
 #include "platform/desktop/PointPaintDevice.h"
+#include "editor/formatting/MarkdownShortcutTyping.h"
+#include "editor/formatting/RedactionReveal.h"
 #include "editor/formatting/TextColorPanel.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/footnotes/FootnoteController.h"
 #include "editor/slash/SlashCommandController.h"
 #include "editor/suggest/ReminderSuggestController.h"
+#include "editor/inline/KeywordPills.h"
+#include "editor/links/TextLinks.h"
+#include "editor/reminders/ReminderAnchorMarks.h"
 #include "editor/inline/checklists/ChecklistController.h"
 #include "editor/inline/files/FileAttachmentController.h"
 #include "editor/inline/RatingController.h"
@@ -36,10 +44,16 @@
 
 MirvoTextView::MirvoTextView(QWidget *parent)
     : QTextEdit(parent), m_scheduler(&Scheduler::main()),
-      m_titleStrip(std::make_unique<EmbeddedTitleStrip>())
+      m_titleStrip(std::make_unique<EmbeddedTitleStrip>()),
+      m_redactionReveal(std::make_unique<RedactionReveal>(*this)),
+      m_keywordPills(std::make_unique<KeywordPills>(*this)),
+      m_windowDragZone(std::make_unique<WindowDragZone>(*this)),
+      m_markdownShortcutTyping(std::make_unique<MarkdownShortcutTyping>(*this)),
+      m_contextMenus(std::make_unique<TextContextMenus>(*this)),
+      m_textLinks(std::make_unique<TextLinks>(*this))
 {
     installNoteLayout();
-    installReminderAnchorPainters();
+    m_reminderAnchorMarks = std::make_unique<ReminderAnchorMarks>(*this);
     setFrameShape(QFrame::NoFrame);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -51,7 +65,7 @@ MirvoTextView::MirvoTextView(QWidget *parent)
     viewport()->setAutoFillBackground(false);
     viewport()->setMouseTracking(true);
     installFloatingObjectHosting();
-    installAccessibleFactory();
+    TextViewAccessibility::installAccessibleFactory();
     QPalette palette = this->palette();
     palette.setColor(QPalette::Base, Qt::transparent);
     setPalette(palette);
@@ -91,7 +105,7 @@ MirvoTextView::~MirvoTextView()
         teardown();
     m_smartCalcController.reset();
     // Nothing scheduled outlives the view, and no callback runs while it goes.
-    clearBlackoutRevealState();
+    m_redactionReveal->clearBlackoutRevealState();
     disconnect(m_cursorScrollConnection);
     m_caretBlink.cancel();
     m_caretSteadyEnd.cancel();
@@ -109,6 +123,51 @@ double MirvoTextView::systemUptime() const
 {
     return std::chrono::duration<double>(m_scheduler->clock().monotonicNow().time_since_epoch())
         .count();
+}
+
+ReminderAnchorMarks &MirvoTextView::reminderAnchorMarks() const
+{
+    return *m_reminderAnchorMarks;
+}
+
+TextLinks &MirvoTextView::textLinks() const
+{
+    return *m_textLinks;
+}
+
+TextContextMenus &MirvoTextView::contextMenus() const
+{
+    return *m_contextMenus;
+}
+
+void MirvoTextView::contextMenuEvent(QContextMenuEvent *event)
+{
+    m_contextMenus->showContextMenu(event);
+}
+
+MarkdownShortcutTyping &MirvoTextView::markdownShortcutTyping() const
+{
+    return *m_markdownShortcutTyping;
+}
+
+RedactionReveal &MirvoTextView::redactionReveal() const
+{
+    return *m_redactionReveal;
+}
+
+WindowDragZone &MirvoTextView::windowDragZone() const
+{
+    return *m_windowDragZone;
+}
+
+KeywordPills &MirvoTextView::keywordPills()
+{
+    return *m_keywordPills;
+}
+
+const KeywordPills &MirvoTextView::keywordPills() const
+{
+    return *m_keywordPills;
 }
 
 MirvoTextView::StringStamp MirvoTextView::stringStamp() const

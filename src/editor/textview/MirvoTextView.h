@@ -1,17 +1,12 @@
 #pragma once
 
-#include "editor/ChromeDragPhase.h"
 #include "editor/title/EmbeddedTitleSettings.h"
-#include "editor/floating/FloatingObjectDeletion.h"
-#include "editor/textview/ListPrefixType.h"
 #include "model/appearance/AppearanceEnums.h"
 #include "model/appearance/fonts/NoteFontChoice.h"
 #include "model/appearance/NoteFormattingState.h"
-#include "model/inline/InlineKeywordRange.h"
 #include "model/richtext/HeadingState.h"
 #include "model/richtext/NoteListPrefix.h"
 #include "model/richtext/TextAttribute.h"
-#include "model/values/Date.h"
 #include "model/values/Geometry.h"
 #include "model/values/text/TextRange.h"
 #include "platform/time/ScheduledWork.h"
@@ -29,6 +24,8 @@
 #include <optional>
 
 class AttachmentIntakeServices;
+struct FloatingObjectDeletionAttachmentStatus;
+enum class ListPrefixType;
 class ChecklistController;
 class AttributedText;
 struct CodeBlockTheme;
@@ -47,10 +44,11 @@ struct FloatingTextBoxClipboardBundle;
 struct HeadingRun;
 class InlineCodeBlocks;
 class InlineHexColorSwatchController;
+class KeywordPills;
 struct InlineChecklist;
-struct InlineKeyword;
 class LinkOpener;
 struct ReminderAnchor;
+class ReminderAnchorMarks;
 struct NoteReminder;
 class FloatingHitRouter;
 class FloatingObjectHost;
@@ -69,7 +67,11 @@ struct FloatingKeyboardObject;
 class NoteUndo;
 class NoteDocumentLayout;
 class RatingController;
+class RedactionReveal;
 class TallyController;
+class WindowDragZone;
+class TextContextMenus;
+class TextLinks;
 enum class AttachmentKind : quint8;
 class TallyStepHold;
 namespace TallyGeometry {
@@ -93,10 +95,7 @@ class SmartCalcController;
 struct FontRun;
 struct SelectedTextNewNoteContent;
 struct NoteCursorZones;
-namespace MarkdownShortcuts {
-struct InlineEmphasisMatch;
-struct ListShortcut;
-} // namespace MarkdownShortcuts
+class MarkdownShortcutTyping;
 namespace NoteCursorResolver {
 struct Decision;
 struct PointerHover;
@@ -190,14 +189,11 @@ public:
     // Handles a click on a link; true when the program took it. Installed by the bridge.
     std::function<bool(const QString &link)> linkClickHandler;
     // Links (MirvoTextView+Links.cpp): the link of the character under a viewport point,
-    // none inside redacted text; opening one, as a click does; copying its target.
+    // none inside redacted text; opening one, as a click does.
     std::optional<QString> linkAt(const QPointF &point) const;
     void activateLink(const QString &link);
-    static void copyLink(const QString &link);
-    // Typed web addresses become links (MirvoTextView+TypedLinks.cpp): after a space or a
-    // new line, the address that ends where it was typed gets its link, in the same step.
-    bool automaticLinkDetection = false;
-    void linkTypedWebAddress(qsizetype end);
+    // Typed links and the link menu (editor/links/TextLinks.h).
+    TextLinks &textLinks() const;
     // The colour links show in, underlined; the view redraws when it changes.
     QColor linkTextColor() const;
     void setLinkTextColor(const QColor &color);
@@ -226,51 +222,15 @@ public:
     // touched; the caller reports the content change once.
     void editAsOne(const std::function<void()> &edits);
 
-    // Right-click menus (MirvoTextView+ContextMenu.cpp), each new and owned by the caller:
-    // the selection's, only for a click on a selection that holds more than white space; the
-    // link's, for a click on a link outside redacted text. Points are in the viewport.
-    QMenu *selectionContextMenu(const QPointF &point);
-    QMenu *linkContextMenu(const QPointF &point);
-    // "Remove Keyword" alone, for a right click on the pill the caret lies inside.
-    QMenu *keywordContextMenu();
+    // Right-click menus (editor/textview/TextContextMenus.h).
+    TextContextMenus &contextMenus() const;
     // Text boxes (MirvoTextView+TextBoxes.cpp): the menu of the innermost box behind the text
     // under a point, for a right click the text itself has no menu for; a new box.
     QMenu *behindTextBoxMenu(const QPointF &point);
     std::optional<QUuid> insertFloatingTextBox();
 
-    // The link menu (MirvoTextView+LinkMenu.cpp). A hyperlink of the text: its target, the
-    // whole run carrying it and that run's text.
-    struct LinkMenuTarget
-    {
-        QUrl url;
-        TextRange range;
-        QString display;
-    };
-    // The hyperlink under a viewport point, redacted or not.
-    std::optional<LinkMenuTarget> hyperlinkAtPoint(const QPointF &point) const;
-    // "Open Link", "Copy Link", "Make Link Embed" and "Rename Hyperlink…" at the top of the
-    // menu for the link under the point, unless it is hidden under a redaction; they act on
-    // pendingLinkAction, which re-checks itself against the text. True when items were added.
-    bool insertLinkMenuItems(QMenu &menu, const QPointF &point);
-    std::optional<LinkMenuTarget> pendingLinkAction;
-    void linkMenuOpen();
-    void linkMenuCopyFull();
-    // The link becomes a link card just below its line, in one undo step.
-    void linkMenuMakeEmbed();
-    // Asks for a new display text in a dialog on the note window, after the current event.
-    void linkMenuEditTitle();
-    // Gives the link a new display text, keeping its target, as "Rename Hyperlink"; refuses a
-    // blank or unchanged text, a link no longer at its range, or a text over maximumLength.
-    bool renameHyperlink(const LinkMenuTarget &link, const QString &newDisplay,
-                         qsizetype maximumLength);
-    bool pointHitsSelection(const QPointF &point) const;
     // The selection's text at this opacity (a percentage), as one undoable formatting edit.
     void applySelectionOpacity(qint64 percent);
-    // The "Opacity" submenu of the selection's menu: 25 to 100 %, the one every selected run
-    // has ticked.
-    void addSelectionOpacityMenu(QMenu &menu, const TextRange &selection, bool editable);
-    void addColorsMenuEntry(QMenu &menu, bool editable);
-    void addRedactionMenuEntry(QMenu &menu, const TextRange &selection, bool editable);
 
     // Typing attributes: the format the next typed character gets.
     QTextCharFormat typingAttributes() const;
@@ -292,54 +252,14 @@ public:
     std::optional<QTextCharFormat> formatAtInsertionPoint() const;
     NoteFormattingState formattingState() const;
 
-    // Keyword pills (MirvoTextView+Keywords.cpp). The pill ranges of "mirvoKeyword", ordered by
-    // location and cached until the document changes; a keyword's term as the text shows it.
-    QList<InlineKeywordRange> inlineKeywordRanges() const;
-    // Those that may meet the range: the cache when it holds, else only the runs near it.
-    QList<InlineKeywordRange> inlineKeywordRangesAround(const TextRange &range) const;
-    std::optional<QString> keywordTerm(const QUuid &id) const;
-    std::optional<TextRange> keywordUnionRange(const QString &id) const;
-    QList<TextRange> keywordRunRanges(const QString &id) const;
-    // A selection that may become a keyword: trimmed of white space, one line of valid term
-    // text without objects, links, reminder anchors, keywords or redaction.
-    struct KeywordCandidate
-    {
-        TextRange range;
-        QString term;
-    };
-    std::optional<KeywordCandidate> keywordCandidate(const TextRange &range) const;
-    // "Make Keyword": a selection is marked when it is a candidate; at a caret the term is
-    // inserted as a new keyword. The new keyword's id, or nothing when nothing changed.
-    std::optional<QUuid> makeKeyword(const QString &term, const TextRange &range);
-    std::optional<QUuid> applyKeyword(const TextRange &range, bool stripDelimiters);
-    // The pill the selection touches, or the caret lies strictly inside; redacted pills never.
-    std::optional<InlineKeywordRange> keywordAtSelection(const TextRange &selection) const;
-    // "Remove Keyword": the pill's marks go, its text stays.
-    void removeKeyword(const QUuid &id);
-    // The creation dates a collection of the text's keywords takes: `stored`'s, then those of
-    // pills the view held before, so a pill that comes back by undo is the keyword it was.
-    QHash<QUuid, Date> keywordCreationDates(const QList<InlineKeyword> &stored) const;
-    // The pills the view now holds, or was given to show.
-    void rememberKeywordDates(const QList<InlineKeyword> &keywords);
-    // Before typed or pasted text goes in: a pill it would push past the term limits is cut at
-    // the caret, and white space ends the typing exception.
-    void keywordTypingWillInsert(const QString &text);
-    void guardKeywordBeforeInsertion(const QString &text);
-    // "Remove Keyword" for the pill at the selection, else "Make Keyword “…”" for a candidate;
-    // true when an item was added.
-    bool addKeywordMenuItems(QMenu &menu, const TextRange &selection, bool editable);
-
-    // Drawing and hit testing of pills (MirvoTextView+KeywordPills.cpp), in viewport
-    // coordinates: one rect per line the range touches, white space at its ends left out.
+    // Keyword pills (editor/inline/KeywordPills.h).
+    KeywordPills &keywordPills();
+    const KeywordPills &keywordPills() const;
+    // One rect per line the range touches in viewport coordinates, white space at its ends
+    // left out: where pills and reminder capsules are drawn.
     QList<QRectF> trimmedLineRects(const TextRange &range) const;
-    QList<QRectF> keywordPillRects(const TextRange &range) const;
-    std::optional<InlineKeywordRange> keywordHit(const QPointF &viewportPoint) const;
-    // A plain click on a pill (MirvoTextView+KeywordPopover.cpp): the note's keyword popover
-    // opens below the pill, or closes when it shows that pill or that click just closed it.
-    // False, leaving the click to the text, without a popover, a term or a line to show under.
-    bool clickKeywordPill(const InlineKeywordRange &pill);
-    bool isKeywordRangeUnredacted(const TextRange &range) const;
-    void drawKeywordPills(QPainter &painter, const QRect &dirty) const;
+    // The same, white space kept: one rect per line the range touches.
+    QList<QRectF> rangeRects(const TextRange &range) const;
     // The squares before colour codes: made by the editor bridge, a child of the view.
     InlineHexColorSwatchController *inlineHexColorSwatchController = nullptr;
 
@@ -588,53 +508,8 @@ public:
     // Every reminder of the note; nullopt outside a note window.
     std::optional<QList<NoteReminder>> noteReminders() const;
     void removeReminder(const QUuid &reminderID);
-    // Text reminder anchors (MirvoTextView+ReminderAnchors.cpp). The reminder anchored at the
-    // first anchor inside the range, enabled or not; none outside a note window.
-    std::optional<QUuid> reminderIDForTextRange(const TextRange &range) const;
-    // "Set Reminder…" on a selection that shows some text, "Remove Reminder" on one holding a
-    // reminder's anchor; nothing while there is no panel to open.
-    void addReminderMenuEntry(QMenu &menu, const TextRange &selection);
-    // Opens the note's reminders panel for a new anchor over the selection; nothing for a
-    // selection of only white space.
-    void openSelectionReminderPanel();
-    // Text reminder highlights (MirvoTextView+ReminderHighlights.cpp): a capsule behind the
-    // words of a reminder made from a typed suggestion, stronger under the pointer, and an
-    // orange underline under those of any other text reminder, both worked out from the note's
-    // reminders at every paint.
-    QList<std::pair<NoteReminder, QUuid>> inlineTextReminders() const;
-    QSet<QUuid> plainTextReminderAnchorIDs() const;
-    // Every run of the anchor and what lies between them; none when the text has none.
-    std::optional<TextRange> reminderAnchorRange(const QUuid &anchorID) const;
-    // The inline reminder whose capsule holds the point, in the view's viewport coordinates.
-    std::optional<NoteReminder> inlineReminderAtPoint(const QPointF &point) const;
-    // Reminder orphans (MirvoTextView+ReminderOrphans.cpp). Whether a run of the anchor holds a
-    // character other than white space and line breaks.
-    bool reminderAnchorHasVisibleText(const QUuid &anchorID) const;
-    // On the next turn, asks once about each of the note's text reminders whose words are gone
-    // whether to delete it; a reminder kept is not asked about again in this view. Nothing while
-    // an inline reminder's marker is being swapped.
-    void checkOrphanedReminderAnchors();
-    // The note's text reminders whose words are gone and that were not kept; those whose
-    // anchor the clipboard holds only with `includingClipboard` (the note is closing).
-    QList<NoteReminder> orphanedTextReminders(bool includingClipboard);
-    // Decides in place of the user whether an orphaned reminder goes (tests, scripted flows);
-    // without it a window-modal question asks.
-    std::function<void(const NoteReminder &, std::function<void(bool)>)> askToDeleteOrphanedReminder;
-    // Reminder marks (MirvoTextView+ReminderMarks.cpp). The runs of an anchor, in text order.
-    QList<TextRange> reminderAnchorRuns(const QUuid &anchorID) const;
-    // Takes the anchor off every run that carries it, as a restyle; false when none did.
-    bool removeReminderAnchorMarks(const QUuid &anchorID);
-    // Swaps an inline reminder's marker and its typed phrase: the range (which must read as
-    // `expected` when given) becomes `replacement` in the look of its first character, without
-    // that character's anchor or attachment, marked with `anchor` when given. The edit goes
-    // past the change check but is not a step of the history's own; the caret keeps its place
-    // in the text (inside the range it goes to the replacement's end). Where the replacement
-    // now stands; none, with nothing changed, for a range that is empty, outside the text or
-    // not as expected, or a change the view refuses.
-    std::optional<TextRange> replaceReminderMarkerText(const TextRange &range,
-                                                       const std::optional<QString> &expected,
-                                                       const QString &replacement,
-                                                       const std::optional<QUuid> &anchor);
+    // Text reminders: their marks, highlights and orphans (editor/reminders/ReminderAnchorMarks.h).
+    ReminderAnchorMarks &reminderAnchorMarks() const;
     // Quick Look of the selected floating object (MirvoTextView+QuickLook.cpp): a code block
     // opens its editor window; an image, a file card or a video shows its file in the preview
     // panel, a cropped image through a temporary "mirvo-crop-" file removed when the panel
@@ -795,15 +670,8 @@ public:
     // Loaded runs set in another font; runs that no longer fit the text are skipped.
     void applyFontRuns(const QList<FontRun> &runs);
 
-    // Redaction.
-    void applyBlackout(const TextRange &range);
-    void removeBlackout(const TextRange &range);
-    bool revealBlackout(qsizetype index);
-    void restartBlackoutRehideCountdown();
-    void endBlackoutReveal();
-    std::optional<TextRange> blackoutRange(qsizetype index) const;
-    std::optional<TextRange> currentRevealedBlackoutRange() const { return m_reveal.range; }
-    void dropWhitespaceOnlyBlackout();
+    // Redaction and its reveal (editor/formatting/RedactionReveal.h).
+    RedactionReveal &redactionReveal() const;
     // The character whose glyph lies under a point of the viewport.
     std::optional<qsizetype> characterIndexAt(const QPointF &point) const;
 
@@ -897,11 +765,9 @@ public:
     // Of the lines of the formatting target (or the caret's line).
     HeadingState headingState() const;
 
-    // Markdown typed at the caret (MirvoTextView+MarkdownShortcuts.cpp): after typed text, an
-    // emphasis closed at the caret, a list token or "#"s at the start of the line become
-    // formatting, each an undo step of its own. True when one did. The note's setting
-    // switches it off (markdownShortcutsEnabled).
-    bool applyMarkdownShortcuts();
+    // Markdown typed at the caret (editor/formatting/MarkdownShortcutTyping.h); the note's
+    // setting switches it off (markdownShortcutsEnabled).
+    MarkdownShortcutTyping &markdownShortcutTyping() const;
     // Whether the change under way comes from typing (typed text, a composed character, the
     // deletion keys): the slash palette lives only through such changes.
     bool isHandlingTypedText() const { return m_isHandlingTypedText; }
@@ -1103,17 +969,15 @@ public:
     // Lays the image views out again from their records.
     void syncFloatingImageViews();
 
-    // Accessibility (MirvoTextView+Accessibility.cpp): what assistive technology finds on the
-    // text, besides the text itself: the shown child widgets of the text area, then every
-    // floating object that is neither hidden nor fully transparent, once each. The text area's
-    // interface lists the inline items after them, in text order.
+    // What assistive technology finds on the text besides the text itself
+    // (objects/hosting/textview/MirvoTextView+FloatingViews.cpp): the shown child widgets of the
+    // text area, then every floating object that is neither hidden nor fully transparent, once
+    // each.
     QList<QWidget *> accessibilityChildren() const;
-    static void installAccessibleFactory();
 
     void setLayerPainter(TextLayer layer, LayerPainter painter);
-    // A press in the window drag zone is the note's chrome: its drag is reported here, and the
-    // host moves the window. A double click there goes on to the host.
-    std::function<void(const ChromeDragPhase &)> chromeDragHandler;
+    // A press in the window drag zone is the note's chrome (editor/textview/WindowDragZone.h).
+    WindowDragZone &windowDragZone() const;
 
     // Hover over inline items (MirvoTextView+Hover.cpp): each redraws the view when it changes.
     std::optional<QUuid> hoveredCodeBlockID() const { return m_hoveredCodeBlockID; }
@@ -1253,26 +1117,28 @@ protected:
     void dragLeaveEvent(QDragLeaveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
-private:
-    void noteRainbowEdit(int position, int removed, int added);
-    std::optional<qsizetype> rainbowIndexBefore(const QString &text, qsizetype position) const;
+public:
+    // The edit scopes (MirvoTextViewScopes.h) and primitives the view's features edit through.
     // While alive, document changes are the view's own restyling: no content change, no step
     // of their own in the history.
     class ProgrammaticChange;
     // While alive, document changes are reported once, by the command that makes them.
     class CommandChange;
-    struct RevealState
-    {
-        static constexpr double revealDuration = 0.22;
-        static constexpr double fadeDuration = 0.28;
+    // Gives every run of the range its restyled format, inside the cursor's edit block.
+    void restyleRuns(QTextCursor &cursor, const TextRange &range, const Restyle &restyle);
+    // Counts every change of the document, the view's own restyling included.
+    quint64 documentChanges() const { return m_documentChanges; }
+    // Whether the range is non-empty and lies within the text.
+    bool isUsableRange(const TextRange &range) const;
+    // The line at the index hangs as its list row: wrapped lines start under the item's text;
+    // off a list it does not hang.
+    void applyListParagraphStyle(qsizetype index);
+    // Checked checklist content is struck through in the text colour; unchecked is not.
+    void setChecklistStrike(QTextCharFormat &format, bool checked) const;
 
-        std::optional<TextRange> range;
-        std::optional<double> revealStart;
-        std::optional<double> fadeStart;
-        ScheduledWork tick;
-        ScheduledWork countdown;
-    };
-
+private:
+    void noteRainbowEdit(int position, int removed, int added);
+    std::optional<qsizetype> rainbowIndexBefore(const QString &text, qsizetype position) const;
     void installNoteLayout();
     void documentContentsChanged();
     void cursorMoved();
@@ -1282,36 +1148,15 @@ private:
     void selectInsteadOfDeleting(const TextRange &range);
     bool removeLeadingEmptyLine();
     void replaceText(const TextRange &range, const QString &text, const QTextCharFormat &format);
-    // Gives every run of the range its restyled format, inside the cursor's edit block.
-    void restyleRuns(QTextCursor &cursor, const TextRange &range, const Restyle &restyle);
-    bool isUsableRange(const TextRange &range) const;
-    void paintBlackoutBoxes(QPainter &painter) const;
-    void paintRevealedBlackoutFade(QPainter &painter) const;
     void paintCaret(QPainter &painter) const;
     void paintLayer(TextLayer layer, QPainter &painter, const QRect &dirty) const;
-    void installReminderAnchorPainters();
-    void drawInlineReminderCapsules(QPainter &painter, const QRect &dirty) const;
-    void drawReminderAnchorUnderlines(QPainter &painter) const;
-    QList<QRectF> rangeRects(const TextRange &range) const;
-    void scheduleRevealTick();
-    void clearBlackoutRevealState();
     void restartCaretBlink();
-    void applyListParagraphStyle(qsizetype index);
     void setLineHangingIndent(qsizetype index, double hanging);
-    // Checked checklist content is struck through in the text colour; unchecked is not.
-    void setChecklistStrike(QTextCharFormat &format, bool checked) const;
-    bool applyInlineEmphasis(const MarkdownShortcuts::InlineEmphasisMatch &match,
-                             qsizetype lineStart);
-    void applyListShortcut(const MarkdownShortcuts::ListShortcut &shortcut, qsizetype lineStart,
-                           qsizetype restLength);
-    void applyHeadingShortcut(int level, qsizetype lineStart, qsizetype prefixLength);
     void trackPointerMove(const QPointF &point);
     void applyCursor(const NoteCursorResolver::Decision &decision);
     // False while a floating object's gesture holds its cursor with the button down.
     bool cursorMayChange() const;
     void observeScrollForCursor();
-    bool handleWindowDragEvent(QMouseEvent &event);
-    void endWindowDrag();
     // The drop road with the text view's own drop as its last step.
     bool routeDrop(const QMimeData &data, const QPointF &point, const QObject *dragSource,
                    const std::function<bool()> &standardDrop);
@@ -1355,14 +1200,8 @@ private:
     qint64 m_lastSyncedContentStamp = -1;
     bool m_applyingIncomingContent = false;
     int m_programmaticDepth = 0;
-    bool m_isMutatingInlineReminderEmbed = false;
+    std::unique_ptr<ReminderAnchorMarks> m_reminderAnchorMarks;
     bool m_isHandlingTypedText = false;
-    bool m_orphanCheckPosted = false;
-    bool m_askingAboutOrphans = false;
-    QSet<QUuid> m_keptOrphanedReminders;
-    // While another note takes this note's selection by a drag that moves it: those words are
-    // as good as gone, so the reminders they carry move with them.
-    std::optional<TextRange> m_selectionMovingOut;
     int m_commandDepth = 0;
 
     std::optional<TextRange> m_preservedSelectionRange;
@@ -1419,29 +1258,20 @@ private:
     QPointer<QWidget> m_caretPreservingContextPopover;
     bool m_contextPopoverPreservesInsertionIndicator = false;
 
-    RevealState m_reveal;
+    std::unique_ptr<RedactionReveal> m_redactionReveal;
     std::map<TextLayer, LayerPainter> m_layerPainters;
 
     std::optional<QUuid> m_hoveredCodeBlockID;
     std::optional<QUuid> m_hoveredInlineReminderAnchorID;
     std::optional<QUuid> m_hoveredInlineKeywordID;
-    void finishKeywordEdit(qsizetype location, qsizetype length);
-    void endKeywordTypingException();
-    void removeKeywordMarks(const QList<TextRange> &ranges);
-    // The keyword ranges and the document change they were read at.
-    struct KeywordRangeCache
-    {
-        quint64 documentChanges = 0;
-        QList<InlineKeywordRange> ranges;
-    };
-    mutable std::optional<KeywordRangeCache> m_cachedInlineKeywordRanges;
-    QHash<QUuid, Date> m_keywordDates;
+    std::unique_ptr<KeywordPills> m_keywordPills;
+    std::unique_ptr<WindowDragZone> m_windowDragZone;
+    std::unique_ptr<MarkdownShortcutTyping> m_markdownShortcutTyping;
+    std::unique_ptr<TextContextMenus> m_contextMenus;
+    std::unique_ptr<TextLinks> m_textLinks;
     QList<QPointer<QWidget>> m_titleControls;
     QPointer<QScrollArea> m_cursorScrollArea;
     QMetaObject::Connection m_cursorScrollConnection;
-    // Where the press that drags the window was, in global coordinates: the window moves
-    // under the pointer, so window coordinates would chase themselves.
-    std::optional<QPointF> m_windowDragStart;
     std::shared_ptr<AttachmentIntakeServices> m_intakeServices;
     std::optional<QUuid> m_avatarDropHighlight;
     // Made on the first import: a child, so archives under way die with the view.

@@ -2,6 +2,7 @@
 
 #include "editor/bridge/EditorBridgeHooks.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/reminders/ReminderAnchorMarks.h"
 
 #include <utility>
 
@@ -14,7 +15,7 @@ void install()
         return;
     EditorBridgeHooks &hooks = EditorBridgeHooks::shared();
     const auto check = [](MirvoTextView &view, const RichTextEditor &) {
-        view.checkOrphanedReminderAnchors();
+        view.reminderAnchorMarks().checkOrphanedReminderAnchors();
     };
     EditorBridgeHooks::append(hooks.checkOrphanedReminderAnchors, check);
     EditorBridgeHooks::append(hooks.syncInlineItemsFromText, check);

@@ -6,6 +6,7 @@
 #include "editor/title/MirvoTitleField.h"
 #include "editor/title/MirvoTitleHoverProbe.h"
 #include "platform/time/Scheduler.h"
+#include "editor/textview/WindowDragZone.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtWidgets/QScrollArea>
@@ -97,8 +98,8 @@ void MirvoTextView::ensureEmbeddedTitleViews()
                 self->m_embeddedTitleSettings.onClose();
         };
         button->onWindowDrag = [self](const ChromeDragPhase &phase) {
-            if (self && self->chromeDragHandler)
-                self->chromeDragHandler(phase);
+            if (self && self->windowDragZone().chromeDragHandler)
+                self->windowDragZone().chromeDragHandler(phase);
         };
         button->isStackMember = [self] {
             return self && self->isStackMember();

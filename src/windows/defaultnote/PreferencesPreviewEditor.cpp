@@ -26,6 +26,7 @@
 #include "windows/defaultnote/DefaultObjectBuilders.h"
 #include "windows/defaultnote/DefaultObjectPickers.h"
 #include "windows/defaultnote/VerticalOnlyPreviewScrollView.h"
+#include "editor/textview/WindowDragZone.h"
 
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QMenu>
@@ -67,7 +68,7 @@ PreferencesPreviewEditor::PreferencesPreviewEditor(Scheduler &scheduler, NoteSto
     view.disableChecklistToggle = true;
     view.restrictDropsToImagesOnly = true;
     new DefaultNoteDropFilter(*view.viewport());
-    view.chromeDragHandler = [](const ChromeDragPhase &) {
+    view.windowDragZone().chromeDragHandler = [](const ChromeDragPhase &) {
     };
     view.setBaseFontSize(inputs.fontSize);
     view.setAcceptRichText(true);

@@ -14,6 +14,7 @@
 #include "windows/export/pdf/ExportNoteChecks.h"
 #include "windows/export/pdf/PDFPageBreak.h"
 #include "windows/export/pdf/PDFPageWriter.h"
+#include "editor/formatting/RedactionReveal.h"
 
 #include <QtCore/QDir>
 #include <QtGui/QPainter>
@@ -70,7 +71,7 @@ void writeNoteAsPDF(NoteWindowManager *managerLeft, const QUuid &noteID,
         return fail(ExportTexts::couldNotCapture());
     MirvoTextView &textView = *preflightView;
     // A redaction the user had revealed is hidden again before anything is drawn.
-    textView.endBlackoutReveal();
+    textView.redactionReveal().endBlackoutReveal();
 
     const QString pdfPath = QDir(folder.path).filePath(folder.name + QStringLiteral(".pdf"));
     const bool redacted = ExportNoteChecks::holdsRedaction(*textView.document());

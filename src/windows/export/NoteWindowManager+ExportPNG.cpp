@@ -10,6 +10,7 @@
 #include "windows/export/capture/ExportViewBitmap.h"
 #include "windows/export/pdf/ExportNoteChecks.h"
 #include "windows/export/png/PNGExportWriter.h"
+#include "editor/formatting/RedactionReveal.h"
 
 #include <QtCore/QDir>
 
@@ -46,7 +47,7 @@ void writeNoteAsPNG(NoteWindowManager *managerLeft, const QUuid &noteID,
         return manager.showExportFailedAlert(ExportTexts::couldNotCapture());
     MirvoTextView &textView = *preflightView;
     // A redaction the user had revealed is hidden again before the picture is taken.
-    textView.endBlackoutReveal();
+    textView.redactionReveal().endBlackoutReveal();
 
     const ExportMinimumWidth wide(textView);
     const Rect capture = exportCaptureRect(textView);

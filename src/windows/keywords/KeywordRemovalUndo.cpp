@@ -9,6 +9,7 @@
 #include "platform/time/Clock.h"
 #include "store/NoteStore.h"
 #include "store/keywords/KeywordIndexService.h"
+#include "editor/inline/KeywordPills.h"
 
 #include <algorithm>
 
@@ -93,7 +94,8 @@ void KeywordRemovalUndo::restore(const QUuid &noteID, const QList<InlineKeyword>
         const AttributedText content = TextDocumentBridge::content(*view->document());
         text = content.text();
         current = InlineKeyword::collect(
-            content, view->keywordCreationDates(record->inlineKeywords), m_clock.now());
+            content, view->keywordPills().keywordCreationDates(record->inlineKeywords),
+            m_clock.now());
     }
     const qint64 length = text.size();
     for (const InlineKeyword &keyword : roster) {
@@ -120,7 +122,7 @@ void KeywordRemovalUndo::restore(const QUuid &noteID, const QList<InlineKeyword>
     for (const InlineKeyword &keyword : shown)
         view->applyAttributeQuietly(TextRange{qsizetype(keyword.location), qsizetype(keyword.length)},
                                     TextAttribute::Keyword, Identifier::text(keyword.id));
-    view->rememberKeywordDates(shown);
+    view->keywordPills().rememberKeywordDates(shown);
     view->viewport()->update();
     view->notifyMutationObserver();
 }

@@ -9,6 +9,7 @@
 #include "store/NoteStore.h"
 #include "store/keywords/KeywordIndexService.h"
 #include "windows/keywords/KeywordRemovalUndo.h"
+#include "editor/inline/KeywordPills.h"
 
 #include <algorithm>
 
@@ -43,9 +44,9 @@ void remove(NoteWindowServices &windows, KeywordRemovalUndo &undo, KeywordIndexS
             continue;
         QList<InlineKeyword> current = record.inlineKeywords;
         if (MirvoTextView *view = windows.noteTextView(record.id))
-            current =
-                InlineKeyword::collect(TextDocumentBridge::content(*view->document()),
-                                       view->keywordCreationDates(record.inlineKeywords), now);
+            current = InlineKeyword::collect(
+                TextDocumentBridge::content(*view->document()),
+                view->keywordPills().keywordCreationDates(record.inlineKeywords), now);
         if (std::any_of(current.cbegin(), current.cend(),
                         [&](const InlineKeyword &pill) { return isKeyword(pill, keyword.id); }))
             rosters.insert(record.id, current);
@@ -57,14 +58,14 @@ void remove(NoteWindowServices &windows, KeywordRemovalUndo &undo, KeywordIndexS
             continue;
         if (MirvoTextView *view = windows.noteTextView(roster.key())) {
             const QString text = view->string();
-            for (const InlineKeywordRange &pill : view->inlineKeywordRanges()) {
+            for (const InlineKeywordRange &pill : view->keywordPills().inlineKeywordRanges()) {
                 if (pill.range.location < 0 || pill.range.length < 0 ||
                     pill.range.end() > text.size())
                     continue;
                 const QStringView marked =
                     QStringView(text).sliced(pill.range.location, pill.range.length).trimmed();
                 if (KeywordIndex::keywordID(marked) == keyword.id)
-                    view->removeKeyword(pill.id);
+                    view->keywordPills().removeKeyword(pill.id);
             }
         }
         store.updateNote(roster.key(), true, [&keyword](NoteRecord &note) {

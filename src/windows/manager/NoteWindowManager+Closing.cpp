@@ -1,7 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "editor/textview/ReminderOrphanQuestion.h"
+#include "editor/reminders/ReminderOrphanQuestion.h"
 #include "model/note/NoteReminder.h"
 #include "model/note/NoteTitles.h"
 #include "model/richtext/NoteListPrefix.h"
@@ -11,6 +11,7 @@
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
+#include "editor/reminders/ReminderAnchorMarks.h"
 
 void NoteWindowManager::closeNote(const QUuid &noteID, bool discardIfBlank, bool markViewed)
 {
@@ -58,8 +59,8 @@ void NoteWindowManager::finishClosingNote(const QUuid &noteID)
     QList<NoteReminder> orphans;
     std::function<void(const NoteReminder &, std::function<void(bool)>)> ask;
     if (MirvoTextView *textView = shownTextView(noteID)) {
-        orphans = textView->orphanedTextReminders(true);
-        ask = textView->askToDeleteOrphanedReminder;
+        orphans = textView->reminderAnchorMarks().orphanedTextReminders(true);
+        ask = textView->reminderAnchorMarks().askToDeleteOrphanedReminder;
     }
     tearDownNoteWindow(noteID);
     const QPointer<NoteWindowManager> self(this);

@@ -9,6 +9,7 @@
 #include "windows/services/StackServices.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/window/NoteWindow.h"
+#include "editor/formatting/RedactionReveal.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -148,14 +149,14 @@ void NoteWindowManager::setNoteShowsOnAllSpaces(const QUuid &noteID, bool value)
 void NoteWindowManager::redactSelection(const QUuid &noteID)
 {
     applyToSelection(noteID, [](MirvoTextView &textView, TextRange range) {
-        textView.applyBlackout(range);
+        textView.redactionReveal().applyBlackout(range);
     });
 }
 
 void NoteWindowManager::removeRedactionFromSelection(const QUuid &noteID)
 {
     applyToSelection(noteID, [](MirvoTextView &textView, TextRange range) {
-        textView.removeBlackout(range);
+        textView.redactionReveal().removeBlackout(range);
     });
 }
 

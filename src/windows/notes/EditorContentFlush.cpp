@@ -5,6 +5,7 @@
 #include "model/richtext/NoteListRows.h"
 #include "model/richtext/StoredRichText.h"
 #include "store/NoteStore.h"
+#include "editor/inline/KeywordPills.h"
 
 namespace EditorContentFlush {
 
@@ -46,7 +47,7 @@ std::optional<NoteRecord> editorContentSnapshot(const NoteRecord &stored,
         snapshot.textReminderAnchorPositions =
             TextReminderAnchorPosition::collect(content, stored.textReminderAnchorPositions);
         snapshot.inlineKeywords = InlineKeyword::collect(
-            content, editor->keywordCreationDates(stored.inlineKeywords), now);
+            content, editor->keywordPills().keywordCreationDates(stored.inlineKeywords), now);
     } else {
         snapshot.textReminderAnchorPositions.clear();
         snapshot.inlineKeywords.clear();

@@ -5,6 +5,7 @@
 #include "model/keywords/KeywordWordRange.h"
 #include "model/values/Identifier.h"
 #include "windows/window/NoteWindow.h"
+#include "editor/inline/KeywordPills.h"
 
 void NoteWindowManager::insertKeywordFromSlash(const QUuid &noteID)
 {
@@ -19,11 +20,13 @@ void NoteWindowManager::insertKeywordFromSlash(const QUuid &noteID)
         if (!word) {
             // A placeholder pill, selected, that typing replaces while staying the keyword.
             const qsizetype at = std::min(range.location, qsizetype(text.size()));
-            const std::optional<QUuid> id = textView->makeKeyword(tr("keyword"), {at, 0});
+            const std::optional<QUuid> id =
+                textView->keywordPills().makeKeyword(tr("keyword"), {at, 0});
             if (!id)
                 return;
             const QString idText = Identifier::text(*id);
-            const std::optional<TextRange> pill = textView->keywordUnionRange(idText);
+            const std::optional<TextRange> pill =
+                textView->keywordPills().keywordUnionRange(idText);
             if (!pill)
                 return;
             textView->setSelectedRangeQuietly(*pill);
@@ -37,8 +40,8 @@ void NoteWindowManager::insertKeywordFromSlash(const QUuid &noteID)
         }
         range = *word;
     }
-    const std::optional<MirvoTextView::KeywordCandidate> candidate =
-        textView->keywordCandidate(range);
+    const std::optional<KeywordPills::KeywordCandidate> candidate =
+        textView->keywordPills().keywordCandidate(range);
     if (candidate)
-        textView->makeKeyword(candidate->term, candidate->range);
+        textView->keywordPills().makeKeyword(candidate->term, candidate->range);
 }

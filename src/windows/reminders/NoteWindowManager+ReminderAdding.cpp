@@ -11,6 +11,7 @@
 #include "model/values/Identifier.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "editor/reminders/ReminderAnchorMarks.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QPointer>
@@ -42,7 +43,8 @@ std::optional<TextRange> markOpenText(MirvoTextView &view, NoteReminder &reminde
     if (reminder.inlineSourceText) {
         const QString label = reminderMarkerLabel(reminder, now, ReminderDateTexts::current());
         const std::optional<TextRange> replaced =
-            view.replaceReminderMarkerText(range, reminder.inlineSourceText, label, anchorID);
+            view.reminderAnchorMarks().replaceReminderMarkerText(range, reminder.inlineSourceText,
+                                                                 label, anchorID);
         if (!replaced)
             dropAnchor(reminder);
         return replaced;

@@ -3,6 +3,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/record/NoteRecord.h"
 #include "store/NoteStore.h"
+#include "editor/reminders/ReminderAnchorMarks.h"
 
 #include <algorithm>
 
@@ -31,7 +32,7 @@ bool NoteWindowManager::adoptPastedTextReminder(const QUuid &noteID, const QUuid
         // Copied rather than cut: the words are still marked in their note.
         const MirvoTextView *source = shownTextView(note.id);
         const bool stillMarked =
-            source ? source->reminderAnchorHasVisibleText(anchorID)
+            source ? source->reminderAnchorMarks().reminderAnchorHasVisibleText(anchorID)
                    : std::ranges::any_of(note.textReminderAnchorPositions,
                                          [&anchorID](const TextReminderAnchorPosition &p) {
                                              return p.anchorID == anchorID;

@@ -14,6 +14,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "editor/reminders/ReminderAnchorMarks.h"
 
 #include <QtCore/QLocale>
 #include <algorithm>
@@ -45,12 +46,13 @@ void NoteWindowManager::refreshInlineReminderMarker(const QUuid &noteID,
 
     MirvoTextView *textView = shownTextView(noteID);
     const std::optional<TextRange> range =
-        textView ? textView->reminderAnchorRange(anchorID) : std::nullopt;
+        textView ? textView->reminderAnchorMarks().reminderAnchorRange(anchorID) : std::nullopt;
     if (range) {
         if (!ReminderMarks::markerIsCurrent(textView->string(), range->location, range->length,
                                             marking, label)) {
             const std::optional<TextRange> replaced =
-                textView->replaceReminderMarkerText(*range, std::nullopt, label, marking);
+                textView->reminderAnchorMarks().replaceReminderMarkerText(*range, std::nullopt,
+                                                                          label, marking);
             flushEditorContent(noteID);
             // Steps recorded before no longer fit a text of another length.
             if (replaced && replaced->length != range->length)
@@ -80,7 +82,7 @@ void NoteWindowManager::removeEndedReminderMark(const QUuid &noteID, const QUuid
 {
     // Outside the history, as the reminder's end is no edit of the user's.
     if (MirvoTextView *textView = shownTextView(noteID)) {
-        if (textView->removeReminderAnchorMarks(anchorID))
+        if (textView->reminderAnchorMarks().removeReminderAnchorMarks(anchorID))
             flushEditorContent(noteID);
         return;
     }

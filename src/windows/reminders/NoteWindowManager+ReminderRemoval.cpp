@@ -8,6 +8,7 @@
 #include "model/reminders/StoredReminderTextEdit.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "editor/reminders/ReminderAnchorMarks.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
@@ -68,15 +69,15 @@ void NoteWindowManager::deleteReminder(const QUuid &noteID, const QUuid &reminde
     history->closeStep();
     history->beginGroup();
     if (anchorID) {
-        const std::optional<TextRange> range = textView->reminderAnchorRange(*anchorID);
-        const bool phraseBack =
-            range && removed.inlineSourceText &&
-            textView->replaceReminderMarkerText(*range, std::nullopt, *removed.inlineSourceText,
-                                                std::nullopt);
+        const std::optional<TextRange> range =
+            textView->reminderAnchorMarks().reminderAnchorRange(*anchorID);
+        const bool phraseBack = range && removed.inlineSourceText &&
+                                textView->reminderAnchorMarks().replaceReminderMarkerText(
+                                    *range, std::nullopt, *removed.inlineSourceText, std::nullopt);
         if (phraseBack)
             flushEditorContent(noteID);
         else
-            textView->removeReminderAnchorMarks(*anchorID);
+            textView->reminderAnchorMarks().removeReminderAnchorMarks(*anchorID);
     }
     m_store.updateNote(noteID, true,
                        [&](NoteRecord &record) { removeFromRecord(record, reminderID, anchorID); });
@@ -102,7 +103,7 @@ void NoteWindowManager::deleteReminder(const QUuid &noteID, const QUuid &reminde
                         if (removed.inlineSourceText)
                             self->refreshInlineReminderMarker(noteID, removed, false);
                         else if (MirvoTextView *view = self->shownTextView(noteID))
-                            view->removeReminderAnchorMarks(*anchorID);
+                            view->reminderAnchorMarks().removeReminderAnchorMarks(*anchorID);
                     });
                 return;
             }

@@ -1,5 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "editor/textview/ListPrefixType.h"
 #include "editor/textview/MirvoTextView.h"
 #include "platform/time/Scheduler.h"
 #include "windows/panels/ContextMenuPanel.h"

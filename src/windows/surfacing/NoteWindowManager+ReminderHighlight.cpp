@@ -10,6 +10,7 @@
 #include "store/NoteStore.h"
 #include "windows/surfacing/ReminderHighlightLayer.h"
 #include "windows/window/NoteWindow.h"
+#include "editor/reminders/ReminderAnchorMarks.h"
 
 #include <QtWidgets/QScrollBar>
 #include <algorithm>
@@ -58,7 +59,8 @@ std::optional<QRectF> NoteWindowManager::reminderAnchorRect(const MirvoTextView 
                                                             const ReminderAnchor &anchor)
 {
     if (anchor.kind == ReminderAnchor::Kind::textRange) {
-        const std::optional<TextRange> range = view.reminderAnchorRange(anchor.id);
+        const std::optional<TextRange> range =
+            view.reminderAnchorMarks().reminderAnchorRange(anchor.id);
         if (!range)
             return std::nullopt;
         QRectF united;
@@ -125,7 +127,8 @@ void NoteWindowManager::pulseReminderAnchor(const QUuid &noteID,
     // Measured again: the scroll moved it.
     QList<ReminderHighlightLayer::Shape> shapes;
     if (anchor.kind == ReminderAnchor::Kind::textRange) {
-        const std::optional<TextRange> range = textView->reminderAnchorRange(anchor.id);
+        const std::optional<TextRange> range =
+            textView->reminderAnchorMarks().reminderAnchorRange(anchor.id);
         for (const QRectF &line : textView->trimmedLineRects(range.value_or(TextRange{})))
             shapes.append({line.adjusted(-4, -2, 4, 2), (line.height() + 4) / 2});
     } else if (const auto rect = reminderAnchorRect(*textView, anchor)) {

@@ -28,6 +28,7 @@
 #include "store/NoteStore.h"
 #include "store/sidecars/RichTextSidecars.h"
 #include "windows/notes/NoteListUpdates.h"
+#include "editor/textview/WindowDragZone.h"
 
 #include <QtGui/QWindow>
 #include <QtWidgets/QVBoxLayout>
@@ -234,7 +235,7 @@ void NoteEditorSurface::applyChrome()
     MirvoTextView *view = builtTextView();
     if (!view)
         return;
-    view->chromeDragHandler = m_chromeDragHandler;
+    view->windowDragZone().chromeDragHandler = m_chromeDragHandler;
     if (ReminderSuggestController *suggestions = ReminderSuggestController::of(*view)) {
         suggestions->suggestionsEnabled = [store = m_store] {
             return !store || store->preferences().reminderSuggestionsEnabled;

@@ -11,6 +11,7 @@
 #include "store/keywords/KeywordIndexService.h"
 #include "windows/keywords/KeywordRemovalUndo.h"
 #include "windows/keywords/KeywordWindowServices.h"
+#include "editor/inline/KeywordPills.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
@@ -67,7 +68,7 @@ protected:
     {
         MirvoTextView *view = textView(noteID);
         ASSERT_NE(view, nullptr);
-        const QList<InlineKeywordRange> pills = view->inlineKeywordRanges();
+        const QList<InlineKeywordRange> pills = view->keywordPills().inlineKeywordRanges();
         ASSERT_FALSE(pills.isEmpty());
         const QList<QRectF> lines = view->trimmedLineRects(pills.first().range);
         ASSERT_FALSE(lines.isEmpty());

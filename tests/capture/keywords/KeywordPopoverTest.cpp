@@ -1,4 +1,5 @@
 #include "KeywordPopoverFixture.h"
+#include "editor/inline/KeywordPills.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -52,7 +53,8 @@ TEST_F(KeywordPopoverTest, AClickOpensThePopoverBelowThePillAndASecondClickClose
     EXPECT_EQ(presenter->panel()->windowTitle(), u"Keyword"_s);
     EXPECT_EQ(presenter->panel()->width(), KeywordPopoverView::width + 2);
     MirvoTextView *view = textView(clicked.id);
-    const QRectF line = view->trimmedLineRects(view->inlineKeywordRanges().first().range).first();
+    const QRectF line =
+        view->trimmedLineRects(view->keywordPills().inlineKeywordRanges().first().range).first();
     const QPoint pillBottom = view->viewport()->mapToGlobal(line.bottomLeft().toPoint());
     EXPECT_GT(presenter->panel()->geometry().top(), pillBottom.y()) << "below the pill";
     EXPECT_EQ(labelText(u"keywordTerm"_s), u"API"_s);
@@ -155,7 +157,7 @@ TEST_F(KeywordPopoverTest, CopyLeavesTheTermOnTheClipboardAndRemoveTakesThePillO
     ASSERT_NE(menuAction(u"Remove Keyword"_s), nullptr);
     menuAction(u"Remove Keyword"_s)->trigger();
     EXPECT_FALSE(popoverShows());
-    EXPECT_TRUE(textView(clicked.id)->inlineKeywordRanges().isEmpty());
+    EXPECT_TRUE(textView(clicked.id)->keywordPills().inlineKeywordRanges().isEmpty());
     EXPECT_EQ(textView(clicked.id)->string(), clicked.text) << "the words stay";
 }
 
@@ -217,7 +219,8 @@ TEST_F(KeywordPopoverTest, ThePillMenuShowsTheKeywordInTheGraphBeforeRemovingIt)
     clickPill(clicked.id);
     ASSERT_TRUE(popoverShows());
     QMenu menu;
-    ASSERT_TRUE(view->addKeywordMenuItems(menu, view->inlineKeywordRanges().first().range, true));
+    ASSERT_TRUE(view->keywordPills().addKeywordMenuItems(
+        menu, view->keywordPills().inlineKeywordRanges().first().range, true));
     QStringList texts;
     for (const QAction *action : menu.actions()) {
         if (!action->isSeparator())

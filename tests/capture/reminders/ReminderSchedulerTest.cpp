@@ -8,6 +8,7 @@
 #include "platform/desktop/LocalNotificationCenter.h"
 #include "windows/window/CollectionBehavior.h"
 #include "windows/window/WindowLevelFlags.h"
+#include "editor/reminders/ReminderAnchorMarks.h"
 
 #include <QtGui/QTextCursor>
 #include <QtTest/QTest>
@@ -135,7 +136,7 @@ TEST_F(ReminderSchedulerTest, AFiredOneOffOnSelectedTextTakesItsMarkAlong)
     ASSERT_TRUE(isOpen(errands.id));
     MirvoTextView *view = manager->noteTextView(errands.id);
     EXPECT_TRUE(stored(errands.id).reminders.isEmpty());
-    EXPECT_TRUE(view->reminderAnchorRuns(marked.anchor->id).isEmpty());
+    EXPECT_TRUE(view->reminderAnchorMarks().reminderAnchorRuns(marked.anchor->id).isEmpty());
     EXPECT_TRUE(stored(errands.id).textReminderAnchorPositions.isEmpty());
     // Backspace at the end of the words deletes a letter again.
     QTextCursor cursor = view->textCursor();

@@ -26,6 +26,7 @@
 #include "widgets/reminders/TimeStepperField.h"
 #include "widgets/shapes/ContinuousRoundedRect.h"
 #include "windows/panels/ContextMenuPanel.h"
+#include "editor/reminders/ReminderAnchorMarks.h"
 
 #include <QtGui/QEnterEvent>
 #include <QtGui/QPainter>
@@ -199,9 +200,12 @@ TEST_F(RemindersPanelTest, ASaveForASelectionMarksThePhraseAndClosesThePanel)
     ASSERT_EQ(reminders().size(), 1);
     EXPECT_EQ(reminders().first().anchor, anchor.anchor);
     EXPECT_EQ(reminders().first().anchorTextPreview, u"call the dentist"_s);
-    EXPECT_EQ(text()->reminderAnchorRange(anchor.anchor.id), (TextRange{0, 16}));
-    EXPECT_EQ(text()->reminderIDForTextRange(TextRange{4, 3}), reminders().first().id);
-    EXPECT_EQ(text()->plainTextReminderAnchorIDs(), QSet<QUuid>{anchor.anchor.id});
+    EXPECT_EQ(text()->reminderAnchorMarks().reminderAnchorRange(anchor.anchor.id),
+              (TextRange{0, 16}));
+    EXPECT_EQ(text()->reminderAnchorMarks().reminderIDForTextRange(TextRange{4, 3}),
+              reminders().first().id);
+    EXPECT_EQ(text()->reminderAnchorMarks().plainTextReminderAnchorIDs(),
+              QSet<QUuid>{anchor.anchor.id});
     EXPECT_EQ(text()->mirvoUndoManager()->undoActionName(), u"Add Reminder to Object");
     EXPECT_FALSE(panel());
 }
@@ -371,11 +375,13 @@ TEST_F(RemindersPanelTest, AnInlineReminderIsACapsuleThatTheHitTestReachesFourPo
     EXPECT_DOUBLE_EQ(capsules.first().height(), lines.first().height() + 2);
     EXPECT_DOUBLE_EQ(capsules.first().width(), lines.first().width() + 10);
     const double middle = lines.first().center().y();
-    EXPECT_TRUE(view.inlineReminderAtPoint({lines.first().left() - 4, middle}));
-    EXPECT_FALSE(view.inlineReminderAtPoint({lines.first().left() - 6, middle}));
+    EXPECT_TRUE(
+        view.reminderAnchorMarks().inlineReminderAtPoint({lines.first().left() - 4, middle}));
+    EXPECT_FALSE(
+        view.reminderAnchorMarks().inlineReminderAtPoint({lines.first().left() - 6, middle}));
     // An inline reminder is drawn as a capsule, not underlined.
-    EXPECT_TRUE(view.plainTextReminderAnchorIDs().isEmpty());
-    ASSERT_EQ(view.inlineTextReminders().size(), 1);
+    EXPECT_TRUE(view.reminderAnchorMarks().plainTextReminderAnchorIDs().isEmpty());
+    ASSERT_EQ(view.reminderAnchorMarks().inlineTextReminders().size(), 1);
 }
 
 TEST_F(RemindersPanelTest, ThePopoversQuickActionOpensThePanelForTheWholeNote)

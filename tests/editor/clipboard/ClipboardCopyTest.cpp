@@ -6,6 +6,7 @@
 #include "model/note/HeadingRun.h"
 #include "model/richtext/FontChoiceAttribute.h"
 #include "model/richtext/TextDocumentBridge.h"
+#include "editor/formatting/RedactionReveal.h"
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -33,7 +34,7 @@ TEST(ClipboardCopyTest, CtrlCCopiesRedactedTextMaskedAndCtrlXRemovesIt)
 {
     TextViewFixture f;
     f.type(QStringLiteral("my secret pin"));
-    f.view->applyBlackout(TextRange{3, 6});
+    f.view->redactionReveal().applyBlackout(TextRange{3, 6});
     clipboardCopyReset();
     f.key(Qt::Key_A, Qt::ControlModifier);
     f.key(Qt::Key_C, Qt::ControlModifier);

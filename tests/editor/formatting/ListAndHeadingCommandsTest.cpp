@@ -1,5 +1,6 @@
 #include "EditorTestSupport.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/textview/ListPrefixType.h"
 
 #include <gtest/gtest.h>
 

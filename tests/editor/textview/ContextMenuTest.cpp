@@ -3,6 +3,7 @@
 #include "editor/formatting/TextColorPanel.h"
 #include "widgets/color/HexField.h"
 #include "widgets/color/MirvoColorPicker.h"
+#include "editor/textview/TextContextMenus.h"
 
 #include <QtGui/QContextMenuEvent>
 #include <QtWidgets/QApplication>
@@ -25,7 +26,8 @@ TEST(ContextMenuTest, TheSelectionMenuOffersTheTextCommandsInOrderAndRedacts)
     TextViewFixture f;
     f.type(QStringLiteral("my secret pin"));
     f.select(3, 6);
-    std::unique_ptr<QMenu> menu(f.view->selectionContextMenu(characterPoint(*f.view, 5)));
+    std::unique_ptr<QMenu> menu(
+        f.view->contextMenus().selectionContextMenu(characterPoint(*f.view, 5)));
     ASSERT_TRUE(menu);
     EXPECT_EQ(menuTitles(*menu),
               (QStringList{"Open in New Note", "-", "Cut", "Copy", "Paste", "-", "Bold", "Italic",
@@ -38,12 +40,12 @@ TEST(ContextMenuTest, TheSelectionMenuOffersTheTextCommandsInOrderAndRedacts)
 
     // Over redacted text the same place offers to take the redaction off.
     f.select(3, 6);
-    menu.reset(f.view->selectionContextMenu(characterPoint(*f.view, 5)));
+    menu.reset(f.view->contextMenus().selectionContextMenu(characterPoint(*f.view, 5)));
     ASSERT_TRUE(menu);
     EXPECT_EQ(menu->actions().last()->text(), QStringLiteral("Remove Redaction"));
     menuItem(*menu, "Bold")->trigger();
     EXPECT_EQ(f.formatAt(4).fontWeight(), QFont::Bold);
-    menu.reset(f.view->selectionContextMenu(characterPoint(*f.view, 5)));
+    menu.reset(f.view->contextMenus().selectionContextMenu(characterPoint(*f.view, 5)));
     EXPECT_TRUE(menuItem(*menu, "Bold")->isChecked());
     menu->actions().last()->trigger();
     EXPECT_FALSE(f.has(5, TextAttribute::Blackout));
@@ -54,7 +56,8 @@ TEST(ContextMenuTest, ColorsOpensTheColourPanelOnTheSelection)
     TextViewFixture f;
     f.type(QStringLiteral("paint me"));
     f.select(0, 5);
-    std::unique_ptr<QMenu> menu(f.view->selectionContextMenu(characterPoint(*f.view, 2)));
+    std::unique_ptr<QMenu> menu(
+        f.view->contextMenus().selectionContextMenu(characterPoint(*f.view, 2)));
     ASSERT_TRUE(menu);
     menuItem(*menu, QStringLiteral("Colors…"))->trigger();
     EXPECT_EQ(TextColorPanel::target(), f.view);
@@ -72,11 +75,11 @@ TEST(ContextMenuTest, NoSelectionMenuOffTheSelectionOrForWhiteSpace)
     TextViewFixture f;
     f.type(QStringLiteral("one   two"));
     f.caret(1);
-    EXPECT_EQ(f.view->selectionContextMenu(characterPoint(*f.view, 1)), nullptr);
+    EXPECT_EQ(f.view->contextMenus().selectionContextMenu(characterPoint(*f.view, 1)), nullptr);
     f.select(0, 3);
-    EXPECT_EQ(f.view->selectionContextMenu(characterPoint(*f.view, 7)), nullptr);
+    EXPECT_EQ(f.view->contextMenus().selectionContextMenu(characterPoint(*f.view, 7)), nullptr);
     f.select(3, 3);
-    EXPECT_EQ(f.view->selectionContextMenu(characterPoint(*f.view, 4)), nullptr);
+    EXPECT_EQ(f.view->contextMenus().selectionContextMenu(characterPoint(*f.view, 4)), nullptr);
 }
 
 TEST(ContextMenuTest, ARightClickPicksTheMenuOfWhatLiesUnderItAndKeepsTheSelection)
@@ -137,8 +140,8 @@ TEST(ContextMenuTest, AFormattingItemIsTickedOnlyWhenTheWholeSelectionHasIt)
     } cases[] = {{{0, 5}, true}, {{0, 10}, false}, {{6, 4}, false}};
     for (const auto &c : cases) {
         f.select(c.selection.location, c.selection.length);
-        std::unique_ptr<QMenu> menu(
-            f.view->selectionContextMenu(characterPoint(*f.view, c.selection.location + 1)));
+        std::unique_ptr<QMenu> menu(f.view->contextMenus().selectionContextMenu(
+            characterPoint(*f.view, c.selection.location + 1)));
         ASSERT_TRUE(menu);
         EXPECT_EQ(menuItem(*menu, "Bold")->isChecked(), c.ticked)
             << c.selection.location << "+" << c.selection.length;
@@ -149,7 +152,8 @@ namespace {
 // The ticked entries of the selection's "Opacity" submenu, by title.
 QStringList contextMenuTickedOpacities(MirvoTextView &view, qsizetype clickedCharacter)
 {
-    std::unique_ptr<QMenu> menu(view.selectionContextMenu(characterPoint(view, clickedCharacter)));
+    std::unique_ptr<QMenu> menu(
+        view.contextMenus().selectionContextMenu(characterPoint(view, clickedCharacter)));
     QStringList ticked;
     if (!menu)
         return {QStringLiteral("no menu")};
@@ -171,7 +175,8 @@ TEST(ContextMenuTest, TheOpacitySubmenuTicksTheSelectionsOpacityAndAppliesOneAsA
     f.type(QStringLiteral("alpha beta"));
     endUndoStep();
     f.select(0, 10);
-    std::unique_ptr<QMenu> menu(f.view->selectionContextMenu(characterPoint(*f.view, 2)));
+    std::unique_ptr<QMenu> menu(
+        f.view->contextMenus().selectionContextMenu(characterPoint(*f.view, 2)));
     ASSERT_TRUE(menu);
     QMenu *opacity = menuItem(*menu, QStringLiteral("Opacity"))->menu();
     ASSERT_TRUE(opacity);
@@ -180,7 +185,7 @@ TEST(ContextMenuTest, TheOpacitySubmenuTicksTheSelectionsOpacityAndAppliesOneAsA
     EXPECT_EQ(contextMenuTickedOpacities(*f.view, 2), QStringList{"100%"});
 
     f.select(0, 5);
-    menu.reset(f.view->selectionContextMenu(characterPoint(*f.view, 2)));
+    menu.reset(f.view->contextMenus().selectionContextMenu(characterPoint(*f.view, 2)));
     menuItem(*menuItem(*menu, QStringLiteral("Opacity"))->menu(), "75%")->trigger();
     endUndoStep();
     EXPECT_EQ(f.view->mirvoUndoManager()->undoActionName(), QStringLiteral("Change Opacity"));

@@ -1,6 +1,8 @@
 #include "EditorTestSupport.h"
 #include "editor/bridge/NoteUndo.h"
 #include "model/values/Identifier.h"
+#include "editor/inline/KeywordPills.h"
+#include "editor/textview/TextContextMenus.h"
 
 #include <QtGui/QClipboard>
 #include <QtWidgets/QApplication>
@@ -18,7 +20,10 @@ struct KeywordFixture : TextViewFixture
         endUndoStep();
     }
 
-    QList<InlineKeywordRange> keywords() const { return view->inlineKeywordRanges(); }
+    QList<InlineKeywordRange> keywords() const
+    {
+        return view->keywordPills().inlineKeywordRanges();
+    }
     QString keywordAt(qsizetype index) const
     {
         return TextFormats::text(formatAt(index), TextAttribute::Keyword).value_or(QString());
@@ -30,10 +35,10 @@ struct KeywordFixture : TextViewFixture
 TEST(KeywordPillsTest, ASelectionBecomesAKeywordOverItsTrimmedWordsAsOneUndoStep)
 {
     KeywordFixture f(QStringLiteral("x  Blue Whale  y"));
-    const std::optional<QUuid> id = f.view->makeKeyword(QString(), TextRange{1, 14});
+    const std::optional<QUuid> id = f.view->keywordPills().makeKeyword(QString(), TextRange{1, 14});
     ASSERT_TRUE(id);
     EXPECT_EQ(f.keywords(), (QList<InlineKeywordRange>{{*id, {3, 10}}}));
-    EXPECT_EQ(f.view->keywordTerm(*id), QStringLiteral("Blue Whale"));
+    EXPECT_EQ(f.view->keywordPills().keywordTerm(*id), QStringLiteral("Blue Whale"));
     EXPECT_EQ(f.view->selectedRange(), (TextRange{13, 0})) << "the caret follows the keyword";
     EXPECT_FALSE(TextFormats::has(f.view->typingAttributes(), TextAttribute::Keyword));
     EXPECT_EQ(f.view->mirvoUndoManager()->undoActionName(), QStringLiteral("Make Keyword"));
@@ -77,23 +82,24 @@ TEST(KeywordPillsTest, SelectionsThatCannotNameAKeywordAreRefusedWithoutAnUndoSt
         if (c.mark)
             c.mark(*f.view);
         const TextRange all{0, f.view->textLength()};
-        EXPECT_FALSE(f.view->keywordCandidate(all)) << c.why;
-        EXPECT_FALSE(f.view->makeKeyword(QStringLiteral("ignored"), all)) << c.why;
+        EXPECT_FALSE(f.view->keywordPills().keywordCandidate(all)) << c.why;
+        EXPECT_FALSE(f.view->keywordPills().makeKeyword(QStringLiteral("ignored"), all)) << c.why;
         EXPECT_FALSE(f.view->mirvoUndoManager()->canUndo()) << c.why;
         QMenu menu;
-        EXPECT_FALSE(f.view->addKeywordMenuItems(menu, all, true) &&
+        EXPECT_FALSE(f.view->keywordPills().addKeywordMenuItems(menu, all, true) &&
                      menuTitles(menu).join(u' ').contains(QStringLiteral("Make Keyword")))
             << c.why;
     }
     KeywordFixture tab(QStringLiteral("Blue\tWhale"));
-    EXPECT_EQ(tab.view->keywordCandidate({0, 10})->term, QStringLiteral("Blue Whale"));
+    EXPECT_EQ(tab.view->keywordPills().keywordCandidate({0, 10})->term,
+              QStringLiteral("Blue Whale"));
 }
 
 TEST(KeywordPillsTest, TheMenuMakesAndRemovesKeywordsWhereTheCaretIsInside)
 {
     KeywordFixture f(QStringLiteral("see Blue Whale now"));
     QMenu make;
-    ASSERT_TRUE(f.view->addKeywordMenuItems(make, TextRange{4, 10}, true));
+    ASSERT_TRUE(f.view->keywordPills().addKeywordMenuItems(make, TextRange{4, 10}, true));
     f.select(4, 10);
     menuItem(make, QStringLiteral("Make Keyword “Blue Whale”"))->trigger();
     ASSERT_EQ(f.keywords().size(), 1);
@@ -102,10 +108,10 @@ TEST(KeywordPillsTest, TheMenuMakesAndRemovesKeywordsWhereTheCaretIsInside)
 
     for (const qsizetype edge : {qsizetype(4), qsizetype(14)}) {
         f.caret(edge);
-        EXPECT_FALSE(f.view->keywordAtSelection(f.view->selectedRange())) << edge;
+        EXPECT_FALSE(f.view->keywordPills().keywordAtSelection(f.view->selectedRange())) << edge;
     }
     f.caret(5);
-    std::unique_ptr<QMenu> remove(f.view->keywordContextMenu());
+    std::unique_ptr<QMenu> remove(f.view->contextMenus().keywordContextMenu());
     ASSERT_TRUE(remove);
     EXPECT_EQ(menuTitles(*remove), (QStringList{"-", "Show Keyword in Graph", "Remove Keyword"}));
     menuItem(*remove, QStringLiteral("Remove Keyword"))->trigger();
@@ -118,12 +124,12 @@ TEST(KeywordPillsTest, TheMenuMakesAndRemovesKeywordsWhereTheCaretIsInside)
 TEST(KeywordPillsTest, TypingInsideAPillStaysInItsRangeAndCutsItAtTheTermLimits)
 {
     KeywordFixture f(QStringLiteral("one two three four five"));
-    const QUuid id = *f.view->makeKeyword(QString(), TextRange{0, 23});
+    const QUuid id = *f.view->keywordPills().makeKeyword(QString(), TextRange{0, 23});
     f.caret(4);
     f.type(QStringLiteral("x"));
     EXPECT_TRUE(f.keywordAt(4).isEmpty()) << "the attribute never spreads by typing";
     EXPECT_EQ(f.keywords(), (QList<InlineKeywordRange>{{id, {0, 24}}}));
-    EXPECT_EQ(f.view->keywordTerm(id), QStringLiteral("one xtwo three four five"));
+    EXPECT_EQ(f.view->keywordPills().keywordTerm(id), QStringLiteral("one xtwo three four five"));
 
     // A sixth word: the part before the caret is a term of its own and stays a keyword.
     f.caret(14);
@@ -133,7 +139,7 @@ TEST(KeywordPillsTest, TypingInsideAPillStaysInItsRangeAndCutsItAtTheTermLimits)
 
     // Past 48 characters with no valid term before the caret, the whole keyword goes.
     KeywordFixture g(QStringLiteral("-") + QString(47, u'a'));
-    ASSERT_TRUE(g.view->makeKeyword(QString(), TextRange{0, 48}));
+    ASSERT_TRUE(g.view->keywordPills().makeKeyword(QString(), TextRange{0, 48}));
     g.caret(1);
     g.type(QStringLiteral("b"));
     EXPECT_TRUE(g.keywords().isEmpty());
@@ -142,7 +148,7 @@ TEST(KeywordPillsTest, TypingInsideAPillStaysInItsRangeAndCutsItAtTheTermLimits)
     const QString accented = QStringLiteral("e\u0301").repeated(47);
     KeywordFixture h(accented);
     const std::optional<QUuid> accentedID =
-        h.view->makeKeyword(QString(), TextRange{0, accented.size()});
+        h.view->keywordPills().makeKeyword(QString(), TextRange{0, accented.size()});
     ASSERT_TRUE(accentedID);
     h.caret(2);
     h.type(QStringLiteral("b"));
@@ -155,7 +161,8 @@ TEST(KeywordPillsTest, APillIsFoundWholeNearAnyOfItsCharactersHoweverManyUnitsTh
     KeywordFixture f(QStringLiteral("x ") + whales + QStringLiteral(" y"));
     const QString id = Identifier::text(Identifier::make());
     f.view->applyAttributeQuietly(TextRange{2, whales.size()}, TextAttribute::Keyword, id);
-    const QList<InlineKeywordRange> near = f.view->inlineKeywordRangesAround(TextRange{80, 1});
+    const QList<InlineKeywordRange> near =
+        f.view->keywordPills().inlineKeywordRangesAround(TextRange{80, 1});
     ASSERT_EQ(near.size(), 1);
     EXPECT_EQ(near[0].range, (TextRange{2, whales.size()}));
 }
@@ -163,7 +170,8 @@ TEST(KeywordPillsTest, APillIsFoundWholeNearAnyOfItsCharactersHoweverManyUnitsTh
 TEST(KeywordPillsTest, APlaceholderKeywordGrowsWithTypingUntilASpaceOrTheCaretLeaves)
 {
     KeywordFixture f(QStringLiteral("go "));
-    const QUuid id = *f.view->makeKeyword(QStringLiteral("keyword"), TextRange{3, 0});
+    const QUuid id =
+        *f.view->keywordPills().makeKeyword(QStringLiteral("keyword"), TextRange{3, 0});
     EXPECT_EQ(f.text(), QStringLiteral("go keyword"));
     EXPECT_EQ(f.keywords(), (QList<InlineKeywordRange>{{id, {3, 7}}}));
     EXPECT_EQ(f.view->selectedRange(), (TextRange{10, 0}));
@@ -191,10 +199,10 @@ TEST(KeywordPillsTest, PillsAreDrawnBehindTheWordsAndHitOnlyWhereUnredacted)
     KeywordFixture f(QStringLiteral("a Blue Whale   b"));
     f.view->setNotePaperColor(QColor(Qt::white));
     const QImage before = f.view->viewport()->grab().toImage();
-    const QUuid id = *f.view->makeKeyword(QString(), TextRange{2, 10});
+    const QUuid id = *f.view->keywordPills().makeKeyword(QString(), TextRange{2, 10});
     const QList<QRectF> lines = f.view->trimmedLineRects(TextRange{2, 13});
     ASSERT_EQ(lines.size(), 1);
-    const QList<QRectF> pills = f.view->keywordPillRects(TextRange{2, 10});
+    const QList<QRectF> pills = f.view->keywordPills().keywordPillRects(TextRange{2, 10});
     ASSERT_EQ(pills.size(), 1);
     EXPECT_DOUBLE_EQ(pills[0].left(), lines[0].left() - 3);
     EXPECT_DOUBLE_EQ(pills[0].right(), lines[0].right() + 3);
@@ -206,19 +214,22 @@ TEST(KeywordPillsTest, PillsAreDrawnBehindTheWordsAndHitOnlyWhereUnredacted)
     const QImage after = f.view->viewport()->grab().toImage();
     EXPECT_NE(after.pixel(edge), before.pixel(edge));
 
-    EXPECT_EQ(f.view->keywordHit(QPointF(lines[0].left() - 4, lines[0].center().y()))->id, id)
+    EXPECT_EQ(
+        f.view->keywordPills().keywordHit(QPointF(lines[0].left() - 4, lines[0].center().y()))->id,
+        id)
         << "the hit area is wider than the pill";
-    EXPECT_FALSE(f.view->keywordHit(QPointF(lines[0].right() + 8, lines[0].center().y())));
+    EXPECT_FALSE(
+        f.view->keywordPills().keywordHit(QPointF(lines[0].right() + 8, lines[0].center().y())));
     f.view->applyAttributeQuietly(TextRange{3, 2}, TextAttribute::Blackout, qint64(1));
-    EXPECT_FALSE(f.view->keywordHit(lines[0].center()));
-    EXPECT_FALSE(f.view->keywordAtSelection(TextRange{2, 3}));
+    EXPECT_FALSE(f.view->keywordPills().keywordHit(lines[0].center()));
+    EXPECT_FALSE(f.view->keywordPills().keywordAtSelection(TextRange{2, 3}));
 }
 
 TEST(KeywordPillsTest, ACopyCarriesWholePillsAndAPasteMakesThemNewKeywords)
 {
     KeywordFixture f(QStringLiteral("Blue Whale and Plan B"));
-    const QUuid whale = *f.view->makeKeyword(QString(), TextRange{0, 10});
-    const QUuid plan = *f.view->makeKeyword(QString(), TextRange{15, 6});
+    const QUuid whale = *f.view->keywordPills().makeKeyword(QString(), TextRange{0, 10});
+    const QUuid plan = *f.view->keywordPills().makeKeyword(QString(), TextRange{15, 6});
     f.select(5, 16);
     f.view->copyToClipboard();
     f.caret(f.view->textLength());
@@ -240,7 +251,7 @@ TEST(KeywordPillsTest, ASplitPillIsStoredAsOneRecordAndLoadsBackOnlyWhereItStill
             stored = keywords;
         };
     });
-    const QUuid id = *f.view()->makeKeyword(QString(), TextRange{0, 10});
+    const QUuid id = *f.view()->keywordPills().makeKeyword(QString(), TextRange{0, 10});
     f.caret(4);
     f.type(QStringLiteral("x"));
     f.scheduler.advanceSeconds(1);
@@ -257,6 +268,6 @@ TEST(KeywordPillsTest, ASplitPillIsStoredAsOneRecordAndLoadsBackOnlyWhereItStill
         value.inlineKeywords = {InlineKeyword{whale, QStringLiteral("Whale"), 4, 5, Date(1)},
                                 InlineKeyword{story, QStringLiteral("STORY"), 10, 5, Date(1)}};
     });
-    EXPECT_EQ(reloaded.view()->inlineKeywordRanges(),
+    EXPECT_EQ(reloaded.view()->keywordPills().inlineKeywordRanges(),
               (QList<InlineKeywordRange>{{story, {10, 5}}}));
 }

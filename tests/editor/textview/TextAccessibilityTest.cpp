@@ -9,6 +9,7 @@
 #include "model/values/Identifier.h"
 #include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "editor/textview/TextViewAccessibility.h"
 
 #include <QtGui/QAccessible>
 #include <QtWidgets/QApplication>

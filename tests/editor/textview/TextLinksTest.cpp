@@ -5,6 +5,9 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/desktop/DesktopLauncher.h"
 #include "platform/desktop/LinkOpener.h"
+#include "editor/links/TextLinks.h"
+#include "editor/textview/TextContextMenus.h"
+#include "editor/formatting/RedactionReveal.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -95,8 +98,9 @@ TEST(TextLinksTest, RedactedLinksOpenNothingAndOfferNoMenu)
 {
     TextLinksNote note;
     MirvoTextView *view = note.editor.view();
-    view->applyBlackout(TextRange{0, view->textLength()});
-    EXPECT_EQ(view->linkContextMenu(characterPoint(*view, TextLinksNote::webIndex)), nullptr);
+    view->redactionReveal().applyBlackout(TextRange{0, view->textLength()});
+    EXPECT_EQ(view->contextMenus().linkContextMenu(characterPoint(*view, TextLinksNote::webIndex)),
+              nullptr);
     note.click(TextLinksNote::webIndex);
     note.click(TextLinksNote::ownIndex);
     EXPECT_TRUE(note.launcher.opened.isEmpty());
@@ -107,9 +111,9 @@ TEST(TextLinksTest, TheLinkMenuOpensAndCopiesTheLinkUnderThePointer)
 {
     TextLinksNote note;
     MirvoTextView *view = note.editor.view();
-    EXPECT_EQ(view->linkContextMenu(characterPoint(*view, 1)), nullptr);
+    EXPECT_EQ(view->contextMenus().linkContextMenu(characterPoint(*view, 1)), nullptr);
     std::unique_ptr<QMenu> menu(
-        view->linkContextMenu(characterPoint(*view, TextLinksNote::webIndex)));
+        view->contextMenus().linkContextMenu(characterPoint(*view, TextLinksNote::webIndex)));
     ASSERT_TRUE(menu);
     EXPECT_EQ(menuTitles(*menu), (QStringList{"Open Link", "-", "Copy Link", "-", "Make Link Embed",
                                               QStringLiteral("Rename Hyperlink…")}));
@@ -121,8 +125,8 @@ TEST(TextLinksTest, TheLinkMenuOpensAndCopiesTheLinkUnderThePointer)
     // Above a menu's own items, a separator parts the link items from them.
     QMenu withItems;
     withItems.addAction(QStringLiteral("Cut"));
-    ASSERT_TRUE(
-        view->insertLinkMenuItems(withItems, characterPoint(*view, TextLinksNote::ownIndex)));
+    ASSERT_TRUE(view->textLinks().insertLinkMenuItems(
+        withItems, characterPoint(*view, TextLinksNote::ownIndex)));
     EXPECT_EQ(menuTitles(withItems),
               (QStringList{"Open Link", "-", "Copy Link", "-", "Make Link Embed",
                            QStringLiteral("Rename Hyperlink…"), "-", "Cut"}));
@@ -134,14 +138,14 @@ TEST(TextLinksTest, OnlyTheRevealedRedactionOffersItsLinkMenu)
 {
     TextLinksNote note;
     MirvoTextView *view = note.editor.view();
-    view->applyBlackout(TextRange{4, 7});
+    view->redactionReveal().applyBlackout(TextRange{4, 7});
     const QPoint onLink = characterPoint(*view, TextLinksNote::webIndex);
     QMenu hidden;
-    EXPECT_FALSE(view->insertLinkMenuItems(hidden, onLink));
+    EXPECT_FALSE(view->textLinks().insertLinkMenuItems(hidden, onLink));
     EXPECT_TRUE(hidden.actions().isEmpty());
-    view->revealBlackout(TextLinksNote::webIndex);
+    view->redactionReveal().revealBlackout(TextLinksNote::webIndex);
     QMenu revealed;
-    EXPECT_TRUE(view->insertLinkMenuItems(revealed, onLink));
+    EXPECT_TRUE(view->textLinks().insertLinkMenuItems(revealed, onLink));
     EXPECT_EQ(revealed.actions().size(), 6);
 }
 
@@ -151,7 +155,8 @@ TEST(TextLinksTest, MakeLinkEmbedIsOneUndoStep)
     MirvoTextView *view = note.editor.view();
     endUndoStep();
     QMenu menu;
-    ASSERT_TRUE(view->insertLinkMenuItems(menu, characterPoint(*view, TextLinksNote::webIndex)));
+    ASSERT_TRUE(view->textLinks().insertLinkMenuItems(
+        menu, characterPoint(*view, TextLinksNote::webIndex)));
     menuItem(menu, "Make Link Embed")->trigger();
     EXPECT_EQ(view->string(), QStringLiteral("see  and this note"));
     const QList<FloatingLinkPreview> cards =
@@ -168,8 +173,8 @@ TEST(TextLinksTest, MakeLinkEmbedIsOneUndoStep)
               textLinksWeb);
 
     // A menu gone stale (its link was deleted meanwhile) does nothing.
-    view->pendingLinkAction->range = TextRange{view->textLength(), 7};
-    view->linkMenuMakeEmbed();
+    view->textLinks().pendingLinkAction->range = TextRange{view->textLength(), 7};
+    view->textLinks().linkMenuMakeEmbed();
     EXPECT_EQ(view->string(), QStringLiteral("see example and this note"));
 }
 
@@ -177,17 +182,18 @@ TEST(TextLinksTest, RenamingKeepsTheTargetAndRefusesWhatWouldChangeNothing)
 {
     TextLinksNote note;
     MirvoTextView *view = note.editor.view();
-    const MirvoTextView::LinkMenuTarget link{QUrl(textLinksWeb), TextRange{4, 7},
-                                             QStringLiteral("example")};
+    const TextLinks::LinkMenuTarget link{QUrl(textLinksWeb), TextRange{4, 7},
+                                         QStringLiteral("example")};
     for (const QString &refused : {QString(), QStringLiteral(" \n "), QStringLiteral("example")})
-        EXPECT_FALSE(view->renameHyperlink(link, refused, MirvoTextView::characterLimit));
-    EXPECT_FALSE(view->renameHyperlink(link, QStringLiteral("a much longer name"), 26));
-    MirvoTextView::LinkMenuTarget elsewhere = link;
+        EXPECT_FALSE(
+            view->textLinks().renameHyperlink(link, refused, MirvoTextView::characterLimit));
+    EXPECT_FALSE(view->textLinks().renameHyperlink(link, QStringLiteral("a much longer name"), 26));
+    TextLinks::LinkMenuTarget elsewhere = link;
     elsewhere.url = QUrl(QStringLiteral("https://other.org/"));
-    EXPECT_FALSE(view->renameHyperlink(elsewhere, QStringLiteral("x"), 1000));
+    EXPECT_FALSE(view->textLinks().renameHyperlink(elsewhere, QStringLiteral("x"), 1000));
 
     endUndoStep();
-    ASSERT_TRUE(view->renameHyperlink(link, QStringLiteral("Example site"), 1000));
+    ASSERT_TRUE(view->textLinks().renameHyperlink(link, QStringLiteral("Example site"), 1000));
     EXPECT_EQ(view->string(), QStringLiteral("see Example site and this note"));
     const QTextCharFormat renamed = TextFormats::formatAt(*view->document(), 6);
     EXPECT_EQ(renamed.anchorHref(), textLinksWeb);
@@ -196,7 +202,7 @@ TEST(TextLinksTest, RenamingKeepsTheTargetAndRefusesWhatWouldChangeNothing)
     endUndoStep();
     EXPECT_EQ(view->mirvoUndoManager()->undoActionName(), QStringLiteral("Rename Hyperlink"));
     // The old text is gone from the range: a second rename of it is stale.
-    EXPECT_FALSE(view->renameHyperlink(link, QStringLiteral("again"), 1000));
+    EXPECT_FALSE(view->textLinks().renameHyperlink(link, QStringLiteral("again"), 1000));
 }
 
 TEST(TextLinksTest, TheRenameDialogRenamesOnRenameAndNothingElse)
@@ -218,7 +224,8 @@ TEST(TextLinksTest, TheRenameDialogRenamesOnRenameAndNothingElse)
         });
     };
     QMenu menu;
-    ASSERT_TRUE(view->insertLinkMenuItems(menu, characterPoint(*view, TextLinksNote::webIndex)));
+    ASSERT_TRUE(view->textLinks().insertLinkMenuItems(
+        menu, characterPoint(*view, TextLinksNote::webIndex)));
     QAction *rename = menuItem(menu, QStringLiteral("Rename Hyperlink…"));
 
     rename->trigger();

@@ -1,4 +1,5 @@
 #include "EditorTestSupport.h"
+#include "editor/ChromeDragPhase.h"
 #include "editor/textview/NoteCursorResolver.h"
 #include "editor/textview/NoteCursorZones.h"
 #include "editor/inline/InlineItemText.h"
@@ -9,6 +10,8 @@
 #include "model/values/Identifier.h"
 #include "platform/input/CursorStack.h"
 #include "platform/input/PointerButtons.h"
+#include "editor/formatting/RedactionReveal.h"
+#include "editor/textview/WindowDragZone.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
@@ -110,7 +113,7 @@ TEST(TextViewCursorTest, LinksRedactionsAndChecklistBoxesGetTheirCursors)
     cursor.insertText(QStringLiteral("example"), link);
     const QString text = view->string();
     const qsizetype secret = text.indexOf(u"secret");
-    view->applyBlackout(TextRange{secret, 6});
+    view->redactionReveal().applyBlackout(TextRange{secret, 6});
 
     EXPECT_EQ(shapeAfterMoveTo(view, characterPoint(*view, 6)), Qt::PointingHandCursor) << "a link";
     const qsizetype boxLine = text.indexOf(QChar(0x25EF));
@@ -123,7 +126,7 @@ TEST(TextViewCursorTest, LinksRedactionsAndChecklistBoxesGetTheirCursors)
         << "a bullet is no box";
     const QPoint onSecret = characterPoint(*view, secret + 2);
     EXPECT_EQ(shapeAfterMoveTo(view, onSecret), Qt::PointingHandCursor) << "redacted";
-    ASSERT_TRUE(view->revealBlackout(secret + 2));
+    ASSERT_TRUE(view->redactionReveal().revealBlackout(secret + 2));
     EXPECT_EQ(shapeAfterMoveTo(view, onSecret), Qt::IBeamCursor) << "revealed, it is text again";
 
     view->disableChecklistToggle = true;
@@ -243,7 +246,7 @@ TEST(TextViewCursorTest, APressInTheDragZoneDragsTheWindowAndItsDoubleClickGoesO
     MirvoTextView *view = f.view();
     QWidget *viewport = view->viewport();
     QList<ChromeDragPhase> phases;
-    view->chromeDragHandler = [&](const ChromeDragPhase &phase) {
+    view->windowDragZone().chromeDragHandler = [&](const ChromeDragPhase &phase) {
         phases.append(phase);
     };
     view->setSelectedRange({5, 0});

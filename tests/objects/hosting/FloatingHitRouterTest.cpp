@@ -1,5 +1,7 @@
 #include "HostingTestSupport.h"
+#include "editor/ChromeDragPhase.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
+#include "editor/textview/WindowDragZone.h"
 
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
@@ -86,7 +88,7 @@ TEST(FloatingHitRouterTest, TheWindowDragZoneIsChromeEvenWhereAnObjectReachesInt
     const FloatingClicker inMargin = testClicker(4, 60);
     f.slot->reload({inMargin});
     QList<ChromeDragPhase> phases;
-    f.view->chromeDragHandler = [&](const ChromeDragPhase &phase) {
+    f.view->windowDragZone().chromeDragHandler = [&](const ChromeDragPhase &phase) {
         phases.append(phase);
     };
     QWidget *viewport = f.view->viewport();

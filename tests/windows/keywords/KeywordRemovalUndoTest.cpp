@@ -10,6 +10,7 @@
 #include "store/keywords/KeywordIndexService.h"
 #include "windows/keywords/KeywordRemovalUndo.h"
 #include "windows/keywords/RemoveKeywordEverywhere.h"
+#include "editor/inline/KeywordPills.h"
 
 using namespace Qt::StringLiterals;
 
@@ -50,7 +51,7 @@ protected:
     {
         QStringList shown;
         MirvoTextView *view = textView(noteID);
-        for (const InlineKeywordRange &range : view->inlineKeywordRanges())
+        for (const InlineKeywordRange &range : view->keywordPills().inlineKeywordRanges())
             shown.append(view->string(range.range));
         return shown;
     }

@@ -1,5 +1,6 @@
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/inline/KeywordPills.h"
 
 #include <QtTest/QTest>
 
@@ -22,7 +23,7 @@ protected:
     static QStringList terms(const MirvoTextView &text)
     {
         QStringList found;
-        for (const InlineKeywordRange &pill : text.inlineKeywordRanges())
+        for (const InlineKeywordRange &pill : text.keywordPills().inlineKeywordRanges())
             found << text.string(pill.range);
         return found;
     }

@@ -5,6 +5,7 @@
 #include "model/reminders/ReminderDateTexts.h"
 #include "model/reminders/ReminderMarkerLabel.h"
 #include "model/values/Identifier.h"
+#include "editor/reminders/ReminderAnchorMarks.h"
 
 using namespace Qt::StringLiterals;
 
@@ -66,7 +67,8 @@ TEST_F(ReminderMarksTest, AnInlineReminderSwapsItsPhraseForItsMarkerAndUndoesAsO
     ASSERT_TRUE(label.startsWith(u"🔔 Tomorrow"_s)) << label.toStdString();
     const QString marked = u"Shop\n"_s + label + u"\nend"_s;
     EXPECT_EQ(view.string(), marked);
-    EXPECT_EQ(view.reminderAnchorRange(reminder.anchor->id), (TextRange{5, label.size()}));
+    EXPECT_EQ(view.reminderAnchorMarks().reminderAnchorRange(reminder.anchor->id),
+              (TextRange{5, label.size()}));
     EXPECT_EQ(view.selectedRange(), (TextRange{marked.size(), 0})) << "the caret keeps its place";
     const NoteRecord after = stored(noteID);
     EXPECT_EQ(after.text, marked) << "written at once";
@@ -77,11 +79,12 @@ TEST_F(ReminderMarksTest, AnInlineReminderSwapsItsPhraseForItsMarkerAndUndoesAsO
     NoteUndo &history = *view.mirvoUndoManager();
     history.undo();
     EXPECT_EQ(view.string(), body);
-    EXPECT_FALSE(view.reminderAnchorRange(reminder.anchor->id));
+    EXPECT_FALSE(view.reminderAnchorMarks().reminderAnchorRange(reminder.anchor->id));
     EXPECT_TRUE(stored(noteID).reminders.isEmpty());
     history.redo();
     EXPECT_EQ(view.string(), marked);
-    EXPECT_EQ(view.reminderAnchorRange(reminder.anchor->id), (TextRange{5, label.size()}));
+    EXPECT_EQ(view.reminderAnchorMarks().reminderAnchorRange(reminder.anchor->id),
+              (TextRange{5, label.size()}));
     EXPECT_EQ(stored(noteID).reminders.size(), 1);
 }
 
@@ -107,7 +110,7 @@ TEST_F(ReminderMarksTest, DeletingAnInlineReminderBringsThePhraseBackAndUndoingT
     const QString marked = view.string();
     manager->deleteReminder(noteID, reminder.id);
     EXPECT_EQ(view.string(), body);
-    EXPECT_FALSE(view.reminderAnchorRange(reminder.anchor->id));
+    EXPECT_FALSE(view.reminderAnchorMarks().reminderAnchorRange(reminder.anchor->id));
     EXPECT_TRUE(stored(noteID).reminders.isEmpty());
     EXPECT_EQ(view.mirvoUndoManager()->undoActionName(), u"Delete Reminder"_s);
 
@@ -184,5 +187,6 @@ TEST_F(ReminderMarksTest, ARescheduledMarkerShowsTheNewTimeAndKeepsTheHistoryOnl
     EXPECT_EQ(view.string(), u"Shop\n"_s + weekday + u"\nend"_s);
     ASSERT_NE(weekday.size(), sameLength.size());
     EXPECT_FALSE(history.canUndo());
-    EXPECT_EQ(view.reminderAnchorRange(reminder.anchor->id), (TextRange{5, weekday.size()}));
+    EXPECT_EQ(view.reminderAnchorMarks().reminderAnchorRange(reminder.anchor->id),
+              (TextRange{5, weekday.size()}));
 }

@@ -2,6 +2,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/values/Identifier.h"
+#include "editor/reminders/ReminderAnchorMarks.h"
 
 #include <QtTest/QTest>
 
@@ -38,11 +39,11 @@ protected:
         startManager();
         MirvoTextView *view = manager->noteTextView(noteID);
         EXPECT_NE(view, nullptr);
-        view->askToDeleteOrphanedReminder = [this](const NoteReminder &reminder,
-                                                   std::function<void(bool)> answer) {
-            asked.append(reminder.id);
-            answer(deleteWhenAsked);
-        };
+        view->reminderAnchorMarks().askToDeleteOrphanedReminder =
+            [this](const NoteReminder &reminder, std::function<void(bool)> answer) {
+                asked.append(reminder.id);
+                answer(deleteWhenAsked);
+            };
         return *view;
     }
 
@@ -72,14 +73,15 @@ TEST_F(ReminderOrphansTest, DeletingAReminderWordsAsksOnceAndAYesDeletesIt)
     MirvoTextView &view = openNote();
     const NoteReminder reminder = textReminder();
     manager->addReminder(noteID, reminder, orphanPhraseRange, false);
-    const std::optional<TextRange> marker = view.reminderAnchorRange(reminder.anchor->id);
+    const std::optional<TextRange> marker =
+        view.reminderAnchorMarks().reminderAnchorRange(reminder.anchor->id);
     ASSERT_TRUE(marker);
     QCoreApplication::processEvents();
     EXPECT_TRUE(asked.isEmpty()) << "the marker took the phrase's place: nothing is gone";
-    EXPECT_TRUE(view.reminderAnchorHasVisibleText(reminder.anchor->id));
+    EXPECT_TRUE(view.reminderAnchorMarks().reminderAnchorHasVisibleText(reminder.anchor->id));
 
     deleteWords(view, *marker);
-    ASSERT_FALSE(view.reminderAnchorHasVisibleText(reminder.anchor->id));
+    ASSERT_FALSE(view.reminderAnchorMarks().reminderAnchorHasVisibleText(reminder.anchor->id));
     QTRY_COMPARE(asked, QList<QUuid>{reminder.id});
     EXPECT_FALSE(holdsReminder(reminder.id));
     QCoreApplication::processEvents();
@@ -92,7 +94,7 @@ TEST_F(ReminderOrphansTest, AKeptReminderIsNotAskedAboutAgainAndRemovingOneAsksN
     const NoteReminder kept = textReminder();
     manager->addReminder(noteID, kept, orphanPhraseRange, false);
     deleteWhenAsked = false;
-    deleteWords(view, *view.reminderAnchorRange(kept.anchor->id));
+    deleteWords(view, *view.reminderAnchorMarks().reminderAnchorRange(kept.anchor->id));
     QTRY_COMPARE(asked.size(), 1);
     EXPECT_TRUE(holdsReminder(kept.id));
     QTest::keyClicks(&view, u"more words"_s);

@@ -1,3 +1,5 @@
+#include "editor/reminders/ReminderAnchorMarks.h"
+
 #include "editor/textview/MirvoTextView.h"
 
 #include "editor/formatting/TextFormats.h"
@@ -6,17 +8,30 @@
 #include "model/values/Identifier.h"
 
 #include <QtCore/QScopedValueRollback>
+#include <QtGui/QPainter>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
 #include <algorithm>
 
-QList<TextRange> MirvoTextView::reminderAnchorRuns(const QUuid &anchorID) const
+ReminderAnchorMarks::ReminderAnchorMarks(MirvoTextView &view) : m_view(view)
+{
+    m_view.setLayerPainter(MirvoTextView::TextLayer::ReminderAnchorHighlights,
+                           [this](QPainter &painter, const QRect &dirty) {
+                               drawInlineReminderCapsules(painter, dirty);
+                           });
+    m_view.setLayerPainter(
+        MirvoTextView::TextLayer::ReminderAnchorUnderlines,
+        [this](QPainter &painter, const QRect &) { drawReminderAnchorUnderlines(painter); });
+}
+
+QList<TextRange> ReminderAnchorMarks::reminderAnchorRuns(const QUuid &anchorID) const
 {
     const QString wanted = Identifier::text(anchorID);
     QList<TextRange> runs;
-    TextFormats::forEachRun(*document(), TextRange{0, textLength()},
+    TextFormats::forEachRun(*m_view.document(), TextRange{0, m_view.textLength()},
                             [&](const TextRange &run, const QTextCharFormat &format) {
-                                if (TextFormats::text(format, TextAttribute::ReminderAnchor) != wanted)
+                                if (TextFormats::text(format, TextAttribute::ReminderAnchor) !=
+                                    wanted)
                                     return;
                                 // Neighbouring pieces of one run come apart only by other
                                 // attributes: they are one run of the anchor.
@@ -28,44 +43,44 @@ QList<TextRange> MirvoTextView::reminderAnchorRuns(const QUuid &anchorID) const
     return runs;
 }
 
-bool MirvoTextView::removeReminderAnchorMarks(const QUuid &anchorID)
+bool ReminderAnchorMarks::removeReminderAnchorMarks(const QUuid &anchorID)
 {
     const QList<TextRange> runs = reminderAnchorRuns(anchorID);
     for (const TextRange &run : runs)
-        restyleQuietly(run, [](QTextCharFormat &format) {
+        m_view.restyleQuietly(run, [](QTextCharFormat &format) {
             TextFormats::remove(format, TextAttribute::ReminderAnchor);
         });
     if (!runs.isEmpty())
-        notifyMutationObserver();
+        m_view.notifyMutationObserver();
     return !runs.isEmpty();
 }
 
-std::optional<TextRange> MirvoTextView::replaceReminderMarkerText(
+std::optional<TextRange> ReminderAnchorMarks::replaceReminderMarkerText(
     const TextRange &range, const std::optional<QString> &expected, const QString &replacement,
     const std::optional<QUuid> &anchor)
 {
-    const qsizetype length = textLength();
+    const qsizetype length = m_view.textLength();
     if (range.location < 0 || range.length <= 0 || length < range.location ||
         length - range.location < range.length)
         return std::nullopt;
-    if (expected && string(range) != *expected)
+    if (expected && m_view.string(range) != *expected)
         return std::nullopt;
-    QTextCharFormat look = TextFormats::formatAt(*document(), range.location);
+    QTextCharFormat look = TextFormats::formatAt(*m_view.document(), range.location);
     look.clearProperty(QTextFormat::ObjectType);
     look.clearProperty(QTextFormat::ObjectIndex);
     look.clearProperty(TextAttributeRegistry::attachmentIdProperty());
     TextFormats::remove(look, TextAttribute::ReminderAnchor);
     if (anchor)
         TextFormats::set(look, TextAttribute::ReminderAnchor, Identifier::text(*anchor));
-    if (!shouldChangeText(range, replacement.size()))
+    if (!m_view.shouldChangeText(range, replacement.size()))
         return std::nullopt;
 
     // The anchor's words change hands: they are not gone.
     const QScopedValueRollback mutating(m_isMutatingInlineReminderEmbed, true);
-    const qsizetype caret = textCursor().position();
+    const qsizetype caret = m_view.textCursor().position();
     {
-        const ProgrammaticChange change(*this);
-        QTextCursor cursor(document());
+        const MirvoTextView::ProgrammaticChange change(m_view);
+        QTextCursor cursor(m_view.document());
         cursor.beginEditBlock();
         cursor.setPosition(int(range.location));
         cursor.setPosition(int(range.end()), QTextCursor::KeepAnchor);
@@ -73,7 +88,7 @@ std::optional<TextRange> MirvoTextView::replaceReminderMarkerText(
         cursor.insertText(replacement, look);
         cursor.endEditBlock();
     }
-    didChangeText();
+    m_view.didChangeText();
 
     const qsizetype newLength = replacement.size();
     qsizetype moved = caret;
@@ -81,9 +96,9 @@ std::optional<TextRange> MirvoTextView::replaceReminderMarkerText(
         moved = std::max<qsizetype>(0, caret + newLength - range.length);
     else if (caret >= range.location)
         moved = range.location + newLength;
-    moved = std::min(moved, textLength());
-    setSelectedRangeQuietly(TextRange{moved, 0});
-    setRememberedRanges(std::nullopt);
-    releaseKeywordTypingException(TextRange{moved, 0});
+    moved = std::min(moved, m_view.textLength());
+    m_view.setSelectedRangeQuietly(TextRange{moved, 0});
+    m_view.setRememberedRanges(std::nullopt);
+    m_view.releaseKeywordTypingException(TextRange{moved, 0});
     return TextRange{range.location, newLength};
 }

@@ -1,4 +1,4 @@
-#include "editor/textview/HyperlinkRenameDialog.h"
+#include "editor/links/HyperlinkRenameDialog.h"
 
 #include <QtCore/QUrl>
 #include <QtGui/QGuiApplication>

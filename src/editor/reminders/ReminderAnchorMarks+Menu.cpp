@@ -1,3 +1,5 @@
+#include "editor/reminders/ReminderAnchorMarks.h"
+
 #include "editor/textview/MirvoTextView.h"
 
 #include "editor/formatting/TextFormats.h"
@@ -10,13 +12,13 @@
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QMenu>
 
-std::optional<QUuid> MirvoTextView::reminderIDForTextRange(const TextRange &range) const
+std::optional<QUuid> ReminderAnchorMarks::reminderIDForTextRange(const TextRange &range) const
 {
-    if (range.location < 0 || range.length < 0 || range.end() > string().size())
+    if (range.location < 0 || range.length < 0 || range.end() > m_view.string().size())
         return std::nullopt;
     std::optional<QUuid> anchorID;
     TextFormats::forEachRun(
-        *document(), range, [&anchorID](const TextRange &, const QTextCharFormat &format) {
+        *m_view.document(), range, [&anchorID](const TextRange &, const QTextCharFormat &format) {
             if (anchorID)
                 return;
             if (const auto text = TextFormats::text(format, TextAttribute::ReminderAnchor))
@@ -24,36 +26,36 @@ std::optional<QUuid> MirvoTextView::reminderIDForTextRange(const TextRange &rang
         });
     if (!anchorID)
         return std::nullopt;
-    return reminderAt(ReminderAnchor{ReminderAnchor::Kind::textRange, *anchorID, {}});
+    return m_view.reminderAt(ReminderAnchor{ReminderAnchor::Kind::textRange, *anchorID, {}});
 }
 
-void MirvoTextView::addReminderMenuEntry(QMenu &menu, const TextRange &selection)
+void ReminderAnchorMarks::addReminderMenuEntry(QMenu &menu, const TextRange &selection)
 {
-    const auto note = NoteWindowHost::noteOf(this);
+    const auto note = NoteWindowHost::noteOf(&m_view);
     if (!note || !note->services.offersReminderPanel())
         return;
-    const QPointer<MirvoTextView> self(this);
+    const QPointer<ReminderAnchorMarks> self(this);
     if (const std::optional<QUuid> reminder = reminderIDForTextRange(selection)) {
-        menu.addAction(tr("Remove Reminder"), &menu, [self, id = *reminder] {
+        menu.addAction(MirvoTextView::tr("Remove Reminder"), &menu, [self, id = *reminder] {
             if (self)
-                self->removeReminder(id);
+                self->m_view.removeReminder(id);
         });
         return;
     }
-    menu.addAction(tr("Set Reminder…"), &menu, [self] {
+    menu.addAction(MirvoTextView::tr("Set Reminder…"), &menu, [self] {
         if (self)
             self->openSelectionReminderPanel();
     });
 }
 
-void MirvoTextView::openSelectionReminderPanel()
+void ReminderAnchorMarks::openSelectionReminderPanel()
 {
-    const auto note = NoteWindowHost::noteOf(this);
-    const TextRange selection = selectedRange();
-    if (!note || selection.length <= 0 || selection.end() > string().size())
+    const auto note = NoteWindowHost::noteOf(&m_view);
+    const TextRange selection = m_view.selectedRange();
+    if (!note || selection.length <= 0 || selection.end() > m_view.string().size())
         return;
     const QString preview =
-        reminderAnchorPreviewText(string().mid(selection.location, selection.length));
+        reminderAnchorPreviewText(m_view.string().mid(selection.location, selection.length));
     if (preview.isEmpty())
         return;
     note->services.showAnchoredReminderPanel(

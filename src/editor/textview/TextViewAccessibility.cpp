@@ -1,3 +1,5 @@
+#include "editor/textview/TextViewAccessibility.h"
+
 #include "editor/textview/MirvoTextView.h"
 
 #include "editor/inline/InlineItemAccessible.h"
@@ -48,7 +50,8 @@ public:
 private:
     QList<QWidget *> widgets() const
     {
-        return m_textView ? m_textView->accessibilityChildren() : QList<QWidget *>();
+        return m_textView ? m_textView->accessibilityChildren()
+                          : QList<QWidget *>();
     }
 
     // The items in the text; the elements of items that left it are deleted.
@@ -94,7 +97,7 @@ QAccessibleInterface *makeTextViewportAccessible(const QString &, QObject *objec
 
 } // namespace
 
-void MirvoTextView::installAccessibleFactory()
+void TextViewAccessibility::installAccessibleFactory()
 {
     static const bool installed = [] {
         QAccessible::installFactory(makeTextViewportAccessible);

@@ -1,7 +1,9 @@
+#include "editor/reminders/ReminderAnchorMarks.h"
+
 #include "editor/textview/MirvoTextView.h"
 
 #include "editor/clipboard/ClipboardFormats.h"
-#include "editor/textview/ReminderOrphanQuestion.h"
+#include "editor/reminders/ReminderOrphanQuestion.h"
 #include "model/note/NoteReminder.h"
 #include "model/note/ReminderAnchor.h"
 
@@ -26,10 +28,10 @@ QSet<QUuid> anchorsOnTheClipboard()
 
 } // namespace
 
-QList<NoteReminder> MirvoTextView::orphanedTextReminders(bool includingClipboard)
+QList<NoteReminder> ReminderAnchorMarks::orphanedTextReminders(bool includingClipboard)
 {
     QList<NoteReminder> orphans;
-    const std::optional<QList<NoteReminder>> reminders = noteReminders();
+    const std::optional<QList<NoteReminder>> reminders = m_view.noteReminders();
     if (!reminders)
         return orphans;
     std::optional<QSet<QUuid>> held;
@@ -45,7 +47,7 @@ QList<NoteReminder> MirvoTextView::orphanedTextReminders(bool includingClipboard
                 held = anchorsOnTheClipboard();
             if (held->contains(reminder.anchor->id)) {
                 connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
-                        &MirvoTextView::checkOrphanedReminderAnchors, Qt::UniqueConnection);
+                        &ReminderAnchorMarks::checkOrphanedReminderAnchors, Qt::UniqueConnection);
                 continue;
             }
         }
@@ -54,19 +56,19 @@ QList<NoteReminder> MirvoTextView::orphanedTextReminders(bool includingClipboard
     return orphans;
 }
 
-bool MirvoTextView::reminderAnchorHasVisibleText(const QUuid &anchorID) const
+bool ReminderAnchorMarks::reminderAnchorHasVisibleText(const QUuid &anchorID) const
 {
     const QList<TextRange> runs = reminderAnchorRuns(anchorID);
     return std::ranges::any_of(runs, [this](const TextRange &run) {
         if (m_selectionMovingOut && run.location >= m_selectionMovingOut->location &&
             run.end() <= m_selectionMovingOut->end())
             return false;
-        const QString words = string(run);
+        const QString words = m_view.string(run);
         return std::ranges::any_of(words, [](QChar c) { return !c.isSpace(); });
     });
 }
 
-void MirvoTextView::checkOrphanedReminderAnchors()
+void ReminderAnchorMarks::checkOrphanedReminderAnchors()
 {
     if (m_isMutatingInlineReminderEmbed || std::exchange(m_orphanCheckPosted, true))
         return;
@@ -78,13 +80,13 @@ void MirvoTextView::checkOrphanedReminderAnchors()
         for (const NoteReminder &reminder : orphanedTextReminders(false)) {
             // One question at a time; the next check asks about the next orphan.
             m_askingAboutOrphans = true;
-            const QPointer<MirvoTextView> self(this);
+            const QPointer<ReminderAnchorMarks> self(this);
             const auto answer = [self, id = reminder.id](bool remove) {
                 if (!self)
                     return;
                 self->m_askingAboutOrphans = false;
                 if (remove)
-                    self->removeReminder(id);
+                    self->m_view.removeReminder(id);
                 else
                     self->m_keptOrphanedReminders.insert(id);
                 self->checkOrphanedReminderAnchors();
@@ -92,7 +94,7 @@ void MirvoTextView::checkOrphanedReminderAnchors()
             if (askToDeleteOrphanedReminder)
                 askToDeleteOrphanedReminder(reminder, answer);
             else
-                ReminderOrphanQuestion::ask(window(), reminder, answer);
+                ReminderOrphanQuestion::ask(m_view.window(), reminder, answer);
             return;
         }
     });

@@ -1,3 +1,5 @@
+#include "editor/inline/KeywordPills.h"
+
 #include "editor/textview/MirvoTextView.h"
 
 #include "editor/formatting/TextFormats.h"
@@ -6,23 +8,16 @@
 #include "model/inline/InlineKeywordRange.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "model/values/Rgb.h"
-#include "model/values/text/TextCharacters.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextDocument>
-#include <QtGui/QTextLayout>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
 
 namespace {
-
-bool isPillTrimmable(QChar c)
-{
-    return !c.isSurrogate() && TextCharacters::isWhitespaceOrNewline(c.unicode());
-}
 
 struct PillLook
 {
@@ -71,78 +66,42 @@ bool rangesMeet(const TextRange &a, const TextRange &b)
 
 } // namespace
 
-QList<QRectF> MirvoTextView::trimmedLineRects(const TextRange &range) const
+QList<QRectF> KeywordPills::keywordPillRects(const TextRange &range) const
 {
-    if (range.length < 1 || range.location < 0 || range.length > textLength() - range.location)
-        return {};
-    const QString text = string();
-    const QPointF offset(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
-    QAbstractTextDocumentLayout *documentLayout = document()->documentLayout();
-    QList<QRectF> rects;
-    for (QTextBlock block = document()->findBlock(int(range.location));
-         block.isValid() && block.position() < range.end(); block = block.next()) {
-        // Asking for the block's rect lays a waiting block out.
-        documentLayout->blockBoundingRect(block);
-        const QTextLayout *layout = block.layout();
-        if (!layout)
-            continue;
-        const qsizetype blockStart = block.position();
-        for (int i = 0; i < layout->lineCount(); ++i) {
-            const QTextLine line = layout->lineAt(i);
-            const qsizetype lineStart = blockStart + line.textStart();
-            qsizetype from = std::max(range.location, lineStart);
-            qsizetype to = std::min(range.end(), lineStart + line.textLength());
-            while (to > from && isPillTrimmable(text[to - 1]))
-                --to;
-            while (from < to && isPillTrimmable(text[from]))
-                ++from;
-            if (from >= to)
-                continue;
-            const double left = line.cursorToX(int(from - blockStart));
-            const double right = line.cursorToX(int(to - blockStart));
-            const QRectF rect(std::min(left, right), line.y(), std::abs(right - left),
-                              line.height());
-            if (rect.width() > 0)
-                rects.append(rect.translated(layout->position() + offset));
-        }
-    }
-    return rects;
-}
-
-QList<QRectF> MirvoTextView::keywordPillRects(const TextRange &range) const
-{
-    QList<QRectF> rects = PillRects::pillRects(trimmedLineRects(range));
+    QList<QRectF> rects = PillRects::pillRects(m_view.trimmedLineRects(range));
     for (QRectF &rect : rects)
         rect.adjust(2, 0, -2, 0);
     return rects;
 }
 
-bool MirvoTextView::isKeywordRangeUnredacted(const TextRange &range) const
+bool KeywordPills::isKeywordRangeUnredacted(const TextRange &range) const
 {
-    if (range.location < 0 || range.length > textLength() - range.location)
+    if (range.location < 0 || range.length > m_view.textLength() - range.location)
         return false;
     if (range.length <= 0)
         return true;
     bool redacted = false;
-    TextFormats::forEachRun(*document(), range,
+    TextFormats::forEachRun(*m_view.document(), range,
                             [&redacted](const TextRange &, const QTextCharFormat &format) {
                                 redacted = redacted || TextFormats::isRedacted(format);
                             });
     return !redacted;
 }
 
-std::optional<InlineKeywordRange> MirvoTextView::keywordHit(const QPointF &viewportPoint) const
+std::optional<InlineKeywordRange> KeywordPills::keywordHit(const QPointF &viewportPoint) const
 {
-    const QPointF scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const QPointF scroll(m_view.horizontalScrollBar()->value(),
+                         m_view.verticalScrollBar()->value());
     const TextRange near =
-        pillSearchRange(*document(), viewportPoint.y(), viewportPoint.y(), scroll);
+        pillSearchRange(*m_view.document(), viewportPoint.y(), viewportPoint.y(), scroll);
     const QList<InlineKeywordRange> keywords = inlineKeywordRangesAround(near);
     if (keywords.isEmpty())
         return std::nullopt;
     for (const InlineKeywordRange &keyword : keywords) {
         if (!rangesMeet(keyword.range, near))
             continue;
-        const QList<QRectF> rects = PillRects::paddedLineRects(trimmedLineRects(keyword.range));
+        const QList<QRectF> rects =
+            PillRects::paddedLineRects(m_view.trimmedLineRects(keyword.range));
         const bool inside = std::any_of(rects.cbegin(), rects.cend(), [&](const QRectF &rect) {
             return rect.contains(viewportPoint);
         });
@@ -152,27 +111,32 @@ std::optional<InlineKeywordRange> MirvoTextView::keywordHit(const QPointF &viewp
     return std::nullopt;
 }
 
-void MirvoTextView::drawKeywordPills(QPainter &painter, const QRect &dirty) const
+void KeywordPills::drawKeywordPills(QPainter &painter, const QRect &dirty) const
 {
-    const QPointF scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    const TextRange visible = pillSearchRange(*document(), dirty.top(), dirty.bottom(), scroll);
+    const QPointF scroll(m_view.horizontalScrollBar()->value(),
+                         m_view.verticalScrollBar()->value());
+    const TextRange visible =
+        pillSearchRange(*m_view.document(), dirty.top(), dirty.bottom(), scroll);
     const QList<InlineKeywordRange> keywords = inlineKeywordRangesAround(visible);
     if (keywords.isEmpty())
         return;
     const Rgb accent =
         FloatingObjectPalette::forRole(
-            Rgb::fromQColor(floatingObjectAccentColor(*this)),
-            notePaperColor() ? std::optional(Rgb::fromQColor(*notePaperColor())) : std::nullopt,
+            Rgb::fromQColor(floatingObjectAccentColor(m_view)),
+            m_view.notePaperColor() ? std::optional(Rgb::fromQColor(*m_view.notePaperColor()))
+                                    : std::nullopt,
             std::nullopt)
             .accessory;
     const QColor accentColor = accent.toQColor();
-    const QColor base = notePaperColor().value_or(QApplication::palette().color(QPalette::Base));
+    const QColor base =
+        m_view.notePaperColor().value_or(QApplication::palette().color(QPalette::Base));
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     for (const InlineKeywordRange &keyword : keywords) {
         if (!rangesMeet(keyword.range, visible))
             continue;
-        const PillLook &look = hoveredInlineKeywordID() == keyword.id ? hoveredPill : restingPill;
+        const PillLook &look =
+            m_view.hoveredInlineKeywordID() == keyword.id ? hoveredPill : restingPill;
         QColor stroke = accentColor;
         stroke.setAlphaF(float(look.strokeAlpha));
         for (const QRectF &rect : keywordPillRects(keyword.range)) {

@@ -1,4 +1,4 @@
-#include "editor/textview/ReminderOrphanQuestion.h"
+#include "editor/reminders/ReminderOrphanQuestion.h"
 
 #include "model/note/NoteReminder.h"
 

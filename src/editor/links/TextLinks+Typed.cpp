@@ -1,3 +1,5 @@
+#include "editor/links/TextLinks.h"
+
 #include "editor/textview/MirvoTextView.h"
 
 #include "editor/textview/MirvoTextViewScopes.h"
@@ -8,11 +10,11 @@
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
 
-void MirvoTextView::linkTypedWebAddress(qsizetype end)
+void TextLinks::linkTypedWebAddress(qsizetype end)
 {
-    if (!automaticLinkDetection || end <= 0 || end > textLength())
+    if (!automaticLinkDetection || end <= 0 || end > m_view.textLength())
         return;
-    const QString text = string();
+    const QString text = m_view.string();
     qsizetype start = end;
     while (start > 0 && !TextCharacters::isWhitespaceOrNewline(text.at(start - 1).unicode()))
         --start;
@@ -21,7 +23,7 @@ void MirvoTextView::linkTypedWebAddress(qsizetype end)
         const TextRange range{start + match.range.location, match.range.length};
         // A link the user set, or one redacted, stays as it is.
         bool taken = false;
-        TextFormats::forEachRun(*document(), range,
+        TextFormats::forEachRun(*m_view.document(), range,
                                 [&taken](const TextRange &, const QTextCharFormat &format) {
                                     taken = taken || format.isAnchor() ||
                                             TextFormats::has(format, TextAttribute::Blackout);
@@ -29,8 +31,8 @@ void MirvoTextView::linkTypedWebAddress(qsizetype end)
         if (taken)
             continue;
         // Part of the typing step that ended the address, so one undo takes both away.
-        const ProgrammaticChange change(*this);
-        QTextCursor cursor(document());
+        const MirvoTextView::ProgrammaticChange change(m_view);
+        QTextCursor cursor(m_view.document());
         cursor.setPosition(int(range.location));
         cursor.setPosition(int(range.end()), QTextCursor::KeepAnchor);
         QTextCharFormat link;

@@ -1,3 +1,5 @@
+#include "editor/formatting/MarkdownShortcutTyping.h"
+
 #include "editor/textview/MirvoTextView.h"
 
 #include "editor/textview/MirvoTextViewScopes.h"
@@ -9,6 +11,7 @@
 #include "model/richtext/MarkdownShortcuts.h"
 #include "model/richtext/NoteListPrefix.h"
 #include "model/values/text/TextCharacters.h"
+#include "editor/inline/KeywordPills.h"
 
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
@@ -83,16 +86,18 @@ QString markdownListActionName(ListShortcut::Kind kind)
 
 } // namespace
 
-bool MirvoTextView::applyMarkdownShortcuts()
+MarkdownShortcutTyping::MarkdownShortcutTyping(MirvoTextView &view) : m_view(view) {}
+
+bool MarkdownShortcutTyping::applyMarkdownShortcuts()
 {
     using namespace MarkdownShortcuts;
-    if (hasMarkedText())
+    if (m_view.hasMarkedText())
         return false;
-    const NoteUndo &history = *mirvoUndoManager();
-    const TextRange selection = selectedRange();
+    const NoteUndo &history = *m_view.mirvoUndoManager();
+    const TextRange selection = m_view.selectedRange();
     if (history.isUndoing() || history.isRedoing() || selection.length != 0)
         return false;
-    const QString text = string();
+    const QString text = m_view.string();
     const TextRange line = TextLines::lineRange(text, selection.location);
     const QStringView lineText = TextLines::lineText(text, line);
     const qsizetype caretOffset = selection.location - line.location;
@@ -106,19 +111,20 @@ bool MirvoTextView::applyMarkdownShortcuts()
         if (const auto marker = KeywordIndex::typedKeywordMarker(prefix)) {
             const TextRange inner{line.location + marker->range.location + 1,
                                   marker->range.length - 2};
-            const std::optional<KeywordCandidate> candidate = keywordCandidate(inner);
+            const std::optional<KeywordPills::KeywordCandidate> candidate =
+                m_view.keywordPills().keywordCandidate(inner);
             if (candidate && candidate->range == inner) {
                 // A step of its own: one undo gives back the typed marks.
-                NoteUndo &steps = *mirvoUndoManager();
+                NoteUndo &steps = *m_view.mirvoUndoManager();
                 steps.closeStep();
-                restoreCaretAfterUndo(*this);
-                applyKeyword(inner, true);
+                restoreCaretAfterUndo(m_view);
+                m_view.keywordPills().applyKeyword(inner, true);
                 steps.closeStep();
             }
             return true;
         }
     }
-    if (!markdownShortcutsEnabled)
+    if (!m_view.markdownShortcutsEnabled)
         return false;
     if (!prefix.isEmpty() &&
         (prefix.back() == u'*' || prefix.back() == u'_' || prefix.back() == u'~')) {
@@ -132,7 +138,7 @@ bool MirvoTextView::applyMarkdownShortcuts()
     const auto list = detectListShortcut(prefix);
     // A number typed on a heading line is part of the heading.
     if (list && !(list->kind == ListShortcut::Kind::Numbered &&
-                  markdownCarriesHeading(typingAttributes()))) {
+                  markdownCarriesHeading(m_view.typingAttributes()))) {
         applyListShortcut(*list, line.location,
                           TextCharacters::trimmedWhitespaceAndNewlines(following).size());
         return true;
@@ -144,16 +150,16 @@ bool MirvoTextView::applyMarkdownShortcuts()
     return false;
 }
 
-bool MirvoTextView::applyInlineEmphasis(const MarkdownShortcuts::InlineEmphasisMatch &match,
-                                        qsizetype lineStart)
+bool MarkdownShortcutTyping::applyInlineEmphasis(
+    const MarkdownShortcuts::InlineEmphasisMatch &match, qsizetype lineStart)
 {
     const TextRange whole{lineStart + match.wholeRange.location, match.wholeRange.length};
     const TextRange content{lineStart + match.contentRange.location, match.contentRange.length};
-    if (!isUsableRange(whole) || !shouldChangeText(whole, content.length) ||
-        markdownEmphasisIsBlocked(*document(), TextLines::lineRange(string(), whole.location),
-                                  whole))
+    if (!m_view.isUsableRange(whole) || !m_view.shouldChangeText(whole, content.length) ||
+        markdownEmphasisIsBlocked(*m_view.document(),
+                                  TextLines::lineRange(m_view.string(), whole.location), whole))
         return false;
-    const Restyle emphasis = [kind = match.kind](QTextCharFormat &format) {
+    const MirvoTextView::Restyle emphasis = [kind = match.kind](QTextCharFormat &format) {
         switch (kind) {
         case InlineEmphasisKind::Strikethrough:
             if (TextFormats::integer(format, TextAttribute::StrikethroughStyle).value_or(0) == 0)
@@ -161,136 +167,141 @@ bool MirvoTextView::applyInlineEmphasis(const MarkdownShortcuts::InlineEmphasisM
                                  UnderlineStyleBits::Single | UnderlineStyleBits::Thick);
             break;
         case InlineEmphasisKind::BoldItalic:
-            format = formatTogglingTrait(format, FontTrait::Italic, true);
+            format =
+                MirvoTextView::formatTogglingTrait(format, MirvoTextView::FontTrait::Italic, true);
             [[fallthrough]];
         case InlineEmphasisKind::Bold:
-            format = formatTogglingTrait(format, FontTrait::Bold, true);
+            format =
+                MirvoTextView::formatTogglingTrait(format, MirvoTextView::FontTrait::Bold, true);
             break;
         case InlineEmphasisKind::Italic:
-            format = formatTogglingTrait(format, FontTrait::Italic, true);
+            format =
+                MirvoTextView::formatTogglingTrait(format, MirvoTextView::FontTrait::Italic, true);
             break;
         case InlineEmphasisKind::None:
             break;
         }
     };
     // The next typed character is not formatted.
-    const QTextCharFormat typingBefore = typingAttributes();
-    NoteUndo &history = *mirvoUndoManager();
+    const QTextCharFormat typingBefore = m_view.typingAttributes();
+    NoteUndo &history = *m_view.mirvoUndoManager();
     history.closeStep();
-    restoreCaretAfterUndo(*this);
+    restoreCaretAfterUndo(m_view);
     {
-        const CommandChange change(*this);
-        QTextCursor cursor(document());
+        const MirvoTextView::CommandChange change(m_view);
+        QTextCursor cursor(m_view.document());
         cursor.beginEditBlock();
         // The closing markers first, so the content keeps its offsets.
         cursor.setPosition(int(content.end()));
         cursor.setPosition(int(whole.end()), QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
-        restyleRuns(cursor, content, emphasis);
+        m_view.restyleRuns(cursor, content, emphasis);
         cursor.setPosition(int(whole.location));
         cursor.setPosition(int(content.location), QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
         cursor.endEditBlock();
     }
     history.setActionName(markdownEmphasisActionName(match.kind));
-    didChangeText();
-    setSelectedRangeQuietly(TextRange{whole.location + content.length, 0});
-    setRememberedRanges(std::nullopt);
-    releaseKeywordTypingException(selectedRange());
-    setSanitizedTypingAttributes(typingBefore);
+    m_view.didChangeText();
+    m_view.setSelectedRangeQuietly(TextRange{whole.location + content.length, 0});
+    m_view.setRememberedRanges(std::nullopt);
+    m_view.releaseKeywordTypingException(m_view.selectedRange());
+    m_view.setSanitizedTypingAttributes(typingBefore);
     history.closeStep();
-    notifyMutationObserver();
+    m_view.notifyMutationObserver();
     return true;
 }
 
-void MirvoTextView::applyListShortcut(const MarkdownShortcuts::ListShortcut &shortcut,
-                                      qsizetype lineStart, qsizetype restLength)
+void MarkdownShortcutTyping::applyListShortcut(const MarkdownShortcuts::ListShortcut &shortcut,
+                                               qsizetype lineStart, qsizetype restLength)
 {
     const TextRange token{lineStart + shortcut.tokenStart, shortcut.tokenLength};
-    if (!isUsableRange(token) || !shouldChangeText(token, shortcut.marker.size()))
+    if (!m_view.isUsableRange(token) || !m_view.shouldChangeText(token, shortcut.marker.size()))
         return;
     const bool checked = shortcut.marker.startsWith(QChar(NoteListPrefix::checkedCircle));
     // The marker and what follows it are body text, the marker neither underlined nor struck.
-    QTextCharFormat typing = typingAttributes();
+    QTextCharFormat typing = m_view.typingAttributes();
     if (markdownCarriesHeading(typing))
-        applyHeadingState(typing, std::nullopt);
+        m_view.applyHeadingState(typing, std::nullopt);
     QTextCharFormat markerFormat = typing;
     TextFormats::remove(markerFormat, TextAttribute::UnderlineStyle);
-    setChecklistStrike(markerFormat, false);
+    m_view.setChecklistStrike(markerFormat, false);
 
-    NoteUndo &history = *mirvoUndoManager();
+    NoteUndo &history = *m_view.mirvoUndoManager();
     history.closeStep();
-    restoreCaretAfterUndo(*this);
+    restoreCaretAfterUndo(m_view);
     const qsizetype contentStart = token.location + shortcut.marker.size();
     {
-        const CommandChange change(*this);
-        QTextCursor cursor(document());
+        const MirvoTextView::CommandChange change(m_view);
+        QTextCursor cursor(m_view.document());
         cursor.beginEditBlock();
         cursor.setPosition(int(token.location));
         cursor.setPosition(int(token.end()), QTextCursor::KeepAnchor);
         cursor.insertText(shortcut.marker, markerFormat);
-        const QString text = string();
+        const QString text = m_view.string();
         const TextRange line = TextLines::lineRange(text, token.location);
         const TextRange rest{contentStart, line.end() - contentStart};
         if (rest.length > 0) {
             const qsizetype contentEnd = line.location + TextLines::lineText(text, line).size();
-            restyleRuns(cursor, rest, [&](QTextCharFormat &format) {
+            m_view.restyleRuns(cursor, rest, [&](QTextCharFormat &format) {
                 if (markdownCarriesHeading(format))
-                    applyHeadingState(format, std::nullopt);
+                    m_view.applyHeadingState(format, std::nullopt);
             });
             if (checked && contentEnd > contentStart) {
-                restyleRuns(cursor, TextRange{contentStart, contentEnd - contentStart},
-                            [this](QTextCharFormat &format) { setChecklistStrike(format, true); });
+                m_view.restyleRuns(
+                    cursor, TextRange{contentStart, contentEnd - contentStart},
+                    [this](QTextCharFormat &format) { m_view.setChecklistStrike(format, true); });
             }
         }
         cursor.endEditBlock();
     }
-    applyListParagraphStyle(token.location);
+    m_view.applyListParagraphStyle(token.location);
     history.setActionName(markdownListActionName(shortcut.kind));
-    didChangeText();
-    setSelectedRangeQuietly(TextRange{contentStart, 0});
-    setRememberedRanges(std::nullopt);
-    releaseKeywordTypingException(selectedRange());
+    m_view.didChangeText();
+    m_view.setSelectedRangeQuietly(TextRange{contentStart, 0});
+    m_view.setRememberedRanges(std::nullopt);
+    m_view.releaseKeywordTypingException(m_view.selectedRange());
     // A checked item typed from scratch is typed struck through.
     if (checked && restLength == 0)
-        setChecklistStrike(markerFormat, true);
-    setSanitizedTypingAttributes(markerFormat);
+        m_view.setChecklistStrike(markerFormat, true);
+    m_view.setSanitizedTypingAttributes(markerFormat);
     history.closeStep();
-    notifyMutationObserver();
+    m_view.notifyMutationObserver();
 }
 
-void MirvoTextView::applyHeadingShortcut(int level, qsizetype lineStart, qsizetype prefixLength)
+void MarkdownShortcutTyping::applyHeadingShortcut(int level, qsizetype lineStart,
+                                                  qsizetype prefixLength)
 {
     const TextRange hashes{lineStart, prefixLength};
-    if (!isUsableRange(hashes) || !shouldChangeText(hashes, 0))
+    if (!m_view.isUsableRange(hashes) || !m_view.shouldChangeText(hashes, 0))
         return;
-    NoteUndo &history = *mirvoUndoManager();
+    NoteUndo &history = *m_view.mirvoUndoManager();
     history.closeStep();
-    restoreCaretAfterUndo(*this);
+    restoreCaretAfterUndo(m_view);
     {
-        const CommandChange change(*this);
-        QTextCursor cursor(document());
+        const MirvoTextView::CommandChange change(m_view);
+        QTextCursor cursor(m_view.document());
         cursor.beginEditBlock();
         cursor.setPosition(int(hashes.location));
         cursor.setPosition(int(hashes.end()), QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
         // The whole line with its line break, as the heading command marks a line.
-        const TextRange line = TextLines::lineRange(string(), lineStart);
+        const TextRange line = TextLines::lineRange(m_view.string(), lineStart);
         if (line.length > 0) {
-            restyleRuns(cursor, line, [this, level](QTextCharFormat &format) {
-                applyHeadingState(format, level);
+            m_view.restyleRuns(cursor, line, [this, level](QTextCharFormat &format) {
+                m_view.applyHeadingState(format, level);
             });
         }
         cursor.endEditBlock();
     }
-    history.setActionName(tr("Heading"));
-    didChangeText();
-    setSelectedRangeQuietly(TextRange{lineStart, 0});
-    setRememberedRanges(std::nullopt);
-    releaseKeywordTypingException(selectedRange());
-    QTextCharFormat typing = typingAttributes();
-    applyHeadingState(typing, level);
-    setSanitizedTypingAttributes(typing);
+    history.setActionName(MirvoTextView::tr("Heading"));
+    m_view.didChangeText();
+    m_view.setSelectedRangeQuietly(TextRange{lineStart, 0});
+    m_view.setRememberedRanges(std::nullopt);
+    m_view.releaseKeywordTypingException(m_view.selectedRange());
+    QTextCharFormat typing = m_view.typingAttributes();
+    m_view.applyHeadingState(typing, level);
+    m_view.setSanitizedTypingAttributes(typing);
     history.closeStep();
-    notifyMutationObserver();
+    m_view.notifyMutationObserver();
 }

@@ -1,3 +1,5 @@
+#include "editor/reminders/ReminderAnchorMarks.h"
+
 #include "editor/textview/MirvoTextView.h"
 
 #include "editor/formatting/TextFormats.h"
@@ -27,31 +29,31 @@ QColor blended(const QColor &from, const QColor &to, double fraction, double alp
 
 } // namespace
 
-QList<std::pair<NoteReminder, QUuid>> MirvoTextView::inlineTextReminders() const
+QList<std::pair<NoteReminder, QUuid>> ReminderAnchorMarks::inlineTextReminders() const
 {
     QList<std::pair<NoteReminder, QUuid>> found;
-    for (const NoteReminder &reminder : noteReminders().value_or(QList<NoteReminder>()))
+    for (const NoteReminder &reminder : m_view.noteReminders().value_or(QList<NoteReminder>()))
         if (reminder.inlineSourceText && reminder.anchor &&
             reminder.anchor->kind == ReminderAnchor::Kind::textRange)
             found.append({reminder, reminder.anchor->id});
     return found;
 }
 
-QSet<QUuid> MirvoTextView::plainTextReminderAnchorIDs() const
+QSet<QUuid> ReminderAnchorMarks::plainTextReminderAnchorIDs() const
 {
     QSet<QUuid> found;
-    for (const NoteReminder &reminder : noteReminders().value_or(QList<NoteReminder>()))
+    for (const NoteReminder &reminder : m_view.noteReminders().value_or(QList<NoteReminder>()))
         if (!reminder.inlineSourceText && reminder.anchor &&
             reminder.anchor->kind == ReminderAnchor::Kind::textRange)
             found.insert(reminder.anchor->id);
     return found;
 }
 
-std::optional<TextRange> MirvoTextView::reminderAnchorRange(const QUuid &anchorID) const
+std::optional<TextRange> ReminderAnchorMarks::reminderAnchorRange(const QUuid &anchorID) const
 {
     const QString wanted = Identifier::text(anchorID);
     std::optional<TextRange> whole;
-    TextFormats::forEachRun(*document(), TextRange{0, textLength()},
+    TextFormats::forEachRun(*m_view.document(), TextRange{0, m_view.textLength()},
                             [&](const TextRange &run, const QTextCharFormat &format) {
                                 if (TextFormats::text(format, TextAttribute::ReminderAnchor) !=
                                     wanted)
@@ -67,13 +69,13 @@ std::optional<TextRange> MirvoTextView::reminderAnchorRange(const QUuid &anchorI
     return whole;
 }
 
-std::optional<NoteReminder> MirvoTextView::inlineReminderAtPoint(const QPointF &point) const
+std::optional<NoteReminder> ReminderAnchorMarks::inlineReminderAtPoint(const QPointF &point) const
 {
     for (const auto &[reminder, anchorID] : inlineTextReminders()) {
         const std::optional<TextRange> range = reminderAnchorRange(anchorID);
         if (!range)
             continue;
-        const QList<QRectF> rects = PillRects::paddedLineRects(trimmedLineRects(*range));
+        const QList<QRectF> rects = PillRects::paddedLineRects(m_view.trimmedLineRects(*range));
         if (std::any_of(rects.cbegin(), rects.cend(),
                         [&point](const QRectF &rect) { return rect.contains(point); }))
             return reminder;
@@ -81,31 +83,21 @@ std::optional<NoteReminder> MirvoTextView::inlineReminderAtPoint(const QPointF &
     return std::nullopt;
 }
 
-void MirvoTextView::installReminderAnchorPainters()
-{
-    setLayerPainter(TextLayer::ReminderAnchorHighlights,
-                    [this](QPainter &painter, const QRect &dirty) {
-                        drawInlineReminderCapsules(painter, dirty);
-                    });
-    setLayerPainter(TextLayer::ReminderAnchorUnderlines, [this](QPainter &painter, const QRect &) {
-        drawReminderAnchorUnderlines(painter);
-    });
-}
-
-void MirvoTextView::drawInlineReminderCapsules(QPainter &painter, const QRect &dirty) const
+void ReminderAnchorMarks::drawInlineReminderCapsules(QPainter &painter, const QRect &dirty) const
 {
     const QList<std::pair<NoteReminder, QUuid>> reminders = inlineTextReminders();
     if (reminders.isEmpty())
         return;
-    const QColor text = textColor();
-    const QColor paper = notePaperColor().value_or(QApplication::palette().color(QPalette::Base));
+    const QColor text = m_view.textColor();
+    const QColor paper =
+        m_view.notePaperColor().value_or(QApplication::palette().color(QPalette::Base));
     painter.setRenderHint(QPainter::Antialiasing);
     for (const auto &[reminder, anchorID] : reminders) {
-        const bool hovered = m_hoveredInlineReminderAnchorID == anchorID;
+        const bool hovered = m_view.hoveredInlineReminderAnchorID() == anchorID;
         const std::optional<TextRange> range = reminderAnchorRange(anchorID);
         if (!range)
             continue;
-        for (const QRectF &rect : PillRects::pillRects(trimmedLineRects(*range))) {
+        for (const QRectF &rect : PillRects::pillRects(m_view.trimmedLineRects(*range))) {
             if (!rect.intersects(QRectF(dirty)))
                 continue;
             QPainterPath shape;
@@ -120,15 +112,15 @@ void MirvoTextView::drawInlineReminderCapsules(QPainter &painter, const QRect &d
     }
 }
 
-void MirvoTextView::drawReminderAnchorUnderlines(QPainter &painter) const
+void ReminderAnchorMarks::drawReminderAnchorUnderlines(QPainter &painter) const
 {
-    if (textLength() == 0)
+    if (m_view.textLength() == 0)
         return;
     const QSet<QUuid> anchors = plainTextReminderAnchorIDs();
     if (anchors.isEmpty())
         return;
     QPainterPath segments;
-    TextFormats::forEachRun(*document(), TextRange{0, textLength()},
+    TextFormats::forEachRun(*m_view.document(), TextRange{0, m_view.textLength()},
                             [&](const TextRange &run, const QTextCharFormat &format) {
                                 const std::optional<QString> value =
                                     TextFormats::text(format, TextAttribute::ReminderAnchor);
@@ -136,7 +128,7 @@ void MirvoTextView::drawReminderAnchorUnderlines(QPainter &painter) const
                                     value ? Identifier::parse(*value) : std::nullopt;
                                 if (!id || !anchors.contains(*id))
                                     return;
-                                for (const QRectF &line : trimmedLineRects(run)) {
+                                for (const QRectF &line : m_view.trimmedLineRects(run)) {
                                     if (line.width() <= 0)
                                         continue;
                                     const double y = line.bottom() - 2;

@@ -1,3 +1,5 @@
+#include "editor/formatting/RedactionReveal.h"
+
 #include "editor/textview/MirvoTextView.h"
 
 #include "editor/textview/MirvoTextViewScopes.h"
@@ -40,37 +42,39 @@ QList<TextRange> blackoutRuns(const QTextDocument &document, const TextRange &ra
 
 } // namespace
 
-void MirvoTextView::applyBlackout(const TextRange &range)
+RedactionReveal::RedactionReveal(MirvoTextView &view) : m_view(view) {}
+
+void RedactionReveal::applyBlackout(const TextRange &range)
 {
-    if (!isUsableRange(range))
+    if (!m_view.isUsableRange(range))
         return;
     {
-        const CommandChange change(*this);
-        QTextCursor cursor(document());
+        const MirvoTextView::CommandChange change(m_view);
+        QTextCursor cursor(m_view.document());
         cursor.beginEditBlock();
-        restyleRuns(cursor, range, [](QTextCharFormat &format) {
+        m_view.restyleRuns(cursor, range, [](QTextCharFormat &format) {
             TextFormats::set(format, TextAttribute::Blackout, qint64(1));
         });
         cursor.endEditBlock();
     }
-    mirvoUndoManager()->setActionName(tr("Redact"));
-    setSelectedRange(TextRange{range.end(), 0});
-    viewport()->update();
-    notifyMutationObserver();
+    m_view.mirvoUndoManager()->setActionName(MirvoTextView::tr("Redact"));
+    m_view.setSelectedRange(TextRange{range.end(), 0});
+    m_view.viewport()->update();
+    m_view.notifyMutationObserver();
 }
 
-void MirvoTextView::removeBlackout(const TextRange &range)
+void RedactionReveal::removeBlackout(const TextRange &range)
 {
-    if (!isUsableRange(range))
+    if (!m_view.isUsableRange(range))
         return;
     if (m_reveal.range && m_reveal.range->location < range.end() &&
         range.location < m_reveal.range->end())
         clearBlackoutRevealState();
     {
-        const CommandChange change(*this);
-        QTextCursor cursor(document());
+        const MirvoTextView::CommandChange change(m_view);
+        QTextCursor cursor(m_view.document());
         cursor.beginEditBlock();
-        restyleRuns(cursor, range, [](QTextCharFormat &format) {
+        m_view.restyleRuns(cursor, range, [](QTextCharFormat &format) {
             TextFormats::remove(format, TextAttribute::Blackout);
             // Only the black that stands for redaction goes; the user's highlights stay.
             if (isBlackoutColour(format.background()))
@@ -80,23 +84,24 @@ void MirvoTextView::removeBlackout(const TextRange &range)
         });
         cursor.endEditBlock();
     }
-    mirvoUndoManager()->setActionName(tr("Remove Redaction"));
-    notifyMutationObserver();
-    viewport()->update();
+    m_view.mirvoUndoManager()->setActionName(MirvoTextView::tr("Remove Redaction"));
+    m_view.notifyMutationObserver();
+    m_view.viewport()->update();
 }
 
-std::optional<TextRange> MirvoTextView::blackoutRange(qsizetype index) const
+std::optional<TextRange> RedactionReveal::blackoutRange(qsizetype index) const
 {
-    if (index < 0 || index >= textLength())
+    if (index < 0 || index >= m_view.textLength())
         return std::nullopt;
-    for (const TextRange &run : blackoutRuns(*document(), TextRange{0, textLength()})) {
+    for (const TextRange &run :
+         blackoutRuns(*m_view.document(), TextRange{0, m_view.textLength()})) {
         if (index >= run.location && index < run.end())
             return run;
     }
     return std::nullopt;
 }
 
-bool MirvoTextView::revealBlackout(qsizetype index)
+bool RedactionReveal::revealBlackout(qsizetype index)
 {
     const auto run = blackoutRange(index);
     if (!run)
@@ -104,20 +109,20 @@ bool MirvoTextView::revealBlackout(qsizetype index)
     if (m_reveal.range)
         endBlackoutReveal();
     m_reveal.range = *run;
-    m_reveal.revealStart = systemUptime();
+    m_reveal.revealStart = m_view.systemUptime();
     m_reveal.fadeStart.reset();
     scheduleRevealTick();
-    viewport()->update();
-    notifyMutationObserver();
+    m_view.viewport()->update();
+    m_view.notifyMutationObserver();
     return true;
 }
 
-void MirvoTextView::scheduleRevealTick()
+void RedactionReveal::scheduleRevealTick()
 {
     m_reveal.tick.cancel();
-    m_reveal.tick = m_scheduler->schedule(frameInterval, this, [this] {
-        const double now = systemUptime();
-        viewport()->update();
+    m_reveal.tick = m_view.scheduler().schedule(frameInterval, &m_view, [this] {
+        const double now = m_view.systemUptime();
+        m_view.viewport()->update();
         if (m_reveal.revealStart) {
             if ((now - *m_reveal.revealStart) / RevealState::revealDuration >= 1) {
                 m_reveal.revealStart.reset();
@@ -134,7 +139,7 @@ void MirvoTextView::scheduleRevealTick()
     });
 }
 
-void MirvoTextView::restartBlackoutRehideCountdown()
+void RedactionReveal::restartBlackoutRehideCountdown()
 {
     m_reveal.countdown.cancel();
     if (m_reveal.fadeStart) {
@@ -143,27 +148,27 @@ void MirvoTextView::restartBlackoutRehideCountdown()
         if (!m_reveal.revealStart)
             m_reveal.tick.cancel();
     }
-    viewport()->update();
-    m_reveal.countdown = m_scheduler->schedule(Clock::seconds(revealedFor), this, [this] {
+    m_view.viewport()->update();
+    m_reveal.countdown = m_view.scheduler().schedule(Clock::seconds(revealedFor), &m_view, [this] {
         if (!m_reveal.range)
             return;
-        m_reveal.fadeStart = systemUptime();
+        m_reveal.fadeStart = m_view.systemUptime();
         scheduleRevealTick();
-        viewport()->update();
+        m_view.viewport()->update();
     });
 }
 
-void MirvoTextView::endBlackoutReveal()
+void RedactionReveal::endBlackoutReveal()
 {
     if (const auto revealed = m_reveal.range;
-        revealed && revealed->length > 0 && revealed->location < textLength()) {
+        revealed && revealed->length > 0 && revealed->location < m_view.textLength()) {
         // Text typed between redacted characters of the revealed run is redacted with them.
         const TextRange span{revealed->location,
-                             std::min(textLength() - revealed->location, revealed->length)};
-        const QList<TextRange> runs = blackoutRuns(*document(), span);
+                             std::min(m_view.textLength() - revealed->location, revealed->length)};
+        const QList<TextRange> runs = blackoutRuns(*m_view.document(), span);
         if (runs.size() > 1) {
-            const ProgrammaticChange change(*this);
-            QTextCursor cursor(document());
+            const MirvoTextView::ProgrammaticChange change(m_view);
+            QTextCursor cursor(m_view.document());
             cursor.setPosition(int(runs.first().location));
             cursor.setPosition(int(runs.last().end()), QTextCursor::KeepAnchor);
             QTextCharFormat redacted;
@@ -172,10 +177,10 @@ void MirvoTextView::endBlackoutReveal()
         }
     }
     clearBlackoutRevealState();
-    viewport()->update();
+    m_view.viewport()->update();
 }
 
-void MirvoTextView::clearBlackoutRevealState()
+void RedactionReveal::clearBlackoutRevealState()
 {
     m_reveal.range.reset();
     m_reveal.revealStart.reset();
@@ -184,26 +189,26 @@ void MirvoTextView::clearBlackoutRevealState()
     m_reveal.countdown.cancel();
 }
 
-void MirvoTextView::dropWhitespaceOnlyBlackout()
+void RedactionReveal::dropWhitespaceOnlyBlackout()
 {
     // Runs after every edit: a note without redactions is not walked.
-    if (!TextFormats::mayHoldCharFormat(*document(), [](const QTextCharFormat &format) {
+    if (!TextFormats::mayHoldCharFormat(*m_view.document(), [](const QTextCharFormat &format) {
             return TextFormats::has(format, TextAttribute::Blackout);
         }))
         return;
-    const QString text = string();
+    const QString text = m_view.string();
     QList<TextRange> blank;
-    for (const TextRange &run : blackoutRuns(*document(), TextRange{0, text.size()})) {
+    for (const TextRange &run : blackoutRuns(*m_view.document(), TextRange{0, text.size()})) {
         if (TextCharacters::isBlank(QStringView(text).mid(run.location, run.length)))
             blank.append(run);
     }
     if (blank.isEmpty())
         return;
-    const ProgrammaticChange change(*this);
-    QTextCursor cursor(document());
+    const MirvoTextView::ProgrammaticChange change(m_view);
+    QTextCursor cursor(m_view.document());
     cursor.beginEditBlock();
     for (const TextRange &run : blank) {
-        restyleRuns(cursor, run, [](QTextCharFormat &format) {
+        m_view.restyleRuns(cursor, run, [](QTextCharFormat &format) {
             TextFormats::remove(format, TextAttribute::Blackout);
         });
     }

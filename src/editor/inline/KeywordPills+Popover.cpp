@@ -1,3 +1,5 @@
+#include "editor/inline/KeywordPills.h"
+
 #include "editor/textview/MirvoTextView.h"
 
 #include "editor/host/NoteWindowHost.h"
@@ -7,27 +9,28 @@
 #include <QtCore/QPointer>
 #include <QtCore/QRectF>
 
-bool MirvoTextView::clickKeywordPill(const InlineKeywordRange &pill)
+bool KeywordPills::clickKeywordPill(const InlineKeywordRange &pill)
 {
-    const std::optional<NoteWindowHost::Note> note = NoteWindowHost::noteOf(this);
+    const std::optional<NoteWindowHost::Note> note = NoteWindowHost::noteOf(&m_view);
     if (!note || !note->services.offersKeywordPopover())
         return false;
     NoteWindowServices &services = note->services;
     // The popover closes by itself on a press outside it, before the press reaches the pill:
     // the click that closed it must not open it again.
-    if (services.isKeywordPopoverShowing(pill.id) || services.wasKeywordPopoverJustClosed(pill.id)) {
+    if (services.isKeywordPopoverShowing(pill.id) ||
+        services.wasKeywordPopoverJustClosed(pill.id)) {
         services.closeKeywordPopover();
         return true;
     }
     const std::optional<QString> term = keywordTerm(pill.id);
-    const QList<QRectF> lines = trimmedLineRects(pill.range);
+    const QList<QRectF> lines = m_view.trimmedLineRects(pill.range);
     if (!term || lines.isEmpty())
         return false;
-    const QRectF firstLine = lines.first().translated(viewport()->pos());
-    const QPointer<MirvoTextView> self(this);
-    services.showKeywordPopover(pill.id, *term, note->id, this, firstLine, [self, id = pill.id] {
+    const QRectF firstLine = lines.first().translated(m_view.viewport()->pos());
+    const QPointer<MirvoTextView> self(&m_view);
+    services.showKeywordPopover(pill.id, *term, note->id, &m_view, firstLine, [self, id = pill.id] {
         if (self)
-            self->removeKeyword(id);
+            self->keywordPills().removeKeyword(id);
     });
     return true;
 }

@@ -1,3 +1,5 @@
+#include "editor/inline/KeywordPills.h"
+
 #include "editor/textview/MirvoTextView.h"
 
 #include "editor/textview/MirvoTextViewScopes.h"
@@ -67,36 +69,38 @@ bool holdsNewlineOrObject(QStringView text)
 
 } // namespace
 
-QList<InlineKeywordRange> MirvoTextView::inlineKeywordRanges() const
+KeywordPills::KeywordPills(MirvoTextView &view) : m_view(view) {}
+
+QList<InlineKeywordRange> KeywordPills::inlineKeywordRanges() const
 {
     if (m_cachedInlineKeywordRanges &&
-        m_cachedInlineKeywordRanges->documentChanges == m_documentChanges)
+        m_cachedInlineKeywordRanges->documentChanges == m_view.documentChanges())
         return m_cachedInlineKeywordRanges->ranges;
-    const qsizetype length = textLength();
+    const qsizetype length = m_view.textLength();
     if (length == 0)
         return {};
     m_cachedInlineKeywordRanges = KeywordRangeCache{
-        m_documentChanges,
-        InlineKeyword::ranges(documentKeywordRuns(*document(), TextRange{0, length}))};
+        m_view.documentChanges(),
+        InlineKeyword::ranges(documentKeywordRuns(*m_view.document(), TextRange{0, length}))};
     return m_cachedInlineKeywordRanges->ranges;
 }
 
-QList<InlineKeywordRange> MirvoTextView::inlineKeywordRangesAround(const TextRange &range) const
+QList<InlineKeywordRange> KeywordPills::inlineKeywordRangesAround(const TextRange &range) const
 {
     if (m_cachedInlineKeywordRanges &&
-        m_cachedInlineKeywordRanges->documentChanges == m_documentChanges)
+        m_cachedInlineKeywordRanges->documentChanges == m_view.documentChanges())
         return m_cachedInlineKeywordRanges->ranges;
     // A paint after each keystroke need not read the whole document: the runs a little around
     // the range, widened while a keyword run reaches an edge of the window, hold every pill
     // meeting it whatever its characters take in units.
-    const qsizetype length = textLength();
+    const qsizetype length = m_view.textLength();
     for (qsizetype reach = KeywordIndex::maximumTermCharacters;; reach *= 2) {
         const qsizetype start = std::max<qsizetype>(0, range.location - reach);
         const qsizetype end = std::min(length, range.end() + reach);
         if (end <= start)
             return {};
         const QList<ValueRun> runs =
-            documentKeywordRuns(*document(), TextRange{start, end - start});
+            documentKeywordRuns(*m_view.document(), TextRange{start, end - start});
         const bool cutAtStart = start > 0 && !runs.isEmpty() && runs.first().location == start;
         const bool cutAtEnd =
             end < length && !runs.isEmpty() && runs.last().location + runs.last().length == end;
@@ -105,7 +109,7 @@ QList<InlineKeywordRange> MirvoTextView::inlineKeywordRangesAround(const TextRan
     }
 }
 
-std::optional<TextRange> MirvoTextView::keywordUnionRange(const QString &id) const
+std::optional<TextRange> KeywordPills::keywordUnionRange(const QString &id) const
 {
     const std::optional<QUuid> parsed = Identifier::parse(id);
     if (!parsed)
@@ -117,31 +121,33 @@ std::optional<TextRange> MirvoTextView::keywordUnionRange(const QString &id) con
     return std::nullopt;
 }
 
-QList<TextRange> MirvoTextView::keywordRunRanges(const QString &id) const
+QList<TextRange> KeywordPills::keywordRunRanges(const QString &id) const
 {
     QList<TextRange> ranges;
-    for (const ValueRun &run : documentKeywordRuns(*document(), TextRange{0, textLength()})) {
+    for (const ValueRun &run :
+         documentKeywordRuns(*m_view.document(), TextRange{0, m_view.textLength()})) {
         if (run.value == AttributeValue(id))
             ranges.append(TextRange{run.location, run.length});
     }
     return ranges;
 }
 
-std::optional<QString> MirvoTextView::keywordTerm(const QUuid &id) const
+std::optional<QString> KeywordPills::keywordTerm(const QUuid &id) const
 {
     const std::optional<TextRange> range = keywordUnionRange(Identifier::text(id));
     if (!range)
         return std::nullopt;
-    const QString term = KeywordIndex::collapsedTerm(string(*range));
+    const QString term = KeywordIndex::collapsedTerm(m_view.string(*range));
     return term.isEmpty() ? std::nullopt : std::optional(term);
 }
 
-std::optional<MirvoTextView::KeywordCandidate>
-MirvoTextView::keywordCandidate(const TextRange &range) const
+std::optional<KeywordPills::KeywordCandidate>
+KeywordPills::keywordCandidate(const TextRange &range) const
 {
-    if (range.location < 0 || range.length <= 0 || range.length > textLength() - range.location)
+    if (range.location < 0 || range.length <= 0 ||
+        range.length > m_view.textLength() - range.location)
         return std::nullopt;
-    const QString text = string(range);
+    const QString text = m_view.string(range);
     qsizetype first = 0;
     qsizetype last = text.size();
     while (first < last && isKeywordTrimmable(text[first]))
@@ -156,7 +162,7 @@ MirvoTextView::keywordCandidate(const TextRange &range) const
         return std::nullopt;
     const TextRange candidate{range.location + first, trimmed.size()};
     bool refused = false;
-    TextFormats::forEachRun(*document(), candidate,
+    TextFormats::forEachRun(*m_view.document(), candidate,
                             [&refused](const TextRange &, const QTextCharFormat &format) {
                                 refused = refused || keywordCandidateRefuses(format);
                             });
@@ -165,44 +171,44 @@ MirvoTextView::keywordCandidate(const TextRange &range) const
     return KeywordCandidate{candidate, *term};
 }
 
-std::optional<QUuid> MirvoTextView::makeKeyword(const QString &term, const TextRange &range)
+std::optional<QUuid> KeywordPills::makeKeyword(const QString &term, const TextRange &range)
 {
     if (range.length > 0) {
         const std::optional<KeywordCandidate> candidate = keywordCandidate(range);
         return candidate ? applyKeyword(candidate->range, false) : std::nullopt;
     }
     const qsizetype caret = range.location;
-    if (term.isEmpty() || caret < 0 || caret > textLength() ||
-        !shouldChangeText(TextRange{caret, 0}, term.size()))
+    if (term.isEmpty() || caret < 0 || caret > m_view.textLength() ||
+        !m_view.shouldChangeText(TextRange{caret, 0}, term.size()))
         return std::nullopt;
     const QUuid id = Identifier::make();
-    QTextCharFormat format = typingAttributes();
+    QTextCharFormat format = m_view.typingAttributes();
     TextFormats::set(format, TextAttribute::Keyword, Identifier::text(id));
     {
-        const CommandChange change(*this);
-        QTextCursor cursor(document());
+        const MirvoTextView::CommandChange change(m_view);
+        QTextCursor cursor(m_view.document());
         cursor.setPosition(int(caret));
         cursor.insertText(term, format);
     }
-    mirvoUndoManager()->setActionName(tr("Make Keyword"));
-    didChangeText();
+    m_view.mirvoUndoManager()->setActionName(MirvoTextView::tr("Make Keyword"));
+    m_view.didChangeText();
     finishKeywordEdit(caret, term.size());
-    notifyMutationObserver();
+    m_view.notifyMutationObserver();
     return id;
 }
 
-std::optional<QUuid> MirvoTextView::applyKeyword(const TextRange &range, bool stripDelimiters)
+std::optional<QUuid> KeywordPills::applyKeyword(const TextRange &range, bool stripDelimiters)
 {
     const TextRange affected =
         stripDelimiters ? TextRange{range.location - 1, range.length + 2} : range;
     if (range.length <= 0 || affected.location < 0 ||
-        affected.length > textLength() - affected.location ||
-        !shouldChangeText(affected, range.length))
+        affected.length > m_view.textLength() - affected.location ||
+        !m_view.shouldChangeText(affected, range.length))
         return std::nullopt;
     const QUuid id = Identifier::make();
     {
-        const CommandChange change(*this);
-        QTextCursor cursor(document());
+        const MirvoTextView::CommandChange change(m_view);
+        QTextCursor cursor(m_view.document());
         cursor.beginEditBlock();
         if (stripDelimiters) {
             for (const qsizetype delimiter : {range.end(), range.location - 1}) {
@@ -211,35 +217,34 @@ std::optional<QUuid> MirvoTextView::applyKeyword(const TextRange &range, bool st
                 cursor.removeSelectedText();
             }
         }
-        restyleRuns(cursor, TextRange{affected.location, range.length},
-                    [&id](QTextCharFormat &format) {
-                        TextFormats::set(format, TextAttribute::Keyword, Identifier::text(id));
-                    });
+        m_view.restyleRuns(
+            cursor, TextRange{affected.location, range.length}, [&id](QTextCharFormat &format) {
+                TextFormats::set(format, TextAttribute::Keyword, Identifier::text(id));
+            });
         cursor.endEditBlock();
     }
-    mirvoUndoManager()->setActionName(tr("Make Keyword"));
-    didChangeText();
+    m_view.mirvoUndoManager()->setActionName(MirvoTextView::tr("Make Keyword"));
+    m_view.didChangeText();
     finishKeywordEdit(affected.location, range.length);
-    notifyMutationObserver();
+    m_view.notifyMutationObserver();
     return id;
 }
 
-void MirvoTextView::finishKeywordEdit(qsizetype location, qsizetype length)
+void KeywordPills::finishKeywordEdit(qsizetype location, qsizetype length)
 {
     const TextRange caret{location + length, 0};
-    setSelectedRangeQuietly(caret);
-    setRememberedRanges(std::nullopt);
-    releaseKeywordTypingException(caret);
-    QTextCharFormat typing = typingAttributes();
+    m_view.setSelectedRangeQuietly(caret);
+    m_view.setRememberedRanges(std::nullopt);
+    m_view.releaseKeywordTypingException(caret);
+    QTextCharFormat typing = m_view.typingAttributes();
     TextFormats::remove(typing, TextAttribute::Keyword);
-    setSanitizedTypingAttributes(typing);
-    viewport()->update();
+    m_view.setSanitizedTypingAttributes(typing);
+    m_view.viewport()->update();
 }
 
-std::optional<InlineKeywordRange>
-MirvoTextView::keywordAtSelection(const TextRange &selection) const
+std::optional<InlineKeywordRange> KeywordPills::keywordAtSelection(const TextRange &selection) const
 {
-    const qsizetype length = textLength();
+    const qsizetype length = m_view.textLength();
     for (const InlineKeywordRange &keyword : inlineKeywordRanges()) {
         const TextRange &range = keyword.range;
         if (range.location < 0 || range.length > length - range.location ||
@@ -255,19 +260,19 @@ MirvoTextView::keywordAtSelection(const TextRange &selection) const
     return std::nullopt;
 }
 
-void MirvoTextView::removeKeywordMarks(const QList<TextRange> &ranges)
+void KeywordPills::removeKeywordMarks(const QList<TextRange> &ranges)
 {
-    const CommandChange change(*this);
-    QTextCursor cursor(document());
+    const MirvoTextView::CommandChange change(m_view);
+    QTextCursor cursor(m_view.document());
     cursor.beginEditBlock();
     for (const TextRange &range : ranges)
-        restyleRuns(cursor, range, [](QTextCharFormat &format) {
+        m_view.restyleRuns(cursor, range, [](QTextCharFormat &format) {
             TextFormats::remove(format, TextAttribute::Keyword);
         });
     cursor.endEditBlock();
 }
 
-QHash<QUuid, Date> MirvoTextView::keywordCreationDates(const QList<InlineKeyword> &stored) const
+QHash<QUuid, Date> KeywordPills::keywordCreationDates(const QList<InlineKeyword> &stored) const
 {
     QHash<QUuid, Date> dates = InlineKeyword::creationDates(stored);
     for (auto held = m_keywordDates.cbegin(); held != m_keywordDates.cend(); ++held) {
@@ -277,60 +282,49 @@ QHash<QUuid, Date> MirvoTextView::keywordCreationDates(const QList<InlineKeyword
     return dates;
 }
 
-void MirvoTextView::rememberKeywordDates(const QList<InlineKeyword> &keywords)
+void KeywordPills::rememberKeywordDates(const QList<InlineKeyword> &keywords)
 {
     for (const InlineKeyword &keyword : keywords)
         m_keywordDates.insert(keyword.id, keyword.createdAt);
 }
 
-void MirvoTextView::removeKeyword(const QUuid &id)
+void KeywordPills::removeKeyword(const QUuid &id)
 {
     const QString idText = Identifier::text(id);
     const std::optional<TextRange> range = keywordUnionRange(idText);
     if (!range)
         return;
-    preEditTypingAttributes = typingAttributes();
-    if (!shouldChangeText(*range, range->length))
+    m_view.preEditTypingAttributes = m_view.typingAttributes();
+    if (!m_view.shouldChangeText(*range, range->length))
         return;
     removeKeywordMarks(keywordRunRanges(idText));
-    mirvoUndoManager()->setActionName(tr("Remove Keyword"));
-    didChangeText();
-    viewport()->update();
-    notifyMutationObserver();
+    m_view.mirvoUndoManager()->setActionName(MirvoTextView::tr("Remove Keyword"));
+    m_view.didChangeText();
+    m_view.viewport()->update();
+    m_view.notifyMutationObserver();
 }
 
-void MirvoTextView::endKeywordTypingException()
+void KeywordPills::endKeywordTypingException()
 {
-    keywordTypingStampException.reset();
-    setSanitizedTypingAttributes(typingAttributes());
+    m_view.keywordTypingStampException.reset();
+    m_view.setSanitizedTypingAttributes(m_view.typingAttributes());
 }
 
-void MirvoTextView::releaseKeywordTypingException(const TextRange &range)
-{
-    if (!keywordTypingStampException || !Identifier::parse(*keywordTypingStampException))
-        return;
-    // The exception lasts while the selection stays within that keyword, ends included.
-    const std::optional<TextRange> keyword = keywordUnionRange(*keywordTypingStampException);
-    if (keyword && range.location >= keyword->location && range.end() <= keyword->end())
-        return;
-    endKeywordTypingException();
-}
-
-void MirvoTextView::keywordTypingWillInsert(const QString &text)
+void KeywordPills::keywordTypingWillInsert(const QString &text)
 {
     guardKeywordBeforeInsertion(text);
-    if (keywordTypingStampException && std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+    if (m_view.keywordTypingStampException && std::any_of(text.cbegin(), text.cend(), [](QChar c) {
             return TextCharacters::isWhitespaceOrNewline(c.unicode());
         }))
         endKeywordTypingException();
 }
 
-void MirvoTextView::guardKeywordBeforeInsertion(const QString &inserted)
+void KeywordPills::guardKeywordBeforeInsertion(const QString &inserted)
 {
     if (inserted.isEmpty())
         return;
-    const TextRange target = selectedRange();
-    const qsizetype length = textLength();
+    const TextRange target = m_view.selectedRange();
+    const qsizetype length = m_view.textLength();
     if (target.location < 0 || target.length > length - target.location)
         return;
     const qsizetype s = target.location;
@@ -342,7 +336,7 @@ void MirvoTextView::guardKeywordBeforeInsertion(const QString &inserted)
         const bool inside = k < s && s < end;
         const bool overlapped = t > 0 && k < s + t && s < end;
         const bool extending =
-            s == end && keywordTypingStampException == Identifier::text(keyword.id);
+            s == end && m_view.keywordTypingStampException == Identifier::text(keyword.id);
         if (inside || overlapped || extending) {
             hit = keyword;
             break;
@@ -354,22 +348,22 @@ void MirvoTextView::guardKeywordBeforeInsertion(const QString &inserted)
     const qsizetype m = hit->range.length;
     const qsizetype keptEnd = std::max(s, k);
     const qsizetype suffixStart = std::min(k + m, std::max(s + t, keptEnd));
-    const QString prefix = string(TextRange{k, keptEnd - k});
-    const QString suffix = string(TextRange{suffixStart, k + m - suffixStart});
+    const QString prefix = m_view.string(TextRange{k, keptEnd - k});
+    const QString suffix = m_view.string(TextRange{suffixStart, k + m - suffixStart});
     if (KeywordIndex::isAcceptableTermSize(QString(prefix + inserted + suffix)) ||
-        !KeywordIndex::isAcceptableTermSize(string(hit->range)))
+        !KeywordIndex::isAcceptableTermSize(m_view.string(hit->range)))
         return;
-    if (keywordTypingStampException == Identifier::text(hit->id))
+    if (m_view.keywordTypingStampException == Identifier::text(hit->id))
         endKeywordTypingException();
     const qsizetype keep = KeywordIndex::normalizedTerm(prefix) ? keptEnd - k : 0;
     // Part of the typing step that follows: the insertion reports the change.
     removeKeywordMarks({TextRange{k + keep, m - keep}});
-    viewport()->update();
+    m_view.viewport()->update();
 }
 
-bool MirvoTextView::addKeywordMenuItems(QMenu &menu, const TextRange &selection, bool editable)
+bool KeywordPills::addKeywordMenuItems(QMenu &menu, const TextRange &selection, bool editable)
 {
-    const QPointer<MirvoTextView> self(this);
+    const QPointer<MirvoTextView> self(&m_view);
     if (const std::optional<InlineKeywordRange> keyword = keywordAtSelection(selection)) {
         const QUuid id = keyword->id;
         // Both take the pill's popover down first: it would show a keyword gone or left.
@@ -378,23 +372,23 @@ bool MirvoTextView::addKeywordMenuItems(QMenu &menu, const TextRange &selection,
                 note->services.closeKeywordPopover();
         };
         menu.addSeparator();
-        menu.addAction(tr("Show Keyword in Graph"), &menu,
+        menu.addAction(MirvoTextView::tr("Show Keyword in Graph"), &menu,
                        [self, id, closePopover] {
                            if (!self)
                                return;
                            closePopover(*self);
                            const auto note = NoteWindowHost::noteOf(self);
-                           const std::optional<QString> term = self->keywordTerm(id);
+                           const std::optional<QString> term = self->keywordPills().keywordTerm(id);
                            if (note && term)
                                note->services.showKeywordInGraph(KeywordIndex::keywordID(*term));
                        })
-            ->setEnabled(NoteWindowHost::noteOf(this).has_value());
-        menu.addAction(tr("Remove Keyword"), &menu,
+            ->setEnabled(NoteWindowHost::noteOf(&m_view).has_value());
+        menu.addAction(MirvoTextView::tr("Remove Keyword"), &menu,
                        [self, id, closePopover] {
                            if (!self)
                                return;
                            closePopover(*self);
-                           self->removeKeyword(id);
+                           self->keywordPills().removeKeyword(id);
                        })
             ->setEnabled(editable);
         return true;
@@ -403,13 +397,14 @@ bool MirvoTextView::addKeywordMenuItems(QMenu &menu, const TextRange &selection,
     if (!candidate)
         return false;
     menu.addSeparator();
-    menu.addAction(tr("Make Keyword “%1”").arg(candidate->term), &menu,
+    menu.addAction(MirvoTextView::tr("Make Keyword “%1”").arg(candidate->term), &menu,
                    [self] {
                        if (!self)
                            return;
                        const TextRange current = self->selectedRange();
-                       if (const auto again = self->keywordCandidate(current))
-                           self->makeKeyword(again->term, current);
+                       KeywordPills &pills = self->keywordPills();
+                       if (const auto again = pills.keywordCandidate(current))
+                           pills.makeKeyword(again->term, current);
                    })
         ->setEnabled(editable);
     return true;

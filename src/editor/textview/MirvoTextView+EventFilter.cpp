@@ -1,0 +1,39 @@
+#include "editor/textview/MirvoTextView.h"
+
+#include "editor/inline/files/FileAttachmentController.h"
+#include "editor/textview/WindowDragZone.h"
+#include "editor/title/MirvoTitleHoverProbe.h"
+
+#include <QtGui/QMouseEvent>
+
+bool MirvoTextView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == viewport()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+            if (routeTitleMouseEvent(static_cast<QMouseEvent &>(*event)) ||
+                m_windowDragZone->handleWindowDragEvent(static_cast<QMouseEvent &>(*event)) ||
+                routeInlineChecklistMouseEvent(static_cast<QMouseEvent &>(*event)) ||
+                fileAttachmentController().routeMouseEvent(static_cast<QMouseEvent &>(*event)) ||
+                routeInlineItemMouseEvent(static_cast<QMouseEvent &>(*event)))
+                return true;
+            break;
+        case QEvent::Leave:
+            if (MirvoTitleHoverProbe *probe = embeddedTitleHoverProbe())
+                probe->syncHoverState();
+            break;
+        case QEvent::ChildPolished:
+            followFloatingViewUnderTitle(static_cast<QChildEvent *>(event)->child(), event->type());
+            break;
+        default:
+            break;
+        }
+    } else if (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+               event->type() == QEvent::ZOrderChange) {
+        followFloatingViewUnderTitle(watched, event->type());
+    }
+    return QTextEdit::eventFilter(watched, event);
+}
