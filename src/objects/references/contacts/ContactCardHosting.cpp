@@ -7,6 +7,7 @@
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/hosting/KindHostings.h"
 #include "objects/references/contacts/ContactCardGeometry.h"
 #include "objects/references/frame/ReferenceCardFrameHost.h"
 #include "platform/time/Scheduler.h"
@@ -21,9 +22,7 @@ constexpr double contactMargin = ContactCardGeometry::margin;
 
 ContactCardHosting &ContactCardHosting::install(FloatingObjectHost &host)
 {
-    auto slot = std::make_unique<Slot>(host, floatingKindTraits<FloatingContactCard>());
-    Slot &installed = *slot;
-    host.installSlot(std::move(slot));
+    Slot &installed = KindHostings::installSlot<Slot>(host);
     auto *hosting = new ContactCardHosting(host, installed);
     Slot::Adapter adapter;
     adapter.makeView = [hosting](const FloatingContactCard &card) {

@@ -1,13 +1,14 @@
 #include "objects/references/links/LinkPreviewHosting.h"
 
+#include "editor/clipboard/ObjectCopyWriters.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/ReminderAnchor.h"
-#include "editor/clipboard/ObjectCopyWriters.h"
 #include "model/objects/cards/ReferenceCardGeometry.h"
 #include "objects/hosting/FloatingClipboardCopy.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/hosting/KindHostings.h"
 #include "objects/references/frame/ReferenceCardFrameHost.h"
 #include "objects/references/links/LinkPreviewGeometry.h"
 #include "platform/network/LinkPreviewMetadata.h"
@@ -19,9 +20,7 @@ using LinkPreviewGeometry::margin;
 
 LinkPreviewHosting &LinkPreviewHosting::install(FloatingObjectHost &host)
 {
-    auto made = std::make_unique<Slot>(host, floatingKindTraits<FloatingLinkPreview>());
-    Slot &slot = *made;
-    host.installSlot(std::move(made));
+    Slot &slot = KindHostings::installSlot<Slot>(host);
     auto *hosting = new LinkPreviewHosting(host, slot);
     Slot::Adapter adapter;
     adapter.makeView = [hosting](const FloatingLinkPreview &card) {
@@ -55,9 +54,7 @@ LinkPreviewHosting &LinkPreviewHosting::install(FloatingObjectHost &host)
 
 LinkPreviewHosting *LinkPreviewHosting::of(const FloatingObjectHost &host)
 {
-    return host.slot(FloatingKind::linkPreview)
-        .lifetime()
-        ->findChild<LinkPreviewHosting *>(QString(), Qt::FindDirectChildrenOnly);
+    return KindHostings::on<LinkPreviewHosting>(host, FloatingKind::linkPreview);
 }
 
 LinkPreviewHosting::LinkPreviewHosting(FloatingObjectHost &host, Slot &slot)
