@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QtGui/QFont>
+
+class QLabel;
+class QString;
+
+// A label of the preferences in the system font at `points`; a secondary one in the
+// placeholder colour.
+QLabel *prefsLabel(const QString &text, double points, QFont::Weight weight, bool secondary);
