@@ -12,3 +12,10 @@ QLabel *prefsLabel(const QString &text, double points, QFont::Weight weight, boo
         label->setForegroundRole(QPalette::PlaceholderText);
     return label;
 }
+
+QLabel *wrappingPrefsLabel(const QString &text, double points, QFont::Weight weight, bool secondary)
+{
+    QLabel *label = prefsLabel(text, points, weight, secondary);
+    label->setWordWrap(true);
+    return label;
+}
