@@ -30,7 +30,7 @@ void CursorOnHover::setCursor(const QCursor &cursor)
     if (cursor.shape() == m_cursor.shape())
         return;
     m_cursor = cursor;
-    if (!m_didPushCursor)
+    if (!m_heldCursor.isHeld())
         return;
     pop();
     push();
@@ -38,18 +38,12 @@ void CursorOnHover::setCursor(const QCursor &cursor)
 
 void CursorOnHover::push()
 {
-    if (m_didPushCursor)
-        return;
-    CursorStack::push(m_cursor);
-    m_didPushCursor = true;
+    m_heldCursor.hold(m_cursor);
 }
 
 void CursorOnHover::pop()
 {
-    if (!m_didPushCursor)
-        return;
-    CursorStack::pop();
-    m_didPushCursor = false;
+    m_heldCursor.release();
 }
 
 bool CursorOnHover::eventFilter(QObject *watched, QEvent *event)

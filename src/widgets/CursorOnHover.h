@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/input/CursorStack.h"
+
 #include <QtCore/QObject>
 #include <QtGui/QCursor>
 
@@ -18,7 +20,7 @@ public:
     ~CursorOnHover() override;
 
     Qt::CursorShape shape() const { return m_cursor.shape(); }
-    bool didPushCursor() const { return m_didPushCursor; }
+    bool didPushCursor() const { return m_heldCursor.isHeld(); }
     // Takes effect at once while the cursor shows, else at the next entry.
     void setCursor(const QCursor &cursor);
 
@@ -31,5 +33,5 @@ private:
     void pop();
 
     QCursor m_cursor;
-    bool m_didPushCursor = false;
+    CursorStack::Held m_heldCursor;
 };

@@ -66,10 +66,7 @@ void DragHandle::mouseMoveEvent(QMouseEvent *event)
         QWidget::mouseMoveEvent(event);
         return;
     }
-    if (!m_pushedDragCursor) {
-        CursorStack::push(Qt::ClosedHandCursor);
-        m_pushedDragCursor = true;
-    }
+    m_heldCursor.hold(Qt::ClosedHandCursor);
     // Qt's screen y already grows downward.
     m_lastOffset = event->globalPosition().toPoint() - *m_pressOrigin;
     if (onDragChanged)
@@ -100,8 +97,7 @@ void DragHandle::hideEvent(QHideEvent *event)
 
 void DragHandle::popDragCursor()
 {
-    if (std::exchange(m_pushedDragCursor, false))
-        CursorStack::pop();
+    m_heldCursor.release();
 }
 
 void DragHandle::abandonPress()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/input/CursorStack.h"
+
 #include <QtCore/QPoint>
 #include <QtGui/QCursor>
 #include <QtWidgets/QWidget>
@@ -51,5 +53,5 @@ private:
     QString m_accessibilityHelp;
     std::optional<QPoint> m_pressOrigin;
     QPoint m_lastOffset;
-    bool m_pushedDragCursor = false;
+    CursorStack::Held m_heldCursor;
 };

@@ -6,7 +6,6 @@
 #include "model/jots/JotBarPanelLayout.h"
 #include "model/values/Rgb.h"
 
-#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 
@@ -19,11 +18,8 @@ constexpr double cornerRadius = 14;
 } // namespace
 
 JotDestinationDropdownView::JotDestinationDropdownView(JotBarViewModel &model, QWidget *parent)
-    : QWidget(parent), m_model(model)
-{
-    setMouseTracking(true);
-    setAccessibleName(tr("Destination note"));
-}
+    : JotDropdownList(cornerRadius, tr("Destination note"), parent), m_model(model)
+{}
 
 QColor JotDestinationDropdownView::rowColor(const QString &hex)
 {
@@ -75,23 +71,26 @@ int JotDestinationDropdownView::rowAt(double y)
     return index >= first && index < rows.size() ? index : -1;
 }
 
-QPainterPath JotDestinationDropdownView::paintedOutline() const
+int JotDestinationDropdownView::highlightedRow() const
 {
-    QPainterPath surface;
-    surface.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
-    return surface;
+    return m_model.highlightedDestinationIndex();
+}
+
+void JotDestinationDropdownView::highlightRow(int row)
+{
+    m_model.highlightDestinationRow(row);
+}
+
+void JotDestinationDropdownView::chooseRow(int row)
+{
+    m_model.chooseDestination(m_model.destinationRows().at(row).id);
 }
 
 void JotDestinationDropdownView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath surface;
-    surface.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius,
-                           cornerRadius);
-    painter.fillPath(surface, palette().color(QPalette::Base));
-    painter.setPen(QPen(palette().color(QPalette::Mid), 1));
-    painter.drawPath(surface);
+    paintSurface(painter);
 
     const auto rows = m_model.destinationRows();
     const int highlighted = m_model.highlightedDestinationIndex();
@@ -124,19 +123,4 @@ void JotDestinationDropdownView::paintEvent(QPaintEvent *)
                                             : palette().color(QPalette::PlaceholderText));
         painter.drawText(text, Qt::AlignVCenter | Qt::AlignRight, row.meta);
     }
-}
-
-void JotDestinationDropdownView::mouseMoveEvent(QMouseEvent *event)
-{
-    const int index = rowAt(event->position().y());
-    if (index >= 0 && index != m_model.highlightedDestinationIndex())
-        m_model.highlightDestinationRow(index);
-}
-
-void JotDestinationDropdownView::mousePressEvent(QMouseEvent *event)
-{
-    const int index = rowAt(event->position().y());
-    if (index < 0)
-        return;
-    m_model.chooseDestination(m_model.destinationRows().at(index).id);
 }

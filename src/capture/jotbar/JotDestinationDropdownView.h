@@ -1,14 +1,13 @@
 #pragma once
 
-#include "widgets/opacity/PaintedOutline.h"
-#include <QtWidgets/QWidget>
+#include "capture/jotbar/JotDropdownList.h"
 
 class JotBarViewModel;
 
 // The list of notes a jot may go to, under the bar: a colour mark, the title and its
 // secondary text per row, the chosen note marked, the highlighted row filled. The highlight
 // is the view model's, so keys and pointer move the same one; a click chooses the row.
-class JotDestinationDropdownView final : public QWidget, public PaintedOutline
+class JotDestinationDropdownView final : public JotDropdownList
 {
     Q_OBJECT
 public:
@@ -22,18 +21,16 @@ public:
     // The list reads as its highlighted row, with what choosing it does.
     void describeHighlightedRow();
 
-    // What it fills, where no compositor blends it.
-    QPainterPath paintedOutline() const override;
-
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
+    int rowAt(double y) override;
+    int highlightedRow() const override;
+    void highlightRow(int row) override;
+    void chooseRow(int row) override;
 
 private:
     // Scrolls only as far as keeps the highlighted row in view.
     int firstShownRow(int highlighted, int rowCount);
-    int rowAt(double y);
 
     JotBarViewModel &m_model;
     int m_first = 0;

@@ -2,7 +2,7 @@
 
 #include "model/values/TimingCurves.h"
 #include "platform/desktop/fonts/Fonts.h"
-#include "widgets/ScheduledTween.h"
+#include "widgets/buttons/HoverFade.h"
 #include "widgets/painting/ColorMixing.h"
 
 #include <QtGui/QFontMetricsF>
@@ -25,7 +25,7 @@ QFont cancelFont()
 JotReminderCancelButton::JotReminderCancelButton(const QColor &accent, const QColor &idle,
                                                  Scheduler &scheduler, QWidget *parent)
     : QAbstractButton(parent), m_accent(accent), m_idle(idle),
-      m_tween(ScheduledTween::redrawing(scheduler, *this, m_hoverAmount))
+      m_hover(new HoverFade(*this, scheduler, cancelHoverSeconds, easeOutCurve()))
 {
     setText(tr("Cancel"));
     setAccessibleDescription(tr("Return to reminder choices"));
@@ -34,9 +34,14 @@ JotReminderCancelButton::JotReminderCancelButton(const QColor &accent, const QCo
     setAttribute(Qt::WA_Hover);
 }
 
+bool JotReminderCancelButton::isHovering() const
+{
+    return m_hover->isHovered();
+}
+
 QColor JotReminderCancelButton::textColor() const
 {
-    return ColorMixing::mixed(m_idle, m_accent, m_hoverAmount);
+    return ColorMixing::mixed(m_idle, m_accent, m_hover->amount());
 }
 
 QSize JotReminderCancelButton::sizeHint() const
@@ -52,25 +57,4 @@ void JotReminderCancelButton::paintEvent(QPaintEvent *)
     painter.setFont(cancelFont());
     painter.setPen(textColor());
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());
-}
-
-void JotReminderCancelButton::enterEvent(QEnterEvent *event)
-{
-    QAbstractButton::enterEvent(event);
-    setHovering(true);
-}
-
-void JotReminderCancelButton::leaveEvent(QEvent *event)
-{
-    QAbstractButton::leaveEvent(event);
-    setHovering(false);
-}
-
-void JotReminderCancelButton::setHovering(bool hovering)
-{
-    if (hovering == m_hovering)
-        return;
-    m_hovering = hovering;
-    m_tween->startOrJump(m_hoverAmount, hovering ? 1 : 0, cancelHoverSeconds,
-                         easeOutCurve());
 }

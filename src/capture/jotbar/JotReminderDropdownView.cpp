@@ -4,7 +4,6 @@
 #include "capture/jotbar/JotListAccessibility.h"
 #include "widgets/jot/JotReminderMenuLook.h"
 
-#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 
@@ -17,11 +16,8 @@ constexpr double symbolSize = 13.3875;
 } // namespace
 
 JotReminderDropdownView::JotReminderDropdownView(JotBarViewModel &model, QWidget *parent)
-    : QWidget(parent), m_model(model)
-{
-    setMouseTracking(true);
-    setAccessibleName(tr("Reminder"));
-}
+    : JotDropdownList(cornerRadius, tr("Reminder"), parent), m_model(model)
+{}
 
 void JotReminderDropdownView::describeHighlightedRow()
 {
@@ -40,7 +36,7 @@ double JotReminderDropdownView::rowTop(int index)
     return verticalPadding + index * rowHeight + (index > 3 ? dividerHeight : 0);
 }
 
-int JotReminderDropdownView::rowAt(double y) const
+int JotReminderDropdownView::rowAt(double y)
 {
     const int count = int(m_model.reminderOptions().size());
     for (int i = 0; i < count; ++i)
@@ -49,24 +45,26 @@ int JotReminderDropdownView::rowAt(double y) const
     return -1;
 }
 
-QPainterPath JotReminderDropdownView::paintedOutline() const
+int JotReminderDropdownView::highlightedRow() const
 {
-    QPainterPath surface;
-    surface.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
-    return surface;
+    return m_model.selectedReminderIndex();
+}
+
+void JotReminderDropdownView::highlightRow(int row)
+{
+    m_model.moveReminderSelection(row - m_model.selectedReminderIndex());
+}
+
+void JotReminderDropdownView::chooseRow(int row)
+{
+    m_model.chooseReminderOption(m_model.reminderOptions().at(row));
 }
 
 void JotReminderDropdownView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath surface;
-    surface.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius,
-                           cornerRadius);
-    painter.fillPath(surface, palette().color(QPalette::Base));
-    painter.setPen(QPen(palette().color(QPalette::Mid), 1));
-    painter.drawPath(surface);
-    painter.setClipPath(surface);
+    painter.setClipPath(paintSurface(painter));
     const auto options = m_model.reminderOptions();
     QFont font = this->font();
     font.setPixelSize(qRound(symbolSize));
@@ -91,18 +89,4 @@ void JotReminderDropdownView::paintEvent(QPaintEvent *)
             painter.drawLine(QPointF(dividerInset, y), QPointF(width() - dividerInset, y));
         }
     }
-}
-
-void JotReminderDropdownView::mouseMoveEvent(QMouseEvent *event)
-{
-    const int index = rowAt(event->position().y());
-    if (index >= 0 && index != m_model.selectedReminderIndex())
-        m_model.moveReminderSelection(index - m_model.selectedReminderIndex());
-}
-
-void JotReminderDropdownView::mousePressEvent(QMouseEvent *event)
-{
-    const int index = rowAt(event->position().y());
-    if (index >= 0)
-        m_model.chooseReminderOption(m_model.reminderOptions().at(index));
 }

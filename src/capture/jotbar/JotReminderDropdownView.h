@@ -1,14 +1,13 @@
 #pragma once
 
-#include "widgets/opacity/PaintedOutline.h"
-#include <QtWidgets/QWidget>
+#include "capture/jotbar/JotDropdownList.h"
 
 class JotBarViewModel;
 
 // The jot's reminder choices under the bar: the four quick times, a divider, "Pick date &
 // time…" and, while one is set, "Clear reminder" in red. The highlight is the view model's, so
 // the pointer and the arrows move the same one; a click chooses the option.
-class JotReminderDropdownView final : public QWidget, public PaintedOutline
+class JotReminderDropdownView final : public JotDropdownList
 {
     Q_OBJECT
 public:
@@ -21,16 +20,13 @@ public:
     // The menu reads as its highlighted time, with what choosing it does.
     void describeHighlightedRow();
 
-    // What it fills, where no compositor blends it.
-    QPainterPath paintedOutline() const override;
-
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
+    int rowAt(double y) override;
+    int highlightedRow() const override;
+    void highlightRow(int row) override;
+    void chooseRow(int row) override;
 
 private:
-    int rowAt(double y) const;
-
     JotBarViewModel &m_model;
 };

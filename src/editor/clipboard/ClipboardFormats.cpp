@@ -1,6 +1,7 @@
 #include "editor/clipboard/ClipboardFormats.h"
 
 #include "model/values/Identifier.h"
+#include "model/values/JsonFields.h"
 
 #include <QtCore/QJsonArray>
 
@@ -173,28 +174,24 @@ QJsonValue Json<CopiedHeadingRuns>::write(const CopiedHeadingRuns &copied)
     return writer.take();
 }
 
+namespace {
+
+constexpr auto itemFootnoteFields = std::tuple{
+    JsonFields::required("sourceItemID", &FloatingChecklistItemFootnotePayload::sourceItemID),
+    JsonFields::required("text", &FloatingChecklistItemFootnotePayload::text)};
+
+} // namespace
+
 JsonResult<FloatingChecklistItemFootnotePayload>
 Json<FloatingChecklistItemFootnotePayload>::read(const QJsonValue &value)
 {
-    auto reader = JsonObjectReader::from(value);
-    if (!reader)
-        return std::unexpected(reader.error());
-    auto id = reader->required<QUuid>("sourceItemID");
-    if (!id)
-        return std::unexpected(id.error());
-    auto text = reader->required<QString>("text");
-    if (!text)
-        return std::unexpected(text.error());
-    return FloatingChecklistItemFootnotePayload{*id, std::move(*text)};
+    return JsonFields::read<FloatingChecklistItemFootnotePayload>(value, itemFootnoteFields);
 }
 
-QJsonValue Json<FloatingChecklistItemFootnotePayload>::write(
-    const FloatingChecklistItemFootnotePayload &payload)
+QJsonValue
+Json<FloatingChecklistItemFootnotePayload>::write(const FloatingChecklistItemFootnotePayload &value)
 {
-    JsonObjectWriter writer;
-    writer.write("sourceItemID", payload.sourceItemID);
-    writer.write("text", payload.text);
-    return writer.take();
+    return JsonFields::write(value, itemFootnoteFields);
 }
 
 namespace ClipboardFormats {

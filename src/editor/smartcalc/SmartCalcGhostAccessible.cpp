@@ -1,9 +1,9 @@
 #include "editor/smartcalc/SmartCalcGhostAccessible.h"
 
 #include "editor/smartcalc/SmartCalcGhostView.h"
+#include "widgets/accessibility/AccessibleFactory.h"
 
 #include <QtWidgets/QAccessibleWidget>
-#include <mutex>
 
 namespace {
 
@@ -55,21 +55,13 @@ public:
     }
 };
 
-QAccessibleInterface *make(const QString &, QObject *object)
-{
-    if (auto *ghost = qobject_cast<SmartCalcGhostView *>(object))
-        return new GhostAccessible(ghost);
-    return nullptr;
-}
-
 } // namespace
 
 namespace SmartCalcGhostAccessible {
 
 void install()
 {
-    static std::once_flag once;
-    std::call_once(once, [] { QAccessible::installFactory(make); });
+    installAccessibleFactory<SmartCalcGhostView, GhostAccessible>();
 }
 
 } // namespace SmartCalcGhostAccessible

@@ -2,10 +2,10 @@
 
 #include "editor/host/NoteWindowHost.h"
 #include "editor/title/MirvoTitleField.h"
+#include "widgets/accessibility/AccessibleFactory.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QAccessibleWidget>
-#include <mutex>
 
 namespace {
 
@@ -64,12 +64,5 @@ private:
 
 void MirvoTitleFieldAccessible::install()
 {
-    static std::once_flag once;
-    std::call_once(once, [] { QAccessible::installFactory(make); });
-}
-
-QAccessibleInterface *MirvoTitleFieldAccessible::make(const QString &, QObject *object)
-{
-    auto *field = qobject_cast<MirvoTitleField *>(object);
-    return field ? new TitleFieldAccessible(field) : nullptr;
+    installAccessibleFactory<MirvoTitleField, TitleFieldAccessible>();
 }

@@ -8,7 +8,7 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "widgets/CardSymbols.h"
-#include "widgets/ScheduledTween.h"
+#include "widgets/buttons/HoverFade.h"
 #include "widgets/painting/ColorMixing.h"
 
 #include <QtGui/QPainter>
@@ -67,7 +67,7 @@ void chipButtonAdjust(QImage &image, double brightness, double saturation)
 GridAttachmentChipButton::GridAttachmentChipButton(Scheduler &scheduler, MiniThumbnails &thumbnails,
                                                    QWidget *parent)
     : QAbstractButton(parent), m_thumbnails(thumbnails),
-      m_hoverTween(ScheduledTween::redrawing(scheduler, *this, m_hover))
+      m_hover(new HoverFade(*this, scheduler, hoverSeconds, easeOutCurve()))
 {
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
@@ -114,9 +114,14 @@ void GridAttachmentChipButton::setScale(double scale)
     update();
 }
 
+double GridAttachmentChipButton::hoverProgress() const
+{
+    return m_hover->amount();
+}
+
 GridAttachmentChipButton::Look GridAttachmentChipButton::look() const
 {
-    return lookAt(m_hover, isDown(), AccessibilitySettings::reduceMotion());
+    return lookAt(m_hover->amount(), isDown(), AccessibilitySettings::reduceMotion());
 }
 
 GridAttachmentChipButton::Look GridAttachmentChipButton::lookAt(double hover, bool pressed,
@@ -138,33 +143,6 @@ GridAttachmentChipButton::Look GridAttachmentChipButton::lookAt(double hover, bo
 bool GridAttachmentChipButton::hitButton(const QPoint &position) const
 {
     return chipButtonShape().contains(QPointF(position) / m_scale);
-}
-
-void GridAttachmentChipButton::enterEvent(QEnterEvent *event)
-{
-    QAbstractButton::enterEvent(event);
-    setHovered(true);
-}
-
-void GridAttachmentChipButton::leaveEvent(QEvent *event)
-{
-    QAbstractButton::leaveEvent(event);
-    setHovered(false);
-}
-
-void GridAttachmentChipButton::setHovered(bool hovered)
-{
-    if (hovered == m_hovered)
-        return;
-    m_hovered = hovered;
-    const double target = hovered ? 1 : 0;
-    if (AccessibilitySettings::reduceMotion()) {
-        m_hoverTween->stop();
-        m_hover = target;
-        update();
-        return;
-    }
-    m_hoverTween->start(m_hover, target, hoverSeconds, easeOutCurve());
 }
 
 void GridAttachmentChipButton::loadThumbnail()

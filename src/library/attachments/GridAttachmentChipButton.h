@@ -8,8 +8,8 @@
 #include <QtWidgets/QAbstractButton>
 #include <optional>
 
+class HoverFade;
 class MiniThumbnails;
-class ScheduledTween;
 class Scheduler;
 enum class GridAttachmentCategory;
 
@@ -67,19 +67,16 @@ public:
     void setScale(double scale);
 
     bool isOverflow() const { return m_overflow.has_value(); }
-    double hoverProgress() const { return m_hover; }
+    double hoverProgress() const;
     Look look() const;
     // The look `hover` of the way to hovered (0...1), pressed or not.
     static Look lookAt(double hover, bool pressed, bool reduceMotion);
 
 protected:
     bool hitButton(const QPoint &position) const override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void setHovered(bool hovered);
     void loadThumbnail();
     QImage renderFace() const;
     void paintTyped(QPainter &painter) const;
@@ -92,7 +89,5 @@ private:
     QImage m_thumbnail;
     AudioChipOverlay m_audio;
     double m_scale = 1;
-    double m_hover = 0;
-    bool m_hovered = false;
-    ScheduledTween *m_hoverTween;
+    HoverFade *m_hover;
 };

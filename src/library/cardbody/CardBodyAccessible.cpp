@@ -2,37 +2,27 @@
 
 #include "library/cardbody/CardBodyView.h"
 #include "library/cardbody/CardNode.h"
+#include "widgets/accessibility/AccessibleFactory.h"
 #include "widgets/accessibility/DrawnPartsAccessible.h"
 
 #include <QtGui/QAccessible>
-#include <mutex>
 
 namespace {
 
 // One interactive node of a body, looked up by its place each time: the nodes are rebuilt
 // with every change of the body's inputs.
-class CardNodeAccessible final : public QAccessibleInterface,
+class CardNodeAccessible final : public DrawnPartAccessible<CardBodyView>,
                                  public QAccessibleActionInterface,
                                  public QAccessibleValueInterface
 {
 public:
-    CardNodeAccessible(CardBodyView *view, QAccessibleInterface *parent, int index)
-        : m_view(view), m_parent(parent), m_index(index)
-    {}
+    using DrawnPartAccessible::DrawnPartAccessible;
 
-    bool isValid() const override { return m_view && node(); }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return m_parent->window(); }
-    QAccessibleInterface *parent() const override { return m_parent; }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    bool isValid() const override { return widget() && node(); }
     QAccessible::Role role() const override
     {
         return adjustable() ? QAccessible::Slider : QAccessible::Button;
     }
-    void setText(QAccessible::Text, const QString &) override {}
 
     QString text(QAccessible::Text kind) const override
     {
@@ -53,7 +43,7 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State state;
-        state.invisible = !node() || !m_view->isVisible();
+        state.invisible = !node() || !widget()->isVisible();
         return state;
     }
 
@@ -63,7 +53,7 @@ public:
         if (!found)
             return {};
         const QRect local = found->rootFrame().toAlignedRect();
-        return local.translated(m_view->mapToGlobal(QPoint(0, 0)));
+        return local.translated(widget()->mapToGlobal(QPoint(0, 0)));
     }
 
     void *interface_cast(QAccessible::InterfaceType type) override
@@ -130,46 +120,25 @@ private:
 
     CardNode *node() const
     {
-        if (!m_view)
+        if (!widget())
             return nullptr;
-        const std::vector<CardNode *> nodes = m_view->accessibleNodes();
-        return m_index < int(nodes.size()) ? nodes[m_index] : nullptr;
+        const std::vector<CardNode *> nodes = widget()->accessibleNodes();
+        return index() < int(nodes.size()) ? nodes[index()] : nullptr;
     }
-
-    QPointer<CardBodyView> m_view;
-    QAccessibleInterface *m_parent;
-    int m_index;
 };
 
-class CardBodyViewAccessible final : public DrawnPartsAccessible
+class CardBodyViewAccessible final : public DrawnPartsOf<CardBodyView, CardNodeAccessible>
 {
 public:
-    explicit CardBodyViewAccessible(CardBodyView *view)
-        : DrawnPartsAccessible(view, QAccessible::Grouping)
+    explicit CardBodyViewAccessible(CardBodyView *view) : DrawnPartsOf(view, QAccessible::Grouping)
     {}
 
-    int childCount() const override { return int(view()->accessibleNodes().size()); }
-
-protected:
-    QAccessibleInterface *makePart(int index) const override
-    {
-        return new CardNodeAccessible(view(), const_cast<CardBodyViewAccessible *>(this), index);
-    }
-
-private:
-    CardBodyView *view() const { return static_cast<CardBodyView *>(widget()); }
+    int childCount() const override { return int(drawnWidget()->accessibleNodes().size()); }
 };
 
 } // namespace
 
 void CardBodyAccessible::install()
 {
-    static std::once_flag once;
-    std::call_once(once, [] { QAccessible::installFactory(make); });
-}
-
-QAccessibleInterface *CardBodyAccessible::make(const QString &, QObject *object)
-{
-    auto *view = qobject_cast<CardBodyView *>(object);
-    return view ? new CardBodyViewAccessible(view) : nullptr;
+    installAccessibleFactory<CardBodyView, CardBodyViewAccessible>();
 }

@@ -1,14 +1,9 @@
 #pragma once
 
-class QAccessibleInterface;
-class QObject;
-class QString;
-
 // What assistive technologies see of a card body: the body with one child per interactive node
 // (its name, its hint and a press action).
 namespace CardBodyAccessible {
 
 void install();
-QAccessibleInterface *make(const QString &className, QObject *object);
 
 } // namespace CardBodyAccessible

@@ -3,7 +3,7 @@
 #include "model/values/TimingCurves.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/CardSymbols.h"
-#include "widgets/ScheduledTween.h"
+#include "widgets/buttons/HoverFade.h"
 #include "widgets/painting/ColorMixing.h"
 
 #include <QtGui/QPainter>
@@ -22,12 +22,12 @@ constexpr double deletedActionOutlineWidth = 0.75;
 
 DeletedNoteActionButton::DeletedNoteActionButton(Look look, std::function<void()> action,
                                                  QWidget *parent)
-    : QAbstractButton(parent), m_action(std::move(action))
+    : QAbstractButton(parent), m_action(std::move(action)),
+      m_hover(new HoverFade(*this, Scheduler::main(), deletedActionHoverSeconds, easeOutCurve()))
 {
     setFixedSize(side, side);
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::ArrowCursor);
-    m_hoverTween = ScheduledTween::redrawing(Scheduler::main(), *this, m_hoverProgress);
     setLook(std::move(look));
     connect(this, &QAbstractButton::clicked, this, [this] {
         // Copied: the action may rebuild the card that owns this button.
@@ -46,30 +46,19 @@ void DeletedNoteActionButton::setLook(Look look)
     update();
 }
 
+bool DeletedNoteActionButton::isHovered() const
+{
+    return m_hover->isHovered();
+}
+
+double DeletedNoteActionButton::hoverProgress() const
+{
+    return m_hover->amount();
+}
+
 QColor DeletedNoteActionButton::iconColor() const
 {
-    return ColorMixing::mixed(m_look.restingForeground, m_look.tint, m_hoverProgress);
-}
-
-void DeletedNoteActionButton::setHovered(bool hovered)
-{
-    if (hovered == m_hovered)
-        return;
-    m_hovered = hovered;
-    m_hoverTween->startOrJump(m_hoverProgress, hovered ? 1 : 0, deletedActionHoverSeconds,
-                              easeOutCurve());
-}
-
-void DeletedNoteActionButton::enterEvent(QEnterEvent *event)
-{
-    QAbstractButton::enterEvent(event);
-    setHovered(true);
-}
-
-void DeletedNoteActionButton::leaveEvent(QEvent *event)
-{
-    QAbstractButton::leaveEvent(event);
-    setHovered(false);
+    return ColorMixing::mixed(m_look.restingForeground, m_look.tint, m_hover->amount());
 }
 
 void DeletedNoteActionButton::paintEvent(QPaintEvent *)
@@ -77,16 +66,16 @@ void DeletedNoteActionButton::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF square(0, 0, side, side);
-    if (m_hoverProgress > 0) {
+    const double hover = m_hover->amount();
+    if (hover > 0) {
         const double inset = deletedActionOutlineWidth / 2;
         QPainterPath shape;
         shape.addRoundedRect(square.adjusted(inset, inset, -inset, -inset),
                              deletedActionCornerRadius, deletedActionCornerRadius);
-        painter.fillPath(shape, ColorMixing::withOpacity(m_look.tint, deletedActionFillOpacity *
-                                                                          m_hoverProgress));
-        QPen outline(
-            ColorMixing::withOpacity(m_look.tint, deletedActionOutlineOpacity * m_hoverProgress),
-            deletedActionOutlineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+        painter.fillPath(shape,
+                         ColorMixing::withOpacity(m_look.tint, deletedActionFillOpacity * hover));
+        QPen outline(ColorMixing::withOpacity(m_look.tint, deletedActionOutlineOpacity * hover),
+                     deletedActionOutlineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
         outline.setMiterLimit(10);
         painter.strokePath(shape, outline);
     }

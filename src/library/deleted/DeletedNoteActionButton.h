@@ -4,7 +4,7 @@
 #include <QtWidgets/QAbstractButton>
 #include <functional>
 
-class ScheduledTween;
+class HoverFade;
 
 // The 28 pt square icon button a Recently Deleted card or row carries to restore its note or
 // delete it for good. At rest only the icon shows, in the resting colour; under the pointer the
@@ -34,9 +34,9 @@ public:
     const Look &look() const { return m_look; }
     void setAction(std::function<void()> action) { m_action = std::move(action); }
 
-    bool isHovered() const { return m_hovered; }
+    bool isHovered() const;
     // 0 at rest, 1 hovered, in between while fading.
-    double hoverProgress() const { return m_hoverProgress; }
+    double hoverProgress() const;
     // The icon's colour at this moment.
     QColor iconColor() const;
 
@@ -44,15 +44,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
 
 private:
-    void setHovered(bool hovered);
-
     Look m_look;
     std::function<void()> m_action;
-    bool m_hovered = false;
-    double m_hoverProgress = 0;
-    ScheduledTween *m_hoverTween = nullptr;
+    HoverFade *m_hover;
 };

@@ -19,8 +19,7 @@ FanPanelDrag::FanPanelDrag(FullPictureState &state, FanPointerInteractionState &
 
 FanPanelDrag::~FanPanelDrag()
 {
-    if (m_cursorPushed)
-        CursorStack::pop();
+    m_heldCursor.release();
 }
 
 void FanPanelDrag::change(QPointF translation, bool startedOnSearchControl)
@@ -67,10 +66,7 @@ void FanPanelDrag::moveFanPanel(QPointF translation)
                                         *destination,
                                         std::nullopt,
                                         {}};
-    if (!m_cursorPushed) {
-        CursorStack::push(QCursor(Qt::ClosedHandCursor));
-        m_cursorPushed = true;
-    }
+    m_heldCursor.hold(QCursor(Qt::ClosedHandCursor));
     m_state.isFanDragging = true;
 
     const FanPanelDragSession::Step step = m_session->step(pointer, *destination);
@@ -93,10 +89,7 @@ void FanPanelDrag::endFanPanelDrag()
         display = QGuiApplication::primaryScreen();
     m_session.reset();
     m_state.isFanDragging = false;
-    if (m_cursorPushed) {
-        CursorStack::pop();
-        m_cursorPushed = false;
-    }
+    m_heldCursor.release();
     if (display && m_state.finishFanDrag)
         m_state.finishFanDrag(*display);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/fan/FanPanelDragSession.h"
+#include "platform/input/CursorStack.h"
 
 #include <QtCore/QPointF>
 #include <optional>
@@ -32,7 +33,7 @@ public:
     void end();
     bool isDragging() const { return m_session.has_value(); }
     // The drag holds the closed hand on the cursor stack: the bar leaves it alone meanwhile.
-    bool cursorPushed() const { return m_cursorPushed; }
+    bool cursorPushed() const { return m_heldCursor.isHeld(); }
 
 private:
     void moveFanPanel(QPointF translation);
@@ -43,5 +44,5 @@ private:
     GlobalPointer &m_pointer;
     HapticFeedback &m_haptics;
     std::optional<FanPanelDragSession> m_session;
-    bool m_cursorPushed = false;
+    CursorStack::Held m_heldCursor;
 };

@@ -1,34 +1,22 @@
 #include "library/list/LibraryListHeaderAccessible.h"
 
 #include "library/list/LibraryListHeader.h"
+#include "widgets/accessibility/AccessibleFactory.h"
 #include "widgets/accessibility/DrawnPartsAccessible.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QPointer>
 #include <QtGui/QAccessible>
-#include <mutex>
 
 namespace {
 
 // One column title, read afresh from the header each time: the titles follow its inputs.
-class LibraryListHeaderTitleAccessible final : public QAccessibleInterface,
+class LibraryListHeaderTitleAccessible final : public DrawnPartAccessible<LibraryListHeader>,
                                                public QAccessibleActionInterface
 {
 public:
-    LibraryListHeaderTitleAccessible(LibraryListHeader *header, QAccessibleInterface *parent,
-                                     int index)
-        : m_header(header), m_parent(parent), m_index(index)
-    {}
+    using DrawnPartAccessible::DrawnPartAccessible;
 
-    bool isValid() const override { return m_header && title().has_value(); }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return m_parent->window(); }
-    QAccessibleInterface *parent() const override { return m_parent; }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    void setText(QAccessible::Text, const QString &) override {}
+    bool isValid() const override { return widget() && title().has_value(); }
 
     QAccessible::Role role() const override
     {
@@ -55,7 +43,7 @@ public:
     {
         QAccessible::State state;
         const auto found = title();
-        state.invisible = !found || !m_header->isVisible();
+        state.invisible = !found || !widget()->isVisible();
         state.selected = found && found->sortKey && found->isActive;
         return state;
     }
@@ -65,7 +53,7 @@ public:
         const auto found = title();
         if (!found)
             return {};
-        return found->labelRect.translated(m_header->mapToGlobal(QPoint(0, 0)));
+        return found->labelRect.translated(widget()->mapToGlobal(QPoint(0, 0)));
     }
 
     void *interface_cast(QAccessible::InterfaceType type) override
@@ -82,55 +70,35 @@ public:
     {
         const auto found = title();
         if (name == pressAction() && found && found->sortKey)
-            m_header->activateColumn(*found->sortKey);
+            widget()->activateColumn(*found->sortKey);
     }
 
 private:
     std::optional<LibraryListHeader::ColumnTitle> title() const
     {
-        if (!m_header)
+        if (!widget())
             return std::nullopt;
-        const QList<LibraryListHeader::ColumnTitle> titles = m_header->columnTitles();
-        if (m_index >= titles.size())
+        const QList<LibraryListHeader::ColumnTitle> titles = widget()->columnTitles();
+        if (index() >= titles.size())
             return std::nullopt;
-        return titles.at(m_index);
+        return titles.at(index());
     }
-
-    QPointer<LibraryListHeader> m_header;
-    QAccessibleInterface *m_parent;
-    int m_index;
 };
 
-class LibraryListHeaderWidgetAccessible final : public DrawnPartsAccessible
+class LibraryListHeaderWidgetAccessible final
+    : public DrawnPartsOf<LibraryListHeader, LibraryListHeaderTitleAccessible>
 {
 public:
     explicit LibraryListHeaderWidgetAccessible(LibraryListHeader *header)
-        : DrawnPartsAccessible(header, QAccessible::Grouping)
+        : DrawnPartsOf(header, QAccessible::Grouping)
     {}
 
-    int childCount() const override { return int(header()->columnTitles().size()); }
-
-protected:
-    QAccessibleInterface *makePart(int index) const override
-    {
-        return new LibraryListHeaderTitleAccessible(
-            header(), const_cast<LibraryListHeaderWidgetAccessible *>(this), index);
-    }
-
-private:
-    LibraryListHeader *header() const { return static_cast<LibraryListHeader *>(widget()); }
+    int childCount() const override { return int(drawnWidget()->columnTitles().size()); }
 };
 
 } // namespace
 
 void LibraryListHeaderAccessible::install()
 {
-    static std::once_flag once;
-    std::call_once(once, [] { QAccessible::installFactory(make); });
-}
-
-QAccessibleInterface *LibraryListHeaderAccessible::make(const QString &, QObject *object)
-{
-    auto *header = qobject_cast<LibraryListHeader *>(object);
-    return header ? new LibraryListHeaderWidgetAccessible(header) : nullptr;
+    installAccessibleFactory<LibraryListHeader, LibraryListHeaderWidgetAccessible>();
 }

@@ -34,9 +34,7 @@ public:
             icu::DateFormat::createDateInstance(icu::DateFormat::kMedium, setting.locale));
         if (m_mediumDate)
             m_mediumDate->setTimeZone(*setting.zone);
-        m_zone = QTimeZone(m_timeZone);
-        if (!m_zone.isValid())
-            m_zone = QTimeZone::systemTimeZone();
+        m_zone = IcuDateFormats::qtZone(m_timeZone);
     }
 
     const QByteArray &locale() const { return m_locale; }

@@ -1,6 +1,7 @@
 #include "model/note/FontRun.h"
 
 #include "model/richtext/FontChoiceAttribute.h"
+#include "model/values/JsonFields.h"
 #include "model/values/text/TextEquality.h"
 
 bool FontRun::operator==(const FontRun &other) const
@@ -25,32 +26,21 @@ bool FontRun::appliesTo(const QString &body) const
     return runFitsText(body, location, length, text);
 }
 
+namespace {
+
+constexpr auto fontRunFields = std::tuple{JsonFields::required("location", &FontRun::location),
+                                          JsonFields::required("length", &FontRun::length),
+                                          JsonFields::required("choice", &FontRun::choice),
+                                          JsonFields::optional("text", &FontRun::text)};
+
+} // namespace
+
 JsonResult<FontRun> Json<FontRun>::read(const QJsonValue &value)
 {
-    auto reader = JsonObjectReader::from(value);
-    if (!reader)
-        return std::unexpected(reader.error());
-    auto location = reader->required<qint64>("location");
-    if (!location)
-        return std::unexpected(location.error());
-    auto length = reader->required<qint64>("length");
-    if (!length)
-        return std::unexpected(length.error());
-    auto choice = reader->required<NoteFontChoice>("choice");
-    if (!choice)
-        return std::unexpected(choice.error());
-    auto text = reader->optional<QString>("text");
-    if (!text)
-        return std::unexpected(text.error());
-    return FontRun{*location, *length, std::move(*choice), std::move(*text)};
+    return JsonFields::read<FontRun>(value, fontRunFields);
 }
 
-QJsonValue Json<FontRun>::write(const FontRun &run)
+QJsonValue Json<FontRun>::write(const FontRun &value)
 {
-    JsonObjectWriter writer;
-    writer.write("location", run.location);
-    writer.write("length", run.length);
-    writer.write("choice", run.choice);
-    writer.writeOptional("text", run.text);
-    return writer.take();
+    return JsonFields::write(value, fontRunFields);
 }

@@ -1,6 +1,7 @@
 #include "model/note/LockedAttachmentSidecarReference.h"
 
 #include "model/values/Identifier.h"
+#include "model/values/JsonFields.h"
 
 #include <QtCore/QHashFunctions>
 #include <algorithm>
@@ -24,26 +25,22 @@ void sortSidecarReferencesByID(QList<LockedAttachmentSidecarReference> &referenc
         });
 }
 
+namespace {
+
+constexpr auto sidecarReferenceFields = std::tuple{
+    JsonFields::required("id", &LockedAttachmentSidecarReference::id),
+    JsonFields::required("fileExtension", &LockedAttachmentSidecarReference::fileExtension)};
+
+} // namespace
+
 JsonResult<LockedAttachmentSidecarReference>
 Json<LockedAttachmentSidecarReference>::read(const QJsonValue &value)
 {
-    auto reader = JsonObjectReader::from(value);
-    if (!reader)
-        return std::unexpected(reader.error());
-    auto id = reader->required<QUuid>("id");
-    if (!id)
-        return std::unexpected(id.error());
-    auto fileExtension = reader->required<QString>("fileExtension");
-    if (!fileExtension)
-        return std::unexpected(fileExtension.error());
-    return LockedAttachmentSidecarReference{*id, *fileExtension};
+    return JsonFields::read<LockedAttachmentSidecarReference>(value, sidecarReferenceFields);
 }
 
 QJsonValue
-Json<LockedAttachmentSidecarReference>::write(const LockedAttachmentSidecarReference &reference)
+Json<LockedAttachmentSidecarReference>::write(const LockedAttachmentSidecarReference &value)
 {
-    JsonObjectWriter writer;
-    writer.write("id", reference.id);
-    writer.write("fileExtension", reference.fileExtension);
-    return writer.take();
+    return JsonFields::write(value, sidecarReferenceFields);
 }

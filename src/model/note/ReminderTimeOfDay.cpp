@@ -1,30 +1,26 @@
 #include "model/note/ReminderTimeOfDay.h"
 
+#include "model/values/JsonFields.h"
+
 #include <QtCore/QHashFunctions>
 #include <QtCore/QJsonObject>
 
+namespace {
+
+constexpr auto timeOfDayFields =
+    std::tuple{JsonFields::optional("hour", &ReminderTimeOfDay::hour),
+               JsonFields::optional("minute", &ReminderTimeOfDay::minute)};
+
+} // namespace
+
 JsonResult<ReminderTimeOfDay> Json<ReminderTimeOfDay>::read(const QJsonValue &value)
 {
-    auto reader = JsonObjectReader::from(value);
-    if (!reader)
-        return std::unexpected(reader.error());
-    auto hour = reader->optional<qint64>("hour");
-    if (!hour)
-        return std::unexpected(hour.error());
-    auto minute = reader->optional<qint64>("minute");
-    if (!minute)
-        return std::unexpected(minute.error());
-    return ReminderTimeOfDay{*hour, *minute};
+    return JsonFields::read<ReminderTimeOfDay>(value, timeOfDayFields);
 }
 
 QJsonValue Json<ReminderTimeOfDay>::write(const ReminderTimeOfDay &value)
 {
-    QJsonObject object;
-    if (value.hour)
-        object.insert(QLatin1StringView("hour"), *value.hour);
-    if (value.minute)
-        object.insert(QLatin1StringView("minute"), *value.minute);
-    return object;
+    return JsonFields::write(value, timeOfDayFields);
 }
 
 size_t qHash(const ReminderTimeOfDay &time, size_t seed)

@@ -1,6 +1,7 @@
 #include "model/reminders/ReminderConfirmDateText.h"
 
 #include "model/reminders/ReminderDateTexts.h"
+#include "model/values/IcuDateFormats.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
@@ -12,10 +13,7 @@ constexpr int confirmEveningHour = 18;
 
 int confirmHourOf(Date date, const ReminderDateTexts &texts)
 {
-    QTimeZone zone(texts.timeZone());
-    if (!zone.isValid())
-        zone = QTimeZone::systemTimeZone();
-    return date.toQDateTime().toTimeZone(zone).time().hour();
+    return date.toQDateTime().toTimeZone(IcuDateFormats::qtZone(texts.timeZone())).time().hour();
 }
 
 } // namespace

@@ -46,9 +46,7 @@ ReminderDateTexts::ReminderDateTexts(QByteArray icuLocale, QByteArray timeZone)
         setting.locale, nullptr, UDAT_STYLE_LONG, UDISPCTX_CAPITALIZATION_NONE, status);
     if (U_SUCCESS(status))
         m_formats->relative = std::move(relative);
-    m_formats->zone = QTimeZone(m_timeZone);
-    if (!m_formats->zone.isValid())
-        m_formats->zone = QTimeZone::systemTimeZone();
+    m_formats->zone = IcuDateFormats::qtZone(m_timeZone);
     m_formats->qtLocale = QLocale(QString::fromUtf8(m_locale));
 }
 

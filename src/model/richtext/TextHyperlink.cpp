@@ -1,8 +1,9 @@
 #include "model/richtext/TextHyperlink.h"
 
 #include "model/richtext/AttributedText.h"
-#include "model/values/text/TextCharacters.h"
+#include "model/values/JsonFields.h"
 #include "model/values/ValueEquality.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QSet>
 #include <QtCore/QUrl>
@@ -74,28 +75,21 @@ std::optional<QList<TextHyperlink>> TextHyperlink::collected(const AttributedTex
     return sanitized(links, text.text());
 }
 
+namespace {
+
+constexpr auto hyperlinkFields =
+    std::tuple{JsonFields::required("location", &TextHyperlink::location),
+               JsonFields::required("length", &TextHyperlink::length),
+               JsonFields::required("destination", &TextHyperlink::destination)};
+
+} // namespace
+
 JsonResult<TextHyperlink> Json<TextHyperlink>::read(const QJsonValue &value)
 {
-    auto reader = JsonObjectReader::from(value);
-    if (!reader)
-        return std::unexpected(reader.error());
-    auto location = reader->required<qint64>("location");
-    if (!location)
-        return std::unexpected(location.error());
-    auto length = reader->required<qint64>("length");
-    if (!length)
-        return std::unexpected(length.error());
-    auto destination = reader->required<QString>("destination");
-    if (!destination)
-        return std::unexpected(destination.error());
-    return TextHyperlink{*location, *length, *destination};
+    return JsonFields::read<TextHyperlink>(value, hyperlinkFields);
 }
 
 QJsonValue Json<TextHyperlink>::write(const TextHyperlink &value)
 {
-    JsonObjectWriter writer;
-    writer.write("location", value.location);
-    writer.write("length", value.length);
-    writer.write("destination", value.destination);
-    return writer.take();
+    return JsonFields::write(value, hyperlinkFields);
 }

@@ -41,17 +41,6 @@ LineResult offer(const TextRange &range, const QString &prefix, const QString &e
     return {suggestion, value};
 }
 
-// One number, or a minus and one number.
-bool isTypedNumber(const std::optional<Tokens> &tokens)
-{
-    if (!tokens)
-        return false;
-    if (tokens->size() == 1)
-        return tokens->at(0).kind == Token::Kind::number;
-    return tokens->size() == 2 && tokens->at(0).isOperator(Operator::subtract)
-        && tokens->at(1).kind == Token::Kind::number;
-}
-
 } // namespace
 
 std::optional<LineResult> trailingEqualsLine(const QString &line, const TextRange &range,
@@ -108,7 +97,7 @@ std::optional<Value> checkedResultLine(const QString &line, const Environment &e
         candidates.append(QLocale());
     std::optional<QLocale> reading;
     for (const QLocale &candidate : std::as_const(candidates)) {
-        if (isTypedNumber(tokenize(right, candidate, {}))) {
+        if (isSignedNumber(tokenize(right, candidate, {}))) {
             reading = candidate;
             break;
         }

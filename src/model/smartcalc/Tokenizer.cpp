@@ -234,4 +234,14 @@ std::optional<Tokens> tokenize(const QString &text, const std::optional<QLocale>
     return Tokenizer(chars, resolved, environment).run();
 }
 
+bool isSignedNumber(const std::optional<Tokens> &tokens)
+{
+    if (!tokens)
+        return false;
+    if (tokens->size() == 1)
+        return tokens->at(0).kind == Token::Kind::number;
+    return tokens->size() == 2 && tokens->at(0).isOperator(Operator::subtract) &&
+           tokens->at(1).kind == Token::Kind::number;
+}
+
 } // namespace SmartCalc

@@ -13,4 +13,7 @@ namespace SmartCalc {
 std::optional<Tokens> tokenize(const QString &text, const std::optional<QLocale> &locale,
                                const Environment &environment);
 
+// The tokens are one number, or a minus and one number: a typed value, not a calculation.
+bool isSignedNumber(const std::optional<Tokens> &tokens);
+
 } // namespace SmartCalc

@@ -12,22 +12,11 @@ namespace SmartCalc {
 
 namespace {
 
-bool isTypedAmount(const QString &amount)
-{
-    const std::optional<Tokens> tokens = tokenize(amount, std::nullopt, {});
-    if (!tokens)
-        return false;
-    if (tokens->size() == 1)
-        return tokens->at(0).kind == Token::Kind::number;
-    return tokens->size() == 2 && tokens->at(0).isOperator(Operator::subtract)
-        && tokens->at(1).kind == Token::Kind::number;
-}
-
 // A label that is no name the roster knows leaves its amount out of a total.
 bool leftOut(const DefinitionRoster::Candidate &candidate, const Environment &environment)
 {
-    if (!withinTextLimits(candidate.label) || !withinTextLimits(candidate.amount)
-        || !isTypedAmount(candidate.amount))
+    if (!withinTextLimits(candidate.label) || !withinTextLimits(candidate.amount) ||
+        !isSignedNumber(tokenize(candidate.amount, std::nullopt, {})))
         return false;
     const std::optional<Tokens> label = tokenize(candidate.label, std::nullopt, environment);
     if (!label || label->isEmpty())

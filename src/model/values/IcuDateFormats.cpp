@@ -33,6 +33,12 @@ std::unique_ptr<icu::SimpleDateFormat> patternFormat(icu::DateTimePatternGenerat
 
 } // namespace
 
+QTimeZone qtZone(const QByteArray &timeZone)
+{
+    const QTimeZone zone(timeZone);
+    return zone.isValid() ? zone : QTimeZone::systemTimeZone();
+}
+
 Setting::Setting(const QByteArray &icuLocale, const QByteArray &timeZone)
     : locale(icuLocale.constData()),
       zone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(timeZone.constData())))

@@ -14,6 +14,8 @@
 namespace IcuDateFormats {
 
 QString fromIcuText(const icu::UnicodeString &text);
+// The Olson zone as Qt's; the system's where Qt does not know it.
+QTimeZone qtZone(const QByteArray &timeZone);
 
 // What the formatters of one locale and zone are made from.
 struct Setting

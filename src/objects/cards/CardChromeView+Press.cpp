@@ -212,13 +212,10 @@ void CardChromeView::raiseAboveTheText()
 
 void CardChromeView::pushDragCursor()
 {
-    if (std::exchange(m_didPushCursor, true))
-        return;
-    CursorStack::push(QCursor(Qt::ClosedHandCursor));
+    m_heldCursor.hold(QCursor(Qt::ClosedHandCursor));
 }
 
 void CardChromeView::popDragCursor()
 {
-    if (std::exchange(m_didPushCursor, false))
-        CursorStack::pop();
+    m_heldCursor.release();
 }

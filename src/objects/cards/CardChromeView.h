@@ -3,8 +3,9 @@
 #include "model/objects/FloatingObjectPalette.h"
 #include "model/values/Date.h"
 #include "objects/cards/FloatingResizableCardView.h"
-#include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/color/ObjectColorController.h"
+#include "objects/hosting/FloatingObjectDrawing.h"
+#include "platform/input/CursorStack.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QRectF>
@@ -261,7 +262,7 @@ private:
     std::optional<CardZone> m_pressedZone;
     bool m_hovering = false;
     bool m_menuOpen = false;
-    bool m_didPushCursor = false;
+    CursorStack::Held m_heldCursor;
     InlineTitleEditor *m_titleEditor = nullptr;
     FloatingGearSpin *m_gearSpin = nullptr;
     FloatingObjectColorController *m_colorController = nullptr;

@@ -5,6 +5,7 @@
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/hosting/KindHostings.h"
 
 #include <QtCore/QPointer>
 
@@ -22,8 +23,7 @@ public:
 
     // Makes the kind's slot and installs it on the host in place of the default one.
     PlainCardKind(FloatingObjectHost &host, FloatingKind kind)
-        : m_host(host), m_kind(kind),
-          m_slot(&installed(host, std::make_unique<Slot>(host, floatingKindTraits<Record>())))
+        : m_host(host), m_kind(kind), m_slot(&KindHostings::installSlot<Slot>(host))
     {}
 
     FloatingObjectHost &host() const { return m_host; }
@@ -201,12 +201,6 @@ public:
     MirvoTextView &textView() const { return m_host.textView(); }
 
 private:
-    static Slot &installed(FloatingObjectHost &host, std::unique_ptr<Slot> slot)
-    {
-        Slot &ref = *slot;
-        host.installSlot(std::move(slot));
-        return ref;
-    }
     Records without(const QUuid &id) const
     {
         Records records = m_slot->records();

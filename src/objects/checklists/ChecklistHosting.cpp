@@ -11,6 +11,7 @@
 #include "objects/checklists/FloatingChecklistView.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/KindHostings.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtCore/QPointer>
@@ -19,9 +20,7 @@
 
 ChecklistHosting &ChecklistHosting::install(FloatingObjectHost &host)
 {
-    auto made = std::make_unique<Slot>(host, floatingKindTraits<FloatingChecklist>());
-    Slot &slot = *made;
-    host.installSlot(std::move(made));
+    Slot &slot = KindHostings::installSlot<Slot>(host);
     // A child of the slot's lifetime: a slot installed in its place takes the hosting along.
     auto *hosting = new ChecklistHosting(host, slot);
     hosting->setParent(slot.lifetime());
@@ -70,8 +69,7 @@ ChecklistHosting &ChecklistHosting::install(FloatingObjectHost &host)
 
 ChecklistHosting *ChecklistHosting::of(const FloatingObjectHost &host)
 {
-    const QObject *lifetime = host.slot(FloatingKind::checklist).lifetime();
-    return lifetime->findChild<ChecklistHosting *>(QString(), Qt::FindDirectChildrenOnly);
+    return KindHostings::on<ChecklistHosting>(host, FloatingKind::checklist);
 }
 
 ChecklistHosting::ChecklistHosting(FloatingObjectHost &host, Slot &slot)

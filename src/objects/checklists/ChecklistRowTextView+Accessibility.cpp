@@ -3,10 +3,10 @@
 #include "model/objects/FloatingChecklist.h"
 #include "model/values/text/TextCharacters.h"
 #include "objects/checklists/ChecklistPanelTextHost.h"
+#include "widgets/accessibility/AccessibleFactory.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QAccessibleWidget>
-#include <mutex>
 
 namespace {
 
@@ -55,12 +55,6 @@ private:
     ChecklistRowTextView *row() const { return static_cast<ChecklistRowTextView *>(widget()); }
 };
 
-QAccessibleInterface *makeRowAccessible(const QString &, QObject *object)
-{
-    auto *row = qobject_cast<ChecklistRowTextView *>(object);
-    return row ? new RowAccessible(row) : nullptr;
-}
-
 QString actionName(const char *english)
 {
     return ChecklistRowTextView::tr(english);
@@ -70,8 +64,7 @@ QString actionName(const char *english)
 
 void ChecklistRowTextView::installAccessibility()
 {
-    static std::once_flag once;
-    std::call_once(once, [] { QAccessible::installFactory(makeRowAccessible); });
+    installAccessibleFactory<ChecklistRowTextView, RowAccessible>();
 }
 
 std::optional<InlineChecklist::SubtaskProgress> ChecklistRowTextView::subtaskProgress() const

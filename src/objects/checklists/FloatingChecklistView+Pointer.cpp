@@ -117,15 +117,12 @@ double FloatingChecklistView::gearAngle() const
 
 void FloatingChecklistView::pushGestureCursor(Qt::CursorShape shape)
 {
-    if (std::exchange(m_didPushCursor, true))
-        return;
-    CursorStack::push(QCursor(shape));
+    m_heldCursor.hold(QCursor(shape));
 }
 
 void FloatingChecklistView::popGestureCursor()
 {
-    if (std::exchange(m_didPushCursor, false))
-        CursorStack::pop();
+    m_heldCursor.release();
 }
 
 void FloatingChecklistView::mousePressEvent(QMouseEvent *event)

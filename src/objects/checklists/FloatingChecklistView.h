@@ -3,10 +3,11 @@
 #include "model/checklists/ChecklistPanelLayout.h"
 #include "model/checklists/ChecklistPanelPalette.h"
 #include "model/objects/FloatingChecklist.h"
+#include "model/values/Corner.h"
 #include "objects/checklists/ChecklistAppearance.h"
 #include "objects/checklists/ChecklistPanelTextHost.h"
-#include "model/values/Corner.h"
 #include "objects/hosting/FloatingObjectView.h"
+#include "platform/input/CursorStack.h"
 #include "platform/time/ScheduledWork.h"
 
 #include <QtCore/QHash>
@@ -492,7 +493,7 @@ private:
     std::optional<FloatingChecklist> m_gestureStartRecord;
     double m_dragOriginalRowDensity = 1;
     bool m_dragSessionActive = false;
-    bool m_didPushCursor = false;
+    CursorStack::Held m_heldCursor;
     std::optional<Corner> m_activeResizeCorner;
     std::optional<PendingClickAction> m_pendingClickAction;
     std::optional<PressedBadge> m_pressedBadge;

@@ -5,12 +5,11 @@
 #include "objects/code/viewer/CodeBlockViewers.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/KindHostings.h"
 
 CodeBlockHosting &CodeBlockHosting::install(FloatingObjectHost &host)
 {
-    auto slot = std::make_unique<Slot>(host, floatingKindTraits<FloatingCodeBlock>());
-    Slot &installed = *slot;
-    host.installSlot(std::move(slot));
+    Slot &installed = KindHostings::installSlot<Slot>(host);
     auto *hosting = new CodeBlockHosting(host, installed);
     Slot::Adapter adapter;
     adapter.makeView = [hosting](const FloatingCodeBlock &record) {
@@ -57,9 +56,7 @@ CodeBlockHosting &CodeBlockHosting::install(FloatingObjectHost &host)
 
 CodeBlockHosting *CodeBlockHosting::of(const FloatingObjectHost &host)
 {
-    return host.slot(FloatingKind::codeBlock)
-        .lifetime()
-        ->findChild<CodeBlockHosting *>(QString(), Qt::FindDirectChildrenOnly);
+    return KindHostings::on<CodeBlockHosting>(host, FloatingKind::codeBlock);
 }
 
 CodeBlockHosting::CodeBlockHosting(FloatingObjectHost &host, Slot &slot)

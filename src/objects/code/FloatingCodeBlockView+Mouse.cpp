@@ -108,15 +108,12 @@ void FloatingCodeBlockView::setPressed(bool pressed)
 
 void FloatingCodeBlockView::pushGestureCursor(Qt::CursorShape shape)
 {
-    if (std::exchange(m_didPushCursor, true))
-        return;
-    CursorStack::push(QCursor(shape));
+    m_heldCursor.hold(QCursor(shape));
 }
 
 void FloatingCodeBlockView::popGestureCursor()
 {
-    if (std::exchange(m_didPushCursor, false))
-        CursorStack::pop();
+    m_heldCursor.release();
 }
 
 bool FloatingCodeBlockView::pressFooterControl(const QPointF &point)

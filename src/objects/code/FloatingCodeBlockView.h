@@ -5,6 +5,7 @@
 #include "objects/code/CodeBlockCardGeometry.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/hosting/FloatingObjectView.h"
+#include "platform/input/CursorStack.h"
 #include "platform/time/ScheduledWork.h"
 
 #include <QtCore/QPointer>
@@ -164,7 +165,7 @@ private:
     Rect m_dragStartFrame;
     QPointF m_dragStartMouse;
     std::optional<Corner> m_activeResizeCorner;
-    bool m_didPushCursor = false;
+    CursorStack::Held m_heldCursor;
     bool m_dragSessionActive = false;
     bool m_dragLeadsMultiSelection = false;
     bool m_pressWasFocusClick = false;

@@ -1,18 +1,17 @@
 #include "objects/dividers/DividerHosting.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/dividers/FloatingDividerView.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/hosting/KindHostings.h"
 
 #include <algorithm>
 
 DividerHosting &DividerHosting::install(FloatingObjectHost &host)
 {
-    auto slot = std::make_unique<Slot>(host, floatingKindTraits<FloatingDivider>());
-    Slot &installed = *slot;
-    host.installSlot(std::move(slot));
+    Slot &installed = KindHostings::installSlot<Slot>(host);
     auto *hosting = new DividerHosting(host, installed);
     Slot::Adapter adapter;
     adapter.makeView = [hosting](const FloatingDivider &record) {

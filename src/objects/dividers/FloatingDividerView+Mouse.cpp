@@ -42,10 +42,7 @@ void FloatingDividerView::beginGesture(const QPointF &pointInOwner, Qt::CursorSh
     m_owner->raiseForGesture(*this);
     m_dragStartInOwner = pointInOwner;
     m_dragStartFrame = frame();
-    if (!m_pushedGestureCursor) {
-        CursorStack::push(cursor);
-        m_pushedGestureCursor = true;
-    }
+    m_heldCursor.hold(cursor);
 }
 
 void FloatingDividerView::mouseMoveEvent(QMouseEvent *event)
@@ -151,7 +148,5 @@ void FloatingDividerView::endGesture()
 
 void FloatingDividerView::popGestureCursor()
 {
-    if (!std::exchange(m_pushedGestureCursor, false))
-        return;
-    CursorStack::pop();
+    m_heldCursor.release();
 }

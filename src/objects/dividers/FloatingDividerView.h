@@ -4,6 +4,7 @@
 #include "objects/dividers/DividerGeometry.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/hosting/FloatingObjectView.h"
+#include "platform/input/CursorStack.h"
 
 #include <QtCore/QPointer>
 #include <optional>
@@ -82,6 +83,6 @@ private:
     QPointF m_dragStartInOwner;
     Rect m_dragStartFrame;
     std::optional<DividerGeometry::ResizeEnd> m_activeResizeEnd;
-    bool m_pushedGestureCursor = false;
+    CursorStack::Held m_heldCursor;
     bool m_snappedAtCenter = false;
 };

@@ -2,6 +2,7 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "model/values/Identifier.h"
+#include "objects/hosting/KindHostings.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtCore/QPointer>
@@ -36,9 +37,7 @@ MindMapHosting &MindMapHosting::install(FloatingObjectHost &host)
 
 MindMapHosting *MindMapHosting::of(const FloatingObjectHost &host)
 {
-    return host.slot(FloatingKind::mindMap)
-        .lifetime()
-        ->findChild<MindMapHosting *>(QString(), Qt::FindDirectChildrenOnly);
+    return KindHostings::on<MindMapHosting>(host, FloatingKind::mindMap);
 }
 
 MindMapHosting::MindMapHosting(FloatingObjectHost &host) : m_kind(host, FloatingKind::mindMap)

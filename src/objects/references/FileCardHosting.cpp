@@ -7,13 +7,14 @@
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/hosting/KindHostings.h"
 #include "objects/references/ReferenceCardSteps.h"
 #include "objects/references/frame/ReferenceCardFrameHost.h"
 #include "platform/time/Scheduler.h"
 
 FileCardHosting &FileCardHosting::install(FloatingObjectHost &host)
 {
-    auto *hosting = new FileCardHosting(host, installSlot(host));
+    auto *hosting = new FileCardHosting(host, KindHostings::installSlot<Slot>(host));
     hosting->hostViews();
     Slot &slot = hosting->slot();
     // A name being typed lands when the note's edits are swept; a drag lands as it stands.
@@ -54,9 +55,7 @@ FileCardHosting &FileCardHosting::install(FloatingObjectHost &host)
 
 FileCardHosting *FileCardHosting::of(const FloatingObjectHost &host)
 {
-    return host.slot(FloatingKind::file)
-        .lifetime()
-        ->findChild<FileCardHosting *>(QString(), Qt::FindDirectChildrenOnly);
+    return KindHostings::on<FileCardHosting>(host, FloatingKind::file);
 }
 
 FileCardHosting::FileCardHosting(FloatingObjectHost &host, Slot &slot)

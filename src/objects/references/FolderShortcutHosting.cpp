@@ -4,8 +4,9 @@
 #include "model/appearance/AppearanceEnums.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
-
+#include "objects/hosting/KindHostings.h"
 #include "platform/time/Scheduler.h"
+
 #include <algorithm>
 
 namespace {
@@ -19,16 +20,14 @@ std::optional<double> storedFolderSize(const std::optional<double> &points)
 
 FolderShortcutHosting &FolderShortcutHosting::install(FloatingObjectHost &host)
 {
-    auto *hosting = new FolderShortcutHosting(host, installSlot(host));
+    auto *hosting = new FolderShortcutHosting(host, KindHostings::installSlot<Slot>(host));
     hosting->hostViews();
     return *hosting;
 }
 
 FolderShortcutHosting *FolderShortcutHosting::of(const FloatingObjectHost &host)
 {
-    return host.slot(FloatingKind::folderShortcut)
-        .lifetime()
-        ->findChild<FolderShortcutHosting *>(QString(), Qt::FindDirectChildrenOnly);
+    return KindHostings::on<FolderShortcutHosting>(host, FloatingKind::folderShortcut);
 }
 
 FolderShortcutHosting::FolderShortcutHosting(FloatingObjectHost &host, Slot &slot)

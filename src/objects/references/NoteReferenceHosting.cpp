@@ -4,6 +4,7 @@
 #include "model/appearance/AppearanceEnums.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/hosting/KindHostings.h"
 #include "platform/desktop/AlertRequest.h"
 #include "platform/time/Scheduler.h"
 
@@ -18,7 +19,7 @@ constexpr double newEmbedHeight = 60;
 
 NoteReferenceHosting &NoteReferenceHosting::install(FloatingObjectHost &host)
 {
-    auto *hosting = new NoteReferenceHosting(host, installSlot(host));
+    auto *hosting = new NoteReferenceHosting(host, KindHostings::installSlot<Slot>(host));
     // The note's handlers, read when used: the kind may install after the editor set them.
     hosting->openHandler = [&host](const QUuid &noteID) {
         if (host.noteReferenceOpenHandler)
@@ -34,9 +35,7 @@ NoteReferenceHosting &NoteReferenceHosting::install(FloatingObjectHost &host)
 
 NoteReferenceHosting *NoteReferenceHosting::of(const FloatingObjectHost &host)
 {
-    return host.slot(FloatingKind::noteReference)
-        .lifetime()
-        ->findChild<NoteReferenceHosting *>(QString(), Qt::FindDirectChildrenOnly);
+    return KindHostings::on<NoteReferenceHosting>(host, FloatingKind::noteReference);
 }
 
 NoteReferenceHosting::NoteReferenceHosting(FloatingObjectHost &host, Slot &slot)

@@ -20,15 +20,6 @@ ReferenceCardHosting<Record, View>::ReferenceCardHosting(FloatingObjectHost &hos
     : QObject(slot.lifetime()), m_host(host), m_slot(slot)
 {}
 
-template<class Record, class View>
-auto ReferenceCardHosting<Record, View>::installSlot(FloatingObjectHost &host) -> Slot &
-{
-    auto slot = std::make_unique<Slot>(host, floatingKindTraits<Record>());
-    Slot &installed = *slot;
-    host.installSlot(std::move(slot));
-    return installed;
-}
-
 template<class Record, class View> void ReferenceCardHosting<Record, View>::hostViews()
 {
     typename Slot::Adapter adapter;

@@ -37,8 +37,6 @@ public:
 protected:
     ReferenceCardHosting(FloatingObjectHost &host, Slot &slot);
 
-    // The kind's slot, made and handed to `host`, for the hosting to be made on.
-    static Slot &installSlot(FloatingObjectHost &host);
     // Gives the slot this hosting's views, and the records' footnotes go with them; once,
     // right after the hosting is made.
     void hostViews();

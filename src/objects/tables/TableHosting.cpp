@@ -5,6 +5,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/hosting/KindHostings.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QTextDocument>
@@ -24,9 +25,7 @@ bool tableFrameDiffers(const Rect &a, const Rect &b)
 
 TableHosting &TableHosting::install(FloatingObjectHost &host)
 {
-    auto slot = std::make_unique<Slot>(host, floatingKindTraits<FloatingTable>());
-    Slot &installed = *slot;
-    host.installSlot(std::move(slot));
+    Slot &installed = KindHostings::installSlot<Slot>(host);
     auto *hosting = new TableHosting(host, installed);
     Slot::Adapter adapter;
     adapter.makeView = [hosting](const FloatingTable &table) {
@@ -98,9 +97,7 @@ TableHosting &TableHosting::install(FloatingObjectHost &host)
 
 TableHosting *TableHosting::of(const FloatingObjectHost &host)
 {
-    return host.slot(FloatingKind::table)
-        .lifetime()
-        ->findChild<TableHosting *>(QString(), Qt::FindDirectChildrenOnly);
+    return KindHostings::on<TableHosting>(host, FloatingKind::table);
 }
 
 TableHosting::TableHosting(FloatingObjectHost &host, Slot &slot)

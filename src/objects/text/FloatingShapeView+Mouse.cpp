@@ -80,10 +80,7 @@ void FloatingShapeView::startGesture(const QPointF &pointInOwner, Qt::CursorShap
     m_owner->raiseForGesture(*this);
     m_dragStartInOwner = pointInOwner;
     m_dragStartFrame = frame();
-    if (!m_pushedGestureCursor) {
-        CursorStack::push(cursor);
-        m_pushedGestureCursor = true;
-    }
+    m_heldCursor.hold(cursor);
 }
 
 void FloatingShapeView::beginMove(const QPointF &pointInOwner)
@@ -223,7 +220,5 @@ void FloatingShapeView::endGesture()
 
 void FloatingShapeView::popGestureCursor()
 {
-    if (!std::exchange(m_pushedGestureCursor, false))
-        return;
-    CursorStack::pop();
+    m_heldCursor.release();
 }

@@ -6,6 +6,7 @@
 #include "objects/hosting/FloatingObjectView.h"
 #include "objects/text/ShapeGeometry.h"
 #include "objects/text/ShapeLabelLayout.h"
+#include "platform/input/CursorStack.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QFont>
@@ -141,7 +142,7 @@ private:
     bool m_rotating = false;
     double m_dragStartRotation = 0;
     bool m_snappedToCardinal = false;
-    bool m_pushedGestureCursor = false;
+    CursorStack::Held m_heldCursor;
 
     FloatingShapeLabelEditor *m_labelEditor = nullptr;
     bool m_editingText = false;

@@ -5,15 +5,14 @@
 #include "model/values/FieldRules.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/hosting/KindHostings.h"
 #include "widgets/stickers/EmojiStickerRenderer.h"
 
 #include <cmath>
 
 ShapeHosting &ShapeHosting::install(FloatingObjectHost &host)
 {
-    auto slot = std::make_unique<Slot>(host, floatingKindTraits<FloatingShape>());
-    Slot &installed = *slot;
-    host.installSlot(std::move(slot));
+    Slot &installed = KindHostings::installSlot<Slot>(host);
     auto *hosting = new ShapeHosting(host, installed);
     Slot::Adapter adapter;
     adapter.makeView = [hosting](const FloatingShape &record) {
@@ -42,9 +41,7 @@ ShapeHosting &ShapeHosting::install(FloatingObjectHost &host)
 
 ShapeHosting *ShapeHosting::of(const FloatingObjectHost &host)
 {
-    return host.slot(FloatingKind::shape)
-        .lifetime()
-        ->findChild<ShapeHosting *>(QString(), Qt::FindDirectChildrenOnly);
+    return KindHostings::on<ShapeHosting>(host, FloatingKind::shape);
 }
 
 ShapeHosting *ShapeHosting::of(const MirvoTextView &textView)

@@ -6,6 +6,7 @@
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/hosting/KindHostings.h"
 #include "objects/text/FloatingTextBoxEditor.h"
 #include "platform/desktop/fonts/Fonts.h"
 
@@ -15,9 +16,7 @@
 
 TextBoxHosting &TextBoxHosting::install(FloatingObjectHost &host)
 {
-    auto slot = std::make_unique<Slot>(host, floatingKindTraits<FloatingTextBox>());
-    Slot &installed = *slot;
-    host.installSlot(std::move(slot));
+    Slot &installed = KindHostings::installSlot<Slot>(host);
     auto *hosting = new TextBoxHosting(host, installed);
     Slot::Adapter adapter;
     adapter.makeView = [hosting](const FloatingTextBox &record) {
@@ -73,9 +72,7 @@ TextBoxHosting &TextBoxHosting::install(FloatingObjectHost &host)
 
 TextBoxHosting *TextBoxHosting::of(const FloatingObjectHost &host)
 {
-    return host.slot(FloatingKind::textBox)
-        .lifetime()
-        ->findChild<TextBoxHosting *>(QString(), Qt::FindDirectChildrenOnly);
+    return KindHostings::on<TextBoxHosting>(host, FloatingKind::textBox);
 }
 
 TextBoxHosting::TextBoxHosting(FloatingObjectHost &host, Slot &slot)

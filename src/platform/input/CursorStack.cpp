@@ -2,6 +2,7 @@
 
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
+#include <utility>
 
 namespace CursorStack {
 
@@ -33,6 +34,19 @@ int pushCount()
 void clearStalePushes()
 {
     while (g_pushCount > 0)
+        pop();
+}
+
+void Held::hold(const QCursor &cursor)
+{
+    if (std::exchange(m_held, true))
+        return;
+    push(cursor);
+}
+
+void Held::release()
+{
+    if (std::exchange(m_held, false))
         pop();
 }
 

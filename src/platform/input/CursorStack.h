@@ -17,4 +17,17 @@ int pushCount();
 // restored, and the late pops of their owners then do nothing.
 void clearStalePushes();
 
+// One owner's cursor on the stack: pushed at most once however often it is held, popped once
+// when released.
+class Held
+{
+public:
+    void hold(const QCursor &cursor);
+    void release();
+    bool isHeld() const { return m_held; }
+
+private:
+    bool m_held = false;
+};
+
 } // namespace CursorStack

@@ -4,7 +4,7 @@
 #include "model/values/Rgb.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "popover/surfaces/PopoverSurfaces.h"
-#include "widgets/ScheduledTween.h"
+#include "widgets/buttons/HoverFade.h"
 #include "widgets/buttons/MenuButtonPressStyle.h"
 #include "widgets/glyphs/GearSpin.h"
 #include "widgets/glyphs/SymbolRegistry.h"
@@ -21,15 +21,30 @@ PopoverIconButton::PopoverIconButton(const QString &symbolName, const QString &t
                                      bool turnsOnHover, Scheduler &scheduler, QWidget *parent)
     : QAbstractButton(parent), m_symbolName(symbolName),
       m_press(new MenuButtonPressStyle(*this, scheduler)),
-      m_hoverTween(ScheduledTween::redrawing(scheduler, *this, m_hoverAmount))
+      m_hover(new HoverFade(*this, scheduler, hoverSeconds, QEasingCurve::InOutQuad))
 {
-    if (turnsOnHover)
+    if (turnsOnHover) {
         m_turn = FloatingGearSpin::redrawing(*this, scheduler);
+        connect(m_hover, &HoverFade::hoveredChanged, this, [this](bool hovered) {
+            m_turn->animateTo(hovered && !AccessibilitySettings::reduceMotion() ? hoverTurnDegrees
+                                                                                : 0);
+        });
+    }
     setToolTip(title);
     setAccessibleName(title);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+}
+
+bool PopoverIconButton::isHovered() const
+{
+    return m_hover->isHovered();
+}
+
+double PopoverIconButton::hoverAmount() const
+{
+    return m_hover->amount();
 }
 
 double PopoverIconButton::turnDegrees() const
@@ -48,37 +63,13 @@ QSize PopoverIconButton::sizeHint() const
     return {width, 33};
 }
 
-void PopoverIconButton::enterEvent(QEnterEvent *event)
-{
-    setHovered(true);
-    QAbstractButton::enterEvent(event);
-}
-
-void PopoverIconButton::leaveEvent(QEvent *event)
-{
-    setHovered(false);
-    QAbstractButton::leaveEvent(event);
-}
-
-void PopoverIconButton::setHovered(bool hovered)
-{
-    if (hovered == m_hovered)
-        return;
-    m_hovered = hovered;
-    const double amount = hovered ? 1 : 0;
-    const bool reduceMotion = AccessibilitySettings::reduceMotion();
-    if (m_turn)
-        m_turn->animateTo(hovered && !reduceMotion ? hoverTurnDegrees : 0);
-    m_hoverTween->startOrJump(m_hoverAmount, amount, hoverSeconds, QEasingCurve::InOutQuad);
-}
-
 void PopoverIconButton::paintEvent(QPaintEvent * /*event*/)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds = rect();
     m_press->apply(painter);
-    const double lit = isEnabled() ? m_hoverAmount : 0;
+    const double lit = isEnabled() ? m_hover->amount() : 0;
     if (lit > 0) {
         QColor fill = palette().color(QPalette::WindowText);
         fill.setAlphaF(float(0.08 * lit));

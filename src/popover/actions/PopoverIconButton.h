@@ -3,8 +3,8 @@
 #include <QtWidgets/QAbstractButton>
 
 class FloatingGearSpin;
+class HoverFade;
 class MenuButtonPressStyle;
-class ScheduledTween;
 class Scheduler;
 
 // The square button at the end of a hold row that leaves the popover for another window: the
@@ -25,9 +25,9 @@ public:
                       Scheduler &scheduler, QWidget *parent = nullptr);
 
     void setDark(bool dark);
-    bool isHovered() const { return m_hovered; }
+    bool isHovered() const;
     // 0 at rest, 1 fully hovered: how far ink and fill have gone towards the hovered look.
-    double hoverAmount() const { return m_hoverAmount; }
+    double hoverAmount() const;
     double turnDegrees() const;
     const MenuButtonPressStyle &pressStyle() const { return *m_press; }
 
@@ -35,18 +35,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
 
 private:
-    void setHovered(bool hovered);
-
     QString m_symbolName;
     MenuButtonPressStyle *m_press;
-    ScheduledTween *m_hoverTween;
+    HoverFade *m_hover;
     // Only the gear turns: an eased, slightly overshooting turn.
     FloatingGearSpin *m_turn = nullptr;
-    bool m_hovered = false;
     bool m_dark = false;
-    double m_hoverAmount = 0;
 };

@@ -1,7 +1,7 @@
 #include "settings/about/AboutRowLink.h"
 
 #include "platform/desktop/fonts/Fonts.h"
-#include "widgets/ScheduledTween.h"
+#include "widgets/buttons/HoverFade.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 #include "widgets/painting/ColorMixing.h"
 
@@ -24,7 +24,7 @@ constexpr double aboutRowHoverSeconds = 0.12;
 AboutRowLink::AboutRowLink(const QString &title, const QString &symbol, Scheduler &scheduler,
                            QWidget *parent)
     : QAbstractButton(parent), m_symbol(symbol),
-      m_hoverFade(ScheduledTween::redrawing(scheduler, *this, m_hover))
+      m_hover(new HoverFade(*this, scheduler, aboutRowHoverSeconds, QEasingCurve::InOutQuad))
 {
     setText(title);
     setAccessibleName(title);
@@ -38,21 +38,9 @@ QSize AboutRowLink::sizeHint() const
     return {200, fontMetrics().height() + 2 * aboutRowPaddingY};
 }
 
-void AboutRowLink::fadeHover(double to)
+double AboutRowLink::hoverAmount() const
 {
-    m_hoverFade->startOrJump(m_hover, to, aboutRowHoverSeconds, QEasingCurve::InOutQuad);
-}
-
-void AboutRowLink::enterEvent(QEnterEvent *event)
-{
-    fadeHover(1);
-    QAbstractButton::enterEvent(event);
-}
-
-void AboutRowLink::leaveEvent(QEvent *event)
-{
-    fadeHover(0);
-    QAbstractButton::leaveEvent(event);
+    return m_hover->amount();
 }
 
 void AboutRowLink::paintEvent(QPaintEvent *)
@@ -61,14 +49,15 @@ void AboutRowLink::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor primary = palette().color(QPalette::WindowText);
     const QColor secondary = palette().color(QPalette::PlaceholderText);
-    if (m_hover > 0) {
+    const double hover = m_hover->amount();
+    if (hover > 0) {
         QColor fill = primary;
-        fill.setAlphaF(float(0.05 * m_hover));
+        fill.setAlphaF(float(0.05 * hover));
         QPainterPath path;
         path.addRoundedRect(QRectF(rect()), 7, 7);
         painter.fillPath(path, fill);
     }
-    const QColor ink = ColorMixing::mixed(secondary, primary, m_hover);
+    const QColor ink = ColorMixing::mixed(secondary, primary, hover);
     const int middle = height() / 2;
     int x = aboutRowPaddingX;
     SymbolRegistry::icon(m_symbol, ink, 14).paint(

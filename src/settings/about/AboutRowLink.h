@@ -2,7 +2,7 @@
 
 #include <QtWidgets/QAbstractButton>
 
-class ScheduledTween;
+class HoverFade;
 class Scheduler;
 
 // A row of the About tab's links card: a symbol, a one-line title that truncates before the
@@ -17,19 +17,14 @@ public:
                  QWidget *parent = nullptr);
 
     // 0 at rest, 1 hovered, in between while it fades.
-    double hoverAmount() const { return m_hover; }
+    double hoverAmount() const;
 
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
 
 private:
-    void fadeHover(double to);
-
     QString m_symbol;
-    double m_hover = 0;
-    ScheduledTween *m_hoverFade = nullptr;
+    HoverFade *m_hover;
 };

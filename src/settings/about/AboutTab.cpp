@@ -2,11 +2,11 @@
 
 #include "model/feedback/ProductAddresses.h"
 #include "model/preferences/AppPreferences.h"
-#include "platform/desktop/fonts/Fonts.h"
 #include "settings/about/AboutAppIcon.h"
 #include "settings/about/AboutRowLink.h"
 #include "settings/about/AboutUpdateRow.h"
 #include "settings/cards/GeneralSectionCard.h"
+#include "settings/controls/PrefsLabel.h"
 #include "settings/window/PreferencesWindow.h"
 #include "settings/window/StandardTabPage.h"
 #include "store/NoteStore.h"
@@ -26,15 +26,6 @@
 namespace {
 
 constexpr double aboutResetHoldSeconds = 3;
-
-QLabel *aboutLabel(const QString &text, double points, QFont::Weight weight, bool secondary)
-{
-    auto *label = new QLabel(text);
-    label->setFont(Fonts::system(points, weight));
-    if (secondary)
-        label->setForegroundRole(QPalette::PlaceholderText);
-    return label;
-}
 
 } // namespace
 
@@ -57,13 +48,13 @@ AboutTab::AboutTab(PreferencesServices &services, PreferencesWindow &window,
     names->setSpacing(3);
     auto *nameLine = new QHBoxLayout;
     nameLine->setSpacing(8);
-    nameLine->addWidget(aboutLabel(QStringLiteral("Mirvo"), 22, QFont::Bold, false), 0,
+    nameLine->addWidget(prefsLabel(QStringLiteral("Mirvo"), 22, QFont::Bold, false), 0,
                         Qt::AlignBaseline);
-    nameLine->addWidget(aboutLabel(versionText(), 12, QFont::Medium, true), 0, Qt::AlignBaseline);
+    nameLine->addWidget(prefsLabel(versionText(), 12, QFont::Medium, true), 0, Qt::AlignBaseline);
     nameLine->addStretch(1);
     names->addLayout(nameLine);
-    names->addWidget(aboutLabel(tr("A powerful desktop notes app for Linux."), 12.5,
-                                QFont::Normal, true));
+    names->addWidget(
+        prefsLabel(tr("A powerful desktop notes app for Linux."), 12.5, QFont::Normal, true));
     headerRow->addLayout(names, 1);
     page.column().addWidget(header);
 
@@ -102,9 +93,9 @@ AboutTab::AboutTab(PreferencesServices &services, PreferencesWindow &window,
     auto *footer = new QWidget;
     auto *footerRow = new QHBoxLayout(footer);
     footerRow->setContentsMargins(0, 12, 0, 0);
-    footerRow->addWidget(aboutLabel(
-        tr("© %1 Mirvo. All rights reserved.").arg(QDate::currentDate().year()), 11,
-        QFont::Normal, true));
+    footerRow->addWidget(
+        prefsLabel(tr("© %1 Mirvo. All rights reserved.").arg(QDate::currentDate().year()), 11,
+                   QFont::Normal, true));
     footerRow->addStretch(1);
     auto *reset = new HoldToConfirmButton(
         {tr("Reset Mirvo…"), tr("Keep holding…"), tr("Resetting…"), tr("Reset Mirvo?"),

@@ -1,8 +1,8 @@
 #include "settings/about/AboutUpdateRow.h"
 
 #include "model/reminders/ReminderDateTexts.h"
-#include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
+#include "settings/controls/PrefsLabel.h"
 #include "settings/controls/PrefsSwitch.h"
 #include "settings/window/PreferencesWindow.h"
 #include "widgets/glyphs/SymbolRegistry.h"
@@ -37,14 +37,6 @@ protected:
     }
 };
 
-QLabel *aboutUpdateLabel(const QString &text, double points, QFont::Weight weight)
-{
-    auto *label = new QLabel(text);
-    label->setFont(Fonts::system(points, weight));
-    label->setForegroundRole(QPalette::PlaceholderText);
-    return label;
-}
-
 } // namespace
 
 AboutUpdateRow::AboutUpdateRow(PreferencesServices &services, PreferencesWindow &window,
@@ -57,18 +49,17 @@ AboutUpdateRow::AboutUpdateRow(PreferencesServices &services, PreferencesWindow 
     row->setSpacing(10);
     if (!m_updates || !m_updates->updaterStarted()) {
         // No switch that could never turn: where updates come from instead.
-        m_elsewhere =
-            aboutUpdateLabel(tr("Updates come from wherever you installed Mirvo."), 12.5,
-                             QFont::Medium);
+        m_elsewhere = prefsLabel(tr("Updates come from wherever you installed Mirvo."), 12.5,
+                                 QFont::Medium, true);
         m_elsewhere->setWordWrap(true);
         row->addWidget(m_elsewhere, 1);
         return;
     }
     row->addWidget(new AboutUpdateSymbol(this));
-    row->addWidget(aboutUpdateLabel(tr("Check automatically"), 12.5, QFont::Medium));
+    row->addWidget(prefsLabel(tr("Check automatically"), 12.5, QFont::Medium, true));
     row->addStretch(1);
     row->addSpacing(8);
-    m_lastCheck = aboutUpdateLabel({}, 11, QFont::Normal);
+    m_lastCheck = prefsLabel({}, 11, QFont::Normal, true);
     row->addWidget(m_lastCheck);
     m_switch = new PrefsSwitch(tr("Check automatically"), this);
     row->addWidget(m_switch);

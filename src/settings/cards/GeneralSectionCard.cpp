@@ -1,9 +1,9 @@
 #include "settings/cards/GeneralSectionCard.h"
 
-#include "platform/desktop/fonts/Fonts.h"
 #include "settings/cards/CardSurface.h"
 #include "settings/cards/PrefsAppearance.h"
 #include "settings/cards/PrefsPalette.h"
+#include "settings/controls/PrefsLabel.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QHBoxLayout>
@@ -33,16 +33,6 @@ protected:
     }
 };
 
-QLabel *headerLabel(const QString &text, double points, QFont::Weight weight, bool secondary)
-{
-    auto *label = new QLabel(text);
-    label->setFont(Fonts::system(points, weight));
-    label->setWordWrap(true);
-    if (secondary)
-        label->setForegroundRole(QPalette::PlaceholderText);
-    return label;
-}
-
 } // namespace
 
 GeneralSectionCard::GeneralSectionCard(const QString &title, const QString &subtitle,
@@ -59,9 +49,9 @@ GeneralSectionCard::GeneralSectionCard(const QString &title, const QString &subt
         auto *texts = new QVBoxLayout;
         texts->setSpacing(3);
         if (!title.isEmpty())
-            texts->addWidget(headerLabel(title, 13, QFont::DemiBold, false));
+            texts->addWidget(wrappingPrefsLabel(title, 13, QFont::DemiBold, false));
         if (!subtitle.isEmpty())
-            texts->addWidget(headerLabel(subtitle, 11, QFont::Normal, true));
+            texts->addWidget(wrappingPrefsLabel(subtitle, 11, QFont::Normal, true));
         header->addLayout(texts, 1);
         header->addSpacing(8);
         if (headerTrailing)

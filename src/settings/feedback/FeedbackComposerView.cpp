@@ -8,6 +8,7 @@
 #include "platform/time/Scheduler.h"
 #include "settings/cards/PrefsAppearance.h"
 #include "settings/cards/PrefsPalette.h"
+#include "settings/controls/PrefsLabel.h"
 #include "settings/controls/PrefsSwitch.h"
 
 #include <QtCore/QFile>
@@ -24,7 +25,6 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
-
 #include <chrono>
 
 namespace {
@@ -70,17 +70,6 @@ QFrame *feedbackRowFrame(bool dark)
     return frame;
 }
 
-QLabel *feedbackLabel(const QString &text, double points, QFont::Weight weight,
-                      bool secondary = false)
-{
-    auto *label = new QLabel(text);
-    label->setFont(Fonts::system(points, weight));
-    label->setWordWrap(true);
-    if (secondary)
-        label->setForegroundRole(QPalette::PlaceholderText);
-    return label;
-}
-
 // The whole file as UTF-8, or nothing when it cannot be read or is not UTF-8.
 std::optional<QString> feedbackFileText(const QString &path)
 {
@@ -112,7 +101,7 @@ FeedbackComposerView::FeedbackComposerView(const Inputs &inputs, CrashReportSour
     root->setContentsMargins(22, 18, 22, 20);
     root->setSpacing(18);
 
-    root->addWidget(feedbackLabel(
+    root->addWidget(wrappingPrefsLabel(
         tr("Feedback or bug reports. Opens in your mail program as a draft you can review "
            "before sending."),
         12.5, QFont::Normal, true));
@@ -123,7 +112,7 @@ FeedbackComposerView::FeedbackComposerView(const Inputs &inputs, CrashReportSour
             : tr("What's going on?");
     auto *describe = new QVBoxLayout;
     describe->setSpacing(10);
-    describe->addWidget(feedbackLabel(prompt, 13, QFont::DemiBold));
+    describe->addWidget(wrappingPrefsLabel(prompt, 13, QFont::DemiBold));
     m_description = new QPlainTextEdit;
     m_description->setFont(Fonts::system(13));
     m_description->setAccessibleName(prompt);
@@ -141,7 +130,7 @@ FeedbackComposerView::FeedbackComposerView(const Inputs &inputs, CrashReportSour
     auto *incident = new QVBoxLayout(m_incidentBlock);
     incident->setContentsMargins(0, 0, 0, 0);
     incident->setSpacing(7);
-    incident->addWidget(feedbackLabel(tr("Incident details"), 12.5, QFont::DemiBold));
+    incident->addWidget(wrappingPrefsLabel(tr("Incident details"), 12.5, QFont::DemiBold));
     auto *scroll = new QScrollArea;
     scroll->setFixedHeight(feedbackIncidentHeight);
     scroll->setWidgetResizable(true);
@@ -157,7 +146,7 @@ FeedbackComposerView::FeedbackComposerView(const Inputs &inputs, CrashReportSour
     scroll->setStyleSheet(QStringLiteral("QScrollArea { background: %1; border-radius: 6px; }")
                               .arg(feedbackRgba(PrefsPalette::fieldFill.resolved(dark))));
     incident->addWidget(scroll);
-    incident->addWidget(feedbackLabel(
+    incident->addWidget(wrappingPrefsLabel(
         tr("Includes app activity only. Turn on Include diagnostics to add system crash details."),
         10.5, QFont::Normal, true));
     root->addWidget(m_incidentBlock);
@@ -167,7 +156,7 @@ FeedbackComposerView::FeedbackComposerView(const Inputs &inputs, CrashReportSour
     auto *reply = new QHBoxLayout(replyRow);
     reply->setContentsMargins(14, 0, 14, 0);
     reply->setSpacing(12);
-    reply->addWidget(feedbackLabel(tr("Your email (optional)"), 12.5, QFont::Medium));
+    reply->addWidget(wrappingPrefsLabel(tr("Your email (optional)"), 12.5, QFont::Medium));
     reply->addStretch(1);
     m_email = new QLineEdit;
     m_email->setPlaceholderText(QStringLiteral("you@example.com"));
@@ -183,8 +172,8 @@ FeedbackComposerView::FeedbackComposerView(const Inputs &inputs, CrashReportSour
     diagnostics->setSpacing(12);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(4);
-    texts->addWidget(feedbackLabel(tr("Include diagnostics"), 12.5, QFont::DemiBold));
-    m_explanation = feedbackLabel({}, 11, QFont::Normal, true);
+    texts->addWidget(wrappingPrefsLabel(tr("Include diagnostics"), 12.5, QFont::DemiBold));
+    m_explanation = wrappingPrefsLabel({}, 11, QFont::Normal, true);
     texts->addWidget(m_explanation);
     diagnostics->addLayout(texts, 1);
     m_diagnostics = new PrefsSwitch(tr("Include diagnostics"));
@@ -195,7 +184,7 @@ FeedbackComposerView::FeedbackComposerView(const Inputs &inputs, CrashReportSour
     diagnostics->addWidget(m_diagnostics, 0, Qt::AlignTop);
     root->addWidget(diagnosticsRow);
 
-    m_failureLine = feedbackLabel({}, 11, QFont::Normal);
+    m_failureLine = wrappingPrefsLabel({}, 11, QFont::Normal);
     m_failureLine->setStyleSheet(QStringLiteral("color: #d70015; margin: 0 2px;"));
     root->addWidget(m_failureLine);
 

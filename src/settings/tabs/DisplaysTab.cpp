@@ -1,10 +1,10 @@
 #include "settings/tabs/DisplaysTab.h"
 
 #include "model/preferences/AppPreferences.h"
-#include "platform/desktop/fonts/Fonts.h"
 #include "settings/binding/PreferenceBinding.h"
 #include "settings/cards/GeneralRow.h"
 #include "settings/cards/GeneralSectionCard.h"
+#include "settings/controls/PrefsLabel.h"
 #include "settings/controls/PrefsSwitch.h"
 #include "settings/window/PreferencesWindow.h"
 #include "settings/window/StandardTabPage.h"
@@ -17,7 +17,6 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
-
 #include <cmath>
 
 namespace {
@@ -30,16 +29,6 @@ double displaysTabScale(const QString &name)
             return screen->devicePixelRatio();
     }
     return 1;
-}
-
-QLabel *displaysTabLabel(const QString &text, double points, QFont::Weight weight,
-                         bool secondary)
-{
-    auto *label = new QLabel(text);
-    label->setFont(Fonts::system(points, weight));
-    if (secondary)
-        label->setForegroundRole(QPalette::PlaceholderText);
-    return label;
 }
 
 } // namespace
@@ -126,9 +115,9 @@ void DisplaysTab::rebuildRows()
         texts->setSpacing(2);
         auto *name = new QHBoxLayout;
         name->setSpacing(6);
-        name->addWidget(displaysTabLabel(screen.name, 13, QFont::Medium, false));
+        name->addWidget(prefsLabel(screen.name, 13, QFont::Medium, false));
         if (index == 0) {
-            QLabel *badge = displaysTabLabel(tr("Main"), 10, QFont::DemiBold, false);
+            QLabel *badge = prefsLabel(tr("Main"), 10, QFont::DemiBold, false);
             badge->setObjectName(QStringLiteral("displaysMainBadge"));
             badge->setStyleSheet(QStringLiteral("color: %1; padding: 2px 6px;"
                                                 " border: 0.5px solid rgba(0,0,0,0.08);"
@@ -139,14 +128,14 @@ void DisplaysTab::rebuildRows()
         name->addStretch(1);
         texts->addLayout(name);
         const PreferencesServices::DisplayCounts counts = m_services.preferencesNoteCountsOn(screen);
-        QLabel *countsLine = displaysTabLabel(countsText(counts.notes, counts.bubbles), 11,
-                                              QFont::Normal, true);
+        QLabel *countsLine =
+            prefsLabel(countsText(counts.notes, counts.bubbles), 11, QFont::Normal, true);
         countsLine->setObjectName(QStringLiteral("displaysCounts"));
         texts->addWidget(countsLine);
         line->addLayout(texts, 1);
-        QLabel *size = displaysTabLabel(resolutionText(screen.frame.width(), screen.frame.height(),
-                                                       displaysTabScale(screen.name)),
-                                        11, QFont::Normal, true);
+        QLabel *size = prefsLabel(resolutionText(screen.frame.width(), screen.frame.height(),
+                                                 displaysTabScale(screen.name)),
+                                  11, QFont::Normal, true);
         size->setObjectName(QStringLiteral("displaysSize"));
         line->addWidget(size);
         if (!single) {

@@ -28,19 +28,16 @@ void StackHoverTracker::track(QWidget &view)
 
 void StackHoverTracker::mouseEntered()
 {
-    if (!stack || !controller || m_didPushCursor)
+    if (!stack || !controller || m_heldCursor.isHeld())
         return;
     if (!controller->memberHoverShowsGrabCursor(noteID, *stack))
         return;
-    CursorStack::push(QCursor(Qt::OpenHandCursor));
-    m_didPushCursor = true;
+    m_heldCursor.hold(QCursor(Qt::OpenHandCursor));
 }
 
 void StackHoverTracker::mouseExited()
 {
-    if (!std::exchange(m_didPushCursor, false))
-        return;
-    CursorStack::pop();
+    m_heldCursor.release();
 }
 
 void StackHoverTracker::invalidate()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/input/CursorStack.h"
+
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QUuid>
@@ -24,7 +26,7 @@ public:
 
     void track(QWidget &view);
     QWidget *view() const { return m_view; }
-    bool didPushCursor() const { return m_didPushCursor; }
+    bool didPushCursor() const { return m_heldCursor.isHeld(); }
 
     void mouseEntered();
     void mouseExited();
@@ -37,5 +39,5 @@ protected:
 private:
     QPointer<QWidget> m_view;
     QMetaObject::Connection m_viewGone;
-    bool m_didPushCursor = false;
+    CursorStack::Held m_heldCursor;
 };

@@ -1,6 +1,7 @@
 #include "store/cloud/CloudPendingWork.h"
 
 #include "model/values/Identifier.h"
+#include "model/values/JsonFields.h"
 
 #include <algorithm>
 
@@ -36,30 +37,23 @@ int CloudPendingWork::retryDelaySeconds(int attempt)
     return std::min(60, 1 << std::clamp(attempt, 0, 6));
 }
 
+namespace {
+
+constexpr auto deletionIntentFields =
+    std::tuple{JsonFields::required("notes", &CloudDeletionIntent::notes),
+               JsonFields::required("attachments", &CloudDeletionIntent::attachments),
+               JsonFields::required("folders", &CloudDeletionIntent::folders)};
+
+} // namespace
+
 JsonResult<CloudDeletionIntent> Json<CloudDeletionIntent>::read(const QJsonValue &value)
 {
-    const auto reader = JsonObjectReader::from(value);
-    if (!reader)
-        return std::unexpected(reader.error());
-    CloudDeletionIntent intent;
-    for (auto [key, list] :
-         {std::pair{"notes", &intent.notes}, std::pair{"attachments", &intent.attachments},
-          std::pair{"folders", &intent.folders}}) {
-        auto ids = reader->required<QList<QUuid>>(key);
-        if (!ids)
-            return std::unexpected(ids.error());
-        *list = std::move(*ids);
-    }
-    return intent;
+    return JsonFields::read<CloudDeletionIntent>(value, deletionIntentFields);
 }
 
-QJsonValue Json<CloudDeletionIntent>::write(const CloudDeletionIntent &intent)
+QJsonValue Json<CloudDeletionIntent>::write(const CloudDeletionIntent &value)
 {
-    JsonObjectWriter writer;
-    writer.write("notes", intent.notes);
-    writer.write("attachments", intent.attachments);
-    writer.write("folders", intent.folders);
-    return writer.take();
+    return JsonFields::write(value, deletionIntentFields);
 }
 
 JsonResult<CloudPendingWork> Json<CloudPendingWork>::read(const QJsonValue &value)

@@ -1,9 +1,45 @@
 #include "store/deleted/DeletedNoteEntry.h"
 
 #include "model/note/NoteTitles.h"
+#include "model/values/JsonFields.h"
 #include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QHashFunctions>
+
+namespace {
+
+using Entry = DeletedNoteEntry;
+
+constexpr auto assetReferenceFields =
+    std::tuple{JsonFields::required("id", &DeletedAssetReference::id),
+               JsonFields::optional("fileExtension", &DeletedAssetReference::fileExtension),
+               JsonFields::required("sizeBytes", &DeletedAssetReference::sizeBytes)};
+
+constexpr auto stackMembershipFields =
+    std::tuple{JsonFields::required("stackID", &Entry::StackMembership::stackID),
+               JsonFields::required("index", &Entry::StackMembership::index)};
+
+// Every key but the optional stack position is required; one missing or mistyped key makes
+// the whole entry unreadable.
+constexpr auto entryFields = std::tuple{
+    JsonFields::required("id", &Entry::id),
+    JsonFields::required("displayTitle", &Entry::displayTitle),
+    JsonFields::required("preview", &Entry::preview),
+    JsonFields::required("deletedAt", &Entry::deletedAt),
+    JsonFields::required("expiresAt", &Entry::expiresAt),
+    JsonFields::required("modifiedAt", &Entry::modifiedAt),
+    JsonFields::required("isLocked", &Entry::isLocked),
+    JsonFields::required("topHex", &Entry::topHex),
+    JsonFields::required("bottomHex", &Entry::bottomHex),
+    JsonFields::required("headerHex", &Entry::headerHex),
+    JsonFields::required("borderHex", &Entry::borderHex),
+    JsonFields::required("textHex", &Entry::textHex),
+    JsonFields::required("storageBytes", &Entry::storageBytes),
+    JsonFields::required("assets", &Entry::assets),
+    JsonFields::required("hasOpaqueAttachmentReferences", &Entry::hasOpaqueAttachmentReferences),
+    JsonFields::optional("stackMembership", &Entry::stackMembership)};
+
+} // namespace
 
 size_t qHash(const DeletedAssetReference &reference, size_t seed)
 {
@@ -54,124 +90,32 @@ QString DeletedNoteEntry::localizedUntitled()
 
 JsonResult<DeletedAssetReference> Json<DeletedAssetReference>::read(const QJsonValue &value)
 {
-    auto reader = JsonObjectReader::from(value);
-    if (!reader)
-        return std::unexpected(reader.error());
-    auto id = reader->required<QUuid>("id");
-    if (!id)
-        return std::unexpected(id.error());
-    auto fileExtension = reader->optional<QString>("fileExtension");
-    if (!fileExtension)
-        return std::unexpected(fileExtension.error());
-    auto sizeBytes = reader->required<qint64>("sizeBytes");
-    if (!sizeBytes)
-        return std::unexpected(sizeBytes.error());
-    return DeletedAssetReference{*id, *fileExtension, *sizeBytes};
+    return JsonFields::read<DeletedAssetReference>(value, assetReferenceFields);
 }
 
-QJsonValue Json<DeletedAssetReference>::write(const DeletedAssetReference &reference)
+QJsonValue Json<DeletedAssetReference>::write(const DeletedAssetReference &value)
 {
-    JsonObjectWriter writer;
-    writer.write("id", reference.id);
-    writer.writeOptional("fileExtension", reference.fileExtension);
-    writer.write("sizeBytes", reference.sizeBytes);
-    return writer.take();
+    return JsonFields::write(value, assetReferenceFields);
 }
 
 JsonResult<DeletedNoteEntry::StackMembership>
 Json<DeletedNoteEntry::StackMembership>::read(const QJsonValue &value)
 {
-    auto reader = JsonObjectReader::from(value);
-    if (!reader)
-        return std::unexpected(reader.error());
-    auto stackID = reader->required<QUuid>("stackID");
-    if (!stackID)
-        return std::unexpected(stackID.error());
-    auto index = reader->required<qint64>("index");
-    if (!index)
-        return std::unexpected(index.error());
-    return DeletedNoteEntry::StackMembership{*stackID, *index};
+    return JsonFields::read<DeletedNoteEntry::StackMembership>(value, stackMembershipFields);
 }
 
 QJsonValue
-Json<DeletedNoteEntry::StackMembership>::write(const DeletedNoteEntry::StackMembership &membership)
+Json<DeletedNoteEntry::StackMembership>::write(const DeletedNoteEntry::StackMembership &value)
 {
-    JsonObjectWriter writer;
-    writer.write("stackID", membership.stackID);
-    writer.write("index", membership.index);
-    return writer.take();
+    return JsonFields::write(value, stackMembershipFields);
 }
-
-namespace {
-
-// Every key but the optional stack position is required; one missing or mistyped key makes
-// the whole entry unreadable.
-template<class T>
-bool readInto(const JsonObjectReader &reader, const char *key, T &field,
-              std::optional<JsonError> &error)
-{
-    if (error)
-        return false;
-    auto value = reader.required<T>(key);
-    if (!value) {
-        error = value.error();
-        return false;
-    }
-    field = std::move(*value);
-    return true;
-}
-
-} // namespace
 
 JsonResult<DeletedNoteEntry> Json<DeletedNoteEntry>::read(const QJsonValue &value)
 {
-    auto reader = JsonObjectReader::from(value);
-    if (!reader)
-        return std::unexpected(reader.error());
-    DeletedNoteEntry entry;
-    std::optional<JsonError> error;
-    readInto(*reader, "id", entry.id, error);
-    readInto(*reader, "displayTitle", entry.displayTitle, error);
-    readInto(*reader, "preview", entry.preview, error);
-    readInto(*reader, "deletedAt", entry.deletedAt, error);
-    readInto(*reader, "expiresAt", entry.expiresAt, error);
-    readInto(*reader, "modifiedAt", entry.modifiedAt, error);
-    readInto(*reader, "isLocked", entry.isLocked, error);
-    readInto(*reader, "topHex", entry.topHex, error);
-    readInto(*reader, "bottomHex", entry.bottomHex, error);
-    readInto(*reader, "headerHex", entry.headerHex, error);
-    readInto(*reader, "borderHex", entry.borderHex, error);
-    readInto(*reader, "textHex", entry.textHex, error);
-    readInto(*reader, "storageBytes", entry.storageBytes, error);
-    readInto(*reader, "assets", entry.assets, error);
-    readInto(*reader, "hasOpaqueAttachmentReferences", entry.hasOpaqueAttachmentReferences, error);
-    if (error)
-        return std::unexpected(*error);
-    auto membership = reader->optional<DeletedNoteEntry::StackMembership>("stackMembership");
-    if (!membership)
-        return std::unexpected(membership.error());
-    entry.stackMembership = *membership;
-    return entry;
+    return JsonFields::read<DeletedNoteEntry>(value, entryFields);
 }
 
-QJsonValue Json<DeletedNoteEntry>::write(const DeletedNoteEntry &entry)
+QJsonValue Json<DeletedNoteEntry>::write(const DeletedNoteEntry &value)
 {
-    JsonObjectWriter writer;
-    writer.write("id", entry.id);
-    writer.write("displayTitle", entry.displayTitle);
-    writer.write("preview", entry.preview);
-    writer.write("deletedAt", entry.deletedAt);
-    writer.write("expiresAt", entry.expiresAt);
-    writer.write("modifiedAt", entry.modifiedAt);
-    writer.write("isLocked", entry.isLocked);
-    writer.write("topHex", entry.topHex);
-    writer.write("bottomHex", entry.bottomHex);
-    writer.write("headerHex", entry.headerHex);
-    writer.write("borderHex", entry.borderHex);
-    writer.write("textHex", entry.textHex);
-    writer.write("storageBytes", entry.storageBytes);
-    writer.write("assets", entry.assets);
-    writer.write("hasOpaqueAttachmentReferences", entry.hasOpaqueAttachmentReferences);
-    writer.writeOptional("stackMembership", entry.stackMembership);
-    return writer.take();
+    return JsonFields::write(value, entryFields);
 }

@@ -33,8 +33,7 @@ bool BubbleDragGesture::beginsAt(Point pointer)
     if (m_began || travel(pointer) <= m_threshold)
         return false;
     m_began = true;
-    if (!std::exchange(m_didPushCursor, true))
-        CursorStack::push(QCursor(Qt::ClosedHandCursor));
+    m_heldCursor.hold(QCursor(Qt::ClosedHandCursor));
     return true;
 }
 
@@ -45,8 +44,7 @@ bool BubbleDragGesture::end()
 
 void BubbleDragGesture::popCursor()
 {
-    if (std::exchange(m_didPushCursor, false))
-        CursorStack::pop();
+    m_heldCursor.release();
 }
 
 double BubbleDragGesture::travel(Point pointer) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/values/Geometry.h"
+#include "platform/input/CursorStack.h"
 
 class GlobalPointer;
 class QMouseEvent;
@@ -31,7 +32,7 @@ public:
     // popCursor.
     bool end();
     void popCursor();
-    bool didPushCursor() const { return m_didPushCursor; }
+    bool didPushCursor() const { return m_heldCursor.isHeld(); }
 
     Point panelStart() const { return m_panelStart; }
     double travel(Point pointer) const;
@@ -43,5 +44,5 @@ private:
     bool m_began = false;
     Point m_start;
     Point m_panelStart;
-    bool m_didPushCursor = false;
+    CursorStack::Held m_heldCursor;
 };

@@ -38,10 +38,7 @@ RecordingIndicatorPill::~RecordingIndicatorPill()
 // Through the shared stack, so the note text leaves the hand alone while the button is down.
 void RecordingIndicatorPill::settleCursor()
 {
-    if (!m_didPushCursor)
-        return;
-    m_didPushCursor = false;
-    CursorStack::pop();
+    m_heldCursor.release();
 }
 
 void RecordingIndicatorPill::setVisible(bool visible)
@@ -98,10 +95,7 @@ void RecordingIndicatorPill::hideEvent(QHideEvent *event)
 void RecordingIndicatorPill::enterEvent(QEnterEvent *event)
 {
     m_hovered = true;
-    if (!m_didPushCursor) {
-        CursorStack::push(QCursor(Qt::PointingHandCursor));
-        m_didPushCursor = true;
-    }
+    m_heldCursor.hold(QCursor(Qt::PointingHandCursor));
     update();
     QWidget::enterEvent(event);
 }

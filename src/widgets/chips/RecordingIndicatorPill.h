@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/input/CursorStack.h"
 #include "widgets/opacity/PaintedOutline.h"
 
 #include <QtWidgets/QWidget>
@@ -41,7 +42,7 @@ public:
     double pulse() const { return m_pulse; }
     bool isPulsing() const;
     // It owes the pointing hand it pushed on the application's cursor stack.
-    bool holdsHoverCursor() const { return m_didPushCursor; }
+    bool holdsHoverCursor() const { return m_heldCursor.isHeld(); }
     // Drawn at this size about its centre and this opacity, for its owner's transitions.
     void setPresence(double scale, double opacity);
     double presenceScale() const { return m_scale; }
@@ -63,7 +64,7 @@ private:
     Look m_look;
     Mode m_mode = Mode::recording;
     bool m_hovered = false;
-    bool m_didPushCursor = false;
+    CursorStack::Held m_heldCursor;
     double m_pulse = 0;
     double m_scale = 1;
     double m_opacity = 1;

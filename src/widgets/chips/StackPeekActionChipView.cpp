@@ -391,17 +391,12 @@ void StackPeekActionChipView::updateCursor()
 
 void StackPeekActionChipView::pushClosedHand()
 {
-    if (m_didPushCursor)
-        return;
-    CursorStack::push(QCursor(Qt::ClosedHandCursor));
-    m_didPushCursor = true;
+    m_heldCursor.hold(QCursor(Qt::ClosedHandCursor));
 }
 
 void StackPeekActionChipView::popClosedHand()
 {
-    if (!std::exchange(m_didPushCursor, false))
-        return;
-    CursorStack::pop();
+    m_heldCursor.release();
 }
 
 bool StackPeekActionChipView::event(QEvent *event)

@@ -3,6 +3,7 @@
 #include "model/appearance/NoteRailAccentStyle.h"
 #include "model/chrome/PeekSide.h"
 #include "model/values/Geometry.h"
+#include "platform/input/CursorStack.h"
 #include "platform/time/ScheduledWork.h"
 #include "widgets/opacity/PaintedOutline.h"
 
@@ -227,7 +228,7 @@ private:
     bool m_isDraggingNote = false;
     bool m_isDraggingStack = false;
     bool m_didAttemptStackDrag = false;
-    bool m_didPushCursor = false;
+    CursorStack::Held m_heldCursor;
     QPointF m_pressGlobal;
     QPoint m_noteOriginAtPress;
 

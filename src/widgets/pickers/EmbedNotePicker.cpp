@@ -89,19 +89,8 @@ void EmbedNotePicker::buildLayout()
     setAccessibleName(tr("Choose a note"));
     setFont(Fonts::system(13));
 
-    auto *searchBar = new QHBoxLayout;
-    searchBar->setContentsMargins(10, 10, 10, 10);
-    searchBar->setSpacing(7);
-    searchBar->addWidget(
-        new PickerSymbol(QStringLiteral("magnifyingglass"), 12, QPalette::PlaceholderText, 1, this),
-        0, Qt::AlignVCenter);
-    m_searchField = new QLineEdit(this);
-    m_searchField->setPlaceholderText(tr("Search notes…"));
-    m_searchField->setFrame(false);
-    m_searchField->setAttribute(Qt::WA_MacShowFocusRect, false);
-    m_searchField->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
-    m_searchField->setFont(Fonts::system(13));
-    searchBar->addWidget(m_searchField, 1);
+    const PickerSearchRow search = pickerSearchRow(tr("Search notes…"), this);
+    m_searchField = search.field;
     connect(m_searchField, &QLineEdit::textChanged, this, &EmbedNotePicker::queryChanged);
     connect(m_searchField, &QLineEdit::returnPressed, this, &EmbedNotePicker::pickHighlighted);
 
@@ -114,18 +103,8 @@ void EmbedNotePicker::buildLayout()
     newNoteBox->setContentsMargins(0, 4, 0, 4);
     newNoteBox->addWidget(m_newNoteRow);
 
-    m_list = new QListWidget(this);
-    m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setFocusPolicy(Qt::NoFocus);
-    m_list->setSelectionMode(QAbstractItemView::NoSelection);
-    m_list->setUniformItemSizes(true);
+    m_list = pickerList(this);
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_list->setMouseTracking(true);
-    m_list->viewport()->setAttribute(Qt::WA_Hover);
-    m_list->viewport()->setAutoFillBackground(false);
-    m_list->setStyleSheet(QStringLiteral("QListWidget { background: transparent; }"));
     m_list->setItemDelegate(new EmbedNotePickerRowDelegate(*this, m_list));
     connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         if (m_onPick)
@@ -148,7 +127,7 @@ void EmbedNotePicker::buildLayout()
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addLayout(searchBar);
+    column->addLayout(search.layout);
     column->addWidget(pickerDivider(this));
     column->addLayout(newNoteBox);
     column->addWidget(pickerDivider(this));

@@ -142,11 +142,7 @@ QWidget *EmojiStickerPickerView::buildSearchRow()
     line->setSpacing(7);
     line->addWidget(new PickerSymbol(QStringLiteral("magnifyingglass"), 13,
                                           QPalette::PlaceholderText, 1, box));
-    m_searchField = new QLineEdit(box);
-    m_searchField->setPlaceholderText(tr("Search"));
-    m_searchField->setFrame(false);
-    m_searchField->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
-    m_searchField->setFont(Fonts::system(13));
+    m_searchField = pickerSearchField(tr("Search"), box);
     line->addWidget(m_searchField, 1);
     m_clearButton =
         new PickerSymbolButton(QStringLiteral("xmark.circle.fill"), tr("Clear Search"), box);

@@ -44,31 +44,11 @@ void InstalledFontDropdown::buildLayout()
     setAccessibleName(tr("Installed fonts"));
     setFont(Fonts::system(13));
 
-    auto *searchBar = new QHBoxLayout;
-    searchBar->setContentsMargins(10, 10, 10, 10);
-    searchBar->setSpacing(7);
-    searchBar->addWidget(
-        new PickerSymbol(QStringLiteral("magnifyingglass"), 12, QPalette::PlaceholderText, 1, this),
-        0, Qt::AlignVCenter);
-    m_searchField = new QLineEdit(this);
-    m_searchField->setPlaceholderText(tr("Search fonts"));
-    m_searchField->setFrame(false);
-    m_searchField->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
-    m_searchField->setFont(Fonts::system(13));
-    searchBar->addWidget(m_searchField, 1);
+    const PickerSearchRow search = pickerSearchRow(tr("Search fonts"), this);
+    m_searchField = search.field;
     connect(m_searchField, &QLineEdit::textChanged, this, &InstalledFontDropdown::queryChanged);
 
-    m_list = new QListWidget(this);
-    m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setFocusPolicy(Qt::NoFocus);
-    m_list->setSelectionMode(QAbstractItemView::NoSelection);
-    m_list->setUniformItemSizes(true);
-    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_list->setMouseTracking(true);
-    m_list->viewport()->setAttribute(Qt::WA_Hover);
-    m_list->viewport()->setAutoFillBackground(false);
-    m_list->setStyleSheet(QStringLiteral("QListWidget { background: transparent; }"));
+    m_list = pickerList(this);
     m_list->setItemDelegate(new InstalledFontDropdownRow(*this, m_list));
     connect(m_list, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { pick(m_list->row(item)); });
@@ -93,7 +73,7 @@ void InstalledFontDropdown::buildLayout()
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addLayout(searchBar);
+    column->addLayout(search.layout);
     column->addWidget(pickerDivider(this));
     column->addLayout(m_listPages, 1);
 }

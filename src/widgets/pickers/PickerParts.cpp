@@ -1,10 +1,14 @@
 #include "widgets/pickers/PickerParts.h"
 
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/pickers/PickerGlyphs.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QFrame>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QScrollBar>
 
 namespace {
@@ -27,6 +31,45 @@ QFrame *pickerDivider(QWidget *parent)
     line->setFixedHeight(1);
     line->setForegroundRole(QPalette::Mid);
     return line;
+}
+
+QLineEdit *pickerSearchField(const QString &placeholder, QWidget *parent)
+{
+    auto *field = new QLineEdit(parent);
+    field->setPlaceholderText(placeholder);
+    field->setFrame(false);
+    field->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
+    field->setFont(Fonts::system(13));
+    return field;
+}
+
+PickerSearchRow pickerSearchRow(const QString &placeholder, QWidget *parent)
+{
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(10, 10, 10, 10);
+    row->setSpacing(7);
+    row->addWidget(new PickerSymbol(QStringLiteral("magnifyingglass"), 12,
+                                    QPalette::PlaceholderText, 1, parent),
+                   0, Qt::AlignVCenter);
+    QLineEdit *field = pickerSearchField(placeholder, parent);
+    row->addWidget(field, 1);
+    return {row, field};
+}
+
+QListWidget *pickerList(QWidget *parent)
+{
+    auto *list = new QListWidget(parent);
+    list->setFrameShape(QFrame::NoFrame);
+    list->setFocusPolicy(Qt::NoFocus);
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setUniformItemSizes(true);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list->setMouseTracking(true);
+    list->viewport()->setAttribute(Qt::WA_Hover);
+    list->viewport()->setAutoFillBackground(false);
+    list->setStyleSheet(QStringLiteral("QListWidget { background: transparent; }"));
+    return list;
 }
 
 PickerCircleButton::PickerCircleButton(const QString &symbol, double symbolPoints,

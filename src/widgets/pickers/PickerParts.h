@@ -4,6 +4,9 @@
 #include <QtWidgets/QScrollArea>
 
 class QFrame;
+class QHBoxLayout;
+class QLineEdit;
+class QListWidget;
 class QScrollBar;
 
 // The small pieces the pickers are built from.
@@ -109,3 +112,16 @@ private:
 QColor pickerTint(QColor color, double alpha);
 // The one-point line between a picker's sections.
 QFrame *pickerDivider(QWidget *parent);
+// A picker's frameless search field in its 13-point font, on what the picker draws behind it.
+QLineEdit *pickerSearchField(const QString &placeholder, QWidget *parent);
+// A list picker's search row: the magnifying glass, then the field, 10 points in from the edges.
+struct PickerSearchRow
+{
+    QHBoxLayout *layout;
+    QLineEdit *field;
+};
+PickerSearchRow pickerSearchRow(const QString &placeholder, QWidget *parent);
+// A list picker's list on the picker's own background: no frame, focus or selection of its
+// own (the picker keeps the highlight), the hovered row tracked, scrolled by the pixel and
+// never sideways.
+QListWidget *pickerList(QWidget *parent);

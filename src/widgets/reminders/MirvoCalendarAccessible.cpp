@@ -1,39 +1,29 @@
 #include "widgets/reminders/MirvoCalendarAccessible.h"
 
+#include "widgets/accessibility/AccessibleFactory.h"
 #include "widgets/accessibility/DrawnPartsAccessible.h"
 #include "widgets/reminders/CalendarNavButton.h"
 #include "widgets/reminders/MirvoCalendarView.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QPointer>
 #include <QtGui/QAccessible>
-#include <mutex>
 
 namespace {
 
 // One day of the grid, read afresh from the calendar each time: paging changes the days.
-class CalendarDayAccessible final : public QAccessibleInterface, public QAccessibleActionInterface
+class CalendarDayAccessible final : public DrawnPartAccessible<MirvoCalendarView>,
+                                    public QAccessibleActionInterface
 {
 public:
-    CalendarDayAccessible(MirvoCalendarView *calendar, QAccessibleInterface *parent, int index)
-        : m_calendar(calendar), m_parent(parent), m_index(index)
-    {}
+    using DrawnPartAccessible::DrawnPartAccessible;
 
     bool isValid() const override { return day().has_value(); }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return m_parent->window(); }
-    QAccessibleInterface *parent() const override { return m_parent; }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    void setText(QAccessible::Text, const QString &) override {}
 
     QAccessible::Role role() const override
     {
         const auto shown = day();
-        return shown && m_calendar->dayLook(*shown).choosable() ? QAccessible::Button
-                                                                : QAccessible::StaticText;
+        return shown && widget()->dayLook(*shown).choosable() ? QAccessible::Button
+                                                              : QAccessible::StaticText;
     }
 
     QString text(QAccessible::Text kind) const override
@@ -42,10 +32,10 @@ public:
         if (!shown)
             return {};
         if (kind == QAccessible::Name)
-            return m_calendar->spokenDay(*shown);
+            return widget()->spokenDay(*shown);
         if (kind != QAccessible::Value)
             return {};
-        const MonthCalendarRules::DayLook look = m_calendar->dayLook(*shown);
+        const MonthCalendarRules::DayLook look = widget()->dayLook(*shown);
         if (look.today)
             return QCoreApplication::translate("MirvoCalendarView", "Today");
         if (look.past)
@@ -58,15 +48,15 @@ public:
     {
         QAccessible::State state;
         const auto shown = day();
-        state.invisible = !shown || !m_calendar->isVisible();
-        state.selected = shown && m_calendar->dayLook(*shown).selected;
+        state.invisible = !shown || !widget()->isVisible();
+        state.selected = shown && widget()->dayLook(*shown).selected;
         return state;
     }
 
     QRect rect() const override
     {
         const auto shown = day();
-        return shown ? m_calendar->dayRect(*shown).translated(m_calendar->mapToGlobal(QPoint()))
+        return shown ? widget()->dayRect(*shown).translated(widget()->mapToGlobal(QPoint()))
                      : QRect();
     }
 
@@ -82,34 +72,31 @@ public:
     void doAction(const QString &name) override
     {
         if (const auto shown = day(); shown && name == pressAction())
-            m_calendar->select(*shown);
+            widget()->select(*shown);
     }
 
 private:
     std::optional<Date> day() const
     {
-        if (!m_calendar)
+        if (!widget())
             return std::nullopt;
-        const QList<Date> days = m_calendar->gridDays();
-        return m_index < days.size() ? std::optional(days.at(m_index)) : std::nullopt;
+        const QList<Date> days = widget()->gridDays();
+        return index() < days.size() ? std::optional(days.at(index())) : std::nullopt;
     }
-
-    QPointer<MirvoCalendarView> m_calendar;
-    QAccessibleInterface *m_parent;
-    int m_index;
 };
 
 // The header's buttons, which are child widgets, then the drawn days.
-class MirvoCalendarWidgetAccessible final : public DrawnPartsAccessible
+class MirvoCalendarWidgetAccessible final
+    : public DrawnPartsOf<MirvoCalendarView, CalendarDayAccessible>
 {
 public:
     explicit MirvoCalendarWidgetAccessible(MirvoCalendarView *calendar)
-        : DrawnPartsAccessible(calendar, QAccessible::Grouping)
+        : DrawnPartsOf(calendar, QAccessible::Grouping)
     {}
 
     int childCount() const override
     {
-        return int(buttons().size() + calendar()->gridDays().size());
+        return int(buttons().size() + drawnWidget()->gridDays().size());
     }
     QAccessibleInterface *child(int index) const override
     {
@@ -127,19 +114,11 @@ public:
         return day < 0 ? -1 : day + int(buttons().size());
     }
 
-protected:
-    QAccessibleInterface *makePart(int index) const override
-    {
-        return new CalendarDayAccessible(
-            calendar(), const_cast<MirvoCalendarWidgetAccessible *>(this), index);
-    }
-
 private:
-    MirvoCalendarView *calendar() const { return static_cast<MirvoCalendarView *>(widget()); }
     QList<QObject *> buttons() const
     {
         QList<QObject *> shown;
-        for (CalendarNavButton *button : calendar()->navButtons())
+        for (CalendarNavButton *button : drawnWidget()->navButtons())
             shown.append(button);
         return shown;
     }
@@ -149,12 +128,5 @@ private:
 
 void MirvoCalendarAccessible::install()
 {
-    static std::once_flag once;
-    std::call_once(once, [] { QAccessible::installFactory(make); });
-}
-
-QAccessibleInterface *MirvoCalendarAccessible::make(const QString &, QObject *object)
-{
-    auto *calendar = qobject_cast<MirvoCalendarView *>(object);
-    return calendar ? new MirvoCalendarWidgetAccessible(calendar) : nullptr;
+    installAccessibleFactory<MirvoCalendarView, MirvoCalendarWidgetAccessible>();
 }

@@ -1,9 +1,5 @@
 #pragma once
 
-class QAccessibleInterface;
-class QObject;
-class QString;
-
 // What assistive technologies see of the month calendar: its header buttons, and one child per
 // day it shows, named by the full date, read as selected while chosen, with "Today", "Past" or
 // "Different month" as its value; a day that is not past is a button that picks it, a past day
@@ -11,6 +7,5 @@ class QString;
 namespace MirvoCalendarAccessible {
 
 void install();
-QAccessibleInterface *make(const QString &className, QObject *object);
 
 } // namespace MirvoCalendarAccessible

@@ -1,7 +1,7 @@
 #include "widgets/reminders/PresetCellButton.h"
 
 #include "platform/desktop/fonts/Fonts.h"
-#include "widgets/ScheduledTween.h"
+#include "widgets/buttons/HoverFade.h"
 #include "widgets/buttons/MenuButtonPressStyle.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 #include "widgets/shapes/ContinuousRoundedRect.h"
@@ -36,8 +36,8 @@ QFont presetLabelFont(QFont font)
 PresetCellButton::PresetCellButton(const QString &symbol, const QString &label,
                                    const QColor &accent, Scheduler &scheduler, QWidget *parent)
     : QAbstractButton(parent), m_press(new MenuButtonPressStyle(*this, scheduler)),
-      m_hoverFade(ScheduledTween::redrawing(scheduler, *this, m_hover)), m_symbol(symbol),
-      m_accent(accent)
+      m_hover(new HoverFade(*this, scheduler, presetHoverSeconds, QEasingCurve::OutCubic)),
+      m_symbol(symbol), m_accent(accent)
 {
     setText(label);
     setFont(presetLabelFont(font()));
@@ -45,14 +45,19 @@ PresetCellButton::PresetCellButton(const QString &symbol, const QString &label,
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
+double PresetCellButton::hoverAmount() const
+{
+    return m_hover->amount();
+}
+
 QColor PresetCellButton::fillColor() const
 {
-    return presetWithOpacity(palette().color(QPalette::WindowText), 0.045 + 0.04 * m_hover);
+    return presetWithOpacity(palette().color(QPalette::WindowText), 0.045 + 0.04 * hoverAmount());
 }
 
 QColor PresetCellButton::strokeColor() const
 {
-    return presetWithOpacity(palette().color(QPalette::WindowText), 0.08 + 0.04 * m_hover);
+    return presetWithOpacity(palette().color(QPalette::WindowText), 0.08 + 0.04 * hoverAmount());
 }
 
 QSize PresetCellButton::sizeHint() const
@@ -64,23 +69,6 @@ QSize PresetCellButton::sizeHint() const
 QSize PresetCellButton::minimumSizeHint() const
 {
     return {int(presetSymbolSide + 2 * presetSidePadding), cellHeight};
-}
-
-void PresetCellButton::fadeHover(double to)
-{
-    m_hoverFade->startOrJump(m_hover, to, presetHoverSeconds, QEasingCurve::OutCubic);
-}
-
-void PresetCellButton::enterEvent(QEnterEvent *event)
-{
-    fadeHover(1);
-    QAbstractButton::enterEvent(event);
-}
-
-void PresetCellButton::leaveEvent(QEvent *event)
-{
-    fadeHover(0);
-    QAbstractButton::leaveEvent(event);
 }
 
 bool PresetCellButton::hitButton(const QPoint &pos) const

@@ -3,9 +3,9 @@
 #include <QtGui/QColor>
 #include <QtWidgets/QAbstractButton>
 
+class HoverFade;
 class MenuButtonPressStyle;
 class Scheduler;
-class ScheduledTween;
 
 // A wide cell of the reminders panel: an accent-coloured symbol and a short label on a softly
 // filled, outlined rounded rectangle 44 points high that takes the width it is given. Under the
@@ -23,7 +23,7 @@ public:
                      Scheduler &scheduler, QWidget *parent = nullptr);
 
     // 0 without the pointer, 1 under it, between while the hover fades.
-    double hoverAmount() const { return m_hover; }
+    double hoverAmount() const;
     QColor fillColor() const;
     QColor strokeColor() const;
 
@@ -32,16 +32,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
     bool hitButton(const QPoint &pos) const override;
 
 private:
-    void fadeHover(double to);
-
     MenuButtonPressStyle *m_press;
-    ScheduledTween *m_hoverFade;
+    HoverFade *m_hover;
     QString m_symbol;
     QColor m_accent;
-    double m_hover = 0;
 };

@@ -1,10 +1,10 @@
 #include "widgets/slash/SlashPaletteView.h"
 
+#include "widgets/accessibility/AccessibleFactory.h"
 #include "widgets/accessibility/DrawnPartsAccessible.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 #include "widgets/shapes/ContinuousRoundedRect.h"
 
-#include <QtCore/QPointer>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -12,7 +12,6 @@
 #include <QtWidgets/QScrollBar>
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 
 namespace {
 
@@ -31,27 +30,17 @@ constexpr double chosenWashOpacity = 0.18;
 constexpr int scrollBarWidth = 8;
 
 // One drawn row, read by its place: the rows change as the query does.
-class SlashPaletteRowAccessible final : public QAccessibleInterface
+class SlashPaletteRowAccessible final : public DrawnPartAccessible<SlashPaletteView>
 {
 public:
-    SlashPaletteRowAccessible(SlashPaletteView *palette, QAccessibleInterface *parent, int index)
-        : m_palette(palette), m_parent(parent), m_index(index)
-    {}
+    using DrawnPartAccessible::DrawnPartAccessible;
 
-    bool isValid() const override { return m_palette && m_index < m_palette->rows().size(); }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return m_parent->window(); }
-    QAccessibleInterface *parent() const override { return m_parent; }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    bool isValid() const override { return widget() && index() < widget()->rows().size(); }
     QAccessible::Role role() const override { return QAccessible::Button; }
-    void setText(QAccessible::Text, const QString &) override {}
 
     QString text(QAccessible::Text kind) const override
     {
-        return kind == QAccessible::Name && isValid() ? m_palette->accessibleRowName(m_index)
+        return kind == QAccessible::Name && isValid() ? widget()->accessibleRowName(index())
                                                       : QString();
     }
 
@@ -59,49 +48,29 @@ public:
     {
         QAccessible::State state;
         state.selectable = true;
-        state.selected = isValid() && m_palette->chosen() == m_index;
+        state.selected = isValid() && widget()->chosen() == index();
         state.invisible =
-            !isValid() || !m_palette->isVisible() || m_palette->rowRect(m_index).isEmpty();
+            !isValid() || !widget()->isVisible() || widget()->rowRect(index()).isEmpty();
         return state;
     }
 
     QRect rect() const override
     {
-        return isValid() ? m_palette->rowRect(m_index).translated(m_palette->mapToGlobal(QPoint()))
+        return isValid() ? widget()->rowRect(index()).translated(widget()->mapToGlobal(QPoint()))
                          : QRect();
     }
-
-private:
-    QPointer<SlashPaletteView> m_palette;
-    QAccessibleInterface *m_parent;
-    int m_index;
 };
 
-class SlashPaletteAccessible final : public DrawnPartsAccessible
+class SlashPaletteAccessible final
+    : public DrawnPartsOf<SlashPaletteView, SlashPaletteRowAccessible>
 {
 public:
     explicit SlashPaletteAccessible(SlashPaletteView *palette)
-        : DrawnPartsAccessible(palette, QAccessible::List)
+        : DrawnPartsOf(palette, QAccessible::List)
     {}
 
-    int childCount() const override { return int(palette()->rows().size()); }
-
-protected:
-    QAccessibleInterface *makePart(int index) const override
-    {
-        return new SlashPaletteRowAccessible(palette(), const_cast<SlashPaletteAccessible *>(this),
-                                             index);
-    }
-
-private:
-    SlashPaletteView *palette() const { return static_cast<SlashPaletteView *>(widget()); }
+    int childCount() const override { return int(drawnWidget()->rows().size()); }
 };
-
-QAccessibleInterface *makeSlashPaletteAccessible(const QString &, QObject *object)
-{
-    auto *palette = qobject_cast<SlashPaletteView *>(object);
-    return palette ? new SlashPaletteAccessible(palette) : nullptr;
-}
 
 } // namespace
 
@@ -109,8 +78,7 @@ SlashPaletteView::SlashPaletteView(QWidget *noteWindow)
     : QWidget(noteWindow, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
       m_scrollBar(new QScrollBar(Qt::Vertical, this))
 {
-    static std::once_flag installed;
-    std::call_once(installed, [] { QAccessible::installFactory(makeSlashPaletteAccessible); });
+    installAccessibleFactory<SlashPaletteView, SlashPaletteAccessible>();
     setObjectName(QStringLiteral("slash-palette"));
     setAccessibleName(tr("Slash commands"));
     setAttribute(Qt::WA_ShowWithoutActivating);

@@ -1,6 +1,6 @@
 #include "widgets/suggest/ReminderConfirmButton.h"
 
-#include "widgets/ScheduledTween.h"
+#include "widgets/buttons/HoverFade.h"
 #include "widgets/buttons/MenuButtonPressStyle.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 #include "widgets/painting/ColorMixing.h"
@@ -25,7 +25,8 @@ constexpr double keyCapSymbolSize = 10;
 
 ReminderConfirmButton::ReminderConfirmButton(const QString &text, Scheduler &scheduler,
                                              QWidget *parent)
-    : QPushButton(text, parent), m_hoverTween(ScheduledTween::redrawing(scheduler, *this, m_hover)),
+    : QPushButton(text, parent),
+      m_hover(new HoverFade(*this, scheduler, hoverSeconds, QEasingCurve::OutCubic)),
       m_press(new MenuButtonPressStyle(*this, scheduler))
 {
     setFocusPolicy(Qt::NoFocus);
@@ -63,11 +64,17 @@ QSize ReminderConfirmButton::sizeHint() const
     return {int(std::ceil(width)), int(std::ceil(height))};
 }
 
+double ReminderConfirmButton::hoverProgress() const
+{
+    return m_hover->amount();
+}
+
 ReminderConfirmButton::Colours ReminderConfirmButton::currentColours() const
 {
-    return {ColorMixing::mixed(m_look.rest.text, m_look.hovered.text, m_hover),
-            ColorMixing::mixed(m_look.rest.fill, m_look.hovered.fill, m_hover),
-            ColorMixing::mixed(m_look.rest.edge, m_look.hovered.edge, m_hover)};
+    const double hover = m_hover->amount();
+    return {ColorMixing::mixed(m_look.rest.text, m_look.hovered.text, hover),
+            ColorMixing::mixed(m_look.rest.fill, m_look.hovered.fill, hover),
+            ColorMixing::mixed(m_look.rest.edge, m_look.hovered.edge, hover)};
 }
 
 void ReminderConfirmButton::paintEvent(QPaintEvent *)
@@ -127,21 +134,4 @@ void ReminderConfirmButton::paintEvent(QPaintEvent *)
                              QRectF(cap.center() - QPointF(side, side) / 2, QSizeF(side, side)),
                              ColorMixing::withOpacity(colours.text, 0.8));
     }
-}
-
-void ReminderConfirmButton::enterEvent(QEnterEvent *event)
-{
-    QPushButton::enterEvent(event);
-    hoverTo(1);
-}
-
-void ReminderConfirmButton::leaveEvent(QEvent *event)
-{
-    QPushButton::leaveEvent(event);
-    hoverTo(0);
-}
-
-void ReminderConfirmButton::hoverTo(double target)
-{
-    m_hoverTween->startOrJump(m_hover, target, hoverSeconds, QEasingCurve::OutCubic);
 }

@@ -4,8 +4,8 @@
 #include <QtGui/QFont>
 #include <QtWidgets/QPushButton>
 
+class HoverFade;
 class MenuButtonPressStyle;
-class ScheduledTween;
 class Scheduler;
 
 // One control of the reminder confirm bar, drawn by itself: a capsule or rounded rectangle with
@@ -55,7 +55,7 @@ public:
     void setLook(const Look &look);
     const Look &look() const { return m_look; }
     // 0 at rest, 1 under the pointer, between while it eases.
-    double hoverProgress() const { return m_hover; }
+    double hoverProgress() const;
     const MenuButtonPressStyle &pressStyle() const { return *m_press; }
     // The corner radius of its shape at its current height.
     double shapeRadius() const;
@@ -65,15 +65,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
 
 private:
-    void hoverTo(double target);
     Colours currentColours() const;
 
     Look m_look;
-    double m_hover = 0;
-    ScheduledTween *m_hoverTween;
+    HoverFade *m_hover;
     MenuButtonPressStyle *m_press;
 };

@@ -43,3 +43,21 @@ TEST(CursorStackTest, ClearingStalePushesLeavesOtherOverrideCursorsAndLatePopsAl
     EXPECT_EQ(cursorStackTopShape(), Qt::WaitCursor);
     QGuiApplication::restoreOverrideCursor();
 }
+
+TEST(CursorStackTest, AHeldCursorIsPushedOnceAndPoppedOnce)
+{
+    CursorStack::push(Qt::WaitCursor); // another owner's
+    CursorStack::Held held;
+    held.hold(Qt::ClosedHandCursor);
+    held.hold(Qt::SizeHorCursor);
+    EXPECT_TRUE(held.isHeld());
+    EXPECT_EQ(CursorStack::pushCount(), 2) << "held again, pushed once";
+    EXPECT_EQ(cursorStackTopShape(), Qt::ClosedHandCursor);
+
+    held.release();
+    held.release();
+    EXPECT_FALSE(held.isHeld());
+    EXPECT_EQ(CursorStack::pushCount(), 1) << "released twice, the other owner's push stays";
+    EXPECT_EQ(cursorStackTopShape(), Qt::WaitCursor);
+    CursorStack::pop();
+}

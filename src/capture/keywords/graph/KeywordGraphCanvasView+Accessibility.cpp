@@ -1,11 +1,10 @@
 #include "capture/keywords/graph/KeywordGraphCanvasView.h"
 
 #include "capture/keywords/graph/KeywordGraphCanvasDelegate.h"
+#include "widgets/accessibility/AccessibleFactory.h"
 #include "widgets/accessibility/DrawnPartsAccessible.h"
 
-#include <QtCore/QPointer>
 #include <QtGui/QAccessible>
-#include <mutex>
 
 namespace {
 
@@ -13,24 +12,13 @@ using Node = KeywordGraphModel::Node;
 
 // One node of the graph, read afresh from the canvas by its place in the model: a button that
 // selects when pressed and opens through its one other action.
-class KeywordGraphNodeAccessible final : public QAccessibleInterface,
+class KeywordGraphNodeAccessible final : public DrawnPartAccessible<KeywordGraphCanvasView>,
                                          public QAccessibleActionInterface
 {
 public:
-    KeywordGraphNodeAccessible(KeywordGraphCanvasView *canvas, QAccessibleInterface *parent,
-                               int index)
-        : m_canvas(canvas), m_parent(parent), m_index(index)
-    {}
+    using DrawnPartAccessible::DrawnPartAccessible;
 
     bool isValid() const override { return node().has_value(); }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return m_parent->window(); }
-    QAccessibleInterface *parent() const override { return m_parent; }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    void setText(QAccessible::Text, const QString &) override {}
     QAccessible::Role role() const override { return QAccessible::Button; }
 
     QString text(QAccessible::Text kind) const override
@@ -46,15 +34,15 @@ public:
         QAccessible::State state;
         const std::optional<Node> shown = node();
         state.selectable = true;
-        state.selected = shown && m_canvas->selectedID() == shown->id;
-        state.invisible = !shown || !m_canvas->isVisible();
+        state.selected = shown && widget()->selectedID() == shown->id;
+        state.invisible = !shown || !widget()->isVisible();
         return state;
     }
 
     QRect rect() const override
     {
         const std::optional<Node> shown = node();
-        return shown ? m_canvas->accessibleRect(shown->id) : QRect();
+        return shown ? widget()->accessibleRect(shown->id) : QRect();
     }
 
     void *interface_cast(QAccessible::InterfaceType type) override
@@ -78,60 +66,36 @@ public:
         if (!shown)
             return;
         if (name == pressAction())
-            m_canvas->pressAccessibleNode(shown->id);
+            widget()->pressAccessibleNode(shown->id);
         else if (name == KeywordGraphCanvasView::openActionName(*shown))
-            m_canvas->activateNode(*shown);
+            widget()->activateNode(*shown);
     }
 
 private:
     std::optional<Node> node() const
     {
-        if (!m_canvas || m_index >= m_canvas->model().nodes.size())
+        if (!widget() || index() >= widget()->model().nodes.size())
             return std::nullopt;
-        return m_canvas->model().nodes.at(m_index);
+        return widget()->model().nodes.at(index());
     }
-
-    QPointer<KeywordGraphCanvasView> m_canvas;
-    QAccessibleInterface *m_parent;
-    int m_index;
 };
 
-class KeywordGraphCanvasAccessible final : public DrawnPartsAccessible
+class KeywordGraphCanvasAccessible final
+    : public DrawnPartsOf<KeywordGraphCanvasView, KeywordGraphNodeAccessible>
 {
 public:
     explicit KeywordGraphCanvasAccessible(KeywordGraphCanvasView *canvas)
-        : DrawnPartsAccessible(canvas, QAccessible::Grouping, KeywordGraphCanvasView::tr("Keyword graph"))
+        : DrawnPartsOf(canvas, QAccessible::Grouping, KeywordGraphCanvasView::tr("Keyword graph"))
     {}
 
-    int childCount() const override { return int(canvas()->model().nodes.size()); }
-
-protected:
-    QAccessibleInterface *makePart(int index) const override
-    {
-        return new KeywordGraphNodeAccessible(canvas(),
-                                              const_cast<KeywordGraphCanvasAccessible *>(this),
-                                              index);
-    }
-
-private:
-    KeywordGraphCanvasView *canvas() const
-    {
-        return static_cast<KeywordGraphCanvasView *>(widget());
-    }
+    int childCount() const override { return int(drawnWidget()->model().nodes.size()); }
 };
-
-QAccessibleInterface *makeCanvasAccessible(const QString &, QObject *object)
-{
-    auto *canvas = qobject_cast<KeywordGraphCanvasView *>(object);
-    return canvas ? new KeywordGraphCanvasAccessible(canvas) : nullptr;
-}
 
 } // namespace
 
 void KeywordGraphCanvasView::installAccessibility()
 {
-    static std::once_flag once;
-    std::call_once(once, [] { QAccessible::installFactory(makeCanvasAccessible); });
+    installAccessibleFactory<KeywordGraphCanvasView, KeywordGraphCanvasAccessible>();
 }
 
 QString KeywordGraphCanvasView::accessibleLabel(const Node &node)

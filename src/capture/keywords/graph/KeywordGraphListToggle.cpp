@@ -1,11 +1,11 @@
 #include "capture/keywords/graph/KeywordGraphListToggle.h"
 
 #include "capture/keywords/KeywordColors.h"
+#include "widgets/accessibility/AccessibleFactory.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 
 #include <QtGui/QAccessible>
 #include <QtWidgets/QAccessibleWidget>
-#include <mutex>
 
 namespace {
 
@@ -34,18 +34,11 @@ public:
     }
 };
 
-QAccessibleInterface *makeAccessible(const QString &, QObject *object)
-{
-    auto *toggle = qobject_cast<KeywordGraphListToggle *>(object);
-    return toggle ? new ListToggleAccessible(toggle) : nullptr;
-}
-
 } // namespace
 
 KeywordGraphListToggle::KeywordGraphListToggle(QWidget *parent) : QToolButton(parent)
 {
-    static std::once_flag once;
-    std::call_once(once, [] { QAccessible::installFactory(makeAccessible); });
+    installAccessibleFactory<KeywordGraphListToggle, ListToggleAccessible>();
     setAutoRaise(true);
     setIconSize(QSize(18, 18));
     setFixedSize(30, 32);

@@ -1,6 +1,6 @@
 #include "capture/reminders/panel/PanelActionButton.h"
 
-#include "widgets/ScheduledTween.h"
+#include "widgets/buttons/HoverFade.h"
 #include "widgets/buttons/MenuButtonPressStyle.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 #include "widgets/shapes/ContinuousRoundedRect.h"
@@ -26,16 +26,21 @@ QColor actionColorMix(const QColor &from, const QColor &to, double amount)
 PanelActionButton::PanelActionButton(const QString &title, const Look &look, Scheduler &scheduler,
                                      QWidget *parent)
     : QAbstractButton(parent), m_look(look), m_press(new MenuButtonPressStyle(*this, scheduler)),
-      m_hoverFade(ScheduledTween::redrawing(scheduler, *this, m_hover))
+      m_hover(new HoverFade(*this, scheduler, look.hoverSeconds, QEasingCurve::OutCubic))
 {
     setText(title);
     setFocusPolicy(Qt::NoFocus);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
+double PanelActionButton::hoverAmount() const
+{
+    return m_hover->amount();
+}
+
 QColor PanelActionButton::currentFill() const
 {
-    return actionColorMix(m_look.fill, m_look.hoverFill, isEnabled() ? m_hover : 0);
+    return actionColorMix(m_look.fill, m_look.hoverFill, isEnabled() ? hoverAmount() : 0);
 }
 
 QSize PanelActionButton::sizeHint() const
@@ -44,28 +49,6 @@ QSize PanelActionButton::sizeHint() const
                                               : m_look.symbolSide;
     const int width = int(std::ceil(content + 2 * m_look.horizontalPadding));
     return {std::max(width, m_look.minimumSize.width()), m_look.minimumSize.height()};
-}
-
-void PanelActionButton::fadeHover(double to)
-{
-    if (m_look.hoverSeconds > 0) {
-        m_hoverFade->startOrJump(m_hover, to, m_look.hoverSeconds, QEasingCurve::OutCubic);
-        return;
-    }
-    m_hover = to;
-    update();
-}
-
-void PanelActionButton::enterEvent(QEnterEvent *event)
-{
-    fadeHover(1);
-    QAbstractButton::enterEvent(event);
-}
-
-void PanelActionButton::leaveEvent(QEvent *event)
-{
-    fadeHover(0);
-    QAbstractButton::leaveEvent(event);
 }
 
 bool PanelActionButton::hitButton(const QPoint &pos) const
@@ -86,7 +69,8 @@ void PanelActionButton::paintEvent(QPaintEvent *)
     painter.fillPath(shape, currentFill());
     if (m_look.stroke.alpha() > 0)
         painter.strokePath(shape, QPen(m_look.stroke, 1));
-    const QColor content = actionColorMix(m_look.content, m_look.hoverContent, isEnabled() ? m_hover : 0);
+    const QColor content =
+        actionColorMix(m_look.content, m_look.hoverContent, isEnabled() ? hoverAmount() : 0);
     if (!m_symbol.isEmpty()) {
         const double side = m_look.symbolSide;
         SymbolRegistry::draw(painter, m_symbol,

@@ -3,9 +3,9 @@
 #include <QtGui/QColor>
 #include <QtWidgets/QAbstractButton>
 
+class HoverFade;
 class MenuButtonPressStyle;
 class Scheduler;
-class ScheduledTween;
 
 // One of the reminders panel's own buttons (close, Cancel, Save): a title or a symbol centred
 // on a filled rounded rectangle, optionally outlined, whose fill and content colour change
@@ -35,7 +35,7 @@ public:
                       QWidget *parent = nullptr);
 
     void setSymbol(const QString &symbol) { m_symbol = symbol; }
-    double hoverAmount() const { return m_hover; }
+    double hoverAmount() const;
     QColor currentFill() const;
 
     QSize sizeHint() const override;
@@ -43,16 +43,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
     bool hitButton(const QPoint &pos) const override;
 
 private:
-    void fadeHover(double to);
-
     Look m_look;
     MenuButtonPressStyle *m_press;
-    ScheduledTween *m_hoverFade;
+    HoverFade *m_hover;
     QString m_symbol;
-    double m_hover = 0;
 };

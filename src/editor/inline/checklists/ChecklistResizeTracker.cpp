@@ -103,12 +103,8 @@ void ChecklistResizeTracker::drag(const QMouseEvent &event)
 {
     if (!m_view || m_finished)
         return;
-    if (!m_didPushCursor) {
-        // Counted, so the text under the pointer leaves the cursor alone while the button is
-        // down.
-        CursorStack::push(QCursor(Qt::SizeHorCursor));
-        m_didPushCursor = true;
-    }
+    // Counted, so the text under the pointer leaves the cursor alone while the button is down.
+    m_heldCursor.hold(QCursor(Qt::SizeHorCursor));
     const double width = std::clamp(m_initialWidth + resizeWindowX(event, m_window) - m_startX,
                                     ChecklistLayout::minimumWidth, ChecklistLayout::maximumWidth);
     if (m_view->checklistController().setManualWidth(m_checklistID, width, false))
@@ -120,8 +116,7 @@ void ChecklistResizeTracker::finish()
     if (std::exchange(m_monitoring, false))
         QCoreApplication::instance()->removeEventFilter(this);
     m_releasePoll.cancel();
-    if (std::exchange(m_didPushCursor, false))
-        CursorStack::pop();
+    m_heldCursor.release();
     if (std::exchange(m_didResize, false) && m_view)
         m_view->checklistController().registerUndoSnapshot(m_initialSnapshot,
                                                            tr("Resize Checklist"));

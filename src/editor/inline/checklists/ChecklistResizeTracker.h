@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/inline/InlineChecklist.h"
+#include "platform/input/CursorStack.h"
 #include "platform/time/ScheduledWork.h"
 
 #include <QtCore/QObject>
@@ -48,7 +49,7 @@ private:
     QPointer<QWidget> m_window;
     ScheduledWork m_releasePoll;
     bool m_monitoring = false;
-    bool m_didPushCursor = false;
+    CursorStack::Held m_heldCursor;
     bool m_didResize = false;
     bool m_finished = false;
 };

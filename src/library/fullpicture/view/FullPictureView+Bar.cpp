@@ -91,17 +91,13 @@ void FullPictureView::closeOrCollapse(bool springEnabled)
 void FullPictureView::barHoverChanged(bool hovering)
 {
     if (hovering) {
-        if (!m_fanControlsCursorPushed)
-            CursorStack::push(Qt::OpenHandCursor);
-        m_fanControlsCursorPushed = true;
+        m_fanControlsCursor.hold(Qt::OpenHandCursor);
         return;
     }
     // A drag has taken the cursor over: it balances the stack itself.
     if (m_fanPanelDrag->cursorPushed())
         return;
-    if (m_fanControlsCursorPushed)
-        CursorStack::pop();
-    m_fanControlsCursorPushed = false;
+    m_fanControlsCursor.release();
 }
 
 void FullPictureView::openFanSettings()

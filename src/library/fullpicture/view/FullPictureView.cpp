@@ -96,8 +96,7 @@ FullPictureView::~FullPictureView()
     removeMonitors();
     removePopoverDismissMonitor();
     // The panel drag lets go of its own cursor when it goes.
-    if (std::exchange(m_fanControlsCursorPushed, false))
-        CursorStack::pop();
+    m_fanControlsCursor.release();
 }
 
 ScheduledWork FullPictureView::scheduleGuarded(double seconds, std::function<void()> work)
@@ -589,6 +588,5 @@ bool FullPictureView::eventFilter(QObject *watched, QEvent *event)
 void FullPictureView::releaseCursors()
 {
     // The panel drag's closed hand went with the background press.
-    if (std::exchange(m_fanControlsCursorPushed, false))
-        CursorStack::pop();
+    m_fanControlsCursor.release();
 }

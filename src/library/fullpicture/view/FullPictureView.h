@@ -10,6 +10,7 @@
 #include "model/note/NoteReminderRecurrence.h"
 #include "model/values/Date.h"
 #include "model/values/Geometry.h"
+#include "platform/input/CursorStack.h"
 #include "platform/time/ScheduledWork.h"
 
 #include <QtCore/QPointer>
@@ -186,7 +187,7 @@ public:
     bool fanSearchExpanded() const { return m_fanSearchExpanded; }
     int fanSearchFocusRequest() const { return m_fanSearchFocusRequest; }
     QRectF fanSearchControlFrame() const { return m_fanSearchControlFrame; }
-    bool fanControlsCursorPushed() const { return m_fanControlsCursorPushed; }
+    bool fanControlsCursorPushed() const { return m_fanControlsCursor.isHeld(); }
     void closeOrCollapse(bool springEnabled);
     void barHoverChanged(bool hovering);
     void openFanSettings();
@@ -419,7 +420,7 @@ private:
     bool m_fanSearchExpanded = false;
     int m_fanSearchFocusRequest = 0;
     QRectF m_fanSearchControlFrame;
-    bool m_fanControlsCursorPushed = false;
+    CursorStack::Held m_fanControlsCursor;
     // The context of the bar's signals: it goes before the members they touch, so a bar hidden
     // or left while the view is taken down reports to nobody.
     QObject m_barConnections;

@@ -1,10 +1,10 @@
 #include "library/fullpicture/view/FullPictureViewAccessible.h"
 
 #include "library/fullpicture/view/FullPictureView.h"
+#include "widgets/accessibility/AccessibleFactory.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QAccessibleWidget>
-#include <mutex>
 
 namespace {
 
@@ -36,14 +36,7 @@ namespace FullPictureViewAccessible {
 
 void install()
 {
-    static std::once_flag once;
-    std::call_once(once, [] { QAccessible::installFactory(make); });
-}
-
-QAccessibleInterface *make(const QString &, QObject *object)
-{
-    auto *view = qobject_cast<FullPictureView *>(object);
-    return view ? new FullPictureViewAccessibleWidget(view) : nullptr;
+    installAccessibleFactory<FullPictureView, FullPictureViewAccessibleWidget>();
 }
 
 QString dismissActionName()

@@ -1,8 +1,6 @@
 #pragma once
 
 class FullPictureView;
-class QAccessibleInterface;
-class QObject;
 class QString;
 
 // The Full Picture view as assistive tools see it: a pane holding the cards and the bar, with
@@ -11,7 +9,6 @@ namespace FullPictureViewAccessible {
 
 // Registers the interface's factory; once per program, later calls do nothing.
 void install();
-QAccessibleInterface *make(const QString &className, QObject *object);
 // The action's name.
 QString dismissActionName();
 

@@ -2,9 +2,9 @@
 
 #include "library/cardbody/CardLayoutNodes.h"
 #include "library/minis/MiniControlButton.h"
+#include "library/minis/MiniRuleNode.h"
 #include "library/minis/checklist/ChecklistItemRow.h"
 #include "library/minis/checklist/ChecklistRowNode.h"
-#include "library/minis/checklist/ChecklistRuleNode.h"
 #include "widgets/CardSymbols.h"
 
 #include <QtGui/QPainter>
@@ -51,9 +51,9 @@ std::unique_ptr<CardNode> ChecklistEntry::make(const ChecklistBuild &build, int 
     auto entry = std::make_unique<CardStackNode>(CardStackNode::Axis::vertical, 0);
     entry->fillingWidth();
     if (index >= 1) {
-        entry->add(
-            std::make_unique<CardInsetNode>(std::make_unique<ChecklistRuleNode>(build->colors.rule),
-                                            QMarginsF(dividerInset, 0, 0, 0)));
+        entry->add(std::make_unique<CardInsetNode>(
+            std::make_unique<MiniRuleNode>(build->colors.rule, MiniRuleNode::hairline),
+            QMarginsF(dividerInset, 0, 0, 0)));
     }
     ChecklistRowNode::Setup setup;
     setup.index = index;

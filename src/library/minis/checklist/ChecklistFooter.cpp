@@ -4,10 +4,10 @@
 #include "library/minis/MiniControlButton.h"
 #include "library/minis/MiniFittedLineNode.h"
 #include "library/minis/MiniRoundedBoxNode.h"
+#include "library/minis/MiniRuleNode.h"
 #include "library/minis/MiniTextLineNode.h"
 #include "library/minis/MiniViewState.h"
 #include "library/minis/checklist/ChecklistEditing.h"
-#include "library/minis/checklist/ChecklistRuleNode.h"
 #include "model/previews/minis/MiniTexts.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "widgets/CardSymbols.h"
@@ -109,7 +109,7 @@ std::unique_ptr<CardNode> ChecklistFooter::make(const ChecklistBuild &build)
     auto footer = std::make_unique<CardStackNode>(CardStackNode::Axis::vertical, 0);
     footer->fillingWidth();
     if (build->preview().checklistShowsBackground) {
-        footer->add(std::make_unique<ChecklistRuleNode>(build->colors.rule));
+        footer->add(std::make_unique<MiniRuleNode>(build->colors.rule, MiniRuleNode::hairline));
         if (adding)
             footer->add(onBand(editorField(build), build->colors.band));
         else

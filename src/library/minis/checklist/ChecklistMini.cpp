@@ -2,13 +2,13 @@
 
 #include "library/cardbody/CardLayoutNodes.h"
 #include "library/minis/MiniRoundedBoxNode.h"
+#include "library/minis/MiniRuleNode.h"
 #include "library/minis/MiniTextLineNode.h"
 #include "library/minis/MiniViewState.h"
 #include "library/minis/checklist/ChecklistEditing.h"
 #include "library/minis/checklist/ChecklistEntry.h"
 #include "library/minis/checklist/ChecklistFooter.h"
 #include "library/minis/checklist/ChecklistMiniBuild.h"
-#include "library/minis/checklist/ChecklistRuleNode.h"
 #include "library/minis/checklist/ChecklistWave.h"
 #include "platform/desktop/fonts/Fonts.h"
 
@@ -35,7 +35,7 @@ std::unique_ptr<CardNode> titleStrip(const ChecklistMiniBuild &build,
     auto strip = std::make_unique<CardStackNode>(CardStackNode::Axis::vertical, 0);
     strip->fillingWidth();
     strip->add(std::make_unique<MiniRoundedBoxNode>(std::move(across), look));
-    strip->add(std::make_unique<ChecklistRuleNode>(build.colors.rule));
+    strip->add(std::make_unique<MiniRuleNode>(build.colors.rule, MiniRuleNode::hairline));
     return strip;
 }
 

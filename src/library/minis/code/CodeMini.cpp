@@ -6,6 +6,7 @@
 #include "library/cardbody/CardTextLayouts.h"
 #include "library/minis/MiniControlButton.h"
 #include "library/minis/MiniRoundedBoxNode.h"
+#include "library/minis/MiniRuleNode.h"
 #include "library/minis/MiniTextLineNode.h"
 #include "library/minis/MiniViewState.h"
 #include "library/minis/StructuredCardMiniView.h"
@@ -63,22 +64,6 @@ const QFont &codeBodyFont()
     static const QFont font = Fonts::system(11);
     return font;
 }
-
-// A one-point line across the width offered.
-class RuleNode final : public CardNode
-{
-public:
-    explicit RuleNode(const Rgb &color) : m_color(color.toQColor()) {}
-
-    QSizeF layout(double offeredWidth) override { return {std::max(0.0, offeredWidth), 1}; }
-    void paint(QPainter &painter) const override
-    {
-        painter.fillRect(QRectF(QPointF(), frame.size()), m_color);
-    }
-
-private:
-    QColor m_color;
-};
 
 std::unique_ptr<CardNode> textBlock(PreviewSegmentText::DisplayText text, QFont font,
                                     const QColor &color, CardBodyContext &context,
@@ -181,7 +166,7 @@ std::unique_ptr<CardNode> textLook(const StructuredCardMiniView &mini, CardBodyC
     lines->add(std::make_unique<CardInsetNode>(
         line(CodeMiniRules::textBlockTitle(mini.preview), codeTitleFont(), ink),
         QMarginsF(0, 0, 0, codeTitleBottomPadding)));
-    lines->add(std::make_unique<RuleNode>(rule));
+    lines->add(std::make_unique<MiniRuleNode>(rule, 1));
     lines->add(textBlock({AttributedText(mini.preview.codeText.value_or(QString()), {}), true, {}},
                          codeBodyFont(), ink.toQColor(), context));
     if (const std::optional<QString> note = CodeMiniRules::hiddenLinesNote(mini.preview))

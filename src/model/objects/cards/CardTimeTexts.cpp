@@ -36,9 +36,7 @@ CardTimeTexts::CardTimeTexts(QByteArray icuLocale, QByteArray timeZone)
     m_formats->dateOnly = setting.format(u"MMMd");
     m_formats->timeOfDay = setting.format(u"jmm");
     m_formats->fullDate = setting.format(u"yyyyMMMd");
-    m_formats->zone = QTimeZone(m_timeZone);
-    if (!m_formats->zone.isValid())
-        m_formats->zone = QTimeZone::systemTimeZone();
+    m_formats->zone = IcuDateFormats::qtZone(m_timeZone);
     UErrorCode status = U_ZERO_ERROR;
     auto duration =
         std::make_unique<icu::MeasureFormat>(setting.locale, UMEASFMT_WIDTH_WIDE, status);

@@ -6,6 +6,7 @@
 #include "model/codeblocks/CodeThemePalette.h"
 #include "model/objects/FloatingObjectColorTheme.h"
 #include "model/objects/FloatingObjectPalette.h"
+#include "model/previews/MiniFrame.h"
 #include "model/previews/PreviewColors.h"
 
 namespace MiniColors {
@@ -17,19 +18,7 @@ namespace {
 // The placed widgets and mind maps: drawn in their own colours when they have one.
 bool takesObjectPalette(Kind kind)
 {
-    switch (kind) {
-    case Kind::link:
-    case Kind::contact:
-    case Kind::clicker:
-    case Kind::progress:
-    case Kind::focusTimer:
-    case Kind::countdown:
-    case Kind::mindMap:
-    case Kind::shortcut:
-        return true;
-    default:
-        return false;
-    }
+    return MiniFrame::isPlacedWidgetKind(kind) || kind == Kind::mindMap;
 }
 
 // The kinds whose controls take their tints from the object's own colour when it has one.

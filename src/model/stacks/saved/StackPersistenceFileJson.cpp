@@ -2,6 +2,7 @@
 
 #include "model/values/Date.h"
 #include "model/values/Geometry.h"
+#include "model/values/JsonFields.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QUuid>
@@ -14,6 +15,15 @@ using Entry = File::Entry;
 using EditSize = Entry::MemberEditSize;
 using Bubbled = File::BubbledNote;
 using Spring = File::SpringRecord;
+
+constexpr auto editSizeFields = std::tuple{JsonFields::required("noteID", &EditSize::noteID),
+                                           JsonFields::required("width", &EditSize::width),
+                                           JsonFields::required("height", &EditSize::height)};
+
+constexpr auto springMemberFields =
+    std::tuple{JsonFields::optional("noteID", &Spring::Member::noteID),
+               JsonFields::optional("stackID", &Spring::Member::stackID),
+               JsonFields::optional("pinned", &Spring::Member::pinned)};
 
 template<class T> JsonResult<T> fail(JsonError error)
 {
@@ -131,21 +141,12 @@ JsonResult<StackPersistenceJson::Reading> readFile(const QJsonValue &value)
 
 JsonResult<EditSize> Json<EditSize>::read(const QJsonValue &value)
 {
-    using ResultType = EditSize;
-    MIRVO_TRY(reader, JsonObjectReader::from(value));
-    MIRVO_TRY(noteID, reader->required<QUuid>("noteID"));
-    MIRVO_TRY(width, reader->required<double>("width"));
-    MIRVO_TRY(height, reader->required<double>("height"));
-    return EditSize{*noteID, *width, *height};
+    return JsonFields::read<EditSize>(value, editSizeFields);
 }
 
-QJsonValue Json<EditSize>::write(const EditSize &size)
+QJsonValue Json<EditSize>::write(const EditSize &value)
 {
-    JsonObjectWriter writer;
-    writer.write("noteID", size.noteID);
-    writer.write("width", size.width);
-    writer.write("height", size.height);
-    return writer.take();
+    return JsonFields::write(value, editSizeFields);
 }
 
 JsonResult<Entry> Json<Entry>::read(const QJsonValue &value)
@@ -254,21 +255,12 @@ QJsonValue Json<Bubbled>::write(const Bubbled &note)
 
 JsonResult<Spring::Member> Json<Spring::Member>::read(const QJsonValue &value)
 {
-    using ResultType = Spring::Member;
-    MIRVO_TRY(reader, JsonObjectReader::from(value));
-    MIRVO_TRY(noteID, reader->optional<QUuid>("noteID"));
-    MIRVO_TRY(stackID, reader->optional<QUuid>("stackID"));
-    MIRVO_TRY(pinned, reader->optional<bool>("pinned"));
-    return Spring::Member{*noteID, *stackID, *pinned};
+    return JsonFields::read<Spring::Member>(value, springMemberFields);
 }
 
-QJsonValue Json<Spring::Member>::write(const Spring::Member &member)
+QJsonValue Json<Spring::Member>::write(const Spring::Member &value)
 {
-    JsonObjectWriter writer;
-    writer.writeOptional("noteID", member.noteID);
-    writer.writeOptional("stackID", member.stackID);
-    writer.writeOptional("pinned", member.pinned);
-    return writer.take();
+    return JsonFields::write(value, springMemberFields);
 }
 
 JsonResult<Spring> Json<Spring>::read(const QJsonValue &value)

@@ -1,6 +1,7 @@
 #include "objects/cards/clicker/ClickerHosting.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "objects/hosting/KindHostings.h"
 #include "platform/time/Scheduler.h"
 
 ClickerHosting &ClickerHosting::install(FloatingObjectHost &host)
@@ -10,9 +11,7 @@ ClickerHosting &ClickerHosting::install(FloatingObjectHost &host)
 
 ClickerHosting *ClickerHosting::of(const FloatingObjectHost &host)
 {
-    return host.slot(FloatingKind::clicker)
-        .lifetime()
-        ->findChild<ClickerHosting *>(QString(), Qt::FindDirectChildrenOnly);
+    return KindHostings::on<ClickerHosting>(host, FloatingKind::clicker);
 }
 
 ClickerHosting::ClickerHosting(FloatingObjectHost &host) : m_kind(host, FloatingKind::clicker)

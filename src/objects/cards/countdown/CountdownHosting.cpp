@@ -2,6 +2,7 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "objects/cards/countdown/CountdownDatePrompt.h"
+#include "objects/hosting/KindHostings.h"
 #include "platform/time/Scheduler.h"
 
 CountdownHosting &CountdownHosting::install(FloatingObjectHost &host)
@@ -11,9 +12,7 @@ CountdownHosting &CountdownHosting::install(FloatingObjectHost &host)
 
 CountdownHosting *CountdownHosting::of(const FloatingObjectHost &host)
 {
-    return host.slot(FloatingKind::countdown)
-        .lifetime()
-        ->findChild<CountdownHosting *>(QString(), Qt::FindDirectChildrenOnly);
+    return KindHostings::on<CountdownHosting>(host, FloatingKind::countdown);
 }
 
 CountdownHosting::CountdownHosting(FloatingObjectHost &host) : m_kind(host, FloatingKind::countdown)

@@ -1,6 +1,7 @@
 #include "objects/cards/focustimer/FocusTimerHosting.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "objects/hosting/KindHostings.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtCore/QPointer>
@@ -26,9 +27,7 @@ FocusTimerHosting &FocusTimerHosting::install(FloatingObjectHost &host)
 
 FocusTimerHosting *FocusTimerHosting::of(const FloatingObjectHost &host)
 {
-    return host.slot(FloatingKind::focusTimer)
-        .lifetime()
-        ->findChild<FocusTimerHosting *>(QString(), Qt::FindDirectChildrenOnly);
+    return KindHostings::on<FocusTimerHosting>(host, FloatingKind::focusTimer);
 }
 
 FocusTimerHosting::FocusTimerHosting(FloatingObjectHost &host)

@@ -1,5 +1,6 @@
 #include "objects/cards/progress/ProgressHosting.h"
 
+#include "objects/hosting/KindHostings.h"
 #include "platform/time/Scheduler.h"
 
 #include <algorithm>
@@ -17,9 +18,7 @@ ProgressHosting &ProgressHosting::install(FloatingObjectHost &host)
 
 ProgressHosting *ProgressHosting::of(const FloatingObjectHost &host)
 {
-    return host.slot(FloatingKind::progress)
-        .lifetime()
-        ->findChild<ProgressHosting *>(QString(), Qt::FindDirectChildrenOnly);
+    return KindHostings::on<ProgressHosting>(host, FloatingKind::progress);
 }
 
 ProgressHosting::ProgressHosting(FloatingObjectHost &host) : m_kind(host, FloatingKind::progress)

@@ -1,8 +1,9 @@
 #include "objects/code/search/CodeBlockSearchField.h"
 
+#include "widgets/accessibility/AccessibleFactory.h"
+
 #include <QtGui/QAccessible>
 #include <QtWidgets/QAccessibleWidget>
-#include <mutex>
 
 namespace {
 
@@ -21,19 +22,12 @@ public:
     }
 };
 
-QAccessibleInterface *makeAccessible(const QString &, QObject *object)
-{
-    auto *field = qobject_cast<CodeBlockSearchField *>(object);
-    return field ? new SearchFieldAccessible(field) : nullptr;
-}
-
 } // namespace
 
 CodeBlockSearchField::CodeBlockSearchField(QWidget *parent)
     : QLineEdit(parent)
 {
-    static std::once_flag once;
-    std::call_once(once, [] { QAccessible::installFactory(makeAccessible); });
+    installAccessibleFactory<CodeBlockSearchField, SearchFieldAccessible>();
 }
 
 void CodeBlockSearchField::setAccessibleValue(const QString &value)

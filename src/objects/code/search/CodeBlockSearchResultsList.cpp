@@ -3,9 +3,9 @@
 #include "model/codeblocks/CodeBlockSearchState.h"
 #include "objects/code/search/CodeBlockSearchResults.h"
 #include "objects/hosting/FloatingElementAccessible.h"
+#include "widgets/accessibility/AccessibleFactory.h"
 
 #include <QtWidgets/QAccessibleWidget>
-#include <mutex>
 
 namespace {
 
@@ -101,19 +101,12 @@ private:
     }
 };
 
-QAccessibleInterface *makeListAccessible(const QString &, QObject *object)
-{
-    auto *list = qobject_cast<CodeBlockSearchResultsList *>(object);
-    return list ? new SearchListAccessible(list) : nullptr;
-}
-
 } // namespace
 
 CodeBlockSearchResultsList::CodeBlockSearchResultsList(CodeBlockSearchState &state, QWidget *parent)
     : QListView(parent), m_state(state)
 {
-    static std::once_flag once;
-    std::call_once(once, [] { QAccessible::installFactory(makeListAccessible); });
+    installAccessibleFactory<CodeBlockSearchResultsList, SearchListAccessible>();
     setModel(new CodeBlockSearchResultsModel(state, this));
     setItemDelegate(new CodeBlockSearchRowDelegate(this));
     setUniformItemSizes(true);

@@ -165,15 +165,12 @@ bool FloatingImageView::isFocusClick(const QMouseEvent &event) const
 
 void FloatingImageView::pushCursor(Qt::CursorShape shape)
 {
-    if (std::exchange(m_didPushCursor, true))
-        return;
-    CursorStack::push(QCursor(shape));
+    m_heldCursor.hold(QCursor(shape));
 }
 
 void FloatingImageView::popCursor()
 {
-    if (std::exchange(m_didPushCursor, false))
-        CursorStack::pop();
+    m_heldCursor.release();
 }
 
 void FloatingImageView::mousePressEvent(QMouseEvent *event)

@@ -7,6 +7,7 @@
 #include "objects/media/images/ImageAlphaMask.h"
 #include "objects/media/images/ImageCropGeometry.h"
 #include "objects/media/images/ImageViewGeometry.h"
+#include "platform/input/CursorStack.h"
 #include "platform/time/ScheduledWork.h"
 
 #include <QtGui/QImage>
@@ -314,7 +315,7 @@ private:
     bool m_activeRotation = false;
     bool m_snappedToCardinal = false;
     bool m_dragLeadsMultiSelection = false;
-    bool m_didPushCursor = false;
+    CursorStack::Held m_heldCursor;
     std::optional<PressedBadge> m_pressedBadge;
     ImageAlphaMask m_alphaMask;
     bool m_alphaMaskBuilt = false;

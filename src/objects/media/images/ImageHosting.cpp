@@ -3,13 +3,12 @@
 #include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/KindHostings.h"
 #include "platform/time/Scheduler.h"
 
 ImageHosting &ImageHosting::install(FloatingObjectHost &host)
 {
-    auto slot = std::make_unique<Slot>(host, floatingKindTraits<FloatingImage>());
-    Slot &installed = *slot;
-    host.installSlot(std::move(slot));
+    Slot &installed = KindHostings::installSlot<Slot>(host);
     auto *hosting = new ImageHosting(host, installed);
     Slot::Adapter adapter;
     adapter.makeView = [hosting](const FloatingImage &record) {
@@ -96,9 +95,7 @@ ImageHosting &ImageHosting::install(FloatingObjectHost &host)
 
 ImageHosting *ImageHosting::of(const FloatingObjectHost &host)
 {
-    return host.slot(FloatingKind::image)
-        .lifetime()
-        ->findChild<ImageHosting *>(QString(), Qt::FindDirectChildrenOnly);
+    return KindHostings::on<ImageHosting>(host, FloatingKind::image);
 }
 
 ImageHosting::ImageHosting(FloatingObjectHost &host, Slot &slot)

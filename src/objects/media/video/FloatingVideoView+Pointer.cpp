@@ -176,15 +176,12 @@ void FloatingVideoView::trackHover(const QPointF &point)
 
 void FloatingVideoView::pushCursor(Qt::CursorShape shape)
 {
-    if (std::exchange(m_didPushCursor, true))
-        return;
-    CursorStack::push(QCursor(shape));
+    m_heldCursor.hold(QCursor(shape));
 }
 
 void FloatingVideoView::popCursor()
 {
-    if (std::exchange(m_didPushCursor, false))
-        CursorStack::pop();
+    m_heldCursor.release();
 }
 
 void FloatingVideoView::mousePressEvent(QMouseEvent *event)

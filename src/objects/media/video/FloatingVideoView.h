@@ -5,6 +5,7 @@
 #include "objects/hosting/FloatingObjectView.h"
 #include "objects/media/video/VideoFramePainter.h"
 #include "objects/media/video/VideoViewGeometry.h"
+#include "platform/input/CursorStack.h"
 #include "platform/time/ScheduledWork.h"
 
 #include <QtCore/QPointer>
@@ -288,7 +289,7 @@ private:
     QPointF m_dragStartMouse;
     std::optional<Corner> m_activeResizeCorner;
     bool m_dragLeadsMultiSelection = false;
-    bool m_didPushCursor = false;
+    CursorStack::Held m_heldCursor;
     bool m_pressOnControls = false;
 
     QPointer<QLineEdit> m_captionEditor;

@@ -1,10 +1,11 @@
 #include "objects/media/video/VideoHosting.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/intake/AttachmentIntakeServices.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/note/ReminderAnchor.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/KindHostings.h"
 #include "objects/media/video/QtMediaPlayer.h"
 #include "objects/media/video/VideoGeometry.h"
 #include "platform/media/FfmpegMediaTool.h"
@@ -12,9 +13,7 @@
 
 VideoHosting &VideoHosting::install(FloatingObjectHost &host)
 {
-    auto slot = std::make_unique<Slot>(host, floatingKindTraits<FloatingVideo>());
-    Slot &installed = *slot;
-    host.installSlot(std::move(slot));
+    Slot &installed = KindHostings::installSlot<Slot>(host);
     auto *hosting = new VideoHosting(host, installed);
     Slot::Adapter adapter;
     adapter.makeView = [hosting](const FloatingVideo &video) {
@@ -74,9 +73,7 @@ VideoHosting &VideoHosting::install(FloatingObjectHost &host)
 
 VideoHosting *VideoHosting::of(const FloatingObjectHost &host)
 {
-    return host.slot(FloatingKind::video)
-        .lifetime()
-        ->findChild<VideoHosting *>(QString(), Qt::FindDirectChildrenOnly);
+    return KindHostings::on<VideoHosting>(host, FloatingKind::video);
 }
 
 VideoHosting::VideoHosting(FloatingObjectHost &host, Slot &slot)

@@ -1,29 +1,25 @@
 #include "objects/references/contacts/ContactCardHosting.h"
 
-#include "editor/clipboard/ObjectCopyWriters.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/ReminderAnchor.h"
-#include "objects/hosting/FloatingClipboardCopy.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/hosting/KindHostings.h"
 #include "objects/references/contacts/ContactCardGeometry.h"
 #include "objects/references/frame/ReferenceCardFrameHost.h"
 #include "platform/time/Scheduler.h"
 
-#include <QtCore/QMimeData>
 #include <QtGui/QDesktopServices>
 #include <QtWidgets/QApplication>
 
 namespace {
 constexpr double contactMargin = ContactCardGeometry::margin;
+static_assert(contactMargin == ContactCardHosting::margin);
 }
 
 ContactCardHosting &ContactCardHosting::install(FloatingObjectHost &host)
 {
-    auto slot = std::make_unique<Slot>(host, floatingKindTraits<FloatingContactCard>());
-    Slot &installed = *slot;
-    host.installSlot(std::move(slot));
+    Slot &installed = KindHostings::installSlot<Slot>(host);
     auto *hosting = new ContactCardHosting(host, installed);
     Slot::Adapter adapter;
     adapter.makeView = [hosting](const FloatingContactCard &card) {
@@ -44,7 +40,7 @@ ContactCardHosting &ContactCardHosting::install(FloatingObjectHost &host)
     host.setDeleteSelectedRule(FloatingKind::contactCard,
                                [hosting] { return hosting->deleteSelected(); });
     connect(&host, &FloatingObjectHost::foregroundHexChanged, hosting,
-            &ContactCardHosting::redisplayViews);
+            &ContactCardHosting::redrawViews);
     connect(&host.textView(), &MirvoTextView::avatarDropHighlightChanged, hosting,
             [hosting](const QUuid &cardID, bool highlighted) {
                 if (FloatingContactCardView *view = hosting->view(cardID))
@@ -60,17 +56,13 @@ ContactCardHosting *ContactCardHosting::of(const FloatingObjectHost &host)
 }
 
 ContactCardHosting::ContactCardHosting(FloatingObjectHost &host, Slot &slot)
-    : QObject(&host), m_host(host), m_slot(&slot)
+    : FramedCardHosting(host, slot, &host, ReminderAnchor::Kind::floatingContactCard)
 {
     beep = [] {
         QApplication::beep();
     };
     openHandoff = [](const QUrl &url) {
         return QDesktopServices::openUrl(url);
-    };
-    hasAnchoredReminder = [&host](const QUuid &cardID) {
-        return host.textView().hasEnabledReminderAt(
-            ReminderAnchor{ReminderAnchor::Kind::floatingContactCard, cardID, {}});
     };
 }
 
@@ -97,7 +89,7 @@ ReferenceCardFrameView::FrameHost ContactCardHosting::frameHost()
         return static_cast<FloatingContactCardView &>(view);
     };
     ReferenceCardFrameView::FrameHost frame =
-        sharedFrameHost(m_host, *m_slot, FloatingKind::contactCard);
+        sharedFrameHost(m_host, m_slot, FloatingKind::contactCard);
     hostReminders(frame, m_host, ReminderAnchor::Kind::floatingContactCard);
     frame.move = [this, contact](ReferenceCardFrameView &view, Point origin) {
         dragView(contact(view), origin);
@@ -124,19 +116,6 @@ void ContactCardHosting::layOut(FloatingContactCardView &view, const FloatingCon
         view.setFrame(frame);
 }
 
-int ContactCardHosting::badgeCount(const FloatingContactCard &card) const
-{
-    return int(card.footnoteID.has_value()) +
-           int(hasAnchoredReminder && hasAnchoredReminder(card.id));
-}
-
-Point ContactCardHosting::clampedOrigin(Point origin, Size bodySize) const
-{
-    return FloatingObjectsShared::clampedOrigin(
-        origin, Rect{{contactMargin, contactMargin}, bodySize},
-        FloatingObjectsShared::contentBand(m_host.textView()));
-}
-
 Rect ContactCardHosting::frameFor(const FloatingContactCard &card) const
 {
     return frameFor(card, badgeCount(card));
@@ -150,35 +129,6 @@ Rect ContactCardHosting::frameFor(const FloatingContactCard &card, int badges) c
             {body.width + contactMargin +
                  ReferenceCardGeometry::badgeStripWidth(ReferenceCardFrame::contactCard(), badges),
              body.height + 2 * contactMargin}};
-}
-
-std::optional<FloatingContactCard> ContactCardHosting::card(const QUuid &id) const
-{
-    const FloatingContactCard *found = m_slot->record(id);
-    return found ? std::optional(*found) : std::nullopt;
-}
-
-void ContactCardHosting::select(const std::optional<QUuid> &id)
-{
-    m_host.select(FloatingKind::contactCard, id);
-}
-
-void ContactCardHosting::apply(const QList<FloatingContactCard> &cards,
-                               const std::optional<QString> &actionName)
-{
-    m_slot->apply(cards, actionName);
-}
-
-void ContactCardHosting::update(const FloatingContactCard &card, const QString &actionName)
-{
-    QList<FloatingContactCard> cards = m_slot->records();
-    for (FloatingContactCard &c : cards) {
-        if (c.id == card.id) {
-            c = card;
-            apply(cards, actionName);
-            return;
-        }
-    }
 }
 
 void ContactCardHosting::dragView(FloatingContactCardView &view, Point proposedOrigin)
@@ -232,38 +182,14 @@ void ContactCardHosting::commitGesture(FloatingContactCardView &view, bool resiz
                              : QStringLiteral("Move Contact"));
 }
 
-void ContactCardHosting::copy(const QUuid &id)
-{
-    const auto found = card(id);
-    if (!found)
-        return;
-    FloatingClipboardCopy::put(
-        [record = *found](QMimeData &data) { ObjectCopyWriters::write(data, record); },
-        m_host.footnotes(), found->footnoteID);
-}
-
-bool ContactCardHosting::deleteSelected()
-{
-    const auto selected = m_slot->selectedID();
-    if (!selected || !m_slot->record(*selected))
-        return false;
-    deleteCard(*selected);
-    return true;
-}
-
 void ContactCardHosting::deleteCard(const QUuid &id)
 {
-    FloatingFootnoteSteps::deleteObject(m_host, *m_slot, id, QStringLiteral("Remove Contact"));
+    FloatingFootnoteSteps::deleteObject(m_host, m_slot, id, QStringLiteral("Remove Contact"));
 }
 
 void ContactCardHosting::insertFootnote(const QUuid &id)
 {
-    FloatingFootnoteSteps::insert(m_host, *m_slot, id);
-}
-
-void ContactCardHosting::removeFootnote(const QUuid &id)
-{
-    FloatingFootnoteSteps::remove(m_host, *m_slot, id);
+    FloatingFootnoteSteps::insert(m_host, m_slot, id);
 }
 
 void ContactCardHosting::removePhoto(const QUuid &id)
@@ -296,12 +222,6 @@ void ContactCardHosting::performAction(const QUuid &id, FloatingContactCardActio
           FloatingKind::mindMap, FloatingKind::focusTimer, FloatingKind::countdown,
           FloatingKind::shortcut})
         m_host.select(kind, std::nullopt);
-}
-
-void ContactCardHosting::redisplayViews()
-{
-    for (FloatingObjectView *view : m_slot->liveViews())
-        view->update();
 }
 
 void ContactCardHosting::command(FloatingContactCardView &view, ContactCardCommand which)

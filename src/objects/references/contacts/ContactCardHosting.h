@@ -2,7 +2,7 @@
 
 #include "model/objects/cards/ContactActions.h"
 #include "model/objects/cards/FloatingContactCard.h"
-#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/references/FramedCardHosting.h"
 #include "objects/references/contacts/FloatingContactCardView.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 
@@ -19,30 +19,18 @@ class QWidget;
 // operations the cards, the delete key and the drops use. Every change goes through the
 // slot's apply, so it is one named undo step, reaches the note through the change callback
 // and the views follow at once.
-class ContactCardHosting final : public QObject
+class ContactCardHosting final
+    : public FramedCardHosting<FloatingContactCard, FloatingContactCardView>
 {
     Q_OBJECT
 
 public:
-    using Slot = FloatingKindSlot<FloatingContactCard, FloatingContactCardView>;
-
     // Installs the kind on the host; the hosting lives as long as the host.
     static ContactCardHosting &install(FloatingObjectHost &host);
     static ContactCardHosting *of(const FloatingObjectHost &host);
 
-    Slot &slot() const { return *m_slot; }
-    FloatingContactCardView *view(const QUuid &id) const { return m_slot->view(id); }
-
-    // The footnote and the reminder badges a card shows: 0 to 2.
-    int badgeCount(const FloatingContactCard &card) const;
     // The view frame of a card at the current layout width; its stored size is left alone.
     Rect frameFor(const FloatingContactCard &card) const;
-
-    void select(const std::optional<QUuid> &id);
-    void apply(const QList<FloatingContactCard> &cards,
-               const std::optional<QString> &actionName = std::nullopt);
-    // A card changed in its content (photo, name, details) under the action name.
-    void update(const FloatingContactCard &card, const QString &actionName);
 
     // The live gestures move only the view's frame; the commit reads that frame.
     void dragView(FloatingContactCardView &view, Point proposedOrigin);
@@ -52,10 +40,8 @@ public:
 
     // Deletes after the question a footnote or a reminder asks for, as "Remove Contact"; one
     // undo brings back the card and its footnote.
-    bool deleteSelected();
-    void deleteCard(const QUuid &id);
+    void deleteCard(const QUuid &id) override;
     void insertFootnote(const QUuid &id);
-    void removeFootnote(const QUuid &id);
     // Nothing on a read-only note.
     void removePhoto(const QUuid &id);
 
@@ -71,21 +57,15 @@ public:
     // A file from the open panel as the card's photo; nothing on a read-only note.
     void choosePhoto(const QUuid &id);
 
-    // The card and its footnote on the clipboard.
-    void copy(const QUuid &id);
     // Hands the card as a vCard to the desktop's address book: the file replaces the previous
     // hand-off in a private folder and opens in the program the desktop has for it. A file
     // that cannot be written or opened beeps.
     void addToContacts(const QUuid &id);
 
-    // Marks every card view for redrawing (the note's colours changed).
-    void redisplayViews();
-
-    // Services tests lend: the system beep, the open panel, whether an enabled reminder of
-    // the note points at a card, the desktop's opener and the folder hand-offs are made in.
+    // Services tests lend: the system beep, the open panel, the desktop's opener and the
+    // folder hand-offs are made in.
     std::function<void()> beep;
     std::function<std::optional<QString>(QWidget *parent)> chooseImageFile;
-    std::function<bool(const QUuid &cardID)> hasAnchoredReminder;
     std::function<bool(const QUrl &)> openHandoff;
     PrivateTemporaryRoot handoffRoot = PrivateTemporaryRoot::forCurrentUser();
 
@@ -95,11 +75,5 @@ private:
     ReferenceCardFrameView::FrameHost frameHost();
     void layOut(FloatingContactCardView &view, const FloatingContactCard &card);
     Rect frameFor(const FloatingContactCard &card, int badges) const;
-    // The clamped view origin for a body of `bodySize` proposed at `origin`.
-    Point clampedOrigin(Point origin, Size bodySize) const;
     void command(FloatingContactCardView &view, ContactCardCommand command);
-    std::optional<FloatingContactCard> card(const QUuid &id) const;
-
-    FloatingObjectHost &m_host;
-    Slot *m_slot;
 };

@@ -427,17 +427,12 @@ void ReferenceCardFrameView::keyPressEvent(QKeyEvent *event)
 
 void ReferenceCardFrameView::pushCursor(Qt::CursorShape shape)
 {
-    if (m_didPushCursor)
-        return;
-    CursorStack::push(QCursor(shape));
-    m_didPushCursor = true;
+    m_heldCursor.hold(QCursor(shape));
 }
 
 void ReferenceCardFrameView::popCursor()
 {
-    if (!std::exchange(m_didPushCursor, false))
-        return;
-    CursorStack::pop();
+    m_heldCursor.release();
 }
 
 std::optional<QColor> ReferenceCardFrameView::overrideColor() const

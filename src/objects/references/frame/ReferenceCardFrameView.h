@@ -6,6 +6,7 @@
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "objects/references/frame/ReferenceCardGesturePolicy.h"
+#include "platform/input/CursorStack.h"
 
 #include <QtCore/QPointF>
 #include <QtCore/QPointer>
@@ -221,7 +222,7 @@ private:
     std::optional<ReferenceCardPart> m_pressedBadge;
     std::optional<int> m_pressedAction;
     std::optional<int> m_hoveredAction;
-    bool m_didPushCursor = false;
+    CursorStack::Held m_heldCursor;
     bool m_pressedLook = false;
     bool m_hovering = false;
     bool m_hoveringHandle = false;

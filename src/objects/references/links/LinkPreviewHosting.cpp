@@ -2,26 +2,20 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/ReminderAnchor.h"
-#include "editor/clipboard/ObjectCopyWriters.h"
 #include "model/objects/cards/ReferenceCardGeometry.h"
-#include "objects/hosting/FloatingClipboardCopy.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/hosting/KindHostings.h"
 #include "objects/references/frame/ReferenceCardFrameHost.h"
 #include "objects/references/links/LinkPreviewGeometry.h"
 #include "platform/network/LinkPreviewMetadata.h"
 #include "platform/time/Scheduler.h"
 
-#include <QtCore/QMimeData>
-
-using LinkPreviewGeometry::margin;
+static_assert(LinkPreviewGeometry::margin == LinkPreviewHosting::margin);
 
 LinkPreviewHosting &LinkPreviewHosting::install(FloatingObjectHost &host)
 {
-    auto made = std::make_unique<Slot>(host, floatingKindTraits<FloatingLinkPreview>());
-    Slot &slot = *made;
-    host.installSlot(std::move(made));
+    Slot &slot = KindHostings::installSlot<Slot>(host);
     auto *hosting = new LinkPreviewHosting(host, slot);
     Slot::Adapter adapter;
     adapter.makeView = [hosting](const FloatingLinkPreview &card) {
@@ -55,19 +49,12 @@ LinkPreviewHosting &LinkPreviewHosting::install(FloatingObjectHost &host)
 
 LinkPreviewHosting *LinkPreviewHosting::of(const FloatingObjectHost &host)
 {
-    return host.slot(FloatingKind::linkPreview)
-        .lifetime()
-        ->findChild<LinkPreviewHosting *>(QString(), Qt::FindDirectChildrenOnly);
+    return KindHostings::on<LinkPreviewHosting>(host, FloatingKind::linkPreview);
 }
 
 LinkPreviewHosting::LinkPreviewHosting(FloatingObjectHost &host, Slot &slot)
-    : QObject(slot.lifetime()), m_host(host), m_slot(slot)
-{
-    hasAnchoredReminder = [&host](const QUuid &cardID) {
-        return host.textView().hasEnabledReminderAt(
-            ReminderAnchor{ReminderAnchor::Kind::floatingLinkPreview, cardID, {}});
-    };
-}
+    : FramedCardHosting(host, slot, slot.lifetime(), ReminderAnchor::Kind::floatingLinkPreview)
+{}
 
 LinkPreviewHosting::~LinkPreviewHosting() = default;
 
@@ -121,19 +108,6 @@ void LinkPreviewHosting::layOut(FloatingLinkPreviewView &view, const FloatingLin
         view.setFrame(frame);
 }
 
-int LinkPreviewHosting::badgeCount(const FloatingLinkPreview &card) const
-{
-    return int(card.footnoteID.has_value()) +
-           int(hasAnchoredReminder && hasAnchoredReminder(card.id));
-}
-
-Point LinkPreviewHosting::clampedOrigin(Point origin, Size bodySize) const
-{
-    return FloatingObjectsShared::clampedOrigin(
-        origin, Rect{{margin, margin}, bodySize},
-        FloatingObjectsShared::contentBand(m_host.textView()));
-}
-
 Rect LinkPreviewHosting::frameFor(const FloatingLinkPreview &card) const
 {
     const ReferenceCardFrame link = ReferenceCardFrame::link();
@@ -143,35 +117,6 @@ Rect LinkPreviewHosting::frameFor(const FloatingLinkPreview &card) const
     return {origin,
             {size.width - margin + ReferenceCardGeometry::badgeStripWidth(link, badgeCount(card)),
              size.height}};
-}
-
-std::optional<FloatingLinkPreview> LinkPreviewHosting::card(const QUuid &id) const
-{
-    const FloatingLinkPreview *found = m_slot.record(id);
-    return found ? std::optional(*found) : std::nullopt;
-}
-
-void LinkPreviewHosting::select(const std::optional<QUuid> &id)
-{
-    m_host.select(FloatingKind::linkPreview, id);
-}
-
-void LinkPreviewHosting::apply(const QList<FloatingLinkPreview> &cards,
-                               const std::optional<QString> &actionName)
-{
-    m_slot.apply(cards, actionName);
-}
-
-void LinkPreviewHosting::update(const FloatingLinkPreview &card, const QString &actionName)
-{
-    QList<FloatingLinkPreview> cards = m_slot.records();
-    for (FloatingLinkPreview &c : cards) {
-        if (c.id == card.id) {
-            c = card;
-            apply(cards, actionName);
-            return;
-        }
-    }
 }
 
 void LinkPreviewHosting::dragView(FloatingLinkPreviewView &view, Point proposedOrigin)
@@ -228,25 +173,6 @@ void LinkPreviewHosting::commitGesture(FloatingLinkPreviewView &view, bool resiz
     m_host.updateFloatingExclusionPaths();
 }
 
-void LinkPreviewHosting::copy(const QUuid &id)
-{
-    const auto found = card(id);
-    if (!found)
-        return;
-    FloatingClipboardCopy::put(
-        [record = *found](QMimeData &data) { ObjectCopyWriters::write(data, record); },
-        m_host.footnotes(), found->footnoteID);
-}
-
-bool LinkPreviewHosting::deleteSelected()
-{
-    const auto selected = m_slot.selectedID();
-    if (!selected || !m_slot.record(*selected))
-        return false;
-    deleteCard(*selected);
-    return true;
-}
-
 void LinkPreviewHosting::deleteCard(const QUuid &id)
 {
     if (FloatingFootnoteSteps::deleteObject(m_host, m_slot, id, QStringLiteral("Delete Link"),
@@ -264,15 +190,4 @@ void LinkPreviewHosting::insertFootnote(const QUuid &id)
         return;
     }
     FloatingFootnoteSteps::insert(m_host, m_slot, id);
-}
-
-void LinkPreviewHosting::removeFootnote(const QUuid &id)
-{
-    FloatingFootnoteSteps::remove(m_host, m_slot, id);
-}
-
-void LinkPreviewHosting::redrawViews()
-{
-    for (FloatingObjectView *view : m_slot.liveViews())
-        view->update();
 }

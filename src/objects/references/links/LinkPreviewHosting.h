@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/objects/cards/FloatingLinkPreview.h"
-#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/references/FramedCardHosting.h"
 #include "objects/references/links/FloatingLinkPreviewView.h"
 
 #include <QtCore/QHash>
@@ -22,12 +22,12 @@ class QWidget;
 // cards, the Delete key, the paste and the link menu use, and the fetch of each card's title,
 // domain and icon. Every user change goes through the slot's apply, so it is one named undo
 // step; a fetched result is stored without one.
-class LinkPreviewHosting final : public QObject
+class LinkPreviewHosting final
+    : public FramedCardHosting<FloatingLinkPreview, FloatingLinkPreviewView>
 {
     Q_OBJECT
 
 public:
-    using Slot = FloatingKindSlot<FloatingLinkPreview, FloatingLinkPreviewView>;
     // A card still loading this long after it was added is fetched again.
     static constexpr double staleLoadingSeconds = 60;
 
@@ -37,17 +37,8 @@ public:
     static LinkPreviewHosting *of(const FloatingObjectHost &host);
     ~LinkPreviewHosting() override;
 
-    Slot &slot() const { return m_slot; }
-    FloatingLinkPreviewView *view(const QUuid &id) const { return m_slot.view(id); }
-
-    // The footnote and the reminder badges a card shows: 0 to 2.
-    int badgeCount(const FloatingLinkPreview &card) const;
     // The view frame of a card at the current layout width; its stored values are left alone.
     Rect frameFor(const FloatingLinkPreview &card) const;
-
-    void select(const std::optional<QUuid> &id);
-    void apply(const QList<FloatingLinkPreview> &cards,
-               const std::optional<QString> &actionName = std::nullopt);
 
     // A new loading card (250 × 56) for the address at a free spot (near `position`, a view
     // origin, when given) as one undo step under the action name, selected and brought into
@@ -62,8 +53,6 @@ public:
     void open(const QUuid &id);
     // "Add Caption", "Edit Caption" or, for none, "Remove Caption".
     void setCaption(const QUuid &id, const std::optional<QString> &caption);
-    // The address as plain text, the card and its footnote on the clipboard.
-    void copy(const QUuid &id);
 
     // The live gestures move only the view's frame; the commit reads that frame.
     void dragView(FloatingLinkPreviewView &view, Point proposedOrigin);
@@ -72,11 +61,9 @@ public:
 
     // Both deletes ask first when a footnote or a reminder is attached; the card and its
     // footnote go in one undo step "Delete Link".
-    bool deleteSelected();
-    void deleteCard(const QUuid &id);
+    void deleteCard(const QUuid &id) override;
     // A card that has a footnote opens it instead of making a second one.
     void insertFootnote(const QUuid &id);
-    void removeFootnote(const QUuid &id);
 
     // Marks the card loading and starts a new fetch; the previous one of the card is cancelled.
     // With undo it is one step "Refresh Link Preview" (the card's own Refresh).
@@ -88,24 +75,18 @@ public:
                                               FloatingLinkPreview record, Date now);
     bool isFetching(const QUuid &id) const { return m_fetches.contains(id); }
 
-    void redrawViews();
-
-    // Services tests lend: where metadata comes from (the program's fetcher by default), the
-    // address prompt and whether an enabled reminder points at a card.
+    // Services tests lend: where metadata comes from (the program's fetcher by default) and the
+    // address prompt.
     LinkPreviewMetadataSource *metadataSource = nullptr;
     std::function<std::optional<QUrl>(const QString &title,
                                       const std::optional<QString> &initialText)>
         askForAddress;
-    std::function<bool(const QUuid &cardID)> hasAnchoredReminder;
 
 private:
     LinkPreviewHosting(FloatingObjectHost &host, Slot &slot);
     FloatingLinkPreviewView *makeView(const FloatingLinkPreview &card);
     void layOut(FloatingLinkPreviewView &view, const FloatingLinkPreview &card);
-    Point clampedOrigin(Point origin, Size bodySize) const;
     ReferenceCardFrameView::FrameHost frameHost();
-    std::optional<FloatingLinkPreview> card(const QUuid &id) const;
-    void update(const FloatingLinkPreview &card, const QString &actionName);
 
     void startFetch(const QUuid &id, const QUrl &url);
     void fetched(const QUuid &id, const QUuid &token, const QString &address,
@@ -114,8 +95,6 @@ private:
     void scheduleStaleCheck(const FloatingLinkPreview &card);
     void recheckStale(const QUuid &id);
 
-    FloatingObjectHost &m_host;
-    Slot &m_slot;
     std::map<QUuid, std::unique_ptr<LinkPreviewFetch>> m_fetches;
     QHash<QUuid, QUuid> m_generations;
 };

@@ -1,5 +1,6 @@
 #include "objects/references/shortcuts/ShortcutHosting.h"
 
+#include "objects/hosting/KindHostings.h"
 #include "objects/references/frame/ReferenceCardFrameHost.h"
 #include "platform/desktop/LinkOpener.h"
 #include "platform/shortcuts/LinuxShortcutsBridge.h"
@@ -7,7 +8,6 @@
 #include "platform/time/Scheduler.h"
 
 #include <QtWidgets/QMessageBox>
-
 #include <algorithm>
 #include <cmath>
 
@@ -26,9 +26,7 @@ ShortcutHosting &ShortcutHosting::install(FloatingObjectHost &host)
 
 ShortcutHosting *ShortcutHosting::of(const FloatingObjectHost &host)
 {
-    return host.slot(FloatingKind::shortcut)
-        .lifetime()
-        ->findChild<ShortcutHosting *>(QString(), Qt::FindDirectChildrenOnly);
+    return KindHostings::on<ShortcutHosting>(host, FloatingKind::shortcut);
 }
 
 ShortcutHosting::ShortcutHosting(FloatingObjectHost &host)
