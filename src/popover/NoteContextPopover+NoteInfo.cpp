@@ -11,6 +11,7 @@
 #include "widgets/DragHandle.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/buttons/HoldToConfirmButton.h"
+#include "widgets/opacity/WidgetOpacity.h"
 #include "windows/services/NotePopoverHost.h"
 
 #include <QtWidgets/QBoxLayout>
@@ -31,10 +32,7 @@ void NoteContextPopover::buildNoteInfoFace()
     m_moveHandle->setGraphicsEffect(m_faceFade);
     m_faceTween = new ScheduledTween(
         m_host.scheduler(),
-        [this](double opacity) {
-            m_faceFade->setOpacity(opacity);
-            m_faceFade->setEnabled(opacity < 1);
-        },
+        [this](double opacity) { WidgetOpacity::setEffectOpacity(*m_faceFade, opacity); },
         this);
 }
 
@@ -95,8 +93,7 @@ void NoteContextPopover::switchPanelMode(PopoverPanelMode mode)
     const int generation = ++m_switchGeneration;
     if (AccessibilitySettings::reduceMotion()) {
         m_faceTween->stop();
-        m_faceFade->setOpacity(1);
-        m_faceFade->setEnabled(false);
+        WidgetOpacity::setEffectOpacity(*m_faceFade, 1);
         placePanelMode(mode);
         return;
     }

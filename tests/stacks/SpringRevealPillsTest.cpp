@@ -11,6 +11,22 @@
 // The Spring's reveal spots and pills on the real controller: a spot per display at the
 // anchor's height on its side, a pill per spot, tinted, shown by the reveal's phase, faded in,
 // resized with the pill size setting. Displays L (main, a 25-point panel at its top) and R.
+// Counts the pills' hide events while it lives.
+struct HideCounter final : QObject
+{
+    explicit HideCounter(const QList<SpringRevealHintPanel *> &pills)
+    {
+        for (SpringRevealHintPanel *pill : pills)
+            pill->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::Hide;
+        return false;
+    }
+    int count = 0;
+};
+
 class SpringRevealPillsTest : public SpringColumnFixture
 {
 protected:
@@ -274,6 +290,27 @@ TEST_F(SpringRevealPillsTest, PillsShowByThePhaseAndFadeInOnlyWhenNotYetWhole)
         EXPECT_EQ(shownWhole(pills()[i]), !ownDisplay);
         EXPECT_EQ(hidden(pills()[i]), ownDisplay);
     }
+}
+
+TEST_F(SpringRevealPillsTest, APillAskedToShowWhileItFadesInIsNeverOrderedOutOnTheWay)
+{
+    SpringController &spring = waitingSpring({1376.8, 10}, Phase::Pill);
+    reduceMotion = false;
+    controller().syncSpringRevealHintPanels();
+    pills()[0]->orderOut();
+    pills()[1]->orderOut();
+    controller().updateSpringRevealHintVisibility(true);
+    ASSERT_TRUE(pills()[0]->isVisible() && pills()[0]->alpha() < 0.99);
+
+    // Asked again before the fade is over, as the hand-off's end and the tour both ask: a pill
+    // hidden and shown again at once may stay unmapped under a busy window manager.
+    HideCounter hides(pills());
+    controller().updateSpringRevealHintVisibility(true);
+    EXPECT_EQ(hides.count, 0);
+    EXPECT_TRUE(pills()[0]->isVisible() && pills()[1]->isVisible());
+    EXPECT_TRUE(
+        processEventsUntil([this] { return shownWhole(pills()[0]) && shownWhole(pills()[1]); }));
+    EXPECT_EQ(spring.revealPresentation.phase, Phase::Pill);
 }
 
 TEST_F(SpringRevealPillsTest, AFadeEndsByThePhaseAsItStandsThen)

@@ -7,6 +7,7 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/opacity/OpacityFader.h"
+#include "widgets/opacity/WidgetOpacity.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGraphicsOpacityEffect>
@@ -114,7 +115,9 @@ void MirvoTextView::setEmbeddedTitleAccessory(QWidget *accessory)
         accessory->setGraphicsEffect(effect);
         strip.accessoryAlpha = new OpacityFader(1, accessory);
         connect(strip.accessoryAlpha, &OpacityFader::valueChanged, effect,
-                [effect, fader = strip.accessoryAlpha] { effect->setOpacity(fader->value()); });
+                [effect, fader = strip.accessoryAlpha] {
+                    WidgetOpacity::setEffectOpacity(*effect, fader->value());
+                });
         strip.accessoryHost = accessory;
         accessory->show();
     }

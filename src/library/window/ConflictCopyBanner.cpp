@@ -9,6 +9,7 @@
 #include "store/cloud/ConflictCopyTitles.h"
 #include "widgets/RowPlaceLog.h"
 #include "widgets/glyphs/SymbolMark.h"
+#include "widgets/opacity/WidgetOpacity.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QVariantAnimation>
@@ -286,7 +287,7 @@ void ConflictCopyBanner::fadeTo(double opacity)
 
 void ConflictCopyBanner::setOpacity(double opacity)
 {
-    m_opacity->setOpacity(opacity);
+    WidgetOpacity::setEffectOpacity(*m_opacity, opacity);
     if (m_shadowOpacity)
-        m_shadowOpacity->setOpacity(opacity);
+        WidgetOpacity::setEffectOpacity(*m_shadowOpacity, opacity);
 }

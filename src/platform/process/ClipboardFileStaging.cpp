@@ -31,11 +31,14 @@ clipboardStagingCreate(const PrivateTemporaryRoot &root, QStringView fileName)
     return std::pair{*url, std::move(*file)};
 }
 
-// A staged file that could not be finished is not left behind half written.
-std::expected<QUrl, TemporaryFilesError> clipboardStagingAbandon(QFile &file)
+// A staged file that could not be finished is not left behind half written, nor its folder. The
+// file is open on its descriptor and knows no name of its own: it goes by the path it was made at.
+std::expected<QUrl, TemporaryFilesError> clipboardStagingAbandon(const QUrl &url, QFile &file)
 {
-    file.remove();
-    QDir().rmdir(QFileInfo(file.fileName()).path());
+    file.close();
+    const QString path = url.toLocalFile();
+    QFile::remove(path);
+    QDir().rmdir(QFileInfo(path).path());
     return std::unexpected(clipboardStagingIOError());
 }
 
@@ -56,10 +59,10 @@ stageFileCopy(const PrivateTemporaryRoot &root, const QString &sourcePath, QStri
     while (!source.atEnd()) {
         const QByteArray chunk = source.read(clipboardStagingChunkBytes);
         if (chunk.isEmpty() || target->write(chunk) != chunk.size())
-            return clipboardStagingAbandon(*target);
+            return clipboardStagingAbandon(url, *target);
     }
     if (source.error() != QFileDevice::NoError || !target->flush())
-        return clipboardStagingAbandon(*target);
+        return clipboardStagingAbandon(url, *target);
     return url;
 }
 
@@ -71,7 +74,7 @@ std::expected<QUrl, TemporaryFilesError> stageBytes(const PrivateTemporaryRoot &
         return std::unexpected(staged.error());
     auto &[url, target] = *staged;
     if (target->write(bytes) != bytes.size() || !target->flush())
-        return clipboardStagingAbandon(*target);
+        return clipboardStagingAbandon(url, *target);
     return url;
 }
 

@@ -45,7 +45,9 @@ public:
     bool contains(const QString &path) const;
 
     // Makes a new file 0600 and opens it for writing (and reading, with `readWrite`); fails
-    // when anything, a symlink included, already stands at `path`.
+    // when anything, a symlink included, already stands at `path`. The file is open on its
+    // descriptor, so it has no name: QFile::fileName() is empty and remove() does nothing; a
+    // caller removes it by `path`.
     enum class FileAccess { write, readWrite };
     static std::expected<std::unique_ptr<QFile>, TemporaryFilesError>
     createExclusiveFile(const QString &path, FileAccess access = FileAccess::write);

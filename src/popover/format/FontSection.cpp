@@ -11,6 +11,7 @@
 #include "popover/surfaces/SectionCardView.h"
 #include "widgets/pickers/InstalledFontDropdown.h"
 #include "widgets/popovers/SafePopover.h"
+#include "widgets/opacity/WidgetOpacity.h"
 #include "windows/services/NotePopoverHost.h"
 
 #include <QtWidgets/QApplication>
@@ -199,8 +200,7 @@ void FontSection::refresh(const PopoverSnapshot &snapshot)
     for (FormatPanelButton *button : m_formats)
         button->setAppearance(snapshot.darkAppearance, snapshot.accentTint);
     m_strip->setEnabled(!note.isChecklist);
-    m_stripDimming->setOpacity(note.isChecklist ? 0.35 : 1);
-    m_stripDimming->setEnabled(note.isChecklist);
+    WidgetOpacity::setEffectOpacity(*m_stripDimming, note.isChecklist ? 0.35 : 1);
     QColor sizeTint = snapshot.accentTint;
     sizeTint.setAlphaF(0.85f);
     m_sizeRow->setTint(sizeTint);

@@ -19,6 +19,7 @@
 #include "settings/window/StandardTabPage.h"
 #include "store/NoteStore.h"
 #include "widgets/ScheduledTween.h"
+#include "widgets/opacity/WidgetOpacity.h"
 #include "windows/services/PartySound.h"
 #include "windows/services/PreferencesServices.h"
 
@@ -628,11 +629,10 @@ void PreferencesWindow::recordTabContentHeight(double height, PrefsTab tab)
 
 void PreferencesWindow::setContentOpacity(double opacity)
 {
-    m_opacity->setOpacity(opacity);
     // An effect at full opacity only costs; it is off then. On X11 turning it off leaves what it
     // covered unpainted until each widget under it draws again.
-    m_opacity->setEnabled(opacity < 1);
-    if (opacity >= 1) {
+    WidgetOpacity::setEffectOpacity(*m_opacity, opacity);
+    if (!m_opacity->isEnabled()) {
         for (QWidget *child : m_content->findChildren<QWidget *>())
             child->update();
     }

@@ -140,7 +140,9 @@ void updateVisibility(QObject &owner, QLatin1StringView fadeName, const Pills &p
             continue;
         }
         if (!pill->isVisible() || pill->alpha() < shownAlpha) {
-            pill->setAlpha(0);
+            // From clear, but never ordered out first: hidden and shown again at once, a pill the
+            // window manager has not mapped yet may stay unmapped.
+            pill->setWindowOpacity(0);
             fadingIn.append(pill);
         }
         pill->orderFront();

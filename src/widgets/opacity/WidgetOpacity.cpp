@@ -18,5 +18,12 @@ void WidgetOpacity::set(QWidget &widget, double opacity)
         effect = new QGraphicsOpacityEffect(&widget);
         widget.setGraphicsEffect(effect);
     }
-    effect->setOpacity(opacity);
+    setEffectOpacity(*effect, opacity);
+}
+
+void WidgetOpacity::setEffectOpacity(QGraphicsOpacityEffect &effect, double opacity)
+{
+    effect.setOpacity(opacity);
+    // By Qt's own measure, and of the value it kept: it ignores a change too small to matter.
+    effect.setEnabled(!qFuzzyIsNull(effect.opacity() - 1));
 }

@@ -5,6 +5,7 @@
 #include <QtCore/QEventLoop>
 #include <QtCore/QPointer>
 #include <QtGui/QScreen>
+#include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QMessageBox>
@@ -59,6 +60,40 @@ private:
 
     QPointer<QMessageBox> m_box;
 };
+
+QWindow *outerWindow(const QWindow *window)
+{
+    return window->parent() ? window->parent() : window->transientParent();
+}
+
+// Whether the box, modal to its host, keeps input from the window: the window or one of the
+// windows it hangs on is one the box hangs on (Qt's rule for window-modal dialogs).
+bool keepsInputFrom(const QMessageBox &box, const QWindow &window)
+{
+    const QWindow *boxWindow = box.windowHandle();
+    if (!boxWindow)
+        return false;
+    for (const QWindow *blocked = &window; blocked; blocked = outerWindow(blocked)) {
+        if (blocked == boxWindow)
+            return false;
+        for (const QWindow *hung = outerWindow(boxWindow); hung; hung = outerWindow(hung)) {
+            if (hung == blocked)
+                return true;
+        }
+    }
+    return false;
+}
+
+// A window the box blocks that takes the keyboard hands it to the box. On X11 a panel of the
+// host that loses the keyboard to the box has Qt give it to the host instead (the host counts as
+// the blocking window), and the user's answer would reach nothing.
+void keepKeyboardInBox(QMessageBox *box)
+{
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, box, [box](QWindow *focused) {
+        if (focused && box->isVisible() && keepsInputFrom(*box, *focused))
+            box->activateWindow();
+    });
+}
 
 void addAccessory(QMessageBox &box, QWidget *accessory)
 {
@@ -166,6 +201,7 @@ void begin(QMessageBox *box, QPoint point, QWidget *owner,
     if (host) {
         box->setParent(host, box->windowFlags());
         new HostWatcher(host, box);
+        keepKeyboardInBox(box);
     }
     box->setWindowModality(host ? Qt::WindowModal : Qt::ApplicationModal);
 

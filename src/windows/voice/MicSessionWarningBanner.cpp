@@ -4,6 +4,7 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/glyphs/SymbolRegistry.h"
+#include "widgets/opacity/WidgetOpacity.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/voice/DictationController.h"
 
@@ -153,7 +154,7 @@ void MicSessionWarningBanner::present(bool in)
 void MicSessionWarningBanner::applyPresence(double presence)
 {
     m_presence = presence;
-    m_fade->setOpacity(presence);
+    WidgetOpacity::setEffectOpacity(*m_fade, presence);
     place();
 }
 

@@ -412,7 +412,8 @@ e2e_wait_for_window()
 }
 
 # Sends the signal and waits for the program to end, its files written; its status goes to
-# MIRVO_EXIT_STATUS (128 + the signal's number when the signal ended it).
+# MIRVO_EXIT_STATUS (128 + the signal's number when the signal ended it). Fails when the run
+# logged a window painted by two painters at once.
 e2e_stop_mirvo()
 {
     # It may have ended already; its status says how.
@@ -423,6 +424,9 @@ e2e_stop_mirvo()
     wait "$MIRVO_WATCHER_PID" 2>/dev/null || true
     MIRVO_PID=""
     MIRVO_WATCHER_PID=""
+    # A window painted by two painters at once is left partly unpainted, whichever test shows it.
+    ! e2e_launch_log_has "A paint device can only be painted by one painter" ||
+        e2e_fail "a window was painted by two painters at once"
 }
 
 # Every file under the temporary XDG folders with its size, mode and modification time.

@@ -4,8 +4,10 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -22,7 +24,57 @@ QByteArray clipboardStagingRead(const QUrl &url)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
+// While it lives, no file of the process may grow past `bytes`: a write beyond fails as on a full
+// disk (EFBIG; the signal that would end the process is ignored).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limited{bytes, m_saved.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_savedSignal);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_savedSignal)(int) = nullptr;
+};
+
+QStringList clipboardStagingEntries(const PrivateTemporaryRoot &root)
+{
+    return QDir(root.path() + QStringLiteral("/clipboard"))
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
 } // namespace
+
+TEST(ClipboardFileStaging, AStagingThatCannotBeWrittenLeavesNoFileNorFolder)
+{
+    QTemporaryDir temporary;
+    const PrivateTemporaryRoot root(temporary.filePath(QStringLiteral("root")));
+    const QByteArray large(256 * 1024, 'x');
+    const QString source = temporary.filePath(QStringLiteral("large.bin"));
+    clipboardStagingWrite(source, large);
+    // Small writes sit in the file's buffer until the flush; large ones go straight through.
+    const QByteArray small(3000, 'y');
+
+    {
+        const FileSizeLimit limit(2048);
+        EXPECT_FALSE(ClipboardFileStaging::stageBytes(root, u"large.png", large));
+        EXPECT_FALSE(ClipboardFileStaging::stageBytes(root, u"small.png", small));
+        EXPECT_FALSE(ClipboardFileStaging::stageFileCopy(root, source, u"large.bin"));
+    }
+    EXPECT_EQ(clipboardStagingEntries(root), QStringList());
+    EXPECT_TRUE(ClipboardFileStaging::stageBytes(root, u"small.png", small));
+    EXPECT_EQ(clipboardStagingEntries(root).size(), 1);
+}
 
 TEST(ClipboardFileStaging, StagesCopiesAndBytesPrivately)
 {

@@ -6,6 +6,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QScreen>
+#include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
@@ -120,6 +121,47 @@ TEST(AnchoredAlertShown, WhenItClosesTheWindowThatHadTheKeyboardHasItAgain)
     clickButton(box, QStringLiteral("Cancel"));
     EXPECT_EQ(response, 1001);
     EXPECT_TRUE(processEventsUntil([&] { return QApplication::activeWindow() == &overview; }));
+}
+
+TEST(AnchoredAlertShown, WhileItShowsTheKeyboardGivenToAWindowItBlocksComesBackToIt)
+{
+    // A note window and its panel, from which the alert is asked; another window beside them.
+    HostWindow host;
+    host.setGeometry(100, 100, 300, 300);
+    host.show();
+    QWidget panel(&host, Qt::Tool);
+    panel.setGeometry(420, 100, 200, 300);
+    panel.show();
+    panel.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    QWidget other;
+    other.setGeometry(700, 100, 200, 200);
+    other.show();
+
+    const QPointer<QMessageBox> box = AnchoredAlert::make(twoButtons());
+    AnchoredAlert::begin(box, panel.frameGeometry().center(), &panel, [](int) {});
+    ASSERT_TRUE(processEventsUntil([&] { return QApplication::activeWindow() == box; }));
+
+    // Each activation asked for below is waited for until its window has had the keyboard.
+    QList<QWindow *> focused;
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &host,
+                     [&](QWindow *window) { focused << window; });
+    const auto activate = [&](QWidget &window) {
+        focused.clear();
+        window.activateWindow();
+        return processEventsUntil([&] { return focused.contains(window.windowHandle()); });
+    };
+    // As Qt on X11 does when the panel loses the keyboard to the alert.
+    ASSERT_TRUE(activate(host));
+    EXPECT_TRUE(processEventsUntil([&] { return QApplication::activeWindow() == box; }));
+    ASSERT_TRUE(activate(panel));
+    EXPECT_TRUE(processEventsUntil([&] { return QApplication::activeWindow() == box; }));
+    // A window the alert does not block keeps the keyboard it takes; an activation the alert
+    // asked for would arrive with the next window-system events.
+    ASSERT_TRUE(activate(other));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &other);
+    clickButton(box, QStringLiteral("Cancel"));
 }
 
 TEST_F(AnchoredAlertTest, HangsOnTheNoteUnderThePointAndEndsWithZeroWhenItCloses)
