@@ -19,6 +19,8 @@
 #include "platform/time/ScheduledWork.h"
 #include "sync/CloudSyncEnabling.h"
 #include "windows/launch/LaunchVisibilitySnapshot.h"
+#include "windows/manager/NoteWindowRegistry.h"
+#include "windows/manager/NoteWindowShell.h"
 #include "windows/services/StackMemberPlacement.h"
 #include "windows/services/FullPictureCardActions.h"
 #include "windows/services/JotSubmissionManaging.h"
@@ -194,127 +196,14 @@ class NoteWindowManager : public NoteWindowServices,
                           public PreferencesServices,
                           public OnboardingTourServices,
                           public ReminderServices,
-                          public ReminderPanelServices
+                          public ReminderPanelServices,
+                          public NoteWindowRegistry
 {
     Q_OBJECT
     Q_MOC_INCLUDE("model/note/NoteFolder.h")
 
 public:
-    // What the application shell lends the manager; every hook may be left empty.
-    struct Shell
-    {
-        std::function<void()> activateApplication;
-        std::function<void(bool)> setMenuBarVisibility;
-        std::function<void(MenuBarIcon)> applyMenuBarIcon;
-        // The tray menu, opened under the tray item or closed.
-        std::function<void()> openMenu;
-        std::function<void()> closeMenu;
-        std::function<void()> openLibrary;
-        GlobalShortcutRegistry *globalShortcuts = nullptr;
-        // Starts the program at login, or stops doing so.
-        std::function<void(bool)> setLaunchAtLogin;
-        // The displays and the pointer; the desktop's by default.
-        std::function<ScreenLayout()> screens;
-        // Whether a compositor blends the windows, so a faded note is clear where the Full
-        // Picture shows; the compositor's answer by default.
-        std::function<bool()> compositorRuns;
-        // Where deleted notes are kept; without it only blank notes can be deleted.
-        RecentlyDeletedStore *recentlyDeleted = nullptr;
-        // Writes the text archive of a note about to be deleted, when the preferences ask for
-        // one; false when that failed, and the note stays. Without it the manager archives.
-        std::function<bool(const NoteRecord &note)> archiveNote;
-        // Whether an overlay the user is busy with is up: the full picture, the tour, or a
-        // cloud sync start still being prepared. None by default.
-        std::function<bool()> overlayIsUp;
-        // Data export: where the archive goes (none when cancelled), the system beep, and
-        // showing the finished archive in the file manager.
-        std::function<std::optional<QString>(const QString &proposedName)> chooseExportDestination;
-        std::function<void()> beep;
-        std::function<void(const QString &path)> revealFile;
-        // Data import: the confirmation (true to go on), the folder picked (none when
-        // cancelled), and the restart that ends the process: at once after an import, whose
-        // data folder must not be written again; through the quit path after a reset, whose
-        // new program starts only once the quit was approved.
-        std::function<bool(const QString &informativeText)> confirmImport;
-        std::function<std::optional<QString>()> chooseImportFolder;
-        enum class RelaunchPath { SkippingQuit, ThroughQuit };
-        std::function<void(RelaunchPath)> relaunch;
-        // Writes the cloud sync engine's note baselines now; false when that failed. Without
-        // a sync engine there is nothing to write.
-        std::function<bool()> flushSyncBaselines;
-        // The first-run picker, the tour, turning cloud sync on and what the crash reporter
-        // knows; each left empty is unavailable.
-        WelcomePicker *welcomePicker = nullptr;
-        OnboardingTour *onboardingTour = nullptr;
-        CloudSyncEnabling *cloudSync = nullptr;
-        CrashReportSource *crashReports = nullptr;
-        // The About tab's updates and acknowledgements; each left empty is unavailable.
-        SoftwareUpdates *softwareUpdates = nullptr;
-        std::function<void()> showAcknowledgements;
-        // The reminder panel the title badges ask for; empty, it is unavailable.
-        TitleBadgeServices *titleBadgeServices = nullptr;
-        // The content of a note's reminders panel; without it there is no panel.
-        ReminderPanelContentMaker reminderPanelContent;
-        // Where a reminder phrase sits in a jot; empty, the suggestion rules read it.
-        const ReminderPhraseLocator *reminderPhrases = nullptr;
-        // Opens the links clicked in note text; without it they stay closed.
-        LinkOpener *linkOpener = nullptr;
-        // The notice about a program that keeps ending Mirvo: whether one is due at launch,
-        // and showing it.
-        std::function<bool()> externalQuitNoticeIsDue;
-        std::function<void()> showExternalQuitNotice;
-        // Takes a stack's chrome panels down before one of its members moves to another desktop.
-        std::function<void(const QUuid &stackID)> tearDownStackChrome;
-        // Builds the Full Picture overview's panel; without one the overview does not open.
-        FullPictureOverviewMaker *fullPictureMaker = nullptr;
-        // The desktop's active window, which the Full Picture lends the keyboard from; the
-        // system's when empty.
-        ActiveDesktopWindow *activeDesktopWindow = nullptr;
-        // Proves the device owner before a locked note goes; without one the answer is
-        // "unavailable" and locked notes stay.
-        DeviceOwnerAuthentication *authentication = nullptr;
-        // Later subsystems the launch starts. Stacks are made on first use; without a maker
-        // there are none to restore.
-        std::function<std::unique_ptr<StackServices>(NoteWindowManager &)> makeStackController;
-        // The reminder, countdown and focus-timer schedulers.
-        std::function<void()> startSchedulers;
-        // After a reminder was added: publishes the reminders again when the desktop shows
-        // notifications, else says once that it does not.
-        std::function<void()> resyncRemindersAfterAuthorization;
-        // The installed memory in GiB, which sizes the live-editor budget; the machine's when
-        // left empty.
-        std::optional<double> installedMemoryGiB;
-        // Where fetched web content is cached on disk; empty keeps the network uncached.
-        QString networkCacheFolder;
-        // Subsystems still to come; each one left empty does nothing.
-        std::function<void()> scheduleUserBoundarySync;
-        std::function<void(const QString &event)> recordBreadcrumb;
-        // Whether the program is the active one; Qt's application state by default.
-        std::function<bool()> applicationIsActive;
-        // An empty store gets the welcome note at start; harnesses that count notes turn it off.
-        bool makesWelcomeNote = true;
-        // Sends a note's text from the user's phone; without one, sending is not available.
-        PhoneMessenger *phoneMessenger = nullptr;
-        // Where "Save as Text…" writes (none when cancelled); a file dialog by default.
-        std::function<std::optional<QString>(const QString &proposedName)> chooseTextDestination;
-        // What the title rails read of the desktop; the system's when left empty.
-        TitleRailEnvironment *titleRailEnvironment = nullptr;
-        // Presses in other programs, which close a note's popover; the display's when empty.
-        GlobalPressMonitor *pressMonitor = nullptr;
-        // The desktop's stacking order, for which note windows bury others; the system's when
-        // empty.
-        WindowStackProbe *windowStackProbe = nullptr;
-        // Ordering windows against each other; the system's when empty.
-        WindowStacking *windowStacking = nullptr;
-        // The content of a note's context popover; without it the panel shows nothing.
-        ContextPopoverContentMaker contextPopoverContent;
-        // Stops the in-place audio of attachment chips; without it there is none to stop.
-        std::function<void()> stopAttachmentAudio;
-        // The keyword popover of pills and what the keyword views ask of the windows; without
-        // them a pill click is a click on text and the graph is not reached.
-        KeywordPopoverPresenting *keywordPopover = nullptr;
-        KeywordServices *keywordServices = nullptr;
-    };
+    using Shell = NoteWindowShell;
 
     static constexpr auto lastUsedNoteKey = "Mirvo.lastUsedNoteID";
     static constexpr double newNoteDebounceSeconds = 0.2;
@@ -335,8 +224,10 @@ public:
     Shell &shell() { return m_shell; }
 
     // Registry.
-    NoteWindow *window(const QUuid &noteID) const;
+    NoteWindow *window(const QUuid &noteID) const override;
     MirvoTextView *noteTextView(const QUuid &noteID) override { return liveTextView(noteID); }
+    void clearUserHidden(const QUuid &noteID) override { userHiddenNoteIDs.remove(noteID); }
+    const QSet<QUuid> &unlockedNotes() const override { return unlockedNoteIDs; }
     // Keyword pills (windows/keywords/NoteWindowManager+KeywordPills.cpp).
     bool offersKeywordPopover() const override;
     bool isKeywordPopoverShowing(const QUuid &pillID) const override;
@@ -407,7 +298,7 @@ public:
     std::optional<QUuid> ensureWelcomeNote();
 
     // Made on first use and kept.
-    StackServices &stack();
+    StackServices &stack() override;
     // What the stacks ask of the windows (NoteWindowManager+StackWindowServices.cpp).
     void bumpStackMembershipRevision(const QUuid &noteID) override;
     void setNoteSlidingPeek(const QUuid &noteID, bool sliding) override;
@@ -559,7 +450,7 @@ public:
     void setPendingFeedbackOpen(bool open);
 
     // Opening and showing. False when the store has no such note.
-    bool openNoteWindow(const QUuid &noteID, bool activate, bool animated, bool fadeIn);
+    bool openNoteWindow(const QUuid &noteID, bool activate, bool animated, bool fadeIn) override;
     // Shows the note, bringing its stack back first once stacks exist; the completion runs on
     // the next turn, once the note is shown (NoteWindowManager+Reveal.cpp).
     void openNoteRestoringStack(const QUuid &noteID, bool activate, bool fadeIn,
@@ -1178,7 +1069,7 @@ public:
     void deleteLockedNoteAfterAuthentication(const QUuid &noteID,
                                              std::function<void()> completion = {});
     // Tells assistive technology, where one listens; Qt has no announcements, so it is logged.
-    void announce(const QString &text);
+    void announce(const QString &text) override;
     // Stack, Spring and peek announcements: the same, on the element's window.
     void announce(const QString &text, const QWidget *element) override;
     // Removed for good, without a copy, only while it still has a placeholder title and no content.
@@ -1525,7 +1416,7 @@ public:
     void cancelVoiceRecording();
     void extendVoiceRecording();
     // What closes, locks, archives or deletes a note calls first, and the quit.
-    void stopVoiceCaptureIfTargeting(const QUuid &noteID);
+    void stopVoiceCaptureIfTargeting(const QUuid &noteID) override;
     void stopAllVoiceCapture();
     // Dictation (windows/voice/NoteWindowManager+Dictation.cpp): the one controller, made on
     // first use with the speech module's services; tests lend theirs first.
@@ -1581,7 +1472,7 @@ public:
 
 
     // the sync baselines were all saved; every step runs even after one failed.
-    bool flushAllEditors(bool endEditing);
+    bool flushAllEditors(bool endEditing) override;
     // Editors that live outside the note text views (inline checklist and tally editors,
     // table cells, code-block viewers, titles) join the flush here, in order.
     EditorCommitList &editorCommits() { return *m_editorCommits; }
@@ -1635,7 +1526,7 @@ public:
     // Per-note state the note views read from here (NoteWindowManager+ObservedState.cpp).
     // Assigning through a setter makes every note whose state changed re-read it.
     void setCollapsedNoteIDs(const QSet<QUuid> &noteIDs);
-    void setUnlockedNoteIDs(const QSet<QUuid> &noteIDs);
+    void setUnlockedNoteIDs(const QSet<QUuid> &noteIDs) override;
     const QSet<QUuid> &notesHiddenForFullPicture() const { return m_notesHiddenForFullPicture; }
     void setNotesHiddenForFullPicture(const QSet<QUuid> &noteIDs);
     std::optional<QUuid> dropGlowSuppressedRadioNoteID() const override
@@ -1734,7 +1625,7 @@ public:
     // tour step about it keeps it (the completion runs at once). The completion runs once the
     // panel has faded out.
     void closeContextPopover(const QUuid &noteID, bool force = false, bool animated = true,
-                             const std::function<void()> &completion = {});
+                             const std::function<void()> &completion = {}) override;
     // What keeps an open popover against clicks and Escape: a modal window, a sheet or the
     // folder prompt of its note, or a tour step about the popover.
     bool contextPopoverIsHeldOpen(const QUuid &noteID) const;
@@ -1982,7 +1873,7 @@ public:
     bool previewNeedsRefresh(const NoteRecord &record) const;
     // Writes the stored copy unless it already holds exactly this; never content.
     void persistStoredPreview(const QUuid &id, const Date &stamp, const NotePreviewPair &preview);
-    NotePreviewCache &fullPicturePreviewCache() const { return *m_previewCache; }
+    NotePreviewCache &fullPicturePreviewCache() const override { return *m_previewCache; }
     // (+PreviewWarmUp.cpp) Rebuilds the previews that need it, in slices of at most
     // previewSliceSeconds on the main loop, while shouldContinue holds; completion runs after
     // the last note.
@@ -2207,7 +2098,7 @@ public:
     // Live editors and snapshot covers (src/windows/visibility/). A hidden or buried note window
     // may give its editor up for a still picture of it (+EditorUnload.cpp); whatever needs the
     // note's text view asks liveTextView, which builds the editor again first.
-    MirvoTextView *liveTextView(const QUuid &noteID);
+    MirvoTextView *liveTextView(const QUuid &noteID) override;
     // The text view the window holds now, none behind a snapshot cover: for writing an editor
     // back, which must not build one only to find nothing to write.
     MirvoTextView *shownTextView(const QUuid &noteID) const;
@@ -2336,7 +2227,7 @@ private:
     void showLockedNoteCannotBeArchivedAlert();
     void showArchiveMissingAttachmentsAlert(int count);
     void showArchiveSaveFailedAlert(const QString &error);
-    void showCouldNotSaveOpenNoteAlert();
+    void showCouldNotSaveOpenNoteAlert() override;
     SerialQueue &archiveWriteQueue();
     std::unique_ptr<SerialQueue> m_archiveWriteQueue;
     std::vector<std::shared_ptr<PendingArchiveRun>> m_archiveRuns;
@@ -2372,7 +2263,7 @@ private:
     // pointer.
     QPoint alertAnchor() const override;
     void postAlert(const AlertRequest &alert) override;
-    DeviceOwnerAuthentication &authentication() const;
+    DeviceOwnerAuthentication &authentication() const override;
     // Deletes without the locked-note check: the caller has authenticated the owner.
     bool removeNote(const QUuid &noteID);
     // False, after telling the user, when no recovery copy could be written.
@@ -2407,7 +2298,8 @@ private:
     void dropWindowsOfNotesDeletedFromCloud(const QSet<QUuid> &noteIDs);
     // Showing (NoteWindowManager+Presentation.cpp): an existing window comes back whole, on
     // the desktop in view; a new one slides into place, or fades in with reduced motion.
-    void showNoteWindow(NoteWindow &window, const QUuid &noteID, bool activate, bool fadeIn);
+    void showNoteWindow(NoteWindow &window, const QUuid &noteID, bool activate,
+                        bool fadeIn) override;
     void presentNewNoteWindow(NoteWindow &window, bool activate, bool animated, bool fadeIn);
     void presentNewNote(const QUuid &noteID, bool titleFirst);
     void putCaretAtEndOfText(NoteWindow &window);

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QtCore/QPoint>
+#include <QtCore/QSet>
+#include <QtCore/QUuid>
+#include <functional>
+
+class DeviceOwnerAuthentication;
+class MirvoTextView;
+class NotePreviewCache;
+class NoteWindow;
+class QString;
+class StackServices;
+struct AlertRequest;
+
+// What a room of the window manager may ask of the open note windows and of the features
+// still kept by the manager: the one way a room reaches the rest. NoteWindowManager implements
+// it; the methods keep the names they have there.
+class NoteWindowRegistry
+{
+public:
+    // The windows.
+    virtual NoteWindow *window(const QUuid &noteID) const = 0;
+    // The note's text view, its editor built again first when it was unloaded.
+    virtual MirvoTextView *liveTextView(const QUuid &noteID) = 0;
+    virtual bool openNoteWindow(const QUuid &noteID, bool activate, bool animated,
+                                bool fadeIn) = 0;
+    virtual void openNoteRestoringStack(const QUuid &noteID, bool activate, bool fadeIn) = 0;
+    virtual void showNoteWindow(NoteWindow &window, const QUuid &noteID, bool activate,
+                                bool fadeIn) = 0;
+    // Takes the note out of the ones the user hid.
+    virtual void clearUserHidden(const QUuid &noteID) = 0;
+    virtual StackServices &stack() = 0;
+    virtual void activateApplication() = 0;
+
+    // Notes unlocked in this run; the setter tells their views.
+    virtual bool isNoteUnlocked(const QUuid &noteID) const = 0;
+    virtual const QSet<QUuid> &unlockedNotes() const = 0;
+    virtual void setUnlockedNoteIDs(const QSet<QUuid> &noteIDs) = 0;
+
+    // Telling the user.
+    virtual void announce(const QString &text) = 0;
+    virtual void postAlert(const AlertRequest &alert) = 0;
+    virtual QPoint alertAnchor() const = 0;
+    virtual DeviceOwnerAuthentication &authentication() const = 0;
+
+    // Brings every open editor's content to its record; false when one could not be saved.
+    virtual bool flushAllEditors(bool endEditing) = 0;
+    virtual void showCouldNotSaveOpenNoteAlert() = 0;
+    virtual NotePreviewCache &fullPicturePreviewCache() const = 0;
+    virtual void closeContextPopover(const QUuid &noteID, bool force, bool animated,
+                                     const std::function<void()> &completion) = 0;
+    virtual void stopVoiceCaptureIfTargeting(const QUuid &noteID) = 0;
+
+protected:
+    ~NoteWindowRegistry() = default;
+};
