@@ -8,6 +8,7 @@
 #include "model/values/Logging.h"
 #include "model/values/text/TextCharacters.h"
 #include "store/NoteStore.h"
+#include "windows/locking/NoteLocks.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
@@ -47,7 +48,7 @@ void NoteWindowManager::closeNote(const QUuid &noteID, bool discardIfBlank, bool
         recordLastViewed(noteID);
     // Its body is sealed again before the window goes; one that cannot be stays unlocked
     // until the idle sweep tries again.
-    relockNote(noteID);
+    noteLocks().relockNote(noteID);
     finishClosingNote(noteID);
 }
 

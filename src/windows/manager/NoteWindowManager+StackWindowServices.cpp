@@ -3,6 +3,7 @@
 #include "platform/desktop/windows/WindowStackProbe.h"
 #include "platform/desktop/windows/WindowStacking.h"
 #include "platform/security/OwnerReasons.h"
+#include "windows/locking/NoteLocks.h"
 #include "windows/placement/CurrentScreens.h"
 #include "model/placement/NotePlacement.h"
 #include "windows/window/NoteChromeState.h"
@@ -176,12 +177,12 @@ bool NoteWindowManager::canOpenLibrary() const
 
 void NoteWindowManager::relockStackedNote(const QUuid &noteID)
 {
-    relockNote(noteID);
+    noteLocks().relockNote(noteID);
 }
 
 void NoteWindowManager::unlockStackedNote(const QUuid &noteID)
 {
-    unlockNote(noteID, OwnerReasons::unlockNote.text());
+    noteLocks().unlockNote(noteID, OwnerReasons::unlockNote.text());
 }
 
 bool NoteWindowManager::toggleReminderPanel(const QUuid &noteID)

@@ -18,6 +18,7 @@
 #include "store/files/SerialQueue.h"
 #include "widgets/input/CompositionProbe.h"
 #include "windows/locking/ExplainingOwnerAuthentication.h"
+#include "windows/locking/NoteLocks.h"
 #include "windows/manager/EditorCommitList.h"
 #include "windows/manager/JotDoubleTapMonitor.h"
 #include "windows/manager/NoteViewModel.h"
@@ -55,6 +56,7 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
                                                     &desktopActiveWindow(m_shell))),
       m_previewCache(std::make_unique<NotePreviewCache>())
 {
+    makeRooms();
     if (!m_shell.screens)
         m_shell.screens = &currentScreenLayout;
     m_ownerAuthentication = std::make_unique<ExplainingOwnerAuthentication>(
@@ -189,7 +191,7 @@ void NoteWindowManager::dropWindowsOfNotesDeletedFromCloud(const QSet<QUuid> &no
 {
     for (const QUuid &id : noteIDs) {
         stack().removeNoteFromStacks(id);
-        forgetUnlockState(id);
+        noteLocks().forgetUnlockState(id);
         launchVeiledAlphas.remove(id);
         userHiddenNoteIDs.remove(id);
         if (window(id))

@@ -180,6 +180,7 @@ enum class CloseButtonXStyle;
 
 class FanBubblePanel;
 class SystemSleepMonitor;
+class NoteLocks;
 
 // The one long-lived coordinator of open notes: the registry of note windows and their view
 // models, the per-note state that lives outside the note records, the launch that reopens what
@@ -202,6 +203,11 @@ class NoteWindowManager : public NoteWindowServices,
     Q_OBJECT
     Q_MOC_INCLUDE("model/note/NoteFolder.h")
 
+    // The rooms, each a feature's state (made in NoteWindowManager+Rooms.cpp). Declared first,
+    // they outlive every other member, whose teardown may still reach them.
+    std::unique_ptr<NoteLocks> m_noteLocks;
+    void makeRooms();
+
 public:
     using Shell = NoteWindowShell;
 
@@ -222,6 +228,9 @@ public:
     Scheduler &scheduler() const override { return m_scheduler; }
     UserDefaults &userDefaults() const override { return m_defaults; }
     Shell &shell() { return m_shell; }
+
+    // The rooms.
+    NoteLocks &noteLocks() const;
 
     // Registry.
     NoteWindow *window(const QUuid &noteID) const override;
@@ -1767,9 +1776,6 @@ public:
                                   bool enabled) override;
     void previewReminderSound(ReminderSound sound) override;
     bool isAudioOnlyVideo(const QUuid &noteID, const QUuid &videoID) const override;
-    // Whether notes can be locked: the store seals bodies; without it no menu offers
-    // "Lock Note…".
-    bool offersNoteLocking() const;
     // Makes the note a favourite or not, when it is not so already; a note made one with
     // `animate` has its open window brought forward.
     void setPinned(const QUuid &noteID, bool pinned, bool animate);
@@ -1925,49 +1931,6 @@ public:
     std::optional<QUrl> imageSidecarURL(const FloatingImage &image,
                                         FileExistenceCache *existence = nullptr) const;
 
-    // Locked notes (src/windows/locking/). A locked note's body is stored only sealed; after
-    // the owner authenticated it stays open until it is locked again, its window closes, the
-    // program quits, or it was idle for autoRelockIdleSeconds on the suspend-aware clock (a
-    // sleep counts). Every unlocked note is in unlockedNoteIDs and has an idle clock.
-    static constexpr double autoRelockIdleSeconds = 180;
-    // An editor still importing a file or reserving media gets this much longer.
-    static constexpr double busyEditorRelockGraceSeconds = 600;
-    static constexpr double idleRelockSweepSeconds = 30;
-    static constexpr int scrollRestoreAttempts = 12;
-    static constexpr double scrollRestoreRetrySeconds = 0.04;
-    // The "Lock Note" question at alertAnchor(), one per note; confirmed and authenticated,
-    // the note is locked.
-    void confirmLockNote(const QUuid &noteID);
-    // Seals a note that is not locked.
-    void lockNote(const QUuid &noteID);
-    // Opens a locked note after the owner authenticated with `reason` (no question while its
-    // key is cached). `done`, when given, learns whether the note ended up unlocked.
-    void unlockNote(const QUuid &noteID, const QString &reason,
-                    std::function<void(bool unlocked)> done = {});
-    // Seals an unlocked note again, with the key held since its unlock, and shows its sealed
-    // face; false when it stays open. A key no longer held is read back from the keyring off
-    // the main thread, and the note sealed once it comes.
-    bool relockNote(const QUuid &noteID);
-    // Activity of an unlocked note: its idle clock starts again.
-    void touchUnlockTimestamp(const QUuid &noteID);
-    // The note was sealed, lost its lock or went away: it no longer counts as unlocked, an
-    // unlock still waiting for the owner opens nothing, and its cached key and sealed body go.
-    void forgetUnlockState(const QUuid &noteID);
-    // One idle sweep; every idleRelockSweepSeconds while a note is unlocked, and on waking.
-    void relockIdleNotes();
-    bool isIdleRelockSweepScheduled() const { return m_idleRelockSweep.isPending(); }
-    const QHash<QUuid, Clock::Instant> &unlockTimestamps() const { return m_unlockTimestamps; }
-    // Lock removal (+LockRemoval.cpp): always after the owner authenticated, also for an
-    // unlocked note; the note becomes an ordinary one and its key leaves the keyring once the
-    // plain note is saved.
-    void removeLockFromNote(const QUuid &noteID);
-    void removeLockFromUnlockedNote(const QUuid &noteID);
-    // Recently Deleted (+Recovery.cpp), for the library's pane. Restores the entry's note, in
-    // its saved stack where that still can take it, and opens it; none when it failed (told).
-    std::optional<QUuid> restoreDeletedNote(const DeletedNoteEntry &entry);
-    // Removes entries for good; when any is a locked note the owner authenticates once first.
-    void permanentlyDeleteDeletedNotes(const QList<QUuid> &entryIDs);
-    void emptyRecentlyDeleted();
     // Reminders of all notes (windows/manager/NoteWindowManager+Reminders.cpp). Removing them
     // writes every note without reminders and takes the anchors out of the open notes' text.
     bool hasEnabledReminders() const;
@@ -2361,53 +2324,6 @@ private:
                                 const QPointer<QWidget> &foundBefore);
     void revealPreferencesWhenFirstFocused();
 
-    // Locked notes, continued.
-    void finishUnlock(const QUuid &noteID, quint64 ticket,
-                      const std::expected<QByteArray, NoteCryptoError> &key,
-                      const std::function<void(bool)> &done);
-    void failUnlock(const QUuid &noteID, NoteCryptoError error);
-    // A locked record without sealed bytes holds its body in the clear: it becomes plain.
-    void clearLockWithoutPayload(const QUuid &noteID);
-    void presentUnlockedNote(const QUuid &noteID);
-    void rememberScrollOffsetBeforeLock(const QUuid &noteID);
-    void restoreScrollOffset(const QUuid &noteID, int attemptsLeft, int offset);
-    // Whether every editor reached the store and no edit of the note still waits to be
-    // persisted; if not, the user is told.
-    bool editsAreSafeToSeal(const QUuid &noteID);
-    // Reads the key of an unlocked note whose key left the cache, and relocks it with the key;
-    // the user is told once when the keyring does not answer.
-    void relockOnceTheKeyIsRead(const QUuid &noteID);
-    void dropLockAfterSealFailure(const QUuid &noteID, NoteCryptoError error);
-    // Takes the lock off the stored record, saves it, and only then deletes the key; false
-    // when the save failed and the key was kept.
-    bool storePlainBodyAndDeleteKey(const QUuid &noteID);
-    void clearLockOfNote(const QUuid &noteID);
-    void markNoteSealed(const QUuid &noteID);
-    // Plain copies of the body outside the record: the cached preview.
-    void dropPlainCopies(const QUuid &noteID);
-    void startIdleRelockTimer();
-    void stopIdleRelockTimerIfIdle();
-    // An edit of an unlocked note that reached the store is activity.
-    void touchEditedUnlockedNotes();
-    QHash<QUuid, quint64> m_unlockedContentRevisions;
-    void showLockAlert(AlertRequest::Style style, const QString &message,
-                       const QString &informativeText);
-    void showRecentlyDeletedAlert(const QString &title, const QString &message,
-                                  const QString &errorDescription);
-    void removeDeletedNotesNow(const QList<QUuid> &entryIDs);
-    void openRestoredNote(const QUuid &noteID);
-    QHash<QUuid, Clock::Instant> m_unlockTimestamps;
-    QHash<QUuid, int> m_scrollOffsetBeforeLock;
-    // Unlocks waiting for the key, each under its own ticket: an answer whose ticket is no
-    // longer here was dropped.
-    QHash<QUuid, quint64> m_pendingUnlocks;
-    quint64 m_lastUnlockTicket = 0;
-    QSet<QUuid> m_lockPromptNoteIDs;
-    // Relocks waiting for the keyring to give the key back, and the notes whose relock the user
-    // was told waits for it.
-    QSet<QUuid> m_relockKeyReads;
-    QSet<QUuid> m_relocksToldAboutKeyring;
-    ScheduledWork m_idleRelockSweep;
 
     NoteStore &m_store;
     Scheduler &m_scheduler;

@@ -9,6 +9,7 @@
 #include "store/NoteTitleOptions.h"
 #include "widgets/opacity/OpacityFader.h"
 #include "windows/chrome/HiddenTitleCloseOverlay.h"
+#include "windows/locking/NoteLocks.h"
 #include "windows/voice/MicSessionWarningBanner.h"
 #include "windows/voice/RecordingIndicatorMount.h"
 #include "windows/window/NoteChromeState.h"
@@ -101,10 +102,10 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
                      if (weak)
                          weak->setPinned(id, pinned, true);
                  },
-             .lockNote = manager.offersNoteLocking()
+             .lockNote = manager.noteLocks().offersNoteLocking()
                              ? std::function<void(const QUuid &)>([weak](const QUuid &id) {
                                    if (weak)
-                                       weak->confirmLockNote(id);
+                                       weak->noteLocks().confirmLockNote(id);
                                })
                              : std::function<void(const QUuid &)>(),
              .removeLock =
@@ -502,7 +503,7 @@ void NoteRootView::updateSealedView()
 void NoteRootView::requestUnlock()
 {
     if (m_model)
-        m_manager.unlockNote(m_model->id(), OwnerReasons::unlockNote.text());
+        m_manager.noteLocks().unlockNote(m_model->id(), OwnerReasons::unlockNote.text());
 }
 
 void NoteRootView::applyBodyReveal()
