@@ -21,6 +21,7 @@
 #include "store/cloud/ConflictCopyNotices.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/titlecontrols/TitleRailHub.h"
 
 #include <algorithm>
@@ -66,7 +67,7 @@ void AppDelegate::startFinishSchedulers()
     QObject::connect(m_sleepMonitor.get(), &SystemSleepMonitor::didWake, &windows->noteLocks(),
                      &NoteLocks::relockIdleNotes);
     // Reminder highlights stop for sleep and come back with their notes after waking.
-    windows->followSleepForReminderPulses(m_sleepMonitor.get());
+    windows->reminderSurfacing().followSleepForReminderPulses(m_sleepMonitor.get());
     startReminders();
     m_countdowns->start(m_sleepMonitor.get(), m_clockChanges.get());
     m_focusTimerFinishes->start(windows, m_sleepMonitor.get(), m_clockChanges.get());

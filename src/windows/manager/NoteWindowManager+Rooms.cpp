@@ -2,14 +2,31 @@
 
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/NoteWindowRoomContext.h"
+#include "windows/surfacing/ReminderSurfacing.h"
 
 void NoteWindowManager::makeRooms()
 {
     const NoteWindowRoomContext context{*this, m_store, m_scheduler, m_defaults, m_shell};
     m_noteLocks = std::make_unique<NoteLocks>(context);
+    m_reminderSurfacing = std::make_unique<ReminderSurfacing>(context);
 }
 
 NoteLocks &NoteWindowManager::noteLocks() const
 {
     return *m_noteLocks;
+}
+
+ReminderSurfacing &NoteWindowManager::reminderSurfacing() const
+{
+    return *m_reminderSurfacing;
+}
+
+void NoteWindowManager::surfaceNoteForReminder(const QUuid &noteID)
+{
+    m_reminderSurfacing->surfaceNoteForReminder(noteID);
+}
+
+void NoteWindowManager::surfaceReminder(const QUuid &noteID, const NoteReminder &reminder)
+{
+    m_reminderSurfacing->surfaceReminder(noteID, reminder);
 }

@@ -6,6 +6,7 @@
 #include "windows/manager/NoteViewModel.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/StackServices.h"
+#include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>
@@ -22,7 +23,7 @@ void NoteWindowManager::tearDownNoteWindow(const QUuid &noteID)
 {
     stopVoiceCaptureIfTargeting(noteID);
     // A surfacing ends with its window.
-    forgetReminderSurfacing(noteID);
+    reminderSurfacing().forgetReminderSurfacing(noteID);
     // Open edits land in the record first, while the views that hold them still exist.
     CodeBlockViewers::flushAllPendingEdits();
     finishFloatingObjectEdits(noteID, true, false);

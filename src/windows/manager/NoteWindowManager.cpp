@@ -26,6 +26,7 @@
 #include "windows/services/FullPictureOverview.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/StackServices.h"
+#include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/voice/DictationController.h"
 #include "windows/voice/DictationTargets.h"
 #include "windows/voice/VoiceCaptureState.h"

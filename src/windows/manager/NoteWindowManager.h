@@ -55,8 +55,6 @@ enum class JotReminderOption : int;
 class ContextPopoverPresenter;
 class PhoneMessenger;
 class GlobalPressMonitor;
-class ReminderSurfaceWatch;
-class ReminderPulseActivityWatch;
 class SystemSleepMonitor;
 class DeviceOwnerAuthentication;
 class ExplainingOwnerAuthentication;
@@ -181,6 +179,7 @@ enum class CloseButtonXStyle;
 class FanBubblePanel;
 class SystemSleepMonitor;
 class NoteLocks;
+class ReminderSurfacing;
 
 // The one long-lived coordinator of open notes: the registry of note windows and their view
 // models, the per-note state that lives outside the note records, the launch that reopens what
@@ -206,6 +205,7 @@ class NoteWindowManager : public NoteWindowServices,
     // The rooms, each a feature's state (made in NoteWindowManager+Rooms.cpp). Declared first,
     // they outlive every other member, whose teardown may still reach them.
     std::unique_ptr<NoteLocks> m_noteLocks;
+    std::unique_ptr<ReminderSurfacing> m_reminderSurfacing;
     void makeRooms();
 
 public:
@@ -231,11 +231,13 @@ public:
 
     // The rooms.
     NoteLocks &noteLocks() const;
+    ReminderSurfacing &reminderSurfacing() const;
 
     // Registry.
     NoteWindow *window(const QUuid &noteID) const override;
     MirvoTextView *noteTextView(const QUuid &noteID) override { return liveTextView(noteID); }
     void clearUserHidden(const QUuid &noteID) override { userHiddenNoteIDs.remove(noteID); }
+    void clearMinimized(const QUuid &noteID) override { minimizedNoteIDs.remove(noteID); }
     const QSet<QUuid> &unlockedNotes() const override { return unlockedNoteIDs; }
     // Keyword pills (windows/keywords/NoteWindowManager+KeywordPills.cpp).
     bool offersKeywordPopover() const override;
@@ -519,14 +521,13 @@ public:
     // stacking order (Wayland, offscreen) no window is buried.
     static constexpr double minimumVisibleAlpha = 0.05;
     static constexpr double buriedCoverFraction = 0.9;
-    // Our note windows on the desktop in view, front first; none without a stacking order.
-    using NoteWindowOrder = std::optional<QList<NoteWindow *>>;
     bool isEffectivelyVisible(const NoteWindow &window) const;
-    NoteWindowOrder visibleWindowsFrontToBack() const;
+    NoteWindowOrder visibleWindowsFrontToBack() const override;
     bool isWindowBuried(const NoteWindow &window) const;
     // Passes over many windows read the order once and hand it to every test.
     bool isWindowBuried(const NoteWindow &window, const NoteWindowOrder &frontToBack) const;
-    bool isVisibleAndUnburied(const NoteWindow &window, const NoteWindowOrder &frontToBack) const;
+    bool isVisibleAndUnburied(const NoteWindow &window,
+                              const NoteWindowOrder &frontToBack) const override;
     // Window moves, resizes, key changes and reorderings come in bursts: each restarts the
     // wait, so one pass runs after the last. Nothing is scheduled while a note or a stack is
     // dragged, and the pass does nothing while the full picture shows.
@@ -1014,56 +1015,9 @@ public:
     void refreshFloatingObjectReminderBadges(const QUuid &noteID);
     // Brings the note forward as for a due reminder: opened or shown, fading in, without
     // taking the keyboard from what the user is doing.
-    // Surfacing (NoteWindowManager+ReminderSurfacing.cpp): the note's window is shown above
-    // every other on every desktop until the user comes back to it or to another program.
+    // Surfacing (windows/surfacing/ReminderSurfacing.h).
     void surfaceNoteForReminder(const QUuid &noteID) override;
     void surfaceReminder(const QUuid &noteID, const NoteReminder &reminder) override;
-    // Ending one member of a stack group ends the group: the member peeked out goes back into
-    // its pile and the pile takes its own order again.
-    void endReminderSurfacing(const QUuid &noteID);
-    bool isSurfacedForReminder(const QUuid &noteID) const;
-    // The window is torn down: it leaves the surfacing state, its level and pulses untouched.
-    void forgetReminderSurfacing(const QUuid &noteID);
-    // A surfaced stack member and the members raised with it
-    // (windows/surfacing/NoteWindowManager+ReminderStackGroup.cpp), and the member the
-    // surfacing peeked out of its pile; one group at a time, a later one replacing it.
-    std::optional<QSet<QUuid>> stackReminderSurfaceGroup;
-    std::optional<QUuid> stackReminderPeekedNoteID;
-    // A surfaced stack member peeks out of its pile this long after it came forward.
-    static constexpr double stackMemberPeekDelaySeconds = 0.35;
-    // Scrolls the anchor into view unless the user just scrolled the note; false when the note
-    // shows no text view or the anchor is not in it.
-    bool scrollToReminderAnchor(const QUuid &noteID, const ReminderAnchor &anchor);
-    // Highlights (windows/surfacing/NoteWindowManager+ReminderHighlight.cpp): what a surfaced
-    // note's reminder points at, scrolled into view, or the whole note when it has no anchor,
-    // the anchor is not on screen or the note is locked; a pulse named by `pulseKey`, else a
-    // one-shot.
-    void highlightReminderAnchor(const QUuid &noteID, const std::optional<NoteReminder> &reminder,
-                                 const std::optional<QUuid> &pulseKey);
-    // An anchor's rectangle in the text view's viewport; none when it is not shown.
-    static std::optional<QRectF> reminderAnchorRect(const MirvoTextView &view,
-                                                    const ReminderAnchor &anchor);
-    // Pulses (windows/surfacing/NoteWindowManager+ReminderPulses.cpp), one per reminder. A
-    // pulse runs at least 4.4 s and ends at the user's first activity after that (a press,
-    // move or scroll anywhere, a key in Mirvo); a note's end when its surfacing ends, every
-    // one for sleep (remembered, and surfaced again after waking) or when every reminder goes.
-    struct ContinuousReminderPulse
-    {
-        QUuid noteID;
-        QUuid reminderID;
-        QPointer<QWidget> layer;
-        std::optional<ReminderAnchor> anchor;
-        Date startedAt;
-    };
-    void startContinuousReminderPulse(const QUuid &noteID, const QUuid &reminderID,
-                                      QWidget *layer, const std::optional<ReminderAnchor> &anchor);
-    void stopContinuousReminderPulses(const QUuid &noteID);
-    void stopAllContinuousReminderPulses(bool rememberForWake);
-    const QHash<QUuid, ContinuousReminderPulse> &activeReminderPulses() const
-    {
-        return m_activeReminderPulses;
-    }
-    void followSleepForReminderPulses(SystemSleepMonitor *monitor);
 
     // Deletion (NoteWindowManager+Deletion.cpp). A deleted note is kept in Recently Deleted
     // unless it holds nothing at all; a locked note is left alone until it can be
@@ -2064,10 +2018,10 @@ public:
     MirvoTextView *liveTextView(const QUuid &noteID) override;
     // The text view the window holds now, none behind a snapshot cover: for writing an editor
     // back, which must not build one only to find nothing to write.
-    MirvoTextView *shownTextView(const QUuid &noteID) const;
+    MirvoTextView *shownTextView(const QUuid &noteID) const override;
     bool canUnloadEditor(const QUuid &noteID, NoteWindow &window, bool allowVisible);
     void unloadEditor(const QUuid &noteID, NoteWindow &window, double snapshotLimit);
-    void reloadUnloadedEditor(const QUuid &noteID);
+    void reloadUnloadedEditor(const QUuid &noteID) override;
     static constexpr double budgetSnapshotLimit = 700;
     static constexpr double hiddenSnapshotLimit = 360;
     QSet<QUuid> editorUnloadedNoteIDs;
@@ -2149,7 +2103,7 @@ private:
     bool isFullPictureShown() const;
     // Ends the note's pending hidden-note work; a pending park is left to its own test unless
     // asked.
-    void cancelHiddenNoteWork(const QUuid &noteID, bool includingPark);
+    void cancelHiddenNoteWork(const QUuid &noteID, bool includingPark) override;
     // Voice memos, continued (windows/voice/).
     VoiceCaptureState &voice();
     void clearVoiceRecordingState(const std::optional<QUuid> &requestID);
@@ -2304,7 +2258,7 @@ private:
     void foldersDidChange();
     void replaceObservedSet(QSet<QUuid> &stored, const QSet<QUuid> &noteIDs);
     bool replaceObservedNoteID(std::optional<QUuid> &stored, const std::optional<QUuid> &noteID);
-    ScreenLayout screens() const;
+    ScreenLayout screens() const override;
     bool atNoteLimit() const;
     // Jot routing's steps (windows/jots/).
     std::optional<QUuid> usableJotTarget(const std::optional<QUuid> &noteID, bool forceNew);
@@ -2402,34 +2356,7 @@ private:
     std::unique_ptr<ShortcutsBridge> m_desktopShortcuts;
     QSet<QString> m_runningCardShortcutIDs;
     // The shell's monitor of presses and pointer movement in other programs, else the display's.
-    GlobalPressMonitor *pressesElsewhere() const;
-    // Made with the first surfacing; a child of the manager.
-    ReminderSurfaceWatch *m_reminderSurfaces = nullptr;
-    ReminderSurfaceWatch &reminderSurfaces();
-    void surfaceNote(const QUuid &noteID, const std::optional<NoteReminder> &reminder);
-    // The other members of the note's stack come forward with it, the first of the pile in
-    // front; a folded stack spreads out first. Nothing for a note in no stack.
-    void surfaceReminderStackGroup(const QUuid &noteID);
-    // Unless the surfacing ended meanwhile: the member peeks out of its pile (when it is not
-    // out already), shows whole and is highlighted.
-    void peekSurfacedStackMember(const QUuid &noteID, const std::function<void()> &highlight);
-    void endReminderStackGroup(const QUuid &noteID);
-    // Tells a screen reader which note came forward and for what.
-    void announceSurfacing(NoteWindow &noteWindow, const QUuid &noteID,
-                           const std::optional<NoteReminder> &reminder);
-    void pulseReminderAnchor(const QUuid &noteID, const std::optional<QUuid> &pulseKey,
-                             const ReminderAnchor &anchor);
-    void flashWholeNote(const QUuid &noteID, const std::optional<QUuid> &pulseKey,
-                        const QColor &color);
-    void endReminderPulse(const QUuid &reminderID);
-    void endContinuousReminderPulsesAfterActivity();
-    void resetReminderPulseActivity();
-    void resumeContinuousReminderPulsesAfterWake();
-    QHash<QUuid, ContinuousReminderPulse> m_activeReminderPulses;
-    QList<std::pair<QUuid, QUuid>> m_reminderPulseSleepSnapshot;
-    bool m_reminderPulseActivityObserved = false;
-    ScheduledWork m_reminderPulseMinimumTimer;
-    ReminderPulseActivityWatch *m_reminderPulseActivity = nullptr;
+    GlobalPressMonitor *pressesElsewhere() const override;
     // Unloading, continued.
     bool isEditorHeldByUser(const QUuid &noteID, const NoteWindow &window) const;
     bool isInAnyStack(const QUuid &noteID) const;
@@ -2607,7 +2534,7 @@ public:
     void releaseFocus(const QString &reason);
     void fadeOutNotesForFullPicture();
     void restoreNotesAfterFullPicture();
-    void restoreNoteFromFullPictureFade(const QUuid &noteID);
+    void restoreNoteFromFullPictureFade(const QUuid &noteID) override;
     bool isVisibleOnActiveSpace(const NoteWindow &window) const;
     // A press in a note window while the keyboard is on loan: that note counts as chosen.
     void noteChosenDuringFanKeyboardLoan(const QUuid &noteID);
@@ -2665,7 +2592,7 @@ public:
     // The demo card's note with the new-note defaults in its demo colour; false at the note
     // limit, where the prompt offers to make room and chooses the card again.
     bool makeOnboardingDemoNote(const QUuid &noteID);
-    void expandIfCollapsed(const QUuid &noteID);
+    void expandIfCollapsed(const QUuid &noteID) override;
 
     // Routes from cards and the popover, stacks and open all (+FullPictureRoutes.cpp,
     // +FullPictureStacks.cpp). Each route first gets the overview out of the way, then opens

@@ -1,17 +1,21 @@
 #pragma once
 
+#include <QtCore/QList>
 #include <QtCore/QPoint>
 #include <QtCore/QSet>
 #include <QtCore/QUuid>
 #include <functional>
+#include <optional>
 
 class DeviceOwnerAuthentication;
+class GlobalPressMonitor;
 class MirvoTextView;
 class NotePreviewCache;
 class NoteWindow;
 class QString;
 class StackServices;
 struct AlertRequest;
+struct ScreenLayout;
 
 // What a room of the window manager may ask of the open note windows and of the features
 // still kept by the manager: the one way a room reaches the rest. NoteWindowManager implements
@@ -23,15 +27,34 @@ public:
     virtual NoteWindow *window(const QUuid &noteID) const = 0;
     // The note's text view, its editor built again first when it was unloaded.
     virtual MirvoTextView *liveTextView(const QUuid &noteID) = 0;
-    virtual bool openNoteWindow(const QUuid &noteID, bool activate, bool animated,
-                                bool fadeIn) = 0;
+    virtual bool openNoteWindow(const QUuid &noteID, bool activate, bool animated, bool fadeIn) = 0;
     virtual void openNoteRestoringStack(const QUuid &noteID, bool activate, bool fadeIn) = 0;
     virtual void showNoteWindow(NoteWindow &window, const QUuid &noteID, bool activate,
                                 bool fadeIn) = 0;
-    // Takes the note out of the ones the user hid.
+    // Takes the note out of the ones the user hid, or out of the minimised ones.
     virtual void clearUserHidden(const QUuid &noteID) = 0;
+    virtual void clearMinimized(const QUuid &noteID) = 0;
+    // Brings an editor unloaded while hidden back; the text view of a shown note, none for one
+    // unloaded.
+    virtual void reloadUnloadedEditor(const QUuid &noteID) = 0;
+    virtual MirvoTextView *shownTextView(const QUuid &noteID) const = 0;
+    // A note that shows again: no hidden-note work fires on it later.
+    virtual void cancelHiddenNoteWork(const QUuid &noteID, bool includingPark) = 0;
+    virtual void expandIfCollapsed(const QUuid &noteID) = 0;
+    virtual void applyWindowLevel(const QUuid &noteID) = 0;
+    // Not left invisible behind the Full Picture.
+    virtual void restoreNoteFromFullPictureFade(const QUuid &noteID) = 0;
+    virtual bool isStackMember(const QUuid &noteID) = 0;
+    // Our note windows on the desktop in view, front first; none without a stacking order.
+    using NoteWindowOrder = std::optional<QList<NoteWindow *>>;
+    virtual NoteWindowOrder visibleWindowsFrontToBack() const = 0;
+    virtual bool isVisibleAndUnburied(const NoteWindow &window,
+                                      const NoteWindowOrder &frontToBack) const = 0;
     virtual StackServices &stack() = 0;
     virtual void activateApplication() = 0;
+    virtual ScreenLayout screens() const = 0;
+    // Presses and pointer movement in other programs.
+    virtual GlobalPressMonitor *pressesElsewhere() const = 0;
 
     // Notes unlocked in this run; the setter tells their views.
     virtual bool isNoteUnlocked(const QUuid &noteID) const = 0;
