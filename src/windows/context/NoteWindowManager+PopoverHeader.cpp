@@ -2,6 +2,7 @@
 
 #include "model/popover/PopoverTitleRules.h"
 #include "store/NoteStore.h"
+#include "windows/manager/TitleCommits.h"
 
 #include <QtCore/QPointer>
 
@@ -19,7 +20,7 @@ void NoteWindowManager::storeTypedTitle(const QUuid &noteID, const QString &titl
 {
     const std::optional<NoteRecord> record = m_store.noteByID(noteID);
     if (record && record->title != title)
-        writeTitle(noteID, title);
+        titleCommits().writeTitle(noteID, title);
 }
 
 void NoteWindowManager::storeFinishedTitle(const QUuid &noteID, const QString &title)

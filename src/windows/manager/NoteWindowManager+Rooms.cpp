@@ -2,6 +2,7 @@
 
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/NoteWindowRoomContext.h"
+#include "windows/manager/TitleCommits.h"
 #include "windows/surfacing/ReminderSurfacing.h"
 
 void NoteWindowManager::makeRooms()
@@ -9,6 +10,7 @@ void NoteWindowManager::makeRooms()
     const NoteWindowRoomContext context{*this, m_store, m_scheduler, m_defaults, m_shell};
     m_noteLocks = std::make_unique<NoteLocks>(context);
     m_reminderSurfacing = std::make_unique<ReminderSurfacing>(context);
+    m_titleCommits = std::make_unique<TitleCommits>(context);
 }
 
 NoteLocks &NoteWindowManager::noteLocks() const
@@ -29,4 +31,24 @@ void NoteWindowManager::surfaceNoteForReminder(const QUuid &noteID)
 void NoteWindowManager::surfaceReminder(const QUuid &noteID, const NoteReminder &reminder)
 {
     m_reminderSurfacing->surfaceReminder(noteID, reminder);
+}
+
+TitleCommits &NoteWindowManager::titleCommits() const
+{
+    return *m_titleCommits;
+}
+
+void NoteWindowManager::commitTitle(const QUuid &noteID)
+{
+    m_titleCommits->commitTitle(noteID);
+}
+
+void NoteWindowManager::restoreTitle(const QUuid &noteID, const QString &title)
+{
+    m_titleCommits->restoreTitle(noteID, title);
+}
+
+bool NoteWindowManager::hasPendingTitleCommit(const QUuid &noteID) const
+{
+    return m_titleCommits->hasPendingTitleCommit(noteID);
 }

@@ -22,6 +22,7 @@
 #include "windows/manager/EditorCommitList.h"
 #include "windows/manager/JotDoubleTapMonitor.h"
 #include "windows/manager/NoteViewModel.h"
+#include "windows/manager/TitleCommits.h"
 #include "windows/placement/CurrentScreens.h"
 #include "windows/services/FullPictureOverview.h"
 #include "windows/services/peek/PeekServices.h"

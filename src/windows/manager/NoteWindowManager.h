@@ -180,6 +180,7 @@ class FanBubblePanel;
 class SystemSleepMonitor;
 class NoteLocks;
 class ReminderSurfacing;
+class TitleCommits;
 
 // The one long-lived coordinator of open notes: the registry of note windows and their view
 // models, the per-note state that lives outside the note records, the launch that reopens what
@@ -206,6 +207,7 @@ class NoteWindowManager : public NoteWindowServices,
     // they outlive every other member, whose teardown may still reach them.
     std::unique_ptr<NoteLocks> m_noteLocks;
     std::unique_ptr<ReminderSurfacing> m_reminderSurfacing;
+    std::unique_ptr<TitleCommits> m_titleCommits;
     void makeRooms();
 
 public:
@@ -232,6 +234,7 @@ public:
     // The rooms.
     NoteLocks &noteLocks() const;
     ReminderSurfacing &reminderSurfacing() const;
+    TitleCommits &titleCommits() const;
 
     // Registry.
     NoteWindow *window(const QUuid &noteID) const override;
@@ -587,7 +590,7 @@ public:
     // Construction.
     NoteWindow *makeNoteWindow(const QUuid &noteID, const NoteRecord &record);
     // The title editors call it whenever a title may have changed.
-    void refreshWindowTitle(const QUuid &noteID);
+    void refreshWindowTitle(const QUuid &noteID) override;
     void applyWindowTitle(NoteWindow &window, const NoteRecord &record);
     // The record as titles outside the note show it: blacked-out passages masked in its body.
     NoteRecord withMaskedBody(NoteRecord record) const;
@@ -1761,16 +1764,10 @@ public:
     std::optional<QUuid> lastViewedNoteOnScreen(const QString &screenName);
     std::optional<QUuid> noteForPeekOnScreen(const QString &screenName);
 
-    // Titles (NoteWindowManager+Titles.cpp). Typing is written 0.35 s after the last keystroke;
-    // every write keeps titles distinct (uniqueNoteTitle) except a restore on cancel.
-    static constexpr double titleCommitDelaySeconds = 0.35;
-    void scheduleTitleCommit(const QUuid &noteID, const QString &title);
+    // Titles (windows/manager/TitleCommits.h).
     void commitTitle(const QUuid &noteID) override;
     void restoreTitle(const QUuid &noteID, const QString &title) override;
-    // In the order the notes were first typed into, so the numbering is reproducible.
-    void flushPendingTitleCommits();
     bool hasPendingTitleCommit(const QUuid &noteID) const override;
-    QString uniqueNoteTitle(const QString &proposed, const QUuid &noteID) const;
 
     // Colours (NoteWindowManager+Colors.cpp). With an undo history, colouring several notes is
     // one "Color" step on it.
@@ -2151,17 +2148,7 @@ private:
     // Base names chosen by a run whose assembly has not begun, across all managers.
     static QSet<QString> archiveNamesInProgress;
 
-    struct PendingTitleCommit
-    {
-        QUuid noteID;
-        QString title;
-        QUuid token;
-        ScheduledWork work;
-    };
     std::optional<QUuid> storedLastUsedNoteID() const;
-    void commitScheduledTitle(const QUuid &noteID, const QUuid &token);
-    std::optional<PendingTitleCommit> takePendingTitleCommit(const QUuid &noteID);
-    void writeTitle(const QUuid &noteID, const QString &title);
     QList<NotePaletteSnapshot> restoreNotePalettes(const QList<NotePaletteSnapshot> &snapshots);
 
     void presentSaveFailure();
@@ -2327,7 +2314,6 @@ private:
     std::optional<QUuid> m_draggingNoteID;
     QHash<QUuid, QString> m_noteHomeDisplay;
     QHash<QUuid, Rect> m_stashedHomeFrames;
-    QList<PendingTitleCommit> m_pendingTitleCommits; // first typed first
     // Which notes are blank, in order, as of the last publish: untitled notes are numbered
     // among them.
     size_t m_blankNotesFingerprint = 0;

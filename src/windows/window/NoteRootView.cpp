@@ -10,6 +10,7 @@
 #include "widgets/opacity/OpacityFader.h"
 #include "windows/chrome/HiddenTitleCloseOverlay.h"
 #include "windows/locking/NoteLocks.h"
+#include "windows/manager/TitleCommits.h"
 #include "windows/voice/MicSessionWarningBanner.h"
 #include "windows/voice/RecordingIndicatorMount.h"
 #include "windows/window/NoteChromeState.h"
@@ -88,7 +89,7 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
             {.scheduleTitleCommit =
                  [weak](const QUuid &id, const QString &title) {
                      if (weak)
-                         weak->scheduleTitleCommit(id, title);
+                         weak->titleCommits().scheduleTitleCommit(id, title);
                  },
              .openReminderPanel = manager.offersReminderPanel()
                                       ? std::function<void(const QUuid &)>([weak](const QUuid &id) {
