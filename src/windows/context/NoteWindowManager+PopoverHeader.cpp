@@ -3,6 +3,7 @@
 #include "model/popover/PopoverTitleRules.h"
 #include "store/NoteStore.h"
 #include "windows/manager/TitleCommits.h"
+#include "windows/voice/NoteDictation.h"
 
 #include <QtCore/QPointer>
 
@@ -13,7 +14,7 @@ bool NoteWindowManager::isRecordingInto(const QUuid &noteID) const
 
 bool NoteWindowManager::isDictatingInto(const QUuid &noteID) const
 {
-    return isDictationTargeting(noteID);
+    return noteDictation().isDictationTargeting(noteID);
 }
 
 void NoteWindowManager::storeTypedTitle(const QUuid &noteID, const QString &title)

@@ -4,10 +4,12 @@
 #include "windows/manager/NoteWindowRoomContext.h"
 #include "windows/manager/TitleCommits.h"
 #include "windows/surfacing/ReminderSurfacing.h"
+#include "windows/voice/NoteDictation.h"
 
 void NoteWindowManager::makeRooms()
 {
     const NoteWindowRoomContext context{*this, m_store, m_scheduler, m_defaults, m_shell};
+    m_noteDictation = std::make_unique<NoteDictation>(context);
     m_noteLocks = std::make_unique<NoteLocks>(context);
     m_reminderSurfacing = std::make_unique<ReminderSurfacing>(context);
     m_titleCommits = std::make_unique<TitleCommits>(context);
@@ -51,4 +53,35 @@ void NoteWindowManager::restoreTitle(const QUuid &noteID, const QString &title)
 bool NoteWindowManager::hasPendingTitleCommit(const QUuid &noteID) const
 {
     return m_titleCommits->hasPendingTitleCommit(noteID);
+}
+
+NoteDictation &NoteWindowManager::noteDictation() const
+{
+    return *m_noteDictation;
+}
+
+std::optional<QUuid> NoteWindowManager::dictatingNoteID() const
+{
+    return m_noteDictation->dictatingNoteID();
+}
+
+QMetaObject::Connection NoteWindowManager::observeDictation(QObject *receiver,
+                                                            std::function<void()> changed)
+{
+    return m_noteDictation->observeDictation(receiver, std::move(changed));
+}
+
+bool NoteWindowManager::isDictationAvailable() const
+{
+    return m_noteDictation->isDictationAvailable();
+}
+
+void NoteWindowManager::startDictation(const QUuid &noteID)
+{
+    m_noteDictation->startDictation(noteID);
+}
+
+void NoteWindowManager::stopDictation()
+{
+    m_noteDictation->stopDictation();
 }

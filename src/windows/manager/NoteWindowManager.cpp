@@ -28,8 +28,7 @@
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/StackServices.h"
 #include "windows/surfacing/ReminderSurfacing.h"
-#include "windows/voice/DictationController.h"
-#include "windows/voice/DictationTargets.h"
+#include "windows/voice/NoteDictation.h"
 #include "windows/voice/VoiceCaptureState.h"
 #include "windows/window/NoteChromeEvents.h"
 #include "windows/services/OnboardingTour.h"
@@ -121,7 +120,7 @@ NoteWindowManager::~NoteWindowManager()
     if (ShortcutHosting::programBridge() == m_desktopShortcuts.get())
         ShortcutHosting::setProgramBridge(nullptr);
     // A dictation lets go of its note's text view before the windows go.
-    m_dictation.reset();
+    m_noteDictation->discardController();
     // The overview's callbacks still see a manager until its members go: it goes first.
     m_fullPictureController.reset();
     m_retiredFullPictureControllers.clear();

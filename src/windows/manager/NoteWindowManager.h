@@ -10,7 +10,6 @@
 #include "model/preferences/PreferenceEnums.h"
 #include "model/values/Date.h"
 #include "model/values/Geometry.h"
-#include "model/voice/MicSessionWarning.h"
 #include "platform/desktop/AlertRequest.h"
 #include "platform/process/FlushParticipant.h"
 #include "platform/process/MemoryPressureEvents.h"
@@ -102,9 +101,6 @@ class NoteWindow;
 class NoteWindowAlphaFade;
 class SerialQueue;
 class TaskbarPresence;
-class DictationController;
-class DictationTargets;
-class MicrophoneSource;
 class VoiceRecorder;
 struct VoiceCaptureState;
 struct VoiceRecorderStop;
@@ -178,6 +174,7 @@ enum class CloseButtonXStyle;
 
 class FanBubblePanel;
 class SystemSleepMonitor;
+class NoteDictation;
 class NoteLocks;
 class ReminderSurfacing;
 class TitleCommits;
@@ -205,6 +202,7 @@ class NoteWindowManager : public NoteWindowServices,
 
     // The rooms, each a feature's state (made in NoteWindowManager+Rooms.cpp). Declared first,
     // they outlive every other member, whose teardown may still reach them.
+    std::unique_ptr<NoteDictation> m_noteDictation;
     std::unique_ptr<NoteLocks> m_noteLocks;
     std::unique_ptr<ReminderSurfacing> m_reminderSurfacing;
     std::unique_ptr<TitleCommits> m_titleCommits;
@@ -232,6 +230,7 @@ public:
     Shell &shell() { return m_shell; }
 
     // The rooms.
+    NoteDictation &noteDictation() const;
     NoteLocks &noteLocks() const;
     ReminderSurfacing &reminderSurfacing() const;
     TitleCommits &titleCommits() const;
@@ -256,7 +255,7 @@ public:
     bool isNoteSealed(const NoteRecord &record) const;
     // What imports into a note need of the program; one for every note window.
     const std::shared_ptr<AttachmentIntakeServices> &intakeServices();
-    QList<QUuid> openWindowIDs() const { return m_windowOrder; }
+    QList<QUuid> openWindowIDs() const override { return m_windowOrder; }
     NoteViewModel *viewModel(const QUuid &noteID) const;
     void bumpStateRevision(const QList<QUuid> &noteIDs) override;
     // Tears down the windows of notes the store no longer has.
@@ -1377,40 +1376,25 @@ public:
     // Nothing while a recording is active, for whichever note.
     void startVoiceRecording(const QUuid &noteID);
     // Saves what was recorded into its note.
-    void stopVoiceRecording();
+    void stopVoiceRecording() override;
     // The audio is discarded.
     void cancelVoiceRecording();
     void extendVoiceRecording();
     // What closes, locks, archives or deletes a note calls first, and the quit.
     void stopVoiceCaptureIfTargeting(const QUuid &noteID) override;
     void stopAllVoiceCapture();
-    // Dictation (windows/voice/NoteWindowManager+Dictation.cpp): the one controller, made on
-    // first use with the speech module's services; tests lend theirs first.
-    DictationController &dictation();
-    void setDictationServices(std::unique_ptr<SpeechTranscriptionService> service,
-                              std::unique_ptr<MicrophoneSource> microphone, bool available);
-    // A dictation runs or starts into the note.
-    bool isDictationTargeting(const QUuid &noteID) const;
-    // When the running dictation stops by itself; none when idle.
-    std::optional<Date> dictationEndsAt() const;
-    // The recording and the dictation under way, for the notes' warnings.
-    MicSessionWarning::Sessions micSessions() const;
-    // The Full Picture cards' dictation indicator.
+    // Dictation (windows/voice/NoteDictation.h).
     std::optional<QUuid> dictatingNoteID() const override;
     QMetaObject::Connection observeDictation(QObject *receiver,
                                              std::function<void()> changed) override;
     void stopDictationFromCard() override { stopDictation(); }
-    // Whether a speech model serves the user's language.
     bool isDictationAvailable() const override;
-    // Stops a recording first.
     void startDictation(const QUuid &noteID) override;
     void stopDictation() override;
-    // The dictation key: starts into the note being typed in, or stops.
-    void toggleDictation();
     // The note being recorded into, from the request on; none once the recording ended.
-    std::optional<QUuid> activeRecordingNoteID() const;
+    std::optional<QUuid> activeRecordingNoteID() const override;
     // When the recording stops by itself; none while the recorder starts and when idle.
-    std::optional<Date> voiceRecordingEndsAt() const;
+    std::optional<Date> voiceRecordingEndsAt() const override;
     // The context panel's row: "Record Audio", or "Stop Recording" for the note recorded into.
     QString voiceRecordingCommandTitle(const QUuid &noteID) const;
     void toggleVoiceRecording(const QUuid &noteID) override;
@@ -2073,8 +2057,6 @@ Q_SIGNALS:
     void alertRequested(const AlertRequest &alert);
     void activeRecordingNoteIDChanged();
     void voiceRecordingEndsAtChanged();
-    // The dictation's state changed (DictationController::stateChanged).
-    void dictationChanged();
     // A note started or stopped being dragged on the desktop.
     void desktopDragActiveChanged(bool active);
     // A note was unlocked or sealed again in this run.
@@ -2123,8 +2105,6 @@ private:
     // The speech module's service over the ffmpeg media tool, made with the first memo.
     VoiceMemoTranscriber defaultVoiceMemoTranscriber();
     std::unique_ptr<VoiceCaptureState> m_voice;
-    std::unique_ptr<DictationTargets> m_dictationTargets;
-    std::unique_ptr<DictationController> m_dictation;
 
     // structuredPreviews before placing (+PreviewsStructured.cpp).
     QList<StructuredCardPreview> unplacedStructuredPreviews(const NoteRecord &record,

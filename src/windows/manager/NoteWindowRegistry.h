@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+class Date;
 class DeviceOwnerAuthentication;
 class GlobalPressMonitor;
 class MirvoTextView;
@@ -25,6 +26,7 @@ class NoteWindowRegistry
 public:
     // The windows.
     virtual NoteWindow *window(const QUuid &noteID) const = 0;
+    virtual QList<QUuid> openWindowIDs() const = 0;
     // The note's text view, its editor built again first when it was unloaded.
     virtual MirvoTextView *liveTextView(const QUuid &noteID) = 0;
     virtual bool openNoteWindow(const QUuid &noteID, bool activate, bool animated, bool fadeIn) = 0;
@@ -76,6 +78,10 @@ public:
     virtual void closeContextPopover(const QUuid &noteID, bool force, bool animated,
                                      const std::function<void()> &completion) = 0;
     virtual void stopVoiceCaptureIfTargeting(const QUuid &noteID) = 0;
+    // The voice memo being recorded, and when it stops by itself.
+    virtual std::optional<QUuid> activeRecordingNoteID() const = 0;
+    virtual std::optional<Date> voiceRecordingEndsAt() const = 0;
+    virtual void stopVoiceRecording() = 0;
 
 protected:
     ~NoteWindowRegistry() = default;

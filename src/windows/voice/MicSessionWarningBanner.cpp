@@ -6,6 +6,7 @@
 #include "widgets/glyphs/SymbolRegistry.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/voice/DictationController.h"
+#include "windows/voice/NoteDictation.h"
 
 #include <QtCore/QEasingCurve>
 #include <QtCore/QEvent>
@@ -44,7 +45,7 @@ MicSessionWarningBanner::MicSessionWarningBanner(NoteWindowManager &manager, con
             &MicSessionWarningBanner::refresh);
     connect(&manager, &NoteWindowManager::voiceRecordingEndsAtChanged, this,
             &MicSessionWarningBanner::refresh);
-    connect(&manager, &NoteWindowManager::dictationChanged, this,
+    connect(&manager.noteDictation(), &NoteDictation::dictationChanged, this,
             &MicSessionWarningBanner::refresh);
     m_fade->setOpacity(0);
     setGraphicsEffect(m_fade);
@@ -64,7 +65,7 @@ void MicSessionWarningBanner::refresh()
     if (!m_manager)
         return;
     m_now = m_manager->scheduler().clock().now();
-    const MicSessionWarning::Sessions sessions = m_manager->micSessions();
+    const MicSessionWarning::Sessions sessions = m_manager->noteDictation().micSessions();
     const std::optional<MicSessionWarning::Snapshot> shown =
         MicSessionWarning::snapshot(m_noteID, sessions, m_now);
     if (shown) {
@@ -100,7 +101,7 @@ void MicSessionWarningBanner::extend()
     if (!m_manager)
         return;
     if (m_dictation)
-        m_manager->dictation().extendSession();
+        m_manager->noteDictation().dictation().extendSession();
     else
         m_manager->extendVoiceRecording();
 }
