@@ -1,5 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "windows/chrome/NoteChromeStates.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/NoteWindowRoomContext.h"
 #include "windows/manager/TitleCommits.h"
@@ -9,6 +10,7 @@
 void NoteWindowManager::makeRooms()
 {
     const NoteWindowRoomContext context{*this, m_store, m_scheduler, m_defaults, m_shell};
+    m_noteChromeStates = std::make_unique<NoteChromeStates>(context);
     m_noteDictation = std::make_unique<NoteDictation>(context);
     m_noteLocks = std::make_unique<NoteLocks>(context);
     m_reminderSurfacing = std::make_unique<ReminderSurfacing>(context);
@@ -84,4 +86,39 @@ void NoteWindowManager::startDictation(const QUuid &noteID)
 void NoteWindowManager::stopDictation()
 {
     m_noteDictation->stopDictation();
+}
+
+NoteChromeStates &NoteWindowManager::chromeStates() const
+{
+    return *m_noteChromeStates;
+}
+
+bool NoteWindowManager::isTitleForcedVisible(const QUuid &noteID) const
+{
+    return m_noteChromeStates->isTitleForcedVisible(noteID);
+}
+
+const QSet<QUuid> &NoteWindowManager::forceTitleVisibleNoteIDs() const
+{
+    return m_noteChromeStates->forceTitleVisibleNoteIDs();
+}
+
+void NoteWindowManager::setForceTitleVisible(bool visible, const QUuid &noteID)
+{
+    m_noteChromeStates->setForceTitleVisible(visible, noteID);
+}
+
+void NoteWindowManager::setForceTitleVisibleNoteIDs(const QSet<QUuid> &noteIDs)
+{
+    m_noteChromeStates->setForceTitleVisibleNoteIDs(noteIDs);
+}
+
+void NoteWindowManager::updateStackTitleHover(bool hovering, const QUuid &noteID)
+{
+    m_noteChromeStates->updateStackTitleHover(hovering, noteID);
+}
+
+void NoteWindowManager::setStackTitleChromePinned(bool pinned, const QUuid &noteID)
+{
+    m_noteChromeStates->setStackTitleChromePinned(pinned, noteID);
 }

@@ -17,6 +17,7 @@
 #include "store/NoteStore.h"
 #include "store/files/SerialQueue.h"
 #include "widgets/input/CompositionProbe.h"
+#include "windows/chrome/NoteChromeStates.h"
 #include "windows/locking/ExplainingOwnerAuthentication.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/EditorCommitList.h"

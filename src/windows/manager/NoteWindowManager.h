@@ -92,8 +92,6 @@ struct FanObjectControl;
 struct FloatingImage;
 class FloatingObjectView;
 class MirvoTextView;
-class NoteChromeState;
-class NoteContentCoverState;
 class NoteStore;
 class NoteUndo;
 class NoteViewModel;
@@ -174,6 +172,7 @@ enum class CloseButtonXStyle;
 
 class FanBubblePanel;
 class SystemSleepMonitor;
+class NoteChromeStates;
 class NoteDictation;
 class NoteLocks;
 class ReminderSurfacing;
@@ -202,6 +201,7 @@ class NoteWindowManager : public NoteWindowServices,
 
     // The rooms, each a feature's state (made in NoteWindowManager+Rooms.cpp). Declared first,
     // they outlive every other member, whose teardown may still reach them.
+    std::unique_ptr<NoteChromeStates> m_noteChromeStates;
     std::unique_ptr<NoteDictation> m_noteDictation;
     std::unique_ptr<NoteLocks> m_noteLocks;
     std::unique_ptr<ReminderSurfacing> m_reminderSurfacing;
@@ -230,6 +230,7 @@ public:
     Shell &shell() { return m_shell; }
 
     // The rooms.
+    NoteChromeStates &chromeStates() const;
     NoteDictation &noteDictation() const;
     NoteLocks &noteLocks() const;
     ReminderSurfacing &reminderSurfacing() const;
@@ -261,24 +262,13 @@ public:
     // Tears down the windows of notes the store no longer has.
     void closeWindowsOfMissingNotes();
 
-    // Per-note chrome and cover states, made on first request and dropped with the note's
-    // window (NoteWindowManager+Chrome.cpp). Flags are written only when they change.
-    NoteChromeState *chromeState(const QUuid &noteID);
-    NoteContentCoverState *contentCoverState(const QUuid &noteID);
+    // Per-note chrome and cover states (windows/chrome/NoteChromeStates.h).
     bool isTitleForcedVisible(const QUuid &noteID) const override;
-    const QSet<QUuid> &forceTitleVisibleNoteIDs() const override
-    {
-        return m_forceTitleVisibleNoteIDs;
-    }
+    const QSet<QUuid> &forceTitleVisibleNoteIDs() const override;
     void setForceTitleVisible(bool visible, const QUuid &noteID) override;
     void setForceTitleVisibleNoteIDs(const QSet<QUuid> &noteIDs) override;
-    // At most one note shows the stack-title hover chrome; a pinned note keeps it.
-    std::optional<QUuid> stackTitleHoverOwnerID() const { return m_stackTitleHoverOwnerID; }
     void updateStackTitleHover(bool hovering, const QUuid &noteID) override;
     void setStackTitleChromePinned(bool pinned, const QUuid &noteID) override;
-    // While the note's window is built, and while it is torn down.
-    void prepareChromeState(const QUuid &noteID);
-    void discardChromeState(const QUuid &noteID);
 
     // Stack membership, as the stacks answer it.
     bool isBuriedInStack(const QUuid &noteID) const;
@@ -2272,11 +2262,6 @@ private:
     QList<QPointer<NoteWindow>> m_closedWindows;
     QList<QUuid> m_windowOrder; // registry order: when each window was built
     QHash<QUuid, NoteViewModel *> m_viewModels;
-    QHash<QUuid, NoteChromeState *> m_chromeStates;
-    QHash<QUuid, NoteContentCoverState *> m_contentCoverStates;
-    QSet<QUuid> m_forceTitleVisibleNoteIDs;
-    std::optional<QUuid> m_stackTitleHoverOwnerID;
-    std::optional<QUuid> m_stackTitleChromePinnedOwnerID;
     QSet<QUuid> m_constructingWindowNoteIDs;
     QList<QUuid> m_launchNotesToOpen;
     QHash<QUuid, PendingFrame> m_pendingFrameUpdates;

@@ -49,6 +49,7 @@ public:
     // Not left invisible behind the Full Picture.
     virtual void restoreNoteFromFullPictureFade(const QUuid &noteID) = 0;
     virtual bool isStackMember(const QUuid &noteID) = 0;
+    virtual bool isInStackLayout(const QUuid &noteID) const = 0;
     // Our note windows on the desktop in view, front first; none without a stacking order.
     using NoteWindowOrder = std::optional<QList<NoteWindow *>>;
     virtual NoteWindowOrder visibleWindowsFrontToBack() const = 0;

@@ -9,6 +9,7 @@
 #include "store/NoteTitleOptions.h"
 #include "widgets/opacity/OpacityFader.h"
 #include "windows/chrome/HiddenTitleCloseOverlay.h"
+#include "windows/chrome/NoteChromeStates.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/TitleCommits.h"
 #include "windows/voice/MicSessionWarningBanner.h"
@@ -44,7 +45,7 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
     : QWidget(parent), m_manager(manager), m_model(&model),
       m_stackStrip(std::make_unique<StackTitleStripDrag>(*this)),
       m_editor(new NoteEditorSurface(this)),
-      m_chrome(manager.chromeState(model.id())),
+      m_chrome(manager.chromeStates().chromeState(model.id())),
       m_edgeStrip(new NoteEdgeDragStrip(
           [this](const ChromeDragPhase &phase) {
               followChromeDrag(phase);
@@ -56,7 +57,8 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
           this)),
       m_resizeCorner(new NoteResizeCornerOverlay(this)),
       m_hiddenTitleClose(new HiddenTitleCloseOverlay([this] { closeNoteSoon(); }, this)),
-      m_cover(new StackFadeContentCover(manager.contentCoverState(model.id()), this)),
+      m_cover(new StackFadeContentCover(manager.chromeStates().contentCoverState(model.id()),
+                                        this)),
       m_titleBadges(new NoteTitleBadgeAccessory(manager, m_chrome, this)),
       m_pressScale(new OpacityFader(1, this)),
       m_bodyReveal(new OpacityFader(1, this))
