@@ -4,12 +4,14 @@
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/NoteWindowRoomContext.h"
 #include "windows/manager/TitleCommits.h"
+#include "windows/noteactions/DataTransfer.h"
 #include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/voice/NoteDictation.h"
 
 void NoteWindowManager::makeRooms()
 {
     const NoteWindowRoomContext context{*this, m_store, m_scheduler, m_defaults, m_shell};
+    m_dataTransfer = std::make_unique<DataTransfer>(context);
     m_noteChromeStates = std::make_unique<NoteChromeStates>(context);
     m_noteDictation = std::make_unique<NoteDictation>(context);
     m_noteLocks = std::make_unique<NoteLocks>(context);
@@ -121,4 +123,19 @@ void NoteWindowManager::updateStackTitleHover(bool hovering, const QUuid &noteID
 void NoteWindowManager::setStackTitleChromePinned(bool pinned, const QUuid &noteID)
 {
     m_noteChromeStates->setStackTitleChromePinned(pinned, noteID);
+}
+
+DataTransfer &NoteWindowManager::dataTransfer() const
+{
+    return *m_dataTransfer;
+}
+
+void NoteWindowManager::preferencesExportData()
+{
+    m_dataTransfer->exportNoteData();
+}
+
+void NoteWindowManager::preferencesImportData()
+{
+    m_dataTransfer->importNoteData();
 }

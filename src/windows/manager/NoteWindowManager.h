@@ -172,6 +172,7 @@ enum class CloseButtonXStyle;
 
 class FanBubblePanel;
 class SystemSleepMonitor;
+class DataTransfer;
 class NoteChromeStates;
 class NoteDictation;
 class NoteLocks;
@@ -201,6 +202,7 @@ class NoteWindowManager : public NoteWindowServices,
 
     // The rooms, each a feature's state (made in NoteWindowManager+Rooms.cpp). Declared first,
     // they outlive every other member, whose teardown may still reach them.
+    std::unique_ptr<DataTransfer> m_dataTransfer;
     std::unique_ptr<NoteChromeStates> m_noteChromeStates;
     std::unique_ptr<NoteDictation> m_noteDictation;
     std::unique_ptr<NoteLocks> m_noteLocks;
@@ -230,6 +232,7 @@ public:
     Shell &shell() { return m_shell; }
 
     // The rooms.
+    DataTransfer &dataTransfer() const;
     NoteChromeStates &chromeStates() const;
     NoteDictation &noteDictation() const;
     NoteLocks &noteLocks() const;
@@ -500,7 +503,7 @@ public:
     void finishClosingNote(const QUuid &noteID);
     // Tear-down (NoteWindowManager+TearDown.cpp): the window's open edits are saved, it is
     // ordered out and everything the manager keeps for it is forgotten. Fine without a window.
-    void tearDownNoteWindow(const QUuid &noteID);
+    void tearDownNoteWindow(const QUuid &noteID) override;
     // The front-most note window that may take the keyboard becomes key, unless one has it.
     void promoteNextNoteWindowToKey();
     // Notes whose window was key when a close began; tear-down hands the key focus on for them.
@@ -1104,10 +1107,6 @@ public:
     NoteCounts noteCountsOnScreen(const ScreenInfo &screen);
     void gatherNotes(const ScreenInfo &screen);
 
-    // Data export (NoteWindowManager+DataExport.cpp): packs the data folder into a zip archive
-    // at a place the user chooses, from a snapshot taken after the editors are flushed.
-    void exportNoteData();
-    bool isExportingData() const { return m_isExportingData; }
     // Shareable note export (windows/export/shareable/NoteWindowManager+ShareableExport.cpp):
     // the note with the notes its cards link to, as one ".mirvonote" file where the user saves
     // it; written off the main thread from what was taken before the panel opened.
@@ -1118,11 +1117,6 @@ public:
                                int &leftOutCount);
     QString shareableFileName(const NoteRecord &root) const;
     void showShareRefusalAlert(const QString &message);
-
-    // Data import (NoteWindowManager+DataImport.cpp): puts a backup's data folder in place of
-    // the live one, keeping the old one beside it, then restarts.
-    void importNoteData();
-    bool isImportingData() const { return m_isImportingData; }
 
     // Launch prompts (NoteWindowManager+LaunchPrompts.cpp): the welcome picker or the tour,
     // then the cloud sync offer, the crash prompt and the external quit notice, each at its
@@ -2036,8 +2030,6 @@ public:
                              std::function<void(const ShareableImportResult &)> done);
 
 Q_SIGNALS:
-    // The export's background work is over; the failure text is empty on success.
-    void dataExportFinished(const QString &failure);
     // A window entered or left the registry.
     void windowsChanged();
     // The New Note command goes to the library window, which makes the note
@@ -2121,7 +2113,6 @@ private:
     std::optional<QUuid> storedLastUsedNoteID() const;
     QList<NotePaletteSnapshot> restoreNotePalettes(const QList<NotePaletteSnapshot> &snapshots);
 
-    void presentSaveFailure();
     void openFolderMakingIt(const QString &folder, const QString &failureTitle);
     OnboardingTour &onboardingTour() const;
     ContextPopoverPresenter &contextPopoverPresenter();
@@ -2142,8 +2133,6 @@ private:
     bool removeNote(const QUuid &noteID);
     // False, after telling the user, when no recovery copy could be written.
     bool moveNoteToRecentlyDeleted(const NoteRecord &note);
-    void finishDataExport(const QString &failure, const QString &destination);
-    void finishDataImport(const QString &failure);
     struct FlushOutcome
     {
         bool editorsCommitted = true;
@@ -2243,8 +2232,6 @@ private:
     mutable SavedArrangeLayoutStore m_savedArrangeLayouts{m_defaults};
     Shell m_shell;
     bool m_started = false;
-    bool m_isExportingData = false;
-    bool m_isImportingData = false;
     bool m_welcomePickerOpen = false;
     SmartSuggestionsCoordinator *m_smartSuggestions = nullptr;
     QList<std::function<void()>> m_dueLaunchPrompts;
@@ -2408,8 +2395,8 @@ public:
     std::optional<FeedbackRequest> takeFeedbackRequest() override;
     void observeFeedbackRequests(QObject *context, std::function<void()> changed) override;
     CrashReportSource *preferencesCrashReports() const override;
-    void preferencesExportData() override { exportNoteData(); }
-    void preferencesImportData() override { importNoteData(); }
+    void preferencesExportData() override;
+    void preferencesImportData() override;
     void preferencesDeleteBlankNotes() override { deleteBlankNotes(); }
     int preferencesBlankNoteCount() const override { return cleanableEmptyNoteCount(); }
     QString preferencesArchivesFolder() const override { return archivesFolder(); }

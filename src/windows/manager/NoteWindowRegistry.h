@@ -33,6 +33,7 @@ public:
     virtual void openNoteRestoringStack(const QUuid &noteID, bool activate, bool fadeIn) = 0;
     virtual void showNoteWindow(NoteWindow &window, const QUuid &noteID, bool activate,
                                 bool fadeIn) = 0;
+    virtual void tearDownNoteWindow(const QUuid &noteID) = 0;
     // The window's title follows its note's.
     virtual void refreshWindowTitle(const QUuid &noteID) = 0;
     // Takes the note out of the ones the user hid, or out of the minimised ones.
