@@ -9,6 +9,7 @@
 #include "store/NoteStore.h"
 #include "store/StoreLinks.h"
 #include "store/deleted/RecentlyDeletedStore.h"
+#include "windows/launch/LaunchPrompts.h"
 #include "windows/services/peek/PeekDefaults.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/window/NoteWindow.h"
@@ -60,7 +61,7 @@ void NoteWindowManager::start()
         m_shell.startSchedulers();
     StartupTrace::mark("finish schedulers started");
     // Before sync starts: the consent gate may turn it off.
-    scheduleLaunchPrompts();
+    launchPrompts().scheduleLaunchPrompts();
     if (m_store.isCloudSyncAvailable() && m_store.preferences().cloudSyncEnabled)
         m_store.cloudSync()->start();
     // Only named here: the cache is made with the first fetch.

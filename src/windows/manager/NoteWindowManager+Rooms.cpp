@@ -1,6 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "windows/chrome/NoteChromeStates.h"
+#include "windows/launch/LaunchPrompts.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/NoteWindowRoomContext.h"
 #include "windows/manager/TitleCommits.h"
@@ -12,6 +13,7 @@ void NoteWindowManager::makeRooms()
 {
     const NoteWindowRoomContext context{*this, m_store, m_scheduler, m_defaults, m_shell};
     m_dataTransfer = std::make_unique<DataTransfer>(context);
+    m_launchPrompts = std::make_unique<LaunchPrompts>(context);
     m_noteChromeStates = std::make_unique<NoteChromeStates>(context);
     m_noteDictation = std::make_unique<NoteDictation>(context);
     m_noteLocks = std::make_unique<NoteLocks>(context);
@@ -138,4 +140,9 @@ void NoteWindowManager::preferencesExportData()
 void NoteWindowManager::preferencesImportData()
 {
     m_dataTransfer->importNoteData();
+}
+
+LaunchPrompts &NoteWindowManager::launchPrompts() const
+{
+    return *m_launchPrompts;
 }

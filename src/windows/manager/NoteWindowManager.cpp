@@ -18,6 +18,7 @@
 #include "store/files/SerialQueue.h"
 #include "widgets/input/CompositionProbe.h"
 #include "windows/chrome/NoteChromeStates.h"
+#include "windows/launch/LaunchPrompts.h"
 #include "windows/locking/ExplainingOwnerAuthentication.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/EditorCommitList.h"

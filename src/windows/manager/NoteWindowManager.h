@@ -173,6 +173,7 @@ enum class CloseButtonXStyle;
 class FanBubblePanel;
 class SystemSleepMonitor;
 class DataTransfer;
+class LaunchPrompts;
 class NoteChromeStates;
 class NoteDictation;
 class NoteLocks;
@@ -203,6 +204,7 @@ class NoteWindowManager : public NoteWindowServices,
     // The rooms, each a feature's state (made in NoteWindowManager+Rooms.cpp). Declared first,
     // they outlive every other member, whose teardown may still reach them.
     std::unique_ptr<DataTransfer> m_dataTransfer;
+    std::unique_ptr<LaunchPrompts> m_launchPrompts;
     std::unique_ptr<NoteChromeStates> m_noteChromeStates;
     std::unique_ptr<NoteDictation> m_noteDictation;
     std::unique_ptr<NoteLocks> m_noteLocks;
@@ -233,6 +235,7 @@ public:
 
     // The rooms.
     DataTransfer &dataTransfer() const;
+    LaunchPrompts &launchPrompts() const;
     NoteChromeStates &chromeStates() const;
     NoteDictation &noteDictation() const;
     NoteLocks &noteLocks() const;
@@ -451,7 +454,7 @@ public:
     std::optional<PrefsTab> pendingPreferencesTab() const { return m_pendingPreferencesTab; }
     void setPendingPreferencesTab(std::optional<PrefsTab> tab);
     std::optional<QString> pendingFeedbackPrefill() const { return m_pendingFeedbackPrefill; }
-    void setPendingFeedbackPrefill(const std::optional<QString> &text);
+    void setPendingFeedbackPrefill(const std::optional<QString> &text) override;
     bool pendingFeedbackOpen() const { return m_pendingFeedbackOpen; }
     void setPendingFeedbackOpen(bool open);
 
@@ -1051,7 +1054,7 @@ public:
 
     // Deferred presentation (NoteWindowManager+DeferredPresentation.cpp). Runs the action once
     // nothing modal or overlaid is on screen, now or on a later retry; dropped with the manager.
-    void performWhenScreenIsClear(std::function<void()> action);
+    void performWhenScreenIsClear(std::function<void()> action) override;
     bool isScreenClear() const;
     // When a stack was last looked at: the latest last-viewed date of its members, the
     // distant past for a stack without any.
@@ -1118,21 +1121,6 @@ public:
     QString shareableFileName(const NoteRecord &root) const;
     void showShareRefusalAlert(const QString &message);
 
-    // Launch prompts (NoteWindowManager+LaunchPrompts.cpp): the welcome picker or the tour,
-    // then the cloud sync offer, the crash prompt and the external quit notice, each at its
-    // delay and then once the screen is clear, so they come one after the other. The cloud
-    // consent gate runs at once and may turn sync off: call this before sync is started.
-    static constexpr double firstRunFlowDelaySeconds = 0.6;
-    static constexpr double cloudOfferDelaySeconds = 1.0;
-    static constexpr double crashPromptDelaySeconds = 2.0;
-    static constexpr double externalQuitNoticeDelaySeconds = 2.5;
-    static constexpr auto cloudConsentGateVersionKey = "mirvo.syncConsentGateVersion";
-    void scheduleLaunchPrompts();
-    void applyCloudConsentGate();
-    void presentSyncOffer();
-    void presentCrashReportPrompt();
-    // What turning sync on from the offer ended in (NoteWindowManager+CloudOutcome.cpp).
-    void presentSyncEnableOutcome(const CloudSyncEnableResult::Value &result);
 
     // A note's text leaving the program (windows/sharing): shared through our menu at the
     // popover or the window, copied, saved, mailed, or sent from the user's phone.
@@ -1258,9 +1246,9 @@ public:
     // The welcome picker and its outcome (NoteWindowManager+WelcomeOutcome.cpp).
     static constexpr int welcomeNoteRevealMs = 340;
     static constexpr double tourStartDelaySeconds = 0.4;
-    void presentWelcomePicker();
+    void presentWelcomePicker() override;
     bool isWelcomePickerOpen() const { return m_welcomePickerOpen; }
-    void startOnboardingTour();
+    void startOnboardingTour() override;
     void previewWelcomeTheme(WelcomeThemeChoice theme);
     void previewWelcomeCloseButton(CloseButtonXStyle style, bool onRight);
     void confirmWelcomeSetup(const WelcomeSetupChoices &choices, bool skipTour);
@@ -2117,12 +2105,8 @@ private:
     OnboardingTour &onboardingTour() const;
     ContextPopoverPresenter &contextPopoverPresenter();
     // Whether sync can be turned on in this process: a lent engine that is available.
-    bool isCloudSyncAvailable() const;
-    CrashReportSource *crashReports() const;
-    // Due prompts wait in one queue, so they come in the order they fell due.
-    void deliverLaunchPrompt(double delaySeconds, std::function<void()> prompt);
-    void runNextLaunchPrompt();
-    void enableCloudSyncFromOffer();
+    bool isCloudSyncAvailable() const override;
+    CrashReportSource *crashReports() const override;
     void revealDeferredWelcomeNote();
     // Where the manager's questions hang: the full picture's centre while it exists, else the
     // pointer.
@@ -2234,7 +2218,6 @@ private:
     bool m_started = false;
     bool m_welcomePickerOpen = false;
     SmartSuggestionsCoordinator *m_smartSuggestions = nullptr;
-    QList<std::function<void()>> m_dueLaunchPrompts;
     // Destroyed after the stacks, which hold it by reference.
     std::unique_ptr<PeekServices> m_peek;
     bool m_appWasAlreadyActive = false;

@@ -3,17 +3,18 @@
 #include <QtCore/QList>
 #include <QtCore/QPoint>
 #include <QtCore/QSet>
+#include <QtCore/QString>
 #include <QtCore/QUuid>
 #include <functional>
 #include <optional>
 
+class CrashReportSource;
 class Date;
 class DeviceOwnerAuthentication;
 class GlobalPressMonitor;
 class MirvoTextView;
 class NotePreviewCache;
 class NoteWindow;
-class QString;
 class StackServices;
 struct AlertRequest;
 struct ScreenLayout;
@@ -72,6 +73,19 @@ public:
     virtual void postAlert(const AlertRequest &alert) = 0;
     virtual QPoint alertAnchor() const = 0;
     virtual DeviceOwnerAuthentication &authentication() const = 0;
+
+    // What the launch offers: the welcome picker, the tour, sync, the crash report, the
+    // preferences (opened when the shell can, with the feedback composer filled).
+    virtual void presentWelcomePicker() = 0;
+    virtual void startOnboardingTour() = 0;
+    virtual bool isCloudSyncAvailable() const = 0;
+    virtual CrashReportSource *crashReports() const = 0;
+    virtual bool canOpenPreferences() const = 0;
+    virtual void libraryOpenSettings() = 0;
+    virtual void setPendingFeedbackPrefill(const std::optional<QString> &text) = 0;
+    // Runs the action once no menu, alert or overlay is up.
+    virtual void performWhenScreenIsClear(std::function<void()> action) = 0;
+    virtual void recordBreadcrumb(const QString &event) = 0;
 
     // Brings every open editor's content to its record; false when one could not be saved.
     virtual bool flushAllEditors(bool endEditing) = 0;
