@@ -2,6 +2,7 @@
 
 #include "model/values/Date.h"
 #include "model/voice/MicSessionWarning.h"
+#include "windows/manager/NoteWindowRoomContext.h"
 
 #include <QtCore/QMetaObject>
 #include <QtCore/QObject>
@@ -13,10 +14,7 @@
 class DictationController;
 class DictationTargets;
 class MicrophoneSource;
-class NoteWindowRegistry;
-class Scheduler;
 class SpeechTranscriptionService;
-struct NoteWindowRoomContext;
 
 // Dictation into notes: the one controller, made on first use with the speech module's
 // services (tests lend theirs first), and what the notes' warnings and cards read of it. A
