@@ -19,7 +19,9 @@
 #include "stacks/StackController.h"
 #include "store/NoteStore.h"
 #include "store/cloud/ConflictCopyNotices.h"
+#include "windows/locking/NoteLocks.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/titlecontrols/TitleRailHub.h"
 
 #include <algorithm>
@@ -62,10 +64,10 @@ void AppDelegate::startFinishSchedulers()
     QObject::connect(m_sleepMonitor.get(), &SystemSleepMonitor::didWake, &windows->titleRailHub(),
                      &TitleRailHub::scheduleGeometryRefreshForAll);
     // A note left open through a long sleep is relocked as soon as the machine is back.
-    QObject::connect(m_sleepMonitor.get(), &SystemSleepMonitor::didWake, windows,
-                     &NoteWindowManager::relockIdleNotes);
+    QObject::connect(m_sleepMonitor.get(), &SystemSleepMonitor::didWake, &windows->noteLocks(),
+                     &NoteLocks::relockIdleNotes);
     // Reminder highlights stop for sleep and come back with their notes after waking.
-    windows->followSleepForReminderPulses(m_sleepMonitor.get());
+    windows->reminderSurfacing().followSleepForReminderPulses(m_sleepMonitor.get());
     startReminders();
     m_countdowns->start(m_sleepMonitor.get(), m_clockChanges.get());
     m_focusTimerFinishes->start(windows, m_sleepMonitor.get(), m_clockChanges.get());

@@ -69,6 +69,7 @@
 #include "windows/defaultnote/PreferencesPreviewEditorService.h"
 #include "windows/defaultnote/ReferencedNoteOpening.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/voice/NoteDictation.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QDir>
@@ -413,7 +414,7 @@ void AppDelegate::installLocalKeyMonitor()
     // The monitor logs the key and brings the program forward itself.
     m_localKeys->setNewNoteCommand(
         [this] { m_windowManager->performNewNoteCommand(false, false); });
-    m_localKeys->setDictationToggle([this] { m_windowManager->toggleDictation(); });
+    m_localKeys->setDictationToggle([this] { m_windowManager->noteDictation().toggleDictation(); });
     // The jot keys reach a window of ours only where the desktop grants no global key.
     m_localKeys->setJotShortcut([this] { return m_store->preferences().jotShortcut; });
     m_localKeys->setJotToggle([this] {

@@ -60,6 +60,7 @@
 #include "sync/SyncEngine.h"
 #include "windows/keywords/KeywordRemovalUndo.h"
 #include "windows/keywords/KeywordWindowServices.h"
+#include "windows/launch/LaunchPrompts.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/services/DefaultNoteEditorService.h"
 #include "windows/services/FullPictureOverview.h"
@@ -166,7 +167,7 @@ AppDelegate::LaunchOutcome AppDelegate::launch(const InstanceHandoff &ownArgumen
             m_defaults->remove(retired);
     m_defaults->rename(earlierToolTipDelayKey, toolTipDelayKey);
     m_defaults->rename(earlierSyncConsentGateVersionKey,
-                       NoteWindowManager::cloudConsentGateVersionKey);
+                       LaunchPrompts::cloudConsentGateVersionKey);
     applyToolTipDelay();
     if (!m_defaults->sync())
         qCWarning(lcLifecycle) << "user defaults could not be written";

@@ -6,6 +6,7 @@
 #include "platform/process/SingleInstanceLock.h"
 #include "store/NoteStore.h"
 #include "store/files/NotesFile.h"
+#include "windows/launch/LaunchPrompts.h"
 #include "windows/window/NoteWindow.h"
 #include "windows/manager/NoteWindowManager.h"
 
@@ -44,7 +45,7 @@ TEST(AppDelegate, LaunchHoldsTheInstanceLockListensForHandoffsAndSetsItsDefaults
     EXPECT_EQ(stored.value<int>(AppDelegate::toolTipDelayKey), 400);
     EXPECT_FALSE(stored.contains(AppDelegate::earlierToolTipDelayKey));
     EXPECT_FALSE(stored.contains(AppDelegate::earlierSyncConsentGateVersionKey));
-    EXPECT_EQ(stored.value<qint64>(NoteWindowManager::cloudConsentGateVersionKey), 1);
+    EXPECT_EQ(stored.value<qint64>(LaunchPrompts::cloudConsentGateVersionKey), 1);
     EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 400);
     EXPECT_NE(delegate.globalShortcuts(), nullptr);
 

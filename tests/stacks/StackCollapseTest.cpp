@@ -3,6 +3,7 @@
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
 #include "widgets/stackbar/StackBarPanel.h"
+#include "windows/chrome/NoteChromeStates.h"
 #include "windows/window/NoteContentCoverState.h"
 
 #include <QtTest/QSignalSpy>
@@ -122,9 +123,9 @@ TEST_F(StackCollapseTest, TheBuriedMembersFadeFirstUnderCoversThenTheFrontOneAnd
     ASSERT_GE(announced.size(), 1);
     EXPECT_EQ(announced.at(0).at(0).toString(), u"Stack collapsed, 3 notes"_s);
     // Buried members hide their text while they fade; the front one keeps it.
-    EXPECT_TRUE(manager->contentCoverState(b.id)->isVisible());
-    EXPECT_TRUE(manager->contentCoverState(c.id)->isVisible());
-    EXPECT_FALSE(manager->contentCoverState(a.id)->isVisible());
+    EXPECT_TRUE(manager->chromeStates().contentCoverState(b.id)->isVisible());
+    EXPECT_TRUE(manager->chromeStates().contentCoverState(c.id)->isVisible());
+    EXPECT_FALSE(manager->chromeStates().contentCoverState(a.id)->isVisible());
 
     scheduler.advanceSeconds(0.1);
     EXPECT_LT(alpha(b), 1);
@@ -139,8 +140,8 @@ TEST_F(StackCollapseTest, TheBuriedMembersFadeFirstUnderCoversThenTheFrontOneAnd
     scheduler.advanceSeconds(0.3);
     EXPECT_FALSE(shown(a));
     EXPECT_EQ(alpha(a), 1);
-    EXPECT_FALSE(manager->contentCoverState(b.id)->isVisible());
-    EXPECT_FALSE(manager->contentCoverState(c.id)->isVisible());
+    EXPECT_FALSE(manager->chromeStates().contentCoverState(b.id)->isVisible());
+    EXPECT_FALSE(manager->chromeStates().contentCoverState(c.id)->isVisible());
     EXPECT_EQ(completions, 1);
 
     // Collapsing again changes nothing and completes nothing.
@@ -185,7 +186,7 @@ TEST_F(StackCollapseTest, ACollapseAndAnExpandCutEachOtherShortCleanly)
             SCOPED_TRACE(member.title.toStdString());
             EXPECT_EQ(shown(member), seen);
             EXPECT_EQ(alpha(member), 1);
-            EXPECT_FALSE(manager->contentCoverState(member.id)->isVisible());
+            EXPECT_FALSE(manager->chromeStates().contentCoverState(member.id)->isVisible());
         }
     };
     // Expanded during the first fade, then during the second; the Spring keeps the bubble.
@@ -263,7 +264,7 @@ TEST_F(StackCollapseTest, UnderReduceMotionTheMembersGoAtOnceAndTheCompletionOnT
 
     controller().collapseStack(stack, true, [&completions] { ++completions; });
     EXPECT_FALSE(shown(a) || shown(b) || shown(c));
-    EXPECT_FALSE(manager->contentCoverState(b.id)->isVisible());
+    EXPECT_FALSE(manager->chromeStates().contentCoverState(b.id)->isVisible());
     EXPECT_EQ(completions, 0);
     scheduler.advanceSeconds(0);
     EXPECT_EQ(completions, 1);

@@ -6,6 +6,7 @@
 #include "stacks/peek/PeekController.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
+#include "windows/chrome/NoteChromeStates.h"
 #include "windows/window/NoteContentCoverState.h"
 
 #include <QtTest/QSignalSpy>
@@ -254,7 +255,7 @@ TEST_F(StackDissolveTest, ADissolveDuringTheCollapseFadeLeavesEveryMemberShownAn
     for (const NoteRecord &record : {front, back}) {
         EXPECT_TRUE(manager->isNoteWindowVisible(record.id)) << record.title.toStdString();
         EXPECT_EQ(manager->window(record.id)->windowOpacity(), 1) << record.title.toStdString();
-        EXPECT_FALSE(manager->contentCoverState(record.id)->isVisible())
+        EXPECT_FALSE(manager->chromeStates().contentCoverState(record.id)->isVisible())
             << record.title.toStdString();
     }
 }

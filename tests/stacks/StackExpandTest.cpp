@@ -4,6 +4,7 @@
 #include "stacks/displays/PileDisplayTranslation.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
+#include "windows/chrome/NoteChromeStates.h"
 #include "windows/window/NoteContentCoverState.h"
 
 #include <QtCore/QPointer>
@@ -92,7 +93,7 @@ protected:
     double alpha(const QUuid &noteID) const { return manager->window(noteID)->alphaValue(); }
     bool covered(const QUuid &noteID) const
     {
-        return manager->contentCoverState(noteID)->isVisible();
+        return manager->chromeStates().contentCoverState(noteID)->isVisible();
     }
     bool shown(const QUuid &noteID) const { return manager->window(noteID)->isVisible(); }
     void setReduceMotion(bool on)

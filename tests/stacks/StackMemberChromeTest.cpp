@@ -1,4 +1,5 @@
 #include "StacksFixture.h"
+#include "windows/chrome/NoteChromeStates.h"
 
 class StackMemberChromeTest : public StacksFixture
 {
@@ -41,14 +42,15 @@ TEST_F(StackMemberChromeTest, OneNoteAtATimeHidesItsChip)
     const QUuid b = QUuid::createUuid();
     controller().setChipSuppressedNoteID(a);
     controller().setChipSuppressedNoteID(b);
-    EXPECT_FALSE(manager->chromeState(a)->chipSuppressed());
-    EXPECT_TRUE(manager->chromeState(b)->chipSuppressed());
+    EXPECT_FALSE(manager->chromeStates().chromeState(a)->chipSuppressed());
+    EXPECT_TRUE(manager->chromeStates().chromeState(b)->chipSuppressed());
     int changes = 0;
-    QObject::connect(manager->chromeState(b), &NoteChromeState::changed, [&changes] { ++changes; });
+    QObject::connect(manager->chromeStates().chromeState(b), &NoteChromeState::changed,
+                     [&changes] { ++changes; });
     controller().setChipSuppressedNoteID(b);
     EXPECT_EQ(changes, 0);
     controller().setChipSuppressedNoteID(std::nullopt);
-    EXPECT_FALSE(manager->chromeState(b)->chipSuppressed());
+    EXPECT_FALSE(manager->chromeStates().chromeState(b)->chipSuppressed());
 }
 
 TEST_F(StackMemberChromeTest, SlidingPeekFlagsFollowTheSlidingSet)
@@ -57,10 +59,10 @@ TEST_F(StackMemberChromeTest, SlidingPeekFlagsFollowTheSlidingSet)
     const QUuid a = QUuid::createUuid();
     controller().setNoteChromeFlag(true, a);
     EXPECT_TRUE(controller().slidingPeekIDs.contains(a));
-    EXPECT_TRUE(manager->chromeState(a)->isSlidingPeek());
+    EXPECT_TRUE(manager->chromeStates().chromeState(a)->isSlidingPeek());
     controller().setNoteChromeFlag(false, a);
     EXPECT_FALSE(controller().slidingPeekIDs.contains(a));
-    EXPECT_FALSE(manager->chromeState(a)->isSlidingPeek());
+    EXPECT_FALSE(manager->chromeStates().chromeState(a)->isSlidingPeek());
     EXPECT_EQ(controller().nextContentCoverGeneration(a), 1);
     EXPECT_EQ(controller().nextContentCoverGeneration(a), 2);
 }

@@ -1,5 +1,6 @@
 #include "StacksFixture.h"
 #include "model/stacks/RestoredPileGeometry.h"
+#include "windows/chrome/NoteChromeStates.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtTest/QSignalSpy>
@@ -104,7 +105,7 @@ TEST_F(StackMemberQueriesTest, AdoptingWithOneOpenMemberWindowChangesNothing)
 
 TEST_F(StackMemberQueriesTest, ForcingATitleAlreadyForcedPublishesNothing)
 {
-    QSignalSpy changed(manager->chromeState(a.id), &NoteChromeState::changed);
+    QSignalSpy changed(manager->chromeStates().chromeState(a.id), &NoteChromeState::changed);
     controller().forceTitlesVisible({a.id});
     EXPECT_EQ(changed.size(), 1);
     controller().forceTitlesVisible({a.id, b.id});

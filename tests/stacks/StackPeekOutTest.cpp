@@ -3,6 +3,7 @@
 #include "platform/desktop/AlertRequest.h"
 #include "stacks/peek/PeekController.h"
 #include "widgets/popovers/AnchoredAlert.h"
+#include "windows/chrome/NoteChromeStates.h"
 #include "windows/window/NoteChromeState.h"
 
 #include <QtGui/QGuiApplication>
@@ -44,7 +45,7 @@ TEST_F(StackPeekOutTest, APeekFliesTheMemberBesideThePileOutOfTheLayoutAndSettle
     ASSERT_EQ(legsOf(b).size(), 1);
     EXPECT_DOUBLE_EQ(legsOf(b).first()->seconds, 0.22);
     EXPECT_TRUE(controller().slidingPeekIDs.contains(b.id));
-    EXPECT_TRUE(manager->chromeState(b.id)->isSlidingPeek());
+    EXPECT_TRUE(manager->chromeStates().chromeState(b.id)->isSlidingPeek());
     EXPECT_FALSE(manager->isTitleForcedVisible(b.id));
     EXPECT_EQ(said, QStringList{QStringLiteral("Peeked note out of stack")});
     // The rest of the pile closes up with the peek's own pace.
@@ -59,7 +60,7 @@ TEST_F(StackPeekOutTest, APeekFliesTheMemberBesideThePileOutOfTheLayoutAndSettle
     EXPECT_EQ(completions, 0);
     scheduler.advanceSeconds(StackController::peekSettleDelay / 2);
     EXPECT_FALSE(controller().slidingPeekIDs.contains(b.id));
-    EXPECT_FALSE(manager->chromeState(b.id)->isSlidingPeek());
+    EXPECT_FALSE(manager->chromeStates().chromeState(b.id)->isSlidingPeek());
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(windowOf(b).frame(), target);
 }

@@ -2,6 +2,7 @@
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
 #include "model/note/NoteFolder.h"
+#include "windows/chrome/NoteChromeStates.h"
 #include "windows/window/CollectionBehavior.h"
 #include "windows/window/NoteWindow.h"
 
@@ -121,7 +122,7 @@ TEST_F(StackRegistryTest, DissolvingReleasesTheMembersAndUnregisters)
     EXPECT_FALSE(manager->stackPlacement(f));
     EXPECT_FALSE(stored(f).isFloating);
     EXPECT_FALSE(stored(f).showsOnAllSpaces);
-    EXPECT_FALSE(manager->chromeState(b)->isSlidingPeek());
+    EXPECT_FALSE(manager->chromeStates().chromeState(b)->isSlidingPeek());
     EXPECT_FALSE(manager->isTitleForcedVisible(b));
     EXPECT_FALSE(manager->forceTitleVisibleNoteIDs().contains(b));
     EXPECT_EQ(controller().savedStacks.entries().size(), 1);

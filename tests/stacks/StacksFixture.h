@@ -6,6 +6,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 #include "widgets/popovers/AnchoredAlert.h"
+#include "windows/chrome/NoteChromeStates.h"
 #include "windows/manager/NoteViewModel.h"
 #include "windows/window/NoteChromeState.h"
 #include "windows/window/NoteWindow.h"
@@ -157,6 +158,6 @@ protected:
 
     int membershipRevision(const QUuid &noteID)
     {
-        return manager->chromeState(noteID)->stackMembershipRevision();
+        return manager->chromeStates().chromeState(noteID)->stackMembershipRevision();
     }
 };

@@ -2,6 +2,8 @@
 
 #include "model/popover/PopoverTitleRules.h"
 #include "store/NoteStore.h"
+#include "windows/manager/TitleCommits.h"
+#include "windows/voice/NoteDictation.h"
 
 #include <QtCore/QPointer>
 
@@ -12,14 +14,14 @@ bool NoteWindowManager::isRecordingInto(const QUuid &noteID) const
 
 bool NoteWindowManager::isDictatingInto(const QUuid &noteID) const
 {
-    return isDictationTargeting(noteID);
+    return noteDictation().isDictationTargeting(noteID);
 }
 
 void NoteWindowManager::storeTypedTitle(const QUuid &noteID, const QString &title)
 {
     const std::optional<NoteRecord> record = m_store.noteByID(noteID);
     if (record && record->title != title)
-        writeTitle(noteID, title);
+        titleCommits().writeTitle(noteID, title);
 }
 
 void NoteWindowManager::storeFinishedTitle(const QUuid &noteID, const QString &title)

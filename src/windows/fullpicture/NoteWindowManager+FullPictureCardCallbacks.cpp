@@ -6,6 +6,7 @@
 #include "model/previews/NotePreview.h"
 #include "model/reminders/ReminderMinute.h"
 #include "store/NoteStore.h"
+#include "windows/locking/NoteLocks.h"
 #include "windows/services/FullPictureOverview.h"
 
 #include <QtCore/QPointer>
@@ -110,13 +111,13 @@ void NoteWindowManager::handleFullPictureCardAction(const QUuid &noteID, GridCar
     case GridCardAction::ToggleLock: {
         const std::optional<NoteRecord> record = m_store.noteByID(noteID);
         if (!record || !record->isLocked) {
-            confirmLockNote(noteID);
+            noteLocks().confirmLockNote(noteID);
         } else if (unlockedNoteIDs.contains(noteID)) {
-            relockNote(noteID);
+            noteLocks().relockNote(noteID);
             refreshFullPictureCardList();
         } else {
             // Asks the owner; the cards follow whatever the answer was.
-            unlockNote(noteID, tr("Unlock note"), [self = QPointer(this)](bool) {
+            noteLocks().unlockNote(noteID, tr("Unlock note"), [self = QPointer(this)](bool) {
                 if (self)
                     self->refreshFullPictureCardList();
             });

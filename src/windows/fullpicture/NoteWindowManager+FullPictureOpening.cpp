@@ -5,6 +5,7 @@
 #include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/locking/NoteLocks.h"
 #include "windows/services/FullPictureOverview.h"
 #include "windows/window/NoteWindow.h"
 
@@ -83,7 +84,7 @@ void NoteWindowManager::openNoteAfterFullPictureDismiss(bool wasCollapsed, const
     const QPointer<NoteWindowManager> self(this);
     m_scheduler.post(this, [self, noteID] {
         if (self)
-            self->unlockNote(noteID, tr("Unlock note"));
+            self->noteLocks().unlockNote(noteID, tr("Unlock note"));
     });
 }
 

@@ -9,6 +9,7 @@
 #include "store/NoteStore.h"
 #include "store/StoreLinks.h"
 #include "store/deleted/RecentlyDeletedStore.h"
+#include "windows/launch/LaunchPrompts.h"
 #include "windows/services/peek/PeekDefaults.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/window/NoteWindow.h"
@@ -57,7 +58,7 @@ void NoteWindowManager::start()
     StartupTrace::mark("first note windows built");
 
     // Before sync starts: the consent gate may turn it off.
-    scheduleLaunchPrompts();
+    launchPrompts().scheduleLaunchPrompts();
     // Reminders, countdowns, focus timers and sync wait for the launch windows to paint; a
     // reminder that fell due while the program was closed goes off then.
     LaunchPhase::afterLaunchPaint(this, [this] {

@@ -11,6 +11,7 @@
 #include "store/NoteStore.h"
 #include "windows/launch/WelcomeNoteText.h"
 #include "model/placement/NotePlacement.h"
+#include "windows/manager/TitleCommits.h"
 #include "windows/placement/CurrentScreens.h"
 #include "windows/services/PreferenceAssignment.h"
 
@@ -164,7 +165,7 @@ void NoteWindowManager::clearUntouchedWelcomeNote()
 
     if (!titledWelcome)
         return;
-    const QString title = uniqueNoteTitle(QString(), *noteID);
+    const QString title = titleCommits().uniqueNoteTitle(QString(), *noteID);
     m_store.updateNote(*noteID, true, [title](NoteRecord &note) { note.title = title; });
     refreshWindowTitle(*noteID);
 }

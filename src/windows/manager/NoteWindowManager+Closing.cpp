@@ -8,6 +8,8 @@
 #include "model/values/Logging.h"
 #include "model/values/text/TextCharacters.h"
 #include "store/NoteStore.h"
+#include "windows/locking/NoteLocks.h"
+#include "windows/manager/TitleCommits.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
@@ -48,7 +50,7 @@ void NoteWindowManager::closeNote(const QUuid &noteID, bool discardIfBlank, bool
         recordLastViewed(noteID);
     // Its body is sealed again before the window goes; one that cannot be stays unlocked
     // until the idle sweep tries again.
-    relockNote(noteID);
+    noteLocks().relockNote(noteID);
     finishClosingNote(noteID);
 }
 
@@ -129,9 +131,7 @@ void NoteWindowManager::minimizeNote(const QUuid &noteID)
 
 bool NoteWindowManager::isBlankForClose(const NoteRecord &note) const
 {
-    const auto typing = std::ranges::find(m_pendingTitleCommits, note.id,
-                                          &PendingTitleCommit::noteID);
-    const QString &title = typing != m_pendingTitleCommits.end() ? typing->title : note.title;
+    const QString title = titleCommits().pendingTitle(note.id).value_or(note.title);
     // The store writes the shown "Untitled N" into the record: that is no title of the user's.
     if (note.isLocked || !NoteTitles::isPlaceholderTitle(title) || !note.floatingImages.isEmpty() ||
         note.hasEmbeddedContent() || !note.reminders.isEmpty())

@@ -6,6 +6,7 @@
 #include "model/insert/InsertCommandAction.h"
 #include "model/popover/WindowBehaviourState.h"
 #include "store/NoteStore.h"
+#include "windows/locking/NoteLocks.h"
 #include "windows/services/StackServices.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/window/NoteWindow.h"
@@ -31,7 +32,7 @@ bool NoteWindowManager::offers(NotePopoverHost::Operation operation) const
     case Operation::openSettings:
         return bool(openPreferencesAction);
     case Operation::lockNote:
-        return offersNoteLocking();
+        return noteLocks().offersNoteLocking();
     case Operation::showCodeBlockSearch:
         return bool(openCodeBlockSearch);
     case Operation::openReminderPanel:
@@ -193,9 +194,9 @@ void NoteWindowManager::lockOrUnlock(const QUuid &noteID)
     if (!record)
         return;
     if (record->isLocked)
-        removeLockFromNote(noteID);
-    else if (offersNoteLocking())
-        confirmLockNote(noteID);
+        noteLocks().removeLockFromNote(noteID);
+    else if (noteLocks().offersNoteLocking())
+        noteLocks().confirmLockNote(noteID);
 }
 
 bool NoteWindowManager::requestDeleteNote(const QUuid &noteID)

@@ -9,6 +9,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "store/deleted/RecentlyDeletedStore.h"
+#include "windows/locking/NoteLocks.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/locking/ExplainingOwnerAuthentication.h"
 #include "windows/services/StackServices.h"
@@ -56,7 +57,7 @@ bool NoteWindowManager::removeNote(const QUuid &noteID)
     // A recording into the note goes with it into the kept copy.
     stopVoiceCaptureIfTargeting(noteID);
     if (unlockedNoteIDs.contains(noteID)) {
-        relockNote(noteID);
+        noteLocks().relockNote(noteID);
         if (unlockedNoteIDs.contains(noteID)) {
             qCInfo(lcWindows) << "delete refused: the note could not be locked again";
             return false;

@@ -8,6 +8,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/manager/EditorCommitList.h"
+#include "windows/manager/TitleCommits.h"
 #include "windows/notes/EditorContentFlush.h"
 #include "windows/notes/NoteComposition.h"
 #include "windows/services/FullPictureOverview.h"
@@ -51,7 +52,7 @@ NoteWindowManager::FlushOutcome NoteWindowManager::flushEverything(bool endEditi
         qCWarning(lcSaveLoad) << "flush: an editor could not hand its text to the store";
     // A window moved moments ago: its frame reaches the record before the write.
     flushPendingFrames();
-    flushPendingTitleCommits();
+    titleCommits().flushPendingTitleCommits();
     m_editorCommits->run(EditorCommitList::Stage::AfterFrames, endEditing);
     outcome.saved = m_store.flushPendingSaves();
     StartupTrace::mark("notes written");
@@ -92,7 +93,7 @@ bool NoteWindowManager::commitPendingEdits(const QUuid &noteID)
         if (textView->flushPendingEditorPersistence)
             textView->flushPendingEditorPersistence();
     }
-    flushPendingTitleCommits();
+    titleCommits().flushPendingTitleCommits();
     if (!flushEditorContent(noteID))
         return false;
     syncChecklists(noteID);

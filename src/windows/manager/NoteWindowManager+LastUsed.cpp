@@ -3,6 +3,7 @@
 #include "model/values/Identifier.h"
 #include "platform/defaults/UserDefaults.h"
 #include "store/NoteStore.h"
+#include "windows/locking/NoteLocks.h"
 #include "windows/services/peek/PeekDefaults.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/window/NoteWindow.h"
@@ -26,7 +27,7 @@ void NoteWindowManager::noteDidShow(const QUuid &noteID)
     if (PeekServices *peeks = peekIfMade())
         peeks->noteDidShow(noteID);
     recordLastViewed(noteID);
-    touchUnlockTimestamp(noteID);
+    noteLocks().touchUnlockTimestamp(noteID);
 }
 
 std::optional<QUuid> NoteWindowManager::storedLastUsedNoteID() const

@@ -7,6 +7,7 @@
 #include "model/note/record/NoteRecord.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/surfacing/ReminderSurfacing.h"
 
 bool NoteWindowManager::updateReminderSchedule(const QUuid &noteID, const QUuid &reminderID,
                                                Date fireDate,
@@ -46,7 +47,7 @@ bool NoteWindowManager::hasEnabledReminders() const
 
 void NoteWindowManager::removeAllReminders()
 {
-    stopAllContinuousReminderPulses(false);
+    reminderSurfacing().stopAllContinuousReminderPulses(false);
     QList<NoteRecord> notes;
     for (const NoteRecord &note : m_store.notes()) {
         if (!note.reminders.isEmpty() || !note.textReminderAnchorPositions.isEmpty())

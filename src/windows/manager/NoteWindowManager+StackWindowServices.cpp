@@ -3,6 +3,8 @@
 #include "platform/desktop/windows/WindowStackProbe.h"
 #include "platform/desktop/windows/WindowStacking.h"
 #include "platform/security/OwnerReasons.h"
+#include "windows/chrome/NoteChromeStates.h"
+#include "windows/locking/NoteLocks.h"
 #include "windows/placement/CurrentScreens.h"
 #include "model/placement/NotePlacement.h"
 #include "windows/window/NoteChromeState.h"
@@ -11,27 +13,27 @@
 
 void NoteWindowManager::bumpStackMembershipRevision(const QUuid &noteID)
 {
-    chromeState(noteID)->bumpStackMembershipRevision();
+    chromeStates().chromeState(noteID)->bumpStackMembershipRevision();
 }
 
 void NoteWindowManager::setNoteSlidingPeek(const QUuid &noteID, bool sliding)
 {
-    chromeState(noteID)->setSlidingPeek(sliding);
+    chromeStates().chromeState(noteID)->setSlidingPeek(sliding);
 }
 
 void NoteWindowManager::setNoteChipSuppressed(const QUuid &noteID, bool suppressed)
 {
-    chromeState(noteID)->setChipSuppressed(suppressed);
+    chromeStates().chromeState(noteID)->setChipSuppressed(suppressed);
 }
 
 void NoteWindowManager::hideNoteContentCover(const QUuid &noteID)
 {
-    contentCoverState(noteID)->setVisible(false);
+    chromeStates().contentCoverState(noteID)->setVisible(false);
 }
 
 void NoteWindowManager::showNoteContentCover(const QUuid &noteID)
 {
-    contentCoverState(noteID)->setVisible(true);
+    chromeStates().contentCoverState(noteID)->setVisible(true);
 }
 
 std::optional<double> NoteWindowManager::titleBandHeight(const QUuid &noteID) const
@@ -176,12 +178,12 @@ bool NoteWindowManager::canOpenLibrary() const
 
 void NoteWindowManager::relockStackedNote(const QUuid &noteID)
 {
-    relockNote(noteID);
+    noteLocks().relockNote(noteID);
 }
 
 void NoteWindowManager::unlockStackedNote(const QUuid &noteID)
 {
-    unlockNote(noteID, OwnerReasons::unlockNote.text());
+    noteLocks().unlockNote(noteID, OwnerReasons::unlockNote.text());
 }
 
 bool NoteWindowManager::toggleReminderPanel(const QUuid &noteID)

@@ -2,6 +2,7 @@
 
 #include "model/note/NoteFolder.h"
 #include "store/NoteStore.h"
+#include "windows/locking/NoteLocks.h"
 
 #include <QtCore/QMetaMethod>
 
@@ -11,10 +12,11 @@ void NoteWindowManager::connectStoreHooks()
     connect(&m_store, &NoteStore::foldersChanged, this, &NoteWindowManager::foldersDidChange);
     connect(&m_store, &NoteStore::notesDeletedFromCloud, this,
             &NoteWindowManager::dropWindowsOfNotesDeletedFromCloud);
-    connect(&m_store, &NoteStore::notesChanged, this,
-            &NoteWindowManager::touchEditedUnlockedNotes);
+    connect(&m_store, &NoteStore::notesChanged, m_noteLocks.get(),
+            &NoteLocks::touchEditedUnlockedNotes);
     // A fetched body replaced the opened one: it must be unlocked again.
-    connect(&m_store, &NoteStore::noteUnlockRevoked, this, &NoteWindowManager::forgetUnlockState);
+    connect(&m_store, &NoteStore::noteUnlockRevoked, m_noteLocks.get(),
+            &NoteLocks::forgetUnlockState);
 }
 
 void NoteWindowManager::foldersDidChange()

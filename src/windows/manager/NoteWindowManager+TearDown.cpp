@@ -3,9 +3,11 @@
 #include "objects/code/viewer/CodeBlockViewers.h"
 #include "store/NoteStore.h"
 #include "widgets/VisibleWindows.h"
+#include "windows/chrome/NoteChromeStates.h"
 #include "windows/manager/NoteViewModel.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/StackServices.h"
+#include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>
@@ -22,7 +24,7 @@ void NoteWindowManager::tearDownNoteWindow(const QUuid &noteID)
 {
     stopVoiceCaptureIfTargeting(noteID);
     // A surfacing ends with its window.
-    forgetReminderSurfacing(noteID);
+    reminderSurfacing().forgetReminderSurfacing(noteID);
     // Open edits land in the record first, while the views that hold them still exist.
     CodeBlockViewers::flushAllPendingEdits();
     finishFloatingObjectEdits(noteID, true, false);
@@ -56,12 +58,12 @@ void NoteWindowManager::tearDownNoteWindow(const QUuid &noteID)
     m_noteDisplayGeometryFrames.remove(noteID);
     m_noteHomeDisplay.remove(noteID);
     m_stashedHomeFrames.remove(noteID);
-    m_forceTitleVisibleNoteIDs.remove(noteID);
+    chromeStates().dropForcedTitle(noteID);
     if (PeekServices *peeks = peekIfMade())
         peeks->clearPeekState(noteID);
     minimizedNoteIDs.remove(noteID);
     collapsedNoteIDs.remove(noteID);
-    discardChromeState(noteID);
+    chromeStates().discardChromeState(noteID);
     if (NoteViewModel *model = m_viewModels.take(noteID))
         model->deleteLater();
     releaseColorPanel({ColorPanelTarget::Kind::NoteBackground, noteID});

@@ -8,6 +8,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/chrome/TitleStatusBadges.h"
+#include "windows/locking/NoteLocks.h"
 #include "windows/services/TitleBadgeServices.h"
 #include "windows/window/NoteWindow.h"
 
@@ -82,13 +83,13 @@ void NoteWindowManager::performTitleBadgeAction(const QUuid &noteID, TitleBadgeA
         done = requestReminderPanel(noteID);
         break;
     case TitleBadgeAction::Unlock:
-        unlockNote(noteID, OwnerReasons::unlockNote.text());
+        noteLocks().unlockNote(noteID, OwnerReasons::unlockNote.text());
         break;
     case TitleBadgeAction::Relock:
-        relockNote(noteID);
+        noteLocks().relockNote(noteID);
         break;
     case TitleBadgeAction::RemoveLock:
-        removeLockFromNote(noteID);
+        noteLocks().removeLockFromNote(noteID);
         break;
     }
     if (!done)

@@ -5,6 +5,7 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/chrome/NoteChromeStates.h"
 #include "windows/visibility/NoteWindowVisibilityWatch.h"
 #include "windows/window/NoteChromeEvents.h"
 #include "model/placement/NotePlacement.h"
@@ -98,7 +99,7 @@ NoteWindow *NoteWindowManager::makeNoteWindow(const QUuid &noteID, const NoteRec
 
     applyNoteWindowSizeLimits(*noteWindow);
     applyWindowTitle(*noteWindow, record);
-    prepareChromeState(noteID);
+    chromeStates().prepareChromeState(noteID);
 
     auto *model = new NoteViewModel(noteID, record, this);
     model->lastSyncedRevision = m_store.contentRevision(noteID);

@@ -17,16 +17,21 @@
 #include "store/NoteStore.h"
 #include "store/files/SerialQueue.h"
 #include "widgets/input/CompositionProbe.h"
+#include "windows/chrome/NoteChromeStates.h"
+#include "windows/launch/LaunchPrompts.h"
 #include "windows/locking/ExplainingOwnerAuthentication.h"
+#include "windows/locking/NoteLocks.h"
 #include "windows/manager/EditorCommitList.h"
 #include "windows/manager/JotDoubleTapMonitor.h"
 #include "windows/manager/NoteViewModel.h"
+#include "windows/manager/TitleCommits.h"
+#include "windows/noteactions/DataTransfer.h"
 #include "windows/placement/CurrentScreens.h"
 #include "windows/services/FullPictureOverview.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/StackServices.h"
-#include "windows/voice/DictationController.h"
-#include "windows/voice/DictationTargets.h"
+#include "windows/surfacing/ReminderSurfacing.h"
+#include "windows/voice/NoteDictation.h"
 #include "windows/voice/VoiceCaptureState.h"
 #include "windows/window/NoteChromeEvents.h"
 #include "windows/services/OnboardingTour.h"
@@ -55,6 +60,7 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
                                                     &desktopActiveWindow(m_shell))),
       m_previewCache(std::make_unique<NotePreviewCache>())
 {
+    makeRooms();
     if (!m_shell.screens)
         m_shell.screens = &currentScreenLayout;
     m_ownerAuthentication = std::make_unique<ExplainingOwnerAuthentication>(
@@ -117,7 +123,7 @@ NoteWindowManager::~NoteWindowManager()
     if (ShortcutHosting::programBridge() == m_desktopShortcuts.get())
         ShortcutHosting::setProgramBridge(nullptr);
     // A dictation lets go of its note's text view before the windows go.
-    m_dictation.reset();
+    m_noteDictation->discardController();
     // The overview's callbacks still see a manager until its members go: it goes first.
     m_fullPictureController.reset();
     m_retiredFullPictureControllers.clear();
@@ -189,7 +195,7 @@ void NoteWindowManager::dropWindowsOfNotesDeletedFromCloud(const QSet<QUuid> &no
 {
     for (const QUuid &id : noteIDs) {
         stack().removeNoteFromStacks(id);
-        forgetUnlockState(id);
+        noteLocks().forgetUnlockState(id);
         launchVeiledAlphas.remove(id);
         userHiddenNoteIDs.remove(id);
         if (window(id))

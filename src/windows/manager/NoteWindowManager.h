@@ -10,7 +10,6 @@
 #include "model/preferences/PreferenceEnums.h"
 #include "model/values/Date.h"
 #include "model/values/Geometry.h"
-#include "model/voice/MicSessionWarning.h"
 #include "platform/desktop/AlertRequest.h"
 #include "platform/process/FlushParticipant.h"
 #include "platform/process/MemoryPressureEvents.h"
@@ -19,6 +18,8 @@
 #include "platform/time/ScheduledWork.h"
 #include "sync/CloudSyncEnabling.h"
 #include "windows/launch/LaunchVisibilitySnapshot.h"
+#include "windows/manager/NoteWindowRegistry.h"
+#include "windows/manager/NoteWindowShell.h"
 #include "windows/services/StackMemberPlacement.h"
 #include "windows/services/FullPictureCardActions.h"
 #include "windows/services/JotSubmissionManaging.h"
@@ -53,8 +54,6 @@ enum class JotReminderOption : int;
 class ContextPopoverPresenter;
 class PhoneMessenger;
 class GlobalPressMonitor;
-class ReminderSurfaceWatch;
-class ReminderPulseActivityWatch;
 class SystemSleepMonitor;
 class DeviceOwnerAuthentication;
 class ExplainingOwnerAuthentication;
@@ -93,8 +92,6 @@ struct FanObjectControl;
 struct FloatingImage;
 class FloatingObjectView;
 class MirvoTextView;
-class NoteChromeState;
-class NoteContentCoverState;
 class NoteStore;
 class NoteUndo;
 class NoteViewModel;
@@ -102,9 +99,6 @@ class NoteWindow;
 class NoteWindowAlphaFade;
 class SerialQueue;
 class TaskbarPresence;
-class DictationController;
-class DictationTargets;
-class MicrophoneSource;
 class VoiceRecorder;
 struct VoiceCaptureState;
 struct VoiceRecorderStop;
@@ -178,6 +172,13 @@ enum class CloseButtonXStyle;
 
 class FanBubblePanel;
 class SystemSleepMonitor;
+class DataTransfer;
+class LaunchPrompts;
+class NoteChromeStates;
+class NoteDictation;
+class NoteLocks;
+class ReminderSurfacing;
+class TitleCommits;
 
 // The one long-lived coordinator of open notes: the registry of note windows and their view
 // models, the per-note state that lives outside the note records, the launch that reopens what
@@ -194,127 +195,25 @@ class NoteWindowManager : public NoteWindowServices,
                           public PreferencesServices,
                           public OnboardingTourServices,
                           public ReminderServices,
-                          public ReminderPanelServices
+                          public ReminderPanelServices,
+                          public NoteWindowRegistry
 {
     Q_OBJECT
     Q_MOC_INCLUDE("model/note/NoteFolder.h")
 
+    // The rooms, each a feature's state (made in NoteWindowManager+Rooms.cpp). Declared first,
+    // they outlive every other member, whose teardown may still reach them.
+    std::unique_ptr<DataTransfer> m_dataTransfer;
+    std::unique_ptr<LaunchPrompts> m_launchPrompts;
+    std::unique_ptr<NoteChromeStates> m_noteChromeStates;
+    std::unique_ptr<NoteDictation> m_noteDictation;
+    std::unique_ptr<NoteLocks> m_noteLocks;
+    std::unique_ptr<ReminderSurfacing> m_reminderSurfacing;
+    std::unique_ptr<TitleCommits> m_titleCommits;
+    void makeRooms();
+
 public:
-    // What the application shell lends the manager; every hook may be left empty.
-    struct Shell
-    {
-        std::function<void()> activateApplication;
-        std::function<void(bool)> setMenuBarVisibility;
-        std::function<void(MenuBarIcon)> applyMenuBarIcon;
-        // The tray menu, opened under the tray item or closed.
-        std::function<void()> openMenu;
-        std::function<void()> closeMenu;
-        std::function<void()> openLibrary;
-        GlobalShortcutRegistry *globalShortcuts = nullptr;
-        // Starts the program at login, or stops doing so.
-        std::function<void(bool)> setLaunchAtLogin;
-        // The displays and the pointer; the desktop's by default.
-        std::function<ScreenLayout()> screens;
-        // Whether a compositor blends the windows, so a faded note is clear where the Full
-        // Picture shows; the compositor's answer by default.
-        std::function<bool()> compositorRuns;
-        // Where deleted notes are kept; without it only blank notes can be deleted.
-        RecentlyDeletedStore *recentlyDeleted = nullptr;
-        // Writes the text archive of a note about to be deleted, when the preferences ask for
-        // one; false when that failed, and the note stays. Without it the manager archives.
-        std::function<bool(const NoteRecord &note)> archiveNote;
-        // Whether an overlay the user is busy with is up: the full picture, the tour, or a
-        // cloud sync start still being prepared. None by default.
-        std::function<bool()> overlayIsUp;
-        // Data export: where the archive goes (none when cancelled), the system beep, and
-        // showing the finished archive in the file manager.
-        std::function<std::optional<QString>(const QString &proposedName)> chooseExportDestination;
-        std::function<void()> beep;
-        std::function<void(const QString &path)> revealFile;
-        // Data import: the confirmation (true to go on), the folder picked (none when
-        // cancelled), and the restart that ends the process: at once after an import, whose
-        // data folder must not be written again; through the quit path after a reset, whose
-        // new program starts only once the quit was approved.
-        std::function<bool(const QString &informativeText)> confirmImport;
-        std::function<std::optional<QString>()> chooseImportFolder;
-        enum class RelaunchPath { SkippingQuit, ThroughQuit };
-        std::function<void(RelaunchPath)> relaunch;
-        // Writes the cloud sync engine's note baselines now; false when that failed. Without
-        // a sync engine there is nothing to write.
-        std::function<bool()> flushSyncBaselines;
-        // The first-run picker, the tour, turning cloud sync on and what the crash reporter
-        // knows; each left empty is unavailable.
-        WelcomePicker *welcomePicker = nullptr;
-        OnboardingTour *onboardingTour = nullptr;
-        CloudSyncEnabling *cloudSync = nullptr;
-        CrashReportSource *crashReports = nullptr;
-        // The About tab's updates and acknowledgements; each left empty is unavailable.
-        SoftwareUpdates *softwareUpdates = nullptr;
-        std::function<void()> showAcknowledgements;
-        // The reminder panel the title badges ask for; empty, it is unavailable.
-        TitleBadgeServices *titleBadgeServices = nullptr;
-        // The content of a note's reminders panel; without it there is no panel.
-        ReminderPanelContentMaker reminderPanelContent;
-        // Where a reminder phrase sits in a jot; empty, the suggestion rules read it.
-        const ReminderPhraseLocator *reminderPhrases = nullptr;
-        // Opens the links clicked in note text; without it they stay closed.
-        LinkOpener *linkOpener = nullptr;
-        // The notice about a program that keeps ending Mirvo: whether one is due at launch,
-        // and showing it.
-        std::function<bool()> externalQuitNoticeIsDue;
-        std::function<void()> showExternalQuitNotice;
-        // Takes a stack's chrome panels down before one of its members moves to another desktop.
-        std::function<void(const QUuid &stackID)> tearDownStackChrome;
-        // Builds the Full Picture overview's panel; without one the overview does not open.
-        FullPictureOverviewMaker *fullPictureMaker = nullptr;
-        // The desktop's active window, which the Full Picture lends the keyboard from; the
-        // system's when empty.
-        ActiveDesktopWindow *activeDesktopWindow = nullptr;
-        // Proves the device owner before a locked note goes; without one the answer is
-        // "unavailable" and locked notes stay.
-        DeviceOwnerAuthentication *authentication = nullptr;
-        // Later subsystems the launch starts. Stacks are made on first use; without a maker
-        // there are none to restore.
-        std::function<std::unique_ptr<StackServices>(NoteWindowManager &)> makeStackController;
-        // The reminder, countdown and focus-timer schedulers.
-        std::function<void()> startSchedulers;
-        // After a reminder was added: publishes the reminders again when the desktop shows
-        // notifications, else says once that it does not.
-        std::function<void()> resyncRemindersAfterAuthorization;
-        // The installed memory in GiB, which sizes the live-editor budget; the machine's when
-        // left empty.
-        std::optional<double> installedMemoryGiB;
-        // Where fetched web content is cached on disk; empty keeps the network uncached.
-        QString networkCacheFolder;
-        // Subsystems still to come; each one left empty does nothing.
-        std::function<void()> scheduleUserBoundarySync;
-        std::function<void(const QString &event)> recordBreadcrumb;
-        // Whether the program is the active one; Qt's application state by default.
-        std::function<bool()> applicationIsActive;
-        // An empty store gets the welcome note at start; harnesses that count notes turn it off.
-        bool makesWelcomeNote = true;
-        // Sends a note's text from the user's phone; without one, sending is not available.
-        PhoneMessenger *phoneMessenger = nullptr;
-        // Where "Save as Text…" writes (none when cancelled); a file dialog by default.
-        std::function<std::optional<QString>(const QString &proposedName)> chooseTextDestination;
-        // What the title rails read of the desktop; the system's when left empty.
-        TitleRailEnvironment *titleRailEnvironment = nullptr;
-        // Presses in other programs, which close a note's popover; the display's when empty.
-        GlobalPressMonitor *pressMonitor = nullptr;
-        // The desktop's stacking order, for which note windows bury others; the system's when
-        // empty.
-        WindowStackProbe *windowStackProbe = nullptr;
-        // Ordering windows against each other; the system's when empty.
-        WindowStacking *windowStacking = nullptr;
-        // The content of a note's context popover; without it the panel shows nothing.
-        ContextPopoverContentMaker contextPopoverContent;
-        // Stops the in-place audio of attachment chips; without it there is none to stop.
-        std::function<void()> stopAttachmentAudio;
-        // The keyword popover of pills and what the keyword views ask of the windows; without
-        // them a pill click is a click on text and the graph is not reached.
-        KeywordPopoverPresenting *keywordPopover = nullptr;
-        KeywordServices *keywordServices = nullptr;
-    };
+    using Shell = NoteWindowShell;
 
     static constexpr auto lastUsedNoteKey = "Mirvo.lastUsedNoteID";
     static constexpr double newNoteDebounceSeconds = 0.2;
@@ -334,9 +233,21 @@ public:
     UserDefaults &userDefaults() const override { return m_defaults; }
     Shell &shell() { return m_shell; }
 
+    // The rooms.
+    DataTransfer &dataTransfer() const;
+    LaunchPrompts &launchPrompts() const;
+    NoteChromeStates &chromeStates() const;
+    NoteDictation &noteDictation() const;
+    NoteLocks &noteLocks() const;
+    ReminderSurfacing &reminderSurfacing() const;
+    TitleCommits &titleCommits() const;
+
     // Registry.
-    NoteWindow *window(const QUuid &noteID) const;
+    NoteWindow *window(const QUuid &noteID) const override;
     MirvoTextView *noteTextView(const QUuid &noteID) override { return liveTextView(noteID); }
+    void clearUserHidden(const QUuid &noteID) override { userHiddenNoteIDs.remove(noteID); }
+    void clearMinimized(const QUuid &noteID) override { minimizedNoteIDs.remove(noteID); }
+    const QSet<QUuid> &unlockedNotes() const override { return unlockedNoteIDs; }
     // Keyword pills (windows/keywords/NoteWindowManager+KeywordPills.cpp).
     bool offersKeywordPopover() const override;
     bool isKeywordPopoverShowing(const QUuid &pillID) const override;
@@ -351,30 +262,19 @@ public:
     bool isNoteSealed(const NoteRecord &record) const;
     // What imports into a note need of the program; one for every note window.
     const std::shared_ptr<AttachmentIntakeServices> &intakeServices();
-    QList<QUuid> openWindowIDs() const { return m_windowOrder; }
+    QList<QUuid> openWindowIDs() const override { return m_windowOrder; }
     NoteViewModel *viewModel(const QUuid &noteID) const;
     void bumpStateRevision(const QList<QUuid> &noteIDs) override;
     // Tears down the windows of notes the store no longer has.
     void closeWindowsOfMissingNotes();
 
-    // Per-note chrome and cover states, made on first request and dropped with the note's
-    // window (NoteWindowManager+Chrome.cpp). Flags are written only when they change.
-    NoteChromeState *chromeState(const QUuid &noteID);
-    NoteContentCoverState *contentCoverState(const QUuid &noteID);
+    // Per-note chrome and cover states (windows/chrome/NoteChromeStates.h).
     bool isTitleForcedVisible(const QUuid &noteID) const override;
-    const QSet<QUuid> &forceTitleVisibleNoteIDs() const override
-    {
-        return m_forceTitleVisibleNoteIDs;
-    }
+    const QSet<QUuid> &forceTitleVisibleNoteIDs() const override;
     void setForceTitleVisible(bool visible, const QUuid &noteID) override;
     void setForceTitleVisibleNoteIDs(const QSet<QUuid> &noteIDs) override;
-    // At most one note shows the stack-title hover chrome; a pinned note keeps it.
-    std::optional<QUuid> stackTitleHoverOwnerID() const { return m_stackTitleHoverOwnerID; }
     void updateStackTitleHover(bool hovering, const QUuid &noteID) override;
     void setStackTitleChromePinned(bool pinned, const QUuid &noteID) override;
-    // While the note's window is built, and while it is torn down.
-    void prepareChromeState(const QUuid &noteID);
-    void discardChromeState(const QUuid &noteID);
 
     // Stack membership, as the stacks answer it.
     bool isBuriedInStack(const QUuid &noteID) const;
@@ -407,7 +307,7 @@ public:
     std::optional<QUuid> ensureWelcomeNote();
 
     // Made on first use and kept.
-    StackServices &stack();
+    StackServices &stack() override;
     // What the stacks ask of the windows (NoteWindowManager+StackWindowServices.cpp).
     void bumpStackMembershipRevision(const QUuid &noteID) override;
     void setNoteSlidingPeek(const QUuid &noteID, bool sliding) override;
@@ -554,12 +454,12 @@ public:
     std::optional<PrefsTab> pendingPreferencesTab() const { return m_pendingPreferencesTab; }
     void setPendingPreferencesTab(std::optional<PrefsTab> tab);
     std::optional<QString> pendingFeedbackPrefill() const { return m_pendingFeedbackPrefill; }
-    void setPendingFeedbackPrefill(const std::optional<QString> &text);
+    void setPendingFeedbackPrefill(const std::optional<QString> &text) override;
     bool pendingFeedbackOpen() const { return m_pendingFeedbackOpen; }
     void setPendingFeedbackOpen(bool open);
 
     // Opening and showing. False when the store has no such note.
-    bool openNoteWindow(const QUuid &noteID, bool activate, bool animated, bool fadeIn);
+    bool openNoteWindow(const QUuid &noteID, bool activate, bool animated, bool fadeIn) override;
     // Shows the note, bringing its stack back first once stacks exist; the completion runs on
     // the next turn, once the note is shown (NoteWindowManager+Reveal.cpp).
     void openNoteRestoringStack(const QUuid &noteID, bool activate, bool fadeIn,
@@ -606,7 +506,7 @@ public:
     void finishClosingNote(const QUuid &noteID);
     // Tear-down (NoteWindowManager+TearDown.cpp): the window's open edits are saved, it is
     // ordered out and everything the manager keeps for it is forgotten. Fine without a window.
-    void tearDownNoteWindow(const QUuid &noteID);
+    void tearDownNoteWindow(const QUuid &noteID) override;
     // The front-most note window that may take the keyboard becomes key, unless one has it.
     void promoteNextNoteWindowToKey();
     // Notes whose window was key when a close began; tear-down hands the key focus on for them.
@@ -619,14 +519,13 @@ public:
     // stacking order (Wayland, offscreen) no window is buried.
     static constexpr double minimumVisibleAlpha = 0.05;
     static constexpr double buriedCoverFraction = 0.9;
-    // Our note windows on the desktop in view, front first; none without a stacking order.
-    using NoteWindowOrder = std::optional<QList<NoteWindow *>>;
     bool isEffectivelyVisible(const NoteWindow &window) const;
-    NoteWindowOrder visibleWindowsFrontToBack() const;
+    NoteWindowOrder visibleWindowsFrontToBack() const override;
     bool isWindowBuried(const NoteWindow &window) const;
     // Passes over many windows read the order once and hand it to every test.
     bool isWindowBuried(const NoteWindow &window, const NoteWindowOrder &frontToBack) const;
-    bool isVisibleAndUnburied(const NoteWindow &window, const NoteWindowOrder &frontToBack) const;
+    bool isVisibleAndUnburied(const NoteWindow &window,
+                              const NoteWindowOrder &frontToBack) const override;
     // Window moves, resizes, key changes and reorderings come in bursts: each restarts the
     // wait, so one pass runs after the last. Nothing is scheduled while a note or a stack is
     // dragged, and the pass does nothing while the full picture shows.
@@ -686,7 +585,7 @@ public:
     // Construction.
     NoteWindow *makeNoteWindow(const QUuid &noteID, const NoteRecord &record);
     // The title editors call it whenever a title may have changed.
-    void refreshWindowTitle(const QUuid &noteID);
+    void refreshWindowTitle(const QUuid &noteID) override;
     void applyWindowTitle(NoteWindow &window, const NoteRecord &record);
     // The record as titles outside the note show it: blacked-out passages masked in its body.
     NoteRecord withMaskedBody(NoteRecord record) const;
@@ -1114,56 +1013,9 @@ public:
     void refreshFloatingObjectReminderBadges(const QUuid &noteID);
     // Brings the note forward as for a due reminder: opened or shown, fading in, without
     // taking the keyboard from what the user is doing.
-    // Surfacing (NoteWindowManager+ReminderSurfacing.cpp): the note's window is shown above
-    // every other on every desktop until the user comes back to it or to another program.
+    // Surfacing (windows/surfacing/ReminderSurfacing.h).
     void surfaceNoteForReminder(const QUuid &noteID) override;
     void surfaceReminder(const QUuid &noteID, const NoteReminder &reminder) override;
-    // Ending one member of a stack group ends the group: the member peeked out goes back into
-    // its pile and the pile takes its own order again.
-    void endReminderSurfacing(const QUuid &noteID);
-    bool isSurfacedForReminder(const QUuid &noteID) const;
-    // The window is torn down: it leaves the surfacing state, its level and pulses untouched.
-    void forgetReminderSurfacing(const QUuid &noteID);
-    // A surfaced stack member and the members raised with it
-    // (windows/surfacing/NoteWindowManager+ReminderStackGroup.cpp), and the member the
-    // surfacing peeked out of its pile; one group at a time, a later one replacing it.
-    std::optional<QSet<QUuid>> stackReminderSurfaceGroup;
-    std::optional<QUuid> stackReminderPeekedNoteID;
-    // A surfaced stack member peeks out of its pile this long after it came forward.
-    static constexpr double stackMemberPeekDelaySeconds = 0.35;
-    // Scrolls the anchor into view unless the user just scrolled the note; false when the note
-    // shows no text view or the anchor is not in it.
-    bool scrollToReminderAnchor(const QUuid &noteID, const ReminderAnchor &anchor);
-    // Highlights (windows/surfacing/NoteWindowManager+ReminderHighlight.cpp): what a surfaced
-    // note's reminder points at, scrolled into view, or the whole note when it has no anchor,
-    // the anchor is not on screen or the note is locked; a pulse named by `pulseKey`, else a
-    // one-shot.
-    void highlightReminderAnchor(const QUuid &noteID, const std::optional<NoteReminder> &reminder,
-                                 const std::optional<QUuid> &pulseKey);
-    // An anchor's rectangle in the text view's viewport; none when it is not shown.
-    static std::optional<QRectF> reminderAnchorRect(const MirvoTextView &view,
-                                                    const ReminderAnchor &anchor);
-    // Pulses (windows/surfacing/NoteWindowManager+ReminderPulses.cpp), one per reminder. A
-    // pulse runs at least 4.4 s and ends at the user's first activity after that (a press,
-    // move or scroll anywhere, a key in Mirvo); a note's end when its surfacing ends, every
-    // one for sleep (remembered, and surfaced again after waking) or when every reminder goes.
-    struct ContinuousReminderPulse
-    {
-        QUuid noteID;
-        QUuid reminderID;
-        QPointer<QWidget> layer;
-        std::optional<ReminderAnchor> anchor;
-        Date startedAt;
-    };
-    void startContinuousReminderPulse(const QUuid &noteID, const QUuid &reminderID,
-                                      QWidget *layer, const std::optional<ReminderAnchor> &anchor);
-    void stopContinuousReminderPulses(const QUuid &noteID);
-    void stopAllContinuousReminderPulses(bool rememberForWake);
-    const QHash<QUuid, ContinuousReminderPulse> &activeReminderPulses() const
-    {
-        return m_activeReminderPulses;
-    }
-    void followSleepForReminderPulses(SystemSleepMonitor *monitor);
 
     // Deletion (NoteWindowManager+Deletion.cpp). A deleted note is kept in Recently Deleted
     // unless it holds nothing at all; a locked note is left alone until it can be
@@ -1178,7 +1030,7 @@ public:
     void deleteLockedNoteAfterAuthentication(const QUuid &noteID,
                                              std::function<void()> completion = {});
     // Tells assistive technology, where one listens; Qt has no announcements, so it is logged.
-    void announce(const QString &text);
+    void announce(const QString &text) override;
     // Stack, Spring and peek announcements: the same, on the element's window.
     void announce(const QString &text, const QWidget *element) override;
     // Removed for good, without a copy, only while it still has a placeholder title and no content.
@@ -1202,7 +1054,7 @@ public:
 
     // Deferred presentation (NoteWindowManager+DeferredPresentation.cpp). Runs the action once
     // nothing modal or overlaid is on screen, now or on a later retry; dropped with the manager.
-    void performWhenScreenIsClear(std::function<void()> action);
+    void performWhenScreenIsClear(std::function<void()> action) override;
     bool isScreenClear() const;
     // When a stack was last looked at: the latest last-viewed date of its members, the
     // distant past for a stack without any.
@@ -1258,10 +1110,6 @@ public:
     NoteCounts noteCountsOnScreen(const ScreenInfo &screen);
     void gatherNotes(const ScreenInfo &screen);
 
-    // Data export (NoteWindowManager+DataExport.cpp): packs the data folder into a zip archive
-    // at a place the user chooses, from a snapshot taken after the editors are flushed.
-    void exportNoteData();
-    bool isExportingData() const { return m_isExportingData; }
     // Shareable note export (windows/export/shareable/NoteWindowManager+ShareableExport.cpp):
     // the note with the notes its cards link to, as one ".mirvonote" file where the user saves
     // it; written off the main thread from what was taken before the panel opened.
@@ -1273,26 +1121,6 @@ public:
     QString shareableFileName(const NoteRecord &root) const;
     void showShareRefusalAlert(const QString &message);
 
-    // Data import (NoteWindowManager+DataImport.cpp): puts a backup's data folder in place of
-    // the live one, keeping the old one beside it, then restarts.
-    void importNoteData();
-    bool isImportingData() const { return m_isImportingData; }
-
-    // Launch prompts (NoteWindowManager+LaunchPrompts.cpp): the welcome picker or the tour,
-    // then the cloud sync offer, the crash prompt and the external quit notice, each at its
-    // delay and then once the screen is clear, so they come one after the other. The cloud
-    // consent gate runs at once and may turn sync off: call this before sync is started.
-    static constexpr double firstRunFlowDelaySeconds = 0.6;
-    static constexpr double cloudOfferDelaySeconds = 1.0;
-    static constexpr double crashPromptDelaySeconds = 2.0;
-    static constexpr double externalQuitNoticeDelaySeconds = 2.5;
-    static constexpr auto cloudConsentGateVersionKey = "mirvo.syncConsentGateVersion";
-    void scheduleLaunchPrompts();
-    void applyCloudConsentGate();
-    void presentSyncOffer();
-    void presentCrashReportPrompt();
-    // What turning sync on from the offer ended in (NoteWindowManager+CloudOutcome.cpp).
-    void presentSyncEnableOutcome(const CloudSyncEnableResult::Value &result);
 
     // A note's text leaving the program (windows/sharing): shared through our menu at the
     // popover or the window, copied, saved, mailed, or sent from the user's phone.
@@ -1418,9 +1246,9 @@ public:
     // The welcome picker and its outcome (NoteWindowManager+WelcomeOutcome.cpp).
     static constexpr int welcomeNoteRevealMs = 340;
     static constexpr double tourStartDelaySeconds = 0.4;
-    void presentWelcomePicker();
+    void presentWelcomePicker() override;
     bool isWelcomePickerOpen() const { return m_welcomePickerOpen; }
-    void startOnboardingTour();
+    void startOnboardingTour() override;
     void previewWelcomeTheme(WelcomeThemeChoice theme);
     void previewWelcomeCloseButton(CloseButtonXStyle style, bool onRight);
     void confirmWelcomeSetup(const WelcomeSetupChoices &choices, bool skipTour);
@@ -1520,40 +1348,25 @@ public:
     // Nothing while a recording is active, for whichever note.
     void startVoiceRecording(const QUuid &noteID);
     // Saves what was recorded into its note.
-    void stopVoiceRecording();
+    void stopVoiceRecording() override;
     // The audio is discarded.
     void cancelVoiceRecording();
     void extendVoiceRecording();
     // What closes, locks, archives or deletes a note calls first, and the quit.
-    void stopVoiceCaptureIfTargeting(const QUuid &noteID);
+    void stopVoiceCaptureIfTargeting(const QUuid &noteID) override;
     void stopAllVoiceCapture();
-    // Dictation (windows/voice/NoteWindowManager+Dictation.cpp): the one controller, made on
-    // first use with the speech module's services; tests lend theirs first.
-    DictationController &dictation();
-    void setDictationServices(std::unique_ptr<SpeechTranscriptionService> service,
-                              std::unique_ptr<MicrophoneSource> microphone, bool available);
-    // A dictation runs or starts into the note.
-    bool isDictationTargeting(const QUuid &noteID) const;
-    // When the running dictation stops by itself; none when idle.
-    std::optional<Date> dictationEndsAt() const;
-    // The recording and the dictation under way, for the notes' warnings.
-    MicSessionWarning::Sessions micSessions() const;
-    // The Full Picture cards' dictation indicator.
+    // Dictation (windows/voice/NoteDictation.h).
     std::optional<QUuid> dictatingNoteID() const override;
     QMetaObject::Connection observeDictation(QObject *receiver,
                                              std::function<void()> changed) override;
     void stopDictationFromCard() override { stopDictation(); }
-    // Whether a speech model serves the user's language.
     bool isDictationAvailable() const override;
-    // Stops a recording first.
     void startDictation(const QUuid &noteID) override;
     void stopDictation() override;
-    // The dictation key: starts into the note being typed in, or stops.
-    void toggleDictation();
     // The note being recorded into, from the request on; none once the recording ended.
-    std::optional<QUuid> activeRecordingNoteID() const;
+    std::optional<QUuid> activeRecordingNoteID() const override;
     // When the recording stops by itself; none while the recorder starts and when idle.
-    std::optional<Date> voiceRecordingEndsAt() const;
+    std::optional<Date> voiceRecordingEndsAt() const override;
     // The context panel's row: "Record Audio", or "Stop Recording" for the note recorded into.
     QString voiceRecordingCommandTitle(const QUuid &noteID) const;
     void toggleVoiceRecording(const QUuid &noteID) override;
@@ -1581,7 +1394,7 @@ public:
 
 
     // the sync baselines were all saved; every step runs even after one failed.
-    bool flushAllEditors(bool endEditing);
+    bool flushAllEditors(bool endEditing) override;
     // Editors that live outside the note text views (inline checklist and tally editors,
     // table cells, code-block viewers, titles) join the flush here, in order.
     EditorCommitList &editorCommits() { return *m_editorCommits; }
@@ -1635,7 +1448,7 @@ public:
     // Per-note state the note views read from here (NoteWindowManager+ObservedState.cpp).
     // Assigning through a setter makes every note whose state changed re-read it.
     void setCollapsedNoteIDs(const QSet<QUuid> &noteIDs);
-    void setUnlockedNoteIDs(const QSet<QUuid> &noteIDs);
+    void setUnlockedNoteIDs(const QSet<QUuid> &noteIDs) override;
     const QSet<QUuid> &notesHiddenForFullPicture() const { return m_notesHiddenForFullPicture; }
     void setNotesHiddenForFullPicture(const QSet<QUuid> &noteIDs);
     std::optional<QUuid> dropGlowSuppressedRadioNoteID() const override
@@ -1734,7 +1547,7 @@ public:
     // tour step about it keeps it (the completion runs at once). The completion runs once the
     // panel has faded out.
     void closeContextPopover(const QUuid &noteID, bool force = false, bool animated = true,
-                             const std::function<void()> &completion = {});
+                             const std::function<void()> &completion = {}) override;
     // What keeps an open popover against clicks and Escape: a modal window, a sheet or the
     // folder prompt of its note, or a tour step about the popover.
     bool contextPopoverIsHeldOpen(const QUuid &noteID) const;
@@ -1876,9 +1689,6 @@ public:
                                   bool enabled) override;
     void previewReminderSound(ReminderSound sound) override;
     bool isAudioOnlyVideo(const QUuid &noteID, const QUuid &videoID) const override;
-    // Whether notes can be locked: the store seals bodies; without it no menu offers
-    // "Lock Note…".
-    bool offersNoteLocking() const;
     // Makes the note a favourite or not, when it is not so already; a note made one with
     // `animate` has its open window brought forward.
     void setPinned(const QUuid &noteID, bool pinned, bool animate);
@@ -1910,16 +1720,10 @@ public:
     std::optional<QUuid> lastViewedNoteOnScreen(const QString &screenName);
     std::optional<QUuid> noteForPeekOnScreen(const QString &screenName);
 
-    // Titles (NoteWindowManager+Titles.cpp). Typing is written 0.35 s after the last keystroke;
-    // every write keeps titles distinct (uniqueNoteTitle) except a restore on cancel.
-    static constexpr double titleCommitDelaySeconds = 0.35;
-    void scheduleTitleCommit(const QUuid &noteID, const QString &title);
+    // Titles (windows/manager/TitleCommits.h).
     void commitTitle(const QUuid &noteID) override;
     void restoreTitle(const QUuid &noteID, const QString &title) override;
-    // In the order the notes were first typed into, so the numbering is reproducible.
-    void flushPendingTitleCommits();
     bool hasPendingTitleCommit(const QUuid &noteID) const override;
-    QString uniqueNoteTitle(const QString &proposed, const QUuid &noteID) const;
 
     // Colours (NoteWindowManager+Colors.cpp). With an undo history, colouring several notes is
     // one "Color" step on it.
@@ -1982,7 +1786,7 @@ public:
     bool previewNeedsRefresh(const NoteRecord &record) const;
     // Writes the stored copy unless it already holds exactly this; never content.
     void persistStoredPreview(const QUuid &id, const Date &stamp, const NotePreviewPair &preview);
-    NotePreviewCache &fullPicturePreviewCache() const { return *m_previewCache; }
+    NotePreviewCache &fullPicturePreviewCache() const override { return *m_previewCache; }
     // (+PreviewWarmUp.cpp) Rebuilds the previews that need it, in slices of at most
     // previewSliceSeconds on the main loop, while shouldContinue holds; completion runs after
     // the last note.
@@ -2034,49 +1838,6 @@ public:
     std::optional<QUrl> imageSidecarURL(const FloatingImage &image,
                                         FileExistenceCache *existence = nullptr) const;
 
-    // Locked notes (src/windows/locking/). A locked note's body is stored only sealed; after
-    // the owner authenticated it stays open until it is locked again, its window closes, the
-    // program quits, or it was idle for autoRelockIdleSeconds on the suspend-aware clock (a
-    // sleep counts). Every unlocked note is in unlockedNoteIDs and has an idle clock.
-    static constexpr double autoRelockIdleSeconds = 180;
-    // An editor still importing a file or reserving media gets this much longer.
-    static constexpr double busyEditorRelockGraceSeconds = 600;
-    static constexpr double idleRelockSweepSeconds = 30;
-    static constexpr int scrollRestoreAttempts = 12;
-    static constexpr double scrollRestoreRetrySeconds = 0.04;
-    // The "Lock Note" question at alertAnchor(), one per note; confirmed and authenticated,
-    // the note is locked.
-    void confirmLockNote(const QUuid &noteID);
-    // Seals a note that is not locked.
-    void lockNote(const QUuid &noteID);
-    // Opens a locked note after the owner authenticated with `reason` (no question while its
-    // key is cached). `done`, when given, learns whether the note ended up unlocked.
-    void unlockNote(const QUuid &noteID, const QString &reason,
-                    std::function<void(bool unlocked)> done = {});
-    // Seals an unlocked note again, with the key held since its unlock, and shows its sealed
-    // face; false when it stays open. A key no longer held is read back from the keyring off
-    // the main thread, and the note sealed once it comes.
-    bool relockNote(const QUuid &noteID);
-    // Activity of an unlocked note: its idle clock starts again.
-    void touchUnlockTimestamp(const QUuid &noteID);
-    // The note was sealed, lost its lock or went away: it no longer counts as unlocked, an
-    // unlock still waiting for the owner opens nothing, and its cached key and sealed body go.
-    void forgetUnlockState(const QUuid &noteID);
-    // One idle sweep; every idleRelockSweepSeconds while a note is unlocked, and on waking.
-    void relockIdleNotes();
-    bool isIdleRelockSweepScheduled() const { return m_idleRelockSweep.isPending(); }
-    const QHash<QUuid, Clock::Instant> &unlockTimestamps() const { return m_unlockTimestamps; }
-    // Lock removal (+LockRemoval.cpp): always after the owner authenticated, also for an
-    // unlocked note; the note becomes an ordinary one and its key leaves the keyring once the
-    // plain note is saved.
-    void removeLockFromNote(const QUuid &noteID);
-    void removeLockFromUnlockedNote(const QUuid &noteID);
-    // Recently Deleted (+Recovery.cpp), for the library's pane. Restores the entry's note, in
-    // its saved stack where that still can take it, and opens it; none when it failed (told).
-    std::optional<QUuid> restoreDeletedNote(const DeletedNoteEntry &entry);
-    // Removes entries for good; when any is a locked note the owner authenticates once first.
-    void permanentlyDeleteDeletedNotes(const QList<QUuid> &entryIDs);
-    void emptyRecentlyDeleted();
     // Reminders of all notes (windows/manager/NoteWindowManager+Reminders.cpp). Removing them
     // writes every note without reminders and takes the anchors out of the open notes' text.
     bool hasEnabledReminders() const;
@@ -2207,13 +1968,13 @@ public:
     // Live editors and snapshot covers (src/windows/visibility/). A hidden or buried note window
     // may give its editor up for a still picture of it (+EditorUnload.cpp); whatever needs the
     // note's text view asks liveTextView, which builds the editor again first.
-    MirvoTextView *liveTextView(const QUuid &noteID);
+    MirvoTextView *liveTextView(const QUuid &noteID) override;
     // The text view the window holds now, none behind a snapshot cover: for writing an editor
     // back, which must not build one only to find nothing to write.
-    MirvoTextView *shownTextView(const QUuid &noteID) const;
+    MirvoTextView *shownTextView(const QUuid &noteID) const override;
     bool canUnloadEditor(const QUuid &noteID, NoteWindow &window, bool allowVisible);
     void unloadEditor(const QUuid &noteID, NoteWindow &window, double snapshotLimit);
-    void reloadUnloadedEditor(const QUuid &noteID);
+    void reloadUnloadedEditor(const QUuid &noteID) override;
     static constexpr double budgetSnapshotLimit = 700;
     static constexpr double hiddenSnapshotLimit = 360;
     QSet<QUuid> editorUnloadedNoteIDs;
@@ -2257,8 +2018,6 @@ public:
                              std::function<void(const ShareableImportResult &)> done);
 
 Q_SIGNALS:
-    // The export's background work is over; the failure text is empty on success.
-    void dataExportFinished(const QString &failure);
     // A window entered or left the registry.
     void windowsChanged();
     // The New Note command goes to the library window, which makes the note
@@ -2268,8 +2027,6 @@ Q_SIGNALS:
     void alertRequested(const AlertRequest &alert);
     void activeRecordingNoteIDChanged();
     void voiceRecordingEndsAtChanged();
-    // The dictation's state changed (DictationController::stateChanged).
-    void dictationChanged();
     // A note started or stopped being dragged on the desktop.
     void desktopDragActiveChanged(bool active);
     // A note was unlocked or sealed again in this run.
@@ -2298,7 +2055,7 @@ private:
     bool isFullPictureShown() const;
     // Ends the note's pending hidden-note work; a pending park is left to its own test unless
     // asked.
-    void cancelHiddenNoteWork(const QUuid &noteID, bool includingPark);
+    void cancelHiddenNoteWork(const QUuid &noteID, bool includingPark) override;
     // Voice memos, continued (windows/voice/).
     VoiceCaptureState &voice();
     void clearVoiceRecordingState(const std::optional<QUuid> &requestID);
@@ -2321,8 +2078,6 @@ private:
     // The speech module's service over the ffmpeg media tool, made with the first memo.
     VoiceMemoTranscriber defaultVoiceMemoTranscriber();
     std::unique_ptr<VoiceCaptureState> m_voice;
-    std::unique_ptr<DictationTargets> m_dictationTargets;
-    std::unique_ptr<DictationController> m_dictation;
 
     // structuredPreviews before placing (+PreviewsStructured.cpp).
     QList<StructuredCardPreview> unplacedStructuredPreviews(const NoteRecord &record,
@@ -2339,49 +2094,32 @@ private:
     void showLockedNoteCannotBeArchivedAlert();
     void showArchiveMissingAttachmentsAlert(int count);
     void showArchiveSaveFailedAlert(const QString &error);
-    void showCouldNotSaveOpenNoteAlert();
+    void showCouldNotSaveOpenNoteAlert() override;
     SerialQueue &archiveWriteQueue();
     std::unique_ptr<SerialQueue> m_archiveWriteQueue;
     std::vector<std::shared_ptr<PendingArchiveRun>> m_archiveRuns;
     // Base names chosen by a run whose assembly has not begun, across all managers.
     static QSet<QString> archiveNamesInProgress;
 
-    struct PendingTitleCommit
-    {
-        QUuid noteID;
-        QString title;
-        QUuid token;
-        ScheduledWork work;
-    };
     std::optional<QUuid> storedLastUsedNoteID() const;
-    void commitScheduledTitle(const QUuid &noteID, const QUuid &token);
-    std::optional<PendingTitleCommit> takePendingTitleCommit(const QUuid &noteID);
-    void writeTitle(const QUuid &noteID, const QString &title);
     QList<NotePaletteSnapshot> restoreNotePalettes(const QList<NotePaletteSnapshot> &snapshots);
 
-    void presentSaveFailure();
     void openFolderMakingIt(const QString &folder, const QString &failureTitle);
     OnboardingTour &onboardingTour() const;
     ContextPopoverPresenter &contextPopoverPresenter();
     // Whether sync can be turned on in this process: a lent engine that is available.
-    bool isCloudSyncAvailable() const;
-    CrashReportSource *crashReports() const;
-    // Due prompts wait in one queue, so they come in the order they fell due.
-    void deliverLaunchPrompt(double delaySeconds, std::function<void()> prompt);
-    void runNextLaunchPrompt();
-    void enableCloudSyncFromOffer();
+    bool isCloudSyncAvailable() const override;
+    CrashReportSource *crashReports() const override;
     void revealDeferredWelcomeNote();
     // Where the manager's questions hang: the full picture's centre while it exists, else the
     // pointer.
     QPoint alertAnchor() const override;
     void postAlert(const AlertRequest &alert) override;
-    DeviceOwnerAuthentication &authentication() const;
+    DeviceOwnerAuthentication &authentication() const override;
     // Deletes without the locked-note check: the caller has authenticated the owner.
     bool removeNote(const QUuid &noteID);
     // False, after telling the user, when no recovery copy could be written.
     bool moveNoteToRecentlyDeleted(const NoteRecord &note);
-    void finishDataExport(const QString &failure, const QString &destination);
-    void finishDataImport(const QString &failure);
     struct FlushOutcome
     {
         bool editorsCommitted = true;
@@ -2412,7 +2150,8 @@ private:
     void dropWindowsOfNotesDeletedFromCloud(const QSet<QUuid> &noteIDs);
     // Showing (NoteWindowManager+Presentation.cpp): an existing window comes back whole, on
     // the desktop in view; a new one slides into place, or fades in with reduced motion.
-    void showNoteWindow(NoteWindow &window, const QUuid &noteID, bool activate, bool fadeIn);
+    void showNoteWindow(NoteWindow &window, const QUuid &noteID, bool activate,
+                        bool fadeIn) override;
     void presentNewNoteWindow(NoteWindow &window, bool activate, bool animated, bool fadeIn);
     void presentNewNote(const QUuid &noteID, bool titleFirst);
     void putCaretAtEndOfText(NoteWindow &window);
@@ -2454,7 +2193,7 @@ private:
     void foldersDidChange();
     void replaceObservedSet(QSet<QUuid> &stored, const QSet<QUuid> &noteIDs);
     bool replaceObservedNoteID(std::optional<QUuid> &stored, const std::optional<QUuid> &noteID);
-    ScreenLayout screens() const;
+    ScreenLayout screens() const override;
     bool atNoteLimit() const;
     // Jot routing's steps (windows/jots/).
     std::optional<QUuid> usableJotTarget(const std::optional<QUuid> &noteID, bool forceNew);
@@ -2474,53 +2213,6 @@ private:
                                 const QPointer<QWidget> &foundBefore);
     void revealPreferencesWhenFirstFocused();
 
-    // Locked notes, continued.
-    void finishUnlock(const QUuid &noteID, quint64 ticket,
-                      const std::expected<QByteArray, NoteCryptoError> &key,
-                      const std::function<void(bool)> &done);
-    void failUnlock(const QUuid &noteID, NoteCryptoError error);
-    // A locked record without sealed bytes holds its body in the clear: it becomes plain.
-    void clearLockWithoutPayload(const QUuid &noteID);
-    void presentUnlockedNote(const QUuid &noteID);
-    void rememberScrollOffsetBeforeLock(const QUuid &noteID);
-    void restoreScrollOffset(const QUuid &noteID, int attemptsLeft, int offset);
-    // Whether every editor reached the store and no edit of the note still waits to be
-    // persisted; if not, the user is told.
-    bool editsAreSafeToSeal(const QUuid &noteID);
-    // Reads the key of an unlocked note whose key left the cache, and relocks it with the key;
-    // the user is told once when the keyring does not answer.
-    void relockOnceTheKeyIsRead(const QUuid &noteID);
-    void dropLockAfterSealFailure(const QUuid &noteID, NoteCryptoError error);
-    // Takes the lock off the stored record, saves it, and only then deletes the key; false
-    // when the save failed and the key was kept.
-    bool storePlainBodyAndDeleteKey(const QUuid &noteID);
-    void clearLockOfNote(const QUuid &noteID);
-    void markNoteSealed(const QUuid &noteID);
-    // Plain copies of the body outside the record: the cached preview.
-    void dropPlainCopies(const QUuid &noteID);
-    void startIdleRelockTimer();
-    void stopIdleRelockTimerIfIdle();
-    // An edit of an unlocked note that reached the store is activity.
-    void touchEditedUnlockedNotes();
-    QHash<QUuid, quint64> m_unlockedContentRevisions;
-    void showLockAlert(AlertRequest::Style style, const QString &message,
-                       const QString &informativeText);
-    void showRecentlyDeletedAlert(const QString &title, const QString &message,
-                                  const QString &errorDescription);
-    void removeDeletedNotesNow(const QList<QUuid> &entryIDs);
-    void openRestoredNote(const QUuid &noteID);
-    QHash<QUuid, Clock::Instant> m_unlockTimestamps;
-    QHash<QUuid, int> m_scrollOffsetBeforeLock;
-    // Unlocks waiting for the key, each under its own ticket: an answer whose ticket is no
-    // longer here was dropped.
-    QHash<QUuid, quint64> m_pendingUnlocks;
-    quint64 m_lastUnlockTicket = 0;
-    QSet<QUuid> m_lockPromptNoteIDs;
-    // Relocks waiting for the keyring to give the key back, and the notes whose relock the user
-    // was told waits for it.
-    QSet<QUuid> m_relockKeyReads;
-    QSet<QUuid> m_relocksToldAboutKeyring;
-    ScheduledWork m_idleRelockSweep;
 
     NoteStore &m_store;
     Scheduler &m_scheduler;
@@ -2529,11 +2221,8 @@ private:
     mutable SavedArrangeLayoutStore m_savedArrangeLayouts{m_defaults};
     Shell m_shell;
     bool m_started = false;
-    bool m_isExportingData = false;
-    bool m_isImportingData = false;
     bool m_welcomePickerOpen = false;
     SmartSuggestionsCoordinator *m_smartSuggestions = nullptr;
-    QList<std::function<void()>> m_dueLaunchPrompts;
     // Destroyed after the stacks, which hold it by reference.
     std::unique_ptr<PeekServices> m_peek;
     bool m_appWasAlreadyActive = false;
@@ -2548,11 +2237,6 @@ private:
     QList<QPointer<NoteWindow>> m_closedWindows;
     QList<QUuid> m_windowOrder; // registry order: when each window was built
     QHash<QUuid, NoteViewModel *> m_viewModels;
-    QHash<QUuid, NoteChromeState *> m_chromeStates;
-    QHash<QUuid, NoteContentCoverState *> m_contentCoverStates;
-    QSet<QUuid> m_forceTitleVisibleNoteIDs;
-    std::optional<QUuid> m_stackTitleHoverOwnerID;
-    std::optional<QUuid> m_stackTitleChromePinnedOwnerID;
     QSet<QUuid> m_constructingWindowNoteIDs;
     QList<QUuid> m_launchNotesToOpen;
     QHash<QUuid, PendingFrame> m_pendingFrameUpdates;
@@ -2570,7 +2254,6 @@ private:
     std::optional<QUuid> m_draggingNoteID;
     QHash<QUuid, QString> m_noteHomeDisplay;
     QHash<QUuid, Rect> m_stashedHomeFrames;
-    QList<PendingTitleCommit> m_pendingTitleCommits; // first typed first
     // Which notes are blank, in order, as of the last publish: untitled notes are numbered
     // among them.
     size_t m_blankNotesFingerprint = 0;
@@ -2599,34 +2282,7 @@ private:
     std::unique_ptr<ShortcutsBridge> m_desktopShortcuts;
     QSet<QString> m_runningCardShortcutIDs;
     // The shell's monitor of presses and pointer movement in other programs, else the display's.
-    GlobalPressMonitor *pressesElsewhere() const;
-    // Made with the first surfacing; a child of the manager.
-    ReminderSurfaceWatch *m_reminderSurfaces = nullptr;
-    ReminderSurfaceWatch &reminderSurfaces();
-    void surfaceNote(const QUuid &noteID, const std::optional<NoteReminder> &reminder);
-    // The other members of the note's stack come forward with it, the first of the pile in
-    // front; a folded stack spreads out first. Nothing for a note in no stack.
-    void surfaceReminderStackGroup(const QUuid &noteID);
-    // Unless the surfacing ended meanwhile: the member peeks out of its pile (when it is not
-    // out already), shows whole and is highlighted.
-    void peekSurfacedStackMember(const QUuid &noteID, const std::function<void()> &highlight);
-    void endReminderStackGroup(const QUuid &noteID);
-    // Tells a screen reader which note came forward and for what.
-    void announceSurfacing(NoteWindow &noteWindow, const QUuid &noteID,
-                           const std::optional<NoteReminder> &reminder);
-    void pulseReminderAnchor(const QUuid &noteID, const std::optional<QUuid> &pulseKey,
-                             const ReminderAnchor &anchor);
-    void flashWholeNote(const QUuid &noteID, const std::optional<QUuid> &pulseKey,
-                        const QColor &color);
-    void endReminderPulse(const QUuid &reminderID);
-    void endContinuousReminderPulsesAfterActivity();
-    void resetReminderPulseActivity();
-    void resumeContinuousReminderPulsesAfterWake();
-    QHash<QUuid, ContinuousReminderPulse> m_activeReminderPulses;
-    QList<std::pair<QUuid, QUuid>> m_reminderPulseSleepSnapshot;
-    bool m_reminderPulseActivityObserved = false;
-    ScheduledWork m_reminderPulseMinimumTimer;
-    ReminderPulseActivityWatch *m_reminderPulseActivity = nullptr;
+    GlobalPressMonitor *pressesElsewhere() const override;
     // Unloading, continued.
     bool isEditorHeldByUser(const QUuid &noteID, const NoteWindow &window) const;
     bool isInAnyStack(const QUuid &noteID) const;
@@ -2727,8 +2383,8 @@ public:
     std::optional<FeedbackRequest> takeFeedbackRequest() override;
     void observeFeedbackRequests(QObject *context, std::function<void()> changed) override;
     CrashReportSource *preferencesCrashReports() const override;
-    void preferencesExportData() override { exportNoteData(); }
-    void preferencesImportData() override { importNoteData(); }
+    void preferencesExportData() override;
+    void preferencesImportData() override;
     void preferencesDeleteBlankNotes() override { deleteBlankNotes(); }
     int preferencesBlankNoteCount() const override { return cleanableEmptyNoteCount(); }
     QString preferencesArchivesFolder() const override { return archivesFolder(); }
@@ -2804,7 +2460,7 @@ public:
     void releaseFocus(const QString &reason);
     void fadeOutNotesForFullPicture();
     void restoreNotesAfterFullPicture();
-    void restoreNoteFromFullPictureFade(const QUuid &noteID);
+    void restoreNoteFromFullPictureFade(const QUuid &noteID) override;
     bool isVisibleOnActiveSpace(const NoteWindow &window) const;
     // A press in a note window while the keyboard is on loan: that note counts as chosen.
     void noteChosenDuringFanKeyboardLoan(const QUuid &noteID);
@@ -2862,7 +2518,7 @@ public:
     // The demo card's note with the new-note defaults in its demo colour; false at the note
     // limit, where the prompt offers to make room and chooses the card again.
     bool makeOnboardingDemoNote(const QUuid &noteID);
-    void expandIfCollapsed(const QUuid &noteID);
+    void expandIfCollapsed(const QUuid &noteID) override;
 
     // Routes from cards and the popover, stacks and open all (+FullPictureRoutes.cpp,
     // +FullPictureStacks.cpp). Each route first gets the overview out of the way, then opens

@@ -1,6 +1,7 @@
 #include "windows/peekchip/PeekReturnChipMount.h"
 
 #include "store/NoteStore.h"
+#include "windows/chrome/NoteChromeStates.h"
 #include "windows/manager/NoteViewModel.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/peekchip/PeekReturnChipCoordinator.h"
@@ -20,7 +21,7 @@ PeekReturnChipMount::PeekReturnChipMount(NoteWindowManager &manager, NoteViewMod
         refresh();
     };
     connect(&model, &NoteViewModel::changed, this, &PeekReturnChipMount::refresh);
-    connect(manager.chromeState(model.id()), &NoteChromeState::changed, this,
+    connect(manager.chromeStates().chromeState(model.id()), &NoteChromeState::changed, this,
             &PeekReturnChipMount::refresh);
     connect(&manager.store(), &NoteStore::preferencesChanged, this, &PeekReturnChipMount::refresh);
     refresh();

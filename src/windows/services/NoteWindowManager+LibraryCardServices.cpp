@@ -6,6 +6,7 @@
 #include "platform/desktop/LinkOpener.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/manager/TitleCommits.h"
 #include "windows/services/StackServices.h"
 
 #include <QtCore/QPointer>
@@ -65,7 +66,7 @@ void NoteWindowManager::libraryWarmPreviewBodies(const QList<QUuid> &noteIDs,
 
 void NoteWindowManager::libraryRenameNote(const QUuid &noteID, const QString &title)
 {
-    writeTitle(noteID, uniqueNoteTitle(title, noteID));
+    titleCommits().writeTitle(noteID, titleCommits().uniqueNoteTitle(title, noteID));
     refreshFullPictureCardList();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "store/NoteStore.h"
 #include "model/placement/NotePlacement.h"
+#include "windows/locking/NoteLocks.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 
@@ -92,7 +93,7 @@ bool NoteWindowManager::libraryNoteIsUnlocked(const QUuid &noteID) const
 
 void NoteWindowManager::libraryUnlockNote(const QUuid &noteID, const QString &reason)
 {
-    unlockNote(noteID, reason);
+    noteLocks().unlockNote(noteID, reason);
 }
 
 bool NoteWindowManager::libraryScreenReaderActive() const
@@ -123,12 +124,12 @@ void NoteWindowManager::libraryConfirmDeleteNote(const QUuid &noteID,
 
 void NoteWindowManager::libraryRemoveLock(const QUuid &noteID)
 {
-    removeLockFromNote(noteID);
+    noteLocks().removeLockFromNote(noteID);
 }
 
 void NoteWindowManager::libraryConfirmLockNote(const QUuid &noteID)
 {
-    confirmLockNote(noteID);
+    noteLocks().confirmLockNote(noteID);
 }
 
 void NoteWindowManager::libraryPresentNoteInfo(const QUuid &noteID)
@@ -189,10 +190,10 @@ void NoteWindowManager::libraryUnfavoriteAllNotes(QUndoStack *undo)
 
 std::optional<QUuid> NoteWindowManager::libraryRestoreDeletedNote(const DeletedNoteEntry &entry)
 {
-    return restoreDeletedNote(entry);
+    return noteLocks().restoreDeletedNote(entry);
 }
 
 void NoteWindowManager::libraryPermanentlyDeleteDeletedNotes(const QList<QUuid> &entryIDs)
 {
-    permanentlyDeleteDeletedNotes(entryIDs);
+    noteLocks().permanentlyDeleteDeletedNotes(entryIDs);
 }

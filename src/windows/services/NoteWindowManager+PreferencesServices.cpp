@@ -2,6 +2,7 @@
 
 #include "platform/input/GlobalPressMonitor.h"
 #include "sync/CloudSyncEnabling.h"
+#include "windows/launch/LaunchPrompts.h"
 #include "windows/party/PartyStartSound.h"
 #include "windows/services/GlobalShortcutRegistry.h"
 #include "windows/services/OnboardingTour.h"
@@ -104,7 +105,7 @@ CloudSyncEnabling *NoteWindowManager::preferencesCloudSync() const
 
 void NoteWindowManager::presentCloudEnableOutcome(const CloudSyncEnableResult::Value &result)
 {
-    performWhenScreenIsClear([this, result] { presentSyncEnableOutcome(result); });
+    performWhenScreenIsClear([this, result] { launchPrompts().presentSyncEnableOutcome(result); });
 }
 
 void NoteWindowManager::pauseShortcutsForCapture()

@@ -5,6 +5,7 @@
 #include "platform/input/GlobalPointer.h"
 #include "store/NoteStore.h"
 #include "windows/export/LibraryExportTarget.h"
+#include "windows/locking/NoteLocks.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/StackServices.h"
 #include "windows/slash/SlashExportTarget.h"
@@ -82,7 +83,7 @@ void NoteWindowManager::performNoteQuickAction(NoteQuickAction action, const QUu
         presentContextPopoverCentered(noteID, true);
         break;
     case NoteQuickAction::lock:
-        confirmLockNote(noteID);
+        noteLocks().confirmLockNote(noteID);
         break;
     }
 }

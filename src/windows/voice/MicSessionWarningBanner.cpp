@@ -7,6 +7,7 @@
 #include "widgets/opacity/WidgetOpacity.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/voice/DictationController.h"
+#include "windows/voice/NoteDictation.h"
 
 #include <QtCore/QEasingCurve>
 #include <QtCore/QEvent>
@@ -26,12 +27,12 @@ void MicSessionWarningBanner::mountOnFirstSession(NoteWindowManager &manager,
         if (!manager || root->findChild<MicSessionWarningBanner *>(QString(),
                                                                    Qt::FindDirectChildrenOnly))
             return;
-        if (MicSessionWarning::hasLiveSession(noteID, manager->micSessions()))
+        if (MicSessionWarning::hasLiveSession(noteID, manager->noteDictation().micSessions()))
             new MicSessionWarningBanner(*manager, noteID, *root);
     };
     connect(&manager, &NoteWindowManager::activeRecordingNoteIDChanged, &rootView, mountWhenLive);
     connect(&manager, &NoteWindowManager::voiceRecordingEndsAtChanged, &rootView, mountWhenLive);
-    connect(&manager, &NoteWindowManager::dictationChanged, &rootView, mountWhenLive);
+    connect(&manager.noteDictation(), &NoteDictation::dictationChanged, &rootView, mountWhenLive);
     mountWhenLive();
 }
 
@@ -61,7 +62,7 @@ MicSessionWarningBanner::MicSessionWarningBanner(NoteWindowManager &manager, con
             &MicSessionWarningBanner::refresh);
     connect(&manager, &NoteWindowManager::voiceRecordingEndsAtChanged, this,
             &MicSessionWarningBanner::refresh);
-    connect(&manager, &NoteWindowManager::dictationChanged, this,
+    connect(&manager.noteDictation(), &NoteDictation::dictationChanged, this,
             &MicSessionWarningBanner::refresh);
     m_fade->setOpacity(0);
     setGraphicsEffect(m_fade);
@@ -81,7 +82,7 @@ void MicSessionWarningBanner::refresh()
     if (!m_manager)
         return;
     m_now = m_manager->scheduler().clock().now();
-    const MicSessionWarning::Sessions sessions = m_manager->micSessions();
+    const MicSessionWarning::Sessions sessions = m_manager->noteDictation().micSessions();
     const std::optional<MicSessionWarning::Snapshot> shown =
         MicSessionWarning::snapshot(m_noteID, sessions, m_now);
     if (shown) {
@@ -117,7 +118,7 @@ void MicSessionWarningBanner::extend()
     if (!m_manager)
         return;
     if (m_dictation)
-        m_manager->dictation().extendSession();
+        m_manager->noteDictation().dictation().extendSession();
     else
         m_manager->extendVoiceRecording();
 }

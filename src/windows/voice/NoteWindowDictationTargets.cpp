@@ -1,13 +1,13 @@
 #include "windows/voice/NoteWindowDictationTargets.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/manager/NoteWindowRegistry.h"
 
 #include <QtWidgets/QApplication>
 
 MirvoTextView *NoteWindowDictationTargets::noteTextView(const QUuid &noteID)
 {
-    return m_manager.liveTextView(noteID);
+    return m_windows.liveTextView(noteID);
 }
 
 MirvoTextView *NoteWindowDictationTargets::keyTextView()
@@ -22,8 +22,8 @@ MirvoTextView *NoteWindowDictationTargets::keyTextView()
 
 std::optional<QUuid> NoteWindowDictationTargets::noteOfTextView(const MirvoTextView &view)
 {
-    for (const QUuid &noteID : m_manager.openWindowIDs())
-        if (m_manager.shownTextView(noteID) == &view)
+    for (const QUuid &noteID : m_windows.openWindowIDs())
+        if (m_windows.shownTextView(noteID) == &view)
             return noteID;
     return std::nullopt;
 }

@@ -2,13 +2,13 @@
 
 #include "windows/voice/DictationTargets.h"
 
-class NoteWindowManager;
+class NoteWindowRegistry;
 
 // The note windows as dictation's targets: the note's live text view, the key window's.
 class NoteWindowDictationTargets final : public DictationTargets
 {
 public:
-    explicit NoteWindowDictationTargets(NoteWindowManager &manager) : m_manager(manager) {}
+    explicit NoteWindowDictationTargets(NoteWindowRegistry &windows) : m_windows(windows) {}
 
     MirvoTextView *noteTextView(const QUuid &noteID) override;
     MirvoTextView *keyTextView() override;
@@ -16,5 +16,5 @@ public:
     void focus(MirvoTextView &view) override;
 
 private:
-    NoteWindowManager &m_manager;
+    NoteWindowRegistry &m_windows;
 };

@@ -5,6 +5,7 @@
 #include "platform/session/LogindSleepInhibitor.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/voice/NoteDictation.h"
 #include "windows/voice/VoiceCaptureState.h"
 #include "windows/voice/VoiceMemoRules.h"
 
@@ -195,7 +196,7 @@ void NoteWindowManager::stopVoiceCaptureIfTargeting(const QUuid &noteID)
 {
     if (activeRecordingNoteID() == noteID)
         stopVoiceRecording();
-    if (isDictationTargeting(noteID))
+    if (noteDictation().isDictationTargeting(noteID))
         stopDictation();
 }
 

@@ -4,6 +4,8 @@
 #include "model/note/record/NoteRecord.h"
 #include "model/objects/media/AttachmentLimits.h"
 #include "model/values/Logging.h"
+#include "platform/media/FfmpegMediaTool.h"
+#include "platform/speech/SpeechFileTranscription.h"
 #include "platform/speech/SpeechModule.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
@@ -16,6 +18,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QPointer>
 #include <QtCore/QSaveFile>
 #include <QtWidgets/QFileDialog>
 #include <cerrno>
@@ -307,4 +310,15 @@ void NoteWindowManager::offerRescuedVoiceMemos()
         offerToKeepVoiceMemo(path, QFileInfo(path).fileName(), couldNotSaveTitle(),
                              tr("Mirvo ended before this voice memo could be saved into its "
                                 "note. Save it somewhere, or delete it."));
+}
+
+NoteWindowManager::VoiceMemoTranscriber NoteWindowManager::defaultVoiceMemoTranscriber()
+{
+    const QPointer<SpeechFileTranscription> transcription =
+        new SpeechFileTranscription(SpeechModule::createTranscriptionService(),
+                                    std::make_unique<FfmpegMediaTool>(m_scheduler), this);
+    return [transcription](const QString &path, SpeechTranscriptionService::FileAnswer answer) {
+        if (transcription)
+            transcription->transcribeFile(path, std::move(answer));
+    };
 }

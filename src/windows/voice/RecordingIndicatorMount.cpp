@@ -8,6 +8,7 @@
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/titlecontrols/TitleRailEnvironment.h"
 #include "windows/titlecontrols/TitleRailHub.h"
+#include "windows/voice/NoteDictation.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QEvent>
@@ -20,7 +21,8 @@ RecordingIndicatorMount::RecordingIndicatorMount(NoteWindowManager &manager, con
 {
     connect(&manager, &NoteWindowManager::activeRecordingNoteIDChanged, this,
             &RecordingIndicatorMount::update);
-    connect(&manager, &NoteWindowManager::dictationChanged, this, &RecordingIndicatorMount::update);
+    connect(&manager.noteDictation(), &NoteDictation::dictationChanged, this,
+            &RecordingIndicatorMount::update);
     connect(m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
         if (m_panel)
             m_panel->setAlpha(value.toDouble());
@@ -50,7 +52,7 @@ void RecordingIndicatorMount::update()
 {
     if (!m_manager)
         return;
-    const MicSessionWarning::Sessions sessions = m_manager->micSessions();
+    const MicSessionWarning::Sessions sessions = m_manager->noteDictation().micSessions();
     const bool recording = sessions.recordingNoteID == m_noteID;
     const bool dictating = sessions.isDictating && sessions.dictationNoteID == m_noteID;
     applyState(dictating ? Mode::dictating : Mode::recording, recording || dictating);

@@ -9,6 +9,9 @@
 #include "store/NoteTitleOptions.h"
 #include "widgets/opacity/OpacityFader.h"
 #include "windows/chrome/HiddenTitleCloseOverlay.h"
+#include "windows/chrome/NoteChromeStates.h"
+#include "windows/locking/NoteLocks.h"
+#include "windows/manager/TitleCommits.h"
 #include "windows/voice/MicSessionWarningBanner.h"
 #include "windows/voice/RecordingIndicatorMount.h"
 #include "windows/window/NoteChromeState.h"
@@ -42,7 +45,7 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
     : QWidget(parent), m_manager(manager), m_model(&model),
       m_stackStrip(std::make_unique<StackTitleStripDrag>(*this)),
       m_editor(new NoteEditorSurface(this)),
-      m_chrome(manager.chromeState(model.id())),
+      m_chrome(manager.chromeStates().chromeState(model.id())),
       m_edgeStrip(new NoteEdgeDragStrip(
           [this](const ChromeDragPhase &phase) {
               followChromeDrag(phase);
@@ -54,7 +57,8 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
           this)),
       m_resizeCorner(new NoteResizeCornerOverlay(this)),
       m_hiddenTitleClose(new HiddenTitleCloseOverlay([this] { closeNoteSoon(); }, this)),
-      m_cover(new StackFadeContentCover(manager.contentCoverState(model.id()), this)),
+      m_cover(new StackFadeContentCover(manager.chromeStates().contentCoverState(model.id()),
+                                        this)),
       m_titleBadges(new NoteTitleBadgeAccessory(manager, m_chrome, this)),
       m_pressScale(new OpacityFader(1, this)),
       m_bodyReveal(new OpacityFader(1, this))
@@ -87,7 +91,7 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
             {.scheduleTitleCommit =
                  [weak](const QUuid &id, const QString &title) {
                      if (weak)
-                         weak->scheduleTitleCommit(id, title);
+                         weak->titleCommits().scheduleTitleCommit(id, title);
                  },
              .openReminderPanel = manager.offersReminderPanel()
                                       ? std::function<void(const QUuid &)>([weak](const QUuid &id) {
@@ -101,10 +105,10 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
                      if (weak)
                          weak->setPinned(id, pinned, true);
                  },
-             .lockNote = manager.offersNoteLocking()
+             .lockNote = manager.noteLocks().offersNoteLocking()
                              ? std::function<void(const QUuid &)>([weak](const QUuid &id) {
                                    if (weak)
-                                       weak->confirmLockNote(id);
+                                       weak->noteLocks().confirmLockNote(id);
                                })
                              : std::function<void(const QUuid &)>(),
              .removeLock =
@@ -502,7 +506,7 @@ void NoteRootView::updateSealedView()
 void NoteRootView::requestUnlock()
 {
     if (m_model)
-        m_manager.unlockNote(m_model->id(), OwnerReasons::unlockNote.text());
+        m_manager.noteLocks().unlockNote(m_model->id(), OwnerReasons::unlockNote.text());
 }
 
 void NoteRootView::applyBodyReveal()

@@ -1,6 +1,7 @@
 #include "windows/window/NoteWindow.h"
 
 #include "platform/security/OwnerReasons.h"
+#include "windows/locking/NoteLocks.h"
 #include "windows/manager/NoteWindowManager.h"
 
 #include <QtWidgets/QMenu>
@@ -10,7 +11,7 @@ void NoteWindow::showUnlockMenu(const QPoint &globalPosition, const QUuid &noteI
     auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     QAction *unlock = menu->addAction(tr("Unlock Note"));
-    unlock->setEnabled(windowManager && windowManager->offersNoteLocking());
+    unlock->setEnabled(windowManager && windowManager->noteLocks().offersNoteLocking());
     connect(unlock, &QAction::triggered, this,
             [this, noteID] { handleUnlockFromContextMenu(noteID); });
     menu->popup(globalPosition);
@@ -19,5 +20,5 @@ void NoteWindow::showUnlockMenu(const QPoint &globalPosition, const QUuid &noteI
 void NoteWindow::handleUnlockFromContextMenu(const QUuid &noteID)
 {
     if (windowManager)
-        windowManager->unlockNote(noteID, OwnerReasons::unlockNote.text());
+        windowManager->noteLocks().unlockNote(noteID, OwnerReasons::unlockNote.text());
 }

@@ -6,6 +6,7 @@
 #include "model/reminders/PendingReminderEntry.h"
 #include "platform/desktop/FreedesktopNotifications.h"
 #include "platform/desktop/LocalNotificationCenter.h"
+#include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/window/CollectionBehavior.h"
 #include "windows/window/WindowLevelFlags.h"
 #include "editor/reminders/ReminderAnchorMarks.h"
@@ -89,11 +90,11 @@ TEST_F(ReminderSchedulerTest, AOneOffReminderSurfacesItsNotePlaysItsSoundAndGoes
 
     // Surfaced above the others on every desktop until the user clicks into it.
     NoteWindow *surfaced = manager->window(bank.id);
-    EXPECT_TRUE(manager->isSurfacedForReminder(bank.id));
+    EXPECT_TRUE(manager->reminderSurfacing().isSurfacedForReminder(bank.id));
     EXPECT_TRUE(WindowLevelFlags::isFloating(*surfaced));
     EXPECT_TRUE(surfaced->collectionBehavior() & CollectionBehavior::canJoinAllSpaces);
     QTest::mouseClick(surfaced, Qt::LeftButton, {}, QPoint(40, 200));
-    EXPECT_FALSE(manager->isSurfacedForReminder(bank.id));
+    EXPECT_FALSE(manager->reminderSurfacing().isSurfacedForReminder(bank.id));
     EXPECT_FALSE(WindowLevelFlags::isFloating(*surfaced));
     EXPECT_FALSE(surfaced->collectionBehavior() & CollectionBehavior::canJoinAllSpaces);
 }

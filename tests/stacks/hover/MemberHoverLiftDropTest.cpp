@@ -2,6 +2,7 @@
 #include "editor/title/MirvoTitleHoverProbe.h"
 #include "model/stacks/StackDragSession.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "windows/chrome/NoteChromeStates.h"
 #include "windows/window/NoteChromeState.h"
 
 #include <QtCore/QTimer>
@@ -14,7 +15,7 @@ class MemberHoverLiftDropTest : public MemberLiftFixture
 protected:
     bool titleHovered(const QUuid &noteID)
     {
-        return manager->chromeState(noteID)->stackTitleHovered();
+        return manager->chromeStates().chromeState(noteID)->stackTitleHovered();
     }
     void showCloseButton(const QUuid &noteID)
     {

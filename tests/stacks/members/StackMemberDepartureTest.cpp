@@ -1,5 +1,6 @@
 #include "MemberBookkeepingFixture.h"
 #include "store/NoteStore.h"
+#include "windows/chrome/NoteChromeStates.h"
 #include "windows/window/NoteChromeState.h"
 
 class StackMemberDepartureTest : public MemberBookkeepingFixture
@@ -52,7 +53,7 @@ TEST_F(StackMemberDepartureTest, KeepingTheRestLeavesAStackThatTheNextReconcileL
     EXPECT_EQ(controller().persistence.immediateSaveRequests, writes + 1);
     const NoteRecord left = stored(b.id);
     EXPECT_FALSE(left.isFloating || left.isGluedToDesktop || left.showsOnAllSpaces);
-    EXPECT_FALSE(manager->chromeState(b.id)->forceTitleVisible());
+    EXPECT_FALSE(manager->chromeStates().chromeState(b.id)->forceTitleVisible());
     EXPECT_TRUE(stack->ordering.needsDeferredSpaceReflow);
     EXPECT_TRUE(animator->legs.isEmpty());
 

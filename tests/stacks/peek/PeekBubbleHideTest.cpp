@@ -1,4 +1,5 @@
 #include "PeekSingleNoteFixture.h"
+#include "windows/locking/NoteLocks.h"
 
 // A note peeked out of its single-note bubble goes back to being only its bubble: faded out and
 // ordered out with its alpha back for the next showing, unless it was peeked again meanwhile or
@@ -71,7 +72,7 @@ TEST_F(PeekBubbleHideTest, AnUnlockedNoteIsLockedAgainBeforeTheFade)
     const NoteRecord sealed =
         sealedNote(note(QStringLiteral("sealed"), {300, 300, 300, 300}), crypto);
     start({sealed});
-    manager->unlockNote(sealed.id, QStringLiteral("Unlock note"));
+    manager->noteLocks().unlockNote(sealed.id, QStringLiteral("Unlock note"));
     ASSERT_TRUE(processEventsUntil([&] { return !owner.pending.isEmpty(); }));
     owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
     ASSERT_TRUE(processEventsUntil([&] { return manager->unlockedNoteIDs.contains(sealed.id); }));

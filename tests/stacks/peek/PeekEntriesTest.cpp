@@ -1,6 +1,7 @@
 #include "../../windows/AskedOwner.h"
 #include "../BubblesFixture.h"
 #include "stacks/peek/PeekController.h"
+#include "windows/locking/NoteLocks.h"
 #include "windows/window/NoteWindow.h"
 
 #include <functional>
@@ -107,7 +108,7 @@ TEST_F(PeekEntriesTest, AnUnlockedNoteIsLockedAgainWhenThePeekHidesIt)
 {
     const NoteRecord sealed = sealedNote(note(u"secret"_s, {100, 100, 330, 480}), crypto);
     start({sealed});
-    manager->unlockNote(sealed.id, u"Unlock note"_s);
+    manager->noteLocks().unlockNote(sealed.id, u"Unlock note"_s);
     ASSERT_TRUE(processEventsUntil([&] { return !owner.reasons.isEmpty(); }));
     owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
     ASSERT_TRUE(manager->unlockedNoteIDs.contains(sealed.id));

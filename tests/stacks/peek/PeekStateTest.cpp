@@ -1,6 +1,7 @@
 #include "../StacksFixture.h"
 #include "model/values/Identifier.h"
 #include "stacks/peek/PeekController.h"
+#include "windows/chrome/NoteChromeStates.h"
 #include "windows/window/NoteContentCoverState.h"
 
 #include <QtTest/QSignalSpy>
@@ -34,7 +35,7 @@ protected:
     NoteWindow &window(const NoteRecord &record) { return *manager->window(record.id); }
     bool covered(const NoteRecord &record)
     {
-        return manager->contentCoverState(record.id)->isVisible();
+        return manager->chromeStates().contentCoverState(record.id)->isVisible();
     }
     std::optional<QString> storedTarget(const char *key) const
     {

@@ -7,6 +7,7 @@
 #include "widgets/ScheduledTween.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
+#include "windows/chrome/NoteChromeStates.h"
 #include "windows/window/NoteContentCoverState.h"
 
 #include <QtCore/QPointer>
@@ -71,7 +72,7 @@ protected:
     double alpha(const NoteRecord &record) { return manager->window(record.id)->windowOpacity(); }
     bool covered(const NoteRecord &record)
     {
-        return manager->contentCoverState(record.id)->isVisible();
+        return manager->chromeStates().contentCoverState(record.id)->isVisible();
     }
     // Shown windows whose fade has begun.
     int fading(const QList<NoteRecord> &records)

@@ -1,6 +1,7 @@
 #include "StacksFixture.h"
 #include "stacks/peek/PeekController.h"
 #include "widgets/stackbar/StackBarPanel.h"
+#include "windows/chrome/NoteChromeStates.h"
 #include "windows/window/NoteContentCoverState.h"
 
 #include <QtWidgets/QWidget>
@@ -53,7 +54,10 @@ protected:
     }
 
     double alpha(const QUuid &noteID) { return manager->window(noteID)->windowOpacity(); }
-    bool covered(const QUuid &noteID) { return manager->contentCoverState(noteID)->isVisible(); }
+    bool covered(const QUuid &noteID)
+    {
+        return manager->chromeStates().contentCoverState(noteID)->isVisible();
+    }
     qsizetype countAtAlpha(const QList<QUuid> &noteIDs, double value)
     {
         return std::ranges::count_if(noteIDs, [&](const QUuid &id) { return alpha(id) == value; });

@@ -3,6 +3,7 @@
 #include "model/values/Identifier.h"
 #include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "windows/surfacing/ReminderHighlightLayer.h"
+#include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/window/WindowLevelFlags.h"
 
 #include <QtCore/QEvent>
@@ -66,11 +67,11 @@ TEST_F(ReminderStackSurfacingTest, AMemberBringsItsPileForwardPeeksOutLaterAndTh
     RaiseLog log({{&windowOf(a), u"A"_s}, {&windowOf(b), u"B"_s}, {&windowOf(c), u"C"_s}});
     manager->surfaceReminder(b.id, fullNoteReminder());
 
-    EXPECT_EQ(manager->stackReminderSurfaceGroup, (QSet<QUuid>{a.id, b.id, c.id}));
+    EXPECT_EQ(manager->reminderSurfacing().stackReminderSurfaceGroup, (QSet<QUuid>{a.id, b.id, c.id}));
     EXPECT_LT(log.lastRaise(u"C"_s), log.lastRaise(u"A"_s)) << log.raised.join(u' ').toStdString();
     EXPECT_LT(log.lastRaise(u"A"_s), log.lastRaise(u"B"_s)) << log.raised.join(u' ').toStdString();
     for (const NoteRecord *member : {&a, &b, &c}) {
-        EXPECT_TRUE(manager->isSurfacedForReminder(member->id));
+        EXPECT_TRUE(manager->reminderSurfacing().isSurfacedForReminder(member->id));
         EXPECT_TRUE(windowOf(*member).reminderSurfacingActive);
         EXPECT_TRUE(floats(*member));
     }
@@ -81,23 +82,23 @@ TEST_F(ReminderStackSurfacingTest, AMemberBringsItsPileForwardPeeksOutLaterAndTh
     EXPECT_TRUE(layersOn(b).isEmpty());
     scheduler.advanceSeconds(0.02);
     EXPECT_EQ(stack->peekedOutIDs, QList<QUuid>{b.id});
-    EXPECT_EQ(manager->stackReminderPeekedNoteID, b.id);
+    EXPECT_EQ(manager->reminderSurfacing().stackReminderPeekedNoteID, b.id);
     EXPECT_EQ(windowOf(b).alphaValue(), 1);
     EXPECT_EQ(layersOn(b).size(), 1) << "highlighted once peeked out";
-    EXPECT_TRUE(manager->activeReminderPulses().size() == 1);
+    EXPECT_TRUE(manager->reminderSurfacing().activeReminderPulses().size() == 1);
     landAndSettle();
 
     // A key press in A's window ends A's surfacing, and with it B's and C's.
     QTest::keyClick(&windowOf(a), Qt::Key_Shift);
     for (const NoteRecord *member : {&a, &b, &c}) {
-        EXPECT_FALSE(manager->isSurfacedForReminder(member->id));
+        EXPECT_FALSE(manager->reminderSurfacing().isSurfacedForReminder(member->id));
         EXPECT_FALSE(windowOf(*member).reminderSurfacingActive);
         EXPECT_FALSE(floats(*member));
     }
-    EXPECT_FALSE(manager->stackReminderSurfaceGroup);
-    EXPECT_FALSE(manager->stackReminderPeekedNoteID);
+    EXPECT_FALSE(manager->reminderSurfacing().stackReminderSurfaceGroup);
+    EXPECT_FALSE(manager->reminderSurfacing().stackReminderPeekedNoteID);
     EXPECT_TRUE(stack->peekedOutIDs.isEmpty()) << "B went back into the pile";
-    EXPECT_TRUE(manager->activeReminderPulses().isEmpty());
+    EXPECT_TRUE(manager->reminderSurfacing().activeReminderPulses().isEmpty());
 }
 
 TEST_F(ReminderStackSurfacingTest, APeekDueAfterTheSurfacingEndedDoesNothing)
@@ -107,13 +108,13 @@ TEST_F(ReminderStackSurfacingTest, APeekDueAfterTheSurfacingEndedDoesNothing)
     manager->surfaceReminder(c.id, fullNoteReminder());
     scheduler.advanceSeconds(0.2);
     stacking.restacks.clear();
-    manager->endReminderSurfacing(c.id);
+    manager->reminderSurfacing().endReminderSurfacing(c.id);
     EXPECT_FALSE(stacking.restacks.isEmpty()) << "the pile takes its own order again";
     scheduler.advanceSeconds(0.5);
     EXPECT_TRUE(stack->peekedOutIDs.isEmpty());
-    EXPECT_FALSE(manager->stackReminderPeekedNoteID);
+    EXPECT_FALSE(manager->reminderSurfacing().stackReminderPeekedNoteID);
     EXPECT_TRUE(layersOn(c).isEmpty());
-    EXPECT_TRUE(manager->activeReminderPulses().isEmpty());
+    EXPECT_TRUE(manager->reminderSurfacing().activeReminderPulses().isEmpty());
 }
 
 TEST_F(ReminderStackSurfacingTest, AMemberAlreadyPeekedOutIsHighlightedWithoutAnotherPeek)
@@ -125,11 +126,11 @@ TEST_F(ReminderStackSurfacingTest, AMemberAlreadyPeekedOutIsHighlightedWithoutAn
     manager->surfaceReminder(b.id, fullNoteReminder());
     scheduler.advanceSeconds(0.36);
     EXPECT_EQ(animator->legs.size(), legs);
-    EXPECT_FALSE(manager->stackReminderPeekedNoteID) << "not the surfacing's to return";
+    EXPECT_FALSE(manager->reminderSurfacing().stackReminderPeekedNoteID) << "not the surfacing's to return";
     EXPECT_EQ(layersOn(b).size(), 1);
 
-    manager->endReminderSurfacing(c.id);
-    EXPECT_FALSE(manager->isSurfacedForReminder(b.id));
+    manager->reminderSurfacing().endReminderSurfacing(c.id);
+    EXPECT_FALSE(manager->reminderSurfacing().isSurfacedForReminder(b.id));
     EXPECT_EQ(stack->peekedOutIDs, QList<QUuid>{b.id}) << "left out as the user put it";
 }
 
@@ -140,13 +141,13 @@ TEST_F(ReminderStackSurfacingTest, AFoldedStackSpreadsOutAndIsPutAwayAgainAfterT
     ASSERT_FALSE(windowOf(a).isVisible());
     manager->surfaceReminder(a.id, fullNoteReminder());
     EXPECT_FALSE(stack->isCollapsed);
-    EXPECT_EQ(manager->stackReminderSurfaceGroup, (QSet<QUuid>{a.id, b.id, c.id}));
+    EXPECT_EQ(manager->reminderSurfacing().stackReminderSurfaceGroup, (QSet<QUuid>{a.id, b.id, c.id}));
     EXPECT_TRUE(windowOf(a).isVisible() && windowOf(c).isVisible());
 
     scheduler.advanceSeconds(0.4);
     landAndSettle();
     controller().collapseStack(*stack, false);
-    manager->endReminderSurfacing(a.id);
+    manager->reminderSurfacing().endReminderSurfacing(a.id);
     // A, peeked out when the stack folded, went back into the pile and shows until the
     // folded stack puts its members out of sight again.
     EXPECT_TRUE(stack->peekedOutIDs.isEmpty());
@@ -161,13 +162,13 @@ TEST_F(ReminderStackSurfacingTest, AClosedWindowLeavesTheGroup)
 {
     startPile();
     manager->surfaceReminder(a.id, fullNoteReminder());
-    manager->forgetReminderSurfacing(c.id);
-    EXPECT_EQ(manager->stackReminderSurfaceGroup, (QSet<QUuid>{a.id, b.id}));
-    EXPECT_FALSE(manager->isSurfacedForReminder(c.id));
+    manager->reminderSurfacing().forgetReminderSurfacing(c.id);
+    EXPECT_EQ(manager->reminderSurfacing().stackReminderSurfaceGroup, (QSet<QUuid>{a.id, b.id}));
+    EXPECT_FALSE(manager->reminderSurfacing().isSurfacedForReminder(c.id));
     EXPECT_FALSE(windowOf(c).reminderSurfacingActive);
-    manager->forgetReminderSurfacing(a.id);
-    manager->forgetReminderSurfacing(b.id);
-    EXPECT_FALSE(manager->stackReminderSurfaceGroup);
+    manager->reminderSurfacing().forgetReminderSurfacing(a.id);
+    manager->reminderSurfacing().forgetReminderSurfacing(b.id);
+    EXPECT_FALSE(manager->reminderSurfacing().stackReminderSurfaceGroup);
 }
 
 // A saved stack of two or more notes comes back around a closed note before its window opens;
@@ -192,13 +193,13 @@ TEST_P(SavedStackSurfacingTest, ReopensOnlyAStackOfSeveralNotes)
     manager->surfaceReminder(a.id, fullNoteReminder());
     ASSERT_TRUE(manager->window(a.id));
     EXPECT_TRUE(stored(a.id).isOpen);
-    EXPECT_TRUE(manager->isSurfacedForReminder(a.id));
+    EXPECT_TRUE(manager->reminderSurfacing().isSurfacedForReminder(a.id));
     const bool reopened = saved.size() > 1;
     EXPECT_EQ(manager->isStackMember(a.id), reopened);
     EXPECT_EQ(manager->window(b.id) != nullptr, reopened);
-    EXPECT_EQ(manager->stackReminderSurfaceGroup.has_value(), reopened);
+    EXPECT_EQ(manager->reminderSurfacing().stackReminderSurfaceGroup.has_value(), reopened);
     if (reopened) {
-        EXPECT_EQ(manager->stackReminderSurfaceGroup, (QSet<QUuid>{a.id, b.id}));
+        EXPECT_EQ(manager->reminderSurfacing().stackReminderSurfaceGroup, (QSet<QUuid>{a.id, b.id}));
     }
 }
 

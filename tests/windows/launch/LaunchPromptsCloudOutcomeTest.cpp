@@ -1,5 +1,6 @@
 #include "WindowsFixture.h"
 #include "windows/launch/CloudEnableOutcome.h"
+#include "windows/launch/LaunchPrompts.h"
 
 namespace R = CloudSyncEnableResult;
 
@@ -68,7 +69,7 @@ TEST_F(LaunchPromptsCloudOutcomeTest, ShowNoteOpensTheLockedNote)
     QObject::connect(&windows, &NoteWindowManager::alertRequested,
                      [&alerts](const AlertRequest &alert) { alerts.append(alert); });
 
-    windows.presentSyncEnableOutcome(
+    windows.launchPrompts().presentSyncEnableOutcome(
         R::LockedKeyPreparationFailed{QStringLiteral("Key missing."), locked.id, u"locked"_qs});
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts[0].style, AlertRequest::Style::Warning);
@@ -78,6 +79,6 @@ TEST_F(LaunchPromptsCloudOutcomeTest, ShowNoteOpensTheLockedNote)
     alerts[0].finished(0);
     EXPECT_NE(windows.window(locked.id), nullptr);
 
-    windows.presentSyncEnableOutcome(R::Enabled{});
+    windows.launchPrompts().presentSyncEnableOutcome(R::Enabled{});
     EXPECT_EQ(alerts.size(), 1);
 }

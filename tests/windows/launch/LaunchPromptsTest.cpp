@@ -1,5 +1,6 @@
 #include "LaunchPromptFakes.h"
 #include "WindowsFixture.h"
+#include "windows/launch/LaunchPrompts.h"
 
 #include <QtWidgets/QDialog>
 
@@ -20,7 +21,7 @@ protected:
     NoteWindowManager &launch(const Setup &setup)
     {
         if (setup.consentGateDone)
-            defaults.setValue(NoteWindowManager::cloudConsentGateVersionKey, qint64(1));
+            defaults.setValue(LaunchPrompts::cloudConsentGateVersionKey, qint64(1));
         NoteWindowManager &windows = startManager(false);
         AppPreferences preferences = store->preferences();
         preferences.hasChosenDefaultTheme = setup.chosenTheme;
@@ -150,12 +151,12 @@ TEST_F(LaunchPromptsTest, TheConsentGateTurnsSyncOffOnceAndReArmsTheOffer)
         {false, false, true, true, false},
     };
     for (const auto &c : cases) {
-        defaults.remove(NoteWindowManager::cloudConsentGateVersionKey);
+        defaults.remove(LaunchPrompts::cloudConsentGateVersionKey);
         alerts.clear();
         cloud.available = c.available;
         launch({.seenCloudPrompt = true, .syncEnabled = c.syncEnabled, .consentGateDone = c.gateDone});
         EXPECT_EQ(store->preferences().cloudSyncEnabled, c.syncAfter);
-        EXPECT_EQ(defaults.value<qint64>(NoteWindowManager::cloudConsentGateVersionKey),
+        EXPECT_EQ(defaults.value<qint64>(LaunchPrompts::cloudConsentGateVersionKey),
                   c.available ? std::optional<qint64>(1) : std::nullopt);
         advanceTo(1);
         EXPECT_EQ(alerts.size(), c.offered ? 1 : 0) << c.available << c.gateDone;
@@ -178,7 +179,7 @@ TEST_F(LaunchPromptsTest, AGateWhoseSaveFailsRunsAgainNextLaunch)
             .consentGateDone = false,
             .beforeStart = failingEdit});
     EXPECT_FALSE(store->preferences().cloudSyncEnabled);
-    EXPECT_FALSE(defaults.contains(NoteWindowManager::cloudConsentGateVersionKey));
+    EXPECT_FALSE(defaults.contains(LaunchPrompts::cloudConsentGateVersionKey));
 }
 
 TEST_F(LaunchPromptsTest, AcceptingTheOfferEnablesOnceAndReportsTheOutcome)

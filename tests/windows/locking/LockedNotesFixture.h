@@ -3,6 +3,7 @@
 #include "AskedOwner.h"
 #include "WindowsFixture.h"
 #include "platform/desktop/AlertRequest.h"
+#include "windows/locking/NoteLocks.h"
 
 // A manager over the store with an owner who answers when told, and the alerts it asks for.
 class LockedNotesFixture : public WindowsFixture
@@ -44,7 +45,7 @@ protected:
     void unlock(const QUuid &noteID)
     {
         const qsizetype asked = owner.reasons.size();
-        manager->unlockNote(noteID, QStringLiteral("Unlock note"));
+        manager->noteLocks().unlockNote(noteID, QStringLiteral("Unlock note"));
         ASSERT_TRUE(ownerIsAsked(asked + 1));
         owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
         ASSERT_TRUE(manager->unlockedNoteIDs.contains(noteID));

@@ -2,6 +2,7 @@
 
 #include "editor/bridge/EditorPersistenceSafety.h"
 #include "editor/textview/MirvoTextView.h"
+#include "windows/locking/NoteLocks.h"
 
 class NoteIdleRelockTest : public LockedNotesFixture
 {};
@@ -12,7 +13,7 @@ TEST_F(NoteIdleRelockTest, ANoteIdleForThreeMinutesIsRelockedAtTheNextSweep)
     NoteWindowManager &windows = start({sealed});
     unlock(sealed.id);
     scheduler.advanceSeconds(1);
-    windows.touchUnlockTimestamp(sealed.id);
+    windows.noteLocks().touchUnlockTimestamp(sealed.id);
     // Sweeps every 30 s from the unlock: the one at 180 s finds 179 s of idleness.
     scheduler.advanceSeconds(179);
     EXPECT_TRUE(windows.unlockedNoteIDs.contains(sealed.id));
@@ -34,7 +35,7 @@ TEST_F(NoteIdleRelockTest, AFileStillComingInGetsTenMinutesMore)
     ASSERT_TRUE(view);
     view->inFlightFileImportCount = 1;
     scheduler.advanceSeconds(1);
-    windows.touchUnlockTimestamp(sealed.id);
+    windows.noteLocks().touchUnlockTimestamp(sealed.id);
     scheduler.advanceSeconds(779);
     EXPECT_TRUE(windows.unlockedNoteIDs.contains(sealed.id)) << "779 s idle, busy";
     scheduler.advanceSeconds(30);
@@ -46,14 +47,14 @@ TEST_F(NoteIdleRelockTest, OneSweepRunsWhileAnyNoteIsUnlocked)
     const NoteRecord first = sealedNote(pinNote(), crypto);
     const NoteRecord second = sealedNote(note(QStringLiteral("two"), {500, 100, 330, 480}), crypto);
     NoteWindowManager &windows = start({first, second});
-    EXPECT_FALSE(windows.isIdleRelockSweepScheduled());
+    EXPECT_FALSE(windows.noteLocks().isIdleRelockSweepScheduled());
     unlock(first.id);
     unlock(second.id);
-    EXPECT_TRUE(windows.isIdleRelockSweepScheduled());
-    EXPECT_TRUE(windows.relockNote(first.id));
-    EXPECT_TRUE(windows.isIdleRelockSweepScheduled());
-    EXPECT_TRUE(windows.relockNote(second.id));
-    EXPECT_FALSE(windows.isIdleRelockSweepScheduled());
+    EXPECT_TRUE(windows.noteLocks().isIdleRelockSweepScheduled());
+    EXPECT_TRUE(windows.noteLocks().relockNote(first.id));
+    EXPECT_TRUE(windows.noteLocks().isIdleRelockSweepScheduled());
+    EXPECT_TRUE(windows.noteLocks().relockNote(second.id));
+    EXPECT_FALSE(windows.noteLocks().isIdleRelockSweepScheduled());
 }
 
 TEST_F(NoteIdleRelockTest, TimeAsleepCountsAndAWokenMachineSweepsAtOnce)
@@ -62,7 +63,7 @@ TEST_F(NoteIdleRelockTest, TimeAsleepCountsAndAWokenMachineSweepsAtOnce)
     NoteWindowManager &windows = start({sealed});
     unlock(sealed.id);
     scheduler.manualClock().sleep(std::chrono::minutes(10));
-    windows.relockIdleNotes();
+    windows.noteLocks().relockIdleNotes();
     EXPECT_FALSE(windows.unlockedNoteIDs.contains(sealed.id));
 }
 
@@ -75,7 +76,7 @@ TEST_F(NoteIdleRelockTest, ARefusedRelockWaitsAnotherThreeMinutesWithOneAlert)
     EditorPersistenceSafety::shared().acquire(sealed.id, lease);
     scheduler.advanceSeconds(180);
     EXPECT_TRUE(windows.unlockedNoteIDs.contains(sealed.id));
-    const Clock::Instant refusedAt = windows.unlockTimestamps().value(sealed.id);
+    const Clock::Instant refusedAt = windows.noteLocks().unlockTimestamps().value(sealed.id);
     EXPECT_EQ(refusedAt, scheduler.clock().suspendAwareNow()) << "its idle clock starts again";
     scheduler.advanceSeconds(180);
     EditorPersistenceSafety::shared().release(sealed.id, lease);

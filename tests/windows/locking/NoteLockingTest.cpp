@@ -4,6 +4,7 @@
 #include "model/previews/NotePreviewCache.h"
 #include "store/files/StorePaths.h"
 #include "voice/FakeVoiceRecorder.h"
+#include "windows/locking/NoteLocks.h"
 #include "windows/window/NoteEditorSurface.h"
 #include "windows/window/NoteRootView.h"
 
@@ -23,9 +24,9 @@ TEST_F(NoteLockingTest, OneQuestionPerNoteAndNoLockWithoutTheOwner)
         sealedNote(note(QStringLiteral("sealed"), {500, 100, 330, 480}), crypto);
     NoteWindowManager &windows = start({plain, locked});
 
-    windows.confirmLockNote(locked.id);
-    windows.confirmLockNote(plain.id);
-    windows.confirmLockNote(plain.id);
+    windows.noteLocks().confirmLockNote(locked.id);
+    windows.noteLocks().confirmLockNote(plain.id);
+    windows.noteLocks().confirmLockNote(plain.id);
     ASSERT_EQ(alertMessages(), QStringList{QStringLiteral("Lock Note")});
     EXPECT_EQ(alerts.first().buttons, (QStringList{"Lock Note", "Cancel"}));
     EXPECT_TRUE(alerts.first().anchor.has_value());
@@ -40,7 +41,7 @@ TEST_F(NoteLockingTest, OneQuestionPerNoteAndNoLockWithoutTheOwner)
                           Case{"no agent", 0, Outcome::Unavailable}}) {
         SCOPED_TRACE(c.name);
         if (alerts.isEmpty())
-            windows.confirmLockNote(plain.id);
+            windows.noteLocks().confirmLockNote(plain.id);
         answerAlert(c.button);
         if (c.owner) {
             ASSERT_EQ(owner.reasons.last(), QStringLiteral("Lock note"));
@@ -59,7 +60,7 @@ TEST_F(NoteLockingTest, AnEditNotYetPersistedKeepsTheNoteOpen)
     NoteWindowManager &windows = start({plain});
     const QUuid lease = QUuid::createUuid();
     EditorPersistenceSafety::shared().acquire(plain.id, lease);
-    windows.lockNote(plain.id);
+    windows.noteLocks().lockNote(plain.id);
     EditorPersistenceSafety::shared().release(plain.id, lease);
     EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("Mirvo couldn’t save an open note")});
     EXPECT_FALSE(stored(plain.id).isLocked);
@@ -72,7 +73,7 @@ TEST_F(NoteLockingTest, LockingSealsTheBodyAwayFromTheDiskAndTheScreen)
     windows.fullPicturePreviewCache().insert(plain.id, Date(0), {});
     ASSERT_TRUE(windows.noteTextView(plain.id));
 
-    windows.confirmLockNote(plain.id);
+    windows.noteLocks().confirmLockNote(plain.id);
     answerAlert(0);
     owner.answer(Outcome::Authenticated);
 
@@ -108,11 +109,11 @@ TEST_F(NoteLockingTest, UnlockingAsksOnlyWhenItCanOpenTheNote)
     bare.isLocked = true;
     NoteWindowManager &windows = start({sealed, keyless, bare});
 
-    windows.unlockNote(bare.id, QStringLiteral("Unlock note"));
+    windows.noteLocks().unlockNote(bare.id, QStringLiteral("Unlock note"));
     EXPECT_FALSE(stored(bare.id).isLocked) << "a locked record without sealed bytes is plain";
 
     bool answered = false;
-    windows.unlockNote(keyless.id, QStringLiteral("Unlock note"), [&](bool) { answered = true; });
+    windows.noteLocks().unlockNote(keyless.id, QStringLiteral("Unlock note"), [&](bool) { answered = true; });
     ASSERT_TRUE(processEventsUntil([&] { return answered; }));
     EXPECT_EQ(alertMessages(),
               QStringList{QStringLiteral("This locked note can’t be opened on this computer")});
@@ -120,8 +121,8 @@ TEST_F(NoteLockingTest, UnlockingAsksOnlyWhenItCanOpenTheNote)
     EXPECT_TRUE(owner.reasons.isEmpty()) << "no question for a note that cannot open";
     alerts.clear();
 
-    windows.unlockNote(sealed.id, QStringLiteral("Unlock note"));
-    windows.unlockNote(sealed.id, QStringLiteral("Unlock note"));
+    windows.noteLocks().unlockNote(sealed.id, QStringLiteral("Unlock note"));
+    windows.noteLocks().unlockNote(sealed.id, QStringLiteral("Unlock note"));
     ASSERT_TRUE(ownerIsAsked());
     owner.answer(Outcome::Refused);
     EXPECT_TRUE(alerts.isEmpty()) << "a cancelled question is silent";
@@ -132,7 +133,7 @@ TEST_F(NoteLockingTest, UnlockingAsksOnlyWhenItCanOpenTheNote)
     unlock(sealed.id);
     EXPECT_EQ(stored(sealed.id).text, QStringLiteral("my pin 4321"));
     ASSERT_TRUE(windows.noteTextView(sealed.id));
-    EXPECT_TRUE(windows.relockNote(sealed.id));
+    EXPECT_TRUE(windows.noteLocks().relockNote(sealed.id));
     EXPECT_TRUE(stored(sealed.id).text.isEmpty());
     EXPECT_EQ(stored(sealed.id).encryptedPayload, sealed.encryptedPayload)
         << "an unchanged body keeps its sealed bytes";
@@ -145,14 +146,14 @@ TEST_F(NoteLockingTest, AnUnlockWaitingForTheOwnerOpensNothingOnceTheNoteIsForgo
     const NoteRecord sealed = sealedNote(pinNote(), crypto);
     NoteWindowManager &windows = start({sealed});
     std::optional<bool> firstAnswer;
-    windows.unlockNote(sealed.id, QStringLiteral("Unlock note"),
+    windows.noteLocks().unlockNote(sealed.id, QStringLiteral("Unlock note"),
                        [&](bool unlocked) { firstAnswer = unlocked; });
     ASSERT_TRUE(ownerIsAsked());
 
     // Cloud sync deleted the note while the owner was asked; it is back (restored) by the time
     // they answer.
     Q_EMIT store->notesDeletedFromCloud({sealed.id});
-    windows.unlockNote(sealed.id, QStringLiteral("Unlock note"));
+    windows.noteLocks().unlockNote(sealed.id, QStringLiteral("Unlock note"));
     ASSERT_TRUE(ownerIsAsked(2)) << "the dropped unlock no longer holds the note";
 
     owner.answer(Outcome::Authenticated);
@@ -175,7 +176,7 @@ TEST_F(NoteLockingTest, ADamagedSealedBodyStaysLockedAndSaysSo)
     NoteRecord damaged = sealedNote(pinNote(), crypto);
     damaged.encryptedPayload = QByteArray(28, 'x');
     NoteWindowManager &windows = start({damaged});
-    windows.unlockNote(damaged.id, QStringLiteral("Unlock note"));
+    windows.noteLocks().unlockNote(damaged.id, QStringLiteral("Unlock note"));
     ASSERT_TRUE(ownerIsAsked());
     owner.answer(Outcome::Authenticated);
     EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("Couldn’t unlock this note")});
@@ -193,7 +194,7 @@ TEST_F(NoteLockingTest, RelockingReadsALostKeyBackAndDropsTheLockOnlyWithoutOne)
 
     // The cache lost the key: it is read back off the main thread, and the note sealed then.
     crypto.forget(sealed.id);
-    EXPECT_FALSE(windows.relockNote(sealed.id));
+    EXPECT_FALSE(windows.noteLocks().relockNote(sealed.id));
     EXPECT_TRUE(windows.unlockedNoteIDs.contains(sealed.id)) << "open until the key is back";
     ASSERT_TRUE(processEventsUntil([&] { return !windows.unlockedNoteIDs.contains(sealed.id); }));
     EXPECT_TRUE(alerts.isEmpty());
@@ -206,7 +207,7 @@ TEST_F(NoteLockingTest, RelockingReadsALostKeyBackAndDropsTheLockOnlyWithoutOne)
     unlock(sealed.id);
     keychain.remove(NoteCrypto::keychainService, Identifier::text(sealed.id));
     crypto.forget(sealed.id);
-    EXPECT_FALSE(windows.relockNote(sealed.id));
+    EXPECT_FALSE(windows.noteLocks().relockNote(sealed.id));
     ASSERT_TRUE(processEventsUntil([&] { return !alerts.isEmpty(); }));
     ASSERT_EQ(alertMessages(), QStringList{QStringLiteral("This note is no longer locked")});
     EXPECT_TRUE(alerts.first().informativeText.endsWith(
@@ -214,7 +215,7 @@ TEST_F(NoteLockingTest, RelockingReadsALostKeyBackAndDropsTheLockOnlyWithoutOne)
     EXPECT_FALSE(stored(sealed.id).isLocked);
     EXPECT_EQ(stored(sealed.id).text, QStringLiteral("pin 9"));
     EXPECT_FALSE(windows.unlockedNoteIDs.contains(sealed.id));
-    EXPECT_FALSE(windows.isIdleRelockSweepScheduled());
+    EXPECT_FALSE(windows.noteLocks().isIdleRelockSweepScheduled());
 }
 
 TEST_F(NoteLockingTest, WithoutAWayToAskTheOwnerLockingAndUnlockingSaySoAndChangeNothing)
@@ -234,10 +235,10 @@ TEST_F(NoteLockingTest, WithoutAWayToAskTheOwnerLockingAndUnlockingSaySoAndChang
                           Case{"no policy", Outcome::PolicyMissing, "com.mirvo.app.policy"},
                           Case{"no polkit", Outcome::Unavailable, "could not reach polkit"}}) {
         SCOPED_TRACE(c.name);
-        windows.confirmLockNote(plain.id);
+        windows.noteLocks().confirmLockNote(plain.id);
         answerAlert(0);
         owner.answer(c.answer);
-        windows.unlockNote(sealed.id, QStringLiteral("Unlock note"));
+        windows.noteLocks().unlockNote(sealed.id, QStringLiteral("Unlock note"));
         ASSERT_TRUE(processEventsUntil([&] { return !owner.pending.isEmpty(); }));
         owner.answer(c.answer);
 
@@ -268,12 +269,12 @@ TEST_F(NoteLockingTest, UnlockingScrollsBackToWhereTheNoteWasLocked)
     };
     ASSERT_TRUE(processEventsUntil([&] { return scrollBar() && scrollBar()->maximum() > 400; }));
     scrollBar()->setValue(400);
-    ASSERT_TRUE(windows.relockNote(sealed.id));
+    ASSERT_TRUE(windows.noteLocks().relockNote(sealed.id));
     unlock(sealed.id);
     // The new editor lays its text out over a few turns; the offset waits for it.
-    for (int attempt = 0; attempt <= NoteWindowManager::scrollRestoreAttempts; ++attempt) {
+    for (int attempt = 0; attempt <= NoteLocks::scrollRestoreAttempts; ++attempt) {
         QCoreApplication::processEvents();
-        scheduler.advanceSeconds(NoteWindowManager::scrollRestoreRetrySeconds);
+        scheduler.advanceSeconds(NoteLocks::scrollRestoreRetrySeconds);
     }
     ASSERT_TRUE(scrollBar());
     EXPECT_EQ(scrollBar()->value(), 400);
@@ -298,9 +299,9 @@ TEST_P(RecordingLockTest, ARecordingIntoTheNoteEndsAndIsSealedWithIt)
     recorder->answer(VoiceRecorder::StartResult::started);
 
     if (relock)
-        EXPECT_TRUE(windows.relockNote(plain.id));
+        EXPECT_TRUE(windows.noteLocks().relockNote(plain.id));
     else
-        windows.lockNote(plain.id);
+        windows.noteLocks().lockNote(plain.id);
 
     EXPECT_FALSE(windows.activeRecordingNoteID()) << "the recording stopped first";
     const NoteRecord locked = stored(plain.id);

@@ -1,6 +1,7 @@
 #include "locking/LockedNotesFixture.h"
 
 #include "store/deleted/RecentlyDeletedStore.h"
+#include "windows/locking/NoteLocks.h"
 
 using Outcome = DeviceOwnerAuthentication::Outcome;
 
@@ -55,13 +56,13 @@ TEST_F(RecentlyDeletedRecoveryTest, DeletingForGoodAsksOnceForAnyLockedNoteAndTa
     owner.reasons.clear();
 
     const QList<QUuid> ids{first.id, locked.id, third.id, first.id};
-    windows.permanentlyDeleteDeletedNotes(ids);
+    windows.noteLocks().permanentlyDeleteDeletedNotes(ids);
     EXPECT_EQ(owner.reasons, QStringList{QStringLiteral("Permanently delete locked note")});
     owner.answer(Outcome::Refused);
     EXPECT_EQ(recentlyDeleted->entries().size(), 3) << "cancelling keeps the whole batch";
     EXPECT_TRUE(storedKeyItem(locked.id));
 
-    windows.permanentlyDeleteDeletedNotes(ids);
+    windows.noteLocks().permanentlyDeleteDeletedNotes(ids);
     owner.answer(Outcome::Authenticated);
     EXPECT_TRUE(recentlyDeleted->entries().isEmpty());
     EXPECT_TRUE(processEventsUntil([&] { return !storedKeyItem(locked.id); }))
@@ -71,7 +72,7 @@ TEST_F(RecentlyDeletedRecoveryTest, DeletingForGoodAsksOnceForAnyLockedNoteAndTa
     const NoteRecord more = note(QStringLiteral("more"), {100, 600, 330, 480});
     store->insertNote(more);
     ASSERT_TRUE(windows.deleteNote(more.id));
-    windows.emptyRecentlyDeleted();
+    windows.noteLocks().emptyRecentlyDeleted();
     EXPECT_TRUE(recentlyDeleted->entries().isEmpty());
     EXPECT_EQ(owner.reasons.size(), 2);
 }
@@ -82,7 +83,7 @@ TEST_F(RecentlyDeletedRecoveryTest, RestoringPutsTheNoteBackAndKeepsADifferentOn
     NoteWindowManager &windows = startWithRecentlyDeleted({kept});
     ASSERT_TRUE(windows.deleteNote(kept.id));
     const DeletedNoteEntry entry = *recentlyDeleted->entryByID(kept.id);
-    EXPECT_EQ(windows.restoreDeletedNote(entry), kept.id);
+    EXPECT_EQ(windows.noteLocks().restoreDeletedNote(entry), kept.id);
     EXPECT_EQ(stored(kept.id).text, QStringLiteral("kept"));
     EXPECT_TRUE(windows.window(kept.id));
     EXPECT_FALSE(isKept(kept.id));
@@ -93,7 +94,7 @@ TEST_F(RecentlyDeletedRecoveryTest, RestoringPutsTheNoteBackAndKeepsADifferentOn
     NoteRecord live = kept;
     live.text = QStringLiteral("written since");
     store->insertNote(live);
-    const std::optional<QUuid> restored = windows.restoreDeletedNote(again);
+    const std::optional<QUuid> restored = windows.noteLocks().restoreDeletedNote(again);
     ASSERT_TRUE(restored);
     EXPECT_NE(*restored, kept.id);
     EXPECT_EQ(stored(*restored).text, QStringLiteral("kept"));
@@ -107,7 +108,7 @@ TEST_F(RecentlyDeletedRecoveryTest, RestoringPutsTheNoteBackAndKeepsADifferentOn
     same.id = *restored;
     same.text = QStringLiteral("kept");
     store->insertNote(same);
-    EXPECT_EQ(windows.restoreDeletedNote(stale), *restored);
+    EXPECT_EQ(windows.noteLocks().restoreDeletedNote(stale), *restored);
     EXPECT_FALSE(isKept(*restored));
     EXPECT_EQ(store->notes().size(), 2);
     EXPECT_TRUE(alerts.isEmpty());
@@ -126,7 +127,7 @@ TEST_F(RecentlyDeletedRecoveryTest, ALockedCopyBesideALiveNoteOpensWithItsOwnKey
     live.encryptedPayload = NoteCrypto::seal("{}", *storedKeyItem(locked.id)).value();
     store->insertNote(live);
 
-    const std::optional<QUuid> restored = windows.restoreDeletedNote(entry);
+    const std::optional<QUuid> restored = windows.noteLocks().restoreDeletedNote(entry);
     ASSERT_TRUE(restored);
     ASSERT_NE(*restored, locked.id);
     EXPECT_EQ(storedKeyItem(*restored), storedKeyItem(locked.id));

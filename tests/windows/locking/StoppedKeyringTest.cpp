@@ -2,6 +2,7 @@
 #include "locking/LockedNotesFixture.h"
 #include "platform/security/SecretServiceKeychain.h"
 #include "store/deleted/RecentlyDeletedStore.h"
+#include "windows/locking/NoteLocks.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMutex>
@@ -151,7 +152,7 @@ TEST_F(StoppedKeyringTest, ARelockLosesNothingToAKeyringThatDoesNotAnswer)
     // Held since the unlock, the key seals without the keyring.
     edit(QStringLiteral("pin 9"));
     ASSERT_TRUE(s_keyring->stop());
-    EXPECT_TRUE(windows.relockNote(sealed.id));
+    EXPECT_TRUE(windows.noteLocks().relockNote(sealed.id));
     EXPECT_EQ(sealedText(), QStringLiteral("pin 9"));
     ASSERT_TRUE(s_keyring->goOn());
 
@@ -160,7 +161,7 @@ TEST_F(StoppedKeyringTest, ARelockLosesNothingToAKeyringThatDoesNotAnswer)
     edit(QStringLiteral("pin 10"));
     crypto.forget(sealed.id);
     ASSERT_TRUE(s_keyring->stop());
-    EXPECT_FALSE(windows.relockNote(sealed.id));
+    EXPECT_FALSE(windows.noteLocks().relockNote(sealed.id));
     ASSERT_TRUE(processEventsUntil([&] { return !alerts.isEmpty(); }, 60000));
     EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("Mirvo couldn’t lock this note again")});
     EXPECT_TRUE(windows.unlockedNoteIDs.contains(sealed.id));
@@ -173,8 +174,8 @@ TEST_F(StoppedKeyringTest, ARelockLosesNothingToAKeyringThatDoesNotAnswer)
 
     // Once the keyring answers, the next sweep seals the edits with the key it gives back.
     ASSERT_TRUE(s_keyring->goOn());
-    scheduler.advanceSeconds(NoteWindowManager::autoRelockIdleSeconds +
-                             NoteWindowManager::idleRelockSweepSeconds);
+    scheduler.advanceSeconds(NoteLocks::autoRelockIdleSeconds +
+                             NoteLocks::idleRelockSweepSeconds);
     ASSERT_TRUE(
         processEventsUntil([&] { return !windows.unlockedNoteIDs.contains(sealed.id); }, 30000));
     EXPECT_TRUE(stored(sealed.id).isLocked);
@@ -200,7 +201,7 @@ TEST_F(StoppedKeyringTest, DeletingAndPurgingAskTheKeyringOnlyForLockedNotesAndN
     ASSERT_TRUE(s_keyring->stop());
     EXPECT_TRUE(windows.deleteNote(blank.id)) << "gone without a copy";
     EXPECT_TRUE(windows.deleteNote(plain.id));
-    windows.emptyRecentlyDeleted();
+    windows.noteLocks().emptyRecentlyDeleted();
     owner.answer(Outcome::Authenticated);
     EXPECT_TRUE(recentlyDeleted->entries().isEmpty()) << "done while the keyring is stopped";
 

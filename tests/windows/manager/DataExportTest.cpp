@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "WindowsFixture.h"
 #include "platform/process/PrivateTemporaryRoot.h"
+#include "windows/noteactions/DataTransfer.h"
 
 #include <QtTest/QSignalSpy>
 #include <zip.h>
@@ -63,17 +64,17 @@ TEST_F(DataExportTest, ExportsTheFlushedDataAndRevealsTheArchive)
     NoteWindowManager &windows = startExporting();
     chosenDestination = dir.filePath("Exports/mine.zip");
     QDir().mkpath(dir.filePath("Exports"));
-    QSignalSpy finished(&windows, &NoteWindowManager::dataExportFinished);
+    QSignalSpy finished(&windows.dataTransfer(), &DataTransfer::dataExportFinished);
 
-    windows.exportNoteData();
-    ASSERT_TRUE(windows.isExportingData());
-    windows.exportNoteData(); // a second request while writing only beeps
+    windows.dataTransfer().exportNoteData();
+    ASSERT_TRUE(windows.dataTransfer().isExportingData());
+    windows.dataTransfer().exportNoteData(); // a second request while writing only beeps
     ASSERT_TRUE(finished.wait(5000));
 
     EXPECT_EQ(proposedNames.size(), 1);
     EXPECT_TRUE(proposedNames.value(0).startsWith("Mirvo Data "));
     EXPECT_EQ(beeps, 1);
-    EXPECT_FALSE(windows.isExportingData());
+    EXPECT_FALSE(windows.dataTransfer().isExportingData());
     EXPECT_EQ(revealed, QStringList{*chosenDestination});
     EXPECT_TRUE(alerts.isEmpty());
     EXPECT_TRUE(archiveHolds(*chosenDestination, "Mirvo Data/README.txt"));
@@ -89,13 +90,13 @@ TEST_F(DataExportTest, ExportsTheFlushedDataAndRevealsTheArchive)
 TEST_F(DataExportTest, CancelDoesNothingAndAFailedWriteIsReported)
 {
     NoteWindowManager &windows = startExporting();
-    windows.exportNoteData();
-    EXPECT_FALSE(windows.isExportingData());
+    windows.dataTransfer().exportNoteData();
+    EXPECT_FALSE(windows.dataTransfer().isExportingData());
     EXPECT_TRUE(alerts.isEmpty());
 
     chosenDestination = dir.filePath("missing folder/mine.zip");
-    QSignalSpy finished(&windows, &NoteWindowManager::dataExportFinished);
-    windows.exportNoteData();
+    QSignalSpy finished(&windows.dataTransfer(), &DataTransfer::dataExportFinished);
+    windows.dataTransfer().exportNoteData();
     ASSERT_TRUE(finished.wait(5000));
 
     EXPECT_TRUE(revealed.isEmpty());
@@ -105,6 +106,6 @@ TEST_F(DataExportTest, CancelDoesNothingAndAFailedWriteIsReported)
     EXPECT_TRUE(alerts[0].informativeText.startsWith("Mirvo couldn't write the export. "));
     EXPECT_GT(alerts[0].informativeText.size(),
               QString("Mirvo couldn't write the export. ").size());
-    EXPECT_FALSE(windows.isExportingData());
+    EXPECT_FALSE(windows.dataTransfer().isExportingData());
     EXPECT_TRUE(exportSnapshots().isEmpty());
 }

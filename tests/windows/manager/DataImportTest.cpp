@@ -3,6 +3,7 @@
 
 #include "store/StoreLinks.h"
 #include "store/cloud/LocalStoreReplacement.h"
+#include "windows/noteactions/DataTransfer.h"
 
 #include <QtTest/QTest>
 
@@ -74,20 +75,20 @@ TEST_F(DataImportTest, ANewerBackupIsRefusedWithItsReasonAndNothingChanges)
 {
     NoteWindowManager &windows = startImporting();
     confirm = false;
-    windows.importNoteData();
+    windows.dataTransfer().importNoteData();
     EXPECT_EQ(confirmations.size(), 1);
     EXPECT_TRUE(alerts.isEmpty());
 
     confirm = true;
     picked = backupNotes(R"({"formatVersion":4,"notes":[]})");
-    windows.importNoteData();
+    windows.dataTransfer().importNoteData();
 
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts[0].message, "Not a Mirvo Backup");
     EXPECT_EQ(alerts[0].informativeText, "That backup was made by a newer version of Mirvo. "
                                          "Update Mirvo, then try importing it again.");
     EXPECT_EQ(beeps, 1);
-    EXPECT_FALSE(windows.isImportingData());
+    EXPECT_FALSE(windows.dataTransfer().isImportingData());
     EXPECT_EQ(windows.openWindowIDs().size(), 1);
     EXPECT_EQ(notesOnDisk().value(0).text, "Live note");
 }
@@ -100,12 +101,12 @@ TEST_F(DataImportTest, ASuccessfulImportSwapsTheFolderKeepsABackupAndRestarts)
         Date::fromQDateTime(QDateTime(QDate(2026, 3, 1), QTime(10, 15, 0))));
 
     defaults.setValue("Mirvo.spotlightIndexVersion", 3);
-    windows.importNoteData();
-    EXPECT_TRUE(windows.isImportingData());
+    windows.dataTransfer().importNoteData();
+    EXPECT_TRUE(windows.dataTransfer().isImportingData());
     EXPECT_TRUE(windows.openWindowIDs().isEmpty());
     EXPECT_TRUE(importCloudSync.stopped);
     EXPECT_FALSE(defaults.contains("Mirvo.spotlightIndexVersion"));
-    windows.importNoteData(); // a second request while one runs only beeps
+    windows.dataTransfer().importNoteData(); // a second request while one runs only beeps
     EXPECT_EQ(beeps, 1);
     QTRY_COMPARE_WITH_TIMEOUT(relaunches, 1, 5000);
 

@@ -1,5 +1,6 @@
 #include "WindowsFixture.h"
 #include "model/note/NoteReminder.h"
+#include "windows/chrome/NoteChromeStates.h"
 #include "windows/window/NoteChromeState.h"
 #include "windows/window/NoteWindow.h"
 
@@ -128,7 +129,7 @@ TEST_F(NoteClosingTest, ClosingTheKeyNoteHandsTheKeyToTheNextNoteAndForgetsItsSt
     seedNotes({back, front});
     NoteWindowManager &windows = startManager();
     ASSERT_TRUE(closingMakeKey(windows.window(front.id)));
-    const QPointer<NoteChromeState> chrome = windows.chromeState(front.id);
+    const QPointer<NoteChromeState> chrome = windows.chromeStates().chromeState(front.id);
     const QPointer<NoteWindow> closed = windows.window(front.id);
 
     windows.closeNoteFromShortcut(front.id);

@@ -4,6 +4,7 @@
 #include "model/note/NoteFolder.h"
 #include "platform/security/DeviceOwnerAuthentication.h"
 #include "store/deleted/RecentlyDeletedStore.h"
+#include "windows/locking/NoteLocks.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/services/StackServices.h"
@@ -534,7 +535,7 @@ TEST_F(NoteDeletionTest, ANoteLeavesItsStackAndTourOnlyOnceArchivedCopiedAndLock
 
     AskedOwner owner;
     windows.shell().authentication = &owner;
-    windows.unlockNote(unlocked.id, QStringLiteral("Unlock note"));
+    windows.noteLocks().unlockNote(unlocked.id, QStringLiteral("Unlock note"));
     ASSERT_TRUE(processEventsUntil([&] { return !owner.pending.isEmpty(); }));
     owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
     ASSERT_TRUE(windows.unlockedNoteIDs.contains(unlocked.id));

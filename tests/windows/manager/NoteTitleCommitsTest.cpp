@@ -1,4 +1,5 @@
 #include "WindowsFixture.h"
+#include "windows/manager/TitleCommits.h"
 
 namespace {
 
@@ -28,56 +29,56 @@ TEST_F(NoteTitleCommitsTest, ABurstOfTypingIsWrittenOnceAfterTheLastKeystroke)
             written.append(titleOf(edited));
     });
     for (const QString &typed : {u"P"_qs, u"Pl"_qs, u"Pla"_qs, u"Plan"_qs}) {
-        manager->scheduleTitleCommit(edited.id, typed);
+        manager->titleCommits().scheduleTitleCommit(edited.id, typed);
         scheduler.advanceSeconds(0.1);
     }
-    scheduler.advanceSeconds(NoteWindowManager::titleCommitDelaySeconds - 0.1 - 0.01);
+    scheduler.advanceSeconds(TitleCommits::titleCommitDelaySeconds - 0.1 - 0.01);
     EXPECT_TRUE(written.isEmpty());
     scheduler.advanceSeconds(0.02);
     EXPECT_EQ(written, QStringList{u"Plan"_qs});
     EXPECT_EQ(titleOf(edited), u"Plan"_qs);
     EXPECT_EQ(manager->window(edited.id)->windowTitle(), u"Mirvo note: Plan"_qs);
-    EXPECT_FALSE(manager->hasPendingTitleCommit(edited.id));
+    EXPECT_FALSE(manager->titleCommits().hasPendingTitleCommit(edited.id));
 }
 
 TEST_F(NoteTitleCommitsTest, CommittingKeepsTitlesDistinct)
 {
-    manager->scheduleTitleCommit(edited.id, u" shopping "_qs);
-    manager->commitTitle(edited.id);
+    manager->titleCommits().scheduleTitleCommit(edited.id, u" shopping "_qs);
+    manager->titleCommits().commitTitle(edited.id);
     EXPECT_EQ(titleOf(edited), u"shopping 2"_qs);
 
-    manager->scheduleTitleCommit(other.id, u"SHOPPING"_qs);
-    manager->commitTitle(other.id);
+    manager->titleCommits().scheduleTitleCommit(other.id, u"SHOPPING"_qs);
+    manager->titleCommits().commitTitle(other.id);
     EXPECT_EQ(titleOf(other), u"SHOPPING 3"_qs);
 
-    manager->scheduleTitleCommit(edited.id, u"   "_qs);
-    manager->commitTitle(edited.id);
+    manager->titleCommits().scheduleTitleCommit(edited.id, u"   "_qs);
+    manager->titleCommits().commitTitle(edited.id);
     EXPECT_EQ(titleOf(edited), u"   "_qs) << "a blank title is neither trimmed nor numbered";
 
     // Nothing typed since: nothing written, even later.
-    manager->commitTitle(edited.id);
+    manager->titleCommits().commitTitle(edited.id);
     scheduler.advanceSeconds(1);
     EXPECT_EQ(titleOf(edited), u"   "_qs);
 }
 
 TEST_F(NoteTitleCommitsTest, CancellingWritesTheEarlierTitleBackAndDropsTheTyping)
 {
-    manager->scheduleTitleCommit(shopping.id, u"Draft"_qs);
-    manager->restoreTitle(shopping.id, u"Notes"_qs);
+    manager->titleCommits().scheduleTitleCommit(shopping.id, u"Draft"_qs);
+    manager->titleCommits().restoreTitle(shopping.id, u"Notes"_qs);
     EXPECT_EQ(titleOf(shopping), u"Notes"_qs);
     scheduler.advanceSeconds(1);
     EXPECT_EQ(titleOf(shopping), u"Notes"_qs);
 
     // Restored as it was, clash or not.
-    manager->restoreTitle(edited.id, u" Notes "_qs);
+    manager->titleCommits().restoreTitle(edited.id, u" Notes "_qs);
     EXPECT_EQ(titleOf(edited), u" Notes "_qs);
 }
 
 TEST_F(NoteTitleCommitsTest, FlushingEveryEditorWritesPendingTitlesInTheOrderTyped)
 {
-    manager->scheduleTitleCommit(other.id, u"Idea"_qs);
-    manager->scheduleTitleCommit(edited.id, u"Idea"_qs);
-    manager->scheduleTitleCommit(other.id, u"Idea"_qs);
+    manager->titleCommits().scheduleTitleCommit(other.id, u"Idea"_qs);
+    manager->titleCommits().scheduleTitleCommit(edited.id, u"Idea"_qs);
+    manager->titleCommits().scheduleTitleCommit(other.id, u"Idea"_qs);
     EXPECT_TRUE(manager->flushAllEditors(false));
     EXPECT_EQ(titleOf(other), u"Idea"_qs);
     EXPECT_EQ(titleOf(edited), u"Idea 2"_qs);
@@ -90,7 +91,7 @@ TEST_F(NoteTitleCommitsTest, FlushingEveryEditorWritesPendingTitlesInTheOrderTyp
 
 TEST_F(NoteTitleCommitsTest, ATypedTitleDiesWithTheManager)
 {
-    manager->scheduleTitleCommit(edited.id, u"Lost"_qs);
+    manager->titleCommits().scheduleTitleCommit(edited.id, u"Lost"_qs);
     manager.reset();
     scheduler.advanceSeconds(1);
     EXPECT_EQ(titleOf(edited), QString());

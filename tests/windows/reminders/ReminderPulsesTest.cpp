@@ -4,6 +4,7 @@
 #include "model/values/Identifier.h"
 #include "platform/time/SystemSleepMonitor.h"
 #include "windows/surfacing/ReminderHighlightLayer.h"
+#include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QMouseEvent>
@@ -78,16 +79,16 @@ TEST_F(ReminderPulsesTest, APulseSeenActiveAfterOneSecondEndsAtFourPointFourFive
     ASSERT_EQ(layer->shapes().size(), 1) << "one line, one capsule";
     const QRectF line = text->trimmedLineRects(TextRange{5, 13}).first();
     EXPECT_EQ(layer->shapes().first().rect, line.adjusted(-4, -2, 4, 2));
-    EXPECT_TRUE(manager->activeReminderPulses().contains(reminder.id));
+    EXPECT_TRUE(manager->reminderSurfacing().activeReminderPulses().contains(reminder.id));
 
     scheduler.advanceSeconds(0.55);
     EXPECT_NEAR(layer->currentOpacity(), 1, 0.05) << "faded in";
     scheduler.advanceSeconds(0.45);
     moveMouseInNote();
     scheduler.advanceSeconds(3.4);
-    EXPECT_TRUE(manager->activeReminderPulses().contains(reminder.id)) << "at 4.4 s";
+    EXPECT_TRUE(manager->reminderSurfacing().activeReminderPulses().contains(reminder.id)) << "at 4.4 s";
     scheduler.advanceSeconds(0.06);
-    EXPECT_FALSE(manager->activeReminderPulses().contains(reminder.id)) << "at 4.46 s";
+    EXPECT_FALSE(manager->reminderSurfacing().activeReminderPulses().contains(reminder.id)) << "at 4.46 s";
     EXPECT_TRUE(layers().isEmpty());
 }
 
@@ -97,9 +98,9 @@ TEST_F(ReminderPulsesTest, WithoutActivityAPulseGoesOnAndAFinishedTimersFlashGoe
     manager->surfaceReminder(noteID, reminder);
     scheduler.runDue();
     scheduler.advanceSeconds(30);
-    EXPECT_TRUE(manager->activeReminderPulses().contains(reminder.id));
-    manager->endReminderSurfacing(noteID);
-    EXPECT_TRUE(manager->activeReminderPulses().isEmpty());
+    EXPECT_TRUE(manager->reminderSurfacing().activeReminderPulses().contains(reminder.id));
+    manager->reminderSurfacing().endReminderSurfacing(noteID);
+    EXPECT_TRUE(manager->reminderSurfacing().activeReminderPulses().isEmpty());
     EXPECT_TRUE(layers().isEmpty());
 
     manager->surfaceNoteForReminder(noteID);
@@ -107,7 +108,7 @@ TEST_F(ReminderPulsesTest, WithoutActivityAPulseGoesOnAndAFinishedTimersFlashGoe
     ASSERT_EQ(layers().size(), 1);
     EXPECT_EQ(layers().first()->parentWidget(), manager->window(noteID)) << "the whole note";
     EXPECT_TRUE(layers().first()->shapes().isEmpty());
-    EXPECT_TRUE(manager->activeReminderPulses().isEmpty()) << "a one-shot is no pulse";
+    EXPECT_TRUE(manager->reminderSurfacing().activeReminderPulses().isEmpty()) << "a one-shot is no pulse";
     scheduler.advanceSeconds(2.4);
     EXPECT_EQ(layers().size(), 1);
     scheduler.advanceSeconds(0.2);
@@ -130,7 +131,7 @@ TEST_F(ReminderPulsesTest, APulseStandsStillWhileItsNoteIsHiddenAndGoesOnWhenItS
     scheduler.advanceSeconds(0.5);
     ASSERT_TRUE(layer);
     EXPECT_EQ(layer->currentOpacity(), shown) << "no frames for a hidden window";
-    EXPECT_TRUE(manager->activeReminderPulses().contains(reminder.id));
+    EXPECT_TRUE(manager->reminderSurfacing().activeReminderPulses().contains(reminder.id));
 
     noteWindow->show();
     scheduler.advanceSeconds(0.2);
@@ -145,31 +146,31 @@ TEST_F(ReminderPulsesTest, AnAnchorWhoseTextWentFlashesTheWholeNote)
     scheduler.runDue();
     ASSERT_EQ(layers().size(), 1);
     EXPECT_EQ(layers().first()->parentWidget(), manager->window(noteID));
-    EXPECT_TRUE(manager->activeReminderPulses().contains(reminder.id));
+    EXPECT_TRUE(manager->reminderSurfacing().activeReminderPulses().contains(reminder.id));
 }
 
 TEST_F(ReminderPulsesTest, PulsesStopForSleepAndComeBackAfterWakingOnce)
 {
     const NoteReminder reminder = openAnchoredNote();
     TestSleepMonitor sleep;
-    manager->followSleepForReminderPulses(&sleep);
+    manager->reminderSurfacing().followSleepForReminderPulses(&sleep);
     manager->surfaceReminder(noteID, reminder);
     scheduler.runDue();
     ASSERT_EQ(layers().size(), 1);
 
     sleep.sleep();
-    EXPECT_TRUE(manager->activeReminderPulses().isEmpty());
+    EXPECT_TRUE(manager->reminderSurfacing().activeReminderPulses().isEmpty());
     EXPECT_TRUE(layers().isEmpty());
     sleep.wake();
     scheduler.runDue();
-    EXPECT_TRUE(manager->activeReminderPulses().contains(reminder.id));
+    EXPECT_TRUE(manager->reminderSurfacing().activeReminderPulses().contains(reminder.id));
     EXPECT_EQ(layers().size(), 1);
 
     // Removing every reminder stops the pulses, and a later wake brings nothing back.
     manager->removeAllReminders();
-    EXPECT_TRUE(manager->activeReminderPulses().isEmpty());
+    EXPECT_TRUE(manager->reminderSurfacing().activeReminderPulses().isEmpty());
     sleep.sleep();
     sleep.wake();
     scheduler.runDue();
-    EXPECT_TRUE(manager->activeReminderPulses().isEmpty());
+    EXPECT_TRUE(manager->reminderSurfacing().activeReminderPulses().isEmpty());
 }

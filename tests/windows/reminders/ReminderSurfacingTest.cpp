@@ -3,6 +3,7 @@
 #include "model/values/Identifier.h"
 #include "visibility/VisibilityFixture.h"
 #include "windows/surfacing/ReminderHighlightLayer.h"
+#include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/window/NoteWindow.h"
 
 #include <algorithm>
@@ -59,7 +60,7 @@ TEST_F(ReminderSurfacingTest, AClosedNoteOpensMarkedOpenFadesInFromClearAndIsHig
     scheduler.advanceSeconds(0.16);
     EXPECT_EQ(opened->alphaValue(), 1);
     EXPECT_EQ(layersOn(bank.id), 1);
-    EXPECT_TRUE(manager->activeReminderPulses().size() == 1);
+    EXPECT_TRUE(manager->reminderSurfacing().activeReminderPulses().size() == 1);
 }
 
 TEST_F(ReminderSurfacingTest, AWindowNotFullyInSightFadesInAndOneInSightIsHighlightedAtOnce)
@@ -95,7 +96,7 @@ TEST_F(ReminderSurfacingTest, AWindowNotFullyInSightFadesInAndOneInSightIsHighli
         scheduler.advanceSeconds(0.31);
         EXPECT_EQ(windows[0]->alphaValue(), 1);
         EXPECT_EQ(layersOn(shop.id), 1);
-        manager->endReminderSurfacing(shop.id);
+        manager->reminderSurfacing().endReminderSurfacing(shop.id);
         scheduler.advanceSeconds(3);
         ASSERT_EQ(layersOn(shop.id), 0);
     }

@@ -3,6 +3,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/FloatingDivider.h"
 #include "objects/dividers/DividerHosting.h"
+#include "windows/manager/TitleCommits.h"
 #include "windows/visibility/SnapshotCoverView.h"
 #include "windows/visibility/SnapshotImage.h"
 
@@ -186,7 +187,7 @@ TEST_F(EditorUnloadTest, EditorsInUseOrOnScreenAreNotUnloaded)
     EXPECT_TRUE(windows.canUnloadEditor(shown.id, *windows.window(shown.id), true));
     EXPECT_TRUE(windows.canUnloadEditor(shown.id, hide(windows, shown.id), false));
 
-    windows.scheduleTitleCommit(titled.id, QStringLiteral("New title"));
+    windows.titleCommits().scheduleTitleCommit(titled.id, QStringLiteral("New title"));
     EXPECT_FALSE(windows.canUnloadEditor(titled.id, hide(windows, titled.id), false));
 
     windows.shownTextView(importing.id)->inFlightFileImportCount = 1;

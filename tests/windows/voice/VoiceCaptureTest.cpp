@@ -15,6 +15,7 @@
 #include "windows/voice/DictationController.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "windows/voice/MicSessionWarningBanner.h"
+#include "windows/voice/NoteDictation.h"
 #include "windows/voice/RecordingIndicatorMount.h"
 #include "windows/window/NoteWindow.h"
 
@@ -59,7 +60,7 @@ protected:
     {
         auto service = std::make_unique<FakeSpeechService>();
         FakeSpeechService *lent = service.get();
-        manager->setDictationServices(std::move(service), std::make_unique<FakeMicrophone>(),
+        manager->noteDictation().setDictationServices(std::move(service), std::make_unique<FakeMicrophone>(),
                                       available);
         return lent;
     }
@@ -435,7 +436,7 @@ TEST_F(VoiceCaptureTest, DictateToNoteIsOfferedWhereALanguageIsServedAndStartsDi
     menu->actions().at(1)->trigger();
     scheduler.runDue();
     ASSERT_EQ(service->starts, 1);
-    EXPECT_TRUE(manager->isDictationTargeting(record.id));
+    EXPECT_TRUE(manager->noteDictation().isDictationTargeting(record.id));
     service->answerWithSession();
     EXPECT_EQ(manager->dictatingNoteID(), record.id);
 }
@@ -457,7 +458,7 @@ TEST_F(VoiceCaptureTest, ThePillShowsAboveTheNoteAndStopsWhatItShows)
 
     // A recording takes the microphone from the dictation, and the pill turns red.
     startRecording(record.id);
-    EXPECT_FALSE(manager->dictation().isDictating());
+    EXPECT_FALSE(manager->noteDictation().dictation().isDictating());
     EXPECT_EQ(mount->pill()->mode(), RecordingIndicatorPill::Mode::recording);
     QTest::mouseClick(mount->pill(), Qt::LeftButton, {}, QPoint(29, 19));
     EXPECT_FALSE(manager->activeRecordingNoteID());
@@ -521,7 +522,7 @@ TEST_F(VoiceCaptureTest, TheBannerShowsItsWholeCountdownOnTheNarrowestNote)
     manager->stopVoiceRecording();
 
     FakeSpeechService *service = lendDictation(true);
-    manager->dictation().startDictation(record.id);
+    manager->noteDictation().dictation().startDictation(record.id);
     scheduler.runDue();
     ASSERT_EQ(service->starts, 1);
     service->answerWithSession();

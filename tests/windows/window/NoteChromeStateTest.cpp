@@ -1,4 +1,5 @@
 #include "WindowsFixture.h"
+#include "windows/chrome/NoteChromeStates.h"
 #include "windows/window/NoteChromeState.h"
 #include "windows/window/NoteContentCoverState.h"
 #include "windows/window/NoteEditorSurface.h"
@@ -19,24 +20,24 @@ protected:
 TEST_F(NoteChromeStateTest, ReplacingTheForcedTitlesWritesOnlyTheNotesThatEnteredOrLeft)
 {
     NoteWindowManager &windows = startManager();
-    NoteChromeState *first = windows.chromeState(a);
-    EXPECT_EQ(windows.chromeState(a), first) << "one state per note";
+    NoteChromeState *first = windows.chromeStates().chromeState(a);
+    EXPECT_EQ(windows.chromeStates().chromeState(a), first) << "one state per note";
     EXPECT_FALSE(first->forceTitleVisible());
     EXPECT_EQ(first->stackMembershipRevision(), 0);
 
     windows.setForceTitleVisibleNoteIDs({a, b});
-    QSignalSpy aChanged(windows.chromeState(a), &NoteChromeState::changed);
-    QSignalSpy bChanged(windows.chromeState(b), &NoteChromeState::changed);
-    QSignalSpy cChanged(windows.chromeState(c), &NoteChromeState::changed);
+    QSignalSpy aChanged(windows.chromeStates().chromeState(a), &NoteChromeState::changed);
+    QSignalSpy bChanged(windows.chromeStates().chromeState(b), &NoteChromeState::changed);
+    QSignalSpy cChanged(windows.chromeStates().chromeState(c), &NoteChromeState::changed);
     windows.setForceTitleVisibleNoteIDs({a, b});
     EXPECT_EQ(aChanged.size() + bChanged.size() + cChanged.size(), 0) << "an equal set";
 
     windows.setForceTitleVisibleNoteIDs({b, c});
     EXPECT_EQ(aChanged.size(), 1);
-    EXPECT_FALSE(windows.chromeState(a)->forceTitleVisible());
+    EXPECT_FALSE(windows.chromeStates().chromeState(a)->forceTitleVisible());
     EXPECT_EQ(bChanged.size(), 0);
     EXPECT_EQ(cChanged.size(), 1);
-    EXPECT_TRUE(windows.chromeState(c)->forceTitleVisible());
+    EXPECT_TRUE(windows.chromeStates().chromeState(c)->forceTitleVisible());
     EXPECT_EQ(windows.forceTitleVisibleNoteIDs(), (QSet<QUuid>{b, c}));
 }
 
@@ -64,24 +65,24 @@ TEST_F(NoteChromeStateTest, OneNoteHoldsTheStackTitleHover)
     NoteWindowManager &windows = startManager();
     windows.updateStackTitleHover(true, a);
     windows.updateStackTitleHover(true, b);
-    EXPECT_FALSE(windows.chromeState(a)->stackTitleHovered());
-    EXPECT_TRUE(windows.chromeState(b)->stackTitleHovered());
-    EXPECT_EQ(windows.stackTitleHoverOwnerID(), b);
+    EXPECT_FALSE(windows.chromeStates().chromeState(a)->stackTitleHovered());
+    EXPECT_TRUE(windows.chromeStates().chromeState(b)->stackTitleHovered());
+    EXPECT_EQ(windows.chromeStates().stackTitleHoverOwnerID(), b);
 
-    QSignalSpy bChanged(windows.chromeState(b), &NoteChromeState::changed);
+    QSignalSpy bChanged(windows.chromeStates().chromeState(b), &NoteChromeState::changed);
     windows.updateStackTitleHover(true, b);
     windows.updateStackTitleHover(false, a); // not the owner, not hovered
     EXPECT_EQ(bChanged.size(), 0);
-    EXPECT_EQ(windows.stackTitleHoverOwnerID(), b);
+    EXPECT_EQ(windows.chromeStates().stackTitleHoverOwnerID(), b);
 
     windows.updateStackTitleHover(false, b);
-    EXPECT_FALSE(windows.chromeState(b)->stackTitleHovered());
-    EXPECT_EQ(windows.stackTitleHoverOwnerID(), std::nullopt);
+    EXPECT_FALSE(windows.chromeStates().chromeState(b)->stackTitleHovered());
+    EXPECT_EQ(windows.chromeStates().stackTitleHoverOwnerID(), std::nullopt);
 
     // Only a note laid out in a stack can hold the chrome pinned.
     windows.setStackTitleChromePinned(true, c);
-    EXPECT_FALSE(windows.chromeState(c)->stackTitleHovered());
-    EXPECT_EQ(windows.stackTitleHoverOwnerID(), std::nullopt);
+    EXPECT_FALSE(windows.chromeStates().chromeState(c)->stackTitleHovered());
+    EXPECT_EQ(windows.chromeStates().stackTitleHoverOwnerID(), std::nullopt);
 }
 
 TEST_F(NoteChromeStateTest, TearingDownAWindowDropsItsStates)
@@ -90,14 +91,16 @@ TEST_F(NoteChromeStateTest, TearingDownAWindowDropsItsStates)
     seedNotes({record});
     NoteWindowManager &windows = startManager();
     windows.updateStackTitleHover(true, record.id);
-    const QPointer<NoteChromeState> chrome = windows.chromeState(record.id);
-    const QPointer<NoteContentCoverState> cover = windows.contentCoverState(record.id);
+    const QPointer<NoteChromeState> chrome = windows.chromeStates().chromeState(record.id);
+    const QPointer<NoteContentCoverState> cover =
+        windows.chromeStates().contentCoverState(record.id);
 
     windows.closeNote(record.id, false, false);
-    EXPECT_EQ(windows.stackTitleHoverOwnerID(), std::nullopt);
+    EXPECT_EQ(windows.chromeStates().stackTitleHoverOwnerID(), std::nullopt);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(!chrome && !cover);
-    EXPECT_NE(windows.chromeState(record.id), chrome.data()) << "a later window starts afresh";
+    EXPECT_NE(windows.chromeStates().chromeState(record.id), chrome.data())
+        << "a later window starts afresh";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "editor/textview/NoteCursorZones.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "windows/chrome/HiddenTitleCloseOverlay.h"
+#include "windows/chrome/NoteChromeStates.h"
 #include "windows/sealed/LockedNoteSealedView.h"
 #include "windows/sealed/LockedTitleDragSurface.h"
 #include "windows/window/NoteChromeState.h"
@@ -98,9 +99,9 @@ TEST_F(NoteRootViewTest, TheEndOfADragReadsTheHoverFromTheWindow)
 TEST_F(NoteRootViewTest, APressedNoteShrinksAndALockedNoteShowsItsSealUntilUnlocked)
 {
     AccessibilitySettings::setReduceMotion(true);
-    manager->chromeState(id)->setPressed(true);
+    manager->chromeStates().chromeState(id)->setPressed(true);
     EXPECT_DOUBLE_EQ(root->pressScale(), NoteRootView::pressedScale);
-    manager->chromeState(id)->setPressed(false);
+    manager->chromeStates().chromeState(id)->setPressed(false);
     EXPECT_DOUBLE_EQ(root->pressScale(), 1.0);
 
     store->updateNote(id, [this](NoteRecord &record) { record = sealedNote(record, crypto); });

@@ -2,6 +2,7 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "platform/security/OwnerReasons.h"
+#include "windows/locking/NoteLocks.h"
 #include "windows/window/NoteWindow.h"
 
 namespace {
@@ -29,5 +30,5 @@ bool NoteWindowManager::isNoteWindowInPlainView(const QUuid &noteID) const
 void NoteWindowManager::askToUnlockNote(const QUuid &noteID)
 {
     // unlockNote itself refuses a note already unlocked or with an ask still open.
-    unlockNote(noteID, OwnerReasons::unlockNote.text());
+    noteLocks().unlockNote(noteID, OwnerReasons::unlockNote.text());
 }

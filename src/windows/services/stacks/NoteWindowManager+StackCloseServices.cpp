@@ -2,6 +2,7 @@
 
 #include "model/values/ScreenLayout.h"
 #include "store/NoteStore.h"
+#include "windows/locking/NoteLocks.h"
 #include "windows/window/NoteWindow.h"
 
 void NoteWindowManager::prepareNoteForClose(const QUuid &noteID)
@@ -9,7 +10,7 @@ void NoteWindowManager::prepareNoteForClose(const QUuid &noteID)
     stopVoiceCaptureIfTargeting(noteID);
     flushEditorContent(noteID);
     if (unlockedNoteIDs.contains(noteID))
-        relockNote(noteID);
+        noteLocks().relockNote(noteID);
 }
 
 bool NoteWindowManager::isNoteBlankForClose(const QUuid &noteID)

@@ -4,6 +4,7 @@
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/MirvoTitleHoverProbe.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "windows/chrome/NoteChromeStates.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/window/NoteChromeState.h"
 #include "windows/window/NoteWindow.h"
@@ -47,7 +48,7 @@ std::optional<QRectF> NoteWindowManager::noteVisibleTitleTextRect(const QUuid &n
 
 void NoteWindowManager::setNoteChromePressed(const QUuid &noteID, bool pressed)
 {
-    NoteChromeState *state = chromeState(noteID);
+    NoteChromeState *state = chromeStates().chromeState(noteID);
     if (state->pressed() != pressed)
         state->setPressed(pressed);
 }

@@ -4,6 +4,7 @@
 #include "editor/title/MirvoTitleField.h"
 #include "model/appearance/ColorMath.h"
 #include "store/NoteStore.h"
+#include "windows/manager/TitleCommits.h"
 
 namespace {
 
@@ -59,6 +60,6 @@ void NoteWindowManager::placeStackTitleEditCaret(QLineEdit &field, bool singleCl
 void NoteWindowManager::writeEditedNoteTitle(const QUuid &noteID, const QString &title)
 {
     // Whatever the note's own field still meant to write gives way to the edited title.
-    takePendingTitleCommit(noteID);
-    writeTitle(noteID, uniqueNoteTitle(title, noteID));
+    titleCommits().takePendingTitleCommit(noteID);
+    titleCommits().writeTitle(noteID, titleCommits().uniqueNoteTitle(title, noteID));
 }

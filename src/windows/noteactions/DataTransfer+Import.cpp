@@ -1,17 +1,20 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/noteactions/DataTransfer.h"
 
 #include "model/preferences/AppPreferences.h"
+#include "platform/desktop/AlertRequest.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "store/archive/BackupFolderValidation.h"
 #include "store/archive/DataFolderSwap.h"
 #include "store/cloud/LocalStoreReplacement.h"
+#include "windows/manager/NoteWindowRegistry.h"
+#include "windows/manager/NoteWindowShell.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QDateTime>
 #include <QtCore/QFutureWatcher>
 
-void NoteWindowManager::importNoteData()
+void DataTransfer::importNoteData()
 {
     if (m_isImportingData) {
         if (m_shell.beep)
@@ -44,11 +47,11 @@ void NoteWindowManager::importNoteData()
         alert.style = AlertRequest::Style::Warning;
         alert.message = tr("Not a Mirvo Backup");
         alert.informativeText = BackupImport::verdictText(BackupImport::diagnose(*picked, limits));
-        alert.anchor = alertAnchor();
-        Q_EMIT alertRequested(alert);
+        alert.anchor = m_windows.alertAnchor();
+        m_windows.postAlert(alert);
         return;
     }
-    if (!flushAllEditors(false)) {
+    if (!m_windows.flushAllEditors(false)) {
         presentSaveFailure();
         return;
     }
@@ -57,9 +60,9 @@ void NoteWindowManager::importNoteData()
     m_isImportingData = true;
     m_store.withdrawFromIndexAndSync();
     m_store.suspendSaves();
-    flushAllEditors(false);
-    for (const QUuid &id : openWindowIDs())
-        tearDownNoteWindow(id);
+    m_windows.flushAllEditors(false);
+    for (const QUuid &id : m_windows.openWindowIDs())
+        m_windows.tearDownNoteWindow(id);
 
     DataFolderSwap::Request request{
         m_store.paths().dataFolder, *backup,
@@ -75,13 +78,13 @@ void NoteWindowManager::importNoteData()
     }));
 }
 
-void NoteWindowManager::finishDataImport(const QString &failure)
+void DataTransfer::finishDataImport(const QString &failure)
 {
     if (failure.isEmpty()) {
         // Sync must treat the imported store as new, not push it over the cloud's copy.
         LocalStoreReplacement::markPending(m_defaults);
         if (m_shell.relaunch)
-            m_shell.relaunch(Shell::RelaunchPath::SkippingQuit);
+            m_shell.relaunch(NoteWindowShell::RelaunchPath::SkippingQuit);
         return;
     }
     m_isImportingData = false;
@@ -96,7 +99,7 @@ void NoteWindowManager::finishDataImport(const QString &failure)
     alert.buttons = {tr("Restart")};
     alert.finished = [relaunch = m_shell.relaunch](int) {
         if (relaunch)
-            relaunch(Shell::RelaunchPath::SkippingQuit);
+            relaunch(NoteWindowShell::RelaunchPath::SkippingQuit);
     };
-    Q_EMIT alertRequested(alert);
+    m_windows.postAlert(alert);
 }

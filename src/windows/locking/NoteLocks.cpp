@@ -1,4 +1,4 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/locking/NoteLocks.h"
 
 #include "editor/bridge/EditorPersistenceSafety.h"
 #include "model/note/LockedNotePayload.h"
@@ -9,13 +9,22 @@
 #include "platform/security/OwnerReasons.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/manager/NoteWindowRegistry.h"
+#include "windows/manager/NoteWindowRoomContext.h"
 
-bool NoteWindowManager::offersNoteLocking() const
+#include <QtCore/QPointer>
+
+NoteLocks::NoteLocks(const NoteWindowRoomContext &context)
+    : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
+      m_shell(context.shell)
+{}
+
+bool NoteLocks::offersNoteLocking() const
 {
     return m_store.crypto() != nullptr;
 }
 
-void NoteWindowManager::confirmLockNote(const QUuid &noteID)
+void NoteLocks::confirmLockNote(const QUuid &noteID)
 {
     const std::optional<NoteRecord> note = m_store.noteByID(noteID);
     if (!offersNoteLocking() || !note || note->isLocked || m_lockPromptNoteIDs.contains(noteID))
@@ -28,42 +37,42 @@ void NoteWindowManager::confirmLockNote(const QUuid &noteID)
         tr("Locking encrypts this note's text and structure. Attached images, videos, and files "
            "remain stored separately and are not encrypted.");
     alert.buttons = {tr("Lock Note"), tr("Cancel")};
-    alert.anchor = alertAnchor();
+    alert.anchor = m_windows.alertAnchor();
     alert.finished = [self = QPointer(this), noteID](int button) {
         if (!self)
             return;
         self->m_lockPromptNoteIDs.remove(noteID);
         if (button != 0)
             return;
-        self->closeContextPopover(noteID, true, true);
-        NoteCrypto::authenticate(self->authentication(), OwnerReasons::lockNote.text(), self,
-                                 [self, noteID](bool authenticated) {
+        self->m_windows.closeContextPopover(noteID, true, true, {});
+        NoteCrypto::authenticate(self->m_windows.authentication(), OwnerReasons::lockNote.text(),
+                                 self, [self, noteID](bool authenticated) {
                                      if (authenticated)
                                          self->lockNote(noteID);
                                  });
     };
-    Q_EMIT alertRequested(alert);
+    m_windows.postAlert(alert);
 }
 
-bool NoteWindowManager::editsAreSafeToSeal(const QUuid &noteID)
+bool NoteLocks::editsAreSafeToSeal(const QUuid &noteID)
 {
     // Content still on its way to the record would be written after the seal, in the clear.
-    if (flushAllEditors(true) && !EditorPersistenceSafety::shared().hasLease(noteID))
+    if (m_windows.flushAllEditors(true) && !EditorPersistenceSafety::shared().hasLease(noteID))
         return true;
-    showCouldNotSaveOpenNoteAlert();
+    m_windows.showCouldNotSaveOpenNoteAlert();
     return false;
 }
 
-void NoteWindowManager::lockNote(const QUuid &noteID)
+void NoteLocks::lockNote(const QUuid &noteID)
 {
     NoteCrypto *crypto = m_store.crypto();
     const std::optional<NoteRecord> note = m_store.noteByID(noteID);
     if (!crypto || !note || note->isLocked)
         return;
-    closeContextPopover(noteID, true, true);
+    m_windows.closeContextPopover(noteID, true, true, {});
     rememberScrollOffsetBeforeLock(noteID);
     // The memo joins the note before the seal; recorded on, it could not be added.
-    stopVoiceCaptureIfTargeting(noteID);
+    m_windows.stopVoiceCaptureIfTargeting(noteID);
     if (!editsAreSafeToSeal(noteID))
         return;
     const std::optional<NoteRecord> current = m_store.noteByID(noteID);
@@ -92,16 +101,16 @@ void NoteWindowManager::lockNote(const QUuid &noteID)
     // copies the last notes file to the recovery copy.
     m_store.flushPendingSaves();
     m_store.sealNoteInOlderCopies(noteID);
-    announce(tr("Note locked"));
+    m_windows.announce(tr("Note locked"));
 }
 
-void NoteWindowManager::markNoteSealed(const QUuid &noteID)
+void NoteLocks::markNoteSealed(const QUuid &noteID)
 {
     forgetUnlockState(noteID);
     dropPlainCopies(noteID);
 }
 
-void NoteWindowManager::dropPlainCopies(const QUuid &noteID)
+void NoteLocks::dropPlainCopies(const QUuid &noteID)
 {
-    fullPicturePreviewCache().remove(noteID);
+    m_windows.fullPicturePreviewCache().remove(noteID);
 }

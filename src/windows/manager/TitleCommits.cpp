@@ -1,11 +1,19 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/manager/TitleCommits.h"
 
 #include "model/note/UniqueNoteTitle.h"
 #include "model/values/Identifier.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/manager/NoteWindowRegistry.h"
+#include "windows/manager/NoteWindowRoomContext.h"
 
-void NoteWindowManager::scheduleTitleCommit(const QUuid &noteID, const QString &title)
+#include <algorithm>
+
+TitleCommits::TitleCommits(const NoteWindowRoomContext &context)
+    : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler)
+{}
+
+void TitleCommits::scheduleTitleCommit(const QUuid &noteID, const QString &title)
 {
     // A new keystroke replaces the pending write; the note keeps its place in the flush order.
     auto pending = std::find_if(m_pendingTitleCommits.begin(), m_pendingTitleCommits.end(),
@@ -18,20 +26,27 @@ void NoteWindowManager::scheduleTitleCommit(const QUuid &noteID, const QString &
     const QUuid token = Identifier::make();
     pending->title = title;
     pending->token = token;
-    // Tied to the manager: gone with it, the typed title is not written.
+    // Tied to the room: gone with the manager, the typed title is not written.
     pending->work =
         m_scheduler.schedule(Clock::seconds(titleCommitDelaySeconds), this,
                              [this, noteID, token] { commitScheduledTitle(noteID, token); });
 }
 
-bool NoteWindowManager::hasPendingTitleCommit(const QUuid &noteID) const
+bool TitleCommits::hasPendingTitleCommit(const QUuid &noteID) const
 {
     return std::any_of(m_pendingTitleCommits.cbegin(), m_pendingTitleCommits.cend(),
                        [&noteID](const auto &commit) { return commit.noteID == noteID; });
 }
 
-std::optional<NoteWindowManager::PendingTitleCommit>
-NoteWindowManager::takePendingTitleCommit(const QUuid &noteID)
+std::optional<QString> TitleCommits::pendingTitle(const QUuid &noteID) const
+{
+    const auto typing =
+        std::ranges::find(m_pendingTitleCommits, noteID, &PendingTitleCommit::noteID);
+    return typing != m_pendingTitleCommits.end() ? std::optional(typing->title) : std::nullopt;
+}
+
+std::optional<TitleCommits::PendingTitleCommit>
+TitleCommits::takePendingTitleCommit(const QUuid &noteID)
 {
     for (qsizetype i = 0; i < m_pendingTitleCommits.size(); ++i) {
         if (m_pendingTitleCommits.at(i).noteID == noteID) {
@@ -43,7 +58,7 @@ NoteWindowManager::takePendingTitleCommit(const QUuid &noteID)
     return std::nullopt;
 }
 
-void NoteWindowManager::commitScheduledTitle(const QUuid &noteID, const QUuid &token)
+void TitleCommits::commitScheduledTitle(const QUuid &noteID, const QUuid &token)
 {
     // A later keystroke, a commit, a restore or a flush has taken over.
     if (!std::any_of(m_pendingTitleCommits.cbegin(), m_pendingTitleCommits.cend(),
@@ -52,14 +67,14 @@ void NoteWindowManager::commitScheduledTitle(const QUuid &noteID, const QUuid &t
     commitTitle(noteID);
 }
 
-void NoteWindowManager::commitTitle(const QUuid &noteID)
+void TitleCommits::commitTitle(const QUuid &noteID)
 {
     // Nothing typed since the last write: nothing to write.
     if (const std::optional<PendingTitleCommit> pending = takePendingTitleCommit(noteID))
         writeTitle(noteID, uniqueNoteTitle(pending->title, noteID));
 }
 
-void NoteWindowManager::restoreTitle(const QUuid &noteID, const QString &title)
+void TitleCommits::restoreTitle(const QUuid &noteID, const QString &title)
 {
     takePendingTitleCommit(noteID);
     const std::optional<NoteRecord> record = m_store.noteByID(noteID);
@@ -69,7 +84,7 @@ void NoteWindowManager::restoreTitle(const QUuid &noteID, const QString &title)
     writeTitle(noteID, title);
 }
 
-void NoteWindowManager::flushPendingTitleCommits()
+void TitleCommits::flushPendingTitleCommits()
 {
     QList<PendingTitleCommit> pending = std::exchange(m_pendingTitleCommits, {});
     // One at a time, so titles written earlier in the flush count as taken.
@@ -79,14 +94,14 @@ void NoteWindowManager::flushPendingTitleCommits()
     }
 }
 
-QString NoteWindowManager::uniqueNoteTitle(const QString &proposed, const QUuid &noteID) const
+QString TitleCommits::uniqueNoteTitle(const QString &proposed, const QUuid &noteID) const
 {
     return ::uniqueNoteTitle(proposed, noteID, m_store.notes());
 }
 
-void NoteWindowManager::writeTitle(const QUuid &noteID, const QString &title)
+void TitleCommits::writeTitle(const QUuid &noteID, const QString &title)
 {
     // A note deleted meanwhile has no record to change and no window to follow.
     m_store.updateNote(noteID, true, [&title](NoteRecord &record) { record.title = title; });
-    refreshWindowTitle(noteID);
+    m_windows.refreshWindowTitle(noteID);
 }

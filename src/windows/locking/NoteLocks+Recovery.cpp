@@ -1,11 +1,15 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/locking/NoteLocks.h"
 
 #include "model/note/NoteCrypto.h"
 #include "platform/security/OwnerReasons.h"
 #include "store/deleted/RecentlyDeletedStore.h"
+#include "windows/manager/NoteWindowRegistry.h"
+#include "windows/manager/NoteWindowShell.h"
 #include "windows/services/StackServices.h"
 
-std::optional<QUuid> NoteWindowManager::restoreDeletedNote(const DeletedNoteEntry &entry)
+#include <algorithm>
+
+std::optional<QUuid> NoteLocks::restoreDeletedNote(const DeletedNoteEntry &entry)
 {
     RecentlyDeletedStore *deleted = m_shell.recentlyDeleted;
     if (!deleted)
@@ -22,21 +26,21 @@ std::optional<QUuid> NoteWindowManager::restoreDeletedNote(const DeletedNoteEntr
                                  restored.error().describe());
         return std::nullopt;
     }
-    stack().restoreDeletedNoteMembership(*restored, entry.stackMembership);
+    m_windows.stack().restoreDeletedNoteMembership(*restored, entry.stackMembership);
     openRestoredNote(*restored);
-    announce(tr("Note restored"));
+    m_windows.announce(tr("Note restored"));
     return *restored;
 }
 
-void NoteWindowManager::openRestoredNote(const QUuid &noteID)
+void NoteLocks::openRestoredNote(const QUuid &noteID)
 {
-    if (stack().isStackMember(noteID))
-        openNoteRestoringStack(noteID, true, true);
+    if (m_windows.stack().isStackMember(noteID))
+        m_windows.openNoteRestoringStack(noteID, true, true);
     else
-        openNoteWindow(noteID, true, true, false);
+        m_windows.openNoteWindow(noteID, true, true, false);
 }
 
-void NoteWindowManager::permanentlyDeleteDeletedNotes(const QList<QUuid> &entryIDs)
+void NoteLocks::permanentlyDeleteDeletedNotes(const QList<QUuid> &entryIDs)
 {
     RecentlyDeletedStore *deleted = m_shell.recentlyDeleted;
     const QSet<QUuid> unique(entryIDs.cbegin(), entryIDs.cend());
@@ -52,14 +56,15 @@ void NoteWindowManager::permanentlyDeleteDeletedNotes(const QList<QUuid> &entryI
         removeDeletedNotesNow(ids);
         return;
     }
-    NoteCrypto::authenticate(authentication(), OwnerReasons::deleteLockedNotePermanently.text(),
-                             this, [this, ids](bool authenticated) {
+    NoteCrypto::authenticate(m_windows.authentication(),
+                             OwnerReasons::deleteLockedNotePermanently.text(), this,
+                             [this, ids](bool authenticated) {
                                  if (authenticated)
                                      removeDeletedNotesNow(ids);
                              });
 }
 
-void NoteWindowManager::emptyRecentlyDeleted()
+void NoteLocks::emptyRecentlyDeleted()
 {
     if (!m_shell.recentlyDeleted)
         return;
@@ -69,18 +74,18 @@ void NoteWindowManager::emptyRecentlyDeleted()
     permanentlyDeleteDeletedNotes(ids);
 }
 
-void NoteWindowManager::removeDeletedNotesNow(const QList<QUuid> &entryIDs)
+void NoteLocks::removeDeletedNotesNow(const QList<QUuid> &entryIDs)
 {
     RecentlyDeletedStore *deleted = m_shell.recentlyDeleted;
     if (!deleted)
         return;
     for (const QUuid &id : entryIDs)
         deleted->remove(id);
-    announce(tr("Note permanently deleted"));
+    m_windows.announce(tr("Note permanently deleted"));
 }
 
-void NoteWindowManager::showRecentlyDeletedAlert(const QString &title, const QString &message,
-                                                 const QString &errorDescription)
+void NoteLocks::showRecentlyDeletedAlert(const QString &title, const QString &message,
+                                         const QString &errorDescription)
 {
     AlertRequest alert;
     alert.style = AlertRequest::Style::Warning;
@@ -89,5 +94,5 @@ void NoteWindowManager::showRecentlyDeletedAlert(const QString &title, const QSt
     if (!errorDescription.isEmpty())
         alert.informativeText += QStringLiteral("\n\n") + errorDescription;
     alert.buttons = {tr("OK")};
-    Q_EMIT alertRequested(alert);
+    m_windows.postAlert(alert);
 }

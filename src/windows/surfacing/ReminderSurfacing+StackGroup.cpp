@@ -1,6 +1,7 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/surfacing/ReminderSurfacing.h"
 
 #include "platform/time/Scheduler.h"
+#include "windows/manager/NoteWindowRegistry.h"
 #include "windows/services/StackServices.h"
 #include "windows/surfacing/ReminderSurfaceWatch.h"
 #include "windows/surfacing/SurfacedWindowLevel.h"
@@ -9,17 +10,17 @@
 #include <QtCore/QPointer>
 #include <utility>
 
-void NoteWindowManager::surfaceReminderStackGroup(const QUuid &noteID)
+void ReminderSurfacing::surfaceReminderStackGroup(const QUuid &noteID)
 {
-    const QList<QUuid> members = stack().stackMembersOf(noteID);
+    const QList<QUuid> members = m_windows.stack().stackMembersOf(noteID);
     if (members.isEmpty())
         return;
-    if (stack().isStackOfNoteCollapsed(noteID).value_or(false))
-        stack().expandStackOfNote(noteID);
+    if (m_windows.stack().isStackOfNoteCollapsed(noteID).value_or(false))
+        m_windows.stack().expandStackOfNote(noteID);
     QSet<QUuid> group{noteID};
     // Backwards, so the first of the pile ends up in front; the note itself comes after.
     for (auto member = members.crbegin(); member != members.crend(); ++member) {
-        NoteWindow *memberWindow = *member == noteID ? nullptr : window(*member);
+        NoteWindow *memberWindow = *member == noteID ? nullptr : m_windows.window(*member);
         if (!memberWindow)
             continue;
         memberWindow->reminderSurfacingActive = true;
@@ -32,49 +33,49 @@ void NoteWindowManager::surfaceReminderStackGroup(const QUuid &noteID)
     stackReminderPeekedNoteID.reset();
 }
 
-void NoteWindowManager::peekSurfacedStackMember(const QUuid &noteID,
+void ReminderSurfacing::peekSurfacedStackMember(const QUuid &noteID,
                                                 const std::function<void()> &highlight)
 {
-    NoteWindow *noteWindow = window(noteID);
+    NoteWindow *noteWindow = m_windows.window(noteID);
     // The user came back meanwhile: nothing is peeked or highlighted.
     if (!noteWindow || !isSurfacedForReminder(noteID))
         return;
-    if (stack().peekedOutState(noteID) == false) {
+    if (m_windows.stack().peekedOutState(noteID) == false) {
         // The keyboard stays with whatever the user is doing.
-        stack().requestPeek(noteID, false);
+        m_windows.stack().requestPeek(noteID, false);
         stackReminderPeekedNoteID = noteID;
     }
     noteWindow->setAlphaValue(1);
     highlight();
 }
 
-void NoteWindowManager::endReminderStackGroup(const QUuid &noteID)
+void ReminderSurfacing::endReminderStackGroup(const QUuid &noteID)
 {
     const QSet<QUuid> group = *std::exchange(stackReminderSurfaceGroup, std::nullopt);
     for (const QUuid &member : group)
         if (member != noteID)
             endReminderSurfacing(member);
     if (const std::optional<QUuid> peeked = std::exchange(stackReminderPeekedNoteID, std::nullopt);
-        peeked && stack().peekedOutState(*peeked) == true)
-        stack().returnPeekedNoteIfOut(*peeked);
+        peeked && m_windows.stack().peekedOutState(*peeked) == true)
+        m_windows.stack().returnPeekedNoteIfOut(*peeked);
     // Folded meanwhile: once the members are ordinary again, those that show go back out of
     // sight behind the bubble.
-    if (stack().isStackOfNoteCollapsed(noteID).value_or(false))
+    if (m_windows.stack().isStackOfNoteCollapsed(noteID).value_or(false))
         m_scheduler.schedule(Clock::seconds(stackMemberPeekDelaySeconds), this,
                              [self = QPointer(this), noteID] {
                                  if (self)
-                                     self->stack().refreshBuriedContentCoversOf(noteID);
+                                     self->m_windows.stack().refreshBuriedContentCoversOf(noteID);
                              });
 }
 
-void NoteWindowManager::forgetReminderSurfacing(const QUuid &noteID)
+void ReminderSurfacing::forgetReminderSurfacing(const QUuid &noteID)
 {
     if (stackReminderPeekedNoteID == noteID)
         stackReminderPeekedNoteID.reset();
     if (!isSurfacedForReminder(noteID))
         return;
     m_reminderSurfaces->remove(noteID);
-    if (NoteWindow *noteWindow = window(noteID))
+    if (NoteWindow *noteWindow = m_windows.window(noteID))
         noteWindow->reminderSurfacingActive = false;
     if (stackReminderSurfaceGroup) {
         stackReminderSurfaceGroup->remove(noteID);

@@ -1,4 +1,4 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/surfacing/ReminderSurfacing.h"
 
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/record/NoteRecord.h"
@@ -8,6 +8,7 @@
 #include "objects/hosting/FloatingObjectView.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/manager/NoteWindowRegistry.h"
 #include "windows/surfacing/ReminderHighlightLayer.h"
 #include "windows/window/NoteWindow.h"
 #include "editor/reminders/ReminderAnchorMarks.h"
@@ -55,7 +56,7 @@ QRectF objectBody(const ReminderAnchor &anchor, QRectF frame)
 
 } // namespace
 
-std::optional<QRectF> NoteWindowManager::reminderAnchorRect(const MirvoTextView &view,
+std::optional<QRectF> ReminderSurfacing::reminderAnchorRect(const MirvoTextView &view,
                                                             const ReminderAnchor &anchor)
 {
     if (anchor.kind == ReminderAnchor::Kind::textRange) {
@@ -76,9 +77,9 @@ std::optional<QRectF> NoteWindowManager::reminderAnchorRect(const MirvoTextView 
     return body.width() > 0 && body.height() > 0 ? std::optional(body) : std::nullopt;
 }
 
-bool NoteWindowManager::scrollToReminderAnchor(const QUuid &noteID, const ReminderAnchor &anchor)
+bool ReminderSurfacing::scrollToReminderAnchor(const QUuid &noteID, const ReminderAnchor &anchor)
 {
-    MirvoTextView *textView = shownTextView(noteID);
+    MirvoTextView *textView = m_windows.shownTextView(noteID);
     if (!textView)
         return false;
     const std::optional<QRectF> found = reminderAnchorRect(*textView, anchor);
@@ -91,28 +92,28 @@ bool NoteWindowManager::scrollToReminderAnchor(const QUuid &noteID, const Remind
     return true;
 }
 
-void NoteWindowManager::highlightReminderAnchor(const QUuid &noteID,
+void ReminderSurfacing::highlightReminderAnchor(const QUuid &noteID,
                                                 const std::optional<NoteReminder> &reminder,
                                                 const std::optional<QUuid> &pulseKey)
 {
     const std::optional<NoteRecord> note = m_store.noteByID(noteID);
-    const bool locked = note && note->isLocked && !unlockedNoteIDs.contains(noteID);
+    const bool locked = note && note->isLocked && !m_windows.isNoteUnlocked(noteID);
     qCInfo(lcReminders) << "reminder highlight:" << (pulseKey ? "pulse" : "one-shot")
                         << (reminder && reminder->anchor && !locked ? "anchor" : "whole note");
     if (reminder && reminder->anchor && !locked) {
         pulseReminderAnchor(noteID, pulseKey, *reminder->anchor);
         return;
     }
-    const MirvoTextView *textView = shownTextView(noteID);
+    const MirvoTextView *textView = m_windows.shownTextView(noteID);
     flashWholeNote(noteID, pulseKey,
                    textView ? textView->palette().color(QPalette::Text) : QColor(Qt::white));
 }
 
-void NoteWindowManager::pulseReminderAnchor(const QUuid &noteID,
+void ReminderSurfacing::pulseReminderAnchor(const QUuid &noteID,
                                             const std::optional<QUuid> &pulseKey,
                                             const ReminderAnchor &anchor)
 {
-    MirvoTextView *textView = shownTextView(noteID);
+    MirvoTextView *textView = m_windows.shownTextView(noteID);
     if (!textView) {
         flashWholeNote(noteID, pulseKey, Qt::white);
         return;
@@ -123,7 +124,8 @@ void NoteWindowManager::pulseReminderAnchor(const QUuid &noteID,
         flashWholeNote(noteID, pulseKey, ink);
         return;
     }
-    scrollIntoView(*textView, found->adjusted(-scrollMargin, -scrollMargin, scrollMargin, scrollMargin));
+    scrollIntoView(*textView,
+                   found->adjusted(-scrollMargin, -scrollMargin, scrollMargin, scrollMargin));
     // Measured again: the scroll moved it.
     QList<ReminderHighlightLayer::Shape> shapes;
     if (anchor.kind == ReminderAnchor::Kind::textRange) {
@@ -146,16 +148,16 @@ void NoteWindowManager::pulseReminderAnchor(const QUuid &noteID,
         startContinuousReminderPulse(noteID, *pulseKey, layer, anchor);
 }
 
-void NoteWindowManager::flashWholeNote(const QUuid &noteID, const std::optional<QUuid> &pulseKey,
+void ReminderSurfacing::flashWholeNote(const QUuid &noteID, const std::optional<QUuid> &pulseKey,
                                        const QColor &color)
 {
-    NoteWindow *noteWindow = window(noteID);
+    NoteWindow *noteWindow = m_windows.window(noteID);
     if (!noteWindow)
         return;
-    auto *layer = new ReminderHighlightLayer(
-        *noteWindow, {}, withAlpha(color, wholeNoteAlpha),
-        pulseKey ? ReminderHighlightLayer::Run::pulse : ReminderHighlightLayer::Run::oneShot,
-        m_scheduler);
+    auto *layer = new ReminderHighlightLayer(*noteWindow, {}, withAlpha(color, wholeNoteAlpha),
+                                             pulseKey ? ReminderHighlightLayer::Run::pulse
+                                                      : ReminderHighlightLayer::Run::oneShot,
+                                             m_scheduler);
     if (pulseKey)
         startContinuousReminderPulse(noteID, *pulseKey, layer, std::nullopt);
 }

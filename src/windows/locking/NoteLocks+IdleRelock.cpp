@@ -1,31 +1,31 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/locking/NoteLocks.h"
 
 #include "editor/textview/MirvoTextView.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/manager/NoteWindowRegistry.h"
 
-void NoteWindowManager::startIdleRelockTimer()
+void NoteLocks::startIdleRelockTimer()
 {
     if (m_idleRelockSweep.isPending())
         return;
-    m_idleRelockSweep =
-        m_scheduler.schedule(Clock::seconds(idleRelockSweepSeconds), this, [this] {
-            m_idleRelockSweep = {};
-            relockIdleNotes();
-            if (!unlockedNoteIDs.isEmpty())
-                startIdleRelockTimer();
-        });
+    m_idleRelockSweep = m_scheduler.schedule(Clock::seconds(idleRelockSweepSeconds), this, [this] {
+        m_idleRelockSweep = {};
+        relockIdleNotes();
+        if (!m_windows.unlockedNotes().isEmpty())
+            startIdleRelockTimer();
+    });
 }
 
-void NoteWindowManager::stopIdleRelockTimerIfIdle()
+void NoteLocks::stopIdleRelockTimerIfIdle()
 {
-    if (!unlockedNoteIDs.isEmpty())
+    if (!m_windows.unlockedNotes().isEmpty())
         return;
     m_idleRelockSweep.cancel();
     m_idleRelockSweep = {};
 }
 
-void NoteWindowManager::relockIdleNotes()
+void NoteLocks::relockIdleNotes()
 {
     const Clock::Instant now = m_scheduler.clock().suspendAwareNow();
     QList<QUuid> due;
@@ -34,7 +34,7 @@ void NoteWindowManager::relockIdleNotes()
         if (idle < autoRelockIdleSeconds)
             continue;
         // A file still coming in would land in a sealed note: it gets longer.
-        const MirvoTextView *view = noteTextView(entry.key());
+        const MirvoTextView *view = m_windows.liveTextView(entry.key());
         const bool busy = view && (view->inFlightFileImportCount > 0 ||
                                    !view->pendingMediaAttachmentReservations.isEmpty());
         if (!busy || idle >= autoRelockIdleSeconds + busyEditorRelockGraceSeconds)
@@ -45,7 +45,7 @@ void NoteWindowManager::relockIdleNotes()
         relockNote(noteID);
 }
 
-void NoteWindowManager::touchEditedUnlockedNotes()
+void NoteLocks::touchEditedUnlockedNotes()
 {
     for (auto entry = m_unlockTimestamps.begin(); entry != m_unlockTimestamps.end(); ++entry) {
         const quint64 revision = m_store.contentRevision(entry.key());

@@ -1,54 +1,38 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/launch/LaunchPrompts.h"
 
 #include "model/values/Logging.h"
 #include "platform/defaults/UserDefaults.h"
+#include "platform/desktop/AlertRequest.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/launch/CloudEnableOutcome.h"
+#include "windows/manager/NoteWindowRegistry.h"
+#include "windows/manager/NoteWindowRoomContext.h"
+#include "windows/manager/NoteWindowShell.h"
 #include "windows/services/CrashReportSource.h"
-#include "windows/services/OnboardingTour.h"
 #include "windows/services/PreferenceAssignment.h"
 
-namespace {
+#include <QtCore/QPointer>
 
-// A service the shell lent, or the stand-in that answers "unavailable".
-template<class StandIn, class Service>
-Service &lentOrStandIn(Service *lent)
-{
-    static StandIn standIn;
-    return lent ? *lent : standIn;
-}
+LaunchPrompts::LaunchPrompts(const NoteWindowRoomContext &context)
+    : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
+      m_defaults(context.defaults), m_shell(context.shell)
+{}
 
-} // namespace
-
-OnboardingTour &NoteWindowManager::onboardingTour() const
-{
-    return lentOrStandIn<OnboardingTour>(m_shell.onboardingTour);
-}
-
-bool NoteWindowManager::isCloudSyncAvailable() const
-{
-    return m_shell.cloudSync && m_shell.cloudSync->isAvailable();
-}
-
-CrashReportSource *NoteWindowManager::crashReports() const
-{
-    return m_shell.crashReports;
-}
-
-void NoteWindowManager::scheduleLaunchPrompts()
+void LaunchPrompts::scheduleLaunchPrompts()
 {
     const AppPreferences &preferences = m_store.preferences();
     if (!preferences.hasChosenDefaultTheme) {
         m_scheduler.schedule(Clock::seconds(firstRunFlowDelaySeconds), this,
-                             [this] { presentWelcomePicker(); });
+                             [this] { m_windows.presentWelcomePicker(); });
     } else if (!preferences.hasSeenOnboarding) {
         m_scheduler.schedule(Clock::seconds(firstRunFlowDelaySeconds), this,
-                             [this] { startOnboardingTour(); });
+                             [this] { m_windows.startOnboardingTour(); });
     }
 
     applyCloudConsentGate();
     const AppPreferences &gated = m_store.preferences();
-    if (isCloudSyncAvailable() && !gated.cloudSyncEnabled && gated.hasSeenOnboarding &&
+    if (m_windows.isCloudSyncAvailable() && !gated.cloudSyncEnabled && gated.hasSeenOnboarding &&
         !gated.hasSeenSyncPrompt)
         deliverLaunchPrompt(cloudOfferDelaySeconds, [this] { presentSyncOffer(); });
 
@@ -56,7 +40,7 @@ void NoteWindowManager::scheduleLaunchPrompts()
         m_shell.showExternalQuitNotice)
         deliverLaunchPrompt(externalQuitNoticeDelaySeconds, m_shell.showExternalQuitNotice);
 
-    if (CrashReportSource *reports = crashReports()) {
+    if (CrashReportSource *reports = m_windows.crashReports()) {
         if (reports->didCrashLastLaunch())
             deliverLaunchPrompt(crashPromptDelaySeconds, [this] { presentCrashReportPrompt(); });
         else
@@ -64,18 +48,18 @@ void NoteWindowManager::scheduleLaunchPrompts()
     }
 }
 
-void NoteWindowManager::deliverLaunchPrompt(double delaySeconds, std::function<void()> prompt)
+void LaunchPrompts::deliverLaunchPrompt(double delaySeconds, std::function<void()> prompt)
 {
     // The delay, the queue and the clear-screen retries all die with the manager.
-    m_scheduler.schedule(Clock::seconds(delaySeconds), this,
-                         [this, prompt = std::move(prompt)]() mutable {
-                             m_dueLaunchPrompts.append(std::move(prompt));
-                             if (m_dueLaunchPrompts.size() == 1)
-                                 performWhenScreenIsClear([this] { runNextLaunchPrompt(); });
-                         });
+    m_scheduler.schedule(
+        Clock::seconds(delaySeconds), this, [this, prompt = std::move(prompt)]() mutable {
+            m_dueLaunchPrompts.append(std::move(prompt));
+            if (m_dueLaunchPrompts.size() == 1)
+                m_windows.performWhenScreenIsClear([this] { runNextLaunchPrompt(); });
+        });
 }
 
-void NoteWindowManager::runNextLaunchPrompt()
+void LaunchPrompts::runNextLaunchPrompt()
 {
     if (m_dueLaunchPrompts.isEmpty())
         return;
@@ -86,12 +70,14 @@ void NoteWindowManager::runNextLaunchPrompt()
     if (m_dueLaunchPrompts.isEmpty())
         return;
     // A turn later the alert just asked for is on screen, and the next one waits for it.
-    m_scheduler.post(this, [this] { performWhenScreenIsClear([this] { runNextLaunchPrompt(); }); });
+    m_scheduler.post(
+        this, [this] { m_windows.performWhenScreenIsClear([this] { runNextLaunchPrompt(); }); });
 }
 
-void NoteWindowManager::applyCloudConsentGate()
+void LaunchPrompts::applyCloudConsentGate()
 {
-    if (!isCloudSyncAvailable() || m_defaults.value<qint64>(cloudConsentGateVersionKey, 0) > 0)
+    if (!m_windows.isCloudSyncAvailable() ||
+        m_defaults.value<qint64>(cloudConsentGateVersionKey, 0) > 0)
         return;
     // Sync goes off and the offer becomes due again, so consent is asked for on this machine.
     assignPreference(m_store, &AppPreferences::cloudSyncEnabled, false);
@@ -104,7 +90,7 @@ void NoteWindowManager::applyCloudConsentGate()
     m_defaults.setValue(cloudConsentGateVersionKey, qint64(1));
 }
 
-void NoteWindowManager::presentSyncOffer()
+void LaunchPrompts::presentSyncOffer()
 {
     const AppPreferences &preferences = m_store.preferences();
     if (preferences.hasSeenSyncPrompt || preferences.cloudSyncEnabled ||
@@ -123,24 +109,24 @@ void NoteWindowManager::presentSyncOffer()
         tr("Mirvo saves a local backup of your notes before the first sync. You can change this "
            "later in Preferences.");
     alert.buttons = {tr("Enable Sync"), tr("Not Now")};
-    recordBreadcrumb(QStringLiteral("Sync: Prompt shown"));
-    QPointer<NoteWindowManager> self(this);
+    m_windows.recordBreadcrumb(QStringLiteral("Sync: Prompt shown"));
+    QPointer<LaunchPrompts> self(this);
     alert.finished = [self](int button) {
         if (!self)
             return;
         if (button == 0) {
-            self->recordBreadcrumb(QStringLiteral("Sync: Enable selected"));
+            self->m_windows.recordBreadcrumb(QStringLiteral("Sync: Enable selected"));
             self->enableCloudSyncFromOffer();
         } else {
-            self->recordBreadcrumb(QStringLiteral("Sync: Not Now selected"));
+            self->m_windows.recordBreadcrumb(QStringLiteral("Sync: Not Now selected"));
         }
     };
-    Q_EMIT alertRequested(alert);
+    m_windows.postAlert(alert);
 }
 
-void NoteWindowManager::presentCrashReportPrompt()
+void LaunchPrompts::presentCrashReportPrompt()
 {
-    CrashReportSource *reports = crashReports();
+    CrashReportSource *reports = m_windows.crashReports();
     if (!reports || !reports->didCrashLastLaunch())
         return;
     // Asked once per unclean end.
@@ -156,17 +142,50 @@ void NoteWindowManager::presentCrashReportPrompt()
            "system shutdown. You can send an incident report to help investigate.");
     alert.raisedOnPrimaryScreen = true;
     // The report is written in the feedback composer the preferences window opens.
-    if (openPreferencesAction) {
+    if (m_windows.canOpenPreferences()) {
         alert.buttons = {tr("Send Report…"), tr("Not Now")};
-        QPointer<NoteWindowManager> self(this);
+        QPointer<LaunchPrompts> self(this);
         alert.finished = [self, report](int button) {
             if (!self || button != 0)
                 return;
-            self->setPendingFeedbackPrefill(report);
-            if (self->openPreferencesAction)
-                self->openPreferencesAction();
+            self->m_windows.setPendingFeedbackPrefill(report);
+            self->m_windows.libraryOpenSettings();
         };
     }
-    activateApplication();
-    Q_EMIT alertRequested(alert);
+    m_windows.activateApplication();
+    m_windows.postAlert(alert);
+}
+
+void LaunchPrompts::enableCloudSyncFromOffer()
+{
+    if (!m_shell.cloudSync)
+        return;
+    QPointer<LaunchPrompts> self(this);
+    m_shell.cloudSync->enable([self](const CloudSyncEnableResult::Value &result) {
+        if (!self)
+            return;
+        self->m_windows.performWhenScreenIsClear(
+            [self, result] { self->presentSyncEnableOutcome(result); });
+    });
+}
+
+void LaunchPrompts::presentSyncEnableOutcome(const CloudSyncEnableResult::Value &result)
+{
+    const std::optional<CloudEnableOutcomeAlert> outcome = cloudEnableOutcomeAlert(result);
+    if (!outcome)
+        return;
+    AlertRequest alert;
+    alert.style = AlertRequest::Style::Warning;
+    alert.message = outcome->title;
+    alert.key = outcome->title;
+    alert.informativeText = outcome->text;
+    if (const std::optional<QUuid> noteID = outcome->noteToShow) {
+        alert.buttons = {tr("Show Note"), tr("OK")};
+        QPointer<LaunchPrompts> self(this);
+        alert.finished = [self, noteID = *noteID](int button) {
+            if (self && button == 0)
+                self->m_windows.openNoteWindow(noteID, true, true, false);
+        };
+    }
+    m_windows.postAlert(alert);
 }

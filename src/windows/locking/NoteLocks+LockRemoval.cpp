@@ -1,13 +1,16 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/locking/NoteLocks.h"
 
 #include "model/note/NoteCrypto.h"
 #include "model/note/record/NoteRecord.h"
 #include "platform/security/OwnerReasons.h"
 #include "store/NoteStore.h"
+#include "windows/manager/NoteWindowRegistry.h"
 
-void NoteWindowManager::removeLockFromNote(const QUuid &noteID)
+#include <QtCore/QPointer>
+
+void NoteLocks::removeLockFromNote(const QUuid &noteID)
 {
-    if (unlockedNoteIDs.contains(noteID)) {
+    if (m_windows.isNoteUnlocked(noteID)) {
         removeLockFromUnlockedNote(noteID);
         return;
     }
@@ -19,25 +22,25 @@ void NoteWindowManager::removeLockFromNote(const QUuid &noteID)
                });
 }
 
-void NoteWindowManager::removeLockFromUnlockedNote(const QUuid &noteID)
+void NoteLocks::removeLockFromUnlockedNote(const QUuid &noteID)
 {
     const std::optional<NoteRecord> note = m_store.noteByID(noteID);
-    if (!note || !note->isLocked || !unlockedNoteIDs.contains(noteID))
+    if (!note || !note->isLocked || !m_windows.isNoteUnlocked(noteID))
         return;
-    NoteCrypto::authenticate(authentication(), OwnerReasons::removeLock.text(), this,
+    NoteCrypto::authenticate(m_windows.authentication(), OwnerReasons::removeLock.text(), this,
                              [this, noteID](bool authenticated) {
                                  if (!authenticated)
                                      return;
-                                 closeContextPopover(noteID, true, true);
+                                 m_windows.closeContextPopover(noteID, true, true, {});
                                  clearLockOfNote(noteID);
                              });
 }
 
-void NoteWindowManager::clearLockOfNote(const QUuid &noteID)
+void NoteLocks::clearLockOfNote(const QUuid &noteID)
 {
     // Relocked, removed or changed while the owner was asked: nothing to take off.
     const std::optional<NoteRecord> note = m_store.noteByID(noteID);
-    if (!note || !note->isLocked || !unlockedNoteIDs.contains(noteID))
+    if (!note || !note->isLocked || !m_windows.isNoteUnlocked(noteID))
         return;
     storePlainBodyAndDeleteKey(noteID);
     forgetUnlockState(noteID);

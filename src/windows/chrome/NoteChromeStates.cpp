@@ -1,9 +1,17 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/chrome/NoteChromeStates.h"
 
+#include "windows/manager/NoteWindowRegistry.h"
+#include "windows/manager/NoteWindowRoomContext.h"
 #include "windows/window/NoteChromeState.h"
 #include "windows/window/NoteContentCoverState.h"
 
-NoteChromeState *NoteWindowManager::chromeState(const QUuid &noteID)
+#include <utility>
+
+NoteChromeStates::NoteChromeStates(const NoteWindowRoomContext &context)
+    : m_windows(context.windows)
+{}
+
+NoteChromeState *NoteChromeStates::chromeState(const QUuid &noteID)
 {
     NoteChromeState *&state = m_chromeStates[noteID];
     if (!state)
@@ -11,7 +19,7 @@ NoteChromeState *NoteWindowManager::chromeState(const QUuid &noteID)
     return state;
 }
 
-NoteContentCoverState *NoteWindowManager::contentCoverState(const QUuid &noteID)
+NoteContentCoverState *NoteChromeStates::contentCoverState(const QUuid &noteID)
 {
     NoteContentCoverState *&state = m_contentCoverStates[noteID];
     if (!state)
@@ -19,13 +27,13 @@ NoteContentCoverState *NoteWindowManager::contentCoverState(const QUuid &noteID)
     return state;
 }
 
-bool NoteWindowManager::isTitleForcedVisible(const QUuid &noteID) const
+bool NoteChromeStates::isTitleForcedVisible(const QUuid &noteID) const
 {
     const NoteChromeState *state = m_chromeStates.value(noteID);
     return state && state->forceTitleVisible();
 }
 
-void NoteWindowManager::setForceTitleVisible(bool visible, const QUuid &noteID)
+void NoteChromeStates::setForceTitleVisible(bool visible, const QUuid &noteID)
 {
     if (visible)
         m_forceTitleVisibleNoteIDs.insert(noteID);
@@ -34,7 +42,7 @@ void NoteWindowManager::setForceTitleVisible(bool visible, const QUuid &noteID)
     chromeState(noteID)->setForceTitleVisible(visible);
 }
 
-void NoteWindowManager::setForceTitleVisibleNoteIDs(const QSet<QUuid> &noteIDs)
+void NoteChromeStates::setForceTitleVisibleNoteIDs(const QSet<QUuid> &noteIDs)
 {
     if (noteIDs == m_forceTitleVisibleNoteIDs)
         return;
@@ -45,7 +53,7 @@ void NoteWindowManager::setForceTitleVisibleNoteIDs(const QSet<QUuid> &noteIDs)
         chromeState(id)->setForceTitleVisible(true);
 }
 
-void NoteWindowManager::updateStackTitleHover(bool hovering, const QUuid &noteID)
+void NoteChromeStates::updateStackTitleHover(bool hovering, const QUuid &noteID)
 {
     NoteChromeState *registered = m_chromeStates.value(noteID);
     if (!hovering) {
@@ -72,10 +80,10 @@ void NoteWindowManager::updateStackTitleHover(bool hovering, const QUuid &noteID
     chromeState(owner)->setStackTitleHovered(true);
 }
 
-void NoteWindowManager::setStackTitleChromePinned(bool pinned, const QUuid &noteID)
+void NoteChromeStates::setStackTitleChromePinned(bool pinned, const QUuid &noteID)
 {
     if (pinned) {
-        if (!isInStackLayout(noteID))
+        if (!m_windows.isInStackLayout(noteID))
             return;
         m_stackTitleChromePinnedOwnerID = noteID;
         updateStackTitleHover(true, noteID);
@@ -87,7 +95,7 @@ void NoteWindowManager::setStackTitleChromePinned(bool pinned, const QUuid &note
     }
 }
 
-void NoteWindowManager::prepareChromeState(const QUuid &noteID)
+void NoteChromeStates::prepareChromeState(const QUuid &noteID)
 {
     NoteChromeState *state = chromeState(noteID);
     state->setForceTitleVisible(m_forceTitleVisibleNoteIDs.contains(noteID));
@@ -101,7 +109,7 @@ void NoteWindowManager::prepareChromeState(const QUuid &noteID)
         m_stackTitleChromePinnedOwnerID.reset();
 }
 
-void NoteWindowManager::discardChromeState(const QUuid &noteID)
+void NoteChromeStates::discardChromeState(const QUuid &noteID)
 {
     if (m_stackTitleHoverOwnerID == noteID)
         m_stackTitleHoverOwnerID.reset();

@@ -1,4 +1,4 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/surfacing/ReminderSurfacing.h"
 
 #include "model/note/record/NoteRecord.h"
 #include "model/reminders/ReminderPulseRules.h"
@@ -6,6 +6,7 @@
 #include "platform/time/Scheduler.h"
 #include "platform/time/SystemSleepMonitor.h"
 #include "store/NoteStore.h"
+#include "windows/manager/NoteWindowRegistry.h"
 #include "windows/surfacing/ReminderPulseActivityWatch.h"
 
 #include <QtWidgets/QWidget>
@@ -22,7 +23,7 @@ void removeLayer(const QPointer<QWidget> &layer)
 
 } // namespace
 
-void NoteWindowManager::startContinuousReminderPulse(const QUuid &noteID, const QUuid &reminderID,
+void ReminderSurfacing::startContinuousReminderPulse(const QUuid &noteID, const QUuid &reminderID,
                                                      QWidget *layer,
                                                      const std::optional<ReminderAnchor> &anchor)
 {
@@ -30,12 +31,13 @@ void NoteWindowManager::startContinuousReminderPulse(const QUuid &noteID, const 
     if (const auto old = m_activeReminderPulses.constFind(reminderID);
         old != m_activeReminderPulses.cend())
         removeLayer(old->layer);
-    m_activeReminderPulses.insert(reminderID, ContinuousReminderPulse{noteID, reminderID, layer, anchor,
-                                                                      m_scheduler.clock().now()});
+    m_activeReminderPulses.insert(
+        reminderID,
+        ContinuousReminderPulse{noteID, reminderID, layer, anchor, m_scheduler.clock().now()});
     if (!m_reminderPulseActivity) {
-        const QPointer<NoteWindowManager> self(this);
+        const QPointer<ReminderSurfacing> self(this);
         m_reminderPulseActivity = new ReminderPulseActivityWatch(
-            pressesElsewhere(),
+            m_windows.pressesElsewhere(),
             [self] {
                 if (!self)
                     return;
@@ -46,7 +48,7 @@ void NoteWindowManager::startContinuousReminderPulse(const QUuid &noteID, const 
     }
 }
 
-void NoteWindowManager::endContinuousReminderPulsesAfterActivity()
+void ReminderSurfacing::endContinuousReminderPulsesAfterActivity()
 {
     if (!m_reminderPulseActivityObserved)
         return;
@@ -64,7 +66,7 @@ void NoteWindowManager::endContinuousReminderPulsesAfterActivity()
                                  [this] { endContinuousReminderPulsesAfterActivity(); });
 }
 
-void NoteWindowManager::endReminderPulse(const QUuid &reminderID)
+void ReminderSurfacing::endReminderPulse(const QUuid &reminderID)
 {
     const auto found = m_activeReminderPulses.constFind(reminderID);
     if (found == m_activeReminderPulses.cend())
@@ -76,7 +78,7 @@ void NoteWindowManager::endReminderPulse(const QUuid &reminderID)
         resetReminderPulseActivity();
 }
 
-void NoteWindowManager::resetReminderPulseActivity()
+void ReminderSurfacing::resetReminderPulseActivity()
 {
     m_reminderPulseActivityObserved = false;
     m_reminderPulseMinimumTimer.cancel();
@@ -86,7 +88,7 @@ void NoteWindowManager::resetReminderPulseActivity()
     }
 }
 
-void NoteWindowManager::stopContinuousReminderPulses(const QUuid &noteID)
+void ReminderSurfacing::stopContinuousReminderPulses(const QUuid &noteID)
 {
     const QList<ContinuousReminderPulse> pulses = m_activeReminderPulses.values();
     for (const ContinuousReminderPulse &pulse : pulses)
@@ -94,7 +96,7 @@ void NoteWindowManager::stopContinuousReminderPulses(const QUuid &noteID)
             endReminderPulse(pulse.reminderID);
 }
 
-void NoteWindowManager::stopAllContinuousReminderPulses(bool rememberForWake)
+void ReminderSurfacing::stopAllContinuousReminderPulses(bool rememberForWake)
 {
     m_reminderPulseSleepSnapshot.clear();
     for (const ContinuousReminderPulse &pulse : std::as_const(m_activeReminderPulses)) {
@@ -106,7 +108,7 @@ void NoteWindowManager::stopAllContinuousReminderPulses(bool rememberForWake)
     resetReminderPulseActivity();
 }
 
-void NoteWindowManager::followSleepForReminderPulses(SystemSleepMonitor *monitor)
+void ReminderSurfacing::followSleepForReminderPulses(SystemSleepMonitor *monitor)
 {
     if (!monitor)
         return;
@@ -115,10 +117,10 @@ void NoteWindowManager::followSleepForReminderPulses(SystemSleepMonitor *monitor
             stopAllContinuousReminderPulses(true);
     });
     connect(monitor, &SystemSleepMonitor::didWake, this,
-            &NoteWindowManager::resumeContinuousReminderPulsesAfterWake);
+            &ReminderSurfacing::resumeContinuousReminderPulsesAfterWake);
 }
 
-void NoteWindowManager::resumeContinuousReminderPulsesAfterWake()
+void ReminderSurfacing::resumeContinuousReminderPulsesAfterWake()
 {
     // A second wake replays nothing.
     const QList<std::pair<QUuid, QUuid>> snapshot = std::exchange(m_reminderPulseSleepSnapshot, {});

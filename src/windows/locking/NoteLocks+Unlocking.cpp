@@ -1,4 +1,4 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/locking/NoteLocks.h"
 
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/LockedNotePayload.h"
@@ -7,21 +7,22 @@
 #include "model/note/record/NoteRecord.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/manager/NoteWindowRegistry.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 
-void NoteWindowManager::unlockNote(const QUuid &noteID, const QString &reason,
-                                   std::function<void(bool)> done)
+void NoteLocks::unlockNote(const QUuid &noteID, const QString &reason,
+                           std::function<void(bool)> done)
 {
     NoteCrypto *crypto = m_store.crypto();
     const std::optional<NoteRecord> note = m_store.noteByID(noteID);
-    if (!crypto || !note || !note->isLocked || unlockedNoteIDs.contains(noteID) ||
+    if (!crypto || !note || !note->isLocked || m_windows.isNoteUnlocked(noteID) ||
         m_pendingUnlocks.contains(noteID)) {
         if (done)
-            done(note && note->isLocked && unlockedNoteIDs.contains(noteID));
+            done(note && note->isLocked && m_windows.isNoteUnlocked(noteID));
         return;
     }
     if (!note->encryptedPayload) {
@@ -33,15 +34,15 @@ void NoteWindowManager::unlockNote(const QUuid &noteID, const QString &reason,
     const quint64 ticket = ++m_lastUnlockTicket;
     m_pendingUnlocks.insert(noteID, ticket);
     crypto->retrieveKey(
-        noteID, reason, authentication(), this,
+        noteID, reason, m_windows.authentication(), this,
         [this, noteID, ticket, done = std::move(done)](const NoteCrypto::KeyResult &key) {
             finishUnlock(noteID, ticket, key, done);
         });
 }
 
-void NoteWindowManager::finishUnlock(const QUuid &noteID, quint64 ticket,
-                                     const std::expected<QByteArray, NoteCryptoError> &key,
-                                     const std::function<void(bool)> &done)
+void NoteLocks::finishUnlock(const QUuid &noteID, quint64 ticket,
+                             const std::expected<QByteArray, NoteCryptoError> &key,
+                             const std::function<void(bool)> &done)
 {
     const auto report = [&done](bool unlocked) {
         if (done)
@@ -50,9 +51,9 @@ void NoteWindowManager::finishUnlock(const QUuid &noteID, quint64 ticket,
     // Forgotten while the owner was asked (sealed, its body replaced, deleted): the answer
     // opens nothing, and the key it cached goes unless the note is open anyway.
     if (m_pendingUnlocks.value(noteID) != ticket) {
-        if (key && !unlockedNoteIDs.contains(noteID))
+        if (key && !m_windows.isNoteUnlocked(noteID))
             m_store.crypto()->forget(noteID);
-        report(unlockedNoteIDs.contains(noteID));
+        report(m_windows.isNoteUnlocked(noteID));
         return;
     }
     m_pendingUnlocks.remove(noteID);
@@ -73,7 +74,7 @@ void NoteWindowManager::finishUnlock(const QUuid &noteID, quint64 ticket,
         report(false);
         return;
     }
-    if (unlockedNoteIDs.contains(noteID)) {
+    if (m_windows.isNoteUnlocked(noteID)) {
         report(true);
         return;
     }
@@ -88,7 +89,7 @@ void NoteWindowManager::finishUnlock(const QUuid &noteID, quint64 ticket,
     report(true);
 }
 
-void NoteWindowManager::failUnlock(const QUuid &noteID, NoteCryptoError error)
+void NoteLocks::failUnlock(const QUuid &noteID, NoteCryptoError error)
 {
     switch (error) {
     case NoteCryptoError::authenticationCancelled:
@@ -101,7 +102,7 @@ void NoteWindowManager::failUnlock(const QUuid &noteID, NoteCryptoError error)
                          "or remove its lock there."));
         return;
     default:
-        if (!unlockedNoteIDs.contains(noteID))
+        if (!m_windows.isNoteUnlocked(noteID))
             m_store.crypto()->forget(noteID);
         showLockAlert(AlertRequest::Style::Warning, tr("Couldn’t unlock this note"),
                       tr("Mirvo did not change the note. Make sure the keyring on this computer is "
@@ -110,22 +111,22 @@ void NoteWindowManager::failUnlock(const QUuid &noteID, NoteCryptoError error)
     }
 }
 
-void NoteWindowManager::clearLockWithoutPayload(const QUuid &noteID)
+void NoteLocks::clearLockWithoutPayload(const QUuid &noteID)
 {
     m_store.updateNote(noteID, [](NoteRecord &record) { record.isLocked = false; });
 }
 
-void NoteWindowManager::presentUnlockedNote(const QUuid &noteID)
+void NoteLocks::presentUnlockedNote(const QUuid &noteID)
 {
-    setUnlockedNoteIDs(unlockedNoteIDs + QSet<QUuid>{noteID});
+    m_windows.setUnlockedNoteIDs(m_windows.unlockedNotes() + QSet<QUuid>{noteID});
     m_unlockTimestamps.insert(noteID, m_scheduler.clock().suspendAwareNow());
     m_unlockedContentRevisions.insert(noteID, m_store.contentRevision(noteID));
     startIdleRelockTimer();
-    if (!stack().raiseStackHolding(noteID)) {
-        if (NoteWindow *noteWindow = window(noteID)) {
-            activateApplication();
-            showNoteWindow(*noteWindow, noteID, true, false);
-            userHiddenNoteIDs.remove(noteID);
+    if (!m_windows.stack().raiseStackHolding(noteID)) {
+        if (NoteWindow *noteWindow = m_windows.window(noteID)) {
+            m_windows.activateApplication();
+            m_windows.showNoteWindow(*noteWindow, noteID, true, false);
+            m_windows.clearUserHidden(noteID);
         }
     }
     if (const auto offset = m_scrollOffsetBeforeLock.find(noteID);
@@ -136,19 +137,19 @@ void NoteWindowManager::presentUnlockedNote(const QUuid &noteID)
     }
 }
 
-void NoteWindowManager::rememberScrollOffsetBeforeLock(const QUuid &noteID)
+void NoteLocks::rememberScrollOffsetBeforeLock(const QUuid &noteID)
 {
-    const MirvoTextView *view = noteTextView(noteID);
+    const MirvoTextView *view = m_windows.liveTextView(noteID);
     if (QScrollArea *scroller = view ? view->enclosingScrollArea() : nullptr)
         m_scrollOffsetBeforeLock.insert(noteID, scroller->verticalScrollBar()->value());
 }
 
-void NoteWindowManager::restoreScrollOffset(const QUuid &noteID, int attemptsLeft, int offset)
+void NoteLocks::restoreScrollOffset(const QUuid &noteID, int attemptsLeft, int offset)
 {
     // The unlocked editor lays its text out over a few turns: the offset may not exist yet.
     m_scheduler.schedule(Clock::seconds(scrollRestoreRetrySeconds), this,
                          [this, noteID, attemptsLeft, offset] {
-                             const MirvoTextView *view = noteTextView(noteID);
+                             const MirvoTextView *view = m_windows.liveTextView(noteID);
                              QScrollArea *scroller = view ? view->enclosingScrollArea() : nullptr;
                              if (!scroller) {
                                  if (attemptsLeft > 0)

@@ -1,4 +1,4 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/surfacing/ReminderSurfacing.h"
 
 #include "model/note/NoteReminder.h"
 #include "model/note/record/NoteRecord.h"
@@ -9,6 +9,8 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "store/StoreLinks.h"
+#include "windows/manager/NoteWindowRegistry.h"
+#include "windows/manager/NoteWindowRoomContext.h"
 #include "windows/services/StackServices.h"
 #include "windows/surfacing/ReminderSurfaceWatch.h"
 #include "windows/surfacing/SurfacedWindowFadeIn.h"
@@ -42,60 +44,66 @@ void placeOnPointerScreen(NoteWindow &noteWindow, const ScreenLayout &layout)
 
 } // namespace
 
-ReminderSurfaceWatch &NoteWindowManager::reminderSurfaces()
+ReminderSurfacing::ReminderSurfacing(const NoteWindowRoomContext &context)
+    : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler)
+{}
+
+ReminderSurfaceWatch &ReminderSurfacing::reminderSurfaces()
 {
     if (!m_reminderSurfaces)
         m_reminderSurfaces = new ReminderSurfaceWatch(
-            pressesElsewhere(), [this](const QUuid &noteID) { endReminderSurfacing(noteID); },
-            this);
+            m_windows.pressesElsewhere(),
+            [this](const QUuid &noteID) { endReminderSurfacing(noteID); }, this);
     return *m_reminderSurfaces;
 }
 
-void NoteWindowManager::surfaceReminder(const QUuid &noteID, const NoteReminder &reminder)
+void ReminderSurfacing::surfaceReminder(const QUuid &noteID, const NoteReminder &reminder)
 {
     surfaceNote(noteID, reminder);
 }
 
-void NoteWindowManager::surfaceNoteForReminder(const QUuid &noteID)
+void ReminderSurfacing::surfaceNoteForReminder(const QUuid &noteID)
 {
     surfaceNote(noteID, std::nullopt);
 }
 
-void NoteWindowManager::surfaceNote(const QUuid &noteID, const std::optional<NoteReminder> &reminder)
+void ReminderSurfacing::surfaceNote(const QUuid &noteID,
+                                    const std::optional<NoteReminder> &reminder)
 {
     // A closed stack that holds the note comes back with it; a single note is no stack.
-    if (!isStackMember(noteID))
-        stack().reopenSavedStackOfNote(noteID);
-    const bool openedNow = !window(noteID);
+    if (!m_windows.isStackMember(noteID))
+        m_windows.stack().reopenSavedStackOfNote(noteID);
+    const bool openedNow = !m_windows.window(noteID);
     if (openedNow)
-        openNoteWindow(noteID, false, false, false);
-    NoteWindow *noteWindow = window(noteID);
+        m_windows.openNoteWindow(noteID, false, false, false);
+    NoteWindow *noteWindow = m_windows.window(noteID);
     if (!noteWindow)
         return;
     // Surfaced while it fades out on close: it stays open.
-    stack().cancelCloseFade(noteID);
-    stack().removeNoteBubble(noteID, true, false);
-    cancelHiddenNoteWork(noteID, true);
-    reloadUnloadedEditor(noteID);
+    m_windows.stack().cancelCloseFade(noteID);
+    m_windows.stack().removeNoteBubble(noteID, true, false);
+    m_windows.cancelHiddenNoteWork(noteID, true);
+    m_windows.reloadUnloadedEditor(noteID);
     // Not left invisible behind the Full Picture.
-    restoreNoteFromFullPictureFade(noteID);
+    m_windows.restoreNoteFromFullPictureFade(noteID);
 
     const bool wasVisible = noteWindow->isVisible();
     if (noteWindow->isMinimized())
         noteWindow->showNormal();
-    minimizedNoteIDs.remove(noteID);
-    expandIfCollapsed(noteID);
+    m_windows.clearMinimized(noteID);
+    m_windows.expandIfCollapsed(noteID);
     noteWindow->reminderSurfacingActive = true;
     reminderSurfaces().add(noteID, noteWindow);
     surfaceReminderStackGroup(noteID);
 
     // A window just shown has not been seen whole yet: it fades in like one that was covered.
-    const bool fullyVisible = !openedNow && wasVisible && noteWindow->alphaValue() >= 0.99 &&
-                              isVisibleAndUnburied(*noteWindow, visibleWindowsFrontToBack());
+    const bool fullyVisible =
+        !openedNow && wasVisible && noteWindow->alphaValue() >= 0.99 &&
+        m_windows.isVisibleAndUnburied(*noteWindow, m_windows.visibleWindowsFrontToBack());
     SurfacedWindowLevel::lift(*noteWindow);
     // A stack member keeps its place in the pile.
-    if (!isStackMember(noteID))
-        placeOnPointerScreen(*noteWindow, screens());
+    if (!m_windows.isStackMember(noteID))
+        placeOnPointerScreen(*noteWindow, m_windows.screens());
     if (!fullyVisible)
         noteWindow->setAlphaValue(0);
     noteWindow->orderFront();
@@ -104,7 +112,7 @@ void NoteWindowManager::surfaceNote(const QUuid &noteID, const std::optional<Not
         m_store.updateNote(noteID, true, &NoteStore::markOpen);
     }
     const std::optional<NoteRecord> record = m_store.noteByID(noteID);
-    const bool locked = record && record->isLocked && !unlockedNoteIDs.contains(noteID);
+    const bool locked = record && record->isLocked && !m_windows.isNoteUnlocked(noteID);
     if (reminder && reminder->anchor && !locked)
         scrollToReminderAnchor(noteID, *reminder->anchor);
     announceSurfacing(*noteWindow, noteID, reminder);
@@ -116,7 +124,7 @@ void NoteWindowManager::surfaceNote(const QUuid &noteID, const std::optional<Not
         if (self)
             self->highlightReminderAnchor(noteID, reminder, pulseKey);
     };
-    if (isStackMember(noteID)) {
+    if (m_windows.isStackMember(noteID)) {
         if (!fullyVisible)
             SurfacedWindowFadeIn::start(*noteWindow, m_scheduler, {});
         m_scheduler.schedule(Clock::seconds(stackMemberPeekDelaySeconds), this,
@@ -130,7 +138,7 @@ void NoteWindowManager::surfaceNote(const QUuid &noteID, const std::optional<Not
     }
 }
 
-void NoteWindowManager::announceSurfacing(NoteWindow &noteWindow, const QUuid &noteID,
+void ReminderSurfacing::announceSurfacing(NoteWindow &noteWindow, const QUuid &noteID,
                                           const std::optional<NoteReminder> &reminder)
 {
     if (!QAccessible::isActive())
@@ -145,10 +153,10 @@ void NoteWindowManager::announceSurfacing(NoteWindow &noteWindow, const QUuid &n
                                        .arg(noteID.toString(QUuid::WithoutBraces));
 }
 
-void NoteWindowManager::endReminderSurfacing(const QUuid &noteID)
+void ReminderSurfacing::endReminderSurfacing(const QUuid &noteID)
 {
     stopContinuousReminderPulses(noteID);
-    NoteWindow *noteWindow = window(noteID);
+    NoteWindow *noteWindow = m_windows.window(noteID);
     if (!noteWindow || !noteWindow->reminderSurfacingActive) {
         if (m_reminderSurfaces)
             m_reminderSurfaces->remove(noteID);
@@ -160,13 +168,13 @@ void NoteWindowManager::endReminderSurfacing(const QUuid &noteID)
     noteWindow->reminderSurfacingActive = false;
     reminderSurfaces().remove(noteID);
     // The note's own level and desktops come back.
-    applyWindowLevel(noteID);
+    m_windows.applyWindowLevel(noteID);
     // The pile takes its own order again; a folded one is put out of sight instead.
-    if (endsGroup && !stack().isStackOfNoteCollapsed(noteID).value_or(false))
-        stack().reorderStackOfNoteAfresh(noteID);
+    if (endsGroup && !m_windows.stack().isStackOfNoteCollapsed(noteID).value_or(false))
+        m_windows.stack().reorderStackOfNoteAfresh(noteID);
 }
 
-bool NoteWindowManager::isSurfacedForReminder(const QUuid &noteID) const
+bool ReminderSurfacing::isSurfacedForReminder(const QUuid &noteID) const
 {
     return m_reminderSurfaces && m_reminderSurfaces->contains(noteID);
 }

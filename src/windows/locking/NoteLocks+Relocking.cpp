@@ -1,4 +1,4 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/locking/NoteLocks.h"
 
 #include "model/note/LockedNotePayload.h"
 #include "model/note/LockedNoteSealing.h"
@@ -7,16 +7,17 @@
 #include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/manager/NoteWindowRegistry.h"
 
-bool NoteWindowManager::relockNote(const QUuid &noteID)
+bool NoteLocks::relockNote(const QUuid &noteID)
 {
     NoteCrypto *crypto = m_store.crypto();
     const std::optional<NoteRecord> note = m_store.noteByID(noteID);
-    if (!crypto || !note || !note->isLocked || !unlockedNoteIDs.contains(noteID))
+    if (!crypto || !note || !note->isLocked || !m_windows.isNoteUnlocked(noteID))
         return false;
-    closeContextPopover(noteID, true, true);
+    m_windows.closeContextPopover(noteID, true, true, {});
     rememberScrollOffsetBeforeLock(noteID);
-    stopVoiceCaptureIfTargeting(noteID);
+    m_windows.stopVoiceCaptureIfTargeting(noteID);
     if (!editsAreSafeToSeal(noteID)) {
         touchUnlockTimestamp(noteID);
         return false;
@@ -44,7 +45,7 @@ bool NoteWindowManager::relockNote(const QUuid &noteID)
     return true;
 }
 
-void NoteWindowManager::relockOnceTheKeyIsRead(const QUuid &noteID)
+void NoteLocks::relockOnceTheKeyIsRead(const QUuid &noteID)
 {
     if (m_relockKeyReads.contains(noteID))
         return;
@@ -53,7 +54,7 @@ void NoteWindowManager::relockOnceTheKeyIsRead(const QUuid &noteID)
         m_relockKeyReads.remove(noteID);
         // Sealed, removed or forgotten meanwhile, or unlocked again with its key: nothing
         // waits for this one.
-        if (!unlockedNoteIDs.contains(noteID) || m_store.crypto()->cachedKey(noteID))
+        if (!m_windows.isNoteUnlocked(noteID) || m_store.crypto()->cachedKey(noteID))
             return;
         if (key) {
             m_store.crypto()->cacheKey(noteID, *key);
@@ -80,7 +81,7 @@ void NoteWindowManager::relockOnceTheKeyIsRead(const QUuid &noteID)
     });
 }
 
-void NoteWindowManager::dropLockAfterSealFailure(const QUuid &noteID, NoteCryptoError error)
+void NoteLocks::dropLockAfterSealFailure(const QUuid &noteID, NoteCryptoError error)
 {
     storePlainBodyAndDeleteKey(noteID);
     forgetUnlockState(noteID);
@@ -91,7 +92,7 @@ void NoteWindowManager::dropLockAfterSealFailure(const QUuid &noteID, NoteCrypto
                       QStringLiteral("\n\n") + tr("Details: ") + describe(error));
 }
 
-bool NoteWindowManager::storePlainBodyAndDeleteKey(const QUuid &noteID)
+bool NoteLocks::storePlainBodyAndDeleteKey(const QUuid &noteID)
 {
     m_store.updateNote(noteID, [](NoteRecord &record) {
         record.isLocked = false;
@@ -113,26 +114,26 @@ bool NoteWindowManager::storePlainBodyAndDeleteKey(const QUuid &noteID)
     return true;
 }
 
-void NoteWindowManager::touchUnlockTimestamp(const QUuid &noteID)
+void NoteLocks::touchUnlockTimestamp(const QUuid &noteID)
 {
-    if (unlockedNoteIDs.contains(noteID))
+    if (m_windows.isNoteUnlocked(noteID))
         m_unlockTimestamps.insert(noteID, m_scheduler.clock().suspendAwareNow());
 }
 
-void NoteWindowManager::forgetUnlockState(const QUuid &noteID)
+void NoteLocks::forgetUnlockState(const QUuid &noteID)
 {
     if (NoteCrypto *crypto = m_store.crypto())
         crypto->forget(noteID);
     m_pendingUnlocks.remove(noteID);
     m_relocksToldAboutKeyring.remove(noteID);
-    setUnlockedNoteIDs(unlockedNoteIDs - QSet<QUuid>{noteID});
+    m_windows.setUnlockedNoteIDs(m_windows.unlockedNotes() - QSet<QUuid>{noteID});
     m_unlockTimestamps.remove(noteID);
     m_unlockedContentRevisions.remove(noteID);
     stopIdleRelockTimerIfIdle();
 }
 
-void NoteWindowManager::showLockAlert(AlertRequest::Style style, const QString &message,
-                                      const QString &informativeText)
+void NoteLocks::showLockAlert(AlertRequest::Style style, const QString &message,
+                              const QString &informativeText)
 {
     AlertRequest alert;
     alert.style = style;
@@ -141,5 +142,5 @@ void NoteWindowManager::showLockAlert(AlertRequest::Style style, const QString &
     alert.buttons = {tr("OK")};
     // One of each waits at a time, however often the flow runs into it.
     alert.key = message;
-    Q_EMIT alertRequested(alert);
+    m_windows.postAlert(alert);
 }

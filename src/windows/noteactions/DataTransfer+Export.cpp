@@ -1,8 +1,12 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/noteactions/DataTransfer.h"
 
+#include "platform/desktop/AlertRequest.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 #include "store/NoteStore.h"
 #include "store/archive/DataArchive.h"
+#include "windows/manager/NoteWindowRegistry.h"
+#include "windows/manager/NoteWindowRoomContext.h"
+#include "windows/manager/NoteWindowShell.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QDate>
@@ -10,14 +14,19 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QFutureWatcher>
 
-void NoteWindowManager::exportNoteData()
+DataTransfer::DataTransfer(const NoteWindowRoomContext &context)
+    : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
+      m_defaults(context.defaults), m_shell(context.shell)
+{}
+
+void DataTransfer::exportNoteData()
 {
     if (m_isExportingData) {
         if (m_shell.beep)
             m_shell.beep();
         return;
     }
-    if (!flushAllEditors(false)) {
+    if (!m_windows.flushAllEditors(false)) {
         presentSaveFailure();
         return;
     }
@@ -54,7 +63,7 @@ void NoteWindowManager::exportNoteData()
         }));
 }
 
-void NoteWindowManager::finishDataExport(const QString &failure, const QString &destination)
+void DataTransfer::finishDataExport(const QString &failure, const QString &destination)
 {
     m_isExportingData = false;
     if (failure.isEmpty()) {
@@ -67,16 +76,16 @@ void NoteWindowManager::finishDataExport(const QString &failure, const QString &
         alert.style = AlertRequest::Style::Warning;
         alert.message = tr("Export Failed");
         alert.informativeText = tr("Mirvo couldn't write the export. ") + failure;
-        Q_EMIT alertRequested(alert);
+        m_windows.postAlert(alert);
     }
     Q_EMIT dataExportFinished(failure);
 }
 
-void NoteWindowManager::presentSaveFailure()
+void DataTransfer::presentSaveFailure()
 {
     AlertRequest alert;
     alert.style = AlertRequest::Style::Critical;
     alert.message = tr("Mirvo couldn't save your notes");
     alert.informativeText = tr("Try again in a bit.");
-    Q_EMIT alertRequested(alert);
+    m_windows.postAlert(alert);
 }

@@ -1,18 +1,29 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/voice/NoteDictation.h"
 
-#include "platform/media/FfmpegMediaTool.h"
+#include "platform/desktop/AlertRequest.h"
 #include "platform/session/LogindSleepInhibitor.h"
 #include "platform/speech/MicrophoneSource.h"
-#include "platform/speech/SpeechFileTranscription.h"
 #include "platform/speech/SpeechModule.h"
 #include "platform/time/Scheduler.h"
+#include "windows/manager/NoteWindowRegistry.h"
+#include "windows/manager/NoteWindowRoomContext.h"
 #include "windows/voice/DictationController.h"
 #include "windows/voice/NoteWindowDictationTargets.h"
 
-#include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
 
-DictationController &NoteWindowManager::dictation()
+NoteDictation::NoteDictation(const NoteWindowRoomContext &context)
+    : m_windows(context.windows), m_scheduler(context.scheduler)
+{}
+
+NoteDictation::~NoteDictation() = default;
+
+void NoteDictation::discardController()
+{
+    m_dictation.reset();
+}
+
+DictationController &NoteDictation::dictation()
 {
     if (!m_dictation)
         setDictationServices(SpeechModule::createTranscriptionService(),
@@ -21,33 +32,33 @@ DictationController &NoteWindowManager::dictation()
     return *m_dictation;
 }
 
-void NoteWindowManager::setDictationServices(std::unique_ptr<SpeechTranscriptionService> service,
-                                             std::unique_ptr<MicrophoneSource> microphone,
-                                             bool available)
+void NoteDictation::setDictationServices(std::unique_ptr<SpeechTranscriptionService> service,
+                                         std::unique_ptr<MicrophoneSource> microphone,
+                                         bool available)
 {
     m_dictation.reset();
     if (!m_dictationTargets)
-        m_dictationTargets = std::make_unique<NoteWindowDictationTargets>(*this);
+        m_dictationTargets = std::make_unique<NoteWindowDictationTargets>(m_windows);
     m_dictation = std::make_unique<DictationController>(*m_dictationTargets, m_scheduler,
                                                         std::move(service), std::move(microphone),
                                                         std::make_unique<LogindSleepInhibitor>());
     m_dictation->setAvailable(available);
     connect(m_dictation.get(), &DictationController::stateChanged, this,
-            &NoteWindowManager::dictationChanged);
+            &NoteDictation::dictationChanged);
     connect(m_dictation.get(), &DictationController::announcementRequested, this,
-            [this](const QString &text) { announce(text); });
+            [this](const QString &text) { m_windows.announce(text); });
     connect(m_dictation.get(), &DictationController::alertRequested, this,
-            &NoteWindowManager::alertRequested);
+            [this](const AlertRequest &alert) { m_windows.postAlert(alert); });
     connect(m_dictation.get(), &DictationController::alertSoundRequested, this,
             [] { QApplication::beep(); });
 }
 
-bool NoteWindowManager::isDictationTargeting(const QUuid &noteID) const
+bool NoteDictation::isDictationTargeting(const QUuid &noteID) const
 {
     return m_dictation && m_dictation->isTargeting(noteID);
 }
 
-std::optional<Date> NoteWindowManager::dictationEndsAt() const
+std::optional<Date> NoteDictation::dictationEndsAt() const
 {
     if (!m_dictation || !m_dictation->endsAt())
         return std::nullopt;
@@ -57,54 +68,43 @@ std::optional<Date> NoteWindowManager::dictationEndsAt() const
         std::chrono::duration<double>(*m_dictation->endsAt() - clock.monotonicNow()).count());
 }
 
-MicSessionWarning::Sessions NoteWindowManager::micSessions() const
+MicSessionWarning::Sessions NoteDictation::micSessions() const
 {
-    return {activeRecordingNoteID(), voiceRecordingEndsAt(),
+    return {m_windows.activeRecordingNoteID(), m_windows.voiceRecordingEndsAt(),
             m_dictation ? m_dictation->activeNoteID() : std::nullopt,
             m_dictation && m_dictation->isDictating(), dictationEndsAt()};
 }
 
-std::optional<QUuid> NoteWindowManager::dictatingNoteID() const
+std::optional<QUuid> NoteDictation::dictatingNoteID() const
 {
     return m_dictation && m_dictation->isDictating() ? m_dictation->activeNoteID() : std::nullopt;
 }
 
-QMetaObject::Connection NoteWindowManager::observeDictation(QObject *receiver,
-                                                            std::function<void()> changed)
+QMetaObject::Connection NoteDictation::observeDictation(QObject *receiver,
+                                                        std::function<void()> changed)
 {
-    return connect(this, &NoteWindowManager::dictationChanged, receiver, std::move(changed));
+    return connect(this, &NoteDictation::dictationChanged, receiver, std::move(changed));
 }
 
-bool NoteWindowManager::isDictationAvailable() const
+bool NoteDictation::isDictationAvailable() const
 {
     return m_dictation ? m_dictation->isAvailable() : SpeechModule::hasLanguageForUser();
 }
 
-void NoteWindowManager::startDictation(const QUuid &noteID)
+void NoteDictation::startDictation(const QUuid &noteID)
 {
-    if (activeRecordingNoteID())
-        stopVoiceRecording();
+    if (m_windows.activeRecordingNoteID())
+        m_windows.stopVoiceRecording();
     dictation().startDictation(noteID);
 }
 
-void NoteWindowManager::toggleDictation()
+void NoteDictation::toggleDictation()
 {
     dictation().toggleDictation();
 }
 
-void NoteWindowManager::stopDictation()
+void NoteDictation::stopDictation()
 {
     if (m_dictation)
         m_dictation->stopDictation();
-}
-
-NoteWindowManager::VoiceMemoTranscriber NoteWindowManager::defaultVoiceMemoTranscriber()
-{
-    const QPointer<SpeechFileTranscription> transcription =
-        new SpeechFileTranscription(SpeechModule::createTranscriptionService(),
-                                    std::make_unique<FfmpegMediaTool>(m_scheduler), this);
-    return [transcription](const QString &path, SpeechTranscriptionService::FileAnswer answer) {
-        if (transcription)
-            transcription->transcribeFile(path, std::move(answer));
-    };
 }
