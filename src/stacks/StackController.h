@@ -12,6 +12,7 @@
 #include "model/stacks/StackValues.h"
 #include "platform/process/FlushParticipant.h"
 #include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/bubbles/BubbleDropTarget.h"
 #include "stacks/drop/StackDropSession.h"
 #include "stacks/flight/StackFlights.h"
@@ -91,7 +92,8 @@ struct TakenNoteBubble;
 class StackController final : public QObject,
                               public StackServices,
                               public FlushParticipant,
-                              public LibraryStackOperations
+                              public LibraryStackOperations,
+                              public StackRegistry
 {
     Q_OBJECT
 
@@ -110,13 +112,18 @@ public:
     // The live stacks in registration order; a stack is live exactly while it is listed here.
     QList<NoteStack *> stacks;
     SavedStackLibrary savedStacks;
+    // The registry's view of the members above.
+    const QList<NoteStack *> &liveStacks() const override { return stacks; }
+    StackWindowServices &stackWindows() const override { return windows; }
+    SavedStackLibrary &savedStackLibrary() override { return savedStacks; }
+    StackFlights &stackFlights() override { return flights; }
     QSet<QUuid> preservingSavedStackIDs;
     QHash<QUuid, StackDisplayHomeSnapshot> displacedStackDisplayHomes;
     ScheduledWork stackDisplayRelocationRetryWork;
     quint64 stackSettingsRequestGeneration = 0;
     // The frame of every stacked member; replaced through setLayout.
-    const QHash<QUuid, Rect> &layout() const { return m_layout; }
-    void setLayout(QHash<QUuid, Rect> layout);
+    const QHash<QUuid, Rect> &layout() const override { return m_layout; }
+    void setLayout(QHash<QUuid, Rect> layout) override;
     QHash<QUuid, ChromeSig> chromeSigCache;
     QSet<QUuid> deferredStackChromeBumpIDs;
     QSet<QUuid> slidingPeekIDs;
@@ -144,19 +151,19 @@ public:
     StackPersistenceState persistence;
 
     // Registry (StackController+Registry.cpp).
-    bool isLive(const NoteStack *stack) const { return stacks.contains(stack); }
-    void registerStack(NoteStack *stack);
-    void unregisterStack(NoteStack *stack);
+    bool isLive(const NoteStack *stack) const override { return stacks.contains(stack); }
+    void registerStack(NoteStack *stack) override;
+    void unregisterStack(NoteStack *stack) override;
     qint64 nextStackOrdinal() const;
     QSet<QUuid> allStackedNoteIDs() const;
-    QHash<QUuid, Rect> memberFrames(const NoteStack &stack) const;
+    QHash<QUuid, Rect> memberFrames(const NoteStack &stack) const override;
     // Where the note rests: its layout frame as a stack member, else its window's frame.
-    std::optional<Rect> restingFrame(const QUuid &noteID) const;
+    std::optional<Rect> restingFrame(const QUuid &noteID) const override;
     // The screen of the first of the notes' windows that has one, else the main screen.
     std::optional<ScreenInfo> screenOfNotes(const QList<QUuid> &noteIDs) const;
     // The first live stack holding the note.
-    NoteStack *stackHolding(const QUuid &noteID) const;
-    NoteStack *liveStack(const QUuid &stackID) const;
+    NoteStack *stackHolding(const QUuid &noteID) const override;
+    NoteStack *liveStack(const QUuid &stackID) const override;
     // A stack's title, live or saved, by the catalogue's one rule.
     QString stackDisplayName(const NoteStack &stack) const;
     StackFolderNameLookup folderNameLookup() const;
@@ -164,7 +171,7 @@ public:
     // Saves of the stacks file (StackController+Persistence.cpp): a debounced one, and one at
     // once. Nothing is written before the launch restore has finished, nor ever once the load
     // found a file it must not replace.
-    void scheduleStackPersistence();
+    void scheduleStackPersistence() override;
     void persistStacksNow() override;
     // Deleted notes whose records are gone: the save takes them out of the saved stacks.
     QSet<QUuid> purgeableDeletedNoteIDs() const;
@@ -195,7 +202,7 @@ public:
     // Members become loose windows where they are, the stack ends and is unregistered
     // (StackController+Dissolve.cpp).
     void dissolveStack(NoteStack *stack, bool skipLevelRefresh, bool keepForcedTitles,
-                       bool preserveSavedEntry);
+                       bool preserveSavedEntry) override;
     void clearForcedTitleVisibility(const QList<QUuid> &noteIDs);
 
     // Stack window settings (StackController+Settings.cpp); a stack's members take their
@@ -562,7 +569,7 @@ public:
     // Peek: the whole-stack hide's services (peek/StackController+WholeStackHide.cpp).
     bool hideStackOfNote(const QUuid &noteID) override;
     // Seconds on the media clock, the clock of every suppression deadline.
-    double mediaTime() const;
+    double mediaTime() const override;
     // Member hover stays off at least `seconds` from now, from the pointer's place now.
     void suppressMemberHover(NoteStack &stack, double seconds);
 
@@ -572,7 +579,8 @@ public:
     void dismissBubblePanel(StackBubblePanel &panel);
 
     // Said on the note's window, and logged (StackController+Announcements.cpp).
-    void announceForAccessibility(const QString &text, const std::optional<QUuid> &noteID);
+    void announceForAccessibility(const QString &text,
+                                  const std::optional<QUuid> &noteID) override;
     // "Removed from stack", said on the note's window.
     void announceRemovedFromStack(const QUuid &noteID);
     // The queued geometry transition of a stack runs once nothing holds it
@@ -715,7 +723,7 @@ public:
 
     // Peek (peek/PeekController): made on first use and handed to the window manager, which
     // keeps it.
-    PeekController &peek();
+    PeekController &peek() override;
     PeekController *peekIfMade() const { return m_peek; }
     void ensurePeek() override { peek(); }
 
