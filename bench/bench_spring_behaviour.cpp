@@ -5,6 +5,7 @@
 #include "stacks/StackController.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
 #include "widgets/fan/FanBubblePanel.h"
@@ -79,7 +80,7 @@ struct TrailBenchDesktop
         spring.setMembers(members);
         spring.includesFan = true;
         spring.isCollapsed = false;
-        return stacks.springColumnPanels().size() == noteMembers + 1;
+        return stacks.springDock().springColumnPanels().size() == noteMembers + 1;
     }
 
     ~TrailBenchDesktop()
@@ -174,7 +175,7 @@ struct SpringRevealBenchDesktop
         spring.revealPresentation = {SpringRevealPresentationState::Phase::Pill, 1};
         stacks.rebuildSpringRevealSpots();
         stacks.syncSpringRevealHintPanels();
-        return stacks.isSpringShown() && spring.revealSpots.size() == 3 &&
+        return stacks.springDock().isSpringShown() && spring.revealSpots.size() == 3 &&
                spring.revealHintPanels.size() == 3;
     }
 

@@ -1,8 +1,10 @@
+#include "stacks/StackController.h"
+
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackController.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/peek/PeekController.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/services/NoteFlightWindow.h"
 #include "windows/services/StackWindowServices.h"
@@ -58,13 +60,14 @@ void StackController::dissolveStack(NoteStack *stack, bool skipLevelRefresh,
     clearPeekedReleaseMonitors(*stack);
 
     removeStackChrome(*stack);
-    if (const SpringMemberRef member = SpringMemberRef::stack(*stack); isSpringMember(member))
-        removeSpringMember(member);
+    if (const SpringMemberRef member = SpringMemberRef::stack(*stack);
+        springDock().isSpringMember(member))
+        springDock().removeSpringMember(member);
     if (StackBubblePanel *panel = std::exchange(stack->chrome.bubblePanel, nullptr))
         dismissBubblePanel(*panel);
     // Without a Spring there is nothing to refresh; the teardown below asks for the save.
     if (isSpringFormed())
-        refreshSpringMembership();
+        springDock().refreshSpringMembership();
     clearConfirmGlow(*stack);
 
     const bool reshowMembers = !preserveSavedEntry && !suppressCollapsedReshowOnDissolve;

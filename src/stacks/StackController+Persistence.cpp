@@ -5,9 +5,10 @@
 #include "platform/desktop/AlertRequest.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StacksFileHold.h"
 #include "stacks/peek/ClosedStackSnapshotOfStack.h"
 #include "stacks/spring/SpringController.h"
-#include "stacks/StacksFileHold.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
 #include "store/stacks/StacksFile.h"
 #include "widgets/bubbles/StackBubblePanel.h"
@@ -16,7 +17,6 @@
 
 #include <QtCore/QDebug>
 #include <QtCore/QPointer>
-
 #include <algorithm>
 
 namespace {
@@ -59,7 +59,8 @@ Point springMemberHome(const StackController &controller, const SpringMemberRef 
     const SpringController *spring = controller.springStateIfMade();
     const std::optional<Point> offset =
         spring ? springHomeOffset(controller, *spring) : std::nullopt;
-    if (!offset || spring->pinnedMembers.contains(member) || !controller.isSpringMember(member))
+    if (!offset || spring->pinnedMembers.contains(member) ||
+        !controller.springDock().isSpringMember(member))
         return origin;
     return Point{origin.x + offset->x, origin.y + offset->y};
 }
@@ -115,7 +116,7 @@ void forgetSettledKeptBubbles(StackController &controller, const QSet<QUuid> &pu
 std::optional<SpringRecord> formedSpringRecord(const StackController &controller,
                                                const SpringController &spring)
 {
-    const QList<SpringMemberRef> live = controller.liveSpringMembers();
+    const QList<SpringMemberRef> live = controller.springDock().liveSpringMembers();
     if (live.isEmpty())
         return std::nullopt;
     SpringRecord record;

@@ -9,6 +9,7 @@
 #include "model/values/Date.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
 #include "store/stacks/StacksFile.h"
 #include "widgets/bubbles/StackBubblePanel.h"
@@ -269,8 +270,8 @@ void StackController::restoreEntries(StackPersistenceFile file)
     // The Spring forms around the bubbles just rebuilt, and takes in those it does not hold,
     // while the restore still keeps it from announcing itself.
     if (file.spring)
-        restoreSpring(*file.spring);
-    gatherFreeBubblesIntoSpring();
+        springDock().restoreSpring(*file.spring);
+    springDock().gatherFreeBubblesIntoSpring();
     persistence.hasFinishedInitialRestore = true;
     scheduleStackPersistence();
 }

@@ -8,6 +8,7 @@
 #include "stacks/bubbles/BubbleViewOwner.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -22,6 +23,7 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
           return QGuiApplication::styleHints()->mouseDoubleClickInterval() / 1000.0;
       })
 {
+    m_springDock = std::make_unique<SpringDock>(*this, *this);
     chrome.stackChromeIsOnActiveSpace = [](const QWidget &window) {
         const QWindow *native = window.windowHandle();
         return !native || VirtualDesktops::system().isOnActiveDesktop(*native);

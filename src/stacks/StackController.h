@@ -3,19 +3,20 @@
 #include "model/arrange/ArrangeLayoutSnapshot.h"
 #include "model/arrange/NoteRecolourPlan.h"
 #include "model/chrome/PeekSide.h"
-#include "model/stacks/saved/SavedStackDisplayName.h"
+#include "model/stacks/StackHealthIssues.h"
+#include "model/stacks/StackValues.h"
 #include "model/stacks/saved/ClosedStackSnapshot.h"
+#include "model/stacks/saved/SavedStackDisplayName.h"
 #include "model/stacks/saved/SavedStackError.h"
 #include "model/stacks/saved/SavedStackLibrary.h"
-#include "model/stacks/StackHealthIssues.h"
 #include "model/stacks/saved/StackDisplayHomeSnapshot.h"
-#include "model/stacks/StackValues.h"
 #include "platform/process/FlushParticipant.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/BubbleDropTarget.h"
 #include "stacks/drop/StackDropSession.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/spring/dock/SpringDockPeers.h"
 #include "windows/services/LibraryStackOperations.h"
 #include "windows/services/StackServices.h"
 
@@ -43,6 +44,7 @@ class WorkspaceMonitor;
 class QRandomGenerator;
 class PeekController;
 class SpringController;
+class SpringDock;
 class Date;
 class PointerButtons;
 class StackGlowPanel;
@@ -93,7 +95,8 @@ class StackController final : public QObject,
                               public StackServices,
                               public FlushParticipant,
                               public LibraryStackOperations,
-                              public StackRegistry
+                              public StackRegistry,
+                              public SpringDockPeers
 {
     Q_OBJECT
 
@@ -297,7 +300,7 @@ public:
     // Chrome around a pile (chrome/StackController+ChromeRefresh.cpp, +StackBarPlacement.cpp,
     // +StackColours.cpp, StackController+StackNames.cpp). A refresh with `immediate` applies at
     // once; otherwise the bar slides and the rail follows over `duration` seconds.
-    void refreshStackChrome(NoteStack &stack, double duration, bool immediate);
+    void refreshStackChrome(NoteStack &stack, double duration, bool immediate) override;
     void removeStackChrome(NoteStack &stack);
     void fadeOutStackBar(NoteStack &stack);
     QColor stackBubbleAccentColor(const NoteStack &stack) const;
@@ -551,7 +554,7 @@ public:
     // none keeps it where its frames are.
     void collapseStack(NoteStack &stack, bool animated, std::function<void()> completion = {});
     void expandStack(NoteStack &stack, bool focusFront, bool activateApp,
-                     const ScreenInfo *screen = nullptr);
+                     const ScreenInfo *screen = nullptr) override;
     bool expandCollapsedStackHolding(const QUuid &noteID) override;
     void makeStackBubblePanel(NoteStack &stack, bool show, Point origin);
     // The bubble's face from the pile's last tucked member; nothing without a bubble.
@@ -811,11 +814,6 @@ public:
                              const QList<StackPersistenceFile::Entry> &entries,
                              const std::optional<StackPersistenceFile::SpringRecord> &spring,
                              const QSet<QUuid> &peekedStackIDs);
-    // The Spring and stack bubbles as the reopening meets them: rebuilding the Spring from a
-    // record (spring/StackController+SpringRestore.cpp), pinning a member at an origin
-    // (spring/StackController+SpringPinMember.cpp).
-    void restoreSpring(const StackPersistenceFile::SpringRecord &record);
-    void pinSpringMember(const SpringMemberRef &member, Point origin, bool keepPlace);
 
     // The library's stack actions (library/StackController+LibraryActions.cpp,
     // +LibraryMembers.cpp). Each computes the whole new catalogue first, then commits it.
@@ -1164,7 +1162,8 @@ public:
     // screen, growing from the Spring's anchor, the fan bubble or the preferred bottom corner,
     // and the corner column that gathers the bubbles of displays that went away.
     BubbleSlotScene bubbleSlotScene() const;
-    SpringDockLayout springDockLayout(const ScreenInfo &screen, Point origin, bool anchored) const;
+    SpringDockLayout springDockLayout(const ScreenInfo &screen, Point origin,
+                                      bool anchored) const override;
     QList<Point> occupiedBubbleOrigins(const ScreenInfo &screen) const;
     QList<Point> reservedSpringSlots(const SpringDockLayout &layout) const;
     bool overlapsFanBubble(Point origin, double side) const;
@@ -1193,148 +1192,19 @@ public:
     void showNoteWindowOnScreen(const QUuid &noteID, const std::optional<ScreenInfo> &screen);
     // The screen holding most of a window or panel, a tie going to its own screen; off every
     // screen its own screen, else the main one, else the first; none without any screen.
-    std::optional<ScreenInfo> screenForWindow(const QWidget &window) const;
+    std::optional<ScreenInfo> screenForWindow(const QWidget &window) const override;
     // The bubble's face from its note, and taking bubbles down
     // (bubbles/StackController+NoteBubbleFace.cpp, +NoteBubbleRemoval.cpp).
     void configureNoteBubbleView(const QUuid &noteID);
     void removeNoteBubble(const QUuid &noteID, bool relayout, bool force) override;
     void releaseExpandedBubbleSlot(const QUuid &noteID) override;
-    // Spring membership and queries (spring/StackController+SpringMembers.cpp,
-    // +SpringQueries.cpp). A member counts while its ref resolves to a live bubble: a stack's
-    // by the stack of its id that has a bubble panel, a note's while it has one and belongs to
-    // no stack. The docked members are those not pinned; the column is the fan bubble when the
-    // Spring includes it, then the docked members' bubbles. None of these changes anything but
-    // `isSpringShown`, which prunes the members to the live ones and dissolves a Spring left
-    // with none: never call it while walking `members`, from painting or from menu validation.
-    std::optional<SpringMemberRef> liveSpringRef(const SpringMemberRef &member) const;
-    // The stack that shows a stack member's bubble; none for a note member or without one.
-    NoteStack *springMemberStack(const SpringMemberRef &member) const;
-    StackBubblePanel *springMemberBubblePanel(const SpringMemberRef &member) const;
-    QList<SpringMemberRef> liveSpringMembers() const;
-    int liveSpringMemberCount() const;
-    bool isSpringShown();
-    bool isSpringMember(const SpringMemberRef &member) const;
-    // The screen the anchor (else the fan bubble) shows on, else the main screen.
-    ScreenInfo springScreen() const;
-    QList<SpringDockedPanel> dockedMemberPanels() const;
-    QList<SpringColumnPanel> springColumnPanels() const;
-    // The anchor's frame united with the column panels' frames; none without a Spring.
-    std::optional<Rect> springColumnFrame() const;
-    // A bubble at `origin` is over the column: within reach of slot 0 across and of the
-    // column's slots (`tolerance` when given) along it.
-    bool isInSpringCatchZone(Point origin, std::optional<double> tolerance = std::nullopt) const;
-
-    // The column's motion (spring/StackController+SpringMotion.cpp). Every operation that takes
-    // the column over raises `motionGeneration`; deferred motion that captured an older value
-    // does nothing. Snapping puts every column panel at its resting place at once.
-    quint64 interruptSpringMotion(bool snap);
-    // Every column panel slides to its slot or arranged home for the anchor at `anchor` (its
-    // own place when none).
-    void relayoutSpring(std::optional<Point> anchor = std::nullopt);
-    void settleSpringForInteraction();
-    void translateArrangedHomes(Point oldOrigin, Point newOrigin);
-    // A bubble left `origin`: the unfolded column, or the free bubbles without a Spring, close
-    // the gap.
-    void closeBubbleGap(Point origin, const ScreenInfo &screen);
-    // Moving the Spring (spring/StackController+SpringMove.cpp): a bubble made on another
-    // display brings the Spring there, to the side it stood on, in its column layout; a
-    // collapse ends a timed hide unless asked to keep it.
-    void moveSpringToScreen(const ScreenInfo &screen, bool keepTimedHide);
-    // The anchor's place in the bottom corner of the screen's side, 10 points in.
-    Point springRevealCorner(const ScreenInfo &screen, bool leftSide) const;
-    // The members' remove buttons and the fan bubble's, as the Spring stands
-    // (spring/StackController+SpringDockedLook.cpp).
-    void applyDockedLook();
-    // Spring docked look: the window manager asks for it again after updating the fan bubble.
-    void refreshSpringBubbleControls() override;
-    // The member leaves the Spring; its bubble stays a free bubble where it stands
-    // (spring/StackController+SpringMemberRemoval.cpp).
-    void removeSpringMember(const SpringMemberRef &member);
-
-    // The anchor (spring/StackController+SpringAnchor.cpp). Forming needs the new members put
-    // into `members` first; the anchor is the fan bubble's panel in its Spring look.
-    void formSpring(bool animated, bool visible, Point origin);
-    ScreenInfo springFormationScreen(const QList<SpringMemberRef> &members, bool includesFan) const;
-    // 9 points from the screen's bottom corner on the fan bubble's side.
-    Point springFormationOrigin(const ScreenInfo &screen) const;
-    void placeFanBubbleInSpring();
-    // The anchor's colour and count badge, and its mirrors on the other displays
-    // (spring/StackController+SpringChrome.cpp, +SpringMirrors.cpp).
-    void refreshSpringChrome();
-    void applySpringColor();
-    void syncSpringMirrorPanels();
-    void moveSpringToMirror(int index);
-    // The window manager asks for the anchor's colour and mirrors after its own fan bubble
-    // changed or the displays did (Spring chrome and mirrors).
-    void applySpringBubbleTheme() override { applySpringColor(); }
-    void layoutSpringMirrors() override { syncSpringMirrorPanels(); }
-
-    // Docking (spring/StackController+SpringDocking.cpp, +SpringFull.cpp). The Spring holds ten
-    // members, pinned ones included; the fan bubble does not count.
-    enum class SpringDockPlacement { relayout, fadeIn, hidden };
-    bool dockBubbleInSpring(const SpringMemberRef &member, qsizetype index, bool atEnd,
-                            SpringDockPlacement placement);
-    // "Spring is full", spoken, and the Spring shakes.
-    void signalSpringFull();
-    void dockCollapsedBubbleInSpring(const SpringMemberRef &member, double delay);
-    void redockSpringMemberBubble(const SpringMemberRef &member);
-    void scheduleArrivalFlourish(double delay);
-    // Docking: a held button stops the shake; the window system's buttons unless a test lends
-    // its own.
-    PointerButtons *springShakeButtons = nullptr;
-    // The arrival pulse and a folded Spring's flourish (spring/StackController+SpringArrival.cpp).
-    void queueArrivalPulse(const SpringMemberRef &member);
-    void scheduleArrivalPulse(int retries, double delay);
-    void cancelArrivalFlourish();
-    void startCollapsedSpringFlourish();
-    bool isPointerOverSpring() const;
-
-    // Forming (spring/StackController+SpringForming.cpp, +SpringFreeBubbles.cpp).
-    void startSpringWithFan(const SpringMemberRef &member);
-    void startSpringWithBubble(const SpringMemberRef &member);
-    void dockBubbleForTour(const SpringMemberRef &member, std::function<void()> completion);
-    void scheduleSpringAutoFormation(double delay);
-    void prepareSpringForTour() override;
-    // Bubbles on the desktop that are no Spring member, lowest first.
-    QList<SpringMemberRef> springFormationCandidates() const;
-    bool hasFreeBubbles() const;
-    void gatherFreeBubblesIntoSpring();
-    void formSpringFromFreeBubbles(bool automatic);
-    void formSpringWithFanFromFreeBubbles(bool automatic);
-    void runSpringAutoFormation();
-    // Forming, the steps every way shares (spring/StackController+SpringForming.cpp): the fan
-    // bubble leads a new Spring while it stands on screen, also while it waits unseen for its
-    // edge reveal; a new Spring of these members, folded into its anchor, with its chrome.
-    bool fanBubbleLeadsNewSpring() const;
-    void formSpringOf(QList<SpringMemberRef> members, bool includesFan, bool automatic);
-
-    // Folding and unfolding (spring/StackController+SpringFold.cpp).
-    void toggleSpringCollapsed();
-    void expandSpring();
-    void collapseSpring();
-    void foldSpringColumn(quint64 generation, bool bumpGeneration, Point target);
-    void refreshSpringMembership();
-    // The members pruned to the live ones, then the chrome, an open column's layout and the save;
-    // none left ends the Spring. The caller has taken the column's motion over.
-    void keepLiveSpringMembers(SpringController &spring);
-    // Every member comes back as a free bubble's note or stack, expanded
-    // (spring/StackController+SpringDissolve.cpp).
-    void dissolveSpring(bool restoreFanBubble);
-    // The two switches (spring/StackController+SpringSwitches.cpp).
-    void setSpringEnabled(bool enabled) override;
-    void setAlwaysShowFanBubble(bool on) override;
-    // Switching the Spring off and "Remove Bubble": the bubble leaves the desktop and the note
-    // or collapsed stack it stood for closes, a note shown besides its bubble staying open
-    // (spring/StackController+SpringRemoveBubble.cpp).
-    void removeBubble(const SpringMemberRef &member);
-
     // The Spring's menus (spring/StackController+SpringMenus.cpp): the fan bubble's
     // (`showFanBubbleMenu` below), the anchor's, and the Spring's block every bubble and stack
     // menu appends; built fresh for
     // each right-click, the chosen item acted on once the menu has closed
     // (+SpringMenuActions.cpp).
     void appendSpringMenuItems(QMenu &menu, const std::optional<SpringMemberRef> &member);
-    void showSpringMenu(FanBubbleView &view);
+    void showSpringMenu(FanBubbleView &view) override;
 
     // Spring menus: building the bubble menus and acting on the chosen item
     // (spring/StackController+SpringMenus.cpp, +SpringMenuActions.cpp,
@@ -1361,76 +1231,37 @@ public:
     // Tracks the menu from the view with `bubbleMenuTracking` set; an empty menu is not shown.
     void popUpBubbleMenu(QMenu &menu, QWidget &view);
     void actOnBubbleMenuItem(const QAction &item);
-    // Clean Up (spring/StackController+SpringCleanUp.cpp): free bubbles into the Spring, pinned
-    // members docked again, the column laid out afresh; without a Spring the free bubbles line
-    // up in the dock column.
-    void cleanUpBubbles();
-    QList<SpringColumnSlot> freeBubblePlacements();
-    void cancelCleanUpFold();
-    // Reordering a docked bubble by dragging it along the column
-    // (spring/StackController+SpringReorder.cpp).
-    bool canReorderDockedMember(const std::optional<SpringMemberRef> &member) const;
-    void reorderDockedMember(const SpringMemberRef &member, Point origin);
-    void snapDockedMemberHome(const std::optional<SpringMemberRef> &member);
-    int nearestDockedSlotIndex(int count, const SpringDockLayout &layout, Point point) const;
-    void finishSpringReorder();
-    // The placement drag (spring/StackController+SpringPlacement.cpp): a bubble dragged near
-    // the column opens a gap where it would land.
-    bool isPlacingSpringBubble(const SpringMemberRef &member) const;
-    void cancelSpringBubblePlacement();
-    bool updateSpringBubblePlacement(const SpringMemberRef &member, Point origin);
-    std::optional<Point> springPlacementEndSnap(const SpringMemberRef &member, Point origin) const;
-    void restoreSpringPlacementHomes(const SpringBubblePlacementDrag &drag);
-    // Releasing a dragged bubble near the Spring: docked back at the gap, or pinned to the
-    // desktop (spring/StackController+SpringDockBack.cpp).
-    bool completeSpringBubblePlacement(const std::optional<SpringMemberRef> &member);
-    bool finishSpringBubblePlacement(const SpringMemberRef &member, bool droppedOnSpring);
-    bool dockSpringBubbleBack(const SpringMemberRef &member, qsizetype index,
-                              const SpringBubblePlacementDrag &drag);
-    void pinSpringBubbleToDesktop(const SpringMemberRef &member);
-    void showPinnedSpringMember(const SpringMemberRef &member);
     // What the onboarding tour calls (spring/StackController+SpringTour.cpp); tucking into the
     // reveal pill serves Clean Up and the hover reveal too.
     void prepareSpringMouseoverStep(std::function<void()> completion);
-    void tuckSpringIntoRevealPill();
-    void setSpringRevealHintTourEmphasis(bool on);
+    void tuckSpringIntoRevealPill() override;
+    void setSpringRevealHintTourEmphasis(bool on) override;
     void restoreSpringFromTour();
-
-    // Absorbing into a stack (spring/StackController+SpringAbsorb.cpp): the absorbed notes' or
-    // stack's refs leave the Spring; the receiving stack, while it has a bubble, takes the first
-    // one's place and a pin any of them had. A Spring left without members dissolves.
-    void replaceSpringMembersWithStack(const QList<SpringMemberRef> &absorbed,
-                                       const SpringMemberRef &stackRef);
-
-    // The fan bubble in the Spring (spring/StackController+SpringFan.cpp): it heads the column
-    // at slot 0 without being a member, hidden at the anchor while the Spring is folded. The
-    // window manager docks it, lets it go and hands back the Fan view's close through these.
-    void includeFanInSpring();
-    void dockFanInSpring() override { includeFanInSpring(); }
-    void removeFanFromSpring();
-    void springFanDidClose(bool fanWasInSpring);
-    void receiveFanCollapse(bool springIncludedFan) override
-    {
-        springFanDidClose(springIncludedFan);
-    }
-    // The fan bubble's own remove button: only a bubble a collapse holds in an unfolded Spring
-    // goes, and its button greys out on the side facing the screen's middle.
+    void refreshSpringBubbleControls() override;
+    void applySpringBubbleTheme() override;
+    void layoutSpringMirrors() override;
+    void prepareSpringForTour() override;
+    void setSpringEnabled(bool enabled) override;
+    void setAlwaysShowFanBubble(bool on) override;
+    void dockFanInSpring() override;
+    void receiveFanCollapse(bool springIncludedFan) override;
     void handleFanBubbleRemoveFromSpring() override;
+    bool fanBubbleMovedInSpring() override;
 
     // Hiding the Spring for a time (spring/behaviour/StackController+SpringSnooze.cpp). A snooze
     // lasts until `snoozedUntil`, a wall-clock date kept in the stacks file; an alarm that also
     // looks again after sleep and clock changes ends it. Docking a new bubble ends it early. Hides
     // the Spring for 10 minutes, 1, 3 or 24 hours (option 0 to 3).
-    void snoozeSpring(int option);
+    void snoozeSpring(int option) override;
     // True while a snooze is recorded, even past its end until the alarm has run.
-    bool isSpringSnoozed() const;
-    void endSpringSnooze();
+    bool isSpringSnoozed() const override;
+    void endSpringSnooze() override;
     // The saved end at launch: true when the Spring stays hidden.
-    bool restoreSpringSnooze(const std::optional<Date> &until);
+    bool restoreSpringSnooze(const std::optional<Date> &until) override;
     // Every Spring window off screen and every pending Spring step stale; windows are left
     // opaque and taking clicks, so a later show only places and orders them front.
-    void hideSpringWindows();
-    void armSpringSnoozeTimer();
+    void hideSpringWindows() override;
+    void armSpringSnoozeTimer() override;
     void springSnoozeTimerFired();
     // Back folded to its anchor, or behind its pills when it reveals on hover.
     void showSpringAfterSnooze();
@@ -1442,43 +1273,43 @@ public:
     // shows them.
     SpringRevealSpot springRevealSpot(bool rightEdge, const ScreenInfo &screen,
                                       double verticalFraction, double lengthFactor) const;
-    void rebuildSpringRevealSpots();
-    void syncSpringRevealHintPanels();
-    void updateSpringRevealHintVisibility(bool showPills);
-    void removeSpringRevealHintPanels();
+    void rebuildSpringRevealSpots() override;
+    void syncSpringRevealHintPanels() override;
+    void updateSpringRevealHintVisibility(bool showPills) override;
+    void removeSpringRevealHintPanels() override;
     void springPillSizePreferenceDidChange() override;
     // The hover reveal switched on and off, showing and hiding
     // (spring/behaviour/StackController+SpringReveal.cpp).
-    void setSpringRevealedByHover(bool show, double delay = 0);
-    void scheduleSpringRevealHide();
-    void enableSpringRevealOnHover();
-    void adoptSpringRevealOnHoverPreference();
-    void disableSpringRevealOnHover();
-    void placeSpringForRevealOnHover();
+    void setSpringRevealedByHover(bool show, double delay = 0) override;
+    void scheduleSpringRevealHide() override;
+    void enableSpringRevealOnHover() override;
+    void adoptSpringRevealOnHoverPreference() override;
+    void disableSpringRevealOnHover() override;
+    void placeSpringForRevealOnHover() override;
     // The hover reveal: where an anchor at `anchorOrigin` waits on `screen`, keeping its side and
     // its height within the usable area; none when no display holds the anchor's centre.
     std::optional<Point> springRevealTarget(const ScreenInfo &screen, Point anchorOrigin) const;
     // The reveal side (spring/behaviour/StackController+SpringRevealSide.cpp): the menu's side
     // switch folds the Spring into the other side's corner.
-    void actionMoveSpringRevealSide();
+    void actionMoveSpringRevealSide() override;
     void moveSpringRevealCorner(Point origin);
     // The reveal poll (spring/behaviour/StackController+SpringRevealPoll.cpp): a pointer tick while
     // the Spring waits behind its pills, a display observer, and the reveals it starts.
-    void startSpringRevealMonitoring();
-    void stopSpringRevealMonitoring();
+    void startSpringRevealMonitoring() override;
+    void stopSpringRevealMonitoring() override;
     std::optional<Rect> activeSpringRevealScreenFrame() const;
     void springRevealTick();
     void revealSpringAtSpot(const SpringRevealSpot &spot);
     void moveRevealedSpring(const SpringRevealSpot &spot);
     void revealSpringFromPill(SpringRevealHintPanel &pill);
-    void waitForSpringPillHandOff(int attemptsLeft, std::function<void()> completion);
+    void waitForSpringPillHandOff(int attemptsLeft, std::function<void()> completion) override;
     // Dragging the anchor (spring/behaviour/StackController+SpringDrag.cpp) with the column
     // trailing and the snap to a corner at the end (+SpringTrail.cpp).
-    Point clampSpringAnchor(Point proposed) const;
-    void dragSpring(std::optional<Point> previous);
-    void endSpringDrag();
-    void cancelSpringDragSettle();
-    void stopSpringDragTimers();
+    Point clampSpringAnchor(Point proposed) const override;
+    void dragSpring(std::optional<Point> previous) override;
+    void endSpringDrag() override;
+    void cancelSpringDragSettle() override;
+    void stopSpringDragTimers() override;
     std::pair<Point, Point> springAnchorCorners(const ScreenInfo &screen) const;
     void springColumnFollow(bool rigid);
     void springTrailStep(double dt);
@@ -1487,9 +1318,9 @@ public:
     // Auto-hide, idle dimming and the settings' reactions
     // (spring/behaviour/StackController+SpringAutoHide.cpp, +SpringIdleDim.cpp,
     // +SpringSettingsReactions.cpp).
-    void startSpringAutoHideTimer();
+    void startSpringAutoHideTimer() override;
     void springAutoHideTick();
-    void scheduleSpringIdleDim();
+    void scheduleSpringIdleDim() override;
     void springSidePreferenceDidChange() override;
     void springAutoHidePreferenceDidChange() override;
     // The view's owner: what a bubble asks of this controller (bubbles/BubbleViewOwner.h).
@@ -1497,7 +1328,7 @@ public:
 
     // Expanding a loose bubble, its menu and the unlock prompt
     // (bubbles/StackController+NoteBubbleExpand.cpp, +NoteBubbleMenu.cpp).
-    void expandNoteBubble(const QUuid &noteID);
+    void expandNoteBubble(const QUuid &noteID) override;
     void showNoteBubbleMenu(const QUuid &noteID, StackBubbleView &view);
     bool isNoteWindowShowing(const QUuid &noteID) const;
     bool isNoteWindowShowingOnScreen(const QUuid &noteID,
@@ -1523,7 +1354,7 @@ public:
     Point clampBubbleOriginToScreen(Point proposed, Point reference) const;
     void updateBubbleDragHighlight(const std::optional<QUuid> &draggedNoteID,
                                    NoteStack *draggedStack);
-    void clearBubbleDragHighlight();
+    void clearBubbleDragHighlight() override;
     std::optional<BubbleDropTarget> bubbleDropTarget(const std::optional<QUuid> &draggedNoteID,
                                                      const NoteStack *draggedStack,
                                                      int incomingCount, bool ignoreCapacity,
@@ -1563,12 +1394,12 @@ public:
     springTourAnchor(const Point &near, const std::optional<Rect> &rememberedHint) const override;
     void endSpringMouseoverForTour(bool turnRevealOff) override;
     bool attachFanToSpringForTour() override;
-    void detachFanFromSpringForTour() override { removeFanFromSpring(); }
+    void detachFanFromSpringForTour() override;
     bool springShowsFanUnfolded() const override;
     bool hasBubbleForNote(const QUuid &noteID) const override;
     bool isNoteInSpring(const QUuid &noteID) const override;
     void discardNoteBubble(const QUuid &noteID) override;
-    ScreenLayout bubbleScreenLayout() const;
+    ScreenLayout bubbleScreenLayout() const override;
     void presentLooseBubble(const QUuid &noteID);
     // The note's bubble off the desktop and gone, its displaced home and its peek forgotten;
     // none when it had no bubble.
@@ -1716,43 +1547,25 @@ public:
 
     // The Spring's state (spring/SpringController): one record for the controller's whole life,
     // made on first use; before that there is no Spring.
-    SpringController &springState();
+    SpringController &springState() override;
     const SpringController *springStateIfMade() const { return m_springState.get(); }
+    SpringController *springStateIfMade() override { return m_springState.get(); }
+    StackSpringRegistry &springRegistry() override { return spring; }
+    StackBubbleRegistry &bubbleRegistry() override { return bubbles; }
+    StackHoverRegistry &hoverRegistry() override { return hover; }
+    StackPersistenceState &persistenceState() override { return persistence; }
+    void setSuppressCollapsedReshowOnDissolve(bool on) override
+    {
+        suppressCollapsedReshowOnDissolve = on;
+    }
 
-    // Spring column (spring/StackController+SpringColumn.cpp, +SpringColumnSlide.cpp): the
-    // column's order and slots, where members' bubbles rest and belong, and the slide that
-    // moves a bubble there.
-    // Any bubble panel (note, stack or fan bubble, the anchor) shows at full alpha and slides
-    // to the origin in 0.28 s, at once under Reduce Motion; a newer slide takes over. The
-    // bubble's tooltip follows it.
-    void slideBubblePanel(QWidget &panel, Point origin);
-    // Each slot's home recorded and its window slid there.
-    void slideIntoSlots(const QList<SpringColumnSlot> &slots);
-    // Records the member's bubble origin and moves nothing; a stack member without any bubble
-    // records nothing.
-    void setSpringMemberOrigin(const SpringMemberRef &member, Point origin);
-    std::optional<Point> springMemberRestingOrigin(const SpringMemberRef &member) const;
-    // The docked members with a bubble, in member order; in a column the user arranged, by
-    // their bubbles' nearest slots, leaving out bubbles far from every slot.
-    QList<SpringMemberRef> springColumnOrder(const SpringDockLayout &layout) const;
-    // Where among `count` column members a bubble dragged to `point` would be inserted.
-    std::optional<int> springInsertionIndex(int count, const SpringDockLayout &layout,
-                                            Point point) const;
-    // The column's members slide to their slots, slot `gapIndex` left free unless `noGap`;
-    // a folded Spring keeps its bubbles where they are.
-    void layoutSpringColumn(const QList<SpringMemberRef> &column, int gapIndex, bool noGap,
-                            const SpringDockLayout &layout);
-    // The user moved the fan bubble beside an unfolded Spring: the column becomes arranged.
-    void fanBubbleMovedWithSpring();
-    bool fanBubbleMovedInSpring() override;
-    // The windows standing in the column and their origins, for the caller to move; nothing is
-    // recorded or moved here.
-    QList<SpringColumnSlot> springColumnSlots(const SpringDockLayout &layout);
-    // The anchor stands at the top of its screen: the column becomes a row.
-    bool isSpringAtTopEdge() const;
+    // The features' own classes.
+    SpringDock &springDock() { return *m_springDock; }
+    const SpringDock &springDock() const { return *m_springDock; }
 
 private:
     std::unique_ptr<SpringController> m_springState;
+    std::unique_ptr<SpringDock> m_springDock;
     std::unique_ptr<BubbleViewOwner> m_bubbleViewOwner;
 
 public:

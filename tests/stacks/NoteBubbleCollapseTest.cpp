@@ -5,6 +5,7 @@
 #include "model/appearance/StickyColor.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
 #include "windows/titlecontrols/TitleRailCoordinator.h"
@@ -334,7 +335,7 @@ TEST_F(NoteBubbleCollapseTest, ASpringMemberKeepsItsBubbleUnlessForced)
     stacks.collapseNoteToBubble(first.id, Point(400, 400), false);
     const FormedSpring spring(stacks, scheduler, {SpringMemberRef::note(first.id)});
     EXPECT_TRUE(stacks.isNoteInSpring(first.id));
-    EXPECT_EQ(stacks.liveSpringMemberCount(), 1);
+    EXPECT_EQ(stacks.springDock().liveSpringMemberCount(), 1);
     StackBubblePanel *panel = panelOf(first.id);
 
     stacks.removeNoteBubble(first.id, true, false);
@@ -397,7 +398,7 @@ TEST_F(NoteBubbleCollapseTest, AnOpenSpringMembersCollapseChipSendsItsWindowBack
     EXPECT_EQ(stacks.peek().peekedBubbledNoteID, std::nullopt);
     ASSERT_NE(panelOf(first.id), nullptr) << "the member keeps its bubble";
     EXPECT_EQ(panelOf(first.id)->origin(), slot);
-    EXPECT_TRUE(stacks.isSpringMember(SpringMemberRef::note(first.id)));
+    EXPECT_TRUE(stacks.springDock().isSpringMember(SpringMemberRef::note(first.id)));
 }
 
 TEST_F(NoteBubbleCollapseTest, ExpandingABubbledNoteShowsItsWindowOnTheBubblesScreen)

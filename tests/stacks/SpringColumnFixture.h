@@ -5,6 +5,7 @@
 #include "platform/desktop/VirtualDesktops.h"
 #include "stacks/spring/SpringColumnSlot.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "widgets/popovers/BubbleTooltipController.h"
 
 #include <QtCore/QPointer>
@@ -61,7 +62,8 @@ protected:
     QList<Point> slotOrigins()
     {
         QList<Point> origins;
-        for (const SpringColumnSlot &columnSlot : controller().springColumnSlots(springLayout()))
+        for (const SpringColumnSlot &columnSlot :
+             controller().springDock().springColumnSlots(springLayout()))
             origins.append(columnSlot.origin);
         return origins;
     }

@@ -2,6 +2,7 @@
 #include "SpringDockingFixture.h"
 #include "stacks/NoteStack.h"
 #include "stacks/bubbles/BubbleDropTarget.h"
+#include "stacks/spring/dock/SpringDock.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
@@ -48,7 +49,7 @@ TEST_F(SpringDockBackTest, APinnedBubbleReleasedOverTheGapDocksThereAndIsNoLonge
     formColumn();
     spring().bubblePlacementDrag = dragOf(pinned, {a, b, c}, 1);
 
-    EXPECT_TRUE(controller().completeSpringBubblePlacement(pinned));
+    EXPECT_TRUE(controller().springDock().completeSpringBubblePlacement(pinned));
 
     EXPECT_FALSE(spring().bubblePlacementDrag);
     EXPECT_EQ(spring().members(), QList({a, pinned, b, c}));
@@ -56,7 +57,8 @@ TEST_F(SpringDockBackTest, APinnedBubbleReleasedOverTheGapDocksThereAndIsNoLonge
     EXPECT_TRUE(log.lines().contains(u"Spring bubble docked back (0 pinned)"_s));
     for (const auto &[member, slot] : {std::pair{a, 0}, {pinned, 1}, {b, 2}, {c, 3}}) {
         EXPECT_EQ(bubbleOf(member).origin(), dockSlot(slot)) << slot;
-        EXPECT_EQ(controller().springMemberRestingOrigin(member), dockSlot(slot)) << slot;
+        EXPECT_EQ(controller().springDock().springMemberRestingOrigin(member), dockSlot(slot))
+            << slot;
     }
     EXPECT_TRUE(saveScheduled());
 }
@@ -79,7 +81,7 @@ TEST_F(SpringDockBackTest, OnlyThePlacementOfThatBubbleWithAGapCompletesTheRelea
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         spring().bubblePlacementDrag = c.drag;
-        EXPECT_FALSE(controller().completeSpringBubblePlacement(c.released));
+        EXPECT_FALSE(controller().springDock().completeSpringBubblePlacement(c.released));
         EXPECT_EQ(spring().bubblePlacementDrag.has_value(), c.drag.has_value());
         EXPECT_EQ(spring().pinnedMembers, QList({pinned}));
     }
@@ -92,7 +94,7 @@ TEST_F(SpringDockBackTest, ADockedBubbleLetGoAwayFromTheSpringIsPinnedWhereItSta
     spring().bubblePlacementDrag = dragOf(a, {b, c}, std::nullopt);
     bubbleOf(a).setOrigin({400, 300});
 
-    EXPECT_FALSE(controller().finishSpringBubblePlacement(a, false));
+    EXPECT_FALSE(controller().springDock().finishSpringBubblePlacement(a, false));
     EXPECT_FALSE(spring().bubblePlacementDrag);
     EXPECT_EQ(spring().members(), QList({a, b, c, pinned}));
     EXPECT_TRUE(saveScheduled());
@@ -112,7 +114,7 @@ TEST_F(SpringDockBackTest, ABubbleFromOutsideDroppedOnTheAnchorDocksFirstAfterTh
         spring().setMembers({first});
         spring().pinnedMembers.clear();
         if (withFan)
-            controller().includeFanInSpring();
+            controller().springDock().includeFanInSpring();
         const SpringMemberRef outsider = noteMember({600, 500});
         controller().bubbles.bubbleDragHighlight = BubbleDropTarget::spring();
 
@@ -120,7 +122,8 @@ TEST_F(SpringDockBackTest, ABubbleFromOutsideDroppedOnTheAnchorDocksFirstAfterTh
 
         EXPECT_FALSE(controller().bubbles.bubbleDragHighlight);
         EXPECT_EQ(spring().members(), QList({outsider, first}));
-        EXPECT_EQ(controller().springMemberRestingOrigin(outsider), dockSlot(withFan ? 1 : 0));
+        EXPECT_EQ(controller().springDock().springMemberRestingOrigin(outsider),
+                  dockSlot(withFan ? 1 : 0));
     }
 }
 
@@ -129,12 +132,12 @@ TEST_F(SpringDockBackTest, TheInsertionIndexIsClampedToTheColumn)
     for (const auto &[index, position] : {std::pair{qsizetype(9), 3}, {qsizetype(-3), 0}}) {
         SCOPED_TRACE(index);
         formColumn();
-        EXPECT_TRUE(
-            controller().dockSpringBubbleBack(pinned, index, dragOf(pinned, {a, b, c}, index)));
+        EXPECT_TRUE(controller().springDock().dockSpringBubbleBack(
+            pinned, index, dragOf(pinned, {a, b, c}, index)));
         QList<SpringMemberRef> expected{a, b, c};
         expected.insert(position, pinned);
         EXPECT_EQ(spring().members(), expected);
-        EXPECT_EQ(controller().springMemberRestingOrigin(pinned), dockSlot(position));
+        EXPECT_EQ(controller().springDock().springMemberRestingOrigin(pinned), dockSlot(position));
     }
 }
 
@@ -150,7 +153,8 @@ TEST_F(SpringDockBackTest, AnArrangedColumnStaysArrangedWhileALooseBubbleStandsO
         spring().membersArranged = true;
         spring().columnUserMoved = true;
 
-        EXPECT_TRUE(controller().dockSpringBubbleBack(pinned, 0, dragOf(pinned, {a, b}, 0)));
+        EXPECT_TRUE(
+            controller().springDock().dockSpringBubbleBack(pinned, 0, dragOf(pinned, {a, b}, 0)));
 
         EXPECT_EQ(spring().members().mid(0, 3), QList({pinned, a, b}));
         EXPECT_EQ(spring().membersArranged, !looseIsPinned);
@@ -164,13 +168,14 @@ TEST_F(SpringDockBackTest, DockingIntoAFoldedSpringTucksTheBubbleIntoTheAnchor)
     spring().isCollapsed = true;
     bubbleOf(pinned).setAlpha(0.4);
 
-    EXPECT_TRUE(controller().dockSpringBubbleBack(pinned, 1, dragOf(pinned, {a, b, c}, 1)));
+    EXPECT_TRUE(
+        controller().springDock().dockSpringBubbleBack(pinned, 1, dragOf(pinned, {a, b, c}, 1)));
 
     const StackBubblePanel &panel = bubbleOf(pinned);
     EXPECT_FALSE(panel.isVisible());
     EXPECT_EQ(panel.origin(), anchor->origin());
     EXPECT_EQ(panel.alpha(), 1);
-    EXPECT_EQ(controller().springMemberRestingOrigin(pinned), dockSlot(1));
+    EXPECT_EQ(controller().springDock().springMemberRestingOrigin(pinned), dockSlot(1));
 }
 
 TEST_F(SpringDockBackTest, AHiddenPinnedBubbleStaysHiddenUntilTheUserDragsItOut)
@@ -187,14 +192,14 @@ TEST_F(SpringDockBackTest, AHiddenPinnedBubbleStaysHiddenUntilTheUserDragsItOut)
         panel.orderOut();
         spring().pinnedMembers = {member};
 
-        controller().showPinnedSpringMember(member);
+        controller().springDock().showPinnedSpringMember(member);
         EXPECT_FALSE(panel.isVisible());
 
         spring().pinnedMembers.clear();
-        controller().pinSpringBubbleToDesktop(member);
+        controller().springDock().pinSpringBubbleToDesktop(member);
         EXPECT_EQ(spring().pinnedMembers, QList({member}));
         EXPECT_FALSE(hidden.contains(member.id()));
-        controller().showPinnedSpringMember(member);
+        controller().springDock().showPinnedSpringMember(member);
         EXPECT_TRUE(panel.isVisible());
     }
 }

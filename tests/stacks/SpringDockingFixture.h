@@ -5,6 +5,7 @@
 #include "platform/desktop/VirtualDesktops.h"
 #include "platform/input/PointerButtons.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "widgets/popovers/BubbleTooltipController.h"
 
 #include <QtCore/QPointer>
@@ -29,7 +30,7 @@ protected:
         StackFanBubbleFixture::SetUp();
         launchWithFanBubble([](AppPreferences &preferences) { preferences.springEnabled = true; });
         controller().flights.reduceMotion = [this] { return reduceMotion; };
-        controller().springShakeButtons = &button;
+        controller().springDock().springShakeButtons = &button;
         QObject::connect(&controller(), &StackController::announced, manager.get(),
                          [this](const QString &text) { announced.append(text); });
         anchor = new FanBubblePanel({}, {}, scheduler, VirtualDesktops::system());
@@ -55,7 +56,7 @@ protected:
 
     SpringDockLayout springLayout()
     {
-        return controller().springDockLayout(controller().springScreen(), {}, true);
+        return controller().springDockLayout(controller().springDock().springScreen(), {}, true);
     }
 
     bool reduceMotion = true;

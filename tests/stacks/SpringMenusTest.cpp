@@ -3,6 +3,7 @@
 #include "model/values/Date.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDock.h"
 
 #include <QtCore/QVariant>
 #include <QtGui/QAction>
@@ -137,7 +138,7 @@ TEST_F(SpringMenusTest, EveryMenuKeepsItsSeparatorsBetweenItems)
             spring.membersArranged = c.arranged;
             spring.pinnedMembers = c.pinned ? QList{members().first()} : QList<SpringMemberRef>{};
             spring.revealOnHover = c.reveal != Reveal::none;
-            const Rect screen = stacks.springScreen().visibleFrame;
+            const Rect screen = stacks.springDock().springScreen().visibleFrame;
             const double width = formed->anchor().frame().width();
             const double offset =
                 c.reveal == Reveal::left ? -200 : c.reveal == Reveal::right ? 200 : 0;
@@ -169,7 +170,7 @@ TEST_F(SpringMenusTest, EveryMenuKeepsItsSeparatorsBetweenItems)
         if (formed)
             stacks.springState().panel = nullptr;
         else
-            stacks.dissolveSpring(false);
+            stacks.springDock().dissolveSpring(false);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "platform/desktop/VirtualDesktops.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/popovers/BubbleTooltipController.h"
 #include "widgets/spring/SpringRevealHintPanel.h"
@@ -93,7 +94,7 @@ protected:
         anchor->setAlpha(1);
         anchor->setIgnoresMouseEvents(false);
         anchor->orderFront();
-        controller().expandSpring();
+        controller().springDock().expandSpring();
         ASSERT_FALSE(state.isCollapsed);
         pointAt(centreOf(anchor->frame()));
     }
@@ -233,7 +234,7 @@ TEST_F(SpringRevealPollTest, RevealingAtASpotKeepsTheCornerOnItsDisplayOrTakesTh
         EXPECT_EQ(state.columnUserMoved, !movesCorner);
         EXPECT_EQ(state.arrangedHomesTemporarilyTranslated, !movesCorner);
         EXPECT_EQ(state.fanArrangedOrigin.has_value(), !movesCorner);
-        controller().collapseSpring();
+        controller().springDock().collapseSpring();
     }
 
     // With the mode off nothing reveals.
@@ -266,7 +267,7 @@ TEST_F(SpringRevealPollTest, RestingAtAnotherDisplaysTriggerTakesTheRevealedSpri
     EXPECT_GT(state.revealHideGeneration, hideGeneration);
 
     // The column unfolds on R with its anchor.
-    for (const SpringColumnPanel &panel : controller().springColumnPanels()) {
+    for (const SpringColumnPanel &panel : controller().springDock().springColumnPanels()) {
         SCOPED_TRACE(panel.frame().minX());
         EXPECT_TRUE(rightDisplay.frame.contains(centreOf(panel.frame())));
     }
@@ -319,7 +320,7 @@ TEST_F(SpringRevealPollTest, APressedPillRevealsAtItsSpotAndAPillWithoutOneDoesN
     EXPECT_TRUE(unfolded());
     EXPECT_EQ(spring().revealCornerOrigin, spot(1).corner);
 
-    controller().collapseSpring();
+    controller().springDock().collapseSpring();
     behindThePill();
     SpringRevealHintPanel unlisted(scheduler, VirtualDesktops::system());
     controller().revealSpringFromPill(unlisted);

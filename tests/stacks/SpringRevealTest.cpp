@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 #include "platform/desktop/VirtualDesktops.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "widgets/fan/FanBubbleView.h"
 #include "widgets/popovers/BubbleTooltipController.h"
 
@@ -161,10 +162,10 @@ TEST_F(SpringRevealTest, ACollapsedHoverRevealHandsTheEdgeBackToThePillOnceTheFo
         StackController &stacks = controller();
         EXPECT_EQ(anchor->origin(), leftCorner);
         EXPECT_DOUBLE_EQ(anchor->alpha(), 1);
-        stacks.expandSpring();
+        stacks.springDock().expandSpring();
         scheduler.advanceSeconds(1);
 
-        stacks.collapseSpring();
+        stacks.springDock().collapseSpring();
         EXPECT_FALSE(spring.isRevealedByHover);
         EXPECT_TRUE(anchor->ignoresMouseEvents());
         EXPECT_FALSE(anchor->bubbleView().caretUp()) << "the caret stays until the pill is back";
@@ -416,7 +417,7 @@ TEST_F(SpringRevealTest, TheSideSwitchFoldsTheSpringIntoTheOtherCornerBehindItsP
         StackController &stacks = controller();
         anchor->setOrigin(c.from.value_or(Point{720 - anchor->frame().width() / 2, 400}));
         // Revealed and open, arranged by hand.
-        stacks.expandSpring();
+        stacks.springDock().expandSpring();
         arrange(spring);
         const quint64 motion = spring.motionGeneration;
 

@@ -3,6 +3,7 @@
 #include "model/stacks/saved/StackPersistenceFileJson.h"
 #include "platform/time/ClockChangeMonitor.h"
 #include "platform/time/SystemSleepMonitor.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "store/FinishAlarm.h"
 
 #include <QtCore/QDateTime>
@@ -40,7 +41,7 @@ protected:
         spring().setMembers(column);
         spring().pinnedMembers = {column.at(2)};
         spring().isCollapsed = true;
-        controller().expandSpring();
+        controller().springDock().expandSpring();
         ASSERT_FALSE(spring().isCollapsed);
     }
 
@@ -48,7 +49,7 @@ protected:
     {
         bool shown = anchor->isVisible();
         for (const SpringMemberRef &member : column)
-            shown = shown || controller().springMemberBubblePanel(member)->isVisible();
+            shown = shown || controller().springDock().springMemberBubblePanel(member)->isVisible();
         return shown;
     }
 
@@ -85,7 +86,7 @@ TEST_F(SpringSnoozeTest, AnHourHidesEveryWindowUntilTheAlarmAndTheFileKeepsTheEn
     EXPECT_EQ(anchor->alpha(), 1) << "left opaque for the next show";
     EXPECT_EQ(writtenSnoozeEnd(), at(2026, 11, 0));
 
-    controller().expandSpring();
+    controller().springDock().expandSpring();
     EXPECT_TRUE(spring().isCollapsed) << "no expanding while snoozed";
 
     scheduler.advanceSeconds(3599);
@@ -96,8 +97,8 @@ TEST_F(SpringSnoozeTest, AnHourHidesEveryWindowUntilTheAlarmAndTheFileKeepsTheEn
     EXPECT_FALSE(controller().isSpringSnoozed());
     EXPECT_TRUE(anchor->isVisible());
     EXPECT_TRUE(spring().isCollapsed) << "back folded to its anchor";
-    EXPECT_FALSE(controller().springMemberBubblePanel(column.at(0))->isVisible());
-    EXPECT_TRUE(controller().springMemberBubblePanel(column.at(2))->isVisible())
+    EXPECT_FALSE(controller().springDock().springMemberBubblePanel(column.at(0))->isVisible());
+    EXPECT_TRUE(controller().springDock().springMemberBubblePanel(column.at(2))->isVisible())
         << "the pinned bubble is back at its place";
     EXPECT_EQ(writtenSnoozeEnd(), std::nullopt);
 }
@@ -190,11 +191,11 @@ TEST_F(SpringSnoozeTest, DockingANewBubbleEndsTheSnoozeAndShowsTheSpring)
     controller().snoozeSpring(3);
     const SpringMemberRef newcomer = noteMember();
 
-    controller().dockCollapsedBubbleInSpring(newcomer, 0);
+    controller().springDock().dockCollapsedBubbleInSpring(newcomer, 0);
 
     EXPECT_FALSE(controller().isSpringSnoozed());
     EXPECT_TRUE(anchor->isVisible());
-    EXPECT_TRUE(controller().isSpringMember(newcomer));
+    EXPECT_TRUE(controller().springDock().isSpringMember(newcomer));
     EXPECT_EQ(writtenSnoozeEnd(), std::nullopt);
     // Nothing is left armed to hide or show it later.
     scheduler.advanceSeconds(86400);
@@ -214,7 +215,7 @@ TEST_F(SpringSnoozeTest, ASpringThatRevealsOnHoverComesBackBehindItsPillsNotAsIt
     EXPECT_EQ(spring().revealPresentation.phase, SpringRevealPresentationState::Phase::Pill)
         << "back behind its pills";
     EXPECT_FALSE(anchor->isVisible()) << "the reveal presentation owns the anchor";
-    EXPECT_TRUE(controller().springMemberBubblePanel(column.at(2))->isVisible());
+    EXPECT_TRUE(controller().springDock().springMemberBubblePanel(column.at(2))->isVisible());
 }
 
 TEST_F(SpringSnoozeTest, TheTourNeitherTucksNorShowsASnoozedSpring)

@@ -2,12 +2,13 @@
 #include "FormedSpring.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "windows/window/NoteContentCoverState.h"
 
 #include <QtTest/QSignalSpy>
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -269,7 +270,7 @@ TEST_F(StackCollapseTest, UnderReduceMotionTheMembersGoAtOnceAndTheCompletionOnT
     EXPECT_EQ(completions, 1);
     // Without a Spring the hidden bubble waits for the Spring that forms around it.
     scheduler.advanceSeconds(0.5);
-    EXPECT_TRUE(controller().isSpringMember(SpringMemberRef::stack(stack)));
+    EXPECT_TRUE(controller().springDock().isSpringMember(SpringMemberRef::stack(stack)));
 }
 
 TEST_F(StackCollapseTest, ARememberedOriginThatCannotBeAPlaceCountsAsNone)

@@ -4,6 +4,7 @@
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/monitoring/StackApplicationEvents.h"
 #include "stacks/peek/PeekController.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/window/NoteContentCoverState.h"
@@ -216,7 +217,7 @@ TEST_F(StackDissolveTest, ACollapsedStackDockedInTheSpringLeavesNoBubbleAndShows
         // A home remembered for the panel, as a display that went away leaves one.
         const void *bubbleKey = bubble.data();
         controller().bubbles.displacedBubbleHomes.insert(bubbleKey, Point{300, 300});
-        ASSERT_TRUE(controller().isSpringMember(member));
+        ASSERT_TRUE(controller().springDock().isSpringMember(member));
         ASSERT_FALSE(manager->isNoteWindowVisible(front.id) || manager->isNoteWindowVisible(back.id));
         controller().suppressCollapsedReshowOnDissolve = c.suppressReshow;
 

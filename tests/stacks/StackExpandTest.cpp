@@ -2,6 +2,7 @@
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
 #include "stacks/displays/PileDisplayTranslation.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
 #include "windows/window/NoteContentCoverState.h"
@@ -296,7 +297,7 @@ TEST_F(StackExpandTest, TheStackIsSavedExpandedAndOnlyASpringMemberKeepsItsBubbl
         const FormedSpring spring(controller(), scheduler, {SpringMemberRef::stack(*stack)});
         controller().expandStack(*stack, false, false);
         EXPECT_EQ(stack->chrome.bubblePanel, docked) << "a Spring member keeps its bubble";
-        EXPECT_TRUE(controller().isSpringMember(SpringMemberRef::stack(*stack)));
+        EXPECT_TRUE(controller().springDock().isSpringMember(SpringMemberRef::stack(*stack)));
     }
     delete docked.data();
 }

@@ -6,6 +6,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QMenu>
@@ -13,7 +14,7 @@
 
 bool BubbleViewOwner::isSpringMember(const SpringMemberRef &member) const
 {
-    return m_stacks.isSpringMember(member);
+    return m_stacks.springDock().isSpringMember(member);
 }
 
 bool BubbleViewOwner::isNoteWindowOnScreen(const QUuid &noteID) const
@@ -118,12 +119,12 @@ bool BubbleViewOwner::isSpringPinned(const SpringMemberRef &member) const
 
 void BubbleViewOwner::settleSpringForInteraction()
 {
-    m_stacks.settleSpringForInteraction();
+    m_stacks.springDock().settleSpringForInteraction();
 }
 
 bool BubbleViewOwner::isInSpringCatchZone(Point origin, std::optional<double> tolerance) const
 {
-    return m_stacks.isInSpringCatchZone(origin, tolerance);
+    return m_stacks.springDock().isInSpringCatchZone(origin, tolerance);
 }
 
 std::optional<double> BubbleViewOwner::springSlotSpacing() const
@@ -135,17 +136,17 @@ std::optional<double> BubbleViewOwner::springSlotSpacing() const
 
 bool BubbleViewOwner::canReorderDockedMember(const SpringMemberRef &member) const
 {
-    return m_stacks.canReorderDockedMember(member);
+    return m_stacks.springDock().canReorderDockedMember(member);
 }
 
 void BubbleViewOwner::reorderDockedMember(const SpringMemberRef &member, Point origin)
 {
-    m_stacks.reorderDockedMember(member, origin);
+    m_stacks.springDock().reorderDockedMember(member, origin);
 }
 
 void BubbleViewOwner::snapDockedMemberHome(const SpringMemberRef &member)
 {
-    m_stacks.snapDockedMemberHome(member);
+    m_stacks.springDock().snapDockedMemberHome(member);
 }
 
 bool BubbleViewOwner::hasSpringReorderSnapshot() const
@@ -162,36 +163,36 @@ void BubbleViewOwner::clearSpringReorderSnapshot()
 
 void BubbleViewOwner::finishSpringReorder()
 {
-    m_stacks.finishSpringReorder();
+    m_stacks.springDock().finishSpringReorder();
 }
 
 bool BubbleViewOwner::isPlacingSpringBubble(const SpringMemberRef &member) const
 {
-    return m_stacks.isPlacingSpringBubble(member);
+    return m_stacks.springDock().isPlacingSpringBubble(member);
 }
 
 void BubbleViewOwner::cancelSpringBubblePlacement()
 {
-    m_stacks.cancelSpringBubblePlacement();
+    m_stacks.springDock().cancelSpringBubblePlacement();
 }
 
 bool BubbleViewOwner::updateSpringBubblePlacement(const SpringMemberRef &member, Point origin)
 {
-    return m_stacks.updateSpringBubblePlacement(member, origin);
+    return m_stacks.springDock().updateSpringBubblePlacement(member, origin);
 }
 
 std::optional<Point> BubbleViewOwner::springPlacementEndSnap(const SpringMemberRef &member,
                                                              Point origin) const
 {
-    return m_stacks.springPlacementEndSnap(member, origin);
+    return m_stacks.springDock().springPlacementEndSnap(member, origin);
 }
 
 bool BubbleViewOwner::completeSpringBubblePlacement(const SpringMemberRef &member)
 {
-    return m_stacks.completeSpringBubblePlacement(member);
+    return m_stacks.springDock().completeSpringBubblePlacement(member);
 }
 
 void BubbleViewOwner::removeBubble(const SpringMemberRef &member)
 {
-    m_stacks.removeBubble(member);
+    m_stacks.springDock().removeBubble(member);
 }

@@ -4,6 +4,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 
 #include <QtCore/QPointer>
@@ -13,7 +14,7 @@ namespace {
 // The Spring carries its docked members along; a member pinned to the desktop stands alone.
 bool placedBySpring(const StackController &controller, const SpringMemberRef &member)
 {
-    if (!controller.isSpringMember(member))
+    if (!controller.springDock().isSpringMember(member))
         return false;
     const SpringController *spring = controller.springStateIfMade();
     return !spring || !spring->pinnedMembers.contains(member);

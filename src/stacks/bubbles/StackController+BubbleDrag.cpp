@@ -4,6 +4,7 @@
 #include "model/stacks/SpringMemberRef.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/bubbles/BubbleDropTarget.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QList>
@@ -74,6 +75,6 @@ bool StackController::finishFanBubbleDrop()
     const std::optional<SpringMemberRef> member = target ? target->springMember() : std::nullopt;
     if (!member)
         return false;
-    startSpringWithFan(*member);
+    springDock().startSpringWithFan(*member);
     return isSpringFormed();
 }

@@ -5,6 +5,7 @@
 #include "model/stacks/SpringMemberRef.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -23,7 +24,7 @@ bool StackController::performBubbleDrop(const std::optional<QUuid> &draggedNoteI
     else if (draggedStack)
         dragged = SpringMemberRef::stack(*draggedStack);
     const bool droppedOnSpring = target && target->kind() == BubbleDropTarget::Kind::Spring;
-    if (dragged && finishSpringBubblePlacement(*dragged, droppedOnSpring))
+    if (dragged && springDock().finishSpringBubblePlacement(*dragged, droppedOnSpring))
         return true;
     if (!target)
         return false;
@@ -59,7 +60,7 @@ bool StackController::performBubbleDrop(const std::optional<QUuid> &draggedNoteI
         if (!dragged)
             return false;
         // Refused, the bubble stays where it was let go.
-        startSpringWithFan(*dragged);
+        springDock().startSpringWithFan(*dragged);
         return isSpringFormed();
     case BubbleDropTarget::Kind::Spring:
         return false;
@@ -73,10 +74,11 @@ void StackController::dropNoteOnBubbleTarget(const QUuid &noteID, const BubbleDr
         stackNoteOntoNoteBubble(noteID, target.noteID());
     } else if (target.kind() == BubbleDropTarget::Kind::FanBubble) {
         collapseNoteToBubble(noteID, std::nullopt, true);
-        startSpringWithFan(SpringMemberRef::note(noteID));
+        springDock().startSpringWithFan(SpringMemberRef::note(noteID));
     } else if (target.kind() == BubbleDropTarget::Kind::Spring) {
         collapseNoteToBubble(noteID, std::nullopt, true);
-        dockBubbleInSpring(SpringMemberRef::note(noteID), 0, false, SpringDockPlacement::relayout);
+        springDock().dockBubbleInSpring(SpringMemberRef::note(noteID), 0, false,
+                                        SpringDock::SpringDockPlacement::relayout);
     } else if (NoteStack *stack = target.stackObject()) {
         if (stack->isCollapsed)
             addNoteToCollapsedStack(noteID, *stack);
@@ -97,7 +99,7 @@ void StackController::finishNoteBubbleMove(const QUuid &noteID)
         panel->setOrigin(origin);
     bubbles.noteBubbleOrigins.insert(noteID, origin);
     bubbles.displacedBubbleHomes.remove(panel);
-    if (isSpringFormed() && isSpringMember(SpringMemberRef::note(noteID)))
-        pinSpringBubbleToDesktop(SpringMemberRef::note(noteID));
+    if (isSpringFormed() && springDock().isSpringMember(SpringMemberRef::note(noteID)))
+        springDock().pinSpringBubbleToDesktop(SpringMemberRef::note(noteID));
     scheduleStackPersistence();
 }

@@ -6,6 +6,7 @@
 #include "model/stacks/StackLimits.h"
 #include "stacks/NoteStack.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
@@ -41,7 +42,8 @@ void StackController::updateBubbleDragHighlight(const std::optional<QUuid> &drag
         // Spring members are never dropped onto each other.
         const std::optional<SpringMemberRef> beneath =
             target ? target->springMember() : std::nullopt;
-        if (beneath && isSpringMember(dragged) && isSpringMember(*beneath))
+        if (beneath && springDock().isSpringMember(dragged) &&
+            springDock().isSpringMember(*beneath))
             target.reset();
     }
     switchBubbleDragHighlight(target);
@@ -102,7 +104,8 @@ std::optional<BubbleDropTarget> StackController::springDropTarget(const SpringMe
     if (!windows.store().preferences().springEnabled)
         return std::nullopt;
     if (const SpringController *spring = springStateIfMade(); spring && spring->exists()) {
-        if (!isSpringMember(member) && liveSpringMembers().size() >= springMemberLimit)
+        if (!springDock().isSpringMember(member) &&
+            springDock().liveSpringMembers().size() >= springMemberLimit)
             return std::nullopt;
         const FanBubblePanel *anchor = spring->panel.data();
         if (!anchor->isVisible() || !anchor->frame().contains(point))

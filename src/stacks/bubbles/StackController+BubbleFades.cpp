@@ -2,6 +2,7 @@
 
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/bubbles/BubbleWindowFade.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -89,7 +90,8 @@ void StackController::fadeNoteWindowIntoBubble(const QUuid &noteID, QWidget &win
                                   // A window that was replaced, or a note that left the Spring or
                                   // joined a stack, is not closed: it only comes back whole.
                                   if (self->windows.noteWindowWidget(noteID) == held &&
-                                      self->isSpringMember(SpringMemberRef::note(noteID)) &&
+                                      self->springDock().isSpringMember(
+                                          SpringMemberRef::note(noteID)) &&
                                       !self->stackHolding(noteID))
                                       self->finishNoteCollapseToBubble(noteID, *held);
                                   else

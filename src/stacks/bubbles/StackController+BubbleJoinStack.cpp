@@ -2,6 +2,7 @@
 
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/NoteStack.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -16,7 +17,7 @@ void StackController::absorbBubbledNoteIntoStack(const QUuid &noteID, NoteStack 
     std::optional<Point> springPlace;
     const SpringMemberRef member = SpringMemberRef::note(noteID);
     if (const StackBubblePanel *bubble = bubbles.noteBubblePanels.value(noteID).data();
-        bubble && isSpringMember(member))
+        bubble && springDock().isSpringMember(member))
         springPlace = bubbles.noteBubbleOrigins.value(noteID, bubble->origin());
     // The launch restore reads older files' stack flags from the members' own, and moves them
     // itself.
@@ -34,7 +35,7 @@ void StackController::absorbBubbledNoteIntoStack(const QUuid &noteID, NoteStack 
             stack.bubbleOrigin = *springPlace;
             makeStackBubblePanel(stack, false, *springPlace);
         }
-        replaceSpringMembersWithStack({member}, SpringMemberRef::stack(stack));
+        springDock().replaceSpringMembersWithStack({member}, SpringMemberRef::stack(stack));
     }
     if (bubbles.noteBubblePanels.contains(noteID))
         removeNoteBubble(noteID, false, true);

@@ -7,6 +7,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubblePanel.h"
@@ -24,7 +25,7 @@ BubbleSlotScene StackController::bubbleSlotScene() const
     if (const SpringController *spring = springStateIfMade(); spring && spring->exists()) {
         const FanBubblePanel &anchor = *spring->panel;
         scene.springAnchor = BubblePanelSnapshot{anchor.frame(), anchor.isVisible(), anchor.alpha()};
-        scene.springAtTopEdge = isSpringAtTopEdge();
+        scene.springAtTopEdge = springDock().isSpringAtTopEdge();
     }
     if (const FanBubblePanel *fan = windows.fanBubblePanel())
         scene.fanBubble = BubblePanelSnapshot{fan->frame(), fan->isVisible(), fan->alpha()};

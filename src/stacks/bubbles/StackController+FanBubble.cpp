@@ -4,6 +4,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/bubbles/LooseBubbles.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -59,7 +60,7 @@ void StackController::moveBubblesOffFanBubble()
         bubble.remember(lifted);
         // A bubble the user hid moves along out of sight.
         if (bubble.panel->isVisible())
-            slideBubblePanel(*bubble.panel, lifted);
+            springDock().slideBubblePanel(*bubble.panel, lifted);
         else
             bubble.panel->setOrigin(lifted);
     }

@@ -7,6 +7,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/bubbles/TakenNoteBubble.h"
 #include "stacks/displays/SameDisplay.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -22,7 +23,7 @@ constexpr double unlockPromptDelaySeconds = 0.2;
 
 void StackController::expandNoteBubble(const QUuid &noteID)
 {
-    if (isSpringMember(SpringMemberRef::note(noteID))) {
+    if (springDock().isSpringMember(SpringMemberRef::note(noteID))) {
         expandBubbledNote(noteID);
         return;
     }
@@ -39,7 +40,7 @@ void StackController::expandNoteBubble(const QUuid &noteID)
         scheduleStackPersistence();
         return;
     }
-    refreshSpringMembership();
+    springDock().refreshSpringMembership();
     if (screen)
         bubbles.expandedBubbleSlots.insert(noteID,
                                            {taken->place, DisplayNumber::forName(screen->name)});

@@ -7,6 +7,7 @@
 #include "model/note/record/NoteRecord.h"
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/SpringMemberRef.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
@@ -33,7 +34,7 @@ void StackController::configureNoteBubbleView(const QUuid &noteID)
                          ColorMath::colorFromHex(paper.bottomHex), ring);
     view.setBubbleTitle(record->numberedDisplayTitle(windows.store().notes()));
     view.setLocked(record->isLocked);
-    if (!isSpringMember(SpringMemberRef::note(noteID)))
+    if (!springDock().isSpringMember(SpringMemberRef::note(noteID)))
         view.setBaseLabel(tr("Expand Note"));
     else
         view.setBaseLabel(isNoteWindowShowing(noteID) ? tr("Close Note") : tr("Open Note"));

@@ -1,6 +1,7 @@
 #include "stacks/StackController.h"
 
 #include "model/stacks/SpringMemberRef.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubbleView.h"
 
 #include <QtCore/QVariant>
@@ -11,7 +12,7 @@ void StackController::buildNoteBubbleMenu(QMenu &menu, const QUuid &noteID)
     menu.setObjectName(QStringLiteral("noteBubbleMenu"));
     const SpringMemberRef member = SpringMemberRef::note(noteID);
     QString title = tr("Expand Note");
-    if (isSpringMember(member))
+    if (springDock().isSpringMember(member))
         title = isNoteWindowShowing(noteID) ? tr("Close Note") : tr("Open Note");
     addBubbleMenuItem(menu, title, BubbleMenuItem::expandNote,
                       noteID.toString(QUuid::WithoutBraces));

@@ -6,6 +6,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/bubbles/TakenNoteBubble.h"
 #include "stacks/peek/PeekController.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -19,7 +20,7 @@ void StackController::dismissBubblePanel(StackBubblePanel &panel)
 void StackController::removeNoteBubble(const QUuid &noteID, bool relayout, bool force)
 {
     cancelBubbleTuck(noteID);
-    if (!force && isSpringMember(SpringMemberRef::note(noteID))) {
+    if (!force && springDock().isSpringMember(SpringMemberRef::note(noteID))) {
         windows.scheduler().post(this, [self = QPointer<StackController>(this), noteID] {
             if (self)
                 self->configureNoteBubbleView(noteID);
@@ -31,9 +32,9 @@ void StackController::removeNoteBubble(const QUuid &noteID, bool relayout, bool 
         return;
     if (!relayout)
         return;
-    refreshSpringMembership();
+    springDock().refreshSpringMembership();
     if (taken->screen)
-        closeBubbleGap(taken->place, *taken->screen);
+        springDock().closeBubbleGap(taken->place, *taken->screen);
     scheduleStackPersistence();
 }
 
@@ -59,7 +60,7 @@ void StackController::discardNoteBubble(const QUuid &noteID)
     bubbles.expandedBubbleSlots.remove(noteID);
     if (StackBubblePanel *panel = bubbles.noteBubblePanels.take(noteID))
         dismissBubblePanel(*panel);
-    refreshSpringMembership();
+    springDock().refreshSpringMembership();
 }
 
 void StackController::releaseExpandedBubbleSlot(const QUuid &noteID)
@@ -82,6 +83,6 @@ void StackController::releaseExpandedBubbleSlot(const QUuid &noteID)
     if (!screen)
         screen = windows.mainScreen();
     if (screen)
-        closeBubbleGap(released.origin, *screen);
+        springDock().closeBubbleGap(released.origin, *screen);
     scheduleStackPersistence();
 }

@@ -8,12 +8,13 @@
 #include "model/stacks/StackLimits.h"
 #include "model/values/RelativePlace.h"
 #include "model/values/ScreenLayout.h"
-#include "stacks/displays/SameDisplay.h"
 #include "stacks/NoteStack.h"
 #include "stacks/bubbles/BubbleViewOwner.h"
+#include "stacks/displays/SameDisplay.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
@@ -33,8 +34,9 @@ constexpr double collapseDockSeconds = 0.18;
 // A formed Spring that would take one more bubble past its ten.
 bool springIsFullFor(const StackController &stacks, const QUuid &noteID)
 {
-    return stacks.isSpringFormed() && !stacks.isSpringMember(SpringMemberRef::note(noteID)) &&
-           stacks.liveSpringMemberCount() >= springMemberLimit;
+    return stacks.isSpringFormed() &&
+           !stacks.springDock().isSpringMember(SpringMemberRef::note(noteID)) &&
+           stacks.springDock().liveSpringMemberCount() >= springMemberLimit;
 }
 
 // The display of a QScreen among the connected ones; -1 when it is none of them.
@@ -107,7 +109,7 @@ bool StackController::hasBubbleForNote(const QUuid &noteID) const
 
 bool StackController::isNoteInSpring(const QUuid &noteID) const
 {
-    return isSpringMember(SpringMemberRef::note(noteID));
+    return springDock().isSpringMember(SpringMemberRef::note(noteID));
 }
 
 void StackController::collapseNoteToBubble(const QUuid &noteID, std::optional<Point> origin,
@@ -117,7 +119,7 @@ void StackController::collapseNoteToBubble(const QUuid &noteID, std::optional<Po
         NoteStack *holder = stackHolding(noteID);
         if (holder && holder->peekedOutIDs.contains(noteID)) {
             if (springIsFullFor(*this, noteID)) {
-                signalSpringFull();
+                springDock().signalSpringFull();
                 return;
             }
             removeNoteFromStack(noteID, *holder, false, false);
@@ -129,12 +131,12 @@ void StackController::collapseNoteToBubble(const QUuid &noteID, std::optional<Po
     if (!window || stackHolding(noteID))
         return;
     if (springIsFullFor(*this, noteID)) {
-        signalSpringFull();
+        springDock().signalSpringFull();
         return;
     }
     const std::optional<ScreenInfo> windowScreen = screenForWindow(*window);
     if (isSpringFormed() && windowScreen)
-        moveSpringToScreen(*windowScreen, false);
+        springDock().moveSpringToScreen(*windowScreen, false);
     bubbles.expandedBubbleSlots.remove(noteID);
 
     // The Spring's anchor, where a formed Spring's new bubble would start, has no panel yet:
@@ -185,11 +187,11 @@ void StackController::collapseNoteToBubble(const QUuid &noteID, std::optional<Po
     tuckNoteWindowIntoBubble(noteID, *window, animated);
     // A note still listed in the Spring takes its place there again rather than docking anew.
     const SpringMemberRef member = SpringMemberRef::note(noteID);
-    if (isSpringMember(member))
-        redockSpringMemberBubble(member);
+    if (springDock().isSpringMember(member))
+        springDock().redockSpringMemberBubble(member);
     else if (isSpringFormed())
-        dockCollapsedBubbleInSpring(member, dockSeconds);
-    scheduleSpringAutoFormation(dockSeconds);
+        springDock().dockCollapsedBubbleInSpring(member, dockSeconds);
+    springDock().scheduleSpringAutoFormation(dockSeconds);
     scheduleStackPersistence();
     windows.scheduleUserBoundarySync();
 }

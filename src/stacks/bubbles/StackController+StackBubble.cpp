@@ -1,4 +1,3 @@
-#include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 
 #include "model/appearance/ColorMath.h"
@@ -11,9 +10,11 @@
 #include "model/stacks/StackMemberLists.h"
 #include "model/values/HexColorText.h"
 #include "model/values/ScreenLayout.h"
+#include "stacks/NoteStack.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
@@ -142,8 +143,8 @@ void StackController::stackBubbleDidMove(NoteStack &stack)
     }
     const SpringController *spring = springStateIfMade();
     const SpringMemberRef member = SpringMemberRef::stack(stack);
-    if (spring && spring->exists() && isSpringMember(member) && stack.bubbleOrigin)
-        pinSpringMember(member, *stack.bubbleOrigin, true);
+    if (spring && spring->exists() && springDock().isSpringMember(member) && stack.bubbleOrigin)
+        springDock().pinSpringMember(member, *stack.bubbleOrigin, true);
     scheduleStackPersistence();
 }
 

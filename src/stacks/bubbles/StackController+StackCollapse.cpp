@@ -1,4 +1,3 @@
-#include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 
 #include "model/preferences/AppPreferences.h"
@@ -8,10 +7,12 @@
 #include "model/stacks/StackMemberLists.h"
 #include "model/values/ScreenLayout.h"
 #include "platform/time/Scheduler.h"
+#include "stacks/NoteStack.h"
 #include "stacks/bubbles/BubbleWindowFade.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubblePanel.h"
@@ -56,8 +57,8 @@ static ChosenOrigin chooseCollapsedBubbleOrigin(StackController &stacks, NoteSta
     std::optional<Point> candidate;
     if (hasSpring) {
         springFolded = spring->isCollapsed || stacks.isSpringSnoozed();
-        if (!stacks.isSpringMember(SpringMemberRef::stack(stack)) && stackScreen)
-            stacks.moveSpringToScreen(*stackScreen, false);
+        if (!stacks.springDock().isSpringMember(SpringMemberRef::stack(stack)) && stackScreen)
+            stacks.springDock().moveSpringToScreen(*stackScreen, false);
         if (const SpringController *moved = stacks.springStateIfMade(); moved && moved->panel)
             candidate = moved->panel->origin();
     } else if (remembered) {
@@ -114,9 +115,10 @@ void StackController::collapseStack(NoteStack &stack, bool animated,
     const SpringMemberRef member = SpringMemberRef::stack(stack);
     const SpringController *spring = springStateIfMade();
     const bool hasSpring = spring && spring->exists();
-    const bool wasSpringMember = hasSpring && isSpringMember(member);
-    if (hasSpring && !wasSpringMember && liveSpringMemberCount() >= springMemberLimit) {
-        signalSpringFull();
+    const bool wasSpringMember = hasSpring && springDock().isSpringMember(member);
+    if (hasSpring && !wasSpringMember &&
+        springDock().liveSpringMemberCount() >= springMemberLimit) {
+        springDock().signalSpringFull();
         return;
     }
 
@@ -166,11 +168,11 @@ void StackController::collapseStack(NoteStack &stack, bool animated,
     if (panel)
         panel->setAlpha(1);
     if (panel && wasSpringMember) {
-        redockSpringMemberBubble(member);
+        springDock().redockSpringMemberBubble(member);
     } else if (panel && hasSpring) {
         panel->setOrigin(chosen.origin);
         panel->orderOut();
-        dockCollapsedBubbleInSpring(member, arrival);
+        springDock().dockCollapsedBubbleInSpring(member, arrival);
     } else if (panel) {
         // The Spring's auto-formation gathers it.
         panel->orderOut();
@@ -222,7 +224,7 @@ void StackController::collapseStack(NoteStack &stack, bool animated,
         removeStackChrome(stack);
         scheduleStackPersistence();
         runCompletion();
-        scheduleSpringAutoFormation(arrival);
+        springDock().scheduleSpringAutoFormation(arrival);
         return;
     }
 
@@ -286,7 +288,7 @@ void StackController::collapseStack(NoteStack &stack, bool animated,
                     runCompletion();
                 });
         });
-    scheduleSpringAutoFormation(arrival);
+    springDock().scheduleSpringAutoFormation(arrival);
 }
 
 bool StackController::collapseStackOfNote(const QUuid &noteID)

@@ -9,6 +9,7 @@
 #include "stacks/displays/PileDisplayTranslation.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
 #include "stacks/peek/PeekController.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "windows/services/NoteFlightWindow.h"
@@ -199,13 +200,13 @@ void StackController::expandStack(NoteStack &stack, bool focusFront, bool activa
     stack.isCollapsed = false;
     peek().cancelWholeStackPeekTransition(stack.id);
     // A Spring member keeps its bubble in the column.
-    if (!isSpringMember(SpringMemberRef::stack(stack))) {
+    if (!springDock().isSpringMember(SpringMemberRef::stack(stack))) {
         if (StackBubblePanel *bubble = stack.chrome.bubblePanel) {
             stack.chrome.bubblePanel.clear();
             dismissBubblePanel(*bubble);
         }
     }
-    refreshSpringMembership();
+    springDock().refreshSpringMembership();
     configureStackBubbleView(stack);
     const std::optional<QUuid> front =
         visible.isEmpty() ? std::nullopt : std::optional(visible.constFirst());

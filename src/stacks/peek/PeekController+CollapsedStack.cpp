@@ -4,6 +4,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -25,7 +26,7 @@ void PeekController::showCollapsedStack(NoteStack &stack)
         // Opening the Spring does nothing while it is snoozed, and so neither does the peek.
         if (!spring->pinnedMembers.contains(SpringMemberRef::stack(stack)) ||
             m_stacks.isSpringSnoozed()) {
-            m_stacks.expandSpring();
+            m_stacks.springDock().expandSpring();
             return;
         }
     }

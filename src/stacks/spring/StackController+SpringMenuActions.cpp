@@ -4,6 +4,7 @@
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/NoteStack.h"
 #include "stacks/spring/SpringSnoozeOptions.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -50,10 +51,10 @@ void StackController::actOnBubbleMenuItem(const QAction &item)
         return;
     }
     case BubbleMenuItem::toggleAlwaysShowBubble:
-        setAlwaysShowFanBubble(!windows.store().preferences().alwaysShowFanBubble);
+        springDock().setAlwaysShowFanBubble(!windows.store().preferences().alwaysShowFanBubble);
         return;
     case BubbleMenuItem::cleanUpBubbles:
-        cleanUpBubbles();
+        springDock().cleanUpBubbles();
         return;
     case BubbleMenuItem::showStackInLibrary:
         if (const std::optional<QUuid> stackID = uuidData(data))
@@ -80,9 +81,9 @@ void StackController::actOnBubbleMenuItem(const QAction &item)
         // The bubble's note or stack may have gone while the menu was open.
         if (member[0].toBool()) {
             if (NoteStack *stack = liveStack(id))
-                removeBubble(SpringMemberRef::stack(*stack));
+                springDock().removeBubble(SpringMemberRef::stack(*stack));
         } else if (windows.store().noteExists(id)) {
-            removeBubble(SpringMemberRef::note(id));
+            springDock().removeBubble(SpringMemberRef::note(id));
         }
         return;
     }

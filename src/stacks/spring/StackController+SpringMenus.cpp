@@ -5,6 +5,7 @@
 #include "model/values/ScreenLayout.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/SpringSnoozeOptions.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
 #include "widgets/MenuSeparators.h"
 #include "widgets/fan/FanBubblePanel.h"
@@ -52,7 +53,7 @@ void StackController::appendSpringMenuItems(QMenu &menu,
     if (!windows.store().preferences().springEnabled)
         return;
     // Without a Spring this forms one from the free bubbles.
-    gatherFreeBubblesIntoSpring();
+    springDock().gatherFreeBubblesIntoSpring();
     const SpringController &spring = springState();
     if (!spring.exists())
         return;
@@ -106,7 +107,8 @@ void StackController::buildSpringMenu(QMenu &menu)
         // The side the Spring moves to is the one away from it, the screen's middle counting
         // as the right.
         const double anchorMid = spring.panel->frame().midX();
-        const ScreenInfo screen = screenForWindow(*spring.panel).value_or(springScreen());
+        const ScreenInfo screen =
+            screenForWindow(*spring.panel).value_or(springDock().springScreen());
         const bool moveRight = screen.visibleFrame.midX() > anchorMid;
         addBubbleMenuItem(menu,
                           moveRight ? tr("Move Spring to Right Side")

@@ -7,6 +7,7 @@
 #include "model/stacks/SpringMemberRef.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubblePanel.h"
@@ -56,8 +57,8 @@ void scheduleAutoHideCheck(StackController &controller)
 QList<Rect> springBubbleFrames(const StackController &controller, const SpringController &spring)
 {
     QList<Rect> frames;
-    for (const SpringMemberRef &member : controller.liveSpringMembers()) {
-        if (const StackBubblePanel *panel = controller.springMemberBubblePanel(member))
+    for (const SpringMemberRef &member : controller.springDock().liveSpringMembers()) {
+        if (const StackBubblePanel *panel = controller.springDock().springMemberBubblePanel(member))
             frames.append(
                 {panel->origin(), {StackBubbleLook::viewSide, StackBubbleLook::viewSide}});
     }
@@ -120,5 +121,5 @@ void StackController::springAutoHideTick()
         return;
     }
     if (now - spring.lastInteraction >= double(limit))
-        collapseSpring();
+        springDock().collapseSpring();
 }

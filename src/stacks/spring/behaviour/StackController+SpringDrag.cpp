@@ -11,6 +11,7 @@
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/behaviour/SpringDragMeasures.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -73,7 +74,7 @@ Point StackController::clampSpringAnchor(Point proposed) const
     if (!spring || !spring->exists())
         return proposed;
     const ScreenInfo screen =
-        dragTargetScreen(windows.connectedScreens(), springScreen(), proposed);
+        dragTargetScreen(windows.connectedScreens(), springDock().springScreen(), proposed);
     const auto [left, right] = springAnchorCorners(screen);
     for (const Point corner : {left, right}) {
         if (distance(proposed, corner) <= cornerSnapReach)
@@ -82,7 +83,7 @@ Point StackController::clampSpringAnchor(Point proposed) const
     int columnSlots = 0;
     if (!spring->isCollapsed && !spring->columnUserMoved) {
         const int rows = springDockLayout(screen, {}, true).rowsPerColumn;
-        columnSlots = std::min(rows, int(springColumnPanels().size()));
+        columnSlots = std::min(rows, int(springDock().springColumnPanels().size()));
     }
     return keepInsideVisibleFrame(proposed, screen.visibleFrame, edgeMargin(spring->revealOnHover),
                                   columnSlots);
@@ -96,10 +97,10 @@ void StackController::dragSpring(std::optional<Point> previous)
     const Point current = spring->panel->origin();
     if (spring->isCollapsed) {
         if (!spring->dragLastAnchor)
-            settleSpringForInteraction();
-        translateArrangedHomes(spring->dragLastAnchor.value_or(previous.value_or(current)),
-                               current);
-        for (const SpringColumnPanel &panel : springColumnPanels())
+            springDock().settleSpringForInteraction();
+        springDock().translateArrangedHomes(
+            spring->dragLastAnchor.value_or(previous.value_or(current)), current);
+        for (const SpringColumnPanel &panel : springDock().springColumnPanels())
             panel.park(current);
         spring->dragLastAnchor = current;
         return;
@@ -107,7 +108,7 @@ void StackController::dragSpring(std::optional<Point> previous)
 
     const bool trailing = spring->dragTicker && spring->dragTicker->isRunning();
     if (!trailing && !spring->dragLastAnchor)
-        settleSpringForInteraction();
+        springDock().settleSpringForInteraction();
     cancelSpringDragSettle();
     if (flights.reduceMotion()) {
         if (!spring->dragLastAnchor)
@@ -148,13 +149,13 @@ void StackController::endSpringDrag()
         return;
 
     bubbles.displacedBubbleHomes.remove(spring->panel.data());
-    for (const SpringColumnPanel &panel : springColumnPanels())
+    for (const SpringColumnPanel &panel : springDock().springColumnPanels())
         bubbles.displacedBubbleHomes.remove(&panel.window());
     spring->arrangedHomesTemporarilyTranslated = false;
 
     if (spring->isCollapsed) {
         const Point anchor = spring->panel->origin();
-        for (const SpringColumnPanel &panel : springColumnPanels())
+        for (const SpringColumnPanel &panel : springDock().springColumnPanels())
             panel.park(anchor);
         stopSpringDragTimers();
     }
@@ -162,7 +163,7 @@ void StackController::endSpringDrag()
         rebuildSpringRevealSpots();
         syncSpringRevealHintPanels();
     }
-    syncSpringMirrorPanels();
+    springDock().syncSpringMirrorPanels();
     if (spring->isCollapsed) {
         scheduleStackPersistence();
         return;

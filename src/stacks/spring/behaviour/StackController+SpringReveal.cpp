@@ -15,6 +15,7 @@
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringColumnTiming.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
@@ -97,7 +98,7 @@ void StackController::setSpringRevealedByHover(bool show, double delay)
         spring.revealIntentGate.reset();
         if (spring.isCollapsed) {
             anchor.setOrigin(spring.revealCornerOrigin);
-            for (const SpringColumnPanel &panel : springColumnPanels())
+            for (const SpringColumnPanel &panel : springDock().springColumnPanels())
                 panel.setOrigin(spring.revealCornerOrigin);
         }
         anchor.setIgnoresMouseEvents(false);
@@ -170,10 +171,10 @@ void StackController::scheduleSpringRevealHide()
     const quint64 generation = ++spring.revealHideGeneration;
     spring.revealHidePending = true;
     // As long as the fold of the column takes.
-    const double delay =
-        flights.reduceMotion()
-            ? 0
-            : springColumnMotionSeconds(springColumnPanels().size(), springFoldMoveSeconds);
+    const double delay = flights.reduceMotion()
+                             ? 0
+                             : springColumnMotionSeconds(springDock().springColumnPanels().size(),
+                                                         springFoldMoveSeconds);
     const QPointer<FanBubblePanel> anchor = spring.panel;
     windows.scheduler().schedule(
         Clock::seconds(delay), anchor.data(),
@@ -192,7 +193,7 @@ void StackController::scheduleSpringRevealHide()
 void StackController::enableSpringRevealOnHover()
 {
     SpringController &spring = springState();
-    if (!springShowsOnMouseover(*this) || !isSpringShown() || !spring.panel)
+    if (!springShowsOnMouseover(*this) || !springDock().isSpringShown() || !spring.panel)
         return;
     ++spring.revealHideGeneration;
     spring.revealHidePending = false;
@@ -202,12 +203,12 @@ void StackController::enableSpringRevealOnHover()
 
     FanBubblePanel &anchor = *spring.panel;
     const ScreenInfo screen =
-        SpringAnchorPanels::screenOf(*this, anchor.frame()).value_or(springScreen());
+        SpringAnchorPanels::screenOf(windows, anchor.frame()).value_or(springDock().springScreen());
     const bool onLeft =
         windows.store().preferences().fanBubbleCorner == FanBubbleCorner::BottomLeft;
-    const Point corner = springRevealCorner(screen, onLeft);
+    const Point corner = springDock().springRevealCorner(screen, onLeft);
     anchor.setOrigin(corner);
-    for (const SpringColumnPanel &panel : springColumnPanels())
+    for (const SpringColumnPanel &panel : springDock().springColumnPanels())
         panel.park(corner);
     rebuildSpringRevealSpots();
 
@@ -221,7 +222,7 @@ void StackController::enableSpringRevealOnHover()
     startSpringRevealMonitoring();
     syncSpringRevealHintPanels();
     updateSpringRevealHintVisibility(false);
-    refreshSpringChrome();
+    springDock().refreshSpringChrome();
 }
 
 void StackController::adoptSpringRevealOnHoverPreference()
@@ -262,23 +263,23 @@ void StackController::placeSpringForRevealOnHover()
     const auto overlapped = std::ranges::find_if(
         screens, [&frame](const ScreenInfo &screen) { return screen.frame.intersects(frame); });
     const bool found = overlapped != screens.cend();
-    const ScreenInfo screen = found ? *overlapped : springScreen();
+    const ScreenInfo screen = found ? *overlapped : springDock().springScreen();
     // Off every display, the side comes from the preferences rather than from where it stood.
     const bool onLeft =
         found ? fanRevealOnLeftSide(screen.visibleFrame, frame)
               : windows.store().preferences().fanBubbleCorner == FanBubbleCorner::BottomLeft;
     const Point current = anchor.origin();
-    const Point target =
-        springRevealTarget(screen, current).value_or(springRevealCorner(screen, onLeft));
+    const Point target = springRevealTarget(screen, current)
+                             .value_or(springDock().springRevealCorner(screen, onLeft));
     if (std::hypot(target.x - current.x, target.y - current.y) > placementTolerance)
         spring.forgetArrangement();
 
     anchor.setOrigin(target);
     if (spring.isCollapsed) {
-        for (const SpringColumnPanel &panel : springColumnPanels())
+        for (const SpringColumnPanel &panel : springDock().springColumnPanels())
             panel.park(target);
     } else {
-        relayoutSpring();
+        springDock().relayoutSpring();
     }
     rebuildSpringRevealSpots();
     spring.revealIntentGate.reset();

@@ -10,6 +10,7 @@
 #include "stacks/spring/RevealHintPills.h"
 #include "stacks/spring/SpringAnchorPanels.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/spring/SpringRevealHintPanel.h"
@@ -47,7 +48,7 @@ std::optional<ScreenInfo> anchorScreen(const StackController &controller, const 
         if (screen.frame.contains(centre))
             return screen;
     }
-    return SpringAnchorPanels::screenOf(controller, frame);
+    return SpringAnchorPanels::screenOf(controller.windows, frame);
 }
 
 } // namespace
@@ -66,7 +67,7 @@ void StackController::rebuildSpringRevealSpots()
     if (!spring.panel)
         return;
     const Rect frame = spring.panel->frame();
-    const ScreenInfo screen = anchorScreen(*this, frame).value_or(springScreen());
+    const ScreenInfo screen = anchorScreen(*this, frame).value_or(springDock().springScreen());
     const Rect area = RevealSpotGeometry::usableArea(screen);
     spring.revealCornerOrigin = frame.origin;
 

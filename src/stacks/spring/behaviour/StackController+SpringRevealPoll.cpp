@@ -10,6 +10,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/spring/EdgeRevealPoll.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -62,7 +63,7 @@ void StackController::springRevealTick()
 {
     SpringController &spring = springState();
     // The question also dissolves a Spring whose members are all gone.
-    if (!spring.revealOnHover || !isSpringShown()) {
+    if (!spring.revealOnHover || !springDock().isSpringShown()) {
         stopSpringRevealMonitoring();
         return;
     }
@@ -107,7 +108,7 @@ void StackController::springRevealTick()
 void StackController::revealSpringAtSpot(const SpringRevealSpot &spot)
 {
     SpringController &spring = springState();
-    if (!spring.revealOnHover || !isSpringShown())
+    if (!spring.revealOnHover || !springDock().isSpringShown())
         return;
     // From another display's pill (or one on no display) the Spring takes that spot's corner
     // and forgets where its bubbles were arranged.
@@ -118,13 +119,14 @@ void StackController::revealSpringAtSpot(const SpringRevealSpot &spot)
     }
     spring.revealSuppressReopen = false;
     setSpringRevealedByHover(true);
-    expandSpring();
+    springDock().expandSpring();
 }
 
 void StackController::moveRevealedSpring(const SpringRevealSpot &spot)
 {
     SpringController &spring = springState();
-    if (!spring.revealOnHover || !spring.isRevealedByHover || !isSpringShown() || !spring.panel)
+    if (!spring.revealOnHover || !spring.isRevealedByHover || !springDock().isSpringShown() ||
+        !spring.panel)
         return;
     if (activeSpringRevealScreenFrame() == spot.screenFrame)
         return;
@@ -138,7 +140,7 @@ void StackController::moveRevealedSpring(const SpringRevealSpot &spot)
     // A return to the pill, a flourish and an idle check belong to the display being left.
     ++spring.revealHideGeneration;
     spring.revealHidePending = false;
-    cancelArrivalFlourish();
+    springDock().cancelArrivalFlourish();
     spring.autoHideCheck.cancel();
     spring.autoHideCheck = {};
 
@@ -148,10 +150,10 @@ void StackController::moveRevealedSpring(const SpringRevealSpot &spot)
     anchor.orderOut();
     // Folded, the move parks the column at the new corner, ready to unfold there.
     spring.isCollapsed = true;
-    moveSpringToScreen(*target, true);
+    springDock().moveSpringToScreen(*target, true);
     spring.revealSuppressReopen = false;
     setSpringRevealedByHover(true);
-    expandSpring();
+    springDock().expandSpring();
 }
 
 void StackController::revealSpringFromPill(SpringRevealHintPanel &pill)

@@ -6,6 +6,7 @@
 #include "stacks/spring/SpringAnchorPanels.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
@@ -21,7 +22,7 @@ void StackController::actionMoveSpringRevealSide()
         return;
     const Rect frame = spring.panel->frame();
     const ScreenInfo screen =
-        SpringAnchorPanels::screenOf(*this, frame).value_or(springScreen());
+        SpringAnchorPanels::screenOf(windows, frame).value_or(springDock().springScreen());
     // Exactly at the middle counts as the right half: it moves left.
     const bool toRight = screen.visibleFrame.midX() > frame.midX();
     const FanBubbleCorner side = toRight ? FanBubbleCorner::BottomRight : FanBubbleCorner::BottomLeft;
@@ -30,7 +31,7 @@ void StackController::actionMoveSpringRevealSide()
         preferences.fanBubbleCorner = side;
         store.setPreferences(preferences);
     }
-    moveSpringRevealCorner(springRevealCorner(screen, !toRight));
+    moveSpringRevealCorner(springDock().springRevealCorner(screen, !toRight));
 }
 
 void StackController::moveSpringRevealCorner(Point origin)
@@ -48,9 +49,9 @@ void StackController::moveSpringRevealCorner(Point origin)
 
     FanBubblePanel &anchor = *spring.panel;
     anchor.bubbleView().setCaret(false, false);
-    applyDockedLook();
+    springDock().applyDockedLook();
     anchor.setOrigin(origin);
-    for (const SpringColumnPanel &panel : springColumnPanels())
+    for (const SpringColumnPanel &panel : springDock().springColumnPanels())
         panel.park(origin);
 
     // Hidden for a time, it only remembers where it will come back.
@@ -69,6 +70,6 @@ void StackController::moveSpringRevealCorner(Point origin)
     anchor.setAlpha(0);
     anchor.setIgnoresMouseEvents(true);
     syncSpringRevealHintPanels();
-    refreshSpringChrome();
+    springDock().refreshSpringChrome();
     scheduleStackPersistence();
 }

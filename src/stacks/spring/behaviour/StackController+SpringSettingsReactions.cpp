@@ -3,6 +3,7 @@
 #include "model/preferences/AppPreferences.h"
 #include "stacks/spring/SpringAnchorPanels.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -43,8 +44,8 @@ void StackController::springSidePreferenceDidChange()
     FanBubblePanel &anchor = *spring.panel;
     const bool left = windows.store().preferences().fanBubbleCorner == FanBubbleCorner::BottomLeft;
     const ScreenInfo screen =
-        SpringAnchorPanels::screenOf(*this, anchor.frame()).value_or(springScreen());
-    const Point target = springRevealCorner(screen, left);
+        SpringAnchorPanels::screenOf(windows, anchor.frame()).value_or(springDock().springScreen());
+    const Point target = springDock().springRevealCorner(screen, left);
     const Point current = spring.revealOnHover ? spring.revealCornerOrigin : anchor.origin();
     if (isAt(current, target))
         return;
@@ -63,10 +64,10 @@ void StackController::springSidePreferenceDidChange()
         return;
     }
     forgetArrangement(spring);
-    slideBubblePanel(anchor, target);
+    springDock().slideBubblePanel(anchor, target);
     if (!spring.isCollapsed)
-        relayoutSpring(target);
-    refreshSpringChrome();
+        springDock().relayoutSpring(target);
+    springDock().refreshSpringChrome();
     scheduleStackPersistence();
 }
 

@@ -9,6 +9,7 @@
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/SpringSnoozeOptions.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "store/FinishAlarm.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubblePanel.h"
@@ -44,7 +45,7 @@ bool clampSnoozeEnd(Date &until, Date now)
 
 void StackController::snoozeSpring(int option)
 {
-    if (option < 0 || option >= int(springSnoozeSeconds.size()) || !isSpringShown())
+    if (option < 0 || option >= int(springSnoozeSeconds.size()) || !springDock().isSpringShown())
         return;
     SpringController &spring = springState();
     spring.snoozedUntil =
@@ -91,10 +92,10 @@ void StackController::hideSpringWindows()
         return;
     ++spring->revealHideGeneration;
     spring->revealHidePending = false;
-    cancelArrivalFlourish();
+    springDock().cancelArrivalFlourish();
     spring->autoHideCheck.cancel();
     stopSpringDragTimers();
-    cancelCleanUpFold();
+    springDock().cancelCleanUpFold();
     cancelSpringDragSettle();
     ++spring->idleDimGeneration;
     ++spring->flourishGeneration;
@@ -117,14 +118,14 @@ void StackController::hideSpringWindows()
     FanBubblePanel &anchor = *spring->panel;
     anchor.bubbleView().setCaret(false, false);
     anchor.bubbleView().resetHoverState();
-    applyDockedLook();
+    springDock().applyDockedLook();
 
     // Left opaque and taking clicks: whatever shows them again only places and orders them.
     const Point origin = anchor.origin();
-    for (const SpringColumnPanel &panel : springColumnPanels())
+    for (const SpringColumnPanel &panel : springDock().springColumnPanels())
         panel.park(origin);
     for (const SpringMemberRef &pinned : std::as_const(spring->pinnedMembers)) {
-        if (StackBubblePanel *panel = springMemberBubblePanel(pinned))
+        if (StackBubblePanel *panel = springDock().springMemberBubblePanel(pinned))
             panel->orderOut();
     }
     anchor.setAlpha(1);
@@ -179,7 +180,7 @@ void StackController::springSnoozeTimerFired()
 
 void StackController::showSpringAfterSnooze()
 {
-    if (!isSpringShown())
+    if (!springDock().isSpringShown())
         return;
     SpringController &spring = springState();
     FanBubblePanel &anchor = *spring.panel;
@@ -191,11 +192,11 @@ void StackController::showSpringAfterSnooze()
         anchor.setAlpha(1);
         anchor.setIgnoresMouseEvents(false);
         anchor.orderFront();
-        refreshSpringChrome();
+        springDock().refreshSpringChrome();
         scheduleSpringIdleDim();
     }
     for (const SpringMemberRef &pinned : QList(spring.pinnedMembers))
-        showPinnedSpringMember(pinned);
+        springDock().showPinnedSpringMember(pinned);
 }
 
 void StackController::followSpringSnoozeTimeSources(SystemSleepMonitor *sleep,

@@ -11,6 +11,7 @@
 #include "stacks/spring/SpringColumnSlot.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/behaviour/SpringDragMeasures.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -108,7 +109,8 @@ std::pair<Point, Point> StackController::springAnchorCorners(const ScreenInfo &s
 {
     const SpringController *spring = springStateIfMade();
     if (spring && spring->revealOnHover)
-        return {springRevealCorner(screen, true), springRevealCorner(screen, false)};
+        return {springDock().springRevealCorner(screen, true),
+                springDock().springRevealCorner(screen, false)};
     return {fanBubbleDefaultOrigin(screen.frame, FanBubbleCorner::BottomLeft),
             fanBubbleDefaultOrigin(screen.frame, FanBubbleCorner::BottomRight)};
 }
@@ -120,7 +122,8 @@ void StackController::springColumnFollow(bool rigid)
         return;
     const Point anchor = spring->panel->origin();
     if (!rigid) {
-        placeSlotsAtOnce(springColumnSlots(springDockLayout(springScreen(), {}, true)));
+        placeSlotsAtOnce(springDock().springColumnSlots(
+            springDockLayout(springDock().springScreen(), {}, true)));
         spring->dragLastAnchor = anchor;
         return;
     }
@@ -128,10 +131,10 @@ void StackController::springColumnFollow(bool rigid)
     if (anchor != last) {
         const double dx = anchor.x - last.x;
         const double dy = anchor.y - last.y;
-        for (const SpringColumnPanel &panel : springColumnPanels()) {
+        for (const SpringColumnPanel &panel : springDock().springColumnPanels()) {
             const Point moved{panel.origin().x + dx, panel.origin().y + dy};
             if (panel.member())
-                setSpringMemberOrigin(*panel.member(), moved);
+                springDock().setSpringMemberOrigin(*panel.member(), moved);
             placeAtOnce(panel.window(), moved);
         }
         if (spring->includesFan && spring->fanArrangedOrigin) {
@@ -153,8 +156,8 @@ void StackController::springTrailStep(double dt)
         springColumnFollow(true);
         return;
     }
-    const SpringDockLayout layout = springDockLayout(springScreen(), {}, true);
-    const QList<SpringColumnSlot> slots = springColumnSlots(layout);
+    const SpringDockLayout layout = springDockLayout(springDock().springScreen(), {}, true);
+    const QList<SpringColumnSlot> slots = springDock().springColumnSlots(layout);
     double farthest = 0;
     for (qsizetype i = 0; i < slots.size(); ++i) {
         const SpringColumnSlot &slot = slots.at(i);
@@ -185,7 +188,7 @@ void StackController::snapSpringAfterDrag()
     if (!spring || !spring->exists())
         return;
     FanBubblePanel &anchor = *spring->panel;
-    const ScreenInfo screen = screenForWindow(anchor).value_or(springScreen());
+    const ScreenInfo screen = screenForWindow(anchor).value_or(springDock().springScreen());
     const auto [leftCorner, rightCorner] = springAnchorCorners(screen);
     const Rect &visible = screen.visibleFrame;
     const double margin = edgeMargin(spring->revealOnHover);
@@ -213,13 +216,13 @@ void StackController::snapSpringAfterDrag()
         anchor.setOrigin(snap->target);
     } else {
         ++spring->motionGeneration;
-        slideBubblePanel(anchor, snap->target);
+        springDock().slideBubblePanel(anchor, snap->target);
         spring->dragSnapAnchor = snap->target;
         // Folded bubbles stay hidden behind the anchor; unfolding lays them out.
         if (spring->isCollapsed)
             spring->columnUserMoved = spring->membersArranged;
         else
-            relayoutSpring(snap->target);
+            springDock().relayoutSpring(snap->target);
     }
     scheduleStackPersistence();
 }
@@ -228,12 +231,12 @@ void StackController::settleSpringColumn()
 {
     SpringController *spring = m_springState.get();
     if (spring && spring->exists() && !spring->isCollapsed &&
-        (!spring->columnUserMoved || isSpringAtTopEdge())) {
+        (!spring->columnUserMoved || springDock().isSpringAtTopEdge())) {
         const std::optional<Point> snapped = std::exchange(spring->dragSnapAnchor, std::nullopt);
-        const ScreenInfo screen = springScreen();
+        const ScreenInfo screen = springDock().springScreen();
         const SpringDockLayout layout = snapped ? springDockLayout(screen, *snapped, false)
                                                 : springDockLayout(screen, {}, true);
-        placeSlotsAtOnce(springColumnSlots(layout));
+        placeSlotsAtOnce(springDock().springColumnSlots(layout));
     }
     scheduleStackPersistence();
 }

@@ -1,20 +1,24 @@
-#include "stacks/StackController.h"
+#include "stacks/spring/dock/SpringDock.h"
 
 #include "model/preferences/AppPreferences.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/flight/StackFlights.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDockPeers.h"
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <optional>
 
-void StackController::includeFanInSpring()
+void SpringDock::includeFanInSpring()
 {
-    if (!isSpringFormed() || springState().includesFan)
+    if (!peers.isSpringFormed() || peers.springState().includesFan)
         return;
-    endSpringSnooze();
+    peers.endSpringSnooze();
     interruptSpringMotion(true);
-    SpringController &spring = springState();
+    SpringController &spring = peers.springState();
     spring.includesFan = true;
     windows.updateFanBubble(false);
     FanBubblePanel *fan = windows.fanBubblePanel();
@@ -33,50 +37,51 @@ void StackController::includeFanInSpring()
         fan->orderFront();
         relayoutSpring();
     }
-    scheduleStackPersistence();
+    registry.scheduleStackPersistence();
 }
 
-void StackController::removeFanFromSpring()
+void SpringDock::removeFanFromSpring()
 {
-    if (!isSpringFormed() || !springState().includesFan)
+    if (!peers.isSpringFormed() || !peers.springState().includesFan)
         return;
     interruptSpringMotion(true);
-    SpringController &spring = springState();
+    SpringController &spring = peers.springState();
     spring.includesFan = false;
     spring.fanArrangedOrigin.reset();
     if (!spring.isCollapsed)
         relayoutSpring();
     refreshSpringChrome();
-    scheduleStackPersistence();
+    registry.scheduleStackPersistence();
     // The preferences and the window manager's own state decide whether it stays shown.
     windows.updateFanBubble(false);
 }
 
-void StackController::springFanDidClose(bool fanWasInSpring)
+void SpringDock::springFanDidClose(bool fanWasInSpring)
 {
-    if (!isSpringFormed())
+    if (!peers.isSpringFormed())
         return;
     if (fanWasInSpring) {
         placeFanBubbleInSpring();
         return;
     }
-    if (!springState().includesFan) {
+    if (!peers.springState().includesFan) {
         includeFanInSpring();
-        if (!isSpringFormed() || !springState().includesFan)
+        if (!peers.isSpringFormed() || !peers.springState().includesFan)
             return;
     }
     if (!windows.fanBubblePanel())
         return;
-    if (!flights.reduceMotion() && springState().isCollapsed)
+    if (!flights.reduceMotion() && peers.springState().isCollapsed)
         startCollapsedSpringFlourish();
 }
 
-void StackController::handleFanBubbleRemoveFromSpring()
+void SpringDock::handleFanBubbleRemoveFromSpring()
 {
     // A bubble the preferences keep, or one shown for another reason than a collapse, stays.
     if (windows.store().preferences().alwaysShowFanBubble || !windows.fanBubbleHeldByCollapse())
         return;
-    if (!isSpringFormed() || !springState().includesFan || springState().isCollapsed)
+    if (!peers.isSpringFormed() || !peers.springState().includesFan ||
+        peers.springState().isCollapsed)
         return;
     windows.setFanBubbleHeldByCollapse(false);
     // No longer held, the bubble's button greys out at once, on the side it stood.

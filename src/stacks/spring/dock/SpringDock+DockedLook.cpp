@@ -1,9 +1,10 @@
-#include "stacks/StackController.h"
+#include "stacks/spring/dock/SpringDock.h"
 
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDockPeers.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
@@ -15,15 +16,15 @@
 // ones also while it is folded, at the side facing the screen edge the Spring stands at. The
 // bubble views keep their own dwell before the button shows.
 
-void StackController::applyDockedLook()
+void SpringDock::applyDockedLook()
 {
-    const SpringController *spring = springStateIfMade();
+    const SpringController *spring = peers.springStateIfMade();
     const bool formed = spring && spring->exists();
     const bool expanded = formed && !spring->isCollapsed;
     bool onLeft = true;
     if (formed) {
         const FanBubblePanel &anchor = *spring->panel;
-        const ScreenInfo screen = screenForWindow(anchor).value_or(springScreen());
+        const ScreenInfo screen = peers.screenForWindow(anchor).value_or(springScreen());
         onLeft = screen.visibleFrame.midX() > anchor.frame().midX();
     }
     if (spring) {
@@ -44,7 +45,7 @@ void StackController::applyDockedLook()
     fan->bubbleView().setRemoveX(showRemove, onLeft);
 }
 
-void StackController::refreshSpringBubbleControls()
+void SpringDock::refreshSpringBubbleControls()
 {
     applyDockedLook();
 }

@@ -1,7 +1,8 @@
-#include "stacks/StackController.h"
+#include "stacks/spring/dock/SpringDock.h"
 
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDockPeers.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubblePanel.h"
 
@@ -10,10 +11,10 @@
 // Notes or a stack absorbed into another stack no longer stand for a bubble of their own. The
 // receiving stack's bubble stands for them in the column, so at most one ref comes in for the
 // ones that leave and the column never grows.
-void StackController::replaceSpringMembersWithStack(const QList<SpringMemberRef> &absorbed,
-                                                    const SpringMemberRef &stackRef)
+void SpringDock::replaceSpringMembersWithStack(const QList<SpringMemberRef> &absorbed,
+                                               const SpringMemberRef &stackRef)
 {
-    SpringController *spring = m_springState.get();
+    SpringController *spring = peers.springStateIfMade();
     if (!spring || !spring->exists())
         return;
     const QList<SpringMemberRef> before = spring->members();
@@ -26,11 +27,10 @@ void StackController::replaceSpringMembersWithStack(const QList<SpringMemberRef>
     interruptSpringMotion(true);
 
     // A stack already in the column keeps its own pin state.
-    const bool wasPinned =
-        !before.contains(stackRef) &&
-        std::ranges::any_of(absorbed, [spring](const SpringMemberRef &ref) {
-            return spring->pinnedMembers.contains(ref);
-        });
+    const bool wasPinned = !before.contains(stackRef) &&
+                           std::ranges::any_of(absorbed, [spring](const SpringMemberRef &ref) {
+                               return spring->pinnedMembers.contains(ref);
+                           });
     const qsizetype first = firstAbsorbed - before.cbegin();
 
     QList<SpringMemberRef> members = before;

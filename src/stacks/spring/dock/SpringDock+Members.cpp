@@ -1,9 +1,11 @@
-#include "stacks/StackController.h"
+#include "stacks/spring/dock/SpringDock.h"
 
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDockPeers.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubblePanel.h"
 
@@ -30,7 +32,7 @@ bool sameObjects(const QList<SpringMemberRef> &a, const QList<SpringMemberRef> &
 
 // The ref's own object while it has a bubble, else the first live stack of the same id that has
 // one.
-NoteStack *StackController::springMemberStack(const SpringMemberRef &member) const
+NoteStack *SpringDock::springMemberStack(const SpringMemberRef &member) const
 {
     NoteStack *own = member.stackObject();
     if (own && own->chrome.bubblePanel)
@@ -41,7 +43,7 @@ NoteStack *StackController::springMemberStack(const SpringMemberRef &member) con
     return found == stacks.cend() ? nullptr : *found;
 }
 
-std::optional<SpringMemberRef> StackController::liveSpringRef(const SpringMemberRef &member) const
+std::optional<SpringMemberRef> SpringDock::liveSpringRef(const SpringMemberRef &member) const
 {
     if (member.isStack()) {
         NoteStack *stack = springMemberStack(member);
@@ -56,7 +58,7 @@ std::optional<SpringMemberRef> StackController::liveSpringRef(const SpringMember
     return stacked ? std::nullopt : std::optional(member);
 }
 
-StackBubblePanel *StackController::springMemberBubblePanel(const SpringMemberRef &member) const
+StackBubblePanel *SpringDock::springMemberBubblePanel(const SpringMemberRef &member) const
 {
     if (member.isStack()) {
         const NoteStack *stack = springMemberStack(member);
@@ -65,10 +67,10 @@ StackBubblePanel *StackController::springMemberBubblePanel(const SpringMemberRef
     return bubbles.noteBubblePanels.value(member.id());
 }
 
-QList<SpringMemberRef> StackController::liveSpringMembers() const
+QList<SpringMemberRef> SpringDock::liveSpringMembers() const
 {
     QList<SpringMemberRef> live;
-    const SpringController *spring = springStateIfMade();
+    const SpringController *spring = peers.springStateIfMade();
     if (!spring)
         return live;
     for (const SpringMemberRef &member : spring->members()) {
@@ -80,14 +82,14 @@ QList<SpringMemberRef> StackController::liveSpringMembers() const
     return live;
 }
 
-int StackController::liveSpringMemberCount() const
+int SpringDock::liveSpringMemberCount() const
 {
     return int(liveSpringMembers().size());
 }
 
-bool StackController::isSpringShown()
+bool SpringDock::isSpringShown()
 {
-    SpringController *spring = m_springState.get();
+    SpringController *spring = peers.springStateIfMade();
     if (!spring || !spring->exists())
         return false;
     const QList<SpringMemberRef> live = liveSpringMembers();
@@ -110,9 +112,9 @@ bool StackController::isSpringShown()
     return true;
 }
 
-bool StackController::isSpringMember(const SpringMemberRef &member) const
+bool SpringDock::isSpringMember(const SpringMemberRef &member) const
 {
-    const SpringController *spring = springStateIfMade();
+    const SpringController *spring = peers.springStateIfMade();
     return spring && spring->exists() && spring->members().contains(member) &&
            liveSpringRef(member);
 }

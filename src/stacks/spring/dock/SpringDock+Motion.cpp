@@ -1,12 +1,15 @@
-#include "stacks/StackController.h"
+#include "stacks/spring/dock/SpringDock.h"
 
 #include "model/stacks/SpringDockLayout.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/spring/BubbleSlide.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringColumnSlot.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDockPeers.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
@@ -27,7 +30,7 @@ constexpr int arrivalPulseRetries = 1;
 
 // Folded, every column panel waits hidden behind the anchor; unfolded, each stands at its slot
 // or arranged home at once.
-void snapColumnToRest(StackController &stacks, const SpringController &spring)
+void snapColumnToRest(SpringDock &stacks, const SpringController &spring)
 {
     if (spring.isCollapsed) {
         const Point anchor = spring.panel->origin();
@@ -35,7 +38,7 @@ void snapColumnToRest(StackController &stacks, const SpringController &spring)
             panel.park(anchor);
         return;
     }
-    const SpringDockLayout layout = stacks.springDockLayout(stacks.springScreen(), {}, true);
+    const SpringDockLayout layout = stacks.peers.springDockLayout(stacks.springScreen(), {}, true);
     for (const SpringColumnSlot &slot : stacks.springColumnSlots(layout))
         standInSlotAtOnce(slot);
 }
@@ -57,9 +60,9 @@ bool liesOnBubbleGrid(const SpringDockLayout &grid, Point origin)
 
 // The note bubbles standing on the grid in the column above the gap drop by one pitch, unless
 // the fan bubble or a stack's bubble above the gap holds the column where it is.
-void dropFreeBubblesIntoGap(StackController &stacks, Point gap, const ScreenInfo &screen)
+void dropFreeBubblesIntoGap(SpringDock &stacks, Point gap, const ScreenInfo &screen)
 {
-    const SpringDockLayout grid = stacks.springDockLayout(screen, {}, true);
+    const SpringDockLayout grid = stacks.peers.springDockLayout(screen, {}, true);
     if (!liesOnBubbleGrid(grid, gap))
         return;
     const double half = grid.step / 2;
@@ -90,50 +93,50 @@ void dropFreeBubblesIntoGap(StackController &stacks, Point gap, const ScreenInfo
         dropped = true;
     }
     if (dropped)
-        stacks.scheduleStackPersistence();
+        stacks.registry.scheduleStackPersistence();
 }
 
 } // namespace
 
-quint64 StackController::interruptSpringMotion(bool snap)
+quint64 SpringDock::interruptSpringMotion(bool snap)
 {
-    SpringController &spring = springState();
+    SpringController &spring = peers.springState();
     ++spring.motionGeneration;
     if (snap && spring.exists())
         snapColumnToRest(*this, spring);
     return spring.motionGeneration;
 }
 
-void StackController::relayoutSpring(std::optional<Point> anchor)
+void SpringDock::relayoutSpring(std::optional<Point> anchor)
 {
-    SpringController *spring = m_springState.get();
+    SpringController *spring = peers.springStateIfMade();
     if (!spring || !spring->exists())
         return;
     const ScreenInfo screen = springScreen();
-    const SpringDockLayout layout =
-        anchor ? springDockLayout(screen, *anchor, false) : springDockLayout(screen, {}, true);
+    const SpringDockLayout layout = anchor ? peers.springDockLayout(screen, *anchor, false)
+                                           : peers.springDockLayout(screen, {}, true);
     slideIntoSlots(springColumnSlots(layout));
     spring->columnUserMoved = spring->membersArranged;
     applyDockedLook();
 }
 
-void StackController::settleSpringForInteraction()
+void SpringDock::settleSpringForInteraction()
 {
-    SpringController *spring = m_springState.get();
+    SpringController *spring = peers.springStateIfMade();
     if (!spring || !spring->exists())
         return;
     // A hide after hover, a clean-up fold, a drag's settle and a flourish no longer apply.
     ++spring->revealHideGeneration;
     spring->revealHidePending = false;
     cancelCleanUpFold();
-    cancelSpringDragSettle();
+    peers.cancelSpringDragSettle();
     cancelArrivalFlourish();
     ++spring->idleDimGeneration;
     if (spring->flourishActive) {
         ++spring->flourishGeneration;
         spring->flourishActive = false;
     }
-    spring->lastInteraction = mediaTime();
+    spring->lastInteraction = registry.mediaTime();
     ++spring->motionGeneration;
     spring->panel->bubbleView().setIdleRest(false);
     snapColumnToRest(*this, *spring);
@@ -141,9 +144,9 @@ void StackController::settleSpringForInteraction()
         scheduleArrivalPulse(arrivalPulseRetries, arrivalPulseDelay);
 }
 
-void StackController::translateArrangedHomes(Point oldOrigin, Point newOrigin)
+void SpringDock::translateArrangedHomes(Point oldOrigin, Point newOrigin)
 {
-    SpringController *spring = m_springState.get();
+    SpringController *spring = peers.springStateIfMade();
     if (!spring || !spring->membersArranged || oldOrigin == newOrigin)
         return;
     const double dx = newOrigin.x - oldOrigin.x;
@@ -154,9 +157,9 @@ void StackController::translateArrangedHomes(Point oldOrigin, Point newOrigin)
         fan = Point{fan->x + dx, fan->y + dy};
 }
 
-void StackController::closeBubbleGap(Point origin, const ScreenInfo &screen)
+void SpringDock::closeBubbleGap(Point origin, const ScreenInfo &screen)
 {
-    const SpringController *spring = springStateIfMade();
+    const SpringController *spring = peers.springStateIfMade();
     if (!spring || !spring->exists()) {
         dropFreeBubblesIntoGap(*this, origin, screen);
         return;
@@ -164,7 +167,7 @@ void StackController::closeBubbleGap(Point origin, const ScreenInfo &screen)
     // A folded column or one the user moved keeps its places.
     if (spring->isCollapsed || spring->columnUserMoved)
         return;
-    const SpringDockLayout layout = springDockLayout(springScreen(), {}, true);
+    const SpringDockLayout layout = peers.springDockLayout(springScreen(), {}, true);
     const QList<SpringColumnPanel> column = springColumnPanels();
     for (int index = 0; index < column.size(); ++index) {
         const SpringColumnPanel &panel = column.at(index);
@@ -173,5 +176,5 @@ void StackController::closeBubbleGap(Point origin, const ScreenInfo &screen)
             setSpringMemberOrigin(*panel.member(), target);
         slideBubblePanel(panel.window(), target);
     }
-    scheduleStackPersistence();
+    registry.scheduleStackPersistence();
 }

@@ -1,11 +1,14 @@
-#include "stacks/StackController.h"
+#include "stacks/spring/dock/SpringDock.h"
 
 #include "platform/input/PointerButtons.h"
 #include "platform/time/FrameTicker.h"
 #include "platform/time/Scheduler.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDockPeers.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
 #include "windows/services/StackWindowServices.h"
@@ -45,12 +48,12 @@ double shakeOffset(double elapsed)
 
 } // namespace
 
-void StackController::signalSpringFull()
+void SpringDock::signalSpringFull()
 {
-    SpringController &spring = springState();
-    announceForAccessibility(tr("Spring is full"), std::nullopt);
+    SpringController &spring = peers.springState();
+    registry.announceForAccessibility(tr("Spring is full"), std::nullopt);
     if (spring.revealOnHover && !spring.isRevealedByHover) {
-        setSpringRevealedByHover(true);
+        peers.setSpringRevealedByHover(true);
         if (spring.isCollapsed && spring.panel)
             spring.panel->bubbleView().setCaret(false, false);
     }
@@ -70,10 +73,9 @@ void StackController::signalSpringFull()
     spring.shakeActive = true;
     if (!spring.shakeTicker)
         spring.shakeTicker.emplace(this);
-    PointerButtons &buttons =
-        springShakeButtons ? *springShakeButtons : PointerButtons::system();
+    PointerButtons &buttons = springShakeButtons ? *springShakeButtons : PointerButtons::system();
     spring.shakeTicker->start(windows.scheduler(), [this, anchor, shaken, &buttons](int tick) {
-        SpringController &spring = springState();
+        SpringController &spring = peers.springState();
         if (!anchor || anchor != spring.panel) {
             // The Spring this shake belonged to is gone or formed anew: the shake ends with it,
             // or no later "Spring is full" would ever shake again.

@@ -1,11 +1,13 @@
-#include "stacks/StackController.h"
+#include "stacks/spring/dock/SpringDock.h"
 
 #include "model/stacks/SpringColumnSlots.h"
 #include "model/stacks/SpringDockLayout.h"
 #include "model/stacks/SpringMemberRef.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/spring/BubbleSlide.h"
 #include "stacks/spring/SpringColumnSlot.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDockPeers.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 
 #include <limits>
@@ -23,31 +25,29 @@ bool isUnfolded(const SpringController *spring)
 
 } // namespace
 
-bool StackController::canReorderDockedMember(const std::optional<SpringMemberRef> &member) const
+bool SpringDock::canReorderDockedMember(const std::optional<SpringMemberRef> &member) const
 {
-    const SpringController *spring = springStateIfMade();
+    const SpringController *spring = peers.springStateIfMade();
     if (!member || !isUnfolded(spring) || spring->membersArranged)
         return false;
     return isSpringMember(*member) && !spring->pinnedMembers.contains(*member);
 }
 
-int StackController::nearestDockedSlotIndex(int count, const SpringDockLayout &layout,
-                                            Point point) const
+int SpringDock::nearestDockedSlotIndex(int count, const SpringDockLayout &layout, Point point) const
 {
-    const SpringController *spring = springStateIfMade();
+    const SpringController *spring = peers.springStateIfMade();
     const bool includesFan = spring && spring->includesFan;
     QList<Point> slots;
     for (int position = 0; position < std::max(count, 1); ++position)
         slots.append(layout.slotOrigin(SpringColumnSlots::memberSlot(position, includesFan)));
     // Every slot is in reach: the nearest one wins, the lower one on a tie.
-    return int(SpringColumnSlots::nearestSlotIndex(slots, point,
-                                                   std::numeric_limits<double>::max())
+    return int(SpringColumnSlots::nearestSlotIndex(slots, point, std::numeric_limits<double>::max())
                    .value_or(0));
 }
 
-void StackController::reorderDockedMember(const SpringMemberRef &member, Point origin)
+void SpringDock::reorderDockedMember(const SpringMemberRef &member, Point origin)
 {
-    SpringController *spring = m_springState.get();
+    SpringController *spring = peers.springStateIfMade();
     if (!isUnfolded(spring))
         return;
     QList<SpringMemberRef> docked;
@@ -57,7 +57,7 @@ void StackController::reorderDockedMember(const SpringMemberRef &member, Point o
     const qsizetype from = docked.indexOf(member);
     if (from < 0)
         return;
-    const SpringDockLayout layout = springDockLayout(springScreen(), {}, true);
+    const SpringDockLayout layout = peers.springDockLayout(springScreen(), {}, true);
     const int to = nearestDockedSlotIndex(int(docked.size()), layout, origin);
     if (to == from || to >= docked.size())
         return;
@@ -73,14 +73,14 @@ void StackController::reorderDockedMember(const SpringMemberRef &member, Point o
     }
 }
 
-void StackController::snapDockedMemberHome(const std::optional<SpringMemberRef> &member)
+void SpringDock::snapDockedMemberHome(const std::optional<SpringMemberRef> &member)
 {
-    if (!member || !isUnfolded(springStateIfMade()) || !isSpringMember(*member))
+    if (!member || !isUnfolded(peers.springStateIfMade()) || !isSpringMember(*member))
         return;
     const StackBubblePanel *panel = springMemberBubblePanel(*member);
     if (!panel)
         return;
-    const SpringDockLayout layout = springDockLayout(springScreen(), {}, true);
+    const SpringDockLayout layout = peers.springDockLayout(springScreen(), {}, true);
     for (const SpringColumnSlot &slot : springColumnSlots(layout)) {
         if (slot.window.data() == panel) {
             standInSlotAtOnce(slot);
@@ -89,14 +89,14 @@ void StackController::snapDockedMemberHome(const std::optional<SpringMemberRef> 
     }
 }
 
-void StackController::finishSpringReorder()
+void SpringDock::finishSpringReorder()
 {
-    SpringController *spring = m_springState.get();
+    SpringController *spring = peers.springStateIfMade();
     if (!spring)
         return;
     spring->reorderSnapshot.reset();
     if (!isUnfolded(spring))
         return;
     relayoutSpring();
-    scheduleStackPersistence();
+    registry.scheduleStackPersistence();
 }

@@ -1,11 +1,13 @@
-#include "stacks/StackController.h"
+#include "stacks/spring/dock/SpringDock.h"
 
 #include "model/stacks/SpringDockLayout.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDockPeers.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -24,9 +26,9 @@ constexpr double catchReach = 47.88;
 
 } // namespace
 
-ScreenInfo StackController::springScreen() const
+ScreenInfo SpringDock::springScreen() const
 {
-    const SpringController *spring = springStateIfMade();
+    const SpringController *spring = peers.springStateIfMade();
     const FanBubblePanel *anchor =
         spring && spring->exists() ? spring->panel.data() : windows.fanBubblePanel();
     const QList<ScreenInfo> screens = windows.connectedScreens();
@@ -43,10 +45,10 @@ ScreenInfo StackController::springScreen() const
     return screens.isEmpty() ? ScreenInfo{} : screens.constFirst();
 }
 
-QList<SpringDockedPanel> StackController::dockedMemberPanels() const
+QList<SpringDockedPanel> SpringDock::dockedMemberPanels() const
 {
     QList<SpringDockedPanel> docked;
-    const SpringController *spring = springStateIfMade();
+    const SpringController *spring = peers.springStateIfMade();
     if (!spring)
         return docked;
     for (const SpringMemberRef &member : spring->members()) {
@@ -61,17 +63,17 @@ QList<SpringDockedPanel> StackController::dockedMemberPanels() const
             StackBubblePanel *panel = stack->chrome.bubblePanel;
             docked.append({panel, stack->bubbleOrigin.value_or(panel->origin()), *live});
         } else if (StackBubblePanel *panel = bubbles.noteBubblePanels.value(member.id())) {
-            docked.append({panel, bubbles.rememberedOrigin(member.id()).value_or(panel->origin()),
-                           member});
+            docked.append(
+                {panel, bubbles.rememberedOrigin(member.id()).value_or(panel->origin()), member});
         }
     }
     return docked;
 }
 
-QList<SpringColumnPanel> StackController::springColumnPanels() const
+QList<SpringColumnPanel> SpringDock::springColumnPanels() const
 {
     QList<SpringColumnPanel> column;
-    const SpringController *spring = springStateIfMade();
+    const SpringController *spring = peers.springStateIfMade();
     if (!spring)
         return column;
     if (FanBubblePanel *fan = windows.fanBubblePanel(); fan && spring->includesFan)
@@ -81,9 +83,9 @@ QList<SpringColumnPanel> StackController::springColumnPanels() const
     return column;
 }
 
-std::optional<Rect> StackController::springColumnFrame() const
+std::optional<Rect> SpringDock::springColumnFrame() const
 {
-    const SpringController *spring = springStateIfMade();
+    const SpringController *spring = peers.springStateIfMade();
     if (!spring || !spring->exists())
         return std::nullopt;
     Rect frame = spring->panel->frame();
@@ -92,13 +94,13 @@ std::optional<Rect> StackController::springColumnFrame() const
     return frame;
 }
 
-bool StackController::isInSpringCatchZone(Point origin, std::optional<double> tolerance) const
+bool SpringDock::isInSpringCatchZone(Point origin, std::optional<double> tolerance) const
 {
-    const SpringDockLayout layout = springDockLayout(springScreen(), {}, true);
+    const SpringDockLayout layout = peers.springDockLayout(springScreen(), {}, true);
     const Point first = layout.slotOrigin(0);
     if (!(std::abs(origin.x - first.x) < catchReach))
         return false;
-    const SpringController *spring = springStateIfMade();
+    const SpringController *spring = peers.springStateIfMade();
     const bool fan = spring && spring->includesFan;
     const int slots = std::max(1, int(dockedMemberPanels().size()) + (fan ? 1 : 0));
     double lowest = first.y;

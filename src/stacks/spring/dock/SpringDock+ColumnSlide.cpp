@@ -1,6 +1,7 @@
-#include "stacks/StackController.h"
+#include "stacks/spring/dock/SpringDock.h"
 
 #include "model/values/TimingCurves.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/spring/BubbleSlide.h"
 #include "stacks/spring/SpringColumnSlot.h"
@@ -71,7 +72,7 @@ void stopBubbleSlides(QWidget &panel)
     }
 }
 
-void StackController::slideIntoSlots(const QList<SpringColumnSlot> &slots)
+void SpringDock::slideIntoSlots(const QList<SpringColumnSlot> &slots)
 {
     for (const SpringColumnSlot &slot : slots) {
         if (slot.recordHome)
@@ -95,7 +96,7 @@ void standInSlotAtOnce(const SpringColumnSlot &slot)
     });
 }
 
-void StackController::slideBubblePanel(QWidget &panel, Point origin)
+void SpringDock::slideBubblePanel(QWidget &panel, Point origin)
 {
     const bool reduceMotion = flights.reduceMotion();
     withBubblePanel(panel, [&](auto &bubble) { slide(bubble, origin, reduceMotion); });

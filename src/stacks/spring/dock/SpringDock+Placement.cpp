@@ -1,4 +1,4 @@
-#include "stacks/StackController.h"
+#include "stacks/spring/dock/SpringDock.h"
 
 #include "model/stacks/BubbleGeometry.h"
 #include "model/stacks/SpringColumnSlots.h"
@@ -7,7 +7,9 @@
 #include "model/stacks/StackLimits.h"
 #include "model/values/ScreenLayout.h"
 #include "platform/input/HapticFeedback.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDockPeers.h"
 
 #include <cmath>
 #include <utility>
@@ -22,7 +24,7 @@ namespace {
 constexpr double endSnapReach = 0.42 * BubbleGeometry::footprint;
 
 // The drag's column members that still have a bubble on screen, in order.
-QList<SpringMemberRef> visibleColumn(const StackController &stacks,
+QList<SpringMemberRef> visibleColumn(const SpringDock &stacks,
                                      const SpringBubblePlacementDrag &drag)
 {
     QList<SpringMemberRef> visible;
@@ -35,28 +37,30 @@ QList<SpringMemberRef> visibleColumn(const StackController &stacks,
 
 } // namespace
 
-bool StackController::isPlacingSpringBubble(const SpringMemberRef &member) const
+bool SpringDock::isPlacingSpringBubble(const SpringMemberRef &member) const
 {
-    const SpringController *spring = springStateIfMade();
+    const SpringController *spring = peers.springStateIfMade();
     return spring && spring->bubblePlacementDrag && spring->bubblePlacementDrag->ref == member;
 }
 
-void StackController::cancelSpringBubblePlacement()
+void SpringDock::cancelSpringBubblePlacement()
 {
-    SpringController *spring = m_springState.get();
+    SpringController *spring = peers.springStateIfMade();
     if (!spring || !spring->bubblePlacementDrag)
         return;
-    const SpringBubblePlacementDrag drag = *std::exchange(spring->bubblePlacementDrag, std::nullopt);
+    const SpringBubblePlacementDrag drag =
+        *std::exchange(spring->bubblePlacementDrag, std::nullopt);
     restoreSpringPlacementHomes(drag);
 }
 
-bool StackController::updateSpringBubblePlacement(const SpringMemberRef &member, Point origin)
+bool SpringDock::updateSpringBubblePlacement(const SpringMemberRef &member, Point origin)
 {
-    if (!m_springState || !m_springState->exists() || m_springState->isCollapsed) {
+    if (!peers.springStateIfMade() || !peers.springStateIfMade()->exists() ||
+        peers.springStateIfMade()->isCollapsed) {
         cancelSpringBubblePlacement();
         return false;
     }
-    SpringController &spring = *m_springState;
+    SpringController &spring = *peers.springStateIfMade();
     const std::optional<SpringMemberRef> live = liveSpringRef(member);
     if (!live) {
         cancelSpringBubblePlacement();
@@ -67,7 +71,7 @@ bool StackController::updateSpringBubblePlacement(const SpringMemberRef &member,
         cancelSpringBubblePlacement();
         return false;
     }
-    const SpringDockLayout layout = springDockLayout(springScreen(), {}, true);
+    const SpringDockLayout layout = peers.springDockLayout(springScreen(), {}, true);
 
     bool beganNow = false;
     if (!spring.bubblePlacementDrag) {
@@ -75,9 +79,9 @@ bool StackController::updateSpringBubblePlacement(const SpringMemberRef &member,
         QList<SpringMemberRef> column = full;
         column.removeAll(*live);
         // A docked bubble of a plain column inside the catch zone is the live reorder's.
-        if (isMember && !spring.pinnedMembers.contains(*live)
-            && !SpringColumnSlots::usesArrangedHomes(layout, spring.membersArranged)
-            && isInSpringCatchZone(origin))
+        if (isMember && !spring.pinnedMembers.contains(*live) &&
+            !SpringColumnSlots::usesArrangedHomes(layout, spring.membersArranged) &&
+            isInSpringCatchZone(origin))
             return false;
         // A bubble not standing in the column begins only once it reaches an insertion slot.
         if (!full.contains(*live) && !springInsertionIndex(int(column.size()), layout, origin))
@@ -112,17 +116,17 @@ bool StackController::updateSpringBubblePlacement(const SpringMemberRef &member,
         return true;
     drag.insertionIndex = *index;
     layoutSpringColumn(visible, *index, false, layout);
-    clearBubbleDragHighlight();
+    peers.clearBubbleDragHighlight();
     // The gap the drag opens with needs no tick; each later change of place does.
     if (!beganNow)
         HapticFeedback::shared().performAlignment();
     return true;
 }
 
-std::optional<Point> StackController::springPlacementEndSnap(const SpringMemberRef &member,
-                                                             Point origin) const
+std::optional<Point> SpringDock::springPlacementEndSnap(const SpringMemberRef &member,
+                                                        Point origin) const
 {
-    const SpringController *spring = springStateIfMade();
+    const SpringController *spring = peers.springStateIfMade();
     if (!spring || !isPlacingSpringBubble(member))
         return std::nullopt;
     const SpringBubblePlacementDrag &drag = *spring->bubblePlacementDrag;
@@ -130,7 +134,7 @@ std::optional<Point> StackController::springPlacementEndSnap(const SpringMemberR
         return std::nullopt;
     if (*drag.insertionIndex != visibleColumn(*this, drag).size())
         return std::nullopt;
-    const SpringDockLayout layout = springDockLayout(springScreen(), {}, true);
+    const SpringDockLayout layout = peers.springDockLayout(springScreen(), {}, true);
     const Point slot = layout.slotOrigin(
         SpringColumnSlots::memberSlot(int(*drag.insertionIndex), spring->includesFan));
     if (std::hypot(origin.x - slot.x, origin.y - slot.y) < endSnapReach)
@@ -138,11 +142,11 @@ std::optional<Point> StackController::springPlacementEndSnap(const SpringMemberR
     return std::nullopt;
 }
 
-void StackController::restoreSpringPlacementHomes(const SpringBubblePlacementDrag &drag)
+void SpringDock::restoreSpringPlacementHomes(const SpringBubblePlacementDrag &drag)
 {
     for (const auto &[member, origin] : drag.homes)
         setSpringMemberOrigin(member, origin);
-    const SpringController *spring = springStateIfMade();
+    const SpringController *spring = peers.springStateIfMade();
     if (spring && spring->exists() && !spring->isCollapsed)
         relayoutSpring();
 }

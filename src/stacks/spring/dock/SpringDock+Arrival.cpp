@@ -1,13 +1,15 @@
-#include "stacks/StackController.h"
+#include "stacks/spring/dock/SpringDock.h"
 
 #include "model/stacks/SpringDockLayout.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "platform/time/Scheduler.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringColumnSlot.h"
 #include "stacks/spring/SpringColumnTiming.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDockPeers.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
 #include "widgets/fan/FanBubblePanel.h"
@@ -30,9 +32,9 @@ constexpr double pointerOverMargin = 10;
 
 } // namespace
 
-void StackController::queueArrivalPulse(const SpringMemberRef &member)
+void SpringDock::queueArrivalPulse(const SpringMemberRef &member)
 {
-    SpringController &spring = springState();
+    SpringController &spring = peers.springState();
     if (spring.tourPreparationActive || flights.reduceMotion())
         return;
     const std::optional<SpringMemberRef> live = liveSpringRef(member);
@@ -40,20 +42,20 @@ void StackController::queueArrivalPulse(const SpringMemberRef &member)
         spring.arrivalPulseRefs.append(*live);
 }
 
-void StackController::scheduleArrivalPulse(int retries, double delay)
+void SpringDock::scheduleArrivalPulse(int retries, double delay)
 {
-    SpringController &spring = springState();
+    SpringController &spring = peers.springState();
     if (spring.arrivalPulseRefs.isEmpty() || !spring.exists())
         return;
     spring.arrivalPulseWork.cancel();
     const quint64 generation = ++spring.arrivalPulseGeneration;
-    const QPointer<StackController> self(this);
+    const QPointer<SpringDock> self(this);
     const QPointer<FanBubblePanel> anchor(spring.panel);
     spring.arrivalPulseWork = windows.scheduler().schedule(
         Clock::seconds(std::max(delay, 0.0)), this, [self, anchor, generation, retries] {
             if (!self)
                 return;
-            SpringController &spring = self->springState();
+            SpringController &spring = self->peers.springState();
             if (spring.arrivalPulseGeneration != generation)
                 return;
             spring.arrivalPulseWork = {};
@@ -84,18 +86,18 @@ void StackController::scheduleArrivalPulse(int retries, double delay)
         });
 }
 
-void StackController::cancelArrivalFlourish()
+void SpringDock::cancelArrivalFlourish()
 {
-    SpringController &spring = springState();
+    SpringController &spring = peers.springState();
     ++spring.arrivalFlourishGeneration;
     spring.arrivalFlourishWork.cancel();
     spring.arrivalFlourishWork = {};
     spring.arrivalFlourishNotBefore = 0;
 }
 
-void StackController::startCollapsedSpringFlourish()
+void SpringDock::startCollapsedSpringFlourish()
 {
-    SpringController &spring = springState();
+    SpringController &spring = peers.springState();
     if (!spring.exists() || !spring.isCollapsed || spring.tourPreparationActive)
         return;
     cancelArrivalFlourish();
@@ -105,19 +107,19 @@ void StackController::startCollapsedSpringFlourish()
     spring.flourishActive = true;
     const quint64 generation = ++spring.flourishGeneration;
     if (spring.revealOnHover && !spring.isRevealedByHover)
-        setSpringRevealedByHover(true);
+        peers.setSpringRevealedByHover(true);
     expandSpring();
 
-    const SpringDockLayout layout = springDockLayout(springScreen(), {}, true);
+    const SpringDockLayout layout = peers.springDockLayout(springScreen(), {}, true);
     const double open =
         springColumnMotionSeconds(springColumnSlots(layout).size(), springFanOutSeconds) +
         flourishOpenSeconds;
-    const QPointer<StackController> self(this);
+    const QPointer<SpringDock> self(this);
     const QPointer<FanBubblePanel> anchor(spring.panel);
     windows.scheduler().schedule(Clock::seconds(open), this, [self, anchor, generation] {
         if (!self)
             return;
-        SpringController &spring = self->springState();
+        SpringController &spring = self->peers.springState();
         if (anchor != spring.panel || spring.flourishGeneration != generation)
             return;
         if (self->isPointerOverSpring()) {
@@ -132,16 +134,16 @@ void StackController::startCollapsedSpringFlourish()
                                                             springFoldMoveSeconds);
         self->windows.scheduler().schedule(
             Clock::seconds(fold), self.data(), [self, anchor, generation] {
-                SpringController &spring = self->springState();
+                SpringController &spring = self->peers.springState();
                 if (anchor == spring.panel && spring.flourishGeneration == generation)
                     spring.flourishActive = false;
             });
     });
 }
 
-bool StackController::isPointerOverSpring() const
+bool SpringDock::isPointerOverSpring() const
 {
-    const SpringController *spring = springStateIfMade();
+    const SpringController *spring = peers.springStateIfMade();
     if (!spring)
         return false;
     QList<Rect> frames;

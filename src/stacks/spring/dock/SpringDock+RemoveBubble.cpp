@@ -1,10 +1,13 @@
-#include "stacks/StackController.h"
+#include "stacks/spring/dock/SpringDock.h"
 
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/peek/ClosedStackSnapshotOfStack.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDockPeers.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -14,9 +17,9 @@
 // "Remove Bubble": the bubble leaves the desktop and what it stood for closes, its records
 // kept. A collapsed stack becomes the last closed stack with its saved entry kept; a note whose
 // window is on screen besides its bubble stays open.
-void StackController::removeBubble(const SpringMemberRef &member)
+void SpringDock::removeBubble(const SpringMemberRef &member)
 {
-    SpringController &spring = springState();
+    SpringController &spring = peers.springState();
     // Should the Spring dissolve on the way, the fan bubble stays where it stands.
     spring.dissolveKeepsFanInPlace = true;
     if (!member.isStack()) {
@@ -25,7 +28,7 @@ void StackController::removeBubble(const SpringMemberRef &member)
         const bool hadBubble = bubbles.noteBubblePanels.contains(member.id());
         const QWidget *window = windows.noteWindowWidget(member.id());
         const bool windowShown = window && window->isVisible();
-        removeNoteBubble(member.id(), true, true);
+        peers.removeNoteBubble(member.id(), true, true);
         if (hadBubble && !windowShown)
             windows.closeNoteNow(member.id());
     } else if (const QPointer<NoteStack> stack = member.stackObject()) {
@@ -42,18 +45,18 @@ void StackController::removeBubble(const SpringMemberRef &member)
             const QList<QUuid> memberIDs = stack->orderedNoteIDs;
             const QUuid stackID = stack->id;
             const std::optional<QUuid> representative = stack->dragAnchorMemberID();
-            peek().lastClosedStack = closedStackSnapshot(*stack, *this);
-            persistStacksNow();
-            suppressCollapsedReshowOnDissolve = true;
-            dissolveStack(stack, false, false, true);
-            suppressCollapsedReshowOnDissolve = false;
+            registry.peek().lastClosedStack = closedStackSnapshot(*stack, registry);
+            registry.persistStacksNow();
+            peers.setSuppressCollapsedReshowOnDissolve(true);
+            registry.dissolveStack(stack, false, false, true);
+            peers.setSuppressCollapsedReshowOnDissolve(false);
             for (const QUuid &noteID : memberIDs)
                 windows.closeNoteNow(noteID);
             if (representative)
-                peek().rememberClosedStack(stackID, *representative);
+                registry.peek().rememberClosedStack(stackID, *representative);
         }
         refreshSpringMembership();
-        scheduleStackPersistence();
+        registry.scheduleStackPersistence();
     }
     spring.dissolveKeepsFanInPlace = false;
 }

@@ -1,11 +1,14 @@
-#include "stacks/StackController.h"
+#include "stacks/spring/dock/SpringDock.h"
 
 #include "model/stacks/SpringColumnSlots.h"
 #include "model/stacks/SpringDockLayout.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/spring/SpringColumnSlot.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDockPeers.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -15,7 +18,7 @@
 // The Spring column's order and slots: which docked members stand in it, where each one's
 // bubble rests and belongs, where a dragged bubble would go, and laying the column out again.
 
-void StackController::setSpringMemberOrigin(const SpringMemberRef &member, Point origin)
+void SpringDock::setSpringMemberOrigin(const SpringMemberRef &member, Point origin)
 {
     if (!member.isStack()) {
         bubbles.noteBubbleOrigins.insert(member.id(), origin);
@@ -25,7 +28,7 @@ void StackController::setSpringMemberOrigin(const SpringMemberRef &member, Point
         stack->bubbleOrigin = origin;
 }
 
-std::optional<Point> StackController::springMemberRestingOrigin(const SpringMemberRef &member) const
+std::optional<Point> SpringDock::springMemberRestingOrigin(const SpringMemberRef &member) const
 {
     if (!member.isStack()) {
         if (const std::optional<Point> remembered = bubbles.rememberedOrigin(member.id()))
@@ -39,9 +42,9 @@ std::optional<Point> StackController::springMemberRestingOrigin(const SpringMemb
     return stack->bubbleOrigin.value_or(stack->chrome.bubblePanel->origin());
 }
 
-QList<SpringMemberRef> StackController::springColumnOrder(const SpringDockLayout &layout) const
+QList<SpringMemberRef> SpringDock::springColumnOrder(const SpringDockLayout &layout) const
 {
-    const SpringController *spring = springStateIfMade();
+    const SpringController *spring = peers.springStateIfMade();
     if (!spring)
         return {};
     QList<SpringMemberRef> docked;
@@ -61,17 +64,17 @@ QList<SpringMemberRef> StackController::springColumnOrder(const SpringDockLayout
     return column;
 }
 
-std::optional<int> StackController::springInsertionIndex(int count, const SpringDockLayout &layout,
-                                                         Point point) const
+std::optional<int> SpringDock::springInsertionIndex(int count, const SpringDockLayout &layout,
+                                                    Point point) const
 {
-    const SpringController *spring = springStateIfMade();
+    const SpringController *spring = peers.springStateIfMade();
     return SpringColumnSlots::insertionIndex(count, layout, spring && spring->includesFan, point);
 }
 
-void StackController::layoutSpringColumn(const QList<SpringMemberRef> &column, int gapIndex,
-                                         bool noGap, const SpringDockLayout &layout)
+void SpringDock::layoutSpringColumn(const QList<SpringMemberRef> &column, int gapIndex, bool noGap,
+                                    const SpringDockLayout &layout)
 {
-    const SpringController *spring = springStateIfMade();
+    const SpringController *spring = peers.springStateIfMade();
     if (!spring || !spring->exists() || spring->isCollapsed)
         return;
     const bool includesFan = spring->includesFan;
@@ -86,29 +89,29 @@ void StackController::layoutSpringColumn(const QList<SpringMemberRef> &column, i
     applyDockedLook();
 }
 
-void StackController::fanBubbleMovedWithSpring()
+void SpringDock::fanBubbleMovedWithSpring()
 {
-    SpringController *spring = m_springState.get();
+    SpringController *spring = peers.springStateIfMade();
     if (!spring || !spring->exists() || spring->isCollapsed)
         return;
     spring->columnUserMoved = true;
     spring->membersArranged = true;
     const FanBubblePanel *fan = windows.fanBubblePanel();
     spring->fanArrangedOrigin = fan ? std::optional(fan->origin()) : std::nullopt;
-    scheduleStackPersistence();
+    registry.scheduleStackPersistence();
 }
 
-bool StackController::fanBubbleMovedInSpring()
+bool SpringDock::fanBubbleMovedInSpring()
 {
-    if (!isSpringFormed())
+    if (!peers.isSpringFormed())
         return false;
     fanBubbleMovedWithSpring();
     return true;
 }
 
-QList<SpringColumnSlot> StackController::springColumnSlots(const SpringDockLayout &layout)
+QList<SpringColumnSlot> SpringDock::springColumnSlots(const SpringDockLayout &layout)
 {
-    const SpringController *spring = springStateIfMade();
+    const SpringController *spring = peers.springStateIfMade();
     if (!spring)
         return {};
     const bool useHomes = SpringColumnSlots::usesArrangedHomes(layout, spring->membersArranged);
@@ -120,7 +123,7 @@ QList<SpringColumnSlot> StackController::springColumnSlots(const SpringDockLayou
         slots.append({fan, origin, {}});
         index = 1;
     }
-    const QPointer<StackController> self(this);
+    const QPointer<SpringDock> self(this);
     for (const SpringMemberRef &member : spring->members()) {
         if (spring->pinnedMembers.contains(member))
             continue;
@@ -128,15 +131,13 @@ QList<SpringColumnSlot> StackController::springColumnSlots(const SpringDockLayou
         if (!panel)
             continue;
         // Bound to the stack object that shows the bubble, so the home lands on it.
-        const SpringMemberRef shown = member.isStack()
-                                          ? SpringMemberRef::stack(*springMemberStack(member))
-                                          : member;
+        const SpringMemberRef shown =
+            member.isStack() ? SpringMemberRef::stack(*springMemberStack(member)) : member;
         std::optional<Point> home;
         if (useHomes)
             home = shown.isStack() ? shown.stackObject()->bubbleOrigin
                                    : bubbles.rememberedOrigin(member.id());
-        slots.append({panel, home.value_or(layout.slotOrigin(index)),
-                      [self, shown](Point at) {
+        slots.append({panel, home.value_or(layout.slotOrigin(index)), [self, shown](Point at) {
                           if (self)
                               self->setSpringMemberOrigin(shown, at);
                       }});
@@ -145,13 +146,13 @@ QList<SpringColumnSlot> StackController::springColumnSlots(const SpringDockLayou
     return slots;
 }
 
-bool StackController::isSpringAtTopEdge() const
+bool SpringDock::isSpringAtTopEdge() const
 {
-    const SpringController *spring = springStateIfMade();
+    const SpringController *spring = peers.springStateIfMade();
     if (!spring || !spring->exists())
         return false;
     const FanBubblePanel &anchor = *spring->panel;
-    const std::optional<ScreenInfo> screen = screenForWindow(anchor);
+    const std::optional<ScreenInfo> screen = peers.screenForWindow(anchor);
     return screen && SpringColumnSlots::isAnchorAtTopEdge(anchor.frame(), screen->visibleFrame,
                                                           spring->revealOnHover);
 }

@@ -1,14 +1,17 @@
-#include "stacks/StackController.h"
+#include "stacks/spring/dock/SpringDock.h"
 
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "model/values/ScreenLayout.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Scheduler.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringColumnTiming.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDockPeers.h"
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -44,16 +47,15 @@ void cancelAutoFormation(SpringController &spring)
 } // namespace
 
 // A parked fan bubble is faded out, and so ordered out, yet it still stands at its corner.
-bool StackController::fanBubbleLeadsNewSpring() const
+bool SpringDock::fanBubbleLeadsNewSpring() const
 {
     const FanBubblePanel *fan = windows.fanBubblePanel();
-    return fan && (fan->isVisible() || isFanParkedForReveal());
+    return fan && (fan->isVisible() || peers.isFanParkedForReveal());
 }
 
-void StackController::formSpringOf(QList<SpringMemberRef> members, bool includesFan,
-                                   bool automatic)
+void SpringDock::formSpringOf(QList<SpringMemberRef> members, bool includesFan, bool automatic)
 {
-    SpringController &spring = springState();
+    SpringController &spring = peers.springState();
     spring.setMembers(std::move(members));
     spring.includesFan = includesFan;
     const Point origin =
@@ -65,24 +67,24 @@ void StackController::formSpringOf(QList<SpringMemberRef> members, bool includes
     // With the hover reveal, a Spring formed by itself first shows revealed at its corner; one
     // formed by hand hides into its pill at once.
     if (automatic)
-        enableSpringRevealOnHover();
+        peers.enableSpringRevealOnHover();
     else
-        adoptSpringRevealOnHoverPreference();
-    scheduleStackPersistence();
+        peers.adoptSpringRevealOnHoverPreference();
+    registry.scheduleStackPersistence();
 }
 
-void StackController::startSpringWithFan(const SpringMemberRef &member)
+void SpringDock::startSpringWithFan(const SpringMemberRef &member)
 {
-    if (!windows.store().preferences().springEnabled || isSpringFormed() ||
+    if (!windows.store().preferences().springEnabled || peers.isSpringFormed() ||
         !fanBubbleLeadsNewSpring())
         return;
     if (const std::optional<SpringMemberRef> live = liveSpringRef(member))
         formSpringOf({*live}, true, false);
 }
 
-void StackController::startSpringWithBubble(const SpringMemberRef &member)
+void SpringDock::startSpringWithBubble(const SpringMemberRef &member)
 {
-    if (!windows.store().preferences().springEnabled || isSpringFormed())
+    if (!windows.store().preferences().springEnabled || peers.isSpringFormed())
         return;
     const std::optional<SpringMemberRef> live = liveSpringRef(member);
     if (live && springMemberBubblePanel(*live))
@@ -91,8 +93,7 @@ void StackController::startSpringWithBubble(const SpringMemberRef &member)
 
 // The completion always runs, once: at once when nothing can be shown, else once the column
 // has unfolded and the bubble has been seen in it, even if the controller has gone by then.
-void StackController::dockBubbleForTour(const SpringMemberRef &member,
-                                        std::function<void()> completion)
+void SpringDock::dockBubbleForTour(const SpringMemberRef &member, std::function<void()> completion)
 {
     const auto complete = [&completion] {
         if (completion)
@@ -104,7 +105,7 @@ void StackController::dockBubbleForTour(const SpringMemberRef &member,
         complete();
         return;
     }
-    SpringController &spring = springState();
+    SpringController &spring = peers.springState();
     cancelAutoFormation(spring);
     if (!spring.exists())
         startSpringWithBubble(*live);
@@ -124,24 +125,24 @@ void StackController::dockBubbleForTour(const SpringMemberRef &member,
                                      std::move(completion));
 }
 
-void StackController::dockNoteBubbleForTour(const QUuid &noteID, std::function<void()> completion)
+void SpringDock::dockNoteBubbleForTour(const QUuid &noteID, std::function<void()> completion)
 {
     dockBubbleForTour(SpringMemberRef::note(noteID), std::move(completion));
 }
 
-void StackController::endSpringTourPreparation()
+void SpringDock::endSpringTourPreparation()
 {
-    springState().tourPreparationActive = false;
-    setSpringRevealHintTourEmphasis(false);
+    peers.springState().tourPreparationActive = false;
+    peers.setSpringRevealHintTourEmphasis(false);
 }
 
 // Collapses close together make one formation, at the latest time any of them asked for.
-void StackController::scheduleSpringAutoFormation(double delay)
+void SpringDock::scheduleSpringAutoFormation(double delay)
 {
     if (!windows.store().preferences().springEnabled || !persistence.hasFinishedInitialRestore)
         return;
-    SpringController &spring = springState();
-    const double now = mediaTime();
+    SpringController &spring = peers.springState();
+    const double now = registry.mediaTime();
     spring.autoFormationNotBefore =
         std::max(spring.autoFormationNotBefore, now + std::max(delay, 0.0));
     spring.autoFormationWork.cancel();
@@ -149,7 +150,7 @@ void StackController::scheduleSpringAutoFormation(double delay)
     spring.autoFormationWork = windows.scheduler().schedule(
         Clock::seconds(std::max(spring.autoFormationNotBefore - now, 0.0)), this,
         [this, generation] {
-            SpringController &current = springState();
+            SpringController &current = peers.springState();
             if (current.autoFormationGeneration != generation)
                 return;
             current.autoFormationNotBefore = 0;
@@ -159,9 +160,9 @@ void StackController::scheduleSpringAutoFormation(double delay)
 
 // The tour shows its own Spring: arrivals pending now play neither their pulse nor the
 // flourish of a folded Spring.
-void StackController::prepareSpringForTour()
+void SpringDock::prepareSpringForTour()
 {
-    SpringController &spring = springState();
+    SpringController &spring = peers.springState();
     spring.tourPreparationActive = true;
     ++spring.flourishGeneration;
     spring.flourishActive = false;

@@ -1,4 +1,4 @@
-#include "stacks/StackController.h"
+#include "stacks/spring/dock/SpringDock.h"
 
 #include "model/stacks/BubbleGeometry.h"
 #include "model/stacks/BubbleOrigin.h"
@@ -8,7 +8,10 @@
 #include "model/values/Logging.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDockPeers.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -27,9 +30,9 @@ constexpr double arrangedFanReach = BubbleGeometry::slotStep / 2;
 
 } // namespace
 
-bool StackController::completeSpringBubblePlacement(const std::optional<SpringMemberRef> &member)
+bool SpringDock::completeSpringBubblePlacement(const std::optional<SpringMemberRef> &member)
 {
-    const SpringController *spring = m_springState.get();
+    const SpringController *spring = peers.springStateIfMade();
     if (!member || !spring || !spring->bubblePlacementDrag ||
         !(spring->bubblePlacementDrag->ref == *member) ||
         !spring->bubblePlacementDrag->insertionIndex)
@@ -38,20 +41,19 @@ bool StackController::completeSpringBubblePlacement(const std::optional<SpringMe
 }
 
 // False hands the release back to the caller's own drop handling.
-bool StackController::finishSpringBubblePlacement(const SpringMemberRef &member,
-                                                  bool droppedOnSpring)
+bool SpringDock::finishSpringBubblePlacement(const SpringMemberRef &member, bool droppedOnSpring)
 {
     // Without a Spring record there is nothing to drop into: asking makes none.
-    if (!m_springState)
+    if (!peers.springStateIfMade())
         return false;
     const SpringMemberRef ref = liveSpringRef(member).value_or(member);
-    SpringController &spring = *m_springState;
+    SpringController &spring = *peers.springStateIfMade();
     if (spring.bubblePlacementDrag && spring.bubblePlacementDrag->ref == ref) {
         const SpringBubblePlacementDrag drag = *std::exchange(spring.bubblePlacementDrag, {});
         if (!drag.insertionIndex && !droppedOnSpring) {
             // A member's column already closed around it when it left.
             if (drag.beganAsMember)
-                scheduleStackPersistence();
+                registry.scheduleStackPersistence();
             else
                 restoreSpringPlacementHomes(drag);
             return false;
@@ -62,7 +64,7 @@ bool StackController::finishSpringBubblePlacement(const SpringMemberRef &member,
         return false;
     if (!isSpringMember(ref))
         return dockBubbleInSpring(ref, 0, false, SpringDockPlacement::relayout);
-    const SpringDockLayout layout = springDockLayout(springScreen(), {}, true);
+    const SpringDockLayout layout = peers.springDockLayout(springScreen(), {}, true);
     if (SpringColumnSlots::usesArrangedHomes(layout, spring.membersArranged) ||
         spring.pinnedMembers.contains(ref)) {
         QList<SpringMemberRef> column = springColumnOrder(layout);
@@ -74,13 +76,13 @@ bool StackController::finishSpringBubblePlacement(const SpringMemberRef &member,
     return true;
 }
 
-bool StackController::dockSpringBubbleBack(const SpringMemberRef &member, qsizetype index,
-                                           const SpringBubblePlacementDrag &drag)
+bool SpringDock::dockSpringBubbleBack(const SpringMemberRef &member, qsizetype index,
+                                      const SpringBubblePlacementDrag &drag)
 {
-    if (!m_springState)
+    if (!peers.springStateIfMade())
         return false;
-    SpringController &spring = *m_springState;
-    const SpringDockLayout layout = springDockLayout(springScreen(), {}, true);
+    SpringController &spring = *peers.springStateIfMade();
+    const SpringDockLayout layout = peers.springDockLayout(springScreen(), {}, true);
     const bool arranged = SpringColumnSlots::usesArrangedHomes(layout, spring.membersArranged);
     if (!drag.beganAsMember) {
         if (!arranged) {
@@ -125,9 +127,8 @@ bool StackController::dockSpringBubbleBack(const SpringMemberRef &member, qsizet
     spring.reorderSnapshot.reset();
 
     for (int position = 0; position < column.size(); ++position)
-        setSpringMemberOrigin(column.at(position),
-                              layout.slotOrigin(SpringColumnSlots::memberSlot(
-                                  position, spring.includesFan)));
+        setSpringMemberOrigin(column.at(position), layout.slotOrigin(SpringColumnSlots::memberSlot(
+                                                       position, spring.includesFan)));
 
     // A bubble the user still keeps loose beside the column, or a fan bubble moved well away
     // from its slot, means the arrangement still holds.
@@ -153,14 +154,14 @@ bool StackController::dockSpringBubbleBack(const SpringMemberRef &member, qsizet
         relayoutSpring();
     }
     refreshSpringChrome();
-    scheduleStackPersistence();
+    registry.scheduleStackPersistence();
     return true;
 }
 
-void StackController::pinSpringBubbleToDesktop(const SpringMemberRef &member)
+void SpringDock::pinSpringBubbleToDesktop(const SpringMemberRef &member)
 {
     const std::optional<SpringMemberRef> live = liveSpringRef(member);
-    SpringController *spring = m_springState.get();
+    SpringController *spring = peers.springStateIfMade();
     if (!live || !spring || !spring->members().contains(*live) ||
         spring->pinnedMembers.contains(*live))
         return;
@@ -179,10 +180,10 @@ void StackController::pinSpringBubbleToDesktop(const SpringMemberRef &member)
 
 // A pinned member's bubble shows at its own place, unless the user hid it or the Spring is
 // hidden for a time.
-void StackController::showPinnedSpringMember(const SpringMemberRef &member)
+void SpringDock::showPinnedSpringMember(const SpringMemberRef &member)
 {
-    const SpringController *spring = m_springState.get();
-    if (!spring || !spring->pinnedMembers.contains(member) || isSpringSnoozed())
+    const SpringController *spring = peers.springStateIfMade();
+    if (!spring || !spring->pinnedMembers.contains(member) || peers.isSpringSnoozed())
         return;
     StackBubblePanel *panel = springMemberBubblePanel(member);
     if (!panel)
@@ -196,7 +197,7 @@ void StackController::showPinnedSpringMember(const SpringMemberRef &member)
     }
     if (!bubbles.displacedBubbleHomes.contains(panel)) {
         const std::optional<Point> origin = springMemberRestingOrigin(member);
-        if (origin && screenContainingBubble(bubbleScreenLayout(), *origin))
+        if (origin && screenContainingBubble(peers.bubbleScreenLayout(), *origin))
             panel->setOrigin(*origin);
     }
     panel->setAlpha(1);

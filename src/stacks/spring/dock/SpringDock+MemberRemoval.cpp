@@ -1,16 +1,17 @@
-#include "stacks/StackController.h"
+#include "stacks/spring/dock/SpringDock.h"
 
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDockPeers.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
 
 // A member leaves the Spring's column; its bubble stays where it stands, without the Spring's
 // remove button. The last member's leaving ends the Spring.
 
-void StackController::removeSpringMember(const SpringMemberRef &member)
+void SpringDock::removeSpringMember(const SpringMemberRef &member)
 {
-    SpringController *spring = m_springState.get();
+    SpringController *spring = peers.springStateIfMade();
     if (!spring || !spring->exists())
         return;
     QList<SpringMemberRef> members = spring->members();

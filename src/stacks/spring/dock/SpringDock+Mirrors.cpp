@@ -1,4 +1,4 @@
-#include "stacks/StackController.h"
+#include "stacks/spring/dock/SpringDock.h"
 
 #include "model/fan/FanBubblePlacement.h"
 #include "model/preferences/AppPreferences.h"
@@ -6,6 +6,7 @@
 #include "stacks/spring/SpringAnchorPanels.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDockPeers.h"
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
@@ -26,16 +27,16 @@ void takeDownMirror(FanBubblePanel *mirror)
     mirror->deleteLater();
 }
 
-FanBubblePanel *makeMirror(StackController &controller, int index)
+FanBubblePanel *makeMirror(SpringDock &controller, int index)
 {
-    const QPointer<StackController> self(&controller);
-    FanBubblePanel *mirror = SpringAnchorPanels::make(
-        controller, SpringAnchorPanels::Role::mirror,
-        [self, index] {
-            if (self)
-                self->moveSpringToMirror(index);
-        },
-        {});
+    const QPointer<SpringDock> self(&controller);
+    FanBubblePanel *mirror =
+        SpringAnchorPanels::make(controller.windows, controller, SpringAnchorPanels::Role::mirror,
+                                 [self, index] {
+                                     if (self)
+                                         self->moveSpringToMirror(index);
+                                 },
+                                 {});
     // A mirror cannot be dragged.
     mirror->bubbleView().callbacks().clampDragOrigin = [held = QPointer(mirror)](Point) {
         return held ? held->origin() : Point{};
@@ -45,14 +46,14 @@ FanBubblePanel *makeMirror(StackController &controller, int index)
 
 } // namespace
 
-void StackController::syncSpringMirrorPanels()
+void SpringDock::syncSpringMirrorPanels()
 {
-    SpringController *state = m_springState.get();
+    SpringController *state = peers.springStateIfMade();
     if (!state)
         return;
     std::optional<ScreenInfo> home;
-    if (!isSpringSnoozed() && isSpringShown() && !state->revealOnHover && state->panel)
-        home = SpringAnchorPanels::screenOf(*this, state->panel->frame());
+    if (!peers.isSpringSnoozed() && isSpringShown() && !state->revealOnHover && state->panel)
+        home = SpringAnchorPanels::screenOf(windows, state->panel->frame());
     if (!home) {
         for (const QPointer<FanBubblePanel> &mirror : std::as_const(state->mirrorPanels))
             takeDownMirror(mirror);
@@ -85,9 +86,9 @@ void StackController::syncSpringMirrorPanels()
     }
 }
 
-void StackController::moveSpringToMirror(int index)
+void SpringDock::moveSpringToMirror(int index)
 {
-    SpringController *state = m_springState.get();
+    SpringController *state = peers.springStateIfMade();
     if (!state || !state->panel || index < 0 || index >= state->mirrorPanels.size())
         return;
     const FanBubblePanel *mirror = state->mirrorPanels.at(index);
@@ -113,7 +114,7 @@ void StackController::moveSpringToMirror(int index)
     }
     state->panel->setOrigin(target);
     // Put there by the user, the Spring no longer waits to go back to a display that went away.
-    setDisplacedBubbleHome(state->panel.data(), std::nullopt);
+    peers.setDisplacedBubbleHome(state->panel.data(), std::nullopt);
     state->arrangedHomesTemporarilyTranslated = false;
     for (const SpringColumnPanel &panel : springColumnPanels())
         panel.setOrigin(target);

@@ -1,10 +1,12 @@
-#include "stacks/StackController.h"
+#include "stacks/spring/dock/SpringDock.h"
 
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "model/stacks/StackLimits.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDockPeers.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -20,15 +22,13 @@ namespace {
 // Calls `visit` with each free bubble's ref and the height it sorts by, note bubbles first in
 // the registry's order, then stacks in theirs, until `visit` answers true. Pinned members are
 // members, never free.
-template <typename Visit>
-void visitFreeBubbles(const StackController &controller, Visit visit)
+template<typename Visit> void visitFreeBubbles(const SpringDock &controller, Visit visit)
 {
-    const SpringController *spring = controller.springStateIfMade();
+    const SpringController *spring = controller.peers.springStateIfMade();
     const QList<SpringMemberRef> none;
     const QList<SpringMemberRef> &members = spring ? spring->members() : none;
     const StackBubbleRegistry &bubbles = controller.bubbles;
-    for (auto it = bubbles.noteBubblePanels.cbegin(); it != bubbles.noteBubblePanels.cend();
-         ++it) {
+    for (auto it = bubbles.noteBubblePanels.cbegin(); it != bubbles.noteBubblePanels.cend(); ++it) {
         const SpringMemberRef ref = SpringMemberRef::note(it.key());
         if (!*it || members.contains(ref))
             continue;
@@ -45,25 +45,23 @@ void visitFreeBubbles(const StackController &controller, Visit visit)
         if (members.contains(ref))
             continue;
         const std::optional<Point> &remembered = stack->bubbleOrigin;
-        const Point origin =
-            remembered && isFinite(*remembered) ? *remembered : panel->origin();
+        const Point origin = remembered && isFinite(*remembered) ? *remembered : panel->origin();
         if (visit(ref, origin.y))
             return;
     }
 }
 
 // A bubble the Spring has no room for opens again as what it stands for.
-void expandBack(StackController &controller, const SpringMemberRef &ref)
+void expandBack(SpringDock &controller, const SpringMemberRef &ref)
 {
     if (!ref.isStack())
-        controller.expandNoteBubble(ref.id());
+        controller.peers.expandNoteBubble(ref.id());
     else if (NoteStack *stack = controller.springMemberStack(ref))
-        controller.expandStack(*stack, true, true);
+        controller.peers.expandStack(*stack, true, true);
 }
 
 // The first ten candidates; the others open again, in order.
-QList<SpringMemberRef> fittingInSpring(StackController &controller,
-                                       QList<SpringMemberRef> candidates)
+QList<SpringMemberRef> fittingInSpring(SpringDock &controller, QList<SpringMemberRef> candidates)
 {
     const qsizetype kept = std::min<qsizetype>(candidates.size(), springMemberLimit);
     for (const SpringMemberRef &extra : candidates.sliced(kept))
@@ -73,7 +71,7 @@ QList<SpringMemberRef> fittingInSpring(StackController &controller,
 
 } // namespace
 
-QList<SpringMemberRef> StackController::springFormationCandidates() const
+QList<SpringMemberRef> SpringDock::springFormationCandidates() const
 {
     QList<std::pair<SpringMemberRef, double>> found;
     visitFreeBubbles(*this, [&found](const SpringMemberRef &ref, double y) {
@@ -89,7 +87,7 @@ QList<SpringMemberRef> StackController::springFormationCandidates() const
     return candidates;
 }
 
-bool StackController::hasFreeBubbles() const
+bool SpringDock::hasFreeBubbles() const
 {
     bool any = false;
     visitFreeBubbles(*this, [&any](const SpringMemberRef &, double) {
@@ -101,11 +99,11 @@ bool StackController::hasFreeBubbles() const
 
 // Lowest first, so that when more bubbles are free than the Spring has room for the lowest
 // dock and the higher ones open again.
-void StackController::gatherFreeBubblesIntoSpring()
+void SpringDock::gatherFreeBubblesIntoSpring()
 {
     if (!windows.store().preferences().springEnabled || !hasFreeBubbles())
         return;
-    if (!isSpringFormed()) {
+    if (!peers.isSpringFormed()) {
         formSpringFromFreeBubbles(false);
         return;
     }
@@ -118,9 +116,9 @@ void StackController::gatherFreeBubblesIntoSpring()
     }
 }
 
-void StackController::formSpringFromFreeBubbles(bool automatic)
+void SpringDock::formSpringFromFreeBubbles(bool automatic)
 {
-    if (!windows.store().preferences().springEnabled || isSpringFormed())
+    if (!windows.store().preferences().springEnabled || peers.isSpringFormed())
         return;
     QList<SpringMemberRef> candidates = springFormationCandidates();
     if (candidates.isEmpty())
@@ -133,9 +131,9 @@ void StackController::formSpringFromFreeBubbles(bool automatic)
 }
 
 // The fan bubble leads the column and takes no member's place.
-void StackController::formSpringWithFanFromFreeBubbles(bool automatic)
+void SpringDock::formSpringWithFanFromFreeBubbles(bool automatic)
 {
-    if (!windows.store().preferences().springEnabled || isSpringFormed() ||
+    if (!windows.store().preferences().springEnabled || peers.isSpringFormed() ||
         !fanBubbleLeadsNewSpring() || !hasFreeBubbles())
         return;
     formSpringOf(fittingInSpring(*this, springFormationCandidates()), true, automatic);
@@ -143,9 +141,9 @@ void StackController::formSpringWithFanFromFreeBubbles(bool automatic)
 
 // Everything is asked again: the user may have formed a Spring, switched it off or opened the
 // bubbles since the formation was scheduled.
-void StackController::runSpringAutoFormation()
+void SpringDock::runSpringAutoFormation()
 {
-    SpringController &spring = springState();
+    SpringController &spring = peers.springState();
     spring.autoFormationWork = {};
     if (!windows.store().preferences().springEnabled || spring.exists() || !hasFreeBubbles())
         return;

@@ -1,13 +1,16 @@
-#include "stacks/StackController.h"
+#include "stacks/spring/dock/SpringDock.h"
 
 #include "model/stacks/SpringDockLayout.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "model/values/Logging.h"
 #include "platform/input/PointerButtons.h"
 #include "platform/time/Scheduler.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/spring/SpringColumnSlot.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDockPeers.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -23,12 +26,12 @@ constexpr double cleanUpFoldDelayReduced = 0.1;
 
 // A hover-revealed Spring goes back into its pill a moment after it was laid out, unless the
 // user is holding the button on it by then.
-void scheduleCleanUpFold(StackController &controller)
+void scheduleCleanUpFold(SpringDock &controller)
 {
     controller.cancelCleanUpFold();
-    SpringController &spring = controller.springState();
+    SpringController &spring = controller.peers.springState();
     const quint64 generation = spring.pendingCleanUpFoldGeneration;
-    const QPointer<StackController> self(&controller);
+    const QPointer<SpringDock> self(&controller);
     const QPointer<FanBubblePanel> anchor(spring.panel);
     const double delay =
         controller.flights.reduceMotion() ? cleanUpFoldDelayReduced : cleanUpFoldDelay;
@@ -36,7 +39,7 @@ void scheduleCleanUpFold(StackController &controller)
         Clock::seconds(delay), &controller, [self, anchor, generation] {
             if (!self)
                 return;
-            SpringController &spring = self->springState();
+            SpringController &spring = self->peers.springState();
             if (spring.pendingCleanUpFoldGeneration != generation)
                 return;
             spring.pendingCleanUpFold = {};
@@ -45,17 +48,17 @@ void scheduleCleanUpFold(StackController &controller)
             if (!anchor || spring.panel != anchor || !spring.revealOnHover ||
                 buttons.primaryButtonPressed())
                 return;
-            self->tuckSpringIntoRevealPill();
-            self->scheduleStackPersistence();
+            self->peers.tuckSpringIntoRevealPill();
+            self->registry.scheduleStackPersistence();
         });
 }
 
 } // namespace
 
-QList<SpringColumnSlot> StackController::freeBubblePlacements()
+QList<SpringColumnSlot> SpringDock::freeBubblePlacements()
 {
     QList<SpringColumnSlot> placements;
-    const QPointer<StackController> self(this);
+    const QPointer<SpringDock> self(this);
     // Already lowest first, notes before stacks at one height.
     for (const SpringMemberRef &ref : springFormationCandidates()) {
         StackBubblePanel *panel = springMemberBubblePanel(ref);
@@ -70,22 +73,22 @@ QList<SpringColumnSlot> StackController::freeBubblePlacements()
     return placements;
 }
 
-void StackController::cleanUpBubbles()
+void SpringDock::cleanUpBubbles()
 {
-    if (!isSpringFormed()) {
+    if (!peers.isSpringFormed()) {
         QList<SpringColumnSlot> placements = freeBubblePlacements();
         if (placements.isEmpty())
             return;
-        const SpringDockLayout layout = springDockLayout(springScreen(), {}, true);
+        const SpringDockLayout layout = peers.springDockLayout(springScreen(), {}, true);
         for (int i = 0; i < placements.size(); ++i)
             placements[i].origin = layout.slotOrigin(i);
         slideIntoSlots(placements);
-        scheduleStackPersistence();
+        registry.scheduleStackPersistence();
         return;
     }
 
     gatherFreeBubblesIntoSpring();
-    SpringController &spring = springState();
+    SpringController &spring = peers.springState();
     for (const SpringMemberRef &pinned : std::as_const(spring.pinnedMembers)) {
         if (StackBubblePanel *panel = springMemberBubblePanel(pinned))
             bubbles.displacedBubbleHomes.remove(panel);
@@ -98,14 +101,14 @@ void StackController::cleanUpBubbles()
 
     if (spring.revealOnHover) {
         if (spring.isCollapsed) {
-            tuckSpringIntoRevealPill();
-            scheduleStackPersistence();
+            peers.tuckSpringIntoRevealPill();
+            registry.scheduleStackPersistence();
             return;
         }
         spring.resetArrangement();
         relayoutSpring();
         scheduleCleanUpFold(*this);
-        scheduleStackPersistence();
+        registry.scheduleStackPersistence();
         return;
     }
 
@@ -122,15 +125,15 @@ void StackController::cleanUpBubbles()
     ++spring.motionGeneration;
     if (spring.panel)
         slideBubblePanel(*spring.panel, home);
-    slideIntoSlots(springColumnSlots(springDockLayout(screen, home, false)));
+    slideIntoSlots(springColumnSlots(peers.springDockLayout(screen, home, false)));
     spring.columnUserMoved = false;
     syncSpringMirrorPanels();
-    scheduleStackPersistence();
+    registry.scheduleStackPersistence();
 }
 
-void StackController::cancelCleanUpFold()
+void SpringDock::cancelCleanUpFold()
 {
-    SpringController &spring = springState();
+    SpringController &spring = peers.springState();
     spring.pendingCleanUpFold.cancel();
     ++spring.pendingCleanUpFoldGeneration;
 }

@@ -1,4 +1,4 @@
-#include "stacks/StackController.h"
+#include "stacks/spring/dock/SpringDock.h"
 
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/SpringDockLayout.h"
@@ -6,10 +6,13 @@
 #include "model/stacks/StackLimits.h"
 #include "model/values/TimingCurves.h"
 #include "platform/time/Scheduler.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/spring/BubbleSlide.h"
 #include "stacks/spring/SpringColumnSlot.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDockPeers.h"
 #include "store/NoteStore.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/bubbles/StackBubblePanel.h"
@@ -44,13 +47,15 @@ std::optional<Point> bubbleWindowOrigin(const QWidget &window)
 // Frames that round to the same half point need no move.
 bool sameHalfPoint(Point a, Point b)
 {
-    const auto half = [](double value) { return std::round(value * 2); };
+    const auto half = [](double value) {
+        return std::round(value * 2);
+    };
     return half(a.x) == half(b.x) && half(a.y) == half(b.y);
 }
 
 // A docking motion is one of the panel's motions into place: it stops the one running, and a
 // later slide, fan-out or fold stops it in turn.
-void runDockTween(StackController &controller, StackBubblePanel &panel, double seconds,
+void runDockTween(SpringDock &controller, StackBubblePanel &panel, double seconds,
                   const QEasingCurve &easing, std::function<void(double)> onValue,
                   std::function<void()> onFinished = {})
 {
@@ -65,7 +70,7 @@ void runDockTween(StackController &controller, StackBubblePanel &panel, double s
 }
 
 // Shown where it stands, fading in unless motion is reduced.
-void fadeBubbleIn(StackController &controller, StackBubblePanel &panel)
+void fadeBubbleIn(SpringDock &controller, StackBubblePanel &panel)
 {
     const bool reduceMotion = controller.flights.reduceMotion();
     panel.setAlpha(reduceMotion ? 1 : 0);
@@ -87,9 +92,9 @@ void hideBubbleAt(StackBubblePanel &panel, Point origin)
 
 // Into a folded Spring: the bubble waits ordered out behind the anchor, at once or after
 // moving into it and fading away.
-void tuckBubbleIntoAnchor(StackController &controller, StackBubblePanel &panel, bool animated)
+void tuckBubbleIntoAnchor(SpringDock &controller, StackBubblePanel &panel, bool animated)
 {
-    SpringController &spring = controller.springState();
+    SpringController &spring = controller.peers.springState();
     FanBubblePanel *anchor = spring.panel;
     if (!animated) {
         hideBubbleAt(panel, anchor->origin());
@@ -100,7 +105,7 @@ void tuckBubbleIntoAnchor(StackController &controller, StackBubblePanel &panel, 
     const Point to = anchor->origin();
     panel.setAlpha(1);
     panel.orderFront();
-    const QPointer<StackController> owner(&controller);
+    const QPointer<SpringDock> owner(&controller);
     const QPointer<FanBubblePanel> heldAnchor(anchor);
     runDockTween(
         controller, panel, foldIntoAnchorSeconds, easeInCurve(),
@@ -111,7 +116,7 @@ void tuckBubbleIntoAnchor(StackController &controller, StackBubblePanel &panel, 
         [owner, heldAnchor, held = QPointer<StackBubblePanel>(&panel), generation] {
             if (!owner || !heldAnchor || !held)
                 return;
-            SpringController &spring = owner->springState();
+            SpringController &spring = owner->peers.springState();
             if (spring.panel != heldAnchor || spring.motionGeneration != generation)
                 return;
             if (spring.isCollapsed)
@@ -120,7 +125,7 @@ void tuckBubbleIntoAnchor(StackController &controller, StackBubblePanel &panel, 
         });
 }
 
-void pulseArrivalsSoon(StackController &controller)
+void pulseArrivalsSoon(SpringDock &controller)
 {
     controller.scheduleArrivalPulse(dockedPulseRetries, dockedPulseDelay);
 }
@@ -133,18 +138,18 @@ bool springHidesColumn(const SpringController &spring)
 
 // An unfolded column's windows go to their slots; the arriving bubble is put at its slot
 // at once, ordered out or fading in.
-void placeArrivingBubble(StackController &controller, StackBubblePanel &arriving,
-                         StackController::SpringDockPlacement placement)
+void placeArrivingBubble(SpringDock &controller, StackBubblePanel &arriving,
+                         SpringDock::SpringDockPlacement placement)
 {
     const SpringDockLayout layout =
-        controller.springDockLayout(controller.springScreen(), {}, true);
+        controller.peers.springDockLayout(controller.springScreen(), {}, true);
     for (const SpringColumnSlot &slot : controller.springColumnSlots(layout)) {
         if (slot.recordHome)
             slot.recordHome(slot.origin);
         if (!slot.window)
             continue;
         if (slot.window == &arriving) {
-            if (placement == StackController::SpringDockPlacement::hidden) {
+            if (placement == SpringDock::SpringDockPlacement::hidden) {
                 hideBubbleAt(arriving, slot.origin);
             } else {
                 arriving.setOrigin(slot.origin);
@@ -160,11 +165,10 @@ void placeArrivingBubble(StackController &controller, StackBubblePanel &arriving
 
 // A bubble docked hidden into an unfolded Spring fades in at its slot after the collapse had
 // its time; whatever moved the column meanwhile, or made the bubble anew, wins.
-void scheduleDelayedArrival(StackController &controller, const SpringMemberRef &member,
-                            double delay)
+void scheduleDelayedArrival(SpringDock &controller, const SpringMemberRef &member, double delay)
 {
-    SpringController &spring = controller.springState();
-    const QPointer<StackController> owner(&controller);
+    SpringController &spring = controller.peers.springState();
+    const QPointer<SpringDock> owner(&controller);
     const QPointer<FanBubblePanel> anchor(spring.panel);
     const QPointer<StackBubblePanel> bubble(controller.springMemberBubblePanel(member));
     const quint64 generation = spring.motionGeneration;
@@ -173,17 +177,16 @@ void scheduleDelayedArrival(StackController &controller, const SpringMemberRef &
         [owner, anchor, bubble, member, generation] {
             if (!owner || !anchor || !bubble)
                 return;
-            SpringController &spring = owner->springState();
+            SpringController &spring = owner->peers.springState();
             if (spring.panel != anchor || spring.motionGeneration != generation ||
-                !owner->isSpringMember(member) ||
-                owner->springMemberBubblePanel(member) != bubble)
+                !owner->isSpringMember(member) || owner->springMemberBubblePanel(member) != bubble)
                 return;
             if (spring.isCollapsed) {
                 owner->scheduleArrivalFlourish(0);
                 return;
             }
-            const SpringDockLayout layout = owner->springDockLayout(owner->springScreen(), {},
-                                                                    true);
+            const SpringDockLayout layout =
+                owner->peers.springDockLayout(owner->springScreen(), {}, true);
             for (const SpringColumnSlot &slot : owner->springColumnSlots(layout)) {
                 if (slot.window != bubble.data())
                     continue;
@@ -199,10 +202,10 @@ void scheduleDelayedArrival(StackController &controller, const SpringMemberRef &
 
 } // namespace
 
-bool StackController::dockBubbleInSpring(const SpringMemberRef &member, qsizetype index,
-                                         bool atEnd, SpringDockPlacement placement)
+bool SpringDock::dockBubbleInSpring(const SpringMemberRef &member, qsizetype index, bool atEnd,
+                                    SpringDockPlacement placement)
 {
-    SpringController &spring = springState();
+    SpringController &spring = peers.springState();
     if (!windows.store().preferences().springEnabled || !spring.exists())
         return false;
     const std::optional<SpringMemberRef> live = liveSpringRef(member);
@@ -236,7 +239,7 @@ bool StackController::dockBubbleInSpring(const SpringMemberRef &member, qsizetyp
     queueArrivalPulse(*live);
 
     if (spring.membersArranged) {
-        const SpringDockLayout layout = springDockLayout(springScreen(), {}, true);
+        const SpringDockLayout layout = peers.springDockLayout(springScreen(), {}, true);
         setSpringMemberOrigin(*live,
                               layout.slotOrigin(int(slotIndex) + (spring.includesFan ? 1 : 0)));
     }
@@ -260,14 +263,14 @@ bool StackController::dockBubbleInSpring(const SpringMemberRef &member, qsizetyp
         pulseArrivalsSoon(*this);
     }
     refreshSpringChrome();
-    scheduleStackPersistence();
+    registry.scheduleStackPersistence();
     return true;
 }
 
-void StackController::dockCollapsedBubbleInSpring(const SpringMemberRef &member, double delay)
+void SpringDock::dockCollapsedBubbleInSpring(const SpringMemberRef &member, double delay)
 {
-    endSpringSnooze();
-    const SpringController &spring = springState();
+    peers.endSpringSnooze();
+    const SpringController &spring = peers.springState();
     if (!windows.store().preferences().springEnabled || !spring.exists())
         return;
     if (spring.tourPreparationActive || flights.reduceMotion()) {
@@ -283,24 +286,24 @@ void StackController::dockCollapsedBubbleInSpring(const SpringMemberRef &member,
         scheduleDelayedArrival(*this, member, delay);
 }
 
-void StackController::scheduleArrivalFlourish(double delay)
+void SpringDock::scheduleArrivalFlourish(double delay)
 {
-    SpringController &spring = springState();
+    SpringController &spring = peers.springState();
     if (!spring.exists() || !spring.isCollapsed || spring.tourPreparationActive)
         return;
-    const double now = mediaTime();
+    const double now = registry.mediaTime();
     spring.arrivalFlourishNotBefore =
         std::max(spring.arrivalFlourishNotBefore, now + std::max(delay, 0.0));
     spring.arrivalFlourishWork.cancel();
     const quint64 generation = ++spring.arrivalFlourishGeneration;
-    const QPointer<StackController> self(this);
+    const QPointer<SpringDock> self(this);
     const QPointer<FanBubblePanel> anchor(spring.panel);
     spring.arrivalFlourishWork = windows.scheduler().schedule(
         Clock::seconds(std::max(spring.arrivalFlourishNotBefore - now, 0.0)), this,
         [self, anchor, generation] {
             if (!self || !anchor)
                 return;
-            SpringController &spring = self->springState();
+            SpringController &spring = self->peers.springState();
             if (spring.arrivalFlourishGeneration != generation || spring.panel != anchor)
                 return;
             spring.arrivalFlourishWork = {};
@@ -312,16 +315,16 @@ void StackController::scheduleArrivalFlourish(double delay)
         });
 }
 
-void StackController::redockSpringMemberBubble(const SpringMemberRef &member)
+void SpringDock::redockSpringMemberBubble(const SpringMemberRef &member)
 {
     StackBubblePanel *bubble = springMemberBubblePanel(member);
     if (!isSpringMember(member) || !bubble)
         return;
-    if (isSpringSnoozed()) {
-        hideSpringWindows();
+    if (peers.isSpringSnoozed()) {
+        peers.hideSpringWindows();
         return;
     }
-    SpringController &spring = springState();
+    SpringController &spring = peers.springState();
     if (spring.pinnedMembers.contains(member)) {
         showPinnedSpringMember(member);
         return;

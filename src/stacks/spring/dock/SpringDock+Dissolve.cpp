@@ -1,9 +1,12 @@
-#include "stacks/StackController.h"
+#include "stacks/spring/dock/SpringDock.h"
 
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDockPeers.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
@@ -29,20 +32,20 @@ void takeDown(FanBubblePanel *panel)
 
 } // namespace
 
-void StackController::dissolveSpring(bool restoreFanBubble)
+void SpringDock::dissolveSpring(bool restoreFanBubble)
 {
-    SpringController *spring = m_springState.get();
+    SpringController *spring = peers.springStateIfMade();
     if (!spring || !spring->exists())
         return;
     ++spring->motionGeneration;
     // The launch restore speaks for itself.
     if (persistence.hasFinishedInitialRestore)
-        announceForAccessibility(tr("Spring dissolved"), std::nullopt);
-    disableSpringRevealOnHover();
+        registry.announceForAccessibility(tr("Spring dissolved"), std::nullopt);
+    peers.disableSpringRevealOnHover();
     spring->autoHideCheck.cancel();
-    stopSpringDragTimers();
+    peers.stopSpringDragTimers();
     cancelCleanUpFold();
-    cancelSpringDragSettle();
+    peers.cancelSpringDragSettle();
     spring->arrivalPulseWork.cancel();
     ++spring->arrivalPulseGeneration;
     spring->arrivalPulseRefs.clear();
@@ -53,7 +56,7 @@ void StackController::dissolveSpring(bool restoreFanBubble)
     for (const QPointer<FanBubblePanel> &mirror : std::exchange(spring->mirrorPanels, {}))
         takeDown(mirror);
     spring->snoozedUntil.reset();
-    armSpringSnoozeTimer();
+    peers.armSpringSnoozeTimer();
 
     const QPointer<FanBubblePanel> anchor = std::exchange(spring->panel, nullptr);
     bubbles.displacedBubbleHomes.remove(anchor.data());
@@ -90,7 +93,7 @@ void StackController::dissolveSpring(bool restoreFanBubble)
         if (StackBubblePanel *panel = springMemberBubblePanel(member))
             panel->bubbleView().configureRemoveX(false, true);
         if (!member.isStack()) {
-            expandNoteBubble(member.id());
+            peers.expandNoteBubble(member.id());
             continue;
         }
         // The stack that shows the bubble may be a newer object of the member's id.
@@ -98,7 +101,7 @@ void StackController::dissolveSpring(bool restoreFanBubble)
         if (!stack)
             stack = member.stackObject();
         if (stack)
-            expandStack(*stack, true, true);
+            peers.expandStack(*stack, true, true);
     }
-    scheduleStackPersistence();
+    registry.scheduleStackPersistence();
 }

@@ -1,8 +1,9 @@
-#include "stacks/StackController.h"
+#include "stacks/spring/dock/SpringDock.h"
 
 #include "model/preferences/AppPreferences.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDockPeers.h"
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
@@ -12,11 +13,11 @@
 // The anchor's look follows the Spring: the fan bubble's colour (the user's Spring colour when
 // one is set), and while folded the number of bubbles it holds.
 
-void StackController::refreshSpringChrome()
+void SpringDock::refreshSpringChrome()
 {
     if (!isSpringShown())
         return;
-    SpringController &state = springState();
+    SpringController &state = peers.springState();
     if (!state.panel)
         return;
     applySpringColor();
@@ -26,9 +27,9 @@ void StackController::refreshSpringChrome()
     syncSpringMirrorPanels();
 }
 
-void StackController::applySpringColor()
+void SpringDock::applySpringColor()
 {
-    SpringController *state = m_springState.get();
+    SpringController *state = peers.springStateIfMade();
     if (!state || !state->panel)
         return;
     const FanBubbleColor colour = windows.fanBubbleColor();

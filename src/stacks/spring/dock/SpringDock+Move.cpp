@@ -1,12 +1,14 @@
-#include "stacks/StackController.h"
+#include "stacks/spring/dock/SpringDock.h"
 
 #include "model/fan/FanRevealSpots.h"
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/BubbleGeometry.h"
 #include "model/values/Logging.h"
 #include "model/values/ScreenLayout.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDockPeers.h"
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -17,17 +19,17 @@
 // the screen it stood on.
 
 // The Spring waits where the fan bubble would: the same corner rule serves both.
-Point StackController::springRevealCorner(const ScreenInfo &screen, bool leftSide) const
+Point SpringDock::springRevealCorner(const ScreenInfo &screen, bool leftSide) const
 {
     return fanCornerOrigin(screen, leftSide);
 }
 
-void StackController::moveSpringToScreen(const ScreenInfo &screen, bool keepTimedHide)
+void SpringDock::moveSpringToScreen(const ScreenInfo &screen, bool keepTimedHide)
 {
     if (!keepTimedHide)
-        endSpringSnooze();
-    SpringController &spring = springState();
-    if (isSpringSnoozed() || !spring.panel)
+        peers.endSpringSnooze();
+    SpringController &spring = peers.springState();
+    if (peers.isSpringSnoozed() || !spring.panel)
         return;
 
     const Rect anchorFrame = spring.panel->frame();
@@ -70,7 +72,7 @@ void StackController::moveSpringToScreen(const ScreenInfo &screen, bool keepTime
     spring.panel->setOrigin(origin);
     // Brought here on purpose, the Spring no longer waits to go back to a display that went
     // away.
-    setDisplacedBubbleHome(spring.panel.data(), std::nullopt);
+    peers.setDisplacedBubbleHome(spring.panel.data(), std::nullopt);
     if (spring.isCollapsed) {
         for (const SpringColumnPanel &panel : springColumnPanels())
             panel.park(origin);

@@ -1,4 +1,4 @@
-#include "stacks/StackController.h"
+#include "stacks/spring/dock/SpringDock.h"
 
 #include "model/bubbles/StackBubbleLook.h"
 #include "model/fan/FanBubblePlacement.h"
@@ -7,8 +7,12 @@
 #include "model/stacks/SpringMemberRef.h"
 #include "model/values/ScreenLayout.h"
 #include "model/values/TimingCurves.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/flight/StackFlights.h"
 #include "stacks/spring/SpringAnchorPanels.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDockPeers.h"
 #include "store/NoteStore.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/bubbles/StackBubblePanel.h"
@@ -35,9 +39,9 @@ void leaveUnformed(SpringController &spring)
 
 } // namespace
 
-void StackController::formSpring(bool animated, bool visible, Point origin)
+void SpringDock::formSpring(bool animated, bool visible, Point origin)
 {
-    SpringController &state = springState();
+    SpringController &state = peers.springState();
     // One anchor at a time: a second would stand on the desktop with no Spring behind it.
     if (state.exists())
         return;
@@ -53,29 +57,29 @@ void StackController::formSpring(bool animated, bool visible, Point origin)
     }
     // A Spring ends the fan bubble's own edge reveal.
     if (spring.fanRevealOnHover) {
-        resetFanReveal();
+        peers.resetFanReveal();
         if (FanBubblePanel *fan = windows.fanBubblePanel()) {
             fan->setAlpha(1);
             fan->setIgnoresMouseEvents(false);
         }
     }
 
-    const QPointer<StackController> self(this);
+    const QPointer<SpringDock> self(this);
     FanBubblePanel *anchor = SpringAnchorPanels::make(
-        *this, SpringAnchorPanels::Role::anchor,
+        windows, *this, SpringAnchorPanels::Role::anchor,
         [self] {
             if (self)
                 self->toggleSpringCollapsed();
         },
         [self](Point) {
             if (self)
-                self->endSpringDrag();
+                self->peers.endSpringDrag();
         });
     FanBubbleView &view = anchor->bubbleView();
     FanBubbleView::Callbacks &callbacks = view.callbacks();
     callbacks.onContextMenu = [self](FanBubbleView &view) {
         if (self)
-            self->showSpringMenu(view);
+            self->peers.showSpringMenu(view);
     };
     callbacks.onOpenSettings = [self] {
         if (self)
@@ -83,13 +87,13 @@ void StackController::formSpring(bool animated, bool visible, Point origin)
     };
     callbacks.onDragLive = [self](Point, Point previous) {
         if (self)
-            self->dragSpring(previous);
+            self->peers.dragSpring(previous);
     };
     callbacks.clampDragOrigin = [self](Point proposed) {
-        return self ? self->clampSpringAnchor(proposed) : proposed;
+        return self ? self->peers.clampSpringAnchor(proposed) : proposed;
     };
 
-    const ScreenLayout layout = bubbleScreenLayout();
+    const ScreenLayout layout = peers.bubbleScreenLayout();
     const bool onScreen = screenContainingBubble(layout, origin).has_value();
     anchor->setOrigin(validBubbleOrigin(layout, origin, preferences.fanBubbleCorner));
     windows.trackFanBubbleDisplayHome(*anchor);
@@ -99,7 +103,7 @@ void StackController::formSpring(bool animated, bool visible, Point origin)
     applySpringColor();
     // Standing elsewhere for now, it goes back once a display shows its place again.
     if (!onScreen)
-        setDisplacedBubbleHome(anchor, origin);
+        peers.setDisplacedBubbleHome(anchor, origin);
     windows.layoutFanBubble();
 
     // Born folded: the caller folds the members into the anchor.
@@ -122,15 +126,15 @@ void StackController::formSpring(bool animated, bool visible, Point origin)
         tween->start(0, 1, anchorFadeSeconds, easeOutCurve(), [tween] { tween->deleteLater(); });
     }
     if (persistence.hasFinishedInitialRestore)
-        announceForAccessibility(QCoreApplication::translate("Stacks", "Spring formed"),
-                                 std::nullopt);
+        registry.announceForAccessibility(QCoreApplication::translate("Stacks", "Spring formed"),
+                                          std::nullopt);
 }
 
-ScreenInfo StackController::springFormationScreen(const QList<SpringMemberRef> &members,
-                                                   bool includesFan) const
+ScreenInfo SpringDock::springFormationScreen(const QList<SpringMemberRef> &members,
+                                             bool includesFan) const
 {
     if (const FanBubblePanel *fan = windows.fanBubblePanel(); includesFan && fan) {
-        if (std::optional<ScreenInfo> screen = SpringAnchorPanels::screenOf(*this, fan->frame()))
+        if (std::optional<ScreenInfo> screen = SpringAnchorPanels::screenOf(windows, fan->frame()))
             return *screen;
     }
     for (const SpringMemberRef &member : members) {
@@ -138,27 +142,27 @@ ScreenInfo StackController::springFormationScreen(const QList<SpringMemberRef> &
         if (!panel)
             continue;
         const Rect frame(panel->origin(), {StackBubbleLook::viewSide, StackBubbleLook::viewSide});
-        if (std::optional<ScreenInfo> screen = SpringAnchorPanels::screenOf(*this, frame))
+        if (std::optional<ScreenInfo> screen = SpringAnchorPanels::screenOf(windows, frame))
             return *screen;
     }
     return springScreen();
 }
 
-Point StackController::springFormationOrigin(const ScreenInfo &screen) const
+Point SpringDock::springFormationOrigin(const ScreenInfo &screen) const
 {
     return fanBubbleDefaultOrigin(screen.frame, windows.store().preferences().fanBubbleCorner);
 }
 
 // The fan bubble came back (the Fan closed): into a folded Spring it goes hidden behind the
 // anchor instead of showing at its own corner.
-void StackController::placeFanBubbleInSpring()
+void SpringDock::placeFanBubbleInSpring()
 {
-    SpringController *state = m_springState.get();
+    SpringController *state = peers.springStateIfMade();
     FanBubblePanel *fan = windows.fanBubblePanel();
     if (!state || !state->exists() || !state->includesFan || !fan)
         return;
-    if (isSpringSnoozed()) {
-        hideSpringWindows();
+    if (peers.isSpringSnoozed()) {
+        peers.hideSpringWindows();
         return;
     }
     if (state->isCollapsed || (state->revealOnHover && !state->isRevealedByHover)) {

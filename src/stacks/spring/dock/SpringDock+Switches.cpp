@@ -1,9 +1,12 @@
-#include "stacks/StackController.h"
+#include "stacks/spring/dock/SpringDock.h"
 
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDockPeers.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -26,7 +29,7 @@ void writePreferences(NoteStore &store, const std::function<void(AppPreferences 
 
 } // namespace
 
-void StackController::setSpringEnabled(bool enabled)
+void SpringDock::setSpringEnabled(bool enabled)
 {
     NoteStore &store = windows.store();
     const bool wasEnabled = store.preferences().springEnabled;
@@ -51,7 +54,7 @@ void StackController::setSpringEnabled(bool enabled)
     const auto refreshExpandedStacks = [this] {
         for (NoteStack *stack : std::as_const(stacks))
             if (!stack->isCollapsed)
-                refreshStackChrome(*stack, 0, false);
+                peers.refreshStackChrome(*stack, 0, false);
     };
     if (enabled) {
         refreshExpandedStacks();
@@ -60,7 +63,7 @@ void StackController::setSpringEnabled(bool enabled)
         return;
     }
 
-    SpringController &spring = springState();
+    SpringController &spring = peers.springState();
     spring.autoFormationWork.cancel();
     spring.autoFormationNotBefore = 0;
     ++spring.autoFormationGeneration;
@@ -84,17 +87,17 @@ void StackController::setSpringEnabled(bool enabled)
     refreshExpandedStacks();
     windows.updateFanBubble(false);
     windows.layoutFanBubble();
-    scheduleStackPersistence();
+    registry.scheduleStackPersistence();
 }
 
 // The bubble can stay on screen only while the Spring is switched on; a Spring that heads its
 // column with the bubble lets it go instead of the bubble simply hiding.
-void StackController::setAlwaysShowFanBubble(bool on)
+void SpringDock::setAlwaysShowFanBubble(bool on)
 {
     NoteStore &store = windows.store();
     const bool stored = on && store.preferences().springEnabled;
     writePreferences(store, [stored](AppPreferences &p) { p.alwaysShowFanBubble = stored; });
-    if (!stored && isSpringFormed() && springIncludesFan()) {
+    if (!stored && peers.isSpringFormed() && peers.springIncludesFan()) {
         removeFanFromSpring();
         return;
     }

@@ -1,4 +1,4 @@
-#include "stacks/StackController.h"
+#include "stacks/spring/dock/SpringDock.h"
 
 #include "model/stacks/SpringDockLayout.h"
 #include "model/stacks/SpringMemberRef.h"
@@ -6,12 +6,15 @@
 #include "model/values/ScreenLayout.h"
 #include "model/values/TimingCurves.h"
 #include "platform/time/Scheduler.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/spring/BubbleSlide.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringColumnSlot.h"
 #include "stacks/spring/SpringColumnTiming.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDockPeers.h"
 #include "store/NoteStore.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/bubbles/StackBubblePanel.h"
@@ -65,7 +68,7 @@ void finishTween(ScheduledTween *tween)
 // anchor and motion generation.
 struct MotionGuard
 {
-    QPointer<StackController> controller;
+    QPointer<SpringDock> controller;
     QPointer<FanBubblePanel> anchor;
     quint64 generation = 0;
 
@@ -73,10 +76,10 @@ struct MotionGuard
     {
         if (!controller || !anchor)
             return false;
-        const SpringController &spring = controller->springState();
+        const SpringController &spring = controller->peers.springState();
         return spring.panel == anchor && spring.motionGeneration == generation;
     }
-    bool isCollapsed() const { return controller->springState().isCollapsed; }
+    bool isCollapsed() const { return controller->peers.springState().isCollapsed; }
 };
 
 // Out of the anchor to `target` with a slight overshoot, fading in.
@@ -118,10 +121,10 @@ void foldInto(Scheduler &scheduler, Panel &panel, Point target, const MotionGuar
 
 // A Spring opened while "Always Show Bubble" wants the fan bubble on screen, yet the bubble
 // is missing or faint: worth a line for whoever hunts the lost fan bubble.
-void scheduleOpenedSpringFanCheck(StackController &stacks, double delay)
+void scheduleOpenedSpringFanCheck(SpringDock &stacks, double delay)
 {
     stacks.windows.scheduler().schedule(Clock::seconds(delay), &stacks, [&stacks] {
-        const SpringController &spring = stacks.springState();
+        const SpringController &spring = stacks.peers.springState();
         if (!spring.exists() || spring.isCollapsed ||
             !stacks.windows.store().preferences().alwaysShowFanBubble)
             return;
@@ -143,35 +146,35 @@ void scheduleOpenedSpringFanCheck(StackController &stacks, double delay)
 
 } // namespace
 
-void StackController::toggleSpringCollapsed()
+void SpringDock::toggleSpringCollapsed()
 {
     if (!isSpringShown())
         return;
     settleSpringForInteraction();
-    if (springState().isCollapsed) {
+    if (peers.springState().isCollapsed) {
         expandSpring();
-        announceForAccessibility(tr("Spring expanded"), std::nullopt);
+        registry.announceForAccessibility(tr("Spring expanded"), std::nullopt);
     } else {
         collapseSpring();
-        announceForAccessibility(tr("Spring collapsed"), std::nullopt);
+        registry.announceForAccessibility(tr("Spring collapsed"), std::nullopt);
     }
 }
 
-void StackController::expandSpring()
+void SpringDock::expandSpring()
 {
-    if (isSpringSnoozed() || !isSpringShown())
+    if (peers.isSpringSnoozed() || !isSpringShown())
         return;
-    SpringController &spring = springState();
+    SpringController &spring = peers.springState();
     if (!spring.exists() || !spring.isCollapsed)
         return;
     const quint64 generation = ++spring.motionGeneration;
     // A Spring behind its pill shows at its edge corner first.
     if (spring.revealOnHover && !spring.isRevealedByHover)
-        setSpringRevealedByHover(true);
+        peers.setSpringRevealedByHover(true);
     ++spring.revealHideGeneration;
     spring.revealHidePending = false;
     spring.isCollapsed = false;
-    startSpringAutoHideTimer();
+    peers.startSpringAutoHideTimer();
     spring.columnUserMoved = spring.membersArranged;
 
     const QPointer<FanBubblePanel> anchor = spring.panel;
@@ -182,10 +185,10 @@ void StackController::expandSpring()
     anchor->setAlpha(1);
 
     const QList<SpringColumnSlot> slots =
-        springColumnSlots(springDockLayout(springScreen(), {}, true));
+        springColumnSlots(peers.springDockLayout(springScreen(), {}, true));
     const bool reduceMotion = flights.reduceMotion();
     const double seconds = columnMotionSeconds(slots.size(), springFanOutSeconds, reduceMotion);
-    bubbles.bubbleHoverSuppressedUntil = mediaTime() + seconds;
+    bubbles.bubbleHoverSuppressedUntil = registry.mediaTime() + seconds;
     scheduleArrivalPulse(1, seconds);
 
     // Bubbles moved out from under the pointer forget their hover, press and drop highlight.
@@ -230,22 +233,22 @@ void StackController::expandSpring()
     }
 
     refreshSpringChrome();
-    scheduleStackPersistence();
+    registry.scheduleStackPersistence();
     applyDockedLook();
     scheduleOpenedSpringFanCheck(*this, seconds + fanCheckSeconds);
 }
 
-void StackController::collapseSpring()
+void SpringDock::collapseSpring()
 {
     if (!isSpringShown())
         return;
-    SpringController &spring = springState();
+    SpringController &spring = peers.springState();
     if (!spring.exists() || spring.isCollapsed)
         return;
     const quint64 generation = ++spring.motionGeneration;
     const qsizetype columnWindows = springColumnPanels().size();
-    stopSpringDragTimers();
-    cancelSpringDragSettle();
+    peers.stopSpringDragTimers();
+    peers.cancelSpringDragSettle();
     spring.isCollapsed = true;
     spring.autoHideCheck.cancel();
     // Revealed by hover, the anchor keeps its caret until its pill takes the edge back.
@@ -255,17 +258,18 @@ void StackController::collapseSpring()
     applyDockedLook();
     foldSpringColumn(generation, false, spring.panel->origin());
     refreshSpringChrome();
-    scheduleStackPersistence();
-    scheduleSpringIdleDim();
+    registry.scheduleStackPersistence();
+    peers.scheduleSpringIdleDim();
     // Revealed by hover, the edge goes back to its pill once the fold has landed.
     if (revealedByHover)
-        setSpringRevealedByHover(false, columnMotionSeconds(columnWindows, springFoldMoveSeconds,
-                                                            flights.reduceMotion()));
+        peers.setSpringRevealedByHover(
+            false,
+            columnMotionSeconds(columnWindows, springFoldMoveSeconds, flights.reduceMotion()));
 }
 
-void StackController::foldSpringColumn(quint64 generation, bool bumpGeneration, Point target)
+void SpringDock::foldSpringColumn(quint64 generation, bool bumpGeneration, Point target)
 {
-    SpringController &spring = springState();
+    SpringController &spring = peers.springState();
     if (bumpGeneration)
         generation = ++spring.motionGeneration;
     const QList<SpringColumnPanel> column = springColumnPanels();
@@ -292,18 +296,18 @@ void StackController::foldSpringColumn(quint64 generation, bool bumpGeneration, 
     }
 }
 
-void StackController::refreshSpringMembership()
+void SpringDock::refreshSpringMembership()
 {
-    if (SpringController *spring = m_springState.get(); spring && spring->exists()) {
+    if (SpringController *spring = peers.springStateIfMade(); spring && spring->exists()) {
         interruptSpringMotion(true);
         keepLiveSpringMembers(*spring);
         return;
     }
     // Without a Spring the bubble change that asked for the refresh is still saved.
-    scheduleStackPersistence();
+    registry.scheduleStackPersistence();
 }
 
-void StackController::keepLiveSpringMembers(SpringController &spring)
+void SpringDock::keepLiveSpringMembers(SpringController &spring)
 {
     spring.setMembers(liveSpringMembers());
     if (spring.members().isEmpty()) {
@@ -313,5 +317,5 @@ void StackController::keepLiveSpringMembers(SpringController &spring)
     refreshSpringChrome();
     if (!spring.isCollapsed)
         relayoutSpring();
-    scheduleStackPersistence();
+    registry.scheduleStackPersistence();
 }

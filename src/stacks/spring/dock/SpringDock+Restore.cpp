@@ -1,4 +1,4 @@
-#include "stacks/StackController.h"
+#include "stacks/spring/dock/SpringDock.h"
 
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/SpringMemberRef.h"
@@ -6,8 +6,10 @@
 #include "model/values/Date.h"
 #include "model/values/Logging.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDockPeers.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubblePanel.h"
@@ -28,7 +30,7 @@ struct RestoredMembers
     QList<SpringMemberRef> pinned;
 };
 
-NoteStack *firstStackWithID(const StackController &controller, const QUuid &stackID)
+NoteStack *firstStackWithID(const SpringDock &controller, const QUuid &stackID)
 {
     for (NoteStack *stack : controller.stacks) {
         if (stack->id == stackID)
@@ -38,7 +40,7 @@ NoteStack *firstStackWithID(const StackController &controller, const QUuid &stac
 }
 
 // The bubble a saved member names: its note's while that has one, else its stack's.
-std::optional<SpringMemberRef> savedMemberRef(const StackController &controller,
+std::optional<SpringMemberRef> savedMemberRef(const SpringDock &controller,
                                               const SpringRecord::Member &member)
 {
     if (member.noteID && controller.bubbles.noteBubblePanels.value(*member.noteID))
@@ -54,7 +56,7 @@ std::optional<SpringMemberRef> savedMemberRef(const StackController &controller,
 // The record's members whose bubble exists again, in record order. Those past a full column
 // come back as their window or pile; a member that leads to no bubble, or to one listed
 // before, is dropped (expanding a repeat would take a column member's bubble away).
-RestoredMembers restorableMembers(StackController &controller, const SpringRecord &record)
+RestoredMembers restorableMembers(SpringDock &controller, const SpringRecord &record)
 {
     RestoredMembers restored;
     for (const SpringRecord::Member &member : record.members) {
@@ -63,9 +65,9 @@ RestoredMembers restorableMembers(StackController &controller, const SpringRecor
             continue;
         if (restored.members.size() >= springMemberLimit) {
             if (NoteStack *stack = ref->stackObject())
-                controller.expandStack(*stack, true, true);
+                controller.peers.expandStack(*stack, true, true);
             else
-                controller.expandNoteBubble(ref->id());
+                controller.peers.expandNoteBubble(ref->id());
             continue;
         }
         restored.members.append(*ref);
@@ -77,9 +79,9 @@ RestoredMembers restorableMembers(StackController &controller, const SpringRecor
 
 } // namespace
 
-void StackController::restoreSpring(const SpringRecord &record)
+void SpringDock::restoreSpring(const SpringRecord &record)
 {
-    SpringController &spring = springState();
+    SpringController &spring = peers.springState();
     if (spring.exists())
         return;
     // Until a Spring forms from it the record goes back to the file as it was read, so nothing
@@ -106,11 +108,11 @@ void StackController::restoreSpring(const SpringRecord &record)
     if (!spring.exists())
         return;
     applyDockedLook();
-    qCInfo(lcWindows).noquote()
-        << QStringLiteral("Spring restored: %1 members, %2 pinned, arranged=%3")
-               .arg(spring.members().size())
-               .arg(spring.pinnedMembers.size())
-               .arg(record.arranged ? u"true" : u"false");
+    qCInfo(lcWindows).noquote() << QStringLiteral(
+                                       "Spring restored: %1 members, %2 pinned, arranged=%3")
+                                       .arg(spring.members().size())
+                                       .arg(spring.pinnedMembers.size())
+                                       .arg(record.arranged ? u"true" : u"false");
 
     // Only a Spring saved in its reveal form kept an arrangement that still holds.
     if (record.revealOnHover.value_or(false)) {
@@ -124,7 +126,7 @@ void StackController::restoreSpring(const SpringRecord &record)
     std::optional<Date> snoozedUntil;
     if (record.snoozedUntil)
         snoozedUntil = Date::fromQDateTime(*record.snoozedUntil);
-    if (restoreSpringSnooze(snoozedUntil))
+    if (peers.restoreSpringSnooze(snoozedUntil))
         return;
     if (!spring.panel)
         return;
@@ -135,8 +137,8 @@ void StackController::restoreSpring(const SpringRecord &record)
     if (!spring.isCollapsed)
         collapseSpring();
     spring.isRevealedByHover = false;
-    placeSpringForRevealOnHover();
-    startSpringRevealMonitoring();
+    peers.placeSpringForRevealOnHover();
+    peers.startSpringRevealMonitoring();
     for (const SpringMemberRef &ref : std::as_const(spring.pinnedMembers))
         showPinnedSpringMember(ref);
 }

@@ -1,13 +1,14 @@
-#include "stacks/StackController.h"
+#include "stacks/spring/dock/SpringDock.h"
 
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDockPeers.h"
 
 // A member pinned without a drag, as a reopened or absorbing stack asks: it shows at the origin
 // given, or where it stands when keeping its place, and the unfolded column closes up behind it.
-void StackController::pinSpringMember(const SpringMemberRef &member, Point origin, bool keepPlace)
+void SpringDock::pinSpringMember(const SpringMemberRef &member, Point origin, bool keepPlace)
 {
-    SpringController *spring = m_springState.get();
+    SpringController *spring = peers.springStateIfMade();
     if (!spring || !spring->members().contains(member))
         return;
     if (!keepPlace)

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QtCore/QUuid>
+#include <functional>
+#include <optional>
+
+class Date;
+class FanBubbleView;
+class NoteStack;
+class QWidget;
+class SpringController;
+struct Point;
+struct ScreenInfo;
+struct ScreenLayout;
+struct SpringDockLayout;
+struct StackBubbleRegistry;
+struct StackHoverRegistry;
+struct StackPersistenceState;
+struct StackSpringRegistry;
+
+// What the Spring's dock asks of the stack features beside it: the Spring's state record and
+// the registries it shares, the edge reveal and timed hide, the bubbles and the stack chrome.
+// StackController answers for them. Main thread only.
+class SpringDockPeers
+{
+public:
+    // The Spring's state record, made on first use; before that there is no Spring.
+    virtual SpringController &springState() = 0;
+    virtual SpringController *springStateIfMade() = 0;
+    virtual StackSpringRegistry &springRegistry() = 0;
+    virtual StackBubbleRegistry &bubbleRegistry() = 0;
+    virtual StackHoverRegistry &hoverRegistry() = 0;
+    virtual StackPersistenceState &persistenceState() = 0;
+    // Dissolving a stack for a removed bubble leaves its collapsed members hidden.
+    virtual void setSuppressCollapsedReshowOnDissolve(bool on) = 0;
+
+    // The edge reveal, the fan's reveal and the timed hide.
+    virtual void actionMoveSpringRevealSide() = 0;
+    virtual void adoptSpringRevealOnHoverPreference() = 0;
+    virtual void armSpringSnoozeTimer() = 0;
+    virtual void cancelSpringDragSettle() = 0;
+    // Dragging the anchor.
+    virtual Point clampSpringAnchor(Point proposed) const = 0;
+    virtual void dragSpring(std::optional<Point> previous) = 0;
+    virtual void disableSpringRevealOnHover() = 0;
+    virtual void enableSpringRevealOnHover() = 0;
+    virtual void endSpringDrag() = 0;
+    virtual void endSpringSnooze() = 0;
+    virtual void hideSpringWindows() = 0;
+    virtual bool isFanParkedForReveal() const = 0;
+    virtual bool isSpringSnoozed() const = 0;
+    virtual void placeSpringForRevealOnHover() = 0;
+    virtual void rebuildSpringRevealSpots() = 0;
+    virtual void removeSpringRevealHintPanels() = 0;
+    virtual void resetFanReveal() = 0;
+    virtual bool restoreSpringSnooze(const std::optional<Date> &until) = 0;
+    virtual void scheduleSpringIdleDim() = 0;
+    virtual void scheduleSpringRevealHide() = 0;
+    virtual void setSpringRevealHintTourEmphasis(bool on) = 0;
+    virtual void setSpringRevealedByHover(bool show, double delay = 0) = 0;
+    virtual void snoozeSpring(int option) = 0;
+    virtual void startSpringAutoHideTimer() = 0;
+    virtual void startSpringRevealMonitoring() = 0;
+    virtual void stopSpringDragTimers() = 0;
+    virtual void stopSpringRevealMonitoring() = 0;
+    virtual void syncSpringRevealHintPanels() = 0;
+    virtual void tuckSpringIntoRevealPill() = 0;
+    virtual void updateSpringRevealHintVisibility(bool showPills) = 0;
+    virtual void waitForSpringPillHandOff(int attemptsLeft, std::function<void()> completion) = 0;
+
+    // Bubbles and the stack chrome.
+    virtual ScreenLayout bubbleScreenLayout() const = 0;
+    virtual void clearBubbleDragHighlight() = 0;
+    virtual void expandNoteBubble(const QUuid &noteID) = 0;
+    virtual void expandStack(NoteStack &stack, bool focusFront, bool activateApp,
+                             const ScreenInfo *screen = nullptr) = 0;
+    virtual bool hasBubbleForNote(const QUuid &noteID) const = 0;
+    virtual bool isSpringFormed() const = 0;
+    virtual void removeNoteBubble(const QUuid &noteID, bool relayout, bool force) = 0;
+    virtual std::optional<ScreenInfo> screenForWindow(const QWidget &window) const = 0;
+    virtual void setDisplacedBubbleHome(const void *panel, const std::optional<Point> &origin) = 0;
+    virtual SpringDockLayout springDockLayout(const ScreenInfo &screen, Point origin,
+                                              bool anchored) const = 0;
+    virtual bool springIncludesFan() const = 0;
+    virtual void refreshStackChrome(NoteStack &stack, double duration, bool immediate) = 0;
+    // The anchor's menu.
+    virtual void showSpringMenu(FanBubbleView &view) = 0;
+
+protected:
+    ~SpringDockPeers() = default;
+};
