@@ -2,6 +2,7 @@
 
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/NoteStack.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/dock/SpringDock.h"
@@ -64,9 +65,9 @@ void StackController::dissolveStack(NoteStack *stack, bool skipLevelRefresh,
         springDock().isSpringMember(member))
         springDock().removeSpringMember(member);
     if (StackBubblePanel *panel = std::exchange(stack->chrome.bubblePanel, nullptr))
-        dismissBubblePanel(*panel);
+        stackBubbles().dismissBubblePanel(*panel);
     // Without a Spring there is nothing to refresh; the teardown below asks for the save.
-    if (isSpringFormed())
+    if (stackBubbles().isSpringFormed())
         springDock().refreshSpringMembership();
     clearConfirmGlow(*stack);
 

@@ -6,6 +6,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StacksFileHold.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/peek/ClosedStackSnapshotOfStack.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
@@ -272,14 +273,13 @@ void StackController::lendSpringToTour(const QUuid &noteID)
         return;
     const SpringController *spring = springStateIfMade();
     const bool formed = spring && spring->exists();
-    persistence.springTourLoan =
-        SpringTourLoan{noteID,
-                       hasBubbleForNote(noteID),
-                       formed,
-                       formed && spring->includesFan,
-                       formed && spring->revealOnHover,
-                       formed && spring->isCollapsed,
-                       currentSpringRecord(*this)};
+    persistence.springTourLoan = SpringTourLoan{noteID,
+                                                stackBubbles().hasBubbleForNote(noteID),
+                                                formed,
+                                                formed && spring->includesFan,
+                                                formed && spring->revealOnHover,
+                                                formed && spring->isCollapsed,
+                                                currentSpringRecord(*this)};
 }
 
 void StackController::retryFailedWrite()

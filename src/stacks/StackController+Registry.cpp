@@ -1,7 +1,9 @@
+#include "stacks/StackController.h"
+
 #include "model/stacks/StackMemberLists.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackController.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "windows/services/StackWindowServices.h"
 
 void StackController::registerStack(NoteStack *stack)
@@ -10,7 +12,7 @@ void StackController::registerStack(NoteStack *stack)
         return;
     stack->orderedNoteIDs = uuidsUniquedPreservingOrder(stack->orderedNoteIDs);
     for (const QUuid &member : std::as_const(stack->orderedNoteIDs)) {
-        absorbBubbledNoteIntoStack(member, *stack);
+        stackBubbles().absorbBubbledNoteIntoStack(member, *stack);
         windows.updateStackTitleHover(false, member);
     }
     if (stack->ordinal == 0)
@@ -159,7 +161,7 @@ void StackController::detachStacksFromDeletedFolder(const QUuid &folderID)
         // Its name no longer falls back to the folder's.
         stack->folderID.reset();
         refreshStackChrome(*stack, 0, true);
-        configureStackBubbleView(*stack);
+        stackBubbles().configureStackBubbleView(*stack);
         changed = true;
     }
     if (changed)

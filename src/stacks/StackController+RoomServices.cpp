@@ -1,5 +1,6 @@
 #include "stacks/StackController.h"
 
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/dock/SpringDock.h"
 
 // The stack services the features' own classes answer.
@@ -55,4 +56,86 @@ void StackController::dockNoteBubbleForTour(const QUuid &noteID, std::function<v
 void StackController::endSpringTourPreparation()
 {
     m_springDock->endSpringTourPreparation();
+}
+
+// The bubbles' answers.
+bool StackController::expandCollapsedStackHolding(const QUuid &noteID)
+{
+    return m_stackBubbles->expandCollapsedStackHolding(noteID);
+}
+bool StackController::collapseStackOfNote(const QUuid &noteID)
+{
+    return m_stackBubbles->collapseStackOfNote(noteID);
+}
+void StackController::removeNoteBubble(const QUuid &noteID, bool relayout, bool force)
+{
+    m_stackBubbles->removeNoteBubble(noteID, relayout, force);
+}
+void StackController::releaseExpandedBubbleSlot(const QUuid &noteID)
+{
+    m_stackBubbles->releaseExpandedBubbleSlot(noteID);
+}
+QList<Rect> StackController::visibleBubbleFrames() const
+{
+    return m_stackBubbles->visibleBubbleFrames();
+}
+void StackController::gatherBubbles(const ScreenInfo &screen)
+{
+    m_stackBubbles->gatherBubbles(screen);
+}
+bool StackController::isNoteBubbleHidden(const QUuid &noteID) const
+{
+    return m_stackBubbles->isNoteBubbleHidden(noteID);
+}
+bool StackController::setNoteBubbleShown(const QUuid &noteID, bool shown)
+{
+    return m_stackBubbles->setNoteBubbleShown(noteID, shown);
+}
+bool StackController::collapseNoteToBubble(const QUuid &noteID)
+{
+    return m_stackBubbles->collapseNoteToBubble(noteID);
+}
+bool StackController::hasBubbleForNote(const QUuid &noteID) const
+{
+    return m_stackBubbles->hasBubbleForNote(noteID);
+}
+bool StackController::isNoteInSpring(const QUuid &noteID) const
+{
+    return m_stackBubbles->isNoteInSpring(noteID);
+}
+void StackController::discardNoteBubble(const QUuid &noteID)
+{
+    m_stackBubbles->discardNoteBubble(noteID);
+}
+void StackController::updateFanBubbleDropHighlight()
+{
+    m_stackBubbles->updateFanBubbleDropHighlight();
+}
+bool StackController::finishFanBubbleDrop()
+{
+    return m_stackBubbles->finishFanBubbleDrop();
+}
+bool StackController::isSpringFormed() const
+{
+    return m_stackBubbles->isSpringFormed();
+}
+bool StackController::springIncludesFan() const
+{
+    return m_stackBubbles->springIncludesFan();
+}
+void StackController::moveBubblesOffFanBubble()
+{
+    m_stackBubbles->moveBubblesOffFanBubble();
+}
+Point StackController::clampDraggedFanBubble(Point wanted, Point current) const
+{
+    return m_stackBubbles->clampDraggedFanBubble(wanted, current);
+}
+void StackController::reconfigureBubbleViews()
+{
+    m_stackBubbles->reconfigureBubbleViews();
+}
+void StackController::setDisplacedBubbleHome(const void *panel, const std::optional<Point> &origin)
+{
+    m_stackBubbles->setDisplacedBubbleHome(panel, origin);
 }

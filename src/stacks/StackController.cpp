@@ -6,6 +6,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/bubbles/BubbleViewOwner.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
@@ -24,6 +25,7 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
       })
 {
     m_springDock = std::make_unique<SpringDock>(*this, *this);
+    m_stackBubbles = std::make_unique<StackBubbles>(*this, *this);
     chrome.stackChromeIsOnActiveSpace = [](const QWidget &window) {
         const QWindow *native = window.windowHandle();
         return !native || VirtualDesktops::system().isOnActiveDesktop(*native);
@@ -37,6 +39,13 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
 }
 
 StackController::~StackController() = default;
+
+StackBubbleViewOwner &StackController::bubbleViewOwner()
+{
+    if (!m_bubbleViewOwner)
+        m_bubbleViewOwner = std::make_unique<BubbleViewOwner>(*this);
+    return *m_bubbleViewOwner;
+}
 
 PeekController &StackController::peek()
 {

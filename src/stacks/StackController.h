@@ -14,8 +14,11 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/BubbleDropTarget.h"
+#include "stacks/bubbles/StackBubblesPeers.h"
+#include "stacks/chrome/ActionRailHide.h"
 #include "stacks/drop/StackDropSession.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/ordering/StackZOrderPass.h"
 #include "stacks/spring/dock/SpringDockPeers.h"
 #include "windows/services/LibraryStackOperations.h"
 #include "windows/services/StackServices.h"
@@ -45,6 +48,7 @@ class QRandomGenerator;
 class PeekController;
 class SpringController;
 class SpringDock;
+class StackBubbles;
 class Date;
 class PointerButtons;
 class StackGlowPanel;
@@ -96,7 +100,8 @@ class StackController final : public QObject,
                               public FlushParticipant,
                               public LibraryStackOperations,
                               public StackRegistry,
-                              public SpringDockPeers
+                              public SpringDockPeers,
+                              public StackBubblesPeers
 {
     Q_OBJECT
 
@@ -213,13 +218,13 @@ public:
     void setMembersFloatOnTop(NoteStack *stack, bool on);
     void setMembersGluedToDesktop(NoteStack *stack, bool on);
     void setMembersShowOnAllSpaces(NoteStack *stack, bool on);
-    void sendGluedMembersBack(NoteStack *stack);
+    void sendGluedMembersBack(NoteStack *stack) override;
 
     // Members' chrome state (StackController+MemberChrome.cpp).
     void refreshMemberChromeSignatures(const QHash<QUuid, Rect> &previousLayout);
     void setNoteChromeFlag(bool isSliding, const QUuid &noteID);
     void setChipSuppressedNoteID(const std::optional<QUuid> &noteID);
-    qint64 nextContentCoverGeneration(const QUuid &stackID);
+    qint64 nextContentCoverGeneration(const QUuid &stackID) override;
     double memberHoverLiftAmount(const NoteStack &stack) const;
     QList<QList<std::pair<QUuid, Rect>>> memberColumnFrames(const NoteStack &stack) const;
     void cancelPendingStackTitleTap();
@@ -301,9 +306,9 @@ public:
     // +StackColours.cpp, StackController+StackNames.cpp). A refresh with `immediate` applies at
     // once; otherwise the bar slides and the rail follows over `duration` seconds.
     void refreshStackChrome(NoteStack &stack, double duration, bool immediate) override;
-    void removeStackChrome(NoteStack &stack);
+    void removeStackChrome(NoteStack &stack) override;
     void fadeOutStackBar(NoteStack &stack);
-    QColor stackBubbleAccentColor(const NoteStack &stack) const;
+    QColor stackBubbleAccentColor(const NoteStack &stack) const override;
     QColor stackBarTintColor(const NoteStack &stack) const;
     bool isDarkAppearance() const;
     bool stackMatchesExistingFolder(const NoteStack &stack) const;
@@ -321,20 +326,8 @@ public:
     // `hoveredNoteID` is given by callers that already know the pointer is over that member.
     void updateActionRailForPointer(NoteStack &stack, const std::optional<QUuid> &hoveredNoteID,
                                     Point point);
-    // How a hide runs: a fade of `duration` (0.24 s unless given) or at once; `fadeOnly` leaves
-    // the content where it stands, `keepOrdered` leaves the panel in the window list.
-    struct RailHide
-    {
-        bool animated = false;
-        std::optional<double> duration;
-        bool honourReduceMotion = true;
-        bool fadeOnly = false;
-        bool keepOrdered = false;
-
-        static RailHide atOnce() { return {}; }
-        static RailHide faded() { return {.animated = true}; }
-    };
-    void hideActionRail(NoteStack &stack, const RailHide &how);
+    using RailHide = ActionRailHide;
+    void hideActionRail(NoteStack &stack, const RailHide &how) override;
     void repositionActionRail(NoteStack &stack);
     void handOffActionRailAnchor(NoteStack &stack, const QUuid &departingNoteID);
     // The rail's anchor, pile frame, screen and place (chrome/StackController+RailPlacement.cpp).
@@ -510,7 +503,7 @@ public:
     // +ChromePanels.cpp, geometry/StackController+PileGeometry.cpp). Columns list (member,
     // frame) in stack order; `live` reads the windows' frames rather than the resting layout.
     QList<QList<std::pair<QUuid, Rect>>> pileColumns(const NoteStack &stack, bool live) const;
-    QSet<QUuid> columnHeadMemberIDs(const NoteStack &stack) const;
+    QSet<QUuid> columnHeadMemberIDs(const NoteStack &stack) const override;
     std::optional<Rect> handleStripFrame(const NoteStack &stack, bool live) const;
     QHash<QUuid, Rect> memberStripFrames(const NoteStack &stack, bool live = false) const;
     void updateHandleStrip(NoteStack &stack, double duration, bool immediate);
@@ -530,7 +523,7 @@ public:
     bool confirmHandleStripPress(NoteStack &stack, Point location);
     void syncMemberStripFrame(const QUuid &noteID, NoteStack &stack);
     std::optional<Rect> memberFrame(const QUuid &noteID, bool live) const;
-    std::optional<ScreenInfo> screenForStack(const NoteStack &stack) const;
+    std::optional<ScreenInfo> screenForStack(const NoteStack &stack) const override;
     bool pointerOnStackChrome(const NoteStack &stack, Point point) const;
     std::optional<Rect> pileHoverRect(const NoteStack &stack) const;
     // The zero rectangle when the note's window is missing or hidden.
@@ -548,38 +541,12 @@ public:
     void raiseCatcher(StackStripPanel &strip, const std::optional<QUuid> &anchorID,
                       NoteStack &stack);
 
-    // A pile folded into its round bubble and back (bubbles/StackController+StackCollapse.cpp,
-    // +StackExpand.cpp, +StackBubble.cpp). The completion runs once, only if the collapse it
-    // belongs to was carried through and still holds. `screen` shows the pile on that display;
-    // none keeps it where its frames are.
-    void collapseStack(NoteStack &stack, bool animated, std::function<void()> completion = {});
-    void expandStack(NoteStack &stack, bool focusFront, bool activateApp,
-                     const ScreenInfo *screen = nullptr) override;
-    bool expandCollapsedStackHolding(const QUuid &noteID) override;
-    void makeStackBubblePanel(NoteStack &stack, bool show, Point origin);
-    // The bubble's face from the pile's last tucked member; nothing without a bubble.
-    void configureStackBubbleView(NoteStack &stack);
-    void stackBubbleDidMove(NoteStack &stack);
-    void toggleStackCollapse(NoteStack &stack);
-    // A collapsed stack's tucked members stay out of sight behind its bubble, however another
-    // path showed them: every shown one that is not surfacing a reminder is ordered out again.
-    // Nothing for an expanded stack.
-    void refreshBuriedContentCovers(NoteStack &stack);
-    void hideStackChromeImmediately(NoteStack &stack);
-    bool isStackFullyShown(const NoteStack &stack) const;
-    // Collapsing a pile into its bubble: Ctrl+M on a member folds its stack away.
-    bool collapseStackOfNote(const QUuid &noteID) override;
     // Peek: the whole-stack hide's services (peek/StackController+WholeStackHide.cpp).
     bool hideStackOfNote(const QUuid &noteID) override;
     // Seconds on the media clock, the clock of every suppression deadline.
     double mediaTime() const override;
     // Member hover stays off at least `seconds` from now, from the pointer's place now.
     void suppressMemberHover(NoteStack &stack, double seconds);
-
-    // Expanding a collapsed stack (bubbles/StackController+StackExpand.cpp): the bubble it
-    // takes down goes out of sight and is deleted, nothing else keeping a bubble's window
-    // (bubbles/StackController+NoteBubbleRemoval.cpp).
-    void dismissBubblePanel(StackBubblePanel &panel);
 
     // Said on the note's window, and logged (StackController+Announcements.cpp).
     void announceForAccessibility(const QString &text,
@@ -727,7 +694,7 @@ public:
     // Peek (peek/PeekController): made on first use and handed to the window manager, which
     // keeps it.
     PeekController &peek() override;
-    PeekController *peekIfMade() const { return m_peek; }
+    PeekController *peekIfMade() const override { return m_peek; }
     void ensurePeek() override { peek(); }
 
     // Opening saved stacks (opening/StackController+Opening.cpp). A busy stack is dragged,
@@ -935,7 +902,7 @@ public:
     // stack's geometry asks first; while drags, flights or ordering blocks last it is refused
     // and, with `rerun`, put off (one pending re-run per stack).
     bool runGeometryTransition(NoteStack &stack, const QString &event,
-                               std::function<void()> rerun);
+                               std::function<void()> rerun) override;
     // Compressing and expanding (geometry/StackController+Compress.cpp).
     void compressStack(NoteStack &stack, bool animated);
     void decompressStack(NoteStack &stack, bool animated);
@@ -964,7 +931,7 @@ public:
     // Settles a drag frozen for its settle before a new press; false when the stack is gone.
     bool flushFrozenDragSettle(NoteStack &stack);
     // Leaves the drag without settling it.
-    void resetStackDragState(NoteStack &stack);
+    void resetStackDragState(NoteStack &stack) override;
     // What the drag's start took hold of goes back once, at the settle or the reset: the
     // closed-hand cursor and the frozen member windows.
     void releaseStackDragHolds(NoteStack &stack);
@@ -1022,8 +989,8 @@ public:
     // The distinct notes a join counts for the stack: its saved entry's (closed ones included),
     // then its live members; and how many distinct notes it would hold with the incoming ones,
     // loose notes or another stack's capacity members (drop/StackController+DropCommit.cpp).
-    QList<QUuid> stackCapacityMembers(const NoteStack &stack) const;
-    int joinedCapacityCount(const NoteStack &stack, const QList<QUuid> &incoming) const;
+    QList<QUuid> stackCapacityMembers(const NoteStack &stack) const override;
+    int joinedCapacityCount(const NoteStack &stack, const QList<QUuid> &incoming) const override;
     // Merging a dragged stack into another (drop/StackController+MergeStacks.cpp): the
     // source's notes become the target's front members.
     void mergeStacks(NoteStack &source, NoteStack &target, StackGlowPanel *glow);
@@ -1040,7 +1007,7 @@ public:
     // and its chrome after it. Nothing while ordering settles after a desktop change or when no
     // tucked member has a window; a sheet or foreign child window puts it off to the ordering
     // refresh.
-    void raiseStackFront(NoteStack &stack, bool makeKey);
+    void raiseStackFront(NoteStack &stack, bool makeKey) override;
     // Logs a raise or drag (`event`) that comes while the pile still flies or ordering settles
     // after a desktop change, when the front rises before the pile is tucked in again.
     void warnEarlyRaise(const NoteStack &stack, const char *event);
@@ -1064,7 +1031,7 @@ public:
     void beginMemberTitleEditing(const QUuid &noteID, NoteStack &stack,
                                  const MemberTitlePress &press);
     // A stack operation commits the stack's open title editor (chrome/+TitleEdit.cpp).
-    void finishTitleEditing(NoteStack &stack);
+    void finishTitleEditing(NoteStack &stack) override;
 
     // Presses on stack members (press/). A press the routing does not decide at once is
     // followed by a tracker until it becomes a tap, a whole-stack drag, a long press or
@@ -1158,46 +1125,6 @@ private:
                                       const MemberTitlePress &press);
 
 public:
-    // Bubble slots (bubbles/StackController+BubbleSlots.cpp): the grid bubbles take on a
-    // screen, growing from the Spring's anchor, the fan bubble or the preferred bottom corner,
-    // and the corner column that gathers the bubbles of displays that went away.
-    BubbleSlotScene bubbleSlotScene() const;
-    SpringDockLayout springDockLayout(const ScreenInfo &screen, Point origin,
-                                      bool anchored) const override;
-    QList<Point> occupiedBubbleOrigins(const ScreenInfo &screen) const;
-    QList<Point> reservedSpringSlots(const SpringDockLayout &layout) const;
-    bool overlapsFanBubble(Point origin, double side) const;
-    Point firstFreeBubbleSlot(const ScreenInfo &screen) const;
-    Point nextBubbleSlotInAnchorColumn(const ScreenInfo &screen) const;
-    bool isBubbleSlotFree(const ScreenInfo &screen, Point origin) const;
-    Point cornerBubbleSlot(const ScreenInfo &screen, int index) const;
-    // The panel moves to the corner slot `index` names, which then counts on; it no longer
-    // waits to go home.
-    Point placeBubbleAtCornerSlot(QWidget &panel, const ScreenInfo &screen, int &index);
-    // A displaced panel whose home lies on a screen again goes back there; true when that
-    // panel is the Spring's anchor.
-    bool restoreDisplacedBubbleHome(QWidget &panel);
-    // The pile frames of a stack not shown as a pile, seeded at once from the anchor frame
-    // (bubbles/StackController+PileSeed.cpp); no window moves.
-    void seedPileLayout(const NoteStack &stack, const Rect &anchor);
-
-    // Note bubbles: a loose note collapsed into a round desktop bubble and back.
-    // Collapse, the Spring member's window toggle, and moving a window between screens
-    // (bubbles/StackController+NoteCollapse.cpp).
-    void collapseNoteToBubble(const QUuid &noteID, std::optional<Point> origin, bool animated);
-    void expandBubbledNote(const QUuid &noteID);
-    void moveWindowToScreenKeepingPlace(QWidget &window, const std::optional<ScreenInfo> &target);
-    // The note's window shown and keyed on that screen at the same relative place, opened
-    // first when it has none.
-    void showNoteWindowOnScreen(const QUuid &noteID, const std::optional<ScreenInfo> &screen);
-    // The screen holding most of a window or panel, a tie going to its own screen; off every
-    // screen its own screen, else the main one, else the first; none without any screen.
-    std::optional<ScreenInfo> screenForWindow(const QWidget &window) const override;
-    // The bubble's face from its note, and taking bubbles down
-    // (bubbles/StackController+NoteBubbleFace.cpp, +NoteBubbleRemoval.cpp).
-    void configureNoteBubbleView(const QUuid &noteID);
-    void removeNoteBubble(const QUuid &noteID, bool relayout, bool force) override;
-    void releaseExpandedBubbleSlot(const QUuid &noteID) override;
     // The Spring's menus (spring/StackController+SpringMenus.cpp): the fan bubble's
     // (`showFanBubbleMenu` below), the anchor's, and the Spring's block every bubble and stack
     // menu appends; built fresh for
@@ -1323,66 +1250,9 @@ public:
     void scheduleSpringIdleDim() override;
     void springSidePreferenceDidChange() override;
     void springAutoHidePreferenceDidChange() override;
-    // The view's owner: what a bubble asks of this controller (bubbles/BubbleViewOwner.h).
-    StackBubbleViewOwner &bubbleViewOwner();
 
-    // Expanding a loose bubble, its menu and the unlock prompt
-    // (bubbles/StackController+NoteBubbleExpand.cpp, +NoteBubbleMenu.cpp).
-    void expandNoteBubble(const QUuid &noteID) override;
     void showNoteBubbleMenu(const QUuid &noteID, StackBubbleView &view);
-    bool isNoteWindowShowing(const QUuid &noteID) const;
-    bool isNoteWindowShowingOnScreen(const QUuid &noteID,
-                                     const std::optional<ScreenInfo> &screen) const;
-    void promptUnlockAfterBubbleExpand(const QUuid &noteID);
-    // A note window's fades into its bubble and its hand-off to the bubble's display
-    // (bubbles/StackController+BubbleFades.cpp, +BubbleHandoff.cpp).
-    void tuckNoteWindowIntoBubble(const QUuid &noteID, QWidget &window, bool animated);
-    bool cancelBubbleTuck(const QUuid &noteID);
-    void fadeNoteWindowIntoBubble(const QUuid &noteID, QWidget &window);
-    void finishNoteCollapseToBubble(const QUuid &noteID, QWidget &window);
-    // Stops the close fade that sends the note's window back into its bubble; true when one
-    // ran.
-    bool cancelNoteCloseFade(const QUuid &noteID);
-    void handOffNoteWindowToBubbleDisplay(const QUuid &noteID, QWidget &window,
-                                          const ScreenInfo &screen);
-    void cancelBubbleDisplayHandoff(const QUuid &noteID);
-    void revealStackedNote(const QUuid &noteID, NoteStack &stack,
-                           const std::optional<ScreenInfo> &bubbleScreen);
 
-    // Dragging and dropping bubbles (bubbles/StackController+BubbleDrag.cpp,
-    // +BubbleDropTargets.cpp, +BubbleDropDispatch.cpp).
-    Point clampBubbleOriginToScreen(Point proposed, Point reference) const;
-    void updateBubbleDragHighlight(const std::optional<QUuid> &draggedNoteID,
-                                   NoteStack *draggedStack);
-    void clearBubbleDragHighlight() override;
-    std::optional<BubbleDropTarget> bubbleDropTarget(const std::optional<QUuid> &draggedNoteID,
-                                                     const NoteStack *draggedStack,
-                                                     int incomingCount, bool ignoreCapacity,
-                                                     Point point) const;
-    void setDropHighlight(const BubbleDropTarget &target, bool on);
-    bool performBubbleDrop(const std::optional<QUuid> &draggedNoteID, NoteStack *draggedStack);
-    void finishNoteBubbleMove(const QUuid &noteID);
-
-    // Bubbles across display changes (bubbles/StackController+BubbleDisplays.cpp).
-    void displaceOffscreenBubbles();
-    void returnDisplacedBubbles();
-    void gatherBubblesOnScreen(const ScreenInfo &screen);
-    QList<StackBubblePanel *> visibleBubblePanels() const;
-    // What the window manager's gathering asks: the visible bubbles' frames, and the bubbles
-    // gathered after the notes.
-    QList<Rect> visibleBubbleFrames() const override;
-    void gatherBubbles(const ScreenInfo &screen) override;
-
-    // Note bubbles the user hid, for the window manager's hiding and launch snapshot
-    // (bubbles/StackController+HiddenBubbles.cpp).
-    bool isNoteBubbleHidden(const QUuid &noteID) const override;
-    bool setNoteBubbleShown(const QUuid &noteID, bool shown) override;
-
-    // Collapse and the bubble's face (bubbles/StackController+NoteCollapse.cpp,
-    // +NoteBubbleFace.cpp, +NoteBubbleRemoval.cpp):
-    // the window manager's side of note bubbles, the desktop as bubble placement reads it, and
-    // a loose bubble coming on screen once its note's window has gone into it.
-    bool collapseNoteToBubble(const QUuid &noteID) override;
     void dockNoteBubbleForTour(const QUuid &noteID, std::function<void()> completion) override;
     void endSpringTourPreparation() override;
     void lendSpringToTour(const QUuid &noteID) override;
@@ -1396,41 +1266,27 @@ public:
     bool attachFanToSpringForTour() override;
     void detachFanFromSpringForTour() override;
     bool springShowsFanUnfolded() const override;
+    // The bubbles' answers to the window manager and the fan bubble.
+    bool expandCollapsedStackHolding(const QUuid &noteID) override;
+    bool collapseStackOfNote(const QUuid &noteID) override;
+    void removeNoteBubble(const QUuid &noteID, bool relayout, bool force) override;
+    void releaseExpandedBubbleSlot(const QUuid &noteID) override;
+    QList<Rect> visibleBubbleFrames() const override;
+    void gatherBubbles(const ScreenInfo &screen) override;
+    bool isNoteBubbleHidden(const QUuid &noteID) const override;
+    bool setNoteBubbleShown(const QUuid &noteID, bool shown) override;
+    bool collapseNoteToBubble(const QUuid &noteID) override;
     bool hasBubbleForNote(const QUuid &noteID) const override;
     bool isNoteInSpring(const QUuid &noteID) const override;
     void discardNoteBubble(const QUuid &noteID) override;
-    ScreenLayout bubbleScreenLayout() const override;
-    void presentLooseBubble(const QUuid &noteID);
-    // The note's bubble off the desktop and gone, its displaced home and its peek forgotten;
-    // none when it had no bubble.
-    std::optional<TakenNoteBubble> takeDownNoteBubble(const QUuid &noteID);
-    // Every bubble's face follows its note's record and the dark mode.
-    void refreshNoteBubbleFaces();
-
-private:
-    QMetaObject::Connection m_bubbleFaceNotesObserver;
-    QMetaObject::Connection m_bubbleFacePreferencesObserver;
-
-public:
-    // Bubble drops (bubbles/StackController+BubbleDrag.cpp, +BubbleDropTargets.cpp,
-    // +BubbleDropDispatch.cpp, +BubbleJoinStack.cpp, +BubbleStacking.cpp). Without a Spring the
-    // fan bubble takes a drop and forms one; a formed Spring's anchor docks what is dropped on it.
     void updateFanBubbleDropHighlight() override;
     bool finishFanBubbleDrop() override;
-    std::optional<BubbleDropTarget> springDropTarget(const SpringMemberRef &member,
-                                                     Point point) const;
-    void dropNoteOnBubbleTarget(const QUuid &noteID, const BubbleDropTarget &target);
-    // A note joining the stack leaves its title rail, its bubble and its reserved bubble place
-    // behind; the frame it had becomes its pre-stack frame, unless it has one there.
-    void absorbBubbledNoteIntoStack(const QUuid &noteID, NoteStack &stack);
-    // Each is true when carried out, false when refused with nothing changed.
-    bool stackNoteOntoNoteBubble(const QUuid &draggedNoteID, const QUuid &targetNoteID);
-    bool addNoteToCollapsedStack(const QUuid &noteID, NoteStack &stack);
-    bool mergeCollapsedStacks(NoteStack &dragged, NoteStack &target);
-
-private:
-    // The one lit bubble becomes `target`; the old one goes dark first.
-    void switchBubbleDragHighlight(const std::optional<BubbleDropTarget> &target);
+    bool isSpringFormed() const override;
+    bool springIncludesFan() const override;
+    void moveBubblesOffFanBubble() override;
+    Point clampDraggedFanBubble(Point wanted, Point current) const override;
+    void reconfigureBubbleViews() override;
+    void setDisplacedBubbleHome(const void *panel, const std::optional<Point> &origin) override;
 
 public:
 
@@ -1440,7 +1296,7 @@ public:
     void requestPeek(const QUuid &noteID, bool makeKey,
                      std::function<void()> completion = {}) override;
     void peekMemberOut(const QUuid &noteID, NoteStack &stack, bool makeKey,
-                       std::function<void()> completion = {});
+                       std::function<void()> completion = {}) override;
     // peek/: where a peeked member goes (+PeekPlacement.cpp) and its settling (+PeekSettle.cpp).
     // Beside the pile, clear of other stacks and loose windows, on the pile's screen or
     // another; with no room anywhere the window's own frame on the preferred side.
@@ -1533,15 +1389,7 @@ public:
     void refreshFanRevealPillColors() override;
     void removeFanRevealHintPanels();
     void fanRevealPillAccessibilityPress(SpringRevealHintPanel &pill);
-    // What the loose fan bubble asks of the bubbles (bubbles/StackController+FanBubble.cpp;
-    // its menu in spring/StackController+SpringMenus.cpp).
-    bool isSpringFormed() const override;
-    bool springIncludesFan() const override;
-    void moveBubblesOffFanBubble() override;
-    Point clampDraggedFanBubble(Point wanted, Point current) const override;
     void showFanBubbleMenu(FanBubbleView &view) override;
-    void reconfigureBubbleViews() override;
-    void setDisplacedBubbleHome(const void *panel, const std::optional<Point> &origin) override;
 
 public:
 
@@ -1554,18 +1402,29 @@ public:
     StackBubbleRegistry &bubbleRegistry() override { return bubbles; }
     StackHoverRegistry &hoverRegistry() override { return hover; }
     StackPersistenceState &persistenceState() override { return persistence; }
+    QHash<QUuid, qint64> &closeFadeRuns() override { return closeFadeGenerations; }
+    qint64 nextCloseFadeGeneration() override { return ++closeFadeSequence; }
+    qint64 contentCoverGeneration(const QUuid &stackID) const override
+    {
+        return contentCoverGen.value(stackID);
+    }
+    // The view's owner: what a bubble asks of the stacks (bubbles/BubbleViewOwner.h).
+    StackBubbleViewOwner &bubbleViewOwner() override;
     void setSuppressCollapsedReshowOnDissolve(bool on) override
     {
         suppressCollapsedReshowOnDissolve = on;
     }
 
     // The features' own classes.
-    SpringDock &springDock() { return *m_springDock; }
+    SpringDock &springDock() override { return *m_springDock; }
     const SpringDock &springDock() const { return *m_springDock; }
+    StackBubbles &stackBubbles() override { return *m_stackBubbles; }
+    const StackBubbles &stackBubbles() const { return *m_stackBubbles; }
 
 private:
     std::unique_ptr<SpringController> m_springState;
     std::unique_ptr<SpringDock> m_springDock;
+    std::unique_ptr<StackBubbles> m_stackBubbles;
     std::unique_ptr<BubbleViewOwner> m_bubbleViewOwner;
 
 public:
@@ -1626,7 +1485,7 @@ public:
     // the move is under way; false, running nothing, when the pile is on that screen already,
     // has no frames, is collapsed, or the collapse was refused.
     bool bringStackToScreen(NoteStack &stack, const ScreenInfo &target,
-                            std::function<void()> continuation);
+                            std::function<void()> continuation) override;
     static void expandAfterScreenMove(const QPointer<StackController> &controller,
                                       const QPointer<NoteStack> &stack, const ScreenInfo &target,
                                       const std::function<void()> &continuation);
@@ -1717,8 +1576,8 @@ public:
                                 const std::optional<QUuid> &folderID,
                                 const QHash<QUuid, Rect> &pileFrames);
     // The notes a join counts: the saved entry's (closed ones included) and the live members.
-    int stackCapacityCount(const NoteStack &stack) const;
-    void showStackCapacityNotice(NoteStack &stack, int incoming);
+    int stackCapacityCount(const NoteStack &stack) const override;
+    void showStackCapacityNotice(NoteStack &stack, int incoming) override;
     void addNoteToCompressedStack(const QUuid &noteID, NoteStack &target, StackGlowPanel *glow,
                                   const Rect &preStackFrame);
     // The glows (drop/StackController+DropGlow.cpp, +ConfirmGlow.cpp).
@@ -1749,14 +1608,14 @@ public:
     // corner). A size no window can take gives way to the size from before it joined. None
     // without a window or a usable remembered size.
     std::optional<Rect> departureFrame(const QUuid &noteID) const;
-    std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const;
+    std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const override;
     // The one way a note leaves a live stack. `keepRemaining`: two or more members left stay a
     // stack without the release step; `asClosedMember`: the note closes, its saved stack keeps
     // it as a closed member; `reflowSeconds`: how long the pile takes to close ranks, when not
     // its usual time (members/StackController+StackMembers.cpp).
     void removeNoteFromStack(const QUuid &noteID, NoteStack &stack, bool keepRemaining,
                              bool asClosedMember,
-                             std::optional<double> reflowSeconds = std::nullopt);
+                             std::optional<double> reflowSeconds = std::nullopt) override;
     // The window manager's ways out of a stack, each ending in removeNoteFromStack: a note
     // deleted, archived, discarded or gone from the store leaves its live stack, or in none every
     // saved stack; a note closing outside a pile leaves as a closed member; the close shortcut on
@@ -1777,23 +1636,23 @@ public:
 
     // Ordering the stacks' windows (ordering/StackController+Ordering.cpp). Every order passes
     // the gate of StackWindowOrderingRuntime; a deferred or failed one is retried later.
-    static constexpr double orderingRetryDelay = 0.12;
+    static constexpr double orderingRetryDelay = stackOrderingRetryDelay;
     // Retries while blocked or failing, before the refresh stays owed without a retry.
     static constexpr qint64 maximumOrderingRetries = 8;
     static constexpr double catcherFirstOrderCadence = 1.0 / 120;
-    enum class ZOrderPass { skipped, ordered, deferred, failed };
+    using ZOrderPass = StackZOrderPass;
     // The stack's own windows: its open members in order, then its shown action rail and
     // title editor.
-    QList<QWidget *> memberWindows(const NoteStack &stack) const;
+    QList<QWidget *> memberWindows(const NoteStack &stack) const override;
     // The stack owes a refresh; one retry is queued unless one is or ordering is suppressed.
-    void requestStackOrderingRefresh(NoteStack &stack, double delay);
+    void requestStackOrderingRefresh(NoteStack &stack, double delay) override;
     // Restarts the owed refresh of every stack ready on the desktop in view.
     void refreshPendingStackOrdering();
     // The tucked members front to back, the chrome beside them, the peeked members and a key
     // code viewer above (ordering/+ZOrderPass.cpp). Nothing for a collapsed stack; put off while
     // flights other than lifts run; a repeat within one frame of an unchanged state is free.
     // `skipHidden` leaves hidden members out; `keepKey` leaves the keyboard where it is.
-    ZOrderPass applyStackZOrder(NoteStack &stack, bool skipHidden, bool keepKey);
+    ZOrderPass applyStackZOrder(NoteStack &stack, bool skipHidden, bool keepKey) override;
     void applyStackZOrder(const QUuid &stackID);
     void applyStackZOrderOf(const QUuid &noteID) override;
     // The return chip's side, and its sink for side changes (peek/StackController+PeekSide.cpp).
@@ -2003,7 +1862,7 @@ public:
     // out before it began back to where they stood; `cancelled` only changes what is said.
     // Completing is "Done Reordering", put off until a flying swap lands. Validation ends a
     // sort that no longer fits its stack and answers whether it still runs.
-    void finishCustomSort(NoteStack &stack, bool cancelled, bool restorePeeks);
+    void finishCustomSort(NoteStack &stack, bool cancelled, bool restorePeeks) override;
     void completeCustomSort(NoteStack &stack);
     bool validateCustomSort(NoteStack &stack);
     // (+CustomSortPeeks.cpp)
@@ -2051,7 +1910,7 @@ private:
     void clearMemberWindowFlags(const QList<QUuid> &noteIDs);
     // The note's own floating, gluing and every-desktop flags go, and a glue state waiting for
     // it; a record without any of them is left untouched.
-    void clearNoteWindowBehaviour(const QUuid &noteID);
+    void clearNoteWindowBehaviour(const QUuid &noteID) override;
     void applyMemberWindowSettings(NoteStack &stack);
     // Announces a window setting, stores it, applies it to the members, runs the setting's own
     // follow-up and asks for a save.

@@ -9,6 +9,8 @@ class NoteStack;
 class PeekController;
 class QString;
 class SavedStackLibrary;
+class SpringDock;
+class StackBubbles;
 class StackFlights;
 class StackWindowServices;
 struct Rect;
@@ -39,6 +41,7 @@ public:
     virtual StackFlights &stackFlights() = 0;
     // Made on first use and handed to the windows.
     virtual PeekController &peek() = 0;
+    virtual PeekController *peekIfMade() const = 0;
     // The stacks file saved after a short debounce, or at once.
     virtual void scheduleStackPersistence() = 0;
     virtual void persistStacksNow() = 0;
@@ -50,6 +53,10 @@ public:
     // Members become loose windows where they are, the stack ends and is unregistered.
     virtual void dissolveStack(NoteStack *stack, bool skipLevelRefresh, bool keepForcedTitles,
                                bool preserveSavedEntry) = 0;
+
+    // The features' own classes, for one another.
+    virtual SpringDock &springDock() = 0;
+    virtual StackBubbles &stackBubbles() = 0;
 
 protected:
     ~StackRegistry() = default;

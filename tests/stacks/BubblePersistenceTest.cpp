@@ -1,6 +1,7 @@
 #include "BubblesFixture.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "model/stacks/saved/StackPersistenceFileJson.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/dock/SpringDock.h"
 
 #include <QtCore/QFile>
@@ -116,7 +117,7 @@ TEST_F(BubblePersistenceTest, WhatTheTourLessonsBorrowIsNeverWrittenAndIsGivenBa
     ASSERT_TRUE(manager->hasNoteWindow(a.id));
     StackController &stacks = controller();
     stacks.lendSpringToTour(a.id);
-    stacks.collapseNoteToBubble(a.id, std::nullopt, false);
+    stacks.stackBubbles().collapseNoteToBubble(a.id, std::nullopt, false);
     stacks.dockNoteBubbleForTour(a.id, {});
     ASSERT_TRUE(stacks.springDock().isSpringMember(SpringMemberRef::note(a.id)));
     const auto written = [this] {

@@ -1,5 +1,6 @@
 #include "FakeFrameAnimator.h"
 #include "StacksFixture.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "windows/window/NoteWindow.h"
 
 // A note collapsed to its title band joining a stack, on the real controller and window
@@ -56,7 +57,7 @@ TEST_F(CollapsedNoteJoinTest, APeekSizeChosenInTheStackBeforeSurvivesTheJoin)
     NoteStack *stack = registeredStack({a.id, b.id});
     stack->peekSizes.insert(c.id, Size{222, 333});
     stack->orderedNoteIDs.append(c.id);
-    controller().absorbBubbledNoteIntoStack(c.id, *stack);
+    controller().stackBubbles().absorbBubbledNoteIntoStack(c.id, *stack);
     EXPECT_EQ(stack->peekSizes.value(c.id), (Size{222, 333}));
     EXPECT_EQ(stack->preStackFrames.value(c.id), window(c).frame());
 }

@@ -3,6 +3,7 @@
 #include "model/bubbles/StackBubbleLook.h"
 #include "model/preferences/AppPreferences.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 
@@ -28,7 +29,7 @@ protected:
         store->setPreferences(preferences);
         formed.anchor().setOrigin({9, 9});
         controller().springState().isCollapsed = true;
-        controller().collapseNoteToBubble(record.id, std::nullopt, true);
+        controller().stackBubbles().collapseNoteToBubble(record.id, std::nullopt, true);
         return controller().bubbles.noteBubblePanels.value(record.id);
     }
 };

@@ -2,6 +2,7 @@
 #include "SpringDockingFixture.h"
 #include "model/stacks/SpringDockLayout.h"
 #include "stacks/NoteStack.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/dock/SpringDock.h"
 
 #include <gtest/gtest.h>
@@ -55,8 +56,8 @@ TEST_F(SpringCleanUpTest, WithoutASpringFreeBubblesLineUpAboveTheFanBubbleLowest
     fan->setAlpha(1);
     ASSERT_TRUE(fan->isVisible());
 
-    const SpringDockLayout layout =
-        controller().springDockLayout(controller().springDock().springScreen(), {}, true);
+    const SpringDockLayout layout = controller().stackBubbles().springDockLayout(
+        controller().springDock().springScreen(), {}, true);
     ASSERT_EQ(layout.slotOrigin(0), Point(fanAt.x, fanAt.y + step));
     // One more than a column holds, given from the top down: the lowest goes first.
     const int count = layout.rowsPerColumn + 1;
@@ -111,8 +112,8 @@ TEST_F(SpringCleanUpTest, PinnedMembersDockBackInMemberOrderAtTheHomeCorner)
     const Point home =
         controller().springDock().springFormationOrigin(controller().springDock().springScreen());
     EXPECT_EQ(anchor->origin(), home);
-    const SpringDockLayout layout =
-        controller().springDockLayout(controller().springDock().springScreen(), home, false);
+    const SpringDockLayout layout = controller().stackBubbles().springDockLayout(
+        controller().springDock().springScreen(), home, false);
     int slot = spring().includesFan ? 1 : 0;
     for (const SpringMemberRef &member : {first, second, third}) {
         SCOPED_TRACE(slot);

@@ -3,6 +3,7 @@
 #include "StackFanBubbleFixture.h"
 #include "model/stacks/SpringDockLayout.h"
 #include "platform/desktop/VirtualDesktops.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringColumnSlot.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
@@ -50,7 +51,7 @@ protected:
 
     SpringDockLayout springLayout()
     {
-        return controller().springDockLayout(screens.screens.constFirst(), {}, true);
+        return controller().stackBubbles().springDockLayout(screens.screens.constFirst(), {}, true);
     }
 
     std::optional<Point> remembered(const SpringMemberRef &member)

@@ -1,6 +1,7 @@
 #include "SpringColumnFixture.h"
 #include "TestSupport.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/fan/FanBubbleView.h"
 #include "widgets/popovers/BubbleTipPanel.h"
@@ -233,10 +234,10 @@ TEST_F(SpringColumnTest, AWindowOffEveryScreenBelongsToTheMainOne)
     const ScreenInfo right{{1440, 0, 1920, 1080}, {1440, 0, 1920, 1080}, QStringLiteral("R")};
     screens = ScreenLayout{{left, right}, 1, {10, 10}};
     StackBubblePanel &bubble = noteBubble({1000, 300});
-    EXPECT_EQ(controller().screenForWindow(bubble), left);
+    EXPECT_EQ(controller().stackBubbles().screenForWindow(bubble), left);
     bubble.setOrigin({1430, 300});
-    EXPECT_EQ(controller().screenForWindow(bubble), right);
+    EXPECT_EQ(controller().stackBubbles().screenForWindow(bubble), right);
     // A detached display's window: no screen holds it.
     bubble.setOrigin({-5000, 300});
-    EXPECT_EQ(controller().screenForWindow(bubble), right);
+    EXPECT_EQ(controller().stackBubbles().screenForWindow(bubble), right);
 }

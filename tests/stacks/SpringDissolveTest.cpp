@@ -1,6 +1,7 @@
 #include "FormedSpring.h"
 #include "NoteBubbleFixture.h"
 #include "StackFanBubbleFixture.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
@@ -34,7 +35,7 @@ protected:
     SpringMemberRef collapsedPile()
     {
         StackController &stacks = controller();
-        stacks.collapseStack(*stack, false);
+        stacks.stackBubbles().collapseStack(*stack, false);
         auto *panel = new StackBubblePanel(
             StackBubbleView::makeStackBubble(stacks.bubbleViewOwner(), *stack, scheduler));
         panels.append(panel);

@@ -2,6 +2,7 @@
 #include "SpringDockingFixture.h"
 #include "stacks/NoteStack.h"
 #include "stacks/bubbles/BubbleDropTarget.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/dock/SpringDock.h"
 
 #include <QtGui/QMouseEvent>
@@ -99,8 +100,8 @@ TEST_F(SpringDockBackTest, ADockedBubbleLetGoAwayFromTheSpringIsPinnedWhereItSta
     EXPECT_EQ(spring().members(), QList({a, b, c, pinned}));
     EXPECT_TRUE(saveScheduled());
 
-    EXPECT_FALSE(controller().performBubbleDrop(a.id(), nullptr));
-    controller().finishNoteBubbleMove(a.id());
+    EXPECT_FALSE(controller().stackBubbles().performBubbleDrop(a.id(), nullptr));
+    controller().stackBubbles().finishNoteBubbleMove(a.id());
     EXPECT_EQ(spring().pinnedMembers, QList({pinned, a}));
     EXPECT_EQ(bubbleOf(a).origin(), Point(400, 300));
     EXPECT_TRUE(log.lines().contains(u"Spring bubble pinned to the desktop (2 pinned)"_s));
@@ -118,7 +119,7 @@ TEST_F(SpringDockBackTest, ABubbleFromOutsideDroppedOnTheAnchorDocksFirstAfterTh
         const SpringMemberRef outsider = noteMember({600, 500});
         controller().bubbles.bubbleDragHighlight = BubbleDropTarget::spring();
 
-        EXPECT_TRUE(controller().performBubbleDrop(outsider.id(), nullptr));
+        EXPECT_TRUE(controller().stackBubbles().performBubbleDrop(outsider.id(), nullptr));
 
         EXPECT_FALSE(controller().bubbles.bubbleDragHighlight);
         EXPECT_EQ(spring().members(), QList({outsider, first}));
@@ -210,14 +211,19 @@ TEST_F(SpringDockBackTest, TheAnchorTakesADropUnlessFullForANewcomerOrHiddenFrom
     const Rect frame = anchor->frame();
     const Point onAnchor{frame.x() + frame.width() / 2, frame.y() + frame.width() / 2};
     const SpringMemberRef newcomer = SpringMemberRef::note(QUuid::createUuid());
-    EXPECT_EQ(controller().springDropTarget(newcomer, onAnchor), BubbleDropTarget::spring());
-    EXPECT_EQ(controller().springDropTarget(pinned, onAnchor), BubbleDropTarget::spring());
-    EXPECT_FALSE(controller().springDropTarget(newcomer, {800, 800})) << "beside the anchor";
+    EXPECT_EQ(controller().stackBubbles().springDropTarget(newcomer, onAnchor),
+              BubbleDropTarget::spring());
+    EXPECT_EQ(controller().stackBubbles().springDropTarget(pinned, onAnchor),
+              BubbleDropTarget::spring());
+    EXPECT_FALSE(controller().stackBubbles().springDropTarget(newcomer, {800, 800}))
+        << "beside the anchor";
 
     // Faded out, the anchor is hidden: no bubble finds it.
     anchor->setAlpha(0);
-    EXPECT_FALSE(controller().springDropTarget(pinned, onAnchor)) << "pinned over a hidden anchor";
-    EXPECT_FALSE(controller().springDropTarget(a, onAnchor)) << "docked over a hidden anchor";
+    EXPECT_FALSE(controller().stackBubbles().springDropTarget(pinned, onAnchor))
+        << "pinned over a hidden anchor";
+    EXPECT_FALSE(controller().stackBubbles().springDropTarget(a, onAnchor))
+        << "docked over a hidden anchor";
     anchor->setAlpha(1);
     ASSERT_TRUE(anchor->isVisible());
 
@@ -225,8 +231,9 @@ TEST_F(SpringDockBackTest, TheAnchorTakesADropUnlessFullForANewcomerOrHiddenFrom
     while (full.size() < 10)
         full.append(noteMember({700, 100 + 20.0 * full.size()}));
     spring().setMembers(full);
-    EXPECT_FALSE(controller().springDropTarget(newcomer, onAnchor)) << "full";
-    EXPECT_EQ(controller().springDropTarget(a, onAnchor), BubbleDropTarget::spring());
+    EXPECT_FALSE(controller().stackBubbles().springDropTarget(newcomer, onAnchor)) << "full";
+    EXPECT_EQ(controller().stackBubbles().springDropTarget(a, onAnchor),
+              BubbleDropTarget::spring());
 }
 
 // Through the bubble's own mouse handling: a docked bubble dragged far out is pinned.
@@ -263,7 +270,7 @@ TEST_F(SpringDockBackTest, ANoteWindowReleasedOverTheAnchorCollapsesIntoTheSprin
     store->insertNote(record);
     ASSERT_TRUE(manager->openNoteWindow(record.id));
 
-    controller().dropNoteOnBubbleTarget(record.id, BubbleDropTarget::spring());
+    controller().stackBubbles().dropNoteOnBubbleTarget(record.id, BubbleDropTarget::spring());
 
     ASSERT_TRUE(controller().bubbles.noteBubblePanels.value(record.id));
     EXPECT_TRUE(spring().members().contains(SpringMemberRef::note(record.id)));

@@ -4,6 +4,7 @@
 #include "model/stacks/SpringDockLayout.h"
 #include "platform/desktop/VirtualDesktops.h"
 #include "platform/input/PointerButtons.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/popovers/BubbleTooltipController.h"
@@ -56,7 +57,8 @@ protected:
 
     SpringDockLayout springLayout()
     {
-        return controller().springDockLayout(controller().springDock().springScreen(), {}, true);
+        return controller().stackBubbles().springDockLayout(
+            controller().springDock().springScreen(), {}, true);
     }
 
     bool reduceMotion = true;

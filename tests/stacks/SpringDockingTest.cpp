@@ -1,6 +1,7 @@
 #include "FormedSpring.h"
 #include "SpringDockingFixture.h"
 #include "TestSupport.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringColumnSlot.h"
 #include "stacks/spring/dock/SpringDock.h"
 
@@ -418,7 +419,7 @@ TEST_F(SpringRedockCollapseTest, CollapsingANoteTheSpringStillListsPutsItsNewBub
     formed.anchor().setOrigin({400, 16});
     controller().springState().isCollapsed = true;
 
-    controller().collapseNoteToBubble(listed.id, Point(800, 500), false);
+    controller().stackBubbles().collapseNoteToBubble(listed.id, Point(800, 500), false);
     StackBubblePanel *bubble = controller().bubbles.noteBubblePanels.value(listed.id);
     ASSERT_TRUE(bubble);
     EXPECT_EQ(bubble->origin(), Point(400, 16));

@@ -1,6 +1,7 @@
 #include "FormedSpring.h"
 #include "StackFanBubbleFixture.h"
 #include "stacks/bubbles/BubbleDropTarget.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/fan/FanBubbleView.h"
@@ -142,11 +143,11 @@ TEST_F(SpringFormingTest, ABubbleDroppedOnTheFanBubbleFormsTheSpringAroundIt)
     const SpringMemberRef note = noteMember({100, 100});
     screens.pointer = overFan;
 
-    stacks.updateBubbleDragHighlight(note.id(), nullptr);
+    stacks.stackBubbles().updateBubbleDragHighlight(note.id(), nullptr);
     EXPECT_EQ(stacks.bubbles.bubbleDragHighlight, BubbleDropTarget::fanBubble());
     EXPECT_TRUE(fan->bubbleView().isDropHighlighted());
 
-    const bool taken = stacks.performBubbleDrop(note.id(), nullptr);
+    const bool taken = stacks.stackBubbles().performBubbleDrop(note.id(), nullptr);
     EXPECT_EQ(taken, stacks.isSpringFormed()) << "taken exactly when a Spring stands";
     EXPECT_FALSE(stacks.bubbles.bubbleDragHighlight);
     EXPECT_FALSE(fan->bubbleView().isDropHighlighted());
@@ -162,15 +163,15 @@ TEST_F(SpringFormingTest, TheFanBubbleTakesNoDropWhileTheSpringIsOffOrItIsFadedO
 
     setSpringEnabled(false);
     showFan();
-    stacks.updateBubbleDragHighlight(note.id(), nullptr);
+    stacks.stackBubbles().updateBubbleDragHighlight(note.id(), nullptr);
     EXPECT_FALSE(stacks.bubbles.bubbleDragHighlight) << "the Spring off";
 
     setSpringEnabled(true);
     showFan();
     fan->setAlpha(0);
-    stacks.updateBubbleDragHighlight(note.id(), nullptr);
+    stacks.stackBubbles().updateBubbleDragHighlight(note.id(), nullptr);
     EXPECT_FALSE(stacks.bubbles.bubbleDragHighlight) << "faded out";
-    EXPECT_FALSE(stacks.performBubbleDrop(note.id(), nullptr));
+    EXPECT_FALSE(stacks.stackBubbles().performBubbleDrop(note.id(), nullptr));
     EXPECT_TRUE(spring().members().isEmpty());
 }
 
@@ -201,7 +202,7 @@ TEST_F(SpringFormingTest, ANoteWindowDroppedOnTheFanBubbleCollapsesIntoTheNewSpr
 {
     StackController &stacks = controller();
     ASSERT_TRUE(manager->hasNoteWindow(openNote.id));
-    stacks.dropNoteOnBubbleTarget(openNote.id, BubbleDropTarget::fanBubble());
+    stacks.stackBubbles().dropNoteOnBubbleTarget(openNote.id, BubbleDropTarget::fanBubble());
     EXPECT_TRUE(stacks.hasBubbleForNote(openNote.id));
     EXPECT_EQ(spring().members(), QList{SpringMemberRef::note(openNote.id)});
     EXPECT_TRUE(spring().includesFan);
@@ -211,7 +212,7 @@ TEST_F(SpringFormingTest, ACollapsedNoteFormsTheSpringByItselfOnceItsBubbleHasDo
 {
     StackController &stacks = controller();
     ASSERT_TRUE(manager->hasNoteWindow(openNote.id));
-    ASSERT_TRUE(stacks.collapseNoteToBubble(openNote.id));
+    ASSERT_TRUE(stacks.stackBubbles().collapseNoteToBubble(openNote.id));
     scheduler.advanceSeconds(0.17);
     EXPECT_TRUE(spring().members().isEmpty());
     scheduler.advanceSeconds(0.02);

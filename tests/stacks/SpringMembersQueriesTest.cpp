@@ -1,6 +1,7 @@
 #include "FormedSpring.h"
 #include "StackFanBubbleFixture.h"
 #include "model/stacks/SpringDockLayout.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/dock/SpringDock.h"
 
@@ -126,8 +127,9 @@ TEST_F(SpringMembersQueriesTest, TheCatchZoneCoversTheColumnsSlotsWithinReachOfS
 {
     StackController &stacks = controller();
     const FormedSpring formed(stacks, scheduler);
-    const Point slot =
-        stacks.springDockLayout(stacks.springDock().springScreen(), {}, true).slotOrigin(0);
+    const Point slot = stacks.stackBubbles()
+                           .springDockLayout(stacks.springDock().springScreen(), {}, true)
+                           .slotOrigin(0);
     const auto caught = [&](double dx, double dy, std::optional<double> tolerance = {}) {
         return stacks.springDock().isInSpringCatchZone({slot.x + dx, slot.y + dy}, tolerance);
     };

@@ -2,6 +2,7 @@
 #include "FormedSpring.h"
 #include "model/values/Date.h"
 #include "model/values/ScreenLayout.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
 
@@ -31,8 +32,8 @@ protected:
         store->setPreferences(preferences);
         StackController &stacks = controller();
         stacks.persistence.hasFinishedInitialRestore = true;
-        stacks.collapseNoteToBubble(docked.id, Point(16, 80), false);
-        stacks.collapseNoteToBubble(alsoDocked.id, Point(16, 144), false);
+        stacks.stackBubbles().collapseNoteToBubble(docked.id, Point(16, 80), false);
+        stacks.stackBubbles().collapseNoteToBubble(alsoDocked.id, Point(16, 144), false);
         ASSERT_TRUE(stacks.hasBubbleForNote(docked.id));
     }
 

@@ -1,6 +1,7 @@
 #include "StackFanBubbleFixture.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "platform/desktop/VirtualDesktops.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/popovers/BubbleTooltipController.h"
@@ -92,7 +93,7 @@ TEST_F(SpringMoveTest, CollapsingANoteOnTheOtherMonitorBringsTheSpringThere)
     const SpringMemberRef docked = noteMember({1300, 100 + step});
     formSpring({1300, 100}, {docked});
 
-    ASSERT_TRUE(controller().collapseNoteToBubble(onRight.id));
+    ASSERT_TRUE(controller().stackBubbles().collapseNoteToBubble(onRight.id));
     EXPECT_EQ(anchor->origin(), rightOfR);
     EXPECT_EQ(spring().revealCornerOrigin, rightOfR);
     EXPECT_EQ(bubbleOf(docked).origin(), Point(rightOfR.x, rightOfR.y + step));

@@ -2,6 +2,7 @@
 #include "LogCapture.h"
 #include "MonitoredStacksFixture.h"
 #include "model/stacks/SpringMemberRef.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/monitoring/StackApplicationEvents.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/dock/SpringDock.h"
@@ -210,7 +211,7 @@ TEST_F(StackDissolveTest, ACollapsedStackDockedInTheSpringLeavesNoBubbleAndShows
         if (!stack)
             stack = stackAt({{front.id, front.frame}, {back.id, back.frame}});
         const SpringMemberRef member = SpringMemberRef::stack(*stack);
-        controller().collapseStack(*stack, false);
+        controller().stackBubbles().collapseStack(*stack, false);
         scheduler.advanceSeconds(0.5);
         const QPointer<StackBubblePanel> bubble = stack->chrome.bubblePanel.data();
         ASSERT_TRUE(bubble);
@@ -244,7 +245,7 @@ TEST_F(StackDissolveTest, ADissolveDuringTheCollapseFadeLeavesEveryMemberShownAn
 {
     NoteStack *stack = startWithStack();
     controller().flights.reduceMotion = [] { return false; };
-    controller().collapseStack(*stack, true);
+    controller().stackBubbles().collapseStack(*stack, true);
     scheduler.advanceSeconds(0.1);
     ASSERT_LT(manager->window(back.id)->windowOpacity(), 1);
 

@@ -3,6 +3,7 @@
 #include "StacksFixture.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/arrange/MemberRemovalReflowMath.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QVariantAnimation>
@@ -137,7 +138,7 @@ TEST_F(StackMemberRemovalTest, TheMemberLeftByACollapsedStackIsShownAgain)
 {
     start();
     NoteStack *stack = pile({a.id, b.id});
-    controller().collapseStack(*stack, false);
+    controller().stackBubbles().collapseStack(*stack, false);
     ASSERT_FALSE(window(a).isVisible());
     controller().removeNoteFromStack(b.id, *stack, false, false);
     EXPECT_TRUE(controller().stacks.isEmpty());

@@ -2,6 +2,7 @@
 
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackChromeActions.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -55,7 +56,7 @@ void StackController::prepareCustomSort(NoteStack &stack, quint64 generation)
 
     // Each conversion gets its own turn; the next step looks at the stack again.
     if (stack.isCollapsed) {
-        expandStack(stack, true, true);
+        stackBubbles().expandStack(stack, true, true);
         if (stack.isCollapsed)
             finishCustomSort(stack, false, false);
         else

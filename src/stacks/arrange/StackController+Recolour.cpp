@@ -1,9 +1,11 @@
+#include "stacks/StackController.h"
+
 #include "model/arrange/NoteRecolourPlan.h"
 #include "model/note/record/NoteRecord.h"
-#include "stacks/NoteStack.h"
-#include "stacks/StackController.h"
-#include "store/NoteStore.h"
 #include "platform/time/Scheduler.h"
+#include "stacks/NoteStack.h"
+#include "stacks/bubbles/StackBubbles.h"
+#include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QRandomGenerator>
@@ -173,6 +175,6 @@ std::function<void()> StackController::refreshAfterRecolor(NoteStack &stack)
         if (!self || !target || !self->isLive(target))
             return;
         self->refreshStackChrome(*target, 0, false);
-        self->configureStackBubbleView(*target);
+        self->stackBubbles().configureStackBubbleView(*target);
     };
 }

@@ -5,6 +5,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "windows/services/StackWindowServices.h"
@@ -19,29 +20,29 @@ bool BubbleViewOwner::isSpringMember(const SpringMemberRef &member) const
 
 bool BubbleViewOwner::isNoteWindowOnScreen(const QUuid &noteID) const
 {
-    return m_stacks.isNoteWindowShowing(noteID);
+    return m_stacks.stackBubbles().isNoteWindowShowing(noteID);
 }
 
 void BubbleViewOwner::configureStackBubbleView(QObject &stack)
 {
     if (auto *noteStack = qobject_cast<NoteStack *>(&stack))
-        m_stacks.configureStackBubbleView(*noteStack);
+        m_stacks.stackBubbles().configureStackBubbleView(*noteStack);
 }
 
 void BubbleViewOwner::configureNoteBubbleView(const QUuid &noteID)
 {
-    m_stacks.configureNoteBubbleView(noteID);
+    m_stacks.stackBubbles().configureNoteBubbleView(noteID);
 }
 
 void BubbleViewOwner::expandNoteBubble(const QUuid &noteID)
 {
-    m_stacks.expandNoteBubble(noteID);
+    m_stacks.stackBubbles().expandNoteBubble(noteID);
 }
 
 void BubbleViewOwner::toggleStackCollapse(QObject &stack)
 {
     if (auto *noteStack = qobject_cast<NoteStack *>(&stack))
-        m_stacks.toggleStackCollapse(*noteStack);
+        m_stacks.stackBubbles().toggleStackCollapse(*noteStack);
 }
 
 bool BubbleViewOwner::isFreshTap()
@@ -51,33 +52,33 @@ bool BubbleViewOwner::isFreshTap()
 
 Point BubbleViewOwner::clampedBubbleOrigin(Point wanted, Point current) const
 {
-    return m_stacks.clampBubbleOriginToScreen(wanted, current);
+    return m_stacks.stackBubbles().clampBubbleOriginToScreen(wanted, current);
 }
 
 void BubbleViewOwner::updateBubbleDragTarget(const std::optional<QUuid> &noteID, QObject *stack)
 {
-    m_stacks.updateBubbleDragHighlight(noteID, qobject_cast<NoteStack *>(stack));
+    m_stacks.stackBubbles().updateBubbleDragHighlight(noteID, qobject_cast<NoteStack *>(stack));
 }
 
 void BubbleViewOwner::clearBubbleDragTarget()
 {
-    m_stacks.clearBubbleDragHighlight();
+    m_stacks.stackBubbles().clearBubbleDragHighlight();
 }
 
 bool BubbleViewOwner::dropDraggedBubble(const std::optional<QUuid> &noteID, QObject *stack)
 {
-    return m_stacks.performBubbleDrop(noteID, qobject_cast<NoteStack *>(stack));
+    return m_stacks.stackBubbles().performBubbleDrop(noteID, qobject_cast<NoteStack *>(stack));
 }
 
 void BubbleViewOwner::noteBubbleDidMove(const QUuid &noteID)
 {
-    m_stacks.finishNoteBubbleMove(noteID);
+    m_stacks.stackBubbles().finishNoteBubbleMove(noteID);
 }
 
 void BubbleViewOwner::stackBubbleDidMove(QObject &stack)
 {
     if (auto *noteStack = qobject_cast<NoteStack *>(&stack))
-        m_stacks.stackBubbleDidMove(*noteStack);
+        m_stacks.stackBubbles().stackBubbleDidMove(*noteStack);
 }
 
 void BubbleViewOwner::showNoteBubbleMenu(const QUuid &noteID, StackBubbleView &view)
@@ -129,7 +130,7 @@ bool BubbleViewOwner::isInSpringCatchZone(Point origin, std::optional<double> to
 
 std::optional<double> BubbleViewOwner::springSlotSpacing() const
 {
-    if (!m_stacks.isSpringFormed())
+    if (!m_stacks.stackBubbles().isSpringFormed())
         return std::nullopt;
     return BubbleGeometry::slotStep;
 }

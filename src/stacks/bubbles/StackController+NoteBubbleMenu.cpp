@@ -1,6 +1,7 @@
 #include "stacks/StackController.h"
 
 #include "model/stacks/SpringMemberRef.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubbleView.h"
 
@@ -13,7 +14,7 @@ void StackController::buildNoteBubbleMenu(QMenu &menu, const QUuid &noteID)
     const SpringMemberRef member = SpringMemberRef::note(noteID);
     QString title = tr("Expand Note");
     if (springDock().isSpringMember(member))
-        title = isNoteWindowShowing(noteID) ? tr("Close Note") : tr("Open Note");
+        title = stackBubbles().isNoteWindowShowing(noteID) ? tr("Close Note") : tr("Open Note");
     addBubbleMenuItem(menu, title, BubbleMenuItem::expandNote,
                       noteID.toString(QUuid::WithoutBraces));
     appendSpringMenuItems(menu, member);

@@ -4,6 +4,7 @@
 #include "model/preferences/AppPreferences.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
 #include "store/NoteStore.h"
@@ -185,7 +186,8 @@ void StackController::finishDropSession(const QUuid &noteID)
         windows.scheduler().post(QCoreApplication::instance(),
                                  [controller = QPointer(this), noteID, target = *bubbleTarget] {
                                      if (controller)
-                                         controller->dropNoteOnBubbleTarget(noteID, target);
+                                         controller->stackBubbles().dropNoteOnBubbleTarget(noteID,
+                                                                                           target);
                                  });
         return;
     }
@@ -217,7 +219,7 @@ void StackController::endDropSession()
         ended->glowPanel->fadeOut(StackGlowPanel::dropGlowFadeSeconds);
     ended->bubbleDwellWork.cancel();
     if (ended->armedBubbleTarget)
-        setDropHighlight(*ended->armedBubbleTarget, false);
+        stackBubbles().setDropHighlight(*ended->armedBubbleTarget, false);
     setChipSuppressedNoteID(std::nullopt);
     setDropGlowSuppressedRadioNoteID(std::nullopt);
     // Work it scheduled may still be on the way out of this turn.

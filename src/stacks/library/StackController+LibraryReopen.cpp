@@ -2,6 +2,7 @@
 
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/NoteStack.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "windows/services/StackWindowServices.h"
@@ -78,7 +79,7 @@ void StackController::reopenLibraryStacks(const QSet<QUuid> &openStackIDs,
         // The Spring docks the bubble where the entry had it.
         if (stack->chrome.bubblePanel.isNull())
             stack->bubbleOrigin = origin;
-        makeStackBubblePanel(*stack, false, origin);
+        stackBubbles().makeStackBubblePanel(*stack, false, origin);
         if (!spring || !springDock().isSpringShown())
             continue;
         const SpringSlot slot = springSlotOf(*spring, entry.id);
@@ -99,7 +100,7 @@ void StackController::reopenLibraryStacks(const QSet<QUuid> &openStackIDs,
         if (!stack)
             continue;
         if (entry.isCollapsed.value_or(false)) {
-            collapseStack(*stack, false);
+            stackBubbles().collapseStack(*stack, false);
         } else if (!peekedStackIDs.contains(entry.id)) {
             windows.userHiddenStacks().remove(stack->id);
             if (stack->isCollapsed)

@@ -1,8 +1,10 @@
+#include "stacks/StackController.h"
+
 #include "model/arrange/MemberRemovalReflowMath.h"
 #include "model/stacks/StackMemberLists.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackController.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/flight/StackFlights.h"
 #include "windows/services/NoteFlightWindow.h"
 #include "windows/services/StackWindowServices.h"
@@ -64,7 +66,7 @@ void StackController::reflowAfterMemberRemoval(const std::optional<QUuid> &remov
     if (stack.inFlightAnimations > 0) {
         // The pile closes ranks once the flights running now have landed.
         stack.pendingMemberRemovalReflow = NoteStack::MemberRemovalReflow{*anchor, seconds};
-        configureStackBubbleView(stack);
+        stackBubbles().configureStackBubbleView(stack);
         scheduleStackPersistence();
         return;
     }
@@ -134,7 +136,7 @@ void StackController::relayOutRemainingPile(NoteStack &stack, const Rect &anchor
     flyFrames(flights, seconds, std::nullopt, {}, 0);
     setLayout(std::move(layout));
     refreshStackChrome(stack, seconds, false);
-    configureStackBubbleView(stack);
+    stackBubbles().configureStackBubbleView(stack);
     scheduleStackPersistence();
 
     const QPointer<StackController> self(this);

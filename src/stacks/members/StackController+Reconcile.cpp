@@ -2,6 +2,7 @@
 
 #include "platform/input/PointerButtons.h"
 #include "stacks/NoteStack.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QCoreApplication>
@@ -32,8 +33,8 @@ bool StackController::reconcileMovedMembers(NoteStack &stack)
     if (stack.isCollapsed) {
         // Its members stay out of sight behind the bubble, whose count may have changed.
         if (closed.any)
-            configureStackBubbleView(stack);
-        refreshBuriedContentCovers(stack);
+            stackBubbles().configureStackBubbleView(stack);
+        stackBubbles().refreshBuriedContentCovers(stack);
         return false;
     }
     if (releaseMemberLeftBehind(stack) || detachMembersSplitAcrossSpaces(stack, {}))

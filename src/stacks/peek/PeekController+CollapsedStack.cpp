@@ -3,6 +3,7 @@
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"
@@ -47,17 +48,17 @@ void PeekController::showCollapsedStack(NoteStack &stack)
     // A collapse builds the bubble a collapsed stack has lost.
     if (!stack.chrome.bubblePanel) {
         stack.isCollapsed = false;
-        m_stacks.collapseStack(stack, false);
+        m_stacks.stackBubbles().collapseStack(stack, false);
     }
     StackBubblePanel *panel = stack.chrome.bubblePanel;
     if (!panel)
         return;
     if (panel->isVisible() && panel->alpha() > collapsedBubbleOpaqueAlpha) {
-        m_stacks.configureStackBubbleView(stack);
+        m_stacks.stackBubbles().configureStackBubbleView(stack);
         return;
     }
     windows().setWindowAlpha(*panel, 0);
     panel->orderFront();
-    m_stacks.configureStackBubbleView(stack);
+    m_stacks.stackBubbles().configureStackBubbleView(stack);
     fadeWindow(*panel, PeekFade::in());
 }

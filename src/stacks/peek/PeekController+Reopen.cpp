@@ -3,6 +3,7 @@
 #include "model/stacks/saved/ClosedStackSnapshotMembers.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -156,5 +157,5 @@ void PeekController::orderReopenedStackOut(NoteStack &stack)
         // Opaque again for its next showing.
         services.setWindowAlpha(*window, 1);
     }
-    m_stacks.hideStackChromeImmediately(stack);
+    m_stacks.stackBubbles().hideStackChromeImmediately(stack);
 }

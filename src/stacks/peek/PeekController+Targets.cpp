@@ -3,6 +3,7 @@
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringController.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
@@ -58,12 +59,12 @@ bool PeekController::reopenLastBubbleTarget(const QUuid &noteID)
         NoteStack *stack = m_stacks.stackHolding(noteID);
         if (!stack || stack->id != target.id || !stack->chrome.bubblePanel)
             return false;
-        m_stacks.toggleStackCollapse(*stack);
+        m_stacks.stackBubbles().toggleStackCollapse(*stack);
         return true;
     }
     if (target.id != noteID || !m_stacks.bubbles.noteBubblePanels.value(noteID))
         return false;
-    m_stacks.expandBubbledNote(noteID);
+    m_stacks.stackBubbles().expandBubbledNote(noteID);
     return true;
 }
 

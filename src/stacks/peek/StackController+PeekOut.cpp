@@ -2,6 +2,7 @@
 
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/peek/PeekController.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -58,7 +59,7 @@ void StackController::requestPeek(const QUuid &noteID, bool makeKey,
                                }))
         return;
     if (stack->isCollapsed) {
-        expandStack(*stack, true, makeKey);
+        stackBubbles().expandStack(*stack, true, makeKey);
         if (isLive(stack) && stack->isCompressed)
             decompressStack(*stack, true);
     } else {

@@ -3,6 +3,7 @@
 #include "model/fan/FanRevealSpots.h"
 #include "model/preferences/AppPreferences.h"
 #include "model/values/ScreenLayout.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/EdgeRevealPoll.h"
 #include "stacks/spring/RevealHintPills.h"
 #include "store/NoteStore.h"
@@ -72,7 +73,7 @@ void returnFanRevealToPills(StackSpringRegistry &spring, FanBubblePanel &panel)
 void StackController::syncFanRevealWithPreferences()
 {
     const bool wanted = windows.store().preferences().springEnabled;
-    if (isSpringFormed() || !windows.fanBubblePanel())
+    if (stackBubbles().isSpringFormed() || !windows.fanBubblePanel())
         return;
     if (wanted && !spring.fanRevealOnHover)
         enableFanReveal();
@@ -83,7 +84,7 @@ void StackController::syncFanRevealWithPreferences()
 void StackController::enableFanReveal()
 {
     FanBubblePanel *panel = windows.fanBubblePanel();
-    if (!panel || isSpringFormed())
+    if (!panel || stackBubbles().isSpringFormed())
         return;
     spring.fanRevealOnHover = true;
     if (const std::optional<ScreenInfo> screen = fanRevealPanelScreen(windows, *panel)) {

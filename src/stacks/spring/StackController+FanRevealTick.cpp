@@ -5,6 +5,7 @@
 #include "model/values/TimingCurves.h"
 #include "platform/desktop/ScreenChangeWatch.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/EdgeRevealPoll.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
@@ -91,8 +92,8 @@ void StackController::stopFanRevealMonitoring()
 void StackController::fanRevealTick()
 {
     const FanBubblePanel *panel = windows.fanBubblePanel();
-    if (!spring.fanRevealOnHover || !panel || isSpringFormed()) {
-        if (isSpringFormed())
+    if (!spring.fanRevealOnHover || !panel || stackBubbles().isSpringFormed()) {
+        if (stackBubbles().isSpringFormed())
             resetFanReveal();
         stopFanRevealMonitoring();
         return;

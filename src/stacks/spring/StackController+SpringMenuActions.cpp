@@ -3,6 +3,7 @@
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/NoteStack.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringSnoozeOptions.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
@@ -47,7 +48,7 @@ void StackController::actOnBubbleMenuItem(const QAction &item)
             return;
         const QUuid noteID = QUuid::fromString(data.toString());
         if (!noteID.isNull() && windows.store().noteExists(noteID))
-            expandNoteBubble(noteID);
+            stackBubbles().expandNoteBubble(noteID);
         return;
     }
     case BubbleMenuItem::toggleAlwaysShowBubble:

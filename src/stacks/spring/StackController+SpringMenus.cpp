@@ -3,6 +3,7 @@
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "model/values/ScreenLayout.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/SpringSnoozeOptions.h"
 #include "stacks/spring/dock/SpringDock.h"
@@ -108,7 +109,7 @@ void StackController::buildSpringMenu(QMenu &menu)
         // as the right.
         const double anchorMid = spring.panel->frame().midX();
         const ScreenInfo screen =
-            screenForWindow(*spring.panel).value_or(springDock().springScreen());
+            stackBubbles().screenForWindow(*spring.panel).value_or(springDock().springScreen());
         const bool moveRight = screen.visibleFrame.midX() > anchorMid;
         addBubbleMenuItem(menu,
                           moveRight ? tr("Move Spring to Right Side")

@@ -5,6 +5,7 @@
 #include "model/values/ScreenLayout.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Scheduler.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/spring/SpringAnchorPanels.h"
 #include "stacks/spring/SpringColumnPanel.h"
@@ -214,8 +215,8 @@ void StackController::takeSpringBackFromTour()
 void StackController::expandNoteBubbleOutOfSpring(const QUuid &noteID)
 {
     springDock().removeSpringMember(SpringMemberRef::note(noteID));
-    if (hasBubbleForNote(noteID))
-        expandNoteBubble(noteID);
+    if (stackBubbles().hasBubbleForNote(noteID))
+        stackBubbles().expandNoteBubble(noteID);
 }
 
 bool StackController::springExists() const

@@ -6,6 +6,7 @@
 #include "platform/time/Clock.h"
 #include "platform/time/FrameTicker.h"
 #include "platform/time/Scheduler.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/drag/DisplayLinkProxy.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/spring/SpringColumnPanel.h"
@@ -82,7 +83,7 @@ Point StackController::clampSpringAnchor(Point proposed) const
     }
     int columnSlots = 0;
     if (!spring->isCollapsed && !spring->columnUserMoved) {
-        const int rows = springDockLayout(screen, {}, true).rowsPerColumn;
+        const int rows = stackBubbles().springDockLayout(screen, {}, true).rowsPerColumn;
         columnSlots = std::min(rows, int(springDock().springColumnPanels().size()));
     }
     return keepInsideVisibleFrame(proposed, screen.visibleFrame, edgeMargin(spring->revealOnHover),

@@ -6,6 +6,7 @@
 #include "model/stacks/SpringColumnSlots.h"
 #include "model/stacks/SpringDockLayout.h"
 #include "model/values/ScreenLayout.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/BubbleSlide.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringColumnSlot.h"
@@ -123,7 +124,7 @@ void StackController::springColumnFollow(bool rigid)
     const Point anchor = spring->panel->origin();
     if (!rigid) {
         placeSlotsAtOnce(springDock().springColumnSlots(
-            springDockLayout(springDock().springScreen(), {}, true)));
+            stackBubbles().springDockLayout(springDock().springScreen(), {}, true)));
         spring->dragLastAnchor = anchor;
         return;
     }
@@ -156,7 +157,8 @@ void StackController::springTrailStep(double dt)
         springColumnFollow(true);
         return;
     }
-    const SpringDockLayout layout = springDockLayout(springDock().springScreen(), {}, true);
+    const SpringDockLayout layout =
+        stackBubbles().springDockLayout(springDock().springScreen(), {}, true);
     const QList<SpringColumnSlot> slots = springDock().springColumnSlots(layout);
     double farthest = 0;
     for (qsizetype i = 0; i < slots.size(); ++i) {
@@ -188,7 +190,8 @@ void StackController::snapSpringAfterDrag()
     if (!spring || !spring->exists())
         return;
     FanBubblePanel &anchor = *spring->panel;
-    const ScreenInfo screen = screenForWindow(anchor).value_or(springDock().springScreen());
+    const ScreenInfo screen =
+        stackBubbles().screenForWindow(anchor).value_or(springDock().springScreen());
     const auto [leftCorner, rightCorner] = springAnchorCorners(screen);
     const Rect &visible = screen.visibleFrame;
     const double margin = edgeMargin(spring->revealOnHover);
@@ -234,8 +237,9 @@ void StackController::settleSpringColumn()
         (!spring->columnUserMoved || springDock().isSpringAtTopEdge())) {
         const std::optional<Point> snapped = std::exchange(spring->dragSnapAnchor, std::nullopt);
         const ScreenInfo screen = springDock().springScreen();
-        const SpringDockLayout layout = snapped ? springDockLayout(screen, *snapped, false)
-                                                : springDockLayout(screen, {}, true);
+        const SpringDockLayout layout =
+            snapped ? stackBubbles().springDockLayout(screen, *snapped, false)
+                    : stackBubbles().springDockLayout(screen, {}, true);
         placeSlotsAtOnce(springDock().springColumnSlots(layout));
     }
     scheduleStackPersistence();

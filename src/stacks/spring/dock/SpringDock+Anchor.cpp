@@ -9,6 +9,7 @@
 #include "model/values/TimingCurves.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/spring/SpringAnchorPanels.h"
 #include "stacks/spring/SpringController.h"
@@ -93,7 +94,7 @@ void SpringDock::formSpring(bool animated, bool visible, Point origin)
         return self ? self->peers.clampSpringAnchor(proposed) : proposed;
     };
 
-    const ScreenLayout layout = peers.bubbleScreenLayout();
+    const ScreenLayout layout = registry.stackBubbles().bubbleScreenLayout();
     const bool onScreen = screenContainingBubble(layout, origin).has_value();
     anchor->setOrigin(validBubbleOrigin(layout, origin, preferences.fanBubbleCorner));
     windows.trackFanBubbleDisplayHome(*anchor);
@@ -103,7 +104,7 @@ void SpringDock::formSpring(bool animated, bool visible, Point origin)
     applySpringColor();
     // Standing elsewhere for now, it goes back once a display shows its place again.
     if (!onScreen)
-        peers.setDisplacedBubbleHome(anchor, origin);
+        registry.stackBubbles().setDisplacedBubbleHome(anchor, origin);
     windows.layoutFanBubble();
 
     // Born folded: the caller folds the members into the anchor.

@@ -4,6 +4,8 @@
 #include "model/stacks/SpringMemberRef.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringColumnSlot.h"
@@ -110,7 +112,8 @@ void SpringDock::startCollapsedSpringFlourish()
         peers.setSpringRevealedByHover(true);
     expandSpring();
 
-    const SpringDockLayout layout = peers.springDockLayout(springScreen(), {}, true);
+    const SpringDockLayout layout =
+        registry.stackBubbles().springDockLayout(springScreen(), {}, true);
     const double open =
         springColumnMotionSeconds(springColumnSlots(layout).size(), springFanOutSeconds) +
         flourishOpenSeconds;

@@ -7,6 +7,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/spring/SpringColumnSlot.h"
 #include "stacks/spring/SpringController.h"
@@ -75,11 +76,12 @@ QList<SpringColumnSlot> SpringDock::freeBubblePlacements()
 
 void SpringDock::cleanUpBubbles()
 {
-    if (!peers.isSpringFormed()) {
+    if (!registry.stackBubbles().isSpringFormed()) {
         QList<SpringColumnSlot> placements = freeBubblePlacements();
         if (placements.isEmpty())
             return;
-        const SpringDockLayout layout = peers.springDockLayout(springScreen(), {}, true);
+        const SpringDockLayout layout =
+            registry.stackBubbles().springDockLayout(springScreen(), {}, true);
         for (int i = 0; i < placements.size(); ++i)
             placements[i].origin = layout.slotOrigin(i);
         slideIntoSlots(placements);
@@ -125,7 +127,8 @@ void SpringDock::cleanUpBubbles()
     ++spring.motionGeneration;
     if (spring.panel)
         slideBubblePanel(*spring.panel, home);
-    slideIntoSlots(springColumnSlots(peers.springDockLayout(screen, home, false)));
+    slideIntoSlots(
+        springColumnSlots(registry.stackBubbles().springDockLayout(screen, home, false)));
     spring.columnUserMoved = false;
     syncSpringMirrorPanels();
     registry.scheduleStackPersistence();

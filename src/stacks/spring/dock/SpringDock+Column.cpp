@@ -6,6 +6,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringColumnSlot.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDockPeers.h"
@@ -103,7 +104,7 @@ void SpringDock::fanBubbleMovedWithSpring()
 
 bool SpringDock::fanBubbleMovedInSpring()
 {
-    if (!peers.isSpringFormed())
+    if (!registry.stackBubbles().isSpringFormed())
         return false;
     fanBubbleMovedWithSpring();
     return true;
@@ -152,7 +153,7 @@ bool SpringDock::isSpringAtTopEdge() const
     if (!spring || !spring->exists())
         return false;
     const FanBubblePanel &anchor = *spring->panel;
-    const std::optional<ScreenInfo> screen = peers.screenForWindow(anchor);
+    const std::optional<ScreenInfo> screen = registry.stackBubbles().screenForWindow(anchor);
     return screen && SpringColumnSlots::isAnchorAtTopEdge(anchor.frame(), screen->visibleFrame,
                                                           spring->revealOnHover);
 }

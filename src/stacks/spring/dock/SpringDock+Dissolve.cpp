@@ -5,6 +5,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDockPeers.h"
 #include "store/NoteStore.h"
@@ -93,7 +94,7 @@ void SpringDock::dissolveSpring(bool restoreFanBubble)
         if (StackBubblePanel *panel = springMemberBubblePanel(member))
             panel->bubbleView().configureRemoveX(false, true);
         if (!member.isStack()) {
-            peers.expandNoteBubble(member.id());
+            registry.stackBubbles().expandNoteBubble(member.id());
             continue;
         }
         // The stack that shows the bubble may be a newer object of the member's id.
@@ -101,7 +102,7 @@ void SpringDock::dissolveSpring(bool restoreFanBubble)
         if (!stack)
             stack = member.stackObject();
         if (stack)
-            peers.expandStack(*stack, true, true);
+            registry.stackBubbles().expandStack(*stack, true, true);
     }
     registry.scheduleStackPersistence();
 }

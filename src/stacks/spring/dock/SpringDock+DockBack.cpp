@@ -10,6 +10,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDockPeers.h"
 #include "widgets/bubbles/StackBubblePanel.h"
@@ -64,7 +65,8 @@ bool SpringDock::finishSpringBubblePlacement(const SpringMemberRef &member, bool
         return false;
     if (!isSpringMember(ref))
         return dockBubbleInSpring(ref, 0, false, SpringDockPlacement::relayout);
-    const SpringDockLayout layout = peers.springDockLayout(springScreen(), {}, true);
+    const SpringDockLayout layout =
+        registry.stackBubbles().springDockLayout(springScreen(), {}, true);
     if (SpringColumnSlots::usesArrangedHomes(layout, spring.membersArranged) ||
         spring.pinnedMembers.contains(ref)) {
         QList<SpringMemberRef> column = springColumnOrder(layout);
@@ -82,7 +84,8 @@ bool SpringDock::dockSpringBubbleBack(const SpringMemberRef &member, qsizetype i
     if (!peers.springStateIfMade())
         return false;
     SpringController &spring = *peers.springStateIfMade();
-    const SpringDockLayout layout = peers.springDockLayout(springScreen(), {}, true);
+    const SpringDockLayout layout =
+        registry.stackBubbles().springDockLayout(springScreen(), {}, true);
     const bool arranged = SpringColumnSlots::usesArrangedHomes(layout, spring.membersArranged);
     if (!drag.beganAsMember) {
         if (!arranged) {
@@ -197,7 +200,7 @@ void SpringDock::showPinnedSpringMember(const SpringMemberRef &member)
     }
     if (!bubbles.displacedBubbleHomes.contains(panel)) {
         const std::optional<Point> origin = springMemberRestingOrigin(member);
-        if (origin && screenContainingBubble(peers.bubbleScreenLayout(), *origin))
+        if (origin && screenContainingBubble(registry.stackBubbles().bubbleScreenLayout(), *origin))
             panel->setOrigin(*origin);
     }
     panel->setAlpha(1);

@@ -3,6 +3,8 @@
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "model/values/ScreenLayout.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDockPeers.h"
 #include "store/NoteStore.h"
@@ -24,7 +26,8 @@ void SpringDock::applyDockedLook()
     bool onLeft = true;
     if (formed) {
         const FanBubblePanel &anchor = *spring->panel;
-        const ScreenInfo screen = peers.screenForWindow(anchor).value_or(springScreen());
+        const ScreenInfo screen =
+            registry.stackBubbles().screenForWindow(anchor).value_or(springScreen());
         onLeft = screen.visibleFrame.midX() > anchor.frame().midX();
     }
     if (spring) {

@@ -8,6 +8,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/spring/BubbleSlide.h"
 #include "stacks/spring/SpringColumnSlot.h"
@@ -142,7 +143,7 @@ void placeArrivingBubble(SpringDock &controller, StackBubblePanel &arriving,
                          SpringDock::SpringDockPlacement placement)
 {
     const SpringDockLayout layout =
-        controller.peers.springDockLayout(controller.springScreen(), {}, true);
+        controller.registry.stackBubbles().springDockLayout(controller.springScreen(), {}, true);
     for (const SpringColumnSlot &slot : controller.springColumnSlots(layout)) {
         if (slot.recordHome)
             slot.recordHome(slot.origin);
@@ -186,7 +187,7 @@ void scheduleDelayedArrival(SpringDock &controller, const SpringMemberRef &membe
                 return;
             }
             const SpringDockLayout layout =
-                owner->peers.springDockLayout(owner->springScreen(), {}, true);
+                owner->registry.stackBubbles().springDockLayout(owner->springScreen(), {}, true);
             for (const SpringColumnSlot &slot : owner->springColumnSlots(layout)) {
                 if (slot.window != bubble.data())
                     continue;
@@ -239,7 +240,8 @@ bool SpringDock::dockBubbleInSpring(const SpringMemberRef &member, qsizetype ind
     queueArrivalPulse(*live);
 
     if (spring.membersArranged) {
-        const SpringDockLayout layout = peers.springDockLayout(springScreen(), {}, true);
+        const SpringDockLayout layout =
+            registry.stackBubbles().springDockLayout(springScreen(), {}, true);
         setSpringMemberOrigin(*live,
                               layout.slotOrigin(int(slotIndex) + (spring.includesFan ? 1 : 0)));
     }

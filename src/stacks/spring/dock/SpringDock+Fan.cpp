@@ -3,6 +3,7 @@
 #include "model/preferences/AppPreferences.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDockPeers.h"
@@ -14,7 +15,7 @@
 
 void SpringDock::includeFanInSpring()
 {
-    if (!peers.isSpringFormed() || peers.springState().includesFan)
+    if (!registry.stackBubbles().isSpringFormed() || peers.springState().includesFan)
         return;
     peers.endSpringSnooze();
     interruptSpringMotion(true);
@@ -42,7 +43,7 @@ void SpringDock::includeFanInSpring()
 
 void SpringDock::removeFanFromSpring()
 {
-    if (!peers.isSpringFormed() || !peers.springState().includesFan)
+    if (!registry.stackBubbles().isSpringFormed() || !peers.springState().includesFan)
         return;
     interruptSpringMotion(true);
     SpringController &spring = peers.springState();
@@ -58,7 +59,7 @@ void SpringDock::removeFanFromSpring()
 
 void SpringDock::springFanDidClose(bool fanWasInSpring)
 {
-    if (!peers.isSpringFormed())
+    if (!registry.stackBubbles().isSpringFormed())
         return;
     if (fanWasInSpring) {
         placeFanBubbleInSpring();
@@ -66,7 +67,7 @@ void SpringDock::springFanDidClose(bool fanWasInSpring)
     }
     if (!peers.springState().includesFan) {
         includeFanInSpring();
-        if (!peers.isSpringFormed() || !peers.springState().includesFan)
+        if (!registry.stackBubbles().isSpringFormed() || !peers.springState().includesFan)
             return;
     }
     if (!windows.fanBubblePanel())
@@ -80,7 +81,7 @@ void SpringDock::handleFanBubbleRemoveFromSpring()
     // A bubble the preferences keep, or one shown for another reason than a collapse, stays.
     if (windows.store().preferences().alwaysShowFanBubble || !windows.fanBubbleHeldByCollapse())
         return;
-    if (!peers.isSpringFormed() || !peers.springState().includesFan ||
+    if (!registry.stackBubbles().isSpringFormed() || !peers.springState().includesFan ||
         peers.springState().isCollapsed)
         return;
     windows.setFanBubbleHeldByCollapse(false);

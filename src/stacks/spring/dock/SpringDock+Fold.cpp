@@ -8,6 +8,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/spring/BubbleSlide.h"
 #include "stacks/spring/SpringColumnPanel.h"
@@ -185,7 +186,7 @@ void SpringDock::expandSpring()
     anchor->setAlpha(1);
 
     const QList<SpringColumnSlot> slots =
-        springColumnSlots(peers.springDockLayout(springScreen(), {}, true));
+        springColumnSlots(registry.stackBubbles().springDockLayout(springScreen(), {}, true));
     const bool reduceMotion = flights.reduceMotion();
     const double seconds = columnMotionSeconds(slots.size(), springFanOutSeconds, reduceMotion);
     bubbles.bubbleHoverSuppressedUntil = registry.mediaTime() + seconds;

@@ -7,6 +7,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringColumnTiming.h"
@@ -75,7 +76,7 @@ void SpringDock::formSpringOf(QList<SpringMemberRef> members, bool includesFan, 
 
 void SpringDock::startSpringWithFan(const SpringMemberRef &member)
 {
-    if (!windows.store().preferences().springEnabled || peers.isSpringFormed() ||
+    if (!windows.store().preferences().springEnabled || registry.stackBubbles().isSpringFormed() ||
         !fanBubbleLeadsNewSpring())
         return;
     if (const std::optional<SpringMemberRef> live = liveSpringRef(member))
@@ -84,7 +85,7 @@ void SpringDock::startSpringWithFan(const SpringMemberRef &member)
 
 void SpringDock::startSpringWithBubble(const SpringMemberRef &member)
 {
-    if (!windows.store().preferences().springEnabled || peers.isSpringFormed())
+    if (!windows.store().preferences().springEnabled || registry.stackBubbles().isSpringFormed())
         return;
     const std::optional<SpringMemberRef> live = liveSpringRef(member);
     if (live && springMemberBubblePanel(*live))

@@ -5,6 +5,8 @@
 #include "model/stacks/StackLimits.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDockPeers.h"
 #include "store/NoteStore.h"
@@ -55,9 +57,9 @@ template<typename Visit> void visitFreeBubbles(const SpringDock &controller, Vis
 void expandBack(SpringDock &controller, const SpringMemberRef &ref)
 {
     if (!ref.isStack())
-        controller.peers.expandNoteBubble(ref.id());
+        controller.registry.stackBubbles().expandNoteBubble(ref.id());
     else if (NoteStack *stack = controller.springMemberStack(ref))
-        controller.peers.expandStack(*stack, true, true);
+        controller.registry.stackBubbles().expandStack(*stack, true, true);
 }
 
 // The first ten candidates; the others open again, in order.
@@ -103,7 +105,7 @@ void SpringDock::gatherFreeBubblesIntoSpring()
 {
     if (!windows.store().preferences().springEnabled || !hasFreeBubbles())
         return;
-    if (!peers.isSpringFormed()) {
+    if (!registry.stackBubbles().isSpringFormed()) {
         formSpringFromFreeBubbles(false);
         return;
     }
@@ -118,7 +120,7 @@ void SpringDock::gatherFreeBubblesIntoSpring()
 
 void SpringDock::formSpringFromFreeBubbles(bool automatic)
 {
-    if (!windows.store().preferences().springEnabled || peers.isSpringFormed())
+    if (!windows.store().preferences().springEnabled || registry.stackBubbles().isSpringFormed())
         return;
     QList<SpringMemberRef> candidates = springFormationCandidates();
     if (candidates.isEmpty())
@@ -133,7 +135,7 @@ void SpringDock::formSpringFromFreeBubbles(bool automatic)
 // The fan bubble leads the column and takes no member's place.
 void SpringDock::formSpringWithFanFromFreeBubbles(bool automatic)
 {
-    if (!windows.store().preferences().springEnabled || peers.isSpringFormed() ||
+    if (!windows.store().preferences().springEnabled || registry.stackBubbles().isSpringFormed() ||
         !fanBubbleLeadsNewSpring() || !hasFreeBubbles())
         return;
     formSpringOf(fittingInSpring(*this, springFormationCandidates()), true, automatic);

@@ -3,6 +3,8 @@
 #include "model/fan/FanBubblePlacement.h"
 #include "model/preferences/AppPreferences.h"
 #include "model/values/ScreenLayout.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringAnchorPanels.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringController.h"
@@ -114,7 +116,7 @@ void SpringDock::moveSpringToMirror(int index)
     }
     state->panel->setOrigin(target);
     // Put there by the user, the Spring no longer waits to go back to a display that went away.
-    peers.setDisplacedBubbleHome(state->panel.data(), std::nullopt);
+    registry.stackBubbles().setDisplacedBubbleHome(state->panel.data(), std::nullopt);
     state->arrangedHomesTemporarilyTranslated = false;
     for (const SpringColumnPanel &panel : springColumnPanels())
         panel.setOrigin(target);

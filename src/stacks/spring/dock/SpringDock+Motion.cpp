@@ -5,6 +5,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/BubbleSlide.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringColumnSlot.h"
@@ -38,7 +39,8 @@ void snapColumnToRest(SpringDock &stacks, const SpringController &spring)
             panel.park(anchor);
         return;
     }
-    const SpringDockLayout layout = stacks.peers.springDockLayout(stacks.springScreen(), {}, true);
+    const SpringDockLayout layout =
+        stacks.registry.stackBubbles().springDockLayout(stacks.springScreen(), {}, true);
     for (const SpringColumnSlot &slot : stacks.springColumnSlots(layout))
         standInSlotAtOnce(slot);
 }
@@ -62,7 +64,7 @@ bool liesOnBubbleGrid(const SpringDockLayout &grid, Point origin)
 // the fan bubble or a stack's bubble above the gap holds the column where it is.
 void dropFreeBubblesIntoGap(SpringDock &stacks, Point gap, const ScreenInfo &screen)
 {
-    const SpringDockLayout grid = stacks.peers.springDockLayout(screen, {}, true);
+    const SpringDockLayout grid = stacks.registry.stackBubbles().springDockLayout(screen, {}, true);
     if (!liesOnBubbleGrid(grid, gap))
         return;
     const double half = grid.step / 2;
@@ -113,8 +115,9 @@ void SpringDock::relayoutSpring(std::optional<Point> anchor)
     if (!spring || !spring->exists())
         return;
     const ScreenInfo screen = springScreen();
-    const SpringDockLayout layout = anchor ? peers.springDockLayout(screen, *anchor, false)
-                                           : peers.springDockLayout(screen, {}, true);
+    const SpringDockLayout layout =
+        anchor ? registry.stackBubbles().springDockLayout(screen, *anchor, false)
+               : registry.stackBubbles().springDockLayout(screen, {}, true);
     slideIntoSlots(springColumnSlots(layout));
     spring->columnUserMoved = spring->membersArranged;
     applyDockedLook();
@@ -167,7 +170,8 @@ void SpringDock::closeBubbleGap(Point origin, const ScreenInfo &screen)
     // A folded column or one the user moved keeps its places.
     if (spring->isCollapsed || spring->columnUserMoved)
         return;
-    const SpringDockLayout layout = peers.springDockLayout(springScreen(), {}, true);
+    const SpringDockLayout layout =
+        registry.stackBubbles().springDockLayout(springScreen(), {}, true);
     const QList<SpringColumnPanel> column = springColumnPanels();
     for (int index = 0; index < column.size(); ++index) {
         const SpringColumnPanel &panel = column.at(index);

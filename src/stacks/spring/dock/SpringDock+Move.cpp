@@ -6,6 +6,8 @@
 #include "model/values/Logging.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDockPeers.h"
@@ -72,7 +74,7 @@ void SpringDock::moveSpringToScreen(const ScreenInfo &screen, bool keepTimedHide
     spring.panel->setOrigin(origin);
     // Brought here on purpose, the Spring no longer waits to go back to a display that went
     // away.
-    peers.setDisplacedBubbleHome(spring.panel.data(), std::nullopt);
+    registry.stackBubbles().setDisplacedBubbleHome(spring.panel.data(), std::nullopt);
     if (spring.isCollapsed) {
         for (const SpringColumnPanel &panel : springColumnPanels())
             panel.park(origin);

@@ -8,6 +8,8 @@
 #include "model/values/ScreenLayout.h"
 #include "platform/input/HapticFeedback.h"
 #include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDockPeers.h"
 
@@ -71,7 +73,8 @@ bool SpringDock::updateSpringBubblePlacement(const SpringMemberRef &member, Poin
         cancelSpringBubblePlacement();
         return false;
     }
-    const SpringDockLayout layout = peers.springDockLayout(springScreen(), {}, true);
+    const SpringDockLayout layout =
+        registry.stackBubbles().springDockLayout(springScreen(), {}, true);
 
     bool beganNow = false;
     if (!spring.bubblePlacementDrag) {
@@ -116,7 +119,7 @@ bool SpringDock::updateSpringBubblePlacement(const SpringMemberRef &member, Poin
         return true;
     drag.insertionIndex = *index;
     layoutSpringColumn(visible, *index, false, layout);
-    peers.clearBubbleDragHighlight();
+    registry.stackBubbles().clearBubbleDragHighlight();
     // The gap the drag opens with needs no tick; each later change of place does.
     if (!beganNow)
         HapticFeedback::shared().performAlignment();
@@ -134,7 +137,8 @@ std::optional<Point> SpringDock::springPlacementEndSnap(const SpringMemberRef &m
         return std::nullopt;
     if (*drag.insertionIndex != visibleColumn(*this, drag).size())
         return std::nullopt;
-    const SpringDockLayout layout = peers.springDockLayout(springScreen(), {}, true);
+    const SpringDockLayout layout =
+        registry.stackBubbles().springDockLayout(springScreen(), {}, true);
     const Point slot = layout.slotOrigin(
         SpringColumnSlots::memberSlot(int(*drag.insertionIndex), spring->includesFan));
     if (std::hypot(origin.x - slot.x, origin.y - slot.y) < endSnapReach)

@@ -5,6 +5,8 @@
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDockPeers.h"
@@ -96,7 +98,8 @@ std::optional<Rect> SpringDock::springColumnFrame() const
 
 bool SpringDock::isInSpringCatchZone(Point origin, std::optional<double> tolerance) const
 {
-    const SpringDockLayout layout = peers.springDockLayout(springScreen(), {}, true);
+    const SpringDockLayout layout =
+        registry.stackBubbles().springDockLayout(springScreen(), {}, true);
     const Point first = layout.slotOrigin(0);
     if (!(std::abs(origin.x - first.x) < catchReach))
         return false;

@@ -4,6 +4,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/peek/ClosedStackSnapshotOfStack.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
@@ -28,7 +29,7 @@ void SpringDock::removeBubble(const SpringMemberRef &member)
         const bool hadBubble = bubbles.noteBubblePanels.contains(member.id());
         const QWidget *window = windows.noteWindowWidget(member.id());
         const bool windowShown = window && window->isVisible();
-        peers.removeNoteBubble(member.id(), true, true);
+        registry.stackBubbles().removeNoteBubble(member.id(), true, true);
         if (hadBubble && !windowShown)
             windows.closeNoteNow(member.id());
     } else if (const QPointer<NoteStack> stack = member.stackObject()) {

@@ -4,6 +4,7 @@
 #include "model/stacks/SpringDockLayout.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/BubbleSlide.h"
 #include "stacks/spring/SpringColumnSlot.h"
 #include "stacks/spring/SpringController.h"
@@ -57,7 +58,8 @@ void SpringDock::reorderDockedMember(const SpringMemberRef &member, Point origin
     const qsizetype from = docked.indexOf(member);
     if (from < 0)
         return;
-    const SpringDockLayout layout = peers.springDockLayout(springScreen(), {}, true);
+    const SpringDockLayout layout =
+        registry.stackBubbles().springDockLayout(springScreen(), {}, true);
     const int to = nearestDockedSlotIndex(int(docked.size()), layout, origin);
     if (to == from || to >= docked.size())
         return;
@@ -80,7 +82,8 @@ void SpringDock::snapDockedMemberHome(const std::optional<SpringMemberRef> &memb
     const StackBubblePanel *panel = springMemberBubblePanel(*member);
     if (!panel)
         return;
-    const SpringDockLayout layout = peers.springDockLayout(springScreen(), {}, true);
+    const SpringDockLayout layout =
+        registry.stackBubbles().springDockLayout(springScreen(), {}, true);
     for (const SpringColumnSlot &slot : springColumnSlots(layout)) {
         if (slot.window.data() == panel) {
             standInSlotAtOnce(slot);

@@ -7,6 +7,8 @@
 #include "model/values/Logging.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDockPeers.h"
@@ -65,9 +67,9 @@ RestoredMembers restorableMembers(SpringDock &controller, const SpringRecord &re
             continue;
         if (restored.members.size() >= springMemberLimit) {
             if (NoteStack *stack = ref->stackObject())
-                controller.peers.expandStack(*stack, true, true);
+                controller.registry.stackBubbles().expandStack(*stack, true, true);
             else
-                controller.peers.expandNoteBubble(ref->id());
+                controller.registry.stackBubbles().expandNoteBubble(ref->id());
             continue;
         }
         restored.members.append(*ref);

@@ -5,6 +5,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDockPeers.h"
 #include "store/NoteStore.h"
@@ -97,7 +98,8 @@ void SpringDock::setAlwaysShowFanBubble(bool on)
     NoteStore &store = windows.store();
     const bool stored = on && store.preferences().springEnabled;
     writePreferences(store, [stored](AppPreferences &p) { p.alwaysShowFanBubble = stored; });
-    if (!stored && peers.isSpringFormed() && peers.springIncludesFan()) {
+    if (!stored && registry.stackBubbles().isSpringFormed() &&
+        registry.stackBubbles().springIncludesFan()) {
         removeFanFromSpring();
         return;
     }

@@ -19,7 +19,7 @@ struct StackPersistenceState;
 struct StackSpringRegistry;
 
 // What the Spring's dock asks of the stack features beside it: the Spring's state record and
-// the registries it shares, the edge reveal and timed hide, the bubbles and the stack chrome.
+// the registries it shares, the edge reveal and timed hide, the menus and the stack chrome.
 // StackController answers for them. Main thread only.
 class SpringDockPeers
 {
@@ -68,20 +68,7 @@ public:
     virtual void updateSpringRevealHintVisibility(bool showPills) = 0;
     virtual void waitForSpringPillHandOff(int attemptsLeft, std::function<void()> completion) = 0;
 
-    // Bubbles and the stack chrome.
-    virtual ScreenLayout bubbleScreenLayout() const = 0;
-    virtual void clearBubbleDragHighlight() = 0;
-    virtual void expandNoteBubble(const QUuid &noteID) = 0;
-    virtual void expandStack(NoteStack &stack, bool focusFront, bool activateApp,
-                             const ScreenInfo *screen = nullptr) = 0;
-    virtual bool hasBubbleForNote(const QUuid &noteID) const = 0;
-    virtual bool isSpringFormed() const = 0;
-    virtual void removeNoteBubble(const QUuid &noteID, bool relayout, bool force) = 0;
-    virtual std::optional<ScreenInfo> screenForWindow(const QWidget &window) const = 0;
-    virtual void setDisplacedBubbleHome(const void *panel, const std::optional<Point> &origin) = 0;
-    virtual SpringDockLayout springDockLayout(const ScreenInfo &screen, Point origin,
-                                              bool anchored) const = 0;
-    virtual bool springIncludesFan() const = 0;
+    // The stack chrome.
     virtual void refreshStackChrome(NoteStack &stack, double duration, bool immediate) = 0;
     // The anchor's menu.
     virtual void showSpringMenu(FanBubbleView &view) = 0;

@@ -1,9 +1,12 @@
-#include "stacks/StackController.h"
+#include "stacks/bubbles/StackBubbles.h"
 
 #include "model/bubbles/StackBubbleLook.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "model/values/ScreenLayout.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/bubbles/BubbleDropTarget.h"
+#include "stacks/bubbles/StackBubblesPeers.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -39,7 +42,7 @@ double clampInside(double value, double low, double high)
 
 // A bubble whose centre crosses into a gap between screens stays on the screen it came from,
 // and no screen's menu bar or dock takes it.
-Point StackController::clampBubbleOriginToScreen(Point proposed, Point reference) const
+Point StackBubbles::clampBubbleOriginToScreen(Point proposed, Point reference) const
 {
     const QList<ScreenInfo> screens = windows.connectedScreens();
     if (screens.isEmpty())
@@ -60,7 +63,7 @@ Point StackController::clampBubbleOriginToScreen(Point proposed, Point reference
             clampInside(centre.y, visible.minY(), visible.maxY()) - StackBubbleLook::discCentre};
 }
 
-void StackController::updateFanBubbleDropHighlight()
+void StackBubbles::updateFanBubbleDropHighlight()
 {
     switchBubbleDragHighlight(
         bubbleDropTarget(std::nullopt, nullptr, 0, true, windows.pointerLocation()));
@@ -68,13 +71,13 @@ void StackController::updateFanBubbleDropHighlight()
 
 // The bubble under the released fan bubble forms the Spring around it. Refused, the fan
 // bubble's drag ends as a plain move.
-bool StackController::finishFanBubbleDrop()
+bool StackBubbles::finishFanBubbleDrop()
 {
     const std::optional<BubbleDropTarget> target = bubbles.bubbleDragHighlight;
     switchBubbleDragHighlight(std::nullopt);
     const std::optional<SpringMemberRef> member = target ? target->springMember() : std::nullopt;
     if (!member)
         return false;
-    springDock().startSpringWithFan(*member);
+    registry.springDock().startSpringWithFan(*member);
     return isSpringFormed();
 }

@@ -1,10 +1,13 @@
-#include "stacks/StackController.h"
+#include "stacks/bubbles/StackBubbles.h"
 
 #include "model/bubbles/BubbleSlots.h"
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/BubbleOrigin.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/bubbles/StackBubblesPeers.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
@@ -18,19 +21,19 @@
 // Note bubbles stand at their remembered origins, a collapsed stack's bubble at its own, and
 // new bubbles keep clear of the fan bubble while it shows. A formed Spring's anchor takes its
 // place and turns the grid into a row at the top edge; its folded column reserves no slots yet.
-BubbleSlotScene StackController::bubbleSlotScene() const
+BubbleSlotScene StackBubbles::bubbleSlotScene() const
 {
     BubbleSlotScene scene;
     scene.corner = windows.store().preferences().fanBubbleCorner;
-    if (const SpringController *spring = springStateIfMade(); spring && spring->exists()) {
+    if (const SpringController *spring = peers.springStateIfMade(); spring && spring->exists()) {
         const FanBubblePanel &anchor = *spring->panel;
-        scene.springAnchor = BubblePanelSnapshot{anchor.frame(), anchor.isVisible(), anchor.alpha()};
-        scene.springAtTopEdge = springDock().isSpringAtTopEdge();
+        scene.springAnchor =
+            BubblePanelSnapshot{anchor.frame(), anchor.isVisible(), anchor.alpha()};
+        scene.springAtTopEdge = registry.springDock().isSpringAtTopEdge();
     }
     if (const FanBubblePanel *fan = windows.fanBubblePanel())
         scene.fanBubble = BubblePanelSnapshot{fan->frame(), fan->isVisible(), fan->alpha()};
-    for (auto it = bubbles.noteBubblePanels.cbegin(); it != bubbles.noteBubblePanels.cend();
-         ++it) {
+    for (auto it = bubbles.noteBubblePanels.cbegin(); it != bubbles.noteBubblePanels.cend(); ++it) {
         if (!it->isNull())
             scene.noteBubbles.append(bubbles.rememberedOrigin(it.key()).value_or((*it)->origin()));
     }
@@ -44,43 +47,43 @@ BubbleSlotScene StackController::bubbleSlotScene() const
     return scene;
 }
 
-SpringDockLayout StackController::springDockLayout(const ScreenInfo &screen, Point origin,
-                                                   bool anchored) const
+SpringDockLayout StackBubbles::springDockLayout(const ScreenInfo &screen, Point origin,
+                                                bool anchored) const
 {
     return bubbleSlotScene().layout(screen, origin, anchored);
 }
 
-QList<Point> StackController::occupiedBubbleOrigins(const ScreenInfo &screen) const
+QList<Point> StackBubbles::occupiedBubbleOrigins(const ScreenInfo &screen) const
 {
     return bubbleSlotScene().occupiedOrigins(screen);
 }
 
-QList<Point> StackController::reservedSpringSlots(const SpringDockLayout &layout) const
+QList<Point> StackBubbles::reservedSpringSlots(const SpringDockLayout &layout) const
 {
     return bubbleSlotScene().reservedSpringSlots(layout);
 }
 
-bool StackController::overlapsFanBubble(Point origin, double side) const
+bool StackBubbles::overlapsFanBubble(Point origin, double side) const
 {
     return bubbleSlotScene().overlapsFanBubble(origin, side);
 }
 
-Point StackController::firstFreeBubbleSlot(const ScreenInfo &screen) const
+Point StackBubbles::firstFreeBubbleSlot(const ScreenInfo &screen) const
 {
     return bubbleSlotScene().firstFreeSlot(screen);
 }
 
-Point StackController::nextBubbleSlotInAnchorColumn(const ScreenInfo &screen) const
+Point StackBubbles::nextBubbleSlotInAnchorColumn(const ScreenInfo &screen) const
 {
     return bubbleSlotScene().nextSlotInAnchorColumn(screen);
 }
 
-bool StackController::isBubbleSlotFree(const ScreenInfo &screen, Point origin) const
+bool StackBubbles::isBubbleSlotFree(const ScreenInfo &screen, Point origin) const
 {
     return bubbleSlotScene().isSlotFree(screen, origin);
 }
 
-Point StackController::cornerBubbleSlot(const ScreenInfo &screen, int index) const
+Point StackBubbles::cornerBubbleSlot(const ScreenInfo &screen, int index) const
 {
     return BubbleSlots::cornerSlot(screen.visibleFrame,
                                    windows.store().preferences().fanBubbleCorner, index);
@@ -99,8 +102,7 @@ void moveBubblePanel(QWidget &panel, Point origin)
 
 } // namespace
 
-Point StackController::placeBubbleAtCornerSlot(QWidget &panel, const ScreenInfo &screen,
-                                               int &index)
+Point StackBubbles::placeBubbleAtCornerSlot(QWidget &panel, const ScreenInfo &screen, int &index)
 {
     const Point origin = cornerBubbleSlot(screen, index);
     moveBubblePanel(panel, origin);
@@ -111,7 +113,7 @@ Point StackController::placeBubbleAtCornerSlot(QWidget &panel, const ScreenInfo 
 
 // Only note and stack bubbles come here: the fan bubble goes back by its own display home (the
 // window manager's) and the Spring's anchor has no panel yet.
-bool StackController::restoreDisplacedBubbleHome(QWidget &panel)
+bool StackBubbles::restoreDisplacedBubbleHome(QWidget &panel)
 {
     const auto home = bubbles.displacedBubbleHomes.constFind(&panel);
     if (home == bubbles.displacedBubbleHomes.cend())

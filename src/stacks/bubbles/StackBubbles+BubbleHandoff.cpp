@@ -1,9 +1,13 @@
-#include "stacks/StackController.h"
+#include "stacks/bubbles/StackBubbles.h"
 
 #include "model/values/ScreenLayout.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/bubbles/BubbleWindowFade.h"
+#include "stacks/bubbles/StackBubblesPeers.h"
+#include "stacks/flight/StackFlights.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -17,7 +21,7 @@ constexpr double revealAfterExpandSeconds = 0.35;
 
 struct HandoffEnd
 {
-    QPointer<StackController> controller;
+    QPointer<StackBubbles> controller;
     QPointer<QWidget> window;
     QUuid noteID;
     qint64 generation = 0;
@@ -35,11 +39,11 @@ void finishHandoff(const HandoffEnd &end)
     if (!end.window || !end.isCurrent() ||
         end.controller->windows.noteWindowWidget(end.noteID) != end.window)
         return;
-    StackController &self = *end.controller;
+    StackBubbles &self = *end.controller;
     StackWindowServices &windows = self.windows;
     self.bubbles.bubbleDisplayHandoffGenerations.remove(end.noteID);
     // The note joined a stack meanwhile: it stays where its stack has it, and visible.
-    if (self.stackHolding(end.noteID)) {
+    if (self.registry.stackHolding(end.noteID)) {
         windows.setWindowAlpha(*end.window, 1);
         return;
     }
@@ -48,35 +52,35 @@ void finishHandoff(const HandoffEnd &end)
     windows.setWindowAlpha(*end.window, 1);
     windows.openNoteWindowActivating(end.noteID, true);
     self.configureNoteBubbleView(end.noteID);
-    self.announceForAccessibility(StackController::tr("Note expanded"), end.noteID);
+    self.registry.announceForAccessibility(StackBubbles::tr("Note expanded"), end.noteID);
 }
 
-void raiseAndPeekOut(StackController &controller, NoteStack &stack, const QUuid &noteID)
+void raiseAndPeekOut(StackBubbles &controller, NoteStack &stack, const QUuid &noteID)
 {
-    controller.raiseStackFront(stack, true);
+    controller.peers.raiseStackFront(stack, true);
     if (!stack.peekedOutIDs.contains(noteID))
-        controller.peekMemberOut(noteID, stack, true);
+        controller.peers.peekMemberOut(noteID, stack, true);
 }
 
 } // namespace
 
-void StackController::handOffNoteWindowToBubbleDisplay(const QUuid &noteID, QWidget &window,
-                                                       const ScreenInfo &screen)
+void StackBubbles::handOffNoteWindowToBubbleDisplay(const QUuid &noteID, QWidget &window,
+                                                    const ScreenInfo &screen)
 {
     const qint64 generation = ++bubbles.bubbleDisplayHandoffSequence;
     bubbles.bubbleDisplayHandoffGenerations.insert(noteID, generation);
-    const HandoffEnd end{QPointer<StackController>(this), QPointer<QWidget>(&window), noteID,
+    const HandoffEnd end{QPointer<StackBubbles>(this), QPointer<QWidget>(&window), noteID,
                          generation, screen};
     if (flights.reduceMotion()) {
         finishHandoff(end);
         return;
     }
     BubbleWindowFade::fadeOut(
-        *this, window, handoffSeconds, QEasingCurve::InQuad, [end] { return end.isCurrent(); },
-        [end] { finishHandoff(end); });
+        registry, *this, window, handoffSeconds, QEasingCurve::InQuad,
+        [end] { return end.isCurrent(); }, [end] { finishHandoff(end); });
 }
 
-void StackController::cancelBubbleDisplayHandoff(const QUuid &noteID)
+void StackBubbles::cancelBubbleDisplayHandoff(const QUuid &noteID)
 {
     if (!bubbles.bubbleDisplayHandoffGenerations.remove(noteID))
         return;
@@ -84,10 +88,10 @@ void StackController::cancelBubbleDisplayHandoff(const QUuid &noteID)
     windows.makeNoteWindowOpaque(noteID);
 }
 
-void StackController::revealStackedNote(const QUuid &noteID, NoteStack &stack,
-                                        const std::optional<ScreenInfo> &bubbleScreen)
+void StackBubbles::revealStackedNote(const QUuid &noteID, NoteStack &stack,
+                                     const std::optional<ScreenInfo> &bubbleScreen)
 {
-    const QPointer<StackController> self(this);
+    const QPointer<StackBubbles> self(this);
     const QPointer<NoteStack> held(&stack);
     if (stack.isCollapsed) {
         // The stack comes back where it was: expanding takes no screen.
@@ -95,7 +99,7 @@ void StackController::revealStackedNote(const QUuid &noteID, NoteStack &stack,
         const quint64 generation = stack.presentationTransitionGeneration;
         windows.scheduler().schedule(
             Clock::seconds(revealAfterExpandSeconds), this, [self, held, noteID, generation] {
-                if (!self || !held || !self->isLive(held) ||
+                if (!self || !held || !self->registry.isLive(held) ||
                     held->presentationTransitionGeneration != generation || held->isCollapsed ||
                     !held->orderedNoteIDs.contains(noteID))
                     return;
@@ -103,7 +107,7 @@ void StackController::revealStackedNote(const QUuid &noteID, NoteStack &stack,
             });
         return;
     }
-    if (bubbleScreen && bringStackToScreen(stack, *bubbleScreen, [self, held, noteID] {
+    if (bubbleScreen && peers.bringStackToScreen(stack, *bubbleScreen, [self, held, noteID] {
             if (self && held && held->orderedNoteIDs.contains(noteID))
                 raiseAndPeekOut(*self, *held, noteID);
         }))

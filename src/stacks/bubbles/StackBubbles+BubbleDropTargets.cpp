@@ -1,10 +1,13 @@
-#include "stacks/StackController.h"
+#include "stacks/bubbles/StackBubbles.h"
 
 #include "model/bubbles/StackBubbleLook.h"
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "model/stacks/StackLimits.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/bubbles/StackBubblesPeers.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
@@ -27,8 +30,8 @@ bool panelShowsAt(const StackBubblePanel *panel, Point point)
 
 } // namespace
 
-void StackController::updateBubbleDragHighlight(const std::optional<QUuid> &draggedNoteID,
-                                                NoteStack *draggedStack)
+void StackBubbles::updateBubbleDragHighlight(const std::optional<QUuid> &draggedNoteID,
+                                             NoteStack *draggedStack)
 {
     std::optional<BubbleDropTarget> target;
     if (draggedNoteID || (draggedStack && draggedStack->isCollapsed)) {
@@ -42,19 +45,19 @@ void StackController::updateBubbleDragHighlight(const std::optional<QUuid> &drag
         // Spring members are never dropped onto each other.
         const std::optional<SpringMemberRef> beneath =
             target ? target->springMember() : std::nullopt;
-        if (beneath && springDock().isSpringMember(dragged) &&
-            springDock().isSpringMember(*beneath))
+        if (beneath && registry.springDock().isSpringMember(dragged) &&
+            registry.springDock().isSpringMember(*beneath))
             target.reset();
     }
     switchBubbleDragHighlight(target);
 }
 
-void StackController::clearBubbleDragHighlight()
+void StackBubbles::clearBubbleDragHighlight()
 {
     switchBubbleDragHighlight(std::nullopt);
 }
 
-void StackController::switchBubbleDragHighlight(const std::optional<BubbleDropTarget> &target)
+void StackBubbles::switchBubbleDragHighlight(const std::optional<BubbleDropTarget> &target)
 {
     if (target == bubbles.bubbleDragHighlight)
         return;
@@ -66,22 +69,22 @@ void StackController::switchBubbleDragHighlight(const std::optional<BubbleDropTa
 }
 
 std::optional<BubbleDropTarget>
-StackController::bubbleDropTarget(const std::optional<QUuid> &draggedNoteID,
-                                  const NoteStack *draggedStack, int incomingCount,
-                                  bool ignoreCapacity, Point point) const
+StackBubbles::bubbleDropTarget(const std::optional<QUuid> &draggedNoteID,
+                               const NoteStack *draggedStack, int incomingCount,
+                               bool ignoreCapacity, Point point) const
 {
     for (auto it = bubbles.noteBubblePanels.cbegin(); it != bubbles.noteBubblePanels.cend(); ++it) {
         if (it.key() != draggedNoteID && panelShowsAt(*it, point))
             return BubbleDropTarget::note(it.key());
     }
     // Closed members a stack's saved entry still lists count towards its limit.
-    const QList<QUuid> incoming = draggedStack    ? stackCapacityMembers(*draggedStack)
+    const QList<QUuid> incoming = draggedStack    ? peers.stackCapacityMembers(*draggedStack)
                                   : draggedNoteID ? QList<QUuid>{*draggedNoteID}
                                                   : QList<QUuid>{};
     for (NoteStack *stack : stacks) {
         if (stack == draggedStack || !stack->isCollapsed)
             continue;
-        const QList<QUuid> members = stackCapacityMembers(*stack);
+        const QList<QUuid> members = peers.stackCapacityMembers(*stack);
         const qsizetype newNotes =
             draggedStack || draggedNoteID
                 ? std::ranges::count_if(
@@ -98,14 +101,14 @@ StackController::bubbleDropTarget(const std::optional<QUuid> &draggedNoteID,
 // A formed Spring takes the drop on its shown anchor unless it is full for a newcomer; a pinned
 // member over an anchor that hides finds nothing. Without a Spring the shown fan bubble takes
 // it and forms one around it.
-std::optional<BubbleDropTarget> StackController::springDropTarget(const SpringMemberRef &member,
-                                                                  Point point) const
+std::optional<BubbleDropTarget> StackBubbles::springDropTarget(const SpringMemberRef &member,
+                                                               Point point) const
 {
     if (!windows.store().preferences().springEnabled)
         return std::nullopt;
-    if (const SpringController *spring = springStateIfMade(); spring && spring->exists()) {
-        if (!springDock().isSpringMember(member) &&
-            springDock().liveSpringMembers().size() >= springMemberLimit)
+    if (const SpringController *spring = peers.springStateIfMade(); spring && spring->exists()) {
+        if (!registry.springDock().isSpringMember(member) &&
+            registry.springDock().liveSpringMembers().size() >= springMemberLimit)
             return std::nullopt;
         const FanBubblePanel *anchor = spring->panel.data();
         if (!anchor->isVisible() || !anchor->frame().contains(point))
@@ -122,11 +125,11 @@ std::optional<BubbleDropTarget> StackController::springDropTarget(const SpringMe
     return std::nullopt;
 }
 
-void StackController::setDropHighlight(const BubbleDropTarget &target, bool on)
+void StackBubbles::setDropHighlight(const BubbleDropTarget &target, bool on)
 {
     if (target.kind() == BubbleDropTarget::Kind::FanBubble ||
         target.kind() == BubbleDropTarget::Kind::Spring) {
-        const SpringController *spring = springStateIfMade();
+        const SpringController *spring = peers.springStateIfMade();
         FanBubblePanel *fan = target.kind() == BubbleDropTarget::Kind::Spring
                                   ? (spring ? spring->panel.data() : nullptr)
                                   : windows.fanBubblePanel();

@@ -1,11 +1,14 @@
-#include "stacks/StackController.h"
+#include "stacks/bubbles/StackBubbles.h"
 
 #include "model/bubbles/StackBubbleLook.h"
 #include "model/stacks/BubbleOrigin.h"
 #include "model/stacks/SpringDockLayout.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/bubbles/LooseBubbles.h"
+#include "stacks/bubbles/StackBubblesPeers.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubblePanel.h"
@@ -15,7 +18,7 @@
 // under the pointer, remember where they belong and go back once a screen holds that place.
 // The fan bubble keeps a display home of its own (the window manager's) and the Spring's
 // anchor has no panel yet, so neither moves here.
-void StackController::displaceOffscreenBubbles()
+void StackBubbles::displaceOffscreenBubbles()
 {
     const ScreenLayout screens = bubbleScreenLayout();
     const std::optional<ScreenInfo> target = screens.screenUnderPointer();
@@ -33,7 +36,7 @@ void StackController::displaceOffscreenBubbles()
     }
 }
 
-void StackController::returnDisplacedBubbles()
+void StackBubbles::returnDisplacedBubbles()
 {
     if (bubbles.displacedBubbleHomes.isEmpty() ||
         !windows.store().preferences().returnNotesToDisplayOnReconnect)
@@ -42,17 +45,17 @@ void StackController::returnDisplacedBubbles()
         restoreDisplacedBubbleHome(*bubble.panel);
 }
 
-void StackController::gatherBubblesOnScreen(const ScreenInfo &screen)
+void StackBubbles::gatherBubblesOnScreen(const ScreenInfo &screen)
 {
     int slot = 0;
     for (const LooseBubble &bubble : looseBubbles(*this)) {
         if (bubble.panel->isVisible())
             bubble.remember(placeBubbleAtCornerSlot(*bubble.panel, screen, slot));
     }
-    scheduleStackPersistence();
+    registry.scheduleStackPersistence();
 }
 
-QList<StackBubblePanel *> StackController::visibleBubblePanels() const
+QList<StackBubblePanel *> StackBubbles::visibleBubblePanels() const
 {
     QList<StackBubblePanel *> panels;
     for (const QPointer<StackBubblePanel> &panel : bubbles.noteBubblePanels) {
@@ -66,7 +69,7 @@ QList<StackBubblePanel *> StackController::visibleBubblePanels() const
     return panels;
 }
 
-QList<Rect> StackController::visibleBubbleFrames() const
+QList<Rect> StackBubbles::visibleBubbleFrames() const
 {
     QList<Rect> frames;
     for (const StackBubblePanel *panel : visibleBubblePanels())
@@ -78,7 +81,7 @@ QList<Rect> StackController::visibleBubbleFrames() const
     return frames;
 }
 
-void StackController::gatherBubbles(const ScreenInfo &screen)
+void StackBubbles::gatherBubbles(const ScreenInfo &screen)
 {
     gatherBubblesOnScreen(screen);
 }

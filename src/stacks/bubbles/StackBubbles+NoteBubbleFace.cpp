@@ -1,4 +1,4 @@
-#include "stacks/StackController.h"
+#include "stacks/bubbles/StackBubbles.h"
 
 #include "model/appearance/AppDarkMode.h"
 #include "model/appearance/ColorMath.h"
@@ -7,13 +7,16 @@
 #include "model/note/record/NoteRecord.h"
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/SpringMemberRef.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/bubbles/StackBubblesPeers.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
 #include "windows/services/StackWindowServices.h"
 
-void StackController::configureNoteBubbleView(const QUuid &noteID)
+void StackBubbles::configureNoteBubbleView(const QUuid &noteID)
 {
     StackBubblePanel *panel = bubbles.noteBubblePanels.value(noteID);
     const std::optional<NoteRecord> record = windows.store().noteByID(noteID);
@@ -34,13 +37,13 @@ void StackController::configureNoteBubbleView(const QUuid &noteID)
                          ColorMath::colorFromHex(paper.bottomHex), ring);
     view.setBubbleTitle(record->numberedDisplayTitle(windows.store().notes()));
     view.setLocked(record->isLocked);
-    if (!springDock().isSpringMember(SpringMemberRef::note(noteID)))
+    if (!registry.springDock().isSpringMember(SpringMemberRef::note(noteID)))
         view.setBaseLabel(tr("Expand Note"));
     else
         view.setBaseLabel(isNoteWindowShowing(noteID) ? tr("Close Note") : tr("Open Note"));
 }
 
-void StackController::refreshNoteBubbleFaces()
+void StackBubbles::refreshNoteBubbleFaces()
 {
     for (const QUuid &noteID : bubbles.noteBubblePanels.keys())
         configureNoteBubbleView(noteID);

@@ -1,4 +1,4 @@
-#include "stacks/StackController.h"
+#include "stacks/bubbles/StackBubbles.h"
 
 #include "model/appearance/ColorMath.h"
 #include "model/appearance/NoteTheme.h"
@@ -11,6 +11,9 @@
 #include "model/values/HexColorText.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/bubbles/StackBubblesPeers.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
@@ -75,13 +78,13 @@ Rgb rgbOf(const QColor &color)
 
 } // namespace
 
-void StackController::makeStackBubblePanel(NoteStack &stack, bool show, Point origin)
+void StackBubbles::makeStackBubblePanel(NoteStack &stack, bool show, Point origin)
 {
     if (stack.chrome.bubblePanel)
         return;
     // A frameless tool window on top of the notes and on every desktop, never activated.
     auto *panel = new StackBubblePanel(
-        StackBubbleView::makeStackBubble(bubbleViewOwner(), stack, windows.scheduler()));
+        StackBubbleView::makeStackBubble(peers.bubbleViewOwner(), stack, windows.scheduler()));
     // Nothing else owns a bubble's window: it goes with its stack or the controller.
     connect(this, &QObject::destroyed, panel, [panel] { delete panel; });
     connect(&stack, &QObject::destroyed, panel, &QObject::deleteLater);
@@ -102,9 +105,9 @@ void StackController::makeStackBubblePanel(NoteStack &stack, bool show, Point or
         panel->orderOut();
 }
 
-void StackController::configureStackBubbleView(NoteStack &stack)
+void StackBubbles::configureStackBubbleView(NoteStack &stack)
 {
-    std::optional<QUuid> source = lastTuckedMemberID(stack);
+    std::optional<QUuid> source = peers.lastTuckedMemberID(stack);
     if (!source && !stack.orderedNoteIDs.isEmpty())
         source = stack.orderedNoteIDs.constLast();
     const std::optional<NoteRecord> record =
@@ -123,16 +126,16 @@ void StackController::configureStackBubbleView(NoteStack &stack)
         top = ColorMath::colorFromHex(paper.topHex);
         bottom = ColorMath::colorFromHex(paper.bottomHex);
     } else {
-        accent = rgbOf(stackBubbleAccentColor(stack));
+        accent = rgbOf(peers.stackBubbleAccentColor(stack));
     }
     view.applyAppearance(int(stack.orderedNoteIDs.size()), accent, darkMode, top, bottom,
                          std::nullopt);
-    view.setBubbleTitle(stackDisplayName(stack));
+    view.setBubbleTitle(peers.stackDisplayName(stack));
     view.setBaseLabel(!stack.isCollapsed && isStackFullyShown(stack) ? tr("Collapse Stack")
                                                                      : tr("Expand Stack"));
 }
 
-void StackController::stackBubbleDidMove(NoteStack &stack)
+void StackBubbles::stackBubbleDidMove(NoteStack &stack)
 {
     if (StackBubblePanel *panel = stack.chrome.bubblePanel) {
         const Point valid = validBubbleOrigin(bubbleScreenLayout(), panel->origin(),
@@ -141,39 +144,39 @@ void StackController::stackBubbleDidMove(NoteStack &stack)
             panel->setOrigin(valid);
         stack.bubbleOrigin = valid;
     }
-    const SpringController *spring = springStateIfMade();
+    const SpringController *spring = peers.springStateIfMade();
     const SpringMemberRef member = SpringMemberRef::stack(stack);
-    if (spring && spring->exists() && springDock().isSpringMember(member) && stack.bubbleOrigin)
-        springDock().pinSpringMember(member, *stack.bubbleOrigin, true);
-    scheduleStackPersistence();
+    if (spring && spring->exists() && registry.springDock().isSpringMember(member) &&
+        stack.bubbleOrigin)
+        registry.springDock().pinSpringMember(member, *stack.bubbleOrigin, true);
+    registry.scheduleStackPersistence();
 }
 
-void StackController::toggleStackCollapse(NoteStack &stack)
+void StackBubbles::toggleStackCollapse(NoteStack &stack)
 {
-    if (stack.orderedNoteIDs.isEmpty() || !isLive(&stack))
+    if (stack.orderedNoteIDs.isEmpty() || !registry.isLive(&stack))
         return;
     const StackBubblePanel *panel = stack.chrome.bubblePanel;
-    const std::optional<ScreenInfo> bubbleScreen =
-        panel ? screenForWindow(*panel) : std::nullopt;
-    const bool sameAsLast = peek().recordBubbleInteraction(BubblePeekTarget::stack(stack.id),
-                                                           stack.orderedNoteIDs.constFirst());
+    const std::optional<ScreenInfo> bubbleScreen = panel ? screenForWindow(*panel) : std::nullopt;
+    const bool sameAsLast = registry.peek().recordBubbleInteraction(
+        BubblePeekTarget::stack(stack.id), stack.orderedNoteIDs.constFirst());
     if (stack.isCollapsed) {
         expandStack(stack, true, true, bubbleScreen ? &*bubbleScreen : nullptr);
         return;
     }
     // A pile on another display folds where it is and unfolds on the bubble's display.
-    if (bubbleScreen && bringStackToScreen(stack, *bubbleScreen, {}))
+    if (bubbleScreen && peers.bringStackToScreen(stack, *bubbleScreen, {}))
         return;
     if (sameAsLast && isStackFullyShown(stack)) {
         collapseStack(stack, true);
         return;
     }
     windows.userHiddenStacks().remove(stack.id);
-    peek().showWholeStack(stack, false);
+    registry.peek().showWholeStack(stack, false);
     configureStackBubbleView(stack);
 }
 
-void StackController::refreshBuriedContentCovers(NoteStack &stack)
+void StackBubbles::refreshBuriedContentCovers(NoteStack &stack)
 {
     if (!stack.isCollapsed)
         return;
@@ -183,9 +186,9 @@ void StackController::refreshBuriedContentCovers(NoteStack &stack)
     }
 }
 
-void StackController::hideStackChromeImmediately(NoteStack &stack)
+void StackBubbles::hideStackChromeImmediately(NoteStack &stack)
 {
-    hideActionRail(stack, RailHide::atOnce());
+    peers.hideActionRail(stack, ActionRailHide::atOnce());
     if (StackBarPanel *bar = stack.chrome.stackBarPanel) {
         bar->hide();
         bar->setWindowOpacity(1);
@@ -200,9 +203,10 @@ void StackController::hideStackChromeImmediately(NoteStack &stack)
 }
 
 // Occlusion is not known here: a shown member counts as seen.
-bool StackController::isStackFullyShown(const NoteStack &stack) const
+bool StackBubbles::isStackFullyShown(const NoteStack &stack) const
 {
-    if (stack.orderedNoteIDs.isEmpty() || (peekIfMade() && peekIfMade()->isWholeStackPeekedOut(stack)))
+    if (stack.orderedNoteIDs.isEmpty() ||
+        (registry.peekIfMade() && registry.peekIfMade()->isWholeStackPeekedOut(stack)))
         return false;
     return std::ranges::all_of(stack.orderedNoteIDs, [this](const QUuid &noteID) {
         const QWidget *window = windows.noteWindowWidget(noteID);

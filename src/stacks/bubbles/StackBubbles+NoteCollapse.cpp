@@ -1,4 +1,4 @@
-#include "stacks/StackController.h"
+#include "stacks/bubbles/StackBubbles.h"
 
 #include "model/bubbles/StackBubbleLook.h"
 #include "model/preferences/AppPreferences.h"
@@ -9,7 +9,10 @@
 #include "model/values/RelativePlace.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/bubbles/BubbleViewOwner.h"
+#include "stacks/bubbles/StackBubblesPeers.h"
 #include "stacks/displays/SameDisplay.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/peek/PeekController.h"
@@ -32,11 +35,11 @@ constexpr double rememberedOriginClearance = 32.6;
 constexpr double collapseDockSeconds = 0.18;
 
 // A formed Spring that would take one more bubble past its ten.
-bool springIsFullFor(const StackController &stacks, const QUuid &noteID)
+bool springIsFullFor(const StackBubbles &stacks, const QUuid &noteID)
 {
     return stacks.isSpringFormed() &&
-           !stacks.springDock().isSpringMember(SpringMemberRef::note(noteID)) &&
-           stacks.springDock().liveSpringMemberCount() >= springMemberLimit;
+           !stacks.registry.springDock().isSpringMember(SpringMemberRef::note(noteID)) &&
+           stacks.registry.springDock().liveSpringMemberCount() >= springMemberLimit;
 }
 
 // The display of a QScreen among the connected ones; -1 when it is none of them.
@@ -57,7 +60,7 @@ Rect windowFrame(const QWidget &window)
 
 // Where the bubble wants to stand before it is made valid: the remembered origin while no
 // bubble crowds it and the fan bubble leaves it free, else the first free slot.
-Point wantedBubbleOrigin(const StackController &stacks, const ScreenLayout &layout,
+Point wantedBubbleOrigin(const StackBubbles &stacks, const ScreenLayout &layout,
                          const QUuid &noteID, const std::optional<ScreenInfo> &windowScreen)
 {
     const std::optional<ScreenInfo> screen = windowScreen ? windowScreen : layout.mainScreen();
@@ -80,7 +83,7 @@ Point wantedBubbleOrigin(const StackController &stacks, const ScreenLayout &layo
 
 } // namespace
 
-ScreenLayout StackController::bubbleScreenLayout() const
+ScreenLayout StackBubbles::bubbleScreenLayout() const
 {
     ScreenLayout layout{windows.connectedScreens(), std::nullopt, windows.pointerLocation()};
     if (const std::optional<ScreenInfo> main = windows.mainScreen()) {
@@ -91,7 +94,7 @@ ScreenLayout StackController::bubbleScreenLayout() const
     return layout;
 }
 
-bool StackController::collapseNoteToBubble(const QUuid &noteID)
+bool StackBubbles::collapseNoteToBubble(const QUuid &noteID)
 {
     // A note that keeps its bubble while open, a Spring member, goes back as a click on its
     // bubble sends it.
@@ -102,41 +105,41 @@ bool StackController::collapseNoteToBubble(const QUuid &noteID)
     return true;
 }
 
-bool StackController::hasBubbleForNote(const QUuid &noteID) const
+bool StackBubbles::hasBubbleForNote(const QUuid &noteID) const
 {
     return !bubbles.noteBubblePanels.value(noteID).isNull();
 }
 
-bool StackController::isNoteInSpring(const QUuid &noteID) const
+bool StackBubbles::isNoteInSpring(const QUuid &noteID) const
 {
-    return springDock().isSpringMember(SpringMemberRef::note(noteID));
+    return registry.springDock().isSpringMember(SpringMemberRef::note(noteID));
 }
 
-void StackController::collapseNoteToBubble(const QUuid &noteID, std::optional<Point> origin,
-                                           bool animated)
+void StackBubbles::collapseNoteToBubble(const QUuid &noteID, std::optional<Point> origin,
+                                        bool animated)
 {
     if (windows.store().preferences().springEnabled) {
-        NoteStack *holder = stackHolding(noteID);
+        NoteStack *holder = registry.stackHolding(noteID);
         if (holder && holder->peekedOutIDs.contains(noteID)) {
             if (springIsFullFor(*this, noteID)) {
-                springDock().signalSpringFull();
+                registry.springDock().signalSpringFull();
                 return;
             }
-            removeNoteFromStack(noteID, *holder, false, false);
+            peers.removeNoteFromStack(noteID, *holder, false, false);
         }
     }
     if (hasBubbleForNote(noteID) || !windows.store().noteByID(noteID))
         return;
     QWidget *window = windows.noteWindowWidget(noteID);
-    if (!window || stackHolding(noteID))
+    if (!window || registry.stackHolding(noteID))
         return;
     if (springIsFullFor(*this, noteID)) {
-        springDock().signalSpringFull();
+        registry.springDock().signalSpringFull();
         return;
     }
     const std::optional<ScreenInfo> windowScreen = screenForWindow(*window);
     if (isSpringFormed() && windowScreen)
-        springDock().moveSpringToScreen(*windowScreen, false);
+        registry.springDock().moveSpringToScreen(*windowScreen, false);
     bubbles.expandedBubbleSlots.remove(noteID);
 
     // The Spring's anchor, where a formed Spring's new bubble would start, has no panel yet:
@@ -164,7 +167,7 @@ void StackController::collapseNoteToBubble(const QUuid &noteID, std::optional<Po
         placed = firstFreeBubbleSlot(*target);
 
     auto *panel = new StackBubblePanel(
-        StackBubbleView::makeNoteBubble(bubbleViewOwner(), noteID, windows.scheduler()));
+        StackBubbleView::makeNoteBubble(peers.bubbleViewOwner(), noteID, windows.scheduler()));
     // Nothing else owns a bubble's window: it goes with the controller at the latest.
     connect(this, &QObject::destroyed, panel, [panel] { delete panel; });
     bubbles.noteBubblePanels.insert(noteID, panel);
@@ -174,39 +177,39 @@ void StackController::collapseNoteToBubble(const QUuid &noteID, std::optional<Po
         bubbles.displacedBubbleHomes.insert(panel, wanted);
     if (!m_bubbleFaceNotesObserver) {
         m_bubbleFaceNotesObserver = connect(&windows.store(), &NoteStore::notesChanged, this,
-                                            &StackController::refreshNoteBubbleFaces);
+                                            &StackBubbles::refreshNoteBubbleFaces);
         m_bubbleFacePreferencesObserver = connect(&windows.store(), &NoteStore::preferencesChanged,
-                                                  this, &StackController::refreshNoteBubbleFaces);
+                                                  this, &StackBubbles::refreshNoteBubbleFaces);
     }
     configureNoteBubbleView(noteID);
 
     const double dockSeconds = animated && !flights.reduceMotion() ? collapseDockSeconds : 0;
     panel->setAlpha(1);
     panel->orderOut();
-    announceForAccessibility(tr("Note collapsed to bubble"), noteID);
+    registry.announceForAccessibility(tr("Note collapsed to bubble"), noteID);
     tuckNoteWindowIntoBubble(noteID, *window, animated);
     // A note still listed in the Spring takes its place there again rather than docking anew.
     const SpringMemberRef member = SpringMemberRef::note(noteID);
-    if (springDock().isSpringMember(member))
-        springDock().redockSpringMemberBubble(member);
+    if (registry.springDock().isSpringMember(member))
+        registry.springDock().redockSpringMemberBubble(member);
     else if (isSpringFormed())
-        springDock().dockCollapsedBubbleInSpring(member, dockSeconds);
-    springDock().scheduleSpringAutoFormation(dockSeconds);
-    scheduleStackPersistence();
+        registry.springDock().dockCollapsedBubbleInSpring(member, dockSeconds);
+    registry.springDock().scheduleSpringAutoFormation(dockSeconds);
+    registry.scheduleStackPersistence();
     windows.scheduleUserBoundarySync();
 }
 
-void StackController::expandBubbledNote(const QUuid &noteID)
+void StackBubbles::expandBubbledNote(const QUuid &noteID)
 {
     if (!windows.store().noteByID(noteID)) {
         removeNoteBubble(noteID, true, true);
         return;
     }
-    PeekController &peeks = peek();
+    PeekController &peeks = registry.peek();
     const bool sameAsLast = peeks.recordBubbleInteraction(BubblePeekTarget::note(noteID), noteID);
     const StackBubblePanel *panel = bubbles.noteBubblePanels.value(noteID);
     const std::optional<ScreenInfo> bubbleScreen = panel ? screenForWindow(*panel) : std::nullopt;
-    if (NoteStack *holder = stackHolding(noteID)) {
+    if (NoteStack *holder = registry.stackHolding(noteID)) {
         cancelBubbleTuck(noteID);
         revealStackedNote(noteID, *holder, bubbleScreen);
         return;
@@ -236,7 +239,7 @@ void StackController::expandBubbledNote(const QUuid &noteID)
 
     showNoteWindowOnScreen(noteID, bubbleScreen);
     peeks.peekedBubbledNoteID = noteID;
-    announceForAccessibility(tr("Note expanded"), noteID);
+    registry.announceForAccessibility(tr("Note expanded"), noteID);
     configureNoteBubbleView(noteID);
     // The window manager asks only while the owner has not unlocked the note.
     const std::optional<NoteRecord> record = windows.store().noteByID(noteID);
@@ -245,8 +248,8 @@ void StackController::expandBubbledNote(const QUuid &noteID)
 }
 
 // A window that exists moves before it shows; one opened afresh moves once it exists.
-void StackController::showNoteWindowOnScreen(const QUuid &noteID,
-                                             const std::optional<ScreenInfo> &screen)
+void StackBubbles::showNoteWindowOnScreen(const QUuid &noteID,
+                                          const std::optional<ScreenInfo> &screen)
 {
     QWidget *window = windows.noteWindowWidget(noteID);
     if (window)
@@ -256,8 +259,8 @@ void StackController::showNoteWindowOnScreen(const QUuid &noteID,
         moveWindowToScreenKeepingPlace(*window, screen);
 }
 
-void StackController::moveWindowToScreenKeepingPlace(QWidget &window,
-                                                     const std::optional<ScreenInfo> &target)
+void StackBubbles::moveWindowToScreenKeepingPlace(QWidget &window,
+                                                  const std::optional<ScreenInfo> &target)
 {
     if (!target)
         return;
@@ -265,8 +268,7 @@ void StackController::moveWindowToScreenKeepingPlace(QWidget &window,
     if (!current || isSameDisplay(*current, *target))
         return;
     const Rect frame = windowFrame(window);
-    const Rect moved(originKeepingRelativePlace(
-                         frame, current->visibleFrame, target->visibleFrame),
+    const Rect moved(originKeepingRelativePlace(frame, current->visibleFrame, target->visibleFrame),
                      frame.size);
     const Rect fitted = windows.frameOnVisibleScreen(moved);
     // A bubble keeps its origin exactly, not rounded to the window's pixels.
@@ -276,7 +278,7 @@ void StackController::moveWindowToScreenKeepingPlace(QWidget &window,
         FlightWindowFrames::setFrame(window, fitted);
 }
 
-std::optional<ScreenInfo> StackController::screenForWindow(const QWidget &window) const
+std::optional<ScreenInfo> StackBubbles::screenForWindow(const QWidget &window) const
 {
     const QList<ScreenInfo> screens = windows.connectedScreens();
     if (screens.isEmpty())
@@ -295,20 +297,13 @@ std::optional<ScreenInfo> StackController::screenForWindow(const QWidget &window
     return windows.mainScreen().value_or(screens.constFirst());
 }
 
-StackBubbleViewOwner &StackController::bubbleViewOwner()
-{
-    if (!m_bubbleViewOwner)
-        m_bubbleViewOwner = std::make_unique<BubbleViewOwner>(*this);
-    return *m_bubbleViewOwner;
-}
-
 // A formed Spring docks the bubble itself; otherwise it comes on screen where it stands.
-void StackController::presentLooseBubble(const QUuid &noteID)
+void StackBubbles::presentLooseBubble(const QUuid &noteID)
 {
     StackBubblePanel *panel = bubbles.noteBubblePanels.value(noteID);
     if (!panel)
         return;
-    const SpringController *spring = springStateIfMade();
+    const SpringController *spring = peers.springStateIfMade();
     if (spring && spring->exists() && windows.store().preferences().springEnabled)
         return;
     panel->setAlpha(1);

@@ -1,21 +1,24 @@
-#include "stacks/StackController.h"
+#include "stacks/bubbles/StackBubbles.h"
 
 #include "model/stacks/PileLayoutMath.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/bubbles/StackBubblesPeers.h"
 #include "windows/services/StackWindowServices.h"
 
 // Stacks built while collapsed and stacks restored at launch: the front member's window, when
 // it has one, gives the screen and the title band.
-void StackController::seedPileLayout(const NoteStack &stack, const Rect &anchor)
+void StackBubbles::seedPileLayout(const NoteStack &stack, const Rect &anchor)
 {
     const QList<QUuid> &members = stack.orderedNoteIDs;
     if (members.isEmpty())
         return;
     const QUuid &reference = members.constFirst();
     const bool hasWindow = windows.hasNoteWindow(reference);
-    std::optional<ScreenInfo> screen = hasWindow ? windows.noteWindowScreen(reference)
-                                                 : std::nullopt;
+    std::optional<ScreenInfo> screen =
+        hasWindow ? windows.noteWindowScreen(reference) : std::nullopt;
     if (!screen)
         screen = windows.mainScreen();
     if (!screen)
@@ -23,8 +26,8 @@ void StackController::seedPileLayout(const NoteStack &stack, const Rect &anchor)
     const QList<Rect> frames = PileLayoutMath::layoutPileAroundFrame(
         int(members.size()), anchor, screen->visibleFrame,
         hasWindow ? windows.titleBandHeight(reference) : std::nullopt);
-    QHash<QUuid, Rect> seeded = layout();
+    QHash<QUuid, Rect> seeded = registry.layout();
     for (qsizetype i = 0; i < members.size(); ++i)
         seeded.insert(members.at(i), frames.at(i));
-    setLayout(std::move(seeded));
+    registry.setLayout(std::move(seeded));
 }

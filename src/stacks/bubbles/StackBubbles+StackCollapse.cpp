@@ -1,4 +1,4 @@
-#include "stacks/StackController.h"
+#include "stacks/bubbles/StackBubbles.h"
 
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/BubbleOrigin.h"
@@ -8,7 +8,10 @@
 #include "model/values/ScreenLayout.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/bubbles/BubbleWindowFade.h"
+#include "stacks/bubbles/StackBubblesPeers.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
@@ -46,20 +49,21 @@ struct ChosenOrigin
 
 // The bubble's place: the Spring's anchor while there is a Spring, else the remembered origin
 // while it is free, else a free slot on the stack's screen; always on a screen.
-static ChosenOrigin chooseCollapsedBubbleOrigin(StackController &stacks, NoteStack &stack,
+static ChosenOrigin chooseCollapsedBubbleOrigin(StackBubbles &stacks, NoteStack &stack,
                                                 const std::optional<ScreenInfo> &stackScreen)
 {
     const ScreenLayout layout = stacks.bubbleScreenLayout();
     const std::optional<Point> remembered = usableRememberedOrigin(stack.bubbleOrigin);
-    const SpringController *spring = stacks.springStateIfMade();
+    const SpringController *spring = stacks.peers.springStateIfMade();
     const bool hasSpring = spring && spring->exists();
     bool springFolded = false;
     std::optional<Point> candidate;
     if (hasSpring) {
-        springFolded = spring->isCollapsed || stacks.isSpringSnoozed();
-        if (!stacks.springDock().isSpringMember(SpringMemberRef::stack(stack)) && stackScreen)
-            stacks.springDock().moveSpringToScreen(*stackScreen, false);
-        if (const SpringController *moved = stacks.springStateIfMade(); moved && moved->panel)
+        springFolded = spring->isCollapsed || stacks.peers.isSpringSnoozed();
+        if (!stacks.registry.springDock().isSpringMember(SpringMemberRef::stack(stack)) &&
+            stackScreen)
+            stacks.registry.springDock().moveSpringToScreen(*stackScreen, false);
+        if (const SpringController *moved = stacks.peers.springStateIfMade(); moved && moved->panel)
             candidate = moved->panel->origin();
     } else if (remembered) {
         const std::optional<ScreenInfo> holder = screenContainingBubble(layout, *remembered);
@@ -71,8 +75,8 @@ static ChosenOrigin chooseCollapsedBubbleOrigin(StackController &stacks, NoteSta
     if (!candidate)
         candidate = stackScreen ? stacks.firstFreeBubbleSlot(*stackScreen) : fallbackOrigin;
 
-    const Point valid = validBubbleOrigin(layout, *candidate,
-                                          stacks.windows.store().preferences().fanBubbleCorner);
+    const Point valid =
+        validBubbleOrigin(layout, *candidate, stacks.windows.store().preferences().fanBubbleCorner);
     Point origin = valid;
     if (!springFolded) {
         std::optional<ScreenInfo> screen = screenContainingBubble(layout, valid);
@@ -91,34 +95,33 @@ static ChosenOrigin chooseCollapsedBubbleOrigin(StackController &stacks, NoteSta
     return {origin, *candidate};
 }
 
-void StackController::collapseStack(NoteStack &stack, bool animated,
-                                    std::function<void()> completion)
+void StackBubbles::collapseStack(NoteStack &stack, bool animated, std::function<void()> completion)
 {
-    if (!windows.store().preferences().springEnabled || !isLive(&stack))
+    if (!windows.store().preferences().springEnabled || !registry.isLive(&stack))
         return;
-    const QPointer<StackController> self(this);
+    const QPointer<StackBubbles> self(this);
     const QPointer<NoteStack> target(&stack);
-    if (!runGeometryTransition(stack, QStringLiteral("collapse"), [self, target, animated,
-                                                                   completion] {
-            if (self && target)
-                self->collapseStack(*target, animated, completion);
-        }))
+    if (!peers.runGeometryTransition(stack, QStringLiteral("collapse"),
+                                     [self, target, animated, completion] {
+                                         if (self && target)
+                                             self->collapseStack(*target, animated, completion);
+                                     }))
         return;
     if (!stack.chrome.titleEditorPanel.isNull())
-        finishTitleEditing(stack);
+        peers.finishTitleEditing(stack);
     if (stack.isCollapsed)
         return;
-    finishCustomSort(stack, false, false);
+    peers.finishCustomSort(stack, false, false);
     const std::optional<ScreenInfo> stackScreen =
-        screenForStack(stack) ? screenForStack(stack) : windows.mainScreen();
+        peers.screenForStack(stack) ? peers.screenForStack(stack) : windows.mainScreen();
 
     const SpringMemberRef member = SpringMemberRef::stack(stack);
-    const SpringController *spring = springStateIfMade();
+    const SpringController *spring = peers.springStateIfMade();
     const bool hasSpring = spring && spring->exists();
-    const bool wasSpringMember = hasSpring && springDock().isSpringMember(member);
+    const bool wasSpringMember = hasSpring && registry.springDock().isSpringMember(member);
     if (hasSpring && !wasSpringMember &&
-        springDock().liveSpringMemberCount() >= springMemberLimit) {
-        springDock().signalSpringFull();
+        registry.springDock().liveSpringMemberCount() >= springMemberLimit) {
+        registry.springDock().signalSpringFull();
         return;
     }
 
@@ -127,29 +130,30 @@ void StackController::collapseStack(NoteStack &stack, bool animated,
             windows.endNoteFloatingObjectEditing(noteID);
     }
     stack.compress.pendingCompressWork.cancel();
-    peek().cancelWholeStackPeekTransition(stack.id);
+    registry.peek().cancelWholeStackPeekTransition(stack.id);
     const QList<QUuid> visible = uuidsRemovingMembers(stack.orderedNoteIDs, stack.peekedOutIDs);
-    resetStackDragState(stack);
-    endDropSession();
+    peers.resetStackDragState(stack);
+    peers.endDropSession();
 
     const quint64 generation = ++stack.presentationTransitionGeneration;
     stack.isCollapsed = true;
-    const std::optional<QUuid> firstMember =
-        stack.orderedNoteIDs.isEmpty() ? std::nullopt
-                                       : std::optional(stack.orderedNoteIDs.constFirst());
+    const std::optional<QUuid> firstMember = stack.orderedNoteIDs.isEmpty()
+                                                 ? std::nullopt
+                                                 : std::optional(stack.orderedNoteIDs.constFirst());
     // A stack the launch brings back collapsed is no news to announce.
     if (persistence.hasFinishedInitialRestore)
-        announceForAccessibility(tr("Stack collapsed, %1 notes").arg(stack.orderedNoteIDs.size()),
-                                 firstMember && windows.hasNoteWindow(*firstMember) ? firstMember
-                                                                                    : std::nullopt);
+        registry.announceForAccessibility(
+            tr("Stack collapsed, %1 notes").arg(stack.orderedNoteIDs.size()),
+            firstMember && windows.hasNoteWindow(*firstMember) ? firstMember : std::nullopt);
     const ChosenOrigin chosen = chooseCollapsedBubbleOrigin(*this, stack, stackScreen);
 
-    hideActionRail(stack, {.animated = true, .fadeOnly = true});
+    peers.hideActionRail(stack, {.animated = true, .fadeOnly = true});
     // The bar fades with the members; the strips go at once.
     const QPointer<QWidget> bar = stack.chrome.stackBarPanel.data();
     if (StackHandleStripPanel *strip = stack.chrome.handleStripPanel)
         strip->hide();
-    for (const QPointer<StackMemberStripPanel> &strip : std::as_const(stack.chrome.memberStripPanels)) {
+    for (const QPointer<StackMemberStripPanel> &strip :
+         std::as_const(stack.chrome.memberStripPanels)) {
         if (strip)
             strip->hide();
     }
@@ -168,19 +172,19 @@ void StackController::collapseStack(NoteStack &stack, bool animated,
     if (panel)
         panel->setAlpha(1);
     if (panel && wasSpringMember) {
-        springDock().redockSpringMemberBubble(member);
+        registry.springDock().redockSpringMemberBubble(member);
     } else if (panel && hasSpring) {
         panel->setOrigin(chosen.origin);
         panel->orderOut();
-        springDock().dockCollapsedBubbleInSpring(member, arrival);
+        registry.springDock().dockCollapsedBubbleInSpring(member, arrival);
     } else if (panel) {
         // The Spring's auto-formation gathers it.
         panel->orderOut();
     }
 
     // The other members fade first, then the front one; members without a window are skipped.
-    const std::optional<QUuid> front = visible.isEmpty() ? std::nullopt
-                                                         : std::optional(visible.constFirst());
+    const std::optional<QUuid> front =
+        visible.isEmpty() ? std::nullopt : std::optional(visible.constFirst());
     QList<QUuid> otherIDs;
     QList<QPointer<QWidget>> others;
     QPointer<QWidget> frontWindow;
@@ -201,7 +205,7 @@ void StackController::collapseStack(NoteStack &stack, bool animated,
         if (!completion || !self || !target)
             return;
         self->windows.scheduler().post(self, [self, target, generation, completion] {
-            if (self && target && self->isLive(target) &&
+            if (self && target && self->registry.isLive(target) &&
                 target->presentationTransitionGeneration == generation && target->isCollapsed)
                 completion();
         });
@@ -221,27 +225,26 @@ void StackController::collapseStack(NoteStack &stack, bool animated,
     if (immediate) {
         orderOut(otherIDs);
         orderOut(frontIDs);
-        removeStackChrome(stack);
-        scheduleStackPersistence();
+        peers.removeStackChrome(stack);
+        registry.scheduleStackPersistence();
         runCompletion();
-        springDock().scheduleSpringAutoFormation(arrival);
+        registry.springDock().scheduleSpringAutoFormation(arrival);
         return;
     }
 
-    const QSet<QUuid> heads = columnHeadMemberIDs(stack);
+    const QSet<QUuid> heads = peers.columnHeadMemberIDs(stack);
     QList<QUuid> covered;
     for (const QUuid &noteID : visible) {
         if (noteID != front && !heads.contains(noteID))
             covered.append(noteID);
     }
-    const qint64 coverGeneration = nextContentCoverGeneration(stack.id);
+    const qint64 coverGeneration = peers.nextContentCoverGeneration(stack.id);
     for (const QUuid &noteID : std::as_const(covered))
         windows.showNoteContentCover(noteID);
     windows.scheduler().schedule(
-        Clock::seconds(coverSeconds), this,
-        [self, target, generation, coverGeneration, covered] {
+        Clock::seconds(coverSeconds), this, [self, target, generation, coverGeneration, covered] {
             if (!self || !target || target->presentationTransitionGeneration != generation ||
-                self->contentCoverGen.value(target->id) != coverGeneration)
+                self->peers.contentCoverGeneration(target->id) != coverGeneration)
                 return;
             for (const QUuid &noteID : covered)
                 self->windows.hideNoteContentCover(noteID);
@@ -254,7 +257,7 @@ void StackController::collapseStack(NoteStack &stack, bool animated,
     if (bar)
         firstFade.append(bar);
     BubbleWindowFade::fade(
-        *this, firstFade, 0, fadeSeconds, QEasingCurve::InQuad, current,
+        registry, *this, firstFade, 0, fadeSeconds, QEasingCurve::InQuad, current,
         [self, target, current, others, otherIDs, frontWindow, frontIDs, bar, orderOut,
          runCompletion] {
             if (!self || !current())
@@ -273,7 +276,7 @@ void StackController::collapseStack(NoteStack &stack, bool animated,
             }
             orderOut(otherIDs);
             BubbleWindowFade::fade(
-                *self, {frontWindow}, 0, fadeSeconds, QEasingCurve::InQuad, current,
+                self->registry, *self, {frontWindow}, 0, fadeSeconds, QEasingCurve::InQuad, current,
                 [self, target, current, frontWindow, frontIDs, orderOut, runCompletion] {
                     if (!self || !current())
                         return;
@@ -283,17 +286,17 @@ void StackController::collapseStack(NoteStack &stack, bool animated,
                         return;
                     }
                     orderOut(frontIDs);
-                    self->removeStackChrome(*target);
-                    self->scheduleStackPersistence();
+                    self->peers.removeStackChrome(*target);
+                    self->registry.scheduleStackPersistence();
                     runCompletion();
                 });
         });
-    springDock().scheduleSpringAutoFormation(arrival);
+    registry.springDock().scheduleSpringAutoFormation(arrival);
 }
 
-bool StackController::collapseStackOfNote(const QUuid &noteID)
+bool StackBubbles::collapseStackOfNote(const QUuid &noteID)
 {
-    NoteStack *stack = stackHolding(noteID);
+    NoteStack *stack = registry.stackHolding(noteID);
     if (!stack || !windows.store().preferences().springEnabled)
         return false;
     collapseStack(*stack, true);

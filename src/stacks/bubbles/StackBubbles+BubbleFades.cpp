@@ -1,7 +1,11 @@
-#include "stacks/StackController.h"
+#include "stacks/bubbles/StackBubbles.h"
 
 #include "model/stacks/SpringMemberRef.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/bubbles/BubbleWindowFade.h"
+#include "stacks/bubbles/StackBubblesPeers.h"
+#include "stacks/flight/StackFlights.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
@@ -25,7 +29,7 @@ void closeWindowIntoBubble(StackWindowServices &windows, const QUuid &noteID)
 
 } // namespace
 
-void StackController::tuckNoteWindowIntoBubble(const QUuid &noteID, QWidget &window, bool animated)
+void StackBubbles::tuckNoteWindowIntoBubble(const QUuid &noteID, QWidget &window, bool animated)
 {
     const quint64 generation = ++bubbles.bubbleTuckGenerations[noteID];
     if (!animated || flights.reduceMotion()) {
@@ -35,13 +39,13 @@ void StackController::tuckNoteWindowIntoBubble(const QUuid &noteID, QWidget &win
         return;
     }
     bubbles.pendingBubbleTuckNoteIDs.insert(noteID);
-    const QPointer<StackController> self(this);
+    const QPointer<StackBubbles> self(this);
     const QPointer<QWidget> held(&window);
     const auto isCurrent = [self, noteID, generation] {
         return self && self->bubbles.bubbleTuckGenerations.value(noteID) == generation;
     };
-    BubbleWindowFade::fadeOut(*this, window, tuckSeconds, QEasingCurve::InOutQuad, isCurrent,
-                              [self, held, noteID, isCurrent] {
+    BubbleWindowFade::fadeOut(registry, *this, window, tuckSeconds, QEasingCurve::InOutQuad,
+                              isCurrent, [self, held, noteID, isCurrent] {
                                   if (!isCurrent())
                                       return;
                                   const bool wasPending =
@@ -56,7 +60,7 @@ void StackController::tuckNoteWindowIntoBubble(const QUuid &noteID, QWidget &win
                               });
 }
 
-bool StackController::cancelBubbleTuck(const QUuid &noteID)
+bool StackBubbles::cancelBubbleTuck(const QUuid &noteID)
 {
     ++bubbles.bubbleTuckGenerations[noteID];
     if (!bubbles.pendingBubbleTuckNoteIDs.remove(noteID))
@@ -65,41 +69,41 @@ bool StackController::cancelBubbleTuck(const QUuid &noteID)
     return true;
 }
 
-void StackController::fadeNoteWindowIntoBubble(const QUuid &noteID, QWidget &window)
+void StackBubbles::fadeNoteWindowIntoBubble(const QUuid &noteID, QWidget &window)
 {
     if (flights.reduceMotion()) {
         finishNoteCollapseToBubble(noteID, window);
         return;
     }
-    const qint64 generation = ++closeFadeSequence;
-    closeFadeGenerations.insert(noteID, generation);
-    const QPointer<StackController> self(this);
+    const qint64 generation = peers.nextCloseFadeGeneration();
+    peers.closeFadeRuns().insert(noteID, generation);
+    const QPointer<StackBubbles> self(this);
     const QPointer<QWidget> held(&window);
     const auto isCurrent = [self, noteID, generation] {
-        return self && self->closeFadeGenerations.value(noteID, -1) == generation;
+        return self && self->peers.closeFadeRuns().value(noteID, -1) == generation;
     };
-    BubbleWindowFade::fadeOut(*this, window, closeFadeSeconds, QEasingCurve::InOutQuad, isCurrent,
-                              [self, held, noteID, isCurrent] {
-                                  if (!isCurrent())
-                                      return;
-                                  // Ended either way, the window gone too: the entry would claim a
-                                  // fade that no longer runs.
-                                  self->closeFadeGenerations.remove(noteID);
-                                  if (!held)
-                                      return;
-                                  // A window that was replaced, or a note that left the Spring or
-                                  // joined a stack, is not closed: it only comes back whole.
-                                  if (self->windows.noteWindowWidget(noteID) == held &&
-                                      self->springDock().isSpringMember(
-                                          SpringMemberRef::note(noteID)) &&
-                                      !self->stackHolding(noteID))
-                                      self->finishNoteCollapseToBubble(noteID, *held);
-                                  else
-                                      self->windows.setWindowAlpha(*held, 1);
-                              });
+    BubbleWindowFade::fadeOut(
+        registry, *this, window, closeFadeSeconds, QEasingCurve::InOutQuad, isCurrent,
+        [self, held, noteID, isCurrent] {
+            if (!isCurrent())
+                return;
+            // Ended either way, the window gone too: the entry would claim a
+            // fade that no longer runs.
+            self->peers.closeFadeRuns().remove(noteID);
+            if (!held)
+                return;
+            // A window that was replaced, or a note that left the Spring or
+            // joined a stack, is not closed: it only comes back whole.
+            if (self->windows.noteWindowWidget(noteID) == held &&
+                self->registry.springDock().isSpringMember(SpringMemberRef::note(noteID)) &&
+                !self->registry.stackHolding(noteID))
+                self->finishNoteCollapseToBubble(noteID, *held);
+            else
+                self->windows.setWindowAlpha(*held, 1);
+        });
 }
 
-void StackController::finishNoteCollapseToBubble(const QUuid &noteID, QWidget &window)
+void StackBubbles::finishNoteCollapseToBubble(const QUuid &noteID, QWidget &window)
 {
     const QPointer<QWidget> held(&window);
     closeWindowIntoBubble(windows, noteID);
@@ -112,12 +116,12 @@ void StackController::finishNoteCollapseToBubble(const QUuid &noteID, QWidget &w
     }
     presentLooseBubble(noteID);
     configureNoteBubbleView(noteID);
-    announceForAccessibility(tr("Note collapsed to bubble"), noteID);
+    registry.announceForAccessibility(tr("Note collapsed to bubble"), noteID);
 }
 
-bool StackController::cancelNoteCloseFade(const QUuid &noteID)
+bool StackBubbles::cancelNoteCloseFade(const QUuid &noteID)
 {
-    const bool running = closeFadeGenerations.contains(noteID);
-    cancelCloseFade(noteID);
+    const bool running = peers.closeFadeRuns().contains(noteID);
+    peers.cancelCloseFade(noteID);
     return running;
 }

@@ -1,8 +1,11 @@
-#include "stacks/StackController.h"
+#include "stacks/bubbles/StackBubbles.h"
 
 #include "model/stacks/StackLimits.h"
 #include "model/values/Logging.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/bubbles/StackBubblesPeers.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -19,36 +22,35 @@ bool refuseCollapsedOutcome(const char *drop)
 
 } // namespace
 
-bool StackController::stackNoteOntoNoteBubble(const QUuid &draggedNoteID,
-                                              const QUuid &targetNoteID)
+bool StackBubbles::stackNoteOntoNoteBubble(const QUuid &draggedNoteID, const QUuid &targetNoteID)
 {
     NoteStore &store = windows.store();
-    if (draggedNoteID == targetNoteID || stackHolding(draggedNoteID) ||
-        stackHolding(targetNoteID) || !store.noteExists(draggedNoteID) ||
+    if (draggedNoteID == targetNoteID || registry.stackHolding(draggedNoteID) ||
+        registry.stackHolding(targetNoteID) || !store.noteExists(draggedNoteID) ||
         !store.noteExists(targetNoteID))
         return false;
     return refuseCollapsedOutcome("Stacking a note onto a note bubble");
 }
 
-bool StackController::addNoteToCollapsedStack(const QUuid &noteID, NoteStack &stack)
+bool StackBubbles::addNoteToCollapsedStack(const QUuid &noteID, NoteStack &stack)
 {
-    if (!stack.isCollapsed || stackHolding(noteID) || !windows.hasNoteWindow(noteID) ||
+    if (!stack.isCollapsed || registry.stackHolding(noteID) || !windows.hasNoteWindow(noteID) ||
         !windows.store().noteExists(noteID))
         return false;
-    if (joinedCapacityCount(stack, {noteID}) > stackMemberLimit) {
-        showStackCapacityNotice(stack, 1);
+    if (peers.joinedCapacityCount(stack, {noteID}) > stackMemberLimit) {
+        peers.showStackCapacityNotice(stack, 1);
         return false;
     }
     return refuseCollapsedOutcome("Adding a note to a collapsed stack");
 }
 
-bool StackController::mergeCollapsedStacks(NoteStack &dragged, NoteStack &target)
+bool StackBubbles::mergeCollapsedStacks(NoteStack &dragged, NoteStack &target)
 {
     if (&dragged == &target || !dragged.isCollapsed || !target.isCollapsed ||
         dragged.orderedNoteIDs.isEmpty())
         return false;
-    if (joinedCapacityCount(target, stackCapacityMembers(dragged)) > stackMemberLimit) {
-        showStackCapacityNotice(target, stackCapacityCount(dragged));
+    if (peers.joinedCapacityCount(target, peers.stackCapacityMembers(dragged)) > stackMemberLimit) {
+        peers.showStackCapacityNotice(target, peers.stackCapacityCount(dragged));
         return false;
     }
     return refuseCollapsedOutcome("Merging collapsed stacks");

@@ -1,27 +1,30 @@
-#include "stacks/StackController.h"
+#include "stacks/bubbles/StackBubbles.h"
 
 #include "model/stacks/SpringMemberRef.h"
 #include "model/values/ScreenLayout.h"
 #include "platform/desktop/DisplayNumber.h"
 #include "platform/time/Scheduler.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/bubbles/StackBubblesPeers.h"
 #include "stacks/bubbles/TakenNoteBubble.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
 
-void StackController::dismissBubblePanel(StackBubblePanel &panel)
+void StackBubbles::dismissBubblePanel(StackBubblePanel &panel)
 {
     bubbles.displacedBubbleHomes.remove(&panel);
     panel.orderOut();
     panel.deleteLater();
 }
 
-void StackController::removeNoteBubble(const QUuid &noteID, bool relayout, bool force)
+void StackBubbles::removeNoteBubble(const QUuid &noteID, bool relayout, bool force)
 {
     cancelBubbleTuck(noteID);
-    if (!force && springDock().isSpringMember(SpringMemberRef::note(noteID))) {
-        windows.scheduler().post(this, [self = QPointer<StackController>(this), noteID] {
+    if (!force && registry.springDock().isSpringMember(SpringMemberRef::note(noteID))) {
+        windows.scheduler().post(this, [self = QPointer<StackBubbles>(this), noteID] {
             if (self)
                 self->configureNoteBubbleView(noteID);
         });
@@ -32,18 +35,19 @@ void StackController::removeNoteBubble(const QUuid &noteID, bool relayout, bool 
         return;
     if (!relayout)
         return;
-    springDock().refreshSpringMembership();
+    registry.springDock().refreshSpringMembership();
     if (taken->screen)
-        springDock().closeBubbleGap(taken->place, *taken->screen);
-    scheduleStackPersistence();
+        registry.springDock().closeBubbleGap(taken->place, *taken->screen);
+    registry.scheduleStackPersistence();
 }
 
-std::optional<TakenNoteBubble> StackController::takeDownNoteBubble(const QUuid &noteID)
+std::optional<TakenNoteBubble> StackBubbles::takeDownNoteBubble(const QUuid &noteID)
 {
     const QPointer<StackBubblePanel> panel = bubbles.noteBubblePanels.take(noteID);
     if (!panel)
         return std::nullopt;
-    if (PeekController *peeks = peekIfMade(); peeks && peeks->peekedBubbledNoteID == noteID)
+    if (PeekController *peeks = registry.peekIfMade();
+        peeks && peeks->peekedBubbledNoteID == noteID)
         peeks->peekedBubbledNoteID.reset();
     TakenNoteBubble taken{bubbles.noteBubbleOrigins.value(noteID, panel->origin()),
                           screenForWindow(*panel).or_else([this] { return windows.mainScreen(); })};
@@ -51,7 +55,7 @@ std::optional<TakenNoteBubble> StackController::takeDownNoteBubble(const QUuid &
     return taken;
 }
 
-void StackController::discardNoteBubble(const QUuid &noteID)
+void StackBubbles::discardNoteBubble(const QUuid &noteID)
 {
     cancelBubbleTuck(noteID);
     bubbles.noteBubbleOrigins.remove(noteID);
@@ -60,10 +64,10 @@ void StackController::discardNoteBubble(const QUuid &noteID)
     bubbles.expandedBubbleSlots.remove(noteID);
     if (StackBubblePanel *panel = bubbles.noteBubblePanels.take(noteID))
         dismissBubblePanel(*panel);
-    springDock().refreshSpringMembership();
+    registry.springDock().refreshSpringMembership();
 }
 
-void StackController::releaseExpandedBubbleSlot(const QUuid &noteID)
+void StackBubbles::releaseExpandedBubbleSlot(const QUuid &noteID)
 {
     const auto slot = bubbles.expandedBubbleSlots.constFind(noteID);
     if (slot == bubbles.expandedBubbleSlots.cend())
@@ -83,6 +87,6 @@ void StackController::releaseExpandedBubbleSlot(const QUuid &noteID)
     if (!screen)
         screen = windows.mainScreen();
     if (screen)
-        springDock().closeBubbleGap(released.origin, *screen);
-    scheduleStackPersistence();
+        registry.springDock().closeBubbleGap(released.origin, *screen);
+    registry.scheduleStackPersistence();
 }

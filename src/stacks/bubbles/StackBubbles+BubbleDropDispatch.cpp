@@ -1,10 +1,13 @@
-#include "stacks/StackController.h"
+#include "stacks/bubbles/StackBubbles.h"
 
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/BubbleOrigin.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/bubbles/StackBubblesPeers.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
@@ -13,8 +16,8 @@
 // The Spring sees the release first: it finishes a placement drag, docks a bubble dropped on
 // its anchor or puts a member back in its slot. Dropped on the fan bubble, the bubble forms the
 // Spring around it.
-bool StackController::performBubbleDrop(const std::optional<QUuid> &draggedNoteID,
-                                        NoteStack *draggedStack)
+bool StackBubbles::performBubbleDrop(const std::optional<QUuid> &draggedNoteID,
+                                     NoteStack *draggedStack)
 {
     const std::optional<BubbleDropTarget> target = bubbles.bubbleDragHighlight;
     switchBubbleDragHighlight(std::nullopt);
@@ -24,7 +27,7 @@ bool StackController::performBubbleDrop(const std::optional<QUuid> &draggedNoteI
     else if (draggedStack)
         dragged = SpringMemberRef::stack(*draggedStack);
     const bool droppedOnSpring = target && target->kind() == BubbleDropTarget::Kind::Spring;
-    if (dragged && springDock().finishSpringBubblePlacement(*dragged, droppedOnSpring))
+    if (dragged && registry.springDock().finishSpringBubblePlacement(*dragged, droppedOnSpring))
         return true;
     if (!target)
         return false;
@@ -60,7 +63,7 @@ bool StackController::performBubbleDrop(const std::optional<QUuid> &draggedNoteI
         if (!dragged)
             return false;
         // Refused, the bubble stays where it was let go.
-        springDock().startSpringWithFan(*dragged);
+        registry.springDock().startSpringWithFan(*dragged);
         return isSpringFormed();
     case BubbleDropTarget::Kind::Spring:
         return false;
@@ -68,17 +71,17 @@ bool StackController::performBubbleDrop(const std::optional<QUuid> &draggedNoteI
     return false;
 }
 
-void StackController::dropNoteOnBubbleTarget(const QUuid &noteID, const BubbleDropTarget &target)
+void StackBubbles::dropNoteOnBubbleTarget(const QUuid &noteID, const BubbleDropTarget &target)
 {
     if (target.kind() == BubbleDropTarget::Kind::Note) {
         stackNoteOntoNoteBubble(noteID, target.noteID());
     } else if (target.kind() == BubbleDropTarget::Kind::FanBubble) {
         collapseNoteToBubble(noteID, std::nullopt, true);
-        springDock().startSpringWithFan(SpringMemberRef::note(noteID));
+        registry.springDock().startSpringWithFan(SpringMemberRef::note(noteID));
     } else if (target.kind() == BubbleDropTarget::Kind::Spring) {
         collapseNoteToBubble(noteID, std::nullopt, true);
-        springDock().dockBubbleInSpring(SpringMemberRef::note(noteID), 0, false,
-                                        SpringDock::SpringDockPlacement::relayout);
+        registry.springDock().dockBubbleInSpring(SpringMemberRef::note(noteID), 0, false,
+                                                 SpringDock::SpringDockPlacement::relayout);
     } else if (NoteStack *stack = target.stackObject()) {
         if (stack->isCollapsed)
             addNoteToCollapsedStack(noteID, *stack);
@@ -88,7 +91,7 @@ void StackController::dropNoteOnBubbleTarget(const QUuid &noteID, const BubbleDr
 // The bubble stays where it was let go, unless that is off every screen; the user placed it,
 // so it no longer waits to go back to a display that went away. A Spring member let go there
 // is pinned to the desktop.
-void StackController::finishNoteBubbleMove(const QUuid &noteID)
+void StackBubbles::finishNoteBubbleMove(const QUuid &noteID)
 {
     StackBubblePanel *panel = bubbles.noteBubblePanels.value(noteID);
     if (!panel)
@@ -99,7 +102,7 @@ void StackController::finishNoteBubbleMove(const QUuid &noteID)
         panel->setOrigin(origin);
     bubbles.noteBubbleOrigins.insert(noteID, origin);
     bubbles.displacedBubbleHomes.remove(panel);
-    if (isSpringFormed() && springDock().isSpringMember(SpringMemberRef::note(noteID)))
-        springDock().pinSpringBubbleToDesktop(SpringMemberRef::note(noteID));
-    scheduleStackPersistence();
+    if (isSpringFormed() && registry.springDock().isSpringMember(SpringMemberRef::note(noteID)))
+        registry.springDock().pinSpringBubbleToDesktop(SpringMemberRef::note(noteID));
+    registry.scheduleStackPersistence();
 }

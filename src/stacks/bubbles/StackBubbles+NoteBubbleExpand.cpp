@@ -1,10 +1,13 @@
-#include "stacks/StackController.h"
+#include "stacks/bubbles/StackBubbles.h"
 
 #include "model/bubbles/BubbleLauncherPresentationPolicy.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "model/values/ScreenLayout.h"
 #include "platform/desktop/DisplayNumber.h"
 #include "platform/time/Scheduler.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/bubbles/StackBubblesPeers.h"
 #include "stacks/bubbles/TakenNoteBubble.h"
 #include "stacks/displays/SameDisplay.h"
 #include "stacks/spring/dock/SpringDock.h"
@@ -21,9 +24,9 @@ constexpr double unlockPromptDelaySeconds = 0.2;
 
 } // namespace
 
-void StackController::expandNoteBubble(const QUuid &noteID)
+void StackBubbles::expandNoteBubble(const QUuid &noteID)
 {
-    if (springDock().isSpringMember(SpringMemberRef::note(noteID))) {
+    if (registry.springDock().isSpringMember(SpringMemberRef::note(noteID))) {
         expandBubbledNote(noteID);
         return;
     }
@@ -37,22 +40,22 @@ void StackController::expandNoteBubble(const QUuid &noteID)
         // A deleted note's place would stay taken for good: its bubble state goes instead, and
         // the discard refreshes the Spring's membership.
         discardNoteBubble(noteID);
-        scheduleStackPersistence();
+        registry.scheduleStackPersistence();
         return;
     }
-    springDock().refreshSpringMembership();
+    registry.springDock().refreshSpringMembership();
     if (screen)
         bubbles.expandedBubbleSlots.insert(noteID,
                                            {taken->place, DisplayNumber::forName(screen->name)});
-    scheduleStackPersistence();
+    registry.scheduleStackPersistence();
 
     showNoteWindowOnScreen(noteID, screen);
-    announceForAccessibility(tr("Note expanded"), noteID);
+    registry.announceForAccessibility(tr("Note expanded"), noteID);
     if (record->isLocked)
         promptUnlockAfterBubbleExpand(noteID);
 }
 
-bool StackController::isNoteWindowShowing(const QUuid &noteID) const
+bool StackBubbles::isNoteWindowShowing(const QUuid &noteID) const
 {
     std::optional<BubbleLauncherPresentationPolicy::WindowState> state;
     if (const QWidget *window = windows.noteWindowWidget(noteID)) {
@@ -68,8 +71,8 @@ bool StackController::isNoteWindowShowing(const QUuid &noteID) const
     return BubbleLauncherPresentationPolicy::isNotePresented(state, false);
 }
 
-bool StackController::isNoteWindowShowingOnScreen(const QUuid &noteID,
-                                                  const std::optional<ScreenInfo> &screen) const
+bool StackBubbles::isNoteWindowShowingOnScreen(const QUuid &noteID,
+                                               const std::optional<ScreenInfo> &screen) const
 {
     if (!screen || !isNoteWindowShowing(noteID))
         return false;
@@ -78,11 +81,11 @@ bool StackController::isNoteWindowShowingOnScreen(const QUuid &noteID,
     return windowScreen && isSameDisplay(*windowScreen, *screen);
 }
 
-void StackController::promptUnlockAfterBubbleExpand(const QUuid &noteID)
+void StackBubbles::promptUnlockAfterBubbleExpand(const QUuid &noteID)
 {
     // The window manager asks only for a note still locked and not unlocked meanwhile.
     windows.scheduler().schedule(Clock::seconds(unlockPromptDelaySeconds), this,
-                                 [self = QPointer<StackController>(this), noteID] {
+                                 [self = QPointer<StackBubbles>(this), noteID] {
                                      if (self)
                                          self->windows.askToUnlockNote(noteID);
                                  });

@@ -1,12 +1,16 @@
-#include "stacks/StackController.h"
+#include "stacks/bubbles/StackBubbles.h"
 
 #include "model/stacks/SpringMemberRef.h"
 #include "model/stacks/StackMemberLists.h"
 #include "model/values/ScreenLayout.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/bubbles/BubbleWindowFade.h"
+#include "stacks/bubbles/StackBubblesPeers.h"
 #include "stacks/displays/PileDisplayTranslation.h"
+#include "stacks/flight/StackFlights.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/dock/SpringDock.h"
@@ -35,19 +39,19 @@ constexpr double scrollerMuteSeconds = 1.6;
 // the stack live and expanded, and no newer collapse or expand since.
 struct ExpandHold
 {
-    QPointer<StackController> controller;
+    QPointer<StackBubbles> controller;
     QPointer<NoteStack> stack;
     quint64 generation = 0;
 
     bool holds() const
     {
-        return controller && stack && controller->isLive(stack) && !stack->isCollapsed &&
+        return controller && stack && controller->registry.isLive(stack) && !stack->isCollapsed &&
                stack->presentationTransitionGeneration == generation;
     }
     // ...and the member still belongs to this stack.
     bool holdsMember(const QUuid &noteID) const
     {
-        return holds() && controller->stackHolding(noteID) == stack.data();
+        return holds() && controller->registry.stackHolding(noteID) == stack.data();
     }
     // ...with the window it had then.
     bool holdsWindow(const QUuid &noteID, const QPointer<QWidget> &window) const
@@ -64,11 +68,11 @@ double fadeStaggerFor(qsizetype others)
 
 // The members back on their pile frames, the pile carried to `screen` when it stood on another
 // display, or back onto a display when its own went away.
-void placeExpandingPile(StackController &controller, const QList<QUuid> &visible,
+void placeExpandingPile(StackBubbles &controller, const QList<QUuid> &visible,
                         const ScreenInfo *screen)
 {
     StackWindowServices &windows = controller.windows;
-    QHash<QUuid, Rect> layout = controller.layout();
+    QHash<QUuid, Rect> layout = controller.registry.layout();
     std::optional<Rect> pile;
     for (const QUuid &member : visible) {
         if (const auto frame = layout.constFind(member); frame != layout.cend())
@@ -99,18 +103,18 @@ void placeExpandingPile(StackController &controller, const QList<QUuid> &visible
     }
     if (!moves)
         return;
-    controller.setLayout(std::move(layout));
+    controller.registry.setLayout(std::move(layout));
     // Setting a frame is no move of the user's; the notes keep the pile's new place themselves.
     windows.recordNoteWindowFrames(placed);
 }
 
 // The covered members hide their content while they fade in; each cover comes off after its
 // member's fade.
-void coverFadingMembers(StackController &controller, NoteStack &stack, const QList<QUuid> &others,
+void coverFadingMembers(StackBubbles &controller, NoteStack &stack, const QList<QUuid> &others,
                         double stagger)
 {
-    const QSet<QUuid> heads = controller.columnHeadMemberIDs(stack);
-    const qint64 coverGeneration = controller.nextContentCoverGeneration(stack.id);
+    const QSet<QUuid> heads = controller.peers.columnHeadMemberIDs(stack);
+    const qint64 coverGeneration = controller.peers.nextContentCoverGeneration(stack.id);
     const ExpandHold hold{&controller, &stack, stack.presentationTransitionGeneration};
     for (qsizetype index = 0; index < others.size(); ++index) {
         const QUuid member = others.at(index);
@@ -120,8 +124,8 @@ void coverFadingMembers(StackController &controller, NoteStack &stack, const QLi
         const double delay = double(index) * stagger + memberFadeInSeconds + coverAfterFadeSeconds;
         controller.windows.scheduler().schedule(
             Clock::seconds(delay), &controller, [hold, member, coverGeneration] {
-                if (hold.holdsMember(member) &&
-                    hold.controller->contentCoverGen.value(hold.stack->id) == coverGeneration)
+                if (hold.holdsMember(member) && hold.controller->peers.contentCoverGeneration(
+                                                    hold.stack->id) == coverGeneration)
                     hold.controller->windows.hideNoteContentCover(member);
             });
     }
@@ -129,24 +133,24 @@ void coverFadingMembers(StackController &controller, NoteStack &stack, const QLi
 
 // The pile's chrome comes back in place at once; the bar stays clear until the pointer asks
 // for it.
-void rebuildExpandedChrome(StackController &controller, NoteStack &stack, bool reduceMotion)
+void rebuildExpandedChrome(StackBubbles &controller, NoteStack &stack, bool reduceMotion)
 {
     NoteStackChromeState &chrome = stack.chrome;
     const bool heldForGlow = chrome.barRevealHeldForGlow;
     if (!reduceMotion)
         chrome.barRevealHeldForGlow = true;
-    controller.refreshStackChrome(stack, 0, true);
+    controller.peers.refreshStackChrome(stack, 0, true);
     if (stack.membersGluedToDesktop)
-        controller.sendGluedMembersBack(&stack);
+        controller.peers.sendGluedMembersBack(&stack);
     chrome.barRevealHeldForGlow = heldForGlow;
     if (QWidget *bar = chrome.stackBarPanel)
         controller.windows.setWindowAlpha(*bar, 0);
-    controller.hideActionRail(stack, StackController::RailHide::atOnce());
+    controller.peers.hideActionRail(stack, ActionRailHide::atOnce());
     chrome.barRevealGraceUntil = 0;
 }
 
 // The first of the others fades in at once, each next one `stagger` later.
-void fadeInOtherMembers(StackController &controller, NoteStack &stack, const QList<QUuid> &others,
+void fadeInOtherMembers(StackBubbles &controller, NoteStack &stack, const QList<QUuid> &others,
                         double stagger)
 {
     const ExpandHold hold{&controller, &stack, stack.presentationTransitionGeneration};
@@ -160,8 +164,8 @@ void fadeInOtherMembers(StackController &controller, NoteStack &stack, const QLi
         };
         const auto fade = [hold, window, isCurrent] {
             if (isCurrent())
-                BubbleWindowFade::fade(*hold.controller, {window}, 1, memberFadeInSeconds,
-                                       QEasingCurve::OutQuad, isCurrent, {});
+                BubbleWindowFade::fade(hold.controller->registry, *hold.controller, {window}, 1,
+                                       memberFadeInSeconds, QEasingCurve::OutQuad, isCurrent, {});
         };
         if (index == 0)
             fade();
@@ -173,44 +177,44 @@ void fadeInOtherMembers(StackController &controller, NoteStack &stack, const QLi
 
 } // namespace
 
-bool StackController::expandCollapsedStackHolding(const QUuid &noteID)
+bool StackBubbles::expandCollapsedStackHolding(const QUuid &noteID)
 {
-    NoteStack *stack = stackHolding(noteID);
+    NoteStack *stack = registry.stackHolding(noteID);
     if (!stack || !stack->isCollapsed || stack->peekedOutIDs.contains(noteID))
         return false;
     expandStack(*stack, false, true);
     return true;
 }
 
-void StackController::expandStack(NoteStack &stack, bool focusFront, bool activateApp,
-                                  const ScreenInfo *screen)
+void StackBubbles::expandStack(NoteStack &stack, bool focusFront, bool activateApp,
+                               const ScreenInfo *screen)
 {
-    if (!isLive(&stack) || !stack.isCollapsed)
+    if (!registry.isLive(&stack) || !stack.isCollapsed)
         return;
     const QList<QUuid> visible = uuidsRemovingMembers(stack.orderedNoteIDs, stack.peekedOutIDs);
     // A sheet or a foreign child on a member holds the stack in its bubble until it goes.
     const StackWindowOrderingRuntime::Verdict verdict =
-        StackWindowOrderingRuntime::validateTransaction(memberWindows(stack));
+        StackWindowOrderingRuntime::validateTransaction(peers.memberWindows(stack));
     if (verdict.kind == StackWindowOrderingRuntime::Verdict::Kind::deferred) {
-        requestStackOrderingRefresh(stack, orderingRetryDelay);
+        peers.requestStackOrderingRefresh(stack, stackOrderingRetryDelay);
         return;
     }
 
     const quint64 generation = ++stack.presentationTransitionGeneration;
     stack.isCollapsed = false;
-    peek().cancelWholeStackPeekTransition(stack.id);
+    registry.peek().cancelWholeStackPeekTransition(stack.id);
     // A Spring member keeps its bubble in the column.
-    if (!springDock().isSpringMember(SpringMemberRef::stack(stack))) {
+    if (!registry.springDock().isSpringMember(SpringMemberRef::stack(stack))) {
         if (StackBubblePanel *bubble = stack.chrome.bubblePanel) {
             stack.chrome.bubblePanel.clear();
             dismissBubblePanel(*bubble);
         }
     }
-    springDock().refreshSpringMembership();
+    registry.springDock().refreshSpringMembership();
     configureStackBubbleView(stack);
     const std::optional<QUuid> front =
         visible.isEmpty() ? std::nullopt : std::optional(visible.constFirst());
-    announceForAccessibility(tr("Stack expanded"), front);
+    registry.announceForAccessibility(tr("Stack expanded"), front);
 
     placeExpandingPile(*this, visible, screen);
     if (focusFront && front)
@@ -242,7 +246,7 @@ void StackController::expandStack(NoteStack &stack, bool focusFront, bool activa
                     if (!hold.holdsWindow(noteID, held))
                         return;
                     hold.controller->windows.applyWindowLevel(noteID);
-                    hold.controller->sendGluedMembersBack(hold.stack);
+                    hold.controller->peers.sendGluedMembersBack(hold.stack);
                 });
             if (pulled)
                 continue;
@@ -254,19 +258,19 @@ void StackController::expandStack(NoteStack &stack, bool focusFront, bool activa
     for (const QUuid &member : visible)
         windows.applyWindowLevel(member);
     if (!followers.isEmpty()) {
-        windows.scheduler().post(this, [self = QPointer<StackController>(this), followers] {
+        windows.scheduler().post(this, [self = QPointer<StackBubbles>(this), followers] {
             if (!self)
                 return;
             for (const QUuid &member : followers)
                 self->windows.setNoteWindowFollowsActiveDesktop(member, false);
         });
     }
-    applyStackZOrder(stack, false, false);
+    peers.applyStackZOrder(stack, false, false);
     if (focusFront && activateApp && front && !stack.membersGluedToDesktop)
         windows.makeNoteWindowKeyAsShown(*front);
 
     rebuildExpandedChrome(*this, stack, reduceMotion);
     if (!reduceMotion)
         fadeInOtherMembers(*this, stack, others, stagger);
-    scheduleStackPersistence();
+    registry.scheduleStackPersistence();
 }

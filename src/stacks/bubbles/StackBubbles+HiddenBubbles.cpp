@@ -1,14 +1,17 @@
-#include "stacks/StackController.h"
+#include "stacks/bubbles/StackBubbles.h"
 
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/bubbles/StackBubblesPeers.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 
-bool StackController::isNoteBubbleHidden(const QUuid &noteID) const
+bool StackBubbles::isNoteBubbleHidden(const QUuid &noteID) const
 {
     const StackBubblePanel *panel = bubbles.noteBubblePanels.value(noteID);
     return panel && !panel->isVisible();
 }
 
-bool StackController::setNoteBubbleShown(const QUuid &noteID, bool shown)
+bool StackBubbles::setNoteBubbleShown(const QUuid &noteID, bool shown)
 {
     StackBubblePanel *panel = bubbles.noteBubblePanels.value(noteID);
     if (!panel)

@@ -1,8 +1,11 @@
-#include "stacks/StackController.h"
+#include "stacks/bubbles/StackBubbles.h"
 
 #include "model/stacks/BubbleGeometry.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/bubbles/LooseBubbles.h"
+#include "stacks/bubbles/StackBubblesPeers.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"
@@ -19,21 +22,21 @@ constexpr double coverDistance = BubbleGeometry::slotStep / 2;
 
 } // namespace
 
-bool StackController::isSpringFormed() const
+bool StackBubbles::isSpringFormed() const
 {
-    const SpringController *spring = springStateIfMade();
+    const SpringController *spring = peers.springStateIfMade();
     return spring && spring->exists();
 }
 
-bool StackController::springIncludesFan() const
+bool StackBubbles::springIncludesFan() const
 {
-    const SpringController *spring = springStateIfMade();
+    const SpringController *spring = peers.springStateIfMade();
     return spring && spring->includesFan;
 }
 
 // A bubble lying under the shown fan bubble lifts the whole column above it by one slot, so
 // that the order of the bubbles stays as it was.
-void StackController::moveBubblesOffFanBubble()
+void StackBubbles::moveBubblesOffFanBubble()
 {
     const FanBubblePanel *fan = windows.fanBubblePanel();
     if (!fan || !fan->isVisible() || isSpringFormed())
@@ -41,9 +44,8 @@ void StackController::moveBubblesOffFanBubble()
     const Point fanOrigin = fan->origin();
     QList<LooseBubble> free = looseBubbles(*this);
     // An expanded stack's bubble waits for its stack, where it was.
-    free.removeIf([](const LooseBubble &bubble) {
-        return bubble.stack && !bubble.stack->isCollapsed;
-    });
+    free.removeIf(
+        [](const LooseBubble &bubble) { return bubble.stack && !bubble.stack->isCollapsed; });
     const bool covered = std::ranges::any_of(free, [fanOrigin](const LooseBubble &bubble) {
         const Point origin = bubble.origin();
         return std::abs(origin.x - fanOrigin.x) < coverDistance &&
@@ -60,19 +62,19 @@ void StackController::moveBubblesOffFanBubble()
         bubble.remember(lifted);
         // A bubble the user hid moves along out of sight.
         if (bubble.panel->isVisible())
-            springDock().slideBubblePanel(*bubble.panel, lifted);
+            registry.springDock().slideBubblePanel(*bubble.panel, lifted);
         else
             bubble.panel->setOrigin(lifted);
     }
-    scheduleStackPersistence();
+    registry.scheduleStackPersistence();
 }
 
-Point StackController::clampDraggedFanBubble(Point wanted, Point current) const
+Point StackBubbles::clampDraggedFanBubble(Point wanted, Point current) const
 {
     return clampBubbleOriginToScreen(wanted, current);
 }
 
-void StackController::reconfigureBubbleViews()
+void StackBubbles::reconfigureBubbleViews()
 {
     for (const QUuid &noteID : bubbles.noteBubblePanels.keys())
         configureNoteBubbleView(noteID);
@@ -82,7 +84,7 @@ void StackController::reconfigureBubbleViews()
     }
 }
 
-void StackController::setDisplacedBubbleHome(const void *panel, const std::optional<Point> &origin)
+void StackBubbles::setDisplacedBubbleHome(const void *panel, const std::optional<Point> &origin)
 {
     if (origin)
         bubbles.displacedBubbleHomes.insert(panel, *origin);
