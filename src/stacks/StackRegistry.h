@@ -9,11 +9,15 @@ class NoteStack;
 class PeekController;
 class QString;
 class SavedStackLibrary;
+class SpringController;
 class SpringDock;
 class StackBubbles;
 class StackFlights;
 class StackWindowServices;
 struct Rect;
+struct StackBubbleRegistry;
+struct StackPersistenceState;
+struct StackSpringRegistry;
 
 // What a stack feature's own class asks of the stacks it works on: the live stacks and their
 // layout, the windows they stand for, the saved-stack catalogue, the frame flights, the saves
@@ -39,6 +43,13 @@ public:
     virtual StackWindowServices &stackWindows() const = 0;
     virtual SavedStackLibrary &savedStackLibrary() = 0;
     virtual StackFlights &stackFlights() = 0;
+    // The Spring's state record, made on first use; before that there is no Spring.
+    virtual SpringController &springState() = 0;
+    virtual SpringController *springStateIfMade() = 0;
+    // The state the features share until each owns its own.
+    virtual StackSpringRegistry &springRegistry() = 0;
+    virtual StackBubbleRegistry &bubbleRegistry() = 0;
+    virtual StackPersistenceState &persistenceState() = 0;
     // Made on first use and handed to the windows.
     virtual PeekController &peek() = 0;
     virtual PeekController *peekIfMade() const = 0;

@@ -19,7 +19,7 @@ bool placedBySpring(const StackBubbles &bubbles, const SpringMemberRef &member)
 {
     if (!bubbles.registry.springDock().isSpringMember(member))
         return false;
-    const SpringController *spring = bubbles.peers.springStateIfMade();
+    const SpringController *spring = bubbles.registry.springStateIfMade();
     return !spring || !spring->pinnedMembers.contains(member);
 }
 

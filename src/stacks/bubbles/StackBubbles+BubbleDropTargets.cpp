@@ -106,7 +106,7 @@ std::optional<BubbleDropTarget> StackBubbles::springDropTarget(const SpringMembe
 {
     if (!windows.store().preferences().springEnabled)
         return std::nullopt;
-    if (const SpringController *spring = peers.springStateIfMade(); spring && spring->exists()) {
+    if (const SpringController *spring = registry.springStateIfMade(); spring && spring->exists()) {
         if (!registry.springDock().isSpringMember(member) &&
             registry.springDock().liveSpringMembers().size() >= springMemberLimit)
             return std::nullopt;
@@ -129,7 +129,7 @@ void StackBubbles::setDropHighlight(const BubbleDropTarget &target, bool on)
 {
     if (target.kind() == BubbleDropTarget::Kind::FanBubble ||
         target.kind() == BubbleDropTarget::Kind::Spring) {
-        const SpringController *spring = peers.springStateIfMade();
+        const SpringController *spring = registry.springStateIfMade();
         FanBubblePanel *fan = target.kind() == BubbleDropTarget::Kind::Spring
                                   ? (spring ? spring->panel.data() : nullptr)
                                   : windows.fanBubblePanel();

@@ -7,7 +7,6 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
-#include "stacks/bubbles/StackBubblesPeers.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
@@ -25,7 +24,7 @@ BubbleSlotScene StackBubbles::bubbleSlotScene() const
 {
     BubbleSlotScene scene;
     scene.corner = windows.store().preferences().fanBubbleCorner;
-    if (const SpringController *spring = peers.springStateIfMade(); spring && spring->exists()) {
+    if (const SpringController *spring = registry.springStateIfMade(); spring && spring->exists()) {
         const FanBubblePanel &anchor = *spring->panel;
         scene.springAnchor =
             BubblePanelSnapshot{anchor.frame(), anchor.isVisible(), anchor.alpha()};

@@ -3,7 +3,6 @@
 #include "model/stacks/StackLimits.h"
 #include "model/values/Logging.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubblesPeers.h"
 #include "store/NoteStore.h"

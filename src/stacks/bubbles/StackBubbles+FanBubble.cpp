@@ -5,7 +5,6 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/LooseBubbles.h"
-#include "stacks/bubbles/StackBubblesPeers.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"
@@ -24,13 +23,13 @@ constexpr double coverDistance = BubbleGeometry::slotStep / 2;
 
 bool StackBubbles::isSpringFormed() const
 {
-    const SpringController *spring = peers.springStateIfMade();
+    const SpringController *spring = registry.springStateIfMade();
     return spring && spring->exists();
 }
 
 bool StackBubbles::springIncludesFan() const
 {
-    const SpringController *spring = peers.springStateIfMade();
+    const SpringController *spring = registry.springStateIfMade();
     return spring && spring->includesFan;
 }
 

@@ -1,8 +1,6 @@
 #include "stacks/bubbles/StackBubbles.h"
 
 #include "stacks/StackControllerFeatures.h"
-#include "stacks/StackRegistry.h"
-#include "stacks/bubbles/StackBubblesPeers.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 
 bool StackBubbles::isNoteBubbleHidden(const QUuid &noteID) const

@@ -303,7 +303,7 @@ void StackBubbles::presentLooseBubble(const QUuid &noteID)
     StackBubblePanel *panel = bubbles.noteBubblePanels.value(noteID);
     if (!panel)
         return;
-    const SpringController *spring = peers.springStateIfMade();
+    const SpringController *spring = registry.springStateIfMade();
     if (spring && spring->exists() && windows.store().preferences().springEnabled)
         return;
     panel->setAlpha(1);

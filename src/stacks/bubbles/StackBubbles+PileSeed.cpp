@@ -3,9 +3,7 @@
 #include "model/stacks/PileLayoutMath.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
-#include "stacks/bubbles/StackBubblesPeers.h"
 #include "windows/services/StackWindowServices.h"
 
 // Stacks built while collapsed and stacks restored at launch: the front member's window, when

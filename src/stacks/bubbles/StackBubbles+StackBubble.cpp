@@ -144,7 +144,7 @@ void StackBubbles::stackBubbleDidMove(NoteStack &stack)
             panel->setOrigin(valid);
         stack.bubbleOrigin = valid;
     }
-    const SpringController *spring = peers.springStateIfMade();
+    const SpringController *spring = registry.springStateIfMade();
     const SpringMemberRef member = SpringMemberRef::stack(stack);
     if (spring && spring->exists() && registry.springDock().isSpringMember(member) &&
         stack.bubbleOrigin)

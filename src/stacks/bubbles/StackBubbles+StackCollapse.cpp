@@ -54,7 +54,7 @@ static ChosenOrigin chooseCollapsedBubbleOrigin(StackBubbles &stacks, NoteStack 
 {
     const ScreenLayout layout = stacks.bubbleScreenLayout();
     const std::optional<Point> remembered = usableRememberedOrigin(stack.bubbleOrigin);
-    const SpringController *spring = stacks.peers.springStateIfMade();
+    const SpringController *spring = stacks.registry.springStateIfMade();
     const bool hasSpring = spring && spring->exists();
     bool springFolded = false;
     std::optional<Point> candidate;
@@ -63,7 +63,8 @@ static ChosenOrigin chooseCollapsedBubbleOrigin(StackBubbles &stacks, NoteStack 
         if (!stacks.registry.springDock().isSpringMember(SpringMemberRef::stack(stack)) &&
             stackScreen)
             stacks.registry.springDock().moveSpringToScreen(*stackScreen, false);
-        if (const SpringController *moved = stacks.peers.springStateIfMade(); moved && moved->panel)
+        if (const SpringController *moved = stacks.registry.springStateIfMade();
+            moved && moved->panel)
             candidate = moved->panel->origin();
     } else if (remembered) {
         const std::optional<ScreenInfo> holder = screenContainingBubble(layout, *remembered);
@@ -116,7 +117,7 @@ void StackBubbles::collapseStack(NoteStack &stack, bool animated, std::function<
         peers.screenForStack(stack) ? peers.screenForStack(stack) : windows.mainScreen();
 
     const SpringMemberRef member = SpringMemberRef::stack(stack);
-    const SpringController *spring = peers.springStateIfMade();
+    const SpringController *spring = registry.springStateIfMade();
     const bool hasSpring = spring && spring->exists();
     const bool wasSpringMember = hasSpring && registry.springDock().isSpringMember(member);
     if (hasSpring && !wasSpringMember &&

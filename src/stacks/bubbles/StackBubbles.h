@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/values/Geometry.h"
+#include "stacks/StackRoom.h"
 #include "stacks/bubbles/BubbleDropTarget.h"
 
 #include <QtCore/QList>
@@ -12,27 +13,21 @@
 
 class NoteStack;
 class QWidget;
-class SavedStackLibrary;
 class SpringMemberRef;
 class StackBubblePanel;
 class StackBubblesPeers;
-class StackFlights;
 class StackRegistry;
-class StackWindowServices;
 struct BubbleSlotScene;
 struct ScreenInfo;
 struct ScreenLayout;
 struct SpringDockLayout;
-struct StackBubbleRegistry;
-struct StackPersistenceState;
-struct StackSpringRegistry;
 struct TakenNoteBubble;
 
 // The desktop's bubbles: a pile folded into its round bubble and back, a loose note collapsed
 // into one and back, the slots bubbles take on a screen, their faces, fades, drags and drops,
 // and where they go when displays come and go. Reaches the stacks through StackRegistry and the
 // features beside it through StackBubblesPeers. Main thread only.
-class StackBubbles final : public QObject
+class StackBubbles final : public QObject, public StackRoom
 {
     Q_OBJECT
 
@@ -218,16 +213,8 @@ public:
     void reconfigureBubbleViews();
     void setDisplacedBubbleHome(const void *panel, const std::optional<Point> &origin);
 
-    // What the bubbles work on; the helpers in their files read them too.
-    StackRegistry &registry;
+    // What the bubbles ask of the features beside them; their files' helpers ask it too.
     StackBubblesPeers &peers;
-    StackWindowServices &windows;
-    const QList<NoteStack *> &stacks;
-    SavedStackLibrary &savedStacks;
-    StackFlights &flights;
-    StackSpringRegistry &spring;
-    StackBubbleRegistry &bubbles;
-    StackPersistenceState &persistence;
 
 private:
     QMetaObject::Connection m_bubbleFaceNotesObserver;

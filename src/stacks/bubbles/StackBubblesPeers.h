@@ -14,24 +14,15 @@ class NoteStack;
 class QColor;
 class QString;
 class QWidget;
-class SpringController;
 class StackBubbleViewOwner;
 struct ScreenInfo;
-struct StackBubbleRegistry;
-struct StackPersistenceState;
-struct StackSpringRegistry;
 
-// What the bubbles ask of the stack features beside them: the Spring's state record and the
-// registries they share, the close fades, the chrome, the ordering, the geometry and the drops.
+// What the bubbles ask of the stack features beside them: the close fades, the content covers,
+// the chrome, the ordering, the geometry and the drops.
 // StackController answers for them. Main thread only.
 class StackBubblesPeers
 {
 public:
-    virtual SpringController &springState() = 0;
-    virtual SpringController *springStateIfMade() = 0;
-    virtual StackSpringRegistry &springRegistry() = 0;
-    virtual StackBubbleRegistry &bubbleRegistry() = 0;
-    virtual StackPersistenceState &persistenceState() = 0;
     // A note's close fade is under way while it has an entry.
     virtual QHash<QUuid, qint64> &closeFadeRuns() = 0;
     virtual qint64 nextCloseFadeGeneration() = 0;

@@ -1,8 +1,8 @@
 #include "stacks/spring/dock/SpringDock.h"
 
 #include "model/stacks/SpringMemberRef.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/spring/SpringController.h"
-#include "stacks/spring/dock/SpringDockPeers.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubblePanel.h"
 
@@ -14,7 +14,7 @@
 void SpringDock::replaceSpringMembersWithStack(const QList<SpringMemberRef> &absorbed,
                                                const SpringMemberRef &stackRef)
 {
-    SpringController *spring = peers.springStateIfMade();
+    SpringController *spring = registry.springStateIfMade();
     if (!spring || !spring->exists())
         return;
     const QList<SpringMemberRef> before = spring->members();

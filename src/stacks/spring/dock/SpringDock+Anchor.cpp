@@ -42,7 +42,7 @@ void leaveUnformed(SpringController &spring)
 
 void SpringDock::formSpring(bool animated, bool visible, Point origin)
 {
-    SpringController &state = peers.springState();
+    SpringController &state = registry.springState();
     // One anchor at a time: a second would stand on the desktop with no Spring behind it.
     if (state.exists())
         return;
@@ -158,7 +158,7 @@ Point SpringDock::springFormationOrigin(const ScreenInfo &screen) const
 // anchor instead of showing at its own corner.
 void SpringDock::placeFanBubbleInSpring()
 {
-    SpringController *state = peers.springStateIfMade();
+    SpringController *state = registry.springStateIfMade();
     FanBubblePanel *fan = windows.fanBubblePanel();
     if (!state || !state->exists() || !state->includesFan || !fan)
         return;

@@ -36,7 +36,7 @@ constexpr double pointerOverMargin = 10;
 
 void SpringDock::queueArrivalPulse(const SpringMemberRef &member)
 {
-    SpringController &spring = peers.springState();
+    SpringController &spring = registry.springState();
     if (spring.tourPreparationActive || flights.reduceMotion())
         return;
     const std::optional<SpringMemberRef> live = liveSpringRef(member);
@@ -46,7 +46,7 @@ void SpringDock::queueArrivalPulse(const SpringMemberRef &member)
 
 void SpringDock::scheduleArrivalPulse(int retries, double delay)
 {
-    SpringController &spring = peers.springState();
+    SpringController &spring = registry.springState();
     if (spring.arrivalPulseRefs.isEmpty() || !spring.exists())
         return;
     spring.arrivalPulseWork.cancel();
@@ -57,7 +57,7 @@ void SpringDock::scheduleArrivalPulse(int retries, double delay)
         Clock::seconds(std::max(delay, 0.0)), this, [self, anchor, generation, retries] {
             if (!self)
                 return;
-            SpringController &spring = self->peers.springState();
+            SpringController &spring = self->registry.springState();
             if (spring.arrivalPulseGeneration != generation)
                 return;
             spring.arrivalPulseWork = {};
@@ -90,7 +90,7 @@ void SpringDock::scheduleArrivalPulse(int retries, double delay)
 
 void SpringDock::cancelArrivalFlourish()
 {
-    SpringController &spring = peers.springState();
+    SpringController &spring = registry.springState();
     ++spring.arrivalFlourishGeneration;
     spring.arrivalFlourishWork.cancel();
     spring.arrivalFlourishWork = {};
@@ -99,7 +99,7 @@ void SpringDock::cancelArrivalFlourish()
 
 void SpringDock::startCollapsedSpringFlourish()
 {
-    SpringController &spring = peers.springState();
+    SpringController &spring = registry.springState();
     if (!spring.exists() || !spring.isCollapsed || spring.tourPreparationActive)
         return;
     cancelArrivalFlourish();
@@ -122,7 +122,7 @@ void SpringDock::startCollapsedSpringFlourish()
     windows.scheduler().schedule(Clock::seconds(open), this, [self, anchor, generation] {
         if (!self)
             return;
-        SpringController &spring = self->peers.springState();
+        SpringController &spring = self->registry.springState();
         if (anchor != spring.panel || spring.flourishGeneration != generation)
             return;
         if (self->isPointerOverSpring()) {
@@ -137,7 +137,7 @@ void SpringDock::startCollapsedSpringFlourish()
                                                             springFoldMoveSeconds);
         self->windows.scheduler().schedule(
             Clock::seconds(fold), self.data(), [self, anchor, generation] {
-                SpringController &spring = self->peers.springState();
+                SpringController &spring = self->registry.springState();
                 if (anchor == spring.panel && spring.flourishGeneration == generation)
                     spring.flourishActive = false;
             });
@@ -146,7 +146,7 @@ void SpringDock::startCollapsedSpringFlourish()
 
 bool SpringDock::isPointerOverSpring() const
 {
-    const SpringController *spring = peers.springStateIfMade();
+    const SpringController *spring = registry.springStateIfMade();
     if (!spring)
         return false;
     QList<Rect> frames;

@@ -1,9 +1,9 @@
 #include "stacks/spring/dock/SpringDock.h"
 
 #include "model/preferences/AppPreferences.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringController.h"
-#include "stacks/spring/dock/SpringDockPeers.h"
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
@@ -17,7 +17,7 @@ void SpringDock::refreshSpringChrome()
 {
     if (!isSpringShown())
         return;
-    SpringController &state = peers.springState();
+    SpringController &state = registry.springState();
     if (!state.panel)
         return;
     applySpringColor();
@@ -29,7 +29,7 @@ void SpringDock::refreshSpringChrome()
 
 void SpringDock::applySpringColor()
 {
-    SpringController *state = peers.springStateIfMade();
+    SpringController *state = registry.springStateIfMade();
     if (!state || !state->panel)
         return;
     const FanBubbleColor colour = windows.fanBubbleColor();

@@ -30,7 +30,7 @@ constexpr double cleanUpFoldDelayReduced = 0.1;
 void scheduleCleanUpFold(SpringDock &controller)
 {
     controller.cancelCleanUpFold();
-    SpringController &spring = controller.peers.springState();
+    SpringController &spring = controller.registry.springState();
     const quint64 generation = spring.pendingCleanUpFoldGeneration;
     const QPointer<SpringDock> self(&controller);
     const QPointer<FanBubblePanel> anchor(spring.panel);
@@ -40,7 +40,7 @@ void scheduleCleanUpFold(SpringDock &controller)
         Clock::seconds(delay), &controller, [self, anchor, generation] {
             if (!self)
                 return;
-            SpringController &spring = self->peers.springState();
+            SpringController &spring = self->registry.springState();
             if (spring.pendingCleanUpFoldGeneration != generation)
                 return;
             spring.pendingCleanUpFold = {};
@@ -90,7 +90,7 @@ void SpringDock::cleanUpBubbles()
     }
 
     gatherFreeBubblesIntoSpring();
-    SpringController &spring = peers.springState();
+    SpringController &spring = registry.springState();
     for (const SpringMemberRef &pinned : std::as_const(spring.pinnedMembers)) {
         if (StackBubblePanel *panel = springMemberBubblePanel(pinned))
             bubbles.displacedBubbleHomes.remove(panel);
@@ -136,7 +136,7 @@ void SpringDock::cleanUpBubbles()
 
 void SpringDock::cancelCleanUpFold()
 {
-    SpringController &spring = peers.springState();
+    SpringController &spring = registry.springState();
     spring.pendingCleanUpFold.cancel();
     ++spring.pendingCleanUpFoldGeneration;
 }

@@ -9,7 +9,6 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringColumnSlot.h"
 #include "stacks/spring/SpringController.h"
-#include "stacks/spring/dock/SpringDockPeers.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -45,7 +44,7 @@ std::optional<Point> SpringDock::springMemberRestingOrigin(const SpringMemberRef
 
 QList<SpringMemberRef> SpringDock::springColumnOrder(const SpringDockLayout &layout) const
 {
-    const SpringController *spring = peers.springStateIfMade();
+    const SpringController *spring = registry.springStateIfMade();
     if (!spring)
         return {};
     QList<SpringMemberRef> docked;
@@ -68,14 +67,14 @@ QList<SpringMemberRef> SpringDock::springColumnOrder(const SpringDockLayout &lay
 std::optional<int> SpringDock::springInsertionIndex(int count, const SpringDockLayout &layout,
                                                     Point point) const
 {
-    const SpringController *spring = peers.springStateIfMade();
+    const SpringController *spring = registry.springStateIfMade();
     return SpringColumnSlots::insertionIndex(count, layout, spring && spring->includesFan, point);
 }
 
 void SpringDock::layoutSpringColumn(const QList<SpringMemberRef> &column, int gapIndex, bool noGap,
                                     const SpringDockLayout &layout)
 {
-    const SpringController *spring = peers.springStateIfMade();
+    const SpringController *spring = registry.springStateIfMade();
     if (!spring || !spring->exists() || spring->isCollapsed)
         return;
     const bool includesFan = spring->includesFan;
@@ -92,7 +91,7 @@ void SpringDock::layoutSpringColumn(const QList<SpringMemberRef> &column, int ga
 
 void SpringDock::fanBubbleMovedWithSpring()
 {
-    SpringController *spring = peers.springStateIfMade();
+    SpringController *spring = registry.springStateIfMade();
     if (!spring || !spring->exists() || spring->isCollapsed)
         return;
     spring->columnUserMoved = true;
@@ -112,7 +111,7 @@ bool SpringDock::fanBubbleMovedInSpring()
 
 QList<SpringColumnSlot> SpringDock::springColumnSlots(const SpringDockLayout &layout)
 {
-    const SpringController *spring = peers.springStateIfMade();
+    const SpringController *spring = registry.springStateIfMade();
     if (!spring)
         return {};
     const bool useHomes = SpringColumnSlots::usesArrangedHomes(layout, spring->membersArranged);
@@ -149,7 +148,7 @@ QList<SpringColumnSlot> SpringDock::springColumnSlots(const SpringDockLayout &la
 
 bool SpringDock::isSpringAtTopEdge() const
 {
-    const SpringController *spring = peers.springStateIfMade();
+    const SpringController *spring = registry.springStateIfMade();
     if (!spring || !spring->exists())
         return false;
     const FanBubblePanel &anchor = *spring->panel;

@@ -35,7 +35,7 @@ void takeDown(FanBubblePanel *panel)
 
 void SpringDock::dissolveSpring(bool restoreFanBubble)
 {
-    SpringController *spring = peers.springStateIfMade();
+    SpringController *spring = registry.springStateIfMade();
     if (!spring || !spring->exists())
         return;
     ++spring->motionGeneration;

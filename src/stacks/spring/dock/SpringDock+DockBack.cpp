@@ -33,7 +33,7 @@ constexpr double arrangedFanReach = BubbleGeometry::slotStep / 2;
 
 bool SpringDock::completeSpringBubblePlacement(const std::optional<SpringMemberRef> &member)
 {
-    const SpringController *spring = peers.springStateIfMade();
+    const SpringController *spring = registry.springStateIfMade();
     if (!member || !spring || !spring->bubblePlacementDrag ||
         !(spring->bubblePlacementDrag->ref == *member) ||
         !spring->bubblePlacementDrag->insertionIndex)
@@ -45,10 +45,10 @@ bool SpringDock::completeSpringBubblePlacement(const std::optional<SpringMemberR
 bool SpringDock::finishSpringBubblePlacement(const SpringMemberRef &member, bool droppedOnSpring)
 {
     // Without a Spring record there is nothing to drop into: asking makes none.
-    if (!peers.springStateIfMade())
+    if (!registry.springStateIfMade())
         return false;
     const SpringMemberRef ref = liveSpringRef(member).value_or(member);
-    SpringController &spring = *peers.springStateIfMade();
+    SpringController &spring = *registry.springStateIfMade();
     if (spring.bubblePlacementDrag && spring.bubblePlacementDrag->ref == ref) {
         const SpringBubblePlacementDrag drag = *std::exchange(spring.bubblePlacementDrag, {});
         if (!drag.insertionIndex && !droppedOnSpring) {
@@ -81,9 +81,9 @@ bool SpringDock::finishSpringBubblePlacement(const SpringMemberRef &member, bool
 bool SpringDock::dockSpringBubbleBack(const SpringMemberRef &member, qsizetype index,
                                       const SpringBubblePlacementDrag &drag)
 {
-    if (!peers.springStateIfMade())
+    if (!registry.springStateIfMade())
         return false;
-    SpringController &spring = *peers.springStateIfMade();
+    SpringController &spring = *registry.springStateIfMade();
     const SpringDockLayout layout =
         registry.stackBubbles().springDockLayout(springScreen(), {}, true);
     const bool arranged = SpringColumnSlots::usesArrangedHomes(layout, spring.membersArranged);
@@ -164,7 +164,7 @@ bool SpringDock::dockSpringBubbleBack(const SpringMemberRef &member, qsizetype i
 void SpringDock::pinSpringBubbleToDesktop(const SpringMemberRef &member)
 {
     const std::optional<SpringMemberRef> live = liveSpringRef(member);
-    SpringController *spring = peers.springStateIfMade();
+    SpringController *spring = registry.springStateIfMade();
     if (!live || !spring || !spring->members().contains(*live) ||
         spring->pinnedMembers.contains(*live))
         return;
@@ -185,7 +185,7 @@ void SpringDock::pinSpringBubbleToDesktop(const SpringMemberRef &member)
 // hidden for a time.
 void SpringDock::showPinnedSpringMember(const SpringMemberRef &member)
 {
-    const SpringController *spring = peers.springStateIfMade();
+    const SpringController *spring = registry.springStateIfMade();
     if (!spring || !spring->pinnedMembers.contains(member) || peers.isSpringSnoozed())
         return;
     StackBubblePanel *panel = springMemberBubblePanel(member);

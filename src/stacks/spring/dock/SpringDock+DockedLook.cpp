@@ -6,7 +6,6 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringController.h"
-#include "stacks/spring/dock/SpringDockPeers.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
@@ -20,7 +19,7 @@
 
 void SpringDock::applyDockedLook()
 {
-    const SpringController *spring = peers.springStateIfMade();
+    const SpringController *spring = registry.springStateIfMade();
     const bool formed = spring && spring->exists();
     const bool expanded = formed && !spring->isCollapsed;
     bool onLeft = true;

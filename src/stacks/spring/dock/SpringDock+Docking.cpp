@@ -95,7 +95,7 @@ void hideBubbleAt(StackBubblePanel &panel, Point origin)
 // moving into it and fading away.
 void tuckBubbleIntoAnchor(SpringDock &controller, StackBubblePanel &panel, bool animated)
 {
-    SpringController &spring = controller.peers.springState();
+    SpringController &spring = controller.registry.springState();
     FanBubblePanel *anchor = spring.panel;
     if (!animated) {
         hideBubbleAt(panel, anchor->origin());
@@ -117,7 +117,7 @@ void tuckBubbleIntoAnchor(SpringDock &controller, StackBubblePanel &panel, bool 
         [owner, heldAnchor, held = QPointer<StackBubblePanel>(&panel), generation] {
             if (!owner || !heldAnchor || !held)
                 return;
-            SpringController &spring = owner->peers.springState();
+            SpringController &spring = owner->registry.springState();
             if (spring.panel != heldAnchor || spring.motionGeneration != generation)
                 return;
             if (spring.isCollapsed)
@@ -168,7 +168,7 @@ void placeArrivingBubble(SpringDock &controller, StackBubblePanel &arriving,
 // its time; whatever moved the column meanwhile, or made the bubble anew, wins.
 void scheduleDelayedArrival(SpringDock &controller, const SpringMemberRef &member, double delay)
 {
-    SpringController &spring = controller.peers.springState();
+    SpringController &spring = controller.registry.springState();
     const QPointer<SpringDock> owner(&controller);
     const QPointer<FanBubblePanel> anchor(spring.panel);
     const QPointer<StackBubblePanel> bubble(controller.springMemberBubblePanel(member));
@@ -178,7 +178,7 @@ void scheduleDelayedArrival(SpringDock &controller, const SpringMemberRef &membe
         [owner, anchor, bubble, member, generation] {
             if (!owner || !anchor || !bubble)
                 return;
-            SpringController &spring = owner->peers.springState();
+            SpringController &spring = owner->registry.springState();
             if (spring.panel != anchor || spring.motionGeneration != generation ||
                 !owner->isSpringMember(member) || owner->springMemberBubblePanel(member) != bubble)
                 return;
@@ -206,7 +206,7 @@ void scheduleDelayedArrival(SpringDock &controller, const SpringMemberRef &membe
 bool SpringDock::dockBubbleInSpring(const SpringMemberRef &member, qsizetype index, bool atEnd,
                                     SpringDockPlacement placement)
 {
-    SpringController &spring = peers.springState();
+    SpringController &spring = registry.springState();
     if (!windows.store().preferences().springEnabled || !spring.exists())
         return false;
     const std::optional<SpringMemberRef> live = liveSpringRef(member);
@@ -272,7 +272,7 @@ bool SpringDock::dockBubbleInSpring(const SpringMemberRef &member, qsizetype ind
 void SpringDock::dockCollapsedBubbleInSpring(const SpringMemberRef &member, double delay)
 {
     peers.endSpringSnooze();
-    const SpringController &spring = peers.springState();
+    const SpringController &spring = registry.springState();
     if (!windows.store().preferences().springEnabled || !spring.exists())
         return;
     if (spring.tourPreparationActive || flights.reduceMotion()) {
@@ -290,7 +290,7 @@ void SpringDock::dockCollapsedBubbleInSpring(const SpringMemberRef &member, doub
 
 void SpringDock::scheduleArrivalFlourish(double delay)
 {
-    SpringController &spring = peers.springState();
+    SpringController &spring = registry.springState();
     if (!spring.exists() || !spring.isCollapsed || spring.tourPreparationActive)
         return;
     const double now = registry.mediaTime();
@@ -305,7 +305,7 @@ void SpringDock::scheduleArrivalFlourish(double delay)
         [self, anchor, generation] {
             if (!self || !anchor)
                 return;
-            SpringController &spring = self->peers.springState();
+            SpringController &spring = self->registry.springState();
             if (spring.arrivalFlourishGeneration != generation || spring.panel != anchor)
                 return;
             spring.arrivalFlourishWork = {};
@@ -326,7 +326,7 @@ void SpringDock::redockSpringMemberBubble(const SpringMemberRef &member)
         peers.hideSpringWindows();
         return;
     }
-    SpringController &spring = peers.springState();
+    SpringController &spring = registry.springState();
     if (spring.pinnedMembers.contains(member)) {
         showPinnedSpringMember(member);
         return;

@@ -15,11 +15,11 @@
 
 void SpringDock::includeFanInSpring()
 {
-    if (!registry.stackBubbles().isSpringFormed() || peers.springState().includesFan)
+    if (!registry.stackBubbles().isSpringFormed() || registry.springState().includesFan)
         return;
     peers.endSpringSnooze();
     interruptSpringMotion(true);
-    SpringController &spring = peers.springState();
+    SpringController &spring = registry.springState();
     spring.includesFan = true;
     windows.updateFanBubble(false);
     FanBubblePanel *fan = windows.fanBubblePanel();
@@ -43,10 +43,10 @@ void SpringDock::includeFanInSpring()
 
 void SpringDock::removeFanFromSpring()
 {
-    if (!registry.stackBubbles().isSpringFormed() || !peers.springState().includesFan)
+    if (!registry.stackBubbles().isSpringFormed() || !registry.springState().includesFan)
         return;
     interruptSpringMotion(true);
-    SpringController &spring = peers.springState();
+    SpringController &spring = registry.springState();
     spring.includesFan = false;
     spring.fanArrangedOrigin.reset();
     if (!spring.isCollapsed)
@@ -65,14 +65,14 @@ void SpringDock::springFanDidClose(bool fanWasInSpring)
         placeFanBubbleInSpring();
         return;
     }
-    if (!peers.springState().includesFan) {
+    if (!registry.springState().includesFan) {
         includeFanInSpring();
-        if (!registry.stackBubbles().isSpringFormed() || !peers.springState().includesFan)
+        if (!registry.stackBubbles().isSpringFormed() || !registry.springState().includesFan)
             return;
     }
     if (!windows.fanBubblePanel())
         return;
-    if (!flights.reduceMotion() && peers.springState().isCollapsed)
+    if (!flights.reduceMotion() && registry.springState().isCollapsed)
         startCollapsedSpringFlourish();
 }
 
@@ -81,8 +81,8 @@ void SpringDock::handleFanBubbleRemoveFromSpring()
     // A bubble the preferences keep, or one shown for another reason than a collapse, stays.
     if (windows.store().preferences().alwaysShowFanBubble || !windows.fanBubbleHeldByCollapse())
         return;
-    if (!registry.stackBubbles().isSpringFormed() || !peers.springState().includesFan ||
-        peers.springState().isCollapsed)
+    if (!registry.stackBubbles().isSpringFormed() || !registry.springState().includesFan ||
+        registry.springState().isCollapsed)
         return;
     windows.setFanBubbleHeldByCollapse(false);
     // No longer held, the bubble's button greys out at once, on the side it stood.

@@ -77,10 +77,10 @@ struct MotionGuard
     {
         if (!controller || !anchor)
             return false;
-        const SpringController &spring = controller->peers.springState();
+        const SpringController &spring = controller->registry.springState();
         return spring.panel == anchor && spring.motionGeneration == generation;
     }
-    bool isCollapsed() const { return controller->peers.springState().isCollapsed; }
+    bool isCollapsed() const { return controller->registry.springState().isCollapsed; }
 };
 
 // Out of the anchor to `target` with a slight overshoot, fading in.
@@ -125,7 +125,7 @@ void foldInto(Scheduler &scheduler, Panel &panel, Point target, const MotionGuar
 void scheduleOpenedSpringFanCheck(SpringDock &stacks, double delay)
 {
     stacks.windows.scheduler().schedule(Clock::seconds(delay), &stacks, [&stacks] {
-        const SpringController &spring = stacks.peers.springState();
+        const SpringController &spring = stacks.registry.springState();
         if (!spring.exists() || spring.isCollapsed ||
             !stacks.windows.store().preferences().alwaysShowFanBubble)
             return;
@@ -152,7 +152,7 @@ void SpringDock::toggleSpringCollapsed()
     if (!isSpringShown())
         return;
     settleSpringForInteraction();
-    if (peers.springState().isCollapsed) {
+    if (registry.springState().isCollapsed) {
         expandSpring();
         registry.announceForAccessibility(tr("Spring expanded"), std::nullopt);
     } else {
@@ -165,7 +165,7 @@ void SpringDock::expandSpring()
 {
     if (peers.isSpringSnoozed() || !isSpringShown())
         return;
-    SpringController &spring = peers.springState();
+    SpringController &spring = registry.springState();
     if (!spring.exists() || !spring.isCollapsed)
         return;
     const quint64 generation = ++spring.motionGeneration;
@@ -243,7 +243,7 @@ void SpringDock::collapseSpring()
 {
     if (!isSpringShown())
         return;
-    SpringController &spring = peers.springState();
+    SpringController &spring = registry.springState();
     if (!spring.exists() || spring.isCollapsed)
         return;
     const quint64 generation = ++spring.motionGeneration;
@@ -270,7 +270,7 @@ void SpringDock::collapseSpring()
 
 void SpringDock::foldSpringColumn(quint64 generation, bool bumpGeneration, Point target)
 {
-    SpringController &spring = peers.springState();
+    SpringController &spring = registry.springState();
     if (bumpGeneration)
         generation = ++spring.motionGeneration;
     const QList<SpringColumnPanel> column = springColumnPanels();
@@ -299,7 +299,7 @@ void SpringDock::foldSpringColumn(quint64 generation, bool bumpGeneration, Point
 
 void SpringDock::refreshSpringMembership()
 {
-    if (SpringController *spring = peers.springStateIfMade(); spring && spring->exists()) {
+    if (SpringController *spring = registry.springStateIfMade(); spring && spring->exists()) {
         interruptSpringMotion(true);
         keepLiveSpringMembers(*spring);
         return;

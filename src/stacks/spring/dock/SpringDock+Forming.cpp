@@ -56,7 +56,7 @@ bool SpringDock::fanBubbleLeadsNewSpring() const
 
 void SpringDock::formSpringOf(QList<SpringMemberRef> members, bool includesFan, bool automatic)
 {
-    SpringController &spring = peers.springState();
+    SpringController &spring = registry.springState();
     spring.setMembers(std::move(members));
     spring.includesFan = includesFan;
     const Point origin =
@@ -106,7 +106,7 @@ void SpringDock::dockBubbleForTour(const SpringMemberRef &member, std::function<
         complete();
         return;
     }
-    SpringController &spring = peers.springState();
+    SpringController &spring = registry.springState();
     cancelAutoFormation(spring);
     if (!spring.exists())
         startSpringWithBubble(*live);
@@ -133,7 +133,7 @@ void SpringDock::dockNoteBubbleForTour(const QUuid &noteID, std::function<void()
 
 void SpringDock::endSpringTourPreparation()
 {
-    peers.springState().tourPreparationActive = false;
+    registry.springState().tourPreparationActive = false;
     peers.setSpringRevealHintTourEmphasis(false);
 }
 
@@ -142,7 +142,7 @@ void SpringDock::scheduleSpringAutoFormation(double delay)
 {
     if (!windows.store().preferences().springEnabled || !persistence.hasFinishedInitialRestore)
         return;
-    SpringController &spring = peers.springState();
+    SpringController &spring = registry.springState();
     const double now = registry.mediaTime();
     spring.autoFormationNotBefore =
         std::max(spring.autoFormationNotBefore, now + std::max(delay, 0.0));
@@ -151,7 +151,7 @@ void SpringDock::scheduleSpringAutoFormation(double delay)
     spring.autoFormationWork = windows.scheduler().schedule(
         Clock::seconds(std::max(spring.autoFormationNotBefore - now, 0.0)), this,
         [this, generation] {
-            SpringController &current = peers.springState();
+            SpringController &current = registry.springState();
             if (current.autoFormationGeneration != generation)
                 return;
             current.autoFormationNotBefore = 0;
@@ -163,7 +163,7 @@ void SpringDock::scheduleSpringAutoFormation(double delay)
 // flourish of a folded Spring.
 void SpringDock::prepareSpringForTour()
 {
-    SpringController &spring = peers.springState();
+    SpringController &spring = registry.springState();
     spring.tourPreparationActive = true;
     ++spring.flourishGeneration;
     spring.flourishActive = false;

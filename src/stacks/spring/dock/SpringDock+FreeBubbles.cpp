@@ -8,7 +8,6 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringController.h"
-#include "stacks/spring/dock/SpringDockPeers.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -26,7 +25,7 @@ namespace {
 // members, never free.
 template<typename Visit> void visitFreeBubbles(const SpringDock &controller, Visit visit)
 {
-    const SpringController *spring = controller.peers.springStateIfMade();
+    const SpringController *spring = controller.registry.springStateIfMade();
     const QList<SpringMemberRef> none;
     const QList<SpringMemberRef> &members = spring ? spring->members() : none;
     const StackBubbleRegistry &bubbles = controller.bubbles;
@@ -145,7 +144,7 @@ void SpringDock::formSpringWithFanFromFreeBubbles(bool automatic)
 // bubbles since the formation was scheduled.
 void SpringDock::runSpringAutoFormation()
 {
-    SpringController &spring = peers.springState();
+    SpringController &spring = registry.springState();
     spring.autoFormationWork = {};
     if (!windows.store().preferences().springEnabled || spring.exists() || !hasFreeBubbles())
         return;

@@ -50,7 +50,7 @@ double shakeOffset(double elapsed)
 
 void SpringDock::signalSpringFull()
 {
-    SpringController &spring = peers.springState();
+    SpringController &spring = registry.springState();
     registry.announceForAccessibility(tr("Spring is full"), std::nullopt);
     if (spring.revealOnHover && !spring.isRevealedByHover) {
         peers.setSpringRevealedByHover(true);
@@ -75,7 +75,7 @@ void SpringDock::signalSpringFull()
         spring.shakeTicker.emplace(this);
     PointerButtons &buttons = springShakeButtons ? *springShakeButtons : PointerButtons::system();
     spring.shakeTicker->start(windows.scheduler(), [this, anchor, shaken, &buttons](int tick) {
-        SpringController &spring = peers.springState();
+        SpringController &spring = registry.springState();
         if (!anchor || anchor != spring.panel) {
             // The Spring this shake belonged to is gone or formed anew: the shake ends with it,
             // or no later "Spring is full" would ever shake again.

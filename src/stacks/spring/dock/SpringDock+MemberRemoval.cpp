@@ -1,8 +1,8 @@
 #include "stacks/spring/dock/SpringDock.h"
 
 #include "model/stacks/SpringMemberRef.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/spring/SpringController.h"
-#include "stacks/spring/dock/SpringDockPeers.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
 
@@ -11,7 +11,7 @@
 
 void SpringDock::removeSpringMember(const SpringMemberRef &member)
 {
-    SpringController *spring = peers.springStateIfMade();
+    SpringController *spring = registry.springStateIfMade();
     if (!spring || !spring->exists())
         return;
     QList<SpringMemberRef> members = spring->members();

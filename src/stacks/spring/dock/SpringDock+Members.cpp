@@ -3,9 +3,9 @@
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringController.h"
-#include "stacks/spring/dock/SpringDockPeers.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubblePanel.h"
 
@@ -70,7 +70,7 @@ StackBubblePanel *SpringDock::springMemberBubblePanel(const SpringMemberRef &mem
 QList<SpringMemberRef> SpringDock::liveSpringMembers() const
 {
     QList<SpringMemberRef> live;
-    const SpringController *spring = peers.springStateIfMade();
+    const SpringController *spring = registry.springStateIfMade();
     if (!spring)
         return live;
     for (const SpringMemberRef &member : spring->members()) {
@@ -89,7 +89,7 @@ int SpringDock::liveSpringMemberCount() const
 
 bool SpringDock::isSpringShown()
 {
-    SpringController *spring = peers.springStateIfMade();
+    SpringController *spring = registry.springStateIfMade();
     if (!spring || !spring->exists())
         return false;
     const QList<SpringMemberRef> live = liveSpringMembers();
@@ -114,7 +114,7 @@ bool SpringDock::isSpringShown()
 
 bool SpringDock::isSpringMember(const SpringMemberRef &member) const
 {
-    const SpringController *spring = peers.springStateIfMade();
+    const SpringController *spring = registry.springStateIfMade();
     return spring && spring->exists() && spring->members().contains(member) &&
            liveSpringRef(member);
 }

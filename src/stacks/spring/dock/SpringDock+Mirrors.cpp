@@ -50,7 +50,7 @@ FanBubblePanel *makeMirror(SpringDock &controller, int index)
 
 void SpringDock::syncSpringMirrorPanels()
 {
-    SpringController *state = peers.springStateIfMade();
+    SpringController *state = registry.springStateIfMade();
     if (!state)
         return;
     std::optional<ScreenInfo> home;
@@ -90,7 +90,7 @@ void SpringDock::syncSpringMirrorPanels()
 
 void SpringDock::moveSpringToMirror(int index)
 {
-    SpringController *state = peers.springStateIfMade();
+    SpringController *state = registry.springStateIfMade();
     if (!state || !state->panel || index < 0 || index >= state->mirrorPanels.size())
         return;
     const FanBubblePanel *mirror = state->mirrorPanels.at(index);

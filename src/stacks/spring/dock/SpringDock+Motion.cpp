@@ -102,7 +102,7 @@ void dropFreeBubblesIntoGap(SpringDock &stacks, Point gap, const ScreenInfo &scr
 
 quint64 SpringDock::interruptSpringMotion(bool snap)
 {
-    SpringController &spring = peers.springState();
+    SpringController &spring = registry.springState();
     ++spring.motionGeneration;
     if (snap && spring.exists())
         snapColumnToRest(*this, spring);
@@ -111,7 +111,7 @@ quint64 SpringDock::interruptSpringMotion(bool snap)
 
 void SpringDock::relayoutSpring(std::optional<Point> anchor)
 {
-    SpringController *spring = peers.springStateIfMade();
+    SpringController *spring = registry.springStateIfMade();
     if (!spring || !spring->exists())
         return;
     const ScreenInfo screen = springScreen();
@@ -125,7 +125,7 @@ void SpringDock::relayoutSpring(std::optional<Point> anchor)
 
 void SpringDock::settleSpringForInteraction()
 {
-    SpringController *spring = peers.springStateIfMade();
+    SpringController *spring = registry.springStateIfMade();
     if (!spring || !spring->exists())
         return;
     // A hide after hover, a clean-up fold, a drag's settle and a flourish no longer apply.
@@ -149,7 +149,7 @@ void SpringDock::settleSpringForInteraction()
 
 void SpringDock::translateArrangedHomes(Point oldOrigin, Point newOrigin)
 {
-    SpringController *spring = peers.springStateIfMade();
+    SpringController *spring = registry.springStateIfMade();
     if (!spring || !spring->membersArranged || oldOrigin == newOrigin)
         return;
     const double dx = newOrigin.x - oldOrigin.x;
@@ -162,7 +162,7 @@ void SpringDock::translateArrangedHomes(Point oldOrigin, Point newOrigin)
 
 void SpringDock::closeBubbleGap(Point origin, const ScreenInfo &screen)
 {
-    const SpringController *spring = peers.springStateIfMade();
+    const SpringController *spring = registry.springStateIfMade();
     if (!spring || !spring->exists()) {
         dropFreeBubblesIntoGap(*this, origin, screen);
         return;

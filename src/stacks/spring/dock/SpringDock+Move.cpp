@@ -30,7 +30,7 @@ void SpringDock::moveSpringToScreen(const ScreenInfo &screen, bool keepTimedHide
 {
     if (!keepTimedHide)
         peers.endSpringSnooze();
-    SpringController &spring = peers.springState();
+    SpringController &spring = registry.springState();
     if (peers.isSpringSnoozed() || !spring.panel)
         return;
 

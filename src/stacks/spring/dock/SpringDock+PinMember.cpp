@@ -1,14 +1,14 @@
 #include "stacks/spring/dock/SpringDock.h"
 
 #include "model/stacks/SpringMemberRef.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/spring/SpringController.h"
-#include "stacks/spring/dock/SpringDockPeers.h"
 
 // A member pinned without a drag, as a reopened or absorbing stack asks: it shows at the origin
 // given, or where it stands when keeping its place, and the unfolded column closes up behind it.
 void SpringDock::pinSpringMember(const SpringMemberRef &member, Point origin, bool keepPlace)
 {
-    SpringController *spring = peers.springStateIfMade();
+    SpringController *spring = registry.springStateIfMade();
     if (!spring || !spring->members().contains(member))
         return;
     if (!keepPlace)

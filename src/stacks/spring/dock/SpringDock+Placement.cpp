@@ -11,7 +11,6 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringController.h"
-#include "stacks/spring/dock/SpringDockPeers.h"
 
 #include <cmath>
 #include <utility>
@@ -41,13 +40,13 @@ QList<SpringMemberRef> visibleColumn(const SpringDock &stacks,
 
 bool SpringDock::isPlacingSpringBubble(const SpringMemberRef &member) const
 {
-    const SpringController *spring = peers.springStateIfMade();
+    const SpringController *spring = registry.springStateIfMade();
     return spring && spring->bubblePlacementDrag && spring->bubblePlacementDrag->ref == member;
 }
 
 void SpringDock::cancelSpringBubblePlacement()
 {
-    SpringController *spring = peers.springStateIfMade();
+    SpringController *spring = registry.springStateIfMade();
     if (!spring || !spring->bubblePlacementDrag)
         return;
     const SpringBubblePlacementDrag drag =
@@ -57,12 +56,12 @@ void SpringDock::cancelSpringBubblePlacement()
 
 bool SpringDock::updateSpringBubblePlacement(const SpringMemberRef &member, Point origin)
 {
-    if (!peers.springStateIfMade() || !peers.springStateIfMade()->exists() ||
-        peers.springStateIfMade()->isCollapsed) {
+    if (!registry.springStateIfMade() || !registry.springStateIfMade()->exists() ||
+        registry.springStateIfMade()->isCollapsed) {
         cancelSpringBubblePlacement();
         return false;
     }
-    SpringController &spring = *peers.springStateIfMade();
+    SpringController &spring = *registry.springStateIfMade();
     const std::optional<SpringMemberRef> live = liveSpringRef(member);
     if (!live) {
         cancelSpringBubblePlacement();
@@ -129,7 +128,7 @@ bool SpringDock::updateSpringBubblePlacement(const SpringMemberRef &member, Poin
 std::optional<Point> SpringDock::springPlacementEndSnap(const SpringMemberRef &member,
                                                         Point origin) const
 {
-    const SpringController *spring = peers.springStateIfMade();
+    const SpringController *spring = registry.springStateIfMade();
     if (!spring || !isPlacingSpringBubble(member))
         return std::nullopt;
     const SpringBubblePlacementDrag &drag = *spring->bubblePlacementDrag;
@@ -150,7 +149,7 @@ void SpringDock::restoreSpringPlacementHomes(const SpringBubblePlacementDrag &dr
 {
     for (const auto &[member, origin] : drag.homes)
         setSpringMemberOrigin(member, origin);
-    const SpringController *spring = peers.springStateIfMade();
+    const SpringController *spring = registry.springStateIfMade();
     if (spring && spring->exists() && !spring->isCollapsed)
         relayoutSpring();
 }

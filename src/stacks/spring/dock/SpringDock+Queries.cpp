@@ -9,7 +9,6 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringController.h"
-#include "stacks/spring/dock/SpringDockPeers.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -30,7 +29,7 @@ constexpr double catchReach = 47.88;
 
 ScreenInfo SpringDock::springScreen() const
 {
-    const SpringController *spring = peers.springStateIfMade();
+    const SpringController *spring = registry.springStateIfMade();
     const FanBubblePanel *anchor =
         spring && spring->exists() ? spring->panel.data() : windows.fanBubblePanel();
     const QList<ScreenInfo> screens = windows.connectedScreens();
@@ -50,7 +49,7 @@ ScreenInfo SpringDock::springScreen() const
 QList<SpringDockedPanel> SpringDock::dockedMemberPanels() const
 {
     QList<SpringDockedPanel> docked;
-    const SpringController *spring = peers.springStateIfMade();
+    const SpringController *spring = registry.springStateIfMade();
     if (!spring)
         return docked;
     for (const SpringMemberRef &member : spring->members()) {
@@ -75,7 +74,7 @@ QList<SpringDockedPanel> SpringDock::dockedMemberPanels() const
 QList<SpringColumnPanel> SpringDock::springColumnPanels() const
 {
     QList<SpringColumnPanel> column;
-    const SpringController *spring = peers.springStateIfMade();
+    const SpringController *spring = registry.springStateIfMade();
     if (!spring)
         return column;
     if (FanBubblePanel *fan = windows.fanBubblePanel(); fan && spring->includesFan)
@@ -87,7 +86,7 @@ QList<SpringColumnPanel> SpringDock::springColumnPanels() const
 
 std::optional<Rect> SpringDock::springColumnFrame() const
 {
-    const SpringController *spring = peers.springStateIfMade();
+    const SpringController *spring = registry.springStateIfMade();
     if (!spring || !spring->exists())
         return std::nullopt;
     Rect frame = spring->panel->frame();
@@ -103,7 +102,7 @@ bool SpringDock::isInSpringCatchZone(Point origin, std::optional<double> toleran
     const Point first = layout.slotOrigin(0);
     if (!(std::abs(origin.x - first.x) < catchReach))
         return false;
-    const SpringController *spring = peers.springStateIfMade();
+    const SpringController *spring = registry.springStateIfMade();
     const bool fan = spring && spring->includesFan;
     const int slots = std::max(1, int(dockedMemberPanels().size()) + (fan ? 1 : 0));
     double lowest = first.y;

@@ -20,7 +20,7 @@
 // window is on screen besides its bubble stays open.
 void SpringDock::removeBubble(const SpringMemberRef &member)
 {
-    SpringController &spring = peers.springState();
+    SpringController &spring = registry.springState();
     // Should the Spring dissolve on the way, the fan bubble stays where it stands.
     spring.dissolveKeepsFanInPlace = true;
     if (!member.isStack()) {

@@ -8,7 +8,6 @@
 #include "stacks/spring/BubbleSlide.h"
 #include "stacks/spring/SpringColumnSlot.h"
 #include "stacks/spring/SpringController.h"
-#include "stacks/spring/dock/SpringDockPeers.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 
 #include <limits>
@@ -28,7 +27,7 @@ bool isUnfolded(const SpringController *spring)
 
 bool SpringDock::canReorderDockedMember(const std::optional<SpringMemberRef> &member) const
 {
-    const SpringController *spring = peers.springStateIfMade();
+    const SpringController *spring = registry.springStateIfMade();
     if (!member || !isUnfolded(spring) || spring->membersArranged)
         return false;
     return isSpringMember(*member) && !spring->pinnedMembers.contains(*member);
@@ -36,7 +35,7 @@ bool SpringDock::canReorderDockedMember(const std::optional<SpringMemberRef> &me
 
 int SpringDock::nearestDockedSlotIndex(int count, const SpringDockLayout &layout, Point point) const
 {
-    const SpringController *spring = peers.springStateIfMade();
+    const SpringController *spring = registry.springStateIfMade();
     const bool includesFan = spring && spring->includesFan;
     QList<Point> slots;
     for (int position = 0; position < std::max(count, 1); ++position)
@@ -48,7 +47,7 @@ int SpringDock::nearestDockedSlotIndex(int count, const SpringDockLayout &layout
 
 void SpringDock::reorderDockedMember(const SpringMemberRef &member, Point origin)
 {
-    SpringController *spring = peers.springStateIfMade();
+    SpringController *spring = registry.springStateIfMade();
     if (!isUnfolded(spring))
         return;
     QList<SpringMemberRef> docked;
@@ -77,7 +76,7 @@ void SpringDock::reorderDockedMember(const SpringMemberRef &member, Point origin
 
 void SpringDock::snapDockedMemberHome(const std::optional<SpringMemberRef> &member)
 {
-    if (!member || !isUnfolded(peers.springStateIfMade()) || !isSpringMember(*member))
+    if (!member || !isUnfolded(registry.springStateIfMade()) || !isSpringMember(*member))
         return;
     const StackBubblePanel *panel = springMemberBubblePanel(*member);
     if (!panel)
@@ -94,7 +93,7 @@ void SpringDock::snapDockedMemberHome(const std::optional<SpringMemberRef> &memb
 
 void SpringDock::finishSpringReorder()
 {
-    SpringController *spring = peers.springStateIfMade();
+    SpringController *spring = registry.springStateIfMade();
     if (!spring)
         return;
     spring->reorderSnapshot.reset();

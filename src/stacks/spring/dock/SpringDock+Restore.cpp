@@ -83,7 +83,7 @@ RestoredMembers restorableMembers(SpringDock &controller, const SpringRecord &re
 
 void SpringDock::restoreSpring(const SpringRecord &record)
 {
-    SpringController &spring = peers.springState();
+    SpringController &spring = registry.springState();
     if (spring.exists())
         return;
     // Until a Spring forms from it the record goes back to the file as it was read, so nothing

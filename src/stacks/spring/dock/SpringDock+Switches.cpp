@@ -64,7 +64,7 @@ void SpringDock::setSpringEnabled(bool enabled)
         return;
     }
 
-    SpringController &spring = peers.springState();
+    SpringController &spring = registry.springState();
     spring.autoFormationWork.cancel();
     spring.autoFormationNotBefore = 0;
     ++spring.autoFormationGeneration;

@@ -2,6 +2,7 @@
 
 #include "model/stacks/saved/StackPersistenceFile.h"
 #include "model/values/Geometry.h"
+#include "stacks/StackRoom.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
@@ -12,30 +13,24 @@
 class NoteStack;
 class PointerButtons;
 class QWidget;
-class SavedStackLibrary;
 class SpringColumnPanel;
 class SpringController;
 class SpringDockPeers;
 class SpringMemberRef;
 class StackBubblePanel;
-class StackFlights;
 class StackRegistry;
-class StackWindowServices;
 struct ScreenInfo;
 struct SpringBubblePlacementDrag;
 struct SpringColumnSlot;
 struct SpringDockLayout;
 struct SpringDockedPanel;
-struct StackBubbleRegistry;
 struct StackHoverRegistry;
-struct StackPersistenceState;
-struct StackSpringRegistry;
 
 // The Spring's dock: the column of docked bubbles at a screen edge and everything that forms,
 // fills, folds, orders, moves, restores and empties it. Reaches the stacks through StackRegistry
 // and the features beside it through SpringDockPeers; the Spring's state record it reads and writes
 // is theirs too (the edge reveal shares it). Main thread only.
-class SpringDock final : public QObject
+class SpringDock final : public QObject, public StackRoom
 {
     Q_OBJECT
 
@@ -254,15 +249,7 @@ public:
     void dockNoteBubbleForTour(const QUuid &noteID, std::function<void()> completion);
     void endSpringTourPreparation();
 
-    // What the dock works on; the helpers in its files read them too.
-    StackRegistry &registry;
+    // What the dock works on beside its base's; its files' helpers read them too.
     SpringDockPeers &peers;
-    StackWindowServices &windows;
-    const QList<NoteStack *> &stacks;
-    SavedStackLibrary &savedStacks;
-    StackFlights &flights;
-    StackSpringRegistry &spring;
-    StackBubbleRegistry &bubbles;
     StackHoverRegistry &hover;
-    StackPersistenceState &persistence;
 };

@@ -8,29 +8,19 @@ class Date;
 class FanBubbleView;
 class NoteStack;
 class QWidget;
-class SpringController;
 struct Point;
 struct ScreenInfo;
 struct ScreenLayout;
 struct SpringDockLayout;
-struct StackBubbleRegistry;
 struct StackHoverRegistry;
-struct StackPersistenceState;
-struct StackSpringRegistry;
 
-// What the Spring's dock asks of the stack features beside it: the Spring's state record and
-// the registries it shares, the edge reveal and timed hide, the menus and the stack chrome.
-// StackController answers for them. Main thread only.
+// What the Spring's dock asks of the stack features beside it: the hover registry, the edge reveal
+// and timed hide, the menus and the stack chrome. StackController answers for them. Main thread
+// only.
 class SpringDockPeers
 {
 public:
-    // The Spring's state record, made on first use; before that there is no Spring.
-    virtual SpringController &springState() = 0;
-    virtual SpringController *springStateIfMade() = 0;
-    virtual StackSpringRegistry &springRegistry() = 0;
-    virtual StackBubbleRegistry &bubbleRegistry() = 0;
     virtual StackHoverRegistry &hoverRegistry() = 0;
-    virtual StackPersistenceState &persistenceState() = 0;
     // Dissolving a stack for a removed bubble leaves its collapsed members hidden.
     virtual void setSuppressCollapsedReshowOnDissolve(bool on) = 0;
 
