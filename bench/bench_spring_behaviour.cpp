@@ -5,6 +5,7 @@
 #include "stacks/StackController.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
@@ -120,7 +121,7 @@ void BM_TrailStepOfElevenWindows(benchmark::State &state)
         across = !across;
         desktop.anchor->setOrigin(across ? Point(600, 9) : Point(9, 9));
         state.ResumeTiming();
-        stacks.springTrailStep(1.0 / 60);
+        stacks.springReveal().springTrailStep(1.0 / 60);
     }
 }
 BENCHMARK(BM_TrailStepOfElevenWindows)
@@ -173,8 +174,8 @@ struct SpringRevealBenchDesktop
         spring.isCollapsed = true;
         spring.revealOnHover = true;
         spring.revealPresentation = {SpringRevealPresentationState::Phase::Pill, 1};
-        stacks.rebuildSpringRevealSpots();
-        stacks.syncSpringRevealHintPanels();
+        stacks.springReveal().rebuildSpringRevealSpots();
+        stacks.springReveal().syncSpringRevealHintPanels();
         return stacks.springDock().isSpringShown() && spring.revealSpots.size() == 3 &&
                spring.revealHintPanels.size() == 3;
     }
@@ -182,7 +183,7 @@ struct SpringRevealBenchDesktop
     ~SpringRevealBenchDesktop()
     {
         if (desktop.manager) {
-            controller().removeSpringRevealHintPanels();
+            controller().springReveal().removeSpringRevealHintPanels();
             controller().springState().panel.clear();
         }
         for (const QPointer<StackBubblePanel> &bubble : std::as_const(bubbles))
@@ -207,7 +208,7 @@ void runSpringRevealTick(benchmark::State &state, Place place)
     place(desktop);
     StackController &stacks = desktop.controller();
     for (auto _ : state)
-        stacks.springRevealTick();
+        stacks.springReveal().springRevealTick();
 }
 
 // Hidden, the pointer 700 points from every pill: three glows of 0 and the slow poll. Target:

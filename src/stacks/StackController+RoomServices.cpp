@@ -1,6 +1,7 @@
 #include "stacks/StackController.h"
 
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDock.h"
 
 // The stack services the features' own classes answer.
@@ -138,4 +139,46 @@ void StackController::reconfigureBubbleViews()
 void StackController::setDisplacedBubbleHome(const void *panel, const std::optional<Point> &origin)
 {
     m_stackBubbles->setDisplacedBubbleHome(panel, origin);
+}
+
+// The edge reveal's answers.
+void StackController::springPillSizePreferenceDidChange()
+{
+    m_springReveal->springPillSizePreferenceDidChange();
+}
+void StackController::springSidePreferenceDidChange()
+{
+    m_springReveal->springSidePreferenceDidChange();
+}
+void StackController::springAutoHidePreferenceDidChange()
+{
+    m_springReveal->springAutoHidePreferenceDidChange();
+}
+void StackController::syncFanRevealWithPreferences()
+{
+    m_springReveal->syncFanRevealWithPreferences();
+}
+void StackController::resetFanReveal()
+{
+    m_springReveal->resetFanReveal();
+}
+void StackController::fanBubbleCornerDidChange()
+{
+    m_springReveal->fanBubbleCornerDidChange();
+}
+void StackController::fanRevealCornerMoved(Point origin)
+{
+    m_springReveal->fanRevealCornerMoved(origin);
+}
+void StackController::fanPillSizePreferenceDidChange()
+{
+    m_springReveal->fanPillSizePreferenceDidChange();
+}
+void StackController::syncFanRevealHintPanels()
+{
+    m_springReveal->syncFanRevealHintPanels();
+}
+void StackController::refreshFanRevealPillColors()
+{
+    m_springReveal->refreshFanRevealPillColors();
 }

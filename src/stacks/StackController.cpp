@@ -9,6 +9,7 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
@@ -25,6 +26,7 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
       })
 {
     m_springDock = std::make_unique<SpringDock>(*this, *this);
+    m_springReveal = std::make_unique<SpringReveal>(*this, *this);
     m_stackBubbles = std::make_unique<StackBubbles>(*this, *this);
     chrome.stackChromeIsOnActiveSpace = [](const QWidget &window) {
         const QWindow *native = window.windowHandle();

@@ -19,6 +19,7 @@
 #include "stacks/drop/StackDropSession.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/ordering/StackZOrderPass.h"
+#include "stacks/spring/behaviour/SpringRevealPeers.h"
 #include "stacks/spring/dock/SpringDockPeers.h"
 #include "windows/services/LibraryStackOperations.h"
 #include "windows/services/StackServices.h"
@@ -48,6 +49,7 @@ class QRandomGenerator;
 class PeekController;
 class SpringController;
 class SpringDock;
+class SpringReveal;
 class StackBubbles;
 class Date;
 class PointerButtons;
@@ -101,6 +103,7 @@ class StackController final : public QObject,
                               public LibraryStackOperations,
                               public StackRegistry,
                               public SpringDockPeers,
+                              public SpringRevealPeers,
                               public StackBubblesPeers
 {
     Q_OBJECT
@@ -1175,82 +1178,6 @@ public:
     void handleFanBubbleRemoveFromSpring() override;
     bool fanBubbleMovedInSpring() override;
 
-    // Hiding the Spring for a time (spring/behaviour/StackController+SpringSnooze.cpp). A snooze
-    // lasts until `snoozedUntil`, a wall-clock date kept in the stacks file; an alarm that also
-    // looks again after sleep and clock changes ends it. Docking a new bubble ends it early. Hides
-    // the Spring for 10 minutes, 1, 3 or 24 hours (option 0 to 3).
-    void snoozeSpring(int option) override;
-    // True while a snooze is recorded, even past its end until the alarm has run.
-    bool isSpringSnoozed() const override;
-    void endSpringSnooze() override;
-    // The saved end at launch: true when the Spring stays hidden.
-    bool restoreSpringSnooze(const std::optional<Date> &until) override;
-    // Every Spring window off screen and every pending Spring step stale; windows are left
-    // opaque and taking clicks, so a later show only places and orders them front.
-    void hideSpringWindows() override;
-    void armSpringSnoozeTimer() override;
-    void springSnoozeTimerFired();
-    // Back folded to its anchor, or behind its pills when it reveals on hover.
-    void showSpringAfterSnooze();
-    // The application's sleep and clock-change monitors; either may be null.
-    void followSpringSnoozeTimeSources(SystemSleepMonitor *sleep, ClockChangeMonitor *clockChanges);
-
-    // The reveal pills (spring/behaviour/StackController+SpringRevealPills.cpp): one pill per
-    // reveal spot at the screen edges, tinted in the Spring's colour, faded in when the pill phase
-    // shows them.
-    SpringRevealSpot springRevealSpot(bool rightEdge, const ScreenInfo &screen,
-                                      double verticalFraction, double lengthFactor) const;
-    void rebuildSpringRevealSpots() override;
-    void syncSpringRevealHintPanels() override;
-    void updateSpringRevealHintVisibility(bool showPills) override;
-    void removeSpringRevealHintPanels() override;
-    void springPillSizePreferenceDidChange() override;
-    // The hover reveal switched on and off, showing and hiding
-    // (spring/behaviour/StackController+SpringReveal.cpp).
-    void setSpringRevealedByHover(bool show, double delay = 0) override;
-    void scheduleSpringRevealHide() override;
-    void enableSpringRevealOnHover() override;
-    void adoptSpringRevealOnHoverPreference() override;
-    void disableSpringRevealOnHover() override;
-    void placeSpringForRevealOnHover() override;
-    // The hover reveal: where an anchor at `anchorOrigin` waits on `screen`, keeping its side and
-    // its height within the usable area; none when no display holds the anchor's centre.
-    std::optional<Point> springRevealTarget(const ScreenInfo &screen, Point anchorOrigin) const;
-    // The reveal side (spring/behaviour/StackController+SpringRevealSide.cpp): the menu's side
-    // switch folds the Spring into the other side's corner.
-    void actionMoveSpringRevealSide() override;
-    void moveSpringRevealCorner(Point origin);
-    // The reveal poll (spring/behaviour/StackController+SpringRevealPoll.cpp): a pointer tick while
-    // the Spring waits behind its pills, a display observer, and the reveals it starts.
-    void startSpringRevealMonitoring() override;
-    void stopSpringRevealMonitoring() override;
-    std::optional<Rect> activeSpringRevealScreenFrame() const;
-    void springRevealTick();
-    void revealSpringAtSpot(const SpringRevealSpot &spot);
-    void moveRevealedSpring(const SpringRevealSpot &spot);
-    void revealSpringFromPill(SpringRevealHintPanel &pill);
-    void waitForSpringPillHandOff(int attemptsLeft, std::function<void()> completion) override;
-    // Dragging the anchor (spring/behaviour/StackController+SpringDrag.cpp) with the column
-    // trailing and the snap to a corner at the end (+SpringTrail.cpp).
-    Point clampSpringAnchor(Point proposed) const override;
-    void dragSpring(std::optional<Point> previous) override;
-    void endSpringDrag() override;
-    void cancelSpringDragSettle() override;
-    void stopSpringDragTimers() override;
-    std::pair<Point, Point> springAnchorCorners(const ScreenInfo &screen) const;
-    void springColumnFollow(bool rigid);
-    void springTrailStep(double dt);
-    void snapSpringAfterDrag();
-    void settleSpringColumn();
-    // Auto-hide, idle dimming and the settings' reactions
-    // (spring/behaviour/StackController+SpringAutoHide.cpp, +SpringIdleDim.cpp,
-    // +SpringSettingsReactions.cpp).
-    void startSpringAutoHideTimer() override;
-    void springAutoHideTick();
-    void scheduleSpringIdleDim() override;
-    void springSidePreferenceDidChange() override;
-    void springAutoHidePreferenceDidChange() override;
-
     void showNoteBubbleMenu(const QUuid &noteID, StackBubbleView &view);
 
     void dockNoteBubbleForTour(const QUuid &noteID, std::function<void()> completion) override;
@@ -1266,6 +1193,17 @@ public:
     bool attachFanToSpringForTour() override;
     void detachFanFromSpringForTour() override;
     bool springShowsFanUnfolded() const override;
+    // The edge reveal's answers to the window manager and the preferences.
+    void springPillSizePreferenceDidChange() override;
+    void springSidePreferenceDidChange() override;
+    void springAutoHidePreferenceDidChange() override;
+    void syncFanRevealWithPreferences() override;
+    void resetFanReveal() override;
+    void fanBubbleCornerDidChange() override;
+    void fanRevealCornerMoved(Point origin) override;
+    void fanPillSizePreferenceDidChange() override;
+    void syncFanRevealHintPanels() override;
+    void refreshFanRevealPillColors() override;
     // The bubbles' answers to the window manager and the fan bubble.
     bool expandCollapsedStackHolding(const QUuid &noteID) override;
     bool collapseStackOfNote(const QUuid &noteID) override;
@@ -1362,33 +1300,7 @@ private:
     void leaveCompressedState(NoteStack &stack);
 
 public:
-    // The fan edge reveal (spring/StackController+FanReveal.cpp, +FanRevealTick.cpp): while the
-    // Spring preference is on and no Spring is formed the fan bubble waits at its corner, and
-    // pointing with intent at a display's edge pill reveals it there.
-    void syncFanRevealWithPreferences() override;
-    void enableFanReveal();
-    void disableFanReveal();
-    void resetFanReveal() override;
     bool isFanParkedForReveal() const override { return spring.fanRevealOnHover; }
-    void startFanRevealMonitoring();
-    void stopFanRevealMonitoring();
-    void fanBubbleCornerDidChange() override;
-    void fanRevealScreensDidChange();
-    void fanRevealCornerMoved(Point origin) override;
-    void rebuildFanRevealSpots();
-    void fanPillSizePreferenceDidChange() override;
-    std::optional<Rect> fanRevealCurrentScreenFrame() const;
-    void fanRevealTick();
-    void setFanRevealedByHover(bool revealed);
-    void revealFanAtSpot(const SpringRevealSpot &spot);
-    void moveRevealedFanToSpot(const SpringRevealSpot &spot);
-    void finishFanHandOffToPill(quint64 generation);
-    // The pills (spring/StackController+FanRevealPills.cpp).
-    void syncFanRevealHintPanels() override;
-    void updateFanRevealPillVisibility(bool showPills);
-    void refreshFanRevealPillColors() override;
-    void removeFanRevealHintPanels();
-    void fanRevealPillAccessibilityPress(SpringRevealHintPanel &pill);
     void showFanBubbleMenu(FanBubbleView &view) override;
 
 public:
@@ -1418,12 +1330,15 @@ public:
     // The features' own classes.
     SpringDock &springDock() override { return *m_springDock; }
     const SpringDock &springDock() const { return *m_springDock; }
+    SpringReveal &springReveal() override { return *m_springReveal; }
+    const SpringReveal &springReveal() const { return *m_springReveal; }
     StackBubbles &stackBubbles() override { return *m_stackBubbles; }
     const StackBubbles &stackBubbles() const { return *m_stackBubbles; }
 
 private:
     std::unique_ptr<SpringController> m_springState;
     std::unique_ptr<SpringDock> m_springDock;
+    std::unique_ptr<SpringReveal> m_springReveal;
     std::unique_ptr<StackBubbles> m_stackBubbles;
     std::unique_ptr<BubbleViewOwner> m_bubbleViewOwner;
 

@@ -11,6 +11,7 @@ class QString;
 class SavedStackLibrary;
 class SpringController;
 class SpringDock;
+class SpringReveal;
 class StackBubbles;
 class StackFlights;
 class StackWindowServices;
@@ -67,6 +68,7 @@ public:
 
     // The features' own classes, for one another.
     virtual SpringDock &springDock() = 0;
+    virtual SpringReveal &springReveal() = 0;
     virtual StackBubbles &stackBubbles() = 0;
 
 protected:

@@ -1,6 +1,7 @@
 #include "SpringAnchorFixture.h"
 #include "model/preferences/PrefsTab.h"
 #include "model/stacks/saved/StackPersistenceFile.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDock.h"
 
 #include <gtest/gtest.h>
@@ -142,7 +143,7 @@ TEST_F(SpringAnchorTest, AnOriginOnNoDisplayStandsOnScreenAndIsRememberedAsDispl
 
 TEST_F(SpringAnchorTest, FormingEndsTheFanBubblesEdgeReveal)
 {
-    controller().enableFanReveal();
+    controller().springReveal().enableFanReveal();
     ASSERT_TRUE(controller().spring.fanRevealOnHover);
     fan->setAlpha(0);
     fan->setIgnoresMouseEvents(true);

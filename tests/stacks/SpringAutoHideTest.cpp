@@ -1,5 +1,6 @@
 #include "SpringColumnFixture.h"
 #include "model/bubbles/StackBubbleLook.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
@@ -345,8 +346,8 @@ TEST_F(SpringAutoHideTest, ASpringAlreadyAtTheNewCornerStaysAndNothingIsSaved)
 TEST_F(SpringAutoHideTest, ASnoozedSpringTakesTheNewSideOutOfSightAndReturnsThere)
 {
     SpringController &spring = foldedSpring(false);
-    controller().snoozeSpring(0);
-    ASSERT_TRUE(controller().isSpringSnoozed());
+    controller().springReveal().snoozeSpring(0);
+    ASSERT_TRUE(controller().springReveal().isSpringSnoozed());
     const Point target =
         controller().springDock().springRevealCorner(screens.screens.constFirst(), false);
     const quint64 saves = saveRequests();
@@ -358,7 +359,7 @@ TEST_F(SpringAutoHideTest, ASnoozedSpringTakesTheNewSideOutOfSightAndReturnsTher
     EXPECT_FALSE(anchor->isVisible());
     EXPECT_GT(saveRequests(), saves);
 
-    controller().endSpringSnooze();
+    controller().springReveal().endSpringSnooze();
     EXPECT_TRUE(anchor->isVisible());
     EXPECT_EQ(anchor->origin(), target);
 }

@@ -4,6 +4,7 @@
 #include "model/values/ScreenLayout.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDock.h"
 
 #include <QtCore/QVariant>
@@ -240,7 +241,7 @@ TEST_F(SpringMenusTest, ItemsWithDataTheyDoNotExpectDoNothing)
     EXPECT_TRUE(stacks.springState().exists());
     EXPECT_EQ(stacks.springState().members(), members());
     EXPECT_TRUE(stacks.hasBubbleForNote(docked.id));
-    EXPECT_FALSE(stacks.isSpringSnoozed());
+    EXPECT_FALSE(stacks.springReveal().isSpringSnoozed());
 
     // An offered time hides the Spring for exactly that long.
     const Date before = scheduler.clock().now();

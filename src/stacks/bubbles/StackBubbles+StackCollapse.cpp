@@ -15,6 +15,7 @@
 #include "stacks/flight/StackFlights.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
@@ -59,7 +60,7 @@ static ChosenOrigin chooseCollapsedBubbleOrigin(StackBubbles &stacks, NoteStack 
     bool springFolded = false;
     std::optional<Point> candidate;
     if (hasSpring) {
-        springFolded = spring->isCollapsed || stacks.peers.isSpringSnoozed();
+        springFolded = spring->isCollapsed || stacks.registry.springReveal().isSpringSnoozed();
         if (!stacks.registry.springDock().isSpringMember(SpringMemberRef::stack(stack)) &&
             stackScreen)
             stacks.registry.springDock().moveSpringToScreen(*stackScreen, false);

@@ -51,7 +51,6 @@ public:
     virtual void sendGluedMembersBack(NoteStack *stack) = 0;
     virtual void peekMemberOut(const QUuid &noteID, NoteStack &stack, bool makeKey,
                                std::function<void()> completion = {}) = 0;
-    virtual bool isSpringSnoozed() const = 0;
 
     // Ordering, geometry, drags and drops.
     virtual StackZOrderPass applyStackZOrder(NoteStack &stack, bool skipHidden, bool keepKey) = 0;

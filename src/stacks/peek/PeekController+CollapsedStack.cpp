@@ -5,6 +5,7 @@
 #include "stacks/StackController.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -26,7 +27,7 @@ void PeekController::showCollapsedStack(NoteStack &stack)
         spring && spring->exists() && spring->isCollapsed) {
         // Opening the Spring does nothing while it is snoozed, and so neither does the peek.
         if (!spring->pinnedMembers.contains(SpringMemberRef::stack(stack)) ||
-            m_stacks.isSpringSnoozed()) {
+            m_stacks.springReveal().isSpringSnoozed()) {
             m_stacks.springDock().expandSpring();
             return;
         }

@@ -5,6 +5,7 @@
 #include "stacks/StackController.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -160,7 +161,7 @@ void PeekController::reshowNoteBubbles()
         // A folded Spring keeps its docked bubbles; only the pinned ones stand on the desktop.
         if (springCollapsed &&
             (!spring->pinnedMembers.contains(SpringMemberRef::note(bubble.key())) ||
-             m_stacks.isSpringSnoozed()))
+             m_stacks.springReveal().isSpringSnoozed()))
             continue;
         panel->setAlpha(0);
         panel->orderFront();

@@ -5,6 +5,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringSnoozeOptions.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
@@ -68,10 +69,10 @@ void StackController::actOnBubbleMenuItem(const QAction &item)
         return;
     case BubbleMenuItem::hideSpring:
         if (const std::optional<int> option = hideOptionForSeconds(data))
-            snoozeSpring(*option);
+            springReveal().snoozeSpring(*option);
         return;
     case BubbleMenuItem::moveSpringRevealSide:
-        actionMoveSpringRevealSide();
+        springReveal().actionMoveSpringRevealSide();
         return;
     case BubbleMenuItem::removeBubble: {
         const QVariantList member = data.toList();

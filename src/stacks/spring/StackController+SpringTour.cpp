@@ -11,6 +11,7 @@
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringColumnTiming.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
@@ -64,16 +65,16 @@ void StackController::prepareSpringMouseoverStep(std::function<void()> completio
     if (spring.revealOnHover) {
         if (spring.isRevealedByHover) {
             if (spring.isCollapsed)
-                scheduleSpringRevealHide();
+                springReveal().scheduleSpringRevealHide();
             else
                 springDock().collapseSpring();
         } else if (spring.revealPresentation.phase == SpringRevealPresentationState::Phase::Pill) {
-            updateSpringRevealHintVisibility(true);
+            springReveal().updateSpringRevealHintVisibility(true);
             runIfGiven(completion);
             return;
         }
         if (completion)
-            waitForSpringPillHandOff(pillWaitAttempts, std::move(completion));
+            springReveal().waitForSpringPillHandOff(pillWaitAttempts, std::move(completion));
         return;
     }
 
@@ -106,8 +107,8 @@ void StackController::tuckSpringIntoRevealPill()
     SpringController &spring = springState();
     if (!springDock().isSpringShown() || !spring.panel)
         return;
-    if (isSpringSnoozed()) {
-        hideSpringWindows();
+    if (springReveal().isSpringSnoozed()) {
+        springReveal().hideSpringWindows();
         return;
     }
 
@@ -128,7 +129,7 @@ void StackController::tuckSpringIntoRevealPill()
     anchor.setOrigin(origin);
     for (const SpringColumnPanel &panel : springDock().springColumnPanels())
         panel.park(origin);
-    rebuildSpringRevealSpots();
+    springReveal().rebuildSpringRevealSpots();
 
     spring.isRevealedByHover = false;
     enterRevealPhase(spring, SpringRevealPresentationState::Phase::Pill);
@@ -137,8 +138,8 @@ void StackController::tuckSpringIntoRevealPill()
     anchor.setAlpha(0);
     anchor.setIgnoresMouseEvents(true);
 
-    startSpringRevealMonitoring();
-    syncSpringRevealHintPanels();
+    springReveal().startSpringRevealMonitoring();
+    springReveal().syncSpringRevealHintPanels();
     springDock().refreshSpringChrome();
 }
 
@@ -157,9 +158,9 @@ void StackController::restoreSpringFromTour()
 {
     SpringController &spring = springState();
     dropPendingRevealHide(spring);
-    stopSpringRevealMonitoring();
+    springReveal().stopSpringRevealMonitoring();
     spring.autoHideCheck.cancel();
-    removeSpringRevealHintPanels();
+    springReveal().removeSpringRevealHintPanels();
 
     spring.isRevealedByHover = false;
     enterRevealPhase(spring, SpringRevealPresentationState::Phase::Inactive);
@@ -167,8 +168,8 @@ void StackController::restoreSpringFromTour()
 
     if (!spring.panel)
         return;
-    if (isSpringSnoozed()) {
-        hideSpringWindows();
+    if (springReveal().isSpringSnoozed()) {
+        springReveal().hideSpringWindows();
         return;
     }
     spring.panel->setIgnoresMouseEvents(false);

@@ -13,6 +13,7 @@
 #include "stacks/flight/StackFlights.h"
 #include "stacks/spring/SpringAnchorPanels.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDockPeers.h"
 #include "store/NoteStore.h"
 #include "widgets/ScheduledTween.h"
@@ -58,7 +59,7 @@ void SpringDock::formSpring(bool animated, bool visible, Point origin)
     }
     // A Spring ends the fan bubble's own edge reveal.
     if (spring.fanRevealOnHover) {
-        peers.resetFanReveal();
+        registry.springReveal().resetFanReveal();
         if (FanBubblePanel *fan = windows.fanBubblePanel()) {
             fan->setAlpha(1);
             fan->setIgnoresMouseEvents(false);
@@ -74,7 +75,7 @@ void SpringDock::formSpring(bool animated, bool visible, Point origin)
         },
         [self](Point) {
             if (self)
-                self->peers.endSpringDrag();
+                self->registry.springReveal().endSpringDrag();
         });
     FanBubbleView &view = anchor->bubbleView();
     FanBubbleView::Callbacks &callbacks = view.callbacks();
@@ -88,10 +89,10 @@ void SpringDock::formSpring(bool animated, bool visible, Point origin)
     };
     callbacks.onDragLive = [self](Point, Point previous) {
         if (self)
-            self->peers.dragSpring(previous);
+            self->registry.springReveal().dragSpring(previous);
     };
     callbacks.clampDragOrigin = [self](Point proposed) {
-        return self ? self->peers.clampSpringAnchor(proposed) : proposed;
+        return self ? self->registry.springReveal().clampSpringAnchor(proposed) : proposed;
     };
 
     const ScreenLayout layout = registry.stackBubbles().bubbleScreenLayout();
@@ -162,8 +163,8 @@ void SpringDock::placeFanBubbleInSpring()
     FanBubblePanel *fan = windows.fanBubblePanel();
     if (!state || !state->exists() || !state->includesFan || !fan)
         return;
-    if (peers.isSpringSnoozed()) {
-        peers.hideSpringWindows();
+    if (registry.springReveal().isSpringSnoozed()) {
+        registry.springReveal().hideSpringWindows();
         return;
     }
     if (state->isCollapsed || (state->revealOnHover && !state->isRevealedByHover)) {

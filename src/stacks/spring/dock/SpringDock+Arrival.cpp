@@ -11,6 +11,7 @@
 #include "stacks/spring/SpringColumnSlot.h"
 #include "stacks/spring/SpringColumnTiming.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDockPeers.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
@@ -109,7 +110,7 @@ void SpringDock::startCollapsedSpringFlourish()
     spring.flourishActive = true;
     const quint64 generation = ++spring.flourishGeneration;
     if (spring.revealOnHover && !spring.isRevealedByHover)
-        peers.setSpringRevealedByHover(true);
+        registry.springReveal().setSpringRevealedByHover(true);
     expandSpring();
 
     const SpringDockLayout layout =

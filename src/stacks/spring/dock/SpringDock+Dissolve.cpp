@@ -7,6 +7,7 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDockPeers.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
@@ -42,11 +43,11 @@ void SpringDock::dissolveSpring(bool restoreFanBubble)
     // The launch restore speaks for itself.
     if (persistence.hasFinishedInitialRestore)
         registry.announceForAccessibility(tr("Spring dissolved"), std::nullopt);
-    peers.disableSpringRevealOnHover();
+    registry.springReveal().disableSpringRevealOnHover();
     spring->autoHideCheck.cancel();
-    peers.stopSpringDragTimers();
+    registry.springReveal().stopSpringDragTimers();
     cancelCleanUpFold();
-    peers.cancelSpringDragSettle();
+    registry.springReveal().cancelSpringDragSettle();
     spring->arrivalPulseWork.cancel();
     ++spring->arrivalPulseGeneration;
     spring->arrivalPulseRefs.clear();
@@ -57,7 +58,7 @@ void SpringDock::dissolveSpring(bool restoreFanBubble)
     for (const QPointer<FanBubblePanel> &mirror : std::exchange(spring->mirrorPanels, {}))
         takeDown(mirror);
     spring->snoozedUntil.reset();
-    peers.armSpringSnoozeTimer();
+    registry.springReveal().armSpringSnoozeTimer();
 
     const QPointer<FanBubblePanel> anchor = std::exchange(spring->panel, nullptr);
     bubbles.displacedBubbleHomes.remove(anchor.data());

@@ -12,6 +12,7 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDockPeers.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubblePanel.h"
@@ -186,7 +187,8 @@ void SpringDock::pinSpringBubbleToDesktop(const SpringMemberRef &member)
 void SpringDock::showPinnedSpringMember(const SpringMemberRef &member)
 {
     const SpringController *spring = registry.springStateIfMade();
-    if (!spring || !spring->pinnedMembers.contains(member) || peers.isSpringSnoozed())
+    if (!spring || !spring->pinnedMembers.contains(member) ||
+        registry.springReveal().isSpringSnoozed())
         return;
     StackBubblePanel *panel = springMemberBubblePanel(member);
     if (!panel)

@@ -13,6 +13,7 @@
 #include "stacks/spring/BubbleSlide.h"
 #include "stacks/spring/SpringColumnSlot.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDockPeers.h"
 #include "store/NoteStore.h"
 #include "widgets/ScheduledTween.h"
@@ -271,7 +272,7 @@ bool SpringDock::dockBubbleInSpring(const SpringMemberRef &member, qsizetype ind
 
 void SpringDock::dockCollapsedBubbleInSpring(const SpringMemberRef &member, double delay)
 {
-    peers.endSpringSnooze();
+    registry.springReveal().endSpringSnooze();
     const SpringController &spring = registry.springState();
     if (!windows.store().preferences().springEnabled || !spring.exists())
         return;
@@ -322,8 +323,8 @@ void SpringDock::redockSpringMemberBubble(const SpringMemberRef &member)
     StackBubblePanel *bubble = springMemberBubblePanel(member);
     if (!isSpringMember(member) || !bubble)
         return;
-    if (peers.isSpringSnoozed()) {
-        peers.hideSpringWindows();
+    if (registry.springReveal().isSpringSnoozed()) {
+        registry.springReveal().hideSpringWindows();
         return;
     }
     SpringController &spring = registry.springState();

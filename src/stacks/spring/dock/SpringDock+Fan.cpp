@@ -6,6 +6,7 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDockPeers.h"
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
@@ -17,7 +18,7 @@ void SpringDock::includeFanInSpring()
 {
     if (!registry.stackBubbles().isSpringFormed() || registry.springState().includesFan)
         return;
-    peers.endSpringSnooze();
+    registry.springReveal().endSpringSnooze();
     interruptSpringMotion(true);
     SpringController &spring = registry.springState();
     spring.includesFan = true;

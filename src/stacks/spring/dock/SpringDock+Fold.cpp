@@ -15,6 +15,7 @@
 #include "stacks/spring/SpringColumnSlot.h"
 #include "stacks/spring/SpringColumnTiming.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDockPeers.h"
 #include "store/NoteStore.h"
 #include "widgets/ScheduledTween.h"
@@ -163,7 +164,7 @@ void SpringDock::toggleSpringCollapsed()
 
 void SpringDock::expandSpring()
 {
-    if (peers.isSpringSnoozed() || !isSpringShown())
+    if (registry.springReveal().isSpringSnoozed() || !isSpringShown())
         return;
     SpringController &spring = registry.springState();
     if (!spring.exists() || !spring.isCollapsed)
@@ -171,11 +172,11 @@ void SpringDock::expandSpring()
     const quint64 generation = ++spring.motionGeneration;
     // A Spring behind its pill shows at its edge corner first.
     if (spring.revealOnHover && !spring.isRevealedByHover)
-        peers.setSpringRevealedByHover(true);
+        registry.springReveal().setSpringRevealedByHover(true);
     ++spring.revealHideGeneration;
     spring.revealHidePending = false;
     spring.isCollapsed = false;
-    peers.startSpringAutoHideTimer();
+    registry.springReveal().startSpringAutoHideTimer();
     spring.columnUserMoved = spring.membersArranged;
 
     const QPointer<FanBubblePanel> anchor = spring.panel;
@@ -248,8 +249,8 @@ void SpringDock::collapseSpring()
         return;
     const quint64 generation = ++spring.motionGeneration;
     const qsizetype columnWindows = springColumnPanels().size();
-    peers.stopSpringDragTimers();
-    peers.cancelSpringDragSettle();
+    registry.springReveal().stopSpringDragTimers();
+    registry.springReveal().cancelSpringDragSettle();
     spring.isCollapsed = true;
     spring.autoHideCheck.cancel();
     // Revealed by hover, the anchor keeps its caret until its pill takes the edge back.
@@ -260,10 +261,10 @@ void SpringDock::collapseSpring()
     foldSpringColumn(generation, false, spring.panel->origin());
     refreshSpringChrome();
     registry.scheduleStackPersistence();
-    peers.scheduleSpringIdleDim();
+    registry.springReveal().scheduleSpringIdleDim();
     // Revealed by hover, the edge goes back to its pill once the fold has landed.
     if (revealedByHover)
-        peers.setSpringRevealedByHover(
+        registry.springReveal().setSpringRevealedByHover(
             false,
             columnMotionSeconds(columnWindows, springFoldMoveSeconds, flights.reduceMotion()));
 }

@@ -12,6 +12,7 @@
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringColumnTiming.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDockPeers.h"
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
@@ -68,9 +69,9 @@ void SpringDock::formSpringOf(QList<SpringMemberRef> members, bool includesFan, 
     // With the hover reveal, a Spring formed by itself first shows revealed at its corner; one
     // formed by hand hides into its pill at once.
     if (automatic)
-        peers.enableSpringRevealOnHover();
+        registry.springReveal().enableSpringRevealOnHover();
     else
-        peers.adoptSpringRevealOnHoverPreference();
+        registry.springReveal().adoptSpringRevealOnHoverPreference();
     registry.scheduleStackPersistence();
 }
 

@@ -8,6 +8,7 @@
 #include "stacks/flight/StackFlights.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDockPeers.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
@@ -53,7 +54,7 @@ void SpringDock::signalSpringFull()
     SpringController &spring = registry.springState();
     registry.announceForAccessibility(tr("Spring is full"), std::nullopt);
     if (spring.revealOnHover && !spring.isRevealedByHover) {
-        peers.setSpringRevealedByHover(true);
+        registry.springReveal().setSpringRevealedByHover(true);
         if (spring.isCollapsed && spring.panel)
             spring.panel->bubbleView().setCaret(false, false);
     }

@@ -8,6 +8,7 @@
 #include "stacks/spring/SpringAnchorPanels.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDockPeers.h"
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
@@ -54,7 +55,8 @@ void SpringDock::syncSpringMirrorPanels()
     if (!state)
         return;
     std::optional<ScreenInfo> home;
-    if (!peers.isSpringSnoozed() && isSpringShown() && !state->revealOnHover && state->panel)
+    if (!registry.springReveal().isSpringSnoozed() && isSpringShown() && !state->revealOnHover &&
+        state->panel)
         home = SpringAnchorPanels::screenOf(windows, state->panel->frame());
     if (!home) {
         for (const QPointer<FanBubblePanel> &mirror : std::as_const(state->mirrorPanels))

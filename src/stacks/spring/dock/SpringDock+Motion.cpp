@@ -10,6 +10,7 @@
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringColumnSlot.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDockPeers.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubblePanel.h"
@@ -132,7 +133,7 @@ void SpringDock::settleSpringForInteraction()
     ++spring->revealHideGeneration;
     spring->revealHidePending = false;
     cancelCleanUpFold();
-    peers.cancelSpringDragSettle();
+    registry.springReveal().cancelSpringDragSettle();
     cancelArrivalFlourish();
     ++spring->idleDimGeneration;
     if (spring->flourishActive) {

@@ -10,6 +10,7 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDockPeers.h"
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
@@ -29,9 +30,9 @@ Point SpringDock::springRevealCorner(const ScreenInfo &screen, bool leftSide) co
 void SpringDock::moveSpringToScreen(const ScreenInfo &screen, bool keepTimedHide)
 {
     if (!keepTimedHide)
-        peers.endSpringSnooze();
+        registry.springReveal().endSpringSnooze();
     SpringController &spring = registry.springState();
-    if (peers.isSpringSnoozed() || !spring.panel)
+    if (registry.springReveal().isSpringSnoozed() || !spring.panel)
         return;
 
     const Rect anchorFrame = spring.panel->frame();

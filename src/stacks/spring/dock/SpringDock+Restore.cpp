@@ -11,6 +11,7 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDockPeers.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
@@ -128,7 +129,7 @@ void SpringDock::restoreSpring(const SpringRecord &record)
     std::optional<Date> snoozedUntil;
     if (record.snoozedUntil)
         snoozedUntil = Date::fromQDateTime(*record.snoozedUntil);
-    if (peers.restoreSpringSnooze(snoozedUntil))
+    if (registry.springReveal().restoreSpringSnooze(snoozedUntil))
         return;
     if (!spring.panel)
         return;
@@ -139,8 +140,8 @@ void SpringDock::restoreSpring(const SpringRecord &record)
     if (!spring.isCollapsed)
         collapseSpring();
     spring.isRevealedByHover = false;
-    peers.placeSpringForRevealOnHover();
-    peers.startSpringRevealMonitoring();
+    registry.springReveal().placeSpringForRevealOnHover();
+    registry.springReveal().startSpringRevealMonitoring();
     for (const SpringMemberRef &ref : std::as_const(spring.pinnedMembers))
         showPinnedSpringMember(ref);
 }

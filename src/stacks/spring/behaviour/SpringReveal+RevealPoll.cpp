@@ -1,4 +1,4 @@
-#include "stacks/StackController.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
 
 #include "model/stacks/BubbleGeometry.h"
 #include "model/stacks/EdgeRevealPointer.h"
@@ -8,8 +8,11 @@
 #include "platform/desktop/ScreenChangeWatch.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Scheduler.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/spring/EdgeRevealPoll.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/behaviour/SpringRevealPeers.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -21,28 +24,28 @@
 // nears, intent in a trigger reveals the Spring there or takes a revealed one to another
 // display, and a revealed Spring that got folded goes back behind its pill.
 
-void StackController::startSpringRevealMonitoring()
+void SpringReveal::startSpringRevealMonitoring()
 {
     stopSpringRevealMonitoring();
-    SpringController &spring = springState();
+    SpringController &spring = registry.springState();
     EdgeRevealPoll::scheduleTick(*this, spring.revealPoll, EdgeRevealPointer::pollInterval,
-                                 &StackController::springRevealTick);
+                                 &SpringReveal::springRevealTick);
     spring.revealScreenObserver =
         connect(&EdgeRevealPoll::screenWatch(*this), &ScreenChangeWatch::screensChanged, this,
-                &StackController::placeSpringForRevealOnHover);
+                &SpringReveal::placeSpringForRevealOnHover);
 }
 
-void StackController::stopSpringRevealMonitoring()
+void SpringReveal::stopSpringRevealMonitoring()
 {
-    SpringController &spring = springState();
+    SpringController &spring = registry.springState();
     spring.revealPoll.cancel();
     spring.revealPoll = {};
     disconnect(std::exchange(spring.revealScreenObserver, {}));
 }
 
-std::optional<Rect> StackController::activeSpringRevealScreenFrame() const
+std::optional<Rect> SpringReveal::activeSpringRevealScreenFrame() const
 {
-    const SpringController *spring = springStateIfMade();
+    const SpringController *spring = registry.springStateIfMade();
     if (!spring || !spring->panel)
         return std::nullopt;
     const Rect frame = spring->panel->frame();
@@ -59,23 +62,23 @@ std::optional<Rect> StackController::activeSpringRevealScreenFrame() const
     return std::nullopt;
 }
 
-void StackController::springRevealTick()
+void SpringReveal::springRevealTick()
 {
-    SpringController &spring = springState();
+    SpringController &spring = registry.springState();
     // The question also dissolves a Spring whose members are all gone.
-    if (!spring.revealOnHover || !springDock().isSpringShown()) {
+    if (!spring.revealOnHover || !registry.springDock().isSpringShown()) {
         stopSpringRevealMonitoring();
         return;
     }
     const Point pointer = windows.pointerLocation();
-    const double now = mediaTime();
+    const double now = registry.mediaTime();
     const QList<SpringRevealSpot> &spots = spring.revealSpots;
     EdgeRevealPoll::placePills(spring.revealHintPanels, spots);
     const bool near = EdgeRevealPoll::glowPills(spring.revealHintPanels, spots, pointer);
     // Hidden and far from every pill, nothing can glow or reveal soon: the poll slows down.
     if (!spring.isRevealedByHover && !near && spring.revealPoll.isPending())
         EdgeRevealPoll::scheduleTick(*this, spring.revealPoll, EdgeRevealPointer::slowPollInterval,
-                                     &StackController::springRevealTick);
+                                     &SpringReveal::springRevealTick);
 
     if (!spring.isRevealedByHover) {
         const std::optional<SpringRevealSpot> target =
@@ -105,10 +108,10 @@ void StackController::springRevealTick()
         scheduleSpringRevealHide();
 }
 
-void StackController::revealSpringAtSpot(const SpringRevealSpot &spot)
+void SpringReveal::revealSpringAtSpot(const SpringRevealSpot &spot)
 {
-    SpringController &spring = springState();
-    if (!spring.revealOnHover || !springDock().isSpringShown())
+    SpringController &spring = registry.springState();
+    if (!spring.revealOnHover || !registry.springDock().isSpringShown())
         return;
     // From another display's pill (or one on no display) the Spring takes that spot's corner
     // and forgets where its bubbles were arranged.
@@ -119,14 +122,14 @@ void StackController::revealSpringAtSpot(const SpringRevealSpot &spot)
     }
     spring.revealSuppressReopen = false;
     setSpringRevealedByHover(true);
-    springDock().expandSpring();
+    registry.springDock().expandSpring();
 }
 
-void StackController::moveRevealedSpring(const SpringRevealSpot &spot)
+void SpringReveal::moveRevealedSpring(const SpringRevealSpot &spot)
 {
-    SpringController &spring = springState();
-    if (!spring.revealOnHover || !spring.isRevealedByHover || !springDock().isSpringShown() ||
-        !spring.panel)
+    SpringController &spring = registry.springState();
+    if (!spring.revealOnHover || !spring.isRevealedByHover ||
+        !registry.springDock().isSpringShown() || !spring.panel)
         return;
     if (activeSpringRevealScreenFrame() == spot.screenFrame)
         return;
@@ -140,7 +143,7 @@ void StackController::moveRevealedSpring(const SpringRevealSpot &spot)
     // A return to the pill, a flourish and an idle check belong to the display being left.
     ++spring.revealHideGeneration;
     spring.revealHidePending = false;
-    springDock().cancelArrivalFlourish();
+    registry.springDock().cancelArrivalFlourish();
     spring.autoHideCheck.cancel();
     spring.autoHideCheck = {};
 
@@ -150,23 +153,23 @@ void StackController::moveRevealedSpring(const SpringRevealSpot &spot)
     anchor.orderOut();
     // Folded, the move parks the column at the new corner, ready to unfold there.
     spring.isCollapsed = true;
-    springDock().moveSpringToScreen(*target, true);
+    registry.springDock().moveSpringToScreen(*target, true);
     spring.revealSuppressReopen = false;
     setSpringRevealedByHover(true);
-    springDock().expandSpring();
+    registry.springDock().expandSpring();
 }
 
-void StackController::revealSpringFromPill(SpringRevealHintPanel &pill)
+void SpringReveal::revealSpringFromPill(SpringRevealHintPanel &pill)
 {
-    const SpringController &spring = springState();
+    const SpringController &spring = registry.springState();
     if (const std::optional<SpringRevealSpot> spot =
             EdgeRevealPoll::spotOfPill(spring.revealHintPanels, spring.revealSpots, pill))
         revealSpringAtSpot(*spot);
 }
 
-void StackController::waitForSpringPillHandOff(int attemptsLeft, std::function<void()> completion)
+void SpringReveal::waitForSpringPillHandOff(int attemptsLeft, std::function<void()> completion)
 {
-    const SpringController &spring = springState();
+    const SpringController &spring = registry.springState();
     if (!spring.isRevealedByHover &&
         spring.revealPresentation.phase == SpringRevealPresentationState::Phase::Pill) {
         updateSpringRevealHintVisibility(true);

@@ -1,8 +1,11 @@
-#include "stacks/StackController.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
 
 #include "model/preferences/AppPreferences.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/spring/SpringAnchorPanels.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/behaviour/SpringRevealPeers.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
@@ -34,18 +37,18 @@ void forgetArrangement(SpringController &spring)
 
 } // namespace
 
-void StackController::springSidePreferenceDidChange()
+void SpringReveal::springSidePreferenceDidChange()
 {
-    SpringController &spring = springState();
+    SpringController &spring = registry.springState();
     if (!spring.exists()) {
         fanBubbleCornerDidChange();
         return;
     }
     FanBubblePanel &anchor = *spring.panel;
     const bool left = windows.store().preferences().fanBubbleCorner == FanBubbleCorner::BottomLeft;
-    const ScreenInfo screen =
-        SpringAnchorPanels::screenOf(windows, anchor.frame()).value_or(springDock().springScreen());
-    const Point target = springDock().springRevealCorner(screen, left);
+    const ScreenInfo screen = SpringAnchorPanels::screenOf(windows, anchor.frame())
+                                  .value_or(registry.springDock().springScreen());
+    const Point target = registry.springDock().springRevealCorner(screen, left);
     const Point current = spring.revealOnHover ? spring.revealCornerOrigin : anchor.origin();
     if (isAt(current, target))
         return;
@@ -56,7 +59,7 @@ void StackController::springSidePreferenceDidChange()
         anchor.setOrigin(target);
         spring.revealCornerOrigin = target;
         hideSpringWindows();
-        scheduleStackPersistence();
+        registry.scheduleStackPersistence();
         return;
     }
     if (spring.revealOnHover) {
@@ -64,14 +67,14 @@ void StackController::springSidePreferenceDidChange()
         return;
     }
     forgetArrangement(spring);
-    springDock().slideBubblePanel(anchor, target);
+    registry.springDock().slideBubblePanel(anchor, target);
     if (!spring.isCollapsed)
-        springDock().relayoutSpring(target);
-    springDock().refreshSpringChrome();
-    scheduleStackPersistence();
+        registry.springDock().relayoutSpring(target);
+    registry.springDock().refreshSpringChrome();
+    registry.scheduleStackPersistence();
 }
 
-void StackController::springAutoHidePreferenceDidChange()
+void SpringReveal::springAutoHidePreferenceDidChange()
 {
     // Starting stops the running checks, and starts none unless auto-hide applies.
     startSpringAutoHideTimer();

@@ -1,12 +1,16 @@
-#include "stacks/StackController.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
 
 #include "model/fan/FanRevealPointer.h"
 #include "model/stacks/EdgeRevealPointer.h"
 #include "model/values/TimingCurves.h"
 #include "platform/desktop/ScreenChangeWatch.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/flight/StackFlights.h"
 #include "stacks/spring/EdgeRevealPoll.h"
+#include "stacks/spring/behaviour/SpringRevealPeers.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
 #include "widgets/popovers/BubbleTipPanel.h"
@@ -37,7 +41,7 @@ std::optional<Rect> fanRevealTooltipFrame(const FanBubblePanel &panel)
 // Eases the panel's alpha to `to` over the reveal's fade, at once under Reduce Motion. Frames
 // and the landing apply only while the panel is still the fan bubble's and the presentation is
 // still at `generation`: a later reveal or hide silences this one.
-void fadeFanRevealPanel(StackController &controller, FanBubblePanel &panel, double to,
+void fadeFanRevealPanel(SpringReveal &controller, FanBubblePanel &panel, double to,
                         quint64 generation, std::function<void()> landed = {})
 {
     const auto isCurrent = [controller = QPointer(&controller), panel = QPointer(&panel),
@@ -72,28 +76,28 @@ void fadeFanRevealPanel(StackController &controller, FanBubblePanel &panel, doub
 
 } // namespace
 
-void StackController::startFanRevealMonitoring()
+void SpringReveal::startFanRevealMonitoring()
 {
     stopFanRevealMonitoring();
     EdgeRevealPoll::scheduleTick(*this, spring.fanRevealTimer, EdgeRevealPointer::pollInterval,
-                                 &StackController::fanRevealTick);
+                                 &SpringReveal::fanRevealTick);
     spring.fanRevealScreenObserver =
         connect(&EdgeRevealPoll::screenWatch(*this), &ScreenChangeWatch::screensChanged, this,
-                &StackController::fanRevealScreensDidChange);
+                &SpringReveal::fanRevealScreensDidChange);
 }
 
-void StackController::stopFanRevealMonitoring()
+void SpringReveal::stopFanRevealMonitoring()
 {
     spring.fanRevealTimer.cancel();
     spring.fanRevealTimer = {};
     disconnect(std::exchange(spring.fanRevealScreenObserver, {}));
 }
 
-void StackController::fanRevealTick()
+void SpringReveal::fanRevealTick()
 {
     const FanBubblePanel *panel = windows.fanBubblePanel();
-    if (!spring.fanRevealOnHover || !panel || stackBubbles().isSpringFormed()) {
-        if (stackBubbles().isSpringFormed())
+    if (!spring.fanRevealOnHover || !panel || registry.stackBubbles().isSpringFormed()) {
+        if (registry.stackBubbles().isSpringFormed())
             resetFanReveal();
         stopFanRevealMonitoring();
         return;
@@ -101,7 +105,7 @@ void StackController::fanRevealTick()
     const QList<SpringRevealSpot> &spots = spring.fanRevealSpots;
     EdgeRevealPoll::placePills(spring.fanRevealHintPanels, spots);
     const Point pointer = windows.pointerLocation();
-    const double now = mediaTime();
+    const double now = registry.mediaTime();
 
     if (spring.fanRevealedByHover) {
         if (bubbles.bubbleMenuTracking) {
@@ -117,8 +121,8 @@ void StackController::fanRevealTick()
             moveRevealedFanToSpot(*elsewhere);
             return;
         }
-        const bool engaged =
-            FanRevealPointer::engages(pointer, panel->frame(), fanRevealTooltipFrame(*panel), spots);
+        const bool engaged = FanRevealPointer::engages(pointer, panel->frame(),
+                                                       fanRevealTooltipFrame(*panel), spots);
         const double distance = EdgeRevealPointer::distance(pointer, panel->frame());
         const std::optional<double> previous =
             std::exchange(spring.fanRevealCursorDistance, distance);
@@ -134,13 +138,13 @@ void StackController::fanRevealTick()
     if (!near && spring.fanRevealTimer.isPending())
         EdgeRevealPoll::scheduleTick(*this, spring.fanRevealTimer,
                                      EdgeRevealPointer::slowPollInterval,
-                                     &StackController::fanRevealTick);
+                                     &SpringReveal::fanRevealTick);
     const std::optional<SpringRevealSpot> target = EdgeRevealPointer::triggeredSpot(spots, pointer);
     if (spring.fanRevealIntentGate.update(target.has_value(), pointer, now) && target)
         revealFanAtSpot(*target);
 }
 
-void StackController::setFanRevealedByHover(bool revealed)
+void SpringReveal::setFanRevealedByHover(bool revealed)
 {
     FanBubblePanel *panel = windows.fanBubblePanel();
     if (!panel)
@@ -148,7 +152,7 @@ void StackController::setFanRevealedByHover(bool revealed)
     spring.fanRevealedByHover = revealed;
     SpringRevealPresentationState &presentation = spring.fanRevealPresentation;
     if (revealed) {
-        spring.fanRevealLastEngagedAt = mediaTime();
+        spring.fanRevealLastEngagedAt = registry.mediaTime();
         spring.fanRevealCursorDistance.reset();
         ++presentation.generation;
         presentation.phase = FanRevealPhase::Spring;
@@ -170,7 +174,7 @@ void StackController::setFanRevealedByHover(bool revealed)
                        [this, generation] { finishFanHandOffToPill(generation); });
 }
 
-void StackController::revealFanAtSpot(const SpringRevealSpot &spot)
+void SpringReveal::revealFanAtSpot(const SpringRevealSpot &spot)
 {
     // The bubble's corner is on another display: the bubble goes there and remembers it.
     if (!EdgeRevealPointer::cornerIsOnSpotDisplay(spot, spring.fanRevealCornerOrigin,
@@ -181,7 +185,7 @@ void StackController::revealFanAtSpot(const SpringRevealSpot &spot)
     setFanRevealedByHover(true);
 }
 
-void StackController::moveRevealedFanToSpot(const SpringRevealSpot &spot)
+void SpringReveal::moveRevealedFanToSpot(const SpringRevealSpot &spot)
 {
     FanBubblePanel *panel = windows.fanBubblePanel();
     if (!spring.fanRevealOnHover || !spring.fanRevealedByHover || !panel)
@@ -193,7 +197,7 @@ void StackController::moveRevealedFanToSpot(const SpringRevealSpot &spot)
     panel->bubbleView().resetHoverState();
     panel->setOrigin(spot.corner);
     panel->orderFront();
-    spring.fanRevealLastEngagedAt = mediaTime();
+    spring.fanRevealLastEngagedAt = registry.mediaTime();
     spring.fanRevealCursorDistance.reset();
     spring.fanRevealIntentGate.reset();
     updateFanRevealPillVisibility(false);
@@ -201,7 +205,7 @@ void StackController::moveRevealedFanToSpot(const SpringRevealSpot &spot)
 }
 
 // The end of a hide: the pills come back unless something has moved the reveal on since.
-void StackController::finishFanHandOffToPill(quint64 generation)
+void SpringReveal::finishFanHandOffToPill(quint64 generation)
 {
     const SpringRevealPresentationState &presentation = spring.fanRevealPresentation;
     if (!windows.fanBubblePanel() || !spring.fanRevealOnHover || spring.fanRevealedByHover ||

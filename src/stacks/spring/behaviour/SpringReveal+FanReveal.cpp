@@ -1,11 +1,14 @@
-#include "stacks/StackController.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
 
 #include "model/fan/FanRevealSpots.h"
 #include "model/preferences/AppPreferences.h"
 #include "model/values/ScreenLayout.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/EdgeRevealPoll.h"
 #include "stacks/spring/RevealHintPills.h"
+#include "stacks/spring/behaviour/SpringRevealPeers.h"
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
@@ -70,10 +73,10 @@ void returnFanRevealToPills(StackSpringRegistry &spring, FanBubblePanel &panel)
 
 } // namespace
 
-void StackController::syncFanRevealWithPreferences()
+void SpringReveal::syncFanRevealWithPreferences()
 {
     const bool wanted = windows.store().preferences().springEnabled;
-    if (stackBubbles().isSpringFormed() || !windows.fanBubblePanel())
+    if (registry.stackBubbles().isSpringFormed() || !windows.fanBubblePanel())
         return;
     if (wanted && !spring.fanRevealOnHover)
         enableFanReveal();
@@ -81,10 +84,10 @@ void StackController::syncFanRevealWithPreferences()
         disableFanReveal();
 }
 
-void StackController::enableFanReveal()
+void SpringReveal::enableFanReveal()
 {
     FanBubblePanel *panel = windows.fanBubblePanel();
-    if (!panel || stackBubbles().isSpringFormed())
+    if (!panel || registry.stackBubbles().isSpringFormed())
         return;
     spring.fanRevealOnHover = true;
     if (const std::optional<ScreenInfo> screen = fanRevealPanelScreen(windows, *panel)) {
@@ -99,7 +102,7 @@ void StackController::enableFanReveal()
     windows.layoutFanBubble();
 }
 
-void StackController::disableFanReveal()
+void SpringReveal::disableFanReveal()
 {
     resetFanReveal();
     if (FanBubblePanel *panel = windows.fanBubblePanel()) {
@@ -111,7 +114,7 @@ void StackController::disableFanReveal()
 }
 
 // Everything of the reveal goes; the panel stays as it is, for the caller to decide.
-void StackController::resetFanReveal()
+void SpringReveal::resetFanReveal()
 {
     stopFanRevealMonitoring();
     removeFanRevealHintPanels();
@@ -124,7 +127,7 @@ void StackController::resetFanReveal()
     spring.fanRevealCornerOrigin = {};
 }
 
-void StackController::fanBubbleCornerDidChange()
+void SpringReveal::fanBubbleCornerDidChange()
 {
     FanBubblePanel *panel = windows.fanBubblePanel();
     if (!spring.fanRevealOnHover || !panel)
@@ -147,7 +150,7 @@ void StackController::fanBubbleCornerDidChange()
 }
 
 // A revealed bubble stays shown at its new corner; the presentation goes on as it was.
-void StackController::fanRevealScreensDidChange()
+void SpringReveal::fanRevealScreensDidChange()
 {
     FanBubblePanel *panel = windows.fanBubblePanel();
     if (!spring.fanRevealOnHover || !panel)
@@ -162,7 +165,7 @@ void StackController::fanRevealScreensDidChange()
     syncFanRevealHintPanels();
 }
 
-void StackController::fanRevealCornerMoved(Point origin)
+void SpringReveal::fanRevealCornerMoved(Point origin)
 {
     if (!spring.fanRevealOnHover || !windows.fanBubblePanel())
         return;
@@ -171,7 +174,7 @@ void StackController::fanRevealCornerMoved(Point origin)
     syncFanRevealHintPanels();
 }
 
-void StackController::rebuildFanRevealSpots()
+void SpringReveal::rebuildFanRevealSpots()
 {
     const FanBubblePanel *panel = windows.fanBubblePanel();
     if (!panel)
@@ -186,7 +189,7 @@ void StackController::rebuildFanRevealSpots()
         fanRevealSpots(displays, left, windows.store().preferences().revealPillSize);
 }
 
-std::optional<Rect> StackController::fanRevealCurrentScreenFrame() const
+std::optional<Rect> SpringReveal::fanRevealCurrentScreenFrame() const
 {
     const FanBubblePanel *panel = windows.fanBubblePanel();
     if (!panel)
@@ -195,7 +198,7 @@ std::optional<Rect> StackController::fanRevealCurrentScreenFrame() const
                                          panel->frame());
 }
 
-void StackController::fanPillSizePreferenceDidChange()
+void SpringReveal::fanPillSizePreferenceDidChange()
 {
     if (!spring.fanRevealOnHover)
         return;

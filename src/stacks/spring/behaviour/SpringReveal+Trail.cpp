@@ -1,4 +1,4 @@
-#include "stacks/StackController.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
 
 #include "model/fan/FanBubblePlacement.h"
 #include "model/preferences/AppPreferences.h"
@@ -6,12 +6,15 @@
 #include "model/stacks/SpringColumnSlots.h"
 #include "model/stacks/SpringDockLayout.h"
 #include "model/values/ScreenLayout.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/BubbleSlide.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringColumnSlot.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/behaviour/SpringDragMeasures.h"
+#include "stacks/spring/behaviour/SpringRevealPeers.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
@@ -106,25 +109,26 @@ std::optional<DropSnap> dropSnap(Point drop, Point leftCorner, Point rightCorner
 
 } // namespace
 
-std::pair<Point, Point> StackController::springAnchorCorners(const ScreenInfo &screen) const
+std::pair<Point, Point> SpringReveal::springAnchorCorners(const ScreenInfo &screen) const
 {
-    const SpringController *spring = springStateIfMade();
+    const SpringController *spring = registry.springStateIfMade();
     if (spring && spring->revealOnHover)
-        return {springDock().springRevealCorner(screen, true),
-                springDock().springRevealCorner(screen, false)};
+        return {registry.springDock().springRevealCorner(screen, true),
+                registry.springDock().springRevealCorner(screen, false)};
     return {fanBubbleDefaultOrigin(screen.frame, FanBubbleCorner::BottomLeft),
             fanBubbleDefaultOrigin(screen.frame, FanBubbleCorner::BottomRight)};
 }
 
-void StackController::springColumnFollow(bool rigid)
+void SpringReveal::springColumnFollow(bool rigid)
 {
-    SpringController *spring = m_springState.get();
+    SpringController *spring = registry.springStateIfMade();
     if (!spring || !spring->exists())
         return;
     const Point anchor = spring->panel->origin();
     if (!rigid) {
-        placeSlotsAtOnce(springDock().springColumnSlots(
-            stackBubbles().springDockLayout(springDock().springScreen(), {}, true)));
+        placeSlotsAtOnce(
+            registry.springDock().springColumnSlots(registry.stackBubbles().springDockLayout(
+                registry.springDock().springScreen(), {}, true)));
         spring->dragLastAnchor = anchor;
         return;
     }
@@ -132,10 +136,10 @@ void StackController::springColumnFollow(bool rigid)
     if (anchor != last) {
         const double dx = anchor.x - last.x;
         const double dy = anchor.y - last.y;
-        for (const SpringColumnPanel &panel : springDock().springColumnPanels()) {
+        for (const SpringColumnPanel &panel : registry.springDock().springColumnPanels()) {
             const Point moved{panel.origin().x + dx, panel.origin().y + dy};
             if (panel.member())
-                springDock().setSpringMemberOrigin(*panel.member(), moved);
+                registry.springDock().setSpringMemberOrigin(*panel.member(), moved);
             placeAtOnce(panel.window(), moved);
         }
         if (spring->includesFan && spring->fanArrangedOrigin) {
@@ -146,9 +150,9 @@ void StackController::springColumnFollow(bool rigid)
     spring->dragLastAnchor = anchor;
 }
 
-void StackController::springTrailStep(double dt)
+void SpringReveal::springTrailStep(double dt)
 {
-    SpringController *spring = m_springState.get();
+    SpringController *spring = registry.springStateIfMade();
     if (!spring || !spring->exists() || spring->isCollapsed) {
         stopSpringDragTimers();
         return;
@@ -158,8 +162,8 @@ void StackController::springTrailStep(double dt)
         return;
     }
     const SpringDockLayout layout =
-        stackBubbles().springDockLayout(springDock().springScreen(), {}, true);
-    const QList<SpringColumnSlot> slots = springDock().springColumnSlots(layout);
+        registry.stackBubbles().springDockLayout(registry.springDock().springScreen(), {}, true);
+    const QList<SpringColumnSlot> slots = registry.springDock().springColumnSlots(layout);
     double farthest = 0;
     for (qsizetype i = 0; i < slots.size(); ++i) {
         const SpringColumnSlot &slot = slots.at(i);
@@ -184,14 +188,14 @@ void StackController::springTrailStep(double dt)
     settleSpringColumn();
 }
 
-void StackController::snapSpringAfterDrag()
+void SpringReveal::snapSpringAfterDrag()
 {
-    SpringController *spring = m_springState.get();
+    SpringController *spring = registry.springStateIfMade();
     if (!spring || !spring->exists())
         return;
     FanBubblePanel &anchor = *spring->panel;
-    const ScreenInfo screen =
-        stackBubbles().screenForWindow(anchor).value_or(springDock().springScreen());
+    const ScreenInfo screen = registry.stackBubbles().screenForWindow(anchor).value_or(
+        registry.springDock().springScreen());
     const auto [leftCorner, rightCorner] = springAnchorCorners(screen);
     const Rect &visible = screen.visibleFrame;
     const double margin = edgeMargin(spring->revealOnHover);
@@ -219,28 +223,28 @@ void StackController::snapSpringAfterDrag()
         anchor.setOrigin(snap->target);
     } else {
         ++spring->motionGeneration;
-        springDock().slideBubblePanel(anchor, snap->target);
+        registry.springDock().slideBubblePanel(anchor, snap->target);
         spring->dragSnapAnchor = snap->target;
         // Folded bubbles stay hidden behind the anchor; unfolding lays them out.
         if (spring->isCollapsed)
             spring->columnUserMoved = spring->membersArranged;
         else
-            springDock().relayoutSpring(snap->target);
+            registry.springDock().relayoutSpring(snap->target);
     }
-    scheduleStackPersistence();
+    registry.scheduleStackPersistence();
 }
 
-void StackController::settleSpringColumn()
+void SpringReveal::settleSpringColumn()
 {
-    SpringController *spring = m_springState.get();
+    SpringController *spring = registry.springStateIfMade();
     if (spring && spring->exists() && !spring->isCollapsed &&
-        (!spring->columnUserMoved || springDock().isSpringAtTopEdge())) {
+        (!spring->columnUserMoved || registry.springDock().isSpringAtTopEdge())) {
         const std::optional<Point> snapped = std::exchange(spring->dragSnapAnchor, std::nullopt);
-        const ScreenInfo screen = springDock().springScreen();
+        const ScreenInfo screen = registry.springDock().springScreen();
         const SpringDockLayout layout =
-            snapped ? stackBubbles().springDockLayout(screen, *snapped, false)
-                    : stackBubbles().springDockLayout(screen, {}, true);
-        placeSlotsAtOnce(springDock().springColumnSlots(layout));
+            snapped ? registry.stackBubbles().springDockLayout(screen, *snapped, false)
+                    : registry.stackBubbles().springDockLayout(screen, {}, true);
+        placeSlotsAtOnce(registry.springDock().springColumnSlots(layout));
     }
-    scheduleStackPersistence();
+    registry.scheduleStackPersistence();
 }

@@ -1,4 +1,4 @@
-#include "stacks/StackController.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
 
 #include "model/stacks/SpringMemberRef.h"
 #include "model/values/Date.h"
@@ -6,9 +6,12 @@
 #include "platform/time/ClockChangeMonitor.h"
 #include "platform/time/Scheduler.h"
 #include "platform/time/SystemSleepMonitor.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/SpringSnoozeOptions.h"
+#include "stacks/spring/behaviour/SpringRevealPeers.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "store/FinishAlarm.h"
 #include "widgets/bubbles/StackBubblePanel.h"
@@ -43,40 +46,41 @@ bool clampSnoozeEnd(Date &until, Date now)
 
 } // namespace
 
-void StackController::snoozeSpring(int option)
+void SpringReveal::snoozeSpring(int option)
 {
-    if (option < 0 || option >= int(springSnoozeSeconds.size()) || !springDock().isSpringShown())
+    if (option < 0 || option >= int(springSnoozeSeconds.size()) ||
+        !registry.springDock().isSpringShown())
         return;
-    SpringController &spring = springState();
+    SpringController &spring = registry.springState();
     spring.snoozedUntil =
         windows.scheduler().clock().now().addingSeconds(springSnoozeSeconds.at(option));
     hideSpringWindows();
     armSpringSnoozeTimer();
-    scheduleStackPersistence();
+    registry.scheduleStackPersistence();
 }
 
-bool StackController::isSpringSnoozed() const
+bool SpringReveal::isSpringSnoozed() const
 {
-    const SpringController *spring = springStateIfMade();
+    const SpringController *spring = registry.springStateIfMade();
     return spring && spring->snoozedUntil.has_value();
 }
 
-void StackController::endSpringSnooze()
+void SpringReveal::endSpringSnooze()
 {
     if (!isSpringSnoozed())
         return;
-    springState().snoozedUntil.reset();
+    registry.springState().snoozedUntil.reset();
     armSpringSnoozeTimer();
     showSpringAfterSnooze();
-    scheduleStackPersistence();
+    registry.scheduleStackPersistence();
 }
 
-bool StackController::restoreSpringSnooze(const std::optional<Date> &until)
+bool SpringReveal::restoreSpringSnooze(const std::optional<Date> &until)
 {
     const Date now = windows.scheduler().clock().now();
     if (!until || until->secondsSince(now) <= 0)
         return false;
-    SpringController &spring = springState();
+    SpringController &spring = registry.springState();
     Date end = *until;
     clampSnoozeEnd(end, now);
     spring.snoozedUntil = end;
@@ -85,17 +89,17 @@ bool StackController::restoreSpringSnooze(const std::optional<Date> &until)
     return true;
 }
 
-void StackController::hideSpringWindows()
+void SpringReveal::hideSpringWindows()
 {
-    SpringController *spring = m_springState.get();
+    SpringController *spring = registry.springStateIfMade();
     if (!spring || !spring->panel)
         return;
     ++spring->revealHideGeneration;
     spring->revealHidePending = false;
-    springDock().cancelArrivalFlourish();
+    registry.springDock().cancelArrivalFlourish();
     spring->autoHideCheck.cancel();
     stopSpringDragTimers();
-    springDock().cancelCleanUpFold();
+    registry.springDock().cancelCleanUpFold();
     cancelSpringDragSettle();
     ++spring->idleDimGeneration;
     ++spring->flourishGeneration;
@@ -118,14 +122,14 @@ void StackController::hideSpringWindows()
     FanBubblePanel &anchor = *spring->panel;
     anchor.bubbleView().setCaret(false, false);
     anchor.bubbleView().resetHoverState();
-    springDock().applyDockedLook();
+    registry.springDock().applyDockedLook();
 
     // Left opaque and taking clicks: whatever shows them again only places and orders them.
     const Point origin = anchor.origin();
-    for (const SpringColumnPanel &panel : springDock().springColumnPanels())
+    for (const SpringColumnPanel &panel : registry.springDock().springColumnPanels())
         panel.park(origin);
     for (const SpringMemberRef &pinned : std::as_const(spring->pinnedMembers)) {
-        if (StackBubblePanel *panel = springDock().springMemberBubblePanel(pinned))
+        if (StackBubblePanel *panel = registry.springDock().springMemberBubblePanel(pinned))
             panel->orderOut();
     }
     anchor.setAlpha(1);
@@ -140,9 +144,9 @@ void StackController::hideSpringWindows()
     }
 }
 
-void StackController::armSpringSnoozeTimer()
+void SpringReveal::armSpringSnoozeTimer()
 {
-    SpringController &spring = springState();
+    SpringController &spring = registry.springState();
     if (!spring.snoozedUntil) {
         if (spring.snoozeTimer)
             spring.snoozeTimer->stop();
@@ -150,8 +154,8 @@ void StackController::armSpringSnoozeTimer()
         return;
     }
     if (!spring.snoozeTimer)
-        spring.snoozeTimer = std::make_unique<FinishAlarm>(
-            windows.store(), windows.scheduler(), [this] { springSnoozeTimerFired(); });
+        spring.snoozeTimer = std::make_unique<FinishAlarm>(windows.store(), windows.scheduler(),
+                                                           [this] { springSnoozeTimerFired(); });
     // Sleep and a clock that was set call for a fresh look only while a snooze is on.
     if (!spring.snoozeTimerFollowsTime) {
         spring.snoozeTimer->start(spring.snoozeSleepMonitor, spring.snoozeClockChanges);
@@ -160,49 +164,49 @@ void StackController::armSpringSnoozeTimer()
     spring.snoozeTimer->arm(spring.snoozedUntil);
 }
 
-void StackController::springSnoozeTimerFired()
+void SpringReveal::springSnoozeTimerFired()
 {
-    SpringController *spring = m_springState.get();
+    SpringController *spring = registry.springStateIfMade();
     if (!spring || !spring->snoozedUntil)
         return;
     const Date now = windows.scheduler().clock().now();
     if (spring->snoozedUntil->secondsSince(now) > roundingSeconds) {
         if (clampSnoozeEnd(*spring->snoozedUntil, now))
-            scheduleStackPersistence();
+            registry.scheduleStackPersistence();
         armSpringSnoozeTimer();
         return;
     }
     spring->snoozedUntil.reset();
     armSpringSnoozeTimer();
     showSpringAfterSnooze();
-    scheduleStackPersistence();
+    registry.scheduleStackPersistence();
 }
 
-void StackController::showSpringAfterSnooze()
+void SpringReveal::showSpringAfterSnooze()
 {
-    if (!springDock().isSpringShown())
+    if (!registry.springDock().isSpringShown())
         return;
-    SpringController &spring = springState();
+    SpringController &spring = registry.springState();
     FanBubblePanel &anchor = *spring.panel;
     spring.isCollapsed = true;
     anchor.bubbleView().setCaret(false, false);
     if (spring.revealOnHover) {
-        tuckSpringIntoRevealPill();
+        peers.tuckSpringIntoRevealPill();
     } else {
         anchor.setAlpha(1);
         anchor.setIgnoresMouseEvents(false);
         anchor.orderFront();
-        springDock().refreshSpringChrome();
+        registry.springDock().refreshSpringChrome();
         scheduleSpringIdleDim();
     }
     for (const SpringMemberRef &pinned : QList(spring.pinnedMembers))
-        springDock().showPinnedSpringMember(pinned);
+        registry.springDock().showPinnedSpringMember(pinned);
 }
 
-void StackController::followSpringSnoozeTimeSources(SystemSleepMonitor *sleep,
-                                                    ClockChangeMonitor *clockChanges)
+void SpringReveal::followSpringSnoozeTimeSources(SystemSleepMonitor *sleep,
+                                                 ClockChangeMonitor *clockChanges)
 {
-    SpringController &spring = springState();
+    SpringController &spring = registry.springState();
     spring.snoozeSleepMonitor = sleep;
     spring.snoozeClockChanges = clockChanges;
     // A snooze already on follows the new sources from now on.

@@ -1,4 +1,4 @@
-#include "stacks/StackController.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
 
 #include "model/bubbles/StackBubbleLook.h"
 #include "model/fan/FanRevealPointer.h"
@@ -6,7 +6,10 @@
 #include "model/stacks/EdgeRevealPointer.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "platform/time/Scheduler.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/behaviour/SpringRevealPeers.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
@@ -28,7 +31,7 @@ constexpr double autoHideCheckSeconds = 0.5;
 // The pointer this close to any Spring bubble, across or along, keeps the Spring open.
 constexpr double autoHideEngageMargin = 40;
 
-qint64 autoHideLimit(const StackController &controller)
+qint64 autoHideLimit(const SpringReveal &controller)
 {
     return controller.windows.store().preferences().springAutoHideSeconds;
 }
@@ -41,9 +44,9 @@ bool autoHideApplies(const SpringController &spring, qint64 limit)
 
 // Each check plans the next before it runs, so a check that stops or folds the Spring cancels
 // the one it planned. Ends with the controller.
-void scheduleAutoHideCheck(StackController &controller)
+void scheduleAutoHideCheck(SpringReveal &controller)
 {
-    SpringController &spring = controller.springState();
+    SpringController &spring = controller.registry.springState();
     spring.autoHideCheck.cancel();
     spring.autoHideCheck = controller.windows.scheduler().schedule(
         Clock::seconds(autoHideCheckSeconds), &controller, [&controller] {
@@ -54,11 +57,12 @@ void scheduleAutoHideCheck(StackController &controller)
 
 // The member bubbles in column order, the anchor, then the fan bubble while it is part of the
 // Spring: a fan bubble outside it is not the Spring's, wherever it stands.
-QList<Rect> springBubbleFrames(const StackController &controller, const SpringController &spring)
+QList<Rect> springBubbleFrames(const SpringReveal &controller, const SpringController &spring)
 {
     QList<Rect> frames;
-    for (const SpringMemberRef &member : controller.springDock().liveSpringMembers()) {
-        if (const StackBubblePanel *panel = controller.springDock().springMemberBubblePanel(member))
+    for (const SpringMemberRef &member : controller.registry.springDock().liveSpringMembers()) {
+        if (const StackBubblePanel *panel =
+                controller.registry.springDock().springMemberBubblePanel(member))
             frames.append(
                 {panel->origin(), {StackBubbleLook::viewSide, StackBubbleLook::viewSide}});
     }
@@ -76,29 +80,29 @@ bool isSpringBusy(const SpringController &spring)
 
 } // namespace
 
-void StackController::startSpringAutoHideTimer()
+void SpringReveal::startSpringAutoHideTimer()
 {
-    SpringController &spring = springState();
+    SpringController &spring = registry.springState();
     spring.autoHideCheck.cancel();
     spring.autoHideCheck = {};
     if (!autoHideApplies(spring, autoHideLimit(*this)))
         return;
     // A start never counts as coming closer, and the limit runs from now.
-    spring.lastInteraction = mediaTime();
+    spring.lastInteraction = registry.mediaTime();
     spring.autoHideCursorDistance.reset();
     scheduleAutoHideCheck(*this);
 }
 
-void StackController::springAutoHideTick()
+void SpringReveal::springAutoHideTick()
 {
-    SpringController &spring = springState();
+    SpringController &spring = registry.springState();
     const qint64 limit = autoHideLimit(*this);
     if (!autoHideApplies(spring, limit)) {
         spring.autoHideCheck.cancel();
         spring.autoHideCheck = {};
         return;
     }
-    const double now = mediaTime();
+    const double now = registry.mediaTime();
     // An open bubble menu holds the Spring open; the limit runs again once it closes.
     if (bubbles.bubbleMenuTracking) {
         spring.lastInteraction = now;
@@ -121,5 +125,5 @@ void StackController::springAutoHideTick()
         return;
     }
     if (now - spring.lastInteraction >= double(limit))
-        springDock().collapseSpring();
+        registry.springDock().collapseSpring();
 }

@@ -1,4 +1,4 @@
-#include "stacks/StackController.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
 
 #include "model/bubbles/RevealSpotGeometry.h"
 #include "model/bubbles/SpringPillGeometry.h"
@@ -6,10 +6,14 @@
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/StackValues.h"
 #include "model/values/ScreenLayout.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/flight/StackFlights.h"
 #include "stacks/spring/EdgeRevealPoll.h"
 #include "stacks/spring/RevealHintPills.h"
 #include "stacks/spring/SpringAnchorPanels.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/behaviour/SpringRevealPeers.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
@@ -27,10 +31,10 @@ constexpr QLatin1StringView springPillFadeName("springRevealPillFade");
 
 // Whether the Spring's pill shows now: by its spot's display, the anchor's and the reveal's
 // state.
-RevealHintPills::Rule springPillRule(StackController &controller, bool showPills)
+RevealHintPills::Rule springPillRule(SpringReveal &controller, bool showPills)
 {
     return [&controller, showPills](SpringRevealHintPanel &pill) {
-        const SpringController &spring = controller.springState();
+        const SpringController &spring = controller.registry.springState();
         const qsizetype index = spring.revealHintPanels.indexOf(&pill);
         if (index < 0 || index >= spring.revealSpots.size())
             return false;
@@ -41,7 +45,7 @@ RevealHintPills::Rule springPillRule(StackController &controller, bool showPills
 }
 
 // The first display holding the anchor's centre, else the one its frame overlaps most.
-std::optional<ScreenInfo> anchorScreen(const StackController &controller, const Rect &frame)
+std::optional<ScreenInfo> anchorScreen(const SpringReveal &controller, const Rect &frame)
 {
     const Point centre{frame.midX(), frame.midY()};
     for (const ScreenInfo &screen : controller.windows.connectedScreens()) {
@@ -53,21 +57,21 @@ std::optional<ScreenInfo> anchorScreen(const StackController &controller, const 
 
 } // namespace
 
-SpringRevealSpot StackController::springRevealSpot(bool rightEdge, const ScreenInfo &screen,
-                                                   double verticalFraction,
-                                                   double lengthFactor) const
+SpringRevealSpot SpringReveal::springRevealSpot(bool rightEdge, const ScreenInfo &screen,
+                                                double verticalFraction, double lengthFactor) const
 {
     return RevealSpotGeometry::springSpot(screen, rightEdge, verticalFraction,
                                           RevealHintPills::pillScale(screen), lengthFactor);
 }
 
-void StackController::rebuildSpringRevealSpots()
+void SpringReveal::rebuildSpringRevealSpots()
 {
-    SpringController &spring = springState();
+    SpringController &spring = registry.springState();
     if (!spring.panel)
         return;
     const Rect frame = spring.panel->frame();
-    const ScreenInfo screen = anchorScreen(*this, frame).value_or(springDock().springScreen());
+    const ScreenInfo screen =
+        anchorScreen(*this, frame).value_or(registry.springDock().springScreen());
     const Rect area = RevealSpotGeometry::usableArea(screen);
     spring.revealCornerOrigin = frame.origin;
 
@@ -89,9 +93,9 @@ void StackController::rebuildSpringRevealSpots()
     spring.revealSpots = std::move(spots);
 }
 
-void StackController::syncSpringRevealHintPanels()
+void SpringReveal::syncSpringRevealHintPanels()
 {
-    SpringController &spring = springState();
+    SpringController &spring = registry.springState();
     if (!spring.panel || !spring.revealOnHover)
         return;
     RevealHintPills::matchCount(*this, spring.revealHintPanels, spring.revealSpots.size(),
@@ -101,16 +105,16 @@ void StackController::syncSpringRevealHintPanels()
                                         self->revealSpringFromPill(pill);
                                 });
     // New pills join a running emphasis; the others keep theirs.
-    setSpringRevealHintTourEmphasis(spring.revealHintTourEmphasis);
+    peers.setSpringRevealHintTourEmphasis(spring.revealHintTourEmphasis);
     RevealHintPills::arrangeAtOnce(*this, springPillFadeName, spring.revealHintPanels,
                                    spring.revealSpots, windows.fanBubbleColor(),
                                    windows.store().preferences().isDarkMode,
                                    springPillRule(*this, true));
 }
 
-void StackController::updateSpringRevealHintVisibility(bool showPills)
+void SpringReveal::updateSpringRevealHintVisibility(bool showPills)
 {
-    const SpringController &spring = springState();
+    const SpringController &spring = registry.springState();
     if (spring.revealHintPanels.isEmpty())
         return;
     RevealHintPills::updateVisibility(*this, springPillFadeName, spring.revealHintPanels,
@@ -118,14 +122,14 @@ void StackController::updateSpringRevealHintVisibility(bool showPills)
                                       flights.reduceMotion());
 }
 
-void StackController::removeSpringRevealHintPanels()
+void SpringReveal::removeSpringRevealHintPanels()
 {
-    RevealHintPills::removeAll(*this, springPillFadeName, springState().revealHintPanels);
+    RevealHintPills::removeAll(*this, springPillFadeName, registry.springState().revealHintPanels);
 }
 
-void StackController::springPillSizePreferenceDidChange()
+void SpringReveal::springPillSizePreferenceDidChange()
 {
-    SpringController &spring = springState();
+    SpringController &spring = registry.springState();
     if (!spring.revealOnHover)
         return;
     rebuildSpringRevealSpots();

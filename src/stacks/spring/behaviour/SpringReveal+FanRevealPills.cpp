@@ -1,9 +1,13 @@
-#include "stacks/StackController.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
 
 #include "model/fan/FanBubbleColor.h"
 #include "model/preferences/AppPreferences.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/flight/StackFlights.h"
 #include "stacks/spring/EdgeRevealPoll.h"
 #include "stacks/spring/RevealHintPills.h"
+#include "stacks/spring/behaviour/SpringRevealPeers.h"
 #include "store/NoteStore.h"
 #include "widgets/spring/SpringRevealHintPanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -20,7 +24,7 @@ void applyPillColor(SpringRevealHintPanel &pill, const FanBubbleColor &color, bo
 }
 
 // Whether the fan's pill shows now: its spot's display, the bubble's and the reveal's state.
-RevealHintPills::Rule fanPillRule(StackController &controller, bool showPills)
+RevealHintPills::Rule fanPillRule(SpringReveal &controller, bool showPills)
 {
     return [&controller, showPills](SpringRevealHintPanel &pill) {
         const StackSpringRegistry &spring = controller.spring;
@@ -35,7 +39,7 @@ RevealHintPills::Rule fanPillRule(StackController &controller, bool showPills)
 
 } // namespace
 
-void StackController::syncFanRevealHintPanels()
+void SpringReveal::syncFanRevealHintPanels()
 {
     if (!windows.fanBubblePanel() || !spring.fanRevealOnHover)
         return;
@@ -51,7 +55,7 @@ void StackController::syncFanRevealHintPanels()
                                    fanPillRule(*this, true));
 }
 
-void StackController::updateFanRevealPillVisibility(bool showPills)
+void SpringReveal::updateFanRevealPillVisibility(bool showPills)
 {
     if (spring.fanRevealHintPanels.isEmpty())
         return;
@@ -60,7 +64,7 @@ void StackController::updateFanRevealPillVisibility(bool showPills)
                                       flights.reduceMotion());
 }
 
-void StackController::refreshFanRevealPillColors()
+void SpringReveal::refreshFanRevealPillColors()
 {
     if (!spring.fanRevealOnHover)
         return;
@@ -72,12 +76,12 @@ void StackController::refreshFanRevealPillColors()
     }
 }
 
-void StackController::removeFanRevealHintPanels()
+void SpringReveal::removeFanRevealHintPanels()
 {
     RevealHintPills::removeAll(*this, fanPillFadeName, spring.fanRevealHintPanels);
 }
 
-void StackController::fanRevealPillAccessibilityPress(SpringRevealHintPanel &pill)
+void SpringReveal::fanRevealPillAccessibilityPress(SpringRevealHintPanel &pill)
 {
     if (const std::optional<SpringRevealSpot> spot =
             EdgeRevealPoll::spotOfPill(spring.fanRevealHintPanels, spring.fanRevealSpots, pill))

@@ -1,4 +1,4 @@
-#include "stacks/StackController.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
 
 #include "model/stacks/BubbleGeometry.h"
 #include "model/stacks/SpringDockLayout.h"
@@ -6,12 +6,15 @@
 #include "platform/time/Clock.h"
 #include "platform/time/FrameTicker.h"
 #include "platform/time/Scheduler.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/drag/DisplayLinkProxy.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/behaviour/SpringDragMeasures.h"
+#include "stacks/spring/behaviour/SpringRevealPeers.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -69,13 +72,13 @@ Point keepInsideVisibleFrame(Point proposed, const Rect &visible, double margin,
 
 } // namespace
 
-Point StackController::clampSpringAnchor(Point proposed) const
+Point SpringReveal::clampSpringAnchor(Point proposed) const
 {
-    const SpringController *spring = springStateIfMade();
+    const SpringController *spring = registry.springStateIfMade();
     if (!spring || !spring->exists())
         return proposed;
-    const ScreenInfo screen =
-        dragTargetScreen(windows.connectedScreens(), springDock().springScreen(), proposed);
+    const ScreenInfo screen = dragTargetScreen(windows.connectedScreens(),
+                                               registry.springDock().springScreen(), proposed);
     const auto [left, right] = springAnchorCorners(screen);
     for (const Point corner : {left, right}) {
         if (distance(proposed, corner) <= cornerSnapReach)
@@ -83,25 +86,25 @@ Point StackController::clampSpringAnchor(Point proposed) const
     }
     int columnSlots = 0;
     if (!spring->isCollapsed && !spring->columnUserMoved) {
-        const int rows = stackBubbles().springDockLayout(screen, {}, true).rowsPerColumn;
-        columnSlots = std::min(rows, int(springDock().springColumnPanels().size()));
+        const int rows = registry.stackBubbles().springDockLayout(screen, {}, true).rowsPerColumn;
+        columnSlots = std::min(rows, int(registry.springDock().springColumnPanels().size()));
     }
     return keepInsideVisibleFrame(proposed, screen.visibleFrame, edgeMargin(spring->revealOnHover),
                                   columnSlots);
 }
 
-void StackController::dragSpring(std::optional<Point> previous)
+void SpringReveal::dragSpring(std::optional<Point> previous)
 {
-    SpringController *spring = m_springState.get();
+    SpringController *spring = registry.springStateIfMade();
     if (!spring || !spring->exists())
         return;
     const Point current = spring->panel->origin();
     if (spring->isCollapsed) {
         if (!spring->dragLastAnchor)
-            springDock().settleSpringForInteraction();
-        springDock().translateArrangedHomes(
+            registry.springDock().settleSpringForInteraction();
+        registry.springDock().translateArrangedHomes(
             spring->dragLastAnchor.value_or(previous.value_or(current)), current);
-        for (const SpringColumnPanel &panel : springDock().springColumnPanels())
+        for (const SpringColumnPanel &panel : registry.springDock().springColumnPanels())
             panel.park(current);
         spring->dragLastAnchor = current;
         return;
@@ -109,7 +112,7 @@ void StackController::dragSpring(std::optional<Point> previous)
 
     const bool trailing = spring->dragTicker && spring->dragTicker->isRunning();
     if (!trailing && !spring->dragLastAnchor)
-        springDock().settleSpringForInteraction();
+        registry.springDock().settleSpringForInteraction();
     cancelSpringDragSettle();
     if (flights.reduceMotion()) {
         if (!spring->dragLastAnchor)
@@ -125,7 +128,7 @@ void StackController::dragSpring(std::optional<Point> previous)
         spring->dragTicker.emplace(this);
     spring->dragLinkLastTimestamp = 0;
     const DisplayLinkProxy proxy([self = QPointer(this)](double timestamp) {
-        SpringController *state = self ? self->m_springState.get() : nullptr;
+        SpringController *state = self ? self->registry.springStateIfMade() : nullptr;
         if (!state || !state->exists() || state->isCollapsed)
             return false;
         const double dt = DisplayLinkProxy::frameStep(state->dragLinkLastTimestamp, timestamp);
@@ -134,13 +137,13 @@ void StackController::dragSpring(std::optional<Point> previous)
         return true;
     });
     spring->dragTicker->start(windows.scheduler(), [proxy, self = QPointer(this)](int) {
-        return self && proxy.fire(self->mediaTime());
+        return self && proxy.fire(self->registry.mediaTime());
     });
 }
 
-void StackController::endSpringDrag()
+void SpringReveal::endSpringDrag()
 {
-    SpringController *spring = m_springState.get();
+    SpringController *spring = registry.springStateIfMade();
     if (!spring)
         return;
     cancelSpringDragSettle();
@@ -150,13 +153,13 @@ void StackController::endSpringDrag()
         return;
 
     bubbles.displacedBubbleHomes.remove(spring->panel.data());
-    for (const SpringColumnPanel &panel : springDock().springColumnPanels())
+    for (const SpringColumnPanel &panel : registry.springDock().springColumnPanels())
         bubbles.displacedBubbleHomes.remove(&panel.window());
     spring->arrangedHomesTemporarilyTranslated = false;
 
     if (spring->isCollapsed) {
         const Point anchor = spring->panel->origin();
-        for (const SpringColumnPanel &panel : springDock().springColumnPanels())
+        for (const SpringColumnPanel &panel : registry.springDock().springColumnPanels())
             panel.park(anchor);
         stopSpringDragTimers();
     }
@@ -164,9 +167,9 @@ void StackController::endSpringDrag()
         rebuildSpringRevealSpots();
         syncSpringRevealHintPanels();
     }
-    springDock().syncSpringMirrorPanels();
+    registry.springDock().syncSpringMirrorPanels();
     if (spring->isCollapsed) {
-        scheduleStackPersistence();
+        registry.scheduleStackPersistence();
         return;
     }
 
@@ -178,11 +181,11 @@ void StackController::endSpringDrag()
     // The trail runs out on its own once every bubble has arrived; this ends it if it does not.
     spring->dragTrailSettling = true;
     const quint64 generation = spring->dragSettleGeneration;
-    const QPointer<StackController> self(this);
+    const QPointer<SpringReveal> self(this);
     const QPointer<FanBubblePanel> anchor(spring->panel);
     spring->dragSettleWork = windows.scheduler().schedule(
         Clock::seconds(settleDelaySeconds), this, [self, anchor, generation] {
-            SpringController *state = self ? self->m_springState.get() : nullptr;
+            SpringController *state = self ? self->registry.springStateIfMade() : nullptr;
             if (!state || !anchor || state->panel != anchor ||
                 state->dragSettleGeneration != generation)
                 return;
@@ -193,18 +196,18 @@ void StackController::endSpringDrag()
         });
 }
 
-void StackController::cancelSpringDragSettle()
+void SpringReveal::cancelSpringDragSettle()
 {
-    SpringController &spring = springState();
+    SpringController &spring = registry.springState();
     ++spring.dragSettleGeneration;
     spring.dragSettleWork.cancel();
     spring.dragSettleWork = {};
     spring.dragTrailSettling = false;
 }
 
-void StackController::stopSpringDragTimers()
+void SpringReveal::stopSpringDragTimers()
 {
-    SpringController &spring = springState();
+    SpringController &spring = registry.springState();
     // Only stopped: the ticker may be running the step that stops it.
     if (spring.dragTicker)
         spring.dragTicker->stop();

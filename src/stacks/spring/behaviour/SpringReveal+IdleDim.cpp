@@ -1,7 +1,10 @@
-#include "stacks/StackController.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
 
 #include "platform/time/Scheduler.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/behaviour/SpringRevealPeers.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
 #include "windows/services/StackWindowServices.h"
@@ -19,16 +22,16 @@ constexpr double idleDimHoverMargin = 6;
 
 } // namespace
 
-void StackController::scheduleSpringIdleDim()
+void SpringReveal::scheduleSpringIdleDim()
 {
-    SpringController &spring = springState();
+    SpringController &spring = registry.springState();
     if (!spring.exists())
         return;
     const quint64 generation = ++spring.idleDimGeneration;
     windows.scheduler().schedule(
         Clock::seconds(idleDimDelaySeconds), this,
         [this, anchor = QPointer<FanBubblePanel>(spring.panel), generation] {
-            SpringController &state = springState();
+            SpringController &state = registry.springState();
             if (!anchor || state.panel != anchor || state.idleDimGeneration != generation ||
                 !state.isCollapsed || state.revealOnHover)
                 return;

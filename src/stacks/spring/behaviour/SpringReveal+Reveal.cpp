@@ -1,4 +1,4 @@
-#include "stacks/StackController.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
 
 #include "model/bubbles/RevealSpotGeometry.h"
 #include "model/fan/FanRevealSpots.h"
@@ -10,11 +10,14 @@
 #include "model/values/TimingCurves.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Scheduler.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/spring/SpringAnchorPanels.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringColumnTiming.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/behaviour/SpringRevealPeers.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
@@ -47,7 +50,7 @@ void enterPhase(SpringController &spring, Phase phase)
     ++spring.revealPresentation.generation;
 }
 
-bool springShowsOnMouseover(const StackController &stacks)
+bool springShowsOnMouseover(const SpringReveal &stacks)
 {
     return stacks.windows.store().preferences().springShowOnMouseover;
 }
@@ -59,16 +62,16 @@ bool revealStillHidden(const SpringController &spring)
 
 // The end of a hide: once the rest of its delay has passed, the pill takes the edge, unless the
 // Spring was shown again, the mode went off or a newer presentation took over.
-void handOffToPill(StackController &stacks, const QPointer<FanBubblePanel> &anchor,
-                   quint64 generation, double remaining)
+void handOffToPill(SpringReveal &stacks, const QPointer<FanBubblePanel> &anchor, quint64 generation,
+                   double remaining)
 {
-    SpringController &spring = stacks.springState();
+    SpringController &spring = stacks.registry.springState();
     if (!anchor || spring.panel != anchor || !revealStillHidden(spring))
         return;
     if (remaining > handOffSlackSeconds) {
         stacks.windows.scheduler().schedule(
             Clock::seconds(remaining), anchor.data(),
-            [self = QPointer<StackController>(&stacks), anchor, generation] {
+            [self = QPointer<SpringReveal>(&stacks), anchor, generation] {
                 if (self)
                     handOffToPill(*self, anchor, generation, 0);
             });
@@ -84,9 +87,9 @@ void handOffToPill(StackController &stacks, const QPointer<FanBubblePanel> &anch
 
 } // namespace
 
-void StackController::setSpringRevealedByHover(bool show, double delay)
+void SpringReveal::setSpringRevealedByHover(bool show, double delay)
 {
-    SpringController &spring = springState();
+    SpringController &spring = registry.springState();
     if (!spring.panel)
         return;
     FanBubblePanel &anchor = *spring.panel;
@@ -98,7 +101,7 @@ void StackController::setSpringRevealedByHover(bool show, double delay)
         spring.revealIntentGate.reset();
         if (spring.isCollapsed) {
             anchor.setOrigin(spring.revealCornerOrigin);
-            for (const SpringColumnPanel &panel : springDock().springColumnPanels())
+            for (const SpringColumnPanel &panel : registry.springDock().springColumnPanels())
                 panel.setOrigin(spring.revealCornerOrigin);
         }
         anchor.setIgnoresMouseEvents(false);
@@ -112,7 +115,7 @@ void StackController::setSpringRevealedByHover(bool show, double delay)
     spring.isRevealedByHover = false;
     enterPhase(spring, Phase::HandingOffToPill);
     const quint64 generation = spring.revealPresentation.generation;
-    const double startedAt = mediaTime();
+    const double startedAt = registry.mediaTime();
     spring.revealIntentGate.reset();
     anchor.bubbleView().resetHoverState();
     anchor.setIgnoresMouseEvents(true);
@@ -121,12 +124,13 @@ void StackController::setSpringRevealedByHover(bool show, double delay)
 
     const QPointer<FanBubblePanel> held(&anchor);
     // What is left of the delay once the fade is over; a clock that went back waits it all.
-    const auto afterFade = [self = QPointer<StackController>(this), held, generation, startedAt,
+    const auto afterFade = [self = QPointer<SpringReveal>(this), held, generation, startedAt,
                             delay] {
         if (!self)
             return;
-        const double now = self->mediaTime();
-        const double remaining = std::max(now >= startedAt ? delay - (now - startedAt) : delay, 0.0);
+        const double now = self->registry.mediaTime();
+        const double remaining =
+            std::max(now >= startedAt ? delay - (now - startedAt) : delay, 0.0);
         handOffToPill(*self, held, generation, remaining);
     };
     if (flights.reduceMotion()) {
@@ -141,18 +145,18 @@ void StackController::setSpringRevealedByHover(bool show, double delay)
     fade->setEasingCurve(easeInEaseOutCurve());
     // A later show or hide owns the alpha from then on.
     connect(fade, &QVariantAnimation::valueChanged, &anchor,
-            [self = QPointer<StackController>(this), held, generation](const QVariant &alpha) {
-                if (self && held && self->springState().panel == held &&
-                    self->springState().revealPresentation.generation == generation)
+            [self = QPointer<SpringReveal>(this), held, generation](const QVariant &alpha) {
+                if (self && held && self->registry.springState().panel == held &&
+                    self->registry.springState().revealPresentation.generation == generation)
                     held->setAlpha(alpha.toDouble());
             });
     // Shown again meanwhile, the anchor ends opaque. Hidden again since, the newer hide owns
     // the alpha: landing at 0 would cut its fade short.
     connect(fade, &QVariantAnimation::finished, &anchor,
-            [self = QPointer<StackController>(this), held, generation, afterFade] {
-                if (!self || !held || self->springState().panel != held)
+            [self = QPointer<SpringReveal>(this), held, generation, afterFade] {
+                if (!self || !held || self->registry.springState().panel != held)
                     return;
-                const SpringController &spring = self->springState();
+                const SpringController &spring = self->registry.springState();
                 if (!revealStillHidden(spring))
                     held->setAlpha(1);
                 else if (spring.revealPresentation.generation == generation)
@@ -162,26 +166,27 @@ void StackController::setSpringRevealedByHover(bool show, double delay)
     fade->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
-void StackController::scheduleSpringRevealHide()
+void SpringReveal::scheduleSpringRevealHide()
 {
-    SpringController &spring = springState();
+    SpringController &spring = registry.springState();
     if (!spring.revealOnHover || !spring.isCollapsed || !spring.isRevealedByHover ||
         spring.revealHidePending || !spring.panel)
         return;
     const quint64 generation = ++spring.revealHideGeneration;
     spring.revealHidePending = true;
     // As long as the fold of the column takes.
-    const double delay = flights.reduceMotion()
-                             ? 0
-                             : springColumnMotionSeconds(springDock().springColumnPanels().size(),
-                                                         springFoldMoveSeconds);
+    const double delay =
+        flights.reduceMotion()
+            ? 0
+            : springColumnMotionSeconds(registry.springDock().springColumnPanels().size(),
+                                        springFoldMoveSeconds);
     const QPointer<FanBubblePanel> anchor = spring.panel;
     windows.scheduler().schedule(
         Clock::seconds(delay), anchor.data(),
-        [self = QPointer<StackController>(this), anchor, generation] {
+        [self = QPointer<SpringReveal>(this), anchor, generation] {
             if (!self)
                 return;
-            SpringController &current = self->springState();
+            SpringController &current = self->registry.springState();
             if (!anchor || current.panel != anchor || current.revealHideGeneration != generation)
                 return;
             current.revealHidePending = false;
@@ -190,10 +195,10 @@ void StackController::scheduleSpringRevealHide()
         });
 }
 
-void StackController::enableSpringRevealOnHover()
+void SpringReveal::enableSpringRevealOnHover()
 {
-    SpringController &spring = springState();
-    if (!springShowsOnMouseover(*this) || !springDock().isSpringShown() || !spring.panel)
+    SpringController &spring = registry.springState();
+    if (!springShowsOnMouseover(*this) || !registry.springDock().isSpringShown() || !spring.panel)
         return;
     ++spring.revealHideGeneration;
     spring.revealHidePending = false;
@@ -202,13 +207,13 @@ void StackController::enableSpringRevealOnHover()
     spring.forgetArrangement();
 
     FanBubblePanel &anchor = *spring.panel;
-    const ScreenInfo screen =
-        SpringAnchorPanels::screenOf(windows, anchor.frame()).value_or(springDock().springScreen());
+    const ScreenInfo screen = SpringAnchorPanels::screenOf(windows, anchor.frame())
+                                  .value_or(registry.springDock().springScreen());
     const bool onLeft =
         windows.store().preferences().fanBubbleCorner == FanBubbleCorner::BottomLeft;
-    const Point corner = springDock().springRevealCorner(screen, onLeft);
+    const Point corner = registry.springDock().springRevealCorner(screen, onLeft);
     anchor.setOrigin(corner);
-    for (const SpringColumnPanel &panel : springDock().springColumnPanels())
+    for (const SpringColumnPanel &panel : registry.springDock().springColumnPanels())
         panel.park(corner);
     rebuildSpringRevealSpots();
 
@@ -222,22 +227,22 @@ void StackController::enableSpringRevealOnHover()
     startSpringRevealMonitoring();
     syncSpringRevealHintPanels();
     updateSpringRevealHintVisibility(false);
-    springDock().refreshSpringChrome();
+    registry.springDock().refreshSpringChrome();
 }
 
-void StackController::adoptSpringRevealOnHoverPreference()
+void SpringReveal::adoptSpringRevealOnHoverPreference()
 {
-    SpringController &spring = springState();
+    SpringController &spring = registry.springState();
     if (!springShowsOnMouseover(*this) || !spring.panel || spring.revealOnHover)
         return;
     spring.revealOnHover = true;
-    tuckSpringIntoRevealPill();
-    scheduleStackPersistence();
+    peers.tuckSpringIntoRevealPill();
+    registry.scheduleStackPersistence();
 }
 
-void StackController::disableSpringRevealOnHover()
+void SpringReveal::disableSpringRevealOnHover()
 {
-    SpringController &spring = springState();
+    SpringController &spring = registry.springState();
     ++spring.revealHideGeneration;
     spring.revealHidePending = false;
     stopSpringRevealMonitoring();
@@ -251,9 +256,9 @@ void StackController::disableSpringRevealOnHover()
     spring.revealCornerOrigin = {};
 }
 
-void StackController::placeSpringForRevealOnHover()
+void SpringReveal::placeSpringForRevealOnHover()
 {
-    SpringController &spring = springState();
+    SpringController &spring = registry.springState();
     if (!spring.revealOnHover || !spring.panel)
         return;
     ++spring.motionGeneration;
@@ -263,23 +268,23 @@ void StackController::placeSpringForRevealOnHover()
     const auto overlapped = std::ranges::find_if(
         screens, [&frame](const ScreenInfo &screen) { return screen.frame.intersects(frame); });
     const bool found = overlapped != screens.cend();
-    const ScreenInfo screen = found ? *overlapped : springDock().springScreen();
+    const ScreenInfo screen = found ? *overlapped : registry.springDock().springScreen();
     // Off every display, the side comes from the preferences rather than from where it stood.
     const bool onLeft =
         found ? fanRevealOnLeftSide(screen.visibleFrame, frame)
               : windows.store().preferences().fanBubbleCorner == FanBubbleCorner::BottomLeft;
     const Point current = anchor.origin();
     const Point target = springRevealTarget(screen, current)
-                             .value_or(springDock().springRevealCorner(screen, onLeft));
+                             .value_or(registry.springDock().springRevealCorner(screen, onLeft));
     if (std::hypot(target.x - current.x, target.y - current.y) > placementTolerance)
         spring.forgetArrangement();
 
     anchor.setOrigin(target);
     if (spring.isCollapsed) {
-        for (const SpringColumnPanel &panel : springDock().springColumnPanels())
+        for (const SpringColumnPanel &panel : registry.springDock().springColumnPanels())
             panel.park(target);
     } else {
-        springDock().relayoutSpring();
+        registry.springDock().relayoutSpring();
     }
     rebuildSpringRevealSpots();
     spring.revealIntentGate.reset();
@@ -294,14 +299,15 @@ void StackController::placeSpringForRevealOnHover()
     syncSpringRevealHintPanels();
 }
 
-std::optional<Point> StackController::springRevealTarget(const ScreenInfo &screen,
-                                                         Point anchorOrigin) const
+std::optional<Point> SpringReveal::springRevealTarget(const ScreenInfo &screen,
+                                                      Point anchorOrigin) const
 {
     const Point centre{anchorOrigin.x + BubbleGeometry::centerOffset,
                        anchorOrigin.y + BubbleGeometry::centerOffset};
     const QList<ScreenInfo> screens = windows.connectedScreens();
-    const auto home = std::ranges::find_if(
-        screens, [&centre](const ScreenInfo &candidate) { return candidate.frame.contains(centre); });
+    const auto home = std::ranges::find_if(screens, [&centre](const ScreenInfo &candidate) {
+        return candidate.frame.contains(centre);
+    });
     if (home == screens.cend())
         return std::nullopt;
     // The bubble keeps its side and its relative height, carried over to the target screen.
