@@ -4,6 +4,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/members/MemberMoves.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"
@@ -58,7 +59,7 @@ void StackController::dissolveStack(NoteStack *stack, bool skipLevelRefresh,
         endDropSession();
     if (hover.hoveredMemberID && stack->orderedNoteIDs.contains(*hover.hoveredMemberID))
         clearMemberHoverLift(false, true, false);
-    clearPeekedReleaseMonitors(*stack);
+    memberMoves().clearPeekedReleaseMonitors(*stack);
 
     removeStackChrome(*stack);
     if (const SpringMemberRef member = SpringMemberRef::stack(*stack);

@@ -4,6 +4,7 @@
 #include "model/values/Logging.h"
 #include "stacks/NoteStack.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/members/MemberMoves.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -189,7 +190,7 @@ void StackController::repairStackHealth(StackHealthIssues issues, NoteStack &sta
         // The next z-order pass must not be skipped as unchanged.
         stack.ordering.lastZOrderPassSignature.reset();
         // May dissolve the stack.
-        processMovedMembers(stack);
+        memberMoves().processMovedMembers(stack);
     }
     if (!isLive(&stack) || stack.isCollapsed || hasOpenStackDrag(stack) ||
         stack.drag.dragSettleWork.isPending())

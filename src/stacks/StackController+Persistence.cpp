@@ -7,6 +7,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StacksFileHold.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/members/MemberMoves.h"
 #include "stacks/peek/ClosedStackSnapshotOfStack.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
@@ -378,7 +379,7 @@ StackController::persistenceEntry(const NoteStack &stack) const
 std::expected<void, FlushFailure> StackController::flushForQuit()
 {
     // A note fading out on close is closed before the file records it as a closed member.
-    finishCloseFadesNow();
+    memberMoves().finishCloseFadesNow();
     // A drag under way lands where the pointer is, a flight where it goes. The notes were
     // written before this flush, so the frames it records are written once more here (a
     // failure is the window manager's to report, its flush saw the same store).

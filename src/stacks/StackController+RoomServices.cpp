@@ -1,6 +1,7 @@
 #include "stacks/StackController.h"
 
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/members/MemberMoves.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDock.h"
 
@@ -181,4 +182,30 @@ void StackController::syncFanRevealHintPanels()
 void StackController::refreshFanRevealPillColors()
 {
     m_springReveal->refreshFanRevealPillColors();
+}
+
+// The member moves' answers.
+bool StackController::openNoteSettings(const QUuid &noteID, QWidget *gear)
+{
+    return m_memberMoves->openNoteSettings(noteID, gear);
+}
+void StackController::removeNoteFromStacks(const QUuid &noteID)
+{
+    m_memberMoves->removeNoteFromStacks(noteID);
+}
+void StackController::removeClosingNoteFromStacks(const QUuid &noteID)
+{
+    m_memberMoves->removeClosingNoteFromStacks(noteID);
+}
+bool StackController::releasePulledOutMember(const QUuid &noteID)
+{
+    return m_memberMoves->releasePulledOutMember(noteID);
+}
+bool StackController::closeStackMemberWithFade(const QUuid &noteID)
+{
+    return m_memberMoves->closeStackMemberWithFade(noteID);
+}
+void StackController::cancelCloseFade(const QUuid &noteID)
+{
+    m_memberMoves->cancelCloseFade(noteID);
 }

@@ -7,6 +7,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/bubbles/BubbleViewOwner.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/members/MemberMoves.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
@@ -28,6 +29,7 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
     m_springDock = std::make_unique<SpringDock>(*this, *this);
     m_springReveal = std::make_unique<SpringReveal>(*this, *this);
     m_stackBubbles = std::make_unique<StackBubbles>(*this, *this);
+    m_memberMoves = std::make_unique<MemberMoves>(*this, *this);
     chrome.stackChromeIsOnActiveSpace = [](const QWidget &window) {
         const QWindow *native = window.windowHandle();
         return !native || VirtualDesktops::system().isOnActiveDesktop(*native);

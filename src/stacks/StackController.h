@@ -18,6 +18,7 @@
 #include "stacks/chrome/ActionRailHide.h"
 #include "stacks/drop/StackDropSession.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/members/MemberMovesPeers.h"
 #include "stacks/ordering/StackZOrderPass.h"
 #include "stacks/spring/behaviour/SpringRevealPeers.h"
 #include "stacks/spring/dock/SpringDockPeers.h"
@@ -48,6 +49,7 @@ class WorkspaceMonitor;
 class QRandomGenerator;
 class PeekController;
 class SpringController;
+class MemberMoves;
 class SpringDock;
 class SpringReveal;
 class StackBubbles;
@@ -104,7 +106,8 @@ class StackController final : public QObject,
                               public StackRegistry,
                               public SpringDockPeers,
                               public SpringRevealPeers,
-                              public StackBubblesPeers
+                              public StackBubblesPeers,
+                              public MemberMovesPeers
 {
     Q_OBJECT
 
@@ -131,7 +134,6 @@ public:
     QSet<QUuid> preservingSavedStackIDs;
     QHash<QUuid, StackDisplayHomeSnapshot> displacedStackDisplayHomes;
     ScheduledWork stackDisplayRelocationRetryWork;
-    quint64 stackSettingsRequestGeneration = 0;
     // The frame of every stacked member; replaced through setLayout.
     const QHash<QUuid, Rect> &layout() const override { return m_layout; }
     void setLayout(QHash<QUuid, Rect> layout) override;
@@ -214,7 +216,7 @@ public:
     // (StackController+Dissolve.cpp).
     void dissolveStack(NoteStack *stack, bool skipLevelRefresh, bool keepForcedTitles,
                        bool preserveSavedEntry) override;
-    void clearForcedTitleVisibility(const QList<QUuid> &noteIDs);
+    void clearForcedTitleVisibility(const QList<QUuid> &noteIDs) override;
 
     // Stack window settings (StackController+Settings.cpp); a stack's members take their
     // window behaviour from it, not from their own records.
@@ -225,10 +227,10 @@ public:
 
     // Members' chrome state (StackController+MemberChrome.cpp).
     void refreshMemberChromeSignatures(const QHash<QUuid, Rect> &previousLayout);
-    void setNoteChromeFlag(bool isSliding, const QUuid &noteID);
+    void setNoteChromeFlag(bool isSliding, const QUuid &noteID) override;
     void setChipSuppressedNoteID(const std::optional<QUuid> &noteID);
     qint64 nextContentCoverGeneration(const QUuid &stackID) override;
-    double memberHoverLiftAmount(const NoteStack &stack) const;
+    double memberHoverLiftAmount(const NoteStack &stack) const override;
     QList<QList<std::pair<QUuid, Rect>>> memberColumnFrames(const NoteStack &stack) const;
     void cancelPendingStackTitleTap();
     bool isFreshStackTap();
@@ -252,17 +254,7 @@ public:
     // peeked out has a visible window, and every such window is on that desktop or on all.
     bool isPileOnActiveSpace(const NoteStack &stack) const;
     void repairStackHealth(StackHealthIssues issues, NoteStack &stack);
-    QList<StackMemberHoverFrameFlight> hoverFlightsOf(const NoteStack &stack) const;
-
-    // Brings a stack back in step with its member windows
-    // (members/StackController+Reconcile.cpp): members whose windows closed leave it (a stack
-    // left with one dissolves), a member left alone on the desktop in view leaves it, a pile
-    // owed a re-layout gets it, windows that strayed go back to the layout and a pile moved as
-    // a whole keeps its new place. It does nothing while a drag, drop, move batch or resize
-    // runs. A stack left settled gets its z-order pass.
-    void processMovedMembers(NoteStack &stack);
-    // The same without the z-order pass; true when the stack is settled and due one.
-    bool reconcileMovedMembers(NoteStack &stack);
+    QList<StackMemberHoverFrameFlight> hoverFlightsOf(const NoteStack &stack) const override;
 
     // Frame flights (flight/). Each window flown counts as in flight on the stack holding its
     // note, or on the loose counter, and raises a note window's flight depth, until the flight
@@ -273,12 +265,12 @@ public:
     StackFlights flights;
     void animateWindowFrame(QWidget &window, std::optional<double> duration,
                             std::function<void()> completion, const Rect &targetFrame,
-                            double maxRecoil);
+                            double maxRecoil) override;
     // All windows move in one animation. `soloNoteID`'s window flies on its own, with the
     // recoil; the others fly together without; the completion runs once both have ended.
-    void flyFrames(const QList<std::pair<QWidget *, Rect>> &items,
-                   std::optional<double> duration, const std::optional<QUuid> &soloNoteID,
-                   std::function<void()> completion, double maxRecoil);
+    void flyFrames(const QList<std::pair<QWidget *, Rect>> &items, std::optional<double> duration,
+                   const std::optional<QUuid> &soloNoteID, std::function<void()> completion,
+                   double maxRecoil) override;
     // Once no flight but member lifts runs on a live stack, the work that waited runs.
     void stackFlightDidEnd(NoteStack &stack);
     // The note's text back to its start and the top while the window settles.
@@ -332,7 +324,7 @@ public:
     using RailHide = ActionRailHide;
     void hideActionRail(NoteStack &stack, const RailHide &how) override;
     void repositionActionRail(NoteStack &stack);
-    void handOffActionRailAnchor(NoteStack &stack, const QUuid &departingNoteID);
+    void handOffActionRailAnchor(NoteStack &stack, const QUuid &departingNoteID) override;
     // The rail's anchor, pile frame, screen and place (chrome/StackController+RailPlacement.cpp).
     // The anchor stays the same note while it can; the pile frame is the tucked members' union
     // (resting frames unless flights other than lifts move them); placing returns the frame
@@ -410,7 +402,7 @@ public:
     bool representOffSpaceCatchers(NoteStack &stack);
     // The bar hover poll (hover/StackController+BarHoverPoll.cpp): one repeating tick, 1/60 s
     // while anything moves, 0.25 s idle, stopped while no stack may show hover chrome.
-    void startBarHoverPoll();
+    void startBarHoverPoll() override;
     void scheduleBarHoverPollRevival(double delay);
     bool isHoverChromeEligible(const NoteStack &stack) const;
     // A member of the pile (not peeked out) shows on the desktop in view.
@@ -429,11 +421,11 @@ public:
     void setMemberTitleHover(const QUuid &noteID, bool hovered, bool keepCloseButton);
     void flyMemberHoverFrame(const QUuid &noteID, const Rect &target, double duration);
     void stepMemberHoverFlights(double now);
-    void finishMemberHoverFlight(const QUuid &noteID);
+    void finishMemberHoverFlight(const QUuid &noteID) override;
     static void memberHoverFlightWatchdog(const QPointer<StackController> &controller,
                                           const QUuid &noteID, double startedAt);
     // The pile back in its quiet state (hover/StackController+HoverLiftDrop.cpp).
-    void clearMemberHoverLift(bool snapToRest, bool refreshStrips, bool keepCloseButton);
+    void clearMemberHoverLift(bool snapToRest, bool refreshStrips, bool keepCloseButton) override;
     void endMemberHoverFlights(NoteStack &stack, bool snapToRest);
     bool settleOverdueMemberHoverFlights(NoteStack &stack, double now);
     void hideBuriedCloseButtons(NoteStack &stack);
@@ -451,37 +443,13 @@ public:
     void hideStackBar(StackBarPanel &bar, double seconds);
     void noteWindowDragDidBegin(const QUuid &noteID) override;
     void noteWindowDragDidEnd(const QUuid &noteID) override;
-    void memberWindowMoved(const QUuid &noteID);
-    // What a member window's move means (members/StackController+MoveBatch.cpp). The move
-    // observer's one entry: the chrome keeps up with the window at once (memberWindowMoved),
-    // then the move is judged. Moves during flights, resizes and whole-stack drags are the
-    // program's own; a peeked-out member's move waits for its drag to settle; moves of pile
-    // members gather into one batch per stack, judged on the next turn: a single member dragged
-    // off pops out as peeked out, several go to the reconcile, and a stack left with one member
-    // window dissolves.
-    void memberWindowDidMove(const QUuid &noteID);
-    void scheduleMoveBatch(NoteStack &stack);
-    void processMoveBatch(NoteStack &stack);
-    // The present frames of the windows of those stored members that have one.
-    QHash<QUuid, Rect> liveMemberFrames(const QHash<QUuid, Rect> &storedFrames) const;
-    // The member stays in its stack, peeked out where the user let go of it; the pile closes
-    // ranks without it.
-    void popMemberOutOfPile(const QUuid &noteID, NoteStack &stack);
+    void memberWindowMoved(const QUuid &noteID) override;
     // Settling a dragged peeked-out member (members/StackController+PeekedDragSettle.cpp), a
     // moment after its last move: once the stack has stopped flying and the button is up, it
     // leaves a stack it was carried away from to another desktop, returns to a pile it was
     // dropped on, or else stays peeked out where it is. The window system tells of no release
     // outside our windows: a poll of the button waits for it, and a release in one of our
     // windows ends the wait as well; whichever comes first settles once.
-    static constexpr double peekedDragSettleDelay = 0.08;
-    static constexpr double peekedReleasePollInterval = 0.05;
-    void schedulePeekedDragSettle(const QUuid &noteID, NoteStack &stack);
-    void settlePeekedDrag(const QUuid &noteID, NoteStack &stack);
-    void awaitPeekedDragRelease(const QUuid &noteID, NoteStack &stack);
-    void clearPeekedReleaseMonitors(NoteStack &stack);
-    // Whether the frame lands on the union of the stored frames of the members that are not
-    // peeked out (PileHit); never on a pile without any.
-    bool frameHitsPile(const NoteStack &stack, const Rect &frame) const;
     void carryActionRailWithMember(NoteStack &stack, StackActionRailPanel &rail,
                                    const QUuid &noteID, QWidget &window, const Rect &frame);
     void releaseActionRailFromMember(NoteStack &stack, StackActionRailPanel &rail,
@@ -552,10 +520,7 @@ public:
     void suppressMemberHover(NoteStack &stack, double seconds);
 
     // Said on the note's window, and logged (StackController+Announcements.cpp).
-    void announceForAccessibility(const QString &text,
-                                  const std::optional<QUuid> &noteID) override;
-    // "Removed from stack", said on the note's window.
-    void announceRemovedFromStack(const QUuid &noteID);
+    void announceForAccessibility(const QString &text, const std::optional<QUuid> &noteID) override;
     // The queued geometry transition of a stack runs once nothing holds it
     // (geometry/StackController+GeometryGuard.cpp); a stack's closed snapshot is dropped
     // (peek/PeekController.cpp).
@@ -565,27 +530,14 @@ public:
     // Piles that end (StackController+Dissolve.cpp, members/StackController+Departures.cpp,
     // +SpaceSplit.cpp).
     void detachMemberChildWindows(NoteStack &stack);
-    // A stack left with fewer than two members after one left: a saved stack keeps its entry,
-    // and a collapsed one's remaining members show again one by one, as the user hid them or
-    // not. `departingID` is the note that left, none when the caller took it out already.
-    void dissolveAfterDeparture(NoteStack *stack, const std::optional<QUuid> &departingID);
-    // Members split across desktops: the member shows on the desktop in view while the rest of
-    // its pile is on another (a member raised for a reminder never counts as stranded there).
-    // Detaching takes such members out of the stack, one pressed or a batch that moved.
-    bool orderingSuppressedFor(const QUuid &noteID, const NoteStack &stack) const;
-    bool isMemberStrandedOnActiveSpace(const QUuid &noteID, const NoteStack &stack) const;
-    bool detachMemberMovedToOtherSpace(const QUuid &noteID, NoteStack &stack);
-    bool detachMembersSplitAcrossSpaces(NoteStack &stack, const QSet<QUuid> &movedIDs);
-    static QSet<QUuid> membersLeavingSplitPile(const QSet<QUuid> &all, const QSet<QUuid> &onActive,
-                                               const QSet<QUuid> &moved);
 
     // The catchers' faults: a visible strip away from where the pile puts it, or left on
     // another desktop (StackController+Health.cpp).
     StackHealthIssues detectCatcherIssues(const NoteStack &stack) const;
     // The tucked members laid out as a pile and flown there (geometry/+PileLayout.cpp). The
     // focus note is the reason for the reflow and may overshoot by `recoil` points.
-    void relayoutPile(NoteStack &stack, const std::optional<QUuid> &focusNoteID,
-                      double duration, double recoil);
+    void relayoutPile(NoteStack &stack, const std::optional<QUuid> &focusNoteID, double duration,
+                      double recoil) override;
     // Resizing stacked members (geometry/+TitleBandRefit.cpp, +MemberResize.cpp). A pile
     // grown too tight for its title bands is laid out again; a compressed stack gets new
     // frames to expand to. Only the front's resize carries the pile: every tucked member takes
@@ -774,10 +726,6 @@ public:
     bool allNotesLoaded(const QSet<QUuid> &noteIDs) const;
     // The stacks file at once, with `springOverride` as its Spring when given.
     void persistStacksNow(const std::optional<StackPersistenceFile::SpringRecord> &springOverride);
-    // A member of a collapsed stack that was taken apart: kept out of sight as a note the user
-    // hid, or brought front, onto a display when it stood on none
-    // (members/StackController+Departures.cpp).
-    void reshowReleasedMember(const QUuid &noteID, bool hidden);
     // Puts back on the desktop the entries' stacks that are to show
     // (library/StackController+LibraryReopen.cpp).
     void reopenLibraryStacks(const QSet<QUuid> &openStackIDs,
@@ -908,7 +856,7 @@ public:
                                std::function<void()> rerun) override;
     // Compressing and expanding (geometry/StackController+Compress.cpp).
     void compressStack(NoteStack &stack, bool animated);
-    void decompressStack(NoteStack &stack, bool animated);
+    void decompressStack(NoteStack &stack, bool animated) override;
     void refitCompressedStack(const QUuid &noteID, NoteStack &stack, const Rect &proposedFrame);
     void recallPeekedNotes(NoteStack &stack);
     // Member queries (geometry/StackController+MemberQueries.cpp).
@@ -944,7 +892,7 @@ public:
     // Ends a whole-stack drag whose release was lost, at its last pointer point; false when no
     // drag is open.
     bool endOpenStackDrag(NoteStack &stack);
-    bool hasOpenStackDrag(const NoteStack &stack) const;
+    bool hasOpenStackDrag(const NoteStack &stack) const override;
     bool isDraggingStackOf(const QUuid &noteID) const override;
     bool isDraggingAnyStack() const override { return dragDrop.draggingStackActive; }
     TitleStripPress pressTitleStrip(const QUuid &noteID) override;
@@ -1091,36 +1039,6 @@ public:
     bool pressIsOnMemberTitle(const QUuid &noteID, const Point &screenPoint);
     // The title field in-place editing of the member uses; null without one.
     QWidget *memberTitleField(const QUuid &noteID);
-    // Member lookups and hit tests (members/StackController+MemberLookups.cpp); window points
-    // are in the member window's own coordinates (Qt's, top left).
-    // A press on the title's badges and gear while they show; for a sealed locked note, which
-    // draws them without a title view, one within the top 40 points across its badge row less
-    // 10 points from the badges' side.
-    bool pressHitsTitleAccessory(const QUuid &noteID, const QPointF &windowPoint) const;
-    // On the badge row laid over a member whose title is hidden.
-    bool pressHitsPeekBadge(const QUuid &noteID, const NoteStack &stack,
-                            const QPointF &windowPoint) const;
-    // The member whose window has this native number, laid out or peeked out; none for any
-    // other window and for 0.
-    std::optional<std::pair<NoteStack *, QUuid>> stackMemberForWindowNumber(quint64 number) const;
-    // The title close button of the member's window under the point; null without one.
-    QWidget *closeButtonUnderPress(const QUuid &noteID, const QPointF &windowPoint) const;
-    // A right click on a member's strip at the desktop point is handled as one in the member's
-    // own title band, without bringing its window forward.
-    void forwardStripRightClick(const QUuid &noteID, const Point &screenPoint);
-    // Note settings (members/StackController+NoteSettings.cpp). The gear's press: a new request
-    // generation, then the request. A request brings the note out first: a compressed stack
-    // decompresses, a buried member peeks out; each step resumes 0.38 s later while its
-    // generation is still the latest, and the popover opens once the note is in front.
-    bool openNoteSettings(const QUuid &noteID, QWidget *gear) override;
-    void requestNoteSettings(const QUuid &noteID, QWidget *anchorView, quint64 generation);
-    static void resumeNoteSettingsAfterDecompress(const QPointer<StackController> &controller,
-                                                  const QPointer<NoteStack> &stack,
-                                                  const QUuid &noteID, quint64 generation);
-    static void resumeNoteSettingsAfterPeek(const QPointer<StackController> &controller,
-                                            const QPointer<NoteStack> &stack,
-                                            const QPointer<QWidget> &window, const QUuid &noteID,
-                                            quint64 generation);
 
 private:
     // Where the title editor takes over (chrome/StackController+TitleEdit.cpp).
@@ -1204,6 +1122,13 @@ public:
     void fanPillSizePreferenceDidChange() override;
     void syncFanRevealHintPanels() override;
     void refreshFanRevealPillColors() override;
+    // The member moves' answers to the window manager.
+    bool openNoteSettings(const QUuid &noteID, QWidget *gear) override;
+    void removeNoteFromStacks(const QUuid &noteID) override;
+    void removeClosingNoteFromStacks(const QUuid &noteID) override;
+    bool releasePulledOutMember(const QUuid &noteID) override;
+    bool closeStackMemberWithFade(const QUuid &noteID) override;
+    void cancelCloseFade(const QUuid &noteID) override;
     // The bubbles' answers to the window manager and the fan bubble.
     bool expandCollapsedStackHolding(const QUuid &noteID) override;
     bool collapseStackOfNote(const QUuid &noteID) override;
@@ -1260,7 +1185,7 @@ public:
     static void settlePeekedMember(const PeekSettle &settle);
     // Returning a peeked member into its pile (peek/StackController+ReturnPeek.cpp). A silent
     // return only restores the bookkeeping; its caller re-lays the pile.
-    void returnPeekedNote(const QUuid &noteID, NoteStack &stack, bool silent);
+    void returnPeekedNote(const QUuid &noteID, NoteStack &stack, bool silent) override;
     bool returnPeekedNoteIfOut(const QUuid &noteID) override;
     std::optional<bool> peekedOutState(const QUuid &noteID) const override;
     // peek/ (returning): of the members whose pile frame shares the note's left edge, the one
@@ -1313,6 +1238,7 @@ public:
     StackSpringRegistry &springRegistry() override { return spring; }
     StackBubbleRegistry &bubbleRegistry() override { return bubbles; }
     StackHoverRegistry &hoverRegistry() override { return hover; }
+    StackMonitorRegistry &monitorRegistry() override { return monitors; }
     StackPersistenceState &persistenceState() override { return persistence; }
     QHash<QUuid, qint64> &closeFadeRuns() override { return closeFadeGenerations; }
     qint64 nextCloseFadeGeneration() override { return ++closeFadeSequence; }
@@ -1322,12 +1248,23 @@ public:
     }
     // The view's owner: what a bubble asks of the stacks (bubbles/BubbleViewOwner.h).
     StackBubbleViewOwner &bubbleViewOwner() override;
+    bool suppressesCollapsedReshowOnDissolve() const override
+    {
+        return suppressCollapsedReshowOnDissolve;
+    }
+    void forgetDisplacedStackDisplayHome(const QUuid &stackID) override
+    {
+        displacedStackDisplayHomes.remove(stackID);
+    }
+    bool hasDropSession() const override { return dropSession != nullptr; }
     void setSuppressCollapsedReshowOnDissolve(bool on) override
     {
         suppressCollapsedReshowOnDissolve = on;
     }
 
     // The features' own classes.
+    MemberMoves &memberMoves() override { return *m_memberMoves; }
+    const MemberMoves &memberMoves() const { return *m_memberMoves; }
     SpringDock &springDock() override { return *m_springDock; }
     const SpringDock &springDock() const { return *m_springDock; }
     SpringReveal &springReveal() override { return *m_springReveal; }
@@ -1338,6 +1275,7 @@ public:
 private:
     std::unique_ptr<SpringController> m_springState;
     std::unique_ptr<SpringDock> m_springDock;
+    std::unique_ptr<MemberMoves> m_memberMoves;
     std::unique_ptr<SpringReveal> m_springReveal;
     std::unique_ptr<StackBubbles> m_stackBubbles;
     std::unique_ptr<BubbleViewOwner> m_bubbleViewOwner;
@@ -1354,7 +1292,7 @@ public:
     QPointer<SessionEvents> sessionEvents;
     QPointer<StackApplicationEvents> applicationEvents;
     // The filter, made by the first monitor or observer that needs it.
-    StackApplicationEvents &stackApplicationEvents();
+    StackApplicationEvents &stackApplicationEvents() override;
     void installMouseDownMonitor();
     void installSystemObservers();
     void removeEventMonitors();
@@ -1374,7 +1312,7 @@ public:
     // a moment after the last request, for a stack showing on the desktop in view or on every
     // desktop, unless a desktop switch came first; a request while flights run waits for them.
     static constexpr double systemReconcileDelay = 0.15;
-    void requestSystemReconcile(NoteStack &stack);
+    void requestSystemReconcile(NoteStack &stack) override;
     bool allMemberWindowsJoinAllSpaces(const NoteStack &stack) const;
     static void runSystemReconcile(const QPointer<StackController> &controller,
                                    const QPointer<NoteStack> &stack, quint64 generation);
@@ -1512,42 +1450,7 @@ public:
     // stack while its session lasts. A member keeps its own alpha, not the drag's.
     void restoreDraggedWindowAlpha(const QUuid &noteID);
 
-    // Members leaving a stack (StackController+Members.cpp, members/+MemberLookups.cpp,
-    // members/+MemberRemoval.cpp, members/+CloseFade.cpp). The columns of a pile are
-    // memberColumnFrames.
-    // The sizes members remember for themselves (NoteStack::memberRememberedSize) of the notes
-    // sitting (not peeked out) in a live stack; others are absent.
-    QHash<QUuid, Size> memberRememberedSizes(const QList<QUuid> &noteIDs) const;
-    // Where the member's window goes when it leaves the pile: its remembered size on its
-    // screen's visible frame, top-left corner kept (without a screen, hanging from that
-    // corner). A size no window can take gives way to the size from before it joined. None
-    // without a window or a usable remembered size.
-    std::optional<Rect> departureFrame(const QUuid &noteID) const;
     std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const override;
-    // The one way a note leaves a live stack. `keepRemaining`: two or more members left stay a
-    // stack without the release step; `asClosedMember`: the note closes, its saved stack keeps
-    // it as a closed member; `reflowSeconds`: how long the pile takes to close ranks, when not
-    // its usual time (members/StackController+StackMembers.cpp).
-    void removeNoteFromStack(const QUuid &noteID, NoteStack &stack, bool keepRemaining,
-                             bool asClosedMember,
-                             std::optional<double> reflowSeconds = std::nullopt) override;
-    // The window manager's ways out of a stack, each ending in removeNoteFromStack: a note
-    // deleted, archived, discarded or gone from the store leaves its live stack, or in none every
-    // saved stack; a note closing outside a pile leaves as a closed member; the close shortcut on
-    // a member pulled out of its pile leaves it open as a loose note.
-    void removeNoteFromStacks(const QUuid &noteID) override;
-    void removeClosingNoteFromStacks(const QUuid &noteID) override;
-    bool releasePulledOutMember(const QUuid &noteID) override;
-    // The stack chrome lets go of a departing member: its title hover ends and a shown rail
-    // anchored to it moves to another member.
-    void handleMemberDeparture(const QUuid &noteID, NoteStack &stack);
-    void reflowAfterMemberRemoval(const std::optional<QUuid> &removedNoteID, NoteStack &stack,
-                                  std::optional<double> duration, std::optional<Rect> anchor,
-                                  bool asClosedMember);
-    bool closeStackMemberWithFade(const QUuid &noteID) override;
-    void cancelCloseFade(const QUuid &noteID) override;
-    // Ends every running close fade at once, closing its note: a quit leaves no note half closed.
-    void finishCloseFadesNow();
 
     // Ordering the stacks' windows (ordering/StackController+Ordering.cpp). Every order passes
     // the gate of StackWindowOrderingRuntime; a deferred or failed one is retried later.
@@ -1822,7 +1725,7 @@ private:
 
     // The members' own window flags give way to the stack's; then their windows take the
     // stack's level and desktops.
-    void clearMemberWindowFlags(const QList<QUuid> &noteIDs);
+    void clearMemberWindowFlags(const QList<QUuid> &noteIDs) override;
     // The note's own floating, gluing and every-desktop flags go, and a glue state waiting for
     // it; a record without any of them is left untouched.
     void clearNoteWindowBehaviour(const QUuid &noteID) override;
@@ -1845,28 +1748,6 @@ private:
     bool memberLevelsDiffer(const QList<QUuid> &liveMembers) const;
     bool membersOutOfFrontToBackOrder(const NoteStack &stack,
                                       const QList<QUuid> &liveMembers) const;
-    // The reconcile's steps (members/StackController+Reconcile.cpp, +ClosedMembers.cpp,
-    // +MemberWindowSettle.cpp). It waits for a drag, a drop (asking again later), a move batch
-    // or a member being resized.
-    bool reconcileMustWait(NoteStack &stack);
-    // Members whose windows closed leave the stack, their saved stack keeping them as closed
-    // members (deleted ones leave every saved stack); a compressed stack becomes a plain pile.
-    struct ClosedMembers
-    {
-        bool any = false;
-        // One of them still had a place in the layout: the pile is laid out again.
-        bool laidOut = false;
-    };
-    ClosedMembers forgetClosedMembers(NoteStack &stack);
-    // A member whose window closed leaves every table of the stack.
-    void forgetClosedMember(NoteStack &stack, const QUuid &noteID);
-    // The first member left alone on the desktop in view while the rest of its pile is on
-    // another leaves the stack, or with the button still down the reconcile asks again later;
-    // true when it found one.
-    bool releaseMemberLeftBehind(NoteStack &stack);
-    // The windows go back to the layout, unless the whole pile moved by one offset, which the
-    // layout then follows; peeked-out members go back to their peek frames.
-    void settleMemberWindows(NoteStack &stack);
 
     // The run both kinds of flight share (flight/StackController+FrameFlight.cpp).
     enum class FlightExpectation { Layout, PeekOrLayout };
@@ -1887,34 +1768,6 @@ private:
                                             FlightExpectation expectation) const;
     void tearDownMemberDecorations(NoteStack &stack);
 
-    // Members leaving a stack (members/): the pile closes ranks at the front's place, a stack
-    // left with one member lets it glide to its release frame. A departing member's entries:
-    // its peek out of the pile; its window observers, hover tracker and peek badge; its place in
-    // the layout with its remembered frames, sliding flag and forced title. The saved stacks
-    // keep it as a closed member or forget it, the file written first while the stack still
-    // lists it. Losing a member ends a compressed state without a flight. A stack kept without
-    // the note is laid out again by the next reconcile.
-    void keepRemainingAsStack(const QUuid &noteID, NoteStack &stack, const QList<QUuid> &remaining,
-                              bool asClosedMember);
-    void forgetPeekedOutMember(NoteStack &stack, const QUuid &noteID);
-    void removeMemberDecorations(NoteStack &stack, const QUuid &noteID);
-    void forgetMemberPlacement(NoteStack &stack, const QUuid &noteID);
-    void recordDepartureInSavedStacks(const QUuid &noteID, bool asClosedMember);
-    void dropCompressedState(NoteStack &stack, const QList<QUuid> &remaining);
-    Rect pileFrontAnchor(const NoteStack &stack) const;
-    void relayOutRemainingPile(NoteStack &stack, const Rect &anchor, double seconds);
-    void releaseLastMember(NoteStack &stack, const QList<QUuid> &remaining,
-                           const std::optional<QUuid> &removedNoteID, double seconds);
-    // What the end of a close fade needs; it finds the controller gone or the fade replaced.
-    struct CloseFade
-    {
-        QPointer<StackController> controller;
-        QUuid noteID;
-        qint64 generation = 0;
-        QPointer<QWidget> window;
-        bool deleteIfBlank = false;
-    };
-    static void finishCloseFade(const CloseFade &fade);
     // Arranged windows travel to their frames, then come forward in order.
     void flyArrangedWindows(const QList<std::pair<QUuid, Rect>> &targets);
     // The shelf, else the grid, else one stack, for these notes of the screen.

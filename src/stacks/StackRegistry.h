@@ -5,6 +5,7 @@
 #include <QtCore/QUuid>
 #include <optional>
 
+class MemberMoves;
 class NoteStack;
 class PeekController;
 class QString;
@@ -17,6 +18,8 @@ class StackFlights;
 class StackWindowServices;
 struct Rect;
 struct StackBubbleRegistry;
+struct StackHoverRegistry;
+struct StackMonitorRegistry;
 struct StackPersistenceState;
 struct StackSpringRegistry;
 
@@ -51,6 +54,11 @@ public:
     virtual StackSpringRegistry &springRegistry() = 0;
     virtual StackBubbleRegistry &bubbleRegistry() = 0;
     virtual StackPersistenceState &persistenceState() = 0;
+    virtual StackHoverRegistry &hoverRegistry() = 0;
+    virtual StackMonitorRegistry &monitorRegistry() = 0;
+    // A note's close fade is under way while it has an entry.
+    virtual QHash<QUuid, qint64> &closeFadeRuns() = 0;
+    virtual qint64 nextCloseFadeGeneration() = 0;
     // Made on first use and handed to the windows.
     virtual PeekController &peek() = 0;
     virtual PeekController *peekIfMade() const = 0;
@@ -67,6 +75,7 @@ public:
                                bool preserveSavedEntry) = 0;
 
     // The features' own classes, for one another.
+    virtual MemberMoves &memberMoves() = 0;
     virtual SpringDock &springDock() = 0;
     virtual SpringReveal &springReveal() = 0;
     virtual StackBubbles &stackBubbles() = 0;

@@ -6,5 +6,6 @@ StackRoom::StackRoom(StackRegistry &registry)
     : registry(registry), windows(registry.stackWindows()), stacks(registry.liveStacks()),
       savedStacks(registry.savedStackLibrary()), flights(registry.stackFlights()),
       spring(registry.springRegistry()), bubbles(registry.bubbleRegistry()),
-      persistence(registry.persistenceState())
+      persistence(registry.persistenceState()), hover(registry.hoverRegistry()),
+      monitors(registry.monitorRegistry())
 {}

@@ -8,6 +8,8 @@ class StackFlights;
 class StackRegistry;
 class StackWindowServices;
 struct StackBubbleRegistry;
+struct StackHoverRegistry;
+struct StackMonitorRegistry;
 struct StackPersistenceState;
 struct StackSpringRegistry;
 
@@ -24,6 +26,8 @@ public:
     StackSpringRegistry &spring;
     StackBubbleRegistry &bubbles;
     StackPersistenceState &persistence;
+    StackHoverRegistry &hover;
+    StackMonitorRegistry &monitors;
 
 protected:
     explicit StackRoom(StackRegistry &registry);

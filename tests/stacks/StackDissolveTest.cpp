@@ -3,6 +3,7 @@
 #include "MonitoredStacksFixture.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/members/MemberMoves.h"
 #include "stacks/monitoring/StackApplicationEvents.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/dock/SpringDock.h"
@@ -134,7 +135,7 @@ TEST_F(StackDissolveTest, AfterADepartureACollapsedStacksOthersShowAsTheUserHidT
         for (const QUuid &id : stack->orderedNoteIDs)
             manager->window(id)->hide();
 
-        controller().dissolveAfterDeparture(stack, front.id);
+        controller().memberMoves().dissolveAfterDeparture(stack, front.id);
 
         EXPECT_FALSE(controller().isLive(stack));
         EXPECT_EQ(controller().savedStacks.entryWithID(stack->id).has_value(), c.saved);
@@ -163,7 +164,7 @@ TEST_F(StackDissolveTest, AMemberLeavingACollapsedPairShowsTheOtherOnly)
     manager->window(front.id)->hide();
     manager->window(back.id)->hide();
 
-    controller().removeNoteFromStack(front.id, *stack, false, false);
+    controller().memberMoves().removeNoteFromStack(front.id, *stack, false, false);
 
     EXPECT_FALSE(controller().isLive(stack));
     EXPECT_TRUE(controller().savedStacks.entryWithID(entry.id));

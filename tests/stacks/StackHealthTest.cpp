@@ -2,6 +2,7 @@
 #include "LogCapture.h"
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
+#include "stacks/members/MemberMoves.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "windows/window/CollectionBehavior.h"
 #include "windows/window/NoteWindow.h"
@@ -140,7 +141,7 @@ TEST_F(StackHealthTest, AWholePileMovedByOneOffsetKeepsItsPlace)
     for (const QUuid &member : stack->orderedNoteIDs)
         moveWindowUnheard(member, before.value(member).offsetBy(40, 0));
 
-    controller().processMovedMembers(*stack);
+    controller().memberMoves().processMovedMembers(*stack);
 
     for (const QUuid &member : stack->orderedNoteIDs) {
         EXPECT_EQ(controller().layout().value(member), before.value(member).offsetBy(40, 0));

@@ -6,6 +6,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackUpdateErrorAlert.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/members/MemberMoves.h"
 #include "stacks/ordering/StackWindowOrderingPolicy.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
@@ -131,7 +132,7 @@ void StackController::actionRemovePeekedFromStack(const QAction &item)
     // A note no live stack holds any more is left as it is: its saved stacks are an edit the
     // user never saw in this menu.
     if (NoteStack *stack = stackHolding(*noteID))
-        removeNoteFromStack(*noteID, *stack, false, false);
+        memberMoves().removeNoteFromStack(*noteID, *stack, false, false);
 }
 
 void StackController::addNewNoteToStack(NoteStack &stack)

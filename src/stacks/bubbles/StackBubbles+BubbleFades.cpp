@@ -6,6 +6,7 @@
 #include "stacks/bubbles/BubbleWindowFade.h"
 #include "stacks/bubbles/StackBubblesPeers.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/members/MemberMoves.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
@@ -75,12 +76,12 @@ void StackBubbles::fadeNoteWindowIntoBubble(const QUuid &noteID, QWidget &window
         finishNoteCollapseToBubble(noteID, window);
         return;
     }
-    const qint64 generation = peers.nextCloseFadeGeneration();
-    peers.closeFadeRuns().insert(noteID, generation);
+    const qint64 generation = registry.nextCloseFadeGeneration();
+    registry.closeFadeRuns().insert(noteID, generation);
     const QPointer<StackBubbles> self(this);
     const QPointer<QWidget> held(&window);
     const auto isCurrent = [self, noteID, generation] {
-        return self && self->peers.closeFadeRuns().value(noteID, -1) == generation;
+        return self && self->registry.closeFadeRuns().value(noteID, -1) == generation;
     };
     BubbleWindowFade::fadeOut(
         registry, *this, window, closeFadeSeconds, QEasingCurve::InOutQuad, isCurrent,
@@ -89,7 +90,7 @@ void StackBubbles::fadeNoteWindowIntoBubble(const QUuid &noteID, QWidget &window
                 return;
             // Ended either way, the window gone too: the entry would claim a
             // fade that no longer runs.
-            self->peers.closeFadeRuns().remove(noteID);
+            self->registry.closeFadeRuns().remove(noteID);
             if (!held)
                 return;
             // A window that was replaced, or a note that left the Spring or
@@ -121,7 +122,7 @@ void StackBubbles::finishNoteCollapseToBubble(const QUuid &noteID, QWidget &wind
 
 bool StackBubbles::cancelNoteCloseFade(const QUuid &noteID)
 {
-    const bool running = peers.closeFadeRuns().contains(noteID);
-    peers.cancelCloseFade(noteID);
+    const bool running = registry.closeFadeRuns().contains(noteID);
+    registry.memberMoves().cancelCloseFade(noteID);
     return running;
 }

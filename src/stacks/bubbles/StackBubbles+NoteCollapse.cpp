@@ -15,6 +15,7 @@
 #include "stacks/bubbles/StackBubblesPeers.h"
 #include "stacks/displays/SameDisplay.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/members/MemberMoves.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
@@ -125,7 +126,7 @@ void StackBubbles::collapseNoteToBubble(const QUuid &noteID, std::optional<Point
                 registry.springDock().signalSpringFull();
                 return;
             }
-            peers.removeNoteFromStack(noteID, *holder, false, false);
+            registry.memberMoves().removeNoteFromStack(noteID, *holder, false, false);
         }
     }
     if (hasBubbleForNote(noteID) || !windows.store().noteByID(noteID))

@@ -3,7 +3,6 @@
 #include "stacks/chrome/ActionRailHide.h"
 #include "stacks/ordering/StackZOrderPass.h"
 
-#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QSet>
 #include <QtCore/QUuid>
@@ -17,15 +16,12 @@ class QWidget;
 class StackBubbleViewOwner;
 struct ScreenInfo;
 
-// What the bubbles ask of the stack features beside them: the close fades, the content covers,
+// What the bubbles ask of the stack features beside them: the content covers,
 // the chrome, the ordering, the geometry and the drops.
 // StackController answers for them. Main thread only.
 class StackBubblesPeers
 {
 public:
-    // A note's close fade is under way while it has an entry.
-    virtual QHash<QUuid, qint64> &closeFadeRuns() = 0;
-    virtual qint64 nextCloseFadeGeneration() = 0;
     // The generation of the stack's content cover, raised for each new one.
     virtual qint64 contentCoverGeneration(const QUuid &stackID) const = 0;
     // What a bubble's view asks of the stacks.
@@ -39,10 +35,6 @@ public:
     virtual QColor stackBubbleAccentColor(const NoteStack &stack) const = 0;
     virtual qint64 nextContentCoverGeneration(const QUuid &stackID) = 0;
     virtual void clearNoteWindowBehaviour(const QUuid &noteID) = 0;
-    virtual void cancelCloseFade(const QUuid &noteID) = 0;
-    virtual void removeNoteFromStack(const QUuid &noteID, NoteStack &stack, bool keepRemaining,
-                                     bool asClosedMember,
-                                     std::optional<double> reflowSeconds = std::nullopt) = 0;
     virtual void removeStackChrome(NoteStack &stack) = 0;
     virtual void hideActionRail(NoteStack &stack, const ActionRailHide &how) = 0;
     virtual void finishTitleEditing(NoteStack &stack) = 0;

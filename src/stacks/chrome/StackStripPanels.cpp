@@ -6,6 +6,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 #include "stacks/chrome/StackChromeActions.h"
+#include "stacks/members/MemberMoves.h"
 #include "store/NoteStore.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
@@ -293,7 +294,7 @@ public:
     void showMemberMenu(const QUuid &member, Point point) override
     {
         if (isStackLive())
-            m_controller->forwardStripRightClick(member, point);
+            m_controller->memberMoves().forwardStripRightClick(member, point);
     }
 
 private:

@@ -6,6 +6,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackGlowPanel.h"
+#include "stacks/members/MemberMoves.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
@@ -84,7 +85,8 @@ void StackController::updateDropSession(const QUuid &noteID)
         if (const auto sink = chrome.peekChipDirectionSinks.constFind(noteID);
             sink != chrome.peekChipDirectionSinks.cend())
             (*sink)(memberSitsRightOfPile(noteID) ? PeekSide::Right : PeekSide::Left);
-        if (frameHitsPile(*stack, *frame) && !isMemberOrderingHeldBack(noteID, *stack)) {
+        if (memberMoves().frameHitsPile(*stack, *frame) &&
+            !isMemberOrderingHeldBack(noteID, *stack)) {
             layerDraggedMemberBelowNeighbour(noteID, *stack, session);
         } else if (session.layeredBelowID) {
             session.layeredBelowID.reset();

@@ -4,6 +4,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/members/MemberMoves.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -81,7 +82,7 @@ void PeekController::readyReopenedMember(const QUuid &noteID, const ClosedStackS
 {
     StackWindowServices &services = windows();
     NoteStore &store = services.store();
-    m_stacks.cancelCloseFade(noteID);
+    m_stacks.memberMoves().cancelCloseFade(noteID);
     services.cancelHiddenWindowPark(noteID);
     store.ensureRichTextLoaded(noteID);
     QWidget *window = store.noteExists(noteID) ? services.ensureNoteWindow(noteID) : nullptr;

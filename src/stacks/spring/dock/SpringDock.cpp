@@ -3,7 +3,7 @@
 #include "stacks/spring/dock/SpringDockPeers.h"
 
 SpringDock::SpringDock(StackRegistry &registry, SpringDockPeers &peers)
-    : StackRoom(registry), peers(peers), hover(peers.hoverRegistry())
+    : StackRoom(registry), peers(peers)
 {}
 
 SpringDock::~SpringDock() = default;

@@ -24,7 +24,6 @@ struct SpringBubblePlacementDrag;
 struct SpringColumnSlot;
 struct SpringDockLayout;
 struct SpringDockedPanel;
-struct StackHoverRegistry;
 
 // The Spring's dock: the column of docked bubbles at a screen edge and everything that forms,
 // fills, folds, orders, moves, restores and empties it. Reaches the stacks through StackRegistry
@@ -249,7 +248,6 @@ public:
     void dockNoteBubbleForTour(const QUuid &noteID, std::function<void()> completion);
     void endSpringTourPreparation();
 
-    // What the dock works on beside its base's; its files' helpers read them too.
+    // What the dock asks of the features beside it; its files' helpers ask it too.
     SpringDockPeers &peers;
-    StackHoverRegistry &hover;
 };

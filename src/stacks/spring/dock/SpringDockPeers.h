@@ -2,15 +2,13 @@
 
 class FanBubbleView;
 class NoteStack;
-struct StackHoverRegistry;
 
-// What the Spring's dock asks of the stack features beside it: the hover registry, the fan's
-// parking for its reveal, the tour's pill, the menus and the stack chrome. StackController
-// answers for them. Main thread only.
+// What the Spring's dock asks of the stack features beside it: the fan's parking for its reveal,
+// the tour's pill, the menus and the stack chrome. StackController answers for them. Main thread
+// only.
 class SpringDockPeers
 {
 public:
-    virtual StackHoverRegistry &hoverRegistry() = 0;
     // Dissolving a stack for a removed bubble leaves its collapsed members hidden.
     virtual void setSuppressCollapsedReshowOnDissolve(bool on) = 0;
 

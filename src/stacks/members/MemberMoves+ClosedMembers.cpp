@@ -1,12 +1,16 @@
-#include "stacks/StackController.h"
+#include "stacks/members/MemberMoves.h"
 
+#include "model/stacks/saved/SavedStackLibrary.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/members/MemberMovesPeers.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <algorithm>
 
-StackController::ClosedMembers StackController::forgetClosedMembers(NoteStack &stack)
+MemberMoves::ClosedMembers MemberMoves::forgetClosedMembers(NoteStack &stack)
 {
     QList<QUuid> closed;
     for (const QUuid &member : std::as_const(stack.orderedNoteIDs)) {
@@ -16,7 +20,7 @@ StackController::ClosedMembers StackController::forgetClosedMembers(NoteStack &s
     if (closed.isEmpty())
         return {};
     // Written while the stack still lists them, so a reopened stack finds them.
-    persistStacksNow();
+    registry.persistStacksNow();
     for (const QUuid &member : std::as_const(closed)) {
         // A deleted note would come back as a missing member.
         if (!windows.store().noteExists(member))
@@ -25,15 +29,15 @@ StackController::ClosedMembers StackController::forgetClosedMembers(NoteStack &s
             savedStacks.markMemberClosed(member);
     }
     const bool laidOut = std::ranges::any_of(
-        closed, [this](const QUuid &member) { return m_layout.contains(member); });
+        closed, [this](const QUuid &member) { return registry.layout().contains(member); });
     for (const QUuid &member : std::as_const(closed))
         forgetClosedMember(stack, member);
-    scheduleStackPersistence();
+    registry.scheduleStackPersistence();
     dropCompressedState(stack, stack.orderedNoteIDs);
     return {.any = true, .laidOut = laidOut};
 }
 
-void StackController::forgetClosedMember(NoteStack &stack, const QUuid &noteID)
+void MemberMoves::forgetClosedMember(NoteStack &stack, const QUuid &noteID)
 {
     forgetMemberPlacement(stack, noteID);
     stack.orderedNoteIDs.removeAll(noteID);

@@ -1,7 +1,10 @@
-#include "stacks/StackController.h"
+#include "stacks/members/MemberMoves.h"
 
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/members/MemberMovesPeers.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QWidget>
@@ -14,26 +17,25 @@ constexpr double noteSettingsResumeDelay = 0.26 + 0.12;
 
 } // namespace
 
-bool StackController::openNoteSettings(const QUuid &noteID, QWidget *gear)
+bool MemberMoves::openNoteSettings(const QUuid &noteID, QWidget *gear)
 {
     requestNoteSettings(noteID, gear, ++stackSettingsRequestGeneration);
     return true;
 }
 
-void StackController::requestNoteSettings(const QUuid &noteID, QWidget *anchorView,
-                                          quint64 generation)
+void MemberMoves::requestNoteSettings(const QUuid &noteID, QWidget *anchorView, quint64 generation)
 {
     if (generation != stackSettingsRequestGeneration || !windows.hasNoteWindow(noteID))
         return;
-    NoteStack *stack = stackHolding(noteID);
+    NoteStack *stack = registry.stackHolding(noteID);
     if (!stack || stack->peekedOutIDs.contains(noteID)) {
         windows.openNoteContextPopover(noteID, anchorView);
         return;
     }
-    const QPointer<StackController> controller(this);
+    const QPointer<MemberMoves> controller(this);
     const QPointer<NoteStack> target(stack);
     if (stack->isCompressed) {
-        decompressStack(*stack, true);
+        peers.decompressStack(*stack, true);
         windows.scheduler().schedule(Clock::seconds(noteSettingsResumeDelay), this,
                                      [controller, target, noteID, generation] {
                                          resumeNoteSettingsAfterDecompress(controller, target,
@@ -51,10 +53,10 @@ void StackController::requestNoteSettings(const QUuid &noteID, QWidget *anchorVi
         windows.openNoteContextPopover(noteID, anchorView);
         return;
     }
-    raiseStackFront(*stack, true);
-    if (!target || !isLive(target))
+    peers.raiseStackFront(*stack, true);
+    if (!target || !registry.isLive(target))
         return;
-    peekMemberOut(noteID, *target, true);
+    peers.peekMemberOut(noteID, *target, true);
     if (!target || !target->peekedOutIDs.contains(noteID))
         return;
     const QPointer<QWidget> window(windows.noteWindowWidget(noteID));
@@ -65,25 +67,26 @@ void StackController::requestNoteSettings(const QUuid &noteID, QWidget *anchorVi
                                  });
 }
 
-void StackController::resumeNoteSettingsAfterDecompress(const QPointer<StackController> &controller,
-                                                        const QPointer<NoteStack> &stack,
-                                                        const QUuid &noteID, quint64 generation)
+void MemberMoves::resumeNoteSettingsAfterDecompress(const QPointer<MemberMoves> &controller,
+                                                    const QPointer<NoteStack> &stack,
+                                                    const QUuid &noteID, quint64 generation)
 {
     if (!controller || !stack || generation != controller->stackSettingsRequestGeneration)
         return;
-    if (controller->stackHolding(noteID) == stack && !stack->isCompressed)
+    if (controller->registry.stackHolding(noteID) == stack && !stack->isCompressed)
         controller->requestNoteSettings(noteID, nullptr, generation);
 }
 
-void StackController::resumeNoteSettingsAfterPeek(const QPointer<StackController> &controller,
-                                                  const QPointer<NoteStack> &stack,
-                                                  const QPointer<QWidget> &window,
-                                                  const QUuid &noteID, quint64 generation)
+void MemberMoves::resumeNoteSettingsAfterPeek(const QPointer<MemberMoves> &controller,
+                                              const QPointer<NoteStack> &stack,
+                                              const QPointer<QWidget> &window, const QUuid &noteID,
+                                              quint64 generation)
 {
     if (!controller || !stack || !window ||
         generation != controller->stackSettingsRequestGeneration)
         return;
-    if (controller->stackHolding(noteID) == stack && stack->peekedOutIDs.contains(noteID) &&
+    if (controller->registry.stackHolding(noteID) == stack &&
+        stack->peekedOutIDs.contains(noteID) &&
         controller->windows.noteWindowWidget(noteID) == window)
         controller->windows.openNoteContextPopover(noteID, nullptr);
 }

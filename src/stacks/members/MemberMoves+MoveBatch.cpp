@@ -1,11 +1,14 @@
-#include "stacks/StackController.h"
+#include "stacks/members/MemberMoves.h"
 
 #include "model/stacks/StackMemberGeometryChecks.h"
 #include "platform/desktop/windows/WindowServerPosition.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/hover/StackHoverTracker.h"
+#include "stacks/members/MemberMovesPeers.h"
 #include "windows/services/NoteFlightWindow.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -29,11 +32,11 @@ bool moveBatchWindowIsFlown(QWidget *window)
 
 } // namespace
 
-void StackController::memberWindowDidMove(const QUuid &noteID)
+void MemberMoves::memberWindowDidMove(const QUuid &noteID)
 {
-    memberWindowMoved(noteID);
-    NoteStack *stack = stackHolding(noteID);
-    if (!stack || hasOpenStackDrag(*stack) || stack->inFlightAnimations != 0)
+    peers.memberWindowMoved(noteID);
+    NoteStack *stack = registry.stackHolding(noteID);
+    if (!stack || peers.hasOpenStackDrag(*stack) || stack->inFlightAnimations != 0)
         return;
     QWidget *window = windows.noteWindowWidget(noteID);
     if (!window || moveBatchWindowIsFlown(window) || windows.isNoteWindowResizing(noteID))
@@ -53,26 +56,26 @@ void StackController::memberWindowDidMove(const QUuid &noteID)
         schedulePeekedDragSettle(noteID, *stack);
 }
 
-void StackController::scheduleMoveBatch(NoteStack &stack)
+void MemberMoves::scheduleMoveBatch(NoteStack &stack)
 {
     stack.ordering.pendingMoveBatchWork = windows.scheduler().post(
         &stack, [controller = QPointer(this), weakStack = QPointer(&stack)] {
-            if (controller && weakStack && controller->isLive(weakStack))
+            if (controller && weakStack && controller->registry.isLive(weakStack))
                 controller->processMoveBatch(*weakStack);
         });
 }
 
-void StackController::processMoveBatch(NoteStack &stack)
+void MemberMoves::processMoveBatch(NoteStack &stack)
 {
     stack.ordering.pendingMoveBatchWork = {};
     const QSet<QUuid> moved = std::exchange(stack.ordering.pendingMovedIDs, {});
-    const QHash<QUuid, Rect> stored = memberFrames(stack);
+    const QHash<QUuid, Rect> stored = registry.memberFrames(stack);
     // What moved meanwhile is the drag's or the flights' own; it is not judged later either.
-    if (moved.isEmpty() || hasOpenStackDrag(stack) || stack.inFlightAnimations != 0 ||
-        stored.isEmpty() || mediaTime() < monitors.activeSpaceOrderingSuppressedUntil)
+    if (moved.isEmpty() || peers.hasOpenStackDrag(stack) || stack.inFlightAnimations != 0 ||
+        stored.isEmpty() || registry.mediaTime() < monitors.activeSpaceOrderingSuppressedUntil)
         return;
     if (windows.framePersistenceSuppressed()) {
-        requestSystemReconcile(stack);
+        peers.requestSystemReconcile(stack);
         return;
     }
     if (detachMembersSplitAcrossSpaces(stack, moved))
@@ -81,7 +84,7 @@ void StackController::processMoveBatch(NoteStack &stack)
     const QSet<QUuid> peekedOut(stack.peekedOutIDs.cbegin(), stack.peekedOutIDs.cend());
     const QSet<QUuid> displaced =
         membersMovedFromRest(stored, liveMemberFrames(stored), peekedOut, hover.hoveredMemberID,
-                             memberHoverLiftAmount(stack), moveBatchTolerance);
+                             peers.memberHoverLiftAmount(stack), moveBatchTolerance);
     const QSet<QUuid> strayed = moved & displaced;
 
     QList<QUuid> withWindow;
@@ -94,7 +97,7 @@ void StackController::processMoveBatch(NoteStack &stack)
             showingInPile.append(member);
     }
     if (withWindow.size() <= 1) {
-        dissolveStack(&stack, false, false, false);
+        registry.dissolveStack(&stack, false, false, false);
         return;
     }
     if (strayed.isEmpty())
@@ -111,14 +114,14 @@ void StackController::processMoveBatch(NoteStack &stack)
     }
     // The only member in view carries the pile with it.
     if (const std::optional<Rect> frame = windows.noteWindowFrame(noteID)) {
-        QHash<QUuid, Rect> layout = m_layout;
+        QHash<QUuid, Rect> layout = registry.layout();
         layout.insert(noteID, *frame);
-        setLayout(std::move(layout));
-        refreshStackChrome(stack, 0, false);
+        registry.setLayout(std::move(layout));
+        peers.refreshStackChrome(stack, 0, false);
     }
 }
 
-QHash<QUuid, Rect> StackController::liveMemberFrames(const QHash<QUuid, Rect> &storedFrames) const
+QHash<QUuid, Rect> MemberMoves::liveMemberFrames(const QHash<QUuid, Rect> &storedFrames) const
 {
     QHash<QUuid, Rect> live;
     for (auto it = storedFrames.cbegin(); it != storedFrames.cend(); ++it) {
@@ -135,14 +138,14 @@ QHash<QUuid, Rect> StackController::liveMemberFrames(const QHash<QUuid, Rect> &s
     return live;
 }
 
-void StackController::popMemberOutOfPile(const QUuid &noteID, NoteStack &stack)
+void MemberMoves::popMemberOutOfPile(const QUuid &noteID, NoteStack &stack)
 {
     const std::optional<Rect> frame = windows.noteWindowFrame(noteID);
-    if (!frame || !m_layout.contains(noteID) || stack.peekedOutIDs.contains(noteID))
+    if (!frame || !registry.layout().contains(noteID) || stack.peekedOutIDs.contains(noteID))
         return;
     // The window stays where the user let go of it.
     if (hover.hoveredMemberID == noteID)
-        clearMemberHoverLift(false, true, false);
+        peers.clearMemberHoverLift(false, true, false);
     handleMemberDeparture(noteID, stack);
     stack.peekedOutIDs.append(noteID);
     stack.peekedOutFrames.insert(noteID, *frame);
@@ -150,9 +153,9 @@ void StackController::popMemberOutOfPile(const QUuid &noteID, NoteStack &stack)
     delete stack.hover.hoverTrackers.take(noteID).data();
     windows.setForceTitleVisible(false, noteID);
 
-    QHash<QUuid, Rect> layout = m_layout;
+    QHash<QUuid, Rect> layout = registry.layout();
     layout.remove(noteID);
-    setLayout(std::move(layout));
-    relayoutPile(stack, std::nullopt, moveBatchRelayoutSeconds, 0);
-    applyStackZOrder(stack, false, false);
+    registry.setLayout(std::move(layout));
+    peers.relayoutPile(stack, std::nullopt, moveBatchRelayoutSeconds, 0);
+    peers.applyStackZOrder(stack, false, false);
 }

@@ -1,8 +1,11 @@
-#include "stacks/StackController.h"
+#include "stacks/members/MemberMoves.h"
 
 #include "platform/input/PointerButtons.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/members/MemberMovesPeers.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QCoreApplication>
@@ -15,15 +18,15 @@ constexpr double reconcileRelayoutSeconds = 0.26;
 
 } // namespace
 
-void StackController::processMovedMembers(NoteStack &stack)
+void MemberMoves::processMovedMembers(NoteStack &stack)
 {
     if (reconcileMovedMembers(stack))
-        applyStackZOrder(stack, false, false);
+        peers.applyStackZOrder(stack, false, false);
 }
 
-bool StackController::reconcileMovedMembers(NoteStack &stack)
+bool MemberMoves::reconcileMovedMembers(NoteStack &stack)
 {
-    if (!isLive(&stack) || reconcileMustWait(stack))
+    if (!registry.isLive(&stack) || reconcileMustWait(stack))
         return false;
     const ClosedMembers closed = forgetClosedMembers(stack);
     if (stack.orderedNoteIDs.size() < 2) {
@@ -33,8 +36,8 @@ bool StackController::reconcileMovedMembers(NoteStack &stack)
     if (stack.isCollapsed) {
         // Its members stay out of sight behind the bubble, whose count may have changed.
         if (closed.any)
-            stackBubbles().configureStackBubbleView(stack);
-        stackBubbles().refreshBuriedContentCovers(stack);
+            registry.stackBubbles().configureStackBubbleView(stack);
+        registry.stackBubbles().refreshBuriedContentCovers(stack);
         return false;
     }
     if (releaseMemberLeftBehind(stack) || detachMembersSplitAcrossSpaces(stack, {}))
@@ -44,28 +47,28 @@ bool StackController::reconcileMovedMembers(NoteStack &stack)
             return windows.isNoteWindowOnActiveDesktop(member);
         });
     // A pile on another desktop, or one still flying, is judged when it is back or has landed.
-    if (!onActiveDesktop || memberFrames(stack).isEmpty() || stack.inFlightAnimations != 0)
+    if (!onActiveDesktop || registry.memberFrames(stack).isEmpty() || stack.inFlightAnimations != 0)
         return false;
     if (std::exchange(stack.ordering.needsDeferredSpaceReflow, false) || closed.laidOut) {
-        relayoutPile(stack, std::nullopt, reconcileRelayoutSeconds, 0);
+        peers.relayoutPile(stack, std::nullopt, reconcileRelayoutSeconds, 0);
         return false;
     }
     if (closed.any)
-        refreshStackChrome(stack, 0, false);
+        peers.refreshStackChrome(stack, 0, false);
     settleMemberWindows(stack);
-    startBarHoverPoll();
+    peers.startBarHoverPoll();
     return true;
 }
 
-bool StackController::reconcileMustWait(NoteStack &stack)
+bool MemberMoves::reconcileMustWait(NoteStack &stack)
 {
     // Each of these ends by reconciling again.
-    if (mediaTime() < monitors.activeSpaceOrderingSuppressedUntil || hasOpenStackDrag(stack) ||
-        stack.drag.dragSettleWork.isPending())
+    if (registry.mediaTime() < monitors.activeSpaceOrderingSuppressedUntil ||
+        peers.hasOpenStackDrag(stack) || stack.drag.dragSettleWork.isPending())
         return true;
-    if (dropSession) {
+    if (peers.hasDropSession()) {
         // A drop may still take a member from this stack or give it one.
-        requestSystemReconcile(stack);
+        peers.requestSystemReconcile(stack);
         return true;
     }
     if (stack.ordering.pendingMoveBatchWork.isPending() ||
@@ -76,7 +79,7 @@ bool StackController::reconcileMustWait(NoteStack &stack)
     });
 }
 
-bool StackController::releaseMemberLeftBehind(NoteStack &stack)
+bool MemberMoves::releaseMemberLeftBehind(NoteStack &stack)
 {
     const auto leftBehind = std::ranges::find_if(stack.orderedNoteIDs, [&](const QUuid &member) {
         return orderingSuppressedFor(member, stack);
@@ -85,7 +88,7 @@ bool StackController::releaseMemberLeftBehind(NoteStack &stack)
         return false;
     if (PointerButtons::system().primaryButtonPressed()) {
         // The window may still be on its way; judged once the button is up.
-        requestSystemReconcile(stack);
+        peers.requestSystemReconcile(stack);
         return true;
     }
     const QUuid noteID = *leftBehind;

@@ -1,13 +1,16 @@
-#include "stacks/StackController.h"
+#include "stacks/members/MemberMoves.h"
 
 #include "model/stacks/actions/PileMoveOffset.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/members/MemberMovesPeers.h"
 #include "windows/services/StackWindowServices.h"
 
-void StackController::settleMemberWindows(NoteStack &stack)
+void MemberMoves::settleMemberWindows(NoteStack &stack)
 {
-    const QHash<QUuid, Rect> stored = memberFrames(stack);
-    const double lift = memberHoverLiftAmount(stack);
+    const QHash<QUuid, Rect> stored = registry.memberFrames(stack);
+    const double lift = peers.memberHoverLiftAmount(stack);
     const auto liftOf = [&](const QUuid &member) {
         return hover.hoveredMemberID == member ? lift : 0.0;
     };
@@ -25,13 +28,13 @@ void StackController::settleMemberWindows(NoteStack &stack)
     }
     if (const std::optional<Point> offset = PileMoveOffset::wholePileOffset(offsets)) {
         // The user moved the whole pile: the layout follows it.
-        QHash<QUuid, Rect> layout = m_layout;
+        QHash<QUuid, Rect> layout = registry.layout();
         for (auto frame = stored.cbegin(); frame != stored.cend(); ++frame) {
             if (!stack.peekedOutIDs.contains(frame.key()))
                 layout.insert(frame.key(), frame->offsetBy(offset->x, offset->y));
         }
-        setLayout(std::move(layout));
-        refreshStackChrome(stack, 0, false);
+        registry.setLayout(std::move(layout));
+        peers.refreshStackChrome(stack, 0, false);
     } else {
         for (const QUuid &member : std::as_const(tucked)) {
             const Rect target = stored.value(member).offsetBy(0, liftOf(member));

@@ -1,6 +1,10 @@
+#include "stacks/members/MemberMoves.h"
+
 #include "platform/input/PointerButtons.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackController.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/members/MemberMovesPeers.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QCoreApplication>
@@ -18,9 +22,9 @@ bool countsForSplit(const StackWindowServices &windows, const QUuid &noteID)
 
 } // namespace
 
-bool StackController::orderingSuppressedFor(const QUuid &noteID, const NoteStack &stack) const
+bool MemberMoves::orderingSuppressedFor(const QUuid &noteID, const NoteStack &stack) const
 {
-    if (mediaTime() < monitors.activeSpaceOrderingSuppressedUntil)
+    if (registry.mediaTime() < monitors.activeSpaceOrderingSuppressedUntil)
         return false;
     if (!windows.isNoteWindowVisible(noteID) || !windows.isNoteWindowOnlyOnActiveDesktop(noteID))
         return false;
@@ -37,15 +41,14 @@ bool StackController::orderingSuppressedFor(const QUuid &noteID, const NoteStack
     return othersShown;
 }
 
-bool StackController::isMemberStrandedOnActiveSpace(const QUuid &noteID,
-                                                    const NoteStack &stack) const
+bool MemberMoves::isMemberStrandedOnActiveSpace(const QUuid &noteID, const NoteStack &stack) const
 {
     return !windows.isNoteWindowSurfacingReminder(noteID) && orderingSuppressedFor(noteID, stack);
 }
 
-bool StackController::detachMemberMovedToOtherSpace(const QUuid &noteID, NoteStack &stack)
+bool MemberMoves::detachMemberMovedToOtherSpace(const QUuid &noteID, NoteStack &stack)
 {
-    const double now = mediaTime();
+    const double now = registry.mediaTime();
     if (now < monitors.activeSpaceOrderingSuppressedUntil || stack.isCollapsed ||
         now < stack.ordering.spaceDetachSuppressedUntil ||
         !isMemberStrandedOnActiveSpace(noteID, stack))
@@ -55,9 +58,9 @@ bool StackController::detachMemberMovedToOtherSpace(const QUuid &noteID, NoteSta
     return true;
 }
 
-bool StackController::detachMembersSplitAcrossSpaces(NoteStack &stack, const QSet<QUuid> &movedIDs)
+bool MemberMoves::detachMembersSplitAcrossSpaces(NoteStack &stack, const QSet<QUuid> &movedIDs)
 {
-    const double now = mediaTime();
+    const double now = registry.mediaTime();
     if (now < monitors.activeSpaceOrderingSuppressedUntil || stack.isCollapsed ||
         now < stack.ordering.spaceDetachSuppressedUntil)
         return false;
@@ -76,19 +79,19 @@ bool StackController::detachMembersSplitAcrossSpaces(NoteStack &stack, const QSe
         return false;
     if (PointerButtons::system().primaryButtonPressed()) {
         // Still being dragged: judged again once the reconcile runs.
-        requestSystemReconcile(stack);
+        peers.requestSystemReconcile(stack);
         return true;
     }
     if (hover.hoveredMemberID && leaving.contains(*hover.hoveredMemberID))
-        clearMemberHoverLift(false, true, false);
-    displacedStackDisplayHomes.remove(stack.id);
+        peers.clearMemberHoverLift(false, true, false);
+    peers.forgetDisplacedStackDisplayHome(stack.id);
     stack.ordering.pendingMovedIDs.clear();
     stack.ordering.pendingMoveBatchWork.cancel();
     stack.ordering.pendingMoveBatchWork = {};
     const QPointer<NoteStack> alive(&stack);
     for (const QUuid &member : QList(stack.orderedNoteIDs)) {
         // An earlier removal may have dissolved the stack or taken this member along.
-        if (!alive || !isLive(alive) || !leaving.contains(member) ||
+        if (!alive || !registry.isLive(alive) || !leaving.contains(member) ||
             !alive->orderedNoteIDs.contains(member) || !windows.hasNoteWindow(member))
             continue;
         removeNoteFromStack(member, *alive, true, false);
@@ -97,9 +100,9 @@ bool StackController::detachMembersSplitAcrossSpaces(NoteStack &stack, const QSe
     return true;
 }
 
-QSet<QUuid> StackController::membersLeavingSplitPile(const QSet<QUuid> &all,
-                                                     const QSet<QUuid> &onActive,
-                                                     const QSet<QUuid> &moved)
+QSet<QUuid> MemberMoves::membersLeavingSplitPile(const QSet<QUuid> &all,
+                                                 const QSet<QUuid> &onActive,
+                                                 const QSet<QUuid> &moved)
 {
     if (all.size() < 2)
         return {};
@@ -122,7 +125,8 @@ QSet<QUuid> StackController::membersLeavingSplitPile(const QSet<QUuid> &all,
     return {};
 }
 
-void StackController::announceRemovedFromStack(const QUuid &noteID)
+void MemberMoves::announceRemovedFromStack(const QUuid &noteID)
 {
-    announceForAccessibility(QCoreApplication::translate("Stacks", "Removed from stack"), noteID);
+    registry.announceForAccessibility(QCoreApplication::translate("Stacks", "Removed from stack"),
+                                      noteID);
 }

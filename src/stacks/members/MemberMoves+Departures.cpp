@@ -1,16 +1,20 @@
+#include "stacks/members/MemberMoves.h"
+
+#include "model/stacks/saved/SavedStackLibrary.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackController.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/members/MemberMovesPeers.h"
 #include "windows/services/StackWindowServices.h"
 
-void StackController::dissolveAfterDeparture(NoteStack *stack,
-                                             const std::optional<QUuid> &departingID)
+void MemberMoves::dissolveAfterDeparture(NoteStack *stack, const std::optional<QUuid> &departingID)
 {
-    if (!isLive(stack))
+    if (!registry.isLive(stack))
         return;
     // Taken before the dissolve empties the stack: a collapsed stack's members are out of
     // sight and come back one by one.
     QList<QUuid> reshown;
-    if (stack->isCollapsed && !suppressCollapsedReshowOnDissolve) {
+    if (stack->isCollapsed && !peers.suppressesCollapsedReshowOnDissolve()) {
         for (const QUuid &member : std::as_const(stack->orderedNoteIDs)) {
             if (member != departingID && !stack->peekedOutIDs.contains(member))
                 reshown.append(member);
@@ -19,12 +23,12 @@ void StackController::dissolveAfterDeparture(NoteStack *stack,
     const bool hidden = windows.userHiddenStacks().contains(stack->id);
     // A stack saved in the library stays there, with the closed member it records.
     const bool keepSavedEntry = savedStacks.entryWithID(stack->id).has_value();
-    dissolveStack(stack, false, false, keepSavedEntry);
+    registry.dissolveStack(stack, false, false, keepSavedEntry);
     for (const QUuid &member : std::as_const(reshown))
         reshowReleasedMember(member, hidden);
 }
 
-void StackController::reshowReleasedMember(const QUuid &noteID, bool hidden)
+void MemberMoves::reshowReleasedMember(const QUuid &noteID, bool hidden)
 {
     const std::optional<Rect> frame = windows.noteWindowFrame(noteID);
     if (!frame)

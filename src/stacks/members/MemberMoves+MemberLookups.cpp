@@ -1,21 +1,24 @@
-#include "stacks/StackController.h"
+#include "stacks/members/MemberMoves.h"
 
 #include "model/stacks/actions/MemberDepartureFrame.h"
 #include "model/stacks/actions/SealedTitlePress.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/members/MemberMovesPeers.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QWidget>
 
-QHash<QUuid, Size> StackController::memberRememberedSizes(const QList<QUuid> &noteIDs) const
+QHash<QUuid, Size> MemberMoves::memberRememberedSizes(const QList<QUuid> &noteIDs) const
 {
     QHash<QUuid, Size> sizes;
     for (const QUuid &noteID : noteIDs) {
-        const NoteStack *stack = stackHolding(noteID);
-        if (!stack || stack->peekedOutIDs.contains(noteID) || !m_layout.contains(noteID))
+        const NoteStack *stack = registry.stackHolding(noteID);
+        if (!stack || stack->peekedOutIDs.contains(noteID) || !registry.layout().contains(noteID))
             continue;
         if (const std::optional<Size> size = stack->memberRememberedSize(noteID))
             sizes.insert(noteID, *size);
@@ -23,7 +26,7 @@ QHash<QUuid, Size> StackController::memberRememberedSizes(const QList<QUuid> &no
     return sizes;
 }
 
-std::optional<Rect> StackController::departureFrame(const QUuid &noteID) const
+std::optional<Rect> MemberMoves::departureFrame(const QUuid &noteID) const
 {
     const QHash<QUuid, Size> remembered = memberRememberedSizes({noteID});
     const QWidget *window = windows.noteWindowWidget(noteID);
@@ -31,7 +34,7 @@ std::optional<Rect> StackController::departureFrame(const QUuid &noteID) const
     if (!window || !current || !remembered.contains(noteID))
         return std::nullopt;
     // A remembered size from the stacks file or sync may be one no window can take.
-    const QHash<QUuid, Rect> &preStackFrames = stackHolding(noteID)->preStackFrames;
+    const QHash<QUuid, Rect> &preStackFrames = registry.stackHolding(noteID)->preStackFrames;
     const auto before = preStackFrames.constFind(noteID);
     const std::optional<Size> size = MemberDepartureFrame::firstUsable(
         {remembered.value(noteID),
@@ -43,13 +46,13 @@ std::optional<Rect> StackController::departureFrame(const QUuid &noteID) const
 }
 
 std::optional<std::pair<NoteStack *, QUuid>>
-StackController::stackMemberForWindowNumber(quint64 number) const
+MemberMoves::stackMemberForWindowNumber(quint64 number) const
 {
     if (number == 0)
         return std::nullopt;
     for (NoteStack *stack : stacks) {
         for (const QUuid &noteID : stack->orderedNoteIDs) {
-            if (!m_layout.contains(noteID) && !stack->peekedOutIDs.contains(noteID))
+            if (!registry.layout().contains(noteID) && !stack->peekedOutIDs.contains(noteID))
                 continue;
             if (windows.noteWindowNumber(noteID) == number)
                 return std::pair(stack, noteID);
@@ -58,7 +61,7 @@ StackController::stackMemberForWindowNumber(quint64 number) const
     return std::nullopt;
 }
 
-bool StackController::pressHitsTitleAccessory(const QUuid &noteID, const QPointF &windowPoint) const
+bool MemberMoves::pressHitsTitleAccessory(const QUuid &noteID, const QPointF &windowPoint) const
 {
     const QWidget *window = windows.noteWindowWidget(noteID);
     if (!window)
@@ -77,8 +80,7 @@ bool StackController::pressHitsTitleAccessory(const QUuid &noteID, const QPointF
                                         windows.store().preferences().chromeBadgesOnLeft);
 }
 
-QWidget *StackController::closeButtonUnderPress(const QUuid &noteID,
-                                                const QPointF &windowPoint) const
+QWidget *MemberMoves::closeButtonUnderPress(const QUuid &noteID, const QPointF &windowPoint) const
 {
     const QWidget *window = windows.noteWindowWidget(noteID);
     if (!window)
@@ -87,8 +89,8 @@ QWidget *StackController::closeButtonUnderPress(const QUuid &noteID,
                                       ScreenSpace::fromQt(window->mapToGlobal(windowPoint)));
 }
 
-bool StackController::pressHitsPeekBadge(const QUuid &noteID, const NoteStack &stack,
-                                         const QPointF &windowPoint) const
+bool MemberMoves::pressHitsPeekBadge(const QUuid &noteID, const NoteStack &stack,
+                                     const QPointF &windowPoint) const
 {
     const QWidget *badge = stack.peek.peekBadgeOverlays.value(noteID);
     const QWidget *window = windows.noteWindowWidget(noteID);
@@ -99,7 +101,7 @@ bool StackController::pressHitsPeekBadge(const QUuid &noteID, const NoteStack &s
     return QRectF(badge->geometry()).contains(local);
 }
 
-void StackController::forwardStripRightClick(const QUuid &noteID, const Point &screenPoint)
+void MemberMoves::forwardStripRightClick(const QUuid &noteID, const Point &screenPoint)
 {
     if (windows.hasNoteWindow(noteID))
         windows.forwardTitleBandRightClick(noteID, screenPoint);

@@ -1,8 +1,11 @@
-#include "stacks/StackController.h"
+#include "stacks/members/MemberMoves.h"
 
 #include "model/stacks/actions/PileHit.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/members/MemberMovesPeers.h"
 #include "stacks/monitoring/StackApplicationEvents.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -15,14 +18,15 @@ namespace {
 // The first waiter to see the release settles the drag; the others find it done.
 struct PeekedRelease
 {
-    QPointer<StackController> controller;
+    QPointer<MemberMoves> controller;
     QPointer<NoteStack> stack;
     QUuid noteID;
     std::shared_ptr<bool> fired = std::make_shared<bool>(false);
 
     void operator()() const
     {
-        if (std::exchange(*fired, true) || !controller || !stack || !controller->isLive(stack))
+        if (std::exchange(*fired, true) || !controller || !stack ||
+            !controller->registry.isLive(stack))
             return;
         controller->clearPeekedReleaseMonitors(*stack);
         controller->settlePeekedDrag(noteID, *stack);
@@ -31,7 +35,7 @@ struct PeekedRelease
 
 void pollPeekedRelease(const PeekedRelease &release)
 {
-    StackController *controller = release.controller;
+    MemberMoves *controller = release.controller;
     NoteStack *stack = release.stack;
     if (!controller || !stack || *release.fired)
         return;
@@ -40,36 +44,37 @@ void pollPeekedRelease(const PeekedRelease &release)
         return;
     }
     stack->peek.peekedReleasePoll = controller->windows.scheduler().schedule(
-        Clock::seconds(StackController::peekedReleasePollInterval), stack,
+        Clock::seconds(MemberMoves::peekedReleasePollInterval), stack,
         [release] { pollPeekedRelease(release); });
 }
 
 } // namespace
 
-bool StackController::frameHitsPile(const NoteStack &stack, const Rect &frame) const
+bool MemberMoves::frameHitsPile(const NoteStack &stack, const Rect &frame) const
 {
     std::optional<Rect> pile;
     for (const QUuid &member : stack.orderedNoteIDs) {
         if (stack.peekedOutIDs.contains(member))
             continue;
-        if (const auto stored = m_layout.constFind(member); stored != m_layout.cend())
+        if (const auto stored = registry.layout().constFind(member);
+            stored != registry.layout().cend())
             pile = pile ? pile->united(*stored) : *stored;
     }
     return pile && PileHit::frameHitsPile(*pile, frame);
 }
 
-void StackController::schedulePeekedDragSettle(const QUuid &noteID, NoteStack &stack)
+void MemberMoves::schedulePeekedDragSettle(const QUuid &noteID, NoteStack &stack)
 {
     stack.peek.peekedOutDragSettleWork.cancel();
     stack.peek.peekedOutDragSettleWork = windows.scheduler().schedule(
         Clock::seconds(peekedDragSettleDelay), &stack,
         [controller = QPointer(this), weakStack = QPointer(&stack), noteID] {
-            if (controller && weakStack && controller->isLive(weakStack))
+            if (controller && weakStack && controller->registry.isLive(weakStack))
                 controller->settlePeekedDrag(noteID, *weakStack);
         });
 }
 
-void StackController::settlePeekedDrag(const QUuid &noteID, NoteStack &stack)
+void MemberMoves::settlePeekedDrag(const QUuid &noteID, NoteStack &stack)
 {
     stack.peek.peekedOutDragSettleWork = {};
     const std::optional<Rect> frame = windows.noteWindowFrame(noteID);
@@ -92,33 +97,33 @@ void StackController::settlePeekedDrag(const QUuid &noteID, NoteStack &stack)
     if (windows.isNoteTextBeingEdited(noteID) || stack.isCollapsed ||
         !frameHitsPile(stack, *frame)) {
         // Let go away from the pile: it stays peeked out where it is, in front of the others.
-        displacedStackDisplayHomes.remove(stack.id);
+        peers.forgetDisplacedStackDisplayHome(stack.id);
         stack.peekedOutFrames.insert(noteID, *frame);
         stack.dragPoppedIDs.insert(noteID);
         stack.peekedOutIDs.removeAll(noteID);
         stack.peekedOutIDs.append(noteID);
         stack.ordering.lastZOrderPassSignature.reset();
-        applyStackZOrder(stack, false, true);
+        peers.applyStackZOrder(stack, false, true);
         windows.bumpStateRevision(stack.peekedOutIDs);
         return;
     }
-    returnPeekedNote(noteID, stack, false);
+    peers.returnPeekedNote(noteID, stack, false);
 }
 
-void StackController::awaitPeekedDragRelease(const QUuid &noteID, NoteStack &stack)
+void MemberMoves::awaitPeekedDragRelease(const QUuid &noteID, NoteStack &stack)
 {
     clearPeekedReleaseMonitors(stack);
     const PeekedRelease release{this, &stack, noteID};
     // A release in one of our own windows; the poll hears of the others.
     stack.peek.peekedReleaseMonitors.append(connect(
-        &stackApplicationEvents(), &StackApplicationEvents::leftReleased, &stack,
+        &peers.stackApplicationEvents(), &StackApplicationEvents::leftReleased, &stack,
         [scheduler = &windows.scheduler(), release] { scheduler->post(release.stack, release); }));
     stack.peek.peekedReleasePoll =
         windows.scheduler().schedule(Clock::seconds(peekedReleasePollInterval), &stack,
                                      [release] { pollPeekedRelease(release); });
 }
 
-void StackController::clearPeekedReleaseMonitors(NoteStack &stack)
+void MemberMoves::clearPeekedReleaseMonitors(NoteStack &stack)
 {
     for (const QMetaObject::Connection &monitor :
          std::exchange(stack.peek.peekedReleaseMonitors, {}))

@@ -1,15 +1,19 @@
-#include "stacks/StackController.h"
+#include "stacks/members/MemberMoves.h"
 
+#include "model/stacks/saved/SavedStackLibrary.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/members/MemberMovesPeers.h"
 #include "widgets/stacktitle/StackTitleEditorPanel.h"
 #include "windows/services/StackWindowServices.h"
 
-void StackController::removeNoteFromStack(const QUuid &noteID, NoteStack &stack, bool keepRemaining,
-                                          bool asClosedMember, std::optional<double> reflowSeconds)
+void MemberMoves::removeNoteFromStack(const QUuid &noteID, NoteStack &stack, bool keepRemaining,
+                                      bool asClosedMember, std::optional<double> reflowSeconds)
 {
-    if (!isLive(&stack) || !stack.orderedNoteIDs.contains(noteID))
+    if (!registry.isLive(&stack) || !stack.orderedNoteIDs.contains(noteID))
         return;
-    finishCustomSort(stack, false, false);
+    peers.finishCustomSort(stack, false, false);
     handleMemberDeparture(noteID, stack);
     if (StackTitleEditorPanel *editor = stack.chrome.titleEditorPanel.data();
         editor && editor->noteID() == noteID)
@@ -17,7 +21,7 @@ void StackController::removeNoteFromStack(const QUuid &noteID, NoteStack &stack,
     forgetPeekedOutMember(stack, noteID);
     removeMemberDecorations(stack, noteID);
     // A loose note takes no window behaviour from the stack it left.
-    clearMemberWindowFlags({noteID});
+    peers.clearMemberWindowFlags({noteID});
     QList<QUuid> remaining = stack.orderedNoteIDs;
     remaining.removeAll(noteID);
     if (keepRemaining && remaining.size() >= 2)
@@ -27,8 +31,8 @@ void StackController::removeNoteFromStack(const QUuid &noteID, NoteStack &stack,
     windows.applyWindowLevel(noteID);
 }
 
-void StackController::keepRemainingAsStack(const QUuid &noteID, NoteStack &stack,
-                                           const QList<QUuid> &remaining, bool asClosedMember)
+void MemberMoves::keepRemainingAsStack(const QUuid &noteID, NoteStack &stack,
+                                       const QList<QUuid> &remaining, bool asClosedMember)
 {
     recordDepartureInSavedStacks(noteID, asClosedMember);
     dropCompressedState(stack, remaining);
@@ -36,26 +40,26 @@ void StackController::keepRemainingAsStack(const QUuid &noteID, NoteStack &stack
     forgetMemberPlacement(stack, noteID);
     // The next reconcile closes the gap, once the windows have settled where they went.
     stack.ordering.needsDeferredSpaceReflow = true;
-    scheduleStackPersistence();
+    registry.scheduleStackPersistence();
 }
 
-void StackController::handleMemberDeparture(const QUuid &noteID, NoteStack &stack)
+void MemberMoves::handleMemberDeparture(const QUuid &noteID, NoteStack &stack)
 {
     windows.updateStackTitleHover(false, noteID);
-    handOffActionRailAnchor(stack, noteID);
+    peers.handOffActionRailAnchor(stack, noteID);
 }
 
-void StackController::removeNoteFromStacks(const QUuid &noteID)
+void MemberMoves::removeNoteFromStacks(const QUuid &noteID)
 {
-    if (NoteStack *holder = stackHolding(noteID)) {
+    if (NoteStack *holder = registry.stackHolding(noteID)) {
         removeNoteFromStack(noteID, *holder, false, false);
         return;
     }
     savedStacks.removeNotesFromOtherEntries({noteID}, QUuid::createUuid());
-    scheduleStackPersistence();
+    registry.scheduleStackPersistence();
 }
 
-void StackController::removeClosingNoteFromStacks(const QUuid &noteID)
+void MemberMoves::removeClosingNoteFromStacks(const QUuid &noteID)
 {
     QList<NoteStack *> holders;
     for (NoteStack *stack : std::as_const(stacks)) {
@@ -64,15 +68,15 @@ void StackController::removeClosingNoteFromStacks(const QUuid &noteID)
     }
     // A removal may dissolve a stack and so change the list.
     for (NoteStack *holder : std::as_const(holders)) {
-        if (isLive(holder))
+        if (registry.isLive(holder))
             removeNoteFromStack(noteID, *holder, false, true);
     }
 }
 
-bool StackController::releasePulledOutMember(const QUuid &noteID)
+bool MemberMoves::releasePulledOutMember(const QUuid &noteID)
 {
-    NoteStack *holder = stackHolding(noteID);
-    if (!holder || !holder->peekedOutIDs.contains(noteID) || m_layout.contains(noteID))
+    NoteStack *holder = registry.stackHolding(noteID);
+    if (!holder || !holder->peekedOutIDs.contains(noteID) || registry.layout().contains(noteID))
         return false;
     removeNoteFromStack(noteID, *holder, false, false);
     return true;

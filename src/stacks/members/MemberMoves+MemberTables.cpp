@@ -1,20 +1,24 @@
-#include "stacks/StackController.h"
+#include "stacks/members/MemberMoves.h"
 
+#include "model/stacks/saved/SavedStackLibrary.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/hover/StackHoverTracker.h"
+#include "stacks/members/MemberMovesPeers.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QObject>
 #include <QtWidgets/QWidget>
 
-void StackController::forgetPeekedOutMember(NoteStack &stack, const QUuid &noteID)
+void MemberMoves::forgetPeekedOutMember(NoteStack &stack, const QUuid &noteID)
 {
     stack.peekedOutIDs.removeAll(noteID);
     stack.peekedOutFrames.remove(noteID);
     stack.dragPoppedIDs.remove(noteID);
 }
 
-void StackController::removeMemberDecorations(NoteStack &stack, const QUuid &noteID)
+void MemberMoves::removeMemberDecorations(NoteStack &stack, const QUuid &noteID)
 {
     for (QHash<QUuid, QMetaObject::Connection> *observers :
          {&stack.ordering.moveObservers, &stack.ordering.occlusionObservers,
@@ -25,30 +29,30 @@ void StackController::removeMemberDecorations(NoteStack &stack, const QUuid &not
     delete stack.peek.peekBadgeOverlays.take(noteID).data();
 }
 
-void StackController::forgetMemberPlacement(NoteStack &stack, const QUuid &noteID)
+void MemberMoves::forgetMemberPlacement(NoteStack &stack, const QUuid &noteID)
 {
-    if (m_layout.contains(noteID)) {
-        QHash<QUuid, Rect> layout = m_layout;
+    if (registry.layout().contains(noteID)) {
+        QHash<QUuid, Rect> layout = registry.layout();
         layout.remove(noteID);
-        setLayout(std::move(layout));
+        registry.setLayout(std::move(layout));
     }
     stack.preStackFrames.remove(noteID);
     stack.peekSizes.remove(noteID);
-    setNoteChromeFlag(false, noteID);
-    clearForcedTitleVisibility({noteID});
+    peers.setNoteChromeFlag(false, noteID);
+    peers.clearForcedTitleVisibility({noteID});
 }
 
-void StackController::recordDepartureInSavedStacks(const QUuid &noteID, bool asClosedMember)
+void MemberMoves::recordDepartureInSavedStacks(const QUuid &noteID, bool asClosedMember)
 {
     // Written while the stack still lists the note, so the file knows where it came from.
-    persistStacksNow();
+    registry.persistStacksNow();
     if (asClosedMember)
         savedStacks.markMemberClosed(noteID);
     else
         savedStacks.removeNotesFromOtherEntries({noteID}, QUuid::createUuid());
 }
 
-void StackController::dropCompressedState(NoteStack &stack, const QList<QUuid> &remaining)
+void MemberMoves::dropCompressedState(NoteStack &stack, const QList<QUuid> &remaining)
 {
     if (!stack.isCompressed)
         return;

@@ -1,11 +1,14 @@
-#include "stacks/StackController.h"
+#include "stacks/members/MemberMoves.h"
 
 #include "model/arrange/MemberRemovalReflowMath.h"
 #include "model/stacks/StackMemberLists.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/members/MemberMovesPeers.h"
 #include "windows/services/NoteFlightWindow.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -19,19 +22,19 @@ constexpr double zOrderAfterFlightSeconds = 0.05;
 
 } // namespace
 
-void StackController::reflowAfterMemberRemoval(const std::optional<QUuid> &removedNoteID,
-                                               NoteStack &stack, std::optional<double> duration,
-                                               std::optional<Rect> anchor, bool asClosedMember)
+void MemberMoves::reflowAfterMemberRemoval(const std::optional<QUuid> &removedNoteID,
+                                           NoteStack &stack, std::optional<double> duration,
+                                           std::optional<Rect> anchor, bool asClosedMember)
 {
-    if (!isLive(&stack))
+    if (!registry.isLive(&stack))
         return;
     if (removedNoteID) {
         recordDepartureInSavedStacks(*removedNoteID, asClosedMember);
         stack.clearPendingGeometryTransition();
     }
-    if (hasOpenStackDrag(stack)) {
+    if (peers.hasOpenStackDrag(stack)) {
         // The drag's windows stand where the user left them; the stack keeps those frames.
-        QHash<QUuid, Rect> layout = m_layout;
+        QHash<QUuid, Rect> layout = registry.layout();
         for (const QUuid &noteID : std::as_const(stack.orderedNoteIDs)) {
             const std::optional<Rect> frame = windows.noteWindowFrame(noteID);
             if (!frame)
@@ -41,11 +44,11 @@ void StackController::reflowAfterMemberRemoval(const std::optional<QUuid> &remov
             else
                 layout.insert(noteID, *frame);
         }
-        setLayout(std::move(layout));
-        resetStackDragState(stack);
+        registry.setLayout(std::move(layout));
+        peers.resetStackDragState(stack);
     }
-    for (const StackMemberHoverFrameFlight &flight : hoverFlightsOf(stack))
-        finishMemberHoverFlight(flight.noteID);
+    for (const StackMemberHoverFrameFlight &flight : peers.hoverFlightsOf(stack))
+        peers.finishMemberHoverFlight(flight.noteID);
 
     const double seconds = duration.value_or(defaultReflowSeconds);
     QList<QUuid> remaining = stack.orderedNoteIDs;
@@ -66,8 +69,8 @@ void StackController::reflowAfterMemberRemoval(const std::optional<QUuid> &remov
     if (stack.inFlightAnimations > 0) {
         // The pile closes ranks once the flights running now have landed.
         stack.pendingMemberRemovalReflow = NoteStack::MemberRemovalReflow{*anchor, seconds};
-        stackBubbles().configureStackBubbleView(stack);
-        scheduleStackPersistence();
+        registry.stackBubbles().configureStackBubbleView(stack);
+        registry.scheduleStackPersistence();
         return;
     }
     stack.pendingMemberRemovalReflow.reset();
@@ -75,12 +78,12 @@ void StackController::reflowAfterMemberRemoval(const std::optional<QUuid> &remov
     relayOutRemainingPile(stack, *anchor, seconds);
 }
 
-Rect StackController::pileFrontAnchor(const NoteStack &stack) const
+Rect MemberMoves::pileFrontAnchor(const NoteStack &stack) const
 {
     QList<Rect> tucked;
     for (const QUuid &noteID : stack.orderedNoteIDs) {
-        if (const auto frame = m_layout.constFind(noteID);
-            frame != m_layout.cend() && !stack.peekedOutIDs.contains(noteID))
+        if (const auto frame = registry.layout().constFind(noteID);
+            frame != registry.layout().cend() && !stack.peekedOutIDs.contains(noteID))
             tucked.append(*frame);
     }
     if (const std::optional<Rect> lowest = MemberRemovalReflowMath::lowestFrame(tucked))
@@ -92,7 +95,7 @@ Rect StackController::pileFrontAnchor(const NoteStack &stack) const
     return {};
 }
 
-void StackController::relayOutRemainingPile(NoteStack &stack, const Rect &anchor, double seconds)
+void MemberMoves::relayOutRemainingPile(NoteStack &stack, const Rect &anchor, double seconds)
 {
     const QList<QUuid> visible = uuidsRemovingMembers(stack.orderedNoteIDs, stack.peekedOutIDs);
     QWidget *frontWindow = visible.isEmpty() ? nullptr : windows.noteWindowWidget(visible.first());
@@ -104,7 +107,7 @@ void StackController::relayOutRemainingPile(NoteStack &stack, const Rect &anchor
             screen = target->visibleFrame;
     }
     if (!screen) {
-        dissolveStack(&stack, false, false, false);
+        registry.dissolveStack(&stack, false, false, false);
         return;
     }
 
@@ -116,48 +119,46 @@ void StackController::relayOutRemainingPile(NoteStack &stack, const Rect &anchor
             continue;
         members.append(noteID);
         if (!size)
-            size = m_layout.value(noteID, *frame).size;
+            size = registry.layout().value(noteID, *frame).size;
     }
     if (!size) {
-        dissolveStack(&stack, false, false, false);
+        registry.dissolveStack(&stack, false, false, false);
         return;
     }
     const QList<Rect> frames = MemberRemovalReflowMath::reflowedPile(
         int(members.size()), *size, anchor, *screen, windows.titleBandHeight(visible.first()));
 
     QList<std::pair<QWidget *, Rect>> flights;
-    QHash<QUuid, Rect> layout = m_layout;
+    QHash<QUuid, Rect> layout = registry.layout();
     for (const QUuid &noteID : std::as_const(stack.orderedNoteIDs))
         layout.remove(noteID);
     for (qsizetype i = 0; i < members.size(); ++i) {
         flights.append({windows.noteWindowWidget(members.at(i)), frames.at(i)});
         layout.insert(members.at(i), frames.at(i));
     }
-    flyFrames(flights, seconds, std::nullopt, {}, 0);
-    setLayout(std::move(layout));
-    refreshStackChrome(stack, seconds, false);
-    stackBubbles().configureStackBubbleView(stack);
-    scheduleStackPersistence();
+    peers.flyFrames(flights, seconds, std::nullopt, {}, 0);
+    registry.setLayout(std::move(layout));
+    peers.refreshStackChrome(stack, seconds, false);
+    registry.stackBubbles().configureStackBubbleView(stack);
+    registry.scheduleStackPersistence();
 
-    const QPointer<StackController> self(this);
+    const QPointer<MemberMoves> self(this);
     const QPointer<NoteStack> target(&stack);
-    windows.scheduler().schedule(Clock::seconds(seconds + zOrderAfterFlightSeconds), this,
-                                 [self, target] {
-                                     if (!self || !target || !self->isLive(target))
-                                         return;
-                                     const bool onDesktop = std::ranges::any_of(
-                                         target->orderedNoteIDs, [&](const QUuid &noteID) {
-                                             return self->windows.isNoteWindowOnActiveDesktop(
-                                                 noteID);
-                                         });
-                                     if (onDesktop)
-                                         self->applyStackZOrder(*target, true, true);
-                                 });
+    windows.scheduler().schedule(
+        Clock::seconds(seconds + zOrderAfterFlightSeconds), this, [self, target] {
+            if (!self || !target || !self->registry.isLive(target))
+                return;
+            const bool onDesktop =
+                std::ranges::any_of(target->orderedNoteIDs, [&](const QUuid &noteID) {
+                    return self->windows.isNoteWindowOnActiveDesktop(noteID);
+                });
+            if (onDesktop)
+                self->peers.applyStackZOrder(*target, true, true);
+        });
 }
 
-void StackController::releaseLastMember(NoteStack &stack, const QList<QUuid> &remaining,
-                                        const std::optional<QUuid> &removedNoteID,
-                                        double seconds)
+void MemberMoves::releaseLastMember(NoteStack &stack, const QList<QUuid> &remaining,
+                                    const std::optional<QUuid> &removedNoteID, double seconds)
 {
     if (remaining.isEmpty()) {
         dissolveAfterDeparture(&stack, removedNoteID);
@@ -172,16 +173,16 @@ void StackController::releaseLastMember(NoteStack &stack, const QList<QUuid> &re
     if (!window || !release)
         return;
     const Rect noted = FlightWindowFrames::frameOf(*window);
-    const QPointer<StackController> self(this);
+    const QPointer<MemberMoves> self(this);
     windows.scheduler().post(this, [self, window, last, noted, release, seconds] {
         if (!self || !window || self->windows.noteWindowWidget(last) != window ||
-            self->stackHolding(last) || FlightWindowFrames::frameOf(*window) != noted ||
+            self->registry.stackHolding(last) || FlightWindowFrames::frameOf(*window) != noted ||
             !window->isVisible() || self->windows.isNoteWindowResizing(last))
             return;
         // A window already flying stays with its own flight.
         if (const NoteFlightWindow *note = FlightWindowFrames::noteWindow(window);
             note && note->flightDepth() > 0)
             return;
-        self->animateWindowFrame(*window, seconds, {}, *release, 0);
+        self->peers.animateWindowFrame(*window, seconds, {}, *release, 0);
     });
 }

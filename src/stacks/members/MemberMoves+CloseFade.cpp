@@ -1,6 +1,11 @@
+#include "stacks/members/MemberMoves.h"
+
+#include "model/stacks/saved/SavedStackLibrary.h"
 #include "model/values/TimingCurves.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackController.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/members/MemberMovesPeers.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -17,26 +22,26 @@ constexpr double closeReflowSeconds = 0.24;
 
 } // namespace
 
-bool StackController::closeStackMemberWithFade(const QUuid &noteID)
+bool MemberMoves::closeStackMemberWithFade(const QUuid &noteID)
 {
-    if (!m_layout.contains(noteID))
+    if (!registry.layout().contains(noteID))
         return false;
     windows.prepareNoteForClose(noteID);
     QWidget *window = windows.noteWindowWidget(noteID);
     if (!windows.store().noteByID(noteID) || !window)
         return false;
     windows.setRadioSuppressedForCloseNoteID(noteID);
-    NoteStack *stack = stackHolding(noteID);
+    NoteStack *stack = registry.stackHolding(noteID);
     // Blankness is judged again when the fade ends: text typed meanwhile keeps the note.
-    const bool deleteIfBlank = !stack && !savedStacks.entryContainingNote(noteID) &&
-                               windows.isNoteBlankForClose(noteID);
-    const qint64 generation = ++closeFadeSequence;
-    closeFadeGenerations.insert(noteID, generation);
+    const bool deleteIfBlank =
+        !stack && !savedStacks.entryContainingNote(noteID) && windows.isNoteBlankForClose(noteID);
+    const qint64 generation = registry.nextCloseFadeGeneration();
+    registry.closeFadeRuns().insert(noteID, generation);
     if (stack)
         removeNoteFromStack(noteID, *stack, false, true, closeReflowSeconds);
 
-    const CloseFade fade{QPointer<StackController>(this), noteID, generation,
-                         QPointer<QWidget>(window), deleteIfBlank};
+    const CloseFade fade{QPointer<MemberMoves>(this), noteID, generation, QPointer<QWidget>(window),
+                         deleteIfBlank};
     auto *animation = new QVariantAnimation(this);
     animation->setObjectName(QLatin1String(closeFadeName));
     animation->setStartValue(window->windowOpacity());
@@ -44,7 +49,7 @@ bool StackController::closeStackMemberWithFade(const QUuid &noteID)
     animation->setDuration(closeFadeMilliseconds);
     animation->setEasingCurve(easeOutCurve());
     connect(animation, &QVariantAnimation::valueChanged, this, [this, fade](const QVariant &value) {
-        if (fade.window && closeFadeGenerations.value(fade.noteID) == fade.generation)
+        if (fade.window && registry.closeFadeRuns().value(fade.noteID) == fade.generation)
             windows.setWindowAlpha(*fade.window, value.toDouble());
     });
     connect(animation, &QVariantAnimation::finished, this, [fade] { finishCloseFade(fade); });
@@ -52,14 +57,14 @@ bool StackController::closeStackMemberWithFade(const QUuid &noteID)
     return true;
 }
 
-void StackController::finishCloseFade(const CloseFade &fade)
+void MemberMoves::finishCloseFade(const CloseFade &fade)
 {
-    StackController *self = fade.controller;
-    if (!self || self->closeFadeGenerations.value(fade.noteID, -1) != fade.generation)
+    MemberMoves *self = fade.controller;
+    if (!self || self->registry.closeFadeRuns().value(fade.noteID, -1) != fade.generation)
         return;
     StackWindowServices &windows = self->windows;
     // A window that replaced the fading one is not faded out; the note is left alone.
-    self->closeFadeGenerations.remove(fade.noteID);
+    self->registry.closeFadeRuns().remove(fade.noteID);
     if (fade.window && windows.noteWindowWidget(fade.noteID) == fade.window) {
         // A refused deletion leaves the note open rather than take its text along.
         if (!fade.deleteIfBlank || !windows.isNoteBlankForClose(fade.noteID))
@@ -73,19 +78,19 @@ void StackController::finishCloseFade(const CloseFade &fade)
         windows.setRadioSuppressedForCloseNoteID(std::nullopt);
 }
 
-void StackController::cancelCloseFade(const QUuid &noteID)
+void MemberMoves::cancelCloseFade(const QUuid &noteID)
 {
-    if (!closeFadeGenerations.remove(noteID))
+    if (!registry.closeFadeRuns().remove(noteID))
         return;
     windows.makeNoteWindowOpaque(noteID);
     if (windows.radioSuppressedForCloseNoteID() == noteID)
         windows.setRadioSuppressedForCloseNoteID(std::nullopt);
 }
 
-void StackController::finishCloseFadesNow()
+void MemberMoves::finishCloseFadesNow()
 {
-    const QList<QVariantAnimation *> running = findChildren<QVariantAnimation *>(
-        QLatin1String(closeFadeName), Qt::FindDirectChildrenOnly);
+    const QList<QVariantAnimation *> running =
+        findChildren<QVariantAnimation *>(QLatin1String(closeFadeName), Qt::FindDirectChildrenOnly);
     for (const QPointer<QVariantAnimation> animation : running) {
         // Reaching its end runs the fade's own finish, which knows a cancelled one.
         if (animation && animation->state() == QAbstractAnimation::Running)
