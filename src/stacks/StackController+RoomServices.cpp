@@ -1,11 +1,17 @@
 #include "stacks/StackController.h"
 
+#include "stacks/StackHealth.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDock.h"
 
 // The stack services the features' own classes answer.
+
+void StackController::handleStackMemberPress(const QUuid &noteID)
+{
+    m_stackHealth->handleStackMemberPress(noteID);
+}
 
 void StackController::refreshSpringBubbleControls()
 {

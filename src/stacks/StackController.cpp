@@ -5,6 +5,7 @@
 #include "platform/desktop/VirtualDesktops.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackHealth.h"
 #include "stacks/bubbles/BubbleViewOwner.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/members/MemberMoves.h"
@@ -30,6 +31,7 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
     m_springReveal = std::make_unique<SpringReveal>(*this, *this);
     m_stackBubbles = std::make_unique<StackBubbles>(*this, *this);
     m_memberMoves = std::make_unique<MemberMoves>(*this, *this);
+    m_stackHealth = std::make_unique<StackHealth>(*this, *this);
     chrome.stackChromeIsOnActiveSpace = [](const QWidget &window) {
         const QWindow *native = window.windowHandle();
         return !native || VirtualDesktops::system().isOnActiveDesktop(*native);

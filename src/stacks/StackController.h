@@ -12,6 +12,7 @@
 #include "model/stacks/saved/StackDisplayHomeSnapshot.h"
 #include "platform/process/FlushParticipant.h"
 #include "stacks/StackControllerFeatures.h"
+#include "stacks/StackHealthPeers.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/BubbleDropTarget.h"
 #include "stacks/bubbles/StackBubblesPeers.h"
@@ -53,6 +54,7 @@ class MemberMoves;
 class SpringDock;
 class SpringReveal;
 class StackBubbles;
+class StackHealth;
 class Date;
 class PointerButtons;
 class StackGlowPanel;
@@ -107,7 +109,8 @@ class StackController final : public QObject,
                               public SpringDockPeers,
                               public SpringRevealPeers,
                               public StackBubblesPeers,
-                              public MemberMovesPeers
+                              public MemberMovesPeers,
+                              public StackHealthPeers
 {
     Q_OBJECT
 
@@ -243,17 +246,6 @@ public:
                                         quint64 generation, const QUuid &noteID,
                                         const std::function<void()> &action);
 
-    // Health before a press (StackController+Health.cpp): a press on a stack that fell out of
-    // step with its windows heals it first. False when the repair dissolved the stack; the
-    // press then goes no further. `pressedButton` is none for a press without a mouse event.
-    bool repairStackHealthBeforePress(NoteStack *stack,
-                                      std::optional<Qt::MouseButton> pressedButton);
-    // Read only; a stack in passing motion or not on screen counts as healthy.
-    StackHealthIssues detectStackHealthIssues(const NoteStack &stack) const;
-    // The pile can be shown on the desktop in view: it is not collapsed, a member that is not
-    // peeked out has a visible window, and every such window is on that desktop or on all.
-    bool isPileOnActiveSpace(const NoteStack &stack) const;
-    void repairStackHealth(StackHealthIssues issues, NoteStack &stack);
     QList<StackMemberHoverFrameFlight> hoverFlightsOf(const NoteStack &stack) const override;
 
     // Frame flights (flight/). Each window flown counts as in flight on the stack holding its
@@ -396,10 +388,10 @@ public:
     // None where the window stack cannot be read (no window manager, Wayland).
     const std::optional<WindowStack> &hoverWindowSnapshots() const;
     // Strips left on another desktop (chrome/StackController+OffDesktopCatchers.cpp).
-    QList<QWidget *> offSpaceCatchers(const NoteStack &stack) const;
+    QList<QWidget *> offSpaceCatchers(const NoteStack &stack) const override;
     // A chrome panel that stands on another desktop without being set to join every desktop.
     bool isChromeOnOtherDesktop(const QWidget &panel) const;
-    bool representOffSpaceCatchers(NoteStack &stack);
+    bool representOffSpaceCatchers(NoteStack &stack) override;
     // The bar hover poll (hover/StackController+BarHoverPoll.cpp): one repeating tick, 1/60 s
     // while anything moves, 0.25 s idle, stopped while no stack may show hover chrome.
     void startBarHoverPoll() override;
@@ -427,7 +419,7 @@ public:
     // The pile back in its quiet state (hover/StackController+HoverLiftDrop.cpp).
     void clearMemberHoverLift(bool snapToRest, bool refreshStrips, bool keepCloseButton) override;
     void endMemberHoverFlights(NoteStack &stack, bool snapToRest);
-    bool settleOverdueMemberHoverFlights(NoteStack &stack, double now);
+    bool settleOverdueMemberHoverFlights(NoteStack &stack, double now) override;
     void hideBuriedCloseButtons(NoteStack &stack);
     void refreshColumnHeadTitleHover(NoteStack &stack);
     // Chrome kept with windows others move (monitoring/StackController+ChromeAroundMoves.cpp).
@@ -455,7 +447,7 @@ public:
     void releaseActionRailFromMember(NoteStack &stack, StackActionRailPanel &rail,
                                      QWidget &window, const Rect &frame);
     void memberWindowMoveEnded(const QUuid &noteID);
-    void followPileWithStripsAndEditor(NoteStack &stack);
+    void followPileWithStripsAndEditor(NoteStack &stack) override;
     void handOffCatchersAfterStackDrag(NoteStack &stack);
     // A member resized by the user (geometry/StackController+MemberResize.cpp): a peeked-out
     // member keeps its new size for its peeks, the pile's front carries the pile along, a
@@ -475,8 +467,8 @@ public:
     // frame) in stack order; `live` reads the windows' frames rather than the resting layout.
     QList<QList<std::pair<QUuid, Rect>>> pileColumns(const NoteStack &stack, bool live) const;
     QSet<QUuid> columnHeadMemberIDs(const NoteStack &stack) const override;
-    std::optional<Rect> handleStripFrame(const NoteStack &stack, bool live) const;
-    QHash<QUuid, Rect> memberStripFrames(const NoteStack &stack, bool live = false) const;
+    std::optional<Rect> handleStripFrame(const NoteStack &stack, bool live) const override;
+    QHash<QUuid, Rect> memberStripFrames(const NoteStack &stack, bool live = false) const override;
     void updateHandleStrip(NoteStack &stack, double duration, bool immediate);
     void updateMemberStrips(NoteStack &stack, double duration, bool immediate);
     // Both, for a pile that is not collapsed, dragged or settling a drag (the drag keeps its
@@ -531,9 +523,6 @@ public:
     // +SpaceSplit.cpp).
     void detachMemberChildWindows(NoteStack &stack);
 
-    // The catchers' faults: a visible strip away from where the pile puts it, or left on
-    // another desktop (StackController+Health.cpp).
-    StackHealthIssues detectCatcherIssues(const NoteStack &stack) const;
     // The tucked members laid out as a pile and flown there (geometry/+PileLayout.cpp). The
     // focus note is the reason for the reflow and may overshoot by `recoil` points.
     void relayoutPile(NoteStack &stack, const std::optional<QUuid> &focusNoteID, double duration,
@@ -891,7 +880,7 @@ public:
     void finishStackDragsForQuit();
     // Ends a whole-stack drag whose release was lost, at its last pointer point; false when no
     // drag is open.
-    bool endOpenStackDrag(NoteStack &stack);
+    bool endOpenStackDrag(NoteStack &stack) override;
     bool hasOpenStackDrag(const NoteStack &stack) const override;
     bool isDraggingStackOf(const QUuid &noteID) const override;
     bool isDraggingAnyStack() const override { return dragDrop.draggingStackActive; }
@@ -1122,6 +1111,8 @@ public:
     void fanPillSizePreferenceDidChange() override;
     void syncFanRevealHintPanels() override;
     void refreshFanRevealPillColors() override;
+    // A stack's health answers a member's press.
+    void handleStackMemberPress(const QUuid &noteID) override;
     // The member moves' answers to the window manager.
     bool openNoteSettings(const QUuid &noteID, QWidget *gear) override;
     void removeNoteFromStacks(const QUuid &noteID) override;
@@ -1270,12 +1261,15 @@ public:
     SpringReveal &springReveal() override { return *m_springReveal; }
     const SpringReveal &springReveal() const { return *m_springReveal; }
     StackBubbles &stackBubbles() override { return *m_stackBubbles; }
+    StackHealth &stackHealth() override { return *m_stackHealth; }
+    const StackHealth &stackHealth() const { return *m_stackHealth; }
     const StackBubbles &stackBubbles() const { return *m_stackBubbles; }
 
 private:
     std::unique_ptr<SpringController> m_springState;
     std::unique_ptr<SpringDock> m_springDock;
     std::unique_ptr<MemberMoves> m_memberMoves;
+    std::unique_ptr<StackHealth> m_stackHealth;
     std::unique_ptr<SpringReveal> m_springReveal;
     std::unique_ptr<StackBubbles> m_stackBubbles;
     std::unique_ptr<BubbleViewOwner> m_bubbleViewOwner;
@@ -1513,7 +1507,6 @@ public:
     std::optional<bool> membersFloatOnTop(const QUuid &noteID) const override;
     std::optional<bool> membersGluedToDesktop(const QUuid &noteID) const override;
     std::optional<bool> membersShowOnAllSpaces(const QUuid &noteID) const override;
-    void handleStackMemberPress(const QUuid &noteID) override;
     void setMembersFloatOnTop(const QUuid &noteID, bool floating) override;
     void setMembersGluedToDesktop(const QUuid &noteID, bool glued) override;
     void setMembersShowOnAllSpaces(const QUuid &noteID, bool everywhere) override;
@@ -1743,11 +1736,6 @@ private:
     void tellOnceStacksCannotBeKept();
     // A write that failed is tried again by itself, later after each failure in a row.
     void retryFailedWrite();
-    // Health checks over the members that are not peeked out and have a window.
-    bool memberFramesDrifted(const QList<QUuid> &liveMembers) const;
-    bool memberLevelsDiffer(const QList<QUuid> &liveMembers) const;
-    bool membersOutOfFrontToBackOrder(const NoteStack &stack,
-                                      const QList<QUuid> &liveMembers) const;
 
     // The run both kinds of flight share (flight/StackController+FrameFlight.cpp).
     enum class FlightExpectation { Layout, PeekOrLayout };

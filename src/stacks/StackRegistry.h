@@ -14,6 +14,7 @@ class SpringController;
 class SpringDock;
 class SpringReveal;
 class StackBubbles;
+class StackHealth;
 class StackFlights;
 class StackWindowServices;
 struct Rect;
@@ -79,6 +80,7 @@ public:
     virtual SpringDock &springDock() = 0;
     virtual SpringReveal &springReveal() = 0;
     virtual StackBubbles &stackBubbles() = 0;
+    virtual StackHealth &stackHealth() = 0;
 
 protected:
     ~StackRegistry() = default;

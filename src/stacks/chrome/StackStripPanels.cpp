@@ -5,6 +5,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
+#include "stacks/StackHealth.h"
 #include "stacks/chrome/StackChromeActions.h"
 #include "stacks/members/MemberMoves.h"
 #include "store/NoteStore.h"
@@ -80,7 +81,8 @@ public:
     bool repairBeforePress() override
     {
         return isStackLive() &&
-               m_controller->repairStackHealthBeforePress(m_stack, Qt::LeftButton) && isStackLive();
+               m_controller->stackHealth().repairStackHealthBeforePress(m_stack, Qt::LeftButton) &&
+               isStackLive();
     }
     void cancelPendingTitleTap() override
     {

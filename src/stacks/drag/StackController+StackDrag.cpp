@@ -4,6 +4,7 @@
 #include "platform/input/CursorStack.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackHealth.h"
 #include "stacks/chrome/StackChromeActions.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/peek/PeekController.h"
@@ -256,7 +257,8 @@ StackServices::TitleStripPress StackController::pressTitleStrip(const QUuid &not
     if (!stack || stack->peekedOutIDs.contains(noteID) || !m_layout.contains(noteID))
         return TitleStripPress::Window;
     // A stack the settle absorbed or the repair took apart takes no press.
-    if (!flushFrozenDragSettle(*stack) || !repairStackHealthBeforePress(stack, Qt::LeftButton))
+    if (!flushFrozenDragSettle(*stack) ||
+        !stackHealth().repairStackHealthBeforePress(stack, Qt::LeftButton))
         return TitleStripPress::Held;
     ++dragDrop.manualStackDragProbeCount;
     return TitleStripPress::Probing;

@@ -5,6 +5,7 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackHealth.h"
 #include "stacks/members/MemberMoves.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
@@ -90,7 +91,7 @@ bool StackController::decideStackMemberPress(QWindow &window, QMouseEvent &event
         return pass;
     NoteStack *stack = member->first;
     const QUuid noteID = member->second;
-    if (!repairStackHealthBeforePress(stack, event.button()))
+    if (!stackHealth().repairStackHealthBeforePress(stack, event.button()))
         return pass;
     // From here on a pile half way through a change takes no press.
     if (!flushFrozenDragSettle(*stack) || stackHolding(noteID) != stack)

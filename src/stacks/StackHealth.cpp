@@ -1,8 +1,11 @@
-#include "stacks/StackController.h"
+#include "stacks/StackHealth.h"
 
 #include "model/stacks/StackHealthRules.h"
 #include "model/values/Logging.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackHealthPeers.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/members/MemberMoves.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
@@ -26,38 +29,42 @@ constexpr StackHealthIssues catcherSnaps{StackHealthIssues::droppedRelease,
 
 } // namespace
 
-void StackController::handleStackMemberPress(const QUuid &noteID)
+StackHealth::StackHealth(StackRegistry &registry, StackHealthPeers &peers)
+    : StackRoom(registry), peers(peers)
+{}
+
+void StackHealth::handleStackMemberPress(const QUuid &noteID)
 {
-    NoteStack *stack = stackHolding(noteID);
+    NoteStack *stack = registry.stackHolding(noteID);
     if (!stack || !windows.hasNoteWindow(noteID) ||
-        !(m_layout.contains(noteID) || stack->peekedOutIDs.contains(noteID)))
+        !(registry.layout().contains(noteID) || stack->peekedOutIDs.contains(noteID)))
         return;
     // A stack the repair took apart leaves the press to the loose window.
     repairStackHealthBeforePress(stack, Qt::LeftButton);
 }
 
-bool StackController::repairStackHealthBeforePress(NoteStack *stack,
-                                                   std::optional<Qt::MouseButton> pressedButton)
+bool StackHealth::repairStackHealthBeforePress(NoteStack *stack,
+                                               std::optional<Qt::MouseButton> pressedButton)
 {
-    if (!isLive(stack))
+    if (!registry.isLive(stack))
         return false;
-    const double now = mediaTime();
+    const double now = registry.mediaTime();
     StackHealthIssues issues;
     // A new left press while a drag is still open means its release was lost.
     if (pressedButton == Qt::LeftButton && !stack->absorb.absorbFrozenForSettle &&
-        endOpenStackDrag(*stack))
+        peers.endOpenStackDrag(*stack))
         issues.insert(StackHealthIssues::droppedRelease);
-    if (!isLive(stack))
+    if (!registry.isLive(stack))
         return false;
     // Before detection, which sees nothing while lift counters run.
-    if (settleOverdueMemberHoverFlights(*stack, now))
+    if (peers.settleOverdueMemberHoverFlights(*stack, now))
         issues.insert(StackHealthIssues::overdueLift);
     issues.insert(detectStackHealthIssues(*stack));
     if (issues.isEmpty())
         return true;
     repairStackHealth(issues, *stack);
     // Dissolving lets go of the stack later, so it can still be read here.
-    const bool live = isLive(stack);
+    const bool live = registry.isLive(stack);
     qCInfo(lcWindows).noquote()
         << QStringLiteral("Stack health repaired before press: %1 members=%2 compressed=%3 "
                           "dissolved=%4")
@@ -68,18 +75,19 @@ bool StackController::repairStackHealthBeforePress(NoteStack *stack,
     return live;
 }
 
-StackHealthIssues StackController::detectStackHealthIssues(const NoteStack &stack) const
+StackHealthIssues StackHealth::detectStackHealthIssues(const NoteStack &stack) const
 {
     // Passing states heal themselves; judging them would undo work under way.
     if (stack.isCollapsed || !stack.frontMemberID())
         return {};
-    if (hasOpenStackDrag(stack) || stack.drag.dragSettleWork.isPending() ||
+    if (peers.hasOpenStackDrag(stack) || stack.drag.dragSettleWork.isPending() ||
         stack.inFlightAnimations != 0 || stack.hover.memberLiftInFlight != 0 ||
         stack.ordering.pendingMoveBatchWork.isPending())
         return {};
     if (!stack.ordering.pendingMovedIDs.isEmpty() || stack.customSort.isCustomSortActive)
         return {};
-    if (mediaTime() < monitors.activeSpaceOrderingSuppressedUntil || !isPileOnActiveSpace(stack))
+    if (registry.mediaTime() < monitors.activeSpaceOrderingSuppressedUntil ||
+        !isPileOnActiveSpace(stack))
         return {};
 
     StackHealthIssues issues;
@@ -104,7 +112,7 @@ StackHealthIssues StackController::detectStackHealthIssues(const NoteStack &stac
     return issues;
 }
 
-bool StackController::isPileOnActiveSpace(const NoteStack &stack) const
+bool StackHealth::isPileOnActiveSpace(const NoteStack &stack) const
 {
     if (stack.isCollapsed)
         return false;
@@ -119,12 +127,12 @@ bool StackController::isPileOnActiveSpace(const NoteStack &stack) const
     return shown;
 }
 
-bool StackController::memberFramesDrifted(const QList<QUuid> &liveMembers) const
+bool StackHealth::memberFramesDrifted(const QList<QUuid> &liveMembers) const
 {
     for (const QUuid &member : liveMembers) {
-        const auto laidOut = m_layout.constFind(member);
+        const auto laidOut = registry.layout().constFind(member);
         const std::optional<Rect> frame = windows.noteWindowFrame(member);
-        if (laidOut == m_layout.cend() || !frame)
+        if (laidOut == registry.layout().cend() || !frame)
             continue;
         Rect expected = *laidOut;
         // The hovered member stands lifted (y grows upwards).
@@ -136,7 +144,7 @@ bool StackController::memberFramesDrifted(const QList<QUuid> &liveMembers) const
     return false;
 }
 
-bool StackController::memberLevelsDiffer(const QList<QUuid> &liveMembers) const
+bool StackHealth::memberLevelsDiffer(const QList<QUuid> &liveMembers) const
 {
     // A window raised for a due reminder stands above its stack on purpose.
     if (std::any_of(liveMembers.cbegin(), liveMembers.cend(), [&](const QUuid &member) {
@@ -151,8 +159,8 @@ bool StackController::memberLevelsDiffer(const QList<QUuid> &liveMembers) const
     return levels.size() > 1;
 }
 
-bool StackController::membersOutOfFrontToBackOrder(const NoteStack &stack,
-                                                   const QList<QUuid> &liveMembers) const
+bool StackHealth::membersOutOfFrontToBackOrder(const NoteStack &stack,
+                                               const QList<QUuid> &liveMembers) const
 {
     QList<quint64> pile;
     for (const QUuid &member : liveMembers) {
@@ -176,7 +184,7 @@ bool StackController::membersOutOfFrontToBackOrder(const NoteStack &stack,
            !windowNumbersAreInFrontToBackOrder(peeked, onScreen);
 }
 
-void StackController::repairStackHealth(StackHealthIssues issues, NoteStack &stack)
+void StackHealth::repairStackHealth(StackHealthIssues issues, NoteStack &stack)
 {
     if (issues.contains(StackHealthIssues::levelMismatch)) {
         for (const QUuid &member : std::as_const(stack.orderedNoteIDs)) {
@@ -184,26 +192,26 @@ void StackController::repairStackHealth(StackHealthIssues issues, NoteStack &sta
                 windows.applyWindowLevel(member);
         }
     }
-    if (!isLive(&stack))
+    if (!registry.isLive(&stack))
         return;
     if (issues.intersects(memberRepairs)) {
         // The next z-order pass must not be skipped as unchanged.
         stack.ordering.lastZOrderPassSignature.reset();
         // May dissolve the stack.
-        memberMoves().processMovedMembers(stack);
+        registry.memberMoves().processMovedMembers(stack);
     }
-    if (!isLive(&stack) || stack.isCollapsed || hasOpenStackDrag(stack) ||
+    if (!registry.isLive(&stack) || stack.isCollapsed || peers.hasOpenStackDrag(stack) ||
         stack.drag.dragSettleWork.isPending())
         return;
     if (issues.contains(StackHealthIssues::catcherOffDesktop))
-        representOffSpaceCatchers(stack);
-    if (!isLive(&stack))
+        peers.representOffSpaceCatchers(stack);
+    if (!registry.isLive(&stack))
         return;
     if (issues.intersects(catcherSnaps))
-        followPileWithStripsAndEditor(stack);
+        peers.followPileWithStripsAndEditor(stack);
 }
 
-StackHealthIssues StackController::detectCatcherIssues(const NoteStack &stack) const
+StackHealthIssues StackHealth::detectCatcherIssues(const NoteStack &stack) const
 {
     constexpr double catcherTolerance = 2.0;
     const auto strayed = [](const QWidget *panel, const std::optional<Rect> &expected) {
@@ -212,7 +220,7 @@ StackHealthIssues StackController::detectCatcherIssues(const NoteStack &stack) c
     };
     StackHealthIssues issues;
     if (!stack.isCompressed) {
-        const QHash<QUuid, Rect> expected = memberStripFrames(stack, true);
+        const QHash<QUuid, Rect> expected = peers.memberStripFrames(stack, true);
         for (auto strip = stack.chrome.memberStripPanels.cbegin();
              strip != stack.chrome.memberStripPanels.cend(); ++strip) {
             const auto frame = expected.constFind(strip.key());
@@ -222,9 +230,9 @@ StackHealthIssues StackController::detectCatcherIssues(const NoteStack &stack) c
             }
         }
     }
-    if (strayed(stack.chrome.handleStripPanel.data(), handleStripFrame(stack, true)))
+    if (strayed(stack.chrome.handleStripPanel.data(), peers.handleStripFrame(stack, true)))
         issues.insert(StackHealthIssues::catcherDrift);
-    if (!offSpaceCatchers(stack).isEmpty())
+    if (!peers.offSpaceCatchers(stack).isEmpty())
         issues.insert(StackHealthIssues::catcherOffDesktop);
     return issues;
 }
