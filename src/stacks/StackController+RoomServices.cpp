@@ -1,6 +1,7 @@
 #include "stacks/StackController.h"
 
 #include "stacks/StackHealth.h"
+#include "stacks/arrange/StackRecolour.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
@@ -214,4 +215,22 @@ bool StackController::closeStackMemberWithFade(const QUuid &noteID)
 void StackController::cancelCloseFade(const QUuid &noteID)
 {
     m_memberMoves->cancelCloseFade(noteID);
+}
+
+// The recolouring's answers.
+QList<QUuid> StackController::folderNoteIDs(const QUuid &folderID) const
+{
+    return m_stackRecolour->folderNoteIDs(folderID);
+}
+void StackController::recolorNotesUniquely(const QList<QUuid> &noteIDs)
+{
+    m_stackRecolour->recolorNotesUniquely(noteIDs);
+}
+void StackController::recolorNotesAsSpectrum(const QList<QUuid> &noteIDs, std::optional<double> hue)
+{
+    m_stackRecolour->recolorNotesAsSpectrum(noteIDs, hue);
+}
+void StackController::recolorNotesInColor(const QList<QUuid> &noteIDs, StickyColor color)
+{
+    m_stackRecolour->recolorNotesInColor(noteIDs, color);
 }

@@ -6,6 +6,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackHealth.h"
+#include "stacks/arrange/StackRecolour.h"
 #include "stacks/bubbles/BubbleViewOwner.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/members/MemberMoves.h"
@@ -32,6 +33,7 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
     m_stackBubbles = std::make_unique<StackBubbles>(*this, *this);
     m_memberMoves = std::make_unique<MemberMoves>(*this, *this);
     m_stackHealth = std::make_unique<StackHealth>(*this, *this);
+    m_stackRecolour = std::make_unique<StackRecolour>(*this, *this);
     chrome.stackChromeIsOnActiveSpace = [](const QWidget &window) {
         const QWindow *native = window.windowHandle();
         return !native || VirtualDesktops::system().isOnActiveDesktop(*native);

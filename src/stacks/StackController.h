@@ -14,6 +14,7 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackHealthPeers.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/arrange/StackRecolourPeers.h"
 #include "stacks/bubbles/BubbleDropTarget.h"
 #include "stacks/bubbles/StackBubblesPeers.h"
 #include "stacks/chrome/ActionRailHide.h"
@@ -55,6 +56,7 @@ class SpringDock;
 class SpringReveal;
 class StackBubbles;
 class StackHealth;
+class StackRecolour;
 class Date;
 class PointerButtons;
 class StackGlowPanel;
@@ -110,7 +112,8 @@ class StackController final : public QObject,
                               public SpringRevealPeers,
                               public StackBubblesPeers,
                               public MemberMovesPeers,
-                              public StackHealthPeers
+                              public StackHealthPeers,
+                              public StackRecolourPeers
 {
     Q_OBJECT
 
@@ -465,7 +468,8 @@ public:
     // Strips, chrome panels and pile geometry (chrome/StackController+StackStrips.cpp,
     // +ChromePanels.cpp, geometry/StackController+PileGeometry.cpp). Columns list (member,
     // frame) in stack order; `live` reads the windows' frames rather than the resting layout.
-    QList<QList<std::pair<QUuid, Rect>>> pileColumns(const NoteStack &stack, bool live) const;
+    QList<QList<std::pair<QUuid, Rect>>> pileColumns(const NoteStack &stack,
+                                                     bool live) const override;
     QSet<QUuid> columnHeadMemberIDs(const NoteStack &stack) const override;
     std::optional<Rect> handleStripFrame(const NoteStack &stack, bool live) const override;
     QHash<QUuid, Rect> memberStripFrames(const NoteStack &stack, bool live = false) const override;
@@ -600,40 +604,6 @@ public:
     // suggestion when nothing is typed, none when the user cancels.
     static std::optional<QString> promptForLayoutName(const QString &suggestedName,
                                                       QWidget *parent);
-
-    // Recolouring (arrange/StackController+Recolour.cpp). A sweep gives its notes new colours
-    // one every 45 ms, the first on the next turn, and runs its final action right after the
-    // last; overlapping sweeps interleave note by note. A sweep runs to its end while the
-    // controller lives, also when its stack has gone meanwhile. Shuffles, offsets and random
-    // hues draw on `recolourRandom` (null: the system's generator); the dark flag is read once,
-    // as a sweep starts.
-    QRandomGenerator *recolourRandom = nullptr;
-    QList<QUuid> membersTopToBottom(const NoteStack &stack) const;
-    // The store's notes in the set, by the top edge of their open window; notes without one
-    // come last, in the store's order.
-    QList<QUuid> notesTopToBottom(const QSet<QUuid> &noteIDs) const;
-    // The notes filed in the folder, in that order.
-    QList<QUuid> folderNoteIDs(const QUuid &folderID) const override;
-    // The library's recolourings of a folder's notes, without a final action.
-    void recolorNotesUniquely(const QList<QUuid> &noteIDs) override;
-    void recolorNotesAsSpectrum(const QList<QUuid> &noteIDs, std::optional<double> hue) override;
-    void recolorNotesInColor(const QList<QUuid> &noteIDs, StickyColor color) override;
-    QList<QUuid> membersByColumnTopToBottom(const NoteStack &stack) const;
-    using StaggeredRecolour = std::pair<QUuid, NoteRecolourPlan::NoteRecolour>;
-    void applyStaggered(const QList<StaggeredRecolour> &changes, std::function<void()> finalAction);
-    // Unique colours: the shuffled basic palette, then extra hues.
-    void recolorNotesWithPalette(const QList<QUuid> &noteIDs, std::function<void()> finalAction);
-    // Shades of the hue, or of a random one.
-    void recolorNotesWithSpectrum(const QList<QUuid> &noteIDs, std::optional<double> hue,
-                                  std::function<void()> finalAction);
-    void recolorNotesWithColor(const QList<QUuid> &noteIDs, StickyColor color,
-                               std::function<void()> finalAction);
-    // Shades in column order, the front member changed last; the chrome follows.
-    void spectrumRecolorStack(NoteStack &stack, std::optional<double> hue);
-    void uniqueRecolorStack(NoteStack &stack, std::function<void()> finalAction);
-    // The final action of a stack's sweep: its chrome and bubble take the new colours, unless
-    // the stack or the controller has gone.
-    std::function<void()> refreshAfterRecolor(NoteStack &stack);
 
     // Peek (peek/PeekController): made on first use and handed to the window manager, which
     // keeps it.
@@ -1111,6 +1081,11 @@ public:
     void fanPillSizePreferenceDidChange() override;
     void syncFanRevealHintPanels() override;
     void refreshFanRevealPillColors() override;
+    // The recolouring's answers to the library.
+    QList<QUuid> folderNoteIDs(const QUuid &folderID) const override;
+    void recolorNotesUniquely(const QList<QUuid> &noteIDs) override;
+    void recolorNotesAsSpectrum(const QList<QUuid> &noteIDs, std::optional<double> hue) override;
+    void recolorNotesInColor(const QList<QUuid> &noteIDs, StickyColor color) override;
     // A stack's health answers a member's press.
     void handleStackMemberPress(const QUuid &noteID) override;
     // The member moves' answers to the window manager.
@@ -1263,6 +1238,7 @@ public:
     StackBubbles &stackBubbles() override { return *m_stackBubbles; }
     StackHealth &stackHealth() override { return *m_stackHealth; }
     const StackHealth &stackHealth() const { return *m_stackHealth; }
+    StackRecolour &stackRecolour() override { return *m_stackRecolour; }
     const StackBubbles &stackBubbles() const { return *m_stackBubbles; }
 
 private:
@@ -1270,6 +1246,7 @@ private:
     std::unique_ptr<SpringDock> m_springDock;
     std::unique_ptr<MemberMoves> m_memberMoves;
     std::unique_ptr<StackHealth> m_stackHealth;
+    std::unique_ptr<StackRecolour> m_stackRecolour;
     std::unique_ptr<SpringReveal> m_springReveal;
     std::unique_ptr<StackBubbles> m_stackBubbles;
     std::unique_ptr<BubbleViewOwner> m_bubbleViewOwner;

@@ -15,6 +15,7 @@ class SpringDock;
 class SpringReveal;
 class StackBubbles;
 class StackHealth;
+class StackRecolour;
 class StackFlights;
 class StackWindowServices;
 struct Rect;
@@ -81,6 +82,7 @@ public:
     virtual SpringReveal &springReveal() = 0;
     virtual StackBubbles &stackBubbles() = 0;
     virtual StackHealth &stackHealth() = 0;
+    virtual StackRecolour &stackRecolour() = 0;
 
 protected:
     ~StackRegistry() = default;

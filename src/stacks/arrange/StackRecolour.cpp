@@ -1,9 +1,12 @@
-#include "stacks/StackController.h"
+#include "stacks/arrange/StackRecolour.h"
 
 #include "model/arrange/NoteRecolourPlan.h"
 #include "model/note/record/NoteRecord.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/arrange/StackRecolourPeers.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
@@ -15,10 +18,10 @@ using NoteRecolourPlan::NoteRecolour;
 
 namespace {
 
-QList<StackController::StaggeredRecolour> paired(const QList<QUuid> &noteIDs,
-                                                 const QList<NoteRecolour> &recolours)
+QList<StackRecolour::StaggeredRecolour> paired(const QList<QUuid> &noteIDs,
+                                               const QList<NoteRecolour> &recolours)
 {
-    QList<StackController::StaggeredRecolour> changes;
+    QList<StackRecolour::StaggeredRecolour> changes;
     changes.reserve(noteIDs.size());
     for (qsizetype i = 0; i < noteIDs.size() && i < recolours.size(); ++i)
         changes.append({noteIDs.at(i), recolours.at(i)});
@@ -32,17 +35,21 @@ QRandomGenerator &randomOr(QRandomGenerator *given)
 
 } // namespace
 
-QList<QUuid> StackController::membersTopToBottom(const NoteStack &stack) const
+StackRecolour::StackRecolour(StackRegistry &registry, StackRecolourPeers &peers)
+    : StackRoom(registry), peers(peers)
+{}
+
+QList<QUuid> StackRecolour::membersTopToBottom(const NoteStack &stack) const
 {
     QList<NoteRecolourPlan::Placed> placed;
     for (const QUuid &member : stack.orderedNoteIDs) {
-        if (m_layout.contains(member))
-            placed.append({member, m_layout.value(member).maxY()});
+        if (registry.layout().contains(member))
+            placed.append({member, registry.layout().value(member).maxY()});
     }
     return NoteRecolourPlan::topToBottom(placed);
 }
 
-QList<QUuid> StackController::notesTopToBottom(const QSet<QUuid> &noteIDs) const
+QList<QUuid> StackRecolour::notesTopToBottom(const QSet<QUuid> &noteIDs) const
 {
     QList<NoteRecolourPlan::Placed> placed;
     for (const NoteRecord &note : windows.store().notes()) {
@@ -56,7 +63,7 @@ QList<QUuid> StackController::notesTopToBottom(const QSet<QUuid> &noteIDs) const
     return NoteRecolourPlan::topToBottom(placed);
 }
 
-QList<QUuid> StackController::folderNoteIDs(const QUuid &folderID) const
+QList<QUuid> StackRecolour::folderNoteIDs(const QUuid &folderID) const
 {
     QSet<QUuid> filed;
     for (const NoteRecord &note : windows.store().notesInFolder(folderID))
@@ -64,18 +71,18 @@ QList<QUuid> StackController::folderNoteIDs(const QUuid &folderID) const
     return notesTopToBottom(filed);
 }
 
-QList<QUuid> StackController::membersByColumnTopToBottom(const NoteStack &stack) const
+QList<QUuid> StackRecolour::membersByColumnTopToBottom(const NoteStack &stack) const
 {
     // The pile's columns in the order they were started, not left to right.
-    return NoteRecolourPlan::columnsTopToBottom(pileColumns(stack, false));
+    return NoteRecolourPlan::columnsTopToBottom(peers.pileColumns(stack, false));
 }
 
-void StackController::applyStaggered(const QList<StaggeredRecolour> &changes,
-                                     std::function<void()> finalAction)
+void StackRecolour::applyStaggered(const QList<StaggeredRecolour> &changes,
+                                   std::function<void()> finalAction)
 {
     if (changes.isEmpty())
         return;
-    const QPointer<StackController> self(this);
+    const QPointer<StackRecolour> self(this);
     const auto finish = std::make_shared<std::function<void()>>(std::move(finalAction));
     for (qsizetype i = 0; i < changes.size(); ++i) {
         const bool last = i == changes.size() - 1;
@@ -91,8 +98,8 @@ void StackController::applyStaggered(const QList<StaggeredRecolour> &changes,
     }
 }
 
-void StackController::recolorNotesWithPalette(const QList<QUuid> &noteIDs,
-                                              std::function<void()> finalAction)
+void StackRecolour::recolorNotesWithPalette(const QList<QUuid> &noteIDs,
+                                            std::function<void()> finalAction)
 {
     if (noteIDs.isEmpty())
         return;
@@ -105,9 +112,8 @@ void StackController::recolorNotesWithPalette(const QList<QUuid> &noteIDs,
         std::move(finalAction));
 }
 
-void StackController::recolorNotesWithSpectrum(const QList<QUuid> &noteIDs,
-                                               std::optional<double> hue,
-                                               std::function<void()> finalAction)
+void StackRecolour::recolorNotesWithSpectrum(const QList<QUuid> &noteIDs, std::optional<double> hue,
+                                             std::function<void()> finalAction)
 {
     if (noteIDs.isEmpty())
         return;
@@ -119,8 +125,8 @@ void StackController::recolorNotesWithSpectrum(const QList<QUuid> &noteIDs,
     applyStaggered(changes, std::move(finalAction));
 }
 
-void StackController::recolorNotesWithColor(const QList<QUuid> &noteIDs, StickyColor color,
-                                            std::function<void()> finalAction)
+void StackRecolour::recolorNotesWithColor(const QList<QUuid> &noteIDs, StickyColor color,
+                                          std::function<void()> finalAction)
 {
     QList<StaggeredRecolour> changes;
     for (const QUuid &id : noteIDs)
@@ -128,23 +134,22 @@ void StackController::recolorNotesWithColor(const QList<QUuid> &noteIDs, StickyC
     applyStaggered(changes, std::move(finalAction));
 }
 
-void StackController::recolorNotesUniquely(const QList<QUuid> &noteIDs)
+void StackRecolour::recolorNotesUniquely(const QList<QUuid> &noteIDs)
 {
     recolorNotesWithPalette(noteIDs, {});
 }
 
-void StackController::recolorNotesAsSpectrum(const QList<QUuid> &noteIDs,
-                                             std::optional<double> hue)
+void StackRecolour::recolorNotesAsSpectrum(const QList<QUuid> &noteIDs, std::optional<double> hue)
 {
     recolorNotesWithSpectrum(noteIDs, hue, {});
 }
 
-void StackController::recolorNotesInColor(const QList<QUuid> &noteIDs, StickyColor color)
+void StackRecolour::recolorNotesInColor(const QList<QUuid> &noteIDs, StickyColor color)
 {
     recolorNotesWithColor(noteIDs, color, {});
 }
 
-void StackController::spectrumRecolorStack(NoteStack &stack, std::optional<double> hue)
+void StackRecolour::spectrumRecolorStack(NoteStack &stack, std::optional<double> hue)
 {
     const QList<QUuid> order = membersByColumnTopToBottom(stack);
     if (order.isEmpty())
@@ -164,17 +169,17 @@ void StackController::spectrumRecolorStack(NoteStack &stack, std::optional<doubl
     applyStaggered(changes, refreshAfterRecolor(stack));
 }
 
-void StackController::uniqueRecolorStack(NoteStack &stack, std::function<void()> finalAction)
+void StackRecolour::uniqueRecolorStack(NoteStack &stack, std::function<void()> finalAction)
 {
     recolorNotesWithPalette(membersTopToBottom(stack), std::move(finalAction));
 }
 
-std::function<void()> StackController::refreshAfterRecolor(NoteStack &stack)
+std::function<void()> StackRecolour::refreshAfterRecolor(NoteStack &stack)
 {
-    return [self = QPointer<StackController>(this), target = QPointer<NoteStack>(&stack)] {
-        if (!self || !target || !self->isLive(target))
+    return [self = QPointer<StackRecolour>(this), target = QPointer<NoteStack>(&stack)] {
+        if (!self || !target || !self->registry.isLive(target))
             return;
-        self->refreshStackChrome(*target, 0, false);
-        self->stackBubbles().configureStackBubbleView(*target);
+        self->peers.refreshStackChrome(*target, 0, false);
+        self->registry.stackBubbles().configureStackBubbleView(*target);
     };
 }
