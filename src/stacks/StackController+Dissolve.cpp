@@ -3,6 +3,7 @@
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/NoteStack.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/peek/PeekController.h"
@@ -53,7 +54,7 @@ void StackController::dissolveStack(NoteStack *stack, bool skipLevelRefresh,
         preservingSavedStackIDs.insert(stack->id);
     // Custom sort, title editing and a drag end while the stack still holds its members.
     tearDownCustomSort(*stack);
-    tearDownTitleEditor(*stack);
+    stackTitleEditing().tearDownTitleEditor(*stack);
     resetStackDragState(*stack);
     if (dropSession && dropSessionInvolves(*dropSession, *stack))
         endDropSession();

@@ -4,6 +4,7 @@
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/chrome/StackTitleEditing.h"
 #include "windows/services/StackWindowServices.h"
 
 void StackController::registerStack(NoteStack *stack)
@@ -35,7 +36,9 @@ const QList<StackController::TeardownStep> &StackController::teardownSteps()
     static const QList<TeardownStep> steps = {
         &StackController::endPresentationTransitions,
         &StackController::tearDownCustomSort,
-        &StackController::tearDownTitleEditor,
+        [](StackController &stacks, NoteStack &stack) {
+            stacks.stackTitleEditing().tearDownTitleEditor(stack);
+        },
         &StackController::cancelResizeDrain,
         &StackController::tearDownHoverFlights,
         &StackController::tearDownDrag,
@@ -52,8 +55,8 @@ void StackController::unregisterStack(NoteStack *stack)
 {
     if (!isLive(stack))
         return;
-    for (const TeardownStep step : teardownSteps())
-        (this->*step)(*stack);
+    for (const TeardownStep &step : teardownSteps())
+        step(*this, *stack);
     for (const QUuid &member : std::as_const(stack->orderedNoteIDs)) {
         windows.setStackTitleChromePinned(false, member);
         windows.updateStackTitleHover(false, member);

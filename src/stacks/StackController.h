@@ -18,6 +18,7 @@
 #include "stacks/bubbles/BubbleDropTarget.h"
 #include "stacks/bubbles/StackBubblesPeers.h"
 #include "stacks/chrome/ActionRailHide.h"
+#include "stacks/chrome/StackTitleEditingPeers.h"
 #include "stacks/drop/StackDropSession.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/members/MemberMovesPeers.h"
@@ -57,6 +58,7 @@ class SpringReveal;
 class StackBubbles;
 class StackHealth;
 class StackRecolour;
+class StackTitleEditing;
 class Date;
 class PointerButtons;
 class StackGlowPanel;
@@ -113,7 +115,8 @@ class StackController final : public QObject,
                               public StackBubblesPeers,
                               public MemberMovesPeers,
                               public StackHealthPeers,
-                              public StackRecolourPeers
+                              public StackRecolourPeers,
+                              public StackTitleEditingPeers
 {
     Q_OBJECT
 
@@ -379,7 +382,7 @@ public:
     std::optional<QUuid> memberUnderPointer(const NoteStack &stack, Point point) const;
     std::optional<QUuid> buriedTitleBandMember(const NoteStack &stack, bool live,
                                                Point point) const;
-    bool isColumnHeadMember(const QUuid &noteID, const NoteStack &stack) const;
+    bool isColumnHeadMember(const QUuid &noteID, const NoteStack &stack) const override;
     std::optional<QUuid> firstMemberInColumn(const QList<std::pair<QUuid, Rect>> &column,
                                              const NoteStack &stack) const;
     // Whether the pointer reaches the pile unobstructed (hover/StackController+HoverHitTests.cpp):
@@ -926,23 +929,6 @@ public:
     void raiseMemberWithPile(NoteStack &stack, const QUuid &noteID, const char *event,
                              bool makeKey);
 
-    // Starting a member's title editing (chrome/StackController+TitleEditingStart.cpp). The
-    // press is handed on unchanged to the editor: a single click at a known location puts the
-    // caret there, anything else selects the whole title.
-    struct MemberTitlePress
-    {
-        Point location;
-        // No location came with the press; `location` then means nothing.
-        bool locationUnknown = false;
-        int clickCount = 2;
-        bool selectAll = false;
-    };
-    // For a member with an open window whose title may be edited; its hover lift drops first.
-    void beginMemberTitleEditing(const QUuid &noteID, NoteStack &stack,
-                                 const MemberTitlePress &press);
-    // A stack operation commits the stack's open title editor (chrome/+TitleEdit.cpp).
-    void finishTitleEditing(NoteStack &stack) override;
-
     // Presses on stack members (press/). A press the routing does not decide at once is
     // followed by a tracker until it becomes a tap, a whole-stack drag, a long press or
     // nothing (press/StackController+PressTracker.cpp, StackMemberPressTracker).
@@ -1000,10 +986,6 @@ public:
     QWidget *memberTitleField(const QUuid &noteID);
 
 private:
-    // Where the title editor takes over (chrome/StackController+TitleEdit.cpp).
-    void handMemberTitlePressToEditor(const QUuid &noteID, NoteStack &stack, QWidget &titleField,
-                                      const MemberTitlePress &press);
-
 public:
     // The Spring's menus (spring/StackController+SpringMenus.cpp): the fan bubble's
     // (`showFanBubbleMenu` below), the anchor's, and the Spring's block every bubble and stack
@@ -1239,6 +1221,7 @@ public:
     StackHealth &stackHealth() override { return *m_stackHealth; }
     const StackHealth &stackHealth() const { return *m_stackHealth; }
     StackRecolour &stackRecolour() override { return *m_stackRecolour; }
+    StackTitleEditing &stackTitleEditing() override { return *m_stackTitleEditing; }
     const StackBubbles &stackBubbles() const { return *m_stackBubbles; }
 
 private:
@@ -1247,6 +1230,7 @@ private:
     std::unique_ptr<MemberMoves> m_memberMoves;
     std::unique_ptr<StackHealth> m_stackHealth;
     std::unique_ptr<StackRecolour> m_stackRecolour;
+    std::unique_ptr<StackTitleEditing> m_stackTitleEditing;
     std::unique_ptr<SpringReveal> m_springReveal;
     std::unique_ptr<StackBubbles> m_stackBubbles;
     std::unique_ptr<BubbleViewOwner> m_bubbleViewOwner;
@@ -1673,11 +1657,10 @@ Q_SIGNALS:
 
 private:
     // One step of taking a stack down; unregistering runs them in teardownSteps' order.
-    using TeardownStep = void (StackController::*)(NoteStack &stack);
+    using TeardownStep = std::function<void(StackController &, NoteStack &)>;
     static const QList<TeardownStep> &teardownSteps();
     void endPresentationTransitions(NoteStack &stack);
     void tearDownCustomSort(NoteStack &stack);
-    void tearDownTitleEditor(NoteStack &stack);
     void cancelResizeDrain(NoteStack &stack);
     void tearDownHoverFlights(NoteStack &stack);
     void tearDownDrag(NoteStack &stack);
@@ -1691,7 +1674,7 @@ private:
     void noteFailedOrderingPass(NoteStack &stack);
     void scheduleCatcherFirstOrderDrain(double delay);
     void drainCatcherFirstOrders();
-    bool isStripPanelOf(const NoteStack &stack, const QWidget &window) const;
+    bool isStripPanelOf(const NoteStack &stack, const QWidget &window) const override;
 
     // The members' own window flags give way to the stack's; then their windows take the
     // stack's level and desktops.

@@ -16,6 +16,7 @@ class SpringReveal;
 class StackBubbles;
 class StackHealth;
 class StackRecolour;
+class StackTitleEditing;
 class StackFlights;
 class StackWindowServices;
 struct Rect;
@@ -83,6 +84,7 @@ public:
     virtual StackBubbles &stackBubbles() = 0;
     virtual StackHealth &stackHealth() = 0;
     virtual StackRecolour &stackRecolour() = 0;
+    virtual StackTitleEditing &stackTitleEditing() = 0;
 
 protected:
     ~StackRegistry() = default;

@@ -4,6 +4,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackChromeActions.h"
+#include "stacks/chrome/StackTitleEditing.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -30,7 +31,7 @@ bool StackController::beginCustomSort(NoteStack &stack)
             finishCustomSort(*other, false, true);
     }
     if (!stack.chrome.titleEditorPanel.isNull())
-        finishTitleEditing(stack);
+        stackTitleEditing().finishTitleEditing(stack);
     cancelPendingStackTitleTap();
 
     const quint64 generation = ++stack.customSort.customSortGeneration;

@@ -12,6 +12,7 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/BubbleWindowFade.h"
 #include "stacks/bubbles/StackBubblesPeers.h"
+#include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
@@ -110,7 +111,7 @@ void StackBubbles::collapseStack(NoteStack &stack, bool animated, std::function<
                                      }))
         return;
     if (!stack.chrome.titleEditorPanel.isNull())
-        peers.finishTitleEditing(stack);
+        registry.stackTitleEditing().finishTitleEditing(stack);
     if (stack.isCollapsed)
         return;
     peers.finishCustomSort(stack, false, false);

@@ -37,7 +37,6 @@ public:
     virtual void clearNoteWindowBehaviour(const QUuid &noteID) = 0;
     virtual void removeStackChrome(NoteStack &stack) = 0;
     virtual void hideActionRail(NoteStack &stack, const ActionRailHide &how) = 0;
-    virtual void finishTitleEditing(NoteStack &stack) = 0;
     virtual void finishCustomSort(NoteStack &stack, bool cancelled, bool restorePeeks) = 0;
     virtual void refreshStackChrome(NoteStack &stack, double duration, bool immediate) = 0;
     virtual void sendGluedMembersBack(NoteStack *stack) = 0;

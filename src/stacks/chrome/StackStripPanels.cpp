@@ -7,6 +7,7 @@
 #include "stacks/StackController.h"
 #include "stacks/StackHealth.h"
 #include "stacks/chrome/StackChromeActions.h"
+#include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/members/MemberMoves.h"
 #include "store/NoteStore.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
@@ -205,7 +206,7 @@ public:
         if (!isStackLive())
             return;
         if (click.clickCount > 1 && click.onTitleWords && member) {
-            controller.beginMemberTitleEditing(
+            controller.stackTitleEditing().beginMemberTitleEditing(
                 *member, stack, {.location = click.pressPoint, .clickCount = click.clickCount});
             return;
         }
@@ -287,8 +288,8 @@ public:
         if (!stillOwns(m_noteID))
             return;
         if (onTitleWords)
-            m_controller->beginMemberTitleEditing(m_noteID, *m_stack,
-                                                  {.location = pressPoint, .clickCount = 2});
+            m_controller->stackTitleEditing().beginMemberTitleEditing(
+                m_noteID, *m_stack, {.location = pressPoint, .clickCount = 2});
         else if (m_controller->isFreshStackTap())
             m_controller->compressStack(*m_stack, true);
     }

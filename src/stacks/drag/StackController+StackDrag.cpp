@@ -6,6 +6,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackHealth.h"
 #include "stacks/chrome/StackChromeActions.h"
+#include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/peek/PeekController.h"
 #include "widgets/stackbar/StackBarPanel.h"
@@ -33,7 +34,7 @@ void StackController::dragStack(NoteStack &stack, bool hidesBar, const Point &st
         return;
     stack.clearPendingGeometryTransition();
     ++stack.presentationTransitionGeneration;
-    finishTitleEditing(stack);
+    stackTitleEditing().finishTitleEditing(stack);
     // One whole-stack drag at a time.
     for (NoteStack *other : QList(stacks)) {
         if (other == &stack || !isLive(other) || !other->drag.dragSession)

@@ -3,6 +3,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/peek/PeekController.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -98,7 +99,7 @@ void StackController::peekMemberOut(const QUuid &noteID, NoteStack &stack, bool 
                                }))
         return;
     if (!stack.chrome.titleEditorPanel.isNull())
-        finishTitleEditing(stack);
+        stackTitleEditing().finishTitleEditing(stack);
     if (stack.isCollapsed || (peekIfMade() && peekIfMade()->isWholeStackPeekedOut(stack)))
         return;
     if (stack.isCompressed) {

@@ -6,6 +6,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackHealth.h"
+#include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/members/MemberMoves.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
@@ -187,7 +188,8 @@ bool StackController::decideStackMemberPress(QWindow &window, QMouseEvent &event
     const bool onTitle = pressIsOnMemberTitle(noteID, screenPoint);
     if (!peeked && clickCount >= 2 && onTitle) {
         if (!hasFlightsOtherThanLifts(*stack))
-            beginMemberTitleEditing(noteID, *stack, {screenPoint, false, clickCount, false});
+            stackTitleEditing().beginMemberTitleEditing(noteID, *stack,
+                                                        {screenPoint, false, clickCount, false});
         return swallow;
     }
     QWidget *closeButton = memberMoves().closeButtonUnderPress(noteID, location);

@@ -1,7 +1,10 @@
-#include "stacks/NoteStack.h"
-#include "stacks/StackController.h"
+#include "stacks/chrome/StackTitleEditing.h"
 
 #include "platform/desktop/ScreenSpace.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/chrome/StackTitleEditingPeers.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
@@ -12,6 +15,10 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QWidget>
 
+StackTitleEditing::StackTitleEditing(StackRegistry &registry, StackTitleEditingPeers &peers)
+    : StackRoom(registry), peers(peers)
+{}
+
 namespace {
 
 QRect globalFrame(const QWidget &widget)
@@ -21,9 +28,9 @@ QRect globalFrame(const QWidget &widget)
 
 } // namespace
 
-void StackController::handMemberTitlePressToEditor(const QUuid &noteID, NoteStack &stack,
-                                                   QWidget &titleField,
-                                                   const MemberTitlePress &press)
+void StackTitleEditing::handMemberTitlePressToEditor(const QUuid &noteID, NoteStack &stack,
+                                                     QWidget &titleField,
+                                                     const MemberTitlePress &press)
 {
     const std::optional<QPointF> point =
         press.locationUnknown ? std::nullopt : std::optional(ScreenSpace::toQt(press.location));
@@ -48,10 +55,10 @@ void StackController::handMemberTitlePressToEditor(const QUuid &noteID, NoteStac
         const QRect field = globalFrame(*source);
         const QWidget *clip = nullptr;
         // A tucked member of a compressed stack shows its title only through a strip.
-        if (isLive(stackOfPanel) && stackOfPanel->isCompressed &&
+        if (registry.isLive(stackOfPanel) && stackOfPanel->isCompressed &&
             !stackOfPanel->peekedOutIDs.contains(noteID) &&
-            !isColumnHeadMember(noteID, *stackOfPanel)) {
-            if (lastTuckedMemberID(*stackOfPanel) == noteID)
+            !peers.isColumnHeadMember(noteID, *stackOfPanel)) {
+            if (peers.lastTuckedMemberID(*stackOfPanel) == noteID)
                 clip = stackOfPanel->chrome.handleStripPanel.data();
             else
                 clip = stackOfPanel->chrome.memberStripPanels.value(noteID).data();
@@ -64,13 +71,13 @@ void StackController::handMemberTitlePressToEditor(const QUuid &noteID, NoteStac
         return StackTitleEditorPanel::SourceFrames{field, visible};
     };
     hooks.isStackWindow = [this, stackOfPanel](const QWidget &window) {
-        if (!isLive(stackOfPanel))
+        if (!registry.isLive(stackOfPanel))
             return false;
         const NoteStackChromeState &chrome = stackOfPanel->chrome;
         return &window == chrome.stackBarPanel.data() ||
                &window == chrome.stackActionRailPanel.data() ||
-               isStripPanelOf(*stackOfPanel, window) ||
-               memberWindows(*stackOfPanel).contains(&window);
+               peers.isStripPanelOf(*stackOfPanel, window) ||
+               peers.memberWindows(*stackOfPanel).contains(&window);
     };
     hooks.placeCaret = [this](QLineEdit &field, bool singleClick,
                               const std::optional<QPointF> &globalPoint) {
@@ -87,7 +94,7 @@ void StackController::handMemberTitlePressToEditor(const QUuid &noteID, NoteStac
             [this, noteID](const QString &title) { windows.writeEditedNoteTitle(noteID, title); });
     connect(panel, &StackTitleEditorPanel::editingEnded, this, [this, stackOfPanel, panel] {
         // Only the panel the stack holds lets go of it.
-        if (isLive(stackOfPanel) && stackOfPanel->chrome.titleEditorPanel == panel)
+        if (registry.isLive(stackOfPanel) && stackOfPanel->chrome.titleEditorPanel == panel)
             stackOfPanel->chrome.titleEditorPanel.clear();
         panel->deleteLater();
     });
@@ -95,13 +102,13 @@ void StackController::handMemberTitlePressToEditor(const QUuid &noteID, NoteStac
     panel->beginEditing(point, press.clickCount, selectAll);
 }
 
-void StackController::finishTitleEditing(NoteStack &stack)
+void StackTitleEditing::finishTitleEditing(NoteStack &stack)
 {
     if (StackTitleEditorPanel *panel = stack.chrome.titleEditorPanel.data())
         panel->finishEditing(true);
 }
 
-void StackController::tearDownTitleEditor(NoteStack &stack)
+void StackTitleEditing::tearDownTitleEditor(NoteStack &stack)
 {
     finishTitleEditing(stack);
 }
