@@ -4,6 +4,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
 #include "widgets/fan/FanBubblePanel.h"
@@ -73,7 +74,7 @@ struct SpringBenchDesktop
         spring.panel = anchor.get();
         spring.setMembers(members);
         spring.isCollapsed = false;
-        return stacks.liveSpringMemberCount() == stackMembers + noteMembers;
+        return stacks.springDock().liveSpringMemberCount() == stackMembers + noteMembers;
     }
 
     ~SpringBenchDesktop()
@@ -108,7 +109,7 @@ void BM_RelayoutTenMemberSpring(benchmark::State &state)
     // No event loop runs, so each pass takes over the slides the last one started; the slides
     // it stopped are deleted between passes, as the event loop would, lest they pile up.
     for (auto _ : state) {
-        stacks.relayoutSpring();
+        stacks.springDock().relayoutSpring();
         state.PauseTiming();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
@@ -126,7 +127,7 @@ void BM_LiveSpringMembers(benchmark::State &state)
     }
     const StackController &stacks = desktop.controller();
     for (auto _ : state)
-        benchmark::DoNotOptimize(stacks.liveSpringMembers());
+        benchmark::DoNotOptimize(stacks.springDock().liveSpringMembers());
 }
 BENCHMARK(BM_LiveSpringMembers)->Unit(benchmark::kMicrosecond);
 

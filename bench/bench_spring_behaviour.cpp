@@ -5,6 +5,8 @@
 #include "stacks/StackController.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
 #include "widgets/fan/FanBubblePanel.h"
@@ -79,7 +81,7 @@ struct TrailBenchDesktop
         spring.setMembers(members);
         spring.includesFan = true;
         spring.isCollapsed = false;
-        return stacks.springColumnPanels().size() == noteMembers + 1;
+        return stacks.springDock().springColumnPanels().size() == noteMembers + 1;
     }
 
     ~TrailBenchDesktop()
@@ -119,7 +121,7 @@ void BM_TrailStepOfElevenWindows(benchmark::State &state)
         across = !across;
         desktop.anchor->setOrigin(across ? Point(600, 9) : Point(9, 9));
         state.ResumeTiming();
-        stacks.springTrailStep(1.0 / 60);
+        stacks.springReveal().springTrailStep(1.0 / 60);
     }
 }
 BENCHMARK(BM_TrailStepOfElevenWindows)
@@ -172,16 +174,16 @@ struct SpringRevealBenchDesktop
         spring.isCollapsed = true;
         spring.revealOnHover = true;
         spring.revealPresentation = {SpringRevealPresentationState::Phase::Pill, 1};
-        stacks.rebuildSpringRevealSpots();
-        stacks.syncSpringRevealHintPanels();
-        return stacks.isSpringShown() && spring.revealSpots.size() == 3 &&
+        stacks.springReveal().rebuildSpringRevealSpots();
+        stacks.springReveal().syncSpringRevealHintPanels();
+        return stacks.springDock().isSpringShown() && spring.revealSpots.size() == 3 &&
                spring.revealHintPanels.size() == 3;
     }
 
     ~SpringRevealBenchDesktop()
     {
         if (desktop.manager) {
-            controller().removeSpringRevealHintPanels();
+            controller().springReveal().removeSpringRevealHintPanels();
             controller().springState().panel.clear();
         }
         for (const QPointer<StackBubblePanel> &bubble : std::as_const(bubbles))
@@ -206,7 +208,7 @@ void runSpringRevealTick(benchmark::State &state, Place place)
     place(desktop);
     StackController &stacks = desktop.controller();
     for (auto _ : state)
-        stacks.springRevealTick();
+        stacks.springReveal().springRevealTick();
 }
 
 // Hidden, the pointer 700 points from every pill: three glows of 0 and the slow poll. Target:

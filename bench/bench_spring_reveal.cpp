@@ -1,6 +1,7 @@
 #include "BenchNoteStore.h"
 #include "platform/desktop/VirtualDesktops.h"
 #include "stacks/StackController.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "windows/manager/NoteWindowManager.h"
 
@@ -51,7 +52,7 @@ struct RevealBenchDesktop
         panel->setOrigin({1000, 300});
         manager->lentPanel = panel.get();
         StackController &stacks = controller();
-        stacks.enableFanReveal();
+        stacks.springReveal().enableFanReveal();
         return stacks.spring.fanRevealSpots.size() == 3 &&
                stacks.spring.fanRevealHintPanels.size() == 3;
     }
@@ -76,7 +77,7 @@ void BM_FanRevealTickPointerFar(benchmark::State &state)
         return;
     }
     for (auto _ : state)
-        desktop.controller().fanRevealTick();
+        desktop.controller().springReveal().fanRevealTick();
 }
 BENCHMARK(BM_FanRevealTickPointerFar)->Unit(benchmark::kMicrosecond);
 
@@ -91,7 +92,7 @@ void BM_FanRevealTickPointerNear(benchmark::State &state)
     }
     desktop.screens.pointer = {1300, 25};
     for (auto _ : state)
-        desktop.controller().fanRevealTick();
+        desktop.controller().springReveal().fanRevealTick();
 }
 BENCHMARK(BM_FanRevealTickPointerNear)->Unit(benchmark::kMicrosecond);
 
@@ -105,10 +106,10 @@ void BM_FanRevealTickRevealed(benchmark::State &state)
         return;
     }
     StackController &stacks = desktop.controller();
-    stacks.setFanRevealedByHover(true);
+    stacks.springReveal().setFanRevealedByHover(true);
     desktop.screens.pointer = {1400, 40};
     for (auto _ : state)
-        stacks.fanRevealTick();
+        stacks.springReveal().fanRevealTick();
 }
 BENCHMARK(BM_FanRevealTickRevealed)->Unit(benchmark::kMicrosecond);
 

@@ -17,6 +17,7 @@
 #include "platform/time/LogindSleepMonitor.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/StackController.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
 #include "store/NoteStore.h"
 #include "store/cloud/ConflictCopyNotices.h"
 #include "windows/locking/NoteLocks.h"
@@ -73,7 +74,7 @@ void AppDelegate::startFinishSchedulers()
     m_focusTimerFinishes->start(windows, m_sleepMonitor.get(), m_clockChanges.get());
     // The Spring hidden for a time comes back on the hour it was hidden until, sleep or not.
     if (auto *stacks = dynamic_cast<StackController *>(&windows->stack()))
-        stacks->followSpringSnoozeTimeSources(m_sleepMonitor.get(), m_clockChanges.get());
+        stacks->springReveal().followSpringSnoozeTimeSources(m_sleepMonitor.get(), m_clockChanges.get());
 }
 
 void AppDelegate::startReminders()

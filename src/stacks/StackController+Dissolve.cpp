@@ -1,8 +1,13 @@
+#include "stacks/StackController.h"
+
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackController.h"
+#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/members/MemberMoves.h"
 #include "stacks/peek/PeekController.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/services/NoteFlightWindow.h"
 #include "windows/services/StackWindowServices.h"
@@ -49,22 +54,23 @@ void StackController::dissolveStack(NoteStack *stack, bool skipLevelRefresh,
         preservingSavedStackIDs.insert(stack->id);
     // Custom sort, title editing and a drag end while the stack still holds its members.
     tearDownCustomSort(*stack);
-    tearDownTitleEditor(*stack);
+    stackTitleEditing().tearDownTitleEditor(*stack);
     resetStackDragState(*stack);
     if (dropSession && dropSessionInvolves(*dropSession, *stack))
         endDropSession();
     if (hover.hoveredMemberID && stack->orderedNoteIDs.contains(*hover.hoveredMemberID))
         clearMemberHoverLift(false, true, false);
-    clearPeekedReleaseMonitors(*stack);
+    memberMoves().clearPeekedReleaseMonitors(*stack);
 
     removeStackChrome(*stack);
-    if (const SpringMemberRef member = SpringMemberRef::stack(*stack); isSpringMember(member))
-        removeSpringMember(member);
+    if (const SpringMemberRef member = SpringMemberRef::stack(*stack);
+        springDock().isSpringMember(member))
+        springDock().removeSpringMember(member);
     if (StackBubblePanel *panel = std::exchange(stack->chrome.bubblePanel, nullptr))
-        dismissBubblePanel(*panel);
+        stackBubbles().dismissBubblePanel(*panel);
     // Without a Spring there is nothing to refresh; the teardown below asks for the save.
-    if (isSpringFormed())
-        refreshSpringMembership();
+    if (stackBubbles().isSpringFormed())
+        springDock().refreshSpringMembership();
     clearConfirmGlow(*stack);
 
     const bool reshowMembers = !preserveSavedEntry && !suppressCollapsedReshowOnDissolve;

@@ -5,9 +5,12 @@
 #include "platform/desktop/AlertRequest.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StacksFileHold.h"
+#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/members/MemberMoves.h"
 #include "stacks/peek/ClosedStackSnapshotOfStack.h"
 #include "stacks/spring/SpringController.h"
-#include "stacks/StacksFileHold.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
 #include "store/stacks/StacksFile.h"
 #include "widgets/bubbles/StackBubblePanel.h"
@@ -16,7 +19,6 @@
 
 #include <QtCore/QDebug>
 #include <QtCore/QPointer>
-
 #include <algorithm>
 
 namespace {
@@ -59,7 +61,8 @@ Point springMemberHome(const StackController &controller, const SpringMemberRef 
     const SpringController *spring = controller.springStateIfMade();
     const std::optional<Point> offset =
         spring ? springHomeOffset(controller, *spring) : std::nullopt;
-    if (!offset || spring->pinnedMembers.contains(member) || !controller.isSpringMember(member))
+    if (!offset || spring->pinnedMembers.contains(member) ||
+        !controller.springDock().isSpringMember(member))
         return origin;
     return Point{origin.x + offset->x, origin.y + offset->y};
 }
@@ -115,7 +118,7 @@ void forgetSettledKeptBubbles(StackController &controller, const QSet<QUuid> &pu
 std::optional<SpringRecord> formedSpringRecord(const StackController &controller,
                                                const SpringController &spring)
 {
-    const QList<SpringMemberRef> live = controller.liveSpringMembers();
+    const QList<SpringMemberRef> live = controller.springDock().liveSpringMembers();
     if (live.isEmpty())
         return std::nullopt;
     SpringRecord record;
@@ -271,14 +274,13 @@ void StackController::lendSpringToTour(const QUuid &noteID)
         return;
     const SpringController *spring = springStateIfMade();
     const bool formed = spring && spring->exists();
-    persistence.springTourLoan =
-        SpringTourLoan{noteID,
-                       hasBubbleForNote(noteID),
-                       formed,
-                       formed && spring->includesFan,
-                       formed && spring->revealOnHover,
-                       formed && spring->isCollapsed,
-                       currentSpringRecord(*this)};
+    persistence.springTourLoan = SpringTourLoan{noteID,
+                                                stackBubbles().hasBubbleForNote(noteID),
+                                                formed,
+                                                formed && spring->includesFan,
+                                                formed && spring->revealOnHover,
+                                                formed && spring->isCollapsed,
+                                                currentSpringRecord(*this)};
 }
 
 void StackController::retryFailedWrite()
@@ -377,7 +379,7 @@ StackController::persistenceEntry(const NoteStack &stack) const
 std::expected<void, FlushFailure> StackController::flushForQuit()
 {
     // A note fading out on close is closed before the file records it as a closed member.
-    finishCloseFadesNow();
+    memberMoves().finishCloseFadesNow();
     // A drag under way lands where the pointer is, a flight where it goes. The notes were
     // written before this flush, so the frames it records are written once more here (a
     // failure is the window manager's to report, its flush saw the same store).

@@ -1,7 +1,10 @@
+#include "stacks/StackController.h"
+
 #include "model/stacks/StackMemberLists.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackController.h"
+#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/chrome/StackTitleEditing.h"
 #include "windows/services/StackWindowServices.h"
 
 void StackController::registerStack(NoteStack *stack)
@@ -10,7 +13,7 @@ void StackController::registerStack(NoteStack *stack)
         return;
     stack->orderedNoteIDs = uuidsUniquedPreservingOrder(stack->orderedNoteIDs);
     for (const QUuid &member : std::as_const(stack->orderedNoteIDs)) {
-        absorbBubbledNoteIntoStack(member, *stack);
+        stackBubbles().absorbBubbledNoteIntoStack(member, *stack);
         windows.updateStackTitleHover(false, member);
     }
     if (stack->ordinal == 0)
@@ -33,7 +36,9 @@ const QList<StackController::TeardownStep> &StackController::teardownSteps()
     static const QList<TeardownStep> steps = {
         &StackController::endPresentationTransitions,
         &StackController::tearDownCustomSort,
-        &StackController::tearDownTitleEditor,
+        [](StackController &stacks, NoteStack &stack) {
+            stacks.stackTitleEditing().tearDownTitleEditor(stack);
+        },
         &StackController::cancelResizeDrain,
         &StackController::tearDownHoverFlights,
         &StackController::tearDownDrag,
@@ -50,8 +55,8 @@ void StackController::unregisterStack(NoteStack *stack)
 {
     if (!isLive(stack))
         return;
-    for (const TeardownStep step : teardownSteps())
-        (this->*step)(*stack);
+    for (const TeardownStep &step : teardownSteps())
+        step(*this, *stack);
     for (const QUuid &member : std::as_const(stack->orderedNoteIDs)) {
         windows.setStackTitleChromePinned(false, member);
         windows.updateStackTitleHover(false, member);
@@ -159,7 +164,7 @@ void StackController::detachStacksFromDeletedFolder(const QUuid &folderID)
         // Its name no longer falls back to the folder's.
         stack->folderID.reset();
         refreshStackChrome(*stack, 0, true);
-        configureStackBubbleView(*stack);
+        stackBubbles().configureStackBubbleView(*stack);
         changed = true;
     }
     if (changed)

@@ -9,6 +9,8 @@
 #include "model/values/Date.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
 #include "store/stacks/StacksFile.h"
 #include "widgets/bubbles/StackBubblePanel.h"
@@ -51,7 +53,7 @@ void restoreBubbledNotes(StackController &controller,
                 bubbles.noteBubbleFloats.insert(noteID, *note.floats);
             if (note.allSpaces)
                 bubbles.noteBubbleAllSpaces.insert(noteID, *note.allSpaces);
-            controller.collapseNoteToBubble(noteID, Point{note.x, note.y}, false);
+            controller.stackBubbles().collapseNoteToBubble(noteID, Point{note.x, note.y}, false);
         }
         if (bubbles.noteBubblePanels.value(noteID))
             continue;
@@ -60,8 +62,8 @@ void restoreBubbledNotes(StackController &controller,
         kept.append(note);
     }
     controller.persistence.keptBubbledNotes = kept;
-    controller.displaceOffscreenBubbles();
-    controller.returnDisplacedBubbles();
+    controller.stackBubbles().displaceOffscreenBubbles();
+    controller.stackBubbles().returnDisplacedBubbles();
 }
 
 // A stack saved collapsed goes back into its bubble without animation, its pile laid out
@@ -75,9 +77,9 @@ void collapseRestoredStack(StackController &controller, NoteStack &stack, bool p
             anchor = stack.orderedNoteIDs.constLast();
         if (const std::optional<Rect> frame =
                 anchor ? controller.windows.noteWindowFrame(*anchor) : std::nullopt)
-            controller.seedPileLayout(stack, *frame);
+            controller.stackBubbles().seedPileLayout(stack, *frame);
     }
-    controller.collapseStack(stack, false);
+    controller.stackBubbles().collapseStack(stack, false);
     if (stack.pendingGeometryTransitionEvent == QStringLiteral("collapse"))
         stack.pendingGeometryTransitionExpiresAt.reset();
 }
@@ -269,8 +271,8 @@ void StackController::restoreEntries(StackPersistenceFile file)
     // The Spring forms around the bubbles just rebuilt, and takes in those it does not hold,
     // while the restore still keeps it from announcing itself.
     if (file.spring)
-        restoreSpring(*file.spring);
-    gatherFreeBubblesIntoSpring();
+        springDock().restoreSpring(*file.spring);
+    springDock().gatherFreeBubblesIntoSpring();
     persistence.hasFinishedInitialRestore = true;
     scheduleStackPersistence();
 }

@@ -5,9 +5,16 @@
 #include "platform/desktop/VirtualDesktops.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackHealth.h"
+#include "stacks/arrange/StackRecolour.h"
 #include "stacks/bubbles/BubbleViewOwner.h"
+#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/chrome/StackTitleEditing.h"
+#include "stacks/members/MemberMoves.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -22,6 +29,13 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
           return QGuiApplication::styleHints()->mouseDoubleClickInterval() / 1000.0;
       })
 {
+    m_springDock = std::make_unique<SpringDock>(*this, *this);
+    m_springReveal = std::make_unique<SpringReveal>(*this, *this);
+    m_stackBubbles = std::make_unique<StackBubbles>(*this, *this);
+    m_memberMoves = std::make_unique<MemberMoves>(*this, *this);
+    m_stackHealth = std::make_unique<StackHealth>(*this, *this);
+    m_stackRecolour = std::make_unique<StackRecolour>(*this, *this);
+    m_stackTitleEditing = std::make_unique<StackTitleEditing>(*this, *this);
     chrome.stackChromeIsOnActiveSpace = [](const QWidget &window) {
         const QWindow *native = window.windowHandle();
         return !native || VirtualDesktops::system().isOnActiveDesktop(*native);
@@ -35,6 +49,13 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
 }
 
 StackController::~StackController() = default;
+
+StackBubbleViewOwner &StackController::bubbleViewOwner()
+{
+    if (!m_bubbleViewOwner)
+        m_bubbleViewOwner = std::make_unique<BubbleViewOwner>(*this);
+    return *m_bubbleViewOwner;
+}
 
 PeekController &StackController::peek()
 {

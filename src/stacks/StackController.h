@@ -3,18 +3,28 @@
 #include "model/arrange/ArrangeLayoutSnapshot.h"
 #include "model/arrange/NoteRecolourPlan.h"
 #include "model/chrome/PeekSide.h"
-#include "model/stacks/saved/SavedStackDisplayName.h"
+#include "model/stacks/StackHealthIssues.h"
+#include "model/stacks/StackValues.h"
 #include "model/stacks/saved/ClosedStackSnapshot.h"
+#include "model/stacks/saved/SavedStackDisplayName.h"
 #include "model/stacks/saved/SavedStackError.h"
 #include "model/stacks/saved/SavedStackLibrary.h"
-#include "model/stacks/StackHealthIssues.h"
 #include "model/stacks/saved/StackDisplayHomeSnapshot.h"
-#include "model/stacks/StackValues.h"
 #include "platform/process/FlushParticipant.h"
 #include "stacks/StackControllerFeatures.h"
+#include "stacks/StackHealthPeers.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/arrange/StackRecolourPeers.h"
 #include "stacks/bubbles/BubbleDropTarget.h"
+#include "stacks/bubbles/StackBubblesPeers.h"
+#include "stacks/chrome/ActionRailHide.h"
+#include "stacks/chrome/StackTitleEditingPeers.h"
 #include "stacks/drop/StackDropSession.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/members/MemberMovesPeers.h"
+#include "stacks/ordering/StackZOrderPass.h"
+#include "stacks/spring/behaviour/SpringRevealPeers.h"
+#include "stacks/spring/dock/SpringDockPeers.h"
 #include "windows/services/LibraryStackOperations.h"
 #include "windows/services/StackServices.h"
 
@@ -42,6 +52,13 @@ class WorkspaceMonitor;
 class QRandomGenerator;
 class PeekController;
 class SpringController;
+class MemberMoves;
+class SpringDock;
+class SpringReveal;
+class StackBubbles;
+class StackHealth;
+class StackRecolour;
+class StackTitleEditing;
 class Date;
 class PointerButtons;
 class StackGlowPanel;
@@ -91,7 +108,15 @@ struct TakenNoteBubble;
 class StackController final : public QObject,
                               public StackServices,
                               public FlushParticipant,
-                              public LibraryStackOperations
+                              public LibraryStackOperations,
+                              public StackRegistry,
+                              public SpringDockPeers,
+                              public SpringRevealPeers,
+                              public StackBubblesPeers,
+                              public MemberMovesPeers,
+                              public StackHealthPeers,
+                              public StackRecolourPeers,
+                              public StackTitleEditingPeers
 {
     Q_OBJECT
 
@@ -110,13 +135,17 @@ public:
     // The live stacks in registration order; a stack is live exactly while it is listed here.
     QList<NoteStack *> stacks;
     SavedStackLibrary savedStacks;
+    // The registry's view of the members above.
+    const QList<NoteStack *> &liveStacks() const override { return stacks; }
+    StackWindowServices &stackWindows() const override { return windows; }
+    SavedStackLibrary &savedStackLibrary() override { return savedStacks; }
+    StackFlights &stackFlights() override { return flights; }
     QSet<QUuid> preservingSavedStackIDs;
     QHash<QUuid, StackDisplayHomeSnapshot> displacedStackDisplayHomes;
     ScheduledWork stackDisplayRelocationRetryWork;
-    quint64 stackSettingsRequestGeneration = 0;
     // The frame of every stacked member; replaced through setLayout.
-    const QHash<QUuid, Rect> &layout() const { return m_layout; }
-    void setLayout(QHash<QUuid, Rect> layout);
+    const QHash<QUuid, Rect> &layout() const override { return m_layout; }
+    void setLayout(QHash<QUuid, Rect> layout) override;
     QHash<QUuid, ChromeSig> chromeSigCache;
     QSet<QUuid> deferredStackChromeBumpIDs;
     QSet<QUuid> slidingPeekIDs;
@@ -144,19 +173,19 @@ public:
     StackPersistenceState persistence;
 
     // Registry (StackController+Registry.cpp).
-    bool isLive(const NoteStack *stack) const { return stacks.contains(stack); }
-    void registerStack(NoteStack *stack);
-    void unregisterStack(NoteStack *stack);
+    bool isLive(const NoteStack *stack) const override { return stacks.contains(stack); }
+    void registerStack(NoteStack *stack) override;
+    void unregisterStack(NoteStack *stack) override;
     qint64 nextStackOrdinal() const;
     QSet<QUuid> allStackedNoteIDs() const;
-    QHash<QUuid, Rect> memberFrames(const NoteStack &stack) const;
+    QHash<QUuid, Rect> memberFrames(const NoteStack &stack) const override;
     // Where the note rests: its layout frame as a stack member, else its window's frame.
-    std::optional<Rect> restingFrame(const QUuid &noteID) const;
+    std::optional<Rect> restingFrame(const QUuid &noteID) const override;
     // The screen of the first of the notes' windows that has one, else the main screen.
     std::optional<ScreenInfo> screenOfNotes(const QList<QUuid> &noteIDs) const;
     // The first live stack holding the note.
-    NoteStack *stackHolding(const QUuid &noteID) const;
-    NoteStack *liveStack(const QUuid &stackID) const;
+    NoteStack *stackHolding(const QUuid &noteID) const override;
+    NoteStack *liveStack(const QUuid &stackID) const override;
     // A stack's title, live or saved, by the catalogue's one rule.
     QString stackDisplayName(const NoteStack &stack) const;
     StackFolderNameLookup folderNameLookup() const;
@@ -164,7 +193,7 @@ public:
     // Saves of the stacks file (StackController+Persistence.cpp): a debounced one, and one at
     // once. Nothing is written before the launch restore has finished, nor ever once the load
     // found a file it must not replace.
-    void scheduleStackPersistence();
+    void scheduleStackPersistence() override;
     void persistStacksNow() override;
     // Deleted notes whose records are gone: the save takes them out of the saved stacks.
     QSet<QUuid> purgeableDeletedNoteIDs() const;
@@ -195,22 +224,22 @@ public:
     // Members become loose windows where they are, the stack ends and is unregistered
     // (StackController+Dissolve.cpp).
     void dissolveStack(NoteStack *stack, bool skipLevelRefresh, bool keepForcedTitles,
-                       bool preserveSavedEntry);
-    void clearForcedTitleVisibility(const QList<QUuid> &noteIDs);
+                       bool preserveSavedEntry) override;
+    void clearForcedTitleVisibility(const QList<QUuid> &noteIDs) override;
 
     // Stack window settings (StackController+Settings.cpp); a stack's members take their
     // window behaviour from it, not from their own records.
     void setMembersFloatOnTop(NoteStack *stack, bool on);
     void setMembersGluedToDesktop(NoteStack *stack, bool on);
     void setMembersShowOnAllSpaces(NoteStack *stack, bool on);
-    void sendGluedMembersBack(NoteStack *stack);
+    void sendGluedMembersBack(NoteStack *stack) override;
 
     // Members' chrome state (StackController+MemberChrome.cpp).
     void refreshMemberChromeSignatures(const QHash<QUuid, Rect> &previousLayout);
-    void setNoteChromeFlag(bool isSliding, const QUuid &noteID);
+    void setNoteChromeFlag(bool isSliding, const QUuid &noteID) override;
     void setChipSuppressedNoteID(const std::optional<QUuid> &noteID);
-    qint64 nextContentCoverGeneration(const QUuid &stackID);
-    double memberHoverLiftAmount(const NoteStack &stack) const;
+    qint64 nextContentCoverGeneration(const QUuid &stackID) override;
+    double memberHoverLiftAmount(const NoteStack &stack) const override;
     QList<QList<std::pair<QUuid, Rect>>> memberColumnFrames(const NoteStack &stack) const;
     void cancelPendingStackTitleTap();
     bool isFreshStackTap();
@@ -223,28 +252,7 @@ public:
                                         quint64 generation, const QUuid &noteID,
                                         const std::function<void()> &action);
 
-    // Health before a press (StackController+Health.cpp): a press on a stack that fell out of
-    // step with its windows heals it first. False when the repair dissolved the stack; the
-    // press then goes no further. `pressedButton` is none for a press without a mouse event.
-    bool repairStackHealthBeforePress(NoteStack *stack,
-                                      std::optional<Qt::MouseButton> pressedButton);
-    // Read only; a stack in passing motion or not on screen counts as healthy.
-    StackHealthIssues detectStackHealthIssues(const NoteStack &stack) const;
-    // The pile can be shown on the desktop in view: it is not collapsed, a member that is not
-    // peeked out has a visible window, and every such window is on that desktop or on all.
-    bool isPileOnActiveSpace(const NoteStack &stack) const;
-    void repairStackHealth(StackHealthIssues issues, NoteStack &stack);
-    QList<StackMemberHoverFrameFlight> hoverFlightsOf(const NoteStack &stack) const;
-
-    // Brings a stack back in step with its member windows
-    // (members/StackController+Reconcile.cpp): members whose windows closed leave it (a stack
-    // left with one dissolves), a member left alone on the desktop in view leaves it, a pile
-    // owed a re-layout gets it, windows that strayed go back to the layout and a pile moved as
-    // a whole keeps its new place. It does nothing while a drag, drop, move batch or resize
-    // runs. A stack left settled gets its z-order pass.
-    void processMovedMembers(NoteStack &stack);
-    // The same without the z-order pass; true when the stack is settled and due one.
-    bool reconcileMovedMembers(NoteStack &stack);
+    QList<StackMemberHoverFrameFlight> hoverFlightsOf(const NoteStack &stack) const override;
 
     // Frame flights (flight/). Each window flown counts as in flight on the stack holding its
     // note, or on the loose counter, and raises a note window's flight depth, until the flight
@@ -255,12 +263,12 @@ public:
     StackFlights flights;
     void animateWindowFrame(QWidget &window, std::optional<double> duration,
                             std::function<void()> completion, const Rect &targetFrame,
-                            double maxRecoil);
+                            double maxRecoil) override;
     // All windows move in one animation. `soloNoteID`'s window flies on its own, with the
     // recoil; the others fly together without; the completion runs once both have ended.
-    void flyFrames(const QList<std::pair<QWidget *, Rect>> &items,
-                   std::optional<double> duration, const std::optional<QUuid> &soloNoteID,
-                   std::function<void()> completion, double maxRecoil);
+    void flyFrames(const QList<std::pair<QWidget *, Rect>> &items, std::optional<double> duration,
+                   const std::optional<QUuid> &soloNoteID, std::function<void()> completion,
+                   double maxRecoil) override;
     // Once no flight but member lifts runs on a live stack, the work that waited runs.
     void stackFlightDidEnd(NoteStack &stack);
     // The note's text back to its start and the top while the window settles.
@@ -290,10 +298,10 @@ public:
     // Chrome around a pile (chrome/StackController+ChromeRefresh.cpp, +StackBarPlacement.cpp,
     // +StackColours.cpp, StackController+StackNames.cpp). A refresh with `immediate` applies at
     // once; otherwise the bar slides and the rail follows over `duration` seconds.
-    void refreshStackChrome(NoteStack &stack, double duration, bool immediate);
-    void removeStackChrome(NoteStack &stack);
+    void refreshStackChrome(NoteStack &stack, double duration, bool immediate) override;
+    void removeStackChrome(NoteStack &stack) override;
     void fadeOutStackBar(NoteStack &stack);
-    QColor stackBubbleAccentColor(const NoteStack &stack) const;
+    QColor stackBubbleAccentColor(const NoteStack &stack) const override;
     QColor stackBarTintColor(const NoteStack &stack) const;
     bool isDarkAppearance() const;
     bool stackMatchesExistingFolder(const NoteStack &stack) const;
@@ -311,22 +319,10 @@ public:
     // `hoveredNoteID` is given by callers that already know the pointer is over that member.
     void updateActionRailForPointer(NoteStack &stack, const std::optional<QUuid> &hoveredNoteID,
                                     Point point);
-    // How a hide runs: a fade of `duration` (0.24 s unless given) or at once; `fadeOnly` leaves
-    // the content where it stands, `keepOrdered` leaves the panel in the window list.
-    struct RailHide
-    {
-        bool animated = false;
-        std::optional<double> duration;
-        bool honourReduceMotion = true;
-        bool fadeOnly = false;
-        bool keepOrdered = false;
-
-        static RailHide atOnce() { return {}; }
-        static RailHide faded() { return {.animated = true}; }
-    };
-    void hideActionRail(NoteStack &stack, const RailHide &how);
+    using RailHide = ActionRailHide;
+    void hideActionRail(NoteStack &stack, const RailHide &how) override;
     void repositionActionRail(NoteStack &stack);
-    void handOffActionRailAnchor(NoteStack &stack, const QUuid &departingNoteID);
+    void handOffActionRailAnchor(NoteStack &stack, const QUuid &departingNoteID) override;
     // The rail's anchor, pile frame, screen and place (chrome/StackController+RailPlacement.cpp).
     // The anchor stays the same note while it can; the pile frame is the tucked members' union
     // (resting frames unless flights other than lifts move them); placing returns the frame
@@ -386,7 +382,7 @@ public:
     std::optional<QUuid> memberUnderPointer(const NoteStack &stack, Point point) const;
     std::optional<QUuid> buriedTitleBandMember(const NoteStack &stack, bool live,
                                                Point point) const;
-    bool isColumnHeadMember(const QUuid &noteID, const NoteStack &stack) const;
+    bool isColumnHeadMember(const QUuid &noteID, const NoteStack &stack) const override;
     std::optional<QUuid> firstMemberInColumn(const QList<std::pair<QUuid, Rect>> &column,
                                              const NoteStack &stack) const;
     // Whether the pointer reaches the pile unobstructed (hover/StackController+HoverHitTests.cpp):
@@ -398,13 +394,13 @@ public:
     // None where the window stack cannot be read (no window manager, Wayland).
     const std::optional<WindowStack> &hoverWindowSnapshots() const;
     // Strips left on another desktop (chrome/StackController+OffDesktopCatchers.cpp).
-    QList<QWidget *> offSpaceCatchers(const NoteStack &stack) const;
+    QList<QWidget *> offSpaceCatchers(const NoteStack &stack) const override;
     // A chrome panel that stands on another desktop without being set to join every desktop.
     bool isChromeOnOtherDesktop(const QWidget &panel) const;
-    bool representOffSpaceCatchers(NoteStack &stack);
+    bool representOffSpaceCatchers(NoteStack &stack) override;
     // The bar hover poll (hover/StackController+BarHoverPoll.cpp): one repeating tick, 1/60 s
     // while anything moves, 0.25 s idle, stopped while no stack may show hover chrome.
-    void startBarHoverPoll();
+    void startBarHoverPoll() override;
     void scheduleBarHoverPollRevival(double delay);
     bool isHoverChromeEligible(const NoteStack &stack) const;
     // A member of the pile (not peeked out) shows on the desktop in view.
@@ -423,13 +419,13 @@ public:
     void setMemberTitleHover(const QUuid &noteID, bool hovered, bool keepCloseButton);
     void flyMemberHoverFrame(const QUuid &noteID, const Rect &target, double duration);
     void stepMemberHoverFlights(double now);
-    void finishMemberHoverFlight(const QUuid &noteID);
+    void finishMemberHoverFlight(const QUuid &noteID) override;
     static void memberHoverFlightWatchdog(const QPointer<StackController> &controller,
                                           const QUuid &noteID, double startedAt);
     // The pile back in its quiet state (hover/StackController+HoverLiftDrop.cpp).
-    void clearMemberHoverLift(bool snapToRest, bool refreshStrips, bool keepCloseButton);
+    void clearMemberHoverLift(bool snapToRest, bool refreshStrips, bool keepCloseButton) override;
     void endMemberHoverFlights(NoteStack &stack, bool snapToRest);
-    bool settleOverdueMemberHoverFlights(NoteStack &stack, double now);
+    bool settleOverdueMemberHoverFlights(NoteStack &stack, double now) override;
     void hideBuriedCloseButtons(NoteStack &stack);
     void refreshColumnHeadTitleHover(NoteStack &stack);
     // Chrome kept with windows others move (monitoring/StackController+ChromeAroundMoves.cpp).
@@ -445,43 +441,19 @@ public:
     void hideStackBar(StackBarPanel &bar, double seconds);
     void noteWindowDragDidBegin(const QUuid &noteID) override;
     void noteWindowDragDidEnd(const QUuid &noteID) override;
-    void memberWindowMoved(const QUuid &noteID);
-    // What a member window's move means (members/StackController+MoveBatch.cpp). The move
-    // observer's one entry: the chrome keeps up with the window at once (memberWindowMoved),
-    // then the move is judged. Moves during flights, resizes and whole-stack drags are the
-    // program's own; a peeked-out member's move waits for its drag to settle; moves of pile
-    // members gather into one batch per stack, judged on the next turn: a single member dragged
-    // off pops out as peeked out, several go to the reconcile, and a stack left with one member
-    // window dissolves.
-    void memberWindowDidMove(const QUuid &noteID);
-    void scheduleMoveBatch(NoteStack &stack);
-    void processMoveBatch(NoteStack &stack);
-    // The present frames of the windows of those stored members that have one.
-    QHash<QUuid, Rect> liveMemberFrames(const QHash<QUuid, Rect> &storedFrames) const;
-    // The member stays in its stack, peeked out where the user let go of it; the pile closes
-    // ranks without it.
-    void popMemberOutOfPile(const QUuid &noteID, NoteStack &stack);
+    void memberWindowMoved(const QUuid &noteID) override;
     // Settling a dragged peeked-out member (members/StackController+PeekedDragSettle.cpp), a
     // moment after its last move: once the stack has stopped flying and the button is up, it
     // leaves a stack it was carried away from to another desktop, returns to a pile it was
     // dropped on, or else stays peeked out where it is. The window system tells of no release
     // outside our windows: a poll of the button waits for it, and a release in one of our
     // windows ends the wait as well; whichever comes first settles once.
-    static constexpr double peekedDragSettleDelay = 0.08;
-    static constexpr double peekedReleasePollInterval = 0.05;
-    void schedulePeekedDragSettle(const QUuid &noteID, NoteStack &stack);
-    void settlePeekedDrag(const QUuid &noteID, NoteStack &stack);
-    void awaitPeekedDragRelease(const QUuid &noteID, NoteStack &stack);
-    void clearPeekedReleaseMonitors(NoteStack &stack);
-    // Whether the frame lands on the union of the stored frames of the members that are not
-    // peeked out (PileHit); never on a pile without any.
-    bool frameHitsPile(const NoteStack &stack, const Rect &frame) const;
     void carryActionRailWithMember(NoteStack &stack, StackActionRailPanel &rail,
                                    const QUuid &noteID, QWidget &window, const Rect &frame);
     void releaseActionRailFromMember(NoteStack &stack, StackActionRailPanel &rail,
                                      QWidget &window, const Rect &frame);
     void memberWindowMoveEnded(const QUuid &noteID);
-    void followPileWithStripsAndEditor(NoteStack &stack);
+    void followPileWithStripsAndEditor(NoteStack &stack) override;
     void handOffCatchersAfterStackDrag(NoteStack &stack);
     // A member resized by the user (geometry/StackController+MemberResize.cpp): a peeked-out
     // member keeps its new size for its peeks, the pile's front carries the pile along, a
@@ -499,10 +471,11 @@ public:
     // Strips, chrome panels and pile geometry (chrome/StackController+StackStrips.cpp,
     // +ChromePanels.cpp, geometry/StackController+PileGeometry.cpp). Columns list (member,
     // frame) in stack order; `live` reads the windows' frames rather than the resting layout.
-    QList<QList<std::pair<QUuid, Rect>>> pileColumns(const NoteStack &stack, bool live) const;
-    QSet<QUuid> columnHeadMemberIDs(const NoteStack &stack) const;
-    std::optional<Rect> handleStripFrame(const NoteStack &stack, bool live) const;
-    QHash<QUuid, Rect> memberStripFrames(const NoteStack &stack, bool live = false) const;
+    QList<QList<std::pair<QUuid, Rect>>> pileColumns(const NoteStack &stack,
+                                                     bool live) const override;
+    QSet<QUuid> columnHeadMemberIDs(const NoteStack &stack) const override;
+    std::optional<Rect> handleStripFrame(const NoteStack &stack, bool live) const override;
+    QHash<QUuid, Rect> memberStripFrames(const NoteStack &stack, bool live = false) const override;
     void updateHandleStrip(NoteStack &stack, double duration, bool immediate);
     void updateMemberStrips(NoteStack &stack, double duration, bool immediate);
     // Both, for a pile that is not collapsed, dragged or settling a drag (the drag keeps its
@@ -520,7 +493,7 @@ public:
     bool confirmHandleStripPress(NoteStack &stack, Point location);
     void syncMemberStripFrame(const QUuid &noteID, NoteStack &stack);
     std::optional<Rect> memberFrame(const QUuid &noteID, bool live) const;
-    std::optional<ScreenInfo> screenForStack(const NoteStack &stack) const;
+    std::optional<ScreenInfo> screenForStack(const NoteStack &stack) const override;
     bool pointerOnStackChrome(const NoteStack &stack, Point point) const;
     std::optional<Rect> pileHoverRect(const NoteStack &stack) const;
     // The zero rectangle when the note's window is missing or hidden.
@@ -538,43 +511,15 @@ public:
     void raiseCatcher(StackStripPanel &strip, const std::optional<QUuid> &anchorID,
                       NoteStack &stack);
 
-    // A pile folded into its round bubble and back (bubbles/StackController+StackCollapse.cpp,
-    // +StackExpand.cpp, +StackBubble.cpp). The completion runs once, only if the collapse it
-    // belongs to was carried through and still holds. `screen` shows the pile on that display;
-    // none keeps it where its frames are.
-    void collapseStack(NoteStack &stack, bool animated, std::function<void()> completion = {});
-    void expandStack(NoteStack &stack, bool focusFront, bool activateApp,
-                     const ScreenInfo *screen = nullptr);
-    bool expandCollapsedStackHolding(const QUuid &noteID) override;
-    void makeStackBubblePanel(NoteStack &stack, bool show, Point origin);
-    // The bubble's face from the pile's last tucked member; nothing without a bubble.
-    void configureStackBubbleView(NoteStack &stack);
-    void stackBubbleDidMove(NoteStack &stack);
-    void toggleStackCollapse(NoteStack &stack);
-    // A collapsed stack's tucked members stay out of sight behind its bubble, however another
-    // path showed them: every shown one that is not surfacing a reminder is ordered out again.
-    // Nothing for an expanded stack.
-    void refreshBuriedContentCovers(NoteStack &stack);
-    void hideStackChromeImmediately(NoteStack &stack);
-    bool isStackFullyShown(const NoteStack &stack) const;
-    // Collapsing a pile into its bubble: Ctrl+M on a member folds its stack away.
-    bool collapseStackOfNote(const QUuid &noteID) override;
     // Peek: the whole-stack hide's services (peek/StackController+WholeStackHide.cpp).
     bool hideStackOfNote(const QUuid &noteID) override;
     // Seconds on the media clock, the clock of every suppression deadline.
-    double mediaTime() const;
+    double mediaTime() const override;
     // Member hover stays off at least `seconds` from now, from the pointer's place now.
     void suppressMemberHover(NoteStack &stack, double seconds);
 
-    // Expanding a collapsed stack (bubbles/StackController+StackExpand.cpp): the bubble it
-    // takes down goes out of sight and is deleted, nothing else keeping a bubble's window
-    // (bubbles/StackController+NoteBubbleRemoval.cpp).
-    void dismissBubblePanel(StackBubblePanel &panel);
-
     // Said on the note's window, and logged (StackController+Announcements.cpp).
-    void announceForAccessibility(const QString &text, const std::optional<QUuid> &noteID);
-    // "Removed from stack", said on the note's window.
-    void announceRemovedFromStack(const QUuid &noteID);
+    void announceForAccessibility(const QString &text, const std::optional<QUuid> &noteID) override;
     // The queued geometry transition of a stack runs once nothing holds it
     // (geometry/StackController+GeometryGuard.cpp); a stack's closed snapshot is dropped
     // (peek/PeekController.cpp).
@@ -584,27 +529,11 @@ public:
     // Piles that end (StackController+Dissolve.cpp, members/StackController+Departures.cpp,
     // +SpaceSplit.cpp).
     void detachMemberChildWindows(NoteStack &stack);
-    // A stack left with fewer than two members after one left: a saved stack keeps its entry,
-    // and a collapsed one's remaining members show again one by one, as the user hid them or
-    // not. `departingID` is the note that left, none when the caller took it out already.
-    void dissolveAfterDeparture(NoteStack *stack, const std::optional<QUuid> &departingID);
-    // Members split across desktops: the member shows on the desktop in view while the rest of
-    // its pile is on another (a member raised for a reminder never counts as stranded there).
-    // Detaching takes such members out of the stack, one pressed or a batch that moved.
-    bool orderingSuppressedFor(const QUuid &noteID, const NoteStack &stack) const;
-    bool isMemberStrandedOnActiveSpace(const QUuid &noteID, const NoteStack &stack) const;
-    bool detachMemberMovedToOtherSpace(const QUuid &noteID, NoteStack &stack);
-    bool detachMembersSplitAcrossSpaces(NoteStack &stack, const QSet<QUuid> &movedIDs);
-    static QSet<QUuid> membersLeavingSplitPile(const QSet<QUuid> &all, const QSet<QUuid> &onActive,
-                                               const QSet<QUuid> &moved);
 
-    // The catchers' faults: a visible strip away from where the pile puts it, or left on
-    // another desktop (StackController+Health.cpp).
-    StackHealthIssues detectCatcherIssues(const NoteStack &stack) const;
     // The tucked members laid out as a pile and flown there (geometry/+PileLayout.cpp). The
     // focus note is the reason for the reflow and may overshoot by `recoil` points.
-    void relayoutPile(NoteStack &stack, const std::optional<QUuid> &focusNoteID,
-                      double duration, double recoil);
+    void relayoutPile(NoteStack &stack, const std::optional<QUuid> &focusNoteID, double duration,
+                      double recoil) override;
     // Resizing stacked members (geometry/+TitleBandRefit.cpp, +MemberResize.cpp). A pile
     // grown too tight for its title bands is laid out again; a compressed stack gets new
     // frames to expand to. Only the front's resize carries the pile: every tucked member takes
@@ -679,44 +608,10 @@ public:
     static std::optional<QString> promptForLayoutName(const QString &suggestedName,
                                                       QWidget *parent);
 
-    // Recolouring (arrange/StackController+Recolour.cpp). A sweep gives its notes new colours
-    // one every 45 ms, the first on the next turn, and runs its final action right after the
-    // last; overlapping sweeps interleave note by note. A sweep runs to its end while the
-    // controller lives, also when its stack has gone meanwhile. Shuffles, offsets and random
-    // hues draw on `recolourRandom` (null: the system's generator); the dark flag is read once,
-    // as a sweep starts.
-    QRandomGenerator *recolourRandom = nullptr;
-    QList<QUuid> membersTopToBottom(const NoteStack &stack) const;
-    // The store's notes in the set, by the top edge of their open window; notes without one
-    // come last, in the store's order.
-    QList<QUuid> notesTopToBottom(const QSet<QUuid> &noteIDs) const;
-    // The notes filed in the folder, in that order.
-    QList<QUuid> folderNoteIDs(const QUuid &folderID) const override;
-    // The library's recolourings of a folder's notes, without a final action.
-    void recolorNotesUniquely(const QList<QUuid> &noteIDs) override;
-    void recolorNotesAsSpectrum(const QList<QUuid> &noteIDs, std::optional<double> hue) override;
-    void recolorNotesInColor(const QList<QUuid> &noteIDs, StickyColor color) override;
-    QList<QUuid> membersByColumnTopToBottom(const NoteStack &stack) const;
-    using StaggeredRecolour = std::pair<QUuid, NoteRecolourPlan::NoteRecolour>;
-    void applyStaggered(const QList<StaggeredRecolour> &changes, std::function<void()> finalAction);
-    // Unique colours: the shuffled basic palette, then extra hues.
-    void recolorNotesWithPalette(const QList<QUuid> &noteIDs, std::function<void()> finalAction);
-    // Shades of the hue, or of a random one.
-    void recolorNotesWithSpectrum(const QList<QUuid> &noteIDs, std::optional<double> hue,
-                                  std::function<void()> finalAction);
-    void recolorNotesWithColor(const QList<QUuid> &noteIDs, StickyColor color,
-                               std::function<void()> finalAction);
-    // Shades in column order, the front member changed last; the chrome follows.
-    void spectrumRecolorStack(NoteStack &stack, std::optional<double> hue);
-    void uniqueRecolorStack(NoteStack &stack, std::function<void()> finalAction);
-    // The final action of a stack's sweep: its chrome and bubble take the new colours, unless
-    // the stack or the controller has gone.
-    std::function<void()> refreshAfterRecolor(NoteStack &stack);
-
     // Peek (peek/PeekController): made on first use and handed to the window manager, which
     // keeps it.
-    PeekController &peek();
-    PeekController *peekIfMade() const { return m_peek; }
+    PeekController &peek() override;
+    PeekController *peekIfMade() const override { return m_peek; }
     void ensurePeek() override { peek(); }
 
     // Opening saved stacks (opening/StackController+Opening.cpp). A busy stack is dragged,
@@ -793,21 +688,12 @@ public:
     bool allNotesLoaded(const QSet<QUuid> &noteIDs) const;
     // The stacks file at once, with `springOverride` as its Spring when given.
     void persistStacksNow(const std::optional<StackPersistenceFile::SpringRecord> &springOverride);
-    // A member of a collapsed stack that was taken apart: kept out of sight as a note the user
-    // hid, or brought front, onto a display when it stood on none
-    // (members/StackController+Departures.cpp).
-    void reshowReleasedMember(const QUuid &noteID, bool hidden);
     // Puts back on the desktop the entries' stacks that are to show
     // (library/StackController+LibraryReopen.cpp).
     void reopenLibraryStacks(const QSet<QUuid> &openStackIDs,
                              const QList<StackPersistenceFile::Entry> &entries,
                              const std::optional<StackPersistenceFile::SpringRecord> &spring,
                              const QSet<QUuid> &peekedStackIDs);
-    // The Spring and stack bubbles as the reopening meets them: rebuilding the Spring from a
-    // record (spring/StackController+SpringRestore.cpp), pinning a member at an origin
-    // (spring/StackController+SpringPinMember.cpp).
-    void restoreSpring(const StackPersistenceFile::SpringRecord &record);
-    void pinSpringMember(const SpringMemberRef &member, Point origin, bool keepPlace);
 
     // The library's stack actions (library/StackController+LibraryActions.cpp,
     // +LibraryMembers.cpp). Each computes the whole new catalogue first, then commits it.
@@ -929,10 +815,10 @@ public:
     // stack's geometry asks first; while drags, flights or ordering blocks last it is refused
     // and, with `rerun`, put off (one pending re-run per stack).
     bool runGeometryTransition(NoteStack &stack, const QString &event,
-                               std::function<void()> rerun);
+                               std::function<void()> rerun) override;
     // Compressing and expanding (geometry/StackController+Compress.cpp).
     void compressStack(NoteStack &stack, bool animated);
-    void decompressStack(NoteStack &stack, bool animated);
+    void decompressStack(NoteStack &stack, bool animated) override;
     void refitCompressedStack(const QUuid &noteID, NoteStack &stack, const Rect &proposedFrame);
     void recallPeekedNotes(NoteStack &stack);
     // Member queries (geometry/StackController+MemberQueries.cpp).
@@ -958,7 +844,7 @@ public:
     // Settles a drag frozen for its settle before a new press; false when the stack is gone.
     bool flushFrozenDragSettle(NoteStack &stack);
     // Leaves the drag without settling it.
-    void resetStackDragState(NoteStack &stack);
+    void resetStackDragState(NoteStack &stack) override;
     // What the drag's start took hold of goes back once, at the settle or the reset: the
     // closed-hand cursor and the frozen member windows.
     void releaseStackDragHolds(NoteStack &stack);
@@ -967,8 +853,8 @@ public:
     void finishStackDragsForQuit();
     // Ends a whole-stack drag whose release was lost, at its last pointer point; false when no
     // drag is open.
-    bool endOpenStackDrag(NoteStack &stack);
-    bool hasOpenStackDrag(const NoteStack &stack) const;
+    bool endOpenStackDrag(NoteStack &stack) override;
+    bool hasOpenStackDrag(const NoteStack &stack) const override;
     bool isDraggingStackOf(const QUuid &noteID) const override;
     bool isDraggingAnyStack() const override { return dragDrop.draggingStackActive; }
     TitleStripPress pressTitleStrip(const QUuid &noteID) override;
@@ -1016,8 +902,8 @@ public:
     // The distinct notes a join counts for the stack: its saved entry's (closed ones included),
     // then its live members; and how many distinct notes it would hold with the incoming ones,
     // loose notes or another stack's capacity members (drop/StackController+DropCommit.cpp).
-    QList<QUuid> stackCapacityMembers(const NoteStack &stack) const;
-    int joinedCapacityCount(const NoteStack &stack, const QList<QUuid> &incoming) const;
+    QList<QUuid> stackCapacityMembers(const NoteStack &stack) const override;
+    int joinedCapacityCount(const NoteStack &stack, const QList<QUuid> &incoming) const override;
     // Merging a dragged stack into another (drop/StackController+MergeStacks.cpp): the
     // source's notes become the target's front members.
     void mergeStacks(NoteStack &source, NoteStack &target, StackGlowPanel *glow);
@@ -1034,7 +920,7 @@ public:
     // and its chrome after it. Nothing while ordering settles after a desktop change or when no
     // tucked member has a window; a sheet or foreign child window puts it off to the ordering
     // refresh.
-    void raiseStackFront(NoteStack &stack, bool makeKey);
+    void raiseStackFront(NoteStack &stack, bool makeKey) override;
     // Logs a raise or drag (`event`) that comes while the pile still flies or ordering settles
     // after a desktop change, when the front rises before the pile is tucked in again.
     void warnEarlyRaise(const NoteStack &stack, const char *event);
@@ -1042,23 +928,6 @@ public:
     // raise or drag (`event`) is logged when it comes early.
     void raiseMemberWithPile(NoteStack &stack, const QUuid &noteID, const char *event,
                              bool makeKey);
-
-    // Starting a member's title editing (chrome/StackController+TitleEditingStart.cpp). The
-    // press is handed on unchanged to the editor: a single click at a known location puts the
-    // caret there, anything else selects the whole title.
-    struct MemberTitlePress
-    {
-        Point location;
-        // No location came with the press; `location` then means nothing.
-        bool locationUnknown = false;
-        int clickCount = 2;
-        bool selectAll = false;
-    };
-    // For a member with an open window whose title may be edited; its hover lift drops first.
-    void beginMemberTitleEditing(const QUuid &noteID, NoteStack &stack,
-                                 const MemberTitlePress &press);
-    // A stack operation commits the stack's open title editor (chrome/+TitleEdit.cpp).
-    void finishTitleEditing(NoteStack &stack);
 
     // Presses on stack members (press/). A press the routing does not decide at once is
     // followed by a tracker until it becomes a tap, a whole-stack drag, a long press or
@@ -1115,218 +984,16 @@ public:
     bool pressIsOnMemberTitle(const QUuid &noteID, const Point &screenPoint);
     // The title field in-place editing of the member uses; null without one.
     QWidget *memberTitleField(const QUuid &noteID);
-    // Member lookups and hit tests (members/StackController+MemberLookups.cpp); window points
-    // are in the member window's own coordinates (Qt's, top left).
-    // A press on the title's badges and gear while they show; for a sealed locked note, which
-    // draws them without a title view, one within the top 40 points across its badge row less
-    // 10 points from the badges' side.
-    bool pressHitsTitleAccessory(const QUuid &noteID, const QPointF &windowPoint) const;
-    // On the badge row laid over a member whose title is hidden.
-    bool pressHitsPeekBadge(const QUuid &noteID, const NoteStack &stack,
-                            const QPointF &windowPoint) const;
-    // The member whose window has this native number, laid out or peeked out; none for any
-    // other window and for 0.
-    std::optional<std::pair<NoteStack *, QUuid>> stackMemberForWindowNumber(quint64 number) const;
-    // The title close button of the member's window under the point; null without one.
-    QWidget *closeButtonUnderPress(const QUuid &noteID, const QPointF &windowPoint) const;
-    // A right click on a member's strip at the desktop point is handled as one in the member's
-    // own title band, without bringing its window forward.
-    void forwardStripRightClick(const QUuid &noteID, const Point &screenPoint);
-    // Note settings (members/StackController+NoteSettings.cpp). The gear's press: a new request
-    // generation, then the request. A request brings the note out first: a compressed stack
-    // decompresses, a buried member peeks out; each step resumes 0.38 s later while its
-    // generation is still the latest, and the popover opens once the note is in front.
-    bool openNoteSettings(const QUuid &noteID, QWidget *gear) override;
-    void requestNoteSettings(const QUuid &noteID, QWidget *anchorView, quint64 generation);
-    static void resumeNoteSettingsAfterDecompress(const QPointer<StackController> &controller,
-                                                  const QPointer<NoteStack> &stack,
-                                                  const QUuid &noteID, quint64 generation);
-    static void resumeNoteSettingsAfterPeek(const QPointer<StackController> &controller,
-                                            const QPointer<NoteStack> &stack,
-                                            const QPointer<QWidget> &window, const QUuid &noteID,
-                                            quint64 generation);
 
 private:
-    // Where the title editor takes over (chrome/StackController+TitleEdit.cpp).
-    void handMemberTitlePressToEditor(const QUuid &noteID, NoteStack &stack, QWidget &titleField,
-                                      const MemberTitlePress &press);
-
 public:
-    // Bubble slots (bubbles/StackController+BubbleSlots.cpp): the grid bubbles take on a
-    // screen, growing from the Spring's anchor, the fan bubble or the preferred bottom corner,
-    // and the corner column that gathers the bubbles of displays that went away.
-    BubbleSlotScene bubbleSlotScene() const;
-    SpringDockLayout springDockLayout(const ScreenInfo &screen, Point origin, bool anchored) const;
-    QList<Point> occupiedBubbleOrigins(const ScreenInfo &screen) const;
-    QList<Point> reservedSpringSlots(const SpringDockLayout &layout) const;
-    bool overlapsFanBubble(Point origin, double side) const;
-    Point firstFreeBubbleSlot(const ScreenInfo &screen) const;
-    Point nextBubbleSlotInAnchorColumn(const ScreenInfo &screen) const;
-    bool isBubbleSlotFree(const ScreenInfo &screen, Point origin) const;
-    Point cornerBubbleSlot(const ScreenInfo &screen, int index) const;
-    // The panel moves to the corner slot `index` names, which then counts on; it no longer
-    // waits to go home.
-    Point placeBubbleAtCornerSlot(QWidget &panel, const ScreenInfo &screen, int &index);
-    // A displaced panel whose home lies on a screen again goes back there; true when that
-    // panel is the Spring's anchor.
-    bool restoreDisplacedBubbleHome(QWidget &panel);
-    // The pile frames of a stack not shown as a pile, seeded at once from the anchor frame
-    // (bubbles/StackController+PileSeed.cpp); no window moves.
-    void seedPileLayout(const NoteStack &stack, const Rect &anchor);
-
-    // Note bubbles: a loose note collapsed into a round desktop bubble and back.
-    // Collapse, the Spring member's window toggle, and moving a window between screens
-    // (bubbles/StackController+NoteCollapse.cpp).
-    void collapseNoteToBubble(const QUuid &noteID, std::optional<Point> origin, bool animated);
-    void expandBubbledNote(const QUuid &noteID);
-    void moveWindowToScreenKeepingPlace(QWidget &window, const std::optional<ScreenInfo> &target);
-    // The note's window shown and keyed on that screen at the same relative place, opened
-    // first when it has none.
-    void showNoteWindowOnScreen(const QUuid &noteID, const std::optional<ScreenInfo> &screen);
-    // The screen holding most of a window or panel, a tie going to its own screen; off every
-    // screen its own screen, else the main one, else the first; none without any screen.
-    std::optional<ScreenInfo> screenForWindow(const QWidget &window) const;
-    // The bubble's face from its note, and taking bubbles down
-    // (bubbles/StackController+NoteBubbleFace.cpp, +NoteBubbleRemoval.cpp).
-    void configureNoteBubbleView(const QUuid &noteID);
-    void removeNoteBubble(const QUuid &noteID, bool relayout, bool force) override;
-    void releaseExpandedBubbleSlot(const QUuid &noteID) override;
-    // Spring membership and queries (spring/StackController+SpringMembers.cpp,
-    // +SpringQueries.cpp). A member counts while its ref resolves to a live bubble: a stack's
-    // by the stack of its id that has a bubble panel, a note's while it has one and belongs to
-    // no stack. The docked members are those not pinned; the column is the fan bubble when the
-    // Spring includes it, then the docked members' bubbles. None of these changes anything but
-    // `isSpringShown`, which prunes the members to the live ones and dissolves a Spring left
-    // with none: never call it while walking `members`, from painting or from menu validation.
-    std::optional<SpringMemberRef> liveSpringRef(const SpringMemberRef &member) const;
-    // The stack that shows a stack member's bubble; none for a note member or without one.
-    NoteStack *springMemberStack(const SpringMemberRef &member) const;
-    StackBubblePanel *springMemberBubblePanel(const SpringMemberRef &member) const;
-    QList<SpringMemberRef> liveSpringMembers() const;
-    int liveSpringMemberCount() const;
-    bool isSpringShown();
-    bool isSpringMember(const SpringMemberRef &member) const;
-    // The screen the anchor (else the fan bubble) shows on, else the main screen.
-    ScreenInfo springScreen() const;
-    QList<SpringDockedPanel> dockedMemberPanels() const;
-    QList<SpringColumnPanel> springColumnPanels() const;
-    // The anchor's frame united with the column panels' frames; none without a Spring.
-    std::optional<Rect> springColumnFrame() const;
-    // A bubble at `origin` is over the column: within reach of slot 0 across and of the
-    // column's slots (`tolerance` when given) along it.
-    bool isInSpringCatchZone(Point origin, std::optional<double> tolerance = std::nullopt) const;
-
-    // The column's motion (spring/StackController+SpringMotion.cpp). Every operation that takes
-    // the column over raises `motionGeneration`; deferred motion that captured an older value
-    // does nothing. Snapping puts every column panel at its resting place at once.
-    quint64 interruptSpringMotion(bool snap);
-    // Every column panel slides to its slot or arranged home for the anchor at `anchor` (its
-    // own place when none).
-    void relayoutSpring(std::optional<Point> anchor = std::nullopt);
-    void settleSpringForInteraction();
-    void translateArrangedHomes(Point oldOrigin, Point newOrigin);
-    // A bubble left `origin`: the unfolded column, or the free bubbles without a Spring, close
-    // the gap.
-    void closeBubbleGap(Point origin, const ScreenInfo &screen);
-    // Moving the Spring (spring/StackController+SpringMove.cpp): a bubble made on another
-    // display brings the Spring there, to the side it stood on, in its column layout; a
-    // collapse ends a timed hide unless asked to keep it.
-    void moveSpringToScreen(const ScreenInfo &screen, bool keepTimedHide);
-    // The anchor's place in the bottom corner of the screen's side, 10 points in.
-    Point springRevealCorner(const ScreenInfo &screen, bool leftSide) const;
-    // The members' remove buttons and the fan bubble's, as the Spring stands
-    // (spring/StackController+SpringDockedLook.cpp).
-    void applyDockedLook();
-    // Spring docked look: the window manager asks for it again after updating the fan bubble.
-    void refreshSpringBubbleControls() override;
-    // The member leaves the Spring; its bubble stays a free bubble where it stands
-    // (spring/StackController+SpringMemberRemoval.cpp).
-    void removeSpringMember(const SpringMemberRef &member);
-
-    // The anchor (spring/StackController+SpringAnchor.cpp). Forming needs the new members put
-    // into `members` first; the anchor is the fan bubble's panel in its Spring look.
-    void formSpring(bool animated, bool visible, Point origin);
-    ScreenInfo springFormationScreen(const QList<SpringMemberRef> &members, bool includesFan) const;
-    // 9 points from the screen's bottom corner on the fan bubble's side.
-    Point springFormationOrigin(const ScreenInfo &screen) const;
-    void placeFanBubbleInSpring();
-    // The anchor's colour and count badge, and its mirrors on the other displays
-    // (spring/StackController+SpringChrome.cpp, +SpringMirrors.cpp).
-    void refreshSpringChrome();
-    void applySpringColor();
-    void syncSpringMirrorPanels();
-    void moveSpringToMirror(int index);
-    // The window manager asks for the anchor's colour and mirrors after its own fan bubble
-    // changed or the displays did (Spring chrome and mirrors).
-    void applySpringBubbleTheme() override { applySpringColor(); }
-    void layoutSpringMirrors() override { syncSpringMirrorPanels(); }
-
-    // Docking (spring/StackController+SpringDocking.cpp, +SpringFull.cpp). The Spring holds ten
-    // members, pinned ones included; the fan bubble does not count.
-    enum class SpringDockPlacement { relayout, fadeIn, hidden };
-    bool dockBubbleInSpring(const SpringMemberRef &member, qsizetype index, bool atEnd,
-                            SpringDockPlacement placement);
-    // "Spring is full", spoken, and the Spring shakes.
-    void signalSpringFull();
-    void dockCollapsedBubbleInSpring(const SpringMemberRef &member, double delay);
-    void redockSpringMemberBubble(const SpringMemberRef &member);
-    void scheduleArrivalFlourish(double delay);
-    // Docking: a held button stops the shake; the window system's buttons unless a test lends
-    // its own.
-    PointerButtons *springShakeButtons = nullptr;
-    // The arrival pulse and a folded Spring's flourish (spring/StackController+SpringArrival.cpp).
-    void queueArrivalPulse(const SpringMemberRef &member);
-    void scheduleArrivalPulse(int retries, double delay);
-    void cancelArrivalFlourish();
-    void startCollapsedSpringFlourish();
-    bool isPointerOverSpring() const;
-
-    // Forming (spring/StackController+SpringForming.cpp, +SpringFreeBubbles.cpp).
-    void startSpringWithFan(const SpringMemberRef &member);
-    void startSpringWithBubble(const SpringMemberRef &member);
-    void dockBubbleForTour(const SpringMemberRef &member, std::function<void()> completion);
-    void scheduleSpringAutoFormation(double delay);
-    void prepareSpringForTour() override;
-    // Bubbles on the desktop that are no Spring member, lowest first.
-    QList<SpringMemberRef> springFormationCandidates() const;
-    bool hasFreeBubbles() const;
-    void gatherFreeBubblesIntoSpring();
-    void formSpringFromFreeBubbles(bool automatic);
-    void formSpringWithFanFromFreeBubbles(bool automatic);
-    void runSpringAutoFormation();
-    // Forming, the steps every way shares (spring/StackController+SpringForming.cpp): the fan
-    // bubble leads a new Spring while it stands on screen, also while it waits unseen for its
-    // edge reveal; a new Spring of these members, folded into its anchor, with its chrome.
-    bool fanBubbleLeadsNewSpring() const;
-    void formSpringOf(QList<SpringMemberRef> members, bool includesFan, bool automatic);
-
-    // Folding and unfolding (spring/StackController+SpringFold.cpp).
-    void toggleSpringCollapsed();
-    void expandSpring();
-    void collapseSpring();
-    void foldSpringColumn(quint64 generation, bool bumpGeneration, Point target);
-    void refreshSpringMembership();
-    // The members pruned to the live ones, then the chrome, an open column's layout and the save;
-    // none left ends the Spring. The caller has taken the column's motion over.
-    void keepLiveSpringMembers(SpringController &spring);
-    // Every member comes back as a free bubble's note or stack, expanded
-    // (spring/StackController+SpringDissolve.cpp).
-    void dissolveSpring(bool restoreFanBubble);
-    // The two switches (spring/StackController+SpringSwitches.cpp).
-    void setSpringEnabled(bool enabled) override;
-    void setAlwaysShowFanBubble(bool on) override;
-    // Switching the Spring off and "Remove Bubble": the bubble leaves the desktop and the note
-    // or collapsed stack it stood for closes, a note shown besides its bubble staying open
-    // (spring/StackController+SpringRemoveBubble.cpp).
-    void removeBubble(const SpringMemberRef &member);
-
     // The Spring's menus (spring/StackController+SpringMenus.cpp): the fan bubble's
     // (`showFanBubbleMenu` below), the anchor's, and the Spring's block every bubble and stack
     // menu appends; built fresh for
     // each right-click, the chosen item acted on once the menu has closed
     // (+SpringMenuActions.cpp).
     void appendSpringMenuItems(QMenu &menu, const std::optional<SpringMemberRef> &member);
-    void showSpringMenu(FanBubbleView &view);
+    void showSpringMenu(FanBubbleView &view) override;
 
     // Spring menus: building the bubble menus and acting on the chosen item
     // (spring/StackController+SpringMenus.cpp, +SpringMenuActions.cpp,
@@ -1353,197 +1020,25 @@ public:
     // Tracks the menu from the view with `bubbleMenuTracking` set; an empty menu is not shown.
     void popUpBubbleMenu(QMenu &menu, QWidget &view);
     void actOnBubbleMenuItem(const QAction &item);
-    // Clean Up (spring/StackController+SpringCleanUp.cpp): free bubbles into the Spring, pinned
-    // members docked again, the column laid out afresh; without a Spring the free bubbles line
-    // up in the dock column.
-    void cleanUpBubbles();
-    QList<SpringColumnSlot> freeBubblePlacements();
-    void cancelCleanUpFold();
-    // Reordering a docked bubble by dragging it along the column
-    // (spring/StackController+SpringReorder.cpp).
-    bool canReorderDockedMember(const std::optional<SpringMemberRef> &member) const;
-    void reorderDockedMember(const SpringMemberRef &member, Point origin);
-    void snapDockedMemberHome(const std::optional<SpringMemberRef> &member);
-    int nearestDockedSlotIndex(int count, const SpringDockLayout &layout, Point point) const;
-    void finishSpringReorder();
-    // The placement drag (spring/StackController+SpringPlacement.cpp): a bubble dragged near
-    // the column opens a gap where it would land.
-    bool isPlacingSpringBubble(const SpringMemberRef &member) const;
-    void cancelSpringBubblePlacement();
-    bool updateSpringBubblePlacement(const SpringMemberRef &member, Point origin);
-    std::optional<Point> springPlacementEndSnap(const SpringMemberRef &member, Point origin) const;
-    void restoreSpringPlacementHomes(const SpringBubblePlacementDrag &drag);
-    // Releasing a dragged bubble near the Spring: docked back at the gap, or pinned to the
-    // desktop (spring/StackController+SpringDockBack.cpp).
-    bool completeSpringBubblePlacement(const std::optional<SpringMemberRef> &member);
-    bool finishSpringBubblePlacement(const SpringMemberRef &member, bool droppedOnSpring);
-    bool dockSpringBubbleBack(const SpringMemberRef &member, qsizetype index,
-                              const SpringBubblePlacementDrag &drag);
-    void pinSpringBubbleToDesktop(const SpringMemberRef &member);
-    void showPinnedSpringMember(const SpringMemberRef &member);
     // What the onboarding tour calls (spring/StackController+SpringTour.cpp); tucking into the
     // reveal pill serves Clean Up and the hover reveal too.
     void prepareSpringMouseoverStep(std::function<void()> completion);
-    void tuckSpringIntoRevealPill();
-    void setSpringRevealHintTourEmphasis(bool on);
+    void tuckSpringIntoRevealPill() override;
+    void setSpringRevealHintTourEmphasis(bool on) override;
     void restoreSpringFromTour();
-
-    // Absorbing into a stack (spring/StackController+SpringAbsorb.cpp): the absorbed notes' or
-    // stack's refs leave the Spring; the receiving stack, while it has a bubble, takes the first
-    // one's place and a pin any of them had. A Spring left without members dissolves.
-    void replaceSpringMembersWithStack(const QList<SpringMemberRef> &absorbed,
-                                       const SpringMemberRef &stackRef);
-
-    // The fan bubble in the Spring (spring/StackController+SpringFan.cpp): it heads the column
-    // at slot 0 without being a member, hidden at the anchor while the Spring is folded. The
-    // window manager docks it, lets it go and hands back the Fan view's close through these.
-    void includeFanInSpring();
-    void dockFanInSpring() override { includeFanInSpring(); }
-    void removeFanFromSpring();
-    void springFanDidClose(bool fanWasInSpring);
-    void receiveFanCollapse(bool springIncludedFan) override
-    {
-        springFanDidClose(springIncludedFan);
-    }
-    // The fan bubble's own remove button: only a bubble a collapse holds in an unfolded Spring
-    // goes, and its button greys out on the side facing the screen's middle.
+    void refreshSpringBubbleControls() override;
+    void applySpringBubbleTheme() override;
+    void layoutSpringMirrors() override;
+    void prepareSpringForTour() override;
+    void setSpringEnabled(bool enabled) override;
+    void setAlwaysShowFanBubble(bool on) override;
+    void dockFanInSpring() override;
+    void receiveFanCollapse(bool springIncludedFan) override;
     void handleFanBubbleRemoveFromSpring() override;
+    bool fanBubbleMovedInSpring() override;
 
-    // Hiding the Spring for a time (spring/behaviour/StackController+SpringSnooze.cpp). A snooze
-    // lasts until `snoozedUntil`, a wall-clock date kept in the stacks file; an alarm that also
-    // looks again after sleep and clock changes ends it. Docking a new bubble ends it early. Hides
-    // the Spring for 10 minutes, 1, 3 or 24 hours (option 0 to 3).
-    void snoozeSpring(int option);
-    // True while a snooze is recorded, even past its end until the alarm has run.
-    bool isSpringSnoozed() const;
-    void endSpringSnooze();
-    // The saved end at launch: true when the Spring stays hidden.
-    bool restoreSpringSnooze(const std::optional<Date> &until);
-    // Every Spring window off screen and every pending Spring step stale; windows are left
-    // opaque and taking clicks, so a later show only places and orders them front.
-    void hideSpringWindows();
-    void armSpringSnoozeTimer();
-    void springSnoozeTimerFired();
-    // Back folded to its anchor, or behind its pills when it reveals on hover.
-    void showSpringAfterSnooze();
-    // The application's sleep and clock-change monitors; either may be null.
-    void followSpringSnoozeTimeSources(SystemSleepMonitor *sleep, ClockChangeMonitor *clockChanges);
-
-    // The reveal pills (spring/behaviour/StackController+SpringRevealPills.cpp): one pill per
-    // reveal spot at the screen edges, tinted in the Spring's colour, faded in when the pill phase
-    // shows them.
-    SpringRevealSpot springRevealSpot(bool rightEdge, const ScreenInfo &screen,
-                                      double verticalFraction, double lengthFactor) const;
-    void rebuildSpringRevealSpots();
-    void syncSpringRevealHintPanels();
-    void updateSpringRevealHintVisibility(bool showPills);
-    void removeSpringRevealHintPanels();
-    void springPillSizePreferenceDidChange() override;
-    // The hover reveal switched on and off, showing and hiding
-    // (spring/behaviour/StackController+SpringReveal.cpp).
-    void setSpringRevealedByHover(bool show, double delay = 0);
-    void scheduleSpringRevealHide();
-    void enableSpringRevealOnHover();
-    void adoptSpringRevealOnHoverPreference();
-    void disableSpringRevealOnHover();
-    void placeSpringForRevealOnHover();
-    // The hover reveal: where an anchor at `anchorOrigin` waits on `screen`, keeping its side and
-    // its height within the usable area; none when no display holds the anchor's centre.
-    std::optional<Point> springRevealTarget(const ScreenInfo &screen, Point anchorOrigin) const;
-    // The reveal side (spring/behaviour/StackController+SpringRevealSide.cpp): the menu's side
-    // switch folds the Spring into the other side's corner.
-    void actionMoveSpringRevealSide();
-    void moveSpringRevealCorner(Point origin);
-    // The reveal poll (spring/behaviour/StackController+SpringRevealPoll.cpp): a pointer tick while
-    // the Spring waits behind its pills, a display observer, and the reveals it starts.
-    void startSpringRevealMonitoring();
-    void stopSpringRevealMonitoring();
-    std::optional<Rect> activeSpringRevealScreenFrame() const;
-    void springRevealTick();
-    void revealSpringAtSpot(const SpringRevealSpot &spot);
-    void moveRevealedSpring(const SpringRevealSpot &spot);
-    void revealSpringFromPill(SpringRevealHintPanel &pill);
-    void waitForSpringPillHandOff(int attemptsLeft, std::function<void()> completion);
-    // Dragging the anchor (spring/behaviour/StackController+SpringDrag.cpp) with the column
-    // trailing and the snap to a corner at the end (+SpringTrail.cpp).
-    Point clampSpringAnchor(Point proposed) const;
-    void dragSpring(std::optional<Point> previous);
-    void endSpringDrag();
-    void cancelSpringDragSettle();
-    void stopSpringDragTimers();
-    std::pair<Point, Point> springAnchorCorners(const ScreenInfo &screen) const;
-    void springColumnFollow(bool rigid);
-    void springTrailStep(double dt);
-    void snapSpringAfterDrag();
-    void settleSpringColumn();
-    // Auto-hide, idle dimming and the settings' reactions
-    // (spring/behaviour/StackController+SpringAutoHide.cpp, +SpringIdleDim.cpp,
-    // +SpringSettingsReactions.cpp).
-    void startSpringAutoHideTimer();
-    void springAutoHideTick();
-    void scheduleSpringIdleDim();
-    void springSidePreferenceDidChange() override;
-    void springAutoHidePreferenceDidChange() override;
-    // The view's owner: what a bubble asks of this controller (bubbles/BubbleViewOwner.h).
-    StackBubbleViewOwner &bubbleViewOwner();
-
-    // Expanding a loose bubble, its menu and the unlock prompt
-    // (bubbles/StackController+NoteBubbleExpand.cpp, +NoteBubbleMenu.cpp).
-    void expandNoteBubble(const QUuid &noteID);
     void showNoteBubbleMenu(const QUuid &noteID, StackBubbleView &view);
-    bool isNoteWindowShowing(const QUuid &noteID) const;
-    bool isNoteWindowShowingOnScreen(const QUuid &noteID,
-                                     const std::optional<ScreenInfo> &screen) const;
-    void promptUnlockAfterBubbleExpand(const QUuid &noteID);
-    // A note window's fades into its bubble and its hand-off to the bubble's display
-    // (bubbles/StackController+BubbleFades.cpp, +BubbleHandoff.cpp).
-    void tuckNoteWindowIntoBubble(const QUuid &noteID, QWidget &window, bool animated);
-    bool cancelBubbleTuck(const QUuid &noteID);
-    void fadeNoteWindowIntoBubble(const QUuid &noteID, QWidget &window);
-    void finishNoteCollapseToBubble(const QUuid &noteID, QWidget &window);
-    // Stops the close fade that sends the note's window back into its bubble; true when one
-    // ran.
-    bool cancelNoteCloseFade(const QUuid &noteID);
-    void handOffNoteWindowToBubbleDisplay(const QUuid &noteID, QWidget &window,
-                                          const ScreenInfo &screen);
-    void cancelBubbleDisplayHandoff(const QUuid &noteID);
-    void revealStackedNote(const QUuid &noteID, NoteStack &stack,
-                           const std::optional<ScreenInfo> &bubbleScreen);
 
-    // Dragging and dropping bubbles (bubbles/StackController+BubbleDrag.cpp,
-    // +BubbleDropTargets.cpp, +BubbleDropDispatch.cpp).
-    Point clampBubbleOriginToScreen(Point proposed, Point reference) const;
-    void updateBubbleDragHighlight(const std::optional<QUuid> &draggedNoteID,
-                                   NoteStack *draggedStack);
-    void clearBubbleDragHighlight();
-    std::optional<BubbleDropTarget> bubbleDropTarget(const std::optional<QUuid> &draggedNoteID,
-                                                     const NoteStack *draggedStack,
-                                                     int incomingCount, bool ignoreCapacity,
-                                                     Point point) const;
-    void setDropHighlight(const BubbleDropTarget &target, bool on);
-    bool performBubbleDrop(const std::optional<QUuid> &draggedNoteID, NoteStack *draggedStack);
-    void finishNoteBubbleMove(const QUuid &noteID);
-
-    // Bubbles across display changes (bubbles/StackController+BubbleDisplays.cpp).
-    void displaceOffscreenBubbles();
-    void returnDisplacedBubbles();
-    void gatherBubblesOnScreen(const ScreenInfo &screen);
-    QList<StackBubblePanel *> visibleBubblePanels() const;
-    // What the window manager's gathering asks: the visible bubbles' frames, and the bubbles
-    // gathered after the notes.
-    QList<Rect> visibleBubbleFrames() const override;
-    void gatherBubbles(const ScreenInfo &screen) override;
-
-    // Note bubbles the user hid, for the window manager's hiding and launch snapshot
-    // (bubbles/StackController+HiddenBubbles.cpp).
-    bool isNoteBubbleHidden(const QUuid &noteID) const override;
-    bool setNoteBubbleShown(const QUuid &noteID, bool shown) override;
-
-    // Collapse and the bubble's face (bubbles/StackController+NoteCollapse.cpp,
-    // +NoteBubbleFace.cpp, +NoteBubbleRemoval.cpp):
-    // the window manager's side of note bubbles, the desktop as bubble placement reads it, and
-    // a loose bubble coming on screen once its note's window has gone into it.
-    bool collapseNoteToBubble(const QUuid &noteID) override;
     void dockNoteBubbleForTour(const QUuid &noteID, std::function<void()> completion) override;
     void endSpringTourPreparation() override;
     void lendSpringToTour(const QUuid &noteID) override;
@@ -1555,43 +1050,54 @@ public:
     springTourAnchor(const Point &near, const std::optional<Rect> &rememberedHint) const override;
     void endSpringMouseoverForTour(bool turnRevealOff) override;
     bool attachFanToSpringForTour() override;
-    void detachFanFromSpringForTour() override { removeFanFromSpring(); }
+    void detachFanFromSpringForTour() override;
     bool springShowsFanUnfolded() const override;
+    // The edge reveal's answers to the window manager and the preferences.
+    void springPillSizePreferenceDidChange() override;
+    void springSidePreferenceDidChange() override;
+    void springAutoHidePreferenceDidChange() override;
+    void syncFanRevealWithPreferences() override;
+    void resetFanReveal() override;
+    void fanBubbleCornerDidChange() override;
+    void fanRevealCornerMoved(Point origin) override;
+    void fanPillSizePreferenceDidChange() override;
+    void syncFanRevealHintPanels() override;
+    void refreshFanRevealPillColors() override;
+    // The recolouring's answers to the library.
+    QList<QUuid> folderNoteIDs(const QUuid &folderID) const override;
+    void recolorNotesUniquely(const QList<QUuid> &noteIDs) override;
+    void recolorNotesAsSpectrum(const QList<QUuid> &noteIDs, std::optional<double> hue) override;
+    void recolorNotesInColor(const QList<QUuid> &noteIDs, StickyColor color) override;
+    // A stack's health answers a member's press.
+    void handleStackMemberPress(const QUuid &noteID) override;
+    // The member moves' answers to the window manager.
+    bool openNoteSettings(const QUuid &noteID, QWidget *gear) override;
+    void removeNoteFromStacks(const QUuid &noteID) override;
+    void removeClosingNoteFromStacks(const QUuid &noteID) override;
+    bool releasePulledOutMember(const QUuid &noteID) override;
+    bool closeStackMemberWithFade(const QUuid &noteID) override;
+    void cancelCloseFade(const QUuid &noteID) override;
+    // The bubbles' answers to the window manager and the fan bubble.
+    bool expandCollapsedStackHolding(const QUuid &noteID) override;
+    bool collapseStackOfNote(const QUuid &noteID) override;
+    void removeNoteBubble(const QUuid &noteID, bool relayout, bool force) override;
+    void releaseExpandedBubbleSlot(const QUuid &noteID) override;
+    QList<Rect> visibleBubbleFrames() const override;
+    void gatherBubbles(const ScreenInfo &screen) override;
+    bool isNoteBubbleHidden(const QUuid &noteID) const override;
+    bool setNoteBubbleShown(const QUuid &noteID, bool shown) override;
+    bool collapseNoteToBubble(const QUuid &noteID) override;
     bool hasBubbleForNote(const QUuid &noteID) const override;
     bool isNoteInSpring(const QUuid &noteID) const override;
     void discardNoteBubble(const QUuid &noteID) override;
-    ScreenLayout bubbleScreenLayout() const;
-    void presentLooseBubble(const QUuid &noteID);
-    // The note's bubble off the desktop and gone, its displaced home and its peek forgotten;
-    // none when it had no bubble.
-    std::optional<TakenNoteBubble> takeDownNoteBubble(const QUuid &noteID);
-    // Every bubble's face follows its note's record and the dark mode.
-    void refreshNoteBubbleFaces();
-
-private:
-    QMetaObject::Connection m_bubbleFaceNotesObserver;
-    QMetaObject::Connection m_bubbleFacePreferencesObserver;
-
-public:
-    // Bubble drops (bubbles/StackController+BubbleDrag.cpp, +BubbleDropTargets.cpp,
-    // +BubbleDropDispatch.cpp, +BubbleJoinStack.cpp, +BubbleStacking.cpp). Without a Spring the
-    // fan bubble takes a drop and forms one; a formed Spring's anchor docks what is dropped on it.
     void updateFanBubbleDropHighlight() override;
     bool finishFanBubbleDrop() override;
-    std::optional<BubbleDropTarget> springDropTarget(const SpringMemberRef &member,
-                                                     Point point) const;
-    void dropNoteOnBubbleTarget(const QUuid &noteID, const BubbleDropTarget &target);
-    // A note joining the stack leaves its title rail, its bubble and its reserved bubble place
-    // behind; the frame it had becomes its pre-stack frame, unless it has one there.
-    void absorbBubbledNoteIntoStack(const QUuid &noteID, NoteStack &stack);
-    // Each is true when carried out, false when refused with nothing changed.
-    bool stackNoteOntoNoteBubble(const QUuid &draggedNoteID, const QUuid &targetNoteID);
-    bool addNoteToCollapsedStack(const QUuid &noteID, NoteStack &stack);
-    bool mergeCollapsedStacks(NoteStack &dragged, NoteStack &target);
-
-private:
-    // The one lit bubble becomes `target`; the old one goes dark first.
-    void switchBubbleDragHighlight(const std::optional<BubbleDropTarget> &target);
+    bool isSpringFormed() const override;
+    bool springIncludesFan() const override;
+    void moveBubblesOffFanBubble() override;
+    Point clampDraggedFanBubble(Point wanted, Point current) const override;
+    void reconfigureBubbleViews() override;
+    void setDisplacedBubbleHome(const void *panel, const std::optional<Point> &origin) override;
 
 public:
 
@@ -1601,7 +1107,7 @@ public:
     void requestPeek(const QUuid &noteID, bool makeKey,
                      std::function<void()> completion = {}) override;
     void peekMemberOut(const QUuid &noteID, NoteStack &stack, bool makeKey,
-                       std::function<void()> completion = {});
+                       std::function<void()> completion = {}) override;
     // peek/: where a peeked member goes (+PeekPlacement.cpp) and its settling (+PeekSettle.cpp).
     // Beside the pile, clear of other stacks and loose windows, on the pile's screen or
     // another; with no room anywhere the window's own frame on the preferred side.
@@ -1627,7 +1133,7 @@ public:
     static void settlePeekedMember(const PeekSettle &settle);
     // Returning a peeked member into its pile (peek/StackController+ReturnPeek.cpp). A silent
     // return only restores the bookkeeping; its caller re-lays the pile.
-    void returnPeekedNote(const QUuid &noteID, NoteStack &stack, bool silent);
+    void returnPeekedNote(const QUuid &noteID, NoteStack &stack, bool silent) override;
     bool returnPeekedNoteIfOut(const QUuid &noteID) override;
     std::optional<bool> peekedOutState(const QUuid &noteID) const override;
     // peek/ (returning): of the members whose pile frame shares the note's left edge, the one
@@ -1667,84 +1173,66 @@ private:
     void leaveCompressedState(NoteStack &stack);
 
 public:
-    // The fan edge reveal (spring/StackController+FanReveal.cpp, +FanRevealTick.cpp): while the
-    // Spring preference is on and no Spring is formed the fan bubble waits at its corner, and
-    // pointing with intent at a display's edge pill reveals it there.
-    void syncFanRevealWithPreferences() override;
-    void enableFanReveal();
-    void disableFanReveal();
-    void resetFanReveal() override;
     bool isFanParkedForReveal() const override { return spring.fanRevealOnHover; }
-    void startFanRevealMonitoring();
-    void stopFanRevealMonitoring();
-    void fanBubbleCornerDidChange() override;
-    void fanRevealScreensDidChange();
-    void fanRevealCornerMoved(Point origin) override;
-    void rebuildFanRevealSpots();
-    void fanPillSizePreferenceDidChange() override;
-    std::optional<Rect> fanRevealCurrentScreenFrame() const;
-    void fanRevealTick();
-    void setFanRevealedByHover(bool revealed);
-    void revealFanAtSpot(const SpringRevealSpot &spot);
-    void moveRevealedFanToSpot(const SpringRevealSpot &spot);
-    void finishFanHandOffToPill(quint64 generation);
-    // The pills (spring/StackController+FanRevealPills.cpp).
-    void syncFanRevealHintPanels() override;
-    void updateFanRevealPillVisibility(bool showPills);
-    void refreshFanRevealPillColors() override;
-    void removeFanRevealHintPanels();
-    void fanRevealPillAccessibilityPress(SpringRevealHintPanel &pill);
-    // What the loose fan bubble asks of the bubbles (bubbles/StackController+FanBubble.cpp;
-    // its menu in spring/StackController+SpringMenus.cpp).
-    bool isSpringFormed() const override;
-    bool springIncludesFan() const override;
-    void moveBubblesOffFanBubble() override;
-    Point clampDraggedFanBubble(Point wanted, Point current) const override;
     void showFanBubbleMenu(FanBubbleView &view) override;
-    void reconfigureBubbleViews() override;
-    void setDisplacedBubbleHome(const void *panel, const std::optional<Point> &origin) override;
 
 public:
 
     // The Spring's state (spring/SpringController): one record for the controller's whole life,
     // made on first use; before that there is no Spring.
-    SpringController &springState();
+    SpringController &springState() override;
     const SpringController *springStateIfMade() const { return m_springState.get(); }
+    SpringController *springStateIfMade() override { return m_springState.get(); }
+    StackSpringRegistry &springRegistry() override { return spring; }
+    StackBubbleRegistry &bubbleRegistry() override { return bubbles; }
+    StackHoverRegistry &hoverRegistry() override { return hover; }
+    StackMonitorRegistry &monitorRegistry() override { return monitors; }
+    StackPersistenceState &persistenceState() override { return persistence; }
+    QHash<QUuid, qint64> &closeFadeRuns() override { return closeFadeGenerations; }
+    qint64 nextCloseFadeGeneration() override { return ++closeFadeSequence; }
+    qint64 contentCoverGeneration(const QUuid &stackID) const override
+    {
+        return contentCoverGen.value(stackID);
+    }
+    // The view's owner: what a bubble asks of the stacks (bubbles/BubbleViewOwner.h).
+    StackBubbleViewOwner &bubbleViewOwner() override;
+    bool suppressesCollapsedReshowOnDissolve() const override
+    {
+        return suppressCollapsedReshowOnDissolve;
+    }
+    void forgetDisplacedStackDisplayHome(const QUuid &stackID) override
+    {
+        displacedStackDisplayHomes.remove(stackID);
+    }
+    bool hasDropSession() const override { return dropSession != nullptr; }
+    void setSuppressCollapsedReshowOnDissolve(bool on) override
+    {
+        suppressCollapsedReshowOnDissolve = on;
+    }
 
-    // Spring column (spring/StackController+SpringColumn.cpp, +SpringColumnSlide.cpp): the
-    // column's order and slots, where members' bubbles rest and belong, and the slide that
-    // moves a bubble there.
-    // Any bubble panel (note, stack or fan bubble, the anchor) shows at full alpha and slides
-    // to the origin in 0.28 s, at once under Reduce Motion; a newer slide takes over. The
-    // bubble's tooltip follows it.
-    void slideBubblePanel(QWidget &panel, Point origin);
-    // Each slot's home recorded and its window slid there.
-    void slideIntoSlots(const QList<SpringColumnSlot> &slots);
-    // Records the member's bubble origin and moves nothing; a stack member without any bubble
-    // records nothing.
-    void setSpringMemberOrigin(const SpringMemberRef &member, Point origin);
-    std::optional<Point> springMemberRestingOrigin(const SpringMemberRef &member) const;
-    // The docked members with a bubble, in member order; in a column the user arranged, by
-    // their bubbles' nearest slots, leaving out bubbles far from every slot.
-    QList<SpringMemberRef> springColumnOrder(const SpringDockLayout &layout) const;
-    // Where among `count` column members a bubble dragged to `point` would be inserted.
-    std::optional<int> springInsertionIndex(int count, const SpringDockLayout &layout,
-                                            Point point) const;
-    // The column's members slide to their slots, slot `gapIndex` left free unless `noGap`;
-    // a folded Spring keeps its bubbles where they are.
-    void layoutSpringColumn(const QList<SpringMemberRef> &column, int gapIndex, bool noGap,
-                            const SpringDockLayout &layout);
-    // The user moved the fan bubble beside an unfolded Spring: the column becomes arranged.
-    void fanBubbleMovedWithSpring();
-    bool fanBubbleMovedInSpring() override;
-    // The windows standing in the column and their origins, for the caller to move; nothing is
-    // recorded or moved here.
-    QList<SpringColumnSlot> springColumnSlots(const SpringDockLayout &layout);
-    // The anchor stands at the top of its screen: the column becomes a row.
-    bool isSpringAtTopEdge() const;
+    // The features' own classes.
+    MemberMoves &memberMoves() override { return *m_memberMoves; }
+    const MemberMoves &memberMoves() const { return *m_memberMoves; }
+    SpringDock &springDock() override { return *m_springDock; }
+    const SpringDock &springDock() const { return *m_springDock; }
+    SpringReveal &springReveal() override { return *m_springReveal; }
+    const SpringReveal &springReveal() const { return *m_springReveal; }
+    StackBubbles &stackBubbles() override { return *m_stackBubbles; }
+    StackHealth &stackHealth() override { return *m_stackHealth; }
+    const StackHealth &stackHealth() const { return *m_stackHealth; }
+    StackRecolour &stackRecolour() override { return *m_stackRecolour; }
+    StackTitleEditing &stackTitleEditing() override { return *m_stackTitleEditing; }
+    const StackBubbles &stackBubbles() const { return *m_stackBubbles; }
 
 private:
     std::unique_ptr<SpringController> m_springState;
+    std::unique_ptr<SpringDock> m_springDock;
+    std::unique_ptr<MemberMoves> m_memberMoves;
+    std::unique_ptr<StackHealth> m_stackHealth;
+    std::unique_ptr<StackRecolour> m_stackRecolour;
+    std::unique_ptr<StackTitleEditing> m_stackTitleEditing;
+    std::unique_ptr<SpringReveal> m_springReveal;
+    std::unique_ptr<StackBubbles> m_stackBubbles;
     std::unique_ptr<BubbleViewOwner> m_bubbleViewOwner;
 
 public:
@@ -1759,7 +1247,7 @@ public:
     QPointer<SessionEvents> sessionEvents;
     QPointer<StackApplicationEvents> applicationEvents;
     // The filter, made by the first monitor or observer that needs it.
-    StackApplicationEvents &stackApplicationEvents();
+    StackApplicationEvents &stackApplicationEvents() override;
     void installMouseDownMonitor();
     void installSystemObservers();
     void removeEventMonitors();
@@ -1779,7 +1267,7 @@ public:
     // a moment after the last request, for a stack showing on the desktop in view or on every
     // desktop, unless a desktop switch came first; a request while flights run waits for them.
     static constexpr double systemReconcileDelay = 0.15;
-    void requestSystemReconcile(NoteStack &stack);
+    void requestSystemReconcile(NoteStack &stack) override;
     bool allMemberWindowsJoinAllSpaces(const NoteStack &stack) const;
     static void runSystemReconcile(const QPointer<StackController> &controller,
                                    const QPointer<NoteStack> &stack, quint64 generation);
@@ -1805,7 +1293,7 @@ public:
     // the move is under way; false, running nothing, when the pile is on that screen already,
     // has no frames, is collapsed, or the collapse was refused.
     bool bringStackToScreen(NoteStack &stack, const ScreenInfo &target,
-                            std::function<void()> continuation);
+                            std::function<void()> continuation) override;
     static void expandAfterScreenMove(const QPointer<StackController> &controller,
                                       const QPointer<NoteStack> &stack, const ScreenInfo &target,
                                       const std::function<void()> &continuation);
@@ -1896,8 +1384,8 @@ public:
                                 const std::optional<QUuid> &folderID,
                                 const QHash<QUuid, Rect> &pileFrames);
     // The notes a join counts: the saved entry's (closed ones included) and the live members.
-    int stackCapacityCount(const NoteStack &stack) const;
-    void showStackCapacityNotice(NoteStack &stack, int incoming);
+    int stackCapacityCount(const NoteStack &stack) const override;
+    void showStackCapacityNotice(NoteStack &stack, int incoming) override;
     void addNoteToCompressedStack(const QUuid &noteID, NoteStack &target, StackGlowPanel *glow,
                                   const Rect &preStackFrame);
     // The glows (drop/StackController+DropGlow.cpp, +ConfirmGlow.cpp).
@@ -1917,62 +1405,27 @@ public:
     // stack while its session lasts. A member keeps its own alpha, not the drag's.
     void restoreDraggedWindowAlpha(const QUuid &noteID);
 
-    // Members leaving a stack (StackController+Members.cpp, members/+MemberLookups.cpp,
-    // members/+MemberRemoval.cpp, members/+CloseFade.cpp). The columns of a pile are
-    // memberColumnFrames.
-    // The sizes members remember for themselves (NoteStack::memberRememberedSize) of the notes
-    // sitting (not peeked out) in a live stack; others are absent.
-    QHash<QUuid, Size> memberRememberedSizes(const QList<QUuid> &noteIDs) const;
-    // Where the member's window goes when it leaves the pile: its remembered size on its
-    // screen's visible frame, top-left corner kept (without a screen, hanging from that
-    // corner). A size no window can take gives way to the size from before it joined. None
-    // without a window or a usable remembered size.
-    std::optional<Rect> departureFrame(const QUuid &noteID) const;
-    std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const;
-    // The one way a note leaves a live stack. `keepRemaining`: two or more members left stay a
-    // stack without the release step; `asClosedMember`: the note closes, its saved stack keeps
-    // it as a closed member; `reflowSeconds`: how long the pile takes to close ranks, when not
-    // its usual time (members/StackController+StackMembers.cpp).
-    void removeNoteFromStack(const QUuid &noteID, NoteStack &stack, bool keepRemaining,
-                             bool asClosedMember,
-                             std::optional<double> reflowSeconds = std::nullopt);
-    // The window manager's ways out of a stack, each ending in removeNoteFromStack: a note
-    // deleted, archived, discarded or gone from the store leaves its live stack, or in none every
-    // saved stack; a note closing outside a pile leaves as a closed member; the close shortcut on
-    // a member pulled out of its pile leaves it open as a loose note.
-    void removeNoteFromStacks(const QUuid &noteID) override;
-    void removeClosingNoteFromStacks(const QUuid &noteID) override;
-    bool releasePulledOutMember(const QUuid &noteID) override;
-    // The stack chrome lets go of a departing member: its title hover ends and a shown rail
-    // anchored to it moves to another member.
-    void handleMemberDeparture(const QUuid &noteID, NoteStack &stack);
-    void reflowAfterMemberRemoval(const std::optional<QUuid> &removedNoteID, NoteStack &stack,
-                                  std::optional<double> duration, std::optional<Rect> anchor,
-                                  bool asClosedMember);
-    bool closeStackMemberWithFade(const QUuid &noteID) override;
-    void cancelCloseFade(const QUuid &noteID) override;
-    // Ends every running close fade at once, closing its note: a quit leaves no note half closed.
-    void finishCloseFadesNow();
+    std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const override;
 
     // Ordering the stacks' windows (ordering/StackController+Ordering.cpp). Every order passes
     // the gate of StackWindowOrderingRuntime; a deferred or failed one is retried later.
-    static constexpr double orderingRetryDelay = 0.12;
+    static constexpr double orderingRetryDelay = stackOrderingRetryDelay;
     // Retries while blocked or failing, before the refresh stays owed without a retry.
     static constexpr qint64 maximumOrderingRetries = 8;
     static constexpr double catcherFirstOrderCadence = 1.0 / 120;
-    enum class ZOrderPass { skipped, ordered, deferred, failed };
+    using ZOrderPass = StackZOrderPass;
     // The stack's own windows: its open members in order, then its shown action rail and
     // title editor.
-    QList<QWidget *> memberWindows(const NoteStack &stack) const;
+    QList<QWidget *> memberWindows(const NoteStack &stack) const override;
     // The stack owes a refresh; one retry is queued unless one is or ordering is suppressed.
-    void requestStackOrderingRefresh(NoteStack &stack, double delay);
+    void requestStackOrderingRefresh(NoteStack &stack, double delay) override;
     // Restarts the owed refresh of every stack ready on the desktop in view.
     void refreshPendingStackOrdering();
     // The tucked members front to back, the chrome beside them, the peeked members and a key
     // code viewer above (ordering/+ZOrderPass.cpp). Nothing for a collapsed stack; put off while
     // flights other than lifts run; a repeat within one frame of an unchanged state is free.
     // `skipHidden` leaves hidden members out; `keepKey` leaves the keyboard where it is.
-    ZOrderPass applyStackZOrder(NoteStack &stack, bool skipHidden, bool keepKey);
+    ZOrderPass applyStackZOrder(NoteStack &stack, bool skipHidden, bool keepKey) override;
     void applyStackZOrder(const QUuid &stackID);
     void applyStackZOrderOf(const QUuid &noteID) override;
     // The return chip's side, and its sink for side changes (peek/StackController+PeekSide.cpp).
@@ -2015,7 +1468,6 @@ public:
     std::optional<bool> membersFloatOnTop(const QUuid &noteID) const override;
     std::optional<bool> membersGluedToDesktop(const QUuid &noteID) const override;
     std::optional<bool> membersShowOnAllSpaces(const QUuid &noteID) const override;
-    void handleStackMemberPress(const QUuid &noteID) override;
     void setMembersFloatOnTop(const QUuid &noteID, bool floating) override;
     void setMembersGluedToDesktop(const QUuid &noteID, bool glued) override;
     void setMembersShowOnAllSpaces(const QUuid &noteID, bool everywhere) override;
@@ -2182,7 +1634,7 @@ public:
     // out before it began back to where they stood; `cancelled` only changes what is said.
     // Completing is "Done Reordering", put off until a flying swap lands. Validation ends a
     // sort that no longer fits its stack and answers whether it still runs.
-    void finishCustomSort(NoteStack &stack, bool cancelled, bool restorePeeks);
+    void finishCustomSort(NoteStack &stack, bool cancelled, bool restorePeeks) override;
     void completeCustomSort(NoteStack &stack);
     bool validateCustomSort(NoteStack &stack);
     // (+CustomSortPeeks.cpp)
@@ -2205,11 +1657,10 @@ Q_SIGNALS:
 
 private:
     // One step of taking a stack down; unregistering runs them in teardownSteps' order.
-    using TeardownStep = void (StackController::*)(NoteStack &stack);
+    using TeardownStep = std::function<void(StackController &, NoteStack &)>;
     static const QList<TeardownStep> &teardownSteps();
     void endPresentationTransitions(NoteStack &stack);
     void tearDownCustomSort(NoteStack &stack);
-    void tearDownTitleEditor(NoteStack &stack);
     void cancelResizeDrain(NoteStack &stack);
     void tearDownHoverFlights(NoteStack &stack);
     void tearDownDrag(NoteStack &stack);
@@ -2223,14 +1674,14 @@ private:
     void noteFailedOrderingPass(NoteStack &stack);
     void scheduleCatcherFirstOrderDrain(double delay);
     void drainCatcherFirstOrders();
-    bool isStripPanelOf(const NoteStack &stack, const QWidget &window) const;
+    bool isStripPanelOf(const NoteStack &stack, const QWidget &window) const override;
 
     // The members' own window flags give way to the stack's; then their windows take the
     // stack's level and desktops.
-    void clearMemberWindowFlags(const QList<QUuid> &noteIDs);
+    void clearMemberWindowFlags(const QList<QUuid> &noteIDs) override;
     // The note's own floating, gluing and every-desktop flags go, and a glue state waiting for
     // it; a record without any of them is left untouched.
-    void clearNoteWindowBehaviour(const QUuid &noteID);
+    void clearNoteWindowBehaviour(const QUuid &noteID) override;
     void applyMemberWindowSettings(NoteStack &stack);
     // Announces a window setting, stores it, applies it to the members, runs the setting's own
     // follow-up and asks for a save.
@@ -2245,33 +1696,6 @@ private:
     void tellOnceStacksCannotBeKept();
     // A write that failed is tried again by itself, later after each failure in a row.
     void retryFailedWrite();
-    // Health checks over the members that are not peeked out and have a window.
-    bool memberFramesDrifted(const QList<QUuid> &liveMembers) const;
-    bool memberLevelsDiffer(const QList<QUuid> &liveMembers) const;
-    bool membersOutOfFrontToBackOrder(const NoteStack &stack,
-                                      const QList<QUuid> &liveMembers) const;
-    // The reconcile's steps (members/StackController+Reconcile.cpp, +ClosedMembers.cpp,
-    // +MemberWindowSettle.cpp). It waits for a drag, a drop (asking again later), a move batch
-    // or a member being resized.
-    bool reconcileMustWait(NoteStack &stack);
-    // Members whose windows closed leave the stack, their saved stack keeping them as closed
-    // members (deleted ones leave every saved stack); a compressed stack becomes a plain pile.
-    struct ClosedMembers
-    {
-        bool any = false;
-        // One of them still had a place in the layout: the pile is laid out again.
-        bool laidOut = false;
-    };
-    ClosedMembers forgetClosedMembers(NoteStack &stack);
-    // A member whose window closed leaves every table of the stack.
-    void forgetClosedMember(NoteStack &stack, const QUuid &noteID);
-    // The first member left alone on the desktop in view while the rest of its pile is on
-    // another leaves the stack, or with the button still down the reconcile asks again later;
-    // true when it found one.
-    bool releaseMemberLeftBehind(NoteStack &stack);
-    // The windows go back to the layout, unless the whole pile moved by one offset, which the
-    // layout then follows; peeked-out members go back to their peek frames.
-    void settleMemberWindows(NoteStack &stack);
 
     // The run both kinds of flight share (flight/StackController+FrameFlight.cpp).
     enum class FlightExpectation { Layout, PeekOrLayout };
@@ -2292,34 +1716,6 @@ private:
                                             FlightExpectation expectation) const;
     void tearDownMemberDecorations(NoteStack &stack);
 
-    // Members leaving a stack (members/): the pile closes ranks at the front's place, a stack
-    // left with one member lets it glide to its release frame. A departing member's entries:
-    // its peek out of the pile; its window observers, hover tracker and peek badge; its place in
-    // the layout with its remembered frames, sliding flag and forced title. The saved stacks
-    // keep it as a closed member or forget it, the file written first while the stack still
-    // lists it. Losing a member ends a compressed state without a flight. A stack kept without
-    // the note is laid out again by the next reconcile.
-    void keepRemainingAsStack(const QUuid &noteID, NoteStack &stack, const QList<QUuid> &remaining,
-                              bool asClosedMember);
-    void forgetPeekedOutMember(NoteStack &stack, const QUuid &noteID);
-    void removeMemberDecorations(NoteStack &stack, const QUuid &noteID);
-    void forgetMemberPlacement(NoteStack &stack, const QUuid &noteID);
-    void recordDepartureInSavedStacks(const QUuid &noteID, bool asClosedMember);
-    void dropCompressedState(NoteStack &stack, const QList<QUuid> &remaining);
-    Rect pileFrontAnchor(const NoteStack &stack) const;
-    void relayOutRemainingPile(NoteStack &stack, const Rect &anchor, double seconds);
-    void releaseLastMember(NoteStack &stack, const QList<QUuid> &remaining,
-                           const std::optional<QUuid> &removedNoteID, double seconds);
-    // What the end of a close fade needs; it finds the controller gone or the fade replaced.
-    struct CloseFade
-    {
-        QPointer<StackController> controller;
-        QUuid noteID;
-        qint64 generation = 0;
-        QPointer<QWidget> window;
-        bool deleteIfBlank = false;
-    };
-    static void finishCloseFade(const CloseFade &fade);
     // Arranged windows travel to their frames, then come forward in order.
     void flyArrangedWindows(const QList<std::pair<QUuid, Rect>> &targets);
     // The shelf, else the grid, else one stack, for these notes of the screen.

@@ -1,5 +1,6 @@
 #include "StacksFixture.h"
 #include "stacks/arrange/ArrangeEscapeMonitor.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtTest/QTest>
@@ -353,7 +354,7 @@ TEST_F(ArrangeUndoTest, ACollapsedStackComesBackCollapsedWithoutFlying)
     start();
     const Rect restA(28, 300, 300, 400), restB(28, 320, 300, 400);
     NoteStack *stack = stackAt({{a.id, restA}, {b.id, restB}});
-    controller().collapseStack(*stack, false);
+    controller().stackBubbles().collapseStack(*stack, false);
     ASSERT_FALSE(window(a).isVisible());
     capture({a.id, b.id, c.id});
     // Dissolving shows the members again where the command left them.

@@ -1,4 +1,5 @@
 #include "BubblesFixture.h"
+#include "stacks/bubbles/StackBubbles.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ protected:
 
     Point slot(const ScreenInfo &screen, int index)
     {
-        return controller().cornerBubbleSlot(screen, index);
+        return controller().stackBubbles().cornerBubbleSlot(screen, index);
     }
 
     std::optional<Point> displacedHome(const StackBubblePanel &panel)
@@ -106,7 +107,7 @@ TEST_F(BubbleDisplaysTest, AHomeNoScreenHoldsKeepsTheBubbleWaitingAndNoScreenMov
 
     // With no screen at all nothing moves.
     screens.screens.clear();
-    controller().displaceOffscreenBubbles();
+    controller().stackBubbles().displaceOffscreenBubbles();
     EXPECT_EQ(panel.origin(), slot(leftMonitor, 0));
 
     changeScreens({leftMonitor, rightMonitor});
@@ -122,7 +123,7 @@ TEST_F(BubbleDisplaysTest, GatheringLinesUpTheVisibleBubblesAndKeepsTheirNewPlac
     hidden.orderOut();
     NoteStack &stack = *registeredStack({QUuid::createUuid(), QUuid::createUuid()});
     StackBubblePanel &collapsed = stackBubble(stack, {2200, 600});
-    EXPECT_EQ(controller().visibleBubblePanels(),
+    EXPECT_EQ(controller().stackBubbles().visibleBubblePanels(),
               (QList<StackBubblePanel *>{&onRight, &collapsed}));
     EXPECT_EQ(manager->noteCountsOnScreen(leftMonitor).bubbles, 0);
 
@@ -150,5 +151,5 @@ TEST_F(BubbleDisplaysTest, GatheringLinesUpTheVisibleBubblesAndKeepsTheirNewPlac
 
     onRight.orderOut();
     collapsed.orderOut();
-    EXPECT_TRUE(controller().visibleBubblePanels().isEmpty());
+    EXPECT_TRUE(controller().stackBubbles().visibleBubblePanels().isEmpty());
 }

@@ -1,5 +1,6 @@
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
 
@@ -114,7 +115,8 @@ TEST_P(BubbleClampTest, KeepsTheBubblesCentreInsideAVisibleFrame)
     screens = {{left, right}, 0, {10, 10}};
     startStacks();
     const BubbleClamp clamp = GetParam();
-    const Point clamped = controller().clampBubbleOriginToScreen(clamp.proposed, clamp.reference);
+    const Point clamped =
+        controller().stackBubbles().clampBubbleOriginToScreen(clamp.proposed, clamp.reference);
     EXPECT_DOUBLE_EQ(clamped.x, clamp.expected.x);
     EXPECT_DOUBLE_EQ(clamped.y, clamp.expected.y);
 }
@@ -137,10 +139,11 @@ TEST_F(BubbleDropTest, ClampingWithoutScreensKeepsTheOriginAndANarrowFrameKeepsT
 {
     screens = {{}, std::nullopt, {10, 10}};
     startStacks();
-    EXPECT_EQ(controller().clampBubbleOriginToScreen({5000, -40}, {0, 0}), Point(5000, -40));
+    EXPECT_EQ(controller().stackBubbles().clampBubbleOriginToScreen({5000, -40}, {0, 0}),
+              Point(5000, -40));
 
     screens = {{{{0, 0, 1440, 900}, {100, 0, 1.5, 900}, QStringLiteral("L")}}, 0, {10, 10}};
-    EXPECT_DOUBLE_EQ(controller().clampBubbleOriginToScreen({500, 300}, {0, 0}).x,
+    EXPECT_DOUBLE_EQ(controller().stackBubbles().clampBubbleOriginToScreen({500, 300}, {0, 0}).x,
                      100.75 - 26.6);
 }
 
@@ -157,14 +160,16 @@ TEST_F(BubbleDropTest, TheTargetIsTheVisibleNoteBubbleUnderThePointOtherThanTheD
     noteBubble(shown, {500, 100});
     StackController &stacks = controller();
 
-    EXPECT_FALSE(stacks.bubbleDropTarget(dragged, nullptr, 1, false, {120, 120}));
-    EXPECT_EQ(stacks.bubbleDropTarget(std::nullopt, nullptr, 1, false, {120, 120}),
+    EXPECT_FALSE(stacks.stackBubbles().bubbleDropTarget(dragged, nullptr, 1, false, {120, 120}));
+    EXPECT_EQ(stacks.stackBubbles().bubbleDropTarget(std::nullopt, nullptr, 1, false, {120, 120}),
               BubbleDropTarget::note(dragged));
-    EXPECT_FALSE(stacks.bubbleDropTarget(dragged, nullptr, 1, false, {320, 120}));
-    EXPECT_EQ(stacks.bubbleDropTarget(dragged, nullptr, 1, false, {500, 100}),
+    EXPECT_FALSE(stacks.stackBubbles().bubbleDropTarget(dragged, nullptr, 1, false, {320, 120}));
+    EXPECT_EQ(stacks.stackBubbles().bubbleDropTarget(dragged, nullptr, 1, false, {500, 100}),
               BubbleDropTarget::note(shown));
-    EXPECT_FALSE(stacks.bubbleDropTarget(dragged, nullptr, 1, false, {500 + 67.2, 120}));
-    EXPECT_FALSE(stacks.bubbleDropTarget(dragged, nullptr, 1, false, {520, 100 + 67.2}));
+    EXPECT_FALSE(
+        stacks.stackBubbles().bubbleDropTarget(dragged, nullptr, 1, false, {500 + 67.2, 120}));
+    EXPECT_FALSE(
+        stacks.stackBubbles().bubbleDropTarget(dragged, nullptr, 1, false, {520, 100 + 67.2}));
 }
 
 // A collapsed stack takes what fits in 30 distinct notes, its saved entry's closed members
@@ -177,7 +182,7 @@ TEST_F(BubbleDropTest, ACollapsedStackIsATargetOnlyForWhatItCanHold)
     NoteStack &roomForOne = collapsedStack(ids.mid(0, 2), {100, 100}, ids.mid(2, 27));
     const QUuid newcomer = QUuid::createUuid();
     const Point onIt{120, 120};
-    EXPECT_EQ(stacks.bubbleDropTarget(newcomer, nullptr, 1, false, onIt),
+    EXPECT_EQ(stacks.stackBubbles().bubbleDropTarget(newcomer, nullptr, 1, false, onIt),
               BubbleDropTarget::stack(roomForOne));
 
     stacks.savedStacks.upsert([&] {
@@ -185,22 +190,22 @@ TEST_F(BubbleDropTest, ACollapsedStackIsATargetOnlyForWhatItCanHold)
         full.orderedNoteIDs.append(QUuid::createUuid());
         return full;
     }());
-    EXPECT_FALSE(stacks.bubbleDropTarget(newcomer, nullptr, 1, false, onIt));
+    EXPECT_FALSE(stacks.stackBubbles().bubbleDropTarget(newcomer, nullptr, 1, false, onIt));
     // Its own closed member is no new note; ignoring capacity takes anything.
-    EXPECT_EQ(stacks.bubbleDropTarget(ids.at(5), nullptr, 1, false, onIt),
+    EXPECT_EQ(stacks.stackBubbles().bubbleDropTarget(ids.at(5), nullptr, 1, false, onIt),
               BubbleDropTarget::stack(roomForOne));
-    EXPECT_EQ(stacks.bubbleDropTarget(newcomer, nullptr, 1, true, onIt),
+    EXPECT_EQ(stacks.stackBubbles().bubbleDropTarget(newcomer, nullptr, 1, true, onIt),
               BubbleDropTarget::stack(roomForOne));
     // Without a dragged item the incoming count stands for the new notes.
-    EXPECT_FALSE(stacks.bubbleDropTarget(std::nullopt, nullptr, 1, false, onIt));
-    EXPECT_EQ(stacks.bubbleDropTarget(std::nullopt, nullptr, 0, false, onIt),
+    EXPECT_FALSE(stacks.stackBubbles().bubbleDropTarget(std::nullopt, nullptr, 1, false, onIt));
+    EXPECT_EQ(stacks.stackBubbles().bubbleDropTarget(std::nullopt, nullptr, 0, false, onIt),
               BubbleDropTarget::stack(roomForOne));
-    EXPECT_FALSE(stacks.bubbleDropTarget(std::nullopt, &roomForOne, 0, false, onIt));
+    EXPECT_FALSE(stacks.stackBubbles().bubbleDropTarget(std::nullopt, &roomForOne, 0, false, onIt));
 
     NoteStack &single = collapsedStack({QUuid::createUuid()}, {300, 100});
-    EXPECT_FALSE(stacks.bubbleDropTarget(newcomer, nullptr, 1, false, {320, 120}));
+    EXPECT_FALSE(stacks.stackBubbles().bubbleDropTarget(newcomer, nullptr, 1, false, {320, 120}));
     single.isCollapsed = false;
-    EXPECT_FALSE(stacks.bubbleDropTarget(newcomer, nullptr, 1, true, {320, 120}));
+    EXPECT_FALSE(stacks.stackBubbles().bubbleDropTarget(newcomer, nullptr, 1, true, {320, 120}));
 }
 
 // A dragged stack brings its saved entry's notes along; notes both stacks hold count once.
@@ -211,9 +216,11 @@ TEST_F(BubbleDropTest, ADraggedStackCountsTheNotesItBringsNewToTheTarget)
     NoteStack &target = collapsedStack(ids.mid(0, 2), {100, 100}, ids.mid(2, 18));
     NoteStack &overlapping = collapsedStack(ids.mid(20, 2), {300, 100}, ids.mid(10, 10));
     NoteStack &tooMany = collapsedStack(ids.mid(22, 2), {500, 100}, ids.mid(24, 9));
-    EXPECT_EQ(controller().bubbleDropTarget(std::nullopt, &overlapping, 2, false, {120, 120}),
+    EXPECT_EQ(controller().stackBubbles().bubbleDropTarget(std::nullopt, &overlapping, 2, false,
+                                                           {120, 120}),
               BubbleDropTarget::stack(target));
-    EXPECT_FALSE(controller().bubbleDropTarget(std::nullopt, &tooMany, 2, false, {120, 120}));
+    EXPECT_FALSE(
+        controller().stackBubbles().bubbleDropTarget(std::nullopt, &tooMany, 2, false, {120, 120}));
 }
 
 // One bubble lights at a time: moving on switches it over in one step, empty desktop and the
@@ -230,34 +237,34 @@ TEST_F(BubbleDropTest, TheHighlightFollowsThePointerFromBubbleToBubble)
     StackBubblePanel &secondPanel = noteBubble(second, {500, 100});
 
     pointAt({120, 120});
-    stacks.updateBubbleDragHighlight(dragged, nullptr);
+    stacks.stackBubbles().updateBubbleDragHighlight(dragged, nullptr);
     EXPECT_FALSE(stacks.bubbles.bubbleDragHighlight);
     EXPECT_FALSE(lit(draggedPanel));
 
     pointAt({320, 120});
-    stacks.updateBubbleDragHighlight(dragged, nullptr);
+    stacks.stackBubbles().updateBubbleDragHighlight(dragged, nullptr);
     EXPECT_EQ(stacks.bubbles.bubbleDragHighlight, BubbleDropTarget::note(first));
     EXPECT_TRUE(lit(firstPanel));
     firstPanel.bubbleView().setDropHighlighted(false);
     pointAt({330, 130});
-    stacks.updateBubbleDragHighlight(dragged, nullptr);
+    stacks.stackBubbles().updateBubbleDragHighlight(dragged, nullptr);
     EXPECT_FALSE(lit(firstPanel)) << "an unchanged target is not lit again";
     firstPanel.bubbleView().setDropHighlighted(true);
 
     pointAt({520, 120});
-    stacks.updateBubbleDragHighlight(dragged, nullptr);
+    stacks.stackBubbles().updateBubbleDragHighlight(dragged, nullptr);
     EXPECT_EQ(stacks.bubbles.bubbleDragHighlight, BubbleDropTarget::note(second));
     EXPECT_FALSE(lit(firstPanel));
     EXPECT_TRUE(lit(secondPanel));
 
     pointAt({900, 500});
-    stacks.updateBubbleDragHighlight(dragged, nullptr);
+    stacks.stackBubbles().updateBubbleDragHighlight(dragged, nullptr);
     EXPECT_FALSE(stacks.bubbles.bubbleDragHighlight);
     EXPECT_FALSE(lit(secondPanel));
 
     pointAt({320, 120});
-    stacks.updateBubbleDragHighlight(dragged, nullptr);
-    stacks.clearBubbleDragHighlight();
+    stacks.stackBubbles().updateBubbleDragHighlight(dragged, nullptr);
+    stacks.stackBubbles().clearBubbleDragHighlight();
     EXPECT_FALSE(stacks.bubbles.bubbleDragHighlight);
     EXPECT_FALSE(lit(firstPanel));
 
@@ -280,10 +287,10 @@ TEST_F(BubbleDropTest, OnlyACollapsedStacksBubbleLightsWhileDragged)
     NoteStack &dragged = collapsedStack(newIDs(2), {100, 100});
     pointAt({320, 120});
     dragged.isCollapsed = false;
-    stacks.updateBubbleDragHighlight(std::nullopt, &dragged);
+    stacks.stackBubbles().updateBubbleDragHighlight(std::nullopt, &dragged);
     EXPECT_FALSE(lit(noteBubblePanel));
     dragged.isCollapsed = true;
-    stacks.updateBubbleDragHighlight(std::nullopt, &dragged);
+    stacks.stackBubbles().updateBubbleDragHighlight(std::nullopt, &dragged);
     EXPECT_TRUE(lit(noteBubblePanel));
 }
 
@@ -298,23 +305,23 @@ TEST_F(BubbleDropTest, ABubbleLetGoOverNothingStaysWhereItWasDropped)
     stacks.bubbles.displacedBubbleHomes.insert(&panel, {3000, 100});
     panel.setOrigin({612.5, 340.25});
     pointAt({900, 500});
-    stacks.updateBubbleDragHighlight(noteID, nullptr);
+    stacks.stackBubbles().updateBubbleDragHighlight(noteID, nullptr);
     const qint64 saves = stacks.persistence.scheduledSaveRequests;
 
-    EXPECT_FALSE(stacks.performBubbleDrop(noteID, nullptr));
-    stacks.finishNoteBubbleMove(noteID);
+    EXPECT_FALSE(stacks.stackBubbles().performBubbleDrop(noteID, nullptr));
+    stacks.stackBubbles().finishNoteBubbleMove(noteID);
     EXPECT_EQ(panel.origin(), Point(612.5, 340.25));
     EXPECT_EQ(stacks.bubbles.noteBubbleOrigins.value(noteID), Point(612.5, 340.25));
     EXPECT_FALSE(stacks.bubbles.displacedBubbleHomes.contains(&panel));
     EXPECT_EQ(stacks.persistence.scheduledSaveRequests, saves + 1);
 
     panel.setOrigin({5000, 5000});
-    stacks.finishNoteBubbleMove(noteID);
+    stacks.stackBubbles().finishNoteBubbleMove(noteID);
     EXPECT_EQ(panel.origin(), Point(16, 16));
     EXPECT_EQ(stacks.bubbles.noteBubbleOrigins.value(noteID), Point(16, 16));
 
     // A note without a bubble has nothing to finish.
-    stacks.finishNoteBubbleMove(QUuid::createUuid());
+    stacks.stackBubbles().finishNoteBubbleMove(QUuid::createUuid());
     EXPECT_EQ(stacks.persistence.scheduledSaveRequests, saves + 2);
 }
 
@@ -327,24 +334,24 @@ TEST_F(BubbleDropTest, ANoteBubbleDroppedOnAnotherIsRefusedAndBothStay)
     StackBubblePanel &dragged = noteBubble(ids.at(0), {300, 110});
     StackBubblePanel &target = noteBubble(ids.at(1), {300, 100});
     pointAt({320, 120});
-    stacks.updateBubbleDragHighlight(ids.at(0), nullptr);
+    stacks.stackBubbles().updateBubbleDragHighlight(ids.at(0), nullptr);
     ASSERT_TRUE(lit(target));
 
-    EXPECT_FALSE(stacks.performBubbleDrop(ids.at(0), nullptr));
+    EXPECT_FALSE(stacks.stackBubbles().performBubbleDrop(ids.at(0), nullptr));
     EXPECT_FALSE(lit(target));
     EXPECT_FALSE(stacks.bubbles.bubbleDragHighlight);
     EXPECT_TRUE(stacks.stacks.isEmpty());
     EXPECT_EQ(stacks.bubbles.noteBubblePanels.value(ids.at(0)), &dragged);
     EXPECT_EQ(stacks.bubbles.noteBubblePanels.value(ids.at(1)), &target);
-    EXPECT_FALSE(stacks.stackNoteOntoNoteBubble(ids.at(0), ids.at(0)));
+    EXPECT_FALSE(stacks.stackBubbles().stackNoteOntoNoteBubble(ids.at(0), ids.at(0)));
 
     // A collapsed stack dropped on the note bubble would take the note in: refused as well, and
     // the stack's bubble keeps its place.
     NoteStack &stack = collapsedStack(newIDs(2), {600, 100});
     dragged.setOrigin({900, 600});
-    stacks.updateBubbleDragHighlight(std::nullopt, &stack);
+    stacks.stackBubbles().updateBubbleDragHighlight(std::nullopt, &stack);
     ASSERT_TRUE(lit(target));
-    EXPECT_FALSE(stacks.performBubbleDrop(std::nullopt, &stack));
+    EXPECT_FALSE(stacks.stackBubbles().performBubbleDrop(std::nullopt, &stack));
     EXPECT_EQ(stack.bubbleOrigin, Point(600, 100));
     EXPECT_EQ(stack.orderedNoteIDs.size(), 2);
     EXPECT_FALSE(lit(target));
@@ -358,19 +365,20 @@ TEST_F(BubbleDropTest, ACollapsedStackThatIsFullTakesNoNote)
     StackController &stacks = controller();
     NoteStack &full = collapsedStack(ids.mid(0, 28), {100, 100}, newIDs(2));
     const QList<QUuid> members = full.orderedNoteIDs;
-    EXPECT_FALSE(stacks.addNoteToCollapsedStack(ids.at(28), full));
+    EXPECT_FALSE(stacks.stackBubbles().addNoteToCollapsedStack(ids.at(28), full));
     EXPECT_EQ(capacityNoticeText(),
               u"These 31 notes cannot fit in one stack. Keep them in separate stacks or remove 1 "
               "before combining them.");
     EXPECT_EQ(full.orderedNoteIDs, members);
 
     NoteStack &roomy = collapsedStack({ids.at(29)}, {300, 100});
-    EXPECT_FALSE(stacks.addNoteToCollapsedStack(ids.at(28), roomy));
+    EXPECT_FALSE(stacks.stackBubbles().addNoteToCollapsedStack(ids.at(28), roomy));
     EXPECT_EQ(roomy.orderedNoteIDs, QList<QUuid>{ids.at(29)});
     EXPECT_FALSE(shownCapacityNotice());
-    EXPECT_FALSE(stacks.addNoteToCollapsedStack(ids.at(0), roomy)) << "a member of another stack";
+    EXPECT_FALSE(stacks.stackBubbles().addNoteToCollapsedStack(ids.at(0), roomy))
+        << "a member of another stack";
     roomy.isCollapsed = false;
-    EXPECT_FALSE(stacks.addNoteToCollapsedStack(ids.at(28), roomy));
+    EXPECT_FALSE(stacks.stackBubbles().addNoteToCollapsedStack(ids.at(28), roomy));
 }
 
 // 20 notes into a stack of 11 would make 31: refused, the notice counting both stacks.
@@ -382,15 +390,15 @@ TEST_F(BubbleDropTest, MergingCollapsedStacksPastTheLimitIsRefused)
     NoteStack &dragged = collapsedStack(ids.mid(0, 20), {100, 100});
     NoteStack &target = collapsedStack(ids.mid(20, 11), {300, 100});
     pointAt({320, 120});
-    stacks.updateBubbleDragHighlight(std::nullopt, &dragged);
+    stacks.stackBubbles().updateBubbleDragHighlight(std::nullopt, &dragged);
     EXPECT_FALSE(stacks.bubbles.bubbleDragHighlight) << "a full target does not light";
-    EXPECT_FALSE(stacks.mergeCollapsedStacks(dragged, target));
+    EXPECT_FALSE(stacks.stackBubbles().mergeCollapsedStacks(dragged, target));
     EXPECT_EQ(capacityNoticeText(),
               u"These 31 notes cannot fit in one stack. Keep them in separate stacks or remove 1 "
               "before combining them.");
     EXPECT_EQ(dragged.orderedNoteIDs, ids.mid(0, 20));
     EXPECT_EQ(target.orderedNoteIDs, ids.mid(20, 11));
-    EXPECT_FALSE(stacks.mergeCollapsedStacks(target, target));
+    EXPECT_FALSE(stacks.stackBubbles().mergeCollapsedStacks(target, target));
 }
 
 // Joining a stack, a note keeps a pre-stack frame the stack already has for it, else its
@@ -418,7 +426,7 @@ TEST_F(BubbleDropTest, ANoteJoiningAStackLosesItsBubble)
     const QPointer<StackBubblePanel> panel = &noteBubble(ids.at(0), {100, 100});
     const qint64 saves = stacks.persistence.scheduledSaveRequests;
     NoteStack *stack = makeStack(ids);
-    stacks.absorbBubbledNoteIntoStack(ids.at(0), *stack);
+    stacks.stackBubbles().absorbBubbledNoteIntoStack(ids.at(0), *stack);
     EXPECT_FALSE(stacks.bubbles.noteBubblePanels.contains(ids.at(0)));
     EXPECT_TRUE(!panel || !panel->isVisible());
     EXPECT_EQ(stacks.persistence.scheduledSaveRequests, saves);

@@ -1,9 +1,10 @@
 #include "BubblesFixture.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "model/stacks/saved/StackPersistenceFileJson.h"
+#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/spring/dock/SpringDock.h"
 
 #include <QtCore/QFile>
-
 #include <limits>
 
 // Bubbled notes in the stacks file: written from the live bubbles, read back at launch, on a
@@ -101,7 +102,7 @@ TEST_F(BubblePersistenceTest, LaunchReopensTheWindowOfEachBubbledNote)
     StackBubblePanel *panel = controller().bubbles.noteBubblePanels.value(closed.id);
     ASSERT_TRUE(panel);
     EXPECT_EQ(controller().bubbles.noteBubbleOrigins.value(closed.id), Point(1600, 300));
-    EXPECT_TRUE(controller().isSpringMember(SpringMemberRef::note(closed.id)));
+    EXPECT_TRUE(controller().springDock().isSpringMember(SpringMemberRef::note(closed.id)));
     EXPECT_FALSE(panel->isVisible());
 }
 
@@ -116,9 +117,9 @@ TEST_F(BubblePersistenceTest, WhatTheTourLessonsBorrowIsNeverWrittenAndIsGivenBa
     ASSERT_TRUE(manager->hasNoteWindow(a.id));
     StackController &stacks = controller();
     stacks.lendSpringToTour(a.id);
-    stacks.collapseNoteToBubble(a.id, std::nullopt, false);
+    stacks.stackBubbles().collapseNoteToBubble(a.id, std::nullopt, false);
     stacks.dockNoteBubbleForTour(a.id, {});
-    ASSERT_TRUE(stacks.isSpringMember(SpringMemberRef::note(a.id)));
+    ASSERT_TRUE(stacks.springDock().isSpringMember(SpringMemberRef::note(a.id)));
     const auto written = [this] {
         controller().persistStacksNow();
         QFile file(stacksPath());

@@ -2,6 +2,7 @@
 
 #include "StacksFixture.h"
 #include "model/stacks/SpringMemberRef.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
 
@@ -66,7 +67,7 @@ protected:
 
     StackBubblePanel &bubbleOf(const SpringMemberRef &member)
     {
-        return *controller().springMemberBubblePanel(member);
+        return *controller().springDock().springMemberBubblePanel(member);
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "FakeFrameAnimator.h"
 #include "StacksFixture.h"
+#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/members/MemberMoves.h"
 #include "windows/window/NoteWindow.h"
 
 // A note collapsed to its title band joining a stack, on the real controller and window
@@ -36,7 +38,7 @@ TEST_F(CollapsedNoteJoinTest, ANoteCollapsedToItsTitleJoinsWithItsFullFrameAndLe
     for (const QUuid &id : stack->orderedNoteIDs)
         layout.insert(id, Rect(100, 100, 300, 400));
     controller().setLayout(layout);
-    EXPECT_EQ(controller().departureFrame(c.id)->size, full.size);
+    EXPECT_EQ(controller().memberMoves().departureFrame(c.id)->size, full.size);
     controller().unstackNoteStack(c.id);
     scheduler.runDue();
     std::optional<Rect> flownTo;
@@ -56,7 +58,7 @@ TEST_F(CollapsedNoteJoinTest, APeekSizeChosenInTheStackBeforeSurvivesTheJoin)
     NoteStack *stack = registeredStack({a.id, b.id});
     stack->peekSizes.insert(c.id, Size{222, 333});
     stack->orderedNoteIDs.append(c.id);
-    controller().absorbBubbledNoteIntoStack(c.id, *stack);
+    controller().stackBubbles().absorbBubbledNoteIntoStack(c.id, *stack);
     EXPECT_EQ(stack->peekSizes.value(c.id), (Size{222, 333}));
     EXPECT_EQ(stack->preStackFrames.value(c.id), window(c).frame());
 }

@@ -1,5 +1,6 @@
 #include "StacksFixture.h"
 #include "platform/desktop/AccessibilitySettings.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
 #include "widgets/fan/FanBubblePanel.h"
 
 // The window manager's own fan bubble with the real controller: shown while the Spring is off,
@@ -45,7 +46,7 @@ TEST_F(FanBubbleParkingTest, AParkedBubbleStaysHiddenAfterTheShowingFadeItReplac
 
     // Turned off again, the bubble comes back whole and takes clicks.
     setPreferences([](AppPreferences &p) { p.springEnabled = false; });
-    controller().disableFanReveal();
+    controller().springReveal().disableFanReveal();
     letTheFadesEnd();
     EXPECT_EQ(panel->alpha(), 1);
     EXPECT_FALSE(panel->ignoresMouseEvents());

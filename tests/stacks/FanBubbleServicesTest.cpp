@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 #include "model/bubbles/StackBubbleLook.h"
 #include "model/preferences/PrefsTab.h"
+#include "stacks/bubbles/StackBubbles.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
@@ -167,10 +168,10 @@ TEST_F(FanBubbleServicesTest, AHiddenBubbleMovesAlongOutOfSight)
 TEST_F(FanBubbleServicesTest, NewBubblesKeepClearOfTheFanBubbleOnlyWhileItShows)
 {
     startWithFanBubble(fanOrigin);
-    EXPECT_TRUE(controller().overlapsFanBubble(nearFan(-60, 0), 53.2));
-    EXPECT_FALSE(controller().overlapsFanBubble(nearFan(0, 160), 53.2));
+    EXPECT_TRUE(controller().stackBubbles().overlapsFanBubble(nearFan(-60, 0), 53.2));
+    EXPECT_FALSE(controller().stackBubbles().overlapsFanBubble(nearFan(0, 160), 53.2));
     fan->setAlpha(0);
-    EXPECT_FALSE(controller().overlapsFanBubble(nearFan(-60, 0), 53.2));
+    EXPECT_FALSE(controller().stackBubbles().overlapsFanBubble(nearFan(-60, 0), 53.2));
 }
 
 TEST_F(FanBubbleServicesTest, ADraggedFanBubbleKeepsItsCentreOnTheScreen)

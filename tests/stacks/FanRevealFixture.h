@@ -3,6 +3,7 @@
 #include "StackFanBubbleFixture.h"
 #include "platform/desktop/VirtualDesktops.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
 #include "widgets/popovers/BubbleTooltipController.h"
 
 #include <QtCore/QPointer>
@@ -58,7 +59,7 @@ protected:
     FanBubblePanel &parkOnTheRight()
     {
         FanBubblePanel &bubble = shownAt({1000, 300});
-        controller().enableFanReveal();
+        controller().springReveal().enableFanReveal();
         return bubble;
     }
 

@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 #include "model/appearance/ColorMath.h"
 #include "model/bubbles/StackBarTheme.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
 #include "widgets/spring/SpringRevealHintPanel.h"
 #include "widgets/spring/SpringRevealHintView.h"
 
@@ -91,7 +92,7 @@ TEST_F(FanRevealPillsTest, ARevealedBubbleHidesOnlyThePillOfItsOwnDisplay)
     // Once by the visibility update a reveal makes, once by a full sync while revealed.
     setReduceMotion(true);
     park({firstDisplay, secondDisplay}, Phase::Spring, true);
-    controller().updateFanRevealPillVisibility(false);
+    controller().springReveal().updateFanRevealPillVisibility(false);
     EXPECT_TRUE(hidden(pills()[0]));
     EXPECT_TRUE(shownWhole(pills()[1]));
 
@@ -112,11 +113,11 @@ TEST_F(FanRevealPillsTest, NoPillShowsWhileTheBubbleFadesOutAndAllFadeInOnceItHa
     EXPECT_TRUE(hidden(pills()[1]));
     // Pills not allowed by the caller stay away even in the pill phase.
     controller().spring.fanRevealPresentation.phase = Phase::Pill;
-    controller().updateFanRevealPillVisibility(false);
+    controller().springReveal().updateFanRevealPillVisibility(false);
     EXPECT_TRUE(hidden(pills()[0]));
 
     // The hide completes.
-    controller().updateFanRevealPillVisibility(true);
+    controller().springReveal().updateFanRevealPillVisibility(true);
     for (const SpringRevealHintPanel *pill : pills()) {
         EXPECT_TRUE(pill->isVisible());
         EXPECT_LT(pill->alpha(), 0.99);
@@ -128,7 +129,7 @@ TEST_F(FanRevealPillsTest, NoPillShowsWhileTheBubbleFadesOutAndAllFadeInOnceItHa
     // A pill already whole stays so; with Reduce Motion a returning one is whole at once.
     setReduceMotion(true);
     pills()[1]->orderOut();
-    controller().updateFanRevealPillVisibility(true);
+    controller().springReveal().updateFanRevealPillVisibility(true);
     EXPECT_TRUE(shownWhole(pills()[0]));
     EXPECT_TRUE(shownWhole(pills()[1]));
 }
@@ -217,7 +218,7 @@ TEST_F(FanRevealPillsTest, PillsFollowTheDisplaysAndGoWithTheReveal)
     controller().spring.fanRevealOnHover = false;
     controller().syncFanRevealHintPanels();
     EXPECT_EQ(pills().size(), 1);
-    controller().removeFanRevealHintPanels();
+    controller().springReveal().removeFanRevealHintPanels();
     EXPECT_TRUE(pills().isEmpty());
     EXPECT_FALSE(kept->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -235,7 +236,7 @@ TEST_F(FanRevealPillsTest, AnAssistivePressRevealsAtItsPillsSpotUnlessThePillIsG
     park({firstDisplay});
     controller().syncFanRevealHintPanels();
     ASSERT_TRUE(second);
-    controller().fanRevealPillAccessibilityPress(*second);
+    controller().springReveal().fanRevealPillAccessibilityPress(*second);
     EXPECT_FALSE(controller().spring.fanRevealedByHover);
     EXPECT_EQ(store->preferences().fanBubbleOriginX, std::nullopt);
 

@@ -1,5 +1,6 @@
 #include "FanRevealFixture.h"
 #include "model/fan/FanRevealSpots.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
@@ -65,12 +66,12 @@ TEST_F(FanRevealTest, EnablingNeedsTheBubblesPanelAndNoSpring)
 {
     delete fan.data();
     controller().resetFanReveal();
-    controller().enableFanReveal();
+    controller().springReveal().enableFanReveal();
     expectNoReveal();
 
     FanBubblePanel &lent = shownAt({1000, 300});
     formSpring();
-    controller().enableFanReveal();
+    controller().springReveal().enableFanReveal();
     controller().syncFanRevealWithPreferences();
     expectNoReveal();
     expectUntouched(lent, {1000, 300});
@@ -90,12 +91,12 @@ TEST_F(FanRevealTest, EnablingParksTheBubbleHiddenAtItsCornerWithASpotOnEveryDis
     EXPECT_EQ(phase(), RevealPhase::Pill);
     // R takes the right side too, although nothing stands on it.
     EXPECT_EQ(reveal.fanRevealSpots, expectedSpots(false));
-    EXPECT_EQ(controller().fanRevealCurrentScreenFrame(), leftDisplay.frame);
+    EXPECT_EQ(controller().springReveal().fanRevealCurrentScreenFrame(), leftDisplay.frame);
 
     // A second start leaves one poll and one display observer.
     const ScheduledWork firstTimer = reveal.fanRevealTimer;
     const QMetaObject::Connection firstObserver = reveal.fanRevealScreenObserver;
-    controller().enableFanReveal();
+    controller().springReveal().enableFanReveal();
     EXPECT_FALSE(firstTimer.isPending());
     EXPECT_FALSE(QObject::disconnect(firstObserver));
     EXPECT_TRUE(reveal.fanRevealTimer.isPending());
@@ -108,7 +109,7 @@ TEST_F(FanRevealTest, TheBubbleOnTheLeftHalfParksInTheLeftCornerBesideTheDock)
     screens.screens = {{leftDisplay.frame, {0, 70, 1440, 805}, QStringLiteral("L")},
                        rightDisplay};
     FanBubblePanel &lent = shownAt({300, 300});
-    controller().enableFanReveal();
+    controller().springReveal().enableFanReveal();
 
     expectPoint(lent.origin(), {10, 10});
     EXPECT_EQ(controller().spring.fanRevealSpots, expectedSpots(true, screens.screens));
@@ -134,7 +135,7 @@ TEST_F(FanRevealTest, ResettingClearsTheRevealButLeavesThePanelAsItIs)
 {
     reduceMotion = true;
     FanBubblePanel &lent = parkOnTheRight();
-    controller().setFanRevealedByHover(true);
+    controller().springReveal().setFanRevealedByHover(true);
     lent.setOrigin({500, 400});
 
     controller().resetFanReveal();
@@ -143,7 +144,7 @@ TEST_F(FanRevealTest, ResettingClearsTheRevealButLeavesThePanelAsItIs)
     expectUntouched(lent, {500, 400});
 
     // Hidden and passing clicks through, it stays so.
-    controller().enableFanReveal();
+    controller().springReveal().enableFanReveal();
     controller().resetFanReveal();
     EXPECT_EQ(lent.alpha(), 0);
     EXPECT_TRUE(lent.ignoresMouseEvents());
@@ -182,13 +183,13 @@ TEST_F(FanRevealTest, ADisplayChangeKeepsARevealedBubbleShownAndAHiddenOneHidden
 {
     reduceMotion = true;
     FanBubblePanel &lent = parkOnTheRight();
-    controller().setFanRevealedByHover(true);
+    controller().springReveal().setFanRevealedByHover(true);
     const quint64 before = generation();
 
     // A panel now runs down L's right edge.
     const ScreenInfo narrowed{leftDisplay.frame, {0, 0, 1400, 875}, QStringLiteral("L")};
     screens.screens = {narrowed, rightDisplay};
-    controller().fanRevealScreensDidChange();
+    controller().springReveal().fanRevealScreensDidChange();
     expectPoint(lent.origin(), {1336.8, 10});
     EXPECT_EQ(lent.alpha(), 1);
     EXPECT_FALSE(lent.ignoresMouseEvents());
@@ -196,9 +197,9 @@ TEST_F(FanRevealTest, ADisplayChangeKeepsARevealedBubbleShownAndAHiddenOneHidden
     EXPECT_EQ(generation(), before);
     EXPECT_EQ(controller().spring.fanRevealSpots, expectedSpots(false, screens.screens));
 
-    controller().setFanRevealedByHover(false);
+    controller().springReveal().setFanRevealedByHover(false);
     screens.screens = {leftDisplay};
-    controller().fanRevealScreensDidChange();
+    controller().springReveal().fanRevealScreensDidChange();
     expectPoint(lent.origin(), {1376.8, 10});
     EXPECT_EQ(lent.alpha(), 0);
     EXPECT_TRUE(lent.ignoresMouseEvents());
@@ -221,7 +222,7 @@ TEST_F(FanRevealTest, TheDisplaysChangingReachTheRevealOnceWhileItIsOn)
     expectPoint(lent.origin(), {1336.8, 10});
     EXPECT_EQ(controller().spring.fanRevealSpots.size(), 1);
 
-    controller().disableFanReveal();
+    controller().springReveal().disableFanReveal();
     screens.screens = {leftDisplay, rightDisplay};
     announceChange();
     scheduler.runDue();
@@ -234,12 +235,12 @@ TEST_F(FanRevealTest, TheCurrentDisplayIsTheOneHoldingTheBubblesCentre)
     FanBubblePanel &lent = parkOnTheRight();
     // Mostly on R, its centre there.
     lent.setOrigin({1420, 300});
-    EXPECT_EQ(controller().fanRevealCurrentScreenFrame(), rightDisplay.frame);
+    EXPECT_EQ(controller().springReveal().fanRevealCurrentScreenFrame(), rightDisplay.frame);
     // Its centre below every display, its frame still over L.
     lent.setOrigin({200, -50});
-    EXPECT_EQ(controller().fanRevealCurrentScreenFrame(), leftDisplay.frame);
+    EXPECT_EQ(controller().springReveal().fanRevealCurrentScreenFrame(), leftDisplay.frame);
     lent.setOrigin({200, -500});
-    EXPECT_EQ(controller().fanRevealCurrentScreenFrame(), std::nullopt);
+    EXPECT_EQ(controller().springReveal().fanRevealCurrentScreenFrame(), std::nullopt);
 }
 
 TEST_F(FanRevealTest, TheMovedBubbleBecomesTheCornerAndTheSpotsFollowItsSide)
@@ -253,7 +254,7 @@ TEST_F(FanRevealTest, TheMovedBubbleBecomesTheCornerAndTheSpotsFollowItsSide)
     // Without a panel the spots and the corner stay.
     delete &lent;
     ASSERT_FALSE(manager->fanBubblePanel());
-    controller().rebuildFanRevealSpots();
+    controller().springReveal().rebuildFanRevealSpots();
     EXPECT_EQ(controller().spring.fanRevealCornerOrigin, Point(40, 12));
     EXPECT_EQ(controller().spring.fanRevealSpots, expectedSpots(true));
 }

@@ -2,6 +2,7 @@
 #include "model/fan/FanRevealPointer.h"
 #include "model/stacks/EdgeRevealPointer.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
 #include "widgets/fan/FanBubbleView.h"
 #include "widgets/popovers/BubbleTipPanel.h"
 
@@ -28,7 +29,7 @@ protected:
     {
         FanBubblePanel &lent = parkNearThePill();
         reduceMotion = true;
-        controller().setFanRevealedByHover(true);
+        controller().springReveal().setFanRevealedByHover(true);
         reduceMotion = false;
         pointAt(centreOf(lent.frame()));
         return lent;
@@ -146,9 +147,9 @@ TEST_F(FanRevealTickTest, TheBubblesTooltipKeepsItRevealed)
     // On L's left, within the offscreen platform's screen, where the tooltip can show.
     pointAt({200, 25});
     FanBubblePanel &lent = shownAt({300, 300});
-    controller().enableFanReveal();
+    controller().springReveal().enableFanReveal();
     reduceMotion = true;
-    controller().setFanRevealedByHover(true);
+    controller().springReveal().setFanRevealedByHover(true);
     BubbleTooltipController &tooltip = BubbleTooltipController::shared();
     tooltip.show(QStringLiteral("Open Fan"), &lent.bubbleView(), QRectF(7, 7, 53.2, 53.2),
                  Qt::black, Qt::white);
@@ -207,13 +208,13 @@ TEST_F(FanRevealTickTest, IntentAtAnotherDisplaysPillMovesTheRevealedBubbleAndSt
 TEST_F(FanRevealTickTest, RevealingAtAnotherDisplaysPillTakesTheCornerThere)
 {
     FanBubblePanel &lent = parkNearThePill();
-    controller().revealFanAtSpot(spot(1));
+    controller().springReveal().revealFanAtSpot(spot(1));
     EXPECT_EQ(lent.origin(), spot(1).corner);
     EXPECT_EQ(storedOrigins, QList<std::optional<Point>>{spot(1).corner});
     EXPECT_TRUE(shown());
 
     // Moving to the display it is already on changes nothing.
-    controller().moveRevealedFanToSpot(spot(1));
+    controller().springReveal().moveRevealedFanToSpot(spot(1));
     EXPECT_EQ(storedOrigins.size(), 1);
 }
 
@@ -242,7 +243,7 @@ TEST_F(FanRevealTickTest, TheTickStopsWithoutTheBubbleAndClearsTheRevealForASpri
 
     showFanBubble();
     ASSERT_TRUE(fan);
-    controller().startFanRevealMonitoring();
+    controller().springReveal().startFanRevealMonitoring();
     formSpring();
     ticks(1);
     EXPECT_FALSE(controller().spring.fanRevealTimer.isPending());
@@ -253,11 +254,11 @@ TEST_F(FanRevealTickTest, TheTickStopsWithoutTheBubbleAndClearsTheRevealForASpri
 TEST_F(FanRevealTickTest, RevealAndHideFadeAndAStaleHideEndsNothing)
 {
     FanBubblePanel &lent = parkNearThePill();
-    controller().setFanRevealedByHover(true);
+    controller().springReveal().setFanRevealedByHover(true);
     EXPECT_EQ(lent.alpha(), 0);
     ASSERT_TRUE(processEventsUntil([&] { return lent.alpha() == 1; }));
 
-    controller().setFanRevealedByHover(false);
+    controller().springReveal().setFanRevealedByHover(false);
     const quint64 hiding = generation();
     EXPECT_EQ(phase(), RevealPhase::HandingOffToPill);
     ASSERT_TRUE(processEventsUntil([&] { return phase() == RevealPhase::Pill; }));
@@ -265,11 +266,11 @@ TEST_F(FanRevealTickTest, RevealAndHideFadeAndAStaleHideEndsNothing)
     EXPECT_EQ(generation(), hiding);
 
     // A reveal while the hide still fades: the hide's end finds the generation moved on.
-    controller().setFanRevealedByHover(true);
-    controller().setFanRevealedByHover(false);
+    controller().springReveal().setFanRevealedByHover(true);
+    controller().springReveal().setFanRevealedByHover(false);
     const quint64 staleHide = generation();
-    controller().setFanRevealedByHover(true);
-    controller().finishFanHandOffToPill(staleHide);
+    controller().springReveal().setFanRevealedByHover(true);
+    controller().springReveal().finishFanHandOffToPill(staleHide);
     EXPECT_EQ(phase(), RevealPhase::Spring);
     ASSERT_TRUE(processEventsUntil([&] { return lent.alpha() == 1; }));
     EXPECT_TRUE(shown());
@@ -279,9 +280,9 @@ TEST_F(FanRevealTickTest, ReduceMotionSetsTheAlphasAtOnceAndThePillsReturnAtTheH
 {
     reduceMotion = true;
     FanBubblePanel &lent = parkNearThePill();
-    controller().setFanRevealedByHover(true);
+    controller().springReveal().setFanRevealedByHover(true);
     EXPECT_EQ(lent.alpha(), 1);
-    controller().setFanRevealedByHover(false);
+    controller().springReveal().setFanRevealedByHover(false);
     EXPECT_EQ(lent.alpha(), 0);
     EXPECT_EQ(phase(), RevealPhase::Pill);
 }

@@ -3,6 +3,8 @@
 #include "model/bubbles/StackBubbleLook.h"
 #include "model/preferences/AppPreferences.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 
 #include <QtGui/QWindow>
@@ -27,7 +29,7 @@ protected:
         store->setPreferences(preferences);
         formed.anchor().setOrigin({9, 9});
         controller().springState().isCollapsed = true;
-        controller().collapseNoteToBubble(record.id, std::nullopt, true);
+        controller().stackBubbles().collapseNoteToBubble(record.id, std::nullopt, true);
         return controller().bubbles.noteBubblePanels.value(record.id);
     }
 };
@@ -55,7 +57,7 @@ TEST_F(HiddenBubbleWindowTest, ABubbleTuckedBehindTheFoldedAnchorHasItsFrameBefo
     FanBubblePanel &anchor = formed.anchor();
     StackBubblePanel *bubble = collapseIntoFoldedSpring(formed, record);
     ASSERT_TRUE(bubble);
-    ASSERT_TRUE(controller().isSpringMember(SpringMemberRef::note(record.id)));
+    ASSERT_TRUE(controller().springDock().isSpringMember(SpringMemberRef::note(record.id)));
     ASSERT_FALSE(bubble->isVisible());
     ASSERT_FALSE(anchor.isVisible());
     EXPECT_EQ(bubble->origin(), Point(9, 9));
@@ -80,18 +82,18 @@ TEST_F(HiddenBubbleWindowTest, ABubbleFadedOutByTheFoldStaysHiddenWhenTheColumnS
     formed.anchor().orderFront();
     StackBubblePanel *bubble = collapseIntoFoldedSpring(formed, record);
     ASSERT_TRUE(bubble);
-    controller().expandSpring();
+    controller().springDock().expandSpring();
     scheduler.advanceSeconds(0.6);
     ASSERT_TRUE(bubble->isVisible());
 
     // The fold's fade ends before its move: the bubble is out of sight on its way in.
-    controller().collapseSpring();
+    controller().springDock().collapseSpring();
     scheduler.advanceSeconds(0.17);
     ASSERT_FALSE(bubble->isVisible());
     ASSERT_NE(bubble->origin(), Point(9, 9));
     ShowCounter counter;
     bubble->installEventFilter(&counter);
-    controller().interruptSpringMotion(true);
+    controller().springDock().interruptSpringMotion(true);
     EXPECT_EQ(counter.shows, 0);
     EXPECT_FALSE(bubble->isVisible());
     EXPECT_EQ(bubble->origin(), Point(9, 9));

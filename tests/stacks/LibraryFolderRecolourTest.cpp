@@ -1,5 +1,6 @@
 #include "StacksFixture.h"
 #include "model/note/NoteFolder.h"
+#include "stacks/arrange/StackRecolour.h"
 
 #include <QtCore/QRandomGenerator>
 
@@ -75,7 +76,7 @@ TEST_F(LibraryFolderRecolourTest, UniqueColoursGiveSevenPaperColoursThenACustomO
 {
     start(8);
     QRandomGenerator random(7);
-    controller().recolourRandom = &random;
+    controller().stackRecolour().recolourRandom = &random;
     const StickyColor eighthColor = stored(ids.at(7)).color;
     library().libraryApplyUniqueColors(library().libraryFolderNoteIDs(folderID));
     scheduler.advanceSeconds(0.5);

@@ -3,8 +3,10 @@
 #include "model/appearance/ColorMath.h"
 #include "model/appearance/NoteTheme.h"
 #include "model/appearance/StickyColor.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
 #include "windows/titlecontrols/TitleRailCoordinator.h"
@@ -53,7 +55,7 @@ TEST_F(NoteBubbleCollapseTest, ACollapseMakesAHiddenBubbleAtTheFirstFreeSlot)
     stacks.bubbles.expandedBubbleSlots.insert(first.id, {{500, 500}, std::nullopt});
     const qint64 saves = stacks.persistence.scheduledSaveRequests;
 
-    EXPECT_TRUE(stacks.collapseNoteToBubble(first.id));
+    EXPECT_TRUE(stacks.stackBubbles().collapseNoteToBubble(first.id));
     StackBubblePanel *panel = panelOf(first.id);
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(stacks.hasBubbleForNote(first.id));
@@ -69,13 +71,13 @@ TEST_F(NoteBubbleCollapseTest, ACollapseMakesAHiddenBubbleAtTheFirstFreeSlot)
     EXPECT_EQ(stacks.persistence.scheduledSaveRequests, saves + 1);
 
     // Once the window has gone in, the loose bubble shows where it stands.
-    stacks.presentLooseBubble(first.id);
+    stacks.stackBubbles().presentLooseBubble(first.id);
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->origin(), Point(16, 16));
 
     // A second collapse changes nothing, not even an expanded slot recorded meanwhile.
     stacks.bubbles.expandedBubbleSlots.insert(first.id, {{500, 500}, std::nullopt});
-    stacks.collapseNoteToBubble(first.id, Point(700, 700), false);
+    stacks.stackBubbles().collapseNoteToBubble(first.id, Point(700, 700), false);
     EXPECT_EQ(panelOf(first.id), panel);
     EXPECT_EQ(panel->origin(), Point(16, 16));
     EXPECT_TRUE(stacks.bubbles.expandedBubbleSlots.contains(first.id));
@@ -99,7 +101,7 @@ TEST_F(NoteBubbleCollapseTest, ARememberedOriginIsReusedUnlessABubbleCrowdsIt)
         stacks.bubbles.expandedBubbleSlots.clear();
         stacks.bubbles.noteBubbleOrigins.insert(first.id, remembered);
         takePlace(c.other);
-        stacks.collapseNoteToBubble(first.id, std::nullopt, false);
+        stacks.stackBubbles().collapseNoteToBubble(first.id, std::nullopt, false);
         ASSERT_NE(panelOf(first.id), nullptr);
         EXPECT_EQ(panelOf(first.id)->origin(), c.reused ? remembered : Point(16, 16));
     }
@@ -109,7 +111,7 @@ TEST_F(NoteBubbleCollapseTest, AnOffScreenOriginIsRememberedAsTheBubblesHome)
 {
     openNotes({first});
     StackController &stacks = controller();
-    stacks.collapseNoteToBubble(first.id, Point(5000, 300), false);
+    stacks.stackBubbles().collapseNoteToBubble(first.id, Point(5000, 300), false);
     StackBubblePanel *panel = panelOf(first.id);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->origin(), Point(16, 16));
@@ -119,19 +121,19 @@ TEST_F(NoteBubbleCollapseTest, AnOffScreenOriginIsRememberedAsTheBubblesHome)
     // An origin on screen stands as given; a taken one moves to a free slot.
     stacks.discardNoteBubble(first.id);
     takePlace({300, 300});
-    stacks.collapseNoteToBubble(first.id, Point(310, 310), false);
+    stacks.stackBubbles().collapseNoteToBubble(first.id, Point(310, 310), false);
     ASSERT_NE(panelOf(first.id), nullptr);
     EXPECT_EQ(panelOf(first.id)->origin(), Point(16, 16));
     EXPECT_FALSE(stacks.bubbles.displacedBubbleHomes.contains(panelOf(first.id)));
     stacks.discardNoteBubble(first.id);
-    stacks.collapseNoteToBubble(first.id, Point(700, 500), false);
+    stacks.stackBubbles().collapseNoteToBubble(first.id, Point(700, 500), false);
     ASSERT_NE(panelOf(first.id), nullptr);
     EXPECT_EQ(panelOf(first.id)->origin(), Point(700, 500));
 
     // Without any screen the bubble wants (200, 200) and stands at the fallback corner.
     stacks.discardNoteBubble(first.id);
     screens = {};
-    stacks.collapseNoteToBubble(first.id, std::nullopt, false);
+    stacks.stackBubbles().collapseNoteToBubble(first.id, std::nullopt, false);
     ASSERT_NE(panelOf(first.id), nullptr);
     EXPECT_EQ(panelOf(first.id)->origin(), Point(16, 16));
     EXPECT_EQ(stacks.bubbles.noteBubbleOrigins.value(first.id), Point(200, 200));
@@ -147,17 +149,17 @@ TEST_F(NoteBubbleCollapseTest, StackMembersCollapseOnlyWhenPeekedOutWithTheSprin
                                 {third.id, {200, 380, 300, 250}}});
 
     // A member that is not peeked out never collapses by itself.
-    stacks.collapseNoteToBubble(second.id, std::nullopt, false);
+    stacks.stackBubbles().collapseNoteToBubble(second.id, std::nullopt, false);
     EXPECT_FALSE(stacks.hasBubbleForNote(second.id));
 
     stack->peekedOutIDs.append(first.id);
     setSpringEnabled(false);
-    stacks.collapseNoteToBubble(first.id, std::nullopt, false);
+    stacks.stackBubbles().collapseNoteToBubble(first.id, std::nullopt, false);
     EXPECT_FALSE(stacks.hasBubbleForNote(first.id));
     EXPECT_EQ(stacks.stackHolding(first.id), stack);
 
     setSpringEnabled(true);
-    stacks.collapseNoteToBubble(first.id, std::nullopt, false);
+    stacks.stackBubbles().collapseNoteToBubble(first.id, std::nullopt, false);
     EXPECT_TRUE(stacks.hasBubbleForNote(first.id));
     EXPECT_EQ(stacks.stackHolding(first.id), nullptr);
     EXPECT_EQ(stacks.stackHolding(second.id), stack);
@@ -167,9 +169,9 @@ TEST_F(NoteBubbleCollapseTest, NothingCollapsesWithoutARecordOrAWindow)
 {
     openNotes({first});
     StackController &stacks = controller();
-    stacks.collapseNoteToBubble(QUuid::createUuid(), std::nullopt, false);
+    stacks.stackBubbles().collapseNoteToBubble(QUuid::createUuid(), std::nullopt, false);
     manager->closeNote(first.id, false, false);
-    stacks.collapseNoteToBubble(first.id, std::nullopt, false);
+    stacks.stackBubbles().collapseNoteToBubble(first.id, std::nullopt, false);
     EXPECT_TRUE(stacks.bubbles.noteBubblePanels.isEmpty());
     EXPECT_TRUE(stacks.bubbles.noteBubbleOrigins.isEmpty());
 }
@@ -200,10 +202,10 @@ TEST_F(NoteBubbleCollapseTest, AWindowMovesToAnotherScreenAtTheSameRelativePlace
         SCOPED_TRACE(testing::Message() << c.from.x() << " " << c.from.width());
         manager->placeNoteWindow(first.id, c.from);
         ASSERT_EQ(manager->noteWindowFrame(first.id), std::optional(c.from));
-        stacks.moveWindowToScreenKeepingPlace(window, c.target);
+        stacks.stackBubbles().moveWindowToScreenKeepingPlace(window, c.target);
         EXPECT_EQ(manager->noteWindowFrame(first.id), std::optional(c.to));
     }
-    EXPECT_EQ(stacks.screenForWindow(window), std::optional(narrow));
+    EXPECT_EQ(stacks.stackBubbles().screenForWindow(window), std::optional(narrow));
 }
 
 TEST_F(NoteBubbleCollapseTest, AWindowAsWideAsItsScreenLandsAtTheTargetsLeftEdge)
@@ -214,13 +216,13 @@ TEST_F(NoteBubbleCollapseTest, AWindowAsWideAsItsScreenLandsAtTheTargetsLeftEdge
     screens = {{strip, wide}, 0, {10, 10}};
     openNotes({first});
     StackController &stacks = controller();
-    stacks.collapseNoteToBubble(first.id, Point(0, 400), false);
+    stacks.stackBubbles().collapseNoteToBubble(first.id, Point(0, 400), false);
     StackBubblePanel *panel = panelOf(first.id);
     ASSERT_NE(panel, nullptr);
     ASSERT_EQ(panel->origin(), Point(0, 400));
-    stacks.moveWindowToScreenKeepingPlace(*panel, wide);
+    stacks.stackBubbles().moveWindowToScreenKeepingPlace(*panel, wide);
     EXPECT_EQ(panel->origin(), Point(67.2, 400 / (800 - 67.2) * (900 - 67.2)));
-    EXPECT_EQ(stacks.screenForWindow(*panel), std::optional(wide));
+    EXPECT_EQ(stacks.stackBubbles().screenForWindow(*panel), std::optional(wide));
 }
 
 TEST_F(NoteBubbleCollapseTest, TheFaceFollowsTheNotesColours)
@@ -236,7 +238,7 @@ TEST_F(NoteBubbleCollapseTest, TheFaceFollowsTheNotesColours)
     openNotes({paper, theme, customTheme});
     StackController &stacks = controller();
     for (const NoteRecord &record : {paper, theme, customTheme})
-        stacks.collapseNoteToBubble(record.id, std::nullopt, false);
+        stacks.stackBubbles().collapseNoteToBubble(record.id, std::nullopt, false);
     using ColorMath::colorFromHex;
 
     const StackBubbleLook::DiscState &paperLook = panelOf(paper.id)->bubbleView().look();
@@ -273,7 +275,7 @@ TEST_F(NoteBubbleCollapseTest, TheFaceFollowsTheRecordAndNamesWhatAPressDoes)
     NoteRecord other = note(u""_s, {600, 300, 300, 250});
     openNotes({untitled, other});
     StackController &stacks = controller();
-    stacks.collapseNoteToBubble(untitled.id, std::nullopt, false);
+    stacks.stackBubbles().collapseNoteToBubble(untitled.id, std::nullopt, false);
     const StackBubbleView &view = panelOf(untitled.id)->bubbleView();
     EXPECT_EQ(view.bubbleTitle(), std::optional(untitled.numberedDisplayTitle(store->notes())));
     EXPECT_TRUE(view.bubbleTitle()->startsWith(u"Untitled"_s));
@@ -288,7 +290,7 @@ TEST_F(NoteBubbleCollapseTest, RemovingKeepsThePlaceWhileDiscardAndReleaseForget
 {
     openNotes({first});
     StackController &stacks = controller();
-    stacks.collapseNoteToBubble(first.id, Point(400, 400), false);
+    stacks.stackBubbles().collapseNoteToBubble(first.id, Point(400, 400), false);
     QPointer<StackBubblePanel> panel = panelOf(first.id);
     stacks.peek().peekedBubbledNoteID = first.id;
 
@@ -300,7 +302,7 @@ TEST_F(NoteBubbleCollapseTest, RemovingKeepsThePlaceWhileDiscardAndReleaseForget
     EXPECT_EQ(stacks.persistence.scheduledSaveRequests, saves);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(panel.isNull()) << "nothing else keeps the bubble's window";
-    stacks.collapseNoteToBubble(first.id, std::nullopt, false);
+    stacks.stackBubbles().collapseNoteToBubble(first.id, std::nullopt, false);
     ASSERT_NE(panelOf(first.id), nullptr);
     EXPECT_EQ(panelOf(first.id)->origin(), Point(400, 400)) << "back where it stood";
 
@@ -308,11 +310,11 @@ TEST_F(NoteBubbleCollapseTest, RemovingKeepsThePlaceWhileDiscardAndReleaseForget
     stacks.removeNoteBubble(first.id, true, false);
     EXPECT_GT(stacks.persistence.scheduledSaveRequests, saves);
 
-    stacks.collapseNoteToBubble(first.id, std::nullopt, false);
+    stacks.stackBubbles().collapseNoteToBubble(first.id, std::nullopt, false);
     stacks.discardNoteBubble(first.id);
     EXPECT_FALSE(stacks.hasBubbleForNote(first.id));
     EXPECT_FALSE(stacks.bubbles.noteBubbleOrigins.contains(first.id));
-    stacks.collapseNoteToBubble(first.id, std::nullopt, false);
+    stacks.stackBubbles().collapseNoteToBubble(first.id, std::nullopt, false);
     EXPECT_EQ(panelOf(first.id)->origin(), Point(16, 16));
 
     // An expanded bubble's place, given up as its window closes.
@@ -331,10 +333,10 @@ TEST_F(NoteBubbleCollapseTest, ASpringMemberKeepsItsBubbleUnlessForced)
 {
     openNotes({first});
     StackController &stacks = controller();
-    stacks.collapseNoteToBubble(first.id, Point(400, 400), false);
+    stacks.stackBubbles().collapseNoteToBubble(first.id, Point(400, 400), false);
     const FormedSpring spring(stacks, scheduler, {SpringMemberRef::note(first.id)});
     EXPECT_TRUE(stacks.isNoteInSpring(first.id));
-    EXPECT_EQ(stacks.liveSpringMemberCount(), 1);
+    EXPECT_EQ(stacks.springDock().liveSpringMemberCount(), 1);
     StackBubblePanel *panel = panelOf(first.id);
 
     stacks.removeNoteBubble(first.id, true, false);
@@ -354,12 +356,12 @@ TEST_F(NoteBubbleCollapseTest, TheWindowManagerTakesBubblesDownWithTheirWindows)
 {
     openNotes({first, second});
     StackController &stacks = controller();
-    stacks.collapseNoteToBubble(first.id, Point(400, 400), false);
+    stacks.stackBubbles().collapseNoteToBubble(first.id, Point(400, 400), false);
     manager->openNoteWindow(first.id, false, false, false);
     EXPECT_FALSE(stacks.hasBubbleForNote(first.id)) << "shown again, it is out of its bubble";
     EXPECT_EQ(stacks.bubbles.noteBubbleOrigins.value(first.id), Point(400, 400));
 
-    stacks.collapseNoteToBubble(second.id, std::nullopt, false);
+    stacks.stackBubbles().collapseNoteToBubble(second.id, std::nullopt, false);
     stacks.bubbles.expandedBubbleSlots.insert(first.id, {{400, 400}, std::nullopt});
     manager->closeNote(second.id, false, false);
     EXPECT_FALSE(stacks.hasBubbleForNote(second.id));
@@ -384,20 +386,20 @@ TEST_F(NoteBubbleCollapseTest, AnOpenSpringMembersCollapseChipSendsItsWindowBack
     setSpringEnabled(true);
     StackController &stacks = controller();
     stacks.flights.reduceMotion = [] { return true; };
-    stacks.collapseNoteToBubble(first.id, Point(400, 400), false);
+    stacks.stackBubbles().collapseNoteToBubble(first.id, Point(400, 400), false);
     const FormedSpring spring(stacks, scheduler, {SpringMemberRef::note(first.id)});
     const Point slot = panelOf(first.id)->origin();
-    stacks.expandBubbledNote(first.id);
+    stacks.stackBubbles().expandBubbledNote(first.id);
     ASSERT_TRUE(noteWindowExposed(first.id));
 
     TitleRailCoordinator *rail = manager->titleRail(first.id);
     ASSERT_NE(rail, nullptr);
     rail->collapseChipPressed();
-    EXPECT_FALSE(stacks.isNoteWindowShowing(first.id));
+    EXPECT_FALSE(stacks.stackBubbles().isNoteWindowShowing(first.id));
     EXPECT_EQ(stacks.peek().peekedBubbledNoteID, std::nullopt);
     ASSERT_NE(panelOf(first.id), nullptr) << "the member keeps its bubble";
     EXPECT_EQ(panelOf(first.id)->origin(), slot);
-    EXPECT_TRUE(stacks.isSpringMember(SpringMemberRef::note(first.id)));
+    EXPECT_TRUE(stacks.springDock().isSpringMember(SpringMemberRef::note(first.id)));
 }
 
 TEST_F(NoteBubbleCollapseTest, ExpandingABubbledNoteShowsItsWindowOnTheBubblesScreen)
@@ -405,11 +407,11 @@ TEST_F(NoteBubbleCollapseTest, ExpandingABubbledNoteShowsItsWindowOnTheBubblesSc
     screens = {{left, right}, 0, {10, 10}};
     openNotes({first, second});
     StackController &stacks = controller();
-    stacks.collapseNoteToBubble(first.id, Point(1600, 400), false);
+    stacks.stackBubbles().collapseNoteToBubble(first.id, Point(1600, 400), false);
     const FormedSpring spring(stacks, scheduler, {SpringMemberRef::note(first.id)});
     QSignalSpy announced(&stacks, &StackController::announced);
 
-    stacks.expandBubbledNote(first.id);
+    stacks.stackBubbles().expandBubbledNote(first.id);
     EXPECT_EQ(stacks.peek().peekedBubbledNoteID, std::optional(first.id));
     EXPECT_TRUE(stacks.hasBubbleForNote(first.id)) << "a Spring member keeps its bubble";
     const std::optional<Rect> frame = manager->noteWindowFrame(first.id);
@@ -421,9 +423,9 @@ TEST_F(NoteBubbleCollapseTest, ExpandingABubbledNoteShowsItsWindowOnTheBubblesSc
               std::optional(BubblePeekTarget::note(first.id)));
 
     // A bubble whose record has gone is taken down instead.
-    stacks.collapseNoteToBubble(second.id, std::nullopt, false);
+    stacks.stackBubbles().collapseNoteToBubble(second.id, std::nullopt, false);
     store->deleteNote(second.id, false);
-    stacks.expandBubbledNote(second.id);
+    stacks.stackBubbles().expandBubbledNote(second.id);
     EXPECT_FALSE(stacks.hasBubbleForNote(second.id));
 }
 
@@ -433,24 +435,24 @@ TEST_F(NoteBubbleCollapseTest, ASecondClickOnTheSameSpringBubbleSendsItsWindowBa
     openNotes({first, second});
     StackController &stacks = controller();
     stacks.flights.reduceMotion = [] { return true; };
-    stacks.collapseNoteToBubble(first.id, Point(400, 400), false);
-    stacks.collapseNoteToBubble(second.id, Point(600, 400), false);
+    stacks.stackBubbles().collapseNoteToBubble(first.id, Point(400, 400), false);
+    stacks.stackBubbles().collapseNoteToBubble(second.id, Point(600, 400), false);
     const FormedSpring spring(stacks, scheduler,
                               {SpringMemberRef::note(first.id), SpringMemberRef::note(second.id)});
 
-    stacks.expandBubbledNote(first.id);
+    stacks.stackBubbles().expandBubbledNote(first.id);
     ASSERT_TRUE(noteWindowExposed(first.id));
-    ASSERT_TRUE(stacks.isNoteWindowShowing(first.id));
+    ASSERT_TRUE(stacks.stackBubbles().isNoteWindowShowing(first.id));
 
     // A click on another bubble in between: the next click on this one shows, not hides.
-    stacks.expandBubbledNote(second.id);
+    stacks.stackBubbles().expandBubbledNote(second.id);
     ASSERT_TRUE(noteWindowExposed(second.id));
-    stacks.expandBubbledNote(first.id);
-    EXPECT_TRUE(stacks.isNoteWindowShowing(first.id));
+    stacks.stackBubbles().expandBubbledNote(first.id);
+    EXPECT_TRUE(stacks.stackBubbles().isNoteWindowShowing(first.id));
     EXPECT_EQ(stacks.peek().peekedBubbledNoteID, std::optional(first.id));
 
-    stacks.expandBubbledNote(first.id);
-    EXPECT_FALSE(stacks.isNoteWindowShowing(first.id));
+    stacks.stackBubbles().expandBubbledNote(first.id);
+    EXPECT_FALSE(stacks.stackBubbles().isNoteWindowShowing(first.id));
     EXPECT_EQ(stacks.peek().peekedBubbledNoteID, std::nullopt);
     EXPECT_TRUE(stacks.hasBubbleForNote(first.id)) << "the window went back into its bubble";
 }
@@ -460,13 +462,14 @@ TEST_F(NoteBubbleCollapseTest, ASpringMembersWindowOnAnotherDisplayIsHandedToThe
     screens = {{left, right}, 0, {10, 10}};
     openNotes({first});
     StackController &stacks = controller();
-    stacks.collapseNoteToBubble(first.id, Point(1600, 400), false);
+    stacks.stackBubbles().collapseNoteToBubble(first.id, Point(1600, 400), false);
     const FormedSpring spring(stacks, scheduler, {SpringMemberRef::note(first.id)});
     manager->openNoteWindow(first.id, false, false, false);
     ASSERT_TRUE(noteWindowExposed(first.id));
-    ASSERT_EQ(stacks.screenForWindow(*manager->window(first.id)), std::optional(left));
+    ASSERT_EQ(stacks.stackBubbles().screenForWindow(*manager->window(first.id)),
+              std::optional(left));
 
-    stacks.expandBubbledNote(first.id);
+    stacks.stackBubbles().expandBubbledNote(first.id);
     EXPECT_TRUE(stacks.bubbles.bubbleDisplayHandoffGenerations.contains(first.id));
     EXPECT_EQ(stacks.peek().peekedBubbledNoteID, std::optional(first.id));
     EXPECT_TRUE(stacks.hasBubbleForNote(first.id));

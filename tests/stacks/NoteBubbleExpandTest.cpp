@@ -1,5 +1,6 @@
 #include "../windows/AskedOwner.h"
 #include "NoteBubbleFixture.h"
+#include "stacks/bubbles/StackBubbles.h"
 
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
@@ -35,7 +36,7 @@ TEST_F(NoteBubbleExpandTest, ExpandingALooseBubbleTakesItDownKeepsItsPlaceAndSho
     stacks.bubbles.displacedBubbleHomes.insert(panel.data(), {900, 500});
     ASSERT_FALSE(windowOf(loose).isVisible());
 
-    stacks.expandNoteBubble(loose.id);
+    stacks.stackBubbles().expandNoteBubble(loose.id);
     letDeletionsRun();
     EXPECT_FALSE(panel) << "the bubble is taken down";
     EXPECT_FALSE(stacks.bubbles.noteBubblePanels.contains(loose.id));
@@ -45,13 +46,13 @@ TEST_F(NoteBubbleExpandTest, ExpandingALooseBubbleTakesItDownKeepsItsPlaceAndSho
     ASSERT_TRUE(stacks.bubbles.expandedBubbleSlots.contains(loose.id));
     EXPECT_EQ(stacks.bubbles.expandedBubbleSlots.value(loose.id).origin, bubbleOrigin);
     ASSERT_TRUE(waitUntilExposed(windowOf(loose)));
-    EXPECT_TRUE(stacks.isNoteWindowShowing(loose.id));
+    EXPECT_TRUE(stacks.stackBubbles().isNoteWindowShowing(loose.id));
     EXPECT_EQ(announced, QStringList{QStringLiteral("Note expanded")});
 
     // Without a bubble nothing more happens: the reservation and the window stay as they are.
     announced.clear();
     stacks.bubbles.expandedBubbleSlots.clear();
-    stacks.expandNoteBubble(loose.id);
+    stacks.stackBubbles().expandNoteBubble(loose.id);
     EXPECT_TRUE(stacks.bubbles.expandedBubbleSlots.isEmpty());
     EXPECT_TRUE(announced.isEmpty());
 }
@@ -63,7 +64,7 @@ TEST_F(NoteBubbleExpandTest, ADeletedNotesBubbleGoesWithoutReservingItsPlaceOrOp
     const QPointer<StackBubblePanel> panel = collapseLoose();
     store->deleteNote(loose.id, false);
 
-    stacks.expandNoteBubble(loose.id);
+    stacks.stackBubbles().expandNoteBubble(loose.id);
     letDeletionsRun();
     EXPECT_FALSE(panel);
     EXPECT_FALSE(stacks.bubbles.noteBubblePanels.contains(loose.id));
@@ -81,7 +82,7 @@ TEST_F(NoteBubbleExpandTest, ALockedNoteAsksToBeUnlockedAMomentAfterItsWindowIsB
     StackController &stacks = controller();
     collapseLoose();
 
-    stacks.expandNoteBubble(loose.id);
+    stacks.stackBubbles().expandNoteBubble(loose.id);
     EXPECT_TRUE(windowOf(loose).isVisible()) << "the window first";
     scheduler.advanceSeconds(0.19);
     letQueuedWorkRun();
@@ -94,7 +95,7 @@ TEST_F(NoteBubbleExpandTest, ALockedNoteAsksToBeUnlockedAMomentAfterItsWindowIsB
     owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
     ASSERT_TRUE(processEventsUntil([this] { return manager->unlockedNoteIDs.contains(loose.id); }));
     collapseLoose();
-    stacks.expandNoteBubble(loose.id);
+    stacks.stackBubbles().expandNoteBubble(loose.id);
     scheduler.advanceSeconds(0.5);
     letQueuedWorkRun();
     EXPECT_EQ(owner.reasons.size(), 1);
@@ -104,15 +105,15 @@ TEST_F(NoteBubbleExpandTest, AShowingWindowIsOneShownOpaqueAndUncovered)
 {
     startBubbles();
     StackController &stacks = controller();
-    ASSERT_TRUE(stacks.isNoteWindowShowing(loose.id));
-    EXPECT_FALSE(stacks.isNoteWindowShowingOnScreen(loose.id, std::nullopt));
+    ASSERT_TRUE(stacks.stackBubbles().isNoteWindowShowing(loose.id));
+    EXPECT_FALSE(stacks.stackBubbles().isNoteWindowShowingOnScreen(loose.id, std::nullopt));
 
     manager->setWindowAlpha(windowOf(loose), 0.5);
-    EXPECT_FALSE(stacks.isNoteWindowShowing(loose.id)) << "fading";
+    EXPECT_FALSE(stacks.stackBubbles().isNoteWindowShowing(loose.id)) << "fading";
     manager->setWindowAlpha(windowOf(loose), 1);
     manager->orderNoteWindowOut(loose.id);
-    EXPECT_FALSE(stacks.isNoteWindowShowing(loose.id));
-    EXPECT_FALSE(stacks.isNoteWindowShowing(QUuid::createUuid())) << "no window";
+    EXPECT_FALSE(stacks.stackBubbles().isNoteWindowShowing(loose.id));
+    EXPECT_FALSE(stacks.stackBubbles().isNoteWindowShowing(QUuid::createUuid())) << "no window";
 }
 
 // The bubble's menu: the one item it offers, and what it finds when the menu has closed.

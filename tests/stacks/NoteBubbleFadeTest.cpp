@@ -2,6 +2,7 @@
 #include "NoteBubbleFixture.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "model/values/ScreenLayout.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringController.h"
 
 #include <QtCore/QCoreApplication>
@@ -33,7 +34,7 @@ TEST_F(NoteBubbleFadeTest, ATuckFadesTheWindowOutHidesItAndShowsTheBubble)
     StackController &stacks = controller();
     const QPointer<StackBubblePanel> panel = bubbleFor(loose.id, {400, 120});
 
-    stacks.tuckNoteWindowIntoBubble(loose.id, windowOf(loose), true);
+    stacks.stackBubbles().tuckNoteWindowIntoBubble(loose.id, windowOf(loose), true);
     EXPECT_TRUE(tuckPending(loose));
     scheduler.advanceSeconds(0.08);
     EXPECT_TRUE(windowOf(loose).isVisible());
@@ -52,24 +53,24 @@ TEST_F(NoteBubbleFadeTest, ACancelledTuckLeavesTheWindowWholeAndShown)
 {
     StackController &stacks = controller();
     bubbleFor(loose.id, {400, 120});
-    stacks.tuckNoteWindowIntoBubble(loose.id, windowOf(loose), true);
+    stacks.stackBubbles().tuckNoteWindowIntoBubble(loose.id, windowOf(loose), true);
     scheduler.advanceSeconds(0.08);
 
-    EXPECT_TRUE(stacks.cancelBubbleTuck(loose.id));
+    EXPECT_TRUE(stacks.stackBubbles().cancelBubbleTuck(loose.id));
     EXPECT_DOUBLE_EQ(alphaOf(loose), 1);
     scheduler.advanceSeconds(0.2);
     EXPECT_TRUE(windowOf(loose).isVisible()) << "the cancelled fade's end does nothing";
     EXPECT_DOUBLE_EQ(alphaOf(loose), 1);
-    EXPECT_FALSE(stacks.cancelBubbleTuck(loose.id)) << "none runs any more";
+    EXPECT_FALSE(stacks.stackBubbles().cancelBubbleTuck(loose.id)) << "none runs any more";
 }
 
 TEST_F(NoteBubbleFadeTest, OfTwoTucksInARowOnlyTheSecondEnds)
 {
     StackController &stacks = controller();
     bubbleFor(loose.id, {400, 120});
-    stacks.tuckNoteWindowIntoBubble(loose.id, windowOf(loose), true);
+    stacks.stackBubbles().tuckNoteWindowIntoBubble(loose.id, windowOf(loose), true);
     scheduler.advanceSeconds(0.1);
-    stacks.tuckNoteWindowIntoBubble(loose.id, windowOf(loose), true);
+    stacks.stackBubbles().tuckNoteWindowIntoBubble(loose.id, windowOf(loose), true);
 
     scheduler.advanceSeconds(0.1);
     EXPECT_TRUE(windowOf(loose).isVisible()) << "the first one's end is superseded";
@@ -86,7 +87,7 @@ TEST_F(NoteBubbleFadeTest, ATuckWithoutMotionOrAnimationHidesTheWindowAtOnce)
         setReduceMotion(reduceMotion);
         manager->orderNoteWindowFront(loose.id);
         const QPointer<StackBubblePanel> panel = bubbleFor(loose.id, {400, 120});
-        stacks.tuckNoteWindowIntoBubble(loose.id, windowOf(loose), reduceMotion);
+        stacks.stackBubbles().tuckNoteWindowIntoBubble(loose.id, windowOf(loose), reduceMotion);
         EXPECT_FALSE(windowOf(loose).isVisible()) << reduceMotion;
         EXPECT_FALSE(tuckPending(loose));
         EXPECT_TRUE(panel->isVisible());
@@ -98,7 +99,7 @@ TEST_F(NoteBubbleFadeTest, ACloseFadeOfANoteOutsideTheSpringOnlyBringsTheWindowB
 {
     StackController &stacks = controller();
     bubbleFor(loose.id, {400, 120});
-    stacks.fadeNoteWindowIntoBubble(loose.id, windowOf(loose));
+    stacks.stackBubbles().fadeNoteWindowIntoBubble(loose.id, windowOf(loose));
     scheduler.advanceSeconds(0.08);
     EXPECT_LT(alphaOf(loose), 1);
 
@@ -106,11 +107,11 @@ TEST_F(NoteBubbleFadeTest, ACloseFadeOfANoteOutsideTheSpringOnlyBringsTheWindowB
     ASSERT_TRUE(manager->hasNoteWindow(loose.id)) << "not closed";
     EXPECT_TRUE(windowOf(loose).isVisible());
     EXPECT_DOUBLE_EQ(alphaOf(loose), 1);
-    EXPECT_FALSE(stacks.cancelNoteCloseFade(loose.id)) << "it ended";
+    EXPECT_FALSE(stacks.stackBubbles().cancelNoteCloseFade(loose.id)) << "it ended";
 
-    stacks.fadeNoteWindowIntoBubble(loose.id, windowOf(loose));
+    stacks.stackBubbles().fadeNoteWindowIntoBubble(loose.id, windowOf(loose));
     scheduler.advanceSeconds(0.08);
-    EXPECT_TRUE(stacks.cancelNoteCloseFade(loose.id));
+    EXPECT_TRUE(stacks.stackBubbles().cancelNoteCloseFade(loose.id));
     EXPECT_DOUBLE_EQ(alphaOf(loose), 1);
     scheduler.advanceSeconds(0.2);
     EXPECT_DOUBLE_EQ(alphaOf(loose), 1);
@@ -120,7 +121,7 @@ TEST_F(NoteBubbleFadeTest, ACloseFadeWhoseWindowWentAwayLeavesNoFadeBehind)
 {
     StackController &stacks = controller();
     bubbleFor(loose.id, {400, 120});
-    stacks.fadeNoteWindowIntoBubble(loose.id, windowOf(loose));
+    stacks.stackBubbles().fadeNoteWindowIntoBubble(loose.id, windowOf(loose));
     scheduler.advanceSeconds(0.08);
     manager->closeNoteNow(loose.id);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -128,7 +129,7 @@ TEST_F(NoteBubbleFadeTest, ACloseFadeWhoseWindowWentAwayLeavesNoFadeBehind)
 
     scheduler.advanceSeconds(0.1);
     // A stale fade would swallow the next click on the bubble.
-    EXPECT_FALSE(stacks.cancelNoteCloseFade(loose.id));
+    EXPECT_FALSE(stacks.stackBubbles().cancelNoteCloseFade(loose.id));
 }
 
 TEST_F(NoteBubbleFadeTest, WithReduceMotionACloseFadeClosesTheWindowAtOnceAndKeepsTheBubble)
@@ -140,7 +141,7 @@ TEST_F(NoteBubbleFadeTest, WithReduceMotionACloseFadeClosesTheWindowAtOnceAndKee
     // would take its bubble down.
     const FormedSpring spring(stacks, scheduler, {SpringMemberRef::note(loose.id)});
 
-    stacks.fadeNoteWindowIntoBubble(loose.id, windowOf(loose));
+    stacks.stackBubbles().fadeNoteWindowIntoBubble(loose.id, windowOf(loose));
     EXPECT_FALSE(manager->hasNoteWindow(loose.id) && windowOf(loose).isVisible());
     ASSERT_TRUE(store->noteByID(loose.id)) << "a note with text is kept";
     // The Spring shows its member's bubble itself.
@@ -152,7 +153,7 @@ TEST_F(NoteBubbleFadeTest, AHandoffFadesTheWindowOutAndShowsItAgain)
 {
     StackController &stacks = controller();
     bubbleFor(loose.id, {1600, 120});
-    stacks.handOffNoteWindowToBubbleDisplay(loose.id, windowOf(loose), right);
+    stacks.stackBubbles().handOffNoteWindowToBubbleDisplay(loose.id, windowOf(loose), right);
     scheduler.advanceSeconds(0.1);
     EXPECT_LT(alphaOf(loose), 1);
     EXPECT_TRUE(announced.isEmpty());
@@ -168,15 +169,15 @@ TEST_F(NoteBubbleFadeTest, ACancelledHandoffOrOneWhoseNoteJoinedAStackLeavesTheW
 {
     StackController &stacks = controller();
     bubbleFor(loose.id, {1600, 120});
-    stacks.handOffNoteWindowToBubbleDisplay(loose.id, windowOf(loose), right);
+    stacks.stackBubbles().handOffNoteWindowToBubbleDisplay(loose.id, windowOf(loose), right);
     scheduler.advanceSeconds(0.1);
-    stacks.cancelBubbleDisplayHandoff(loose.id);
+    stacks.stackBubbles().cancelBubbleDisplayHandoff(loose.id);
     EXPECT_DOUBLE_EQ(alphaOf(loose), 1);
     scheduler.advanceSeconds(0.2);
     EXPECT_TRUE(windowOf(loose).isVisible());
     EXPECT_TRUE(announced.isEmpty()) << "the cancelled fade's end does nothing";
 
-    stacks.handOffNoteWindowToBubbleDisplay(loose.id, windowOf(loose), right);
+    stacks.stackBubbles().handOffNoteWindowToBubbleDisplay(loose.id, windowOf(loose), right);
     scheduler.advanceSeconds(0.1);
     stack->orderedNoteIDs.append(loose.id);
     scheduler.advanceSeconds(0.2);
@@ -193,9 +194,9 @@ TEST_F(RevealStackedNoteTest, ACollapsedStackExpandsAndItsNotePeeksOutAMomentLat
 {
     startBubbles();
     StackController &stacks = controller();
-    stacks.collapseStack(*stack, false);
+    stacks.stackBubbles().collapseStack(*stack, false);
 
-    stacks.revealStackedNote(b.id, *stack, std::nullopt);
+    stacks.stackBubbles().revealStackedNote(b.id, *stack, std::nullopt);
     EXPECT_FALSE(stack->isCollapsed);
     EXPECT_FALSE(stack->peekedOutIDs.contains(b.id));
     scheduler.advanceSeconds(0.36);
@@ -206,10 +207,10 @@ TEST_F(RevealStackedNoteTest, AStackCollapsedAgainMeanwhileIsLeftAlone)
 {
     startBubbles();
     StackController &stacks = controller();
-    stacks.collapseStack(*stack, false);
+    stacks.stackBubbles().collapseStack(*stack, false);
 
-    stacks.revealStackedNote(b.id, *stack, std::nullopt);
-    stacks.collapseStack(*stack, false);
+    stacks.stackBubbles().revealStackedNote(b.id, *stack, std::nullopt);
+    stacks.stackBubbles().collapseStack(*stack, false);
     scheduler.advanceSeconds(0.36);
     EXPECT_TRUE(stack->isCollapsed);
     EXPECT_FALSE(stack->peekedOutIDs.contains(b.id));
@@ -218,6 +219,6 @@ TEST_F(RevealStackedNoteTest, AStackCollapsedAgainMeanwhileIsLeftAlone)
 TEST_F(RevealStackedNoteTest, AnExpandedStacksNotePeeksOutAtOnce)
 {
     startBubbles();
-    controller().revealStackedNote(b.id, *stack, std::nullopt);
+    controller().stackBubbles().revealStackedNote(b.id, *stack, std::nullopt);
     EXPECT_TRUE(stack->peekedOutIDs.contains(b.id));
 }

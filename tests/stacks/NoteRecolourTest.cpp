@@ -1,5 +1,6 @@
 #include "StacksFixture.h"
 #include "model/arrange/NoteRecolourPlan.h"
+#include "stacks/arrange/StackRecolour.h"
 
 #include <QtCore/QRandomGenerator>
 
@@ -54,7 +55,7 @@ TEST_F(NoteRecolourTest, StackSpectrumFollowsTheColumnsAndChangesTheFrontMemberL
     start(4);
     // Front member 1 stands second from the top of the first column; the second column holds 3.
     NoteStack *stack = layOut({1, 0, 2, 3}, {600, 700, 500, 650}, {100, 100, 100, 500});
-    controller().spectrumRecolorStack(*stack, 0.0);
+    controller().stackRecolour().spectrumRecolorStack(*stack, 0.0);
     const auto shade = [](qsizetype i) {
         return NoteRecolourPlan::spectrumColorHex(i, 4, false, 0);
     };
@@ -79,7 +80,7 @@ TEST_F(NoteRecolourTest, StackSpectrumTakesTheColumnsInTheOrderThePileStartedThe
     start(4);
     // The pile's first column stands right of its second.
     NoteStack *stack = layOut({0, 1, 2, 3}, {700, 650, 700, 650}, {500, 500, 100, 100});
-    controller().spectrumRecolorStack(*stack, 0.0);
+    controller().stackRecolour().spectrumRecolorStack(*stack, 0.0);
     scheduler.advanceSeconds(1);
     for (qsizetype i = 0; i < 4; ++i)
         EXPECT_EQ(hex(i), NoteRecolourPlan::spectrumColorHex(i, 4, false, 0)) << i;
@@ -88,7 +89,7 @@ TEST_F(NoteRecolourTest, StackSpectrumTakesTheColumnsInTheOrderThePileStartedThe
 TEST_F(NoteRecolourTest, LightSpectrumOfThreeNotes)
 {
     start(3);
-    controller().recolorNotesWithSpectrum({id(0), id(1), id(2)}, 0.0, {});
+    controller().stackRecolour().recolorNotesWithSpectrum({id(0), id(1), id(2)}, 0.0, {});
     scheduler.advanceSeconds(0.1);
     EXPECT_EQ(hex(0), QStringLiteral("FADCDC"));
     EXPECT_EQ(hex(1), QStringLiteral("D98D8D"));
@@ -105,7 +106,7 @@ TEST_F(NoteRecolourTest, TenNotesEndAfterFourHundredFiveMillisecondsPastDeletedO
     // A note gone before its turn changes nothing; the rest still do.
     ids[4] = QUuid::createUuid();
     int finished = 0;
-    controller().recolorNotesWithSpectrum(ids, 0.25, [&finished] { ++finished; });
+    controller().stackRecolour().recolorNotesWithSpectrum(ids, 0.25, [&finished] { ++finished; });
 
     scheduler.runDue();
     EXPECT_EQ(hex(0), NoteRecolourPlan::spectrumColorHex(0, 10, true, 0.25));
@@ -130,9 +131,9 @@ TEST_F(NoteRecolourTest, UniqueColoursTopToBottomNeverRepeat)
     }
     NoteStack *stack = layOut(members, tops);
     QRandomGenerator random(83);
-    controller().recolourRandom = &random;
+    controller().stackRecolour().recolourRandom = &random;
     int finished = 0;
-    controller().uniqueRecolorStack(*stack, [&finished] { ++finished; });
+    controller().stackRecolour().uniqueRecolorStack(*stack, [&finished] { ++finished; });
     scheduler.advanceSeconds(0.5);
 
     QSet<QString> seen;
@@ -167,7 +168,7 @@ TEST_F(NoteRecolourTest, ASweepWhoseStackWentAwayStillRecoloursItsNotes)
 {
     start(3);
     NoteStack *stack = layOut({0, 1, 2}, {700, 600, 500});
-    controller().spectrumRecolorStack(*stack, 0.0);
+    controller().stackRecolour().spectrumRecolorStack(*stack, 0.0);
     // The front member, 0, comes last.
     scheduler.runDue();
     EXPECT_EQ(hex(1), NoteRecolourPlan::spectrumColorHex(1, 3, false, 0));
@@ -186,7 +187,7 @@ TEST_F(NoteRecolourTest, FolderNotesGoByTheirOpenWindowsTopFirst)
     manager->window(id(2))->setFrame(Rect(100, 500, 300, 300));
     manager->window(id(1))->setFrame(Rect(100, 100, 300, 300));
     // Note 0 has no window: it comes last.
-    EXPECT_EQ(controller().notesTopToBottom({id(0), id(1), id(2)}),
+    EXPECT_EQ(controller().stackRecolour().notesTopToBottom({id(0), id(1), id(2)}),
               (QList<QUuid>{id(2), id(1), id(0)}));
-    EXPECT_EQ(controller().notesTopToBottom({id(0)}), QList<QUuid>{id(0)});
+    EXPECT_EQ(controller().stackRecolour().notesTopToBottom({id(0)}), QList<QUuid>{id(0)});
 }

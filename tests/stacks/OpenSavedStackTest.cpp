@@ -1,6 +1,7 @@
 #include "StacksFixture.h"
 #include "model/stacks/StackLimits.h"
 #include "model/stacks/saved/StackPersistenceFileJson.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/peek/PeekController.h"
 
 #include <QtCore/QFile>
@@ -163,7 +164,7 @@ TEST_F(OpenSavedStackTest, ALiveStackOfTheSameMembersIsShown)
     NoteStack *stack = liveStackOfAB();
     catalogued({b.id, a.id}, stack->id);
 
-    controller().collapseStack(*stack, false);
+    controller().stackBubbles().collapseStack(*stack, false);
     ASSERT_FALSE(isShown(a) || isShown(b));
     controller().openSavedStack(stack->id, true, std::nullopt);
     EXPECT_EQ(controller().liveStack(stack->id), stack);

@@ -1,4 +1,5 @@
 #include "SpringColumnFixture.h"
+#include "stacks/spring/dock/SpringDock.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ TEST_F(SpringAbsorbTest, TheStackTakesTheFirstAbsorbedPlaceAndWaitsInAFoldedAnch
     bubbleOf(s).setAlpha(0.4);
     forgetSave();
 
-    controller().replaceSpringMembersWithStack({b, d}, s);
+    controller().springDock().replaceSpringMembersWithStack({b, d}, s);
     EXPECT_EQ(spring.members(), QList({a, s, c}));
     EXPECT_TRUE(spring.pinnedMembers.isEmpty());
     StackBubblePanel &stackBubble = bubbleOf(s);
@@ -51,7 +52,7 @@ TEST_F(SpringAbsorbTest, AnAbsorbedPinInheritsOnlyWhenTheStackWasNoMember)
         spring.setMembers(stackAlreadyMember ? QList{s, a, pinned} : QList{a, pinned});
         spring.pinnedMembers = {pinned};
 
-        controller().replaceSpringMembersWithStack({pinned}, s);
+        controller().springDock().replaceSpringMembersWithStack({pinned}, s);
         if (stackAlreadyMember) {
             EXPECT_EQ(spring.members(), QList({s, a}));
             EXPECT_TRUE(spring.pinnedMembers.isEmpty());
@@ -74,11 +75,11 @@ TEST_F(SpringAbsorbTest, AnUnfoldedColumnClosesUpOnItsSlots)
     const SpringMemberRef b = noteMember();
     const SpringMemberRef c = noteMember();
     spring.setMembers({s, a, b, c});
-    controller().relayoutSpring();
+    controller().springDock().relayoutSpring();
     const SpringDockLayout layout = springLayout();
     ASSERT_EQ(bubbleOf(c).origin(), layout.slotOrigin(3));
 
-    controller().replaceSpringMembersWithStack({a, b}, s);
+    controller().springDock().replaceSpringMembersWithStack({a, b}, s);
     EXPECT_EQ(spring.members(), QList({s, c}));
     EXPECT_EQ(bubbleOf(s).origin(), layout.slotOrigin(0));
     EXPECT_EQ(bubbleOf(c).origin(), layout.slotOrigin(1));
@@ -97,12 +98,12 @@ TEST_F(SpringAbsorbTest, AStackWithoutABubbleLetsTheAbsorbedLeaveAndAnEmptySprin
     const quint64 generation = spring.motionGeneration;
 
     // Refs that are no member change nothing.
-    controller().replaceSpringMembersWithStack({stranger}, s);
+    controller().springDock().replaceSpringMembersWithStack({stranger}, s);
     EXPECT_EQ(spring.members(), QList{only});
     EXPECT_EQ(spring.motionGeneration, generation);
     EXPECT_FALSE(saveScheduled());
 
-    controller().replaceSpringMembersWithStack({only}, s);
+    controller().springDock().replaceSpringMembersWithStack({only}, s);
     EXPECT_TRUE(spring.members().isEmpty());
     EXPECT_FALSE(spring.exists());
 }
@@ -143,9 +144,9 @@ TEST_F(SpringAbsorbTest, APinnedMemberShowsAtTheOriginGivenOrWhereItStands)
     for (const SpringMemberRef &member : {kept, moved})
         bubbleOf(member).orderOut();
 
-    controller().pinSpringMember(kept, {100, 100}, true);
-    controller().pinSpringMember(moved, {600, 200}, false);
-    controller().pinSpringMember(stranger, {600, 300}, false);
+    controller().springDock().pinSpringMember(kept, {100, 100}, true);
+    controller().springDock().pinSpringMember(moved, {600, 200}, false);
+    controller().springDock().pinSpringMember(stranger, {600, 300}, false);
     EXPECT_EQ(spring.pinnedMembers, QList({kept, moved}));
     EXPECT_EQ(bubbleOf(kept).origin(), Point(900, 300));
     EXPECT_EQ(remembered(moved), Point(600, 200));

@@ -3,6 +3,7 @@
 #include "StackFanBubbleFixture.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "widgets/fan/FanBubbleView.h"
 #include "widgets/popovers/BubbleTooltipController.h"
 
@@ -44,7 +45,7 @@ protected:
     FanBubblePanel &formSpring(const QList<SpringMemberRef> &members, Point origin = {9, 9})
     {
         spring().setMembers(members);
-        controller().formSpring(false, true, origin);
+        controller().springDock().formSpring(false, true, origin);
         EXPECT_TRUE(spring().panel);
         return *spring().panel;
     }

@@ -1,6 +1,8 @@
 #include "SpringAnchorFixture.h"
 #include "model/preferences/PrefsTab.h"
 #include "model/stacks/saved/StackPersistenceFile.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
+#include "stacks/spring/dock/SpringDock.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +52,7 @@ TEST_F(SpringAnchorTest, FormingKeepsTheLiveMembersAndMakesAFoldedAnchorWhereAsk
     EXPECT_EQ(manager->pendingPreferencesTab(), PrefsTab::FullPicture);
 
     // A Spring has one anchor.
-    controller().formSpring(false, true, {600, 600});
+    controller().springDock().formSpring(false, true, {600, 600});
     EXPECT_EQ(spring().panel.data(), &anchor);
     EXPECT_EQ(anchor.origin(), Point(200, 150));
 }
@@ -72,7 +74,7 @@ TEST_F(SpringAnchorTest, NoAnchorIsMadeWhenTheSpringIsOffOrNoMemberIsLive)
         spring().includesFan = true;
         controller().persistence.keptSpring = StackPersistenceFile::SpringRecord{};
 
-        controller().formSpring(true, true, {9, 9});
+        controller().springDock().formSpring(true, true, {9, 9});
         EXPECT_FALSE(spring().panel) << c.name;
         EXPECT_TRUE(controller().persistence.keptSpring) << c.name;
         EXPECT_TRUE(spring().members().isEmpty()) << c.name;
@@ -118,7 +120,7 @@ TEST_F(SpringAnchorTest, OnlyAnAnimatedShownFormingAfterTheLaunchFadesTheAnchorI
         spring().tourPreparationActive = c.tour;
         spring().setMembers({member});
 
-        controller().formSpring(c.animated, c.visible, {200, 150});
+        controller().springDock().formSpring(c.animated, c.visible, {200, 150});
         ASSERT_TRUE(spring().panel) << c.name;
         FanBubblePanel &anchor = *spring().panel;
         EXPECT_EQ(anchor.alpha(), c.fades ? 0 : 1) << c.name;
@@ -141,7 +143,7 @@ TEST_F(SpringAnchorTest, AnOriginOnNoDisplayStandsOnScreenAndIsRememberedAsDispl
 
 TEST_F(SpringAnchorTest, FormingEndsTheFanBubblesEdgeReveal)
 {
-    controller().enableFanReveal();
+    controller().springReveal().enableFanReveal();
     ASSERT_TRUE(controller().spring.fanRevealOnHover);
     fan->setAlpha(0);
     fan->setIgnoresMouseEvents(true);
@@ -170,7 +172,7 @@ TEST_F(SpringAnchorTest, ANewSpringStandsNinePointsFromTheFullFramesBottomCorner
         // A dock takes part of the visible frame; the corner is the full frame's.
         const ScreenInfo screen{c.frame, Rect(c.frame.minX(), c.frame.minY() + 70, c.frame.width(),
                                               c.frame.height() - 95)};
-        const Point origin = controller().springFormationOrigin(screen);
+        const Point origin = controller().springDock().springFormationOrigin(screen);
         EXPECT_DOUBLE_EQ(origin.x, c.origin.x);
         EXPECT_DOUBLE_EQ(origin.y, c.origin.y);
     }
@@ -188,13 +190,15 @@ TEST_F(SpringAnchorTest, TheFormationScreenIsTheFansThenTheFirstMemberShownOnADi
     StackController &stacks = controller();
 
     fan->setOrigin({2500, 500});
-    EXPECT_EQ(stacks.springFormationScreen({onLeft}, true), right);
-    EXPECT_EQ(stacks.springFormationScreen({bubbleless, offscreen, onRight, onLeft}, false), right);
+    EXPECT_EQ(stacks.springDock().springFormationScreen({onLeft}, true), right);
+    EXPECT_EQ(
+        stacks.springDock().springFormationScreen({bubbleless, offscreen, onRight, onLeft}, false),
+        right);
     // A fan bubble on no display leaves the choice to the members.
     fan->setOrigin({9000, 9000});
-    EXPECT_EQ(stacks.springFormationScreen({onLeft}, true), left);
-    EXPECT_EQ(stacks.springFormationScreen({bubbleless, offscreen}, true),
-              stacks.springScreen());
+    EXPECT_EQ(stacks.springDock().springFormationScreen({onLeft}, true), left);
+    EXPECT_EQ(stacks.springDock().springFormationScreen({bubbleless, offscreen}, true),
+              stacks.springDock().springScreen());
 }
 
 TEST_F(SpringAnchorTest, TheFanBubbleComingBackIntoAFoldedSpringWaitsHiddenBehindTheAnchor)
@@ -203,13 +207,13 @@ TEST_F(SpringAnchorTest, TheFanBubbleComingBackIntoAFoldedSpringWaitsHiddenBehin
     FanBubblePanel &anchor = formSpring({noteMember({300, 300}), noteMember({400, 300})}, {9, 9});
 
     // Without the fan bubble in the Spring it stays where it is.
-    controller().placeFanBubbleInSpring();
+    controller().springDock().placeFanBubbleInSpring();
     EXPECT_EQ(fan->origin(), fanCorner);
     EXPECT_TRUE(fan->isOrderedIn());
 
     spring().includesFan = true;
     fan->setAlpha(0.4);
-    controller().placeFanBubbleInSpring();
+    controller().springDock().placeFanBubbleInSpring();
     EXPECT_EQ(fan->origin(), anchor.origin());
     EXPECT_FALSE(fan->isOrderedIn());
     EXPECT_EQ(fan->alpha(), 1);

@@ -1,5 +1,6 @@
 #include "SpringDockingFixture.h"
 #include "TestSupport.h"
+#include "stacks/spring/dock/SpringDock.h"
 
 #include <gtest/gtest.h>
 
@@ -26,16 +27,16 @@ TEST_F(SpringArrivalTest, AMemberIsQueuedOnceAndNeverUnderReducedMotionOrTheTour
     spring().setMembers({member});
 
     reduceMotion = true;
-    controller().queueArrivalPulse(member);
+    controller().springDock().queueArrivalPulse(member);
     reduceMotion = false;
     spring().tourPreparationActive = true;
-    controller().queueArrivalPulse(member);
+    controller().springDock().queueArrivalPulse(member);
     spring().tourPreparationActive = false;
-    controller().queueArrivalPulse(outsider);
+    controller().springDock().queueArrivalPulse(outsider);
     EXPECT_TRUE(spring().arrivalPulseRefs.isEmpty());
 
-    controller().queueArrivalPulse(member);
-    controller().queueArrivalPulse(member);
+    controller().springDock().queueArrivalPulse(member);
+    controller().springDock().queueArrivalPulse(member);
     EXPECT_EQ(spring().arrivalPulseRefs, QList({member}));
 }
 
@@ -46,13 +47,13 @@ TEST_F(SpringArrivalTest, AShownBubblePulsesAndAHiddenOneIsTriedOnceMoreThenDrop
     const SpringMemberRef leaving = noteMember();
     spring().setMembers({shown, hidden, leaving});
     for (const SpringMemberRef &member : {shown, hidden, leaving})
-        controller().queueArrivalPulse(member);
+        controller().springDock().queueArrivalPulse(member);
     bubbleOf(hidden).orderOut();
     ASSERT_FALSE(pulsed(shown));
     // One that left the Spring before its pulse came is passed over.
     spring().setMembers({shown, hidden});
 
-    controller().scheduleArrivalPulse(1, 0.3);
+    controller().springDock().scheduleArrivalPulse(1, 0.3);
     scheduler.advanceSeconds(0.29);
     EXPECT_FALSE(pulsed(shown));
     scheduler.advanceSeconds(0.02);
@@ -65,7 +66,7 @@ TEST_F(SpringArrivalTest, AShownBubblePulsesAndAHiddenOneIsTriedOnceMoreThenDrop
     EXPECT_TRUE(spring().arrivalPulseRefs.isEmpty()) << "out of tries";
     EXPECT_FALSE(spring().arrivalPulseWork.isPending());
     bubbleOf(hidden).orderFront();
-    controller().scheduleArrivalPulse(1, 0);
+    controller().springDock().scheduleArrivalPulse(1, 0);
     scheduler.advanceSeconds(0.01);
     EXPECT_FALSE(pulsed(hidden));
 }
@@ -75,14 +76,14 @@ TEST_F(SpringArrivalTest, AFoldedSpringKeepsItsArrivalsUntilItUnfolds)
     const SpringMemberRef member = noteMember();
     spring().setMembers({member});
     spring().isCollapsed = true;
-    controller().queueArrivalPulse(member);
-    controller().scheduleArrivalPulse(0, 0.3);
+    controller().springDock().queueArrivalPulse(member);
+    controller().springDock().scheduleArrivalPulse(0, 0.3);
     scheduler.advanceSeconds(0.31);
     EXPECT_FALSE(pulsed(member));
     EXPECT_EQ(spring().arrivalPulseRefs, QList({member}));
 
     spring().isCollapsed = false;
-    controller().scheduleArrivalPulse(0, 0.3);
+    controller().springDock().scheduleArrivalPulse(0, 0.3);
     scheduler.advanceSeconds(0.31);
     EXPECT_TRUE(pulsed(member));
     EXPECT_TRUE(spring().arrivalPulseRefs.isEmpty());
@@ -116,11 +117,11 @@ TEST_F(SpringArrivalTest, ThePointerIsOverTheSpringWithinTenPointsOfItsShownBubb
         SCOPED_TRACE(c.name);
         screens.pointer = c.pointer;
         spring().includesFan = c.fanIncluded;
-        EXPECT_EQ(controller().isPointerOverSpring(), c.over);
+        EXPECT_EQ(controller().springDock().isPointerOverSpring(), c.over);
     }
     screens.pointer = {630, 130};
     bubbleOf(docked).orderOut();
-    EXPECT_FALSE(controller().isPointerOverSpring()) << "a bubble ordered out";
+    EXPECT_FALSE(controller().springDock().isPointerOverSpring()) << "a bubble ordered out";
 }
 
 TEST_F(SpringArrivalTest, AFlourishFoldsBackAfterItsMomentUnlessThePointerStaysOverTheSpring)
@@ -133,7 +134,7 @@ TEST_F(SpringArrivalTest, AFlourishFoldsBackAfterItsMomentUnlessThePointerStaysO
         // The anchor stays where it is while its column unfolds.
         screens.pointer = pointerOver ? Point(40, 40) : Point(1200, 800);
         spring().isCollapsed = true;
-        controller().startCollapsedSpringFlourish();
+        controller().springDock().startCollapsedSpringFlourish();
         EXPECT_TRUE(spring().flourishActive);
         scheduler.advanceSeconds(1.69);
         EXPECT_TRUE(spring().flourishActive);
@@ -151,10 +152,10 @@ TEST_F(SpringArrivalTest, AFlourishStartedAgainLeavesOnlyTheLatestToFoldBack)
     spring().setMembers({noteMember()});
     screens.pointer = {1200, 800};
     spring().isCollapsed = true;
-    controller().startCollapsedSpringFlourish();
+    controller().springDock().startCollapsedSpringFlourish();
     scheduler.advanceSeconds(0.5);
-    controller().collapseSpring();
-    controller().startCollapsedSpringFlourish();
+    controller().springDock().collapseSpring();
+    controller().springDock().startCollapsedSpringFlourish();
     scheduler.advanceSeconds(1.2);
     EXPECT_TRUE(spring().flourishActive) << "the first one's end came and went";
     scheduler.advanceSeconds(0.7);
@@ -162,10 +163,10 @@ TEST_F(SpringArrivalTest, AFlourishStartedAgainLeavesOnlyTheLatestToFoldBack)
 
     // Nothing starts in an unfolded Spring or while the tour prepares it.
     spring().isCollapsed = false;
-    controller().startCollapsedSpringFlourish();
+    controller().springDock().startCollapsedSpringFlourish();
     EXPECT_FALSE(spring().flourishActive);
     spring().isCollapsed = true;
     spring().tourPreparationActive = true;
-    controller().startCollapsedSpringFlourish();
+    controller().springDock().startCollapsedSpringFlourish();
     EXPECT_FALSE(spring().flourishActive);
 }

@@ -1,5 +1,7 @@
 #include "SpringColumnFixture.h"
 #include "model/bubbles/StackBubbleLook.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
 
@@ -57,7 +59,7 @@ protected:
     SpringController &openSpring(bool revealOnHover = true)
     {
         SpringController &spring = foldedSpring(revealOnHover);
-        controller().expandSpring();
+        controller().springDock().expandSpring();
         EXPECT_FALSE(spring.isCollapsed);
         return spring;
     }
@@ -109,7 +111,7 @@ TEST_F(SpringAutoHideTest, WhatHoldsTheSpringOpenPastTheLimit)
         SCOPED_TRACE(c.name);
         pointAt(farAway);
         c.arrange(spring);
-        controller().expandSpring();
+        controller().springDock().expandSpring();
         ASSERT_FALSE(spring.isCollapsed);
         // Unfolding took the Spring's fan bubble into the column; it is put back under the
         // pointer.
@@ -128,7 +130,7 @@ TEST_F(SpringAutoHideTest, WhatHoldsTheSpringOpenPastTheLimit)
         }
         controller().bubbles.bubbleMenuTracking = false;
         spring.flourishActive = spring.shakeActive = spring.includesFan = false;
-        controller().collapseSpring();
+        controller().springDock().collapseSpring();
         spring.isRevealedByHover = true;
     }
 }
@@ -139,7 +141,7 @@ TEST_F(SpringAutoHideTest, ComingCloserByMoreThanTwoPointsATickCountsAsUse)
     for (const double step : {3.0, 1.0}) {
         SCOPED_TRACE(step);
         spring.isCollapsed = spring.isRevealedByHover = true;
-        controller().expandSpring();
+        controller().springDock().expandSpring();
         Point pointer{columnRight + 200, 200};
         for (int tick = 0; tick < 8 && !spring.isCollapsed; ++tick) {
             pointAt(pointer);
@@ -147,7 +149,7 @@ TEST_F(SpringAutoHideTest, ComingCloserByMoreThanTwoPointsATickCountsAsUse)
             pointer.x -= step;
         }
         EXPECT_EQ(spring.isCollapsed, step < 2);
-        controller().collapseSpring();
+        controller().springDock().collapseSpring();
     }
 }
 
@@ -169,12 +171,12 @@ TEST_F(SpringAutoHideTest, TheChecksStartOnlyWhenTheyApplyAndStopWhenTheyNoLonge
     setAutoHideSeconds(0);
     SpringController &spring = openSpring();
     EXPECT_FALSE(spring.autoHideCheck.isPending());
-    controller().collapseSpring();
+    controller().springDock().collapseSpring();
     setAutoHideSeconds(2);
     spring.revealOnHover = false;
-    controller().expandSpring();
+    controller().springDock().expandSpring();
     EXPECT_FALSE(spring.autoHideCheck.isPending());
-    controller().collapseSpring();
+    controller().springDock().collapseSpring();
 
     // Each change behind the running checks' back stops them at the next check, leaving the
     // Spring as it is.
@@ -201,7 +203,7 @@ TEST_F(SpringAutoHideTest, TheChecksStartOnlyWhenTheyApplyAndStopWhenTheyNoLonge
         spring.revealOnHover = spring.isRevealedByHover = true;
         spring.isCollapsed = true;
         setAutoHideSeconds(2);
-        controller().expandSpring();
+        controller().springDock().expandSpring();
         ASSERT_TRUE(spring.autoHideCheck.isPending());
         c.change(spring);
         const bool collapsedNow = spring.isCollapsed;
@@ -211,7 +213,7 @@ TEST_F(SpringAutoHideTest, TheChecksStartOnlyWhenTheyApplyAndStopWhenTheyNoLonge
         advance(5);
         EXPECT_EQ(spring.isCollapsed, collapsedNow) << "nothing acts once stopped";
         spring.isCollapsed = false;
-        controller().collapseSpring();
+        controller().springDock().collapseSpring();
     }
 }
 
@@ -243,29 +245,29 @@ TEST_F(SpringAutoHideTest, ChangingTheLimitStopsOrRestartsTheChecksAtOnce)
 TEST_F(SpringAutoHideTest, AFoldedAnchorRestsDimmer2Point2SecondsAfterItsLastFold)
 {
     openSpring(false);
-    controller().collapseSpring();
+    controller().springDock().collapseSpring();
     advance(2.1);
     EXPECT_FALSE(resting());
     advance(0.2);
     EXPECT_TRUE(resting());
 
     // Unfolding wakes it; a second fold 1 s after the first voids the first check.
-    controller().expandSpring();
+    controller().springDock().expandSpring();
     EXPECT_FALSE(resting());
-    controller().collapseSpring();
+    controller().springDock().collapseSpring();
     advance(1);
-    controller().expandSpring();
-    controller().collapseSpring();
+    controller().springDock().expandSpring();
+    controller().springDock().collapseSpring();
     advance(2.1);
     EXPECT_FALSE(resting()) << "the first fold's check is stale";
     advance(0.2);
     EXPECT_TRUE(resting());
 
     // Unfolded before the check: nothing dims.
-    controller().expandSpring();
-    controller().collapseSpring();
+    controller().springDock().expandSpring();
+    controller().springDock().collapseSpring();
     advance(1);
-    controller().expandSpring();
+    controller().springDock().expandSpring();
     advance(5);
     EXPECT_FALSE(resting());
 }
@@ -274,7 +276,7 @@ TEST_F(SpringAutoHideTest, APointerNearTheAnchorKeepsItAwakeUntilTheCheckAfterIt
 {
     openSpring(false);
     pointAt({anchor->frame().maxX() + 5, anchor->frame().midY()});
-    controller().collapseSpring();
+    controller().springDock().collapseSpring();
     advance(4.5);
     EXPECT_FALSE(resting());
     pointAt(farAway);
@@ -288,7 +290,7 @@ TEST_F(SpringAutoHideTest, ASpringBehindItsPillsNeverDims)
 {
     SpringController &spring = openSpring(true);
     spring.isRevealedByHover = false;
-    controller().collapseSpring();
+    controller().springDock().collapseSpring();
     advance(5);
     EXPECT_FALSE(resting());
 }
@@ -301,10 +303,11 @@ TEST_F(SpringAutoHideTest, ANewSideMovesAnAlwaysShownSpringAndLaysItsColumnOutTh
     const QList<QPointer<StackBubblePanel>> bubbles = [&] {
         QList<QPointer<StackBubblePanel>> panels;
         for (const SpringMemberRef &member : spring.members())
-            panels.append(controller().springMemberBubblePanel(member));
+            panels.append(controller().springDock().springMemberBubblePanel(member));
         return panels;
     }();
-    const Point target = controller().springRevealCorner(screens.screens.constFirst(), false);
+    const Point target =
+        controller().springDock().springRevealCorner(screens.screens.constFirst(), false);
     const quint64 saves = saveRequests();
 
     setSide(FanBubbleCorner::BottomRight);
@@ -324,7 +327,8 @@ TEST_F(SpringAutoHideTest, ANewSideMovesAnAlwaysShownSpringAndLaysItsColumnOutTh
 TEST_F(SpringAutoHideTest, ASpringAlreadyAtTheNewCornerStaysAndNothingIsSaved)
 {
     SpringController &spring = foldedSpring(false);
-    const Point corner = controller().springRevealCorner(screens.screens.constFirst(), true);
+    const Point corner =
+        controller().springDock().springRevealCorner(screens.screens.constFirst(), true);
     const Point near{corner.x + 0.9, corner.y - 0.9};
     anchor->setOrigin(near);
     spring.membersArranged = true;
@@ -342,9 +346,10 @@ TEST_F(SpringAutoHideTest, ASpringAlreadyAtTheNewCornerStaysAndNothingIsSaved)
 TEST_F(SpringAutoHideTest, ASnoozedSpringTakesTheNewSideOutOfSightAndReturnsThere)
 {
     SpringController &spring = foldedSpring(false);
-    controller().snoozeSpring(0);
-    ASSERT_TRUE(controller().isSpringSnoozed());
-    const Point target = controller().springRevealCorner(screens.screens.constFirst(), false);
+    controller().springReveal().snoozeSpring(0);
+    ASSERT_TRUE(controller().springReveal().isSpringSnoozed());
+    const Point target =
+        controller().springDock().springRevealCorner(screens.screens.constFirst(), false);
     const quint64 saves = saveRequests();
 
     setSide(FanBubbleCorner::BottomRight);
@@ -354,7 +359,7 @@ TEST_F(SpringAutoHideTest, ASnoozedSpringTakesTheNewSideOutOfSightAndReturnsTher
     EXPECT_FALSE(anchor->isVisible());
     EXPECT_GT(saveRequests(), saves);
 
-    controller().endSpringSnooze();
+    controller().springReveal().endSpringSnooze();
     EXPECT_TRUE(anchor->isVisible());
     EXPECT_EQ(anchor->origin(), target);
 }

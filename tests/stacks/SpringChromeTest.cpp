@@ -1,6 +1,7 @@
 #include "SpringAnchorFixture.h"
 #include "model/bubbles/StackBubbleLook.h"
 #include "platform/desktop/VirtualDesktops.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "widgets/spring/SpringRevealHintPanel.h"
 #include "widgets/spring/SpringRevealHintView.h"
 
@@ -65,7 +66,7 @@ TEST_F(SpringChromeTest, TheBadgeCountsTheColumnOnlyWhileTheSpringIsFoldedAndSta
         spring().isCollapsed = c.collapsed;
         spring().revealOnHover = c.revealOnHover;
         spring().includesFan = c.includesFan;
-        controller().refreshSpringChrome();
+        controller().springDock().refreshSpringChrome();
         EXPECT_EQ(anchor.bubbleView().springCount(), c.count) << c.name;
         EXPECT_EQ(anchor.bubbleView().isBadgeShown(), c.count > 0) << c.name;
     }
@@ -108,7 +109,7 @@ TEST_F(SpringChromeTest, TheUsersSpringColourIsTakenExactlyElseTheFanBubblesTint
 TEST_F(SpringChromeTest, EveryOtherDisplayGetsAMirrorAtTheAnchorsRelativePlace)
 {
     FanBubblePanel &anchor = formInBottomRightCorner();
-    controller().refreshSpringChrome();
+    controller().springDock().refreshSpringChrome();
     EXPECT_TRUE(mirrors().isEmpty());
 
     // The window manager lays the mirrors out after the displays changed.
@@ -127,7 +128,7 @@ TEST_F(SpringChromeTest, EveryOtherDisplayGetsAMirrorAtTheAnchorsRelativePlace)
     // Mirrors count the bubbles whether the Spring is folded or not.
     for (const bool collapsed : {true, false}) {
         spring().isCollapsed = collapsed;
-        controller().refreshSpringChrome();
+        controller().springDock().refreshSpringChrome();
         EXPECT_EQ(mirror->bubbleView().springCount(), 2) << collapsed;
     }
 
@@ -156,16 +157,16 @@ TEST_F(SpringChromeTest, MirrorsGoWhileTheSpringRevealsOnHoverOrHasNoLiveMember)
     ASSERT_EQ(mirrors().size(), 1);
 
     spring().revealOnHover = true;
-    controller().refreshSpringChrome();
+    controller().springDock().refreshSpringChrome();
     EXPECT_TRUE(mirrors().isEmpty());
 
     spring().revealOnHover = false;
-    controller().syncSpringMirrorPanels();
+    controller().springDock().syncSpringMirrorPanels();
     ASSERT_EQ(mirrors().size(), 1);
     const QPointer<FanBubblePanel> held(mirrors().constFirst());
     for (const SpringMemberRef &member : {first, second})
         delete controller().bubbles.noteBubblePanels.take(member.id()).data();
-    controller().syncSpringMirrorPanels();
+    controller().springDock().syncSpringMirrorPanels();
     EXPECT_TRUE(mirrors().isEmpty());
     ASSERT_TRUE(held);
     EXPECT_FALSE(held->isOrderedIn());
@@ -186,7 +187,7 @@ TEST_F(SpringChromeTest, AClickOnAMirrorBringsTheFoldedSpringThereWithItsArrange
     const quint64 generation = spring().motionGeneration;
 
     // A mirror's own click: its index beyond the mirrors does nothing.
-    controller().moveSpringToMirror(1);
+    controller().springDock().moveSpringToMirror(1);
     EXPECT_EQ(anchor.origin(), from);
     clicked->bubbleView().accessibilityPress();
 
@@ -216,7 +217,7 @@ TEST_F(SpringChromeTest, AnUnfoldedSpringAwayFromItsHomeIsFoldedMovedAndUnfolded
     // Standing in for a display that went away.
     controller().setDisplacedBubbleHome(&anchor, Point{5000, 9});
     spring().arrangedHomesTemporarilyTranslated = true;
-    controller().expandSpring();
+    controller().springDock().expandSpring();
     ASSERT_FALSE(spring().isCollapsed);
 
     mirrors().constFirst()->bubbleView().accessibilityPress();

@@ -2,6 +2,8 @@
 #include "SpringDockingFixture.h"
 #include "model/stacks/SpringDockLayout.h"
 #include "stacks/NoteStack.h"
+#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/spring/dock/SpringDock.h"
 
 #include <gtest/gtest.h>
 
@@ -48,14 +50,14 @@ TEST_F(SpringCleanUpTest, WithoutASpringFreeBubblesLineUpAboveTheFanBubbleLowest
     showFanBubble();
     scheduler.advanceSeconds(NoteWindowManager::fanBubbleFadeSeconds);
     ASSERT_TRUE(fan);
-    const Rect visible = controller().springScreen().visibleFrame;
+    const Rect visible = controller().springDock().springScreen().visibleFrame;
     const Point fanAt{visible.x() + visible.width() - 80, visible.y() + 16};
     fan->setOrigin(fanAt);
     fan->setAlpha(1);
     ASSERT_TRUE(fan->isVisible());
 
-    const SpringDockLayout layout =
-        controller().springDockLayout(controller().springScreen(), {}, true);
+    const SpringDockLayout layout = controller().stackBubbles().springDockLayout(
+        controller().springDock().springScreen(), {}, true);
     ASSERT_EQ(layout.slotOrigin(0), Point(fanAt.x, fanAt.y + step));
     // One more than a column holds, given from the top down: the lowest goes first.
     const int count = layout.rowsPerColumn + 1;
@@ -64,7 +66,7 @@ TEST_F(SpringCleanUpTest, WithoutASpringFreeBubblesLineUpAboveTheFanBubbleLowest
         ids.prepend(noteMember({300, 200.0 + 20 * (count - i)}).id());
     const qint64 before = saves();
 
-    controller().cleanUpBubbles();
+    controller().springDock().cleanUpBubbles();
     scheduler.advanceSeconds(1);
     for (int i = 0; i < count; ++i) {
         SCOPED_TRACE(i);
@@ -81,7 +83,7 @@ TEST_F(SpringCleanUpTest, WithoutASpringOrFreeBubblesNothingIsSaved)
 {
     withoutSpring();
     const qint64 before = saves();
-    controller().cleanUpBubbles();
+    controller().springDock().cleanUpBubbles();
     EXPECT_EQ(saves(), before);
 }
 
@@ -98,7 +100,7 @@ TEST_F(SpringCleanUpTest, PinnedMembersDockBackInMemberOrderAtTheHomeCorner)
         controller().bubbles.displacedBubbleHomes.insert(&bubbleOf(pinned), Point(5, 5));
     const LogCapture log("com.mirvo.app.Windows");
 
-    controller().cleanUpBubbles();
+    controller().springDock().cleanUpBubbles();
     scheduler.advanceSeconds(1);
     EXPECT_TRUE(log.lines().contains(u"Clean Up docked 2 pinned bubbles"_s))
         << log.lines().join(u'\n').toStdString();
@@ -107,15 +109,17 @@ TEST_F(SpringCleanUpTest, PinnedMembersDockBackInMemberOrderAtTheHomeCorner)
     EXPECT_FALSE(spring().membersArranged);
     EXPECT_FALSE(spring().columnUserMoved);
 
-    const Point home = controller().springFormationOrigin(controller().springScreen());
+    const Point home =
+        controller().springDock().springFormationOrigin(controller().springDock().springScreen());
     EXPECT_EQ(anchor->origin(), home);
-    const SpringDockLayout layout =
-        controller().springDockLayout(controller().springScreen(), home, false);
+    const SpringDockLayout layout = controller().stackBubbles().springDockLayout(
+        controller().springDock().springScreen(), home, false);
     int slot = spring().includesFan ? 1 : 0;
     for (const SpringMemberRef &member : {first, second, third}) {
         SCOPED_TRACE(slot);
         EXPECT_EQ(bubbleOf(member).origin(), layout.slotOrigin(slot));
-        EXPECT_EQ(controller().springMemberRestingOrigin(member), layout.slotOrigin(slot));
+        EXPECT_EQ(controller().springDock().springMemberRestingOrigin(member),
+                  layout.slotOrigin(slot));
         ++slot;
     }
 }
@@ -133,7 +137,7 @@ TEST_F(SpringCleanUpTest, AHoverRevealedSpringFoldsLaterUnlessTheButtonIsHeld)
         spring().columnUserMoved = true;
         spring().fanArrangedOrigin = Point(1, 1);
         button.held = held;
-        controller().cleanUpBubbles();
+        controller().springDock().cleanUpBubbles();
         EXPECT_FALSE(spring().membersArranged);
         EXPECT_FALSE(spring().columnUserMoved);
         EXPECT_FALSE(spring().fanArrangedOrigin);
@@ -150,9 +154,9 @@ TEST_F(SpringCleanUpTest, AHoverRevealedSpringFoldsLaterUnlessTheButtonIsHeld)
     // A second Clean Up makes the first fold stale: one fold, at the second's time.
     button.held = false;
     unfoldRevealed();
-    controller().cleanUpBubbles();
+    controller().springDock().cleanUpBubbles();
     scheduler.advanceSeconds(0.5);
-    controller().cleanUpBubbles();
+    controller().springDock().cleanUpBubbles();
     scheduler.advanceSeconds(0.5);
     EXPECT_FALSE(inPill());
     scheduler.advanceSeconds(0.3);
@@ -166,7 +170,8 @@ TEST_F(SpringCleanUpTest, AFoldedSpringJumpsHomeAndUnfolds)
     spring().isCollapsed = true;
     anchor->setOrigin({400, 400});
 
-    controller().cleanUpBubbles();
-    EXPECT_EQ(anchor->origin(), controller().springFormationOrigin(controller().springScreen()));
+    controller().springDock().cleanUpBubbles();
+    EXPECT_EQ(anchor->origin(), controller().springDock().springFormationOrigin(
+                                    controller().springDock().springScreen()));
     EXPECT_FALSE(spring().isCollapsed);
 }

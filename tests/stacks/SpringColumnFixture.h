@@ -3,8 +3,10 @@
 #include "StackFanBubbleFixture.h"
 #include "model/stacks/SpringDockLayout.h"
 #include "platform/desktop/VirtualDesktops.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringColumnSlot.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "widgets/popovers/BubbleTooltipController.h"
 
 #include <QtCore/QPointer>
@@ -49,7 +51,7 @@ protected:
 
     SpringDockLayout springLayout()
     {
-        return controller().springDockLayout(screens.screens.constFirst(), {}, true);
+        return controller().stackBubbles().springDockLayout(screens.screens.constFirst(), {}, true);
     }
 
     std::optional<Point> remembered(const SpringMemberRef &member)
@@ -61,7 +63,8 @@ protected:
     QList<Point> slotOrigins()
     {
         QList<Point> origins;
-        for (const SpringColumnSlot &columnSlot : controller().springColumnSlots(springLayout()))
+        for (const SpringColumnSlot &columnSlot :
+             controller().springDock().springColumnSlots(springLayout()))
             origins.append(columnSlot.origin);
         return origins;
     }

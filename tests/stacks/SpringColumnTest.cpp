@@ -1,6 +1,8 @@
 #include "SpringColumnFixture.h"
 #include "TestSupport.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "widgets/fan/FanBubbleView.h"
 #include "widgets/popovers/BubbleTipPanel.h"
 
@@ -27,7 +29,8 @@ TEST_F(SpringColumnTest, TheFanBubbleLeadsTheColumnAndMembersFollowWithoutGaps)
     ASSERT_FALSE(springLayout().isRow);
 
     spring.includesFan = true;
-    const QList<SpringColumnSlot> slots = controller().springColumnSlots(springLayout());
+    const QList<SpringColumnSlot> slots =
+        controller().springDock().springColumnSlots(springLayout());
     ASSERT_EQ(slots.size(), 4);
     EXPECT_EQ(slots.at(0).window, fan.data());
     EXPECT_FALSE(slots.at(0).recordHome);
@@ -41,7 +44,8 @@ TEST_F(SpringColumnTest, TheFanBubbleLeadsTheColumnAndMembersFollowWithoutGaps)
 
     spring.includesFan = false;
     EXPECT_EQ(slotOrigins(), QList<Point>({slot(0), slot(1), slot(2)}));
-    EXPECT_EQ(controller().springColumnOrder(springLayout()), QList({first, stack, last}));
+    EXPECT_EQ(controller().springDock().springColumnOrder(springLayout()),
+              QList({first, stack, last}));
 }
 
 TEST_F(SpringColumnTest, AnArrangedColumnKeepsItsHomesExceptInARow)
@@ -58,16 +62,16 @@ TEST_F(SpringColumnTest, AnArrangedColumnKeepsItsHomesExceptInARow)
 
     // At the top edge the column is a row beside the anchor, every member in its own slot.
     anchor->setOrigin({16, 900 - 9 - 28 - 53.2});
-    ASSERT_TRUE(controller().isSpringAtTopEdge());
+    ASSERT_TRUE(controller().springDock().isSpringAtTopEdge());
     const SpringDockLayout row = springLayout();
     ASSERT_TRUE(row.isRow);
     EXPECT_EQ(slotOrigins(), QList<Point>({row.slotOrigin(0), row.slotOrigin(1), row.slotOrigin(2)}));
     EXPECT_EQ(row.slotOrigin(0), Point(16 + step, anchor->origin().y));
     anchor->setOrigin({16, 900 - 9 - 28 - 53.2 - 0.5});
-    EXPECT_FALSE(controller().isSpringAtTopEdge());
+    EXPECT_FALSE(controller().springDock().isSpringAtTopEdge());
     // While it reveals on hover the margin is a point larger.
     spring.revealOnHover = true;
-    EXPECT_TRUE(controller().isSpringAtTopEdge());
+    EXPECT_TRUE(controller().springDock().isSpringAtTopEdge());
 }
 
 TEST_F(SpringColumnTest, AStackReplacedByANewObjectOfItsIdIsFoundThroughTheNewOne)
@@ -82,12 +86,13 @@ TEST_F(SpringColumnTest, AStackReplacedByANewObjectOfItsIdIsFoundThroughTheNewOn
     current->bubbleOrigin.reset();
     spring.setMembers({stale});
 
-    EXPECT_EQ(controller().springMemberRestingOrigin(stale), Point(400, 400));
-    controller().setSpringMemberOrigin(stale, {500, 500});
+    EXPECT_EQ(controller().springDock().springMemberRestingOrigin(stale), Point(400, 400));
+    controller().springDock().setSpringMemberOrigin(stale, {500, 500});
     EXPECT_EQ(current->bubbleOrigin, Point(500, 500));
     EXPECT_FALSE(old->bubbleOrigin);
-    EXPECT_EQ(controller().springMemberRestingOrigin(stale), Point(500, 500));
-    const QList<SpringColumnSlot> slots = controller().springColumnSlots(springLayout());
+    EXPECT_EQ(controller().springDock().springMemberRestingOrigin(stale), Point(500, 500));
+    const QList<SpringColumnSlot> slots =
+        controller().springDock().springColumnSlots(springLayout());
     ASSERT_EQ(slots.size(), 1);
     EXPECT_EQ(slots.at(0).window, current->chrome.bubblePanel.data());
     slots.at(0).recordHome(slot(0));
@@ -95,10 +100,12 @@ TEST_F(SpringColumnTest, AStackReplacedByANewObjectOfItsIdIsFoundThroughTheNewOn
 
     // Without any bubble of the stack nothing is recorded or found.
     NoteStack *bare = registeredStack({QUuid::createUuid(), QUuid::createUuid()});
-    controller().setSpringMemberOrigin(SpringMemberRef::stack(*bare), {1, 1});
+    controller().springDock().setSpringMemberOrigin(SpringMemberRef::stack(*bare), {1, 1});
     EXPECT_FALSE(bare->bubbleOrigin);
-    EXPECT_FALSE(controller().springMemberRestingOrigin(SpringMemberRef::stack(*bare)));
-    EXPECT_FALSE(controller().springMemberRestingOrigin(SpringMemberRef::note(QUuid::createUuid())));
+    EXPECT_FALSE(
+        controller().springDock().springMemberRestingOrigin(SpringMemberRef::stack(*bare)));
+    EXPECT_FALSE(controller().springDock().springMemberRestingOrigin(
+        SpringMemberRef::note(QUuid::createUuid())));
 }
 
 TEST_F(SpringColumnTest, AnArrangedColumnIsOrderedByItsBubblesPlaces)
@@ -109,22 +116,23 @@ TEST_F(SpringColumnTest, AnArrangedColumnIsOrderedByItsBubblesPlaces)
     const SpringMemberRef far = noteMember({900, 600});
     const SpringMemberRef c = stackMember(slot(0));
     spring.setMembers({a, b, far, c});
-    EXPECT_EQ(controller().springColumnOrder(springLayout()), QList({a, b, far, c}));
+    EXPECT_EQ(controller().springDock().springColumnOrder(springLayout()), QList({a, b, far, c}));
 
     spring.membersArranged = true;
     // Two bubbles nearest the same slot both stay, the earlier member first; the far one is
     // not in the column, though still a member.
-    EXPECT_EQ(controller().springColumnOrder(springLayout()), QList({b, c, a}));
+    EXPECT_EQ(controller().springDock().springColumnOrder(springLayout()), QList({b, c, a}));
     EXPECT_EQ(spring.members().size(), 4);
 }
 
 TEST_F(SpringColumnTest, TheInsertionIndexCountsFromTheSlotAfterTheFanBubble)
 {
     SpringController &spring = formSpring();
-    EXPECT_EQ(controller().springInsertionIndex(2, springLayout(), slot(0)), 0);
+    EXPECT_EQ(controller().springDock().springInsertionIndex(2, springLayout(), slot(0)), 0);
     spring.includesFan = true;
-    EXPECT_EQ(controller().springInsertionIndex(2, springLayout(), slot(1)), 0);
-    EXPECT_EQ(controller().springInsertionIndex(2, springLayout(), slot(0)), std::nullopt);
+    EXPECT_EQ(controller().springDock().springInsertionIndex(2, springLayout(), slot(1)), 0);
+    EXPECT_EQ(controller().springDock().springInsertionIndex(2, springLayout(), slot(0)),
+              std::nullopt);
 }
 
 TEST_F(SpringColumnTest, LayingTheColumnOutLeavesTheGapFreeAndAFoldedColumnStill)
@@ -138,7 +146,7 @@ TEST_F(SpringColumnTest, LayingTheColumnOutLeavesTheGapFreeAndAFoldedColumnStill
     hidden->setAlpha(0);
     hidden->orderOut();
 
-    controller().layoutSpringColumn({a, b, c}, 1, false, springLayout());
+    controller().springDock().layoutSpringColumn({a, b, c}, 1, false, springLayout());
     EXPECT_EQ(remembered(a), slot(0));
     EXPECT_EQ(remembered(b), slot(2));
     EXPECT_EQ(remembered(c), slot(3));
@@ -150,12 +158,12 @@ TEST_F(SpringColumnTest, LayingTheColumnOutLeavesTheGapFreeAndAFoldedColumnStill
     EXPECT_EQ(hidden->alpha(), 1);
 
     spring.includesFan = true;
-    controller().layoutSpringColumn({a, b, c}, 0, true, springLayout());
+    controller().springDock().layoutSpringColumn({a, b, c}, 0, true, springLayout());
     EXPECT_EQ(remembered(a), slot(1));
     EXPECT_EQ(remembered(c), slot(3));
 
     spring.isCollapsed = true;
-    controller().layoutSpringColumn({a, b, c}, 0, false, springLayout());
+    controller().springDock().layoutSpringColumn({a, b, c}, 0, false, springLayout());
     EXPECT_EQ(remembered(a), slot(1));
     EXPECT_EQ(controller().bubbles.noteBubblePanels.value(a.id())->origin(), slot(1));
 }
@@ -169,7 +177,7 @@ TEST_F(SpringColumnTest, ABubbleSlidesIntoPlaceAndUnderReduceMotionJumpsWithItsT
                  Qt::black, Qt::white);
     ASSERT_TRUE(tooltip.panel() && tooltip.panel()->isVisible());
     const Rect before = ScreenSpace::fromQt(QRectF(tooltip.panel()->geometry()));
-    controller().slideBubblePanel(bubble, {300, 400});
+    controller().springDock().slideBubblePanel(bubble, {300, 400});
     EXPECT_EQ(bubble.origin(), Point(300, 400));
     const Rect after = ScreenSpace::fromQt(QRectF(tooltip.panel()->geometry()));
     EXPECT_NEAR(after.minY() - before.minY(), 100, 1);
@@ -179,7 +187,7 @@ TEST_F(SpringColumnTest, ABubbleSlidesIntoPlaceAndUnderReduceMotionJumpsWithItsT
     reduceMotion = false;
     fan->setAlpha(0);
     fan->orderOut();
-    controller().slideBubblePanel(*fan, {500, 300});
+    controller().springDock().slideBubblePanel(*fan, {500, 300});
     EXPECT_TRUE(fan->isVisible());
     EXPECT_EQ(fan->alpha(), 1);
     EXPECT_NE(fan->origin(), Point(500, 300));
@@ -192,9 +200,9 @@ TEST_F(SpringColumnTest, ABubbleSlidesIntoPlaceAndUnderReduceMotionJumpsWithItsT
             return slide->state() == QAbstractAnimation::Running;
         });
     };
-    controller().slideBubblePanel(bubble, {300, 100});
-    controller().slideBubblePanel(bubble, {300, 150});
-    controller().slideBubblePanel(bubble, {300, 200});
+    controller().springDock().slideBubblePanel(bubble, {300, 100});
+    controller().springDock().slideBubblePanel(bubble, {300, 150});
+    controller().springDock().slideBubblePanel(bubble, {300, 200});
     EXPECT_EQ(slides(), 1);
     EXPECT_TRUE(processEventsUntil([&] { return slides() == 0; }));
     EXPECT_EQ(bubble.origin(), Point(300, 200));
@@ -226,10 +234,10 @@ TEST_F(SpringColumnTest, AWindowOffEveryScreenBelongsToTheMainOne)
     const ScreenInfo right{{1440, 0, 1920, 1080}, {1440, 0, 1920, 1080}, QStringLiteral("R")};
     screens = ScreenLayout{{left, right}, 1, {10, 10}};
     StackBubblePanel &bubble = noteBubble({1000, 300});
-    EXPECT_EQ(controller().screenForWindow(bubble), left);
+    EXPECT_EQ(controller().stackBubbles().screenForWindow(bubble), left);
     bubble.setOrigin({1430, 300});
-    EXPECT_EQ(controller().screenForWindow(bubble), right);
+    EXPECT_EQ(controller().stackBubbles().screenForWindow(bubble), right);
     // A detached display's window: no screen holds it.
     bubble.setOrigin({-5000, 300});
-    EXPECT_EQ(controller().screenForWindow(bubble), right);
+    EXPECT_EQ(controller().stackBubbles().screenForWindow(bubble), right);
 }

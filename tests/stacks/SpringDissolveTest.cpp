@@ -1,8 +1,10 @@
 #include "FormedSpring.h"
 #include "NoteBubbleFixture.h"
 #include "StackFanBubbleFixture.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDock.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +35,7 @@ protected:
     SpringMemberRef collapsedPile()
     {
         StackController &stacks = controller();
-        stacks.collapseStack(*stack, false);
+        stacks.stackBubbles().collapseStack(*stack, false);
         auto *panel = new StackBubblePanel(
             StackBubbleView::makeStackBubble(stacks.bubbleViewOwner(), *stack, scheduler));
         panels.append(panel);
@@ -61,7 +63,7 @@ TEST_F(SpringDissolveTest, EveryMemberComesBackExpandedWithoutItsRemoveButton)
     const quint64 generation = spring.motionGeneration;
     const qint64 saves = stacks.persistence.scheduledSaveRequests;
 
-    stacks.dissolveSpring(true);
+    stacks.springDock().dissolveSpring(true);
     EXPECT_FALSE(spring.exists());
     EXPECT_TRUE(spring.members().isEmpty());
     EXPECT_TRUE(spring.pinnedMembers.isEmpty());
@@ -91,7 +93,7 @@ TEST_F(SpringDissolveTest, TheLaunchRestoreDissolvesSilentlyAndWithoutASpringNot
     stacks.persistence.hasFinishedInitialRestore = false;
     {
         const FormedSpring formed(stacks, scheduler, {collapsedLooseNote()});
-        stacks.dissolveSpring(true);
+        stacks.springDock().dissolveSpring(true);
         EXPECT_FALSE(stacks.springState().exists());
     }
     EXPECT_FALSE(announced.contains(u"Spring dissolved"_s));
@@ -100,7 +102,7 @@ TEST_F(SpringDissolveTest, TheLaunchRestoreDissolvesSilentlyAndWithoutASpringNot
     stacks.persistence.hasFinishedInitialRestore = true;
     const quint64 generation = stacks.springState().motionGeneration;
     const qint64 saves = stacks.persistence.scheduledSaveRequests;
-    stacks.dissolveSpring(true);
+    stacks.springDock().dissolveSpring(true);
     EXPECT_EQ(stacks.springState().motionGeneration, generation);
     EXPECT_EQ(stacks.persistence.scheduledSaveRequests, saves);
     EXPECT_FALSE(announced.contains(u"Spring dissolved"_s));
@@ -115,7 +117,7 @@ TEST_F(SpringDissolveTest, RemovingAPilesBubbleClosesThePileAndKeepsItsNotesAndS
     const QPointer<StackBubblePanel> bubble = stack->chrome.bubblePanel;
     const QList<QUuid> memberIDs = stack->orderedNoteIDs;
 
-    stacks.removeBubble(SpringMemberRef::stack(*stack));
+    stacks.springDock().removeBubble(SpringMemberRef::stack(*stack));
     letDeletionsRun();
     EXPECT_FALSE(bubble);
     EXPECT_FALSE(stacks.liveStack(stackID));
@@ -169,7 +171,7 @@ TEST_F(SpringDissolveFanTest, TheFanBubblesPlaceFollowsHowTheSpringEnded)
             SpringController &spring = controller().springState();
             spring.includesFan = c.includesFan;
             spring.dissolveKeepsFanInPlace = c.keepsInPlace;
-            controller().dissolveSpring(c.restoreFanBubble);
+            controller().springDock().dissolveSpring(c.restoreFanBubble);
             EXPECT_FALSE(spring.includesFan) << c.name;
             spring.dissolveKeepsFanInPlace = false;
         }

@@ -2,6 +2,8 @@
 #include "SpringDockingFixture.h"
 #include "stacks/NoteStack.h"
 #include "stacks/bubbles/BubbleDropTarget.h"
+#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/spring/dock/SpringDock.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
@@ -48,7 +50,7 @@ TEST_F(SpringDockBackTest, APinnedBubbleReleasedOverTheGapDocksThereAndIsNoLonge
     formColumn();
     spring().bubblePlacementDrag = dragOf(pinned, {a, b, c}, 1);
 
-    EXPECT_TRUE(controller().completeSpringBubblePlacement(pinned));
+    EXPECT_TRUE(controller().springDock().completeSpringBubblePlacement(pinned));
 
     EXPECT_FALSE(spring().bubblePlacementDrag);
     EXPECT_EQ(spring().members(), QList({a, pinned, b, c}));
@@ -56,7 +58,8 @@ TEST_F(SpringDockBackTest, APinnedBubbleReleasedOverTheGapDocksThereAndIsNoLonge
     EXPECT_TRUE(log.lines().contains(u"Spring bubble docked back (0 pinned)"_s));
     for (const auto &[member, slot] : {std::pair{a, 0}, {pinned, 1}, {b, 2}, {c, 3}}) {
         EXPECT_EQ(bubbleOf(member).origin(), dockSlot(slot)) << slot;
-        EXPECT_EQ(controller().springMemberRestingOrigin(member), dockSlot(slot)) << slot;
+        EXPECT_EQ(controller().springDock().springMemberRestingOrigin(member), dockSlot(slot))
+            << slot;
     }
     EXPECT_TRUE(saveScheduled());
 }
@@ -79,7 +82,7 @@ TEST_F(SpringDockBackTest, OnlyThePlacementOfThatBubbleWithAGapCompletesTheRelea
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         spring().bubblePlacementDrag = c.drag;
-        EXPECT_FALSE(controller().completeSpringBubblePlacement(c.released));
+        EXPECT_FALSE(controller().springDock().completeSpringBubblePlacement(c.released));
         EXPECT_EQ(spring().bubblePlacementDrag.has_value(), c.drag.has_value());
         EXPECT_EQ(spring().pinnedMembers, QList({pinned}));
     }
@@ -92,13 +95,13 @@ TEST_F(SpringDockBackTest, ADockedBubbleLetGoAwayFromTheSpringIsPinnedWhereItSta
     spring().bubblePlacementDrag = dragOf(a, {b, c}, std::nullopt);
     bubbleOf(a).setOrigin({400, 300});
 
-    EXPECT_FALSE(controller().finishSpringBubblePlacement(a, false));
+    EXPECT_FALSE(controller().springDock().finishSpringBubblePlacement(a, false));
     EXPECT_FALSE(spring().bubblePlacementDrag);
     EXPECT_EQ(spring().members(), QList({a, b, c, pinned}));
     EXPECT_TRUE(saveScheduled());
 
-    EXPECT_FALSE(controller().performBubbleDrop(a.id(), nullptr));
-    controller().finishNoteBubbleMove(a.id());
+    EXPECT_FALSE(controller().stackBubbles().performBubbleDrop(a.id(), nullptr));
+    controller().stackBubbles().finishNoteBubbleMove(a.id());
     EXPECT_EQ(spring().pinnedMembers, QList({pinned, a}));
     EXPECT_EQ(bubbleOf(a).origin(), Point(400, 300));
     EXPECT_TRUE(log.lines().contains(u"Spring bubble pinned to the desktop (2 pinned)"_s));
@@ -112,15 +115,16 @@ TEST_F(SpringDockBackTest, ABubbleFromOutsideDroppedOnTheAnchorDocksFirstAfterTh
         spring().setMembers({first});
         spring().pinnedMembers.clear();
         if (withFan)
-            controller().includeFanInSpring();
+            controller().springDock().includeFanInSpring();
         const SpringMemberRef outsider = noteMember({600, 500});
         controller().bubbles.bubbleDragHighlight = BubbleDropTarget::spring();
 
-        EXPECT_TRUE(controller().performBubbleDrop(outsider.id(), nullptr));
+        EXPECT_TRUE(controller().stackBubbles().performBubbleDrop(outsider.id(), nullptr));
 
         EXPECT_FALSE(controller().bubbles.bubbleDragHighlight);
         EXPECT_EQ(spring().members(), QList({outsider, first}));
-        EXPECT_EQ(controller().springMemberRestingOrigin(outsider), dockSlot(withFan ? 1 : 0));
+        EXPECT_EQ(controller().springDock().springMemberRestingOrigin(outsider),
+                  dockSlot(withFan ? 1 : 0));
     }
 }
 
@@ -129,12 +133,12 @@ TEST_F(SpringDockBackTest, TheInsertionIndexIsClampedToTheColumn)
     for (const auto &[index, position] : {std::pair{qsizetype(9), 3}, {qsizetype(-3), 0}}) {
         SCOPED_TRACE(index);
         formColumn();
-        EXPECT_TRUE(
-            controller().dockSpringBubbleBack(pinned, index, dragOf(pinned, {a, b, c}, index)));
+        EXPECT_TRUE(controller().springDock().dockSpringBubbleBack(
+            pinned, index, dragOf(pinned, {a, b, c}, index)));
         QList<SpringMemberRef> expected{a, b, c};
         expected.insert(position, pinned);
         EXPECT_EQ(spring().members(), expected);
-        EXPECT_EQ(controller().springMemberRestingOrigin(pinned), dockSlot(position));
+        EXPECT_EQ(controller().springDock().springMemberRestingOrigin(pinned), dockSlot(position));
     }
 }
 
@@ -150,7 +154,8 @@ TEST_F(SpringDockBackTest, AnArrangedColumnStaysArrangedWhileALooseBubbleStandsO
         spring().membersArranged = true;
         spring().columnUserMoved = true;
 
-        EXPECT_TRUE(controller().dockSpringBubbleBack(pinned, 0, dragOf(pinned, {a, b}, 0)));
+        EXPECT_TRUE(
+            controller().springDock().dockSpringBubbleBack(pinned, 0, dragOf(pinned, {a, b}, 0)));
 
         EXPECT_EQ(spring().members().mid(0, 3), QList({pinned, a, b}));
         EXPECT_EQ(spring().membersArranged, !looseIsPinned);
@@ -164,13 +169,14 @@ TEST_F(SpringDockBackTest, DockingIntoAFoldedSpringTucksTheBubbleIntoTheAnchor)
     spring().isCollapsed = true;
     bubbleOf(pinned).setAlpha(0.4);
 
-    EXPECT_TRUE(controller().dockSpringBubbleBack(pinned, 1, dragOf(pinned, {a, b, c}, 1)));
+    EXPECT_TRUE(
+        controller().springDock().dockSpringBubbleBack(pinned, 1, dragOf(pinned, {a, b, c}, 1)));
 
     const StackBubblePanel &panel = bubbleOf(pinned);
     EXPECT_FALSE(panel.isVisible());
     EXPECT_EQ(panel.origin(), anchor->origin());
     EXPECT_EQ(panel.alpha(), 1);
-    EXPECT_EQ(controller().springMemberRestingOrigin(pinned), dockSlot(1));
+    EXPECT_EQ(controller().springDock().springMemberRestingOrigin(pinned), dockSlot(1));
 }
 
 TEST_F(SpringDockBackTest, AHiddenPinnedBubbleStaysHiddenUntilTheUserDragsItOut)
@@ -187,14 +193,14 @@ TEST_F(SpringDockBackTest, AHiddenPinnedBubbleStaysHiddenUntilTheUserDragsItOut)
         panel.orderOut();
         spring().pinnedMembers = {member};
 
-        controller().showPinnedSpringMember(member);
+        controller().springDock().showPinnedSpringMember(member);
         EXPECT_FALSE(panel.isVisible());
 
         spring().pinnedMembers.clear();
-        controller().pinSpringBubbleToDesktop(member);
+        controller().springDock().pinSpringBubbleToDesktop(member);
         EXPECT_EQ(spring().pinnedMembers, QList({member}));
         EXPECT_FALSE(hidden.contains(member.id()));
-        controller().showPinnedSpringMember(member);
+        controller().springDock().showPinnedSpringMember(member);
         EXPECT_TRUE(panel.isVisible());
     }
 }
@@ -205,14 +211,19 @@ TEST_F(SpringDockBackTest, TheAnchorTakesADropUnlessFullForANewcomerOrHiddenFrom
     const Rect frame = anchor->frame();
     const Point onAnchor{frame.x() + frame.width() / 2, frame.y() + frame.width() / 2};
     const SpringMemberRef newcomer = SpringMemberRef::note(QUuid::createUuid());
-    EXPECT_EQ(controller().springDropTarget(newcomer, onAnchor), BubbleDropTarget::spring());
-    EXPECT_EQ(controller().springDropTarget(pinned, onAnchor), BubbleDropTarget::spring());
-    EXPECT_FALSE(controller().springDropTarget(newcomer, {800, 800})) << "beside the anchor";
+    EXPECT_EQ(controller().stackBubbles().springDropTarget(newcomer, onAnchor),
+              BubbleDropTarget::spring());
+    EXPECT_EQ(controller().stackBubbles().springDropTarget(pinned, onAnchor),
+              BubbleDropTarget::spring());
+    EXPECT_FALSE(controller().stackBubbles().springDropTarget(newcomer, {800, 800}))
+        << "beside the anchor";
 
     // Faded out, the anchor is hidden: no bubble finds it.
     anchor->setAlpha(0);
-    EXPECT_FALSE(controller().springDropTarget(pinned, onAnchor)) << "pinned over a hidden anchor";
-    EXPECT_FALSE(controller().springDropTarget(a, onAnchor)) << "docked over a hidden anchor";
+    EXPECT_FALSE(controller().stackBubbles().springDropTarget(pinned, onAnchor))
+        << "pinned over a hidden anchor";
+    EXPECT_FALSE(controller().stackBubbles().springDropTarget(a, onAnchor))
+        << "docked over a hidden anchor";
     anchor->setAlpha(1);
     ASSERT_TRUE(anchor->isVisible());
 
@@ -220,8 +231,9 @@ TEST_F(SpringDockBackTest, TheAnchorTakesADropUnlessFullForANewcomerOrHiddenFrom
     while (full.size() < 10)
         full.append(noteMember({700, 100 + 20.0 * full.size()}));
     spring().setMembers(full);
-    EXPECT_FALSE(controller().springDropTarget(newcomer, onAnchor)) << "full";
-    EXPECT_EQ(controller().springDropTarget(a, onAnchor), BubbleDropTarget::spring());
+    EXPECT_FALSE(controller().stackBubbles().springDropTarget(newcomer, onAnchor)) << "full";
+    EXPECT_EQ(controller().stackBubbles().springDropTarget(a, onAnchor),
+              BubbleDropTarget::spring());
 }
 
 // Through the bubble's own mouse handling: a docked bubble dragged far out is pinned.
@@ -258,7 +270,7 @@ TEST_F(SpringDockBackTest, ANoteWindowReleasedOverTheAnchorCollapsesIntoTheSprin
     store->insertNote(record);
     ASSERT_TRUE(manager->openNoteWindow(record.id));
 
-    controller().dropNoteOnBubbleTarget(record.id, BubbleDropTarget::spring());
+    controller().stackBubbles().dropNoteOnBubbleTarget(record.id, BubbleDropTarget::spring());
 
     ASSERT_TRUE(controller().bubbles.noteBubblePanels.value(record.id));
     EXPECT_TRUE(spring().members().contains(SpringMemberRef::note(record.id)));

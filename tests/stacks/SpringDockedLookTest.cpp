@@ -1,5 +1,6 @@
 #include "SpringColumnFixture.h"
 #include "platform/desktop/AccessibilitySettings.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "widgets/fan/FanBubbleView.h"
 
 #include <QtGui/QEnterEvent>
@@ -55,7 +56,7 @@ TEST_F(SpringDockedLookTest, AFoldedSpringKeepsTheButtonOnlyOnPinnedBubbles)
         SCOPED_TRACE(c.name);
         spring.panel = c.formed ? anchor.data() : nullptr;
         spring.isCollapsed = c.collapsed;
-        controller().applyDockedLook();
+        controller().springDock().applyDockedLook();
         EXPECT_EQ(bubbleOf(docked).bubbleView().removeXEnabled(), c.dockedEnabled);
         EXPECT_TRUE(bubbleOf(pinned).bubbleView().removeXEnabled());
     }
@@ -68,12 +69,12 @@ TEST_F(SpringDockedLookTest, TheButtonShowsAfterTheDwellAndACollapseMakesTheNext
     const SpringMemberRef member = noteMember();
     spring.setMembers({member});
     StackBubbleView &view = bubbleOf(member).bubbleView();
-    controller().applyDockedLook();
+    controller().springDock().applyDockedLook();
     hover(view);
 
     // A refresh during the dwell does not start it again.
     scheduler.advanceSeconds(0.5);
-    controller().applyDockedLook();
+    controller().springDock().applyDockedLook();
     scheduler.advanceSeconds(0.34);
     EXPECT_EQ(view.removeXButton().alpha, 0);
     scheduler.advanceSeconds(0.01);
@@ -81,18 +82,18 @@ TEST_F(SpringDockedLookTest, TheButtonShowsAfterTheDwellAndACollapseMakesTheNext
 
     // Folding hides it and forgets the dwell that had elapsed.
     spring.isCollapsed = true;
-    controller().applyDockedLook();
+    controller().springDock().applyDockedLook();
     EXPECT_EQ(view.removeXButton().alpha, 0);
     spring.isCollapsed = false;
-    controller().applyDockedLook();
+    controller().springDock().applyDockedLook();
     EXPECT_EQ(view.removeXButton().alpha, 0);
 
     // Folding during a dwell cancels it: the wait starts over at the unfolding.
     scheduler.advanceSeconds(0.5);
     spring.isCollapsed = true;
-    controller().applyDockedLook();
+    controller().springDock().applyDockedLook();
     spring.isCollapsed = false;
-    controller().applyDockedLook();
+    controller().springDock().applyDockedLook();
     scheduler.advanceSeconds(0.84);
     EXPECT_EQ(view.removeXButton().alpha, 0);
     scheduler.advanceSeconds(0.01);
@@ -105,7 +106,7 @@ TEST_F(SpringDockedLookTest, TheButtonMovesToTheEdgeTheSpringStandsAt)
     const SpringMemberRef note = noteMember();
     const SpringMemberRef stack = stackMember();
     spring.setMembers({note, stack});
-    controller().applyDockedLook();
+    controller().springDock().applyDockedLook();
     EXPECT_EQ(removeXLeft(bubbleOf(note).bubbleView()), 35.7);
     EXPECT_EQ(removeXLeft(bubbleOf(stack).bubbleView()), 35.7);
     EXPECT_FALSE(fan->bubbleView().removeXOnLeft());
@@ -113,7 +114,7 @@ TEST_F(SpringDockedLookTest, TheButtonMovesToTheEdgeTheSpringStandsAt)
     // Crossing into the left half, and a second refresh that changes nothing.
     anchor->setOrigin({16, 16});
     for (int refresh = 0; refresh < 2; ++refresh) {
-        controller().applyDockedLook();
+        controller().springDock().applyDockedLook();
         EXPECT_EQ(removeXLeft(bubbleOf(note).bubbleView()), 0.5);
         EXPECT_EQ(removeXLeft(bubbleOf(stack).bubbleView()), 0.5);
         EXPECT_TRUE(bubbleOf(note).bubbleView().removeXEnabled());

@@ -4,7 +4,9 @@
 #include "model/stacks/SpringDockLayout.h"
 #include "platform/desktop/VirtualDesktops.h"
 #include "platform/input/PointerButtons.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "widgets/popovers/BubbleTooltipController.h"
 
 #include <QtCore/QPointer>
@@ -29,7 +31,7 @@ protected:
         StackFanBubbleFixture::SetUp();
         launchWithFanBubble([](AppPreferences &preferences) { preferences.springEnabled = true; });
         controller().flights.reduceMotion = [this] { return reduceMotion; };
-        controller().springShakeButtons = &button;
+        controller().springDock().springShakeButtons = &button;
         QObject::connect(&controller(), &StackController::announced, manager.get(),
                          [this](const QString &text) { announced.append(text); });
         anchor = new FanBubblePanel({}, {}, scheduler, VirtualDesktops::system());
@@ -55,7 +57,8 @@ protected:
 
     SpringDockLayout springLayout()
     {
-        return controller().springDockLayout(controller().springScreen(), {}, true);
+        return controller().stackBubbles().springDockLayout(
+            controller().springDock().springScreen(), {}, true);
     }
 
     bool reduceMotion = true;

@@ -1,14 +1,16 @@
 #include "FormedSpring.h"
 #include "SpringDockingFixture.h"
 #include "TestSupport.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringColumnSlot.h"
+#include "stacks/spring/dock/SpringDock.h"
 
 #include <QtCore/QAbstractAnimation>
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using Placement = StackController::SpringDockPlacement;
+using Placement = SpringDock::SpringDockPlacement;
 
 // Docking bubbles into the Spring on the real controller: where a newcomer goes among the
 // members, the refusal of a full Spring with its shake, how a bubble arrives in an unfolded or a
@@ -54,8 +56,8 @@ TEST_F(SpringDockingTest, TheIndexCountsAmongTheDockedMembersAroundThePinnedOnes
         spring().pinnedMembers = {column.at(0)};
         const SpringMemberRef newcomer = noteMember();
 
-        EXPECT_TRUE(controller().dockBubbleInSpring(newcomer, c.index, c.atEnd,
-                                                    Placement::relayout));
+        EXPECT_TRUE(controller().springDock().dockBubbleInSpring(newcomer, c.index, c.atEnd,
+                                                                 Placement::relayout));
         QList<SpringMemberRef> expected = column;
         expected.insert(c.position, newcomer);
         EXPECT_EQ(spring().members(), expected);
@@ -70,21 +72,24 @@ TEST_F(SpringDockingTest, ABubbleThatCannotDockChangesNothing)
     const SpringMemberRef newcomer = noteMember();
     const qint64 saves = controller().persistence.scheduledSaveRequests;
 
-    EXPECT_FALSE(controller().dockBubbleInSpring(column.at(1), 0, false, Placement::relayout))
+    EXPECT_FALSE(
+        controller().springDock().dockBubbleInSpring(column.at(1), 0, false, Placement::relayout))
         << "already docked";
-    EXPECT_FALSE(controller().dockBubbleInSpring(SpringMemberRef::note(QUuid::createUuid()), 0,
-                                                 false, Placement::relayout))
+    EXPECT_FALSE(controller().springDock().dockBubbleInSpring(
+        SpringMemberRef::note(QUuid::createUuid()), 0, false, Placement::relayout))
         << "no bubble";
 
     AppPreferences preferences = store->preferences();
     preferences.springEnabled = false;
     store->setPreferences(preferences);
-    EXPECT_FALSE(controller().dockBubbleInSpring(newcomer, 0, false, Placement::relayout))
+    EXPECT_FALSE(
+        controller().springDock().dockBubbleInSpring(newcomer, 0, false, Placement::relayout))
         << "the Spring switched off";
     preferences.springEnabled = true;
     store->setPreferences(preferences);
     spring().panel = nullptr;
-    EXPECT_FALSE(controller().dockBubbleInSpring(newcomer, 0, false, Placement::relayout))
+    EXPECT_FALSE(
+        controller().springDock().dockBubbleInSpring(newcomer, 0, false, Placement::relayout))
         << "no Spring";
 
     spring().panel = anchor;
@@ -104,7 +109,8 @@ TEST_F(SpringDockingTest, ATenMemberSpringRefusesTheNextBubbleAndShakes)
     StackBubblePanel &member = bubbleOf(full.at(0));
     const SpringMemberRef newcomer = noteMember();
 
-    EXPECT_FALSE(controller().dockBubbleInSpring(newcomer, 0, false, Placement::fadeIn));
+    EXPECT_FALSE(
+        controller().springDock().dockBubbleInSpring(newcomer, 0, false, Placement::fadeIn));
     EXPECT_EQ(spring().members(), full);
     EXPECT_EQ(announced, QStringList({u"Spring is full"_s}));
     ASSERT_TRUE(spring().shakeActive);
@@ -122,7 +128,7 @@ TEST_F(SpringDockingTest, ATenMemberSpringRefusesTheNextBubbleAndShakes)
         EXPECT_EQ(anchor->origin().y, 16);
         if (frame == 12) {
             // A second refusal while it shakes is only said again.
-            controller().signalSpringFull();
+            controller().springDock().signalSpringFull();
             EXPECT_EQ(announced.size(), 2);
         }
     }
@@ -153,7 +159,7 @@ TEST_F(SpringDockingTest, TheShakeStaysStillWhenMotionIsReducedOrTheSpringIsBusy
     for (const Case &c : still) {
         SCOPED_TRACE(c.name);
         c.prepare();
-        controller().signalSpringFull();
+        controller().springDock().signalSpringFull();
         EXPECT_EQ(announced.takeLast(), u"Spring is full"_s);
         EXPECT_FALSE(spring().shakeActive);
         scheduler.advanceSeconds(0.1);
@@ -162,7 +168,7 @@ TEST_F(SpringDockingTest, TheShakeStaysStillWhenMotionIsReducedOrTheSpringIsBusy
         spring().flourishActive = false;
     }
 
-    controller().signalSpringFull();
+    controller().springDock().signalSpringFull();
     scheduler.advanceSeconds(3 / 60.0);
     const Point swayed = anchor->origin();
     ASSERT_NE(swayed, Point(16, 16));
@@ -176,7 +182,7 @@ TEST_F(SpringDockingTest, TheShakeStaysStillWhenMotionIsReducedOrTheSpringIsBusy
 TEST_F(SpringDockingTest, ASpringFormedAnewWhileTheOldOneShookCanShakeAgain)
 {
     reduceMotion = false;
-    controller().signalSpringFull();
+    controller().springDock().signalSpringFull();
     scheduler.advanceSeconds(2 / 60.0);
     FanBubblePanel next({}, {}, scheduler, VirtualDesktops::system());
     next.setOrigin({300, 16});
@@ -184,7 +190,7 @@ TEST_F(SpringDockingTest, ASpringFormedAnewWhileTheOldOneShookCanShakeAgain)
     scheduler.advanceSeconds(1 / 60.0);
     EXPECT_EQ(anchor->origin(), Point(16, 16)) << "the old anchor goes back to its place";
     EXPECT_FALSE(spring().shakeActive);
-    controller().signalSpringFull();
+    controller().springDock().signalSpringFull();
     EXPECT_TRUE(spring().shakeActive);
     spring().panel = anchor;
 }
@@ -198,7 +204,8 @@ TEST_F(SpringDockingTest, AnArrangedColumnRecordsTheNewcomersHomeAtItsSlot)
         SCOPED_TRACE(fanIncluded ? "the fan bubble leads" : "no fan bubble");
         spring().includesFan = fanIncluded;
         const SpringMemberRef newcomer = noteMember();
-        ASSERT_TRUE(controller().dockBubbleInSpring(newcomer, 1, false, Placement::relayout));
+        ASSERT_TRUE(
+            controller().springDock().dockBubbleInSpring(newcomer, 1, false, Placement::relayout));
         EXPECT_EQ(controller().bubbles.rememberedOrigin(newcomer.id()),
                   dockSlot(fanIncluded ? 2 : 1));
     }
@@ -214,7 +221,7 @@ TEST_F(SpringDockingTest, AnUnfoldedColumnPutsTheNewcomerAtItsSlotFadingInOrHidd
     spring().columnUserMoved = true;
 
     const SpringMemberRef fading = noteMember();
-    ASSERT_TRUE(controller().dockBubbleInSpring(fading, 0, true, Placement::fadeIn));
+    ASSERT_TRUE(controller().springDock().dockBubbleInSpring(fading, 0, true, Placement::fadeIn));
     StackBubblePanel &faded = bubbleOf(fading);
     EXPECT_EQ(faded.origin(), dockSlot(1));
     EXPECT_EQ(controller().bubbles.rememberedOrigin(fading.id()), dockSlot(1));
@@ -229,7 +236,7 @@ TEST_F(SpringDockingTest, AnUnfoldedColumnPutsTheNewcomerAtItsSlotFadingInOrHidd
     EXPECT_EQ(faded.alpha(), 1);
 
     const SpringMemberRef hidden = noteMember();
-    ASSERT_TRUE(controller().dockBubbleInSpring(hidden, 0, false, Placement::hidden));
+    ASSERT_TRUE(controller().springDock().dockBubbleInSpring(hidden, 0, false, Placement::hidden));
     StackBubblePanel &waiting = bubbleOf(hidden);
     EXPECT_EQ(spring().members(), QList({hidden, column.at(0), fading}));
     EXPECT_EQ(waiting.origin(), dockSlot(0));
@@ -247,7 +254,7 @@ TEST_F(SpringDockingTest, AFoldedSpringTakesTheNewcomerBehindItsAnchor)
 
     // At once under Reduce Motion.
     const SpringMemberRef atOnce = noteMember();
-    ASSERT_TRUE(controller().dockBubbleInSpring(atOnce, 0, true, Placement::relayout));
+    ASSERT_TRUE(controller().springDock().dockBubbleInSpring(atOnce, 0, true, Placement::relayout));
     EXPECT_EQ(bubbleOf(atOnce).origin(), Point(300, 16));
     EXPECT_FALSE(bubbleOf(atOnce).isVisible());
     EXPECT_EQ(bubbleOf(atOnce).alpha(), 1);
@@ -255,7 +262,7 @@ TEST_F(SpringDockingTest, AFoldedSpringTakesTheNewcomerBehindItsAnchor)
     // Otherwise it moves into the anchor fading away over 0.2 s.
     reduceMotion = false;
     const SpringMemberRef moving = noteMember({700, 200});
-    ASSERT_TRUE(controller().dockBubbleInSpring(moving, 0, true, Placement::relayout));
+    ASSERT_TRUE(controller().springDock().dockBubbleInSpring(moving, 0, true, Placement::relayout));
     StackBubblePanel &bubble = bubbleOf(moving);
     scheduler.advanceSeconds(0.1);
     EXPECT_TRUE(bubble.isVisible());
@@ -270,7 +277,8 @@ TEST_F(SpringDockingTest, AFoldedSpringTakesTheNewcomerBehindItsAnchor)
     // Motion that took the column over meanwhile has the last word: the fold's end leaves the
     // bubble as that motion has it.
     const SpringMemberRef overtaken = noteMember({700, 300});
-    ASSERT_TRUE(controller().dockBubbleInSpring(overtaken, 0, true, Placement::relayout));
+    ASSERT_TRUE(
+        controller().springDock().dockBubbleInSpring(overtaken, 0, true, Placement::relayout));
     ++spring().motionGeneration;
     scheduler.advanceSeconds(0.25);
     EXPECT_EQ(bubbleOf(overtaken).alpha(), 0);
@@ -299,12 +307,13 @@ TEST_F(SpringDockingTest, ABubbleTuckedBehindTheAnchorAtOnceLeavesItsSlideBehind
             spring().setMembers(members);
         }
         StackBubblePanel &bubble = bubbleOf(member);
-        controller().slideBubblePanel(bubble, {700, 600});
+        controller().springDock().slideBubblePanel(bubble, {700, 600});
         ASSERT_EQ(slides(bubble), 1);
         if (redock)
-            controller().redockSpringMemberBubble(member);
+            controller().springDock().redockSpringMemberBubble(member);
         else
-            ASSERT_TRUE(controller().dockBubbleInSpring(member, 0, true, Placement::fadeIn));
+            ASSERT_TRUE(
+                controller().springDock().dockBubbleInSpring(member, 0, true, Placement::fadeIn));
         EXPECT_TRUE(processEventsUntil([&] { return slides(bubble) == 0; }));
         EXPECT_EQ(bubble.origin(), Point(300, 16));
         EXPECT_FALSE(bubble.isVisible());
@@ -316,7 +325,7 @@ TEST_F(SpringDockingTest, AFreshlyCollapsedBubbleArrivesInAnUnfoldedSpringAfterT
     reduceMotion = false;
     const SpringMemberRef arriving = noteMember();
     bubbleOf(arriving).orderOut();
-    controller().dockCollapsedBubbleInSpring(arriving, 0.18);
+    controller().springDock().dockCollapsedBubbleInSpring(arriving, 0.18);
     StackBubblePanel &bubble = bubbleOf(arriving);
     EXPECT_EQ(spring().members(), QList({arriving}));
     EXPECT_EQ(bubble.origin(), dockSlot(0));
@@ -335,7 +344,7 @@ TEST_F(SpringDockingTest, AFreshlyCollapsedBubbleArrivesInAnUnfoldedSpringAfterT
     const QUuid noteID = QUuid::createUuid();
     noteBubble({700, 300}, noteID).orderOut();
     const SpringMemberRef remade = SpringMemberRef::note(noteID);
-    controller().dockCollapsedBubbleInSpring(remade, 0.18);
+    controller().springDock().dockCollapsedBubbleInSpring(remade, 0.18);
     StackBubblePanel &again = noteBubble({700, 300}, noteID);
     again.orderOut();
     scheduler.advanceSeconds(0.3);
@@ -348,7 +357,7 @@ TEST_F(SpringDockingTest, AFreshlyCollapsedBubbleOpensAFoldedSpringForAMomentAft
     reduceMotion = false;
     spring().isCollapsed = true;
     const SpringMemberRef arriving = noteMember();
-    controller().dockCollapsedBubbleInSpring(arriving, 0.18);
+    controller().springDock().dockCollapsedBubbleInSpring(arriving, 0.18);
     EXPECT_EQ(spring().members(), QList({arriving}));
     EXPECT_EQ(bubbleOf(arriving).origin(), Point(16, 16));
     EXPECT_FALSE(bubbleOf(arriving).isVisible());
@@ -357,7 +366,7 @@ TEST_F(SpringDockingTest, AFreshlyCollapsedBubbleOpensAFoldedSpringForAMomentAft
     // A second arrival may move the moment later, never sooner.
     const SpringMemberRef next = noteMember();
     scheduler.advanceSeconds(0.1);
-    controller().dockCollapsedBubbleInSpring(next, 0);
+    controller().springDock().dockCollapsedBubbleInSpring(next, 0);
     scheduler.advanceSeconds(0.07);
     EXPECT_FALSE(spring().flourishActive);
     scheduler.advanceSeconds(0.02);
@@ -374,20 +383,20 @@ TEST_F(SpringDockingTest, AMembersBubbleMadeAgainTakesItsPlaceInTheSpring)
     anchor->setOrigin({300, 16});
 
     StackBubblePanel &docked = bubbleOf(column.at(0));
-    controller().redockSpringMemberBubble(column.at(0));
+    controller().springDock().redockSpringMemberBubble(column.at(0));
     EXPECT_EQ(docked.origin(), Point(300, 16));
     EXPECT_FALSE(docked.isVisible());
 
     // A pinned one shows at its own place.
     StackBubblePanel &pinned = bubbleOf(column.at(1));
     pinned.orderOut();
-    controller().redockSpringMemberBubble(column.at(1));
+    controller().springDock().redockSpringMemberBubble(column.at(1));
     EXPECT_TRUE(pinned.isVisible());
     EXPECT_EQ(pinned.origin(), Point(600, 160));
 
     // A bubble of no member is left alone.
     const SpringMemberRef outsider = noteMember({700, 300});
-    controller().redockSpringMemberBubble(outsider);
+    controller().springDock().redockSpringMemberBubble(outsider);
     EXPECT_EQ(bubbleOf(outsider).origin(), Point(700, 300));
     EXPECT_TRUE(bubbleOf(outsider).isVisible());
 }
@@ -410,7 +419,7 @@ TEST_F(SpringRedockCollapseTest, CollapsingANoteTheSpringStillListsPutsItsNewBub
     formed.anchor().setOrigin({400, 16});
     controller().springState().isCollapsed = true;
 
-    controller().collapseNoteToBubble(listed.id, Point(800, 500), false);
+    controller().stackBubbles().collapseNoteToBubble(listed.id, Point(800, 500), false);
     StackBubblePanel *bubble = controller().bubbles.noteBubblePanels.value(listed.id);
     ASSERT_TRUE(bubble);
     EXPECT_EQ(bubble->origin(), Point(400, 16));

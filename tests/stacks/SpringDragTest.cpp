@@ -3,6 +3,7 @@
 #include "SpringColumnFixture.h"
 #include "model/preferences/AppPreferences.h"
 #include "stacks/drag/DisplayLinkProxy.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
 #include "store/NoteStore.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,7 @@ protected:
     {
         const Point before = anchor->origin();
         anchor->setOrigin(to);
-        controller().dragSpring(before);
+        controller().springReveal().dragSpring(before);
     }
 
     QList<SpringMemberRef> members() { return controller().springState().members(); }
@@ -115,12 +116,12 @@ TEST_F(SpringDragTest, TheAnchorJumpsOntoACornerWithinReachAndStaysInsideWithRoo
         spring.revealOnHover = c.revealOnHover;
         spring.isCollapsed = c.collapsed;
         spring.columnUserMoved = c.columnUserMoved;
-        expectNear(controller().clampSpringAnchor(c.proposed), c.expected);
+        expectNear(controller().springReveal().clampSpringAnchor(c.proposed), c.expected);
     }
 
     // Without a Spring the proposal stands.
     spring.panel = nullptr;
-    EXPECT_EQ(controller().clampSpringAnchor({-50, 2}), Point(-50, 2));
+    EXPECT_EQ(controller().springReveal().clampSpringAnchor({-50, 2}), Point(-50, 2));
 }
 
 TEST_F(SpringDragTest, DraggedOntoAnotherDisplayTheAnchorMeetsThatDisplaysEdgesAndCorners)
@@ -132,11 +133,11 @@ TEST_F(SpringDragTest, DraggedOntoAnotherDisplayTheAnchorMeetsThatDisplaysEdgesA
     SpringController &spring = formSpring({400, 100});
     spring.isCollapsed = true;
 
-    expectNear(controller().clampSpringAnchor({1440 + 20, 20}), {1440 + 9, 9});
-    expectNear(controller().clampSpringAnchor({3320, 1020}),
+    expectNear(controller().springReveal().clampSpringAnchor({1440 + 20, 20}), {1440 + 9, 9});
+    expectNear(controller().springReveal().clampSpringAnchor({3320, 1020}),
                {3360 - footprint - 9, 1080 - 8 - footprint});
     // Off both, the Spring's own display keeps it.
-    expectNear(controller().clampSpringAnchor({-300, 400}), {9, 400});
+    expectNear(controller().springReveal().clampSpringAnchor({-300, 400}), {9, 400});
 }
 
 TEST_F(SpringDragTest, AFoldedSpringCarriesItsBubblesAndArrangedHomesBehindTheAnchor)
@@ -165,7 +166,7 @@ TEST_F(SpringDragTest, AFoldedSpringCarriesItsBubblesAndArrangedHomesBehindTheAn
 
     // Far from corners and edges the release leaves it there; its place is saved.
     const qint64 saves = saveRequests();
-    controller().endSpringDrag();
+    controller().springReveal().endSpringDrag();
     EXPECT_EQ(anchor->origin(), Point(520, 360));
     EXPECT_FALSE(spring.dragLastAnchor);
     EXPECT_FALSE(controller().bubbles.displacedBubbleHomes.contains(anchor.data()));
@@ -200,7 +201,7 @@ TEST_F(SpringDragTest, AtThirtyFramesASecondTheFirstOfFiveCovers99PercentAndTheL
     for (int i = 0; i < 5; ++i)
         bubbleOf(column.at(i)).setOrigin({slot(i).x + 100, slot(i).y});
 
-    controller().springTrailStep(1.0 / 30);
+    controller().springReveal().springTrailStep(1.0 / 30);
 
     const double covered[] = {0.99, 0.96, 0.91, 0.84, 0.75};
     for (int i = 0; i < 5; ++i) {
@@ -234,7 +235,7 @@ TEST_F(SpringDragTest, AfterTheReleaseTheTrailRunsUntilEveryBubbleHasArrivedThen
     dragAnchorTo({450, 150});
 
     const qint64 saves = saveRequests();
-    controller().endSpringDrag();
+    controller().springReveal().endSpringDrag();
     EXPECT_TRUE(spring.dragTrailSettling);
     EXPECT_TRUE(spring.dragSettleWork.isPending());
     ASSERT_TRUE(isTrailing());
@@ -244,7 +245,7 @@ TEST_F(SpringDragTest, AfterTheReleaseTheTrailRunsUntilEveryBubbleHasArrivedThen
     EXPECT_FALSE(spring.dragTrailSettling);
     EXPECT_FALSE(spring.dragSettleWork.isPending());
     EXPECT_TRUE(isTrailing());
-    controller().endSpringDrag();
+    controller().springReveal().endSpringDrag();
 
     for (int frame = 0; frame < 60 && isTrailing(); ++frame)
         scheduler.advanceSeconds(1.0 / 60);
@@ -272,7 +273,7 @@ TEST_F(SpringDragTest, AColumnPlacedByHandMovesRigidlyAndTheFallbackEndsItsTrail
     EXPECT_EQ(bubbleOf(members().at(0)).origin(), Point(first.x + 30, first.y + 40));
     EXPECT_EQ(remembered(members().at(0)), Point(first.x + 30, first.y + 40));
 
-    controller().endSpringDrag();
+    controller().springReveal().endSpringDrag();
     scheduler.advanceSeconds(1.4);
     EXPECT_TRUE(isTrailing());
     scheduler.advanceSeconds(0.2);
@@ -297,7 +298,7 @@ TEST_F(SpringDragTest, UnderReduceMotionTheColumnJumpsWithTheAnchorAndTheRelease
         EXPECT_EQ(bubbleOf(members().at(0)).origin(),
                   byHand ? Point(first.x + 30, first.y + 40) : slotAbove({430, 140}, 0));
 
-        controller().endSpringDrag();
+        controller().springReveal().endSpringDrag();
         EXPECT_FALSE(spring.dragTrailSettling);
         EXPECT_FALSE(spring.dragLastAnchor);
         EXPECT_EQ(bubbleOf(members().at(1)).origin(),
@@ -350,7 +351,7 @@ TEST_F(SpringDragTest, TheReleaseSnapsToACornerOrASideEdgeWithinReachAndTakesIts
                              [&preferenceChanges] { ++preferenceChanges; });
         const qint64 saves = saveRequests();
 
-        controller().snapSpringAfterDrag();
+        controller().springReveal().snapSpringAfterDrag();
         QObject::disconnect(counting);
 
         expectNear(anchor->origin(), c.snapped.value_or(c.drop));
@@ -371,7 +372,7 @@ TEST_F(SpringDragTest, ASpringThatRevealsOnHoverSnapsAtOnceAndAnotherOneGlidesTh
     SpringController &revealing = formSpring({1440 - 10 - footprint - 30, 40});
     revealing.isCollapsed = true;
     revealing.revealOnHover = true;
-    controller().snapSpringAfterDrag();
+    controller().springReveal().snapSpringAfterDrag();
     EXPECT_EQ(anchor->origin(), Point(1440 - 10 - footprint, 10));
     EXPECT_FALSE(revealing.dragSnapAnchor);
     delete anchor.data();
@@ -379,7 +380,7 @@ TEST_F(SpringDragTest, ASpringThatRevealsOnHoverSnapsAtOnceAndAnotherOneGlidesTh
     SpringController &shown = unfoldedSpring({rightCorner.x - 40, 9}, 2);
     shown.revealOnHover = false;
     shown.isCollapsed = false;
-    controller().endSpringDrag();
+    controller().springReveal().endSpringDrag();
     EXPECT_EQ(shown.dragSnapAnchor, rightCorner);
     EXPECT_EQ(storedSide(), FanBubbleCorner::BottomRight);
     ASSERT_TRUE(processEventsUntil([this] { return anchor->origin() == rightCorner; }));

@@ -1,4 +1,5 @@
 #include "SpringColumnFixture.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
 
@@ -19,7 +20,7 @@ protected:
 
     Point memberOrigin(const SpringMemberRef &member)
     {
-        StackBubblePanel *panel = controller().springMemberBubblePanel(member);
+        StackBubblePanel *panel = controller().springDock().springMemberBubblePanel(member);
         EXPECT_TRUE(panel);
         return panel ? panel->origin() : Point();
     }
@@ -30,7 +31,7 @@ protected:
         SpringController &spring = formSpring(at);
         members = {noteMember(), noteMember()};
         spring.setMembers(members);
-        controller().relayoutSpring();
+        controller().springDock().relayoutSpring();
         return spring;
     }
 
@@ -43,7 +44,7 @@ TEST_F(SpringFanTest, AnUnfoldedSpringTakesTheFanBubbleAtSlotZeroAndGivesTheSlot
     ASSERT_EQ(memberOrigin(members.at(0)), slot(0));
     fan->setAlpha(0.3);
 
-    controller().includeFanInSpring();
+    controller().springDock().includeFanInSpring();
     ASSERT_TRUE(spring.includesFan);
     EXPECT_EQ(fan->origin(), slot(0));
     EXPECT_TRUE(fan->isOrderedIn());
@@ -54,7 +55,7 @@ TEST_F(SpringFanTest, AnUnfoldedSpringTakesTheFanBubbleAtSlotZeroAndGivesTheSlot
     // Nothing keeps the bubble on screen once it leaves: it goes, the members close up.
     setAlwaysShowFanBubble(false);
     spring.fanArrangedOrigin = Point(300, 300);
-    controller().removeFanFromSpring();
+    controller().springDock().removeFanFromSpring();
     EXPECT_FALSE(spring.includesFan);
     EXPECT_FALSE(spring.fanArrangedOrigin);
     EXPECT_EQ(memberOrigin(members.at(0)), slot(0));
@@ -75,7 +76,7 @@ TEST_F(SpringFanTest, AFoldedSpringHidesTheFanBubbleBehindItsAnchorAndCountsIt)
     SpringController &spring = unfoldedSpringOfTwo();
     spring.isCollapsed = true;
 
-    controller().includeFanInSpring();
+    controller().springDock().includeFanInSpring();
     ASSERT_TRUE(spring.includesFan);
     EXPECT_EQ(fan->origin(), anchor->origin());
     EXPECT_FALSE(fan->isOrderedIn());
@@ -84,7 +85,7 @@ TEST_F(SpringFanTest, AFoldedSpringHidesTheFanBubbleBehindItsAnchorAndCountsIt)
     // The folded column is left as it is when the bubble leaves; the badge drops it.
     setAlwaysShowFanBubble(false);
     const Point firstMember = memberOrigin(members.at(0));
-    controller().removeFanFromSpring();
+    controller().springDock().removeFanFromSpring();
     EXPECT_FALSE(spring.includesFan);
     EXPECT_EQ(memberOrigin(members.at(0)), firstMember);
     EXPECT_EQ(anchor->bubbleView().springCount(), 2);
@@ -128,7 +129,7 @@ TEST_F(SpringFanTest, TheRemoveButtonLetsGoOnlyOfABubbleACollapseHoldsInAnUnfold
                          Case{"folded", false, true, true}}) {
         SCOPED_TRACE(c.name);
         SpringController &spring = unfoldedSpringOfTwo();
-        controller().includeFanInSpring();
+        controller().springDock().includeFanInSpring();
         ASSERT_TRUE(spring.includesFan);
         setAlwaysShowFanBubble(c.alwaysShow);
         manager->setFanBubbleHeldByCollapse(c.held);
@@ -149,7 +150,7 @@ TEST_F(SpringFanTest, ThePressedRemoveButtonTakesTheFanBubbleOutAndGreysOutOnIts
 {
     // On the right half of the 1440-point screen the button faces left no more.
     SpringController &spring = unfoldedSpringOfTwo({1370, 16});
-    controller().includeFanInSpring();
+    controller().springDock().includeFanInSpring();
     setAlwaysShowFanBubble(false);
     manager->setFanBubbleHeldByCollapse(true);
     const QPointer<FanBubblePanel> shown = fan;

@@ -1,6 +1,7 @@
 #include "StackFanBubbleFixture.h"
 #include "platform/desktop/VirtualDesktops.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubbleViewOwner.h"
 #include "widgets/fan/FanBubbleView.h"
 #include "widgets/popovers/BubbleTooltipController.h"
@@ -122,7 +123,7 @@ TEST_F(SpringFoldTest, UnfoldingFansTheWindowsOutOneAfterAnotherAndTurnsTheCaret
     StackController &stacks = controller();
     const quint64 generation = spring.motionGeneration;
 
-    stacks.expandSpring();
+    stacks.springDock().expandSpring();
     EXPECT_FALSE(spring.isCollapsed);
     EXPECT_EQ(spring.motionGeneration, generation + 1);
     EXPECT_FALSE(anchor->bubbleView().caretUp());
@@ -145,7 +146,7 @@ TEST_F(SpringFoldTest, UnfoldingFansTheWindowsOutOneAfterAnotherAndTurnsTheCaret
     expectUnfolded();
 
     // Already unfolded: nothing more happens.
-    stacks.expandSpring();
+    stacks.springDock().expandSpring();
     EXPECT_EQ(spring.motionGeneration, generation + 1);
 }
 
@@ -153,12 +154,12 @@ TEST_F(SpringFoldTest, FoldingPullsTheLastWindowInFirstFadingAsItGoes)
 {
     SpringController &spring = foldedSpring();
     reduceMotion = true;
-    controller().expandSpring();
+    controller().springDock().expandSpring();
     expectUnfolded();
     reduceMotion = false;
     const QList<QWidget *> windows = column();
 
-    controller().collapseSpring();
+    controller().springDock().collapseSpring();
     EXPECT_TRUE(spring.isCollapsed);
     EXPECT_TRUE(anchor->bubbleView().caretUp());
     scheduler.advanceSeconds(0.1);
@@ -180,10 +181,10 @@ TEST_F(SpringFoldTest, UnderReduceMotionTheColumnJumpsBothWays)
 {
     SpringController &spring = foldedSpring();
     reduceMotion = true;
-    controller().expandSpring();
+    controller().springDock().expandSpring();
     EXPECT_NEAR(controller().bubbleViewOwner().bubbleHoverSuppressionLeft(), 0, 1e-9);
     expectUnfolded();
-    controller().collapseSpring();
+    controller().springDock().collapseSpring();
     EXPECT_TRUE(spring.isCollapsed);
     for (const QWidget *window : column()) {
         EXPECT_EQ(originOf(window), anchorOrigin);
@@ -193,10 +194,10 @@ TEST_F(SpringFoldTest, UnderReduceMotionTheColumnJumpsBothWays)
     // Reduce Motion turned on while a fan-out has just begun, its windows still transparent
     // at the anchor: the fold leaves them whole for the next fan-out.
     reduceMotion = false;
-    controller().expandSpring();
+    controller().springDock().expandSpring();
     ASSERT_DOUBLE_EQ(alphaOf(column().constLast()), 0);
     reduceMotion = true;
-    controller().collapseSpring();
+    controller().springDock().collapseSpring();
     expectFolded();
 }
 
@@ -205,10 +206,10 @@ TEST_F(SpringFoldTest, ATapTogglesAndAnnouncesAndAQuickSecondTapLeavesNoStaleFan
     SpringController &spring = foldedSpring();
     StackController &stacks = controller();
 
-    stacks.toggleSpringCollapsed();
+    stacks.springDock().toggleSpringCollapsed();
     EXPECT_FALSE(spring.isCollapsed);
     scheduler.advanceSeconds(0.05);
-    stacks.toggleSpringCollapsed();
+    stacks.springDock().toggleSpringCollapsed();
     EXPECT_TRUE(spring.isCollapsed);
     EXPECT_EQ(announced, (QStringList{u"Spring expanded"_s, u"Spring collapsed"_s}));
     // The fan-out steps still queued find a newer generation: every window ends folded.
@@ -220,12 +221,12 @@ TEST_F(SpringFoldTest, UnfoldingWhileAFoldRunsStartsEveryWindowAgainFromTheAncho
 {
     SpringController &spring = foldedSpring();
     reduceMotion = true;
-    controller().expandSpring();
+    controller().springDock().expandSpring();
     reduceMotion = false;
-    controller().collapseSpring();
+    controller().springDock().collapseSpring();
     scheduler.advanceSeconds(0.1);
 
-    controller().expandSpring();
+    controller().springDock().expandSpring();
     EXPECT_FALSE(spring.isCollapsed);
     for (const QWidget *window : column())
         EXPECT_EQ(originOf(window), anchorOrigin);
@@ -240,11 +241,11 @@ TEST_F(SpringFoldTest, WithoutLiveMembersNeitherWayMovesAndTheSpringDissolves)
     for (const SpringMemberRef &member : spring.members())
         delete controller().bubbles.noteBubblePanels.take(member.id());
 
-    controller().toggleSpringCollapsed();
+    controller().springDock().toggleSpringCollapsed();
     EXPECT_FALSE(spring.exists());
     EXPECT_FALSE(announced.contains(u"Spring expanded"_s));
-    controller().expandSpring();
-    controller().collapseSpring();
+    controller().springDock().expandSpring();
+    controller().springDock().collapseSpring();
     EXPECT_FALSE(spring.exists());
 }
 
@@ -256,14 +257,14 @@ TEST_F(SpringFoldTest, ARefreshPrunesTheMembersAndDissolvesOnceTheLastIsGone)
     const quint64 generation = spring.motionGeneration;
 
     delete stacks.bubbles.noteBubblePanels.take(members.at(1).id());
-    stacks.refreshSpringMembership();
+    stacks.springDock().refreshSpringMembership();
     EXPECT_EQ(spring.members(), (QList{members.at(0), members.at(2)}));
     EXPECT_GT(spring.motionGeneration, generation);
     EXPECT_TRUE(spring.exists());
 
     delete stacks.bubbles.noteBubblePanels.take(members.at(0).id());
     delete stacks.bubbles.noteBubblePanels.take(members.at(2).id());
-    stacks.refreshSpringMembership();
+    stacks.springDock().refreshSpringMembership();
     EXPECT_FALSE(spring.exists());
     EXPECT_TRUE(spring.members().isEmpty());
 }

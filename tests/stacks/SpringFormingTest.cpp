@@ -1,7 +1,9 @@
 #include "FormedSpring.h"
 #include "StackFanBubbleFixture.h"
 #include "stacks/bubbles/BubbleDropTarget.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "widgets/fan/FanBubbleView.h"
 #include "widgets/popovers/BubbleTooltipController.h"
 
@@ -90,7 +92,7 @@ TEST_F(SpringFormingTest, TheFanBubbleFormsNoSpringWhenItCannot)
     };
     for (const Case &c : cases) {
         c.arrange();
-        stacks.startSpringWithFan(c.member);
+        stacks.springDock().startSpringWithFan(c.member);
         EXPECT_TRUE(spring().members().isEmpty()) << c.name;
         EXPECT_FALSE(spring().includesFan) << c.name;
         setSpringEnabled(true);
@@ -101,7 +103,7 @@ TEST_F(SpringFormingTest, TheFanBubbleFormsNoSpringWhenItCannot)
     // A Spring that stands already takes the bubble by docking, not by forming again.
     const SpringMemberRef docked = noteMember({300, 100});
     const FormedSpring formed(stacks, scheduler, {docked});
-    stacks.startSpringWithFan(note);
+    stacks.springDock().startSpringWithFan(note);
     EXPECT_EQ(spring().members(), QList{docked});
     EXPECT_FALSE(spring().includesFan);
 }
@@ -116,7 +118,7 @@ TEST_F(SpringFormingTest, TheFanBubbleLeadsASpringOfTheLiveFormOfTheBubble)
     controller().registerStack(renewed);
     stackBubble(*renewed, {100, 100});
 
-    controller().startSpringWithFan(stale);
+    controller().springDock().startSpringWithFan(stale);
     ASSERT_EQ(spring().members(), QList{stale});
     EXPECT_EQ(spring().members().constFirst().stackObject(), renewed);
     EXPECT_TRUE(spring().includesFan);
@@ -126,11 +128,11 @@ TEST_F(SpringFormingTest, ASingleBubbleFormsASpringWithoutTheFanBubble)
 {
     StackController &stacks = controller();
     NoteStack *bubbleless = registeredStack({QUuid::createUuid(), QUuid::createUuid()});
-    stacks.startSpringWithBubble(SpringMemberRef::stack(*bubbleless));
+    stacks.springDock().startSpringWithBubble(SpringMemberRef::stack(*bubbleless));
     EXPECT_TRUE(spring().members().isEmpty()) << "a stack without a bubble forms nothing";
 
     const SpringMemberRef note = noteMember({100, 100});
-    stacks.startSpringWithBubble(note);
+    stacks.springDock().startSpringWithBubble(note);
     EXPECT_EQ(spring().members(), QList{note});
     EXPECT_FALSE(spring().includesFan) << "even with the fan bubble shown";
 }
@@ -141,11 +143,11 @@ TEST_F(SpringFormingTest, ABubbleDroppedOnTheFanBubbleFormsTheSpringAroundIt)
     const SpringMemberRef note = noteMember({100, 100});
     screens.pointer = overFan;
 
-    stacks.updateBubbleDragHighlight(note.id(), nullptr);
+    stacks.stackBubbles().updateBubbleDragHighlight(note.id(), nullptr);
     EXPECT_EQ(stacks.bubbles.bubbleDragHighlight, BubbleDropTarget::fanBubble());
     EXPECT_TRUE(fan->bubbleView().isDropHighlighted());
 
-    const bool taken = stacks.performBubbleDrop(note.id(), nullptr);
+    const bool taken = stacks.stackBubbles().performBubbleDrop(note.id(), nullptr);
     EXPECT_EQ(taken, stacks.isSpringFormed()) << "taken exactly when a Spring stands";
     EXPECT_FALSE(stacks.bubbles.bubbleDragHighlight);
     EXPECT_FALSE(fan->bubbleView().isDropHighlighted());
@@ -161,15 +163,15 @@ TEST_F(SpringFormingTest, TheFanBubbleTakesNoDropWhileTheSpringIsOffOrItIsFadedO
 
     setSpringEnabled(false);
     showFan();
-    stacks.updateBubbleDragHighlight(note.id(), nullptr);
+    stacks.stackBubbles().updateBubbleDragHighlight(note.id(), nullptr);
     EXPECT_FALSE(stacks.bubbles.bubbleDragHighlight) << "the Spring off";
 
     setSpringEnabled(true);
     showFan();
     fan->setAlpha(0);
-    stacks.updateBubbleDragHighlight(note.id(), nullptr);
+    stacks.stackBubbles().updateBubbleDragHighlight(note.id(), nullptr);
     EXPECT_FALSE(stacks.bubbles.bubbleDragHighlight) << "faded out";
-    EXPECT_FALSE(stacks.performBubbleDrop(note.id(), nullptr));
+    EXPECT_FALSE(stacks.stackBubbles().performBubbleDrop(note.id(), nullptr));
     EXPECT_TRUE(spring().members().isEmpty());
 }
 
@@ -200,7 +202,7 @@ TEST_F(SpringFormingTest, ANoteWindowDroppedOnTheFanBubbleCollapsesIntoTheNewSpr
 {
     StackController &stacks = controller();
     ASSERT_TRUE(manager->hasNoteWindow(openNote.id));
-    stacks.dropNoteOnBubbleTarget(openNote.id, BubbleDropTarget::fanBubble());
+    stacks.stackBubbles().dropNoteOnBubbleTarget(openNote.id, BubbleDropTarget::fanBubble());
     EXPECT_TRUE(stacks.hasBubbleForNote(openNote.id));
     EXPECT_EQ(spring().members(), QList{SpringMemberRef::note(openNote.id)});
     EXPECT_TRUE(spring().includesFan);
@@ -210,7 +212,7 @@ TEST_F(SpringFormingTest, ACollapsedNoteFormsTheSpringByItselfOnceItsBubbleHasDo
 {
     StackController &stacks = controller();
     ASSERT_TRUE(manager->hasNoteWindow(openNote.id));
-    ASSERT_TRUE(stacks.collapseNoteToBubble(openNote.id));
+    ASSERT_TRUE(stacks.stackBubbles().collapseNoteToBubble(openNote.id));
     scheduler.advanceSeconds(0.17);
     EXPECT_TRUE(spring().members().isEmpty());
     scheduler.advanceSeconds(0.02);
@@ -249,7 +251,7 @@ TEST_F(SpringFormingTest, CloseRequestsMakeOneFormationAtTheLatestTimeAskedFor)
         for (const Request &request : c.requests) {
             scheduler.advanceSeconds(request.after);
             elapsed += request.after;
-            stacks.scheduleSpringAutoFormation(request.delay);
+            stacks.springDock().scheduleSpringAutoFormation(request.delay);
             works.append(spring().autoFormationWork);
         }
         EXPECT_NEAR(spring().autoFormationNotBefore, start + c.runsAt, 1e-9) << c.name;
@@ -270,12 +272,12 @@ TEST_F(SpringFormingTest, NoFormationIsScheduledWhileTheSpringIsOffOrTheLaunchRe
     StackController &stacks = controller();
     noteMember({100, 100});
     setSpringEnabled(false);
-    stacks.scheduleSpringAutoFormation(0);
+    stacks.springDock().scheduleSpringAutoFormation(0);
     EXPECT_FALSE(spring().autoFormationWork.isPending()) << "the Spring off";
 
     setSpringEnabled(true);
     stacks.persistence.hasFinishedInitialRestore = false;
-    stacks.scheduleSpringAutoFormation(0);
+    stacks.springDock().scheduleSpringAutoFormation(0);
     EXPECT_FALSE(spring().autoFormationWork.isPending()) << "during the launch restore";
     scheduler.advanceSeconds(1);
     EXPECT_TRUE(spring().members().isEmpty());
@@ -288,7 +290,7 @@ TEST_F(SpringFormingTest, AFormationThatFindsASpringStandingLeavesEverythingAsIt
     const SpringMemberRef free = noteMember({200, 100});
     const FormedSpring formed(stacks, scheduler, {member});
 
-    stacks.scheduleSpringAutoFormation(0);
+    stacks.springDock().scheduleSpringAutoFormation(0);
     scheduler.advanceSeconds(0.1);
     EXPECT_EQ(spring().members(), QList{member});
     EXPECT_TRUE(stacks.bubbles.noteBubblePanels.contains(free.id())) << "left free";
@@ -321,10 +323,10 @@ TEST_F(SpringFormingTest, TheToursDockingCancelsTheFormationAndCompletesOnceTheC
         spring().includesFan = c.includesFan;
         spring().pinnedMembers = c.pinned;
         reduceMotion = c.reduceMotion;
-        stacks.scheduleSpringAutoFormation(0.18);
+        stacks.springDock().scheduleSpringAutoFormation(0.18);
         const ScheduledWork formation = spring().autoFormationWork;
         int completions = 0;
-        stacks.dockBubbleForTour(first, [&completions] { ++completions; });
+        stacks.springDock().dockBubbleForTour(first, [&completions] { ++completions; });
         EXPECT_FALSE(formation.isPending()) << c.name << ": the formation is cancelled";
         EXPECT_EQ(spring().autoFormationNotBefore, 0) << c.name;
         scheduler.advanceSeconds(c.completesAfter - 0.005);
@@ -335,11 +337,11 @@ TEST_F(SpringFormingTest, TheToursDockingCancelsTheFormationAndCompletesOnceTheC
 
     // Nothing to show: the tour goes on at once.
     int completions = 0;
-    stacks.dockBubbleForTour(SpringMemberRef::note(QUuid::createUuid()),
-                             [&completions] { ++completions; });
+    stacks.springDock().dockBubbleForTour(SpringMemberRef::note(QUuid::createUuid()),
+                                          [&completions] { ++completions; });
     EXPECT_EQ(completions, 1) << "a bubble that is gone";
     setSpringEnabled(false);
-    stacks.dockBubbleForTour(first, [&completions] { ++completions; });
+    stacks.springDock().dockBubbleForTour(first, [&completions] { ++completions; });
     EXPECT_EQ(completions, 2) << "the Spring off";
 }
 

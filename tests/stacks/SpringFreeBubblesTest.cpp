@@ -1,6 +1,7 @@
 #include "FormedSpring.h"
 #include "StackFanBubbleFixture.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "widgets/popovers/BubbleTooltipController.h"
 
 #include <gtest/gtest.h>
@@ -61,16 +62,16 @@ TEST_F(SpringFreeBubblesTest, TheCandidatesAreTheFreeBubblesLowestFirst)
     const FormedSpring formed(stacks, scheduler, {member, pinned});
     spring().pinnedMembers = {pinned};
 
-    EXPECT_EQ(stacks.springFormationCandidates(),
+    EXPECT_EQ(stacks.springDock().springFormationCandidates(),
               (QList{unplaced, sliding, noteLevel, stackLevel, high}));
-    EXPECT_TRUE(stacks.hasFreeBubbles());
+    EXPECT_TRUE(stacks.springDock().hasFreeBubbles());
 
     spring().setMembers({member, pinned, high, sliding, noteLevel});
-    EXPECT_EQ(stacks.springFormationCandidates(), (QList{unplaced, stackLevel}));
-    EXPECT_TRUE(stacks.hasFreeBubbles()) << "a stack alone is free";
+    EXPECT_EQ(stacks.springDock().springFormationCandidates(), (QList{unplaced, stackLevel}));
+    EXPECT_TRUE(stacks.springDock().hasFreeBubbles()) << "a stack alone is free";
     spring().setMembers({member, pinned, high, sliding, noteLevel, stackLevel, unplaced});
-    EXPECT_TRUE(stacks.springFormationCandidates().isEmpty());
-    EXPECT_FALSE(stacks.hasFreeBubbles());
+    EXPECT_TRUE(stacks.springDock().springFormationCandidates().isEmpty());
+    EXPECT_FALSE(stacks.springDock().hasFreeBubbles());
 }
 
 TEST_F(SpringFreeBubblesTest, OfTwelveFreeBubblesTheTenLowestFormTheSpringAndTheTwoHighestOpen)
@@ -84,7 +85,7 @@ TEST_F(SpringFreeBubblesTest, OfTwelveFreeBubblesTheTenLowestFormTheSpringAndThe
     for (const auto &[height, ref] : byHeight)
         lowestFirst.append(ref);
 
-    controller().formSpringFromFreeBubbles(false);
+    controller().springDock().formSpringFromFreeBubbles(false);
     EXPECT_EQ(spring().members(), lowestFirst.first(10));
     EXPECT_FALSE(spring().includesFan);
     for (const SpringMemberRef &ref : lowestFirst.first(10))
@@ -103,7 +104,7 @@ TEST_F(SpringFreeBubblesTest, TheShownFanBubbleLeadsTheNewSpringAndTakesNoMember
     for (int i = 0; i < 11; ++i)
         lowestFirst.append(noteMember({100, 100.0 + 60 * i}));
 
-    controller().formSpringFromFreeBubbles(true);
+    controller().springDock().formSpringFromFreeBubbles(true);
     EXPECT_EQ(spring().members(), lowestFirst.first(10));
     EXPECT_TRUE(spring().includesFan);
     EXPECT_FALSE(hasBubble(lowestFirst.at(10)));
@@ -116,7 +117,7 @@ TEST_F(SpringFreeBubblesTest, AFanBubbleWaitingForItsEdgeRevealLeadsTheNewSpring
     ASSERT_TRUE(controller().isFanParkedForReveal());
     const SpringMemberRef note = noteMember({100, 100});
 
-    controller().formSpringFromFreeBubbles(true);
+    controller().springDock().formSpringFromFreeBubbles(true);
     EXPECT_EQ(spring().members(), QList{note});
     EXPECT_TRUE(spring().includesFan);
 }
@@ -130,13 +131,13 @@ TEST_F(SpringFreeBubblesTest, GatheringFormsASpringOnlyWithTheSpringOn)
     AppPreferences preferences = store->preferences();
     preferences.springEnabled = false;
     store->setPreferences(preferences);
-    stacks.gatherFreeBubblesIntoSpring();
+    stacks.springDock().gatherFreeBubblesIntoSpring();
     EXPECT_TRUE(spring().members().isEmpty());
     EXPECT_TRUE(hasBubble(low) && hasBubble(high));
 
     preferences.springEnabled = true;
     store->setPreferences(preferences);
-    stacks.gatherFreeBubblesIntoSpring();
+    stacks.springDock().gatherFreeBubblesIntoSpring();
     EXPECT_EQ(spring().members(), (QList{low, high}));
 }
 
@@ -150,7 +151,7 @@ TEST_F(SpringFreeBubblesTest, BubblesAFullSpringHasNoRoomForOpenAgain)
     const SpringMemberRef note = noteMember({300, 100});
     const SpringMemberRef stack = stackMember({300, 200});
 
-    stacks.gatherFreeBubblesIntoSpring();
+    stacks.springDock().gatherFreeBubblesIntoSpring();
     EXPECT_EQ(spring().members(), members);
     EXPECT_FALSE(hasBubble(note));
     EXPECT_FALSE(hasBubble(stack));
@@ -161,18 +162,18 @@ TEST_F(SpringFreeBubblesTest, BubblesAFullSpringHasNoRoomForOpenAgain)
 TEST_F(SpringFreeBubblesTest, AnAutomaticRunFormsOnlyWhileThereIsSomethingToForm)
 {
     StackController &stacks = controller();
-    stacks.runSpringAutoFormation();
+    stacks.springDock().runSpringAutoFormation();
     EXPECT_TRUE(spring().members().isEmpty()) << "no free bubble";
 
     const SpringMemberRef member = noteMember({100, 100});
     const SpringMemberRef free = noteMember({200, 200});
     {
         const FormedSpring formed(stacks, scheduler, {member});
-        stacks.runSpringAutoFormation();
+        stacks.springDock().runSpringAutoFormation();
         EXPECT_EQ(spring().members(), QList{member}) << "a Spring stands";
         EXPECT_TRUE(hasBubble(free));
     }
     spring().setMembers({});
-    stacks.runSpringAutoFormation();
+    stacks.springDock().runSpringAutoFormation();
     EXPECT_EQ(spring().members(), (QList{member, free}));
 }

@@ -1,4 +1,5 @@
 #include "SpringColumnFixture.h"
+#include "stacks/spring/dock/SpringDock.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ TEST_F(SpringMemberRemovalTest, ARefThatIsNoMemberChangesNothing)
         if (formed)
             formSpring();
         const quint64 generation = spring.motionGeneration;
-        controller().removeSpringMember(formed ? stranger : member);
+        controller().springDock().removeSpringMember(formed ? stranger : member);
         EXPECT_EQ(spring.members(), QList{member});
         EXPECT_EQ(spring.motionGeneration, generation);
         EXPECT_FALSE(saveScheduled());
@@ -45,14 +46,14 @@ TEST_F(SpringMemberRemovalTest, TheBubbleStaysAPlainBubbleAndTheColumnClosesUp)
     const SpringMemberRef last = noteMember();
     spring.setMembers({first, pinnedA, leaving, pinnedB, pinnedC, bubbleless, last});
     spring.pinnedMembers = {pinnedA, pinnedB, pinnedC};
-    controller().relayoutSpring();
+    controller().springDock().relayoutSpring();
     const SpringDockLayout layout = springLayout();
     ASSERT_EQ(bubbleOf(last).origin(), layout.slotOrigin(2));
     ASSERT_EQ(bubbleOf(leaving).bubbleView().removeXButton().frame.x(), 35.7);
     forgetSave();
     const quint64 generation = spring.motionGeneration;
 
-    controller().removeSpringMember(leaving);
+    controller().springDock().removeSpringMember(leaving);
     // The stale ref goes with it.
     EXPECT_EQ(spring.members(), QList({first, pinnedA, pinnedB, pinnedC, last}));
     EXPECT_EQ(spring.motionGeneration, generation + 1);
@@ -64,7 +65,7 @@ TEST_F(SpringMemberRemovalTest, TheBubbleStaysAPlainBubbleAndTheColumnClosesUp)
     EXPECT_TRUE(saveScheduled());
 
     // A pinned member leaving is unpinned; the other pins keep their order.
-    controller().removeSpringMember(pinnedB);
+    controller().springDock().removeSpringMember(pinnedB);
     EXPECT_EQ(spring.members(), QList({first, pinnedA, pinnedC, last}));
     EXPECT_EQ(spring.pinnedMembers, QList({pinnedA, pinnedC}));
     EXPECT_EQ(bubbleOf(pinnedB).origin(), Point(900, 400));
@@ -77,15 +78,15 @@ TEST_F(SpringMemberRemovalTest, AFoldedSpringStaysFoldedAndTheLastMemberEndsIt)
     const SpringMemberRef staying = noteMember();
     spring.setMembers({leaving, staying});
     spring.isCollapsed = true;
-    controller().interruptSpringMotion(true);
+    controller().springDock().interruptSpringMotion(true);
     forgetSave();
 
-    controller().removeSpringMember(leaving);
+    controller().springDock().removeSpringMember(leaving);
     EXPECT_EQ(bubbleOf(staying).origin(), anchor->origin());
     EXPECT_FALSE(bubbleOf(staying).isVisible());
     EXPECT_TRUE(saveScheduled());
 
-    controller().removeSpringMember(staying);
+    controller().springDock().removeSpringMember(staying);
     EXPECT_FALSE(spring.exists());
     EXPECT_TRUE(spring.members().isEmpty());
 }
@@ -101,6 +102,6 @@ TEST_F(SpringMemberRemovalTest, AStaleStackObjectOfTheMembersIdIsFound)
     const SpringMemberRef other = noteMember();
     spring.setMembers({SpringMemberRef::stack(*current), other});
 
-    controller().removeSpringMember(SpringMemberRef::stack(*old));
+    controller().springDock().removeSpringMember(SpringMemberRef::stack(*old));
     EXPECT_EQ(spring.members(), QList{other});
 }

@@ -1,7 +1,9 @@
 #include "FormedSpring.h"
 #include "StackFanBubbleFixture.h"
 #include "model/stacks/SpringDockLayout.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringColumnPanel.h"
+#include "stacks/spring/dock/SpringDock.h"
 
 #include <gtest/gtest.h>
 
@@ -40,23 +42,24 @@ TEST_F(SpringMembersQueriesTest, TheSpringStandsOnTheScreenOfItsShownAnchorElseO
     StackController &stacks = controller();
     fan->setOrigin({2000, 300});
     fan->orderFront();
-    EXPECT_EQ(stacks.springScreen(), rightDisplay) << "no Spring: the fan bubble's screen";
+    EXPECT_EQ(stacks.springDock().springScreen(), rightDisplay)
+        << "no Spring: the fan bubble's screen";
 
     const FormedSpring formed(stacks, scheduler);
     FanBubblePanel &anchor = formed.anchor();
     anchor.setOrigin({2000, 300});
-    EXPECT_EQ(stacks.springScreen(), leftDisplay) << "a hidden anchor stands nowhere";
+    EXPECT_EQ(stacks.springDock().springScreen(), leftDisplay) << "a hidden anchor stands nowhere";
     anchor.orderFront();
-    EXPECT_EQ(stacks.springScreen(), rightDisplay);
+    EXPECT_EQ(stacks.springDock().springScreen(), rightDisplay);
     // The full frame counts: R has no panel at its top.
     anchor.setOrigin({100, 860});
-    EXPECT_EQ(stacks.springScreen(), leftDisplay);
+    EXPECT_EQ(stacks.springDock().springScreen(), leftDisplay);
     anchor.setOrigin({5000, 300});
-    EXPECT_EQ(stacks.springScreen(), leftDisplay) << "off every screen";
+    EXPECT_EQ(stacks.springDock().springScreen(), leftDisplay) << "off every screen";
     screens.mainIndex = std::nullopt;
-    EXPECT_EQ(stacks.springScreen(), leftDisplay) << "no main screen: the first";
+    EXPECT_EQ(stacks.springDock().springScreen(), leftDisplay) << "no main screen: the first";
     screens.screens.clear();
-    EXPECT_EQ(stacks.springScreen(), ScreenInfo{});
+    EXPECT_EQ(stacks.springDock().springScreen(), ScreenInfo{});
 }
 
 TEST_F(SpringMembersQueriesTest, TheColumnIsTheFanBubbleThenTheDockedMembersBubbles)
@@ -80,7 +83,7 @@ TEST_F(SpringMembersQueriesTest, TheColumnIsTheFanBubbleThenTheDockedMembersBubb
                                SpringMemberRef::stack(*stack), SpringMemberRef::note(unremembered)});
     spring().pinnedMembers = {pin};
 
-    const QList<SpringDockedPanel> docked = stacks.dockedMemberPanels();
+    const QList<SpringDockedPanel> docked = stacks.springDock().dockedMemberPanels();
     ASSERT_EQ(docked.size(), 3) << "neither the pinned member nor one without a bubble";
     EXPECT_EQ(docked.at(0).panel, &first);
     EXPECT_EQ(docked.at(0).origin, Point(90, 90));
@@ -90,42 +93,45 @@ TEST_F(SpringMembersQueriesTest, TheColumnIsTheFanBubbleThenTheDockedMembersBubb
     EXPECT_EQ(docked.at(2).panel, &third);
     EXPECT_EQ(docked.at(2).origin, Point(100, 228.4));
 
-    EXPECT_EQ(windowsOf(stacks.springColumnPanels()),
+    EXPECT_EQ(windowsOf(stacks.springDock().springColumnPanels()),
               (QList<QWidget *>{&first, &stackPanel, &third}));
     spring().includesFan = true;
-    const QList<SpringColumnPanel> column = stacks.springColumnPanels();
+    const QList<SpringColumnPanel> column = stacks.springDock().springColumnPanels();
     EXPECT_EQ(windowsOf(column), (QList<QWidget *>{fan, &first, &stackPanel, &third}));
     EXPECT_FALSE(column.first().member()) << "the fan bubble remembers no member origin";
     EXPECT_EQ(column.at(1).member(), std::optional(SpringMemberRef::note(remembered)));
 
     spring().setMembers({});
-    EXPECT_EQ(windowsOf(stacks.springColumnPanels()), QList<QWidget *>{fan});
+    EXPECT_EQ(windowsOf(stacks.springDock().springColumnPanels()), QList<QWidget *>{fan});
     manager->hideFanBubble();
-    EXPECT_TRUE(stacks.springColumnPanels().isEmpty()) << "included, but no fan bubble stands";
+    EXPECT_TRUE(stacks.springDock().springColumnPanels().isEmpty())
+        << "included, but no fan bubble stands";
 }
 
 TEST_F(SpringMembersQueriesTest, TheColumnFrameUnitesTheAnchorWithEveryColumnPanel)
 {
     StackController &stacks = controller();
-    EXPECT_FALSE(stacks.springColumnFrame());
+    EXPECT_FALSE(stacks.springDock().springColumnFrame());
     const QUuid note = QUuid::createUuid();
     noteBubble({16, 80.2}, note);
     fan->setOrigin({16, 144.4});
     const FormedSpring formed(stacks, scheduler, {SpringMemberRef::note(note)});
     formed.anchor().setOrigin({16, 16});
 
-    EXPECT_EQ(stacks.springColumnFrame(), Rect(16, 16, 67.2, 64.2 + 67.2));
+    EXPECT_EQ(stacks.springDock().springColumnFrame(), Rect(16, 16, 67.2, 64.2 + 67.2));
     spring().includesFan = true;
-    EXPECT_EQ(stacks.springColumnFrame(), Rect(16, 16, 67.2, 2 * 64.2 + 67.2));
+    EXPECT_EQ(stacks.springDock().springColumnFrame(), Rect(16, 16, 67.2, 2 * 64.2 + 67.2));
 }
 
 TEST_F(SpringMembersQueriesTest, TheCatchZoneCoversTheColumnsSlotsWithinReachOfSlotZero)
 {
     StackController &stacks = controller();
     const FormedSpring formed(stacks, scheduler);
-    const Point slot = stacks.springDockLayout(stacks.springScreen(), {}, true).slotOrigin(0);
+    const Point slot = stacks.stackBubbles()
+                           .springDockLayout(stacks.springDock().springScreen(), {}, true)
+                           .slotOrigin(0);
     const auto caught = [&](double dx, double dy, std::optional<double> tolerance = {}) {
-        return stacks.isInSpringCatchZone({slot.x + dx, slot.y + dy}, tolerance);
+        return stacks.springDock().isInSpringCatchZone({slot.x + dx, slot.y + dy}, tolerance);
     };
     // An empty Spring still has its first slot.
     EXPECT_TRUE(caught(0, 0));

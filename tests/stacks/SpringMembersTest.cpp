@@ -1,6 +1,7 @@
 #include "BubblesFixture.h"
 #include "FormedSpring.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDock.h"
 
 #include <gtest/gtest.h>
 
@@ -72,15 +73,15 @@ TEST_F(SpringMembersTest, ARefIsLiveWhileItResolvesToABubbleOfItsOwn)
     };
     const FormedSpring formed(stacks, scheduler);
     for (const Case &c : cases) {
-        const std::optional<SpringMemberRef> live = stacks.liveSpringRef(c.ref);
+        const std::optional<SpringMemberRef> live = stacks.springDock().liveSpringRef(c.ref);
         EXPECT_EQ(live, c.live) << c.name;
         if (live && c.liveObject) {
             EXPECT_EQ(live->stackObject(), c.liveObject) << c.name;
         }
-        EXPECT_EQ(stacks.springMemberBubblePanel(c.ref), c.panel) << c.name;
+        EXPECT_EQ(stacks.springDock().springMemberBubblePanel(c.ref), c.panel) << c.name;
 
         spring().setMembers({c.ref});
-        EXPECT_EQ(stacks.isSpringMember(c.ref), c.live.has_value()) << c.name;
+        EXPECT_EQ(stacks.springDock().isSpringMember(c.ref), c.live.has_value()) << c.name;
     }
 }
 
@@ -93,8 +94,8 @@ TEST_F(SpringMembersTest, WithoutASpringNoRefIsAMemberAndNothingIsPruned)
     spring().setMembers({SpringMemberRef::note(note), stale});
     const quint64 generation = spring().motionGeneration;
 
-    EXPECT_FALSE(stacks.isSpringMember(SpringMemberRef::note(note)));
-    EXPECT_FALSE(stacks.isSpringShown());
+    EXPECT_FALSE(stacks.springDock().isSpringMember(SpringMemberRef::note(note)));
+    EXPECT_FALSE(stacks.springDock().isSpringShown());
     EXPECT_EQ(spring().members(), (QList{SpringMemberRef::note(note), stale}));
     EXPECT_EQ(spring().motionGeneration, generation);
 }
@@ -114,11 +115,11 @@ TEST_F(SpringMembersTest, TheLiveMembersKeepOrderAndTheFirstRefOfEachIdentity)
                                SpringMemberRef::note(a), SpringMemberRef::note(b),
                                SpringMemberRef::stack(renewed)});
 
-    const QList<SpringMemberRef> live = stacks.liveSpringMembers();
+    const QList<SpringMemberRef> live = stacks.springDock().liveSpringMembers();
     EXPECT_EQ(live, (QList{SpringMemberRef::note(b), SpringMemberRef::stack(renewed),
                            SpringMemberRef::note(a)}));
     EXPECT_EQ(live.at(1).stackObject(), &renewed) << "bound to the live object";
-    EXPECT_EQ(stacks.liveSpringMemberCount(), 3);
+    EXPECT_EQ(stacks.springDock().liveSpringMemberCount(), 3);
 }
 
 TEST_F(SpringMembersTest, PruningRebindsReplacedStacksDropsStaleRefsAndTheirPins)
@@ -135,21 +136,21 @@ TEST_F(SpringMembersTest, PruningRebindsReplacedStacksDropsStaleRefsAndTheirPins
     spring().pinnedMembers = {stale, SpringMemberRef::note(a)};
     const quint64 generation = spring().motionGeneration;
 
-    EXPECT_TRUE(stacks.isSpringShown());
+    EXPECT_TRUE(stacks.springDock().isSpringShown());
     EXPECT_EQ(spring().members(), (QList{SpringMemberRef::note(a), SpringMemberRef::stack(renewed)}));
     EXPECT_EQ(spring().members().at(1).stackObject(), &renewed);
     EXPECT_EQ(spring().pinnedMembers, QList{SpringMemberRef::note(a)});
     EXPECT_EQ(spring().motionGeneration, generation + 1);
 
     // Live already: nothing changes, the column's motion goes on.
-    EXPECT_TRUE(stacks.isSpringShown());
+    EXPECT_TRUE(stacks.springDock().isSpringShown());
     EXPECT_EQ(spring().motionGeneration, generation + 1);
 
     // A replaced object is a change even though the member's identity stays.
     NoteStack &again = replacement(renewed, {300, 100});
     renewed.chrome.bubblePanel = nullptr;
     stacks.unregisterStack(&renewed);
-    EXPECT_TRUE(stacks.isSpringShown());
+    EXPECT_TRUE(stacks.springDock().isSpringShown());
     EXPECT_EQ(spring().members().at(1).stackObject(), &again);
     EXPECT_EQ(spring().motionGeneration, generation + 2);
 }
@@ -169,7 +170,7 @@ TEST_F(SpringMembersTest, PruningAFoldedSpringParksTheColumnAtTheAnchorOutOfSigh
     formed.anchor().setOrigin({16, 16});
     spring().isCollapsed = true;
 
-    EXPECT_TRUE(stacks.isSpringShown());
+    EXPECT_TRUE(stacks.springDock().isSpringShown());
     for (StackBubblePanel *panel : {&first, &second}) {
         EXPECT_EQ(panel->origin(), Point(16, 16));
         EXPECT_FALSE(panel->isVisible());
@@ -187,10 +188,10 @@ TEST_F(SpringMembersTest, ASpringWhoseMembersAllLostTheirBubblesDissolves)
                               {SpringMemberRef::note(QUuid::createUuid()),
                                SpringMemberRef::stack(*stack)});
 
-    EXPECT_FALSE(stacks.isSpringShown());
+    EXPECT_FALSE(stacks.springDock().isSpringShown());
     EXPECT_TRUE(spring().members().isEmpty());
     EXPECT_FALSE(spring().exists()) << "a Spring without members dissolves";
     const quint64 generation = spring().motionGeneration;
-    EXPECT_FALSE(stacks.isSpringShown());
+    EXPECT_FALSE(stacks.springDock().isSpringShown());
     EXPECT_EQ(spring().motionGeneration, generation);
 }

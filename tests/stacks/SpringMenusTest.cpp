@@ -2,7 +2,10 @@
 #include "FormedSpring.h"
 #include "model/values/Date.h"
 #include "model/values/ScreenLayout.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
+#include "stacks/spring/dock/SpringDock.h"
 
 #include <QtCore/QVariant>
 #include <QtGui/QAction>
@@ -30,8 +33,8 @@ protected:
         store->setPreferences(preferences);
         StackController &stacks = controller();
         stacks.persistence.hasFinishedInitialRestore = true;
-        stacks.collapseNoteToBubble(docked.id, Point(16, 80), false);
-        stacks.collapseNoteToBubble(alsoDocked.id, Point(16, 144), false);
+        stacks.stackBubbles().collapseNoteToBubble(docked.id, Point(16, 80), false);
+        stacks.stackBubbles().collapseNoteToBubble(alsoDocked.id, Point(16, 144), false);
         ASSERT_TRUE(stacks.hasBubbleForNote(docked.id));
     }
 
@@ -137,7 +140,7 @@ TEST_F(SpringMenusTest, EveryMenuKeepsItsSeparatorsBetweenItems)
             spring.membersArranged = c.arranged;
             spring.pinnedMembers = c.pinned ? QList{members().first()} : QList<SpringMemberRef>{};
             spring.revealOnHover = c.reveal != Reveal::none;
-            const Rect screen = stacks.springScreen().visibleFrame;
+            const Rect screen = stacks.springDock().springScreen().visibleFrame;
             const double width = formed->anchor().frame().width();
             const double offset =
                 c.reveal == Reveal::left ? -200 : c.reveal == Reveal::right ? 200 : 0;
@@ -169,7 +172,7 @@ TEST_F(SpringMenusTest, EveryMenuKeepsItsSeparatorsBetweenItems)
         if (formed)
             stacks.springState().panel = nullptr;
         else
-            stacks.dissolveSpring(false);
+            stacks.springDock().dissolveSpring(false);
     }
 }
 
@@ -238,7 +241,7 @@ TEST_F(SpringMenusTest, ItemsWithDataTheyDoNotExpectDoNothing)
     EXPECT_TRUE(stacks.springState().exists());
     EXPECT_EQ(stacks.springState().members(), members());
     EXPECT_TRUE(stacks.hasBubbleForNote(docked.id));
-    EXPECT_FALSE(stacks.isSpringSnoozed());
+    EXPECT_FALSE(stacks.springReveal().isSpringSnoozed());
 
     // An offered time hides the Spring for exactly that long.
     const Date before = scheduler.clock().now();

@@ -1,4 +1,5 @@
 #include "SpringColumnFixture.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubbleView.h"
 #include "widgets/fan/FanBubbleView.h"
 
@@ -78,27 +79,27 @@ TEST_F(SpringMotionTest, InterruptingRaisesTheGenerationAndSnappingPutsTheColumn
     const quint64 before = spring.motionGeneration;
 
     // Without the snap nothing moves.
-    EXPECT_EQ(controller().interruptSpringMotion(false), before + 1);
+    EXPECT_EQ(controller().springDock().interruptSpringMotion(false), before + 1);
     EXPECT_EQ(bubbleOf(note).origin(), Point(700, 500));
     EXPECT_TRUE(bubbleOf(note).isVisible());
 
     // Folded: the fan bubble too waits behind the anchor, every panel whole.
-    EXPECT_EQ(controller().interruptSpringMotion(true), before + 2);
+    EXPECT_EQ(controller().springDock().interruptSpringMotion(true), before + 2);
     expectParkedColumn();
 
     // Unfolded: each at its slot at once, its home recorded, a slide under way stopped.
     spring.isCollapsed = false;
     reduceMotion = false;
-    controller().slideBubblePanel(bubbleOf(note), {900, 100});
+    controller().springDock().slideBubblePanel(bubbleOf(note), {900, 100});
     ASSERT_EQ(runningSlides(bubbleOf(note)), 1);
-    EXPECT_EQ(controller().interruptSpringMotion(true), before + 3);
+    EXPECT_EQ(controller().springDock().interruptSpringMotion(true), before + 3);
     expectInColumn();
     EXPECT_EQ(runningSlides(bubbleOf(note)), 0);
 
     // Without a Spring only the generation moves.
     spring.panel = nullptr;
     bubbleOf(note).setOrigin({700, 500});
-    EXPECT_EQ(controller().interruptSpringMotion(true), before + 4);
+    EXPECT_EQ(controller().springDock().interruptSpringMotion(true), before + 4);
     EXPECT_EQ(bubbleOf(note).origin(), Point(700, 500));
 }
 
@@ -111,7 +112,7 @@ TEST_F(SpringMotionTest, ARelayoutMarksTheColumnMovedExactlyWhenItIsArranged)
         spring.fanArrangedOrigin = Point(200, 100);
         spring.columnUserMoved = !arranged;
         const quint64 generation = spring.motionGeneration;
-        controller().relayoutSpring();
+        controller().springDock().relayoutSpring();
         EXPECT_EQ(spring.columnUserMoved, arranged);
         EXPECT_EQ(spring.motionGeneration, generation);
         // An arranged column keeps its homes; otherwise every member takes its slot.
@@ -127,7 +128,7 @@ TEST_F(SpringMotionTest, ARelayoutMarksTheColumnMovedExactlyWhenItIsArranged)
     // Around an anchor origin given for it, as when the Spring moves to another display.
     SpringController &spring = formColumn();
     spring.includesFan = false;
-    controller().relayoutSpring(Point(300, 200));
+    controller().springDock().relayoutSpring(Point(300, 200));
     EXPECT_EQ(bubbleOf(note).origin(), Point(300, 200 + step));
     EXPECT_EQ(bubbleOf(stack).origin(), Point(300, 200 + 2 * step));
 }
@@ -136,7 +137,7 @@ TEST_F(SpringMotionTest, ReachingForTheSpringDropsPendingWorkAndSnapsTheColumn)
 {
     // No Spring, nothing to settle.
     const quint64 unformed = controller().springState().motionGeneration;
-    controller().settleSpringForInteraction();
+    controller().springDock().settleSpringForInteraction();
     EXPECT_EQ(controller().springState().motionGeneration, unformed);
 
     SpringController &spring = formColumn();
@@ -153,7 +154,7 @@ TEST_F(SpringMotionTest, ReachingForTheSpringDropsPendingWorkAndSnapsTheColumn)
         } before{spring.revealHideGeneration, spring.pendingCleanUpFoldGeneration,
                  spring.dragSettleGeneration, spring.idleDimGeneration,
                  spring.flourishGeneration,   spring.motionGeneration};
-        controller().settleSpringForInteraction();
+        controller().springDock().settleSpringForInteraction();
         EXPECT_FALSE(spring.revealHidePending);
         EXPECT_FALSE(spring.flourishActive);
         EXPECT_EQ(spring.revealHideGeneration, before.revealHide + 1);
@@ -183,13 +184,13 @@ TEST_F(SpringMotionTest, MovingTheAnchorOfAnArrangedColumnShiftsEveryHomeButNoPa
     spring.fanArrangedOrigin = Point(200, 100);
 
     // Neither a column that is not arranged nor a zero move changes anything.
-    controller().translateArrangedHomes({16, 16}, {26, 6});
+    controller().springDock().translateArrangedHomes({16, 16}, {26, 6});
     spring.membersArranged = true;
-    controller().translateArrangedHomes({16, 16}, {16, 16});
+    controller().springDock().translateArrangedHomes({16, 16}, {16, 16});
     EXPECT_EQ(remembered(note), Point(700, 500));
     EXPECT_EQ(spring.fanArrangedOrigin, Point(200, 100));
 
-    controller().translateArrangedHomes({16, 16}, {26, 6});
+    controller().springDock().translateArrangedHomes({16, 16}, {26, 6});
     EXPECT_EQ(remembered(note), Point(710, 490));
     EXPECT_EQ(remembered(stack), Point(710, 590));
     EXPECT_EQ(spring.fanArrangedOrigin, Point(210, 90));
@@ -215,7 +216,7 @@ TEST_F(SpringMotionTest, ABubbleLeavingTheUnfoldedColumnClosesEveryHole)
     for (const auto &[collapsed, userMoved] : {std::pair{true, false}, std::pair{false, true}}) {
         spring.isCollapsed = collapsed;
         spring.columnUserMoved = userMoved;
-        controller().closeBubbleGap(slot(2), controller().springScreen());
+        controller().springDock().closeBubbleGap(slot(2), controller().springDock().springScreen());
         EXPECT_EQ(bubbleOf(stack).origin(), slot(3));
         EXPECT_EQ(fan->origin(), Point(400, 400));
         EXPECT_FALSE(controller().persistence.stackPersistWork.isPending());
@@ -223,7 +224,7 @@ TEST_F(SpringMotionTest, ABubbleLeavingTheUnfoldedColumnClosesEveryHole)
 
     spring.isCollapsed = false;
     spring.columnUserMoved = false;
-    controller().closeBubbleGap(slot(2), controller().springScreen());
+    controller().springDock().closeBubbleGap(slot(2), controller().springDock().springScreen());
     EXPECT_EQ(fan->origin(), slot(0));
     EXPECT_EQ(bubbleOf(note).origin(), slot(1));
     EXPECT_EQ(bubbleOf(stack).origin(), slot(2));

@@ -1,7 +1,9 @@
 #include "StackFanBubbleFixture.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "platform/desktop/VirtualDesktops.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "widgets/popovers/BubbleTooltipController.h"
 
 #include <gtest/gtest.h>
@@ -91,11 +93,11 @@ TEST_F(SpringMoveTest, CollapsingANoteOnTheOtherMonitorBringsTheSpringThere)
     const SpringMemberRef docked = noteMember({1300, 100 + step});
     formSpring({1300, 100}, {docked});
 
-    ASSERT_TRUE(controller().collapseNoteToBubble(onRight.id));
+    ASSERT_TRUE(controller().stackBubbles().collapseNoteToBubble(onRight.id));
     EXPECT_EQ(anchor->origin(), rightOfR);
     EXPECT_EQ(spring().revealCornerOrigin, rightOfR);
     EXPECT_EQ(bubbleOf(docked).origin(), Point(rightOfR.x, rightOfR.y + step));
-    EXPECT_EQ(controller().springScreen(), rightMonitor);
+    EXPECT_EQ(controller().springDock().springScreen(), rightMonitor);
     EXPECT_EQ(spring().members().size(), 2);
     delete controller().bubbles.noteBubblePanels.value(onRight.id).data();
 }
@@ -136,7 +138,7 @@ TEST_F(SpringMoveTest, TheSideComesFromWhereTheAnchorStoodUnlessItRevealsOnHover
         formed.revealCornerOrigin = c.revealCorner.value_or(Point());
         const quint64 generation = formed.motionGeneration;
 
-        controller().moveSpringToScreen(c.target, false);
+        controller().springDock().moveSpringToScreen(c.target, false);
         EXPECT_EQ(anchor->origin(), c.movedTo.value_or(c.anchorAt));
         EXPECT_EQ(formed.motionGeneration > generation, c.movedTo.has_value());
         formed.revealOnHover = false;
@@ -161,7 +163,7 @@ TEST_F(SpringMoveTest, AMovedSpringForgetsItsArrangementAndStandsInItsColumnTher
         formed.flourishActive = true;
         controller().bubbles.displacedBubbleHomes.insert(anchor.data(), Point(4000, 100));
 
-        controller().moveSpringToScreen(rightMonitor, false);
+        controller().springDock().moveSpringToScreen(rightMonitor, false);
         EXPECT_EQ(anchor->origin(), rightOfR);
         EXPECT_FALSE(formed.membersArranged);
         EXPECT_FALSE(formed.columnUserMoved);
@@ -211,7 +213,7 @@ TEST_F(SpringMoveTest, WithoutASpringTheBubblesAboveAGapDropIntoIt)
     };
 
     // A bubble that left from below the base row closes nothing.
-    controller().closeBubbleGap({16, 24 - step}, leftMonitor);
+    controller().springDock().closeBubbleGap({16, 24 - step}, leftMonitor);
     EXPECT_EQ(remembered(low), at(0, 0));
 
     // A collapsed stack's bubble above the gap holds the column.
@@ -224,7 +226,7 @@ TEST_F(SpringMoveTest, WithoutASpringTheBubblesAboveAGapDropIntoIt)
     // Without it the bubble above drops one pitch; the one beside and the one below stay.
     stackPanel.orderOut();
     const qint64 saves = controller().persistence.scheduledSaveRequests;
-    controller().closeBubbleGap(at(0, 1), leftMonitor);
+    controller().springDock().closeBubbleGap(at(0, 1), leftMonitor);
     EXPECT_EQ(remembered(high), at(0, 1));
     EXPECT_EQ(highPanel.origin(), at(0, 1));
     EXPECT_EQ(remembered(beside), at(1, 2));
@@ -239,10 +241,10 @@ TEST_F(SpringMoveTest, WithoutASpringTheFanBubbleAboveAGapHoldsTheColumn)
     fanBubble.setOrigin({16, 880});
     const QUuid high = QUuid::createUuid();
     noteBubble({16, 24 + 2 * step}, high);
-    controller().closeBubbleGap({16, 24 + step}, leftMonitor);
+    controller().springDock().closeBubbleGap({16, 24 + step}, leftMonitor);
     EXPECT_EQ(controller().bubbles.rememberedOrigin(high), Point(16, 24 + 2 * step));
 
     fanBubble.orderOut();
-    controller().closeBubbleGap({16, 24 + step}, leftMonitor);
+    controller().springDock().closeBubbleGap({16, 24 + step}, leftMonitor);
     EXPECT_EQ(controller().bubbles.rememberedOrigin(high), Point(16, 24 + step));
 }

@@ -1,6 +1,7 @@
 #include "SpringColumnFixture.h"
 #include "TestSupport.h"
 #include "platform/input/HapticFeedback.h"
+#include "stacks/spring/dock/SpringDock.h"
 
 #include <gtest/gtest.h>
 
@@ -53,11 +54,12 @@ TEST_F(SpringPlacementTest, TheGapOpensWithoutATickAndEachLaterChangeOfPlaceTick
     spring.pinnedMembers = {pinned};
 
     // Far from the column a pinned bubble begins nothing.
-    EXPECT_FALSE(controller().updateSpringBubblePlacement(pinned, {700, 500}));
+    EXPECT_FALSE(controller().springDock().updateSpringBubblePlacement(pinned, {700, 500}));
     EXPECT_FALSE(spring.bubblePlacementDrag);
 
-    EXPECT_TRUE(controller().updateSpringBubblePlacement(pinned, offset(slot(1), 4, -3)));
-    ASSERT_TRUE(controller().isPlacingSpringBubble(pinned));
+    EXPECT_TRUE(
+        controller().springDock().updateSpringBubblePlacement(pinned, offset(slot(1), 4, -3)));
+    ASSERT_TRUE(controller().springDock().isPlacingSpringBubble(pinned));
     EXPECT_EQ(spring.bubblePlacementDrag->insertionIndex, 1);
     EXPECT_TRUE(spring.bubblePlacementDrag->beganAsMember);
     EXPECT_EQ(originsOf({a, b, c}), QList<Point>({slot(0), slot(2), slot(3)}));
@@ -65,20 +67,21 @@ TEST_F(SpringPlacementTest, TheGapOpensWithoutATickAndEachLaterChangeOfPlaceTick
 
     // Within one slot's reach the column is not laid out again: a bubble moved aside stays.
     bubbleOf(a).setOrigin({300, 300});
-    EXPECT_TRUE(controller().updateSpringBubblePlacement(pinned, offset(slot(1), -6, 8)));
+    EXPECT_TRUE(
+        controller().springDock().updateSpringBubblePlacement(pinned, offset(slot(1), -6, 8)));
     EXPECT_EQ(bubbleOf(a).origin(), Point(300, 300));
     EXPECT_TRUE(haptics.patterns.isEmpty());
 
-    EXPECT_TRUE(controller().updateSpringBubblePlacement(pinned, slot(3)));
+    EXPECT_TRUE(controller().springDock().updateSpringBubblePlacement(pinned, slot(3)));
     EXPECT_EQ(spring.bubblePlacementDrag->insertionIndex, 3);
     EXPECT_EQ(originsOf({a, b, c}), QList<Point>({slot(0), slot(1), slot(2)}));
     EXPECT_EQ(haptics.patterns, QList({HapticFeedback::Pattern::alignment}));
-    EXPECT_TRUE(controller().updateSpringBubblePlacement(pinned, slot(0)));
+    EXPECT_TRUE(controller().springDock().updateSpringBubblePlacement(pinned, slot(0)));
     EXPECT_EQ(haptics.patterns.size(), 2);
 
     // Away from every slot the gap closes and the caller tracks drop targets again.
-    EXPECT_FALSE(controller().updateSpringBubblePlacement(pinned, {700, 500}));
-    ASSERT_TRUE(controller().isPlacingSpringBubble(pinned));
+    EXPECT_FALSE(controller().springDock().updateSpringBubblePlacement(pinned, {700, 500}));
+    ASSERT_TRUE(controller().springDock().isPlacingSpringBubble(pinned));
     EXPECT_FALSE(spring.bubblePlacementDrag->insertionIndex);
     EXPECT_EQ(originsOf({a, b, c}), QList<Point>({slot(0), slot(1), slot(2)}));
     EXPECT_EQ(haptics.patterns.size(), 2);
@@ -94,13 +97,13 @@ TEST_F(SpringPlacementTest, ADockedBubbleOfAPlainColumnBeginsOnlyOutsideTheCatch
     spring.reorderSnapshot = QList({b, a, c});
 
     // Inside the catch zone the drag is the live reorder's.
-    EXPECT_FALSE(controller().updateSpringBubblePlacement(a, offset(slot(1), 3, 3)));
+    EXPECT_FALSE(controller().springDock().updateSpringBubblePlacement(a, offset(slot(1), 3, 3)));
     EXPECT_FALSE(spring.bubblePlacementDrag);
     EXPECT_TRUE(spring.reorderSnapshot);
 
     // Out of it the neighbours close the gap at once, and drop targets still highlight.
-    EXPECT_FALSE(controller().updateSpringBubblePlacement(a, {400, 400}));
-    ASSERT_TRUE(controller().isPlacingSpringBubble(a));
+    EXPECT_FALSE(controller().springDock().updateSpringBubblePlacement(a, {400, 400}));
+    ASSERT_TRUE(controller().springDock().isPlacingSpringBubble(a));
     EXPECT_FALSE(spring.bubblePlacementDrag->insertionIndex);
     EXPECT_EQ(spring.bubblePlacementDrag->column, QList({b, c}));
     EXPECT_FALSE(spring.reorderSnapshot);
@@ -108,7 +111,7 @@ TEST_F(SpringPlacementTest, ADockedBubbleOfAPlainColumnBeginsOnlyOutsideTheCatch
     EXPECT_TRUE(haptics.patterns.isEmpty());
 
     // Another bubble's move ends the drag.
-    EXPECT_FALSE(controller().updateSpringBubblePlacement(b, {500, 500}));
+    EXPECT_FALSE(controller().springDock().updateSpringBubblePlacement(b, {500, 500}));
     EXPECT_FALSE(spring.bubblePlacementDrag);
 }
 
@@ -121,14 +124,14 @@ TEST_F(SpringPlacementTest, AFullSpringTakesNoBubbleFromOutside)
     spring.setMembers(members);
     const SpringMemberRef free = noteMember({600, 400});
 
-    EXPECT_FALSE(controller().updateSpringBubblePlacement(free, slot(10)));
+    EXPECT_FALSE(controller().springDock().updateSpringBubblePlacement(free, slot(10)));
     EXPECT_FALSE(spring.bubblePlacementDrag);
     EXPECT_EQ(originsOf(members).constLast(), slot(9));
 
     // With room left the same move opens the end slot.
     spring.setMembers(members.mid(1));
-    EXPECT_TRUE(controller().updateSpringBubblePlacement(free, slot(9)));
-    ASSERT_TRUE(controller().isPlacingSpringBubble(free));
+    EXPECT_TRUE(controller().springDock().updateSpringBubblePlacement(free, slot(9)));
+    ASSERT_TRUE(controller().springDock().isPlacingSpringBubble(free));
     EXPECT_FALSE(spring.bubblePlacementDrag->beganAsMember);
 }
 
@@ -153,16 +156,17 @@ TEST_F(SpringPlacementTest, TheBubbleSnapsOntoTheFreeEndSlotOnlyWhenClose)
         {offset(slot(1), 2, 2), std::nullopt},
     };
     for (const Case &c : cases) {
-        ASSERT_TRUE(controller().updateSpringBubblePlacement(free, c.origin));
-        EXPECT_EQ(controller().springPlacementEndSnap(free, c.origin), c.snap)
+        ASSERT_TRUE(controller().springDock().updateSpringBubblePlacement(free, c.origin));
+        EXPECT_EQ(controller().springDock().springPlacementEndSnap(free, c.origin), c.snap)
             << c.origin.x << ", " << c.origin.y;
     }
-    EXPECT_FALSE(controller().springPlacementEndSnap(a, slot(2)));
+    EXPECT_FALSE(controller().springDock().springPlacementEndSnap(a, slot(2)));
 
     // With the fan bubble leading, the end slot is one further on.
     spring.includesFan = true;
-    ASSERT_TRUE(controller().updateSpringBubblePlacement(free, slot(3)));
-    EXPECT_EQ(controller().springPlacementEndSnap(free, offset(slot(3), 3, 3)), slot(3));
+    ASSERT_TRUE(controller().springDock().updateSpringBubblePlacement(free, slot(3)));
+    EXPECT_EQ(controller().springDock().springPlacementEndSnap(free, offset(slot(3), 3, 3)),
+              slot(3));
 }
 
 TEST_F(SpringPlacementTest, CancellingPutsEveryNeighbourBackWhereTheDragFoundIt)
@@ -178,11 +182,11 @@ TEST_F(SpringPlacementTest, CancellingPutsEveryNeighbourBackWhereTheDragFoundIt)
     spring.membersArranged = true;
     const SpringMemberRef free = noteMember({600, 400});
 
-    ASSERT_TRUE(controller().updateSpringBubblePlacement(free, slot(1)));
+    ASSERT_TRUE(controller().springDock().updateSpringBubblePlacement(free, slot(1)));
     EXPECT_EQ(originsOf({a, b, c}), QList<Point>({slot(0), slot(2), slot(3)}));
 
     reduceMotion = false;
-    controller().cancelSpringBubblePlacement();
+    controller().springDock().cancelSpringBubblePlacement();
     EXPECT_FALSE(spring.bubblePlacementDrag);
     EXPECT_EQ(remembered(a), homeA);
     EXPECT_EQ(remembered(b), homeB);
@@ -195,9 +199,9 @@ TEST_F(SpringPlacementTest, CancellingPutsEveryNeighbourBackWhereTheDragFoundIt)
 
     // A folded Spring records the homes but moves nothing.
     reduceMotion = true;
-    ASSERT_TRUE(controller().updateSpringBubblePlacement(free, slot(1)));
+    ASSERT_TRUE(controller().springDock().updateSpringBubblePlacement(free, slot(1)));
     spring.isCollapsed = true;
-    controller().cancelSpringBubblePlacement();
+    controller().springDock().cancelSpringBubblePlacement();
     EXPECT_EQ(remembered(b), homeB);
     EXPECT_EQ(bubbleOf(b).origin(), slot(2));
 }

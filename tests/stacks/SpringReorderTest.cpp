@@ -1,7 +1,8 @@
-#include "SpringColumnFixture.h"
 #include "FakeGlobalPointer.h"
+#include "SpringColumnFixture.h"
 #include "TestSupport.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "stacks/spring/dock/SpringDock.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
@@ -37,16 +38,16 @@ TEST_F(SpringReorderTest, OnlyADockedMemberOfAnUnfoldedPlainColumnReorders)
     spring.setMembers({docked, pinned});
     spring.pinnedMembers = {pinned};
 
-    EXPECT_TRUE(controller().canReorderDockedMember(docked));
-    EXPECT_FALSE(controller().canReorderDockedMember(std::nullopt));
-    EXPECT_FALSE(controller().canReorderDockedMember(pinned));
-    EXPECT_FALSE(controller().canReorderDockedMember(outsider));
+    EXPECT_TRUE(controller().springDock().canReorderDockedMember(docked));
+    EXPECT_FALSE(controller().springDock().canReorderDockedMember(std::nullopt));
+    EXPECT_FALSE(controller().springDock().canReorderDockedMember(pinned));
+    EXPECT_FALSE(controller().springDock().canReorderDockedMember(outsider));
 
     spring.isCollapsed = true;
-    EXPECT_FALSE(controller().canReorderDockedMember(docked)) << "folded";
+    EXPECT_FALSE(controller().springDock().canReorderDockedMember(docked)) << "folded";
     spring.isCollapsed = false;
     spring.membersArranged = true;
-    EXPECT_FALSE(controller().canReorderDockedMember(docked)) << "arranged";
+    EXPECT_FALSE(controller().springDock().canReorderDockedMember(docked)) << "arranged";
 }
 
 TEST_F(SpringReorderTest, DraggingTheFirstOfThreeToTheThirdSlotJumpsTheOthersUpAtOnce)
@@ -61,7 +62,7 @@ TEST_F(SpringReorderTest, DraggingTheFirstOfThreeToTheThirdSlotJumpsTheOthersUpA
         const Point held = offset(slot(lead + 2), 3, -4);
         bubbleOf(first).setOrigin(held);
 
-        controller().reorderDockedMember(first, held);
+        controller().springDock().reorderDockedMember(first, held);
 
         EXPECT_EQ(spring.members(), QList({members.at(1), members.at(2), first}));
         EXPECT_EQ(spring.reorderSnapshot, members);
@@ -73,7 +74,7 @@ TEST_F(SpringReorderTest, DraggingTheFirstOfThreeToTheThirdSlotJumpsTheOthersUpA
         EXPECT_EQ(remembered(first), slot(lead)) << "its home waits for the release";
 
         // A later step keeps the order from before the drag.
-        controller().reorderDockedMember(first, slot(lead + 1));
+        controller().springDock().reorderDockedMember(first, slot(lead + 1));
         EXPECT_EQ(spring.members(), QList({members.at(1), first, members.at(2)}));
         EXPECT_EQ(spring.reorderSnapshot, members);
 
@@ -90,18 +91,20 @@ TEST_F(SpringReorderTest, TargetsAreTheDockedSlotsOnly)
     const SpringDockLayout layout = springLayout();
 
     // Far beyond the column the last docked slot is nearest.
-    EXPECT_EQ(controller().nearestDockedSlotIndex(3, layout, slot(12)), 2);
-    controller().reorderDockedMember(members.at(0), slot(12));
+    EXPECT_EQ(controller().springDock().nearestDockedSlotIndex(3, layout, slot(12)), 2);
+    controller().springDock().reorderDockedMember(members.at(0), slot(12));
     EXPECT_EQ(spring.members(), QList({members.at(1), members.at(2), members.at(0)}));
 
     // The fan bubble's slot is nobody's target: the nearest member slot is the first.
-    EXPECT_EQ(controller().nearestDockedSlotIndex(3, layout, slot(0)), 0);
-    controller().reorderDockedMember(members.at(2), slot(0));
+    EXPECT_EQ(controller().springDock().nearestDockedSlotIndex(3, layout, slot(0)), 0);
+    controller().springDock().reorderDockedMember(members.at(2), slot(0));
     EXPECT_EQ(spring.members(), QList({members.at(2), members.at(1), members.at(0)}));
     EXPECT_EQ(fan->origin(), slot(0));
     // Halfway between two slots the lower one wins; an empty column still has its first slot.
-    EXPECT_EQ(controller().nearestDockedSlotIndex(3, layout, offset(slot(1), 0, step / 2)), 0);
-    EXPECT_EQ(controller().nearestDockedSlotIndex(0, layout, slot(5)), 0);
+    EXPECT_EQ(
+        controller().springDock().nearestDockedSlotIndex(3, layout, offset(slot(1), 0, step / 2)),
+        0);
+    EXPECT_EQ(controller().springDock().nearestDockedSlotIndex(0, layout, slot(5)), 0);
 }
 
 TEST_F(SpringReorderTest, PinnedMembersMoveBehindTheDockedOnesWhenTheOrderChanges)
@@ -114,11 +117,11 @@ TEST_F(SpringReorderTest, PinnedMembersMoveBehindTheDockedOnesWhenTheOrderChange
     spring.pinnedMembers = {pinned};
 
     // Over its own slot nothing changes.
-    controller().reorderDockedMember(b, slot(1));
+    controller().springDock().reorderDockedMember(b, slot(1));
     EXPECT_EQ(spring.members(), QList({pinned, a, b}));
     EXPECT_FALSE(spring.reorderSnapshot);
 
-    controller().reorderDockedMember(b, slot(0));
+    controller().springDock().reorderDockedMember(b, slot(0));
     EXPECT_EQ(spring.members(), QList({b, a, pinned}));
     EXPECT_EQ(spring.pinnedMembers, QList({pinned}));
     EXPECT_EQ(bubbleOf(pinned).origin(), Point(400, 400));
@@ -131,9 +134,9 @@ TEST_F(SpringReorderTest, NoReorderStepOutsideAnUnfoldedSpringOrForAPinnedBubble
     const QList<SpringMemberRef> members = dockThree(spring, false);
     spring.pinnedMembers = {members.at(2)};
 
-    controller().reorderDockedMember(members.at(2), slot(0));
+    controller().springDock().reorderDockedMember(members.at(2), slot(0));
     spring.isCollapsed = true;
-    controller().reorderDockedMember(members.at(0), slot(1));
+    controller().springDock().reorderDockedMember(members.at(0), slot(1));
     EXPECT_EQ(spring.members(), members);
     EXPECT_FALSE(spring.reorderSnapshot);
 }
@@ -146,11 +149,11 @@ TEST_F(SpringReorderTest, ReleasingWithoutAReorderPutsTheBubbleExactlyOnItsSlot)
     second.setOrigin(offset(slot(2), 7.5, 11.25));
 
     spring.isCollapsed = true;
-    controller().snapDockedMemberHome(members.at(1));
+    controller().springDock().snapDockedMemberHome(members.at(1));
     EXPECT_EQ(second.origin(), offset(slot(2), 7.5, 11.25)) << "folded";
     spring.isCollapsed = false;
-    controller().snapDockedMemberHome(std::nullopt);
-    controller().snapDockedMemberHome(members.at(1));
+    controller().springDock().snapDockedMemberHome(std::nullopt);
+    controller().springDock().snapDockedMemberHome(members.at(1));
     EXPECT_EQ(second.origin(), slot(2));
     EXPECT_EQ(remembered(members.at(1)), slot(2));
     EXPECT_EQ(bubbleOf(members.at(0)).origin(), slot(1));
@@ -164,13 +167,13 @@ TEST_F(SpringReorderTest, FinishingDropsTheSnapshotAndSavesOnlyAnUnfoldedSpring)
 
     spring.isCollapsed = true;
     spring.reorderSnapshot = members;
-    controller().finishSpringReorder();
+    controller().springDock().finishSpringReorder();
     EXPECT_FALSE(spring.reorderSnapshot);
     EXPECT_EQ(controller().persistence.scheduledSaveRequests, saves);
 
     spring.isCollapsed = false;
     spring.reorderSnapshot = members;
-    controller().finishSpringReorder();
+    controller().springDock().finishSpringReorder();
     EXPECT_FALSE(spring.reorderSnapshot);
     EXPECT_EQ(controller().persistence.scheduledSaveRequests, saves + 1);
 }

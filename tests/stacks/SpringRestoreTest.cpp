@@ -3,11 +3,11 @@
 #include "LogCapture.h"
 #include "model/stacks/saved/StackPersistenceFileJson.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDock.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QFile>
 #include <QtCore/QTimeZone>
-
 #include <gtest/gtest.h>
 
 // The Spring rebuilt from the stacks file's record at launch, and the record the file keeps, on
@@ -112,7 +112,7 @@ TEST_F(SpringRestoreTest, TwelveSavedMembersGiveAColumnOfTenAndTheLastTwoComeBac
     record.members.insert(1, savedNoteMember(notes.at(0).id));
     record.members.append(savedNoteMember(notes.at(2).id));
 
-    controller().restoreSpring(record);
+    controller().springDock().restoreSpring(record);
 
     EXPECT_EQ(spring().members(), noteRefs(0, 10));
     EXPECT_EQ(spring().pinnedMembers, QList{SpringMemberRef::note(notes.at(3).id)})
@@ -144,7 +144,7 @@ TEST_F(SpringRestoreTest, AMemberIsItsNotesBubbleElseItsStacksAndOtherwiseDroppe
         {std::nullopt, std::nullopt, true},
     };
 
-    controller().restoreSpring(record);
+    controller().springDock().restoreSpring(record);
 
     EXPECT_EQ(spring().members(),
               (QList{SpringMemberRef::stack(*collapsed), SpringMemberRef::note(notes.at(0).id)}));
@@ -168,7 +168,7 @@ TEST_F(SpringRestoreTest, TheFanBubbleLeadsTheColumnUnlessTheRecordSaysOtherwise
         record.includesFan = c.saved;
         record.members = {savedNoteMember(notes.at(0).id)};
 
-        controller().restoreSpring(record);
+        controller().springDock().restoreSpring(record);
 
         EXPECT_EQ(spring().includesFan, c.includesFan) << c.name;
         EXPECT_EQ(spring().members(), noteRefs(0, 1)) << c.name;
@@ -202,7 +202,7 @@ TEST_F(SpringRestoreTest, ARecordThatFormsNoSpringChangesNothingAndIsWrittenBack
     } cases[] = {{"Spring switched off", false, saved}, {"no bubble came back", true, unknownOnly}};
     for (const auto &c : cases) {
         setSpringEnabled(c.springEnabled);
-        controller().restoreSpring(c.record);
+        controller().springDock().restoreSpring(c.record);
 
         EXPECT_TRUE(spring().members().isEmpty()) << c.name;
         EXPECT_FALSE(spring().exists()) << c.name;
@@ -222,7 +222,7 @@ TEST_F(SpringRestoreTest, ASpringThatStandsAlreadyIsLeftAsItIs)
     SpringRecord record;
     record.members = {savedNoteMember(notes.at(0).id)};
 
-    controller().restoreSpring(record);
+    controller().springDock().restoreSpring(record);
 
     EXPECT_EQ(spring().members(), noteRefs(1, 2));
     EXPECT_FALSE(controller().persistence.keptSpring);
@@ -248,7 +248,8 @@ TEST_F(SpringRestoreTest, TheFormedSpringTakesTheSavedArrangementOnlyFromAReveal
         {"reveal off", false, 40, 60, false, std::nullopt},
     };
     // Saved at its reveal corner: placing it there keeps whatever arrangement it restored.
-    const Point corner = controller().springRevealCorner(controller().springScreen(), true);
+    const Point corner = controller().springDock().springRevealCorner(
+        controller().springDock().springScreen(), true);
     for (const auto &c : cases) {
         takeSpringDown();
         SpringRecord record;
@@ -261,7 +262,7 @@ TEST_F(SpringRestoreTest, TheFormedSpringTakesTheSavedArrangementOnlyFromAReveal
         record.members = {savedNoteMember(notes.at(0).id), savedNoteMember(notes.at(1).id)};
 
         LogCapture log("com.mirvo.app.Windows");
-        controller().restoreSpring(record);
+        controller().springDock().restoreSpring(record);
         ASSERT_TRUE(spring().exists()) << c.name;
 
         EXPECT_EQ(spring().membersArranged, c.arranged) << c.name;
@@ -277,7 +278,8 @@ TEST_F(SpringRestoreTest, TheFormedSpringWaitsFoldedBehindItsPillWithItsPinnedBu
 {
     launch();
     bubbleNotes(3);
-    const Point corner = controller().springRevealCorner(controller().springScreen(), true);
+    const Point corner = controller().springDock().springRevealCorner(
+        controller().springDock().springScreen(), true);
     SpringRecord record;
     record.x = corner.x;
     record.y = corner.y;
@@ -286,7 +288,7 @@ TEST_F(SpringRestoreTest, TheFormedSpringWaitsFoldedBehindItsPillWithItsPinnedBu
                       savedNoteMember(notes.at(2).id)};
 
     LogCapture log("com.mirvo.app.Windows");
-    controller().restoreSpring(record);
+    controller().springDock().restoreSpring(record);
     ASSERT_TRUE(spring().exists());
 
     EXPECT_TRUE(log.lines().contains(u"Spring restored: 3 members, 1 pinned, arranged=false"));

@@ -3,6 +3,7 @@
 #include "model/appearance/ColorMath.h"
 #include "model/bubbles/StackBarTheme.h"
 #include "stacks/spring/RevealHintPills.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
 #include "widgets/spring/SpringRevealHintPanel.h"
 #include "widgets/spring/SpringRevealHintView.h"
 
@@ -75,7 +76,7 @@ protected:
         spring.revealOnHover = true;
         spring.isCollapsed = true;
         spring.revealPresentation.phase = phase;
-        controller().rebuildSpringRevealSpots();
+        controller().springReveal().rebuildSpringRevealSpots();
         return spring;
     }
 
@@ -126,15 +127,17 @@ TEST_F(SpringRevealPillsTest, ASpotStandsAtItsHeightOnTheUsableAreaWithThePillKe
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const SpringRevealSpot spot =
-            controller().springRevealSpot(c.right, c.screen, c.fraction, c.length);
+            controller().springReveal().springRevealSpot(c.right, c.screen, c.fraction, c.length);
         expectPoint(spot.corner, c.corner);
         expectRect(spot.zone, c.zone);
         EXPECT_EQ(spot.screenFrame, c.screen.frame);
     }
 
     // The trigger runs from the edge to 8 points past the pill, and 10 beyond its ends.
-    expectRect(controller().springRevealSpot(true, L, 0, 1).trigger, {1422, -5, 18, 54});
-    expectRect(controller().springRevealSpot(false, L, 0.5, 1.575).trigger, {0, 399, 18, 73.55});
+    expectRect(controller().springReveal().springRevealSpot(true, L, 0, 1).trigger,
+               {1422, -5, 18, 54});
+    expectRect(controller().springReveal().springRevealSpot(false, L, 0.5, 1.575).trigger,
+               {0, 399, 18, 73.55});
 }
 
 TEST_F(SpringRevealPillsTest, RebuildingGivesEveryDisplayTheAnchorsSideAndHeightAndKeepsTheSide)
@@ -153,23 +156,25 @@ TEST_F(SpringRevealPillsTest, RebuildingGivesEveryDisplayTheAnchorsSideAndHeight
     EXPECT_EQ(store->preferences().fanBubbleCorner, FanBubbleCorner::BottomRight);
     EXPECT_EQ(preferenceChanges, 1);
     ASSERT_EQ(spring.revealSpots.size(), 2);
-    EXPECT_EQ(spring.revealSpots[0], controller().springRevealSpot(true, leftDisplay, 0.5, 1.575));
-    EXPECT_EQ(spring.revealSpots[1], controller().springRevealSpot(true, rightDisplay, 0.5, 1.575));
+    EXPECT_EQ(spring.revealSpots[0],
+              controller().springReveal().springRevealSpot(true, leftDisplay, 0.5, 1.575));
+    EXPECT_EQ(spring.revealSpots[1],
+              controller().springReveal().springRevealSpot(true, rightDisplay, 0.5, 1.575));
 
     // The side only is written, and only when it changes; the exact middle counts as right.
     anchor->setOrigin({720 - 26.6, 10});
-    controller().rebuildSpringRevealSpots();
+    controller().springReveal().rebuildSpringRevealSpots();
     EXPECT_EQ(preferenceChanges, 1);
     EXPECT_EQ(spring.revealSpots[0].corner.x, 1376.8);
     anchor->setOrigin({10, 10});
-    controller().rebuildSpringRevealSpots();
+    controller().springReveal().rebuildSpringRevealSpots();
     EXPECT_EQ(store->preferences().fanBubbleCorner, FanBubbleCorner::BottomLeft);
     EXPECT_EQ(preferenceChanges, 2);
     EXPECT_EQ(spring.revealSpots[1].corner.x, 1450);
 
     // An anchor standing on R takes R's area for its height.
     anchor->setOrigin({3296.8, 500.9});
-    controller().rebuildSpringRevealSpots();
+    controller().springReveal().rebuildSpringRevealSpots();
     EXPECT_NEAR(spring.revealSpots[0].corner.y, 410.9, 1e-9);
 }
 
@@ -178,7 +183,7 @@ TEST_F(SpringRevealPillsTest, EachSpotGetsAPillThatIsReusedAndTheSurplusGoes)
     screens.screens = {leftDisplay, rightDisplay, thirdDisplay};
     SpringController &spring = waitingSpring();
     spring.revealHintTourEmphasis = true;
-    controller().syncSpringRevealHintPanels();
+    controller().springReveal().syncSpringRevealHintPanels();
     ASSERT_EQ(pills().size(), 3);
     const QList<SpringRevealHintPanel *> first = pills();
     for (int i = 0; i < 3; ++i) {
@@ -193,8 +198,8 @@ TEST_F(SpringRevealPillsTest, EachSpotGetsAPillThatIsReusedAndTheSurplusGoes)
 
     // R is unplugged.
     screens.screens = {leftDisplay, thirdDisplay};
-    controller().rebuildSpringRevealSpots();
-    controller().syncSpringRevealHintPanels();
+    controller().springReveal().rebuildSpringRevealSpots();
+    controller().springReveal().syncSpringRevealHintPanels();
     ASSERT_EQ(pills().size(), 2);
     EXPECT_EQ(pills()[0], first[0]);
     EXPECT_EQ(pills()[1], first[1]);
@@ -205,11 +210,11 @@ TEST_F(SpringRevealPillsTest, EachSpotGetsAPillThatIsReusedAndTheSurplusGoes)
     // Without the hover reveal the pills stay as they are; taken down, none is left.
     spring.revealOnHover = false;
     screens.screens = {leftDisplay, rightDisplay, thirdDisplay};
-    controller().rebuildSpringRevealSpots();
-    controller().syncSpringRevealHintPanels();
+    controller().springReveal().rebuildSpringRevealSpots();
+    controller().springReveal().syncSpringRevealHintPanels();
     EXPECT_EQ(pills().size(), 2);
     const QPointer<SpringRevealHintPanel> kept = first[0];
-    controller().removeSpringRevealHintPanels();
+    controller().springReveal().removeSpringRevealHintPanels();
     EXPECT_TRUE(pills().isEmpty());
     EXPECT_EQ(spring.revealSpots.size(), 3);
     EXPECT_TRUE(hidden(kept));
@@ -233,7 +238,7 @@ TEST_F(SpringRevealPillsTest, APillTakesTheCustomColourWhenItIsSixHexDigitsElseT
                 preferences.revealPillColorHex = QString::fromLatin1(c.hex);
                 preferences.isDarkMode = dark;
             });
-            controller().syncSpringRevealHintPanels();
+            controller().springReveal().syncSpringRevealHintPanels();
             ASSERT_EQ(pills().size(), 2);
             const Rgb tint = ColorMath::colorFromHex(manager->fanBubbleTintColor());
             const Rgb expected =
@@ -248,16 +253,16 @@ TEST_F(SpringRevealPillsTest, PillsShowByThePhaseAndFadeInOnlyWhenNotYetWhole)
 {
     SpringController &spring = waitingSpring({1376.8, 10}, Phase::HandingOffToPill);
     reduceMotion = false;
-    controller().syncSpringRevealHintPanels();
+    controller().springReveal().syncSpringRevealHintPanels();
     ASSERT_EQ(pills().size(), 2);
     EXPECT_TRUE(hidden(pills()[0]) && hidden(pills()[1]));
     // The pill phase still hides them while the caller does not allow pills.
     spring.revealPresentation.phase = Phase::Pill;
-    controller().updateSpringRevealHintVisibility(false);
+    controller().springReveal().updateSpringRevealHintVisibility(false);
     EXPECT_TRUE(hidden(pills()[0]) && hidden(pills()[1]));
 
     // The hand-off ends: both fade in.
-    controller().updateSpringRevealHintVisibility(true);
+    controller().springReveal().updateSpringRevealHintVisibility(true);
     for (const SpringRevealHintPanel *pill : pills()) {
         EXPECT_TRUE(pill->isVisible());
         EXPECT_LT(pill->alpha(), 0.99);
@@ -267,22 +272,22 @@ TEST_F(SpringRevealPillsTest, PillsShowByThePhaseAndFadeInOnlyWhenNotYetWhole)
 
     // Whole pills are ordered front again without a new fade; under Reduce Motion a returning
     // one is whole at once.
-    controller().updateSpringRevealHintVisibility(true);
+    controller().springReveal().updateSpringRevealHintVisibility(true);
     EXPECT_TRUE(shownWhole(pills()[0]) && shownWhole(pills()[1]));
     pills()[1]->orderOut();
     reduceMotion = true;
-    controller().updateSpringRevealHintVisibility(true);
+    controller().springReveal().updateSpringRevealHintVisibility(true);
     EXPECT_TRUE(shownWhole(pills()[0]) && shownWhole(pills()[1]));
 
     // Shown in the Spring phase without the hover: no pill.
     spring.revealPresentation.phase = Phase::Spring;
-    controller().updateSpringRevealHintVisibility(true);
+    controller().springReveal().updateSpringRevealHintVisibility(true);
     EXPECT_TRUE(hidden(pills()[0]) && hidden(pills()[1]));
 
     // Revealed, the Spring takes the pill of its own display away and leaves the other.
     spring.isRevealedByHover = true;
-    controller().updateSpringRevealHintVisibility(false);
-    const std::optional<Rect> active = controller().activeSpringRevealScreenFrame();
+    controller().springReveal().updateSpringRevealHintVisibility(false);
+    const std::optional<Rect> active = controller().springReveal().activeSpringRevealScreenFrame();
     ASSERT_TRUE(active);
     for (qsizetype i = 0; i < pills().size(); ++i) {
         SCOPED_TRACE(i);
@@ -296,16 +301,16 @@ TEST_F(SpringRevealPillsTest, APillAskedToShowWhileItFadesInIsNeverOrderedOutOnT
 {
     SpringController &spring = waitingSpring({1376.8, 10}, Phase::Pill);
     reduceMotion = false;
-    controller().syncSpringRevealHintPanels();
+    controller().springReveal().syncSpringRevealHintPanels();
     pills()[0]->orderOut();
     pills()[1]->orderOut();
-    controller().updateSpringRevealHintVisibility(true);
+    controller().springReveal().updateSpringRevealHintVisibility(true);
     ASSERT_TRUE(pills()[0]->isVisible() && pills()[0]->alpha() < 0.99);
 
     // Asked again before the fade is over, as the hand-off's end and the tour both ask: a pill
     // hidden and shown again at once may stay unmapped under a busy window manager.
     HideCounter hides(pills());
-    controller().updateSpringRevealHintVisibility(true);
+    controller().springReveal().updateSpringRevealHintVisibility(true);
     EXPECT_EQ(hides.count, 0);
     EXPECT_TRUE(pills()[0]->isVisible() && pills()[1]->isVisible());
     EXPECT_TRUE(
@@ -317,10 +322,10 @@ TEST_F(SpringRevealPillsTest, AFadeEndsByThePhaseAsItStandsThen)
 {
     SpringController &spring = waitingSpring();
     reduceMotion = false;
-    controller().syncSpringRevealHintPanels();
+    controller().springReveal().syncSpringRevealHintPanels();
     pills()[0]->orderOut();
     pills()[1]->orderOut();
-    controller().updateSpringRevealHintVisibility(true);
+    controller().springReveal().updateSpringRevealHintVisibility(true);
     ASSERT_TRUE(pills()[0]->isVisible());
 
     // The edge goes to the Spring while the pills fade, without a word to them.
@@ -362,7 +367,7 @@ TEST_F(SpringRevealPillsTest, ARevealedSpringHidesOnlyThePillOfItsDisplay)
 TEST_F(SpringRevealPillsTest, ALongerPillSettingReplacesThePillsOnly)
 {
     SpringController &spring = waitingSpring();
-    controller().syncSpringRevealHintPanels();
+    controller().springReveal().syncSpringRevealHintPanels();
     ASSERT_EQ(pills().size(), 2);
     pills()[1]->setAlpha(0);
     pills()[1]->orderOut();

@@ -2,6 +2,8 @@
 #include "platform/desktop/VirtualDesktops.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/popovers/BubbleTooltipController.h"
 #include "widgets/spring/SpringRevealHintPanel.h"
@@ -53,12 +55,12 @@ protected:
             spring.revealHintPanels.append(pills.back().get());
         }
         behindThePill();
-        controller().startSpringRevealMonitoring();
+        controller().springReveal().startSpringRevealMonitoring();
     }
 
     void TearDown() override
     {
-        controller().stopSpringRevealMonitoring();
+        controller().springReveal().stopSpringRevealMonitoring();
         BubbleTooltipController::shared().hide();
         delete anchor.data();
         pills.clear();
@@ -93,7 +95,7 @@ protected:
         anchor->setAlpha(1);
         anchor->setIgnoresMouseEvents(false);
         anchor->orderFront();
-        controller().expandSpring();
+        controller().springDock().expandSpring();
         ASSERT_FALSE(state.isCollapsed);
         pointAt(centreOf(anchor->frame()));
     }
@@ -225,7 +227,7 @@ TEST_F(SpringRevealPollTest, RevealingAtASpotKeepsTheCornerOnItsDisplayOrTakesTh
         state.fanArrangedOrigin = Point{40, 40};
         state.revealSuppressReopen = true;
 
-        controller().revealSpringAtSpot(spot(index));
+        controller().springReveal().revealSpringAtSpot(spot(index));
         EXPECT_TRUE(unfolded());
         EXPECT_FALSE(state.revealSuppressReopen);
         EXPECT_EQ(state.revealCornerOrigin, movesCorner ? spot(index).corner : spot(0).corner);
@@ -233,13 +235,13 @@ TEST_F(SpringRevealPollTest, RevealingAtASpotKeepsTheCornerOnItsDisplayOrTakesTh
         EXPECT_EQ(state.columnUserMoved, !movesCorner);
         EXPECT_EQ(state.arrangedHomesTemporarilyTranslated, !movesCorner);
         EXPECT_EQ(state.fanArrangedOrigin.has_value(), !movesCorner);
-        controller().collapseSpring();
+        controller().springDock().collapseSpring();
     }
 
     // With the mode off nothing reveals.
     behindThePill();
     spring().revealOnHover = false;
-    controller().revealSpringAtSpot(spot(1));
+    controller().springReveal().revealSpringAtSpot(spot(1));
     EXPECT_FALSE(unfolded());
 }
 
@@ -260,13 +262,13 @@ TEST_F(SpringRevealPollTest, RestingAtAnotherDisplaysTriggerTakesTheRevealedSpri
     ticks(8);
     EXPECT_EQ(anchor->origin(), spot(1).corner);
     EXPECT_EQ(state.revealCornerOrigin, spot(1).corner);
-    EXPECT_EQ(controller().activeSpringRevealScreenFrame(), rightDisplay.frame);
+    EXPECT_EQ(controller().springReveal().activeSpringRevealScreenFrame(), rightDisplay.frame);
     EXPECT_TRUE(unfolded());
     EXPECT_FALSE(state.revealHidePending);
     EXPECT_GT(state.revealHideGeneration, hideGeneration);
 
     // The column unfolds on R with its anchor.
-    for (const SpringColumnPanel &panel : controller().springColumnPanels()) {
+    for (const SpringColumnPanel &panel : controller().springDock().springColumnPanels()) {
         SCOPED_TRACE(panel.frame().minX());
         EXPECT_TRUE(rightDisplay.frame.contains(centreOf(panel.frame())));
     }
@@ -305,7 +307,7 @@ TEST_F(SpringRevealPollTest, AMoveToASpotWhoseDisplayHasGoneOrToItsOwnDisplayDoe
     gone.screenFrame = Rect(1440, 0, 1280, 800);
     const quint64 hideGeneration = spring().revealHideGeneration;
     for (const SpringRevealSpot &target : {gone, spot(2)}) {
-        controller().moveRevealedSpring(target);
+        controller().springReveal().moveRevealedSpring(target);
         EXPECT_EQ(anchor->origin(), spot(0).corner);
         EXPECT_EQ(anchor->alpha(), 1);
         EXPECT_TRUE(unfolded());
@@ -315,18 +317,18 @@ TEST_F(SpringRevealPollTest, AMoveToASpotWhoseDisplayHasGoneOrToItsOwnDisplayDoe
 
 TEST_F(SpringRevealPollTest, APressedPillRevealsAtItsSpotAndAPillWithoutOneDoesNothing)
 {
-    controller().revealSpringFromPill(*pills.at(1));
+    controller().springReveal().revealSpringFromPill(*pills.at(1));
     EXPECT_TRUE(unfolded());
     EXPECT_EQ(spring().revealCornerOrigin, spot(1).corner);
 
-    controller().collapseSpring();
+    controller().springDock().collapseSpring();
     behindThePill();
     SpringRevealHintPanel unlisted(scheduler, VirtualDesktops::system());
-    controller().revealSpringFromPill(unlisted);
+    controller().springReveal().revealSpringFromPill(unlisted);
     EXPECT_FALSE(unfolded());
     // Lists out of step: the second pill has no spot.
     spring().revealSpots.resize(1);
-    controller().revealSpringFromPill(*pills.at(1));
+    controller().springReveal().revealSpringFromPill(*pills.at(1));
     EXPECT_FALSE(unfolded());
 }
 
@@ -341,7 +343,7 @@ TEST_F(SpringRevealPollTest, ThePollStopsWithTheModeOrTheLastMember)
     EXPECT_FALSE(bool(state.revealScreenObserver));
 
     state.revealOnHover = true;
-    controller().startSpringRevealMonitoring();
+    controller().springReveal().startSpringRevealMonitoring();
     // Members whose notes and bubbles are gone: the Spring dissolves and the poll ends.
     state.setMembers({SpringMemberRef::note(QUuid::createUuid())});
     ticks(1);
@@ -355,11 +357,11 @@ TEST_F(SpringRevealPollTest, TheToursWaitEndsWhenThePillHasTheEdgeOrItsAttemptsR
     const auto complete = [&completions] { ++completions; };
     SpringController &state = spring();
 
-    controller().waitForSpringPillHandOff(50, complete);
+    controller().springReveal().waitForSpringPillHandOff(50, complete);
     EXPECT_EQ(completions, 1);
 
     state.revealPresentation.phase = Phase::HandingOffToPill;
-    controller().waitForSpringPillHandOff(50, complete);
+    controller().springReveal().waitForSpringPillHandOff(50, complete);
     ticks(10);
     EXPECT_EQ(completions, 1);
     state.revealPresentation.phase = Phase::Pill;
@@ -368,7 +370,7 @@ TEST_F(SpringRevealPollTest, TheToursWaitEndsWhenThePillHasTheEdgeOrItsAttemptsR
 
     // Still out after every attempt: the tour goes on anyway, once.
     state.revealPresentation.phase = Phase::HandingOffToPill;
-    controller().waitForSpringPillHandOff(3, complete);
+    controller().springReveal().waitForSpringPillHandOff(3, complete);
     ticks(2);
     EXPECT_EQ(completions, 2);
     ticks(1);

@@ -2,6 +2,8 @@
 #include "TestSupport.h"
 #include "platform/desktop/VirtualDesktops.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "widgets/fan/FanBubbleView.h"
 #include "widgets/popovers/BubbleTooltipController.h"
 
@@ -73,7 +75,7 @@ protected:
         spring.revealCornerOrigin = leftCorner;
         spring.revealSpots = {SpringRevealSpot{leftCorner, {5, 10, 5, 34}, trigger,
                                                leftDisplay.frame}};
-        controller().setSpringRevealedByHover(true);
+        controller().springReveal().setSpringRevealedByHover(true);
         return spring;
     }
 
@@ -161,10 +163,10 @@ TEST_F(SpringRevealTest, ACollapsedHoverRevealHandsTheEdgeBackToThePillOnceTheFo
         StackController &stacks = controller();
         EXPECT_EQ(anchor->origin(), leftCorner);
         EXPECT_DOUBLE_EQ(anchor->alpha(), 1);
-        stacks.expandSpring();
+        stacks.springDock().expandSpring();
         scheduler.advanceSeconds(1);
 
-        stacks.collapseSpring();
+        stacks.springDock().collapseSpring();
         EXPECT_FALSE(spring.isRevealedByHover);
         EXPECT_TRUE(anchor->ignoresMouseEvents());
         EXPECT_FALSE(anchor->bubbleView().caretUp()) << "the caret stays until the pill is back";
@@ -191,9 +193,9 @@ TEST_F(SpringRevealTest, ShownAgainDuringTheFadeTheAnchorEndsOpaqueAndThePillSta
 {
     SpringController &spring = revealedSpring();
     StackController &stacks = controller();
-    stacks.setSpringRevealedByHover(false, 0.37);
+    stacks.springReveal().setSpringRevealedByHover(false, 0.37);
     const quint64 handOff = spring.revealPresentation.generation;
-    stacks.setSpringRevealedByHover(true);
+    stacks.springReveal().setSpringRevealedByHover(true);
     EXPECT_NE(spring.revealPresentation.generation, handOff);
     ASSERT_TRUE(processEventsUntil([this] { return fadeFinished(); }));
     scheduler.advanceSeconds(0.5);
@@ -206,9 +208,9 @@ TEST_F(SpringRevealTest, AnEarlierFadeEndingDoesNotCutShortTheFadeOfANewerHide)
 {
     SpringController &spring = revealedSpring();
     StackController &stacks = controller();
-    stacks.setSpringRevealedByHover(false, 0.37);
-    stacks.setSpringRevealedByHover(true);
-    stacks.setSpringRevealedByHover(false, 0.37);
+    stacks.springReveal().setSpringRevealedByHover(false, 0.37);
+    stacks.springReveal().setSpringRevealedByHover(true);
+    stacks.springReveal().setSpringRevealedByHover(false, 0.37);
     const QList<QVariantAnimation *> fades = anchor->findChildren<QVariantAnimation *>();
     ASSERT_EQ(fades.size(), 2);
     // The newer fade stands a quarter of the way; the earlier one ends now.
@@ -238,7 +240,7 @@ TEST_F(SpringRevealTest, HidingWithThePointerInATriggerKeepsTheSpringFromReopeni
         SCOPED_TRACE(c.name);
         SpringController &spring = revealedSpring();
         screens.pointer = c.pointer;
-        controller().setSpringRevealedByHover(false);
+        controller().springReveal().setSpringRevealedByHover(false);
         EXPECT_EQ(spring.revealSuppressReopen, c.suppressed);
         spring.revealSuppressReopen = false;
         delete anchor.data();
@@ -251,14 +253,14 @@ TEST_F(SpringRevealTest, TheDelayedHideIsScheduledOnceAndOnlyForACollapsedReveal
     SpringController &spring = revealedSpring();
     StackController &stacks = controller();
     spring.isCollapsed = false;
-    stacks.scheduleSpringRevealHide();
+    stacks.springReveal().scheduleSpringRevealHide();
     EXPECT_FALSE(spring.revealHidePending) << "an open Spring stays";
 
     spring.isCollapsed = true;
-    stacks.scheduleSpringRevealHide();
+    stacks.springReveal().scheduleSpringRevealHide();
     EXPECT_TRUE(spring.revealHidePending);
     const quint64 generation = spring.revealHideGeneration;
-    stacks.scheduleSpringRevealHide();
+    stacks.springReveal().scheduleSpringRevealHide();
     EXPECT_EQ(spring.revealHideGeneration, generation) << "not scheduled twice";
 
     scheduler.advanceSeconds(0.36);
@@ -269,9 +271,9 @@ TEST_F(SpringRevealTest, TheDelayedHideIsScheduledOnceAndOnlyForACollapsedReveal
     EXPECT_EQ(phase(), Phase::HandingOffToPill);
 
     // Shown again before it ran, the hide does nothing.
-    stacks.setSpringRevealedByHover(true);
-    stacks.scheduleSpringRevealHide();
-    stacks.setSpringRevealedByHover(true);
+    stacks.springReveal().setSpringRevealedByHover(true);
+    stacks.springReveal().scheduleSpringRevealHide();
+    stacks.springReveal().setSpringRevealedByHover(true);
     scheduler.advanceSeconds(1);
     EXPECT_TRUE(spring.isRevealedByHover);
 }
@@ -284,7 +286,7 @@ TEST_F(SpringRevealTest, SwitchingOnShowsTheSpringRevealedAtItsCornerOrNotAtAllW
         setShowOnMouseover(preference);
         SpringController &spring = foldedSpring({400, 300});
         arrange(spring);
-        controller().enableSpringRevealOnHover();
+        controller().springReveal().enableSpringRevealOnHover();
         EXPECT_EQ(spring.revealOnHover, preference);
         if (preference) {
             EXPECT_EQ(anchor->origin(), rightCorner) << "the stored side";
@@ -300,7 +302,7 @@ TEST_F(SpringRevealTest, SwitchingOnShowsTheSpringRevealedAtItsCornerOrNotAtAllW
         EXPECT_DOUBLE_EQ(anchor->alpha(), 1);
         EXPECT_TRUE(anchor->isVisible());
         EXPECT_FALSE(anchor->ignoresMouseEvents());
-        controller().disableSpringRevealOnHover();
+        controller().springReveal().disableSpringRevealOnHover();
         delete anchor.data();
         spring.panel = nullptr;
     }
@@ -312,7 +314,7 @@ TEST_F(SpringRevealTest, SwitchingOnQuietlyTucksTheSpringIntoItsPill)
         SCOPED_TRACE(preference ? "reveal on hover" : "always shown");
         setShowOnMouseover(preference);
         SpringController &spring = foldedSpring({1000, 300});
-        controller().adoptSpringRevealOnHoverPreference();
+        controller().springReveal().adoptSpringRevealOnHoverPreference();
         EXPECT_EQ(spring.revealOnHover, preference);
         if (preference) {
             EXPECT_EQ(anchor->origin(), rightCorner) << "the nearer side";
@@ -323,7 +325,7 @@ TEST_F(SpringRevealTest, SwitchingOnQuietlyTucksTheSpringIntoItsPill)
             EXPECT_EQ(anchor->origin(), Point(1000, 300));
             EXPECT_DOUBLE_EQ(anchor->alpha(), 1);
         }
-        controller().disableSpringRevealOnHover();
+        controller().springReveal().disableSpringRevealOnHover();
         delete anchor.data();
         spring.panel = nullptr;
     }
@@ -333,8 +335,8 @@ TEST_F(SpringRevealTest, SwitchingOffClearsTheModeAndVoidsAPendingHide)
 {
     SpringController &spring = revealedSpring();
     StackController &stacks = controller();
-    stacks.scheduleSpringRevealHide();
-    stacks.disableSpringRevealOnHover();
+    stacks.springReveal().scheduleSpringRevealHide();
+    stacks.springReveal().disableSpringRevealOnHover();
     EXPECT_FALSE(spring.revealOnHover);
     EXPECT_FALSE(spring.isRevealedByHover);
     EXPECT_FALSE(spring.revealHidePending);
@@ -365,7 +367,7 @@ TEST_F(SpringRevealTest, PlacingTheSpringCarriesItsSideAndHeightAndKeepsANearlyP
         SpringController &spring = foldedSpring(c.saved);
         spring.revealOnHover = true;
         arrange(spring);
-        controller().placeSpringForRevealOnHover();
+        controller().springReveal().placeSpringForRevealOnHover();
         EXPECT_NEAR(anchor->origin().x, c.placed.x, 1e-9);
         EXPECT_NEAR(anchor->origin().y, c.placed.y, 1e-9);
         EXPECT_EQ(isArranged(spring), c.keepsArrangement);
@@ -373,7 +375,7 @@ TEST_F(SpringRevealTest, PlacingTheSpringCarriesItsSideAndHeightAndKeepsANearlyP
         EXPECT_EQ(phase(), Phase::Pill);
         EXPECT_DOUBLE_EQ(anchor->alpha(), 0);
         EXPECT_TRUE(anchor->ignoresMouseEvents());
-        controller().disableSpringRevealOnHover();
+        controller().springReveal().disableSpringRevealOnHover();
         delete anchor.data();
         spring.panel = nullptr;
     }
@@ -384,16 +386,19 @@ TEST_F(SpringRevealTest, TheRevealTargetKeepsTheSideAndRelativeHeightOnAnotherDi
     StackController &stacks = controller();
     // Halfway up L's usable area (over its Dock: 0 to 875), on its right half.
     const double span = 875 - 53.2;
-    const std::optional<Point> onR = stacks.springRevealTarget(rightDisplay, {1200, span / 2});
+    const std::optional<Point> onR =
+        stacks.springReveal().springRevealTarget(rightDisplay, {1200, span / 2});
     ASSERT_TRUE(onR);
     EXPECT_NEAR(onR->x, 1440 + 1920 - 10 - 53.2, 1e-9);
     EXPECT_NEAR(onR->y, (1055 - 53.2) / 2, 1e-9);
     // Left half of R, above the top of its usable area: the left edge, at the top.
-    const std::optional<Point> onL = stacks.springRevealTarget(leftDisplay, {1500, 1040});
+    const std::optional<Point> onL =
+        stacks.springReveal().springRevealTarget(leftDisplay, {1500, 1040});
     ASSERT_TRUE(onL);
     EXPECT_NEAR(onL->x, 10, 1e-9);
     EXPECT_NEAR(onL->y, 875 - 53.2, 1e-9);
-    EXPECT_FALSE(stacks.springRevealTarget(leftDisplay, {-500, 100})) << "centre on no display";
+    EXPECT_FALSE(stacks.springReveal().springRevealTarget(leftDisplay, {-500, 100}))
+        << "centre on no display";
 }
 
 TEST_F(SpringRevealTest, TheSideSwitchFoldsTheSpringIntoTheOtherCornerBehindItsPills)
@@ -416,11 +421,11 @@ TEST_F(SpringRevealTest, TheSideSwitchFoldsTheSpringIntoTheOtherCornerBehindItsP
         StackController &stacks = controller();
         anchor->setOrigin(c.from.value_or(Point{720 - anchor->frame().width() / 2, 400}));
         // Revealed and open, arranged by hand.
-        stacks.expandSpring();
+        stacks.springDock().expandSpring();
         arrange(spring);
         const quint64 motion = spring.motionGeneration;
 
-        stacks.actionMoveSpringRevealSide();
+        stacks.springReveal().actionMoveSpringRevealSide();
         EXPECT_EQ(store->preferences().fanBubbleCorner, c.stored);
         EXPECT_EQ(anchor->origin(), c.to);
         EXPECT_TRUE(spring.isCollapsed);
@@ -434,7 +439,7 @@ TEST_F(SpringRevealTest, TheSideSwitchFoldsTheSpringIntoTheOtherCornerBehindItsP
         EXPECT_TRUE(anchor->bubbleView().caretUp());
         scheduler.advanceSeconds(1);
         expectParkedAt(c.to);
-        controller().disableSpringRevealOnHover();
+        controller().springReveal().disableSpringRevealOnHover();
         delete anchor.data();
         spring.panel = nullptr;
     }
@@ -446,14 +451,14 @@ TEST_F(SpringRevealTest, TheSideSwitchOfAHiddenSpringOnlyMovesItsCornerAndDoesNo
     StackController &stacks = controller();
     const FanBubbleCorner corner = store->preferences().fanBubbleCorner;
     spring.revealOnHover = false;
-    stacks.actionMoveSpringRevealSide();
+    stacks.springReveal().actionMoveSpringRevealSide();
     EXPECT_EQ(store->preferences().fanBubbleCorner, corner);
     EXPECT_EQ(anchor->origin(), leftCorner);
 
     spring.revealOnHover = true;
-    stacks.snoozeSpring(0);
-    ASSERT_TRUE(stacks.isSpringSnoozed());
-    stacks.actionMoveSpringRevealSide();
+    stacks.springReveal().snoozeSpring(0);
+    ASSERT_TRUE(stacks.springReveal().isSpringSnoozed());
+    stacks.springReveal().actionMoveSpringRevealSide();
     EXPECT_EQ(spring.revealCornerOrigin, rightCorner);
     EXPECT_FALSE(anchor->isVisible());
     EXPECT_EQ(phase(), Phase::Inactive) << "no pills while hidden";

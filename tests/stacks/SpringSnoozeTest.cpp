@@ -3,6 +3,8 @@
 #include "model/stacks/saved/StackPersistenceFileJson.h"
 #include "platform/time/ClockChangeMonitor.h"
 #include "platform/time/SystemSleepMonitor.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "store/FinishAlarm.h"
 
 #include <QtCore/QDateTime>
@@ -40,7 +42,7 @@ protected:
         spring().setMembers(column);
         spring().pinnedMembers = {column.at(2)};
         spring().isCollapsed = true;
-        controller().expandSpring();
+        controller().springDock().expandSpring();
         ASSERT_FALSE(spring().isCollapsed);
     }
 
@@ -48,7 +50,7 @@ protected:
     {
         bool shown = anchor->isVisible();
         for (const SpringMemberRef &member : column)
-            shown = shown || controller().springMemberBubblePanel(member)->isVisible();
+            shown = shown || controller().springDock().springMemberBubblePanel(member)->isVisible();
         return shown;
     }
 
@@ -75,7 +77,7 @@ TEST_F(SpringSnoozeTest, AnHourHidesEveryWindowUntilTheAlarmAndTheFileKeepsTheEn
     const QPointer<FanBubblePanel> heldMirror(mirror);
     spring().mirrorPanels = {mirror};
 
-    controller().snoozeSpring(1);
+    controller().springReveal().snoozeSpring(1);
 
     EXPECT_EQ(spring().snoozedUntil, at(2026, 11, 0));
     EXPECT_TRUE(spring().isCollapsed);
@@ -85,19 +87,19 @@ TEST_F(SpringSnoozeTest, AnHourHidesEveryWindowUntilTheAlarmAndTheFileKeepsTheEn
     EXPECT_EQ(anchor->alpha(), 1) << "left opaque for the next show";
     EXPECT_EQ(writtenSnoozeEnd(), at(2026, 11, 0));
 
-    controller().expandSpring();
+    controller().springDock().expandSpring();
     EXPECT_TRUE(spring().isCollapsed) << "no expanding while snoozed";
 
     scheduler.advanceSeconds(3599);
-    EXPECT_TRUE(controller().isSpringSnoozed());
+    EXPECT_TRUE(controller().springReveal().isSpringSnoozed());
     EXPECT_FALSE(anyShown());
 
     scheduler.advanceSeconds(1);
-    EXPECT_FALSE(controller().isSpringSnoozed());
+    EXPECT_FALSE(controller().springReveal().isSpringSnoozed());
     EXPECT_TRUE(anchor->isVisible());
     EXPECT_TRUE(spring().isCollapsed) << "back folded to its anchor";
-    EXPECT_FALSE(controller().springMemberBubblePanel(column.at(0))->isVisible());
-    EXPECT_TRUE(controller().springMemberBubblePanel(column.at(2))->isVisible())
+    EXPECT_FALSE(controller().springDock().springMemberBubblePanel(column.at(0))->isVisible());
+    EXPECT_TRUE(controller().springDock().springMemberBubblePanel(column.at(2))->isVisible())
         << "the pinned bubble is back at its place";
     EXPECT_EQ(writtenSnoozeEnd(), std::nullopt);
 }
@@ -120,13 +122,13 @@ TEST_F(SpringSnoozeTest, TheLaunchRestoreKeepsAFutureEndWithinADayAndDropsAPastO
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         spring().snoozedUntil.reset();
-        controller().armSpringSnoozeTimer();
+        controller().springReveal().armSpringSnoozeTimer();
         anchor->orderFront();
         scheduler.manualClock().setWallTime(c.launch);
 
-        EXPECT_EQ(controller().restoreSpringSnooze(c.saved), c.hidden);
+        EXPECT_EQ(controller().springReveal().restoreSpringSnooze(c.saved), c.hidden);
 
-        EXPECT_EQ(controller().isSpringSnoozed(), c.hidden);
+        EXPECT_EQ(controller().springReveal().isSpringSnoozed(), c.hidden);
         EXPECT_EQ(anchor->isVisible(), !c.hidden);
         if (!c.hidden)
             continue;
@@ -134,24 +136,24 @@ TEST_F(SpringSnoozeTest, TheLaunchRestoreKeepsAFutureEndWithinADayAndDropsAPastO
         scheduler.advanceSeconds(c.backAfter - 1);
         EXPECT_FALSE(anchor->isVisible());
         scheduler.advanceSeconds(1);
-        EXPECT_FALSE(controller().isSpringSnoozed());
+        EXPECT_FALSE(controller().springReveal().isSpringSnoozed());
         EXPECT_TRUE(anchor->isVisible());
     }
 }
 
 TEST_F(SpringSnoozeTest, AnEarlyLookArmsAgainForTheSameEndAndPullsAFarOneInToADay)
 {
-    controller().snoozeSpring(1);
+    controller().springReveal().snoozeSpring(1);
     // The clock was set back an hour: the alarm that was due now looks too early.
     scheduler.manualClock().setWallTime(at(2026, 9, 0));
-    controller().springSnoozeTimerFired();
-    EXPECT_TRUE(controller().isSpringSnoozed());
+    controller().springReveal().springSnoozeTimerFired();
+    EXPECT_TRUE(controller().springReveal().isSpringSnoozed());
     EXPECT_FALSE(anchor->isVisible());
     ASSERT_TRUE(spring().snoozeTimer);
     EXPECT_EQ(spring().snoozeTimer->armedDate(), at(2026, 11, 0));
 
     spring().snoozedUntil = at(3000, 10, 0);
-    controller().springSnoozeTimerFired();
+    controller().springReveal().springSnoozeTimerFired();
     EXPECT_EQ(spring().snoozedUntil, at(2026, 9, 0).addingSeconds(86400));
     EXPECT_EQ(spring().snoozeTimer->armedDate(), spring().snoozedUntil);
     EXPECT_EQ(writtenSnoozeEnd(), spring().snoozedUntil) << "the pulled-in end is saved";
@@ -161,7 +163,7 @@ TEST_F(SpringSnoozeTest, WakingOrASetClockPastTheEndShowsTheSpringAtOnce)
 {
     WakingSleepMonitor sleep;
     ClockChangeMonitor clockChanges(scheduler);
-    controller().followSpringSnoozeTimeSources(&sleep, &clockChanges);
+    controller().springReveal().followSpringSnoozeTimeSources(&sleep, &clockChanges);
     const struct
     {
         const char *name;
@@ -173,28 +175,28 @@ TEST_F(SpringSnoozeTest, WakingOrASetClockPastTheEndShowsTheSpringAtOnce)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         scheduler.manualClock().setWallTime(at(2026, 10, 0));
-        controller().snoozeSpring(0);
+        controller().springReveal().snoozeSpring(0);
         ASSERT_FALSE(anchor->isVisible());
         // Wall time moved on without the monotonic timers noticing.
         scheduler.manualClock().setWallTime(at(2026, 11, 30));
 
         c.timeMoved();
 
-        EXPECT_FALSE(controller().isSpringSnoozed());
+        EXPECT_FALSE(controller().springReveal().isSpringSnoozed());
         EXPECT_TRUE(anchor->isVisible());
     }
 }
 
 TEST_F(SpringSnoozeTest, DockingANewBubbleEndsTheSnoozeAndShowsTheSpring)
 {
-    controller().snoozeSpring(3);
+    controller().springReveal().snoozeSpring(3);
     const SpringMemberRef newcomer = noteMember();
 
-    controller().dockCollapsedBubbleInSpring(newcomer, 0);
+    controller().springDock().dockCollapsedBubbleInSpring(newcomer, 0);
 
-    EXPECT_FALSE(controller().isSpringSnoozed());
+    EXPECT_FALSE(controller().springReveal().isSpringSnoozed());
     EXPECT_TRUE(anchor->isVisible());
-    EXPECT_TRUE(controller().isSpringMember(newcomer));
+    EXPECT_TRUE(controller().springDock().isSpringMember(newcomer));
     EXPECT_EQ(writtenSnoozeEnd(), std::nullopt);
     // Nothing is left armed to hide or show it later.
     scheduler.advanceSeconds(86400);
@@ -204,17 +206,17 @@ TEST_F(SpringSnoozeTest, DockingANewBubbleEndsTheSnoozeAndShowsTheSpring)
 TEST_F(SpringSnoozeTest, ASpringThatRevealsOnHoverComesBackBehindItsPillsNotAsItsAnchor)
 {
     spring().revealOnHover = true;
-    controller().snoozeSpring(0);
+    controller().springReveal().snoozeSpring(0);
     EXPECT_EQ(spring().revealPresentation.phase, SpringRevealPresentationState::Phase::Inactive);
     EXPECT_FALSE(spring().isRevealedByHover);
 
     scheduler.advanceSeconds(600);
 
-    EXPECT_FALSE(controller().isSpringSnoozed());
+    EXPECT_FALSE(controller().springReveal().isSpringSnoozed());
     EXPECT_EQ(spring().revealPresentation.phase, SpringRevealPresentationState::Phase::Pill)
         << "back behind its pills";
     EXPECT_FALSE(anchor->isVisible()) << "the reveal presentation owns the anchor";
-    EXPECT_TRUE(controller().springMemberBubblePanel(column.at(2))->isVisible());
+    EXPECT_TRUE(controller().springDock().springMemberBubblePanel(column.at(2))->isVisible());
 }
 
 TEST_F(SpringSnoozeTest, TheTourNeitherTucksNorShowsASnoozedSpring)
@@ -237,14 +239,14 @@ TEST_F(SpringSnoozeTest, TheTourNeitherTucksNorShowsASnoozedSpring)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         spring().revealOnHover = false;
-        controller().snoozeSpring(0);
+        controller().springReveal().snoozeSpring(0);
         ASSERT_FALSE(anyShown());
 
         c.step();
 
-        EXPECT_TRUE(controller().isSpringSnoozed());
+        EXPECT_TRUE(controller().springReveal().isSpringSnoozed());
         EXPECT_FALSE(anyShown());
         EXPECT_EQ(spring().revealPresentation.phase, SpringRevealPresentationState::Phase::Inactive);
-        controller().endSpringSnooze();
+        controller().springReveal().endSpringSnooze();
     }
 }

@@ -1,7 +1,8 @@
 #include "FormedSpring.h"
 #include "StackFanBubbleFixture.h"
-#include "stacks/spring/SpringController.h"
 #include "TestFullPictureOverview.h"
+#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/spring/SpringController.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 
@@ -28,9 +29,9 @@ protected:
         });
         StackController &stacks = controller();
         stacks.persistence.hasFinishedInitialRestore = true;
-        stacks.collapseNoteToBubble(docked.id, Point(16, 80), false);
-        stacks.collapseNoteToBubble(alsoDocked.id, Point(16, 144), false);
-        stacks.collapseNoteToBubble(free.id, Point(400, 400), false);
+        stacks.stackBubbles().collapseNoteToBubble(docked.id, Point(16, 80), false);
+        stacks.stackBubbles().collapseNoteToBubble(alsoDocked.id, Point(16, 144), false);
+        stacks.stackBubbles().collapseNoteToBubble(free.id, Point(400, 400), false);
         ASSERT_TRUE(stacks.hasBubbleForNote(free.id));
     }
 

@@ -1,5 +1,6 @@
 #include "SpringColumnFixture.h"
 #include "stacks/spring/SpringColumnPanel.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "widgets/fan/FanBubbleView.h"
 #include "widgets/spring/SpringRevealHintPanel.h"
 #include "widgets/spring/SpringRevealHintView.h"
@@ -27,7 +28,7 @@ protected:
         return spring;
     }
 
-    QList<SpringColumnPanel> column() { return controller().springColumnPanels(); }
+    QList<SpringColumnPanel> column() { return controller().springDock().springColumnPanels(); }
 
     // Hidden behind its pill: anchor unseen at `corner`, clicks passing through, the column
     // whole and ordered out there, the presentation in its pill.
@@ -277,7 +278,7 @@ TEST_F(SpringTourTest, TheLessonsGiveTheUsersSpringBackAsItStood)
     EXPECT_EQ(before->revealOnHover, false);
 
     // The lessons unfold it, put the Fan in it and let it hide behind its pill.
-    controller().expandSpring();
+    controller().springDock().expandSpring();
     EXPECT_TRUE(controller().attachFanToSpringForTour());
     spring.revealOnHover = true;
 

@@ -1,10 +1,10 @@
 #include "StacksFixture.h"
 #include "model/bubbles/BubbleSlots.h"
 #include "model/stacks/PileLayoutMath.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/flight/StackFlights.h"
 
 #include <QtWidgets/QWidget>
-
 #include <limits>
 
 // Bubble slots and seeded pile frames on the real controller and window manager; screens come
@@ -27,24 +27,27 @@ TEST_F(StackBubbleSlotsTest, AnExpandedNotesPlaceStaysTakenInThePreferredCorner)
 {
     startStacks();
     StackController &stacks = controller();
-    EXPECT_EQ(stacks.firstFreeBubbleSlot(left), Point(16, 16));
+    EXPECT_EQ(stacks.stackBubbles().firstFreeBubbleSlot(left), Point(16, 16));
 
     // Collapsing another note does not land where an expanded note's bubble stood.
     stacks.bubbles.expandedBubbleSlots.insert(QUuid::createUuid(), {{16, 16}, std::nullopt});
     stacks.bubbles.expandedBubbleSlots.insert(
         QUuid::createUuid(), {{std::numeric_limits<double>::quiet_NaN(), 16}, std::nullopt});
-    EXPECT_EQ(stacks.occupiedBubbleOrigins(left), (QList<Point>{{16, 16}}));
-    EXPECT_EQ(stacks.firstFreeBubbleSlot(left), Point(16, 16 + 64.2));
-    EXPECT_FALSE(stacks.isBubbleSlotFree(left, {40, 40}));
-    EXPECT_TRUE(stacks.occupiedBubbleOrigins(right).isEmpty());
+    EXPECT_EQ(stacks.stackBubbles().occupiedBubbleOrigins(left), (QList<Point>{{16, 16}}));
+    EXPECT_EQ(stacks.stackBubbles().firstFreeBubbleSlot(left), Point(16, 16 + 64.2));
+    EXPECT_FALSE(stacks.stackBubbles().isBubbleSlotFree(left, {40, 40}));
+    EXPECT_TRUE(stacks.stackBubbles().occupiedBubbleOrigins(right).isEmpty());
 
     setCorner(FanBubbleCorner::BottomRight);
-    EXPECT_EQ(stacks.firstFreeBubbleSlot(left), Point(1440 - 16 - 53.2, 16));
-    EXPECT_TRUE(stacks.springDockLayout(left, {}, true).growsLeft);
-    EXPECT_EQ(stacks.cornerBubbleSlot(right, 2), Point(2880 - 16 - 53.2, 16 + 2 * 64.2));
+    EXPECT_EQ(stacks.stackBubbles().firstFreeBubbleSlot(left), Point(1440 - 16 - 53.2, 16));
+    EXPECT_TRUE(stacks.stackBubbles().springDockLayout(left, {}, true).growsLeft);
+    EXPECT_EQ(stacks.stackBubbles().cornerBubbleSlot(right, 2),
+              Point(2880 - 16 - 53.2, 16 + 2 * 64.2));
     // No Spring or fan bubble stands anywhere yet.
-    EXPECT_FALSE(stacks.overlapsFanBubble({16, 16}, 53.2));
-    EXPECT_TRUE(stacks.reservedSpringSlots(stacks.springDockLayout(left, {}, true)).isEmpty());
+    EXPECT_FALSE(stacks.stackBubbles().overlapsFanBubble({16, 16}, 53.2));
+    EXPECT_TRUE(stacks.stackBubbles()
+                    .reservedSpringSlots(stacks.stackBubbles().springDockLayout(left, {}, true))
+                    .isEmpty());
 }
 
 TEST_F(StackBubbleSlotsTest, BubblesGatherInTheCornerColumnAndGoHome)
@@ -57,20 +60,20 @@ TEST_F(StackBubbleSlotsTest, BubblesGatherInTheCornerColumnAndGoHome)
     stacks.bubbles.displacedBubbleHomes.insert(&panel, {1600, 300});
 
     int index = 0;
-    EXPECT_EQ(stacks.placeBubbleAtCornerSlot(panel, left, index), Point(16, 16));
+    EXPECT_EQ(stacks.stackBubbles().placeBubbleAtCornerSlot(panel, left, index), Point(16, 16));
     EXPECT_EQ(index, 1);
     EXPECT_EQ(FlightWindowFrames::frameOf(panel), Rect(16, 16, 67, 67));
     EXPECT_FALSE(stacks.bubbles.displacedBubbleHomes.contains(&panel));
 
     // A home on no screen stays recorded and the panel where it is.
     stacks.bubbles.displacedBubbleHomes.insert(&panel, {5000, 300});
-    EXPECT_FALSE(stacks.restoreDisplacedBubbleHome(panel));
+    EXPECT_FALSE(stacks.stackBubbles().restoreDisplacedBubbleHome(panel));
     EXPECT_EQ(FlightWindowFrames::frameOf(panel), Rect(16, 16, 67, 67));
     EXPECT_TRUE(stacks.bubbles.displacedBubbleHomes.contains(&panel));
 
     // Back on a screen: the panel goes home and waits no more.
     stacks.bubbles.displacedBubbleHomes.insert(&panel, {1600, 300});
-    EXPECT_FALSE(stacks.restoreDisplacedBubbleHome(panel));
+    EXPECT_FALSE(stacks.stackBubbles().restoreDisplacedBubbleHome(panel));
     EXPECT_EQ(FlightWindowFrames::frameOf(panel), Rect(1600, 300, 67, 67));
     EXPECT_FALSE(stacks.bubbles.displacedBubbleHomes.contains(&panel));
 }
@@ -88,7 +91,7 @@ TEST_F(StackBubbleSlotsTest, ASeededPileTakesTheFrontWindowsScreen)
     NoteStack *stack = makeStack({front.id, back.id});
     const std::optional<Rect> window = manager->noteWindowFrame(front.id);
 
-    stacks.seedPileLayout(*stack, {100, 200, 300, 300});
+    stacks.stackBubbles().seedPileLayout(*stack, {100, 200, 300, 300});
     const double band = PileLayoutMath::titleBand(manager->titleBandHeight(front.id));
     // Kept 28 points inside R; the back member's top at the anchor's top.
     EXPECT_EQ(stacks.layout().value(back.id), Rect(1468, 200, 300, 300));
@@ -106,12 +109,12 @@ TEST_F(StackBubbleSlotsTest, ASeededPileWithoutWindowsUsesTheMainScreenOrNothing
     NoteStack *stack = makeStack({front, back});
 
     // The default band of 42.5 steps the pile; a 500-point anchor comes down to the cap.
-    stacks.seedPileLayout(*stack, {100, 100, 500, 300});
+    stacks.stackBubbles().seedPileLayout(*stack, {100, 100, 500, 300});
     EXPECT_EQ(stacks.layout().value(front), Rect(100, 57.5, 360, 300));
     EXPECT_EQ(stacks.layout().value(back), Rect(100, 100, 360, 300));
 
     stacks.setLayout({});
     screens = {};
-    stacks.seedPileLayout(*stack, {100, 100, 300, 300});
+    stacks.stackBubbles().seedPileLayout(*stack, {100, 100, 300, 300});
     EXPECT_TRUE(stacks.layout().isEmpty());
 }

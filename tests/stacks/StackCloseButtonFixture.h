@@ -5,6 +5,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "stacks/members/MemberMoves.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QEventLoop>
@@ -117,7 +118,8 @@ protected:
 
     void endFades()
     {
-        for (auto *fade : controller().findChildren<QVariantAnimation *>(Qt::FindDirectChildrenOnly))
+        for (auto *fade : controller().memberMoves().findChildren<QVariantAnimation *>(
+                 Qt::FindDirectChildrenOnly))
             fade->setCurrentTime(fade->duration());
     }
 };

@@ -1,14 +1,16 @@
 #include "BubblesFixture.h"
 #include "FormedSpring.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/window/NoteContentCoverState.h"
 
 #include <QtTest/QSignalSpy>
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -68,7 +70,7 @@ TEST_F(StackCollapseTest, WithTheSpringOffNothingChangesAndTheCompletionNeverRun
     int completions = 0;
     const quint64 generation = stack.presentationTransitionGeneration;
 
-    controller().collapseStack(stack, true, [&completions] { ++completions; });
+    controller().stackBubbles().collapseStack(stack, true, [&completions] { ++completions; });
     scheduler.advanceSeconds(2);
 
     EXPECT_FALSE(stack.isCollapsed);
@@ -89,7 +91,7 @@ TEST_F(StackCollapseTest, ATenMemberSpringRefusesAnEleventhButTakesBackAMember)
     QSignalSpy announced(&controller(), &StackController::announced);
     int completions = 0;
 
-    controller().collapseStack(stack, true, [&completions] { ++completions; });
+    controller().stackBubbles().collapseStack(stack, true, [&completions] { ++completions; });
     scheduler.advanceSeconds(2);
     EXPECT_FALSE(stack.isCollapsed);
     EXPECT_TRUE(shown(a) && shown(b) && shown(c));
@@ -102,7 +104,7 @@ TEST_F(StackCollapseTest, ATenMemberSpringRefusesAnEleventhButTakesBackAMember)
     stackBubble(stack, {1000, 100});
     stack.isCollapsed = false;
     controller().springState().setMembers(members << own);
-    controller().collapseStack(stack, false, [&completions] { ++completions; });
+    controller().stackBubbles().collapseStack(stack, false, [&completions] { ++completions; });
     scheduler.advanceSeconds(0.1);
     EXPECT_TRUE(stack.isCollapsed);
     EXPECT_EQ(completions, 1);
@@ -114,7 +116,7 @@ TEST_F(StackCollapseTest, TheBuriedMembersFadeFirstUnderCoversThenTheFrontOneAnd
     QSignalSpy announced(&controller(), &StackController::announced);
     int completions = 0;
 
-    controller().collapseStack(stack, true, [&completions] { ++completions; });
+    controller().stackBubbles().collapseStack(stack, true, [&completions] { ++completions; });
     EXPECT_TRUE(stack.isCollapsed);
     ASSERT_FALSE(stack.chrome.bubblePanel.isNull());
     EXPECT_EQ(stack.chrome.bubblePanel->alpha(), 1);
@@ -145,7 +147,7 @@ TEST_F(StackCollapseTest, TheBuriedMembersFadeFirstUnderCoversThenTheFrontOneAnd
     EXPECT_EQ(completions, 1);
 
     // Collapsing again changes nothing and completes nothing.
-    controller().collapseStack(stack, true, [&completions] { ++completions; });
+    controller().stackBubbles().collapseStack(stack, true, [&completions] { ++completions; });
     scheduler.advanceSeconds(1);
     EXPECT_EQ(completions, 1);
 }
@@ -158,7 +160,7 @@ TEST_F(StackCollapseTest, ExpandingDuringTheFirstFadeOrdersNothingOutAndRestores
     bar->show();
     int completions = 0;
 
-    controller().collapseStack(stack, true, [&completions] { ++completions; });
+    controller().stackBubbles().collapseStack(stack, true, [&completions] { ++completions; });
     scheduler.advanceSeconds(0.1);
     ASSERT_LT(alpha(b), 1);
     ASSERT_LT(bar->windowOpacity(), 1);
@@ -194,27 +196,27 @@ TEST_F(StackCollapseTest, ACollapseAndAnExpandCutEachOtherShortCleanly)
         const FormedSpring spring(controller(), scheduler, {SpringMemberRef::stack(stack)});
         for (const double after : {0.1, 0.25}) {
             SCOPED_TRACE(after);
-            controller().collapseStack(stack, true);
+            controller().stackBubbles().collapseStack(stack, true);
             scheduler.advanceSeconds(after);
             ASSERT_TRUE(stack.isCollapsed);
-            controller().expandStack(stack, false, false);
+            controller().stackBubbles().expandStack(stack, false, false);
             settlesAs(true);
             ASSERT_FALSE(stack.chrome.bubblePanel.isNull());
             EXPECT_EQ(stack.chrome.bubblePanel->alpha(), 1);
         }
     }
 
-    controller().collapseStack(stack, true);
+    controller().stackBubbles().collapseStack(stack, true);
     scheduler.advanceSeconds(1);
-    controller().expandStack(stack, false, false);
+    controller().stackBubbles().expandStack(stack, false, false);
     scheduler.advanceSeconds(0.05);
     ASSERT_LT(alpha(c), 1) << "collapsed again during the fade-in";
-    controller().collapseStack(stack, true);
+    controller().stackBubbles().collapseStack(stack, true);
     settlesAs(false);
 
-    controller().expandStack(stack, false, false);
+    controller().stackBubbles().expandStack(stack, false, false);
     scheduler.advanceSeconds(1);
-    controller().collapseStack(stack, true);
+    controller().stackBubbles().collapseStack(stack, true);
     scheduler.advanceSeconds(0.1);
     ASSERT_LT(alpha(b), 1) << "dissolved during the first fade";
     controller().dissolveStack(&stack, false, false, false);
@@ -244,7 +246,8 @@ TEST_F(StackCollapseTest, TheCompletionRunsOnceAndOnlyForTheCollapseStillInForce
             SCOPED_TRACE(testing::Message() << kase.name << (animated ? ", animated" : ", at once"));
             NoteStack &stack = pile();
             int completions = 0;
-            controller().collapseStack(stack, animated, [&completions] { ++completions; });
+            controller().stackBubbles().collapseStack(stack, animated,
+                                                      [&completions] { ++completions; });
             kase.meanwhile(controller(), stack);
             scheduler.advanceSeconds(1);
             EXPECT_EQ(completions, kase.completions);
@@ -262,7 +265,7 @@ TEST_F(StackCollapseTest, UnderReduceMotionTheMembersGoAtOnceAndTheCompletionOnT
     NoteStack &stack = pile();
     int completions = 0;
 
-    controller().collapseStack(stack, true, [&completions] { ++completions; });
+    controller().stackBubbles().collapseStack(stack, true, [&completions] { ++completions; });
     EXPECT_FALSE(shown(a) || shown(b) || shown(c));
     EXPECT_FALSE(manager->chromeStates().contentCoverState(b.id)->isVisible());
     EXPECT_EQ(completions, 0);
@@ -270,7 +273,7 @@ TEST_F(StackCollapseTest, UnderReduceMotionTheMembersGoAtOnceAndTheCompletionOnT
     EXPECT_EQ(completions, 1);
     // Without a Spring the hidden bubble waits for the Spring that forms around it.
     scheduler.advanceSeconds(0.5);
-    EXPECT_TRUE(controller().isSpringMember(SpringMemberRef::stack(stack)));
+    EXPECT_TRUE(controller().springDock().isSpringMember(SpringMemberRef::stack(stack)));
 }
 
 TEST_F(StackCollapseTest, ARememberedOriginThatCannotBeAPlaceCountsAsNone)
@@ -290,7 +293,7 @@ TEST_F(StackCollapseTest, ARememberedOriginThatCannotBeAPlaceCountsAsNone)
     Point freeSlot;
     {
         NoteStack &plain = pile();
-        controller().collapseStack(plain, false);
+        controller().stackBubbles().collapseStack(plain, false);
         ASSERT_FALSE(plain.chrome.bubblePanel.isNull());
         freeSlot = plain.chrome.bubblePanel->origin();
         controller().stacks.removeAll(&plain);
@@ -302,7 +305,7 @@ TEST_F(StackCollapseTest, ARememberedOriginThatCannotBeAPlaceCountsAsNone)
             manager->orderNoteWindowFront(member.id);
         NoteStack &stack = pile();
         stack.bubbleOrigin = kase.remembered;
-        controller().collapseStack(stack, false);
+        controller().stackBubbles().collapseStack(stack, false);
         ASSERT_FALSE(stack.chrome.bubblePanel.isNull());
         const Point origin = stack.chrome.bubblePanel->origin();
         EXPECT_EQ(origin, freeSlot);
@@ -317,7 +320,7 @@ TEST_F(StackCollapseTest, ARememberedOriginOnAGoneDisplayIsTheBubblesHomeToRetur
 {
     NoteStack &stack = pile();
     stack.bubbleOrigin = Point{3000, 400};
-    controller().collapseStack(stack, false);
+    controller().stackBubbles().collapseStack(stack, false);
     ASSERT_FALSE(stack.chrome.bubblePanel.isNull());
     StackBubblePanel *panel = stack.chrome.bubblePanel;
     EXPECT_LT(panel->origin().x, 1440);
@@ -346,7 +349,7 @@ TEST_F(StackCollapseTest, CtrlMOnAMemberFoldsItsStackWhileTheSpringIsOn)
 TEST_F(StackCollapseTest, TheBubblesToggleBringsAHiddenPileForwardThenFoldsItThenUnfoldsIt)
 {
     NoteStack &stack = pile();
-    controller().makeStackBubblePanel(stack, true, {900, 100});
+    controller().stackBubbles().makeStackBubblePanel(stack, true, {900, 100});
     StackBubblePanel *panel = stack.chrome.bubblePanel;
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->size(), QSize(67, 67));
@@ -354,33 +357,33 @@ TEST_F(StackCollapseTest, TheBubblesToggleBringsAHiddenPileForwardThenFoldsItThe
     controller().peek().recordBubbleInteraction(BubblePeekTarget::note(a.id), a.id);
 
     // Another bubble was pressed last: the pile comes forward, the hidden member fading in.
-    controller().toggleStackCollapse(stack);
+    controller().stackBubbles().toggleStackCollapse(stack);
     EXPECT_FALSE(stack.isCollapsed);
     EXPECT_TRUE(shown(c));
     EXPECT_LT(alpha(c), 1);
     // The pile's reveal: c, its bottom edge highest, fades last, from 0.08 s to 0.30 s.
     scheduler.advanceSeconds(0.4);
     EXPECT_EQ(alpha(c), 1);
-    EXPECT_TRUE(controller().isStackFullyShown(stack));
+    EXPECT_TRUE(controller().stackBubbles().isStackFullyShown(stack));
 
-    controller().toggleStackCollapse(stack);
+    controller().stackBubbles().toggleStackCollapse(stack);
     EXPECT_TRUE(stack.isCollapsed);
     scheduler.advanceSeconds(1);
     EXPECT_FALSE(shown(a) || shown(b) || shown(c));
-    EXPECT_FALSE(controller().isStackFullyShown(stack));
+    EXPECT_FALSE(controller().stackBubbles().isStackFullyShown(stack));
 
-    controller().toggleStackCollapse(stack);
+    controller().stackBubbles().toggleStackCollapse(stack);
     EXPECT_FALSE(stack.isCollapsed);
 
     // Folded while a member brought forward still fades in: the fold alone moves its alpha.
     scheduler.advanceSeconds(1);
     manager->orderNoteWindowOut(c.id);
     controller().peek().recordBubbleInteraction(BubblePeekTarget::note(a.id), a.id);
-    controller().toggleStackCollapse(stack);
+    controller().stackBubbles().toggleStackCollapse(stack);
     scheduler.advanceSeconds(0.12);
     const double fadingIn = alpha(c);
     ASSERT_LT(fadingIn, 1);
-    controller().collapseStack(stack, true);
+    controller().stackBubbles().collapseStack(stack, true);
     for (int step = 0; step < 3; ++step) {
         const double before = alpha(c);
         scheduler.advanceSeconds(0.04);
@@ -393,7 +396,7 @@ TEST_F(StackCollapseTest, ACollapsedStackKeepsItsMembersOutButNotItsPeekedOutOne
     NoteStack &stack = pile();
     stack.peekedOutIDs = {c.id};
     stack.isCollapsed = true;
-    controller().refreshBuriedContentCovers(stack);
+    controller().stackBubbles().refreshBuriedContentCovers(stack);
     EXPECT_FALSE(shown(a) || shown(b));
     EXPECT_TRUE(shown(c));
 
@@ -404,6 +407,6 @@ TEST_F(StackCollapseTest, ACollapsedStackKeepsItsMembersOutButNotItsPeekedOutOne
 
     stack.isCollapsed = false;
     manager->orderNoteWindowFront(a.id);
-    controller().refreshBuriedContentCovers(stack);
+    controller().stackBubbles().refreshBuriedContentCovers(stack);
     EXPECT_TRUE(shown(a));
 }

@@ -1,4 +1,5 @@
 #include "StacksFixture.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "windows/window/NoteWindow.h"
 
 #include <algorithm>
@@ -104,7 +105,7 @@ TEST_F(StackDisplayMoveTest, AStackThatChangedMeanwhileDropsTheMove)
                  {controller().windows.noteWindowIDs().at(1), {100, 110, 300, 400}}});
     ASSERT_TRUE(controller().bringStackToScreen(*other, right, [&] { ++continued; }));
     ASSERT_TRUE(waitUntilExpanded(*other));
-    controller().collapseStack(*other, false);
+    controller().stackBubbles().collapseStack(*other, false);
     scheduler.advanceSeconds(1);
     EXPECT_EQ(continued, 0) << "collapsed again while the continuation waited";
 }

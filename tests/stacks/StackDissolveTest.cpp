@@ -2,8 +2,11 @@
 #include "LogCapture.h"
 #include "MonitoredStacksFixture.h"
 #include "model/stacks/SpringMemberRef.h"
+#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/members/MemberMoves.h"
 #include "stacks/monitoring/StackApplicationEvents.h"
 #include "stacks/peek/PeekController.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/chrome/NoteChromeStates.h"
@@ -133,7 +136,7 @@ TEST_F(StackDissolveTest, AfterADepartureACollapsedStacksOthersShowAsTheUserHidT
         for (const QUuid &id : stack->orderedNoteIDs)
             manager->window(id)->hide();
 
-        controller().dissolveAfterDeparture(stack, front.id);
+        controller().memberMoves().dissolveAfterDeparture(stack, front.id);
 
         EXPECT_FALSE(controller().isLive(stack));
         EXPECT_EQ(controller().savedStacks.entryWithID(stack->id).has_value(), c.saved);
@@ -162,7 +165,7 @@ TEST_F(StackDissolveTest, AMemberLeavingACollapsedPairShowsTheOtherOnly)
     manager->window(front.id)->hide();
     manager->window(back.id)->hide();
 
-    controller().removeNoteFromStack(front.id, *stack, false, false);
+    controller().memberMoves().removeNoteFromStack(front.id, *stack, false, false);
 
     EXPECT_FALSE(controller().isLive(stack));
     EXPECT_TRUE(controller().savedStacks.entryWithID(entry.id));
@@ -210,14 +213,14 @@ TEST_F(StackDissolveTest, ACollapsedStackDockedInTheSpringLeavesNoBubbleAndShows
         if (!stack)
             stack = stackAt({{front.id, front.frame}, {back.id, back.frame}});
         const SpringMemberRef member = SpringMemberRef::stack(*stack);
-        controller().collapseStack(*stack, false);
+        controller().stackBubbles().collapseStack(*stack, false);
         scheduler.advanceSeconds(0.5);
         const QPointer<StackBubblePanel> bubble = stack->chrome.bubblePanel.data();
         ASSERT_TRUE(bubble);
         // A home remembered for the panel, as a display that went away leaves one.
         const void *bubbleKey = bubble.data();
         controller().bubbles.displacedBubbleHomes.insert(bubbleKey, Point{300, 300});
-        ASSERT_TRUE(controller().isSpringMember(member));
+        ASSERT_TRUE(controller().springDock().isSpringMember(member));
         ASSERT_FALSE(manager->isNoteWindowVisible(front.id) || manager->isNoteWindowVisible(back.id));
         controller().suppressCollapsedReshowOnDissolve = c.suppressReshow;
 
@@ -244,7 +247,7 @@ TEST_F(StackDissolveTest, ADissolveDuringTheCollapseFadeLeavesEveryMemberShownAn
 {
     NoteStack *stack = startWithStack();
     controller().flights.reduceMotion = [] { return false; };
-    controller().collapseStack(*stack, true);
+    controller().stackBubbles().collapseStack(*stack, true);
     scheduler.advanceSeconds(0.1);
     ASSERT_LT(manager->window(back.id)->windowOpacity(), 1);
 

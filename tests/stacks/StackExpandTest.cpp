@@ -1,7 +1,9 @@
 #include "FormedSpring.h"
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/displays/PileDisplayTranslation.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
 #include "windows/chrome/NoteChromeStates.h"
@@ -111,7 +113,7 @@ TEST_F(StackExpandTest, OntoAnotherDisplayThePileLandsAtTheSamePlaceInTheFreeRoo
     NoteStack *stack = collapsedPile(2);
     const Rect frontBefore = controller().layout().value(ids[0]);
 
-    controller().expandStack(*stack, false, false, &rightScreen);
+    controller().stackBubbles().expandStack(*stack, false, false, &rightScreen);
     EXPECT_FALSE(stack->isCollapsed);
     const Point shift(1440 + 405 - 285, 129 - 93);
     for (const QUuid &member : std::as_const(ids)) {
@@ -133,13 +135,13 @@ TEST_F(StackExpandTest, OnItsOwnDisplayOrWithNoneAskedForTheFramesStayAsTheyWere
 
     ScreenInfo sameDisplay = leftScreen;
     sameDisplay.visibleFrame = leftScreen.frame;
-    controller().expandStack(*stack, false, false, &sameDisplay);
+    controller().stackBubbles().expandStack(*stack, false, false, &sameDisplay);
     EXPECT_EQ(controller().layout(), layout);
     for (const QUuid &member : std::as_const(ids))
         EXPECT_EQ(manager->window(member)->frame(), layout.value(member));
 
     collapse(*stack);
-    controller().expandStack(*stack, false, false);
+    controller().stackBubbles().expandStack(*stack, false, false);
     EXPECT_EQ(controller().layout(), layout);
 }
 
@@ -147,7 +149,7 @@ TEST_F(StackExpandTest, FiveMembersFadeInOneAfterAnotherBehindTheirCovers)
 {
     NoteStack *stack = collapsedPile(5);
     setReduceMotion(false);
-    controller().expandStack(*stack, false, false);
+    controller().stackBubbles().expandStack(*stack, false, false);
 
     EXPECT_DOUBLE_EQ(alpha(ids[0]), 1) << "the front member shows at once";
     EXPECT_FALSE(covered(ids[0]));
@@ -182,7 +184,7 @@ TEST_F(StackExpandTest, TwoMembersFadeAtOnceAndReduceMotionShowsAllWithoutCovers
 {
     NoteStack *stack = collapsedPile(2);
     setReduceMotion(false);
-    controller().expandStack(*stack, false, false);
+    controller().stackBubbles().expandStack(*stack, false, false);
     scheduler.advanceSeconds(0.02);
     EXPECT_GT(alpha(ids[1]), 0) << "a single other member fades in at once";
 
@@ -190,7 +192,7 @@ TEST_F(StackExpandTest, TwoMembersFadeAtOnceAndReduceMotionShowsAllWithoutCovers
     ASSERT_TRUE(covered(ids[1]));
     collapse(*stack);
     setReduceMotion(true);
-    controller().expandStack(*stack, false, false);
+    controller().stackBubbles().expandStack(*stack, false, false);
     for (const QUuid &member : std::as_const(ids)) {
         EXPECT_TRUE(shown(member));
         EXPECT_DOUBLE_EQ(alpha(member), 1);
@@ -202,7 +204,7 @@ TEST_F(StackExpandTest, CollapsingAgainDuringTheFadeSilencesWhatRemains)
 {
     NoteStack *stack = collapsedPile(5);
     setReduceMotion(false);
-    controller().expandStack(*stack, false, false);
+    controller().stackBubbles().expandStack(*stack, false, false);
     scheduler.advanceSeconds(0.05);
     const double fading = alpha(ids[1]);
     ASSERT_GT(fading, 0);
@@ -224,19 +226,19 @@ TEST_F(StackExpandTest, FocusingTheFrontPullsMembersOverAndKeysTheFrontOnlyWhenA
     desktops.elsewhere.insert(manager->window(ids[2])->windowHandle());
     manager->lastViewedNoteID.reset();
 
-    controller().expandStack(*stack, false, false);
+    controller().stackBubbles().expandStack(*stack, false, false);
     EXPECT_TRUE(desktops.elsewhere.contains(manager->window(ids[2])->windowHandle()))
         << "without focus the member stays on its desktop";
     EXPECT_FALSE(manager->lastViewedNoteID);
 
     collapse(*stack);
-    controller().expandStack(*stack, true, false);
+    controller().stackBubbles().expandStack(*stack, true, false);
     EXPECT_FALSE(desktops.elsewhere.contains(manager->window(ids[2])->windowHandle()));
     EXPECT_TRUE(shown(ids[2]));
     EXPECT_FALSE(manager->lastViewedNoteID) << "the front takes the keyboard only with activation";
 
     collapse(*stack);
-    controller().expandStack(*stack, true, true);
+    controller().stackBubbles().expandStack(*stack, true, true);
     EXPECT_EQ(manager->lastViewedNoteID, ids[0]);
     EXPECT_TRUE(processEventsUntil(
         [&] { return QApplication::activeWindow() == manager->window(ids[0]); }));
@@ -244,7 +246,7 @@ TEST_F(StackExpandTest, FocusingTheFrontPullsMembersOverAndKeysTheFrontOnlyWhenA
     collapse(*stack);
     manager->lastViewedNoteID.reset();
     stack->membersGluedToDesktop = true;
-    controller().expandStack(*stack, true, true);
+    controller().stackBubbles().expandStack(*stack, true, true);
     EXPECT_FALSE(manager->lastViewedNoteID) << "a glued stack's front is not keyed";
 }
 
@@ -253,14 +255,14 @@ TEST_F(StackExpandTest, OnlyACollapsedStackWithoutASheetExpands)
     NoteStack *stack = collapsedPile(2);
     stack->isCollapsed = false;
     const quint64 generation = stack->presentationTransitionGeneration;
-    controller().expandStack(*stack, false, false);
+    controller().stackBubbles().expandStack(*stack, false, false);
     EXPECT_EQ(stack->presentationTransitionGeneration, generation) << "not collapsed: nothing";
     EXPECT_FALSE(shown(ids[0]));
 
     stack->isCollapsed = true;
     manager->window(ids[1])->show();
     const QPointer<QMessageBox> sheet = showSheetOver(*manager->window(ids[1]));
-    controller().expandStack(*stack, false, false);
+    controller().stackBubbles().expandStack(*stack, false, false);
     EXPECT_TRUE(stack->isCollapsed) << "a sheet on a member keeps the stack in its bubble";
     EXPECT_EQ(stack->presentationTransitionGeneration, generation);
     closeSheet(sheet);
@@ -279,7 +281,7 @@ TEST_F(StackExpandTest, TheStackIsSavedExpandedAndOnlyASpringMemberKeepsItsBubbl
     const QPointer<StackBubblePanel> bubble = bubbleFor();
     const qint64 saves = controller().persistence.scheduledSaveRequests;
 
-    controller().expandStack(*stack, false, false);
+    controller().stackBubbles().expandStack(*stack, false, false);
     EXPECT_GT(controller().persistence.scheduledSaveRequests, saves);
     const std::optional<StackPersistenceFile::Entry> entry = controller().persistenceEntry(*stack);
     ASSERT_TRUE(entry);
@@ -295,9 +297,9 @@ TEST_F(StackExpandTest, TheStackIsSavedExpandedAndOnlyASpringMemberKeepsItsBubbl
     const QPointer<StackBubblePanel> docked = bubbleFor();
     {
         const FormedSpring spring(controller(), scheduler, {SpringMemberRef::stack(*stack)});
-        controller().expandStack(*stack, false, false);
+        controller().stackBubbles().expandStack(*stack, false, false);
         EXPECT_EQ(stack->chrome.bubblePanel, docked) << "a Spring member keeps its bubble";
-        EXPECT_TRUE(controller().isSpringMember(SpringMemberRef::stack(*stack)));
+        EXPECT_TRUE(controller().springDock().isSpringMember(SpringMemberRef::stack(*stack)));
     }
     delete docked.data();
 }
@@ -305,7 +307,7 @@ TEST_F(StackExpandTest, TheStackIsSavedExpandedAndOnlyASpringMemberKeepsItsBubbl
 TEST_F(StackExpandTest, HandingAPileToAnotherDisplayExpandsItThere)
 {
     NoteStack *stack = collapsedPile(2);
-    controller().expandStack(*stack, false, false);
+    controller().stackBubbles().expandStack(*stack, false, false);
     // Collapsing needs the Desktop Spring.
     AppPreferences preferences = store->preferences();
     preferences.springEnabled = true;
@@ -320,9 +322,9 @@ TEST_F(StackExpandTest, HandingAPileToAnotherDisplayExpandsItThere)
     EXPECT_EQ(manager->window(ids[0])->frame(), frontBefore.offsetBy(1560, 36));
 
     // A click on the stack's bubble on the first display brings the pile back over there.
-    controller().makeStackBubblePanel(*stack, true, Point(600, 500));
+    controller().stackBubbles().makeStackBubblePanel(*stack, true, Point(600, 500));
     const QPointer<StackBubblePanel> bubble = stack->chrome.bubblePanel.data();
-    controller().toggleStackCollapse(*stack);
+    controller().stackBubbles().toggleStackCollapse(*stack);
     EXPECT_TRUE(stack->isCollapsed) << "folded where it stood";
     scheduler.advanceSeconds(1);
     EXPECT_FALSE(stack->isCollapsed);

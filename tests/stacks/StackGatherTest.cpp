@@ -1,4 +1,5 @@
 #include "StacksFixture.h"
+#include "stacks/bubbles/StackBubbles.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ TEST_F(StackGatherTest, StacksContinueTheCascadeAfterTheNotes)
 {
     const QList<NoteStack *> stacks = startWithPiles(3);
     NoteStack *collapsed = stacks.at(0);
-    controller().collapseStack(*collapsed, false);
+    controller().stackBubbles().collapseStack(*collapsed, false);
     const Rect collapsedFront = controller().layout().value(collapsed->orderedNoteIDs.first());
 
     // The last stack's back member was peeked out and dragged far away; it has a display home.

@@ -2,6 +2,8 @@
 #include "LogCapture.h"
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
+#include "stacks/StackHealth.h"
+#include "stacks/members/MemberMoves.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "windows/window/CollectionBehavior.h"
 #include "windows/window/NoteWindow.h"
@@ -104,7 +106,7 @@ TEST_F(StackHealthTest, MemberFramesDriftPastOneAndAHalfPoints)
             controller().hover.hoveredMemberID = front.id;
             controller().hover.hoveredMemberAppliedLift = *c.hoverLift;
         }
-        EXPECT_EQ(controller().detectStackHealthIssues(*stack),
+        EXPECT_EQ(controller().stackHealth().detectStackHealthIssues(*stack),
                   c.drifted ? StackHealthIssues{StackHealthIssues::frameDrift}
                             : StackHealthIssues{})
             << c.dx << "," << c.dy;
@@ -112,19 +114,19 @@ TEST_F(StackHealthTest, MemberFramesDriftPastOneAndAHalfPoints)
 
     // Passing motion is left alone.
     stack->inFlightAnimations = 1;
-    EXPECT_TRUE(controller().detectStackHealthIssues(*stack).isEmpty());
+    EXPECT_TRUE(controller().stackHealth().detectStackHealthIssues(*stack).isEmpty());
 }
 
 TEST_F(StackHealthTest, APressPutsADriftedWindowBackAndLogsWhatItRepaired)
 {
     NoteStack *stack = startWithStack({front, middle});
-    EXPECT_TRUE(controller().repairStackHealthBeforePress(stack, Qt::LeftButton));
+    EXPECT_TRUE(controller().stackHealth().repairStackHealthBeforePress(stack, Qt::LeftButton));
     EXPECT_TRUE(healthLines().isEmpty());
 
     const Rect laidOut = controller().layout().value(middle.id);
     moveWindowUnheard(middle.id, laidOut.offsetBy(5, 0));
 
-    EXPECT_TRUE(controller().repairStackHealthBeforePress(stack, Qt::LeftButton));
+    EXPECT_TRUE(controller().stackHealth().repairStackHealthBeforePress(stack, Qt::LeftButton));
     EXPECT_EQ(manager->window(middle.id)->frame(), laidOut);
     EXPECT_EQ(healthLines(), QStringList{QStringLiteral("Stack health repaired before press: "
                                                         "frame-drift members=2 compressed=0 "
@@ -140,7 +142,7 @@ TEST_F(StackHealthTest, AWholePileMovedByOneOffsetKeepsItsPlace)
     for (const QUuid &member : stack->orderedNoteIDs)
         moveWindowUnheard(member, before.value(member).offsetBy(40, 0));
 
-    controller().processMovedMembers(*stack);
+    controller().memberMoves().processMovedMembers(*stack);
 
     for (const QUuid &member : stack->orderedNoteIDs) {
         EXPECT_EQ(controller().layout().value(member), before.value(member).offsetBy(40, 0));
@@ -156,7 +158,7 @@ TEST_F(StackHealthTest, AMemberWhoseWindowClosedLeavesTheStackAndStaysListedAsCl
     controller().savedStacks.setEntries({saved});
     closeWindow(middle.id);
 
-    EXPECT_TRUE(controller().repairStackHealthBeforePress(stack, Qt::LeftButton));
+    EXPECT_TRUE(controller().stackHealth().repairStackHealthBeforePress(stack, Qt::LeftButton));
 
     EXPECT_EQ(stack->orderedNoteIDs, (QList<QUuid>{front.id, back.id}));
     EXPECT_FALSE(controller().layout().contains(middle.id));
@@ -188,25 +190,25 @@ TEST_F(StackHealthTest, ThePileMustRunFrontToBackInMemberOrderOnScreen)
 {
     NoteStack *stack = startWithStack({front, middle, back});
     listOnScreen({front.id, middle.id, back.id});
-    EXPECT_TRUE(controller().detectStackHealthIssues(*stack).isEmpty());
+    EXPECT_TRUE(controller().stackHealth().detectStackHealthIssues(*stack).isEmpty());
 
     listOnScreen({middle.id, front.id, back.id});
-    EXPECT_EQ(controller().detectStackHealthIssues(*stack),
+    EXPECT_EQ(controller().stackHealth().detectStackHealthIssues(*stack),
               StackHealthIssues{StackHealthIssues::zOrder});
 
     // A peeked-out member lies in front of the pile.
     stack->peekedOutIDs = {back.id};
     listOnScreen({front.id, back.id, middle.id});
-    EXPECT_EQ(controller().detectStackHealthIssues(*stack),
+    EXPECT_EQ(controller().stackHealth().detectStackHealthIssues(*stack),
               StackHealthIssues{StackHealthIssues::zOrder});
     listOnScreen({back.id, front.id, middle.id});
-    EXPECT_TRUE(controller().detectStackHealthIssues(*stack).isEmpty());
+    EXPECT_TRUE(controller().stackHealth().detectStackHealthIssues(*stack).isEmpty());
 
     // Where the window system cannot tell, the order is not judged.
     probe.available = false;
     listOnScreen({middle.id, front.id});
     stack->peekedOutIDs.clear();
-    EXPECT_TRUE(controller().detectStackHealthIssues(*stack).isEmpty());
+    EXPECT_TRUE(controller().stackHealth().detectStackHealthIssues(*stack).isEmpty());
 }
 
 TEST_F(StackHealthTest, FaultsFoundTogetherAreAllReported)
@@ -218,7 +220,7 @@ TEST_F(StackHealthTest, FaultsFoundTogetherAreAllReported)
     listOnScreen({back.id, front.id});
     closeWindow(middle.id);
 
-    const StackHealthIssues issues = controller().detectStackHealthIssues(*stack);
+    const StackHealthIssues issues = controller().stackHealth().detectStackHealthIssues(*stack);
     EXPECT_EQ(issues.rawValue, 44);
     EXPECT_EQ(issues.description(), QStringLiteral("dead-member,frame-drift,z-order"));
 }
@@ -233,7 +235,7 @@ TEST_F(StackHealthTest, OverdueHoverLiftsAreFinishedBeforeThePress)
     stack->hover.memberLiftInFlight = 2;
     stack->inFlightAnimations = 3;
 
-    EXPECT_TRUE(controller().repairStackHealthBeforePress(stack, std::nullopt));
+    EXPECT_TRUE(controller().stackHealth().repairStackHealthBeforePress(stack, std::nullopt));
 
     EXPECT_TRUE(controller().hover.memberHoverFrameFlights.isEmpty());
     EXPECT_EQ(manager->window(middle.id)->frame(), laidOut);
@@ -292,7 +294,8 @@ TEST_F(StackHealthTest, APileOnAnotherDesktopIsNotJudged)
                                                               CollectionBehavior::canJoinAllSpaces);
         }
         c.arrange();
-        EXPECT_EQ(controller().isPileOnActiveSpace(*stack), c.onActiveSpace) << c.name;
+        EXPECT_EQ(controller().stackHealth().isPileOnActiveSpace(*stack), c.onActiveSpace)
+            << c.name;
     }
 
     // A drifted pile partly on another desktop is left as it is.
@@ -304,9 +307,9 @@ TEST_F(StackHealthTest, APileOnAnotherDesktopIsNotJudged)
     const Rect laidOut = controller().layout().value(middle.id);
     moveWindowUnheard(middle.id, laidOut.offsetBy(5, 0));
     sendToOtherDesktop(back.id);
-    EXPECT_TRUE(controller().detectStackHealthIssues(*stack).isEmpty());
+    EXPECT_TRUE(controller().stackHealth().detectStackHealthIssues(*stack).isEmpty());
     desktops.elsewhere.clear();
-    EXPECT_EQ(controller().detectStackHealthIssues(*stack),
+    EXPECT_EQ(controller().stackHealth().detectStackHealthIssues(*stack),
               StackHealthIssues{StackHealthIssues::frameDrift});
 }
 
@@ -338,12 +341,13 @@ TEST_F(StackHealthTest, ACatcherStripAwayFromItsBandIsFoundAndPutBack)
     controller().updateMemberStrips(*stack, 0, true);
     QWidget *strip = stack->chrome.memberStripPanels.value(middle.id).data();
     ASSERT_TRUE(strip && strip->isVisible());
-    EXPECT_FALSE(controller().detectCatcherIssues(*stack).contains(StackHealthIssues::catcherDrift));
+    EXPECT_FALSE(controller().stackHealth().detectCatcherIssues(*stack).contains(
+        StackHealthIssues::catcherDrift));
 
     const QRect placed = strip->geometry();
     strip->move(placed.topLeft() + QPoint(3, 0));
-    const StackHealthIssues issues = controller().detectCatcherIssues(*stack);
+    const StackHealthIssues issues = controller().stackHealth().detectCatcherIssues(*stack);
     ASSERT_TRUE(issues.contains(StackHealthIssues::catcherDrift));
-    controller().repairStackHealth(issues, *stack);
+    controller().stackHealth().repairStackHealth(issues, *stack);
     EXPECT_EQ(strip->geometry(), placed);
 }

@@ -3,6 +3,8 @@
 #include "StacksFixture.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/arrange/MemberRemovalReflowMath.h"
+#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/members/MemberMoves.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QVariantAnimation>
@@ -58,7 +60,8 @@ protected:
 
     QList<QVariantAnimation *> fades()
     {
-        return controller().findChildren<QVariantAnimation *>(Qt::FindDirectChildrenOnly);
+        return controller().memberMoves().findChildren<QVariantAnimation *>(
+            Qt::FindDirectChildrenOnly);
     }
 
     // The fade started last; an ended one is deleted on a later turn.
@@ -137,9 +140,9 @@ TEST_F(StackMemberRemovalTest, TheMemberLeftByACollapsedStackIsShownAgain)
 {
     start();
     NoteStack *stack = pile({a.id, b.id});
-    controller().collapseStack(*stack, false);
+    controller().stackBubbles().collapseStack(*stack, false);
     ASSERT_FALSE(window(a).isVisible());
-    controller().removeNoteFromStack(b.id, *stack, false, false);
+    controller().memberMoves().removeNoteFromStack(b.id, *stack, false, false);
     EXPECT_TRUE(controller().stacks.isEmpty());
     EXPECT_TRUE(window(a).isVisible());
 }
@@ -246,7 +249,7 @@ TEST_F(StackMemberRemovalTest, AReflowParkedBehindAFlightRunsOnceItLandsAndLeave
     controller().flyFrames({{&window(c), Rect(100, 200, 300, 400)}}, 0.5, std::nullopt, {}, 0);
     ASSERT_EQ(stack->inFlightAnimations, 1);
 
-    controller().removeNoteFromStack(b.id, *stack, false, false);
+    controller().memberMoves().removeNoteFromStack(b.id, *stack, false, false);
     EXPECT_EQ(stack->orderedNoteIDs, (QList<QUuid>{a.id, c.id}));
     EXPECT_FALSE(controller().layout().contains(b.id));
     ASSERT_TRUE(stack->pendingMemberRemovalReflow);
@@ -268,7 +271,7 @@ TEST_F(StackMemberRemovalTest, AStackWhoseRemainingMembersAllPeekOutDissolves)
     start();
     NoteStack *stack = pile({a.id, b.id, c.id});
     stack->peekedOutIDs = {a.id, c.id};
-    controller().removeNoteFromStack(b.id, *stack, false, false);
+    controller().memberMoves().removeNoteFromStack(b.id, *stack, false, false);
     EXPECT_TRUE(controller().stacks.isEmpty());
 }
 
@@ -283,9 +286,9 @@ TEST_F(StackMemberRemovalTest, EditSizesPreferThePeekSizeAndSkipPeekedOutAndLoos
     stack->preStackFrames.insert(c.id, Rect(0, 0, 260, 380));
     stack->peekedOutIDs = {c.id};
     const QHash<QUuid, Size> sizes =
-        controller().memberRememberedSizes({a.id, b.id, c.id, blank.id});
+        controller().memberMoves().memberRememberedSizes({a.id, b.id, c.id, blank.id});
     EXPECT_EQ(sizes, (QHash<QUuid, Size>{{a.id, Size{200, 300}}, {b.id, Size{260, 380}}}));
-    EXPECT_FALSE(controller().departureFrame(blank.id));
+    EXPECT_FALSE(controller().memberMoves().departureFrame(blank.id));
 }
 
 TEST_F(StackMemberRemovalTest, TheReleaseFrameFitsTheVisibleFrameKeepingTheTopLeftCorner)
@@ -298,8 +301,9 @@ TEST_F(StackMemberRemovalTest, TheReleaseFrameFitsTheVisibleFrameKeepingTheTopLe
     stack->preStackFrames.insert(a.id, Rect(0, 0, 250, 350));
     stack->preStackFrames.insert(b.id, Rect(0, 0, v.width() + 500, v.height() + 500));
     const Rect top = window(a).frame();
-    EXPECT_EQ(controller().departureFrame(a.id), Rect(top.minX(), top.maxY() - 350, 250, 350));
-    EXPECT_EQ(controller().departureFrame(b.id), v);
+    EXPECT_EQ(controller().memberMoves().departureFrame(a.id),
+              Rect(top.minX(), top.maxY() - 350, 250, 350));
+    EXPECT_EQ(controller().memberMoves().departureFrame(b.id), v);
     EXPECT_EQ(controller().lastTuckedMemberID(*stack), b.id);
 }
 

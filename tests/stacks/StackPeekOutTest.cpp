@@ -1,6 +1,7 @@
 #include "../windows/AskedOwner.h"
 #include "StackPeekFixture.h"
 #include "platform/desktop/AlertRequest.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/peek/PeekController.h"
 #include "widgets/popovers/AnchoredAlert.h"
 #include "windows/chrome/NoteChromeStates.h"
@@ -75,7 +76,7 @@ TEST_F(StackPeekOutTest, APeekIsRefusedWithoutACompletionWhereThePileCannotGiveA
          }},
         {"collapsed",
          [this] {
-             controller().collapseStack(*stack, false);
+             controller().stackBubbles().collapseStack(*stack, false);
          }},
         {"whole stack peeked",
          [this] {
@@ -103,7 +104,7 @@ TEST_F(StackPeekOutTest, APeekIsRefusedWithoutACompletionWhereThePileCannotGiveA
         EXPECT_EQ(stack->peekedOutIDs, peekedBefore);
         EXPECT_TRUE(legsOf(b).isEmpty());
         stack->customSort.isCustomSortActive = false;
-        controller().expandStack(*stack, false, false);
+        controller().stackBubbles().expandStack(*stack, false, false);
         controller().peek().changeWholeStackPeek([this](auto &peeks) { peeks.remove(stack->id); });
         controller().setLayout(layout);
         stack->peekedOutIDs = peeked;
@@ -135,7 +136,7 @@ TEST_F(StackPeekOutTest, TheLastVisibleTuckedMemberStaysAndACompressedPileDecomp
 TEST_F(StackPeekOutTest, ARequestOnACollapsedStackExpandsItAndPeeksAfterTheUnfold)
 {
     startPile();
-    controller().collapseStack(*stack, false);
+    controller().stackBubbles().collapseStack(*stack, false);
     controller().requestPeek(b.id, false, countCompletion());
     EXPECT_FALSE(stack->isCollapsed);
     animator->landNew();
@@ -164,10 +165,10 @@ TEST_F(StackPeekOutTest, ARequestOnACompressedPileDecompressesItAndPeeksAfterThe
 TEST_F(StackPeekOutTest, ARequestWhoseStackCollapsesAgainBeforeTheUnfoldEndsPeeksNothing)
 {
     startPile();
-    controller().collapseStack(*stack, false);
+    controller().stackBubbles().collapseStack(*stack, false);
     controller().requestPeek(b.id, false, countCompletion());
     animator->landNew();
-    controller().collapseStack(*stack, false);
+    controller().stackBubbles().collapseStack(*stack, false);
     scheduler.advanceSeconds(1);
     EXPECT_FALSE(isPeeked(b));
     EXPECT_EQ(completions, 0);
@@ -187,7 +188,7 @@ TEST_F(StackPeekOutTest, ARequestPeeksAPlainPileAtOnceAndIgnoresANoteInNoStack)
 TEST_F(StackPeekOutTest, TheDelayedStepFindingTheNotePeekedOnlyCompletes)
 {
     startPile();
-    controller().collapseStack(*stack, false);
+    controller().stackBubbles().collapseStack(*stack, false);
     controller().requestPeek(b.id, false, countCompletion());
     animator->landNew();
     controller().peekMemberOut(b.id, *stack, false);
@@ -212,7 +213,7 @@ TEST_F(StackPeekOutTest, ASettleFindingTheMemberReturnedOrTheStackCollapsedDoesN
     controller().setNoteChromeFlag(false, b.id);
     controller().peekMemberOut(c.id, *stack, false, countCompletion());
     animator->landNew();
-    controller().collapseStack(*stack, false);
+    controller().stackBubbles().collapseStack(*stack, false);
     scheduler.advanceSeconds(StackController::peekSettleDelay);
     EXPECT_FALSE(controller().slidingPeekIDs.contains(c.id)) << "the sliding mark still ends";
     EXPECT_EQ(completions, 0);

@@ -2,6 +2,7 @@
 #include "StackTestDesktops.h"
 #include "model/bubbles/StackBubbleLook.h"
 #include "model/stacks/PeekPlacementMath.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 
@@ -182,7 +183,8 @@ TEST_F(StackPeekPlacementTest, ABubbleOfAnotherStackInSightIsKeptClearOf)
     const Rect clear = placeB().first;
     NoteStack *other = registeredStack({loose.id});
     other->isCollapsed = true;
-    controller().makeStackBubblePanel(*other, true, Point{clear.minX() + 40, clear.minY() + 40});
+    controller().stackBubbles().makeStackBubblePanel(*other, true,
+                                                     Point{clear.minX() + 40, clear.minY() + 40});
     StackBubblePanel &bubble = *other->chrome.bubblePanel;
     const Rect bubbleFrame(bubble.origin(), {StackBubbleLook::viewSide, StackBubbleLook::viewSide});
     ASSERT_TRUE(clear.intersects(bubbleFrame));

@@ -1,10 +1,10 @@
 #include "MonitoredStacksFixture.h"
+#include "stacks/members/MemberMoves.h"
 #include "windows/window/CollectionBehavior.h"
 
 #include <QtGui/QWindow>
-#include <QtTest/QTest>
-
 #include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
 
 class StackSpaceSplitTest : public MonitoredStacksFixture
 {
@@ -52,7 +52,7 @@ TEST(StackSpaceSplitRule, TheWindowsThatMovedLeaveElseTheSmallerSide)
         {"a single member", set({0}), set({0}), set({0}), {}},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(StackController::membersLeavingSplitPile(c.all, c.onActive, c.moved), c.leaving)
+        EXPECT_EQ(MemberMoves::membersLeavingSplitPile(c.all, c.onActive, c.moved), c.leaving)
             << c.name;
     }
 }
@@ -63,7 +63,7 @@ TEST_F(StackSpaceSplitTest, AMemberMovedToAnotherDesktopLeavesWithOneAnnouncemen
     QSignalSpy announced(&controller(), &StackController::announced);
     sendToOtherDesktop(fourth.id);
 
-    EXPECT_TRUE(controller().detachMembersSplitAcrossSpaces(*stack, {fourth.id}));
+    EXPECT_TRUE(controller().memberMoves().detachMembersSplitAcrossSpaces(*stack, {fourth.id}));
 
     EXPECT_EQ(stack->orderedNoteIDs, (QList<QUuid>{front.id, back.id, third.id}));
     ASSERT_EQ(announced.size(), 1);
@@ -107,17 +107,19 @@ TEST_F(StackSpaceSplitTest, MembersThatDoNotCountAndPausesKeepThePileWhole)
     };
     for (const Case &c : cases) {
         c.arrange();
-        EXPECT_FALSE(controller().detachMembersSplitAcrossSpaces(*stack, {fourth.id})) << c.name;
-        EXPECT_FALSE(controller().detachMemberMovedToOtherSpace(fourth.id, *stack)) << c.name;
+        EXPECT_FALSE(controller().memberMoves().detachMembersSplitAcrossSpaces(*stack, {fourth.id}))
+            << c.name;
+        EXPECT_FALSE(controller().memberMoves().detachMemberMovedToOtherSpace(fourth.id, *stack))
+            << c.name;
         EXPECT_EQ(stack->orderedNoteIDs, all()) << c.name;
         c.undo();
     }
     // Collapsed or not, the predicate itself only asks where the windows are.
     stack->isCollapsed = true;
-    EXPECT_TRUE(controller().orderingSuppressedFor(fourth.id, *stack));
+    EXPECT_TRUE(controller().memberMoves().orderingSuppressedFor(fourth.id, *stack));
     stack->isCollapsed = false;
 
-    EXPECT_TRUE(controller().detachMemberMovedToOtherSpace(fourth.id, *stack));
+    EXPECT_TRUE(controller().memberMoves().detachMemberMovedToOtherSpace(fourth.id, *stack));
     EXPECT_EQ(stack->orderedNoteIDs, (QList<QUuid>{front.id, back.id, third.id}));
 }
 
@@ -128,9 +130,9 @@ TEST_F(StackSpaceSplitTest, WhereDesktopsAreUnknownNothingSplits)
     for (const QUuid &id : all())
         manager->window(id)->virtualDesktops = nullptr;
 
-    EXPECT_FALSE(controller().detachMembersSplitAcrossSpaces(*stack, {fourth.id}));
-    EXPECT_FALSE(controller().detachMemberMovedToOtherSpace(fourth.id, *stack));
-    EXPECT_FALSE(controller().orderingSuppressedFor(fourth.id, *stack));
+    EXPECT_FALSE(controller().memberMoves().detachMembersSplitAcrossSpaces(*stack, {fourth.id}));
+    EXPECT_FALSE(controller().memberMoves().detachMemberMovedToOtherSpace(fourth.id, *stack));
+    EXPECT_FALSE(controller().memberMoves().orderingSuppressedFor(fourth.id, *stack));
     EXPECT_EQ(stack->orderedNoteIDs, all());
 }
 
@@ -144,11 +146,11 @@ TEST_F(StackSpaceSplitTest, WhileTheButtonIsHeldNobodyLeavesAndTheReconcileJudge
     elsewhere.show();
     QTest::mousePress(&elsewhere, Qt::LeftButton);
 
-    EXPECT_TRUE(controller().detachMembersSplitAcrossSpaces(*stack, {fourth.id}));
+    EXPECT_TRUE(controller().memberMoves().detachMembersSplitAcrossSpaces(*stack, {fourth.id}));
     EXPECT_EQ(stack->orderedNoteIDs, all());
     EXPECT_TRUE(stack->ordering.systemReconcileWork.isPending());
 
     QTest::mouseRelease(&elsewhere, Qt::LeftButton);
-    EXPECT_TRUE(controller().detachMembersSplitAcrossSpaces(*stack, {fourth.id}));
+    EXPECT_TRUE(controller().memberMoves().detachMembersSplitAcrossSpaces(*stack, {fourth.id}));
     EXPECT_EQ(stack->orderedNoteIDs, (QList<QUuid>{front.id, back.id, third.id}));
 }

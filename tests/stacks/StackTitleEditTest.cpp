@@ -2,6 +2,7 @@
 #include "editor/title/MirvoTitleField.h"
 #include "model/appearance/ColorMath.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "stacks/chrome/StackTitleEditing.h"
 #include "store/NoteStore.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stacktitle/StackTitleEditorPanel.h"
@@ -33,7 +34,8 @@ protected:
         scheduler.advanceSeconds(1);
         EXPECT_TRUE(processEventsUntil([this] { return manager->noteTitleField(back.id); }));
         NoteStack *stack = registeredStack({front.id, back.id});
-        controller().beginMemberTitleEditing(back.id, *stack, {Point(150, 500), false, 2, false});
+        controller().stackTitleEditing().beginMemberTitleEditing(
+            back.id, *stack, {Point(150, 500), false, 2, false});
         return stack;
     }
 
@@ -99,8 +101,8 @@ TEST_F(StackTitleEditTest, ReturnTabAndBacktabWriteTheTitleAndEscapeWritesNothin
         SCOPED_TRACE(QTest::toString(c.key));
         store->updateNote(back.id, true, [](NoteRecord &r) { r.title = QStringLiteral("Plans"); });
         if (!panel(*stack))
-            controller().beginMemberTitleEditing(back.id, *stack,
-                                                 {Point(150, 500), false, 2, false});
+            controller().stackTitleEditing().beginMemberTitleEditing(
+                back.id, *stack, {Point(150, 500), false, 2, false});
         QPointer<StackTitleEditorPanel> editor = panel(*stack);
         ASSERT_NE(editor, nullptr);
         QTest::keyClicks(editor->editField(), QStringLiteral("Plan"));
@@ -121,7 +123,7 @@ TEST_F(StackTitleEditTest, ACommittedTitleIsKeptDistinctFromTheOtherNotes)
 {
     NoteStack *stack = startEditing();
     QTest::keyClicks(field(*stack), QStringLiteral("alpha"));
-    controller().finishTitleEditing(*stack);
+    controller().stackTitleEditing().finishTitleEditing(*stack);
     EXPECT_EQ(storedTitle(), QStringLiteral("alpha 2"));
     EXPECT_EQ(panel(*stack), nullptr);
 }
@@ -166,7 +168,8 @@ TEST_F(StackTitleEditTest, APressElsewhereCommitsAndOnlyTheStacksOwnPressGoesNoF
     EXPECT_EQ(panel(*stack), nullptr);
     EXPECT_EQ(memberPresses.presses, 0);
 
-    controller().beginMemberTitleEditing(back.id, *stack, {Point(150, 500), false, 2, false});
+    controller().stackTitleEditing().beginMemberTitleEditing(back.id, *stack,
+                                                             {Point(150, 500), false, 2, false});
     QTest::keyClicks(field(*stack), QStringLiteral("Later"));
     pressAt(loose);
     EXPECT_EQ(storedTitle(), QStringLiteral("Later"));
@@ -177,7 +180,8 @@ TEST_F(StackTitleEditTest, APressElsewhereCommitsAndOnlyTheStacksOwnPressGoesNoF
     stack->chrome.stackBarPanel = bar.get();
     PressCounter barPresses;
     bar->installEventFilter(&barPresses);
-    controller().beginMemberTitleEditing(back.id, *stack, {Point(150, 500), false, 2, false});
+    controller().stackTitleEditing().beginMemberTitleEditing(back.id, *stack,
+                                                             {Point(150, 500), false, 2, false});
     QTest::keyClicks(field(*stack), QStringLiteral("Bar"));
     pressAt(*bar);
     EXPECT_EQ(storedTitle(), QStringLiteral("Bar"));
@@ -200,12 +204,12 @@ TEST_F(StackTitleEditTest, OnlyASingleClickWhereThePressWasPlacesTheCaret)
     NoteStack *stack = startEditing();
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.locationUnknown << c.clickCount << c.selectAll);
-        controller().finishTitleEditing(*stack);
+        controller().stackTitleEditing().finishTitleEditing(*stack);
         auto *title = qobject_cast<QLineEdit *>(sourceField());
         ASSERT_NE(title, nullptr);
         const QPoint local = title->rect().center();
         const Point at = ScreenSpace::fromQt(QPointF(title->mapToGlobal(local)));
-        controller().beginMemberTitleEditing(
+        controller().stackTitleEditing().beginMemberTitleEditing(
             back.id, *stack, {at, c.locationUnknown, c.clickCount, c.selectAll});
         QLineEdit *edit = field(*stack);
         ASSERT_NE(edit, nullptr);
@@ -251,7 +255,8 @@ TEST_F(StackTitleEditTest, ATuckedMemberWithoutAStripIsNotEdited)
     ASSERT_TRUE(processEventsUntil([this] { return manager->noteTitleField(back.id); }));
     NoteStack *stack = registeredStack({front.id, back.id});
     stack->isCompressed = true;
-    controller().beginMemberTitleEditing(back.id, *stack, {Point(150, 500), false, 2, false});
+    controller().stackTitleEditing().beginMemberTitleEditing(back.id, *stack,
+                                                             {Point(150, 500), false, 2, false});
     EXPECT_EQ(panel(*stack), nullptr);
     EXPECT_EQ(sourceField()->graphicsEffect(), nullptr);
 }

@@ -1,6 +1,7 @@
 #include "FakeFrameAnimator.h"
 #include "StacksFixture.h"
 #include "editor/title/MirvoTitleField.h"
+#include "stacks/chrome/StackTitleEditing.h"
 
 class StackTitleEditingStartTest : public StacksFixture
 {
@@ -29,7 +30,8 @@ protected:
 
     void beginEditing(const QUuid &noteID, NoteStack &stack)
     {
-        controller().beginMemberTitleEditing(noteID, stack, {Point(150, 500), false, 2, false});
+        controller().stackTitleEditing().beginMemberTitleEditing(
+            noteID, stack, {Point(150, 500), false, 2, false});
     }
 
     bool liftDropped() { return !controller().hover.hoveredMemberID; }

@@ -2,6 +2,7 @@
 #include "StacksFixture.h"
 #include "app/menus/WindowManagerMenuSource.h"
 #include "model/stacks/saved/StackPersistenceFileJson.h"
+#include "stacks/members/MemberMoves.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QFile>
@@ -45,7 +46,8 @@ protected:
 
     QList<QVariantAnimation *> fades()
     {
-        return controller().findChildren<QVariantAnimation *>(Qt::FindDirectChildrenOnly);
+        return controller().memberMoves().findChildren<QVariantAnimation *>(
+            Qt::FindDirectChildrenOnly);
     }
 
     void endFades()

@@ -1,5 +1,6 @@
 #include "FakeFrameAnimator.h"
 #include "StacksFixture.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "windows/chrome/NoteResizeCornerOverlay.h"
 #include "windows/window/NoteRootView.h"
 #include "windows/window/NoteWindow.h"
@@ -187,7 +188,7 @@ TEST_F(UnstackTest, ACollapsedStackIsExpandedFirst)
 {
     start();
     const QPointer<NoteStack> stack = pileOfThree({a.frame, b.frame, c.frame});
-    controller().collapseStack(*stack, false);
+    controller().stackBubbles().collapseStack(*stack, false);
     ASSERT_TRUE(stack->isCollapsed);
     ASSERT_FALSE(window(a).isVisible());
     controller().unstackNoteStack(a.id);

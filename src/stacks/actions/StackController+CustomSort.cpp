@@ -2,7 +2,9 @@
 
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackChromeActions.h"
+#include "stacks/chrome/StackTitleEditing.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -29,7 +31,7 @@ bool StackController::beginCustomSort(NoteStack &stack)
             finishCustomSort(*other, false, true);
     }
     if (!stack.chrome.titleEditorPanel.isNull())
-        finishTitleEditing(stack);
+        stackTitleEditing().finishTitleEditing(stack);
     cancelPendingStackTitleTap();
 
     const quint64 generation = ++stack.customSort.customSortGeneration;
@@ -55,7 +57,7 @@ void StackController::prepareCustomSort(NoteStack &stack, quint64 generation)
 
     // Each conversion gets its own turn; the next step looks at the stack again.
     if (stack.isCollapsed) {
-        expandStack(stack, true, true);
+        stackBubbles().expandStack(stack, true, true);
         if (stack.isCollapsed)
             finishCustomSort(stack, false, false);
         else

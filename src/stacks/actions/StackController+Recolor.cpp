@@ -4,6 +4,7 @@
 #include "model/arrange/NoteRecolourPlan.h"
 #include "model/stacks/actions/StackMenuItemData.h"
 #include "stacks/NoteStack.h"
+#include "stacks/arrange/StackRecolour.h"
 
 #include <QtGui/QAction>
 
@@ -34,13 +35,13 @@ std::optional<RecolorRowTarget> recolorRowTarget(const StackController &controll
 void StackController::actionRecolor(const QAction &item)
 {
     if (NoteStack *stack = stackForMenuItem(item))
-        uniqueRecolorStack(*stack, refreshAfterRecolor(*stack));
+        stackRecolour().uniqueRecolorStack(*stack, stackRecolour().refreshAfterRecolor(*stack));
 }
 
 void StackController::actionSpectrum(const QAction &item)
 {
     if (NoteStack *stack = stackForMenuItem(item))
-        spectrumRecolorStack(*stack, std::nullopt);
+        stackRecolour().spectrumRecolorStack(*stack, std::nullopt);
 }
 
 void StackController::actionSpectrumColor(const QAction &item)
@@ -50,7 +51,7 @@ void StackController::actionSpectrumColor(const QAction &item)
         return;
     // The spectrum runs in the hue of the colour's header strip.
     const QString header = StickyPalette::headerHex(target->color);
-    spectrumRecolorStack(*target->stack, NoteRecolourPlan::hueOfHexColor(header));
+    stackRecolour().spectrumRecolorStack(*target->stack, NoteRecolourPlan::hueOfHexColor(header));
 }
 
 void StackController::actionColorAll(const QAction &item)
@@ -61,5 +62,6 @@ void StackController::actionColorAll(const QAction &item)
 
 void StackController::colorAllMembers(NoteStack &stack, StickyColor color)
 {
-    recolorNotesWithColor(membersTopToBottom(stack), color, refreshAfterRecolor(stack));
+    stackRecolour().recolorNotesWithColor(stackRecolour().membersTopToBottom(stack), color,
+                                          stackRecolour().refreshAfterRecolor(stack));
 }

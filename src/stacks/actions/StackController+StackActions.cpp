@@ -5,6 +5,8 @@
 #include "model/stacks/actions/StackMenuItemData.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackUpdateErrorAlert.h"
+#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/members/MemberMoves.h"
 #include "stacks/ordering/StackWindowOrderingPolicy.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
@@ -33,13 +35,13 @@ void StackController::actionNewNoteInStack(const QAction &item)
 void StackController::actionExpandStack(const QAction &item)
 {
     if (NoteStack *stack = stackForMenuItem(item))
-        expandStack(*stack, true, true);
+        stackBubbles().expandStack(*stack, true, true);
 }
 
 void StackController::actionToggleStackBubble(const QAction &item)
 {
     if (NoteStack *stack = stackForMenuItem(item))
-        toggleStackCollapse(*stack);
+        stackBubbles().toggleStackCollapse(*stack);
 }
 
 void StackController::actionRenameStack(const QAction &item)
@@ -100,7 +102,7 @@ void StackController::actionUnstackAll(const QAction &item)
     if (!stack)
         return;
     if (stack->isCollapsed)
-        expandStack(*stack, true, true);
+        stackBubbles().expandStack(*stack, true, true);
     if (stack)
         unstack(*stack);
 }
@@ -130,7 +132,7 @@ void StackController::actionRemovePeekedFromStack(const QAction &item)
     // A note no live stack holds any more is left as it is: its saved stacks are an edit the
     // user never saw in this menu.
     if (NoteStack *stack = stackHolding(*noteID))
-        removeNoteFromStack(*noteID, *stack, false, false);
+        memberMoves().removeNoteFromStack(*noteID, *stack, false, false);
 }
 
 void StackController::addNewNoteToStack(NoteStack &stack)

@@ -2,6 +2,7 @@
 
 #include "model/arrange/ArrangeShelfGrid.h"
 #include "model/values/ScreenLayout.h"
+#include "stacks/members/MemberMoves.h"
 #include "stacks/peek/PeekController.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -34,7 +35,7 @@ void StackController::arrangeOnScreen(const QList<QUuid> &members, const ScreenI
 {
     const QSet<QUuid> memberSet(members.begin(), members.end());
     // A stacked note is laid out with its own size, not the one it has in the pile.
-    const QHash<QUuid, Size> editSizes = memberRememberedSizes(members);
+    const QHash<QUuid, Size> editSizes = memberMoves().memberRememberedSizes(members);
     QList<Size> sizes;
     sizes.reserve(members.size());
     for (const QUuid &id : members) {

@@ -1,5 +1,7 @@
-#include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
+
+#include "stacks/NoteStack.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QWidget>
@@ -70,7 +72,7 @@ void StackController::restorePreviousLayout()
             continue;
         finishRebuiltStack(*stack);
         if (collapsed)
-            collapseStack(*stack, false);
+            stackBubbles().collapseStack(*stack, false);
     }
 }
 

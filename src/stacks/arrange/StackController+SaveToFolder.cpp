@@ -5,6 +5,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackUpdateErrorAlert.h"
+#include "stacks/arrange/StackRecolour.h"
 #include "store/NoteStore.h"
 #include "widgets/popovers/AnchoredAlert.h"
 #include "windows/services/StackWindowServices.h"
@@ -38,7 +39,7 @@ void fileMembersInNewFolder(const QPointer<StackController> &controller,
 void StackController::saveStackToFolder(NoteStack &stack)
 {
     // Taken now: notes joining or leaving while the alert is up do not change what is filed.
-    const QList<QUuid> members = membersTopToBottom(stack);
+    const QList<QUuid> members = stackRecolour().membersTopToBottom(stack);
     if (members.isEmpty())
         return;
     AlertRequest request;

@@ -6,6 +6,7 @@
 #include "model/stacks/StackMemberLists.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/members/MemberMoves.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QCoreApplication>
@@ -46,7 +47,7 @@ void StackController::stackVisibleNotes()
         return;
     captureArrangeSnapshot(stackedIDSet(visible), *screen);
     // Taken before any stack is touched, so stacked notes keep their own size, not the pile's.
-    const QHash<QUuid, Size> editSizes = memberRememberedSizes(visible);
+    const QHash<QUuid, Size> editSizes = memberMoves().memberRememberedSizes(visible);
     releaseNotesFromStacks(stackedIDSet(visible));
 
     const Rect &visibleFrame = screen->visibleFrame;
@@ -106,14 +107,14 @@ void StackController::stackNotes(const QList<QUuid> &requested, const ScreenInfo
     if (!canStackNotes(members))
         return;
 
-    QHash<QUuid, Size> sizes = memberRememberedSizes(members);
+    QHash<QUuid, Size> sizes = memberMoves().memberRememberedSizes(members);
     sizes.insert(editSizes);
     windows.closeEveryContextPopover(true);
 
     if (detachOneByOne) {
         for (const QUuid &member : std::as_const(members)) {
             if (NoteStack *holder = stackHolding(member)) {
-                removeNoteFromStack(member, *holder, false, false);
+                memberMoves().removeNoteFromStack(member, *holder, false, false);
             } else {
                 savedStacks.removeNotesFromOtherEntries({member}, QUuid::createUuid());
                 scheduleStackPersistence();

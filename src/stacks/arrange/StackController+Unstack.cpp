@@ -5,6 +5,7 @@
 #include "model/values/ScreenLayout.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -52,7 +53,7 @@ void StackController::unstackNoteStack(const QUuid &noteID)
     if (!stack)
         return;
     if (stack->isCollapsed)
-        expandStack(*stack, true, false);
+        stackBubbles().expandStack(*stack, true, false);
     unstack(*stack);
 }
 

@@ -5,7 +5,9 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QMenu>
@@ -13,34 +15,34 @@
 
 bool BubbleViewOwner::isSpringMember(const SpringMemberRef &member) const
 {
-    return m_stacks.isSpringMember(member);
+    return m_stacks.springDock().isSpringMember(member);
 }
 
 bool BubbleViewOwner::isNoteWindowOnScreen(const QUuid &noteID) const
 {
-    return m_stacks.isNoteWindowShowing(noteID);
+    return m_stacks.stackBubbles().isNoteWindowShowing(noteID);
 }
 
 void BubbleViewOwner::configureStackBubbleView(QObject &stack)
 {
     if (auto *noteStack = qobject_cast<NoteStack *>(&stack))
-        m_stacks.configureStackBubbleView(*noteStack);
+        m_stacks.stackBubbles().configureStackBubbleView(*noteStack);
 }
 
 void BubbleViewOwner::configureNoteBubbleView(const QUuid &noteID)
 {
-    m_stacks.configureNoteBubbleView(noteID);
+    m_stacks.stackBubbles().configureNoteBubbleView(noteID);
 }
 
 void BubbleViewOwner::expandNoteBubble(const QUuid &noteID)
 {
-    m_stacks.expandNoteBubble(noteID);
+    m_stacks.stackBubbles().expandNoteBubble(noteID);
 }
 
 void BubbleViewOwner::toggleStackCollapse(QObject &stack)
 {
     if (auto *noteStack = qobject_cast<NoteStack *>(&stack))
-        m_stacks.toggleStackCollapse(*noteStack);
+        m_stacks.stackBubbles().toggleStackCollapse(*noteStack);
 }
 
 bool BubbleViewOwner::isFreshTap()
@@ -50,33 +52,33 @@ bool BubbleViewOwner::isFreshTap()
 
 Point BubbleViewOwner::clampedBubbleOrigin(Point wanted, Point current) const
 {
-    return m_stacks.clampBubbleOriginToScreen(wanted, current);
+    return m_stacks.stackBubbles().clampBubbleOriginToScreen(wanted, current);
 }
 
 void BubbleViewOwner::updateBubbleDragTarget(const std::optional<QUuid> &noteID, QObject *stack)
 {
-    m_stacks.updateBubbleDragHighlight(noteID, qobject_cast<NoteStack *>(stack));
+    m_stacks.stackBubbles().updateBubbleDragHighlight(noteID, qobject_cast<NoteStack *>(stack));
 }
 
 void BubbleViewOwner::clearBubbleDragTarget()
 {
-    m_stacks.clearBubbleDragHighlight();
+    m_stacks.stackBubbles().clearBubbleDragHighlight();
 }
 
 bool BubbleViewOwner::dropDraggedBubble(const std::optional<QUuid> &noteID, QObject *stack)
 {
-    return m_stacks.performBubbleDrop(noteID, qobject_cast<NoteStack *>(stack));
+    return m_stacks.stackBubbles().performBubbleDrop(noteID, qobject_cast<NoteStack *>(stack));
 }
 
 void BubbleViewOwner::noteBubbleDidMove(const QUuid &noteID)
 {
-    m_stacks.finishNoteBubbleMove(noteID);
+    m_stacks.stackBubbles().finishNoteBubbleMove(noteID);
 }
 
 void BubbleViewOwner::stackBubbleDidMove(QObject &stack)
 {
     if (auto *noteStack = qobject_cast<NoteStack *>(&stack))
-        m_stacks.stackBubbleDidMove(*noteStack);
+        m_stacks.stackBubbles().stackBubbleDidMove(*noteStack);
 }
 
 void BubbleViewOwner::showNoteBubbleMenu(const QUuid &noteID, StackBubbleView &view)
@@ -118,34 +120,34 @@ bool BubbleViewOwner::isSpringPinned(const SpringMemberRef &member) const
 
 void BubbleViewOwner::settleSpringForInteraction()
 {
-    m_stacks.settleSpringForInteraction();
+    m_stacks.springDock().settleSpringForInteraction();
 }
 
 bool BubbleViewOwner::isInSpringCatchZone(Point origin, std::optional<double> tolerance) const
 {
-    return m_stacks.isInSpringCatchZone(origin, tolerance);
+    return m_stacks.springDock().isInSpringCatchZone(origin, tolerance);
 }
 
 std::optional<double> BubbleViewOwner::springSlotSpacing() const
 {
-    if (!m_stacks.isSpringFormed())
+    if (!m_stacks.stackBubbles().isSpringFormed())
         return std::nullopt;
     return BubbleGeometry::slotStep;
 }
 
 bool BubbleViewOwner::canReorderDockedMember(const SpringMemberRef &member) const
 {
-    return m_stacks.canReorderDockedMember(member);
+    return m_stacks.springDock().canReorderDockedMember(member);
 }
 
 void BubbleViewOwner::reorderDockedMember(const SpringMemberRef &member, Point origin)
 {
-    m_stacks.reorderDockedMember(member, origin);
+    m_stacks.springDock().reorderDockedMember(member, origin);
 }
 
 void BubbleViewOwner::snapDockedMemberHome(const SpringMemberRef &member)
 {
-    m_stacks.snapDockedMemberHome(member);
+    m_stacks.springDock().snapDockedMemberHome(member);
 }
 
 bool BubbleViewOwner::hasSpringReorderSnapshot() const
@@ -162,36 +164,36 @@ void BubbleViewOwner::clearSpringReorderSnapshot()
 
 void BubbleViewOwner::finishSpringReorder()
 {
-    m_stacks.finishSpringReorder();
+    m_stacks.springDock().finishSpringReorder();
 }
 
 bool BubbleViewOwner::isPlacingSpringBubble(const SpringMemberRef &member) const
 {
-    return m_stacks.isPlacingSpringBubble(member);
+    return m_stacks.springDock().isPlacingSpringBubble(member);
 }
 
 void BubbleViewOwner::cancelSpringBubblePlacement()
 {
-    m_stacks.cancelSpringBubblePlacement();
+    m_stacks.springDock().cancelSpringBubblePlacement();
 }
 
 bool BubbleViewOwner::updateSpringBubblePlacement(const SpringMemberRef &member, Point origin)
 {
-    return m_stacks.updateSpringBubblePlacement(member, origin);
+    return m_stacks.springDock().updateSpringBubblePlacement(member, origin);
 }
 
 std::optional<Point> BubbleViewOwner::springPlacementEndSnap(const SpringMemberRef &member,
                                                              Point origin) const
 {
-    return m_stacks.springPlacementEndSnap(member, origin);
+    return m_stacks.springDock().springPlacementEndSnap(member, origin);
 }
 
 bool BubbleViewOwner::completeSpringBubblePlacement(const SpringMemberRef &member)
 {
-    return m_stacks.completeSpringBubblePlacement(member);
+    return m_stacks.springDock().completeSpringBubblePlacement(member);
 }
 
 void BubbleViewOwner::removeBubble(const SpringMemberRef &member)
 {
-    m_stacks.removeBubble(member);
+    m_stacks.springDock().removeBubble(member);
 }

@@ -1,6 +1,6 @@
 #include "stacks/bubbles/BubbleWindowFade.h"
 
-#include "stacks/StackController.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/peek/PeekController.h"
 #include "widgets/ScheduledTween.h"
 #include "windows/services/StackWindowServices.h"
@@ -9,14 +9,14 @@
 
 namespace BubbleWindowFade {
 
-void fadeOut(StackController &controller, QWidget &window, double seconds,
+void fadeOut(StackRegistry &stacks, QObject &owner, QWidget &window, double seconds,
              QEasingCurve::Type easing, std::function<bool()> isCurrent,
              std::function<void()> finished)
 {
-    fade(controller, {&window}, 0, seconds, easing, std::move(isCurrent), std::move(finished));
+    fade(stacks, owner, {&window}, 0, seconds, easing, std::move(isCurrent), std::move(finished));
 }
 
-void fade(StackController &controller, const QList<QPointer<QWidget>> &windows, double to,
+void fade(StackRegistry &stacks, QObject &owner, const QList<QPointer<QWidget>> &windows, double to,
           double seconds, QEasingCurve::Type easing, std::function<bool()> isCurrent,
           std::function<void()> finished)
 {
@@ -26,7 +26,7 @@ void fade(StackController &controller, const QList<QPointer<QWidget>> &windows, 
         double from;
     };
     QList<Faded> faded;
-    PeekController *peek = controller.peekIfMade();
+    PeekController *peek = stacks.peekIfMade();
     for (const QPointer<QWidget> &window : windows) {
         if (!window)
             continue;
@@ -35,19 +35,20 @@ void fade(StackController &controller, const QList<QPointer<QWidget>> &windows, 
             peek->stopFade(*window);
         faded.append({window, window->windowOpacity()});
     }
-    // Held by the controller, not a window: the end may close the windows.
+    // Held by the owner, not a window: the end may close the windows.
+    StackWindowServices &services = stacks.stackWindows();
     auto *tween = new ScheduledTween(
-        controller.windows.scheduler(),
-        [&controller, faded, to, isCurrent = std::move(isCurrent)](double progress) {
+        services.scheduler(),
+        [&services, faded, to, isCurrent = std::move(isCurrent)](double progress) {
             if (!isCurrent())
                 return;
             for (const Faded &entry : faded) {
                 if (entry.window)
-                    controller.windows.setWindowAlpha(
-                        *entry.window, entry.from + (to - entry.from) * progress);
+                    services.setWindowAlpha(*entry.window,
+                                            entry.from + (to - entry.from) * progress);
             }
         },
-        &controller);
+        &owner);
     tween->start(0, 1, seconds, easing, [tween, finished = std::move(finished)] {
         tween->deleteLater();
         if (finished)

@@ -2,8 +2,12 @@
 
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackController.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/bubbles/StackBubblesPeers.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 
 #include <QtCore/QPointer>
@@ -11,11 +15,11 @@
 namespace {
 
 // The Spring carries its docked members along; a member pinned to the desktop stands alone.
-bool placedBySpring(const StackController &controller, const SpringMemberRef &member)
+bool placedBySpring(const StackBubbles &bubbles, const SpringMemberRef &member)
 {
-    if (!controller.isSpringMember(member))
+    if (!bubbles.registry.springDock().isSpringMember(member))
         return false;
-    const SpringController *spring = controller.springStateIfMade();
+    const SpringController *spring = bubbles.registry.springStateIfMade();
     return !spring || !spring->pinnedMembers.contains(member);
 }
 
@@ -26,13 +30,13 @@ Point LooseBubble::origin() const
     return remembered.value_or(panel->origin());
 }
 
-QList<LooseBubble> looseBubbles(StackController &controller)
+QList<LooseBubble> looseBubbles(StackBubbles &owner)
 {
     QList<LooseBubble> bubbles;
-    StackBubbleRegistry &registry = controller.bubbles;
+    StackBubbleRegistry &registry = owner.bubbles;
     for (auto it = registry.noteBubblePanels.cbegin(); it != registry.noteBubblePanels.cend();
          ++it) {
-        if (!*it || placedBySpring(controller, SpringMemberRef::note(it.key())))
+        if (!*it || placedBySpring(owner, SpringMemberRef::note(it.key())))
             continue;
         const QUuid noteID = it.key();
         bubbles.append({it->data(), registry.rememberedOrigin(noteID),
@@ -40,9 +44,9 @@ QList<LooseBubble> looseBubbles(StackController &controller)
                             registry.noteBubbleOrigins.insert(noteID, at);
                         }});
     }
-    for (NoteStack *stack : std::as_const(controller.stacks)) {
+    for (NoteStack *stack : std::as_const(owner.stacks)) {
         StackBubblePanel *panel = stack->chrome.bubblePanel;
-        if (!panel || placedBySpring(controller, SpringMemberRef::stack(*stack)))
+        if (!panel || placedBySpring(owner, SpringMemberRef::stack(*stack)))
             continue;
         bubbles.append({panel, stack->bubbleOrigin,
                         [held = QPointer<NoteStack>(stack)](Point at) {

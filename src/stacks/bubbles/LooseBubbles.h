@@ -8,7 +8,7 @@
 
 class NoteStack;
 class StackBubblePanel;
-class StackController;
+class StackBubbles;
 
 // A note or stack bubble that stands on the desktop by itself: its panel, the origin it is
 // remembered at when it has one, and how a new origin is remembered.
@@ -26,4 +26,4 @@ struct LooseBubble
 
 // Note bubbles in the map's order, then stack bubbles in the stacks' order; the bubbles the
 // Spring carries along are left out, a member pinned to the desktop is not.
-QList<LooseBubble> looseBubbles(StackController &controller);
+QList<LooseBubble> looseBubbles(StackBubbles &owner);

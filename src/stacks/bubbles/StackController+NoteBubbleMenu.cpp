@@ -1,6 +1,8 @@
 #include "stacks/StackController.h"
 
 #include "model/stacks/SpringMemberRef.h"
+#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubbleView.h"
 
 #include <QtCore/QVariant>
@@ -11,8 +13,8 @@ void StackController::buildNoteBubbleMenu(QMenu &menu, const QUuid &noteID)
     menu.setObjectName(QStringLiteral("noteBubbleMenu"));
     const SpringMemberRef member = SpringMemberRef::note(noteID);
     QString title = tr("Expand Note");
-    if (isSpringMember(member))
-        title = isNoteWindowShowing(noteID) ? tr("Close Note") : tr("Open Note");
+    if (springDock().isSpringMember(member))
+        title = stackBubbles().isNoteWindowShowing(noteID) ? tr("Close Note") : tr("Open Note");
     addBubbleMenuItem(menu, title, BubbleMenuItem::expandNote,
                       noteID.toString(QUuid::WithoutBraces));
     appendSpringMenuItems(menu, member);

@@ -4,6 +4,7 @@
 #include "platform/time/Clock.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackChromeActions.h"
 #include "stacks/peek/PeekController.h"
 #include "store/NoteStore.h"
@@ -69,7 +70,7 @@ public:
         if (!hasStack())
             return;
         if (springEnabled())
-            m_stacks.collapseStack(*m_stack, true);
+            m_stacks.stackBubbles().collapseStack(*m_stack, true);
         else
             m_stacks.peek().hideWholeStack(*m_stack, true);
     }

@@ -2,6 +2,7 @@
 
 #include "model/values/Logging.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackHealth.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
@@ -32,7 +33,7 @@ QList<QWidget *> StackController::offSpaceCatchers(const NoteStack &stack) const
                     [&](const auto &request) { return request.stack.data() == &stack; }))
         return {};
     // A pile shown elsewhere keeps its catchers there.
-    if (!isPileOnActiveSpace(stack))
+    if (!stackHealth().isPileOnActiveSpace(stack))
         return {};
     QList<QWidget *> candidates;
     if (stack.chrome.handleStripPanel)

@@ -5,7 +5,10 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
+#include "stacks/StackHealth.h"
 #include "stacks/chrome/StackChromeActions.h"
+#include "stacks/chrome/StackTitleEditing.h"
+#include "stacks/members/MemberMoves.h"
 #include "store/NoteStore.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
@@ -79,7 +82,8 @@ public:
     bool repairBeforePress() override
     {
         return isStackLive() &&
-               m_controller->repairStackHealthBeforePress(m_stack, Qt::LeftButton) && isStackLive();
+               m_controller->stackHealth().repairStackHealthBeforePress(m_stack, Qt::LeftButton) &&
+               isStackLive();
     }
     void cancelPendingTitleTap() override
     {
@@ -202,7 +206,7 @@ public:
         if (!isStackLive())
             return;
         if (click.clickCount > 1 && click.onTitleWords && member) {
-            controller.beginMemberTitleEditing(
+            controller.stackTitleEditing().beginMemberTitleEditing(
                 *member, stack, {.location = click.pressPoint, .clickCount = click.clickCount});
             return;
         }
@@ -284,8 +288,8 @@ public:
         if (!stillOwns(m_noteID))
             return;
         if (onTitleWords)
-            m_controller->beginMemberTitleEditing(m_noteID, *m_stack,
-                                                  {.location = pressPoint, .clickCount = 2});
+            m_controller->stackTitleEditing().beginMemberTitleEditing(
+                m_noteID, *m_stack, {.location = pressPoint, .clickCount = 2});
         else if (m_controller->isFreshStackTap())
             m_controller->compressStack(*m_stack, true);
     }
@@ -293,7 +297,7 @@ public:
     void showMemberMenu(const QUuid &member, Point point) override
     {
         if (isStackLive())
-            m_controller->forwardStripRightClick(member, point);
+            m_controller->memberMoves().forwardStripRightClick(member, point);
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/displays/StackPlacementFrames.h"
 #include "stacks/flight/StackFlights.h"
 #include "store/NoteStore.h"
@@ -187,8 +188,8 @@ void StackController::followDisplayChange()
 {
     displayRelocationRetries = 0;
     relocateStacksForDisplayChange();
-    displaceOffscreenBubbles();
-    returnDisplacedBubbles();
+    stackBubbles().displaceOffscreenBubbles();
+    stackBubbles().returnDisplacedBubbles();
 }
 
 void StackController::relocateStacksForDisplayChange()

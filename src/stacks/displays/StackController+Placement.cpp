@@ -1,6 +1,7 @@
 #include "stacks/StackController.h"
 
 #include "stacks/NoteStack.h"
+#include "stacks/StackHealth.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <algorithm>
@@ -46,6 +47,6 @@ void StackController::applyStackPlacement(const QHash<QUuid, Rect> &columnFrames
 
     updateHandleStrip(stack, 0, true);
     updateMemberStrips(stack, 0, true);
-    if (isPileOnActiveSpace(stack))
+    if (stackHealth().isPileOnActiveSpace(stack))
         applyStackZOrder(stack, false, true);
 }

@@ -4,7 +4,9 @@
 #include "platform/input/CursorStack.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackHealth.h"
 #include "stacks/chrome/StackChromeActions.h"
+#include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/peek/PeekController.h"
 #include "widgets/stackbar/StackBarPanel.h"
@@ -32,7 +34,7 @@ void StackController::dragStack(NoteStack &stack, bool hidesBar, const Point &st
         return;
     stack.clearPendingGeometryTransition();
     ++stack.presentationTransitionGeneration;
-    finishTitleEditing(stack);
+    stackTitleEditing().finishTitleEditing(stack);
     // One whole-stack drag at a time.
     for (NoteStack *other : QList(stacks)) {
         if (other == &stack || !isLive(other) || !other->drag.dragSession)
@@ -256,7 +258,8 @@ StackServices::TitleStripPress StackController::pressTitleStrip(const QUuid &not
     if (!stack || stack->peekedOutIDs.contains(noteID) || !m_layout.contains(noteID))
         return TitleStripPress::Window;
     // A stack the settle absorbed or the repair took apart takes no press.
-    if (!flushFrozenDragSettle(*stack) || !repairStackHealthBeforePress(stack, Qt::LeftButton))
+    if (!flushFrozenDragSettle(*stack) ||
+        !stackHealth().repairStackHealthBeforePress(stack, Qt::LeftButton))
         return TitleStripPress::Held;
     ++dragDrop.manualStackDragProbeCount;
     return TitleStripPress::Probing;

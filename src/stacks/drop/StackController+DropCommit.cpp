@@ -4,6 +4,7 @@
 #include "model/stacks/StackMemberLists.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/chrome/StackGlowPlacement.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
@@ -116,7 +117,7 @@ void StackController::admitDroppedNote(const QUuid &noteID, NoteStack &stack,
         stack.orderedNoteIDs.append(noteID);
     else
         stack.orderedNoteIDs.prepend(noteID);
-    absorbBubbledNoteIntoStack(noteID, stack);
+    stackBubbles().absorbBubbledNoteIntoStack(noteID, stack);
     // A member shows at its own alpha, not at the drag's.
     restoreDraggedWindowAlpha(noteID);
     // A note belongs to one stack at a time, and its title chrome now draws as a member's.

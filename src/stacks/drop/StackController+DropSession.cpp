@@ -4,7 +4,9 @@
 #include "model/preferences/AppPreferences.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackGlowPanel.h"
+#include "stacks/members/MemberMoves.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
@@ -83,7 +85,8 @@ void StackController::updateDropSession(const QUuid &noteID)
         if (const auto sink = chrome.peekChipDirectionSinks.constFind(noteID);
             sink != chrome.peekChipDirectionSinks.cend())
             (*sink)(memberSitsRightOfPile(noteID) ? PeekSide::Right : PeekSide::Left);
-        if (frameHitsPile(*stack, *frame) && !isMemberOrderingHeldBack(noteID, *stack)) {
+        if (memberMoves().frameHitsPile(*stack, *frame) &&
+            !isMemberOrderingHeldBack(noteID, *stack)) {
             layerDraggedMemberBelowNeighbour(noteID, *stack, session);
         } else if (session.layeredBelowID) {
             session.layeredBelowID.reset();
@@ -185,7 +188,8 @@ void StackController::finishDropSession(const QUuid &noteID)
         windows.scheduler().post(QCoreApplication::instance(),
                                  [controller = QPointer(this), noteID, target = *bubbleTarget] {
                                      if (controller)
-                                         controller->dropNoteOnBubbleTarget(noteID, target);
+                                         controller->stackBubbles().dropNoteOnBubbleTarget(noteID,
+                                                                                           target);
                                  });
         return;
     }
@@ -217,7 +221,7 @@ void StackController::endDropSession()
         ended->glowPanel->fadeOut(StackGlowPanel::dropGlowFadeSeconds);
     ended->bubbleDwellWork.cancel();
     if (ended->armedBubbleTarget)
-        setDropHighlight(*ended->armedBubbleTarget, false);
+        stackBubbles().setDropHighlight(*ended->armedBubbleTarget, false);
     setChipSuppressedNoteID(std::nullopt);
     setDropGlowSuppressedRadioNoteID(std::nullopt);
     // Work it scheduled may still be on the way out of this turn.

@@ -6,6 +6,7 @@
 #include "platform/desktop/windows/WindowStacking.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/ordering/StackWindowInspector.h"
 #include "store/NoteStore.h"
@@ -75,7 +76,7 @@ void armBubbleTarget(StackController &controller, StackDropSession &session,
                      const BubbleDropTarget &target)
 {
     session.armedBubbleTarget = target;
-    controller.setDropHighlight(target, true);
+    controller.stackBubbles().setDropHighlight(target, true);
 }
 
 } // namespace
@@ -226,9 +227,10 @@ void StackController::trackBubbleHover(StackDropSession &session, double now)
 {
     const QUuid &noteID = session.draggedID;
     std::optional<BubbleDropTarget> hovered =
-        bubbleDropTarget(noteID, nullptr, 1, false, windows.pointerLocation());
+        stackBubbles().bubbleDropTarget(noteID, nullptr, 1, false, windows.pointerLocation());
     if (!hovered)
-        hovered = springDropTarget(SpringMemberRef::note(noteID), windows.pointerLocation());
+        hovered = stackBubbles().springDropTarget(SpringMemberRef::note(noteID),
+                                                  windows.pointerLocation());
     if (hovered == session.bubbleHoverTarget) {
         if (hovered && !session.armedBubbleTarget &&
             now - session.bubbleHoverSince >= StackDropSession::bubbleArmSeconds)
@@ -236,7 +238,7 @@ void StackController::trackBubbleHover(StackDropSession &session, double now)
         return;
     }
     if (const std::optional<BubbleDropTarget> armed = std::exchange(session.armedBubbleTarget, {}))
-        setDropHighlight(*armed, false);
+        stackBubbles().setDropHighlight(*armed, false);
     session.bubbleDwellWork.cancel();
     session.bubbleDwellWork = {};
     session.bubbleHoverTarget = hovered;

@@ -1,5 +1,7 @@
-#include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
+
+#include "stacks/NoteStack.h"
+#include "stacks/members/MemberMoves.h"
 #include "windows/services/StackWindowServices.h"
 
 namespace {
@@ -27,7 +29,7 @@ void StackController::stackFlightDidEnd(NoteStack &stack)
     stack.hover.reconcileWaitingForFlights = false;
     stack.chrome.stackActionRailPileTransitionPending = false;
     // The windows are ordered here once, not by the reconciling as well.
-    const bool settled = reconcileMovedMembers(stack);
+    const bool settled = memberMoves().reconcileMovedMembers(stack);
     // Moving members may have ended the stack.
     if (!guard || !isLive(&stack))
         return;

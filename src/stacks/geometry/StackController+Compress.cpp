@@ -4,6 +4,7 @@
 #include "model/stacks/StackDropMath.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/flight/StackFlights.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
@@ -60,7 +61,7 @@ void StackController::compressStack(NoteStack &stack, bool animated)
         return;
     finishCustomSort(stack, false, false);
     if (!stack.chrome.titleEditorPanel.isNull())
-        finishTitleEditing(stack);
+        stackTitleEditing().finishTitleEditing(stack);
     if (stack.isCompressed || stack.isCollapsed)
         return;
     const QList<QUuid> members = liveCompressionMembers(stack);
@@ -132,7 +133,7 @@ void StackController::decompressStack(NoteStack &stack, bool animated)
         }))
         return;
     if (!stack.chrome.titleEditorPanel.isNull())
-        finishTitleEditing(stack);
+        stackTitleEditing().finishTitleEditing(stack);
     stack.compress.pendingCompressWork.cancel();
     stack.compress.pendingCompressWork = {};
     if (!stack.isCompressed)

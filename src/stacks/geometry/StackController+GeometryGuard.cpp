@@ -3,6 +3,7 @@
 #include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/members/MemberMoves.h"
 #include "stacks/ordering/StackWindowOrderingPolicy.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -69,7 +70,8 @@ void StackController::drainPendingGeometryTransition(NoteStack &stack)
         return;
     if (const std::optional<NoteStack::MemberRemovalReflow> parked =
             std::exchange(stack.pendingMemberRemovalReflow, std::nullopt)) {
-        reflowAfterMemberRemoval(std::nullopt, stack, parked->duration, parked->anchor, false);
+        memberMoves().reflowAfterMemberRemoval(std::nullopt, stack, parked->duration,
+                                               parked->anchor, false);
         if (!isLive(&stack) || stack.inFlightAnimations != 0)
             return;
     }

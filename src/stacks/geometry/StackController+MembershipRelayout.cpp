@@ -6,6 +6,7 @@
 #include "model/values/ScreenLayout.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -95,7 +96,7 @@ void StackController::relayoutAfterMembershipChange(NoteStack &stack, const Scre
 
     installHoverTrackers(stack);
     scheduleChromeRefreshAfterMembershipChange(stack);
-    configureStackBubbleView(stack);
+    stackBubbles().configureStackBubbleView(stack);
     scheduleStackPersistence();
 }
 

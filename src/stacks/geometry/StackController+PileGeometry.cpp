@@ -2,6 +2,7 @@
 
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/flight/StackFlights.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
@@ -68,7 +69,7 @@ std::optional<ScreenInfo> StackController::screenForStack(const NoteStack &stack
             highestTop = frame->maxY();
         }
     }
-    return topmost ? screenForWindow(*topmost) : std::nullopt;
+    return topmost ? stackBubbles().screenForWindow(*topmost) : std::nullopt;
 }
 
 // The rail and the bar count whether shown or not; member windows only while shown.
@@ -122,7 +123,7 @@ Rect StackController::peekChipZone(const QUuid &noteID) const
                          : frame->maxX() - chipZoneWidth + chipOverhang - chipInset;
     double y = frame->maxY() + chipRise;
     // Kept below the top of the visible frame, so the grip stays on screen.
-    if (const std::optional<ScreenInfo> screen = screenForWindow(*window))
+    if (const std::optional<ScreenInfo> screen = stackBubbles().screenForWindow(*window))
         y = std::min(y, screen->visibleFrame.maxY() - chipZoneHeight);
     return {x, y, chipZoneWidth, chipZoneHeight};
 }

@@ -4,6 +4,7 @@
 #include "model/stacks/StackMemberLists.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QWidget>
@@ -60,8 +61,8 @@ void StackController::relayoutPile(NoteStack &stack, const std::optional<QUuid> 
     setLayout(std::move(layout));
 
     if (stack.isCollapsed) {
-        refreshBuriedContentCovers(stack);
-        configureStackBubbleView(stack);
+        stackBubbles().refreshBuriedContentCovers(stack);
+        stackBubbles().configureStackBubbleView(stack);
         scheduleStackPersistence();
         return;
     }

@@ -3,6 +3,7 @@
 #include "model/stacks/hover/BuriedTitleBands.h"
 #include "model/stacks/hover/MemberHoverZones.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackHealth.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <optional>
@@ -148,7 +149,7 @@ void StackController::refitCatchersOnApproach(NoteStack &stack)
     if (last != 0 && now - last <= approachRefitInterval)
         return;
     if (now < monitors.activeSpaceOrderingSuppressedUntil || hasFlightsOtherThanLifts(stack) ||
-        !isPileOnActiveSpace(stack))
+        !stackHealth().isPileOnActiveSpace(stack))
         return;
     stack.chrome.catcherApproachRefitAt = now;
     updateStripsUnlessDragged(stack, 0, true);

@@ -8,6 +8,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackUpdateErrorAlert.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/library/AppliedChangeCommand.h"
 #include "store/NoteStore.h"
 #include "widgets/popovers/AnchoredAlert.h"
@@ -300,7 +301,7 @@ storeStackName(StackController &controller, const QUuid &stackID,
     }
     if (live) {
         controller.refreshStackChrome(*live, 0, true);
-        controller.configureStackBubbleView(*live);
+        controller.stackBubbles().configureStackBubbleView(*live);
     }
     return before.name;
 }

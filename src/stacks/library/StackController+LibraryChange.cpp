@@ -5,6 +5,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/library/LibraryStackUndoCommand.h"
+#include "stacks/members/MemberMoves.h"
 #include "stacks/peek/PeekController.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
@@ -261,7 +262,8 @@ void rebuildDesktop(StackController &controller, const DesktopPlan &plan)
             continue;
         const std::optional<Entry> entry = catalogue.entryContainingNote(noteID);
         if (!entry || plan.openStackIDs.contains(entry->id))
-            controller.reshowReleasedMember(noteID, plan.collapsed.hidden.contains(noteID));
+            controller.memberMoves().reshowReleasedMember(noteID,
+                                                          plan.collapsed.hidden.contains(noteID));
     }
     for (const QUuid &noteID : plan.looseNoteIDs) {
         if (!controller.stackHolding(noteID) && !catalogue.entryContainingNote(noteID) &&

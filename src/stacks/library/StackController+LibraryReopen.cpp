@@ -2,7 +2,9 @@
 
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/NoteStack.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/peek/PeekController.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "windows/services/StackWindowServices.h"
 
 namespace {
@@ -77,18 +79,19 @@ void StackController::reopenLibraryStacks(const QSet<QUuid> &openStackIDs,
         // The Spring docks the bubble where the entry had it.
         if (stack->chrome.bubblePanel.isNull())
             stack->bubbleOrigin = origin;
-        makeStackBubblePanel(*stack, false, origin);
-        if (!spring || !isSpringShown())
+        stackBubbles().makeStackBubblePanel(*stack, false, origin);
+        if (!spring || !springDock().isSpringShown())
             continue;
         const SpringSlot slot = springSlotOf(*spring, entry.id);
         const SpringMemberRef member = SpringMemberRef::stack(*stack);
-        if (dockBubbleInSpring(member, slot.index.value_or(0), !slot.index,
-                               SpringDockPlacement::relayout) && slot.pinned)
-            pinSpringMember(member, origin, false);
+        if (springDock().dockBubbleInSpring(member, slot.index.value_or(0), !slot.index,
+                                            SpringDock::SpringDockPlacement::relayout) &&
+            slot.pinned)
+            springDock().pinSpringMember(member, origin, false);
     }
     // The Spring is rebuilt around the stacks it holds, so only once they all stand.
-    if (spring && !isSpringShown())
-        restoreSpring(*spring);
+    if (spring && !springDock().isSpringShown())
+        springDock().restoreSpring(*spring);
 
     for (const Entry &entry : entries) {
         if (!openStackIDs.contains(entry.id))
@@ -97,7 +100,7 @@ void StackController::reopenLibraryStacks(const QSet<QUuid> &openStackIDs,
         if (!stack)
             continue;
         if (entry.isCollapsed.value_or(false)) {
-            collapseStack(*stack, false);
+            stackBubbles().collapseStack(*stack, false);
         } else if (!peekedStackIDs.contains(entry.id)) {
             windows.userHiddenStacks().remove(stack->id);
             if (stack->isCollapsed)

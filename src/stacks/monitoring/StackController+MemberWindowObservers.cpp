@@ -1,6 +1,7 @@
 #include "stacks/StackController.h"
 
 #include "stacks/NoteStack.h"
+#include "stacks/members/MemberMoves.h"
 #include "stacks/monitoring/MemberWindowEvents.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -32,9 +33,9 @@ void StackController::observeMemberWindows(NoteStack &stack)
         if (!window)
             continue;
         MemberWindowEvents &events = MemberWindowEvents::of(*window);
-        ordering.moveObservers.insert(noteID,
-                                      connect(&events, &MemberWindowEvents::moved, this,
-                                              [this, noteID] { memberWindowDidMove(noteID); }));
+        ordering.moveObservers.insert(
+            noteID, connect(&events, &MemberWindowEvents::moved, this,
+                            [this, noteID] { memberMoves().memberWindowDidMove(noteID); }));
         ordering.occlusionObservers.insert(
             noteID, connect(&events, &MemberWindowEvents::occlusionChanged, this,
                             [this, noteID, weakWindow = QPointer<QWidget>(window)] {

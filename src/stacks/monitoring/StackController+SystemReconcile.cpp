@@ -2,6 +2,7 @@
 
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/members/MemberMoves.h"
 #include "stacks/peek/PeekController.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -62,5 +63,5 @@ void StackController::runSystemReconcile(const QPointer<StackController> &contro
         now < stack->ordering.reconcileSuppressedUntil ||
         controller->memberFrames(*stack).isEmpty())
         return;
-    controller->processMovedMembers(*stack);
+    controller->memberMoves().processMovedMembers(*stack);
 }

@@ -4,6 +4,7 @@
 #include "model/values/Date.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/ordering/StackWindowOrderingPolicy.h"
 #include "stacks/peek/ClosedStackSnapshotOfStack.h"
 #include "stacks/peek/PeekController.h"
@@ -66,7 +67,7 @@ void StackController::openSavedStack(const QUuid &entryID, bool quiet,
 
     if (NoteStack *live = liveStack(entryID)) {
         if (live->isCollapsed) {
-            expandStack(*live, !quiet, !quiet);
+            stackBubbles().expandStack(*live, !quiet, !quiet);
         } else {
             windows.userHiddenStacks().remove(entryID);
             peek().showWholeStack(*live, quiet);

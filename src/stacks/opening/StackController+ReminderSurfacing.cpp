@@ -1,6 +1,7 @@
 #include "stacks/StackController.h"
 
 #include "stacks/NoteStack.h"
+#include "stacks/bubbles/StackBubbles.h"
 
 bool StackController::reopenSavedStackOfNote(const QUuid &noteID)
 {
@@ -24,13 +25,13 @@ std::optional<bool> StackController::isStackOfNoteCollapsed(const QUuid &noteID)
 void StackController::expandStackOfNote(const QUuid &noteID)
 {
     if (NoteStack *stack = stackHolding(noteID); stack && stack->isCollapsed)
-        expandStack(*stack, false, true);
+        stackBubbles().expandStack(*stack, false, true);
 }
 
 void StackController::refreshBuriedContentCoversOf(const QUuid &noteID)
 {
     if (NoteStack *stack = stackHolding(noteID))
-        refreshBuriedContentCovers(*stack);
+        stackBubbles().refreshBuriedContentCovers(*stack);
 }
 
 void StackController::reorderStackOfNoteAfresh(const QUuid &noteID)

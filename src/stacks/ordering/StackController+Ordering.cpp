@@ -1,8 +1,9 @@
-#include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 
 #include "platform/desktop/windows/WindowStacking.h"
 #include "platform/time/Scheduler.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackHealth.h"
 #include "stacks/ordering/StackWindowOrderingPolicy.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
@@ -93,7 +94,7 @@ void StackController::performStackOrderingRetry(const QPointer<StackController> 
         controller->requestStackOrderingRefresh(*stack, orderingRetryDelay);
         return;
     }
-    if (!controller->isPileOnActiveSpace(*stack))
+    if (!controller->stackHealth().isPileOnActiveSpace(*stack))
         return;
     ordering.orderingRefreshPending = false;
     controller->drainPendingGeometryTransition(*stack);
@@ -119,7 +120,7 @@ void StackController::refreshPendingStackOrdering()
     if (isOrderingSuppressed())
         return;
     for (NoteStack *stack : std::as_const(stacks)) {
-        if (!stack->ordering.orderingRefreshPending || !isPileOnActiveSpace(*stack))
+        if (!stack->ordering.orderingRefreshPending || !stackHealth().isPileOnActiveSpace(*stack))
             continue;
         stack->ordering.orderingRetryWork.cancel();
         stack->ordering.orderingRetryWork = {};

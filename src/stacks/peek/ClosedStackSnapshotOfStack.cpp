@@ -1,13 +1,13 @@
 #include "stacks/peek/ClosedStackSnapshotOfStack.h"
 
 #include "stacks/NoteStack.h"
-#include "stacks/StackController.h"
+#include "stacks/StackRegistry.h"
 #include "windows/services/StackWindowServices.h"
 
 namespace {
 
 std::optional<Rect> closedStackMemberFrame(const QUuid &noteID, const NoteStack &stack,
-                                           const StackController &stacks)
+                                           const StackRegistry &stacks)
 {
     const bool peekedOut = stack.peekedOutIDs.contains(noteID);
     if (peekedOut) {
@@ -19,12 +19,12 @@ std::optional<Rect> closedStackMemberFrame(const QUuid &noteID, const NoteStack 
         return *frame;
     }
     // A peeked-out member without a remembered frame sits where its window is, not in the pile.
-    return stacks.windows.noteWindowFrame(noteID);
+    return stacks.stackWindows().noteWindowFrame(noteID);
 }
 
 } // namespace
 
-ClosedStackSnapshot closedStackSnapshot(const NoteStack &stack, const StackController &stacks)
+ClosedStackSnapshot closedStackSnapshot(const NoteStack &stack, const StackRegistry &stacks)
 {
     ClosedStackSnapshot snapshot;
     snapshot.stackID = stack.id;

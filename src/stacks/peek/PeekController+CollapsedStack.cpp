@@ -3,7 +3,10 @@
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -24,8 +27,8 @@ void PeekController::showCollapsedStack(NoteStack &stack)
         spring && spring->exists() && spring->isCollapsed) {
         // Opening the Spring does nothing while it is snoozed, and so neither does the peek.
         if (!spring->pinnedMembers.contains(SpringMemberRef::stack(stack)) ||
-            m_stacks.isSpringSnoozed()) {
-            m_stacks.expandSpring();
+            m_stacks.springReveal().isSpringSnoozed()) {
+            m_stacks.springDock().expandSpring();
             return;
         }
     }
@@ -46,17 +49,17 @@ void PeekController::showCollapsedStack(NoteStack &stack)
     // A collapse builds the bubble a collapsed stack has lost.
     if (!stack.chrome.bubblePanel) {
         stack.isCollapsed = false;
-        m_stacks.collapseStack(stack, false);
+        m_stacks.stackBubbles().collapseStack(stack, false);
     }
     StackBubblePanel *panel = stack.chrome.bubblePanel;
     if (!panel)
         return;
     if (panel->isVisible() && panel->alpha() > collapsedBubbleOpaqueAlpha) {
-        m_stacks.configureStackBubbleView(stack);
+        m_stacks.stackBubbles().configureStackBubbleView(stack);
         return;
     }
     windows().setWindowAlpha(*panel, 0);
     panel->orderFront();
-    m_stacks.configureStackBubbleView(stack);
+    m_stacks.stackBubbles().configureStackBubbleView(stack);
     fadeWindow(*panel, PeekFade::in());
 }

@@ -5,6 +5,7 @@
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -72,11 +73,11 @@ void expandOnBubbleScreen(const EntryContext &context, NoteStack &stack,
 {
     const StackBubblePanel *panel = stack.chrome.bubblePanel;
     std::optional<ScreenInfo> screen =
-        panel ? context.stacks.screenForWindow(*panel) : std::nullopt;
+        panel ? context.stacks.stackBubbles().screenForWindow(*panel) : std::nullopt;
     if (!screen && route.expandUnderPointer)
-        screen = context.stacks.bubbleScreenLayout().screenUnderPointer();
-    context.stacks.expandStack(stack, route.expandActivates, route.expandActivates,
-                               screen ? &*screen : nullptr);
+        screen = context.stacks.stackBubbles().bubbleScreenLayout().screenUnderPointer();
+    context.stacks.stackBubbles().expandStack(stack, route.expandActivates, route.expandActivates,
+                                              screen ? &*screen : nullptr);
 }
 
 // For the log, which scripts read.

@@ -3,6 +3,8 @@
 #include "model/stacks/saved/ClosedStackSnapshotMembers.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
+#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/members/MemberMoves.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -80,7 +82,7 @@ void PeekController::readyReopenedMember(const QUuid &noteID, const ClosedStackS
 {
     StackWindowServices &services = windows();
     NoteStore &store = services.store();
-    m_stacks.cancelCloseFade(noteID);
+    m_stacks.memberMoves().cancelCloseFade(noteID);
     services.cancelHiddenWindowPark(noteID);
     store.ensureRichTextLoaded(noteID);
     QWidget *window = store.noteExists(noteID) ? services.ensureNoteWindow(noteID) : nullptr;
@@ -156,5 +158,5 @@ void PeekController::orderReopenedStackOut(NoteStack &stack)
         // Opaque again for its next showing.
         services.setWindowAlpha(*window, 1);
     }
-    m_stacks.hideStackChromeImmediately(stack);
+    m_stacks.stackBubbles().hideStackChromeImmediately(stack);
 }

@@ -4,6 +4,7 @@
 #include "model/values/ScreenLayout.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/StackController.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -28,7 +29,7 @@ void PeekController::showSingleNote(const QUuid &noteID, bool fromBubble,
     if (fromBubble) {
         peekedBubbledNoteID = noteID;
     } else {
-        m_stacks.removeNoteBubble(noteID, true, false);
+        m_stacks.stackBubbles().removeNoteBubble(noteID, true, false);
         peekedBubbledNoteID.reset();
     }
     singleNoteID = noteID;

@@ -3,7 +3,9 @@
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -58,12 +60,12 @@ bool PeekController::reopenLastBubbleTarget(const QUuid &noteID)
         NoteStack *stack = m_stacks.stackHolding(noteID);
         if (!stack || stack->id != target.id || !stack->chrome.bubblePanel)
             return false;
-        m_stacks.toggleStackCollapse(*stack);
+        m_stacks.stackBubbles().toggleStackCollapse(*stack);
         return true;
     }
     if (target.id != noteID || !m_stacks.bubbles.noteBubblePanels.value(noteID))
         return false;
-    m_stacks.expandBubbledNote(noteID);
+    m_stacks.stackBubbles().expandBubbledNote(noteID);
     return true;
 }
 
@@ -159,7 +161,7 @@ void PeekController::reshowNoteBubbles()
         // A folded Spring keeps its docked bubbles; only the pinned ones stand on the desktop.
         if (springCollapsed &&
             (!spring->pinnedMembers.contains(SpringMemberRef::note(bubble.key())) ||
-             m_stacks.isSpringSnoozed()))
+             m_stacks.springReveal().isSpringSnoozed()))
             continue;
         panel->setAlpha(0);
         panel->orderFront();

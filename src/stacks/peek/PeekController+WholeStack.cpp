@@ -4,6 +4,7 @@
 #include "model/stacks/WholeStackRevealPlan.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -198,7 +199,7 @@ void PeekController::finishWholeStackHide(const WholeStackHideEnd &end)
     if (NoteStack *stack = end.stack; stack && self->m_stacks.isLive(stack)) {
         if (StackBarPanel *bar = stack->chrome.stackBarPanel)
             self->stopFade(*bar);
-        self->m_stacks.hideStackChromeImmediately(*stack);
+        self->m_stacks.stackBubbles().hideStackChromeImmediately(*stack);
     }
     // A later transition that raised covers of its own owns them now.
     if (self->m_stacks.contentCoverGen.value(end.stackID) == end.coverGeneration) {

@@ -7,6 +7,7 @@
 #include "stacks/StackController.h"
 #include "stacks/ordering/StackWindowOrderingPolicy.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -57,7 +58,7 @@ void PeekController::showWholeStack(NoteStack &stack, bool immediate)
     if (!StackWindowOrderingPolicy::foreignPresentationBlock(m_stacks, windowsOfMembers(),
                                                              {&stack}))
         return;
-    m_stacks.showPinnedSpringMember(SpringMemberRef::stack(stack));
+    m_stacks.springDock().showPinnedSpringMember(SpringMemberRef::stack(stack));
     const bool allShown = allMembersFullyShown(members);
     if (!m_wholeStackPeek.contains(stack.id))
         changeWholeStackPeek([&](WholeStackPeeks &peeks) { peeks.insert(stack.id, {}); });

@@ -3,6 +3,7 @@
 #include "model/stacks/PileLayoutMath.h"
 #include "model/stacks/StackMemberLists.h"
 #include "stacks/NoteStack.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -70,8 +71,8 @@ void StackController::retuckIntoCompressedStack(const QUuid &noteID, NoteStack &
     stack.isCompressed = true;
 
     if (stack.isCollapsed) {
-        refreshBuriedContentCovers(stack);
-        configureStackBubbleView(stack);
+        stackBubbles().refreshBuriedContentCovers(stack);
+        stackBubbles().configureStackBubbleView(stack);
     } else {
         forceTitlesVisible(members);
         for (const QUuid &member : members)

@@ -2,6 +2,8 @@
 
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/peek/PeekController.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -58,7 +60,7 @@ void StackController::requestPeek(const QUuid &noteID, bool makeKey,
                                }))
         return;
     if (stack->isCollapsed) {
-        expandStack(*stack, true, makeKey);
+        stackBubbles().expandStack(*stack, true, makeKey);
         if (isLive(stack) && stack->isCompressed)
             decompressStack(*stack, true);
     } else {
@@ -97,7 +99,7 @@ void StackController::peekMemberOut(const QUuid &noteID, NoteStack &stack, bool 
                                }))
         return;
     if (!stack.chrome.titleEditorPanel.isNull())
-        finishTitleEditing(stack);
+        stackTitleEditing().finishTitleEditing(stack);
     if (stack.isCollapsed || (peekIfMade() && peekIfMade()->isWholeStackPeekedOut(stack)))
         return;
     if (stack.isCompressed) {

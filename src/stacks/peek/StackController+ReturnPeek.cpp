@@ -2,6 +2,7 @@
 
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/members/MemberMoves.h"
 #include "stacks/ordering/StackWindowInspector.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -177,8 +178,8 @@ void StackController::leaveStackInsteadOfReturning(const QUuid &noteID)
     // A stack dissolved meanwhile leaves nothing to leave; its saved entry stays as it is.
     if (!holder)
         return;
-    removeNoteFromStack(noteID, *holder, false, false);
-    announceRemovedFromStack(noteID);
+    memberMoves().removeNoteFromStack(noteID, *holder, false, false);
+    memberMoves().announceRemovedFromStack(noteID);
 }
 
 void StackController::leaveCompressedState(NoteStack &stack)

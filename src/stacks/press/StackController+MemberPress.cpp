@@ -5,6 +5,9 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackHealth.h"
+#include "stacks/chrome/StackTitleEditing.h"
+#include "stacks/members/MemberMoves.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -84,12 +87,12 @@ bool StackController::decideStackMemberPress(QWindow &window, QMouseEvent &event
     constexpr bool swallow = true;
 
     const std::optional<std::pair<NoteStack *, QUuid>> member =
-        stackMemberForWindowNumber(quint64(window.winId()));
+        memberMoves().stackMemberForWindowNumber(quint64(window.winId()));
     if (!member || !windows.hasNoteWindow(member->second))
         return pass;
     NoteStack *stack = member->first;
     const QUuid noteID = member->second;
-    if (!repairStackHealthBeforePress(stack, event.button()))
+    if (!stackHealth().repairStackHealthBeforePress(stack, event.button()))
         return pass;
     // From here on a pile half way through a change takes no press.
     if (!flushFrozenDragSettle(*stack) || stackHolding(noteID) != stack)
@@ -113,7 +116,7 @@ bool StackController::decideStackMemberPress(QWindow &window, QMouseEvent &event
     const QPointer<NoteStack> captured(stack);
 
     if (event.modifiers().testFlag(Qt::ControlModifier) &&
-        closeButtonUnderPress(noteID, location)) {
+        memberMoves().closeButtonUnderPress(noteID, location)) {
         cancelPendingStackTitleTap();
         windows.scheduler().post(this, [controller, noteID] {
             if (controller)
@@ -129,12 +132,12 @@ bool StackController::decideStackMemberPress(QWindow &window, QMouseEvent &event
         cancelPendingStackTitleTap();
         return swallow;
     }
-    if (peeked && isMemberStrandedOnActiveSpace(noteID, *stack)) {
-        removeNoteFromStack(noteID, *stack, true, false);
-        announceRemovedFromStack(noteID);
+    if (peeked && memberMoves().isMemberStrandedOnActiveSpace(noteID, *stack)) {
+        memberMoves().removeNoteFromStack(noteID, *stack, true, false);
+        memberMoves().announceRemovedFromStack(noteID);
         return pass;
     }
-    if (!peeked && detachMemberMovedToOtherSpace(noteID, *stack))
+    if (!peeked && memberMoves().detachMemberMovedToOtherSpace(noteID, *stack))
         return pass;
 
     // The window manager raises a clicked window: the hold keeps this one where it lies, and
@@ -174,7 +177,7 @@ bool StackController::decideStackMemberPress(QWindow &window, QMouseEvent &event
         windows.closeNoteContextPopover(noteID);
         return pass;
     }
-    if (pressHitsTitleAccessory(noteID, location)) {
+    if (memberMoves().pressHitsTitleAccessory(noteID, location)) {
         if (peeked)
             return pass;
         windows.clickNoteWindowAt(noteID, pressPoint);
@@ -185,10 +188,11 @@ bool StackController::decideStackMemberPress(QWindow &window, QMouseEvent &event
     const bool onTitle = pressIsOnMemberTitle(noteID, screenPoint);
     if (!peeked && clickCount >= 2 && onTitle) {
         if (!hasFlightsOtherThanLifts(*stack))
-            beginMemberTitleEditing(noteID, *stack, {screenPoint, false, clickCount, false});
+            stackTitleEditing().beginMemberTitleEditing(noteID, *stack,
+                                                        {screenPoint, false, clickCount, false});
         return swallow;
     }
-    QWidget *closeButton = closeButtonUnderPress(noteID, location);
+    QWidget *closeButton = memberMoves().closeButtonUnderPress(noteID, location);
     if (stack->isCompressed && stack->frontMemberID() == noteID && !peeked && !closeButton &&
         inTitleBand(pressTitleBandFallback)) {
         clearMemberHoverLift(true, false, true);
@@ -206,7 +210,7 @@ bool StackController::decideStackMemberPress(QWindow &window, QMouseEvent &event
         beginPendingStackClose(*closeButton, noteID, false);
         return swallow;
     }
-    if (pressHitsPeekBadge(noteID, *stack, location))
+    if (memberMoves().pressHitsPeekBadge(noteID, *stack, location))
         return pass;
 
     if (peeked) {

@@ -1,5 +1,7 @@
-#include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
+
+#include "stacks/NoteStack.h"
+#include "stacks/chrome/StackTitleEditing.h"
 #include "windows/services/StackWindowServices.h"
 
 namespace {
@@ -29,7 +31,8 @@ void StackController::memberStripPressed(const QUuid &noteID, NoteStack &stack, 
     const bool onTitle = pressIsOnMemberTitle(noteID, pointer);
     if (clickCount >= 2 && onTitle) {
         cancelPendingStackTitleTap();
-        beginMemberTitleEditing(noteID, stack, {.location = pointer, .clickCount = clickCount});
+        stackTitleEditing().beginMemberTitleEditing(
+            noteID, stack, {.location = pointer, .clickCount = clickCount});
         return;
     }
     const QPointer<StackController> self(this);

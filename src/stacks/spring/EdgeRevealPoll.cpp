@@ -6,7 +6,7 @@
 #include "model/values/ScreenLayout.h"
 #include "platform/desktop/ScreenChangeWatch.h"
 #include "platform/time/Scheduler.h"
-#include "stacks/StackController.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
 #include "widgets/spring/SpringRevealHintPanel.h"
 #include "widgets/spring/SpringRevealHintView.h"
 #include "windows/services/StackWindowServices.h"
@@ -15,7 +15,7 @@
 
 namespace EdgeRevealPoll {
 
-void scheduleTick(StackController &controller, ScheduledWork &poll, double seconds, Tick tick)
+void scheduleTick(SpringReveal &controller, ScheduledWork &poll, double seconds, Tick tick)
 {
     poll.cancel();
     poll = controller.windows.scheduler().schedule(
@@ -25,7 +25,7 @@ void scheduleTick(StackController &controller, ScheduledWork &poll, double secon
         });
 }
 
-ScreenChangeWatch &screenWatch(StackController &controller)
+ScreenChangeWatch &screenWatch(SpringReveal &controller)
 {
     if (auto *watch =
             controller.findChild<ScreenChangeWatch *>(QString(), Qt::FindDirectChildrenOnly))
@@ -33,7 +33,7 @@ ScreenChangeWatch &screenWatch(StackController &controller)
     return *new ScreenChangeWatch(controller.windows.scheduler(), &controller);
 }
 
-QList<Rect> screenFrames(const StackController &controller)
+QList<Rect> screenFrames(const SpringReveal &controller)
 {
     QList<Rect> frames;
     for (const ScreenInfo &screen : controller.windows.connectedScreens())

@@ -9,7 +9,7 @@
 class ScheduledWork;
 class ScreenChangeWatch;
 class SpringRevealHintPanel;
-class StackController;
+class SpringReveal;
 struct SpringRevealSpot;
 
 // What the Spring's and the fan bubble's edge reveals share in their pointer polls: the
@@ -17,19 +17,19 @@ struct SpringRevealSpot;
 // parallel lists; only their common prefix is paired. Main thread.
 namespace EdgeRevealPoll {
 
-using Tick = void (StackController::*)();
+using Tick = void (SpringReveal::*)();
 
 // The next tick comes after `seconds`, replacing the one planned in `poll`; each tick plans the
 // next at the poll interval before it runs, so it may slow that one down or stop. Ends with the
 // controller; `poll` lives as long as it.
-void scheduleTick(StackController &controller, ScheduledWork &poll, double seconds, Tick tick);
+void scheduleTick(SpringReveal &controller, ScheduledWork &poll, double seconds, Tick tick);
 
 // The controller's display watch, made on first use for its life; the reveals listen to it
 // while they are on.
-ScreenChangeWatch &screenWatch(StackController &controller);
+ScreenChangeWatch &screenWatch(SpringReveal &controller);
 
 // The connected displays' frames, in the system's order.
-QList<Rect> screenFrames(const StackController &controller);
+QList<Rect> screenFrames(const SpringReveal &controller);
 
 // Each pill re-placed in its spot's zone.
 void placePills(const QList<QPointer<SpringRevealHintPanel>> &pills,

@@ -3,7 +3,10 @@
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/NoteStack.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringSnoozeOptions.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -46,14 +49,14 @@ void StackController::actOnBubbleMenuItem(const QAction &item)
             return;
         const QUuid noteID = QUuid::fromString(data.toString());
         if (!noteID.isNull() && windows.store().noteExists(noteID))
-            expandNoteBubble(noteID);
+            stackBubbles().expandNoteBubble(noteID);
         return;
     }
     case BubbleMenuItem::toggleAlwaysShowBubble:
-        setAlwaysShowFanBubble(!windows.store().preferences().alwaysShowFanBubble);
+        springDock().setAlwaysShowFanBubble(!windows.store().preferences().alwaysShowFanBubble);
         return;
     case BubbleMenuItem::cleanUpBubbles:
-        cleanUpBubbles();
+        springDock().cleanUpBubbles();
         return;
     case BubbleMenuItem::showStackInLibrary:
         if (const std::optional<QUuid> stackID = uuidData(data))
@@ -66,10 +69,10 @@ void StackController::actOnBubbleMenuItem(const QAction &item)
         return;
     case BubbleMenuItem::hideSpring:
         if (const std::optional<int> option = hideOptionForSeconds(data))
-            snoozeSpring(*option);
+            springReveal().snoozeSpring(*option);
         return;
     case BubbleMenuItem::moveSpringRevealSide:
-        actionMoveSpringRevealSide();
+        springReveal().actionMoveSpringRevealSide();
         return;
     case BubbleMenuItem::removeBubble: {
         const QVariantList member = data.toList();
@@ -80,9 +83,9 @@ void StackController::actOnBubbleMenuItem(const QAction &item)
         // The bubble's note or stack may have gone while the menu was open.
         if (member[0].toBool()) {
             if (NoteStack *stack = liveStack(id))
-                removeBubble(SpringMemberRef::stack(*stack));
+                springDock().removeBubble(SpringMemberRef::stack(*stack));
         } else if (windows.store().noteExists(id)) {
-            removeBubble(SpringMemberRef::note(id));
+            springDock().removeBubble(SpringMemberRef::note(id));
         }
         return;
     }

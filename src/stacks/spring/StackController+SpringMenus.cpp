@@ -3,8 +3,10 @@
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "model/values/ScreenLayout.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/SpringSnoozeOptions.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
 #include "widgets/MenuSeparators.h"
 #include "widgets/fan/FanBubblePanel.h"
@@ -52,7 +54,7 @@ void StackController::appendSpringMenuItems(QMenu &menu,
     if (!windows.store().preferences().springEnabled)
         return;
     // Without a Spring this forms one from the free bubbles.
-    gatherFreeBubblesIntoSpring();
+    springDock().gatherFreeBubblesIntoSpring();
     const SpringController &spring = springState();
     if (!spring.exists())
         return;
@@ -106,7 +108,8 @@ void StackController::buildSpringMenu(QMenu &menu)
         // The side the Spring moves to is the one away from it, the screen's middle counting
         // as the right.
         const double anchorMid = spring.panel->frame().midX();
-        const ScreenInfo screen = screenForWindow(*spring.panel).value_or(springScreen());
+        const ScreenInfo screen =
+            stackBubbles().screenForWindow(*spring.panel).value_or(springDock().springScreen());
         const bool moveRight = screen.visibleFrame.midX() > anchorMid;
         addBubbleMenuItem(menu,
                           moveRight ? tr("Move Spring to Right Side")

@@ -5,11 +5,14 @@
 #include "model/values/ScreenLayout.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Scheduler.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/spring/SpringAnchorPanels.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringColumnTiming.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
 #include "widgets/spring/SpringRevealHintPanel.h"
@@ -54,7 +57,7 @@ void StackController::prepareSpringMouseoverStep(std::function<void()> completio
 {
     setSpringRevealHintTourEmphasis(false);
     SpringController &spring = springState();
-    if (!isSpringShown() || !spring.panel) {
+    if (!springDock().isSpringShown() || !spring.panel) {
         runIfGiven(completion);
         return;
     }
@@ -62,27 +65,27 @@ void StackController::prepareSpringMouseoverStep(std::function<void()> completio
     if (spring.revealOnHover) {
         if (spring.isRevealedByHover) {
             if (spring.isCollapsed)
-                scheduleSpringRevealHide();
+                springReveal().scheduleSpringRevealHide();
             else
-                collapseSpring();
+                springDock().collapseSpring();
         } else if (spring.revealPresentation.phase == SpringRevealPresentationState::Phase::Pill) {
-            updateSpringRevealHintVisibility(true);
+            springReveal().updateSpringRevealHintVisibility(true);
             runIfGiven(completion);
             return;
         }
         if (completion)
-            waitForSpringPillHandOff(pillWaitAttempts, std::move(completion));
+            springReveal().waitForSpringPillHandOff(pillWaitAttempts, std::move(completion));
         return;
     }
 
     // Once the fold has landed the Spring goes behind its pill, unless the user took it over
     // meanwhile; the lesson goes on either way.
     const double foldSeconds =
-        flights.reduceMotion()
-            ? 0
-            : springColumnMotionSeconds(springColumnPanels().size(), springFoldMoveSeconds);
+        flights.reduceMotion() ? 0
+                               : springColumnMotionSeconds(springDock().springColumnPanels().size(),
+                                                           springFoldMoveSeconds);
     if (!spring.isCollapsed)
-        collapseSpring();
+        springDock().collapseSpring();
     const quint64 generation = spring.motionGeneration;
     windows.scheduler().schedule(
         Clock::seconds(foldSeconds), QCoreApplication::instance(),
@@ -102,17 +105,17 @@ void StackController::prepareSpringMouseoverStep(std::function<void()> completio
 void StackController::tuckSpringIntoRevealPill()
 {
     SpringController &spring = springState();
-    if (!isSpringShown() || !spring.panel)
+    if (!springDock().isSpringShown() || !spring.panel)
         return;
-    if (isSpringSnoozed()) {
-        hideSpringWindows();
+    if (springReveal().isSpringSnoozed()) {
+        springReveal().hideSpringWindows();
         return;
     }
 
     dropPendingRevealHide(spring);
     spring.resetArrangement();
     if (!spring.isCollapsed)
-        collapseSpring();
+        springDock().collapseSpring();
     // The fold's own steps would land the column at the anchor's old place.
     dropPendingRevealHide(spring);
     ++spring.motionGeneration;
@@ -120,13 +123,13 @@ void StackController::tuckSpringIntoRevealPill()
     FanBubblePanel &anchor = *spring.panel;
     const Rect anchorFrame = anchor.frame();
     const ScreenInfo screen =
-        SpringAnchorPanels::screenOf(*this, anchorFrame).value_or(springScreen());
+        SpringAnchorPanels::screenOf(windows, anchorFrame).value_or(springDock().springScreen());
     const bool onLeft = screen.visibleFrame.midX() > anchorFrame.midX();
-    const Point origin = springRevealCorner(screen, onLeft);
+    const Point origin = springDock().springRevealCorner(screen, onLeft);
     anchor.setOrigin(origin);
-    for (const SpringColumnPanel &panel : springColumnPanels())
+    for (const SpringColumnPanel &panel : springDock().springColumnPanels())
         panel.park(origin);
-    rebuildSpringRevealSpots();
+    springReveal().rebuildSpringRevealSpots();
 
     spring.isRevealedByHover = false;
     enterRevealPhase(spring, SpringRevealPresentationState::Phase::Pill);
@@ -135,9 +138,9 @@ void StackController::tuckSpringIntoRevealPill()
     anchor.setAlpha(0);
     anchor.setIgnoresMouseEvents(true);
 
-    startSpringRevealMonitoring();
-    syncSpringRevealHintPanels();
-    refreshSpringChrome();
+    springReveal().startSpringRevealMonitoring();
+    springReveal().syncSpringRevealHintPanels();
+    springDock().refreshSpringChrome();
 }
 
 void StackController::setSpringRevealHintTourEmphasis(bool on)
@@ -155,9 +158,9 @@ void StackController::restoreSpringFromTour()
 {
     SpringController &spring = springState();
     dropPendingRevealHide(spring);
-    stopSpringRevealMonitoring();
+    springReveal().stopSpringRevealMonitoring();
     spring.autoHideCheck.cancel();
-    removeSpringRevealHintPanels();
+    springReveal().removeSpringRevealHintPanels();
 
     spring.isRevealedByHover = false;
     enterRevealPhase(spring, SpringRevealPresentationState::Phase::Inactive);
@@ -165,14 +168,14 @@ void StackController::restoreSpringFromTour()
 
     if (!spring.panel)
         return;
-    if (isSpringSnoozed()) {
-        hideSpringWindows();
+    if (springReveal().isSpringSnoozed()) {
+        springReveal().hideSpringWindows();
         return;
     }
     spring.panel->setIgnoresMouseEvents(false);
     spring.panel->setAlpha(1);
     spring.panel->orderFront();
-    refreshSpringChrome();
+    springDock().refreshSpringChrome();
 }
 
 // The lessons end: the note they folded into the Spring is its window again where it stood,
@@ -187,22 +190,22 @@ void StackController::takeSpringBackFromTour()
     spring.tourPreparationActive = false;
     setSpringRevealHintTourEmphasis(false);
     if (spring.exists() && !loan->springExisted) {
-        dissolveSpring(true);
+        springDock().dissolveSpring(true);
     } else if (spring.exists()) {
         if (!loan->noteWasBubble)
-            removeSpringMember(SpringMemberRef::note(loan->noteID));
+            springDock().removeSpringMember(SpringMemberRef::note(loan->noteID));
         if (spring.exists()) {
             if (spring.includesFan && !loan->includesFan)
-                removeFanFromSpring();
+                springDock().removeFanFromSpring();
             else if (!spring.includesFan && loan->includesFan)
-                includeFanInSpring();
+                springDock().includeFanInSpring();
             spring.revealOnHover = loan->revealOnHover;
             if (!spring.revealOnHover)
                 restoreSpringFromTour();
             if (spring.isCollapsed && !loan->isCollapsed)
-                expandSpring();
+                springDock().expandSpring();
             else if (!spring.isCollapsed && loan->isCollapsed)
-                collapseSpring();
+                springDock().collapseSpring();
         }
     }
     if (!loan->noteWasBubble)
@@ -212,9 +215,9 @@ void StackController::takeSpringBackFromTour()
 
 void StackController::expandNoteBubbleOutOfSpring(const QUuid &noteID)
 {
-    removeSpringMember(SpringMemberRef::note(noteID));
-    if (hasBubbleForNote(noteID))
-        expandNoteBubble(noteID);
+    springDock().removeSpringMember(SpringMemberRef::note(noteID));
+    if (stackBubbles().hasBubbleForNote(noteID))
+        stackBubbles().expandNoteBubble(noteID);
 }
 
 bool StackController::springExists() const
@@ -274,14 +277,15 @@ StackController::springTourAnchor(const Point &near, const std::optional<Rect> &
     if (rememberedHint && spring.panel) {
         if (tucked)
             return SpringTourAnchor{*rememberedHint, *rememberedHint, false};
-        const std::optional<Rect> column = springColumnFrame();
+        const std::optional<Rect> column = springDock().springColumnFrame();
         return SpringTourAnchor{*rememberedHint,
                                 column ? column->united(*rememberedHint) : *rememberedHint, true};
     }
     if (spring.panel && spring.panel->isVisible() && spring.panel->alpha() > 0.08 &&
         !spring.panel->frame().isEmpty()) {
         const Rect frame = spring.panel->frame();
-        return SpringTourAnchor{frame, springColumnFrame().value_or(frame).united(frame), true};
+        return SpringTourAnchor{
+            frame, springDock().springColumnFrame().value_or(frame).united(frame), true};
     }
     if (FanBubblePanel *mirror = nearestShown(spring.mirrorPanels, near))
         return SpringTourAnchor{mirror->frame(), mirror->frame(), true};
@@ -302,7 +306,7 @@ bool StackController::attachFanToSpringForTour()
 {
     if (!springState().exists() || springState().includesFan)
         return false;
-    includeFanInSpring();
+    springDock().includeFanInSpring();
     return springState().includesFan;
 }
 

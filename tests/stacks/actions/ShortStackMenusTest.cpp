@@ -6,6 +6,7 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "stacks/NoteStack.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
 #include "widgets/chips/StackPeekActionChipView.h"
 #include "widgets/stackrail/StackActionRailView.h"
@@ -97,5 +98,5 @@ TEST_F(ShortStackMenusTest, TheBubbleMenuTogglesAndRenamesAndItsSpringRowsAct)
     EXPECT_EQ(titles(*menu), (QStringList{u"Collapse Stack"_s, u"Rename Stack…"_s, QString(),
                                           u"Show in Library"_s, QString(), u"Remove Bubble"_s}));
     menu->actions().last()->trigger();
-    EXPECT_FALSE(controller().isSpringMember(member));
+    EXPECT_FALSE(controller().springDock().isSpringMember(member));
 }

@@ -1,6 +1,7 @@
 #include "FormPanelScript.h"
 #include "StackMenuFixture.h"
 #include "model/stacks/actions/StackMenuItemData.h"
+#include "stacks/bubbles/StackBubbles.h"
 
 #include <QtGui/QAction>
 
@@ -172,7 +173,7 @@ TEST_F(StackActionsTest, UnstackingACollapsedStackExpandsItFirst)
     launchStack(3);
     FakeFrameAnimator *animator = installFakeAnimator();
     const QPointer<NoteStack> held(stack);
-    controller().collapseStack(*stack, false);
+    controller().stackBubbles().collapseStack(*stack, false);
     ASSERT_TRUE(stack->isCollapsed);
     ASSERT_FALSE(manager->isNoteWindowVisible(members[0]));
     choose(QStringLiteral("Unstack Notes"));
@@ -188,7 +189,7 @@ TEST_F(StackActionsTest, ExpandStackBringsACollapsedStackBack)
 {
     launchStack(3);
     FakeFrameAnimator *animator = installFakeAnimator();
-    controller().collapseStack(*stack, false);
+    controller().stackBubbles().collapseStack(*stack, false);
     ASSERT_TRUE(stack->isCollapsed);
     choose(QStringLiteral("Expand Stack"));
     animator->landNew();

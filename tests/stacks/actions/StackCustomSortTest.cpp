@@ -1,4 +1,5 @@
 #include "CustomSortFixture.h"
+#include "stacks/bubbles/StackBubbles.h"
 
 #include <QtGui/QAction>
 #include <QtGui/QKeyEvent>
@@ -112,7 +113,7 @@ TEST_F(StackCustomSortTest, UnderReduceMotionTheSwapStartsWithoutTheDelay)
 
 TEST_F(StackCustomSortTest, ACollapsedPileIsExpandedFirst)
 {
-    controller().collapseStack(*stack, false);
+    controller().stackBubbles().collapseStack(*stack, false);
     ASSERT_TRUE(controller().beginCustomSort(*stack));
     EXPECT_FALSE(stack->isCollapsed);
     EXPECT_FALSE(sorting());

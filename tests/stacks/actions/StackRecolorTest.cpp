@@ -3,6 +3,7 @@
 #include "model/appearance/StickyColor.h"
 #include "model/arrange/NoteRecolourPlan.h"
 #include "model/stacks/actions/StackMenuItemData.h"
+#include "stacks/arrange/StackRecolour.h"
 #include "store/NoteStore.h"
 
 #include <QtCore/QRandomGenerator>
@@ -53,7 +54,7 @@ protected:
     void drawFrom(quint32 seed)
     {
         random = std::make_unique<QRandomGenerator>(seed);
-        controller().recolourRandom = random.get();
+        controller().stackRecolour().recolourRandom = random.get();
     }
 
     static std::unique_ptr<QAction> itemWith(const QVariant &data)

@@ -1,5 +1,6 @@
 #include "DropFixture.h"
 #include "MonitoredStacksFixture.h"
+#include "stacks/members/MemberMoves.h"
 #include "windows/manager/NoteViewModel.h"
 
 #include <QtGui/QMouseEvent>
@@ -47,7 +48,7 @@ protected:
         manager->window(back.id)->setFrame(frame);
         ASSERT_TRUE(
             processEventsUntil([this] { return stack->peek.peekedOutDragSettleWork.isPending(); }));
-        scheduler.advanceSeconds(StackController::peekedDragSettleDelay);
+        scheduler.advanceSeconds(MemberMoves::peekedDragSettleDelay);
     }
     bool awaitsRelease() const
     {
@@ -82,12 +83,15 @@ TEST_F(PeekedDragSettleTest, APileIsHitByAFrameCentredOnItOrSharingTwoFifthsOfTh
     QHash<QUuid, Rect> layout = controller().layout();
     layout.insert(back.id, besidePile);
     controller().setLayout(layout);
-    EXPECT_TRUE(controller().frameHitsPile(*stack, {280, 100, 300, 400})) << "exactly 40 %";
-    EXPECT_FALSE(controller().frameHitsPile(*stack, {280.3, 100, 300, 400})) << "39.9 %";
-    EXPECT_FALSE(controller().frameHitsPile(*stack, besidePile));
+    EXPECT_TRUE(controller().memberMoves().frameHitsPile(*stack, {280, 100, 300, 400}))
+        << "exactly 40 %";
+    EXPECT_FALSE(controller().memberMoves().frameHitsPile(*stack, {280.3, 100, 300, 400}))
+        << "39.9 %";
+    EXPECT_FALSE(controller().memberMoves().frameHitsPile(*stack, besidePile));
 
     controller().setLayout({});
-    EXPECT_FALSE(controller().frameHitsPile(*stack, front.frame)) << "no stored frame, no pile";
+    EXPECT_FALSE(controller().memberMoves().frameHitsPile(*stack, front.frame))
+        << "no stored frame, no pile";
 }
 
 TEST_F(PeekedDragSettleTest, LetGoOverThePileTheMemberReturnsToIt)
@@ -97,7 +101,7 @@ TEST_F(PeekedDragSettleTest, LetGoOverThePileTheMemberReturnsToIt)
     EXPECT_TRUE(stack->peekedOutIDs.contains(back.id)) << "nothing happens while it is held";
 
     button.held = false;
-    scheduler.advanceSeconds(StackController::peekedReleasePollInterval);
+    scheduler.advanceSeconds(MemberMoves::peekedReleasePollInterval);
 
     EXPECT_TRUE(releaseWatchGone());
     EXPECT_TRUE(stack->peekedOutIDs.isEmpty());
@@ -129,7 +133,7 @@ TEST_F(PeekedDragSettleTest, AReleaseSeenByThePollOrInOurWindowsSettlesOnce)
     const QList<std::pair<const char *, std::function<void()>>> releases{
         {"the poll",
          [this] {
-             scheduler.advanceSeconds(StackController::peekedReleasePollInterval);
+             scheduler.advanceSeconds(MemberMoves::peekedReleasePollInterval);
          }},
         {"our windows, twice",
          [this] {
@@ -165,12 +169,12 @@ TEST_F(PeekedDragSettleTest, ASettleWaitsOutTheFlightsOfItsStack)
     ASSERT_TRUE(
         processEventsUntil([this] { return stack->peek.peekedOutDragSettleWork.isPending(); }));
     stack->inFlightAnimations = 1;
-    scheduler.advanceSeconds(StackController::peekedDragSettleDelay);
+    scheduler.advanceSeconds(MemberMoves::peekedDragSettleDelay);
     EXPECT_TRUE(stack->peek.peekedOutDragSettleWork.isPending()) << "tried again 0.08 s later";
     EXPECT_NE(stack->peekedOutFrames.value(back.id), farAway);
 
     stack->inFlightAnimations = 0;
-    scheduler.advanceSeconds(StackController::peekedDragSettleDelay);
+    scheduler.advanceSeconds(MemberMoves::peekedDragSettleDelay);
     EXPECT_EQ(stack->peekedOutFrames.value(back.id), farAway);
 }
 
@@ -198,7 +202,7 @@ TEST_F(PeekedDragSettleTest, AStackGoneBeforeItsMemberSettlesLeavesNothingToRun)
         ASSERT_TRUE(
             processEventsUntil([this] { return stack->peek.peekedOutDragSettleWork.isPending(); }));
         if (awaiting) {
-            scheduler.advanceSeconds(StackController::peekedDragSettleDelay);
+            scheduler.advanceSeconds(MemberMoves::peekedDragSettleDelay);
             ASSERT_TRUE(awaitsRelease());
         }
         const QPointer<NoteStack> gone(stack);

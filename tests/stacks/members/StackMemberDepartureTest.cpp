@@ -1,4 +1,5 @@
 #include "MemberBookkeepingFixture.h"
+#include "stacks/members/MemberMoves.h"
 #include "store/NoteStore.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/window/NoteChromeState.h"
@@ -41,7 +42,7 @@ TEST_F(StackMemberDepartureTest, KeepingTheRestLeavesAStackThatTheNextReconcileL
     compress(*stack);
     const qint64 writes = controller().persistence.immediateSaveRequests;
 
-    controller().removeNoteFromStack(b.id, *stack, true, false);
+    controller().memberMoves().removeNoteFromStack(b.id, *stack, true, false);
 
     EXPECT_EQ(stack->orderedNoteIDs, (QList<QUuid>{a.id, c.id}));
     EXPECT_FALSE(controller().layout().contains(b.id));
@@ -58,10 +59,10 @@ TEST_F(StackMemberDepartureTest, KeepingTheRestLeavesAStackThatTheNextReconcileL
     EXPECT_TRUE(animator->legs.isEmpty());
 
     // Gone already: nothing happens the second time.
-    controller().removeNoteFromStack(b.id, *stack, true, false);
+    controller().memberMoves().removeNoteFromStack(b.id, *stack, true, false);
     EXPECT_EQ(controller().persistence.immediateSaveRequests, writes + 1);
 
-    controller().processMovedMembers(*stack);
+    controller().memberMoves().processMovedMembers(*stack);
     EXPECT_FALSE(stack->ordering.needsDeferredSpaceReflow);
     ASSERT_EQ(animator->legs.size(), 1);
     EXPECT_DOUBLE_EQ(animator->legs[0].seconds, 0.26);
@@ -70,7 +71,7 @@ TEST_F(StackMemberDepartureTest, KeepingTheRestLeavesAStackThatTheNextReconcileL
 TEST_F(StackMemberDepartureTest, KeepingTheRestOfAPairReleasesTheOtherAsALooseNote)
 {
     NoteStack *stack = pileOf({a, b});
-    controller().removeNoteFromStack(b.id, *stack, true, false);
+    controller().memberMoves().removeNoteFromStack(b.id, *stack, true, false);
     EXPECT_FALSE(controller().isLive(stack));
     EXPECT_FALSE(controller().isStackMember(a.id));
     EXPECT_FALSE(controller().isStackMember(b.id));
@@ -82,7 +83,7 @@ TEST_F(StackMemberDepartureTest, AClosingMemberStaysInItsSavedStackOnceAndThePil
     NoteStack *stack = pileOf({a, b, c});
     compress(*stack);
 
-    controller().removeNoteFromStack(b.id, *stack, false, true);
+    controller().memberMoves().removeNoteFromStack(b.id, *stack, false, true);
 
     EXPECT_EQ(stack->orderedNoteIDs, (QList<QUuid>{a.id, c.id}));
     EXPECT_TRUE(savedMembers().contains(b.id));
@@ -91,7 +92,7 @@ TEST_F(StackMemberDepartureTest, AClosingMemberStaysInItsSavedStackOnceAndThePil
     ASSERT_EQ(animator->legs.size(), 1);
     EXPECT_DOUBLE_EQ(animator->legs[0].seconds, 0.48);
 
-    controller().removeNoteFromStack(b.id, *stack, false, true);
+    controller().memberMoves().removeNoteFromStack(b.id, *stack, false, true);
     EXPECT_EQ(savedClosedMembers(), QList<QUuid>{b.id});
 }
 

@@ -1,6 +1,7 @@
 #include "../windows/AskedOwner.h"
 #include "StackCloseButtonFixture.h"
 #include "StacksFixture.h"
+#include "stacks/members/MemberMoves.h"
 #include "windows/chrome/NoteTitleBadgeAccessory.h"
 #include "windows/window/NoteChromeEvents.h"
 #include "windows/window/NoteRootView.h"
@@ -45,8 +46,8 @@ TEST_F(StackMemberLookupsTest, APeekedOutMemberRemembersNoSizeEvenWithAPeekSize)
     start();
     stack->peekSizes.insert(b.id, Size{200, 300});
     stack->peekedOutIDs = {b.id};
-    EXPECT_TRUE(controller().memberRememberedSizes({b.id}).isEmpty());
-    EXPECT_FALSE(controller().departureFrame(b.id));
+    EXPECT_TRUE(controller().memberMoves().memberRememberedSizes({b.id}).isEmpty());
+    EXPECT_FALSE(controller().memberMoves().departureFrame(b.id));
 }
 
 // Remembered sizes from the stacks file or sync that no window can take.
@@ -77,7 +78,7 @@ TEST_F(StackMemberLookupsTest, AFaultyRememberedSizeDepartsAtThePreStackSizeElse
             stack->peekSizes.insert(a.id, *sizes.peek);
         if (sizes.preStack)
             stack->preStackFrames.insert(a.id, Rect(Point{0, 0}, *sizes.preStack));
-        const std::optional<Rect> frame = controller().departureFrame(a.id);
+        const std::optional<Rect> frame = controller().memberMoves().departureFrame(a.id);
         EXPECT_EQ(frame ? std::optional(frame->size) : std::nullopt, sizes.departs)
             << (sizes.peek ? sizes.peek->width : -999) << " / "
             << (sizes.preStack ? sizes.preStack->width : -999);
@@ -91,18 +92,19 @@ TEST_F(StackMemberLookupsTest, AWindowNumberNamesTheMemberLaidOutOrPeekedOut)
     const quint64 back = manager->noteWindowNumber(b.id);
     ASSERT_NE(front, 0u);
     ASSERT_NE(front, back);
-    const auto member = controller().stackMemberForWindowNumber(front);
+    const auto member = controller().memberMoves().stackMemberForWindowNumber(front);
     ASSERT_TRUE(member);
     EXPECT_EQ(member->first, stack);
     EXPECT_EQ(member->second, a.id);
-    EXPECT_FALSE(controller().stackMemberForWindowNumber(manager->noteWindowNumber(loose.id)));
-    EXPECT_FALSE(controller().stackMemberForWindowNumber(0));
+    EXPECT_FALSE(
+        controller().memberMoves().stackMemberForWindowNumber(manager->noteWindowNumber(loose.id)));
+    EXPECT_FALSE(controller().memberMoves().stackMemberForWindowNumber(0));
 
     // Out of the layout it counts only while peeked out.
     dropFromLayout(b.id);
-    EXPECT_FALSE(controller().stackMemberForWindowNumber(back));
+    EXPECT_FALSE(controller().memberMoves().stackMemberForWindowNumber(back));
     stack->peekedOutIDs = {b.id};
-    EXPECT_EQ(controller().stackMemberForWindowNumber(back), std::pair(stack, b.id));
+    EXPECT_EQ(controller().memberMoves().stackMemberForWindowNumber(back), std::pair(stack, b.id));
 }
 
 TEST_F(StackMemberLookupsTest, APressOnTheTitleBadgesHitsTheAccessory)
@@ -114,12 +116,12 @@ TEST_F(StackMemberLookupsTest, APressOnTheTitleBadgesHitsTheAccessory)
     ASSERT_TRUE(
         processEventsUntil([root] { return !root->titleBadges()->badgeRects().isEmpty(); }));
     const QRectF star = root->titleBadges()->badgeRects().first();
-    EXPECT_TRUE(
-        controller().pressHitsTitleAccessory(a.id, root->mapTo(&windowOf(a.id), star.center())));
-    EXPECT_FALSE(controller().pressHitsTitleAccessory(a.id, QPointF(150, 200)));
+    EXPECT_TRUE(controller().memberMoves().pressHitsTitleAccessory(
+        a.id, root->mapTo(&windowOf(a.id), star.center())));
+    EXPECT_FALSE(controller().memberMoves().pressHitsTitleAccessory(a.id, QPointF(150, 200)));
     root->titleBadges()->hide();
-    EXPECT_FALSE(
-        controller().pressHitsTitleAccessory(a.id, root->mapTo(&windowOf(a.id), star.center())))
+    EXPECT_FALSE(controller().memberMoves().pressHitsTitleAccessory(
+        a.id, root->mapTo(&windowOf(a.id), star.center())))
         << "a hidden accessory takes no press";
 }
 
@@ -132,12 +134,12 @@ TEST_F(StackMemberLookupsTest, ASealedNoteTakesBadgePressesInTheTopFortyPointsOf
     const double width = windowOf(a.id).width();
     // Below the badge cluster, still within the top 40 points.
     const QPointF inRow(width - 30, 36);
-    EXPECT_TRUE(controller().pressHitsTitleAccessory(a.id, inRow));
-    EXPECT_FALSE(controller().pressHitsTitleAccessory(a.id, QPointF(width - 40, 36)));
-    EXPECT_FALSE(controller().pressHitsTitleAccessory(a.id, QPointF(width - 30, 41)));
+    EXPECT_TRUE(controller().memberMoves().pressHitsTitleAccessory(a.id, inRow));
+    EXPECT_FALSE(controller().memberMoves().pressHitsTitleAccessory(a.id, QPointF(width - 40, 36)));
+    EXPECT_FALSE(controller().memberMoves().pressHitsTitleAccessory(a.id, QPointF(width - 30, 41)));
 
     manager->unlockedNoteIDs.insert(a.id);
-    EXPECT_FALSE(controller().pressHitsTitleAccessory(a.id, inRow))
+    EXPECT_FALSE(controller().memberMoves().pressHitsTitleAccessory(a.id, inRow))
         << "an open note takes only its accessory's presses";
 }
 
@@ -151,9 +153,10 @@ TEST_F(StackMemberLookupsTest, APressOnAMembersBadgeRowHitsThePeekBadge)
     const QWidget *overlay = stack->peek.peekBadgeOverlays.value(a.id);
     ASSERT_TRUE(overlay);
     const QPointF onRow = overlay->mapTo(&windowOf(a.id), QRectF(overlay->rect()).center());
-    EXPECT_TRUE(controller().pressHitsPeekBadge(a.id, *stack, onRow));
-    EXPECT_FALSE(controller().pressHitsPeekBadge(a.id, *stack, QPointF(150, 200)));
-    EXPECT_FALSE(controller().pressHitsPeekBadge(b.id, *stack, onRow)) << "b has no badge row";
+    EXPECT_TRUE(controller().memberMoves().pressHitsPeekBadge(a.id, *stack, onRow));
+    EXPECT_FALSE(controller().memberMoves().pressHitsPeekBadge(a.id, *stack, QPointF(150, 200)));
+    EXPECT_FALSE(controller().memberMoves().pressHitsPeekBadge(b.id, *stack, onRow))
+        << "b has no badge row";
 }
 
 TEST_F(StackMemberLookupsTest, AStripRightClickIsOneInTheMembersOwnWindowHeldBack)
@@ -169,11 +172,11 @@ TEST_F(StackMemberLookupsTest, AStripRightClickIsOneInTheMembersOwnWindowHeldBac
                      });
     // Below the title band a right click in the window opens the note's popover.
     const Point body = ScreenSpace::fromQt(QPointF(window.mapToGlobal(QPoint(150, 250))));
-    controller().forwardStripRightClick(b.id, body);
+    controller().memberMoves().forwardStripRightClick(b.id, body);
     EXPECT_EQ(popovers, 1);
     EXPECT_TRUE(heldBack);
     EXPECT_FALSE(window.suppressOrderFront) << "its own hold comes back";
-    controller().forwardStripRightClick(QUuid::createUuid(), body);
+    controller().memberMoves().forwardStripRightClick(QUuid::createUuid(), body);
     EXPECT_EQ(popovers, 1);
 }
 
@@ -185,7 +188,7 @@ TEST_F(StackCloseButtonLookupTest, ThePressUnderTheCloseButtonFindsIt)
     QWidget &button = closeButton(a.id);
     NoteWindow &window = *manager->window(a.id);
     const QPointF onButton = button.mapTo(&window, QRectF(button.rect()).center());
-    EXPECT_EQ(controller().closeButtonUnderPress(a.id, onButton), &button);
-    EXPECT_FALSE(controller().closeButtonUnderPress(a.id, QPointF(150, 300)));
-    EXPECT_FALSE(controller().closeButtonUnderPress(QUuid::createUuid(), onButton));
+    EXPECT_EQ(controller().memberMoves().closeButtonUnderPress(a.id, onButton), &button);
+    EXPECT_FALSE(controller().memberMoves().closeButtonUnderPress(a.id, QPointF(150, 300)));
+    EXPECT_FALSE(controller().memberMoves().closeButtonUnderPress(QUuid::createUuid(), onButton));
 }

@@ -1,4 +1,5 @@
 #include "StackPeekFixture.h"
+#include "stacks/members/MemberMoves.h"
 
 // Moves of member windows as the window system reports them, gathered into the stack's batch
 // and judged on a later turn.
@@ -26,7 +27,7 @@ protected:
     void moveWindowNow(const NoteRecord &record, const Rect &frame)
     {
         windowOf(record).setFrame(frame);
-        controller().memberWindowDidMove(record.id);
+        controller().memberMoves().memberWindowDidMove(record.id);
     }
     bool queued() const
     {

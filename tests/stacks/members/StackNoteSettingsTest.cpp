@@ -1,4 +1,5 @@
 #include "StackPeekFixture.h"
+#include "stacks/members/MemberMoves.h"
 #include "windows/chrome/NoteSettingsButton.h"
 #include "windows/window/NoteChromeEvents.h"
 #include "windows/window/NoteRootView.h"
@@ -120,14 +121,14 @@ TEST_F(StackNoteSettingsTest, ANewerPressOrAMemberThatLeftMeanwhileOpensNothing)
     pressSettings(b);
     animator->landNew();
     // Another request overtakes the pending one before it resumes.
-    ++controller().stackSettingsRequestGeneration;
+    ++controller().memberMoves().stackSettingsRequestGeneration;
     scheduler.advanceSeconds(resumeDelay + margin);
     EXPECT_FALSE(isPeeked(b));
 
     pressSettings(c);
     ASSERT_TRUE(isPeeked(c));
     landAndSettle();
-    controller().removeNoteFromStack(c.id, *stack, true, false);
+    controller().memberMoves().removeNoteFromStack(c.id, *stack, true, false);
     scheduler.advanceSeconds(1);
     EXPECT_TRUE(opened.isEmpty());
 }

@@ -1,4 +1,5 @@
 #include "MemberBookkeepingFixture.h"
+#include "stacks/members/MemberMoves.h"
 
 #include <QtGui/QWindow>
 #include <QtTest/QSignalSpy>
@@ -23,7 +24,7 @@ TEST_F(StackReconcileTest, AWholePileDraggedCarriesItsLayoutAndPeekedMembersKeep
     // The peeked-out window was nudged too: it goes back to where it was left.
     moveWindowUnheard(c.id, peekFrame.offsetBy(5, 0));
 
-    controller().processMovedMembers(*stack);
+    controller().memberMoves().processMovedMembers(*stack);
 
     EXPECT_EQ(laidOut(a), a.frame.offsetBy(40, 0));
     EXPECT_EQ(laidOut(b), b.frame.offsetBy(40, 0));
@@ -69,7 +70,7 @@ TEST_F(StackReconcileTest, StrayWindowsGoBackToTheLayoutUnlessThePileMovedAsOne)
             moveWindowUnheard(move.member->id, move.member->frame.offsetBy(move.dx, move.dy));
         ASSERT_NE(window(b).frame(), before.value(b.id)) << test.what;
 
-        controller().processMovedMembers(*stack);
+        controller().memberMoves().processMovedMembers(*stack);
 
         EXPECT_EQ(controller().layout(), before) << test.what;
         EXPECT_EQ(window(a).frame(), before.value(a.id)) << test.what;
@@ -94,7 +95,7 @@ TEST_F(StackReconcileTest, AClosedMemberLeavesEveryTableAndItsSavedStackKeepsItC
     const qint64 writes = controller().persistence.immediateSaveRequests;
     closeWindowBehindTheStack(b);
 
-    controller().processMovedMembers(*stack);
+    controller().memberMoves().processMovedMembers(*stack);
 
     EXPECT_EQ(stack->orderedNoteIDs, (QList<QUuid>{a.id, c.id}));
     EXPECT_TRUE(stack->peekedOutIDs.isEmpty());
@@ -119,13 +120,13 @@ TEST_F(StackReconcileTest, ADeletedMemberLeavesItsSavedStackAndTheLastOneLeftEnd
     closeWindowBehindTheStack(b);
     store->deleteNote(b.id, false);
 
-    controller().processMovedMembers(*stack);
+    controller().memberMoves().processMovedMembers(*stack);
     EXPECT_EQ(stack->orderedNoteIDs, (QList<QUuid>{a.id, c.id}));
     EXPECT_FALSE(savedMembers().contains(b.id));
     EXPECT_TRUE(savedClosedMembers().isEmpty());
 
     closeWindowBehindTheStack(c);
-    controller().processMovedMembers(*stack);
+    controller().memberMoves().processMovedMembers(*stack);
     EXPECT_FALSE(controller().isLive(stack));
     EXPECT_FALSE(controller().isStackMember(a.id));
     EXPECT_EQ(savedClosedMembers(), QList<QUuid>{c.id});
@@ -143,24 +144,24 @@ TEST_F(StackReconcileTest, AMemberLeftOnTheDesktopInViewLeavesOnceTheButtonIsUp)
         elsewhere.resize(50, 50);
         elsewhere.show();
         QTest::mousePress(&elsewhere, Qt::LeftButton);
-        controller().processMovedMembers(*stack);
+        controller().memberMoves().processMovedMembers(*stack);
         EXPECT_EQ(stack->orderedNoteIDs, (QList<QUuid>{a.id, b.id, c.id}));
         EXPECT_TRUE(stack->ordering.systemReconcileWork.isPending());
         QTest::mouseRelease(&elsewhere, Qt::LeftButton);
     }
 
-    controller().processMovedMembers(*stack);
+    controller().memberMoves().processMovedMembers(*stack);
     EXPECT_EQ(stack->orderedNoteIDs, (QList<QUuid>{a.id, b.id}));
     EXPECT_FALSE(controller().isStackMember(c.id));
     ASSERT_EQ(announced.size(), 1);
     EXPECT_EQ(announced.first().first().toString(), QStringLiteral("Removed from stack"));
 
     // The rest stays a stack and is laid out again once it is back in view.
-    controller().processMovedMembers(*stack);
+    controller().memberMoves().processMovedMembers(*stack);
     EXPECT_TRUE(stack->ordering.needsDeferredSpaceReflow);
     EXPECT_TRUE(animator->legs.isEmpty());
     desktops.elsewhere.clear();
-    controller().processMovedMembers(*stack);
+    controller().memberMoves().processMovedMembers(*stack);
     EXPECT_FALSE(stack->ordering.needsDeferredSpaceReflow);
     ASSERT_EQ(animator->legs.size(), 1);
     EXPECT_DOUBLE_EQ(animator->legs[0].seconds, 0.26);
@@ -194,10 +195,10 @@ TEST_F(StackReconcileTest, ThePassWaitsForWhatIsStillGoingOn)
     for (const auto &test : cases) {
         moveWindowUnheard(b.id, strayed);
         test.set(true);
-        controller().processMovedMembers(*stack);
+        controller().memberMoves().processMovedMembers(*stack);
         EXPECT_EQ(window(b).frame(), strayed) << test.what;
         test.set(false);
     }
-    controller().processMovedMembers(*stack);
+    controller().memberMoves().processMovedMembers(*stack);
     EXPECT_EQ(window(b).frame(), b.frame);
 }

@@ -2,6 +2,7 @@
 #include "../NoteBubbleFixture.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "model/values/Date.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
 
@@ -119,7 +120,7 @@ TEST_F(PeekTargetsTest, TheLastBubbleActionRepeatsOnlyForItsNoteAndAStandingBubb
     peek().recordBubbleInteraction(BubblePeekTarget::note(loose.id), loose.id);
     EXPECT_TRUE(peek().reopenLastBubbleTarget(loose.id));
     ASSERT_TRUE(waitUntilExposed(windowOf(loose)));
-    EXPECT_TRUE(controller().isNoteWindowShowing(loose.id));
+    EXPECT_TRUE(controller().stackBubbles().isNoteWindowShowing(loose.id));
 }
 
 TEST_F(PeekTargetsTest, OnlyAClosedNoteOfASavedStackReopensItsStack)

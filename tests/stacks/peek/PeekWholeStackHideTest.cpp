@@ -1,5 +1,6 @@
 #include "../FormedSpring.h"
 #include "PeekWholeStackHideFixture.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringController.h"
 #include "widgets/stackbar/StackBarButton.h"
 #include "widgets/stackbar/StackBarView.h"
@@ -481,7 +482,7 @@ TEST_F(PeekWholeStackHideTest, ACollapsedStacksBubbleComesFullyIntoViewUnderANew
 TEST_F(PeekWholeStackHideTest, ACollapsedStackThatLostItsBubbleIsCollapsedAgainToBuildOne)
 {
     setSpringEnabled(true);
-    controller().collapseStack(*stack, false);
+    controller().stackBubbles().collapseStack(*stack, false);
     ASSERT_TRUE(stack->isCollapsed);
     delete stack->chrome.bubblePanel.data();
 

@@ -1,0 +1,236 @@
+#include "stacks/StackController.h"
+
+#include "stacks/StackHealth.h"
+#include "stacks/arrange/StackRecolour.h"
+#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/members/MemberMoves.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
+#include "stacks/spring/dock/SpringDock.h"
+
+// The stack services the features' own classes answer.
+
+void StackController::handleStackMemberPress(const QUuid &noteID)
+{
+    m_stackHealth->handleStackMemberPress(noteID);
+}
+
+void StackController::refreshSpringBubbleControls()
+{
+    m_springDock->refreshSpringBubbleControls();
+}
+void StackController::applySpringBubbleTheme()
+{
+    m_springDock->applySpringColor();
+}
+void StackController::layoutSpringMirrors()
+{
+    m_springDock->syncSpringMirrorPanels();
+}
+void StackController::prepareSpringForTour()
+{
+    m_springDock->prepareSpringForTour();
+}
+void StackController::setSpringEnabled(bool enabled)
+{
+    m_springDock->setSpringEnabled(enabled);
+}
+void StackController::setAlwaysShowFanBubble(bool on)
+{
+    m_springDock->setAlwaysShowFanBubble(on);
+}
+void StackController::dockFanInSpring()
+{
+    m_springDock->includeFanInSpring();
+}
+void StackController::receiveFanCollapse(bool springIncludedFan)
+{
+    m_springDock->springFanDidClose(springIncludedFan);
+}
+void StackController::handleFanBubbleRemoveFromSpring()
+{
+    m_springDock->handleFanBubbleRemoveFromSpring();
+}
+bool StackController::fanBubbleMovedInSpring()
+{
+    return m_springDock->fanBubbleMovedInSpring();
+}
+void StackController::detachFanFromSpringForTour()
+{
+    m_springDock->removeFanFromSpring();
+}
+void StackController::dockNoteBubbleForTour(const QUuid &noteID, std::function<void()> completion)
+{
+    m_springDock->dockNoteBubbleForTour(noteID, std::move(completion));
+}
+void StackController::endSpringTourPreparation()
+{
+    m_springDock->endSpringTourPreparation();
+}
+
+// The bubbles' answers.
+bool StackController::expandCollapsedStackHolding(const QUuid &noteID)
+{
+    return m_stackBubbles->expandCollapsedStackHolding(noteID);
+}
+bool StackController::collapseStackOfNote(const QUuid &noteID)
+{
+    return m_stackBubbles->collapseStackOfNote(noteID);
+}
+void StackController::removeNoteBubble(const QUuid &noteID, bool relayout, bool force)
+{
+    m_stackBubbles->removeNoteBubble(noteID, relayout, force);
+}
+void StackController::releaseExpandedBubbleSlot(const QUuid &noteID)
+{
+    m_stackBubbles->releaseExpandedBubbleSlot(noteID);
+}
+QList<Rect> StackController::visibleBubbleFrames() const
+{
+    return m_stackBubbles->visibleBubbleFrames();
+}
+void StackController::gatherBubbles(const ScreenInfo &screen)
+{
+    m_stackBubbles->gatherBubbles(screen);
+}
+bool StackController::isNoteBubbleHidden(const QUuid &noteID) const
+{
+    return m_stackBubbles->isNoteBubbleHidden(noteID);
+}
+bool StackController::setNoteBubbleShown(const QUuid &noteID, bool shown)
+{
+    return m_stackBubbles->setNoteBubbleShown(noteID, shown);
+}
+bool StackController::collapseNoteToBubble(const QUuid &noteID)
+{
+    return m_stackBubbles->collapseNoteToBubble(noteID);
+}
+bool StackController::hasBubbleForNote(const QUuid &noteID) const
+{
+    return m_stackBubbles->hasBubbleForNote(noteID);
+}
+bool StackController::isNoteInSpring(const QUuid &noteID) const
+{
+    return m_stackBubbles->isNoteInSpring(noteID);
+}
+void StackController::discardNoteBubble(const QUuid &noteID)
+{
+    m_stackBubbles->discardNoteBubble(noteID);
+}
+void StackController::updateFanBubbleDropHighlight()
+{
+    m_stackBubbles->updateFanBubbleDropHighlight();
+}
+bool StackController::finishFanBubbleDrop()
+{
+    return m_stackBubbles->finishFanBubbleDrop();
+}
+bool StackController::isSpringFormed() const
+{
+    return m_stackBubbles->isSpringFormed();
+}
+bool StackController::springIncludesFan() const
+{
+    return m_stackBubbles->springIncludesFan();
+}
+void StackController::moveBubblesOffFanBubble()
+{
+    m_stackBubbles->moveBubblesOffFanBubble();
+}
+Point StackController::clampDraggedFanBubble(Point wanted, Point current) const
+{
+    return m_stackBubbles->clampDraggedFanBubble(wanted, current);
+}
+void StackController::reconfigureBubbleViews()
+{
+    m_stackBubbles->reconfigureBubbleViews();
+}
+void StackController::setDisplacedBubbleHome(const void *panel, const std::optional<Point> &origin)
+{
+    m_stackBubbles->setDisplacedBubbleHome(panel, origin);
+}
+
+// The edge reveal's answers.
+void StackController::springPillSizePreferenceDidChange()
+{
+    m_springReveal->springPillSizePreferenceDidChange();
+}
+void StackController::springSidePreferenceDidChange()
+{
+    m_springReveal->springSidePreferenceDidChange();
+}
+void StackController::springAutoHidePreferenceDidChange()
+{
+    m_springReveal->springAutoHidePreferenceDidChange();
+}
+void StackController::syncFanRevealWithPreferences()
+{
+    m_springReveal->syncFanRevealWithPreferences();
+}
+void StackController::resetFanReveal()
+{
+    m_springReveal->resetFanReveal();
+}
+void StackController::fanBubbleCornerDidChange()
+{
+    m_springReveal->fanBubbleCornerDidChange();
+}
+void StackController::fanRevealCornerMoved(Point origin)
+{
+    m_springReveal->fanRevealCornerMoved(origin);
+}
+void StackController::fanPillSizePreferenceDidChange()
+{
+    m_springReveal->fanPillSizePreferenceDidChange();
+}
+void StackController::syncFanRevealHintPanels()
+{
+    m_springReveal->syncFanRevealHintPanels();
+}
+void StackController::refreshFanRevealPillColors()
+{
+    m_springReveal->refreshFanRevealPillColors();
+}
+
+// The member moves' answers.
+bool StackController::openNoteSettings(const QUuid &noteID, QWidget *gear)
+{
+    return m_memberMoves->openNoteSettings(noteID, gear);
+}
+void StackController::removeNoteFromStacks(const QUuid &noteID)
+{
+    m_memberMoves->removeNoteFromStacks(noteID);
+}
+void StackController::removeClosingNoteFromStacks(const QUuid &noteID)
+{
+    m_memberMoves->removeClosingNoteFromStacks(noteID);
+}
+bool StackController::releasePulledOutMember(const QUuid &noteID)
+{
+    return m_memberMoves->releasePulledOutMember(noteID);
+}
+bool StackController::closeStackMemberWithFade(const QUuid &noteID)
+{
+    return m_memberMoves->closeStackMemberWithFade(noteID);
+}
+void StackController::cancelCloseFade(const QUuid &noteID)
+{
+    m_memberMoves->cancelCloseFade(noteID);
+}
+
+// The recolouring's answers.
+QList<QUuid> StackController::folderNoteIDs(const QUuid &folderID) const
+{
+    return m_stackRecolour->folderNoteIDs(folderID);
+}
+void StackController::recolorNotesUniquely(const QList<QUuid> &noteIDs)
+{
+    m_stackRecolour->recolorNotesUniquely(noteIDs);
+}
+void StackController::recolorNotesAsSpectrum(const QList<QUuid> &noteIDs, std::optional<double> hue)
+{
+    m_stackRecolour->recolorNotesAsSpectrum(noteIDs, hue);
+}
+void StackController::recolorNotesInColor(const QList<QUuid> &noteIDs, StickyColor color)
+{
+    m_stackRecolour->recolorNotesInColor(noteIDs, color);
+}

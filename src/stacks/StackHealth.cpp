@@ -1,0 +1,238 @@
+#include "stacks/StackHealth.h"
+
+#include "model/stacks/StackHealthRules.h"
+#include "model/values/Logging.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackHealthPeers.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/flight/StackFlights.h"
+#include "stacks/members/MemberMoves.h"
+#include "widgets/stackstrips/StackHandleStripPanel.h"
+#include "widgets/stackstrips/StackMemberStripPanel.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QSet>
+#include <algorithm>
+
+namespace {
+
+// The faults mended by bringing the members back in step with the layout.
+constexpr StackHealthIssues memberRepairs{
+    StackHealthIssues::droppedRelease, StackHealthIssues::overdueLift,
+    StackHealthIssues::deadMember,     StackHealthIssues::frameDrift,
+    StackHealthIssues::levelMismatch,  StackHealthIssues::zOrder};
+// The faults after which the strips are put back over the pile.
+constexpr StackHealthIssues catcherSnaps{StackHealthIssues::droppedRelease,
+                                         StackHealthIssues::frameDrift,
+                                         StackHealthIssues::catcherDrift};
+
+} // namespace
+
+StackHealth::StackHealth(StackRegistry &registry, StackHealthPeers &peers)
+    : StackRoom(registry), peers(peers)
+{}
+
+void StackHealth::handleStackMemberPress(const QUuid &noteID)
+{
+    NoteStack *stack = registry.stackHolding(noteID);
+    if (!stack || !windows.hasNoteWindow(noteID) ||
+        !(registry.layout().contains(noteID) || stack->peekedOutIDs.contains(noteID)))
+        return;
+    // A stack the repair took apart leaves the press to the loose window.
+    repairStackHealthBeforePress(stack, Qt::LeftButton);
+}
+
+bool StackHealth::repairStackHealthBeforePress(NoteStack *stack,
+                                               std::optional<Qt::MouseButton> pressedButton)
+{
+    if (!registry.isLive(stack))
+        return false;
+    const double now = registry.mediaTime();
+    StackHealthIssues issues;
+    // A new left press while a drag is still open means its release was lost.
+    if (pressedButton == Qt::LeftButton && !stack->absorb.absorbFrozenForSettle &&
+        peers.endOpenStackDrag(*stack))
+        issues.insert(StackHealthIssues::droppedRelease);
+    if (!registry.isLive(stack))
+        return false;
+    // Before detection, which sees nothing while lift counters run.
+    if (peers.settleOverdueMemberHoverFlights(*stack, now))
+        issues.insert(StackHealthIssues::overdueLift);
+    issues.insert(detectStackHealthIssues(*stack));
+    if (issues.isEmpty())
+        return true;
+    repairStackHealth(issues, *stack);
+    // Dissolving lets go of the stack later, so it can still be read here.
+    const bool live = registry.isLive(stack);
+    qCInfo(lcWindows).noquote()
+        << QStringLiteral("Stack health repaired before press: %1 members=%2 compressed=%3 "
+                          "dissolved=%4")
+               .arg(issues.description())
+               .arg(stack->orderedNoteIDs.size())
+               .arg(int(stack->isCompressed))
+               .arg(int(!live));
+    return live;
+}
+
+StackHealthIssues StackHealth::detectStackHealthIssues(const NoteStack &stack) const
+{
+    // Passing states heal themselves; judging them would undo work under way.
+    if (stack.isCollapsed || !stack.frontMemberID())
+        return {};
+    if (peers.hasOpenStackDrag(stack) || stack.drag.dragSettleWork.isPending() ||
+        stack.inFlightAnimations != 0 || stack.hover.memberLiftInFlight != 0 ||
+        stack.ordering.pendingMoveBatchWork.isPending())
+        return {};
+    if (!stack.ordering.pendingMovedIDs.isEmpty() || stack.customSort.isCustomSortActive)
+        return {};
+    if (registry.mediaTime() < monitors.activeSpaceOrderingSuppressedUntil ||
+        !isPileOnActiveSpace(stack))
+        return {};
+
+    StackHealthIssues issues;
+    QList<QUuid> liveMembers;
+    for (const QUuid &member : stack.orderedNoteIDs) {
+        if (!windows.hasNoteWindow(member))
+            issues.insert(StackHealthIssues::deadMember);
+        else if (!stack.peekedOutIDs.contains(member))
+            liveMembers.append(member);
+    }
+    // A resize moves the frames on purpose.
+    if (std::any_of(liveMembers.cbegin(), liveMembers.cend(),
+                    [&](const QUuid &member) { return windows.isNoteWindowResizing(member); }))
+        return issues;
+    if (memberFramesDrifted(liveMembers))
+        issues.insert(StackHealthIssues::frameDrift);
+    if (memberLevelsDiffer(liveMembers))
+        issues.insert(StackHealthIssues::levelMismatch);
+    if (membersOutOfFrontToBackOrder(stack, liveMembers))
+        issues.insert(StackHealthIssues::zOrder);
+    issues.insert(detectCatcherIssues(stack));
+    return issues;
+}
+
+bool StackHealth::isPileOnActiveSpace(const NoteStack &stack) const
+{
+    if (stack.isCollapsed)
+        return false;
+    bool shown = false;
+    for (const QUuid &member : stack.orderedNoteIDs) {
+        if (stack.peekedOutIDs.contains(member) || !windows.isNoteWindowVisible(member))
+            continue;
+        if (!windows.isNoteWindowOnActiveDesktop(member))
+            return false;
+        shown = true;
+    }
+    return shown;
+}
+
+bool StackHealth::memberFramesDrifted(const QList<QUuid> &liveMembers) const
+{
+    for (const QUuid &member : liveMembers) {
+        const auto laidOut = registry.layout().constFind(member);
+        const std::optional<Rect> frame = windows.noteWindowFrame(member);
+        if (laidOut == registry.layout().cend() || !frame)
+            continue;
+        Rect expected = *laidOut;
+        // The hovered member stands lifted (y grows upwards).
+        if (hover.hoveredMemberID == member)
+            expected.origin.y += hover.hoveredMemberAppliedLift;
+        if (!framesMatch(*frame, expected, memberFrameTolerance))
+            return true;
+    }
+    return false;
+}
+
+bool StackHealth::memberLevelsDiffer(const QList<QUuid> &liveMembers) const
+{
+    // A window raised for a due reminder stands above its stack on purpose.
+    if (std::any_of(liveMembers.cbegin(), liveMembers.cend(), [&](const QUuid &member) {
+            return windows.isNoteWindowSurfacingReminder(member);
+        }))
+        return false;
+    QSet<int> levels;
+    for (const QUuid &member : liveMembers) {
+        if (const std::optional<int> level = windows.noteWindowLevel(member))
+            levels.insert(*level);
+    }
+    return levels.size() > 1;
+}
+
+bool StackHealth::membersOutOfFrontToBackOrder(const NoteStack &stack,
+                                               const QList<QUuid> &liveMembers) const
+{
+    QList<quint64> pile;
+    for (const QUuid &member : liveMembers) {
+        if (windows.isNoteWindowVisible(member))
+            pile.append(windows.noteWindowNumber(member));
+    }
+    QList<quint64> peeked;
+    for (const QUuid &member : stack.peekedOutIDs) {
+        if (windows.isNoteWindowVisible(member))
+            peeked.prepend(windows.noteWindowNumber(member));
+    }
+    // One window alone has no order to keep; the window list costs a round trip.
+    if (pile.size() < 2 && peeked.isEmpty())
+        return false;
+    const QList<quint64> onScreen = windows.onScreenWindowNumbers();
+    // The pile runs front to back in member order, the peeked-out members lie in front of it,
+    // the most recently peeked one in front.
+    if (!pile.isEmpty())
+        peeked.append(pile.first());
+    return !windowNumbersAreInFrontToBackOrder(pile, onScreen) ||
+           !windowNumbersAreInFrontToBackOrder(peeked, onScreen);
+}
+
+void StackHealth::repairStackHealth(StackHealthIssues issues, NoteStack &stack)
+{
+    if (issues.contains(StackHealthIssues::levelMismatch)) {
+        for (const QUuid &member : std::as_const(stack.orderedNoteIDs)) {
+            if (!stack.peekedOutIDs.contains(member))
+                windows.applyWindowLevel(member);
+        }
+    }
+    if (!registry.isLive(&stack))
+        return;
+    if (issues.intersects(memberRepairs)) {
+        // The next z-order pass must not be skipped as unchanged.
+        stack.ordering.lastZOrderPassSignature.reset();
+        // May dissolve the stack.
+        registry.memberMoves().processMovedMembers(stack);
+    }
+    if (!registry.isLive(&stack) || stack.isCollapsed || peers.hasOpenStackDrag(stack) ||
+        stack.drag.dragSettleWork.isPending())
+        return;
+    if (issues.contains(StackHealthIssues::catcherOffDesktop))
+        peers.representOffSpaceCatchers(stack);
+    if (!registry.isLive(&stack))
+        return;
+    if (issues.intersects(catcherSnaps))
+        peers.followPileWithStripsAndEditor(stack);
+}
+
+StackHealthIssues StackHealth::detectCatcherIssues(const NoteStack &stack) const
+{
+    constexpr double catcherTolerance = 2.0;
+    const auto strayed = [](const QWidget *panel, const std::optional<Rect> &expected) {
+        return panel && panel->isVisible() && expected &&
+               !framesMatch(FlightWindowFrames::frameOf(*panel), *expected, catcherTolerance);
+    };
+    StackHealthIssues issues;
+    if (!stack.isCompressed) {
+        const QHash<QUuid, Rect> expected = peers.memberStripFrames(stack, true);
+        for (auto strip = stack.chrome.memberStripPanels.cbegin();
+             strip != stack.chrome.memberStripPanels.cend(); ++strip) {
+            const auto frame = expected.constFind(strip.key());
+            if (frame != expected.cend() && strayed(strip.value().data(), *frame)) {
+                issues.insert(StackHealthIssues::catcherDrift);
+                break;
+            }
+        }
+    }
+    if (strayed(stack.chrome.handleStripPanel.data(), peers.handleStripFrame(stack, true)))
+        issues.insert(StackHealthIssues::catcherDrift);
+    if (!peers.offSpaceCatchers(stack).isEmpty())
+        issues.insert(StackHealthIssues::catcherOffDesktop);
+    return issues;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QUuid>
+#include <optional>
+
+class NoteStack;
+class QWidget;
+struct Rect;
+
+// What a stack's health asks of the stack features beside it: the strips and catchers, the
+// whole-stack drag and the hover flights. StackController answers for them. Main thread only.
+class StackHealthPeers
+{
+public:
+    virtual std::optional<Rect> handleStripFrame(const NoteStack &stack, bool live) const = 0;
+    virtual QHash<QUuid, Rect> memberStripFrames(const NoteStack &stack,
+                                                 bool live = false) const = 0;
+    virtual QList<QWidget *> offSpaceCatchers(const NoteStack &stack) const = 0;
+    virtual bool representOffSpaceCatchers(NoteStack &stack) = 0;
+    virtual void followPileWithStripsAndEditor(NoteStack &stack) = 0;
+    virtual bool hasOpenStackDrag(const NoteStack &stack) const = 0;
+    virtual bool endOpenStackDrag(NoteStack &stack) = 0;
+    virtual bool settleOverdueMemberHoverFlights(NoteStack &stack, double now) = 0;
+
+protected:
+    ~StackHealthPeers() = default;
+};

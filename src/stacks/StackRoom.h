@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QtCore/QList>
+
+class NoteStack;
+class SavedStackLibrary;
+class StackFlights;
+class StackRegistry;
+class StackWindowServices;
+struct StackBubbleRegistry;
+struct StackHoverRegistry;
+struct StackMonitorRegistry;
+struct StackPersistenceState;
+struct StackSpringRegistry;
+
+// What every stack feature's own class stands on: the registry, and the parts of it most of
+// the feature's work reads, bound once for the feature's life (the stack controller's).
+class StackRoom
+{
+public:
+    StackRegistry &registry;
+    StackWindowServices &windows;
+    const QList<NoteStack *> &stacks;
+    SavedStackLibrary &savedStacks;
+    StackFlights &flights;
+    StackSpringRegistry &spring;
+    StackBubbleRegistry &bubbles;
+    StackPersistenceState &persistence;
+    StackHoverRegistry &hover;
+    StackMonitorRegistry &monitors;
+
+protected:
+    explicit StackRoom(StackRegistry &registry);
+    ~StackRoom() = default;
+};

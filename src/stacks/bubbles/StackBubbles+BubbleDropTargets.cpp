@@ -1,0 +1,147 @@
+#include "stacks/bubbles/StackBubbles.h"
+
+#include "model/bubbles/StackBubbleLook.h"
+#include "model/preferences/AppPreferences.h"
+#include "model/stacks/SpringMemberRef.h"
+#include "model/stacks/StackLimits.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/bubbles/StackBubblesPeers.h"
+#include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDock.h"
+#include "store/NoteStore.h"
+#include "widgets/bubbles/StackBubblePanel.h"
+#include "widgets/bubbles/StackBubbleView.h"
+#include "widgets/fan/FanBubblePanel.h"
+#include "widgets/fan/FanBubbleView.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+bool panelShowsAt(const StackBubblePanel *panel, Point point)
+{
+    const double side = StackBubbleLook::viewSide;
+    return panel && panel->isVisible() && Rect(panel->origin(), {side, side}).contains(point);
+}
+
+} // namespace
+
+void StackBubbles::updateBubbleDragHighlight(const std::optional<QUuid> &draggedNoteID,
+                                             NoteStack *draggedStack)
+{
+    std::optional<BubbleDropTarget> target;
+    if (draggedNoteID || (draggedStack && draggedStack->isCollapsed)) {
+        const SpringMemberRef dragged = draggedNoteID ? SpringMemberRef::note(*draggedNoteID)
+                                                      : SpringMemberRef::stack(*draggedStack);
+        const int incoming = draggedNoteID ? 1 : int(draggedStack->orderedNoteIDs.size());
+        const Point pointer = windows.pointerLocation();
+        target = bubbleDropTarget(draggedNoteID, draggedStack, incoming, false, pointer);
+        if (!target)
+            target = springDropTarget(dragged, pointer);
+        // Spring members are never dropped onto each other.
+        const std::optional<SpringMemberRef> beneath =
+            target ? target->springMember() : std::nullopt;
+        if (beneath && registry.springDock().isSpringMember(dragged) &&
+            registry.springDock().isSpringMember(*beneath))
+            target.reset();
+    }
+    switchBubbleDragHighlight(target);
+}
+
+void StackBubbles::clearBubbleDragHighlight()
+{
+    switchBubbleDragHighlight(std::nullopt);
+}
+
+void StackBubbles::switchBubbleDragHighlight(const std::optional<BubbleDropTarget> &target)
+{
+    if (target == bubbles.bubbleDragHighlight)
+        return;
+    const std::optional<BubbleDropTarget> old = std::exchange(bubbles.bubbleDragHighlight, target);
+    if (old)
+        setDropHighlight(*old, false);
+    if (target)
+        setDropHighlight(*target, true);
+}
+
+std::optional<BubbleDropTarget>
+StackBubbles::bubbleDropTarget(const std::optional<QUuid> &draggedNoteID,
+                               const NoteStack *draggedStack, int incomingCount,
+                               bool ignoreCapacity, Point point) const
+{
+    for (auto it = bubbles.noteBubblePanels.cbegin(); it != bubbles.noteBubblePanels.cend(); ++it) {
+        if (it.key() != draggedNoteID && panelShowsAt(*it, point))
+            return BubbleDropTarget::note(it.key());
+    }
+    // Closed members a stack's saved entry still lists count towards its limit.
+    const QList<QUuid> incoming = draggedStack    ? peers.stackCapacityMembers(*draggedStack)
+                                  : draggedNoteID ? QList<QUuid>{*draggedNoteID}
+                                                  : QList<QUuid>{};
+    for (NoteStack *stack : stacks) {
+        if (stack == draggedStack || !stack->isCollapsed)
+            continue;
+        const QList<QUuid> members = peers.stackCapacityMembers(*stack);
+        const qsizetype newNotes =
+            draggedStack || draggedNoteID
+                ? std::ranges::count_if(
+                      incoming, [&members](const QUuid &id) { return !members.contains(id); })
+                : incomingCount;
+        const bool takes = ignoreCapacity || newNotes == 0 ||
+                           (members.size() >= 2 && members.size() + newNotes <= stackMemberLimit);
+        if (takes && panelShowsAt(stack->chrome.bubblePanel, point))
+            return BubbleDropTarget::stack(*stack);
+    }
+    return std::nullopt;
+}
+
+// A formed Spring takes the drop on its shown anchor unless it is full for a newcomer; a pinned
+// member over an anchor that hides finds nothing. Without a Spring the shown fan bubble takes
+// it and forms one around it.
+std::optional<BubbleDropTarget> StackBubbles::springDropTarget(const SpringMemberRef &member,
+                                                               Point point) const
+{
+    if (!windows.store().preferences().springEnabled)
+        return std::nullopt;
+    if (const SpringController *spring = registry.springStateIfMade(); spring && spring->exists()) {
+        if (!registry.springDock().isSpringMember(member) &&
+            registry.springDock().liveSpringMembers().size() >= springMemberLimit)
+            return std::nullopt;
+        const FanBubblePanel *anchor = spring->panel.data();
+        if (!anchor->isVisible() || !anchor->frame().contains(point))
+            return std::nullopt;
+        if (spring->pinnedMembers.contains(member) &&
+            anchor->alpha() <= FanBubblePanel::fadedOutAlpha)
+            return std::nullopt;
+        return BubbleDropTarget::spring();
+    }
+    const FanBubblePanel *fan = windows.fanBubblePanel();
+    if (fan && fan->isVisible() && fan->alpha() > FanBubblePanel::fadedOutAlpha &&
+        fan->frame().contains(point))
+        return BubbleDropTarget::fanBubble();
+    return std::nullopt;
+}
+
+void StackBubbles::setDropHighlight(const BubbleDropTarget &target, bool on)
+{
+    if (target.kind() == BubbleDropTarget::Kind::FanBubble ||
+        target.kind() == BubbleDropTarget::Kind::Spring) {
+        const SpringController *spring = registry.springStateIfMade();
+        FanBubblePanel *fan = target.kind() == BubbleDropTarget::Kind::Spring
+                                  ? (spring ? spring->panel.data() : nullptr)
+                                  : windows.fanBubblePanel();
+        if (fan && fan->bubbleView().isDropHighlighted() != on)
+            fan->bubbleView().setDropHighlighted(on);
+        return;
+    }
+    StackBubblePanel *panel = nullptr;
+    if (target.kind() == BubbleDropTarget::Kind::Note)
+        panel = bubbles.noteBubblePanels.value(target.noteID());
+    else if (NoteStack *stack = target.stackObject())
+        panel = stack->chrome.bubblePanel;
+    if (panel && panel->bubbleView().isDropHighlighted() != on)
+        panel->bubbleView().setDropHighlighted(on);
+}

@@ -1,0 +1,47 @@
+#include "stacks/bubbles/StackBubbles.h"
+
+#include "model/stacks/SpringMemberRef.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/bubbles/StackBubblesPeers.h"
+#include "stacks/spring/dock/SpringDock.h"
+#include "widgets/bubbles/StackBubblePanel.h"
+#include "windows/services/StackWindowServices.h"
+
+// A note that was in the stack before keeps the pre-stack frame it had there; its size outside
+// the pile follows from that frame unless a peek size was chosen. A note collapsed to its title
+// band keeps its full frame, so that it leaves the stack at its own size. The note's own window
+// flags give way to the stack's. A note docked in the Spring hands its place to the stack, whose
+// bubble, made where the note's stood when the stack has none, takes it.
+void StackBubbles::absorbBubbledNoteIntoStack(const QUuid &noteID, NoteStack &stack)
+{
+    windows.hideNoteTitleRail(noteID);
+    std::optional<Point> springPlace;
+    const SpringMemberRef member = SpringMemberRef::note(noteID);
+    if (const StackBubblePanel *bubble = bubbles.noteBubblePanels.value(noteID).data();
+        bubble && registry.springDock().isSpringMember(member))
+        springPlace = bubbles.noteBubbleOrigins.value(noteID, bubble->origin());
+    // The launch restore reads older files' stack flags from the members' own, and moves them
+    // itself.
+    if (persistence.hasFinishedInitialRestore)
+        peers.clearNoteWindowBehaviour(noteID);
+    if (const std::optional<Rect> current = windows.noteWindowFrame(noteID)) {
+        const Rect base = stack.preStackFrames.value(noteID, *current);
+        const Rect full = windows.noteExpandedFrame(noteID, base);
+        stack.preStackFrames.insert(noteID, full);
+        if (!stack.peekSizes.contains(noteID))
+            stack.peekSizes.insert(noteID, full.size);
+    }
+    if (springPlace) {
+        if (!stack.chrome.bubblePanel) {
+            stack.bubbleOrigin = *springPlace;
+            makeStackBubblePanel(stack, false, *springPlace);
+        }
+        registry.springDock().replaceSpringMembersWithStack({member},
+                                                            SpringMemberRef::stack(stack));
+    }
+    if (bubbles.noteBubblePanels.contains(noteID))
+        removeNoteBubble(noteID, false, true);
+    bubbles.expandedBubbleSlots.remove(noteID);
+}

@@ -1,0 +1,31 @@
+#include "stacks/bubbles/StackBubbles.h"
+
+#include "model/stacks/PileLayoutMath.h"
+#include "model/values/ScreenLayout.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackRegistry.h"
+#include "windows/services/StackWindowServices.h"
+
+// Stacks built while collapsed and stacks restored at launch: the front member's window, when
+// it has one, gives the screen and the title band.
+void StackBubbles::seedPileLayout(const NoteStack &stack, const Rect &anchor)
+{
+    const QList<QUuid> &members = stack.orderedNoteIDs;
+    if (members.isEmpty())
+        return;
+    const QUuid &reference = members.constFirst();
+    const bool hasWindow = windows.hasNoteWindow(reference);
+    std::optional<ScreenInfo> screen =
+        hasWindow ? windows.noteWindowScreen(reference) : std::nullopt;
+    if (!screen)
+        screen = windows.mainScreen();
+    if (!screen)
+        return;
+    const QList<Rect> frames = PileLayoutMath::layoutPileAroundFrame(
+        int(members.size()), anchor, screen->visibleFrame,
+        hasWindow ? windows.titleBandHeight(reference) : std::nullopt);
+    QHash<QUuid, Rect> seeded = registry.layout();
+    for (qsizetype i = 0; i < members.size(); ++i)
+        seeded.insert(members.at(i), frames.at(i));
+    registry.setLayout(std::move(seeded));
+}

@@ -1,0 +1,7 @@
+#include "stacks/bubbles/StackBubbles.h"
+
+StackBubbles::StackBubbles(StackRegistry &registry, StackBubblesPeers &peers)
+    : StackRoom(registry), peers(peers)
+{}
+
+StackBubbles::~StackBubbles() = default;

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "stacks/chrome/ActionRailHide.h"
+#include "stacks/ordering/StackZOrderPass.h"
+
+#include <QtCore/QList>
+#include <QtCore/QSet>
+#include <QtCore/QUuid>
+#include <functional>
+#include <optional>
+
+class NoteStack;
+class QColor;
+class QString;
+class QWidget;
+class StackBubbleViewOwner;
+struct ScreenInfo;
+
+// What the bubbles ask of the stack features beside them: the content covers,
+// the chrome, the ordering, the geometry and the drops.
+// StackController answers for them. Main thread only.
+class StackBubblesPeers
+{
+public:
+    // The generation of the stack's content cover, raised for each new one.
+    virtual qint64 contentCoverGeneration(const QUuid &stackID) const = 0;
+    // What a bubble's view asks of the stacks.
+    virtual StackBubbleViewOwner &bubbleViewOwner() = 0;
+
+    // Members, titles and the stack's own chrome.
+    virtual std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const = 0;
+    virtual QSet<QUuid> columnHeadMemberIDs(const NoteStack &stack) const = 0;
+    virtual QList<QWidget *> memberWindows(const NoteStack &stack) const = 0;
+    virtual QString stackDisplayName(const NoteStack &stack) const = 0;
+    virtual QColor stackBubbleAccentColor(const NoteStack &stack) const = 0;
+    virtual qint64 nextContentCoverGeneration(const QUuid &stackID) = 0;
+    virtual void clearNoteWindowBehaviour(const QUuid &noteID) = 0;
+    virtual void removeStackChrome(NoteStack &stack) = 0;
+    virtual void hideActionRail(NoteStack &stack, const ActionRailHide &how) = 0;
+    virtual void finishCustomSort(NoteStack &stack, bool cancelled, bool restorePeeks) = 0;
+    virtual void refreshStackChrome(NoteStack &stack, double duration, bool immediate) = 0;
+    virtual void sendGluedMembersBack(NoteStack *stack) = 0;
+    virtual void peekMemberOut(const QUuid &noteID, NoteStack &stack, bool makeKey,
+                               std::function<void()> completion = {}) = 0;
+
+    // Ordering, geometry, drags and drops.
+    virtual StackZOrderPass applyStackZOrder(NoteStack &stack, bool skipHidden, bool keepKey) = 0;
+    virtual void requestStackOrderingRefresh(NoteStack &stack, double delay) = 0;
+    virtual void raiseStackFront(NoteStack &stack, bool makeKey) = 0;
+    virtual bool bringStackToScreen(NoteStack &stack, const ScreenInfo &target,
+                                    std::function<void()> continuation) = 0;
+    virtual std::optional<ScreenInfo> screenForStack(const NoteStack &stack) const = 0;
+    virtual bool runGeometryTransition(NoteStack &stack, const QString &event,
+                                       std::function<void()> rerun) = 0;
+    virtual void resetStackDragState(NoteStack &stack) = 0;
+    virtual void endDropSession() = 0;
+    virtual int stackCapacityCount(const NoteStack &stack) const = 0;
+    virtual QList<QUuid> stackCapacityMembers(const NoteStack &stack) const = 0;
+    virtual int joinedCapacityCount(const NoteStack &stack, const QList<QUuid> &incoming) const = 0;
+    virtual void showStackCapacityNotice(int count, const std::optional<QUuid> &anchorNoteID,
+                                         const std::optional<QUuid> &targetStackID) = 0;
+    virtual void showStackCapacityNotice(NoteStack &stack, int incoming) = 0;
+
+protected:
+    ~StackBubblesPeers() = default;
+};

@@ -1,0 +1,23 @@
+#include "stacks/chrome/StackTitleEditing.h"
+
+#include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/chrome/StackTitleEditingPeers.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtWidgets/QWidget>
+
+void StackTitleEditing::beginMemberTitleEditing(const QUuid &noteID, NoteStack &stack,
+                                                const MemberTitlePress &press)
+{
+    if (!registry.isLive(&stack) || !stack.orderedNoteIDs.contains(noteID))
+        return;
+    QWidget *titleField = windows.noteTitleField(noteID);
+    if (!titleField || !windows.noteTitleAllowsEditing(noteID))
+        return;
+    // The editor lies over the title where it rests, not where the lift holds it.
+    if (hover.hoveredMemberID == noteID)
+        peers.clearMemberHoverLift(true, false, true);
+    handMemberTitlePressToEditor(noteID, stack, *titleField, press);
+}

@@ -1,0 +1,44 @@
+#include "stacks/members/MemberMoves.h"
+
+#include "model/stacks/saved/SavedStackLibrary.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/members/MemberMovesPeers.h"
+#include "windows/services/StackWindowServices.h"
+
+void MemberMoves::dissolveAfterDeparture(NoteStack *stack, const std::optional<QUuid> &departingID)
+{
+    if (!registry.isLive(stack))
+        return;
+    // Taken before the dissolve empties the stack: a collapsed stack's members are out of
+    // sight and come back one by one.
+    QList<QUuid> reshown;
+    if (stack->isCollapsed && !peers.suppressesCollapsedReshowOnDissolve()) {
+        for (const QUuid &member : std::as_const(stack->orderedNoteIDs)) {
+            if (member != departingID && !stack->peekedOutIDs.contains(member))
+                reshown.append(member);
+        }
+    }
+    const bool hidden = windows.userHiddenStacks().contains(stack->id);
+    // A stack saved in the library stays there, with the closed member it records.
+    const bool keepSavedEntry = savedStacks.entryWithID(stack->id).has_value();
+    registry.dissolveStack(stack, false, false, keepSavedEntry);
+    for (const QUuid &member : std::as_const(reshown))
+        reshowReleasedMember(member, hidden);
+}
+
+void MemberMoves::reshowReleasedMember(const QUuid &noteID, bool hidden)
+{
+    const std::optional<Rect> frame = windows.noteWindowFrame(noteID);
+    if (!frame)
+        return;
+    if (hidden) {
+        windows.userHiddenNotes().insert(noteID);
+        return;
+    }
+    // A window kept out of sight may have been left where no display shows it any more.
+    if (!windows.isNoteWindowVisible(noteID) && !windows.frameIsOnScreens(*frame, 1, 1))
+        windows.placeNoteWindow(noteID, windows.frameOnVisibleScreen(*frame));
+    windows.orderNoteWindowFront(noteID);
+}

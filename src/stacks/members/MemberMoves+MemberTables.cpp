@@ -1,0 +1,63 @@
+#include "stacks/members/MemberMoves.h"
+
+#include "model/stacks/saved/SavedStackLibrary.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/hover/StackHoverTracker.h"
+#include "stacks/members/MemberMovesPeers.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QObject>
+#include <QtWidgets/QWidget>
+
+void MemberMoves::forgetPeekedOutMember(NoteStack &stack, const QUuid &noteID)
+{
+    stack.peekedOutIDs.removeAll(noteID);
+    stack.peekedOutFrames.remove(noteID);
+    stack.dragPoppedIDs.remove(noteID);
+}
+
+void MemberMoves::removeMemberDecorations(NoteStack &stack, const QUuid &noteID)
+{
+    for (QHash<QUuid, QMetaObject::Connection> *observers :
+         {&stack.ordering.moveObservers, &stack.ordering.occlusionObservers,
+          &stack.ordering.keyObservers})
+        QObject::disconnect(observers->take(noteID));
+    // The tracker pops a cursor it pushed as it goes.
+    delete stack.hover.hoverTrackers.take(noteID).data();
+    delete stack.peek.peekBadgeOverlays.take(noteID).data();
+}
+
+void MemberMoves::forgetMemberPlacement(NoteStack &stack, const QUuid &noteID)
+{
+    if (registry.layout().contains(noteID)) {
+        QHash<QUuid, Rect> layout = registry.layout();
+        layout.remove(noteID);
+        registry.setLayout(std::move(layout));
+    }
+    stack.preStackFrames.remove(noteID);
+    stack.peekSizes.remove(noteID);
+    peers.setNoteChromeFlag(false, noteID);
+    peers.clearForcedTitleVisibility({noteID});
+}
+
+void MemberMoves::recordDepartureInSavedStacks(const QUuid &noteID, bool asClosedMember)
+{
+    // Written while the stack still lists the note, so the file knows where it came from.
+    registry.persistStacksNow();
+    if (asClosedMember)
+        savedStacks.markMemberClosed(noteID);
+    else
+        savedStacks.removeNotesFromOtherEntries({noteID}, QUuid::createUuid());
+}
+
+void MemberMoves::dropCompressedState(NoteStack &stack, const QList<QUuid> &remaining)
+{
+    if (!stack.isCompressed)
+        return;
+    stack.isCompressed = false;
+    stack.compress.compressedRestore.reset();
+    stack.compress.compressedFrames.reset();
+    windows.bumpStateRevision(remaining);
+}

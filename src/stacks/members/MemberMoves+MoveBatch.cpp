@@ -1,0 +1,161 @@
+#include "stacks/members/MemberMoves.h"
+
+#include "model/stacks/StackMemberGeometryChecks.h"
+#include "platform/desktop/windows/WindowServerPosition.h"
+#include "platform/time/Scheduler.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/flight/StackFlights.h"
+#include "stacks/hover/StackHoverTracker.h"
+#include "stacks/members/MemberMovesPeers.h"
+#include "windows/services/NoteFlightWindow.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QWindow>
+#include <QtWidgets/QWidget>
+#include <cmath>
+
+namespace {
+
+// Windows within this of where the stack keeps them have not moved.
+constexpr double moveBatchTolerance = 1;
+// The pile closing ranks behind a member dragged off it.
+constexpr double moveBatchRelayoutSeconds = 0.26;
+
+bool moveBatchWindowIsFlown(QWidget *window)
+{
+    const NoteFlightWindow *note = FlightWindowFrames::noteWindow(window);
+    return note && note->flightDepth() > 0;
+}
+
+} // namespace
+
+void MemberMoves::memberWindowDidMove(const QUuid &noteID)
+{
+    peers.memberWindowMoved(noteID);
+    NoteStack *stack = registry.stackHolding(noteID);
+    if (!stack || peers.hasOpenStackDrag(*stack) || stack->inFlightAnimations != 0)
+        return;
+    QWidget *window = windows.noteWindowWidget(noteID);
+    if (!window || moveBatchWindowIsFlown(window) || windows.isNoteWindowResizing(noteID))
+        return;
+    if (!stack->peekedOutIDs.contains(noteID)) {
+        stack->ordering.pendingMovedIDs.insert(noteID);
+        if (!stack->ordering.pendingMoveBatchWork.isPending())
+            scheduleMoveBatch(*stack);
+        return;
+    }
+    const auto peekFrame = stack->peekedOutFrames.constFind(noteID);
+    const std::optional<Rect> frame = windows.noteWindowFrame(noteID);
+    if (peekFrame == stack->peekedOutFrames.cend() || !frame)
+        return;
+    if (std::hypot(frame->minX() - peekFrame->minX(), frame->minY() - peekFrame->minY()) >
+        moveBatchTolerance)
+        schedulePeekedDragSettle(noteID, *stack);
+}
+
+void MemberMoves::scheduleMoveBatch(NoteStack &stack)
+{
+    stack.ordering.pendingMoveBatchWork = windows.scheduler().post(
+        &stack, [controller = QPointer(this), weakStack = QPointer(&stack)] {
+            if (controller && weakStack && controller->registry.isLive(weakStack))
+                controller->processMoveBatch(*weakStack);
+        });
+}
+
+void MemberMoves::processMoveBatch(NoteStack &stack)
+{
+    stack.ordering.pendingMoveBatchWork = {};
+    const QSet<QUuid> moved = std::exchange(stack.ordering.pendingMovedIDs, {});
+    const QHash<QUuid, Rect> stored = registry.memberFrames(stack);
+    // What moved meanwhile is the drag's or the flights' own; it is not judged later either.
+    if (moved.isEmpty() || peers.hasOpenStackDrag(stack) || stack.inFlightAnimations != 0 ||
+        stored.isEmpty() || registry.mediaTime() < monitors.activeSpaceOrderingSuppressedUntil)
+        return;
+    if (windows.framePersistenceSuppressed()) {
+        peers.requestSystemReconcile(stack);
+        return;
+    }
+    if (detachMembersSplitAcrossSpaces(stack, moved))
+        return;
+
+    const QSet<QUuid> peekedOut(stack.peekedOutIDs.cbegin(), stack.peekedOutIDs.cend());
+    const QSet<QUuid> displaced =
+        membersMovedFromRest(stored, liveMemberFrames(stored), peekedOut, hover.hoveredMemberID,
+                             peers.memberHoverLiftAmount(stack), moveBatchTolerance);
+    const QSet<QUuid> strayed = moved & displaced;
+
+    QList<QUuid> withWindow;
+    QList<QUuid> showingInPile;
+    for (const QUuid &member : std::as_const(stack.orderedNoteIDs)) {
+        if (!windows.hasNoteWindow(member))
+            continue;
+        withWindow.append(member);
+        if (!stack.peekedOutIDs.contains(member))
+            showingInPile.append(member);
+    }
+    if (withWindow.size() <= 1) {
+        registry.dissolveStack(&stack, false, false, false);
+        return;
+    }
+    if (strayed.isEmpty())
+        return;
+    if (strayed.size() > 1) {
+        // Several at once, perhaps the whole pile: the reconcile tells which.
+        processMovedMembers(stack);
+        return;
+    }
+    const QUuid noteID = *strayed.cbegin();
+    if (showingInPile != QList<QUuid>{noteID}) {
+        popMemberOutOfPile(noteID, stack);
+        return;
+    }
+    // The only member in view carries the pile with it.
+    if (const std::optional<Rect> frame = windows.noteWindowFrame(noteID)) {
+        QHash<QUuid, Rect> layout = registry.layout();
+        layout.insert(noteID, *frame);
+        registry.setLayout(std::move(layout));
+        peers.refreshStackChrome(stack, 0, false);
+    }
+}
+
+QHash<QUuid, Rect> MemberMoves::liveMemberFrames(const QHash<QUuid, Rect> &storedFrames) const
+{
+    QHash<QUuid, Rect> live;
+    for (auto it = storedFrames.cbegin(); it != storedFrames.cend(); ++it) {
+        // A window the window manager is still taking in stands where it was asked to.
+        const QWidget *window = windows.noteWindowWidget(it.key());
+        if (window && window->windowHandle() &&
+            WindowServerPosition::isBeingMapped(*window->windowHandle())) {
+            live.insert(it.key(), it.value());
+            continue;
+        }
+        if (const std::optional<Rect> frame = windows.noteWindowFrame(it.key()))
+            live.insert(it.key(), *frame);
+    }
+    return live;
+}
+
+void MemberMoves::popMemberOutOfPile(const QUuid &noteID, NoteStack &stack)
+{
+    const std::optional<Rect> frame = windows.noteWindowFrame(noteID);
+    if (!frame || !registry.layout().contains(noteID) || stack.peekedOutIDs.contains(noteID))
+        return;
+    // The window stays where the user let go of it.
+    if (hover.hoveredMemberID == noteID)
+        peers.clearMemberHoverLift(false, true, false);
+    handleMemberDeparture(noteID, stack);
+    stack.peekedOutIDs.append(noteID);
+    stack.peekedOutFrames.insert(noteID, *frame);
+    stack.dragPoppedIDs.insert(noteID);
+    delete stack.hover.hoverTrackers.take(noteID).data();
+    windows.setForceTitleVisible(false, noteID);
+
+    QHash<QUuid, Rect> layout = registry.layout();
+    layout.remove(noteID);
+    registry.setLayout(std::move(layout));
+    peers.relayoutPile(stack, std::nullopt, moveBatchRelayoutSeconds, 0);
+    peers.applyStackZOrder(stack, false, false);
+}

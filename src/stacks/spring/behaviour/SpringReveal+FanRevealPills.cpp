@@ -1,0 +1,89 @@
+#include "stacks/spring/behaviour/SpringReveal.h"
+
+#include "model/fan/FanBubbleColor.h"
+#include "model/preferences/AppPreferences.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/flight/StackFlights.h"
+#include "stacks/spring/EdgeRevealPoll.h"
+#include "stacks/spring/RevealHintPills.h"
+#include "stacks/spring/behaviour/SpringRevealPeers.h"
+#include "store/NoteStore.h"
+#include "widgets/spring/SpringRevealHintPanel.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QPointer>
+
+namespace {
+
+constexpr QLatin1StringView fanPillFadeName("fanRevealPillFade");
+
+void applyPillColor(SpringRevealHintPanel &pill, const FanBubbleColor &color, bool dark)
+{
+    pill.applyAccent(color.color, color.isCustom, dark);
+}
+
+// Whether the fan's pill shows now: its spot's display, the bubble's and the reveal's state.
+RevealHintPills::Rule fanPillRule(SpringReveal &controller, bool showPills)
+{
+    return [&controller, showPills](SpringRevealHintPanel &pill) {
+        const StackSpringRegistry &spring = controller.spring;
+        const qsizetype index = spring.fanRevealHintPanels.indexOf(&pill);
+        if (index < 0 || index >= spring.fanRevealSpots.size())
+            return false;
+        return RevealHintPills::shows(spring.fanRevealedByHover, spring.fanRevealPresentation.phase,
+                                      spring.fanRevealSpots[index],
+                                      controller.fanRevealCurrentScreenFrame(), showPills);
+    };
+}
+
+} // namespace
+
+void SpringReveal::syncFanRevealHintPanels()
+{
+    if (!windows.fanBubblePanel() || !spring.fanRevealOnHover)
+        return;
+    RevealHintPills::matchCount(*this, spring.fanRevealHintPanels, spring.fanRevealSpots.size(),
+                                windows.scheduler(), tr("Open Fan"),
+                                [self = QPointer(this)](SpringRevealHintPanel &pill) {
+                                    if (self)
+                                        self->fanRevealPillAccessibilityPress(pill);
+                                });
+    RevealHintPills::arrangeAtOnce(*this, fanPillFadeName, spring.fanRevealHintPanels,
+                                   spring.fanRevealSpots, windows.fanBubbleColor(),
+                                   windows.store().preferences().isDarkMode,
+                                   fanPillRule(*this, true));
+}
+
+void SpringReveal::updateFanRevealPillVisibility(bool showPills)
+{
+    if (spring.fanRevealHintPanels.isEmpty())
+        return;
+    RevealHintPills::updateVisibility(*this, fanPillFadeName, spring.fanRevealHintPanels,
+                                      spring.fanRevealSpots.size(), fanPillRule(*this, showPills),
+                                      flights.reduceMotion());
+}
+
+void SpringReveal::refreshFanRevealPillColors()
+{
+    if (!spring.fanRevealOnHover)
+        return;
+    const FanBubbleColor color = windows.fanBubbleColor();
+    const bool dark = windows.store().preferences().isDarkMode;
+    for (const QPointer<SpringRevealHintPanel> &pill : std::as_const(spring.fanRevealHintPanels)) {
+        if (pill)
+            applyPillColor(*pill, color, dark);
+    }
+}
+
+void SpringReveal::removeFanRevealHintPanels()
+{
+    RevealHintPills::removeAll(*this, fanPillFadeName, spring.fanRevealHintPanels);
+}
+
+void SpringReveal::fanRevealPillAccessibilityPress(SpringRevealHintPanel &pill)
+{
+    if (const std::optional<SpringRevealSpot> spot =
+            EdgeRevealPoll::spotOfPill(spring.fanRevealHintPanels, spring.fanRevealSpots, pill))
+        revealFanAtSpot(*spot);
+}

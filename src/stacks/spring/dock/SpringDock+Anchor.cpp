@@ -1,0 +1,178 @@
+#include "stacks/spring/dock/SpringDock.h"
+
+#include "model/bubbles/StackBubbleLook.h"
+#include "model/fan/FanBubblePlacement.h"
+#include "model/preferences/AppPreferences.h"
+#include "model/stacks/BubbleOrigin.h"
+#include "model/stacks/SpringMemberRef.h"
+#include "model/values/ScreenLayout.h"
+#include "model/values/TimingCurves.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/flight/StackFlights.h"
+#include "stacks/spring/SpringAnchorPanels.h"
+#include "stacks/spring/SpringController.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
+#include "stacks/spring/dock/SpringDockPeers.h"
+#include "store/NoteStore.h"
+#include "widgets/ScheduledTween.h"
+#include "widgets/bubbles/StackBubblePanel.h"
+#include "widgets/fan/FanBubblePanel.h"
+#include "widgets/fan/FanBubbleView.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
+
+// The Spring's anchor: the round bubble at the foot of the column whose panel is the Spring's
+// existence. Forming makes it, folded, at a screen's bottom corner or where it is asked to
+// stand; its clicks, drags and menu lead to the rest of the Spring.
+
+namespace {
+
+constexpr double anchorFadeSeconds = 0.18;
+
+void leaveUnformed(SpringController &spring)
+{
+    spring.setMembers({});
+    spring.includesFan = false;
+}
+
+} // namespace
+
+void SpringDock::formSpring(bool animated, bool visible, Point origin)
+{
+    SpringController &state = registry.springState();
+    // One anchor at a time: a second would stand on the desktop with no Spring behind it.
+    if (state.exists())
+        return;
+    const AppPreferences preferences = windows.store().preferences();
+    if (!preferences.springEnabled) {
+        leaveUnformed(state);
+        return;
+    }
+    state.setMembers(liveSpringMembers());
+    if (state.members().isEmpty()) {
+        leaveUnformed(state);
+        return;
+    }
+    // A Spring ends the fan bubble's own edge reveal.
+    if (spring.fanRevealOnHover) {
+        registry.springReveal().resetFanReveal();
+        if (FanBubblePanel *fan = windows.fanBubblePanel()) {
+            fan->setAlpha(1);
+            fan->setIgnoresMouseEvents(false);
+        }
+    }
+
+    const QPointer<SpringDock> self(this);
+    FanBubblePanel *anchor = SpringAnchorPanels::make(
+        windows, *this, SpringAnchorPanels::Role::anchor,
+        [self] {
+            if (self)
+                self->toggleSpringCollapsed();
+        },
+        [self](Point) {
+            if (self)
+                self->registry.springReveal().endSpringDrag();
+        });
+    FanBubbleView &view = anchor->bubbleView();
+    FanBubbleView::Callbacks &callbacks = view.callbacks();
+    callbacks.onContextMenu = [self](FanBubbleView &view) {
+        if (self)
+            self->peers.showSpringMenu(view);
+    };
+    callbacks.onOpenSettings = [self] {
+        if (self)
+            self->windows.openFanPreferences();
+    };
+    callbacks.onDragLive = [self](Point, Point previous) {
+        if (self)
+            self->registry.springReveal().dragSpring(previous);
+    };
+    callbacks.clampDragOrigin = [self](Point proposed) {
+        return self ? self->registry.springReveal().clampSpringAnchor(proposed) : proposed;
+    };
+
+    const ScreenLayout layout = registry.stackBubbles().bubbleScreenLayout();
+    const bool onScreen = screenContainingBubble(layout, origin).has_value();
+    anchor->setOrigin(validBubbleOrigin(layout, origin, preferences.fanBubbleCorner));
+    windows.trackFanBubbleDisplayHome(*anchor);
+    state.panel = anchor;
+    // The file now keeps this Spring; a record launch kept for want of one is done with.
+    persistence.keptSpring.reset();
+    applySpringColor();
+    // Standing elsewhere for now, it goes back once a display shows its place again.
+    if (!onScreen)
+        registry.stackBubbles().setDisplacedBubbleHome(anchor, origin);
+    windows.layoutFanBubble();
+
+    // Born folded: the caller folds the members into the anchor.
+    state.isCollapsed = true;
+    state.resetArrangement();
+
+    const bool fade = animated && visible && persistence.hasFinishedInitialRestore &&
+                      !flights.reduceMotion() && !state.tourPreparationActive &&
+                      !preferences.springShowOnMouseover;
+    if (visible)
+        anchor->orderFront();
+    else
+        anchor->orderOut();
+    // After ordering: faded out, it waits unseen even where nothing blends it.
+    anchor->setAlpha(fade ? 0 : 1);
+    if (fade) {
+        // Ends with the anchor.
+        auto *tween = new ScheduledTween(
+            windows.scheduler(), [anchor](double alpha) { anchor->setAlpha(alpha); }, anchor);
+        tween->start(0, 1, anchorFadeSeconds, easeOutCurve(), [tween] { tween->deleteLater(); });
+    }
+    if (persistence.hasFinishedInitialRestore)
+        registry.announceForAccessibility(QCoreApplication::translate("Stacks", "Spring formed"),
+                                          std::nullopt);
+}
+
+ScreenInfo SpringDock::springFormationScreen(const QList<SpringMemberRef> &members,
+                                             bool includesFan) const
+{
+    if (const FanBubblePanel *fan = windows.fanBubblePanel(); includesFan && fan) {
+        if (std::optional<ScreenInfo> screen = SpringAnchorPanels::screenOf(windows, fan->frame()))
+            return *screen;
+    }
+    for (const SpringMemberRef &member : members) {
+        const StackBubblePanel *panel = springMemberBubblePanel(member);
+        if (!panel)
+            continue;
+        const Rect frame(panel->origin(), {StackBubbleLook::viewSide, StackBubbleLook::viewSide});
+        if (std::optional<ScreenInfo> screen = SpringAnchorPanels::screenOf(windows, frame))
+            return *screen;
+    }
+    return springScreen();
+}
+
+Point SpringDock::springFormationOrigin(const ScreenInfo &screen) const
+{
+    return fanBubbleDefaultOrigin(screen.frame, windows.store().preferences().fanBubbleCorner);
+}
+
+// The fan bubble came back (the Fan closed): into a folded Spring it goes hidden behind the
+// anchor instead of showing at its own corner.
+void SpringDock::placeFanBubbleInSpring()
+{
+    SpringController *state = registry.springStateIfMade();
+    FanBubblePanel *fan = windows.fanBubblePanel();
+    if (!state || !state->exists() || !state->includesFan || !fan)
+        return;
+    if (registry.springReveal().isSpringSnoozed()) {
+        registry.springReveal().hideSpringWindows();
+        return;
+    }
+    if (state->isCollapsed || (state->revealOnHover && !state->isRevealedByHover)) {
+        fan->setAlpha(1);
+        fan->setOrigin(state->panel->origin());
+        fan->orderOut();
+        refreshSpringChrome();
+        return;
+    }
+    relayoutSpring();
+}

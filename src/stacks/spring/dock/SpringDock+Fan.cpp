@@ -1,0 +1,92 @@
+#include "stacks/spring/dock/SpringDock.h"
+
+#include "model/preferences/AppPreferences.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/flight/StackFlights.h"
+#include "stacks/spring/SpringController.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
+#include "stacks/spring/dock/SpringDockPeers.h"
+#include "store/NoteStore.h"
+#include "widgets/fan/FanBubblePanel.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <optional>
+
+void SpringDock::includeFanInSpring()
+{
+    if (!registry.stackBubbles().isSpringFormed() || registry.springState().includesFan)
+        return;
+    registry.springReveal().endSpringSnooze();
+    interruptSpringMotion(true);
+    SpringController &spring = registry.springState();
+    spring.includesFan = true;
+    windows.updateFanBubble(false);
+    FanBubblePanel *fan = windows.fanBubblePanel();
+    // The update may have taken the Spring down (it reaches back into the stacks).
+    if (!fan || !spring.panel) {
+        spring.includesFan = false;
+        return;
+    }
+    if (spring.isCollapsed) {
+        // Folded, the fan bubble waits behind the anchor and the badge counts it.
+        fan->setOrigin(spring.panel->origin());
+        fan->orderOut();
+        refreshSpringChrome();
+    } else {
+        fan->setAlpha(1);
+        fan->orderFront();
+        relayoutSpring();
+    }
+    registry.scheduleStackPersistence();
+}
+
+void SpringDock::removeFanFromSpring()
+{
+    if (!registry.stackBubbles().isSpringFormed() || !registry.springState().includesFan)
+        return;
+    interruptSpringMotion(true);
+    SpringController &spring = registry.springState();
+    spring.includesFan = false;
+    spring.fanArrangedOrigin.reset();
+    if (!spring.isCollapsed)
+        relayoutSpring();
+    refreshSpringChrome();
+    registry.scheduleStackPersistence();
+    // The preferences and the window manager's own state decide whether it stays shown.
+    windows.updateFanBubble(false);
+}
+
+void SpringDock::springFanDidClose(bool fanWasInSpring)
+{
+    if (!registry.stackBubbles().isSpringFormed())
+        return;
+    if (fanWasInSpring) {
+        placeFanBubbleInSpring();
+        return;
+    }
+    if (!registry.springState().includesFan) {
+        includeFanInSpring();
+        if (!registry.stackBubbles().isSpringFormed() || !registry.springState().includesFan)
+            return;
+    }
+    if (!windows.fanBubblePanel())
+        return;
+    if (!flights.reduceMotion() && registry.springState().isCollapsed)
+        startCollapsedSpringFlourish();
+}
+
+void SpringDock::handleFanBubbleRemoveFromSpring()
+{
+    // A bubble the preferences keep, or one shown for another reason than a collapse, stays.
+    if (windows.store().preferences().alwaysShowFanBubble || !windows.fanBubbleHeldByCollapse())
+        return;
+    if (!registry.stackBubbles().isSpringFormed() || !registry.springState().includesFan ||
+        registry.springState().isCollapsed)
+        return;
+    windows.setFanBubbleHeldByCollapse(false);
+    // No longer held, the bubble's button greys out at once, on the side it stood.
+    applyDockedLook();
+    removeFanFromSpring();
+}

@@ -1,0 +1,63 @@
+#include "stacks/spring/dock/SpringDock.h"
+
+#include "model/stacks/SpringMemberRef.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/peek/ClosedStackSnapshotOfStack.h"
+#include "stacks/peek/PeekController.h"
+#include "stacks/spring/SpringController.h"
+#include "stacks/spring/dock/SpringDockPeers.h"
+#include "widgets/bubbles/StackBubblePanel.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QWidget>
+
+// "Remove Bubble": the bubble leaves the desktop and what it stood for closes, its records
+// kept. A collapsed stack becomes the last closed stack with its saved entry kept; a note whose
+// window is on screen besides its bubble stays open.
+void SpringDock::removeBubble(const SpringMemberRef &member)
+{
+    SpringController &spring = registry.springState();
+    // Should the Spring dissolve on the way, the fan bubble stays where it stands.
+    spring.dissolveKeepsFanInPlace = true;
+    if (!member.isStack()) {
+        // A note without a bubble, such as a member the Spring's dissolve just expanded, is
+        // left as it is.
+        const bool hadBubble = bubbles.noteBubblePanels.contains(member.id());
+        const QWidget *window = windows.noteWindowWidget(member.id());
+        const bool windowShown = window && window->isVisible();
+        registry.stackBubbles().removeNoteBubble(member.id(), true, true);
+        if (hadBubble && !windowShown)
+            windows.closeNoteNow(member.id());
+    } else if (const QPointer<NoteStack> stack = member.stackObject()) {
+        if (isSpringMember(member))
+            removeSpringMember(member);
+        if (stack && stack->chrome.bubblePanel) {
+            StackBubblePanel *panel = stack->chrome.bubblePanel;
+            panel->orderOut();
+            bubbles.displacedBubbleHomes.remove(panel);
+            stack->chrome.bubblePanel = nullptr;
+            panel->deleteLater();
+        }
+        if (stack && stack->isCollapsed) {
+            const QList<QUuid> memberIDs = stack->orderedNoteIDs;
+            const QUuid stackID = stack->id;
+            const std::optional<QUuid> representative = stack->dragAnchorMemberID();
+            registry.peek().lastClosedStack = closedStackSnapshot(*stack, registry);
+            registry.persistStacksNow();
+            peers.setSuppressCollapsedReshowOnDissolve(true);
+            registry.dissolveStack(stack, false, false, true);
+            peers.setSuppressCollapsedReshowOnDissolve(false);
+            for (const QUuid &noteID : memberIDs)
+                windows.closeNoteNow(noteID);
+            if (representative)
+                registry.peek().rememberClosedStack(stackID, *representative);
+        }
+        refreshSpringMembership();
+        registry.scheduleStackPersistence();
+    }
+    spring.dissolveKeepsFanInPlace = false;
+}
