@@ -72,13 +72,14 @@ drag_text() {
     [ -n "$x" ] || e2e_fail "no first word drawn in window $from"
     read -r left top width height <<<"$(e2e_window_geometry "$from")"
     read -r tleft ttop twidth theight <<<"$(e2e_window_geometry "$to")"
-    xdotool mousemove $((left + x)) $((top + y)) mousedown 1
-    for step in 1 2 3 4 5 6 7 8 9 10; do
-        xdotool mousemove $((left + x + (tleft + twidth / 2 - left - x) * step / 10)) \
-            $((top + y + (ttop + theight - 40 - top - y) * step / 10))
-        sleep 0.05
+    xdotool mousemove --sync $((left + x)) $((top + y)) mousedown 1
+    # Each step waits until the pointer is there; the last ones stay over the target, so it has
+    # answered the drag's position before the release.
+    for step in 1 2 3 4 5 6 7 8 9 10 11 12; do
+        xdotool mousemove --sync \
+            $((left + x + (tleft + twidth / 2 - left - x) * (step > 10 ? 10 : step) / 10 + step)) \
+            $((top + y + (ttop + theight - 40 - top - y) * (step > 10 ? 10 : step) / 10))
     done
-    sleep 0.2
     xdotool mouseup 1
 }
 

@@ -42,7 +42,7 @@ quit_from_tray() {
     e2e_wait_for e2e_mirvo_ended || e2e_fail "Quit Mirvo did not quit"
 }
 step_shown() { e2e_launch_log_count "tour step $1 "; }
-# Return on the callout, which holds the keyboard, until step $2 shows.
+
 next_by_key() {
     local shown
     shown=$(step_shown "$2")
@@ -75,8 +75,12 @@ e2e_wait_for_log "welcome window on screen"
 welcome=$(e2e_wait_for_window "^Welcome to Mirvo$")
 e2e_activate "$welcome"
 # Return goes through the welcome's pages and starts the tour on the last.
-e2e_wait_for 'e2e_press Return; sleep 0.3; e2e_launch_log_has "tour step 0 callout"' ||
-    e2e_fail "Return did not take the welcome window to the tour"
+for page in 2 3; do
+    e2e_press Return
+    e2e_wait_for_log "welcome page $page of 3 shown"
+done
+e2e_press Return
+e2e_wait_for_log "tour step 0 callout"
 note=$(e2e_wait_for_window '^Mirvo note: Welcome')
 callout=$(e2e_wait_for_window '^Mirvo tour$')
 e2e_wait_for_window_at_rest "$note"

@@ -1,5 +1,6 @@
 #include "settings/welcome/WelcomePickerState.h"
 
+#include "model/values/Logging.h"
 #include "model/values/SpringEasing.h"
 #include "platform/desktop/DesktopAppearance.h"
 #include "platform/time/Scheduler.h"
@@ -71,6 +72,7 @@ void WelcomePickerState::goToPage(int requested)
         const int left = std::exchange(m_pageIndex, target);
         moveWith(WelcomeAnimation::none(), left);
         Q_EMIT changed();
+        logPageShown();
         return;
     }
     m_switchInFlight = true;
@@ -95,7 +97,16 @@ void WelcomePickerState::slideTo(int target)
         moveWith(WelcomeAnimation::easeOut(chromeReturnSeconds));
         m_switchInFlight = false;
         Q_EMIT changed();
+        logPageShown();
     });
+}
+
+// Said once a page takes keys again, so a script drives the pages without guessing how long
+// the slide takes.
+void WelcomePickerState::logPageShown() const
+{
+    qCInfo(lcWindows).noquote()
+        << QStringLiteral("welcome page %1 of %2 shown").arg(m_pageIndex + 1).arg(pageCount);
 }
 
 void WelcomePickerState::advanceOrFinish()

@@ -92,6 +92,7 @@ Q_SIGNALS:
 private:
     void setTheme(WelcomeThemeChoice theme);
     void slideTo(int target);
+    void logPageShown() const;
     void confirm(bool skipTour);
     // The animation, or none under Reduce motion.
     WelcomeAnimation animation(const WelcomeAnimation &animation) const;
