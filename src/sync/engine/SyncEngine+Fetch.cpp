@@ -1,4 +1,4 @@
-#include "sync/SyncEngine+PullPass.h"
+#include "sync/engine/SyncEngine+PullPass.h"
 
 #include "model/values/Logging.h"
 #include "platform/defaults/UserDefaults.h"

@@ -1,4 +1,4 @@
-#include "sync/SyncEngine+PullPass.h"
+#include "sync/engine/SyncEngine+PullPass.h"
 
 #include "model/note/record/NoteRecord.h"
 #include "model/values/Identifier.h"

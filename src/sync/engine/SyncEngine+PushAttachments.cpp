@@ -1,4 +1,4 @@
-#include "sync/SyncEngine+PushPass.h"
+#include "sync/engine/SyncEngine+PushPass.h"
 
 #include "model/note/NoteFolder.h"
 #include "model/note/record/NoteRecord.h"

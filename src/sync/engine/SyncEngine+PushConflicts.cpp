@@ -1,4 +1,4 @@
-#include "sync/SyncEngine+PushPass.h"
+#include "sync/engine/SyncEngine+PushPass.h"
 
 #include "model/values/Identifier.h"
 #include "model/values/Logging.h"

@@ -1,7 +1,7 @@
 #include "windows/chrome/NoteChromeStates.h"
 
-#include "windows/manager/NoteWindowRegistry.h"
-#include "windows/manager/NoteWindowRoomContext.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/window/NoteChromeState.h"
 #include "windows/window/NoteContentCoverState.h"
 

@@ -2,7 +2,7 @@
 
 #include "model/popover/PopoverTitleRules.h"
 #include "store/NoteStore.h"
-#include "windows/manager/TitleCommits.h"
+#include "windows/manager/rooms/TitleCommits.h"
 #include "windows/voice/NoteDictation.h"
 
 #include <QtCore/QPointer>

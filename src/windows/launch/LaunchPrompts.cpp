@@ -6,9 +6,9 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/launch/CloudEnableOutcome.h"
-#include "windows/manager/NoteWindowRegistry.h"
-#include "windows/manager/NoteWindowRoomContext.h"
-#include "windows/manager/NoteWindowShell.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowRoomContext.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/CrashReportSource.h"
 #include "windows/services/PreferenceAssignment.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sync/CloudSyncEnabling.h"
-#include "windows/manager/NoteWindowRoomContext.h"
+#include "windows/manager/rooms/NoteWindowRoomContext.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>

@@ -11,7 +11,7 @@
 #include "store/NoteStore.h"
 #include "windows/launch/WelcomeNoteText.h"
 #include "model/placement/NotePlacement.h"
-#include "windows/manager/TitleCommits.h"
+#include "windows/manager/rooms/TitleCommits.h"
 #include "windows/placement/CurrentScreens.h"
 #include "windows/services/PreferenceAssignment.h"
 

@@ -3,7 +3,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
-#include "windows/manager/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 
 void NoteLocks::startIdleRelockTimer()
 {

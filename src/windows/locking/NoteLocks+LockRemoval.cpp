@@ -4,7 +4,7 @@
 #include "model/note/record/NoteRecord.h"
 #include "platform/security/OwnerReasons.h"
 #include "store/NoteStore.h"
-#include "windows/manager/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 
 #include <QtCore/QPointer>
 

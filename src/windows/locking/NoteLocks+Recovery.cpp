@@ -3,8 +3,8 @@
 #include "model/note/NoteCrypto.h"
 #include "platform/security/OwnerReasons.h"
 #include "store/deleted/RecentlyDeletedStore.h"
-#include "windows/manager/NoteWindowRegistry.h"
-#include "windows/manager/NoteWindowShell.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/StackServices.h"
 
 #include <algorithm>

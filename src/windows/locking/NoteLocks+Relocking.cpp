@@ -7,7 +7,7 @@
 #include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
-#include "windows/manager/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 
 bool NoteLocks::relockNote(const QUuid &noteID)
 {

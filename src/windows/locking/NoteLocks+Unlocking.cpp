@@ -7,7 +7,7 @@
 #include "model/note/record/NoteRecord.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
-#include "windows/manager/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 

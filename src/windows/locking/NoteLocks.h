@@ -4,7 +4,7 @@
 #include "platform/desktop/AlertRequest.h"
 #include "platform/time/Clock.h"
 #include "platform/time/ScheduledWork.h"
-#include "windows/manager/NoteWindowRoomContext.h"
+#include "windows/manager/rooms/NoteWindowRoomContext.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QObject>

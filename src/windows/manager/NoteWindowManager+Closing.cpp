@@ -9,7 +9,7 @@
 #include "model/values/text/TextCharacters.h"
 #include "store/NoteStore.h"
 #include "windows/locking/NoteLocks.h"
-#include "windows/manager/TitleCommits.h"
+#include "windows/manager/rooms/TitleCommits.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"

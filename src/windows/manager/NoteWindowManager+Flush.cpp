@@ -8,7 +8,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/manager/EditorCommitList.h"
-#include "windows/manager/TitleCommits.h"
+#include "windows/manager/rooms/TitleCommits.h"
 #include "windows/notes/EditorContentFlush.h"
 #include "windows/notes/NoteComposition.h"
 #include "windows/services/FullPictureOverview.h"

@@ -24,7 +24,7 @@
 #include "windows/manager/EditorCommitList.h"
 #include "windows/manager/JotDoubleTapMonitor.h"
 #include "windows/manager/NoteViewModel.h"
-#include "windows/manager/TitleCommits.h"
+#include "windows/manager/rooms/TitleCommits.h"
 #include "windows/noteactions/DataTransfer.h"
 #include "windows/placement/CurrentScreens.h"
 #include "windows/services/FullPictureOverview.h"

@@ -4,9 +4,9 @@
 #include "platform/process/PrivateTemporaryRoot.h"
 #include "store/NoteStore.h"
 #include "store/archive/DataArchive.h"
-#include "windows/manager/NoteWindowRegistry.h"
-#include "windows/manager/NoteWindowRoomContext.h"
-#include "windows/manager/NoteWindowShell.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowRoomContext.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QDate>

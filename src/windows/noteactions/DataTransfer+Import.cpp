@@ -7,8 +7,8 @@
 #include "store/archive/BackupFolderValidation.h"
 #include "store/archive/DataFolderSwap.h"
 #include "store/cloud/LocalStoreReplacement.h"
-#include "windows/manager/NoteWindowRegistry.h"
-#include "windows/manager/NoteWindowShell.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QDateTime>

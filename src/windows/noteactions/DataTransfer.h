@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/manager/NoteWindowRoomContext.h"
+#include "windows/manager/rooms/NoteWindowRoomContext.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QString>

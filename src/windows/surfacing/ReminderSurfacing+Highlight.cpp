@@ -8,7 +8,7 @@
 #include "objects/hosting/FloatingObjectView.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
-#include "windows/manager/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/surfacing/ReminderHighlightLayer.h"
 #include "windows/window/NoteWindow.h"
 #include "editor/reminders/ReminderAnchorMarks.h"

@@ -6,7 +6,7 @@
 #include "platform/time/Scheduler.h"
 #include "platform/time/SystemSleepMonitor.h"
 #include "store/NoteStore.h"
-#include "windows/manager/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/surfacing/ReminderPulseActivityWatch.h"
 
 #include <QtWidgets/QWidget>

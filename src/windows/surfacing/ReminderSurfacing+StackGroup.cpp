@@ -1,7 +1,7 @@
 #include "windows/surfacing/ReminderSurfacing.h"
 
 #include "platform/time/Scheduler.h"
-#include "windows/manager/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/services/StackServices.h"
 #include "windows/surfacing/ReminderSurfaceWatch.h"
 #include "windows/surfacing/SurfacedWindowLevel.h"

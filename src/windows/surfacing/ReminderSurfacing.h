@@ -3,7 +3,7 @@
 #include "model/note/ReminderAnchor.h"
 #include "model/values/Date.h"
 #include "platform/time/ScheduledWork.h"
-#include "windows/manager/NoteWindowRoomContext.h"
+#include "windows/manager/rooms/NoteWindowRoomContext.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>

@@ -5,8 +5,8 @@
 #include "platform/speech/MicrophoneSource.h"
 #include "platform/speech/SpeechModule.h"
 #include "platform/time/Scheduler.h"
-#include "windows/manager/NoteWindowRegistry.h"
-#include "windows/manager/NoteWindowRoomContext.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/voice/DictationController.h"
 #include "windows/voice/NoteWindowDictationTargets.h"
 

@@ -2,7 +2,7 @@
 
 #include "model/values/Date.h"
 #include "model/voice/MicSessionWarning.h"
-#include "windows/manager/NoteWindowRoomContext.h"
+#include "windows/manager/rooms/NoteWindowRoomContext.h"
 
 #include <QtCore/QMetaObject>
 #include <QtCore/QObject>

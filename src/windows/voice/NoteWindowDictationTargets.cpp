@@ -1,7 +1,7 @@
 #include "windows/voice/NoteWindowDictationTargets.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "windows/manager/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 
 #include <QtWidgets/QApplication>
 

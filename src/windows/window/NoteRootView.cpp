@@ -11,7 +11,7 @@
 #include "windows/chrome/HiddenTitleCloseOverlay.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/locking/NoteLocks.h"
-#include "windows/manager/TitleCommits.h"
+#include "windows/manager/rooms/TitleCommits.h"
 #include "windows/voice/MicSessionWarningBanner.h"
 #include "windows/voice/RecordingIndicatorMount.h"
 #include "windows/window/NoteChromeState.h"

@@ -1,5 +1,5 @@
 #include "WindowsFixture.h"
-#include "windows/manager/TitleCommits.h"
+#include "windows/manager/rooms/TitleCommits.h"
 
 namespace {
 

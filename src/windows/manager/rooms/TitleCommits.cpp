@@ -1,11 +1,11 @@
-#include "windows/manager/TitleCommits.h"
+#include "windows/manager/rooms/TitleCommits.h"
 
 #include "model/note/UniqueNoteTitle.h"
 #include "model/values/Identifier.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
-#include "windows/manager/NoteWindowRegistry.h"
-#include "windows/manager/NoteWindowRoomContext.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowRoomContext.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/time/ScheduledWork.h"
-#include "windows/manager/NoteWindowRoomContext.h"
+#include "windows/manager/rooms/NoteWindowRoomContext.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>

@@ -6,7 +6,7 @@
 #include "platform/desktop/LinkOpener.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
-#include "windows/manager/TitleCommits.h"
+#include "windows/manager/rooms/TitleCommits.h"
 #include "windows/services/StackServices.h"
 
 #include <QtCore/QPointer>

@@ -4,7 +4,7 @@
 #include "editor/title/MirvoTitleField.h"
 #include "model/appearance/ColorMath.h"
 #include "store/NoteStore.h"
-#include "windows/manager/TitleCommits.h"
+#include "windows/manager/rooms/TitleCommits.h"
 
 namespace {
 
