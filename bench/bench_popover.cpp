@@ -2,6 +2,7 @@
 #include "model/values/Identifier.h"
 #include "popover/NoteContextPopover.h"
 #include "popover/PopoverService.h"
+#include "windows/context/NoteContextPopovers.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/panels/ContextMenuPanel.h"
 
@@ -54,7 +55,7 @@ void BM_OpenPopoverToFirstPaint(benchmark::State &state)
     }
     QImage canvas(NoteContextPopover::width, 900, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        run.manager->presentContextPopoverCentered(run.note.id, false);
+        run.manager->noteContextPopovers().presentContextPopoverCentered(run.note.id, false);
         ContextMenuPanel *panel = run.manager->contextPopovers.value(run.note.id);
         if (!panel) {
             state.SkipWithError("no popover opened");
@@ -76,7 +77,7 @@ void BM_RefreshAfterOneStoreChange(benchmark::State &state)
         state.SkipWithError("the note did not open");
         return;
     }
-    run.manager->presentContextPopoverCentered(run.note.id, false);
+    run.manager->noteContextPopovers().presentContextPopoverCentered(run.note.id, false);
     ContextMenuPanel *panel = run.manager->contextPopovers.value(run.note.id);
     auto *popover = panel ? panel->findChild<NoteContextPopover *>() : nullptr;
     if (!popover) {

@@ -1,5 +1,6 @@
 #include "MonitoredStacksFixture.h"
 #include "model/stacks/StackDragSession.h"
+#include "windows/context/NoteContextPopovers.h"
 #include "windows/manager/NoteWindowManager.h"
 
 #include <QtGui/QGuiApplication>
@@ -112,7 +113,7 @@ TEST_F(StackReturnPeekTest, TheReturnedNoteTextGoesBackToItsStartUnlessItPeeksOu
 TEST_F(StackReturnPeekTest, AnOpenContextPopoverClosesBeforeTheReturn)
 {
     peekBackOut();
-    manager->presentContextPopoverCentered(back.id, false);
+    manager->noteContextPopovers().presentContextPopoverCentered(back.id, false);
     ASSERT_TRUE(manager->isNoteContextPopoverShown(back.id));
 
     controller().returnPeekedNote(back.id, *stack, false);

@@ -8,6 +8,7 @@
 #include "windows/chrome/NoteTitleBadgeStack.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/chrome/TitleStatusBadges.h"
+#include "windows/context/NoteContextPopovers.h"
 #include "windows/services/StackServices.h"
 
 NoteTitleBadgeAccessory::NoteTitleBadgeAccessory(NoteWindowManager &manager,
@@ -34,7 +35,7 @@ NoteTitleBadgeAccessory::NoteTitleBadgeAccessory(NoteWindowManager &manager,
             return;
         const QUuid id = m_inputs->note.id;
         if (!m_manager.stack().openNoteSettings(id, gear))
-            m_manager.presentContextPopoverFromView(id, gear);
+            m_manager.noteContextPopovers().presentContextPopoverFromView(id, gear);
     };
     m_stack->gearButton()->observe(manager.chromeEvents());
     m_stack->onRelayout = [this] {

@@ -11,9 +11,10 @@
 #include "widgets/opacity/WindowOpacityTween.h"
 #include "windows/context/ContextPopoverPlacement.h"
 #include "windows/context/ContextPopoverWatch.h"
-#include "windows/services/OnboardingTour.h"
+#include "windows/context/NoteContextPopovers.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/panels/ContextMenuPanel.h"
+#include "windows/services/OnboardingTour.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteChromeEvents.h"
 #include "windows/window/NoteWindow.h"
@@ -71,7 +72,7 @@ void ContextPopoverPresenter::present(const QUuid &noteID, QWidget &anchorView,
         noteWindow->raise();
 
     auto *panel = new ContextMenuPanel(noteWindow);
-    m_manager.fillContextPanel(*panel, noteID, showsNoteInfo);
+    m_manager.noteContextPopovers().fillContextPanel(*panel, noteID, showsNoteInfo);
     const QPointer<NoteWindowManager> manager(&m_manager);
     panel->undoManagerProvider = [manager, noteID]() -> NoteUndo * {
         MirvoTextView *text = manager ? manager->noteTextView(noteID) : nullptr;
@@ -132,7 +133,7 @@ void ContextPopoverPresenter::present(const QUuid &noteID, QWidget &anchorView,
 
     const QPointer<ContextPopoverWatch> watch =
         new ContextPopoverWatch(m_manager, noteID, *panel, *noteWindow, anchor, m_pressMonitor);
-    m_manager.contextPopoverCleanup.insert(noteID, [watch] {
+    m_manager.noteContextPopovers().contextPopoverCleanup.insert(noteID, [watch] {
         if (watch)
             watch->stop();
     });
@@ -142,10 +143,11 @@ void ContextPopoverPresenter::close(const QUuid &noteID, bool force, bool animat
                                     const std::function<void()> &completion)
 {
     if (!force) {
-        if (m_manager.hasAttachedSheet(noteID) || m_manager.isFolderPromptOpen(noteID))
+        if (m_manager.noteContextPopovers().hasAttachedSheet(noteID) ||
+            m_manager.noteContextPopovers().isFolderPromptOpen(noteID))
             return;
         const OnboardingTour &tour = m_manager.tour();
-        if (tour.isActive() && m_manager.tourStepHoldsContextPopover()) {
+        if (tour.isActive() && m_manager.noteContextPopovers().tourStepHoldsContextPopover()) {
             if (completion)
                 completion();
             return;
@@ -158,7 +160,8 @@ void ContextPopoverPresenter::close(const QUuid &noteID, bool force, bool animat
     MirvoTextView *text = m_manager.noteTextView(noteID);
     if (text)
         text->endContextPopoverCaret();
-    if (const std::function<void()> cleanup = m_manager.contextPopoverCleanup.take(noteID))
+    if (const std::function<void()> cleanup =
+            m_manager.noteContextPopovers().contextPopoverCleanup.take(noteID))
         cleanup();
     // Gone from the registry before the fade: opening the note's popover again makes a new one.
     m_manager.contextPopovers.remove(noteID);
@@ -206,7 +209,7 @@ void ContextPopoverPresenter::checkNoteInfoReadiness(const QUuid &noteID, Clock:
         if (const ContextMenuPanel *open = m_manager.contextPopovers.value(noteID);
             open && open->isVisible())
             close(noteID, true, false, {});
-        m_manager.presentContextPopoverCentered(noteID, true);
+        m_manager.noteContextPopovers().presentContextPopoverCentered(noteID, true);
         return;
     }
     const double limit = awaitsUnlock ? noteInfoGiveUpWhileLockedSeconds : noteInfoGiveUpSeconds;
@@ -237,12 +240,12 @@ void ContextPopoverPresenter::fadeOut(QWidget &panel, bool animated,
 
 void ContextPopoverPresenter::settlePendingGlue(const QUuid &noteID)
 {
-    if (!m_manager.pendingGlueState.contains(noteID))
+    if (!m_manager.noteContextPopovers().pendingGlueState.contains(noteID))
         return;
     // Applied on the next turn, once the panel no longer stands over the window.
     const QPointer<NoteWindowManager> manager(&m_manager);
     m_manager.scheduler().post(&m_manager, [manager, noteID] {
         if (manager)
-            manager->applyPendingGlueNow(noteID);
+            manager->noteContextPopovers().applyPendingGlueNow(noteID);
     });
 }

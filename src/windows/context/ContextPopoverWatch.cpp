@@ -6,13 +6,13 @@
 #include "platform/input/GlobalPressMonitor.h"
 #include "widgets/input/AutoFocusTextField.h"
 #include "windows/context/ContextPopoverClickRule.h"
+#include "windows/context/NoteContextPopovers.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QCursor>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
-
 #include <cmath>
 
 namespace {
@@ -111,7 +111,7 @@ bool ContextPopoverWatch::isPointerInside(const QPoint &global) const
 bool ContextPopoverWatch::popoverIsShownAndFree() const
 {
     return !m_stopped && m_manager && m_panel && m_panel->isVisible() &&
-           !m_manager->contextPopoverIsHeldOpen(m_noteID);
+           !m_manager->noteContextPopovers().contextPopoverIsHeldOpen(m_noteID);
 }
 
 bool ContextPopoverWatch::eventFilter(QObject *watched, QEvent *event)
@@ -146,7 +146,7 @@ bool ContextPopoverWatch::handleMouseDown(QWidget &receiver, const QMouseEvent &
     const QPoint global = press.globalPosition().toPoint();
     Press facts;
     facts.insidePopover = isPointerInside(global);
-    facts.held = m_manager->contextPopoverIsHeldOpen(m_noteID);
+    facts.held = m_manager->noteContextPopovers().contextPopoverIsHeldOpen(m_noteID);
     facts.inSheet = isSheet(*receiver.window());
     facts.rightButton = press.button() == Qt::RightButton;
     facts.inNoteWindow = m_noteWindow && receiver.window() == m_noteWindow;

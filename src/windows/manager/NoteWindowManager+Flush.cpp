@@ -7,6 +7,7 @@
 #include "objects/code/viewer/CodeBlockViewers.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/context/NoteContextPopovers.h"
 #include "windows/manager/EditorCommitList.h"
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/notes/EditorContentFlush.h"
@@ -124,8 +125,8 @@ std::optional<QString> NoteWindowManager::pendingFanQuickJotText() const
 
 void NoteWindowManager::settleOpenPopoversForQuit()
 {
-    for (const QUuid &noteID : pendingGlueState.keys())
-        applyPendingGlueNow(noteID);
+    for (const QUuid &noteID : m_noteContextPopovers->pendingGlueState.keys())
+        m_noteContextPopovers->applyPendingGlueNow(noteID);
     for (const QUuid &noteID : contextPopovers.keys())
         closeContextPopover(noteID, true, false);
 }

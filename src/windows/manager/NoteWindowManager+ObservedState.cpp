@@ -1,5 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "windows/context/NoteContextPopovers.h"
 #include "windows/services/StackServices.h"
 
 void NoteWindowManager::replaceObservedSet(QSet<QUuid> &stored, const QSet<QUuid> &noteIDs)
@@ -35,7 +36,7 @@ void NoteWindowManager::setUnlockedNoteIDs(const QSet<QUuid> &noteIDs)
     const QSet<QUuid> changed = (unlockedNoteIDs - noteIDs) + (noteIDs - unlockedNoteIDs);
     replaceObservedSet(unlockedNoteIDs, noteIDs);
     for (const QUuid &noteID : changed)
-        Q_EMIT popoverChanges().noteStateChanged(noteID);
+        Q_EMIT m_noteContextPopovers->popoverChanges().noteStateChanged(noteID);
     if (!changed.isEmpty())
         Q_EMIT unlockedNotesChanged();
 }

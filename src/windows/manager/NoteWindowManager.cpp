@@ -18,6 +18,7 @@
 #include "store/files/SerialQueue.h"
 #include "widgets/input/CompositionProbe.h"
 #include "windows/chrome/NoteChromeStates.h"
+#include "windows/context/NoteContextPopovers.h"
 #include "windows/launch/LaunchPrompts.h"
 #include "windows/locking/ExplainingOwnerAuthentication.h"
 #include "windows/locking/NoteLocks.h"
@@ -89,12 +90,13 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
     beginEmbeddedTitleEditing = [](MirvoTextView &view) {
         return view.beginEmbeddedTitleEditing();
     };
-    m_popoverChanges = new NotePopoverHostChanges(this);
     // The recording row's title follows the recording.
-    connect(this, &NoteWindowManager::activeRecordingNoteIDChanged, m_popoverChanges, [this] {
-        for (const QUuid &noteID : contextPopovers.keys())
-            Q_EMIT m_popoverChanges->noteStateChanged(noteID);
-    });
+    NotePopoverHostChanges &popoverChanges = m_noteContextPopovers->popoverChanges();
+    connect(this, &NoteWindowManager::activeRecordingNoteIDChanged, &popoverChanges,
+            [this, &popoverChanges] {
+                for (const QUuid &noteID : contextPopovers.keys())
+                    Q_EMIT popoverChanges.noteStateChanged(noteID);
+            });
     // The tour hears of the user's moves and resizes of any note.
     connect(m_chromeEvents, &NoteChromeEvents::dragDidEnd, this,
             [this](const QUuid &noteID) { onboardingTour().noteDidMove(noteID); });

@@ -17,6 +17,7 @@
 #include "platform/time/Clock.h"
 #include "platform/time/ScheduledWork.h"
 #include "sync/CloudSyncEnabling.h"
+#include "windows/context/NoteContextPopoverPeers.h"
 #include "windows/launch/LaunchVisibilitySnapshot.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
@@ -25,7 +26,6 @@
 #include "windows/services/JotSubmissionManaging.h"
 #include "windows/services/LibraryServices.h"
 #include "windows/services/LibraryStacksServices.h"
-#include "windows/services/NotePopoverHost.h"
 #include "windows/services/PreferencesServices.h"
 #include "windows/services/ReminderPanelServices.h"
 #include "windows/services/ReminderServices.h"
@@ -175,6 +175,7 @@ class SystemSleepMonitor;
 class DataTransfer;
 class LaunchPrompts;
 class NoteChromeStates;
+class NoteContextPopovers;
 class NoteDictation;
 class NoteLocks;
 class ReminderSurfacing;
@@ -187,7 +188,7 @@ class TitleCommits;
 class NoteWindowManager : public NoteWindowServices,
                           public FlushParticipant,
                           public JotSubmissionManaging,
-                          public NotePopoverHost,
+                          public NoteContextPopoverPeers,
                           public StackWindowServices,
                           public FullPictureCardActions,
                           public LibraryServices,
@@ -210,6 +211,8 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<NoteLocks> m_noteLocks;
     std::unique_ptr<ReminderSurfacing> m_reminderSurfacing;
     std::unique_ptr<TitleCommits> m_titleCommits;
+    // Holds the locks, dictation and titles: declared after them.
+    std::unique_ptr<NoteContextPopovers> m_noteContextPopovers;
     void makeRooms();
 
 public:
@@ -237,6 +240,7 @@ public:
     DataTransfer &dataTransfer() const;
     LaunchPrompts &launchPrompts() const;
     NoteChromeStates &chromeStates() const;
+    NoteContextPopovers &noteContextPopovers() const;
     NoteDictation &noteDictation() const;
     NoteLocks &noteLocks() const;
     ReminderSurfacing &reminderSurfacing() const;
@@ -313,7 +317,7 @@ public:
     void setNoteSlidingPeek(const QUuid &noteID, bool sliding) override;
     void setNoteChipSuppressed(const QUuid &noteID, bool suppressed) override;
     void hideNoteContentCover(const QUuid &noteID) override;
-    void dropPendingGlueState(const QUuid &noteID) override { pendingGlueState.remove(noteID); }
+    void dropPendingGlueState(const QUuid &noteID) override;
     std::optional<double> titleBandHeight(const QUuid &noteID) const override;
     bool isNoteWindowVisible(const QUuid &noteID) const override;
     bool isNoteWindowOnActiveDesktop(const QUuid &noteID) const override;
@@ -446,7 +450,7 @@ public:
     void mountTitleRail(NoteWindow &window, const QUuid &noteID);
     void refreshTitleRailInputs(const QUuid &noteID);
     // Asks for a new folder's name, creates it and files the note in it.
-    void promptForNewFolder(const QUuid &noteID);
+    void promptForNewFolder(const QUuid &noteID) override;
     // The one New Folder prompt, made on first use.
     NewFolderPrompt &newFolderPrompt();
 
@@ -491,7 +495,7 @@ public:
     // Closing (NoteWindowManager+Closing.cpp). The window goes and the record stays, closed;
     // with `discardIfBlank` a note holding nothing is deleted instead. `markViewed` records the
     // note as the last one viewed.
-    void closeNote(const QUuid &noteID, bool discardIfBlank, bool markViewed);
+    void closeNote(const QUuid &noteID, bool discardIfBlank, bool markViewed) override;
     // Ctrl+W in a note window: a note glued to the desktop goes back to its place behind the
     // others instead of closing.
     void closeNoteFromShortcut(const QUuid &noteID);
@@ -598,7 +602,7 @@ public:
     // New notes. The command goes to the library window instead while that is the active
     // window and in view, unless the trigger skips the library (the tray, the global key).
     static constexpr auto libraryCreateNoteNotification = "mirvoLibraryCreateNote";
-    void performNewNoteCommand(bool skipLibraryRouting, bool titleFirst);
+    void performNewNoteCommand(bool skipLibraryRouting, bool titleFirst) override;
     // The peek key (NoteWindowManager+Peek.cpp); a second press within the debounce does
     // nothing. Held mouse buttons keep their drag: the note shows without taking the keyboard.
     void handlePeekCommand(const GlobalShortcutInvocation &invocation);
@@ -793,7 +797,7 @@ public:
     void insertTimeList(const QUuid &noteID);
     // The emoji picker beside the note, on the next turn; its picks go to insertEmoji, or to
     // insertSticker with `picksSticker` (NoteWindowManager+InsertEmoji.cpp).
-    void presentEmojiPicker(const QUuid &noteID, bool picksSticker);
+    void presentEmojiPicker(const QUuid &noteID, bool picksSticker) override;
     // Bring forward; the first emoji of the text (else U+1F642) in place of the selection, as
     // "Insert Emoji", the caret after it.
     void insertEmoji(const QString &picked, const QUuid &noteID);
@@ -822,7 +826,7 @@ public:
 
     // Favourites and floating (+Favorites.cpp). A favourite is the record's isPinned; a note is
     // never floating and glued at once.
-    void setNoteFavorite(const QUuid &noteID, bool favorite, bool reveal);
+    void setNoteFavorite(const QUuid &noteID, bool favorite, bool reveal) override;
     // One "Unfavorite" step on `undo` when given; Undo and Redo alternate without limit.
     void unfavoriteAllNotes(QUndoStack *undo);
     void setNotesFavorite(const QList<QUuid> &noteIDs, bool favorite, QUndoStack *undo);
@@ -832,15 +836,15 @@ public:
 
     // List and format commands on the note's text (+ListActions.cpp).
     static inline const QString checklistMarker = QStringLiteral("\u25EF\u00A0");
-    void applyListKind(const QUuid &noteID, std::optional<ListPrefixType> kind);
+    void applyListKind(const QUuid &noteID, std::optional<ListPrefixType> kind) override;
     void applyListMarker(const QUuid &noteID, const QString &marker) override;
     void insertListMarker(const QUuid &noteID, const QString &marker) override;
     void applyToSelection(const QUuid &noteID,
-                          const std::function<void(MirvoTextView &, TextRange)> &command);
+                          const std::function<void(MirvoTextView &, TextRange)> &command) override;
     // Brings the note forward unless its popover holds the keys, then on the next turn restores
     // the formatting target range and runs the command.
     void focusNoteTextAndRun(const QUuid &noteID,
-                             const std::function<void(MirvoTextView &)> &command);
+                             const std::function<void(MirvoTextView &)> &command) override;
 
     // Floating objects (NoteWindowManager+Objects.cpp).
     // A full-width divider at the first free place of the note's visible text; one undo step.
@@ -855,7 +859,7 @@ public:
     void showSlashFolderPicker(const QUuid &noteID, const Rect &anchor);
     // `afterChoice` runs once a note is embedded or made.
     void presentSlashEmbedPicker(const QUuid &noteID, const Rect &anchor,
-                                 const std::function<void()> &afterChoice = {});
+                                 const std::function<void()> &afterChoice = {}) override;
     // The quick reminder choices under the caret, in the note's colours; the note keeps the
     // keyboard. The choice goes to applySlashReminderOption once the dropdown has closed.
     void showSlashReminderPicker(const QUuid &noteID, const Rect &anchor);
@@ -1022,13 +1026,13 @@ public:
     // authenticated. False when the note stays: its edits could not all be committed (text
     // still being composed), it could not be locked again, its archive or its recovery copy
     // failed (the user is told of the latter).
-    bool deleteNote(const QUuid &noteID);
+    bool deleteNote(const QUuid &noteID) override;
     // The completion runs only after a successful deletion.
     void deleteNoteNow(const QUuid &noteID, std::function<void()> completion = {});
     void deleteNotesNow(const QList<QUuid> &noteIDs);
     // Asks the device owner first; the note goes only once they proved who they are.
     void deleteLockedNoteAfterAuthentication(const QUuid &noteID,
-                                             std::function<void()> completion = {});
+                                             std::function<void()> completion = {}) override;
     // Tells assistive technology, where one listens; Qt has no announcements, so it is logged.
     void announce(const QString &text) override;
     // Stack, Spring and peek announcements: the same, on the element's window.
@@ -1131,7 +1135,7 @@ public:
     // The share text ("Note Title: …", body, object texts) of that note.
     std::optional<QString> noteShareText(const QUuid &noteID);
     // The copy text: the stored title unless a placeholder, body, object texts.
-    std::expected<QString, NoteCopyFailure> noteCopyText(const QUuid &noteID);
+    std::expected<QString, NoteCopyFailure> noteCopyText(const QUuid &noteID) override;
     // The record as it may leave the program, its pending edits committed: placeholder titles
     // emptied in the copy, the stored note untouched.
     std::expected<NoteRecord, NoteCopyFailure> noteForTextCopy(const QUuid &noteID);
@@ -1170,7 +1174,7 @@ public:
     AttributedText insertingDividerMarkers(const AttributedText &text,
                                            const NoteRecord &note) const;
     // "Copy as Markdown": the note's current text as Markdown, no file written.
-    std::expected<QString, NoteCopyFailure> markdownTextForCopy(const QUuid &noteID);
+    std::expected<QString, NoteCopyFailure> markdownTextForCopy(const QUuid &noteID) override;
     void showShareRefusal(const QString &informativeText);
     // Writes the share text to a file; false (and the alert) when it could not be written.
     bool saveNoteText(const QUuid &noteID, const QString &path);
@@ -1193,9 +1197,9 @@ public:
     void handleLibraryExportItem(const QAction *item);
     void exportNoteInFormat(const QUuid &noteID, LibraryExportFormat format);
     // The per-note entries: guards, then the folder panel, then the writer.
-    void exportPDF(const QUuid &noteID);
-    void exportPNG(const QUuid &noteID);
-    void exportMarkdown(const QUuid &noteID);
+    void exportPDF(const QUuid &noteID) override;
+    void exportPNG(const QUuid &noteID) override;
+    void exportMarkdown(const QUuid &noteID) override;
     // The note's window with its editor loaded and laid out, or none.
     NoteWindow *exportWindow(const QUuid &noteID);
     // The base name of the exported files: the trimmed title, else the numbered display title
@@ -1219,7 +1223,7 @@ public:
     // to its alert.
     void copyNoteTextToPasteboard(
         QClipboard &clipboard, const std::function<void(NoteCopyFailure)> &onFailure,
-        const std::function<std::expected<QString, NoteCopyFailure>()> &producer);
+        const std::function<std::expected<QString, NoteCopyFailure>()> &producer) override;
     // The writers, each ending in its own alert on failure. PDF: the note's live text view as
     // paged PDF in a new folder of its own inside `folder`; PNG: one picture in `folder`. Both
     // call `finished` once they are over, after the one wait for the video posters, whatever
@@ -1360,9 +1364,8 @@ public:
     QMetaObject::Connection observeDictation(QObject *receiver,
                                              std::function<void()> changed) override;
     void stopDictationFromCard() override { stopDictation(); }
-    bool isDictationAvailable() const override;
-    void startDictation(const QUuid &noteID) override;
-    void stopDictation() override;
+    void startDictation(const QUuid &noteID);
+    void stopDictation();
     // The note being recorded into, from the request on; none once the recording ended.
     std::optional<QUuid> activeRecordingNoteID() const override;
     // When the recording stops by itself; none while the recorder starts and when idle.
@@ -1530,108 +1533,24 @@ public:
     // Every key pressed in a note window; the note becomes the last viewed.
     void noteWindowReceivedKeyDown(const QUuid &noteID);
 
-    // The note's context popover (windows/context/ContextPopoverPresenter): a panel beside the
-    // note that follows it, on the note's level and desktops; at most one is open. `anchorX`,
-    // in the anchor view, picks the side tried first; an open popover is closed instead.
-    void presentContextPopover(const QUuid &noteID, QWidget &anchorView, bool showsNoteInfo,
-                               double anchorX);
-    // Anchored at the middle of the note, so the right side comes first.
-    void presentContextPopoverCentered(const QUuid &noteID, bool showsNoteInfo);
-    // Anchored below a view of the note (its gear), else on the side of its badges.
-    void presentContextPopoverFromView(const QUuid &noteID, QWidget *sourceView);
-    // Opens the popover on its Note Info face once the note's window, being opened, is shown
-    // and settled; given up after 2 s, or 20 s while the note waits to be unlocked.
-    void presentNoteInfoWhenReady(const QUuid &noteID);
-    // Every feature closes the note's popover through here before it acts on the note. Unless
-    // forced, a sheet or folder prompt on the note keeps it (the completion never runs) and a
-    // tour step about it keeps it (the completion runs at once). The completion runs once the
-    // panel has faded out.
+    // The note's context popover (windows/context/NoteContextPopovers.h); what its controls
+    // lead to elsewhere (NoteContextPopoverPeers).
     void closeContextPopover(const QUuid &noteID, bool force = false, bool animated = true,
                              const std::function<void()> &completion = {}) override;
-    // What keeps an open popover against clicks and Escape: a modal window, a sheet or the
-    // folder prompt of its note, or a tour step about the popover.
-    bool contextPopoverIsHeldOpen(const QUuid &noteID) const;
-    bool hasAttachedSheet(const QUuid &noteID) const;
-    bool isFolderPromptOpen(const QUuid &noteID) const;
-    bool tourStepHoldsContextPopover() const;
-    // Fills the panel with the popover's content from the shell.
-    void fillContextPanel(ContextMenuPanel &panel, const QUuid &noteID, bool opensNoteInfo);
-    // NotePopoverHost (NoteWindowManager+ContextPanel.cpp).
-    NotePopoverHostChanges &popoverChanges() const override { return *m_popoverChanges; }
-    bool offers(NotePopoverHost::Operation operation) const override;
-    std::optional<bool> pendingGlue(const QUuid &noteID) const override;
-    bool isNoteUnlocked(const QUuid &noteID) const override;
+    bool isNoteUnlocked(const QUuid &noteID) const override
+    {
+        return unlockedNoteIDs.contains(noteID);
+    }
     std::optional<Rect> noteWindowFrame(const QUuid &noteID) const override;
     void moveNoteWindow(const QUuid &noteID, Point origin) override;
-    void closePopover(const QUuid &noteID, const std::function<void()> &then) override;
-    std::optional<StackWindowFlags> stackWindowFlags(const QUuid &noteID) const override;
-    QString selectedText(const QUuid &noteID) const override;
-    bool selectionTouchesRedaction(const QUuid &noteID) const override;
-    void lockOrUnlock(const QUuid &noteID) override;
-    // NotePopoverHost: header and quick actions (windows/context/+PopoverHeader.cpp).
-    bool isRecordingInto(const QUuid &noteID) const override;
-    bool isDictatingInto(const QUuid &noteID) const override;
-    void storeTypedTitle(const QUuid &noteID, const QString &title) override;
-    void storeFinishedTitle(const QUuid &noteID, const QString &title) override;
-    void setFavoriteFromPopover(const QUuid &noteID, bool favorite) override;
-    void newFolderFromPopover(const QUuid &noteID) override;
-    void newNoteFromPopover(const QUuid &noteID) override;
-    void setPendingGlue(const QUuid &noteID, bool glued) override;
-    void removePendingGlue(const QUuid &noteID) override;
-    void setMembersShowOnAllSpaces(const QUuid &noteID, bool value) override;
-    void setNoteShowsOnAllSpaces(const QUuid &noteID, bool value) override;
-    void redactSelection(const QUuid &noteID) override;
-    void removeRedactionFromSelection(const QUuid &noteID) override;
-    void exportNoteAsPDF(const QUuid &noteID) override;
-    void exportNoteAsMarkdown(const QUuid &noteID) override;
-    void exportNoteAsPNG(const QUuid &noteID) override;
-    void copyNoteAsMarkdown(const QUuid &noteID) override;
-    void copyNoteAsText(const QUuid &noteID) override;
-    bool requestDeleteNote(const QUuid &noteID) override;
-    void closeNote(const QUuid &noteID) override;
-    void openLibrary(const QUuid &noteID) override;
-    void openSettings(const QUuid &noteID) override;
-    // The popover's Note Info face (context/NoteWindowManager+PopoverNoteInfo.cpp).
-    void revealObjectInNote(const QUuid &noteID, const QUuid &objectID) override;
-    void revealAttachmentFile(const QUuid &noteID, const QString &path) override;
-    void previewAttachmentFiles(const QUuid &noteID, const QStringList &files,
-                                int startIndex) override;
-    void openReminderPanel(const QUuid &noteID) override;
-    void openLinkedNote(const QUuid &noteID, const QUuid &targetNoteID) override;
-    // NotePopoverHost, colour row (windows/context/NoteWindowManager+PopoverColour.cpp);
-    // setNoteColor is with the colours below.
-    std::optional<QUuid> selectedShapeID(const QUuid &noteID) const override;
-    void setShapeColor(const QUuid &noteID, const QUuid &shapeID,
-                       const std::optional<QString> &hex, bool recordsUndo) override;
-    // The popover's insert menus (windows/context/NoteWindowManager+PopoverInsertMenus.cpp).
-    void showEmojiPicker(const QUuid &noteID) override;
-    void closePopoverAfterInsert(const QUuid &noteID) override;
-    // The popover's insert grid (windows/context/NoteWindowManager+PopoverInsertGrid.cpp).
-    int lastInsertCarouselPage() const override { return m_lastInsertCarouselPage; }
-    void setLastInsertCarouselPage(int page) override { m_lastInsertCarouselPage = page; }
-    void showEmbedNotePicker(const QUuid &noteID, const Rect &anchor) override;
-    void applyListStyle(const QUuid &noteID,
-                        std::optional<NoteListPrefix::RowKind::Type> style) override;
-    // The popover's opacity and font section (windows/context/NoteWindowManager+PopoverFormat.cpp).
-    void commitNoteOpacity(const QUuid &noteID, double opacity) override;
-    void commitTextOpacity(const QUuid &noteID, double opacity) override;
-    void setTextOpacityLinked(const QUuid &noteID, bool linked) override;
-    void changeNoteFont(const QUuid &noteID, const NoteFontChoice &choice) override;
-    void setNoteTextSize(const QUuid &noteID, double size) override;
-    void previewNoteTextSize(const QUuid &noteID, double size) override;
-    void toggleNoteTextStyle(const QUuid &noteID, TextStyle style) override;
-    void applyNoteHeading(const QUuid &noteID, std::optional<int> level) override;
-    void applyNoteSelectionSize(const QUuid &noteID, double points) override;
-    std::optional<HeadingState> noteHeadingState(const QUuid &noteID) const override;
-    void holdGIFAnimations(bool held) override;
-    // What each open popover's monitors need removed at its close.
-    QHash<QUuid, std::function<void()>> contextPopoverCleanup;
-    // "Glue to Desktop" chosen in the popover, applied once it has closed.
-    QHash<QUuid, bool> pendingGlueState;
-    void applyPendingGlueState(const QUuid &noteID, bool glued);
-    // Writes the note's pending glue now and drops it; nothing is written when it equals what
-    // the stack or the record holds. The popover's close and the quit both come here.
-    void applyPendingGlueNow(const QUuid &noteID);
+    bool offersCodeBlockSearch() const override { return bool(openCodeBlockSearch); }
+    const std::function<void()> &preferencesOpener() const override
+    {
+        return openPreferencesAction;
+    }
+    StackServices *stackIfMade() const override { return m_stack.get(); }
+    const NewFolderPrompt *newFolderPromptIfMade() const override { return m_newFolderPrompt; }
+    ContextPopoverPresenter *makeContextPopoverPresenter() override;
     OnboardingTour &tour() const { return onboardingTour(); }
 
     // What a note's resize corner asks of the manager (NoteWindowManager+ResizeCorner.cpp):
@@ -1654,7 +1573,7 @@ public:
     }
     // The note's reminder panel for the whole note, through the title badges' services when
     // the shell lends them; false when there is no panel to open.
-    bool requestReminderPanel(const QUuid &noteID);
+    bool requestReminderPanel(const QUuid &noteID) override;
     // The reminder panel (windows/reminderpanel/): at most one per note, beside its window,
     // for the whole note or one anchor, optionally editing one reminder or starting from a
     // draft. A request while the note's panel shows closes it; one for the same anchor within
@@ -1748,10 +1667,10 @@ public:
     void resetDefaultTextColor();
 
     // Font and text size (NoteWindowManager+Fonts.cpp); undone in the note's open editor.
-    void changeFont(const QUuid &noteID, const NoteFontChoice &choice);
+    void changeFont(const QUuid &noteID, const NoteFontChoice &choice) override;
     void applyFont(const QUuid &noteID, const NoteFontChoice &choice, const QList<FontRun> &runs);
-    void setTextSize(const QUuid &noteID, double size);
-    void previewTextSize(const QUuid &noteID, double size);
+    void setTextSize(const QUuid &noteID, double size) override;
+    void previewTextSize(const QUuid &noteID, double size) override;
 
     // Archiving (src/windows/archive/): a note becomes a readable text file in the data
     // folder's "Archives", with copies of its files beside it, and leaves the desktop and the
@@ -2105,8 +2024,7 @@ private:
     QList<NotePaletteSnapshot> restoreNotePalettes(const QList<NotePaletteSnapshot> &snapshots);
 
     void openFolderMakingIt(const QString &folder, const QString &failureTitle);
-    OnboardingTour &onboardingTour() const;
-    ContextPopoverPresenter &contextPopoverPresenter();
+    OnboardingTour &onboardingTour() const override;
     // Whether sync can be turned on in this process: a lent engine that is available.
     bool isCloudSyncAvailable() const override;
     CrashReportSource *crashReports() const override;
@@ -2163,8 +2081,6 @@ private:
     void connectReminderPanelRequests(NoteWindow &window);
     bool isApplicationActive() const;
     void matchPopoverDesktops(QWidget &popover, const NoteWindow &noteWindow);
-    // A change of the floating, glued or all-desktops flags, applied to the window at once.
-    void setNoteLevelFlags(const QUuid &noteID, const std::function<void(NoteRecord &)> &change);
     void applyNoteWindowSizeLimits(NoteWindow &window);
     void setWindowTitles(NoteWindow &window, const QString &title);
     void addCloseShortcut(NoteWindow &window, const QUuid &noteID);
@@ -2227,7 +2143,6 @@ private:
     std::unique_ptr<PeekServices> m_peek;
     bool m_appWasAlreadyActive = false;
     std::unique_ptr<StackServices> m_stack;
-    NotePopoverHostChanges *m_popoverChanges = nullptr;
     std::optional<PrefsTab> m_pendingPreferencesTab;
     std::optional<QString> m_pendingFeedbackPrefill;
     bool m_pendingFeedbackOpen = false;
@@ -2257,8 +2172,6 @@ private:
     // Which notes are blank, in order, as of the last publish: untitled notes are numbered
     // among them.
     size_t m_blankNotesFingerprint = 0;
-    // The insert grid's page, shared by every note's popover; the grid keeps it within its pages.
-    int m_lastInsertCarouselPage = 0;
     // Monotonic: a change of the wall clock must not swallow the command.
     std::optional<Clock::Instant> m_lastNewNoteCommandAt;
     std::optional<Clock::Instant> m_lastPeekCommandAt;
@@ -2271,7 +2184,6 @@ private:
     // Made on the first apply of the app icon switch; a child of the manager.
     TaskbarPresence *m_taskbarPresence = nullptr;
     NewFolderPrompt *m_newFolderPrompt = nullptr;
-    ContextPopoverPresenter *m_contextPopovers = nullptr;
     JotDoubleTapMonitor *m_modifierDoubleTapMonitor;
     // Opens the jot bar; watches nothing while its modifier is the fan's.
     JotDoubleTapMonitor *m_jotDoubleTapMonitor;
@@ -2526,7 +2438,7 @@ public:
     void openNoteReminders(const QUuid &noteID, const std::optional<QUuid> &reminderID) override;
     bool openNoteAndRevealObject(const QUuid &noteID, const QUuid &objectID);
     bool openNoteAndEditCodeBlock(const QUuid &noteID, const QUuid &codeBlockID);
-    void openNoteAndRevealObjectFromPopover(const QUuid &noteID, const QUuid &objectID);
+    void openNoteAndRevealObjectFromPopover(const QUuid &noteID, const QUuid &objectID) override;
     // 2 to 30 stored notes open and, on the next turn, gather into one stack (true); more get
     // the "Stack is full" notice, fewer nothing (false).
     bool openNotesAsStack(const QList<QUuid> &noteIDs, const std::optional<QUuid> &folderID);

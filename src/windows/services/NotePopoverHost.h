@@ -27,7 +27,7 @@ enum class StickyColor : quint8;
 // operations its controls call with the popover's note. An operation not built yet answers
 // "unavailable" through `offers`, and its control is disabled rather than enabled and inert.
 // `changes` reports, per note, what the store does not: the pending glue, the unlocked set and
-// the recording. Implemented by NoteWindowManager.
+// the recording. Implemented by NoteContextPopovers.
 class NotePopoverHost
 {
 public:

@@ -2,6 +2,7 @@
 
 #include "store/NoteStore.h"
 #include "widgets/opacity/OpacityFader.h"
+#include "windows/context/NoteContextPopovers.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 
@@ -97,13 +98,13 @@ void NoteWindowManager::setNoteFloating(const QUuid &noteID, bool floating)
     if (stacks.membersFloatOnTop(noteID)) {
         if (floating)
             for (const QUuid &member : stacks.stackMembersOf(noteID))
-                pendingGlueState.remove(member);
+                m_noteContextPopovers->pendingGlueState.remove(member);
         stacks.setMembersFloatOnTop(noteID, floating);
         return;
     }
     if (floating)
-        pendingGlueState.remove(noteID);
-    setNoteLevelFlags(noteID, [floating](NoteRecord &note) {
+        m_noteContextPopovers->pendingGlueState.remove(noteID);
+    m_noteContextPopovers->setNoteLevelFlags(noteID, [floating](NoteRecord &note) {
         note.isFloating = floating;
         if (floating)
             note.isGluedToDesktop = false;

@@ -4,10 +4,11 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/input/GlobalPointer.h"
 #include "store/NoteStore.h"
+#include "windows/context/NoteContextPopovers.h"
 #include "windows/export/LibraryExportTarget.h"
 #include "windows/locking/NoteLocks.h"
-#include "windows/services/peek/PeekServices.h"
 #include "windows/services/StackServices.h"
+#include "windows/services/peek/PeekServices.h"
 #include "windows/slash/SlashExportTarget.h"
 #include "windows/window/NoteWindow.h"
 
@@ -43,12 +44,12 @@ void NoteWindowManager::toggleWindowBehavior(NoteWindowBehavior behavior, const 
         return;
     case NoteWindowBehavior::glueToDesktop: {
         // A glue change still waiting for the popover to close is overtaken by this one.
-        pendingGlueState.remove(noteID);
+        m_noteContextPopovers->pendingGlueState.remove(noteID);
         if (const auto glued = stacks.membersGluedToDesktop(noteID)) {
             stacks.setMembersGluedToDesktop(noteID, !*glued);
             return;
         }
-        applyPendingGlueState(noteID, !record->isGluedToDesktop);
+        m_noteContextPopovers->applyPendingGlueState(noteID, !record->isGluedToDesktop);
         return;
     }
     case NoteWindowBehavior::allDesktops:
@@ -56,9 +57,10 @@ void NoteWindowManager::toggleWindowBehavior(NoteWindowBehavior behavior, const 
             stacks.setMembersShowOnAllSpaces(noteID, !*everywhere);
             return;
         }
-        setNoteLevelFlags(noteID, [everywhere = !record->showsOnAllSpaces](NoteRecord &note) {
-            note.showsOnAllSpaces = everywhere;
-        });
+        m_noteContextPopovers->setNoteLevelFlags(
+            noteID, [everywhere = !record->showsOnAllSpaces](NoteRecord &note) {
+                note.showsOnAllSpaces = everywhere;
+            });
         return;
     }
 }
@@ -80,7 +82,7 @@ void NoteWindowManager::performNoteQuickAction(NoteQuickAction action, const QUu
         setNoteFavorite(noteID, !record->isPinned, true);
         break;
     case NoteQuickAction::noteInfo:
-        presentContextPopoverCentered(noteID, true);
+        m_noteContextPopovers->presentContextPopoverCentered(noteID, true);
         break;
     case NoteQuickAction::lock:
         noteLocks().confirmLockNote(noteID);

@@ -3,6 +3,7 @@
 #include "model/appearance/JotBarAccentPalette.h"
 #include "model/note/record/NoteRecord.h"
 #include "store/NoteStore.h"
+#include "windows/context/NoteContextPopovers.h"
 #include "windows/manager/NoteWindowManager.h"
 
 SlashCommandController::Situation slashSituation(const NoteWindowManager &windows,
@@ -19,7 +20,8 @@ SlashCommandController::Situation slashSituation(const NoteWindowManager &window
     situation.accent = windows.reminderPanelPalette(noteID).accent.toQColor();
     if (note->isPinned)
         situation.activeCommandIDs.insert(QStringLiteral("favorite"));
-    const std::optional<StackWindowFlags> stack = windows.stackWindowFlags(noteID);
+    const std::optional<StackWindowFlags> stack =
+        windows.noteContextPopovers().stackWindowFlags(noteID);
     const bool glued = stack ? stack->membersGluedToDesktop : note->isGluedToDesktop;
     const bool everywhere = stack ? stack->membersShowOnAllSpaces : note->showsOnAllSpaces;
     const bool floating = stack ? stack->membersFloatOnTop : note->isFloating;

@@ -3,6 +3,7 @@
 #include "editor/textview/MirvoTextView.h"
 
 #include "windows/context/ContextPopoverPlacement.h"
+#include "windows/context/NoteContextPopovers.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/services/StackServices.h"
 
@@ -93,7 +94,8 @@ void NoteWindow::openContextPopoverAtClick(const QPoint &globalPosition)
         return;
     if (windowManager->isNoteSealed(*noteID))
         return;
-    windowManager->presentContextPopover(*noteID, *this, false, mapFromGlobal(globalPosition).x());
+    windowManager->noteContextPopovers().presentContextPopover(*noteID, *this, false,
+                                                               mapFromGlobal(globalPosition).x());
 }
 
 void NoteWindow::contextMenuEvent(QContextMenuEvent *event)

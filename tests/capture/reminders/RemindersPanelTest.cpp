@@ -25,6 +25,7 @@
 #include "widgets/reminders/PresetCellButton.h"
 #include "widgets/reminders/TimeStepperField.h"
 #include "widgets/shapes/ContinuousRoundedRect.h"
+#include "windows/context/NoteContextPopovers.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "editor/reminders/ReminderAnchorMarks.h"
 
@@ -386,7 +387,7 @@ TEST_F(RemindersPanelTest, AnInlineReminderIsACapsuleThatTheHitTestReachesFourPo
 
 TEST_F(RemindersPanelTest, ThePopoversQuickActionOpensThePanelForTheWholeNote)
 {
-    NotePopoverHost &host = *manager;
+    NotePopoverHost &host = manager->noteContextPopovers();
     ASSERT_TRUE(host.offers(NotePopoverHost::Operation::openReminderPanel));
     host.openReminderPanel(noteID);
     ASSERT_TRUE(processEventsUntil([this] {

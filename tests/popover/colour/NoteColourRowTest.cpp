@@ -8,9 +8,10 @@
 #include "popover/colour/NoteColourRow.h"
 #include "popover/colour/ShapeColourPicker.h"
 #include "popover/colour/ThemeListPanel.h"
-#include "widgets/color/ThemePickerRow.h"
 #include "widgets/color/MirvoColorPicker.h"
 #include "widgets/color/SaturationBrightnessPad.h"
+#include "widgets/color/ThemePickerRow.h"
+#include "windows/context/NoteContextPopovers.h"
 #include "windows/panels/ContextMenuPanel.h"
 
 #include <QtCore/QCollator>
@@ -47,7 +48,7 @@ protected:
     {
         if (selectShape)
             ShapeHosting::of(*textView())->selectFloatingShape(shapeID);
-        manager->presentContextPopoverCentered(record.id, false);
+        manager->noteContextPopovers().presentContextPopoverCentered(record.id, false);
         ContextMenuPanel *panel = manager->contextPopovers.value(record.id);
         if (!panel || !waitUntilExposed(*panel))
             return nullptr;
@@ -74,9 +75,9 @@ protected:
 
 TEST_F(NoteColourRowTest, TwoShapeColourChangesUndoTwiceToTheOriginal)
 {
-    manager->setShapeColor(record.id, shapeID, u"AA0000"_s, true);
+    manager->noteContextPopovers().setShapeColor(record.id, shapeID, u"AA0000"_s, true);
     undo().closeStep();
-    manager->setShapeColor(record.id, shapeID, u"00AA00"_s, true);
+    manager->noteContextPopovers().setShapeColor(record.id, shapeID, u"00AA00"_s, true);
     undo().closeStep();
     ASSERT_EQ(shapeColour(), u"00AA00"_s);
     EXPECT_EQ(undo().undoActionName(), u"Shape Color"_s);
@@ -176,7 +177,7 @@ TEST_F(NoteColourRowTest, TextColourPickerWritesTheCustomColourAndResetClearsIt)
 
 TEST_F(NoteColourRowTest, ThemeListByDisplayNameHidesAndRestoresThemes)
 {
-    ThemeListPanel panel(*manager, record.id);
+    ThemeListPanel panel(manager->noteContextPopovers(), record.id);
     QList<ThemePickerRow *> rows = panel.rows();
     ASSERT_EQ(rows.size(), 29);
     QCollator collator;
@@ -205,7 +206,7 @@ TEST_F(NoteColourRowTest, ThemeRowAppliesTheThemeAndTheCheckMarkFollows)
 {
     store->updateNote(record.id, true,
                       [](NoteRecord &note) { note.customColorHex = u"336699"_s; });
-    ThemeListPanel panel(*manager, record.id);
+    ThemeListPanel panel(manager->noteContextPopovers(), record.id);
     for (const ThemePickerRow *row : panel.rows())
         EXPECT_FALSE(row->isSelected()) << "a custom colour shows no check mark";
     ThemePickerRow *dracula = nullptr;
@@ -222,7 +223,7 @@ TEST_F(NoteColourRowTest, ThemeRowAppliesTheThemeAndTheCheckMarkFollows)
 
 TEST_F(NoteColourRowTest, ThemeRowsShowNoHoverWhileTheListScrolls)
 {
-    ThemeListPanel panel(*manager, record.id);
+    ThemeListPanel panel(manager->noteContextPopovers(), record.id);
     panel.resize(268, 246);
     panel.show();
     ASSERT_TRUE(waitUntilExposed(panel));
@@ -258,7 +259,8 @@ TEST_F(NoteColourRowTest, CustomColourBindingAndSavedColours)
     for (int index = 0; index < 256; ++index)
         preferences.savedNoteColorHexes.append(u"%1"_s.arg(index, 6, 16, QChar(u'0')).toUpper());
     store->setPreferences(preferences);
-    NoteColourPickerContent content(*manager, record.id, NoteColorPickerSection::Custom);
+    NoteColourPickerContent content(manager->noteContextPopovers(), record.id,
+                                    NoteColorPickerSection::Custom);
     content.picker()->saveButton()->click();
     const QStringList saved = store->preferences().savedNoteColorHexes;
     ASSERT_EQ(saved.size(), 256);

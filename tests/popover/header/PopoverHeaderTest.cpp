@@ -8,6 +8,7 @@
 #include "widgets/input/AutoFocusTextField.h"
 #include "widgets/pickers/FolderMultiPickerView.h"
 #include "widgets/toolbar/DraggableToolbarIcon.h"
+#include "windows/context/NoteContextPopovers.h"
 #include "windows/panels/ContextMenuPanel.h"
 
 #include <QtGui/QClipboard>
@@ -39,7 +40,7 @@ protected:
 
     PopoverHeaderRow *open(const QUuid &noteID)
     {
-        manager->presentContextPopoverCentered(noteID, false);
+        manager->noteContextPopovers().presentContextPopoverCentered(noteID, false);
         ContextMenuPanel *panel = manager->contextPopovers.value(noteID);
         auto *popover = panel ? panel->findChild<NoteContextPopover *>() : nullptr;
         return popover ? static_cast<PopoverHeaderRow *>(

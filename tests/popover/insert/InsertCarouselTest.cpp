@@ -6,6 +6,7 @@
 #include "popover/insert/InsertCell.h"
 #include "popover/insert/InsertChevron.h"
 #include "popover/insert/InsertDragGhost.h"
+#include "windows/context/NoteContextPopovers.h"
 #include "windows/panels/ContextMenuPanel.h"
 
 #include <QtGui/QMouseEvent>
@@ -30,7 +31,7 @@ protected:
 
     InsertCarousel *open(const QUuid &noteID)
     {
-        manager->presentContextPopoverCentered(noteID, false);
+        manager->noteContextPopovers().presentContextPopoverCentered(noteID, false);
         ContextMenuPanel *panel = manager->contextPopovers.value(noteID);
         NoteContextPopover *popover = panel ? panel->findChild<NoteContextPopover *>() : nullptr;
         return popover ? static_cast<InsertCarousel *>(
@@ -96,14 +97,14 @@ TEST_F(InsertCarouselTest, ShowsTheFirstPageAndKeepsThePageAcrossPopovers)
 
     // The left chevron on the first page wraps to the last.
     grid->chevron(true)->click();
-    EXPECT_EQ(manager->lastInsertCarouselPage(), 2);
+    EXPECT_EQ(manager->noteContextPopovers().lastInsertCarouselPage(), 2);
     closeAll();
     grid = open(other.id);
     ASSERT_TRUE(grid);
     scheduler.advanceSeconds(1);
     EXPECT_EQ(shownPage(*grid).first(), u"Shape"_s) << "another note's popover shows that page";
     grid->chevron(false)->click();
-    EXPECT_EQ(manager->lastInsertCarouselPage(), 0);
+    EXPECT_EQ(manager->noteContextPopovers().lastInsertCarouselPage(), 0);
 }
 
 TEST_F(InsertCarouselTest, ADragOntoAnotherButtonSwapsThemAndAShortOneIsAClick)
@@ -164,18 +165,18 @@ TEST_F(InsertCarouselTest, RestingOnAChevronTurnsOnePageAndADropThereSwapsNothin
     dragTo(*grid, bullets, {360, 30});
     EXPECT_TRUE(grid->chevron(false)->isHovered());
     scheduler.advanceSeconds(0.3);
-    EXPECT_EQ(manager->lastInsertCarouselPage(), 0);
+    EXPECT_EQ(manager->noteContextPopovers().lastInsertCarouselPage(), 0);
     scheduler.advanceSeconds(0.03);
-    EXPECT_EQ(manager->lastInsertCarouselPage(), 1);
+    EXPECT_EQ(manager->noteContextPopovers().lastInsertCarouselPage(), 1);
     scheduler.advanceSeconds(2);
-    EXPECT_EQ(manager->lastInsertCarouselPage(), 1) << "one page per rest";
+    EXPECT_EQ(manager->noteContextPopovers().lastInsertCarouselPage(), 1) << "one page per rest";
 
     // Off and back turns another; the drop on the chevron swaps nothing and unlights it.
     mouse(bullets, QEvent::MouseMove, QPointF(30, 30) - grid->toGrid(bullets, {}), Qt::LeftButton);
     mouse(bullets, QEvent::MouseMove, QPointF(360, 30) - grid->toGrid(bullets, {}),
           Qt::LeftButton);
     scheduler.advanceSeconds(0.4);
-    EXPECT_EQ(manager->lastInsertCarouselPage(), 2);
+    EXPECT_EQ(manager->noteContextPopovers().lastInsertCarouselPage(), 2);
     release(bullets);
     EXPECT_FALSE(grid->chevron(false)->isHovered());
     EXPECT_EQ(storedOrder(), before);
@@ -198,12 +199,12 @@ TEST_F(InsertCarouselTest, AStalePageIsClampedForTurnsAndDrops)
     ASSERT_TRUE(grid);
     EXPECT_EQ(grid->pageCount(), 4);
     grid->chevron(true)->click();
-    EXPECT_EQ(manager->lastInsertCarouselPage(), 3);
+    EXPECT_EQ(manager->noteContextPopovers().lastInsertCarouselPage(), 3);
 
     // Reset on the fourth page leaves three: the grid shows the third and stores it.
     grid->resetInsertLayout();
     EXPECT_EQ(storedOrder(), AppPreferences::defaultInsertButtonOrder());
-    EXPECT_EQ(manager->lastInsertCarouselPage(), 2);
+    EXPECT_EQ(manager->noteContextPopovers().lastInsertCarouselPage(), 2);
     // A drop there finds the button under it.
     InsertCell &video = *grid->cell(B::Video);
     dragTo(*grid, video, {10, 10});
@@ -211,7 +212,8 @@ TEST_F(InsertCarouselTest, AStalePageIsClampedForTurnsAndDrops)
     release(video);
     EXPECT_EQ(storedOrder().at(16), B::Video);
     grid->chevron(true)->click();
-    EXPECT_EQ(manager->lastInsertCarouselPage(), 1) << "back from the page on screen";
+    EXPECT_EQ(manager->noteContextPopovers().lastInsertCarouselPage(), 1)
+        << "back from the page on screen";
 }
 
 TEST_F(InsertCarouselTest, BulletsOverBulletedLinesIsLitAndRemovesThem)

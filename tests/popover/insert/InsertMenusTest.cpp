@@ -6,6 +6,7 @@
 #include "popover/menus/TintedMenus.h"
 #include "store/NoteStore.h"
 #include "widgets/pickers/EmojiStickerPickerCoordinator.h"
+#include "windows/context/NoteContextPopovers.h"
 #include "windows/panels/ContextMenuPanel.h"
 
 #include <QtCore/QPointer>
@@ -63,7 +64,7 @@ protected:
 
     ContextMenuPanel *openPopover()
     {
-        manager->presentContextPopoverCentered(record.id, false);
+        manager->noteContextPopovers().presentContextPopoverCentered(record.id, false);
         return manager->contextPopovers.value(record.id);
     }
 
@@ -74,7 +75,7 @@ protected:
     {
         ContextMenuPanel *panel = openPopover();
         ASSERT_TRUE(panel);
-        QPointer<QMenu> menu = make(*manager, record.id, panel);
+        QPointer<QMenu> menu = make(manager->noteContextPopovers(), record.id, panel);
         QAction *item = itemTitled(*menu, title);
         ASSERT_TRUE(item) << title.toStdString();
         item->trigger();
@@ -110,7 +111,7 @@ TEST_F(InsertMenusTest, EachMenuListsItsChoicesInOrderAtOneWidth)
         TintedMenus::menuTint(stored(record.id).textColorHex(store->preferences().isDarkMode));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        std::unique_ptr<QMenu> menu(c.make(*manager, record.id, nullptr));
+        std::unique_ptr<QMenu> menu(c.make(manager->noteContextPopovers(), record.id, nullptr));
         EXPECT_EQ(rowsOf(*menu), c.rows);
         std::optional<double> width;
         for (QAction *action : menu->actions()) {
@@ -205,7 +206,7 @@ TEST_F(InsertMenusTest, DismissingAMenuLeavesThePopoverAndTheNoteAsTheyWere)
     ASSERT_TRUE(panel);
     const NoteRecord before = stored(record.id);
     for (MakeMenu make : menus) {
-        QPointer<QMenu> menu = make(*manager, record.id, panel);
+        QPointer<QMenu> menu = make(manager->noteContextPopovers(), record.id, panel);
         TintedMenus::popUpAtPointer(*menu);
         ASSERT_TRUE(processEventsUntil([&] { return menu->isVisible(); }));
         menu->hide();

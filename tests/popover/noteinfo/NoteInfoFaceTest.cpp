@@ -12,6 +12,7 @@
 #include "popover/noteinfo/StorageUsageBar.h"
 #include "store/attachments/AttachmentFolder.h"
 #include "widgets/toolbar/DraggableToolbarIcon.h"
+#include "windows/context/NoteContextPopovers.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/services/TitleBadgeServices.h"
 
@@ -102,7 +103,7 @@ protected:
     }
     NoteContextPopover *open(bool onNoteInfo = false)
     {
-        manager->presentContextPopoverCentered(record.id, onNoteInfo);
+        manager->noteContextPopovers().presentContextPopoverCentered(record.id, onNoteInfo);
         ContextMenuPanel *panel = manager->contextPopovers.value(record.id);
         return panel ? panel->findChild<NoteContextPopover *>() : nullptr;
     }

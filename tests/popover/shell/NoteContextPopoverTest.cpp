@@ -20,6 +20,7 @@
 #include "popover/surfaces/ZoneDimmingEffect.h"
 #include "widgets/DragHandle.h"
 #include "widgets/buttons/HoldToConfirmButton.h"
+#include "windows/context/NoteContextPopovers.h"
 #include "windows/panels/ContextMenuPanel.h"
 
 #include <QtCore/QScopeGuard>
@@ -77,7 +78,7 @@ protected:
 
     ContextMenuPanel *open()
     {
-        manager->presentContextPopoverCentered(record.id, false);
+        manager->noteContextPopovers().presentContextPopoverCentered(record.id, false);
         return manager->contextPopovers.value(record.id);
     }
     static NoteContextPopover *popoverIn(QWidget *panel)
@@ -244,12 +245,12 @@ TEST_F(NoteContextPopoverTest, TheQuitSavesAGlueStillWaitingForThePopoversClose)
 {
     NoteContextPopover *popover = popoverIn(open());
     ASSERT_TRUE(popover);
-    manager->setPendingGlue(record.id, true);
+    manager->noteContextPopovers().setPendingGlue(record.id, true);
     ASSERT_FALSE(stored(record.id).isGluedToDesktop) << "waits for the close";
     ASSERT_TRUE(manager->flushForQuit().has_value());
     EXPECT_TRUE(stored(record.id).isGluedToDesktop);
     EXPECT_FALSE(manager->contextPopovers.value(record.id)) << "the popover is closed";
-    EXPECT_TRUE(manager->pendingGlueState.isEmpty());
+    EXPECT_TRUE(manager->noteContextPopovers().pendingGlueState.isEmpty());
 }
 
 TEST_F(NoteContextPopoverTest, TheWindowTogglesWriteThroughTheManagerAtTheClose)
@@ -283,9 +284,9 @@ TEST_F(NoteContextPopoverTest, TheWindowTogglesWriteThroughTheManagerAtTheClose)
         scheduler.runDue();
         EXPECT_EQ(stored(record.id).isGluedToDesktop, c.glued);
         EXPECT_EQ(stored(record.id).isFloating, c.floating);
-        EXPECT_TRUE(manager->pendingGlueState.isEmpty());
+        EXPECT_TRUE(manager->noteContextPopovers().pendingGlueState.isEmpty());
         manager->setNoteFloating(record.id, false);
-        manager->applyPendingGlueState(record.id, false);
+        manager->noteContextPopovers().applyPendingGlueState(record.id, false);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "StacksFixture.h"
 #include "model/stacks/actions/StackMenuItemData.h"
 #include "store/NoteStore.h"
+#include "windows/context/NoteContextPopovers.h"
 #include "windows/manager/NoteWindowManager.h"
 
 #include <QtGui/QAction>
@@ -121,7 +122,7 @@ TEST_F(StackSortTest, APeekedMembersPopoverClosesFirstAndTheMemberSortsBackIntoT
     layout.remove(id(2));
     controller().setLayout(layout);
     manager->placeNoteWindow(id(2), besidePile);
-    manager->presentContextPopoverCentered(id(2), false);
+    manager->noteContextPopovers().presentContextPopoverCentered(id(2), false);
     ASSERT_TRUE(manager->isNoteContextPopoverShown(id(2)));
 
     controller().actionSortByTitle(*item());

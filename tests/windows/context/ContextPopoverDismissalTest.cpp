@@ -6,8 +6,9 @@
 #include "popover/actions/PopoverRowButton.h"
 #include "popover/header/PopoverTitleBox.h"
 #include "widgets/input/AutoFocusTextField.h"
-#include "windows/services/OnboardingTour.h"
+#include "windows/context/NoteContextPopovers.h"
 #include "windows/panels/ContextMenuPanel.h"
+#include "windows/services/OnboardingTour.h"
 #include "windows/window/NoteChromeEvents.h"
 
 #include <QtTest/QSignalSpy>
@@ -77,7 +78,7 @@ protected:
     }
     ContextMenuPanel *open()
     {
-        manager->presentContextPopoverCentered(first.id, false);
+        manager->noteContextPopovers().presentContextPopoverCentered(first.id, false);
         return manager->contextPopovers.value(first.id);
     }
 
@@ -149,12 +150,12 @@ TEST_F(ContextPopoverDismissalTest, PresentingAgainTogglesAndAnotherNotesPopover
 {
     ContextMenuPanel *panel = open();
     ASSERT_TRUE(panel);
-    manager->presentContextPopoverCentered(first.id, false);
+    manager->noteContextPopovers().presentContextPopoverCentered(first.id, false);
     EXPECT_FALSE(manager->contextPopovers.contains(first.id)) << "the second request closes it";
     ASSERT_TRUE(open());
 
     const QPointer<ContextMenuPanel> firstPanel = manager->contextPopovers.value(first.id);
-    manager->presentContextPopoverCentered(second.id, false);
+    manager->noteContextPopovers().presentContextPopoverCentered(second.id, false);
     EXPECT_TRUE(manager->contextPopovers.value(second.id));
     EXPECT_FALSE(manager->contextPopovers.contains(first.id));
     EXPECT_TRUE(!firstPanel || !firstPanel->isVisible()) << "no fade";
@@ -269,7 +270,7 @@ TEST_F(ContextPopoverDismissalTest, AGlueChoiceIsRecordedAndAppliedOnceThePopove
         if (row->text() == u"Glue to Desktop"_s)
             row->click();
     EXPECT_TRUE(manager->contextPopovers.contains(first.id)) << "the toggle keeps it open";
-    EXPECT_EQ(manager->pendingGlueState.value(first.id), true);
+    EXPECT_EQ(manager->noteContextPopovers().pendingGlueState.value(first.id), true);
     EXPECT_FALSE(stored(first.id).isGluedToDesktop) << "waits for the close";
     QTest::keyClick(panel, Qt::Key_Escape);
     EXPECT_FALSE(manager->contextPopovers.contains(first.id));
@@ -277,13 +278,13 @@ TEST_F(ContextPopoverDismissalTest, AGlueChoiceIsRecordedAndAppliedOnceThePopove
     scheduler.advanceSeconds(0.01);
     EXPECT_TRUE(stored(first.id).isGluedToDesktop);
     EXPECT_FALSE(stored(first.id).isFloating);
-    EXPECT_TRUE(manager->pendingGlueState.isEmpty());
+    EXPECT_TRUE(manager->noteContextPopovers().pendingGlueState.isEmpty());
 }
 
 TEST_F(ContextPopoverDismissalTest, NoteInfoWaitsForTheShownWindowAndGivesUpOnAHiddenOne)
 {
     scheduler.advanceSeconds(1);
-    manager->presentNoteInfoWhenReady(first.id);
+    manager->noteContextPopovers().presentNoteInfoWhenReady(first.id);
     scheduler.advanceSeconds(0.2);
     EXPECT_FALSE(manager->contextPopovers.contains(first.id)) << "not before a quarter second";
     scheduler.advanceSeconds(0.1);
@@ -291,7 +292,7 @@ TEST_F(ContextPopoverDismissalTest, NoteInfoWaitsForTheShownWindowAndGivesUpOnAH
     manager->closeContextPopover(first.id, true, false);
 
     window(second.id).hide();
-    manager->presentNoteInfoWhenReady(second.id);
+    manager->noteContextPopovers().presentNoteInfoWhenReady(second.id);
     scheduler.advanceSeconds(2.1);
     window(second.id).show();
     scheduler.advanceSeconds(1);
@@ -319,7 +320,7 @@ TEST_F(ContextPopoverDismissalTest, ASheetKeepsThePopoverSilentlyATourStepKeepsI
     manager->closeContextPopover(first.id, false, false, countCompletion);
     EXPECT_TRUE(manager->contextPopovers.contains(first.id));
     EXPECT_EQ(completions, 1) << "the tour's step keeps it and lets the caller go on";
-    manager->presentContextPopoverCentered(first.id, false);
+    manager->noteContextPopovers().presentContextPopoverCentered(first.id, false);
     EXPECT_TRUE(manager->contextPopovers.contains(first.id)) << "nor does presenting toggle it";
 
     manager->closeContextPopover(first.id, true, false, countCompletion);

@@ -1,6 +1,7 @@
 #include "WindowsFixture.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoTextView.h"
+#include "windows/context/NoteContextPopovers.h"
 
 #include <cmath>
 
@@ -26,23 +27,23 @@ protected:
 
 TEST_F(PopoverFormatCommandsTest, OpacityCommitsAreClampedAndANaNStoresOne)
 {
-    manager->setTextOpacityLinked(shown.id, false);
+    manager->noteContextPopovers().setTextOpacityLinked(shown.id, false);
     const struct
     {
         double committed;
         double stored;
     } cases[] = {{0.73, 0.73}, {0.02, 0.1}, {3, 1}, {std::nan(""), 1}};
     for (const auto &c : cases) {
-        manager->commitTextOpacity(shown.id, c.committed);
+        manager->noteContextPopovers().commitTextOpacity(shown.id, c.committed);
         EXPECT_EQ(stored(shown.id).textOpacity, c.stored) << c.committed;
     }
-    manager->commitNoteOpacity(shown.id, 0.6);
+    manager->noteContextPopovers().commitNoteOpacity(shown.id, 0.6);
     EXPECT_EQ(stored(shown.id).opacity, 0.6);
     EXPECT_EQ(stored(shown.id).textOpacity, 1) << "unlinked";
 
-    manager->setTextOpacityLinked(shown.id, true);
+    manager->noteContextPopovers().setTextOpacityLinked(shown.id, true);
     EXPECT_EQ(stored(shown.id).textOpacity, 0.6) << "the link snaps the text to the note";
-    manager->commitNoteOpacity(shown.id, std::nan(""));
+    manager->noteContextPopovers().commitNoteOpacity(shown.id, std::nan(""));
     EXPECT_EQ(stored(shown.id).opacity, 1);
     EXPECT_EQ(stored(shown.id).textOpacity, 1);
 }
@@ -50,8 +51,9 @@ TEST_F(PopoverFormatCommandsTest, OpacityCommitsAreClampedAndANaNStoresOne)
 TEST_F(PopoverFormatCommandsTest, TextCommandsActOnTheTargetOnTheNextTurn)
 {
     textView->setSelectedRange(TextRange{0, 3});
-    manager->applyNoteSelectionSize(shown.id, 30);
-    manager->toggleNoteTextStyle(shown.id, NotePopoverHost::TextStyle::underline);
+    manager->noteContextPopovers().applyNoteSelectionSize(shown.id, 30);
+    manager->noteContextPopovers().toggleNoteTextStyle(shown.id,
+                                                       NotePopoverHost::TextStyle::underline);
     const auto formatAt = [this](qsizetype index) {
         return TextFormats::formatAt(*textView->document(), index);
     };
@@ -63,9 +65,10 @@ TEST_F(PopoverFormatCommandsTest, TextCommandsActOnTheTargetOnTheNextTurn)
     EXPECT_FALSE(TextFormats::has(formatAt(5), TextAttribute::UnderlineStyle));
 
     textView->setSelectedRange(TextRange{4, 3});
-    manager->applyNoteHeading(shown.id, 2);
+    manager->noteContextPopovers().applyNoteHeading(shown.id, 2);
     scheduler.runDue();
     EXPECT_EQ(textView->headingLevelAt(5), 2);
-    EXPECT_EQ(manager->noteHeadingState(shown.id)->level, 2);
-    EXPECT_EQ(manager->noteHeadingState(QUuid::createUuid()), std::nullopt) << "no window";
+    EXPECT_EQ(manager->noteContextPopovers().noteHeadingState(shown.id)->level, 2);
+    EXPECT_EQ(manager->noteContextPopovers().noteHeadingState(QUuid::createUuid()), std::nullopt)
+        << "no window";
 }

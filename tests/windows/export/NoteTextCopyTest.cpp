@@ -3,6 +3,7 @@
 #include "model/richtext/StoredRichText.h"
 #include "popover/actions/NoteActionsBlock.h"
 #include "popover/menus/TintedMenuItemView.h"
+#include "windows/context/NoteContextPopovers.h"
 #include "windows/panels/ContextMenuPanel.h"
 
 #include <QtCore/QMimeData>
@@ -36,7 +37,7 @@ protected:
     // Opens the note's popover and its "Export As…" menu; the rows by title, each enabled or not.
     QHash<QString, QWidgetAction *> openExportMenu(const QUuid &noteID)
     {
-        manager->presentContextPopoverCentered(noteID, false);
+        manager->noteContextPopovers().presentContextPopoverCentered(noteID, false);
         const QPointer<ContextMenuPanel> panel = manager->contextPopovers.value(noteID);
         auto *actions = panel ? panel->findChild<NoteActionsBlock *>() : nullptr;
         QMenu *menu = actions ? actions->showExportMenu() : nullptr;

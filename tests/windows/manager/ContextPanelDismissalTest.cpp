@@ -3,6 +3,7 @@
 #include "model/objects/FloatingShape.h"
 #include "objects/text/FloatingShapeView.h"
 #include "objects/text/ShapeHosting.h"
+#include "windows/context/NoteContextPopovers.h"
 #include "windows/panels/ContextMenuPanel.h"
 
 #include <QtCore/QScopeGuard>
@@ -53,7 +54,7 @@ TEST_F(ContextPanelDismissalTest, TheClickThatClosedTheContextPanelLeavesTheObje
     ASSERT_TRUE(view);
     const double startX = view->frame().minX();
 
-    manager->presentContextPopoverCentered(record.id, false);
+    manager->noteContextPopovers().presentContextPopoverCentered(record.id, false);
     ContextMenuPanel *panel = manager->contextPopovers.value(record.id);
     ASSERT_TRUE(panel);
     panel->close();

@@ -6,6 +6,7 @@
 #include "model/objects/cards/FloatingProgress.h"
 #include "store/StoreLinks.h"
 #include "model/previews/fan/FanObjectControl.h"
+#include "windows/context/NoteContextPopovers.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/noteactions/PreviewImageCopies.h"
 
@@ -94,7 +95,7 @@ TEST_F(NoteActionsTest, DuplicateOpensACopyBesideTheNoteAndClosesItsPanel)
     source.text = QStringLiteral("Shopping\nmilk");
     seedNotes({source});
     NoteWindowManager &windows = startManager();
-    windows.presentContextPopoverCentered(source.id, false);
+    windows.noteContextPopovers().presentContextPopoverCentered(source.id, false);
     ASSERT_TRUE(windows.contextPopovers.value(source.id));
 
     windows.duplicateNote(source.id);

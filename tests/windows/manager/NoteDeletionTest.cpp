@@ -4,9 +4,10 @@
 #include "model/note/NoteFolder.h"
 #include "platform/security/DeviceOwnerAuthentication.h"
 #include "store/deleted/RecentlyDeletedStore.h"
+#include "windows/context/NoteContextPopovers.h"
 #include "windows/locking/NoteLocks.h"
-#include "windows/services/OnboardingTour.h"
 #include "windows/panels/ContextMenuPanel.h"
+#include "windows/services/OnboardingTour.h"
 #include "windows/services/StackServices.h"
 
 #include <QtCore/QDir>
@@ -386,17 +387,18 @@ TEST_F(NoteDeletionTest, ThePopoversDeleteAsksNothingMoreButALockedNotesOwner)
     AskedOwner owner;
     windows.shell().authentication = &owner;
 
-    EXPECT_TRUE(windows.requestDeleteNote(open.id));
+    EXPECT_TRUE(windows.noteContextPopovers().requestDeleteNote(open.id));
     EXPECT_TRUE(alerts.isEmpty()) << "the hold's alert was the question";
     EXPECT_FALSE(store->noteByID(open.id));
     EXPECT_TRUE(isKept(open.id));
-    EXPECT_FALSE(windows.requestDeleteNote(open.id)) << "gone: nothing starts";
+    EXPECT_FALSE(windows.noteContextPopovers().requestDeleteNote(open.id))
+        << "gone: nothing starts";
 
-    EXPECT_TRUE(windows.requestDeleteNote(secret.id));
+    EXPECT_TRUE(windows.noteContextPopovers().requestDeleteNote(secret.id));
     EXPECT_EQ(owner.reasons, QStringList{"Delete Note"});
     owner.answer(DeviceOwnerAuthentication::Outcome::Refused);
     EXPECT_TRUE(store->noteByID(secret.id)) << "refused, the locked note stays";
-    EXPECT_TRUE(windows.requestDeleteNote(secret.id));
+    EXPECT_TRUE(windows.noteContextPopovers().requestDeleteNote(secret.id));
     owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
     EXPECT_FALSE(store->noteByID(secret.id));
     EXPECT_TRUE(isKept(secret.id));
@@ -410,12 +412,12 @@ TEST_F(NoteDeletionTest, ThePopoversDeleteLetsThePopoverFadeWhileTheOwnerIsAsked
     NoteWindowManager &windows = startWithRecentlyDeleted();
     AskedOwner owner;
     windows.shell().authentication = &owner;
-    windows.presentContextPopoverCentered(secret.id, false);
+    windows.noteContextPopovers().presentContextPopoverCentered(secret.id, false);
     const QPointer<ContextMenuPanel> panel = windows.contextPopovers.value(secret.id);
     ASSERT_TRUE(panel);
     ASSERT_TRUE(waitUntilExposed(*panel));
 
-    EXPECT_TRUE(windows.requestDeleteNote(secret.id));
+    EXPECT_TRUE(windows.noteContextPopovers().requestDeleteNote(secret.id));
     EXPECT_FALSE(windows.contextPopovers.contains(secret.id));
     EXPECT_TRUE(panel && panel->isVisible()) << "it fades, it is not snatched away";
     scheduler.advanceSeconds(1);

@@ -3,6 +3,7 @@
 #include "WindowsFixture.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/input/PointerButtons.h"
+#include "windows/context/NoteContextPopovers.h"
 #include "windows/window/CollectionBehavior.h"
 #include "windows/panels/ContextMenuPanel.h"
 
@@ -140,7 +141,7 @@ TEST_F(NotePresentationTest, TearDownClosesThePopoverAndPurgesOnlyTheNotesDeferr
     noteID = record.id;
     seedNotes({record});
     startManager();
-    manager->presentContextPopoverCentered(noteID, false);
+    manager->noteContextPopovers().presentContextPopoverCentered(noteID, false);
     const QPointer<ContextMenuPanel> popover = manager->contextPopovers.value(noteID);
     ASSERT_TRUE(popover);
     const QUuid mine = Identifier::make();

@@ -1,6 +1,7 @@
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
 #include "popover/insert/InsertCell.h"
+#include "windows/context/NoteContextPopovers.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/window/NoteChromeEvents.h"
 
@@ -80,7 +81,7 @@ TEST_F(NoteContextPanelTest, EscapeAPressIntoTheNoteOrAChoiceClosesThePanelAndRe
     int expected = 0;
     for (const auto &close : closers) {
         SCOPED_TRACE(expected);
-        manager->presentContextPopoverCentered(record.id, false);
+        manager->noteContextPopovers().presentContextPopoverCentered(record.id, false);
         const QPointer<ContextMenuPanel> open = panel();
         ASSERT_TRUE(open);
         close(*open);

@@ -4,6 +4,7 @@
 #include "editor/bridge/NoteUndo.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/insert/InsertCommand.h"
+#include "windows/context/NoteContextPopovers.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/slash/SlashExportTarget.h"
 
@@ -191,11 +192,11 @@ TEST_F(SlashActionsTest, WindowBehavioursFlipAndNeverLeaveFloatingAndGluedTogeth
     EXPECT_TRUE(stored(record.id).isFloating);
     EXPECT_FALSE(stored(record.id).isGluedToDesktop) << "floating clears the glue";
 
-    manager->pendingGlueState.insert(record.id, false);
+    manager->noteContextPopovers().pendingGlueState.insert(record.id, false);
     perform(u"glue"_s);
     EXPECT_TRUE(stored(record.id).isGluedToDesktop);
     EXPECT_FALSE(stored(record.id).isFloating) << "gluing clears the float";
-    EXPECT_FALSE(manager->pendingGlueState.contains(record.id));
+    EXPECT_FALSE(manager->noteContextPopovers().pendingGlueState.contains(record.id));
 
     manager->setNoteFloating(record.id, true);
     EXPECT_TRUE(stored(record.id).isFloating);

@@ -9,6 +9,7 @@
 #include "model/appearance/NoteChromeAccentPalette.h"
 #include "model/appearance/NoteTheme.h"
 #include "model/appearance/StickyColor.h"
+#include "windows/context/NoteContextPopovers.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/window/NoteChromeEvents.h"
 #include "windows/window/NoteWindow.h"
@@ -409,7 +410,7 @@ TEST_F(TitleRailCoordinatorTest, TheRailHidesWhenTheContextPanelCloses)
         [](ContextMenuPanel &panel) { panel.close(); },
     };
     for (const Closer &close : closers) {
-        manager->presentContextPopoverCentered(noteA, false);
+        manager->noteContextPopovers().presentContextPopoverCentered(noteA, false);
         ContextMenuPanel *panel = manager->contextPopovers.value(noteA);
         ASSERT_TRUE(panel);
         ASSERT_TRUE(railA->isShown()) << "the open panel holds the rail, the pointer away";

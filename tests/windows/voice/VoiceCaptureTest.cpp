@@ -11,6 +11,7 @@
 #include "widgets/toolbar/DraggableToolbarIcon.h"
 #include "widgets/chips/RecordingIndicatorPill.h"
 #include "widgets/chips/StackPeekActionsPanel.h"
+#include "windows/context/NoteContextPopovers.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/voice/DictationController.h"
 #include "platform/desktop/AccessibilitySettings.h"
@@ -393,7 +394,7 @@ TEST_F(VoiceCaptureTest, ATranscriptIsStoredTrimmedAndOnlyWhenItSaysSomething)
 
 TEST_F(VoiceCaptureTest, ThePopoversMicRecordsFromItsMenuAndStopsWithoutOne)
 {
-    manager->presentContextPopoverCentered(record.id, false);
+    manager->noteContextPopovers().presentContextPopoverCentered(record.id, false);
     ContextMenuPanel *panel = manager->contextPopovers.value(record.id);
     auto *popover = panel ? panel->findChild<NoteContextPopover *>() : nullptr;
     ASSERT_TRUE(popover);
@@ -420,7 +421,7 @@ TEST_F(VoiceCaptureTest, ThePopoversMicRecordsFromItsMenuAndStopsWithoutOne)
 
 TEST_F(VoiceCaptureTest, DictateToNoteIsOfferedWhereALanguageIsServedAndStartsDictation)
 {
-    manager->presentContextPopoverCentered(record.id, false);
+    manager->noteContextPopovers().presentContextPopoverCentered(record.id, false);
     ContextMenuPanel *panel = manager->contextPopovers.value(record.id);
     auto *popover = panel ? panel->findChild<NoteContextPopover *>() : nullptr;
     ASSERT_TRUE(popover);

@@ -1,4 +1,5 @@
 #include "WindowsFixture.h"
+#include "windows/context/NoteContextPopovers.h"
 #include "windows/window/NoteChromeEvents.h"
 
 #include <QtTest/QSignalSpy>
@@ -53,12 +54,12 @@ TEST_F(NoteChromeEventsTest, NoteWindowsAndTheContextPanelPostTheirEvents)
     ASSERT_EQ(collapsing.size(), 1);
     EXPECT_EQ(collapsing.at(0), noteWindow);
 
-    windows.presentContextPopoverCentered(record.id, false);
+    windows.noteContextPopovers().presentContextPopoverCentered(record.id, false);
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(closed.size(), 0);
-    windows.presentContextPopoverCentered(record.id, false);
+    windows.noteContextPopovers().presentContextPopoverCentered(record.id, false);
     EXPECT_EQ(closed.size(), 1) << "presenting an open popover closes it";
-    windows.presentContextPopoverCentered(record.id, false);
+    windows.noteContextPopovers().presentContextPopoverCentered(record.id, false);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(opened.size(), 2);
     EXPECT_EQ(closed.size(), 1);

@@ -2,6 +2,7 @@
 #include "WindowsFixture.h"
 #include "ZOrderSpy.h"
 #include "platform/desktop/VirtualDesktops.h"
+#include "windows/context/NoteContextPopovers.h"
 #include "windows/window/CollectionBehavior.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/window/WindowLevelFlags.h"
@@ -129,7 +130,7 @@ TEST_F(NoteWindowLevelTest, AStackDecidesForItsMemberAndTheNotesOwnFlagComesBack
 TEST_F(NoteWindowLevelTest, TheOpenPopoverFollowsItsNotesLevelAndDesktops)
 {
     NoteWindow &noteWindow = openNote([](NoteRecord &record) { record.isFloating = true; });
-    manager->presentContextPopoverCentered(noteID, false);
+    manager->noteContextPopovers().presentContextPopoverCentered(noteID, false);
     ContextMenuPanel *popover = manager->contextPopovers.value(noteID);
     ASSERT_NE(popover, nullptr);
     EXPECT_TRUE(WindowLevelFlags::isFloating(*popover)) << "opened on its note's level";

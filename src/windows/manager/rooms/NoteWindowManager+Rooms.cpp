@@ -1,6 +1,8 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "windows/chrome/NoteChromeStates.h"
+#include "windows/context/ContextPopoverPresenter.h"
+#include "windows/context/NoteContextPopovers.h"
 #include "windows/launch/LaunchPrompts.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
@@ -19,6 +21,8 @@ void NoteWindowManager::makeRooms()
     m_noteLocks = std::make_unique<NoteLocks>(context);
     m_reminderSurfacing = std::make_unique<ReminderSurfacing>(context);
     m_titleCommits = std::make_unique<TitleCommits>(context);
+    m_noteContextPopovers = std::make_unique<NoteContextPopovers>(
+        context, *this, *m_noteLocks, *m_noteDictation, *m_titleCommits);
 }
 
 NoteLocks &NoteWindowManager::noteLocks() const
@@ -75,11 +79,6 @@ QMetaObject::Connection NoteWindowManager::observeDictation(QObject *receiver,
                                                             std::function<void()> changed)
 {
     return m_noteDictation->observeDictation(receiver, std::move(changed));
-}
-
-bool NoteWindowManager::isDictationAvailable() const
-{
-    return m_noteDictation->isDictationAvailable();
 }
 
 void NoteWindowManager::startDictation(const QUuid &noteID)
@@ -145,4 +144,35 @@ void NoteWindowManager::preferencesImportData()
 LaunchPrompts &NoteWindowManager::launchPrompts() const
 {
     return *m_launchPrompts;
+}
+
+NoteContextPopovers &NoteWindowManager::noteContextPopovers() const
+{
+    return *m_noteContextPopovers;
+}
+
+ContextPopoverPresenter *NoteWindowManager::makeContextPopoverPresenter()
+{
+    return new ContextPopoverPresenter(*this, pressesElsewhere());
+}
+
+void NoteWindowManager::closeContextPopover(const QUuid &noteID, bool force, bool animated,
+                                            const std::function<void()> &completion)
+{
+    m_noteContextPopovers->closeContextPopover(noteID, force, animated, completion);
+}
+
+std::optional<Rect> NoteWindowManager::noteWindowFrame(const QUuid &noteID) const
+{
+    return m_noteContextPopovers->noteWindowFrame(noteID);
+}
+
+void NoteWindowManager::moveNoteWindow(const QUuid &noteID, Point origin)
+{
+    m_noteContextPopovers->moveNoteWindow(noteID, origin);
+}
+
+void NoteWindowManager::dropPendingGlueState(const QUuid &noteID)
+{
+    m_noteContextPopovers->pendingGlueState.remove(noteID);
 }

@@ -6,6 +6,7 @@
 #include "platform/desktop/LinkOpener.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/context/NoteContextPopovers.h"
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/services/StackServices.h"
 
@@ -72,7 +73,7 @@ void NoteWindowManager::libraryRenameNote(const QUuid &noteID, const QString &ti
 
 void NoteWindowManager::libraryRevealObject(const QUuid &noteID, const QUuid &objectID)
 {
-    revealObjectInNote(noteID, objectID);
+    m_noteContextPopovers->revealObjectInNote(noteID, objectID);
 }
 
 void NoteWindowManager::libraryOpenCodeBlockEditor(const QUuid &noteID, const QUuid &codeBlockID)

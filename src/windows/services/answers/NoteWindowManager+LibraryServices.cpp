@@ -5,6 +5,7 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "store/NoteStore.h"
 #include "model/placement/NotePlacement.h"
+#include "windows/context/NoteContextPopovers.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
@@ -134,12 +135,12 @@ void NoteWindowManager::libraryConfirmLockNote(const QUuid &noteID)
 
 void NoteWindowManager::libraryPresentNoteInfo(const QUuid &noteID)
 {
-    presentNoteInfoWhenReady(noteID);
+    m_noteContextPopovers->presentNoteInfoWhenReady(noteID);
 }
 
 void NoteWindowManager::libraryShowReminderPanel(const QUuid &noteID)
 {
-    openReminderPanel(noteID);
+    m_noteContextPopovers->openReminderPanel(noteID);
 }
 
 void NoteWindowManager::libraryExportNote(const QUuid &noteID)

@@ -3,12 +3,13 @@
 #include "store/NoteStore.h"
 #include "windows/chrome/NoteTitleBadgeAccessory.h"
 #include "windows/chrome/NoteTitleBadgeStack.h"
+#include "windows/context/NoteContextPopovers.h"
 #include "windows/window/NoteRootView.h"
 #include "windows/window/NoteWindow.h"
 
 void NoteWindowManager::openNoteContextPopover(const QUuid &noteID, QWidget *anchorView)
 {
-    presentContextPopoverFromView(noteID, anchorView);
+    m_noteContextPopovers->presentContextPopoverFromView(noteID, anchorView);
 }
 
 // The note's badges and gear sit in the cluster over its root view's top edge.

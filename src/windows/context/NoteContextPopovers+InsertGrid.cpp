@@ -1,20 +1,20 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/context/NoteContextPopovers.h"
 
 #include "editor/textview/ListPrefixType.h"
 
 #include <QtCore/QPointer>
 
-void NoteWindowManager::showEmbedNotePicker(const QUuid &noteID, const Rect &anchor)
+void NoteContextPopovers::showEmbedNotePicker(const QUuid &noteID, const Rect &anchor)
 {
-    const QPointer<NoteWindowManager> self(this);
-    presentSlashEmbedPicker(noteID, anchor, [self, noteID] {
+    const QPointer<NoteContextPopovers> self(this);
+    m_peers.presentSlashEmbedPicker(noteID, anchor, [self, noteID] {
         if (self)
             self->closeContextPopover(noteID, false, true);
     });
 }
 
-void NoteWindowManager::applyListStyle(const QUuid &noteID,
-                                       std::optional<NoteListPrefix::RowKind::Type> style)
+void NoteContextPopovers::applyListStyle(const QUuid &noteID,
+                                         std::optional<NoteListPrefix::RowKind::Type> style)
 {
     using Type = NoteListPrefix::RowKind::Type;
     std::optional<ListPrefixType> kind;
@@ -22,5 +22,5 @@ void NoteWindowManager::applyListStyle(const QUuid &noteID,
         kind = *style == Type::Checklist ? ListPrefixType::Checklist
                : *style == Type::Bullet  ? ListPrefixType::Bullet
                                          : ListPrefixType::Numbered;
-    applyListKind(noteID, kind);
+    m_peers.applyListKind(noteID, kind);
 }

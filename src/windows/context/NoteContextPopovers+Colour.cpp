@@ -1,20 +1,21 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/context/NoteContextPopovers.h"
 
 #include "editor/bridge/NoteUndo.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/text/ShapeHosting.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 
-std::optional<QUuid> NoteWindowManager::selectedShapeID(const QUuid &noteID) const
+std::optional<QUuid> NoteContextPopovers::selectedShapeID(const QUuid &noteID) const
 {
-    const MirvoTextView *textView = shownTextView(noteID);
+    const MirvoTextView *textView = m_windows.shownTextView(noteID);
     const ShapeHosting *shapes = textView ? ShapeHosting::of(*textView) : nullptr;
     return shapes ? shapes->selectedFloatingShapeID() : std::nullopt;
 }
 
-void NoteWindowManager::setShapeColor(const QUuid &noteID, const QUuid &shapeID,
-                                      const std::optional<QString> &hex, bool recordsUndo)
+void NoteContextPopovers::setShapeColor(const QUuid &noteID, const QUuid &shapeID,
+                                        const std::optional<QString> &hex, bool recordsUndo)
 {
-    MirvoTextView *textView = shownTextView(noteID);
+    MirvoTextView *textView = m_windows.shownTextView(noteID);
     ShapeHosting *shapes = textView ? ShapeHosting::of(*textView) : nullptr;
     if (!shapes)
         return;

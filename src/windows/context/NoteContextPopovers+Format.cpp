@@ -1,0 +1,77 @@
+#include "windows/context/NoteContextPopovers.h"
+
+#include "editor/textview/MirvoTextView.h"
+#include "model/appearance/NotePaletteSnapshot.h"
+#include "model/popover/FormatPanelValues.h"
+#include "objects/media/images/ImageHosting.h"
+#include "store/NoteStore.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+
+// An opacity is no content: the store stamps only the note's modification time.
+void NoteContextPopovers::commitNoteOpacity(const QUuid &noteID, double opacity)
+{
+    const double stored = FormatPanelValues::committedOpacity(opacity);
+    m_store.updateNote(noteID, true,
+                       [stored](NoteRecord &record) { applyOpacity(record, stored); });
+}
+
+void NoteContextPopovers::commitTextOpacity(const QUuid &noteID, double opacity)
+{
+    const double stored = FormatPanelValues::committedOpacity(opacity);
+    m_store.updateNote(noteID, true,
+                       [stored](NoteRecord &record) { applyTextOpacity(record, stored); });
+}
+
+void NoteContextPopovers::setTextOpacityLinked(const QUuid &noteID, bool linked)
+{
+    m_store.updateNote(noteID, true,
+                       [linked](NoteRecord &record) { ::setTextOpacityLinked(record, linked); });
+}
+
+void NoteContextPopovers::toggleNoteTextStyle(const QUuid &noteID, TextStyle style)
+{
+    m_peers.focusNoteTextAndRun(noteID, [style](MirvoTextView &view) {
+        using Trait = MirvoTextView::FontTrait;
+        switch (style) {
+        case TextStyle::bold:
+        case TextStyle::italic:
+            view.toggleFontTrait(style == TextStyle::bold ? Trait::Bold : Trait::Italic);
+            view.notifyMutationObserver();
+            return;
+        case TextStyle::underline:
+            view.toggleTextAttribute(TextAttribute::UnderlineStyle, UnderlineStyleBits::Single);
+            return;
+        case TextStyle::strikethrough:
+            view.toggleTextAttribute(TextAttribute::StrikethroughStyle,
+                                     UnderlineStyleBits::Single | UnderlineStyleBits::Thick);
+            return;
+        }
+    });
+}
+
+void NoteContextPopovers::applyNoteHeading(const QUuid &noteID, std::optional<int> level)
+{
+    m_peers.focusNoteTextAndRun(
+        noteID, [level](MirvoTextView &view) { view.applyHeadingLevel(level, false); });
+}
+
+void NoteContextPopovers::applyNoteSelectionSize(const QUuid &noteID, double points)
+{
+    m_peers.focusNoteTextAndRun(
+        noteID, [points](MirvoTextView &view) { view.applyFontSizeToSelection(points); });
+}
+
+std::optional<HeadingState> NoteContextPopovers::noteHeadingState(const QUuid &noteID) const
+{
+    const MirvoTextView *view =
+        m_windows.window(noteID) ? m_windows.shownTextView(noteID) : nullptr;
+    return view ? std::optional(view->headingState()) : std::nullopt;
+}
+
+void NoteContextPopovers::holdGIFAnimations(bool held)
+{
+    if (held)
+        ImageHosting::suspendGIFAnimations();
+    else
+        ImageHosting::resumeGIFAnimations();
+}

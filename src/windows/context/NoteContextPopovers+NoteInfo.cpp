@@ -1,0 +1,37 @@
+#include "windows/context/NoteContextPopovers.h"
+
+#include "objects/preview/GridQuickLookController.h"
+#include "platform/desktop/LinkOpener.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
+
+void NoteContextPopovers::revealObjectInNote(const QUuid &noteID, const QUuid &objectID)
+{
+    // The card route's way: the overview out of the way and the note's stack back first.
+    m_peers.openNoteAndRevealObjectFromPopover(noteID, objectID);
+}
+
+void NoteContextPopovers::revealAttachmentFile(const QUuid &, const QString &path)
+{
+    // Shown selected in its folder, so an attachment that would run as a program never runs.
+    if (m_shell.linkOpener)
+        m_shell.linkOpener->revealFile(path);
+}
+
+void NoteContextPopovers::previewAttachmentFiles(const QUuid &, const QStringList &files,
+                                                 int startIndex)
+{
+    GridQuickLookController::shared().present(files, startIndex);
+}
+
+void NoteContextPopovers::openReminderPanel(const QUuid &noteID)
+{
+    closePopover(noteID, [this, noteID] { m_peers.requestReminderPanel(noteID); });
+}
+
+void NoteContextPopovers::openLinkedNote(const QUuid &noteID, const QUuid &targetNoteID)
+{
+    closePopover(noteID, [this, targetNoteID] {
+        m_windows.openNoteRestoringStack(targetNoteID, true, false);
+    });
+}

@@ -1,0 +1,238 @@
+#include "windows/context/NoteContextPopovers.h"
+
+#include "editor/formatting/RedactionReveal.h"
+#include "editor/formatting/TextFormats.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/SelectionMenuStates.h"
+#include "store/NoteStore.h"
+#include "windows/locking/NoteLocks.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/panels/ContextMenuPanel.h"
+#include "windows/services/StackServices.h"
+#include "windows/voice/NoteDictation.h"
+#include "windows/window/NoteWindow.h"
+
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
+
+void NoteContextPopovers::fillContextPanel(ContextMenuPanel &panel, const QUuid &noteID,
+                                           bool opensNoteInfo)
+{
+    if (m_shell.contextPopoverContent && m_store.noteByID(noteID))
+        m_shell.contextPopoverContent(panel, *this, noteID, opensNoteInfo);
+}
+
+bool NoteContextPopovers::offers(NotePopoverHost::Operation operation) const
+{
+    switch (operation) {
+    case Operation::openLibrary:
+        return bool(m_shell.openLibrary);
+    case Operation::openSettings:
+        return bool(m_peers.preferencesOpener());
+    case Operation::lockNote:
+        return m_locks.offersNoteLocking();
+    case Operation::showCodeBlockSearch:
+        return m_peers.offersCodeBlockSearch();
+    case Operation::openReminderPanel:
+        return m_peers.offersReminderPanel();
+    case Operation::redactSelection:
+    case Operation::removeRedactionFromSelection:
+    case Operation::exportNoteAsPDF:
+    case Operation::exportNoteAsMarkdown:
+    case Operation::exportNoteAsPNG:
+    case Operation::exportShareableNote:
+    case Operation::copyNoteAsMarkdown:
+    case Operation::copyNoteAsText:
+    case Operation::sendNoteToPhone:
+    case Operation::shareNote:
+    case Operation::closeNote:
+    case Operation::archiveNote:
+    case Operation::requestDeleteNote:
+        return true;
+    }
+    return false;
+}
+
+std::optional<bool> NoteContextPopovers::pendingGlue(const QUuid &noteID) const
+{
+    const auto pending = pendingGlueState.find(noteID);
+    return pending == pendingGlueState.end() ? std::nullopt : std::optional(pending.value());
+}
+
+bool NoteContextPopovers::isNoteUnlocked(const QUuid &noteID) const
+{
+    return m_windows.isNoteUnlocked(noteID);
+}
+
+std::optional<StackWindowFlags> NoteContextPopovers::stackWindowFlags(const QUuid &noteID) const
+{
+    // No controller made yet means no stack holds the note.
+    const StackServices *stacks = m_peers.stackIfMade();
+    if (!stacks)
+        return std::nullopt;
+    const std::optional<bool> floating = stacks->membersFloatOnTop(noteID);
+    const std::optional<bool> glued = stacks->membersGluedToDesktop(noteID);
+    const std::optional<bool> everywhere = stacks->membersShowOnAllSpaces(noteID);
+    if (!floating || !glued || !everywhere)
+        return std::nullopt;
+    return StackWindowFlags{*floating, *glued, *everywhere};
+}
+
+QString NoteContextPopovers::selectedText(const QUuid &noteID) const
+{
+    const MirvoTextView *textView = m_windows.shownTextView(noteID);
+    if (!textView)
+        return {};
+    const TextRange range = textView->formattingTargetRange();
+    QTextCursor cursor(textView->document());
+    cursor.setPosition(int(range.location));
+    cursor.setPosition(int(range.location + range.length), QTextCursor::KeepAnchor);
+    return cursor.selectedText();
+}
+
+bool NoteContextPopovers::selectionTouchesRedaction(const QUuid &noteID) const
+{
+    const MirvoTextView *textView = m_windows.shownTextView(noteID);
+    if (!textView)
+        return false;
+    return SelectionMenuStates::walk<bool>(
+               *textView->document(), {textView->formattingTargetRange()},
+               [](const QTextCharFormat &format) {
+                   return TextFormats::has(format, TextAttribute::Blackout);
+               })
+               .uniformValue() != false;
+}
+
+std::optional<Rect> NoteContextPopovers::noteWindowFrame(const QUuid &noteID) const
+{
+    const NoteWindow *noteWindow = m_windows.window(noteID);
+    return noteWindow ? std::optional(noteWindow->frame()) : std::nullopt;
+}
+
+void NoteContextPopovers::moveNoteWindow(const QUuid &noteID, Point origin)
+{
+    if (NoteWindow *noteWindow = m_windows.window(noteID)) {
+        Rect frame = noteWindow->frame();
+        frame.origin = origin;
+        noteWindow->setFrame(frame);
+    }
+}
+
+void NoteContextPopovers::closePopover(const QUuid &noteID, const std::function<void()> &then)
+{
+    closeContextPopover(noteID, true, true, then);
+}
+
+void NoteContextPopovers::setPendingGlue(const QUuid &noteID, bool glued)
+{
+    pendingGlueState.insert(noteID, glued);
+    Q_EMIT popoverChanges().noteStateChanged(noteID);
+}
+
+void NoteContextPopovers::removePendingGlue(const QUuid &noteID)
+{
+    if (pendingGlueState.remove(noteID))
+        Q_EMIT popoverChanges().noteStateChanged(noteID);
+}
+
+void NoteContextPopovers::setMembersShowOnAllSpaces(const QUuid &noteID, bool value)
+{
+    m_windows.stack().setMembersShowOnAllSpaces(noteID, value);
+}
+
+void NoteContextPopovers::setNoteShowsOnAllSpaces(const QUuid &noteID, bool value)
+{
+    setNoteLevelFlags(noteID, [value](NoteRecord &note) { note.showsOnAllSpaces = value; });
+}
+
+void NoteContextPopovers::redactSelection(const QUuid &noteID)
+{
+    m_peers.applyToSelection(noteID, [](MirvoTextView &textView, TextRange range) {
+        textView.redactionReveal().applyBlackout(range);
+    });
+}
+
+void NoteContextPopovers::removeRedactionFromSelection(const QUuid &noteID)
+{
+    m_peers.applyToSelection(noteID, [](MirvoTextView &textView, TextRange range) {
+        textView.redactionReveal().removeBlackout(range);
+    });
+}
+
+void NoteContextPopovers::copyNoteAsMarkdown(const QUuid &noteID)
+{
+    m_peers.copyNoteTextToPasteboard(*QGuiApplication::clipboard(), {}, [this, noteID] {
+        return m_peers.markdownTextForCopy(noteID);
+    });
+}
+
+void NoteContextPopovers::copyNoteAsText(const QUuid &noteID)
+{
+    m_peers.copyNoteTextToPasteboard(*QGuiApplication::clipboard(), {},
+                                     [this, noteID] { return m_peers.noteCopyText(noteID); });
+}
+
+void NoteContextPopovers::lockOrUnlock(const QUuid &noteID)
+{
+    const std::optional<NoteRecord> record = m_store.noteByID(noteID);
+    if (!record)
+        return;
+    if (record->isLocked)
+        m_locks.removeLockFromNote(noteID);
+    else if (m_locks.offersNoteLocking())
+        m_locks.confirmLockNote(noteID);
+}
+
+bool NoteContextPopovers::requestDeleteNote(const QUuid &noteID)
+{
+    const std::optional<NoteRecord> note = m_store.noteByID(noteID);
+    if (!note)
+        return false;
+    // The popover's hold and its alert were the question; a locked note still needs its owner.
+    closeContextPopover(noteID, false, true);
+    if (note->isLocked) {
+        m_peers.deleteLockedNoteAfterAuthentication(noteID, {});
+        return true;
+    }
+    if (!m_peers.deleteNote(noteID))
+        return false;
+    m_windows.announce(tr("Note deleted"));
+    return true;
+}
+
+void NoteContextPopovers::openLibrary(const QUuid &noteID)
+{
+    if (m_shell.openLibrary)
+        closePopover(noteID, m_shell.openLibrary);
+}
+
+void NoteContextPopovers::openSettings(const QUuid &noteID)
+{
+    if (const std::function<void()> &open = m_peers.preferencesOpener())
+        closePopover(noteID, open);
+}
+
+// What another feature answers.
+
+bool NoteContextPopovers::isDictationAvailable() const
+{
+    return m_dictation.isDictationAvailable();
+}
+
+void NoteContextPopovers::startDictation(const QUuid &noteID)
+{
+    m_dictation.startDictation(noteID);
+}
+
+void NoteContextPopovers::stopDictation()
+{
+    m_dictation.stopDictation();
+}
+
+bool NoteContextPopovers::archiveNote(const QUuid &noteID, std::function<void(bool)> laterAnswer)
+{
+    return m_peers.archiveNote(noteID, std::move(laterAnswer));
+}
