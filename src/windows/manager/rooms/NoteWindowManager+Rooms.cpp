@@ -5,6 +5,7 @@
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/manager/rooms/TitleCommits.h"
+#include "windows/noteactions/CardNoteActions.h"
 #include "windows/noteactions/DataTransfer.h"
 #include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/voice/NoteDictation.h"
@@ -19,6 +20,17 @@ void NoteWindowManager::makeRooms()
     m_noteLocks = std::make_unique<NoteLocks>(context);
     m_reminderSurfacing = std::make_unique<ReminderSurfacing>(context);
     m_titleCommits = std::make_unique<TitleCommits>(context);
+    m_cardNoteActions = std::make_unique<CardNoteActions>(context, *m_noteDictation);
+}
+
+CardNoteActions &NoteWindowManager::cardNoteActions() const
+{
+    return *m_cardNoteActions;
+}
+
+FullPictureCardActions &NoteWindowManager::libraryCardActions()
+{
+    return *m_cardNoteActions;
 }
 
 NoteLocks &NoteWindowManager::noteLocks() const
@@ -64,17 +76,6 @@ bool NoteWindowManager::hasPendingTitleCommit(const QUuid &noteID) const
 NoteDictation &NoteWindowManager::noteDictation() const
 {
     return *m_noteDictation;
-}
-
-std::optional<QUuid> NoteWindowManager::dictatingNoteID() const
-{
-    return m_noteDictation->dictatingNoteID();
-}
-
-QMetaObject::Connection NoteWindowManager::observeDictation(QObject *receiver,
-                                                            std::function<void()> changed)
-{
-    return m_noteDictation->observeDictation(receiver, std::move(changed));
 }
 
 bool NoteWindowManager::isDictationAvailable() const
