@@ -6,6 +6,7 @@
 #include "model/values/Identifier.h"
 #include "platform/desktop/LinkOpener.h"
 #include "store/NoteStore.h"
+#include "windows/noteactions/CardNoteActions.h"
 #include "windows/services/CrashReportSource.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/FullPictureOverview.h"
@@ -183,7 +184,7 @@ FullPictureOverviewCallbacks NoteWindowManager::fullPictureCallbacks()
                self->commitFanQuickJot(noteID, text, allowsNewNote, reminderDate, recurrence);
     };
 
-    callbacks.cardActions = this;
+    callbacks.cardActions = m_cardNoteActions.get();
     // Through the program's one opener, which asks before any link but a web or mail one.
     callbacks.openLink = live([](Manager &m, const QUrl &url) {
         if (m.m_shell.linkOpener)

@@ -7,6 +7,7 @@
 #include "model/reminders/ReminderMinute.h"
 #include "store/NoteStore.h"
 #include "windows/locking/NoteLocks.h"
+#include "windows/noteactions/CardNoteActions.h"
 #include "windows/services/FullPictureOverview.h"
 
 #include <QtCore/QPointer>
@@ -40,7 +41,7 @@ std::optional<FanFullPreview> NoteWindowManager::fanFullPreviewForCard(const QUu
 bool NoteWindowManager::toggleFanChecklistItem(const QUuid &noteID, const QUuid &checklistID,
                                                const QUuid &itemID)
 {
-    if (!togglePreviewChecklistItem(noteID, checklistID, itemID))
+    if (!m_cardNoteActions->togglePreviewChecklistItem(noteID, checklistID, itemID))
         return false;
     refreshFullPictureCard(noteID);
     if (m_fullPictureController)

@@ -11,9 +11,6 @@
 #include "platform/desktop/DesktopCompositor.h"
 #include "platform/process/InstalledMemory.h"
 #include "platform/security/DeviceOwnerAuthentication.h"
-#include "objects/references/shortcuts/ShortcutHosting.h"
-#include "platform/shortcuts/LinuxShortcutsBridge.h"
-#include "platform/shortcuts/ShortcutsBridge.h"
 #include "store/NoteStore.h"
 #include "store/files/SerialQueue.h"
 #include "widgets/input/CompositionProbe.h"
@@ -26,6 +23,7 @@
 #include "windows/manager/JotDoubleTapMonitor.h"
 #include "windows/manager/NoteViewModel.h"
 #include "windows/manager/rooms/TitleCommits.h"
+#include "windows/noteactions/CardNoteActions.h"
 #include "windows/noteactions/DataTransfer.h"
 #include "windows/placement/CurrentScreens.h"
 #include "windows/services/FullPictureOverview.h"
@@ -110,9 +108,8 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
     startDisplayRecovery();
     connectStoreHooks();
     installDarkModeBubbleRepaint();
-    // One bridge for the program: the cards in every note and the runs the manager starts.
-    m_desktopShortcuts = std::make_unique<LinuxShortcutsBridge>(m_scheduler);
-    ShortcutHosting::setProgramBridge(m_desktopShortcuts.get());
+    // One bridge for the program: the cards in every note and the runs the cards start.
+    m_cardNoteActions->installProgramBridge();
 }
 
 GlobalPressMonitor *NoteWindowManager::pressesElsewhere() const
@@ -122,8 +119,7 @@ GlobalPressMonitor *NoteWindowManager::pressesElsewhere() const
 
 NoteWindowManager::~NoteWindowManager()
 {
-    if (ShortcutHosting::programBridge() == m_desktopShortcuts.get())
-        ShortcutHosting::setProgramBridge(nullptr);
+    m_cardNoteActions->releaseProgramBridge();
     // A dictation lets go of its note's text view before the windows go.
     m_noteDictation->discardController();
     // The overview's callbacks still see a manager until its members go: it goes first.

@@ -22,7 +22,6 @@
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/StackMemberPlacement.h"
-#include "windows/services/FullPictureCardActions.h"
 #include "windows/services/JotSubmissionManaging.h"
 #include "windows/services/PreferencesServices.h"
 #include "windows/services/ReminderPanelServices.h"
@@ -87,7 +86,6 @@ struct StructuredCardPreview;
 namespace LivePreviewBreaks {
 struct Layout;
 }
-struct FanObjectControl;
 struct FloatingImage;
 class FloatingObjectView;
 class MirvoTextView;
@@ -127,7 +125,6 @@ class QFileDialog;
 enum class ListPrefixType;
 struct TextRange;
 class StackServices;
-class ShortcutsBridge;
 class NewFolderPrompt;
 class TitleRailCoordinator;
 class TitleRailEnvironment;
@@ -171,6 +168,7 @@ enum class CloseButtonXStyle;
 
 class FanBubblePanel;
 class SystemSleepMonitor;
+class CardNoteActions;
 class DataTransfer;
 class LaunchPrompts;
 class NoteChromeStates;
@@ -190,7 +188,6 @@ class NoteWindowManager : public NoteWindowServices,
                           public JotSubmissionManaging,
                           public NoteContextPopoverPeers,
                           public StackWindowServices,
-                          public FullPictureCardActions,
                           public NotesForLibraryPeers,
                           public PreferencesServices,
                           public OnboardingTourServices,
@@ -203,6 +200,7 @@ class NoteWindowManager : public NoteWindowServices,
 
     // The rooms, each a feature's state (made in NoteWindowManager+Rooms.cpp). Declared first,
     // they outlive every other member, whose teardown may still reach them.
+    std::unique_ptr<CardNoteActions> m_cardNoteActions;
     std::unique_ptr<DataTransfer> m_dataTransfer;
     std::unique_ptr<LaunchPrompts> m_launchPrompts;
     std::unique_ptr<NoteChromeStates> m_noteChromeStates;
@@ -237,6 +235,7 @@ public:
     Shell &shell() { return m_shell; }
 
     // The rooms.
+    CardNoteActions &cardNoteActions() const;
     DataTransfer &dataTransfer() const;
     LaunchPrompts &launchPrompts() const;
     NoteChromeStates &chromeStates() const;
@@ -713,49 +712,9 @@ public:
     // preferences reset, then the program restarts through the quit path 0.15 s later.
     static constexpr int relaunchDelayMs = 150;
     void resetApp();
-    // A card's object mini and inline tally (declared with the Full Picture's callbacks): nothing
-    // on a locked note not unlocked in this run; through the open editor, else the record.
-    // The handlers behind them: through the open note's editor with undo, else through the
-    // store without.
-    static constexpr qsizetype previewChecklistItemLimit = 200;
-    void setPreviewChecklistItemText(const QUuid &noteID, const QUuid &checklistID,
-                                     const std::optional<QUuid> &itemID, const QString &text);
-    void stepPreviewClicker(const QUuid &noteID, const QUuid &clickerID, bool increase,
-                            bool isRepeat);
-    void changePreviewProgress(const QUuid &noteID, const QUuid &progressID, bool increase,
-                               bool isRepeat, std::optional<double> fraction);
-    void togglePreviewFocusTimer(const QUuid &noteID, const QUuid &timerID);
-    // A checklist row's circle clicked on a card; false when nothing was toggled. The caller
-    // refreshes the card.
-    bool togglePreviewChecklistItem(const QUuid &noteID, const QUuid &checklistID,
-                                    const QUuid &itemID);
-    // A row's subtasks folded away or shown again from a card; nothing for a row without any.
-    void togglePreviewChecklistSubtasks(const QUuid &noteID, const QUuid &checklistID,
-                                        const QUuid &itemID);
-    // The note's record when a card may act on it: none when it is missing, or locked and not
-    // unlocked in this run.
-    std::optional<NoteRecord> cardNoteRecord(const QUuid &noteID) const;
     // Opens the note for a card once the Full Picture has gone, then runs `followUp` once it
     // is shown; false for a note that is gone (windows/fullpicture/+FullPictureRoutes.cpp).
-    bool openNoteFromCard(const QUuid &noteID, std::function<void()> followUp = {});
-    // The follow-ups of opening a note from a card: each waits one more turn, then acts only
-    // while the note may still be changed from a card and its view is there.
-    void presentObjectFootnoteInOpenNote(const QUuid &noteID, const QUuid &footnoteID,
-                                         const QUuid &objectID);
-    void beginNewItemInOpenChecklist(const QUuid &noteID, const QUuid &checklistID);
-    // Selects the floating object in the note's open text view and scrolls it into view.
-    void selectObjectInOpenNote(const QUuid &noteID, const QUuid &objectID);
-    // Opens the note of a reminder that is still there. Reminders have no place of their own
-    // in a note to be brought to yet, so the note opens as it is.
-    void openNoteAtReminder(const QUuid &noteID, const QUuid &reminderID);
-    // Runs a card's shortcut unless a run of it from a card is under way; a failed run is
-    // told in an alert.
-    void runShortcutFromCard(const QString &shortcutID);
-    // The open overview's card of the note is brought up to date, and the note recorded as
-    // last viewed when asked.
-    void refreshOverviewPreview(const QUuid &noteID, bool recordAsLastViewed);
-    void previewImageFromCard(const FloatingImage &image);
-    void openAttachmentFromCard(const NoteRecord &record, const QUuid &objectID);
+    bool openNoteFromCard(const QUuid &noteID, std::function<void()> followUp = {}) override;
     // Insert actions (windows/insert/), one per thing a note can have inserted, addressed by
     // note so the panel's Insert menu, the insert grid and the slash palette share them. Each
     // does nothing unless the note has an open text view. "Bring forward" makes the note's
@@ -1361,10 +1320,6 @@ public:
     void stopVoiceCaptureIfTargeting(const QUuid &noteID) override;
     void stopAllVoiceCapture();
     // Dictation (windows/voice/NoteDictation.h).
-    std::optional<QUuid> dictatingNoteID() const override;
-    QMetaObject::Connection observeDictation(QObject *receiver,
-                                             std::function<void()> changed) override;
-    void stopDictationFromCard() override { stopDictation(); }
     void startDictation(const QUuid &noteID);
     void stopDictation();
     // The note being recorded into, from the request on; none once the recording ended.
@@ -2110,8 +2065,6 @@ private:
     std::unique_ptr<NotePreviewCache> m_previewCache;
     // The shell's owner authentication, telling the user when it cannot ask.
     std::unique_ptr<ExplainingOwnerAuthentication> m_ownerAuthentication;
-    std::unique_ptr<ShortcutsBridge> m_desktopShortcuts;
-    QSet<QString> m_runningCardShortcutIDs;
     // The shell's monitor of presses and pointer movement in other programs, else the display's.
     GlobalPressMonitor *pressesElsewhere() const override;
     // Unloading, continued.
@@ -2372,9 +2325,6 @@ public:
     static constexpr qsizetype openAllWithoutAskingLimit = 20;
 
     // The overview's callbacks (+FullPictureCallbacks.cpp, +FullPictureCardCallbacks.cpp).
-    void stepPreviewTally(const QUuid &noteID, const QUuid &tallyID, bool increase) override;
-    void performPreviewObjectControl(const QUuid &noteID, const QUuid &objectID,
-                                     const FanObjectControl &control) override;
     std::optional<FanFullPreview> fanFullPreviewForCard(const QUuid &noteID);
     bool toggleFanChecklistItem(const QUuid &noteID, const QUuid &checklistID,
                                 const QUuid &itemID);
@@ -2394,7 +2344,7 @@ public:
     QList<NotePreview> fullPictureCardList();
     // The open overview takes every card anew, or the note's card anew; nothing when none is up.
     void refreshFullPictureCardList() override;
-    void refreshFullPictureCard(const QUuid &noteID);
+    void refreshFullPictureCard(const QUuid &noteID) override;
 
     // The Full Picture's hooks.
     void collapseFullPictureToFanBubble();

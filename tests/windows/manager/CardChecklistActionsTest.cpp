@@ -3,9 +3,10 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/NoteReminder.h"
 #include "model/objects/FloatingChecklist.h"
+#include "model/previews/fan/FanObjectControl.h"
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "model/previews/fan/FanObjectControl.h"
+#include "windows/noteactions/CardNoteActions.h"
 
 namespace {
 
@@ -90,8 +91,8 @@ TEST_F(CardChecklistActionsTest, ChecklistWritesOfAClosedNoteDropRemindersOfItem
     seedNotes({closed});
     NoteWindowManager &windows = startManager();
 
-    windows.performPreviewObjectControl(closed.id, checklist.id,
-                                        FanObjectControl::appendText(QStringLiteral("Tickets")));
+    windows.cardNoteActions().performPreviewObjectControl(
+        closed.id, checklist.id, FanObjectControl::appendText(QStringLiteral("Tickets")));
     EXPECT_EQ(storedChecklist(closed.id).items.size(), 4);
     EXPECT_EQ(stored(closed.id).reminders, (QList<NoteReminder>{onItem, onChecklist, plain}));
 }
@@ -103,15 +104,16 @@ TEST_F(CardChecklistActionsTest, TogglingARowFromACardOfAClosedNote)
     seedNotes({closed});
     NoteWindowManager &windows = startManager();
 
-    EXPECT_TRUE(windows.togglePreviewChecklistItem(closed.id, checklist.id,
-                                                   checklist.items.at(2).id));
+    EXPECT_TRUE(windows.cardNoteActions().togglePreviewChecklistItem(closed.id, checklist.id,
+                                                                     checklist.items.at(2).id));
     EXPECT_TRUE(storedChecklist(closed.id).items.at(2).isChecked);
     EXPECT_EQ(storedChecklist(closed.id).modifiedAt, scheduler.clock().now());
 
     const NoteRecord before = stored(closed.id);
-    EXPECT_FALSE(windows.togglePreviewChecklistItem(closed.id, checklist.id, QUuid::createUuid()));
-    EXPECT_FALSE(windows.togglePreviewChecklistItem(closed.id, QUuid::createUuid(),
-                                                    checklist.items.at(2).id));
+    EXPECT_FALSE(windows.cardNoteActions().togglePreviewChecklistItem(closed.id, checklist.id,
+                                                                      QUuid::createUuid()));
+    EXPECT_FALSE(windows.cardNoteActions().togglePreviewChecklistItem(
+        closed.id, QUuid::createUuid(), checklist.items.at(2).id));
     EXPECT_EQ(stored(closed.id), before);
 }
 
@@ -123,10 +125,12 @@ TEST_F(CardChecklistActionsTest, TogglingARowFromACardOfAnOpenNoteGoesThroughIts
     NoteWindowManager &windows = startManager();
     ASSERT_NE(windows.noteTextView(open.id), nullptr);
 
-    EXPECT_TRUE(windows.togglePreviewChecklistItem(open.id, checklist.id, checklist.items.at(2).id));
+    EXPECT_TRUE(windows.cardNoteActions().togglePreviewChecklistItem(open.id, checklist.id,
+                                                                     checklist.items.at(2).id));
     EXPECT_TRUE(storedChecklist(open.id).items.at(2).isChecked);
     EXPECT_EQ(undoName(open.id), QStringLiteral("Toggle Checklist Item"));
-    EXPECT_FALSE(windows.togglePreviewChecklistItem(open.id, checklist.id, QUuid::createUuid()));
+    EXPECT_FALSE(windows.cardNoteActions().togglePreviewChecklistItem(open.id, checklist.id,
+                                                                      QUuid::createUuid()));
 }
 
 TEST_F(CardChecklistActionsTest, ARowsSubtasksFoldOnlyWhenItHasSome)
@@ -136,8 +140,9 @@ TEST_F(CardChecklistActionsTest, ARowsSubtasksFoldOnlyWhenItHasSome)
     seedNotes({closed});
     NoteWindowManager &windows = startManager();
     const auto toggle = [&](const InlineChecklistItem &item) {
-        windows.performPreviewObjectControl(
-            closed.id, checklist.id, FanObjectControl::withItem(Kind::checklistToggleSubtasks, item.id));
+        windows.cardNoteActions().performPreviewObjectControl(
+            closed.id, checklist.id,
+            FanObjectControl::withItem(Kind::checklistToggleSubtasks, item.id));
     };
 
     toggle(checklist.items.at(2));
@@ -160,7 +165,7 @@ TEST_F(CardChecklistActionsTest, AnOpenNotesPanelFoldsTheSubtasksAsOneNamedStep)
     NoteWindowManager &windows = startManager();
     ASSERT_NE(windows.noteTextView(open.id), nullptr);
 
-    windows.performPreviewObjectControl(
+    windows.cardNoteActions().performPreviewObjectControl(
         open.id, checklist.id,
         FanObjectControl::withItem(Kind::checklistToggleSubtasks, checklist.items.at(0).id));
     EXPECT_TRUE(storedChecklist(open.id).items.at(0).subtasksCollapsed);
@@ -174,8 +179,8 @@ TEST_F(CardChecklistActionsTest, AddingARowOpensTheNoteWithTheNewRowInEditing)
     seedNotes({closed});
     NoteWindowManager &windows = startManager();
 
-    windows.performPreviewObjectControl(closed.id, checklist.id,
-                                        FanObjectControl::of(Kind::checklistAddItem));
+    windows.cardNoteActions().performPreviewObjectControl(
+        closed.id, checklist.id, FanObjectControl::of(Kind::checklistAddItem));
     runOpeningTurns();
     MirvoTextView *textView = windows.noteTextView(closed.id);
     ASSERT_NE(textView, nullptr);
@@ -194,10 +199,10 @@ TEST_F(CardChecklistActionsTest, AFullChecklistOpensNothing)
     seedNotes({closed});
     NoteWindowManager &windows = startManager();
 
-    windows.performPreviewObjectControl(closed.id, checklist.id,
-                                        FanObjectControl::of(Kind::checklistAddItem));
-    windows.performPreviewObjectControl(closed.id, QUuid::createUuid(),
-                                        FanObjectControl::of(Kind::checklistAddItem));
+    windows.cardNoteActions().performPreviewObjectControl(
+        closed.id, checklist.id, FanObjectControl::of(Kind::checklistAddItem));
+    windows.cardNoteActions().performPreviewObjectControl(
+        closed.id, QUuid::createUuid(), FanObjectControl::of(Kind::checklistAddItem));
     runOpeningTurns();
     EXPECT_EQ(windows.window(closed.id), nullptr);
 }

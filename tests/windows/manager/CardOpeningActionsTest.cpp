@@ -4,11 +4,12 @@
 #include "model/note/NoteReminder.h"
 #include "model/objects/FloatingChecklist.h"
 #include "model/objects/cards/FloatingShortcut.h"
+#include "model/previews/fan/FanObjectControl.h"
 #include "objects/footnotes/FootnotePopoverPresenter.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/shortcuts/ShortcutHosting.h"
 #include "platform/desktop/AlertRequest.h"
-#include "model/previews/fan/FanObjectControl.h"
+#include "windows/noteactions/CardNoteActions.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ TEST_F(CardOpeningActionsTest, AnObjectsFootnoteOpensTheNoteAndItsBalloon)
     seedNotes({closed});
     NoteWindowManager &windows = startManager();
 
-    windows.performPreviewObjectControl(
+    windows.cardNoteActions().performPreviewObjectControl(
         closed.id, checklistID, FanObjectControl::withItem(Kind::openObjectFootnote, footnoteID));
     ASSERT_NE(windows.window(closed.id), nullptr);
     EXPECT_FALSE(FootnotePopoverPresenter::shared().isShowing(footnoteID)) << "not before the turn";
@@ -82,7 +83,7 @@ TEST_F(CardOpeningActionsTest, AFootnoteTheNoteDoesNotHoldOpensNothing)
     seedNotes({closed});
     NoteWindowManager &windows = startManager();
 
-    windows.performPreviewObjectControl(
+    windows.cardNoteActions().performPreviewObjectControl(
         closed.id, closed.floatingChecklists.first().id,
         FanObjectControl::withItem(Kind::openObjectFootnote, QUuid::createUuid()));
     runOpeningTurns();
@@ -103,8 +104,8 @@ TEST_F(CardOpeningActionsTest, AReminderOpensTheNoteOnlyWhenOneIsEnabledOnTheObj
     NoteWindowManager &windows = startManager();
 
     const FanObjectControl open = FanObjectControl::of(Kind::openObjectReminder);
-    windows.performPreviewObjectControl(unmatched.id, objectID, open);
-    windows.performPreviewObjectControl(matched.id, objectID, open);
+    windows.cardNoteActions().performPreviewObjectControl(unmatched.id, objectID, open);
+    windows.cardNoteActions().performPreviewObjectControl(matched.id, objectID, open);
     EXPECT_EQ(windows.window(unmatched.id), nullptr);
     EXPECT_NE(windows.window(matched.id), nullptr);
 }
@@ -125,16 +126,16 @@ TEST_F(CardOpeningActionsTest, AShortcutRunsOnceAtATimeAndAFailedRunIsTold)
                      [&](const AlertRequest &alert) { alerts.append(alert); });
 
     const FanObjectControl run = FanObjectControl::of(Kind::runShortcut);
-    windows.performPreviewObjectControl(closed.id, unbound.id, run);
-    windows.performPreviewObjectControl(closed.id, shortcut.id, run);
-    windows.performPreviewObjectControl(closed.id, shortcut.id, run);
+    windows.cardNoteActions().performPreviewObjectControl(closed.id, unbound.id, run);
+    windows.cardNoteActions().performPreviewObjectControl(closed.id, shortcut.id, run);
+    windows.cardNoteActions().performPreviewObjectControl(closed.id, shortcut.id, run);
     // This desktop has no shortcuts service: each run started fails on the next turn.
     scheduler.runDue();
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.first().message, QStringLiteral("Couldn’t reach Shortcuts"));
 
     // Once that run is over the shortcut runs again.
-    windows.performPreviewObjectControl(closed.id, shortcut.id, run);
+    windows.cardNoteActions().performPreviewObjectControl(closed.id, shortcut.id, run);
     scheduler.runDue();
     EXPECT_EQ(alerts.size(), 2);
 }
@@ -156,8 +157,8 @@ TEST_F(CardOpeningActionsTest, SelectingAnObjectInTheOpenNote)
     const QUuid checklistID = open.floatingChecklists.first().id;
     const FloatingObjectHost &host = windows.noteTextView(open.id)->floatingObjectHost();
 
-    windows.selectObjectInOpenNote(open.id, QUuid::createUuid());
+    windows.cardNoteActions().selectObjectInOpenNote(open.id, QUuid::createUuid());
     EXPECT_EQ(host.selectedObject(), std::nullopt);
-    windows.selectObjectInOpenNote(open.id, checklistID);
+    windows.cardNoteActions().selectObjectInOpenNote(open.id, checklistID);
     EXPECT_EQ(host.selectedObject(), std::make_pair(FloatingKind::checklist, checklistID));
 }

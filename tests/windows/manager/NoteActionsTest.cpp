@@ -7,6 +7,7 @@
 #include "store/StoreLinks.h"
 #include "model/previews/fan/FanObjectControl.h"
 #include "windows/context/NoteContextPopovers.h"
+#include "windows/noteactions/CardNoteActions.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/noteactions/PreviewImageCopies.h"
 
@@ -41,20 +42,21 @@ TEST_F(NoteActionsTest, CardStepsChangeAClosedNoteOnlyWhenTheValueMoves)
     const QUuid progressID = closed.floatingProgress.first().id;
     windows.forgetLastViewed();
 
-    windows.performPreviewObjectControl(
+    windows.cardNoteActions().performPreviewObjectControl(
         closed.id, clickerID, FanObjectControl::of(FanObjectControl::Kind::clickerIncrease));
     EXPECT_EQ(stored(closed.id).floatingClickers, closed.floatingClickers);
     EXPECT_EQ(stored(closed.id).modifiedAt, closed.modifiedAt);
     EXPECT_NE(windows.lastViewedNoteID, std::optional(closed.id));
 
-    windows.performPreviewObjectControl(
+    windows.cardNoteActions().performPreviewObjectControl(
         closed.id, clickerID, FanObjectControl::of(FanObjectControl::Kind::clickerDecrease));
     EXPECT_EQ(stored(closed.id).floatingClickers.first().count, 999'999'998);
     EXPECT_EQ(windows.lastViewedNoteID, std::optional(closed.id));
 
-    windows.performPreviewObjectControl(closed.id, progressID, FanObjectControl::setFraction(0.5));
+    windows.cardNoteActions().performPreviewObjectControl(closed.id, progressID,
+                                                          FanObjectControl::setFraction(0.5));
     EXPECT_EQ(stored(closed.id).floatingProgress.first().current, 6);
-    windows.performPreviewObjectControl(
+    windows.cardNoteActions().performPreviewObjectControl(
         closed.id, progressID,
         FanObjectControl::setFraction(std::numeric_limits<double>::infinity()));
     EXPECT_EQ(stored(closed.id).floatingProgress.first().current, 6);
@@ -68,7 +70,7 @@ TEST_F(NoteActionsTest, CardStepsOnAnOpenNoteAreOneNamedUndoStep)
     MirvoTextView *textView = windows.noteTextView(open.id);
     ASSERT_NE(textView, nullptr);
 
-    windows.performPreviewObjectControl(
+    windows.cardNoteActions().performPreviewObjectControl(
         open.id, open.floatingClickers.first().id,
         FanObjectControl::repeat(FanObjectControl::Kind::clickerRepeat, true));
     EXPECT_EQ(stored(open.id).floatingClickers.first().count, 5);
@@ -82,10 +84,10 @@ TEST_F(NoteActionsTest, NoCardControlActsOnALockedNote)
     seedNotes({locked});
     NoteWindowManager &windows = startManager();
     const NoteRecord before = stored(locked.id);
-    windows.performPreviewObjectControl(
+    windows.cardNoteActions().performPreviewObjectControl(
         locked.id, locked.floatingClickers.first().id,
         FanObjectControl::of(FanObjectControl::Kind::clickerIncrease));
-    windows.stepPreviewTally(locked.id, QUuid::createUuid(), true);
+    windows.cardNoteActions().stepPreviewTally(locked.id, QUuid::createUuid(), true);
     EXPECT_EQ(stored(locked.id), before);
 }
 

@@ -439,7 +439,7 @@ TEST_F(VoiceCaptureTest, DictateToNoteIsOfferedWhereALanguageIsServedAndStartsDi
     ASSERT_EQ(service->starts, 1);
     EXPECT_TRUE(manager->noteDictation().isDictationTargeting(record.id));
     service->answerWithSession();
-    EXPECT_EQ(manager->dictatingNoteID(), record.id);
+    EXPECT_EQ(manager->noteDictation().dictatingNoteID(), record.id);
 }
 
 TEST_F(VoiceCaptureTest, ThePillShowsAboveTheNoteAndStopsWhatItShows)

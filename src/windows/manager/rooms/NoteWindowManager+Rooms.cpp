@@ -7,6 +7,7 @@
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/manager/rooms/TitleCommits.h"
+#include "windows/noteactions/CardNoteActions.h"
 #include "windows/noteactions/DataTransfer.h"
 #include "windows/services/library/NotesForLibrary.h"
 #include "windows/surfacing/ReminderSurfacing.h"
@@ -22,10 +23,16 @@ void NoteWindowManager::makeRooms()
     m_noteLocks = std::make_unique<NoteLocks>(context);
     m_reminderSurfacing = std::make_unique<ReminderSurfacing>(context);
     m_titleCommits = std::make_unique<TitleCommits>(context);
+    m_cardNoteActions = std::make_unique<CardNoteActions>(context, *m_noteDictation);
     m_noteContextPopovers = std::make_unique<NoteContextPopovers>(
         context, *this, *m_noteLocks, *m_noteDictation, *m_titleCommits);
-    m_notesForLibrary = std::make_unique<NotesForLibrary>(context, *this, *this, *m_noteLocks,
-                                                          *m_noteContextPopovers, *m_titleCommits);
+    m_notesForLibrary = std::make_unique<NotesForLibrary>(
+        context, *this, *m_cardNoteActions, *m_noteLocks, *m_noteContextPopovers, *m_titleCommits);
+}
+
+CardNoteActions &NoteWindowManager::cardNoteActions() const
+{
+    return *m_cardNoteActions;
 }
 
 NoteLocks &NoteWindowManager::noteLocks() const
@@ -71,17 +78,6 @@ bool NoteWindowManager::hasPendingTitleCommit(const QUuid &noteID) const
 NoteDictation &NoteWindowManager::noteDictation() const
 {
     return *m_noteDictation;
-}
-
-std::optional<QUuid> NoteWindowManager::dictatingNoteID() const
-{
-    return m_noteDictation->dictatingNoteID();
-}
-
-QMetaObject::Connection NoteWindowManager::observeDictation(QObject *receiver,
-                                                            std::function<void()> changed)
-{
-    return m_noteDictation->observeDictation(receiver, std::move(changed));
 }
 
 void NoteWindowManager::startDictation(const QUuid &noteID)

@@ -91,6 +91,13 @@ public:
     virtual bool flushAllEditors(bool endEditing) = 0;
     virtual void showCouldNotSaveOpenNoteAlert() = 0;
     virtual NotePreviewCache &fullPicturePreviewCache() const = 0;
+    // What a note's card opens: the note, once the Full Picture has gone, then `followUp` once
+    // it is shown (false for a note that is gone); its reminders. The open overview's card of
+    // the note is brought up to date.
+    virtual bool openNoteFromCard(const QUuid &noteID, std::function<void()> followUp) = 0;
+    virtual void openNoteReminders(const QUuid &noteID, const std::optional<QUuid> &reminderID) = 0;
+    virtual void refreshFullPictureCard(const QUuid &noteID) = 0;
+    virtual void recordLastViewed(const QUuid &noteID) = 0;
     virtual void closeContextPopover(const QUuid &noteID, bool force, bool animated,
                                      const std::function<void()> &completion) = 0;
     virtual void stopVoiceCaptureIfTargeting(const QUuid &noteID) = 0;

@@ -1,8 +1,9 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/noteactions/CardNoteActions.h"
 
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/cards/ContactActions.h"
 #include "model/objects/cards/LinkPreviewAddress.h"
+#include "model/previews/fan/FanObjectControl.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/desktop/FolderBookmark.h"
@@ -10,8 +11,9 @@
 #include "platform/process/PrivateTemporaryRoot.h"
 #include "store/NoteStore.h"
 #include "store/attachments/AttachmentFolder.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/noteactions/CardFilePreview.h"
-#include "model/previews/fan/FanObjectControl.h"
 #include "windows/noteactions/PreviewImageCopies.h"
 
 #include <QtCore/QFileInfo>
@@ -23,8 +25,7 @@
 
 namespace {
 
-template<typename Record>
-const Record *objectWithID(const QList<Record> &records, const QUuid &id)
+template<typename Record> const Record *objectWithID(const QList<Record> &records, const QUuid &id)
 {
     for (const Record &record : records)
         if (record.id == id)
@@ -36,8 +37,8 @@ using Kind = FanObjectControl::Kind;
 
 } // namespace
 
-void NoteWindowManager::performPreviewObjectControl(const QUuid &noteID, const QUuid &objectID,
-                                                    const FanObjectControl &control)
+void CardNoteActions::performPreviewObjectControl(const QUuid &noteID, const QUuid &objectID,
+                                                  const FanObjectControl &control)
 {
     const std::optional<NoteRecord> record = cardNoteRecord(noteID);
     if (!record)
@@ -46,9 +47,11 @@ void NoteWindowManager::performPreviewObjectControl(const QUuid &noteID, const Q
         if (url && m_shell.linkOpener)
             m_shell.linkOpener->openUrl(*url);
     };
-    const auto contact = [&]() { return objectWithID(record->floatingContactCards, objectID); };
+    const auto contact = [&]() {
+        return objectWithID(record->floatingContactCards, objectID);
+    };
     // What the open note shows of a kind, else what its record holds.
-    const MirvoTextView *textView = noteTextView(noteID);
+    const MirvoTextView *textView = m_windows.liveTextView(noteID);
     const auto shown = [textView]<typename Record>(const QList<Record> &stored) {
         return textView ? textView->floatingObjectHost().recordSlot<Record>().records() : stored;
     };
@@ -97,7 +100,7 @@ void NoteWindowManager::performPreviewObjectControl(const QUuid &noteID, const Q
         const FloatingNoteReference *reference =
             objectWithID(record->floatingNoteReferences, objectID);
         if (reference && m_store.noteExists(reference->targetNoteID))
-            openNoteFromCard(reference->targetNoteID);
+            m_windows.openNoteFromCard(reference->targetNoteID, {});
         return;
     }
     case Kind::openAttachment:
@@ -114,8 +117,8 @@ void NoteWindowManager::performPreviewObjectControl(const QUuid &noteID, const Q
     case Kind::contactText:
         if (const FloatingContactCard *card = contact())
             if (const std::optional<QString> phone = contactCardPhone(*card))
-                openURL(contactPhoneURL(control.kind == Kind::contactCall ? u"tel" : u"sms",
-                                        *phone));
+                openURL(
+                    contactPhoneURL(control.kind == Kind::contactCall ? u"tel" : u"sms", *phone));
         return;
     case Kind::contactEmail:
         if (const FloatingContactCard *card = contact())
@@ -130,8 +133,9 @@ void NoteWindowManager::performPreviewObjectControl(const QUuid &noteID, const Q
         togglePreviewChecklistSubtasks(noteID, objectID, control.itemID);
         return;
     case Kind::openObjectFootnote:
-        if (std::ranges::find(record->inlineFootnotes, control.itemID, &InlineFootnote::id) != record->inlineFootnotes.cend())
-            openNoteFromCard(noteID, [self = QPointer(this), noteID, objectID, control] {
+        if (std::ranges::find(record->inlineFootnotes, control.itemID, &InlineFootnote::id) !=
+            record->inlineFootnotes.cend())
+            m_windows.openNoteFromCard(noteID, [self = QPointer(this), noteID, objectID, control] {
                 if (self)
                     self->presentObjectFootnoteInOpenNote(noteID, control.itemID, objectID);
             });
@@ -146,7 +150,7 @@ void NoteWindowManager::performPreviewObjectControl(const QUuid &noteID, const Q
         const QList<FloatingChecklist> checklists = shown(record->floatingChecklists);
         const FloatingChecklist *checklist = objectWithID(checklists, objectID);
         if (checklist && checklist->items.size() < previewChecklistItemLimit)
-            openNoteFromCard(noteID, [self = QPointer(this), noteID, objectID] {
+            m_windows.openNoteFromCard(noteID, [self = QPointer(this), noteID, objectID] {
                 if (self)
                     self->beginNewItemInOpenChecklist(noteID, objectID);
             });
@@ -163,7 +167,7 @@ void NoteWindowManager::performPreviewObjectControl(const QUuid &noteID, const Q
     }
 }
 
-void NoteWindowManager::previewImageFromCard(const FloatingImage &image)
+void CardNoteActions::previewImageFromCard(const FloatingImage &image)
 {
     const QString stored =
         AttachmentFolder(m_store.paths().attachments).filePath(image.id, image.fileExtension);
@@ -179,7 +183,7 @@ void NoteWindowManager::previewImageFromCard(const FloatingImage &image)
     CardFilePreview::toggle(*copy, [copies, path = *copy] { copies.remove(path); });
 }
 
-void NoteWindowManager::openAttachmentFromCard(const NoteRecord &record, const QUuid &objectID)
+void CardNoteActions::openAttachmentFromCard(const NoteRecord &record, const QUuid &objectID)
 {
     if (const FloatingFileAttachment *file =
             objectWithID(record.floatingFileAttachments, objectID)) {
@@ -189,8 +193,7 @@ void NoteWindowManager::openAttachmentFromCard(const NoteRecord &record, const Q
             CardFilePreview::toggle(path, {});
         return;
     }
-    const FloatingFolderShortcut *shortcut =
-        objectWithID(record.floatingFolderShortcuts, objectID);
+    const FloatingFolderShortcut *shortcut = objectWithID(record.floatingFolderShortcuts, objectID);
     if (!shortcut || !m_shell.linkOpener)
         return;
     // Synced bookmarks come from other devices: only a path that really is a folder here opens.

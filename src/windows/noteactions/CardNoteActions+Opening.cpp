@@ -1,4 +1,4 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/noteactions/CardNoteActions.h"
 
 #include "editor/textview/MirvoTextView.h"
 #include "objects/checklists/ChecklistHosting.h"
@@ -8,24 +8,23 @@
 #include "objects/hosting/FloatingObjectView.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 
 #include <QtCore/QPointer>
 #include <algorithm>
 
-void NoteWindowManager::presentObjectFootnoteInOpenNote(const QUuid &noteID,
-                                                        const QUuid &footnoteID,
-                                                        const QUuid &objectID)
+void CardNoteActions::presentObjectFootnoteInOpenNote(const QUuid &noteID, const QUuid &footnoteID,
+                                                      const QUuid &objectID)
 {
     // The balloon waits for the turn after the opening, once the note's window has settled.
     m_scheduler.post(this, [self = QPointer(this), noteID, footnoteID, objectID] {
         if (!self)
             return;
         const std::optional<NoteRecord> record = self->cardNoteRecord(noteID);
-        if (!record ||
-            std::ranges::find(record->inlineFootnotes, footnoteID, &InlineFootnote::id) ==
-                record->inlineFootnotes.cend())
+        if (!record || std::ranges::find(record->inlineFootnotes, footnoteID,
+                                         &InlineFootnote::id) == record->inlineFootnotes.cend())
             return;
-        MirvoTextView *textView = self->noteTextView(noteID);
+        MirvoTextView *textView = self->m_windows.liveTextView(noteID);
         if (!textView)
             return;
         self->selectObjectInOpenNote(noteID, objectID);
@@ -33,12 +32,12 @@ void NoteWindowManager::presentObjectFootnoteInOpenNote(const QUuid &noteID,
     });
 }
 
-void NoteWindowManager::beginNewItemInOpenChecklist(const QUuid &noteID, const QUuid &checklistID)
+void CardNoteActions::beginNewItemInOpenChecklist(const QUuid &noteID, const QUuid &checklistID)
 {
     m_scheduler.post(this, [self = QPointer(this), noteID, checklistID] {
         if (!self || !self->cardNoteRecord(noteID))
             return;
-        MirvoTextView *textView = self->noteTextView(noteID);
+        MirvoTextView *textView = self->m_windows.liveTextView(noteID);
         ChecklistHosting *hosting =
             textView ? ChecklistHosting::of(textView->floatingObjectHost()) : nullptr;
         FloatingChecklistView *panel = hosting ? hosting->panel(checklistID) : nullptr;
@@ -51,9 +50,9 @@ void NoteWindowManager::beginNewItemInOpenChecklist(const QUuid &noteID, const Q
     });
 }
 
-void NoteWindowManager::selectObjectInOpenNote(const QUuid &noteID, const QUuid &objectID)
+void CardNoteActions::selectObjectInOpenNote(const QUuid &noteID, const QUuid &objectID)
 {
-    MirvoTextView *textView = noteTextView(noteID);
+    MirvoTextView *textView = m_windows.liveTextView(noteID);
     if (!textView)
         return;
     FloatingObjectHost &host = textView->floatingObjectHost();
@@ -71,9 +70,10 @@ void NoteWindowManager::selectObjectInOpenNote(const QUuid &noteID, const QUuid 
     }
 }
 
-void NoteWindowManager::openNoteAtReminder(const QUuid &noteID, const QUuid &reminderID)
+void CardNoteActions::openNoteAtReminder(const QUuid &noteID, const QUuid &reminderID)
 {
     const std::optional<NoteRecord> record = m_store.noteByID(noteID);
-    if (record && std::ranges::find(record->reminders, reminderID, &NoteReminder::id) != record->reminders.cend())
-        openNoteFromCard(noteID);
+    if (record && std::ranges::find(record->reminders, reminderID, &NoteReminder::id) !=
+                      record->reminders.cend())
+        m_windows.openNoteFromCard(noteID, {});
 }

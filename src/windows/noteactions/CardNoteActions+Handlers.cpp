@@ -1,4 +1,4 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/noteactions/CardNoteActions.h"
 
 #include "editor/inline/TallyController.h"
 #include "editor/textview/MirvoTextView.h"
@@ -12,6 +12,8 @@
 #include "objects/checklists/ChecklistHosting.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/notes/NoteListUpdates.h"
 
 #include <QtCore/QPointer>
@@ -27,12 +29,13 @@ template<typename Hosting> struct CardTarget
 };
 
 template<typename Hosting>
-std::optional<CardTarget<Hosting>> cardTarget(NoteWindowManager &manager, const QUuid &noteID)
+std::optional<CardTarget<Hosting>> cardTarget(const CardNoteActions &actions,
+                                              NoteWindowRegistry &windows, const QUuid &noteID)
 {
-    std::optional<NoteRecord> record = manager.cardNoteRecord(noteID);
+    std::optional<NoteRecord> record = actions.cardNoteRecord(noteID);
     if (!record)
         return std::nullopt;
-    MirvoTextView *textView = manager.noteTextView(noteID);
+    MirvoTextView *textView = windows.liveTextView(noteID);
     Hosting *hosting = textView ? Hosting::of(textView->floatingObjectHost()) : nullptr;
     if (textView && !hosting)
         return std::nullopt;
@@ -41,39 +44,39 @@ std::optional<CardTarget<Hosting>> cardTarget(NoteWindowManager &manager, const 
 
 // The checklists applied through the open note's view with undo, else stored; a closed
 // note's reminders anchored to items that are gone go with them.
-void applyChecklists(NoteWindowManager &manager, const QUuid &noteID, ChecklistHosting *hosting,
+void applyChecklists(NoteStore &store, const QUuid &noteID, ChecklistHosting *hosting,
                      const QList<FloatingChecklist> &checklists, const QString &actionName)
 {
     if (hosting)
         hosting->apply(checklists, actionName);
     else
-        manager.store().updateNote(noteID, true, [&](NoteRecord &note) {
+        store.updateNote(noteID, true, [&](NoteRecord &note) {
             NoteListUpdates::replaceFloatingChecklists(note, checklists);
         });
 }
 
 } // namespace
 
-std::optional<NoteRecord> NoteWindowManager::cardNoteRecord(const QUuid &noteID) const
+std::optional<NoteRecord> CardNoteActions::cardNoteRecord(const QUuid &noteID) const
 {
     std::optional<NoteRecord> record = m_store.noteByID(noteID);
-    if (!record || (record->isLocked && !unlockedNoteIDs.contains(noteID)))
+    if (!record || (record->isLocked && !m_windows.isNoteUnlocked(noteID)))
         return std::nullopt;
     return record;
 }
 
-void NoteWindowManager::refreshOverviewPreview(const QUuid &noteID, bool recordAsLastViewed)
+void CardNoteActions::refreshOverviewPreview(const QUuid &noteID, bool recordAsLastViewed)
 {
-    refreshFullPictureCard(noteID);
+    m_windows.refreshFullPictureCard(noteID);
     if (recordAsLastViewed)
-        recordLastViewed(noteID);
+        m_windows.recordLastViewed(noteID);
 }
 
-void NoteWindowManager::setPreviewChecklistItemText(const QUuid &noteID, const QUuid &checklistID,
-                                                    const std::optional<QUuid> &itemID,
-                                                    const QString &text)
+void CardNoteActions::setPreviewChecklistItemText(const QUuid &noteID, const QUuid &checklistID,
+                                                  const std::optional<QUuid> &itemID,
+                                                  const QString &text)
 {
-    const auto target = cardTarget<ChecklistHosting>(*this, noteID);
+    const auto target = cardTarget<ChecklistHosting>(*this, m_windows, noteID);
     if (!target)
         return;
     ChecklistHosting *hosting = target->hosting;
@@ -108,15 +111,15 @@ void NoteWindowManager::setPreviewChecklistItemText(const QUuid &noteID, const Q
         item->text = cut;
     }
     checklist->modifiedAt = m_scheduler.clock().now();
-    applyChecklists(*this, noteID, hosting, checklists,
+    applyChecklists(m_store, noteID, hosting, checklists,
                     itemID ? tr("Edit Checklist Item") : tr("Add Checklist Item"));
     refreshOverviewPreview(noteID, true);
 }
 
-bool NoteWindowManager::togglePreviewChecklistItem(const QUuid &noteID, const QUuid &checklistID,
-                                                   const QUuid &itemID)
+bool CardNoteActions::togglePreviewChecklistItem(const QUuid &noteID, const QUuid &checklistID,
+                                                 const QUuid &itemID)
 {
-    const auto target = cardTarget<ChecklistHosting>(*this, noteID);
+    const auto target = cardTarget<ChecklistHosting>(*this, m_windows, noteID);
     if (!target)
         return false;
     ChecklistHosting *hosting = target->hosting;
@@ -132,15 +135,14 @@ bool NoteWindowManager::togglePreviewChecklistItem(const QUuid &noteID, const QU
         itemID, m_scheduler.clock().now());
     if (!checklists)
         return false;
-    applyChecklists(*this, noteID, hosting, *checklists, tr("Toggle Checklist Item"));
+    applyChecklists(m_store, noteID, hosting, *checklists, tr("Toggle Checklist Item"));
     return true;
 }
 
-void NoteWindowManager::togglePreviewChecklistSubtasks(const QUuid &noteID,
-                                                       const QUuid &checklistID,
-                                                       const QUuid &itemID)
+void CardNoteActions::togglePreviewChecklistSubtasks(const QUuid &noteID, const QUuid &checklistID,
+                                                     const QUuid &itemID)
 {
-    const auto target = cardTarget<ChecklistHosting>(*this, noteID);
+    const auto target = cardTarget<ChecklistHosting>(*this, m_windows, noteID);
     if (!target)
         return;
     ChecklistHosting *hosting = target->hosting;
@@ -153,15 +155,15 @@ void NoteWindowManager::togglePreviewChecklistSubtasks(const QUuid &noteID,
     if (FloatingChecklistView *panel = hosting ? hosting->panel(checklistID) : nullptr)
         panel->toggleSubtasksCollapsed(itemID);
     else
-        applyChecklists(*this, noteID, hosting, toggle->checklists,
+        applyChecklists(m_store, noteID, hosting, toggle->checklists,
                         toggle->collapsed ? tr("Collapse Subtasks") : tr("Expand Subtasks"));
     refreshOverviewPreview(noteID, false);
 }
 
-void NoteWindowManager::stepPreviewClicker(const QUuid &noteID, const QUuid &clickerID,
-                                           bool increase, bool /*isRepeat: no haptics here*/)
+void CardNoteActions::stepPreviewClicker(const QUuid &noteID, const QUuid &clickerID, bool increase,
+                                         bool /*isRepeat: no haptics here*/)
 {
-    const auto target = cardTarget<ClickerHosting>(*this, noteID);
+    const auto target = cardTarget<ClickerHosting>(*this, m_windows, noteID);
     if (!target)
         return;
     ClickerHosting *hosting = target->hosting;
@@ -179,11 +181,11 @@ void NoteWindowManager::stepPreviewClicker(const QUuid &noteID, const QUuid &cli
     refreshOverviewPreview(noteID, true);
 }
 
-void NoteWindowManager::changePreviewProgress(const QUuid &noteID, const QUuid &progressID,
-                                              bool increase, bool /*isRepeat*/,
-                                              std::optional<double> fraction)
+void CardNoteActions::changePreviewProgress(const QUuid &noteID, const QUuid &progressID,
+                                            bool increase, bool /*isRepeat*/,
+                                            std::optional<double> fraction)
 {
-    const auto target = cardTarget<ProgressHosting>(*this, noteID);
+    const auto target = cardTarget<ProgressHosting>(*this, m_windows, noteID);
     if (!target)
         return;
     ProgressHosting *hosting = target->hosting;
@@ -193,7 +195,7 @@ void NoteWindowManager::changePreviewProgress(const QUuid &noteID, const QUuid &
     if (!items)
         return;
     if (hosting)
-        hosting->apply(*items, fraction ? tr("Set Amount")
+        hosting->apply(*items, fraction   ? tr("Set Amount")
                                : increase ? tr("Increase Progress")
                                           : tr("Decrease Progress"));
     else
@@ -201,9 +203,9 @@ void NoteWindowManager::changePreviewProgress(const QUuid &noteID, const QUuid &
     refreshOverviewPreview(noteID, false);
 }
 
-void NoteWindowManager::togglePreviewFocusTimer(const QUuid &noteID, const QUuid &timerID)
+void CardNoteActions::togglePreviewFocusTimer(const QUuid &noteID, const QUuid &timerID)
 {
-    const auto target = cardTarget<FocusTimerHosting>(*this, noteID);
+    const auto target = cardTarget<FocusTimerHosting>(*this, m_windows, noteID);
     if (!target)
         return;
     const Date now = m_scheduler.clock().now();
@@ -221,12 +223,12 @@ void NoteWindowManager::togglePreviewFocusTimer(const QUuid &noteID, const QUuid
     refreshOverviewPreview(noteID, false);
 }
 
-void NoteWindowManager::stepPreviewTally(const QUuid &noteID, const QUuid &tallyID, bool increase)
+void CardNoteActions::stepPreviewTally(const QUuid &noteID, const QUuid &tallyID, bool increase)
 {
     const std::optional<NoteRecord> record = cardNoteRecord(noteID);
     if (!record)
         return;
-    if (MirvoTextView *textView = noteTextView(noteID)) {
+    if (MirvoTextView *textView = m_windows.liveTextView(noteID)) {
         textView->tallyController().step(tallyID, increase ? 1 : -1);
     } else {
         const std::optional<QList<InlineTally>> tallies =
