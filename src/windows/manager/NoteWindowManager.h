@@ -867,9 +867,6 @@ public:
     void insertKeywordFromSlash(const QUuid &noteID);
     // A 200 × 100 text box at a free spot of the note's visible text, selected; one undo step.
     void insertTextBox(const QUuid &noteID);
-    // Where a new floating object of the size goes: a free spot in the visible part of the
-    // text, kept inside the content area, in the text view's coordinates.
-    static Point insertionOrigin(const MirvoTextView &textView, const Size &size);
     // The screen areas a panel beside the window may take, best first (design screen space):
     // the window's own screen, then every other, mirrored copies of the first left out.
     static QList<Rect> screenFramesForPlacement(const QWidget &window);
