@@ -70,6 +70,7 @@
 #include "windows/defaultnote/ReferencedNoteOpening.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/voice/NoteDictation.h"
+#include "windows/voice/VoiceMemos.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QDir>
@@ -355,7 +356,7 @@ void AppDelegate::startNotes()
             &AlertPresenter::present);
     installKeywords();
     if (!m_folders.state.isEmpty())
-        m_windowManager->voiceMemoRescueFolder =
+        m_windowManager->voiceMemos().voiceMemoRescueFolder =
             QDir(m_folders.state).filePath(QStringLiteral("Voice Memos"));
     // An open footnote balloon hands over what was typed before the editors are flushed.
     // Before the window manager, whose flush writes the notes the draft joins.

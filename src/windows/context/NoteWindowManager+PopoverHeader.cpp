@@ -4,12 +4,13 @@
 #include "store/NoteStore.h"
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/voice/NoteDictation.h"
+#include "windows/voice/VoiceMemos.h"
 
 #include <QtCore/QPointer>
 
 bool NoteWindowManager::isRecordingInto(const QUuid &noteID) const
 {
-    return activeRecordingNoteID() == noteID;
+    return voiceMemos().activeRecordingNoteID() == noteID;
 }
 
 bool NoteWindowManager::isDictatingInto(const QUuid &noteID) const

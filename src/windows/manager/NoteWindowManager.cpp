@@ -32,7 +32,7 @@
 #include "windows/services/StackServices.h"
 #include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/voice/NoteDictation.h"
-#include "windows/voice/VoiceCaptureState.h"
+#include "windows/voice/VoiceMemos.h"
 #include "windows/window/NoteChromeEvents.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/window/NoteWindow.h"
@@ -91,10 +91,11 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
     };
     m_popoverChanges = new NotePopoverHostChanges(this);
     // The recording row's title follows the recording.
-    connect(this, &NoteWindowManager::activeRecordingNoteIDChanged, m_popoverChanges, [this] {
-        for (const QUuid &noteID : contextPopovers.keys())
-            Q_EMIT m_popoverChanges->noteStateChanged(noteID);
-    });
+    connect(m_voiceMemos.get(), &VoiceMemos::activeRecordingNoteIDChanged, m_popoverChanges,
+            [this] {
+                for (const QUuid &noteID : contextPopovers.keys())
+                    Q_EMIT m_popoverChanges->noteStateChanged(noteID);
+            });
     // The tour hears of the user's moves and resizes of any note.
     connect(m_chromeEvents, &NoteChromeEvents::dragDidEnd, this,
             [this](const QUuid &noteID) { onboardingTour().noteDidMove(noteID); });

@@ -13,7 +13,6 @@
 #include "platform/desktop/AlertRequest.h"
 #include "platform/process/FlushParticipant.h"
 #include "platform/process/MemoryPressureEvents.h"
-#include "platform/speech/SpeechTranscriptionService.h"
 #include "platform/time/Clock.h"
 #include "platform/time/ScheduledWork.h"
 #include "sync/CloudSyncEnabling.h"
@@ -99,12 +98,6 @@ class NoteWindow;
 class NoteWindowAlphaFade;
 class SerialQueue;
 class TaskbarPresence;
-class VoiceRecorder;
-struct VoiceCaptureState;
-struct VoiceRecorderStop;
-namespace VoiceMemoRules {
-enum class Refusal;
-}
 struct PendingArchiveRun;
 struct ArchiveOutcome;
 class AttributedText;
@@ -179,6 +172,7 @@ class NoteDictation;
 class NoteLocks;
 class ReminderSurfacing;
 class TitleCommits;
+class VoiceMemos;
 
 // The one long-lived coordinator of open notes: the registry of note windows and their view
 // models, the per-note state that lives outside the note records, the launch that reopens what
@@ -210,6 +204,7 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<NoteLocks> m_noteLocks;
     std::unique_ptr<ReminderSurfacing> m_reminderSurfacing;
     std::unique_ptr<TitleCommits> m_titleCommits;
+    std::unique_ptr<VoiceMemos> m_voiceMemos;
     void makeRooms();
 
 public:
@@ -241,6 +236,7 @@ public:
     NoteLocks &noteLocks() const;
     ReminderSurfacing &reminderSurfacing() const;
     TitleCommits &titleCommits() const;
+    VoiceMemos &voiceMemos() const override;
 
     // Registry.
     NoteWindow *window(const QUuid &noteID) const override;
@@ -258,7 +254,7 @@ public:
                             std::function<void()> removePill) override;
     void showKeywordInGraph(const QString &keywordID) override;
     // A locked note whose content the user has not unlocked in this session.
-    bool isNoteSealed(const QUuid &noteID) const;
+    bool isNoteSealed(const QUuid &noteID) const override;
     bool isNoteSealed(const NoteRecord &record) const;
     // What imports into a note need of the program; one for every note window.
     const std::shared_ptr<AttachmentIntakeServices> &intakeServices();
@@ -1337,22 +1333,8 @@ public:
     // of the window calls it, those on a tab after setPendingPreferencesTab.
     std::function<void()> openPreferencesAction;
 
-    // Voice memos (windows/voice/). At most one recording at a time, into one note; when it
-    // ends, its file moves into the note's attachments as an audio object, or the user decides
-    // where it goes. A recording stops by itself 3 hours after it started unless extended.
-    static constexpr double voiceRecordingCapSeconds = 10'800;
-    static constexpr double voiceRecordingExtensionSeconds = 3'600;
-    // Nothing while a recording is active, for whichever note.
-    void startVoiceRecording(const QUuid &noteID);
-    // Saves what was recorded into its note.
-    void stopVoiceRecording() override;
-    // The audio is discarded.
-    void cancelVoiceRecording();
-    void extendVoiceRecording();
-    // What closes, locks, archives or deletes a note calls first, and the quit.
-    void stopVoiceCaptureIfTargeting(const QUuid &noteID) override;
-    void stopAllVoiceCapture();
-    // Dictation (windows/voice/NoteDictation.h).
+    // Voice memos (windows/voice/VoiceMemos.h) and dictation (windows/voice/NoteDictation.h).
+    void toggleVoiceRecording(const QUuid &noteID) override;
     std::optional<QUuid> dictatingNoteID() const override;
     QMetaObject::Connection observeDictation(QObject *receiver,
                                              std::function<void()> changed) override;
@@ -1360,34 +1342,6 @@ public:
     bool isDictationAvailable() const override;
     void startDictation(const QUuid &noteID) override;
     void stopDictation() override;
-    // The note being recorded into, from the request on; none once the recording ended.
-    std::optional<QUuid> activeRecordingNoteID() const override;
-    // When the recording stops by itself; none while the recorder starts and when idle.
-    std::optional<Date> voiceRecordingEndsAt() const override;
-    // The context panel's row: "Record Audio", or "Stop Recording" for the note recorded into.
-    QString voiceRecordingCommandTitle(const QUuid &noteID) const;
-    void toggleVoiceRecording(const QUuid &noteID) override;
-    void handleVoiceRecorderUnexpectedStop(const QUuid &requestID, const VoiceRecorderStop &stop);
-    // Puts the recording into the note, or says why not and asks whether to keep it elsewhere.
-    void saveVoiceMemo(const QString &path, const QUuid &noteID);
-    QString voiceMemoFileName() const;
-    // 0 when the file cannot be read or is empty.
-    static qint64 voiceMemoFileSize(const QString &path);
-    // Asks, again after every answer, until the file was saved elsewhere, deleted or is gone.
-    void offerToKeepVoiceMemo(const QString &path, const QString &suggestedName,
-                              const QString &title, const QString &message);
-    // The recorder (the voice module's by default) and the memo transcriber (the speech
-    // module's over ffmpeg by default); tests lend their own.
-    void setVoiceRecorder(std::unique_ptr<VoiceRecorder> recorder);
-    using VoiceMemoTranscriber =
-        std::function<void(const QString &path, SpeechTranscriptionService::FileAnswer answer)>;
-    void setVoiceMemoTranscriber(VoiceMemoTranscriber transcriber);
-    // Where "Save As…" puts a memo, none when cancelled; a file dialog when empty.
-    std::function<std::optional<QString>(const QString &suggestedName)> voiceMemoSavePanel;
-    // Memos nobody could be asked about at the end of the process wait here for the next
-    // launch, which offers them (offerRescuedVoiceMemos). Empty: they stay where they were.
-    QString voiceMemoRescueFolder;
-    void offerRescuedVoiceMemos();
 
 
     // the sync baselines were all saved; every step runs even after one failed.
@@ -1404,7 +1358,7 @@ public:
     bool commitPendingEdits(const QUuid &noteID) override;
     // The text-only flush: the note's text view into its record when it changed since last
     // written. True when there was nothing to write or the write succeeded.
-    bool flushEditorContent(const QUuid &noteID);
+    bool flushEditorContent(const QUuid &noteID) override;
     // The overview's quick jot is saved first: one that cannot be saved refuses the quit.
     std::expected<void, FlushFailure> flushForQuit() override;
     // The text of the quick jot typed in the open overview and not saved yet, for an emergency
@@ -2022,8 +1976,6 @@ Q_SIGNALS:
     void libraryCreateNoteRequested();
     // An alert for the shell to show; nothing here waits for the answer.
     void alertRequested(const AlertRequest &alert);
-    void activeRecordingNoteIDChanged();
-    void voiceRecordingEndsAtChanged();
     // A note started or stopped being dragged on the desktop.
     void desktopDragActiveChanged(bool active);
     // A note was unlocked or sealed again in this run.
@@ -2053,28 +2005,6 @@ private:
     // Ends the note's pending hidden-note work; a pending park is left to its own test unless
     // asked.
     void cancelHiddenNoteWork(const QUuid &noteID, bool includingPark) override;
-    // Voice memos, continued (windows/voice/).
-    VoiceCaptureState &voice();
-    void clearVoiceRecordingState(const std::optional<QUuid> &requestID);
-    void scheduleVoiceRecordingCap();
-    void presentMicrophoneUnavailableAlert();
-    void presentVoiceMemoLimitAlert(const QString &path, const QString &memoName,
-                                    VoiceMemoRules::Refusal reason,
-                                    qint64 size, qint64 noteTotal);
-    void answerVoiceMemoOffer(const QString &path, const QString &suggestedName,
-                              const QString &title, const QString &message, int buttonIndex);
-    bool saveVoiceMemoCopy(const QString &path, const QString &destination);
-    void transcribeVoiceMemo(const QString &storedPath, const QUuid &noteID,
-                             const QUuid &attachmentID);
-    // The quit stops the recording before the store is written; what cannot go into its note
-    // then goes to the rescue folder, as do, at the end of the process, the memos still waiting
-    // for an answer.
-    void stopVoiceCaptureForQuit();
-    void rescueOfferedVoiceMemos();
-    void rescueVoiceMemo(const QString &path, const QString &name);
-    // The speech module's service over the ffmpeg media tool, made with the first memo.
-    VoiceMemoTranscriber defaultVoiceMemoTranscriber();
-    std::unique_ptr<VoiceCaptureState> m_voice;
 
     // structuredPreviews before placing (+PreviewsStructured.cpp).
     QList<StructuredCardPreview> unplacedStructuredPreviews(const NoteRecord &record,

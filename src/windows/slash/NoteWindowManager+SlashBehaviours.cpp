@@ -9,6 +9,7 @@
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/StackServices.h"
 #include "windows/slash/SlashExportTarget.h"
+#include "windows/voice/VoiceMemos.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QCursor>
@@ -74,7 +75,7 @@ void NoteWindowManager::performNoteQuickAction(NoteQuickAction action, const QUu
         showSlashReminderPicker(noteID, anchor);
         break;
     case NoteQuickAction::recordAudio:
-        startVoiceRecording(noteID);
+        voiceMemos().startVoiceRecording(noteID);
         break;
     case NoteQuickAction::favorite:
         setNoteFavorite(noteID, !record->isPinned, true);

@@ -11,6 +11,7 @@
 #include "windows/manager/NoteViewModel.h"
 #include "windows/visibility/SnapshotCoverView.h"
 #include "windows/visibility/SnapshotImage.h"
+#include "windows/voice/VoiceMemos.h"
 #include "windows/window/NoteRootView.h"
 #include "windows/window/NoteWindow.h"
 
@@ -153,7 +154,7 @@ bool NoteWindowManager::isEditorHeldByUser(const QUuid &noteID, const NoteWindow
 {
     return window.isKeyWindow() || QApplication::activeWindow() == &window ||
            contextPopovers.value(noteID) || reminderPanels.value(noteID) ||
-           activeRecordingNoteID() == noteID;
+           voiceMemos().activeRecordingNoteID() == noteID;
 }
 
 bool NoteWindowManager::showsOpenCodeBlockViewer(const QUuid &noteID)

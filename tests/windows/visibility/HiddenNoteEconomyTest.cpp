@@ -3,6 +3,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "voice/FakeVoiceRecorder.h"
 #include "windows/panels/ContextMenuPanel.h"
+#include "windows/voice/VoiceMemos.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QKeyEvent>
@@ -113,13 +114,14 @@ TEST_F(HiddenNoteEconomyTest, NotesWithAReminderPanelOrARecordingKeepTheirEditor
 {
     const QList<NoteRecord> notes = openNotes(16);
     NoteWindowManager &windows = startHidden(notes, 4);
-    windows.setVoiceRecorder(std::make_unique<FakeVoiceRecorder>(dataFolder() + u"/staging"));
+    windows.voiceMemos().setVoiceRecorder(
+        std::make_unique<FakeVoiceRecorder>(dataFolder() + u"/staging"));
     const QUuid withPanel = notes[0].id;
     const QUuid recording = notes[1].id;
     windows.showSlashReminderPicker(withPanel, {});
     ASSERT_TRUE(windows.reminderPanels.value(withPanel));
-    windows.startVoiceRecording(recording);
-    ASSERT_EQ(windows.activeRecordingNoteID(), recording);
+    windows.voiceMemos().startVoiceRecording(recording);
+    ASSERT_EQ(windows.voiceMemos().activeRecordingNoteID(), recording);
 
     // The two oldest are held beside the twelve most recently viewed; of the other two over
     // the budget, both go.

@@ -8,6 +8,7 @@
 #include "windows/noteactions/DataTransfer.h"
 #include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/voice/NoteDictation.h"
+#include "windows/voice/VoiceMemos.h"
 
 void NoteWindowManager::makeRooms()
 {
@@ -19,6 +20,7 @@ void NoteWindowManager::makeRooms()
     m_noteLocks = std::make_unique<NoteLocks>(context);
     m_reminderSurfacing = std::make_unique<ReminderSurfacing>(context);
     m_titleCommits = std::make_unique<TitleCommits>(context);
+    m_voiceMemos = std::make_unique<VoiceMemos>(context, *m_noteDictation);
 }
 
 NoteLocks &NoteWindowManager::noteLocks() const
@@ -145,4 +147,14 @@ void NoteWindowManager::preferencesImportData()
 LaunchPrompts &NoteWindowManager::launchPrompts() const
 {
     return *m_launchPrompts;
+}
+
+VoiceMemos &NoteWindowManager::voiceMemos() const
+{
+    return *m_voiceMemos;
+}
+
+void NoteWindowManager::toggleVoiceRecording(const QUuid &noteID)
+{
+    m_voiceMemos->toggleVoiceRecording(noteID);
 }

@@ -9,13 +9,13 @@
 #include <optional>
 
 class CrashReportSource;
-class Date;
 class DeviceOwnerAuthentication;
 class GlobalPressMonitor;
 class MirvoTextView;
 class NotePreviewCache;
 class NoteWindow;
 class StackServices;
+class VoiceMemos;
 struct AlertRequest;
 struct ScreenLayout;
 
@@ -93,11 +93,13 @@ public:
     virtual NotePreviewCache &fullPicturePreviewCache() const = 0;
     virtual void closeContextPopover(const QUuid &noteID, bool force, bool animated,
                                      const std::function<void()> &completion) = 0;
-    virtual void stopVoiceCaptureIfTargeting(const QUuid &noteID) = 0;
-    // The voice memo being recorded, and when it stops by itself.
-    virtual std::optional<QUuid> activeRecordingNoteID() const = 0;
-    virtual std::optional<Date> voiceRecordingEndsAt() const = 0;
-    virtual void stopVoiceRecording() = 0;
+    // The voice memos, which what closes, locks or deletes a note stops first.
+    virtual VoiceMemos &voiceMemos() const = 0;
+    // A locked note whose content the user has not unlocked in this session.
+    virtual bool isNoteSealed(const QUuid &noteID) const = 0;
+    // The note's text view into its record when it changed since last written; true when
+    // there was nothing to write or the write succeeded.
+    virtual bool flushEditorContent(const QUuid &noteID) = 0;
 
 protected:
     ~NoteWindowRegistry() = default;
