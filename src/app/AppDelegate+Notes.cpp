@@ -68,6 +68,7 @@
 #include "widgets/input/CompositionProbe.h"
 #include "windows/defaultnote/PreferencesPreviewEditorService.h"
 #include "windows/defaultnote/ReferencedNoteOpening.h"
+#include "windows/jots/JotRouting.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/voice/NoteDictation.h"
 #include "windows/voice/VoiceMemos.h"
@@ -394,7 +395,7 @@ void AppDelegate::createJotBar()
     m_jotBar = std::make_unique<JotBarPanelController>(
         *m_store, Scheduler::main(), ActiveDesktopWindow::system(), GlobalPressMonitor::system(),
         *m_hotKeys);
-    m_jotBar->setWindowManager(m_windowManager.get());
+    m_jotBar->setWindowManager(&m_windowManager->jotRouting());
     m_jotBar->setOnJotSubmitted([this] { m_tour->noteJotSubmitted(); });
     const QPointer<JotBarPanelController> bar(m_jotBar.get());
     m_tour->setJotBar({[bar]() -> QWidget * { return bar ? bar->panel() : nullptr; },

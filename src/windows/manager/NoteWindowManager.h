@@ -21,7 +21,6 @@
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/StackMemberPlacement.h"
 #include "windows/services/FullPictureCardActions.h"
-#include "windows/services/JotSubmissionManaging.h"
 #include "windows/services/LibraryServices.h"
 #include "windows/services/LibraryStacksServices.h"
 #include "windows/services/NotePopoverHost.h"
@@ -166,6 +165,7 @@ enum class CloseButtonXStyle;
 class FanBubblePanel;
 class SystemSleepMonitor;
 class DataTransfer;
+class JotRouting;
 class LaunchPrompts;
 class NoteChromeStates;
 class NoteDictation;
@@ -180,7 +180,6 @@ class VoiceMemos;
 // Main thread only.
 class NoteWindowManager : public NoteWindowServices,
                           public FlushParticipant,
-                          public JotSubmissionManaging,
                           public NotePopoverHost,
                           public StackWindowServices,
                           public FullPictureCardActions,
@@ -198,6 +197,7 @@ class NoteWindowManager : public NoteWindowServices,
     // The rooms, each a feature's state (made in NoteWindowManager+Rooms.cpp). Declared first,
     // they outlive every other member, whose teardown may still reach them.
     std::unique_ptr<DataTransfer> m_dataTransfer;
+    std::unique_ptr<JotRouting> m_jotRouting;
     std::unique_ptr<LaunchPrompts> m_launchPrompts;
     std::unique_ptr<NoteChromeStates> m_noteChromeStates;
     std::unique_ptr<NoteDictation> m_noteDictation;
@@ -230,6 +230,7 @@ public:
 
     // The rooms.
     DataTransfer &dataTransfer() const;
+    JotRouting &jotRouting() const;
     LaunchPrompts &launchPrompts() const;
     NoteChromeStates &chromeStates() const;
     NoteDictation &noteDictation() const;
@@ -645,36 +646,17 @@ public:
     // front with the caret at the end of the text.
     void makeNoteFromSelection(const SelectedTextNewNoteContent &content);
 
-    // Jots (windows/jots/): a jot goes into its note's open editor, else into the stored
-    // record (+JotRouting.cpp, +JotAppend.cpp), and its reminder onto the text it left
-    // (+JotReminders.cpp). A jot that cannot go where it was sent goes, whole, into a new note.
-    // The note that took it is written to disk before this returns: none when that write
-    // failed (the store tells the user), as when nothing was placed.
-    std::optional<QUuid> jotToNote(const QString &text, const std::optional<QUuid> &noteID,
-                                   bool forceNew, const std::optional<Date> &reminderDate,
-                                   const std::optional<NoteReminderRecurrence> &recurrence,
-                                   bool inlineEmbed) override;
-    void sortNotesByLastViewed(QList<NoteRecord> &notes) override;
     bool isDuplicateReminder(const QUuid &noteID, const NoteReminder &candidate) override;
-    std::optional<QUuid> mostRecentlyViewedOpenNoteID() override;
     // The jot bar the shell made; without one the jot keys do nothing.
     void setJotBar(JotBarControl *jotBar) { m_jotBar = jotBar; }
-    JotBarControl *jotBar() const { return m_jotBar; }
-    bool hasVisibleWindow(const QUuid &noteID) const override;
-    static constexpr double newJotNoteActivationDelaySeconds = 0.15;
-    static constexpr double jotNoteActivationDelaySeconds = 0.08;
-    static constexpr double jotFocusDelaySeconds = 0.05;
-    // The jot's reminder, added after its text is in the note.
-    void addJotReminder(const QUuid &noteID, const QString &jotText,
-                        const std::optional<TextRange> &insertedRange, Date fireDate,
-                        const std::optional<NoteReminderRecurrence> &recurrence,
-                        bool inlineEmbed);
+    JotBarControl *jotBar() const override { return m_jotBar; }
     // Adds a reminder unless it is a duplicate: marks the pending range with the reminder's
     // anchor in the open editor (an undoable step there), else records the anchor in the
     // stored note. An inline reminder's typed phrase gives way to its marker; where the phrase
     // no longer stands as typed, the reminder goes on the note.
     void addReminder(const QUuid &noteID, const NoteReminder &reminder,
-                     const std::optional<TextRange> &pendingRange, bool placeCaretAfterAnchor);
+                     const std::optional<TextRange> &pendingRange,
+                     bool placeCaretAfterAnchor) override;
     void resyncRemindersAfterAuthorization()
     {
         if (m_shell.resyncRemindersAfterAuthorization)
@@ -689,7 +671,7 @@ public:
     // Puts the text view's embedded title field into editing; false while the view holds none.
     // The text view's own unless a test lends another.
     std::function<bool(MirvoTextView &)> beginEmbeddedTitleEditing;
-    Rect nextNewNoteFrame() const;
+    Rect nextNewNoteFrame() const override;
     // At the note limit (NoteWindowManager+NoteLimit.cpp): offers to delete the notes that hold
     // nothing and runs `retry` once room may have been made; a cancel drops it.
     void presentNoteLimitPrompt(std::function<void()> retry) override;
@@ -2001,7 +1983,7 @@ Q_SIGNALS:
 private:
     // Burial compares levels: glued to the desktop, ordinary, floating.
     int windowLevelRank(const NoteWindow &window) const;
-    bool isFullPictureShown() const;
+    bool isFullPictureShown() const override;
     // Ends the note's pending hidden-note work; a pending park is left to its own test unless
     // asked.
     void cancelHiddenNoteWork(const QUuid &noteID, bool includingPark) override;
@@ -2121,21 +2103,7 @@ private:
     void replaceObservedSet(QSet<QUuid> &stored, const QSet<QUuid> &noteIDs);
     bool replaceObservedNoteID(std::optional<QUuid> &stored, const std::optional<QUuid> &noteID);
     ScreenLayout screens() const override;
-    bool atNoteLimit() const;
-    // Jot routing's steps (windows/jots/).
-    std::optional<QUuid> usableJotTarget(const std::optional<QUuid> &noteID, bool forceNew);
-    std::optional<QUuid> jotIntoNewNote(const QString &text, const std::optional<Date> &reminderDate,
-                                        const std::optional<NoteReminderRecurrence> &recurrence,
-                                        bool inlineEmbed);
-    void applyNewJotNoteText(NoteRecord &record, const QString &text) const;
-    // The note's text view into its record, then the notes file written at once; false when
-    // either failed.
-    bool writeJotToDisk(const QUuid &noteID);
-    // Where the jot landed in the note; none when it did not.
-    std::optional<TextRange> appendJotToNote(const QUuid &noteID, const QString &text);
-    void activateNewJotNoteWindow(const QUuid &noteID);
-    void activateJotNoteWindow(const QUuid &noteID);
-    void focusEditorAtEnd(const QUuid &noteID);
+    bool atNoteLimit() const override;
     void placePreferencesWindow(bool wasVisible, const std::optional<ScreenInfo> &target,
                                 const QPointer<QWidget> &foundBefore);
     void revealPreferencesWhenFirstFocused();

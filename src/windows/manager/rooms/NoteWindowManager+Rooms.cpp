@@ -1,6 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "windows/chrome/NoteChromeStates.h"
+#include "windows/jots/JotRouting.h"
 #include "windows/launch/LaunchPrompts.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
@@ -14,6 +15,7 @@ void NoteWindowManager::makeRooms()
 {
     const NoteWindowRoomContext context{*this, m_store, m_scheduler, m_defaults, m_shell};
     m_dataTransfer = std::make_unique<DataTransfer>(context);
+    m_jotRouting = std::make_unique<JotRouting>(context);
     m_launchPrompts = std::make_unique<LaunchPrompts>(context);
     m_noteChromeStates = std::make_unique<NoteChromeStates>(context);
     m_noteDictation = std::make_unique<NoteDictation>(context);
@@ -142,6 +144,11 @@ void NoteWindowManager::preferencesExportData()
 void NoteWindowManager::preferencesImportData()
 {
     m_dataTransfer->importNoteData();
+}
+
+JotRouting &NoteWindowManager::jotRouting() const
+{
+    return *m_jotRouting;
 }
 
 LaunchPrompts &NoteWindowManager::launchPrompts() const

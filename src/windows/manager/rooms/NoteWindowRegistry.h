@@ -11,13 +11,17 @@
 class CrashReportSource;
 class DeviceOwnerAuthentication;
 class GlobalPressMonitor;
+class JotBarControl;
 class MirvoTextView;
 class NotePreviewCache;
 class NoteWindow;
 class StackServices;
 class VoiceMemos;
 struct AlertRequest;
+struct NoteReminder;
+struct Rect;
 struct ScreenLayout;
+struct TextRange;
 
 // What a room of the window manager may ask of the open note windows and of the features
 // still kept by the manager: the one way a room reaches the rest. NoteWindowManager implements
@@ -58,6 +62,19 @@ public:
     virtual bool isVisibleAndUnburied(const NoteWindow &window,
                                       const NoteWindowOrder &frontToBack) const = 0;
     virtual StackServices &stack() = 0;
+    // Where the next new note goes; the note limit, and its prompt that runs `retry` once
+    // room may have been made.
+    virtual Rect nextNewNoteFrame() const = 0;
+    virtual bool atNoteLimit() const = 0;
+    virtual void presentNoteLimitPrompt(std::function<void()> retry) = 0;
+    virtual bool isFullPictureShown() const = 0;
+    // The jot bar the shell made; none without one.
+    virtual JotBarControl *jotBar() const = 0;
+    // Adds a reminder unless it is a duplicate, marking the pending range of the note's text.
+    virtual void addReminder(const QUuid &noteID, const NoteReminder &reminder,
+                             const std::optional<TextRange> &pendingRange,
+                             bool placeCaretAfterAnchor) = 0;
+    virtual bool isDuplicateReminder(const QUuid &noteID, const NoteReminder &candidate) = 0;
     virtual void activateApplication() = 0;
     virtual ScreenLayout screens() const = 0;
     // Presses and pointer movement in other programs.
