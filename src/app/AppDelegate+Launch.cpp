@@ -21,6 +21,7 @@
 #include "store/files/StorePaths.h"
 #include "windows/launch/SmartSuggestionsCoordinator.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/voice/VoiceMemos.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
@@ -77,7 +78,7 @@ void AppDelegate::startDeferredServices()
         MemoryPressureMonitor::Paths::system(), Scheduler::main()));
     scheduleLaunchFollowUps();
     // Memos the last run could not save when it ended.
-    m_windowManager->offerRescuedVoiceMemos();
+    m_windowManager->voiceMemos().offerRescuedVoiceMemos();
     tellOfTakenShortcuts();
     // A quit asked for meanwhile leaves the sweep to the next launch.
     Scheduler::main().post(this, [this] {

@@ -68,9 +68,11 @@
 #include "widgets/input/CompositionProbe.h"
 #include "windows/defaultnote/PreferencesPreviewEditorService.h"
 #include "windows/defaultnote/ReferencedNoteOpening.h"
+#include "windows/jots/JotRouting.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/services/library/NotesForLibrary.h"
 #include "windows/voice/NoteDictation.h"
+#include "windows/voice/VoiceMemos.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QDir>
@@ -357,7 +359,7 @@ void AppDelegate::startNotes()
             &AlertPresenter::present);
     installKeywords();
     if (!m_folders.state.isEmpty())
-        m_windowManager->voiceMemoRescueFolder =
+        m_windowManager->voiceMemos().voiceMemoRescueFolder =
             QDir(m_folders.state).filePath(QStringLiteral("Voice Memos"));
     // An open footnote balloon hands over what was typed before the editors are flushed.
     // Before the window manager, whose flush writes the notes the draft joins.
@@ -395,7 +397,7 @@ void AppDelegate::createJotBar()
     m_jotBar = std::make_unique<JotBarPanelController>(
         *m_store, Scheduler::main(), ActiveDesktopWindow::system(), GlobalPressMonitor::system(),
         *m_hotKeys);
-    m_jotBar->setWindowManager(m_windowManager.get());
+    m_jotBar->setWindowManager(&m_windowManager->jotRouting());
     m_jotBar->setOnJotSubmitted([this] { m_tour->noteJotSubmitted(); });
     const QPointer<JotBarPanelController> bar(m_jotBar.get());
     m_tour->setJotBar({[bar]() -> QWidget * { return bar ? bar->panel() : nullptr; },

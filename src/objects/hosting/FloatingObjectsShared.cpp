@@ -2,6 +2,7 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/cards/ReferenceCardGeometry.h"
+#include "objects/hosting/FloatingObjectHost.h"
 
 #include <cmath>
 
@@ -61,6 +62,14 @@ ContentBand contentBand(const MirvoTextView &view)
     const double inset = view.textContainerInset().width();
     return {inset - 9, inset + std::max(view.floatingLayoutWidth(), 0.0) + 9,
             floatingContentTopInset(view) - 8};
+}
+
+Point insertionOrigin(const MirvoTextView &textView, const Size &size)
+{
+    const Size body{std::max(size.width, 0.0), std::max(size.height, 0.0)};
+    const FloatingObjectHost &host = textView.floatingObjectHost();
+    const Point spot = host.freeInsertionOrigin(body, host.fallbackInsertionOrigin(body));
+    return clampedOrigin(spot, {0, 0, body.width, body.height}, contentBand(textView));
 }
 
 void raiseForGesture(MirvoTextView &owner, QWidget &view)

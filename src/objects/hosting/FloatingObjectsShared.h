@@ -42,6 +42,10 @@ double floatingContentTopInset(const MirvoTextView &view, double a = -7, double 
 // on each side, 8 pt above the top limit.
 ContentBand contentBand(const MirvoTextView &view);
 
+// Where a new floating object of the size goes: a free spot in the visible part of the text,
+// kept inside the content area, in the text view's coordinates.
+Point insertionOrigin(const MirvoTextView &textView, const Size &size);
+
 // Brings `view` above its siblings as a drag or resize of it starts; the note's title strip
 // stays above it and lays itself out over it again.
 void raiseForGesture(MirvoTextView &owner, QWidget &view);

@@ -14,6 +14,7 @@
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/OkAlert.h"
 #include "windows/services/StackServices.h"
+#include "windows/voice/VoiceMemos.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
@@ -91,7 +92,7 @@ bool NoteWindowManager::archiveNote(const QUuid &noteID, std::function<void(bool
         if (!self)
             return false;
         self->closeContextPopover(noteID, false, true);
-        self->stopVoiceCaptureIfTargeting(noteID);
+        self->voiceMemos().stopVoiceCaptureIfTargeting(noteID);
         if (!self->commitPendingEdits(noteID)) {
             self->showCouldNotSaveOpenNoteAlert();
             return false;

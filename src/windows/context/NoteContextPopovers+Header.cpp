@@ -5,12 +5,13 @@
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/voice/NoteDictation.h"
+#include "windows/voice/VoiceMemos.h"
 
 #include <QtCore/QPointer>
 
 bool NoteContextPopovers::isRecordingInto(const QUuid &noteID) const
 {
-    return m_windows.activeRecordingNoteID() == noteID;
+    return m_windows.voiceMemos().activeRecordingNoteID() == noteID;
 }
 
 bool NoteContextPopovers::isDictatingInto(const QUuid &noteID) const

@@ -6,6 +6,7 @@
 #include "model/previews/NotePreview.h"
 #include "model/reminders/ReminderMinute.h"
 #include "store/NoteStore.h"
+#include "windows/jots/JotRouting.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/noteactions/CardNoteActions.h"
 #include "windows/services/FullPictureOverview.h"
@@ -65,11 +66,13 @@ bool NoteWindowManager::commitFanQuickJot(const QUuid &noteID, const QString &te
         // A sealed note is never written to; the text goes whole into a new note, if allowed.
         if (!allowsNewNote)
             return false;
-        return jotToNote(text, std::nullopt, true, reminder, recurrence, hasReminder).has_value();
+        return jotRouting()
+            .jotToNote(text, std::nullopt, true, reminder, recurrence, hasReminder)
+            .has_value();
     }
 
     const std::optional<QUuid> receiver =
-        jotToNote(text, noteID, false, reminder, recurrence, hasReminder);
+        jotRouting().jotToNote(text, noteID, false, reminder, recurrence, hasReminder);
     if (!receiver)
         return false;
     if (*receiver != noteID) {

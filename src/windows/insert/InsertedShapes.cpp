@@ -1,9 +1,9 @@
 #include "windows/insert/InsertedShapes.h"
 
 #include "model/values/FieldRules.h"
+#include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/text/ShapeGeometry.h"
 #include "objects/text/ShapeHosting.h"
-#include "windows/manager/NoteWindowManager.h"
 
 namespace InsertedShapes {
 
@@ -49,7 +49,7 @@ void addAtFreeSpot(MirvoTextView &textView, ShapeHosting &shapes, FloatingShape 
                    const QString &actionName)
 {
     constexpr double margin = ShapeGeometry::margin;
-    const Point spot = NoteWindowManager::insertionOrigin(
+    const Point spot = FloatingObjectsShared::insertionOrigin(
         textView, {record.width + 2 * margin, record.height + 2 * margin});
     place(record, {spot.x + margin, spot.y + margin});
     QList<FloatingShape> list = shapes.cachedFloatingShapes();

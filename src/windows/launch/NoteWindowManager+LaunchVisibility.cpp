@@ -4,6 +4,7 @@
 #include "platform/defaults/UserDefaults.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackServices.h"
+#include "windows/voice/VoiceMemos.h"
 #include "windows/window/NoteWindow.h"
 
 void NoteWindowManager::quitApproved()
@@ -14,8 +15,8 @@ void NoteWindowManager::quitApproved()
 void NoteWindowManager::willTerminate()
 {
     saveLaunchVisibility();
-    stopVoiceCaptureForQuit();
-    rescueOfferedVoiceMemos();
+    voiceMemos().stopVoiceCaptureForQuit();
+    voiceMemos().rescueOfferedVoiceMemos();
 }
 
 LaunchVisibilitySnapshot NoteWindowManager::captureLaunchVisibility() const

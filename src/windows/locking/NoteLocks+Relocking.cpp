@@ -8,6 +8,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/voice/VoiceMemos.h"
 
 bool NoteLocks::relockNote(const QUuid &noteID)
 {
@@ -17,7 +18,7 @@ bool NoteLocks::relockNote(const QUuid &noteID)
         return false;
     m_windows.closeContextPopover(noteID, true, true, {});
     rememberScrollOffsetBeforeLock(noteID);
-    m_windows.stopVoiceCaptureIfTargeting(noteID);
+    m_windows.voiceMemos().stopVoiceCaptureIfTargeting(noteID);
     if (!editsAreSafeToSeal(noteID)) {
         touchUnlockTimestamp(noteID);
         return false;

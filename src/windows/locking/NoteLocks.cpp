@@ -11,6 +11,7 @@
 #include "store/NoteStore.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
+#include "windows/voice/VoiceMemos.h"
 
 #include <QtCore/QPointer>
 
@@ -72,7 +73,7 @@ void NoteLocks::lockNote(const QUuid &noteID)
     m_windows.closeContextPopover(noteID, true, true, {});
     rememberScrollOffsetBeforeLock(noteID);
     // The memo joins the note before the seal; recorded on, it could not be added.
-    m_windows.stopVoiceCaptureIfTargeting(noteID);
+    m_windows.voiceMemos().stopVoiceCaptureIfTargeting(noteID);
     if (!editsAreSafeToSeal(noteID))
         return;
     const std::optional<NoteRecord> current = m_store.noteByID(noteID);

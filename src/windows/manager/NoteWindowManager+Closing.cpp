@@ -12,6 +12,7 @@
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/StackServices.h"
+#include "windows/voice/VoiceMemos.h"
 #include "windows/window/NoteWindow.h"
 #include "editor/reminders/ReminderAnchorMarks.h"
 
@@ -19,7 +20,7 @@ void NoteWindowManager::closeNote(const QUuid &noteID, bool discardIfBlank, bool
 {
     onboardingTour().handleTargetNoteRemoved(noteID);
     // A recording into the note is saved into it first; it counts for the blank check.
-    stopVoiceCaptureIfTargeting(noteID);
+    voiceMemos().stopVoiceCaptureIfTargeting(noteID);
     // Closed, the note no longer holds the place its expanded bubble left.
     stack().releaseExpandedBubbleSlot(noteID);
     // A stacked note fades out while its stack closes ranks; the fade closes it.

@@ -13,6 +13,7 @@
 #include "windows/services/OnboardingTour.h"
 #include "windows/locking/ExplainingOwnerAuthentication.h"
 #include "windows/services/StackServices.h"
+#include "windows/voice/VoiceMemos.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ bool NoteWindowManager::removeNote(const QUuid &noteID)
         return false;
     }
     // A recording into the note goes with it into the kept copy.
-    stopVoiceCaptureIfTargeting(noteID);
+    voiceMemos().stopVoiceCaptureIfTargeting(noteID);
     if (unlockedNoteIDs.contains(noteID)) {
         noteLocks().relockNote(noteID);
         if (unlockedNoteIDs.contains(noteID)) {

@@ -14,6 +14,7 @@
 #include "windows/notes/NoteComposition.h"
 #include "windows/services/FullPictureOverview.h"
 #include "windows/services/peek/PeekServices.h"
+#include "windows/voice/VoiceMemos.h"
 #include "windows/window/NoteEditorSurface.h"
 #include "windows/window/NoteWindow.h"
 
@@ -140,7 +141,7 @@ std::expected<void, FlushFailure> NoteWindowManager::flushForQuit()
     if (!quickJotSaved)
         qCWarning(lcSaveLoad) << "flush: the Full Picture's quick jot could not be saved";
     // A recording reaches its note before the notes are written.
-    stopVoiceCaptureForQuit();
+    voiceMemos().stopVoiceCaptureForQuit();
     // A glue chosen in an open popover waits for its close, which would come too late.
     settleOpenPopoversForQuit();
     // An archive whose copies are still being made is finished before anything else is saved.

@@ -12,15 +12,6 @@
 #include <algorithm>
 #include <cmath>
 
-Point NoteWindowManager::insertionOrigin(const MirvoTextView &textView, const Size &size)
-{
-    const Size body{std::max(size.width, 0.0), std::max(size.height, 0.0)};
-    const FloatingObjectHost &host = textView.floatingObjectHost();
-    const Point spot = host.freeInsertionOrigin(body, host.fallbackInsertionOrigin(body));
-    return FloatingObjectsShared::clampedOrigin(spot, {0, 0, body.width, body.height},
-                                                FloatingObjectsShared::contentBand(textView));
-}
-
 QList<Rect> NoteWindowManager::screenFramesForPlacement(const QWidget &window)
 {
     return PlacementScreenFrames::forWindow(ScreenSpace::fromQt(QRectF(window.frameGeometry())));
@@ -34,8 +25,8 @@ void NoteWindowManager::insertDivider(const QUuid &noteID)
     DividerHosting *dividers = DividerHosting::of(*textView);
     if (!dividers)
         return;
-    const Point origin =
-        insertionOrigin(*textView, {double(textView->width()), DividerGeometry::viewHeight});
+    const Point origin = FloatingObjectsShared::insertionOrigin(
+        *textView, {double(textView->width()), DividerGeometry::viewHeight});
     FloatingDivider divider;
     divider.id = QUuid::createUuid();
     divider.y = std::isfinite(origin.y) ? std::clamp(origin.y, 0.0, 1'000'000.0) : 0;
@@ -52,7 +43,8 @@ void NoteWindowManager::insertChecklist(const QUuid &noteID)
     if (!checklists)
         return;
     InsertFocus::bringForward(*this, noteID, *textView);
-    checklists->insertChecklist(insertionOrigin(*textView, {280, 120}), m_defaults);
+    checklists->insertChecklist(FloatingObjectsShared::insertionOrigin(*textView, {280, 120}),
+                                m_defaults);
 }
 
 void NoteWindowManager::insertTextBox(const QUuid &noteID)

@@ -4,6 +4,7 @@
 #include "model/tables/FloatingTable.h"
 #include "model/tables/FloatingTableTemplate.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/tables/SpreadsheetImport.h"
 #include "objects/tables/TableHosting.h"
 #include "windows/insert/InsertFocus.h"
@@ -24,7 +25,7 @@ bool NoteWindowManager::insertImportedTable(const QUuid &noteID, const FloatingT
         return false;
     InsertFocus::bringForward(*this, noteID, *textView);
     FloatingTable placed = table;
-    const Point origin = insertionOrigin(*textView, newTableSize);
+    const Point origin = FloatingObjectsShared::insertionOrigin(*textView, newTableSize);
     placed.x = origin.x;
     placed.y = origin.y;
     placed.normalizeGeometry();

@@ -8,6 +8,7 @@
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/StackServices.h"
 #include "windows/surfacing/ReminderSurfacing.h"
+#include "windows/voice/VoiceMemos.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>
@@ -22,7 +23,7 @@ constexpr double tearDownKeyCandidateMinimumAlpha = 0.05;
 
 void NoteWindowManager::tearDownNoteWindow(const QUuid &noteID)
 {
-    stopVoiceCaptureIfTargeting(noteID);
+    voiceMemos().stopVoiceCaptureIfTargeting(noteID);
     // A surfacing ends with its window.
     reminderSurfacing().forgetReminderSurfacing(noteID);
     // Open edits land in the record first, while the views that hold them still exist.

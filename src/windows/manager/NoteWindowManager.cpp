@@ -31,7 +31,7 @@
 #include "windows/services/StackServices.h"
 #include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/voice/NoteDictation.h"
-#include "windows/voice/VoiceCaptureState.h"
+#include "windows/voice/VoiceMemos.h"
 #include "windows/window/NoteChromeEvents.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/window/NoteWindow.h"
@@ -90,7 +90,7 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
     };
     // The recording row's title follows the recording.
     NotePopoverHostChanges &popoverChanges = m_noteContextPopovers->popoverChanges();
-    connect(this, &NoteWindowManager::activeRecordingNoteIDChanged, &popoverChanges,
+    connect(m_voiceMemos.get(), &VoiceMemos::activeRecordingNoteIDChanged, &popoverChanges,
             [this, &popoverChanges] {
                 for (const QUuid &noteID : contextPopovers.keys())
                     Q_EMIT popoverChanges.noteStateChanged(noteID);

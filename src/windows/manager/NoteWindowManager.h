@@ -13,7 +13,6 @@
 #include "platform/desktop/AlertRequest.h"
 #include "platform/process/FlushParticipant.h"
 #include "platform/process/MemoryPressureEvents.h"
-#include "platform/speech/SpeechTranscriptionService.h"
 #include "platform/time/Clock.h"
 #include "platform/time/ScheduledWork.h"
 #include "sync/CloudSyncEnabling.h"
@@ -22,9 +21,7 @@
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/StackMemberPlacement.h"
-#include "windows/services/JotSubmissionManaging.h"
 #include "windows/services/PreferencesServices.h"
-#include "windows/services/ReminderPanelServices.h"
 #include "windows/services/ReminderServices.h"
 #include "windows/services/OnboardingTourServices.h"
 #include "windows/services/StackWindowServices.h"
@@ -96,12 +93,6 @@ class NoteWindow;
 class NoteWindowAlphaFade;
 class SerialQueue;
 class TaskbarPresence;
-class VoiceRecorder;
-struct VoiceCaptureState;
-struct VoiceRecorderStop;
-namespace VoiceMemoRules {
-enum class Refusal;
-}
 struct PendingArchiveRun;
 struct ArchiveOutcome;
 class AttributedText;
@@ -170,14 +161,17 @@ class FanBubblePanel;
 class SystemSleepMonitor;
 class CardNoteActions;
 class DataTransfer;
+class JotRouting;
 class LaunchPrompts;
 class NoteChromeStates;
 class NoteContextPopovers;
 class NotesForLibrary;
 class NoteDictation;
 class NoteLocks;
+class ReminderPanels;
 class ReminderSurfacing;
 class TitleCommits;
+class VoiceMemos;
 
 // The one long-lived coordinator of open notes: the registry of note windows and their view
 // models, the per-note state that lives outside the note records, the launch that reopens what
@@ -185,14 +179,12 @@ class TitleCommits;
 // Main thread only.
 class NoteWindowManager : public NoteWindowServices,
                           public FlushParticipant,
-                          public JotSubmissionManaging,
                           public NoteContextPopoverPeers,
                           public StackWindowServices,
                           public NotesForLibraryPeers,
                           public PreferencesServices,
                           public OnboardingTourServices,
                           public ReminderServices,
-                          public ReminderPanelServices,
                           public NoteWindowRegistry
 {
     Q_OBJECT
@@ -202,12 +194,15 @@ class NoteWindowManager : public NoteWindowServices,
     // they outlive every other member, whose teardown may still reach them.
     std::unique_ptr<CardNoteActions> m_cardNoteActions;
     std::unique_ptr<DataTransfer> m_dataTransfer;
+    std::unique_ptr<JotRouting> m_jotRouting;
     std::unique_ptr<LaunchPrompts> m_launchPrompts;
     std::unique_ptr<NoteChromeStates> m_noteChromeStates;
     std::unique_ptr<NoteDictation> m_noteDictation;
     std::unique_ptr<NoteLocks> m_noteLocks;
+    std::unique_ptr<ReminderPanels> m_reminderPanels;
     std::unique_ptr<ReminderSurfacing> m_reminderSurfacing;
     std::unique_ptr<TitleCommits> m_titleCommits;
+    std::unique_ptr<VoiceMemos> m_voiceMemos;
     // Hold other rooms: declared after them.
     std::unique_ptr<NoteContextPopovers> m_noteContextPopovers;
     std::unique_ptr<NotesForLibrary> m_notesForLibrary;
@@ -237,14 +232,17 @@ public:
     // The rooms.
     CardNoteActions &cardNoteActions() const;
     DataTransfer &dataTransfer() const;
+    JotRouting &jotRouting() const;
     LaunchPrompts &launchPrompts() const;
     NoteChromeStates &chromeStates() const;
     NoteContextPopovers &noteContextPopovers() const;
     NotesForLibrary &notesForLibrary() const;
     NoteDictation &noteDictation() const;
     NoteLocks &noteLocks() const;
+    ReminderPanels &reminderPanels() const;
     ReminderSurfacing &reminderSurfacing() const;
     TitleCommits &titleCommits() const;
+    VoiceMemos &voiceMemos() const override;
 
     // Registry.
     NoteWindow *window(const QUuid &noteID) const override;
@@ -262,7 +260,7 @@ public:
                             std::function<void()> removePill) override;
     void showKeywordInGraph(const QString &keywordID) override;
     // A locked note whose content the user has not unlocked in this session.
-    bool isNoteSealed(const QUuid &noteID) const;
+    bool isNoteSealed(const QUuid &noteID) const override;
     bool isNoteSealed(const NoteRecord &record) const;
     // What imports into a note need of the program; one for every note window.
     const std::shared_ptr<AttachmentIntakeServices> &intakeServices();
@@ -289,7 +287,7 @@ public:
     // flags or its stack's (NoteWindowManager+WindowLevel.cpp).
     void applyWindowLevel(const QUuid &noteID) override;
     // A popover of the note opens on the note's level and desktops.
-    void placePopoverWithNote(QWidget &popover, const QUuid &noteID);
+    void placePopoverWithNote(QWidget &popover, const QUuid &noteID) override;
 
     // Launch (NoteWindowManager+Start.cpp): reopens the notes that were open and applies the
     // shell preferences, then queues the rest. Once.
@@ -653,36 +651,17 @@ public:
     // front with the caret at the end of the text.
     void makeNoteFromSelection(const SelectedTextNewNoteContent &content);
 
-    // Jots (windows/jots/): a jot goes into its note's open editor, else into the stored
-    // record (+JotRouting.cpp, +JotAppend.cpp), and its reminder onto the text it left
-    // (+JotReminders.cpp). A jot that cannot go where it was sent goes, whole, into a new note.
-    // The note that took it is written to disk before this returns: none when that write
-    // failed (the store tells the user), as when nothing was placed.
-    std::optional<QUuid> jotToNote(const QString &text, const std::optional<QUuid> &noteID,
-                                   bool forceNew, const std::optional<Date> &reminderDate,
-                                   const std::optional<NoteReminderRecurrence> &recurrence,
-                                   bool inlineEmbed) override;
-    void sortNotesByLastViewed(QList<NoteRecord> &notes) override;
     bool isDuplicateReminder(const QUuid &noteID, const NoteReminder &candidate) override;
-    std::optional<QUuid> mostRecentlyViewedOpenNoteID() override;
     // The jot bar the shell made; without one the jot keys do nothing.
     void setJotBar(JotBarControl *jotBar) { m_jotBar = jotBar; }
-    JotBarControl *jotBar() const { return m_jotBar; }
-    bool hasVisibleWindow(const QUuid &noteID) const override;
-    static constexpr double newJotNoteActivationDelaySeconds = 0.15;
-    static constexpr double jotNoteActivationDelaySeconds = 0.08;
-    static constexpr double jotFocusDelaySeconds = 0.05;
-    // The jot's reminder, added after its text is in the note.
-    void addJotReminder(const QUuid &noteID, const QString &jotText,
-                        const std::optional<TextRange> &insertedRange, Date fireDate,
-                        const std::optional<NoteReminderRecurrence> &recurrence,
-                        bool inlineEmbed);
+    JotBarControl *jotBar() const override { return m_jotBar; }
     // Adds a reminder unless it is a duplicate: marks the pending range with the reminder's
     // anchor in the open editor (an undoable step there), else records the anchor in the
     // stored note. An inline reminder's typed phrase gives way to its marker; where the phrase
     // no longer stands as typed, the reminder goes on the note.
     void addReminder(const QUuid &noteID, const NoteReminder &reminder,
-                     const std::optional<TextRange> &pendingRange, bool placeCaretAfterAnchor);
+                     const std::optional<TextRange> &pendingRange,
+                     bool placeCaretAfterAnchor) override;
     void resyncRemindersAfterAuthorization()
     {
         if (m_shell.resyncRemindersAfterAuthorization)
@@ -697,7 +676,7 @@ public:
     // Puts the text view's embedded title field into editing; false while the view holds none.
     // The text view's own unless a test lends another.
     std::function<bool(MirvoTextView &)> beginEmbeddedTitleEditing;
-    Rect nextNewNoteFrame() const;
+    Rect nextNewNoteFrame() const override;
     // At the note limit (NoteWindowManager+NoteLimit.cpp): offers to delete the notes that hold
     // nothing and runs `retry` once room may have been made; a cancel drops it.
     void presentNoteLimitPrompt(std::function<void()> retry) override;
@@ -831,9 +810,6 @@ public:
     void insertKeywordFromSlash(const QUuid &noteID);
     // A 200 × 100 text box at a free spot of the note's visible text, selected; one undo step.
     void insertTextBox(const QUuid &noteID);
-    // Where a new floating object of the size goes: a free spot in the visible part of the
-    // text, kept inside the content area, in the text view's coordinates.
-    static Point insertionOrigin(const MirvoTextView &textView, const Size &size);
     // The screen areas a panel beside the window may take, best first (design screen space):
     // the window's own screen, then every other, mirrored copies of the first left out.
     static QList<Rect> screenFramesForPlacement(const QWidget &window);
@@ -956,7 +932,7 @@ public:
     // duplicate another of the note's reminders. No undo entry.
     bool updateReminderSchedule(const QUuid &noteID, const QUuid &reminderID, Date fireDate,
                                 const std::optional<NoteReminderRecurrence> &recurrence,
-                                ReminderSound sound);
+                                ReminderSound sound) override;
     // Removes one reminder of the note as an undoable "Delete Reminder" in the note's open
     // window, an inline one's typed phrase coming back in place of its marker; nothing when
     // the note or the reminder is missing.
@@ -1304,52 +1280,10 @@ public:
     // of the window calls it, those on a tab after setPendingPreferencesTab.
     std::function<void()> openPreferencesAction;
 
-    // Voice memos (windows/voice/). At most one recording at a time, into one note; when it
-    // ends, its file moves into the note's attachments as an audio object, or the user decides
-    // where it goes. A recording stops by itself 3 hours after it started unless extended.
-    static constexpr double voiceRecordingCapSeconds = 10'800;
-    static constexpr double voiceRecordingExtensionSeconds = 3'600;
-    // Nothing while a recording is active, for whichever note.
-    void startVoiceRecording(const QUuid &noteID);
-    // Saves what was recorded into its note.
-    void stopVoiceRecording() override;
-    // The audio is discarded.
-    void cancelVoiceRecording();
-    void extendVoiceRecording();
-    // What closes, locks, archives or deletes a note calls first, and the quit.
-    void stopVoiceCaptureIfTargeting(const QUuid &noteID) override;
-    void stopAllVoiceCapture();
-    // Dictation (windows/voice/NoteDictation.h).
+    // Voice memos (windows/voice/VoiceMemos.h) and dictation (windows/voice/NoteDictation.h).
+    void toggleVoiceRecording(const QUuid &noteID) override;
     void startDictation(const QUuid &noteID);
     void stopDictation();
-    // The note being recorded into, from the request on; none once the recording ended.
-    std::optional<QUuid> activeRecordingNoteID() const override;
-    // When the recording stops by itself; none while the recorder starts and when idle.
-    std::optional<Date> voiceRecordingEndsAt() const override;
-    // The context panel's row: "Record Audio", or "Stop Recording" for the note recorded into.
-    QString voiceRecordingCommandTitle(const QUuid &noteID) const;
-    void toggleVoiceRecording(const QUuid &noteID) override;
-    void handleVoiceRecorderUnexpectedStop(const QUuid &requestID, const VoiceRecorderStop &stop);
-    // Puts the recording into the note, or says why not and asks whether to keep it elsewhere.
-    void saveVoiceMemo(const QString &path, const QUuid &noteID);
-    QString voiceMemoFileName() const;
-    // 0 when the file cannot be read or is empty.
-    static qint64 voiceMemoFileSize(const QString &path);
-    // Asks, again after every answer, until the file was saved elsewhere, deleted or is gone.
-    void offerToKeepVoiceMemo(const QString &path, const QString &suggestedName,
-                              const QString &title, const QString &message);
-    // The recorder (the voice module's by default) and the memo transcriber (the speech
-    // module's over ffmpeg by default); tests lend their own.
-    void setVoiceRecorder(std::unique_ptr<VoiceRecorder> recorder);
-    using VoiceMemoTranscriber =
-        std::function<void(const QString &path, SpeechTranscriptionService::FileAnswer answer)>;
-    void setVoiceMemoTranscriber(VoiceMemoTranscriber transcriber);
-    // Where "Save As…" puts a memo, none when cancelled; a file dialog when empty.
-    std::function<std::optional<QString>(const QString &suggestedName)> voiceMemoSavePanel;
-    // Memos nobody could be asked about at the end of the process wait here for the next
-    // launch, which offers them (offerRescuedVoiceMemos). Empty: they stay where they were.
-    QString voiceMemoRescueFolder;
-    void offerRescuedVoiceMemos();
 
 
     // the sync baselines were all saved; every step runs even after one failed.
@@ -1366,7 +1300,7 @@ public:
     bool commitPendingEdits(const QUuid &noteID) override;
     // The text-only flush: the note's text view into its record when it changed since last
     // written. True when there was nothing to write or the write succeeded.
-    bool flushEditorContent(const QUuid &noteID);
+    bool flushEditorContent(const QUuid &noteID) override;
     // The overview's quick jot is saved first: one that cannot be saved refuses the quit.
     std::expected<void, FlushFailure> flushForQuit() override;
     // The text of the quick jot typed in the open overview and not saved yet, for an emergency
@@ -1514,14 +1448,14 @@ public:
     int activeSpaceVisibleWindowCount() const override;
     void noteDidResizeFromCorner();
     // The visible frame of the screen a frame mostly lies on, else the main one's.
-    Rect visibleFrameOf(const Rect &frame) const;
+    Rect visibleFrameOf(const Rect &frame) const override;
 
     // The title badges' commands (NoteWindowManager+TitleBadges.cpp). Unfavouring and
     // silencing are store updates that the stored record decides; the others go to the
     // reminders and locked-notes features.
     void performTitleBadgeAction(const QUuid &noteID, TitleBadgeAction action);
     void setRemindersEnabled(const QUuid &noteID, bool enabled,
-                             const std::function<bool(const NoteReminder &)> &filter);
+                             const std::function<bool(const NoteReminder &)> &filter) override;
     // Whether a reminder panel exists to open; without one no menu offers "Set Reminder…".
     bool offersReminderPanel() const override
     {
@@ -1530,55 +1464,15 @@ public:
     // The note's reminder panel for the whole note, through the title badges' services when
     // the shell lends them; false when there is no panel to open.
     bool requestReminderPanel(const QUuid &noteID) override;
-    // The reminder panel (windows/reminderpanel/): at most one per note, beside its window,
-    // for the whole note or one anchor, optionally editing one reminder or starting from a
-    // draft. A request while the note's panel shows closes it; one for the same anchor within
-    // 0.35 s of a close is the click that closed it and opens nothing. An object that already
-    // has a reminder opens the panel for the whole note.
-    void showReminderPanel(const QUuid &noteID,
-                           const std::optional<ReminderAnchorContext> &anchorContext = std::nullopt,
-                           const std::optional<ReminderDraft> &draft = std::nullopt,
-                           const std::optional<QUuid> &editingReminderID = std::nullopt,
-                           bool isHandoff = false);
-    // Closes it fading; Escape hands the keyboard back to the note's text.
-    void closeReminderPanel(const QUuid &noteID, bool restoreFocus) override;
+    // The reminder panel (windows/reminderpanel/ReminderPanels.h).
     void showAnchoredReminderPanel(const QUuid &noteID,
-                                   const ReminderAnchorContext &context) override
-    {
-        showReminderPanel(noteID, context);
-    }
-    bool anchorHasReminder(const std::optional<ReminderAnchorContext> &context,
-                           const QUuid &noteID) const;
-    // What the panel asks of the notes (NoteWindowManager+ReminderPanelServices.cpp).
-    QList<NoteReminder> noteReminders(const QUuid &noteID) const override;
-    JotBarAccentPalette reminderPanelPalette(const QUuid &noteID) const override;
-    void addPanelReminder(const QUuid &noteID, const NoteReminder &reminder,
-                          const std::optional<TextRange> &pendingRange) override;
-    bool updatePanelReminder(const QUuid &noteID, const QUuid &reminderID, Date fireDate,
-                             const std::optional<NoteReminderRecurrence> &recurrence,
-                             ReminderSound sound) override
-    {
-        return updateReminderSchedule(noteID, reminderID, fireDate, recurrence, sound);
-    }
-    void setPanelRemindersEnabled(const QUuid &noteID, const std::optional<QUuid> &reminderID,
-                                  bool enabled) override;
-    void previewReminderSound(ReminderSound sound) override;
-    bool isAudioOnlyVideo(const QUuid &noteID, const QUuid &videoID) const override;
+                                   const ReminderAnchorContext &context) override;
     // Makes the note a favourite or not, when it is not so already; a note made one with
     // `animate` has its open window brought forward.
     void setPinned(const QUuid &noteID, bool pinned, bool animate);
     QHash<QUuid, QPointer<ContextMenuPanel>> contextPopovers;
     // Where the popover of a note's keyword pill stands, while one is open.
     QHash<QUuid, Rect> keywordPopoverFrames;
-    // The notes with a reminder panel open (the slash reminder dropdown while it shows), by
-    // note: like an open popover, it keeps the note's editor and window.
-    QHash<QUuid, QPointer<ContextMenuPanel>> reminderPanels;
-    QHash<QUuid, ReminderAnchor> reminderPanelOpenAnchor;
-    QHash<QUuid, std::pair<std::optional<ReminderAnchor>, Clock::Instant>>
-        reminderPanelToggleGuard;
-    QHash<QUuid, std::function<void()>> reminderPanelCleanup;
-    // The application reset: every panel goes at once with its monitors, no fade.
-    void dropAllReminderPanels();
     // Ctrl+Shift+F in a note (NoteWindowManager+CodeBlockSearch.cpp): closes the note's panel
     // and opens the search of its code blocks, which the code-block feature gives; until then
     // nothing opens.
@@ -1817,8 +1711,6 @@ Q_SIGNALS:
     void libraryCreateNoteRequested();
     // An alert for the shell to show; nothing here waits for the answer.
     void alertRequested(const AlertRequest &alert);
-    void activeRecordingNoteIDChanged();
-    void voiceRecordingEndsAtChanged();
     // A note started or stopped being dragged on the desktop.
     void desktopDragActiveChanged(bool active);
     // A note was unlocked or sealed again in this run.
@@ -1844,32 +1736,10 @@ Q_SIGNALS:
 private:
     // Burial compares levels: glued to the desktop, ordinary, floating.
     int windowLevelRank(const NoteWindow &window) const;
-    bool isFullPictureShown() const;
+    bool isFullPictureShown() const override;
     // Ends the note's pending hidden-note work; a pending park is left to its own test unless
     // asked.
     void cancelHiddenNoteWork(const QUuid &noteID, bool includingPark) override;
-    // Voice memos, continued (windows/voice/).
-    VoiceCaptureState &voice();
-    void clearVoiceRecordingState(const std::optional<QUuid> &requestID);
-    void scheduleVoiceRecordingCap();
-    void presentMicrophoneUnavailableAlert();
-    void presentVoiceMemoLimitAlert(const QString &path, const QString &memoName,
-                                    VoiceMemoRules::Refusal reason,
-                                    qint64 size, qint64 noteTotal);
-    void answerVoiceMemoOffer(const QString &path, const QString &suggestedName,
-                              const QString &title, const QString &message, int buttonIndex);
-    bool saveVoiceMemoCopy(const QString &path, const QString &destination);
-    void transcribeVoiceMemo(const QString &storedPath, const QUuid &noteID,
-                             const QUuid &attachmentID);
-    // The quit stops the recording before the store is written; what cannot go into its note
-    // then goes to the rescue folder, as do, at the end of the process, the memos still waiting
-    // for an answer.
-    void stopVoiceCaptureForQuit();
-    void rescueOfferedVoiceMemos();
-    void rescueVoiceMemo(const QString &path, const QString &name);
-    // The speech module's service over the ffmpeg media tool, made with the first memo.
-    VoiceMemoTranscriber defaultVoiceMemoTranscriber();
-    std::unique_ptr<VoiceCaptureState> m_voice;
 
     // structuredPreviews before placing (+PreviewsStructured.cpp).
     QList<StructuredCardPreview> unplacedStructuredPreviews(const NoteRecord &record,
@@ -1950,9 +1820,6 @@ private:
     // The active window when it is the library window; none while there is no library window.
     QWidget *keyLibraryWindow() const;
     void connectNewNoteFromSelection(NoteWindow &window);
-    // Objects' "Set Reminder…" and the reminder suggestions of the window's text view open its
-    // reminders panel (NoteWindowManager+ReminderPanelRequests.cpp).
-    void connectReminderPanelRequests(NoteWindow &window);
     bool isApplicationActive() const;
     void matchPopoverDesktops(QWidget &popover, const NoteWindow &noteWindow);
     void applyNoteWindowSizeLimits(NoteWindow &window);
@@ -1984,21 +1851,7 @@ private:
     void replaceObservedSet(QSet<QUuid> &stored, const QSet<QUuid> &noteIDs);
     bool replaceObservedNoteID(std::optional<QUuid> &stored, const std::optional<QUuid> &noteID);
     ScreenLayout screens() const override;
-    bool atNoteLimit() const;
-    // Jot routing's steps (windows/jots/).
-    std::optional<QUuid> usableJotTarget(const std::optional<QUuid> &noteID, bool forceNew);
-    std::optional<QUuid> jotIntoNewNote(const QString &text, const std::optional<Date> &reminderDate,
-                                        const std::optional<NoteReminderRecurrence> &recurrence,
-                                        bool inlineEmbed);
-    void applyNewJotNoteText(NoteRecord &record, const QString &text) const;
-    // The note's text view into its record, then the notes file written at once; false when
-    // either failed.
-    bool writeJotToDisk(const QUuid &noteID);
-    // Where the jot landed in the note; none when it did not.
-    std::optional<TextRange> appendJotToNote(const QUuid &noteID, const QString &text);
-    void activateNewJotNoteWindow(const QUuid &noteID);
-    void activateJotNoteWindow(const QUuid &noteID);
-    void focusEditorAtEnd(const QUuid &noteID);
+    bool atNoteLimit() const override;
     void placePreferencesWindow(bool wasVisible, const std::optional<ScreenInfo> &target,
                                 const QPointer<QWidget> &foundBefore);
     void revealPreferencesWhenFirstFocused();

@@ -10,6 +10,7 @@
 #include "windows/services/StackServices.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/slash/SlashExportTarget.h"
+#include "windows/voice/VoiceMemos.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QCursor>
@@ -76,7 +77,7 @@ void NoteWindowManager::performNoteQuickAction(NoteQuickAction action, const QUu
         showSlashReminderPicker(noteID, anchor);
         break;
     case NoteQuickAction::recordAudio:
-        startVoiceRecording(noteID);
+        voiceMemos().startVoiceRecording(noteID);
         break;
     case NoteQuickAction::favorite:
         setNoteFavorite(noteID, !record->isPinned, true);

@@ -3,6 +3,8 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/panels/ContextMenuPanel.h"
+#include "windows/reminderpanel/ReminderPanels.h"
+#include "windows/voice/VoiceMemos.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QApplication>
@@ -38,9 +40,9 @@ void NoteWindowManager::enforceLiveEditorBudget()
         if (noteWindow->isKeyWindow() || QApplication::activeWindow() == noteWindow)
             kept.insert(noteID);
     }
-    if (const std::optional<QUuid> recording = activeRecordingNoteID())
+    if (const std::optional<QUuid> recording = voiceMemos().activeRecordingNoteID())
         kept.insert(*recording);
-    for (const auto *panels : {&contextPopovers, &reminderPanels}) {
+    for (const auto *panels : {&contextPopovers, &reminderPanels().reminderPanels}) {
         for (auto it = panels->cbegin(); it != panels->cend(); ++it) {
             if (it.value())
                 kept.insert(it.key());

@@ -7,10 +7,12 @@
 #include "objects/code/viewer/CodeBlockViewers.h"
 #include "store/NoteStore.h"
 #include "windows/panels/ContextMenuPanel.h"
+#include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/services/StackServices.h"
 #include "windows/manager/NoteViewModel.h"
 #include "windows/visibility/SnapshotCoverView.h"
 #include "windows/visibility/SnapshotImage.h"
+#include "windows/voice/VoiceMemos.h"
 #include "windows/window/NoteRootView.h"
 #include "windows/window/NoteWindow.h"
 
@@ -125,7 +127,7 @@ void NoteWindowManager::reloadUnloadedEditor(const QUuid &noteID)
         layout->addWidget(root);
     editorUnloadedNoteIDs.remove(noteID);
     connectNewNoteFromSelection(*noteWindow);
-    connectReminderPanelRequests(*noteWindow);
+    reminderPanels().connectReminderPanelRequests(*noteWindow);
     const std::optional<std::pair<int, int>> selection =
         m_unloadedSelections.contains(noteID)
             ? std::optional(m_unloadedSelections.take(noteID))
@@ -152,8 +154,8 @@ bool NoteWindowManager::isInAnyStack(const QUuid &noteID) const
 bool NoteWindowManager::isEditorHeldByUser(const QUuid &noteID, const NoteWindow &window) const
 {
     return window.isKeyWindow() || QApplication::activeWindow() == &window ||
-           contextPopovers.value(noteID) || reminderPanels.value(noteID) ||
-           activeRecordingNoteID() == noteID;
+           contextPopovers.value(noteID) || reminderPanels().reminderPanels.value(noteID) ||
+           voiceMemos().activeRecordingNoteID() == noteID;
 }
 
 bool NoteWindowManager::showsOpenCodeBlockViewer(const QUuid &noteID)

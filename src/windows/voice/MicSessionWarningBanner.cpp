@@ -8,6 +8,7 @@
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/voice/DictationController.h"
 #include "windows/voice/NoteDictation.h"
+#include "windows/voice/VoiceMemos.h"
 
 #include <QtCore/QEasingCurve>
 #include <QtCore/QEvent>
@@ -30,8 +31,9 @@ void MicSessionWarningBanner::mountOnFirstSession(NoteWindowManager &manager,
         if (MicSessionWarning::hasLiveSession(noteID, manager->noteDictation().micSessions()))
             new MicSessionWarningBanner(*manager, noteID, *root);
     };
-    connect(&manager, &NoteWindowManager::activeRecordingNoteIDChanged, &rootView, mountWhenLive);
-    connect(&manager, &NoteWindowManager::voiceRecordingEndsAtChanged, &rootView, mountWhenLive);
+    const VoiceMemos &memos = manager.voiceMemos();
+    connect(&memos, &VoiceMemos::activeRecordingNoteIDChanged, &rootView, mountWhenLive);
+    connect(&memos, &VoiceMemos::voiceRecordingEndsAtChanged, &rootView, mountWhenLive);
     connect(&manager.noteDictation(), &NoteDictation::dictationChanged, &rootView, mountWhenLive);
     mountWhenLive();
 }
@@ -58,9 +60,9 @@ MicSessionWarningBanner::MicSessionWarningBanner(NoteWindowManager &manager, con
         " border-radius: 11px; background: rgba(255,255,255,0.18);"
         " border: 0.6px solid rgba(255,255,255,0.45); }"));
     connect(m_extend, &QPushButton::clicked, this, &MicSessionWarningBanner::extend);
-    connect(&manager, &NoteWindowManager::activeRecordingNoteIDChanged, this,
+    connect(&manager.voiceMemos(), &VoiceMemos::activeRecordingNoteIDChanged, this,
             &MicSessionWarningBanner::refresh);
-    connect(&manager, &NoteWindowManager::voiceRecordingEndsAtChanged, this,
+    connect(&manager.voiceMemos(), &VoiceMemos::voiceRecordingEndsAtChanged, this,
             &MicSessionWarningBanner::refresh);
     connect(&manager.noteDictation(), &NoteDictation::dictationChanged, this,
             &MicSessionWarningBanner::refresh);
@@ -120,7 +122,7 @@ void MicSessionWarningBanner::extend()
     if (m_dictation)
         m_manager->noteDictation().dictation().extendSession();
     else
-        m_manager->extendVoiceRecording();
+        m_manager->voiceMemos().extendVoiceRecording();
 }
 
 void MicSessionWarningBanner::present(bool in)

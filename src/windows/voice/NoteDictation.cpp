@@ -9,6 +9,7 @@
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/voice/DictationController.h"
 #include "windows/voice/NoteWindowDictationTargets.h"
+#include "windows/voice/VoiceMemos.h"
 
 #include <QtWidgets/QApplication>
 
@@ -70,7 +71,8 @@ std::optional<Date> NoteDictation::dictationEndsAt() const
 
 MicSessionWarning::Sessions NoteDictation::micSessions() const
 {
-    return {m_windows.activeRecordingNoteID(), m_windows.voiceRecordingEndsAt(),
+    const VoiceMemos &memos = m_windows.voiceMemos();
+    return {memos.activeRecordingNoteID(), memos.voiceRecordingEndsAt(),
             m_dictation ? m_dictation->activeNoteID() : std::nullopt,
             m_dictation && m_dictation->isDictating(), dictationEndsAt()};
 }
@@ -93,8 +95,8 @@ bool NoteDictation::isDictationAvailable() const
 
 void NoteDictation::startDictation(const QUuid &noteID)
 {
-    if (m_windows.activeRecordingNoteID())
-        m_windows.stopVoiceRecording();
+    if (m_windows.voiceMemos().activeRecordingNoteID())
+        m_windows.voiceMemos().stopVoiceRecording();
     dictation().startDictation(noteID);
 }
 

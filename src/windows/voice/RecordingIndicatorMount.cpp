@@ -9,6 +9,7 @@
 #include "windows/titlecontrols/TitleRailEnvironment.h"
 #include "windows/titlecontrols/TitleRailHub.h"
 #include "windows/voice/NoteDictation.h"
+#include "windows/voice/VoiceMemos.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QEvent>
@@ -19,7 +20,7 @@ RecordingIndicatorMount::RecordingIndicatorMount(NoteWindowManager &manager, con
     : QObject(&rootView), m_manager(&manager), m_noteID(noteID), m_rootView(&rootView),
       m_fade(new QVariantAnimation(this))
 {
-    connect(&manager, &NoteWindowManager::activeRecordingNoteIDChanged, this,
+    connect(&manager.voiceMemos(), &VoiceMemos::activeRecordingNoteIDChanged, this,
             &RecordingIndicatorMount::update);
     connect(&manager.noteDictation(), &NoteDictation::dictationChanged, this,
             &RecordingIndicatorMount::update);
@@ -171,7 +172,7 @@ void RecordingIndicatorMount::stopFromIndicator()
         return;
     // The mode of the moment of the click.
     if (m_mode == Mode::recording)
-        m_manager->stopVoiceRecording();
+        m_manager->voiceMemos().stopVoiceRecording();
     else
         m_manager->stopDictation();
 }

@@ -18,6 +18,7 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/DisplayNumber.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "windows/jots/JotRouting.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
@@ -45,7 +46,7 @@ protected:
         bar = std::make_unique<JotBarPanelController>(*store, scheduler, desktop, presses,
                                                       keyboard);
         if (withWindows) {
-            bar->setWindowManager(&windows);
+            bar->setWindowManager(&windows.jotRouting());
             windows.setJotBar(bar.get());
         }
         desktop.active = otherProgram;
@@ -595,7 +596,7 @@ TEST_F(JotBarPanelControllerTest, UnderAnApplicationModalAlertTheBarWaitsAndOpen
     seedNotes({note(u"Alpha"_s, {100, 100, 300, 300})});
     NoteWindowManager &windows = startManager();
     bar = std::make_unique<JotBarPanelController>(*store, scheduler, desktop, presses, keyboard);
-    bar->setWindowManager(&windows);
+    bar->setWindowManager(&windows.jotRouting());
     QMessageBox alert(QMessageBox::Information, u"Mirvo quit unexpectedly"_s, u"…"_s);
     alert.setWindowModality(Qt::ApplicationModal);
     alert.show();

@@ -3,6 +3,7 @@
 #include "capture/jotbar/JotBarViewModel.h"
 #include "capture/jotbar/JotDestinationDropdownView.h"
 #include "model/note/record/NoteRecord.h"
+#include "windows/jots/JotRouting.h"
 
 #include <QtCore/QTimeZone>
 
@@ -21,7 +22,7 @@ protected:
         seedNotes(notes);
         NoteWindowManager &windows = startManager();
         bar = std::make_unique<JotBarViewModel>(*store, scheduler.clock());
-        bar->setWindowManager(&windows);
+        bar->setWindowManager(&windows.jotRouting());
         return *bar;
     }
     static QList<std::optional<QUuid>> rowIDs(const QList<JotBarViewModel::DestinationRow> &rows)

@@ -76,13 +76,13 @@ TEST_F(InsertChoosersTest, TheOriginKeepsAnObjectInsideTheTextBand)
 {
     const MirvoTextView &view = *textView();
     const FloatingObjectsShared::ContentBand band = FloatingObjectsShared::contentBand(view);
-    const Point wide = NoteWindowManager::insertionOrigin(view, {5000, 40});
+    const Point wide = FloatingObjectsShared::insertionOrigin(view, {5000, 40});
     EXPECT_EQ(wide.x, band.minX) << "wider than the band: at the left limit";
     EXPECT_GE(wide.y, band.minY);
-    EXPECT_EQ(NoteWindowManager::insertionOrigin(view, {-40, -30}),
-              NoteWindowManager::insertionOrigin(view, {0, 0}))
+    EXPECT_EQ(FloatingObjectsShared::insertionOrigin(view, {-40, -30}),
+              FloatingObjectsShared::insertionOrigin(view, {0, 0}))
         << "a negative size acts as 0";
-    const Point small = NoteWindowManager::insertionOrigin(view, {100, 50});
+    const Point small = FloatingObjectsShared::insertionOrigin(view, {100, 50});
     EXPECT_GE(small.x, band.minX);
     EXPECT_LE(small.x + 100, band.maxX);
     EXPECT_GE(small.y, band.minY);

@@ -3,6 +3,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/NoteLimit.h"
 #include "model/note/record/NoteRecord.h"
+#include "windows/jots/JotRouting.h"
 
 using namespace Qt::StringLiterals;
 
@@ -52,14 +53,14 @@ TEST_F(JotRoutingTest, NotesSortByTheStoresLastViewMostRecentFirst)
     store->recordLastViewed(c.id);
 
     QList<NoteRecord> list{b, x, a, c};
-    windows.sortNotesByLastViewed(list);
+    windows.jotRouting().sortNotesByLastViewed(list);
     EXPECT_EQ(routedIds(list), (QList<QUuid>{c.id, a.id, b.id, x.id}));
 
     QList<NoteRecord> neverViewed{x, b};
-    windows.sortNotesByLastViewed(neverViewed);
+    windows.jotRouting().sortNotesByLastViewed(neverViewed);
     EXPECT_EQ(routedIds(neverViewed), (QList<QUuid>{x.id, b.id})) << "ties keep their order";
     QList<NoteRecord> empty;
-    windows.sortNotesByLastViewed(empty);
+    windows.jotRouting().sortNotesByLastViewed(empty);
     EXPECT_TRUE(empty.isEmpty());
 }
 
@@ -67,8 +68,8 @@ TEST_F(JotRoutingTest, AJotWithNoOpenNoteMakesANoteInTheDefaultListStyle)
 {
     NoteWindowManager &windows = jotManager({}, DefaultListStyle::Checklist);
     const Date fire(launchTime + 3600);
-    const std::optional<QUuid> id =
-        windows.jotToNote(u"milk\neggs"_s, std::nullopt, false, fire, std::nullopt, false);
+    const std::optional<QUuid> id = windows.jotRouting().jotToNote(
+        u"milk\neggs"_s, std::nullopt, false, fire, std::nullopt, false);
     ASSERT_TRUE(id.has_value());
     const NoteRecord made = stored(*id);
     EXPECT_EQ(made.text, routedOpen + u"milk\n" + routedOpen + u"eggs");
@@ -90,8 +91,8 @@ TEST_F(JotRoutingTest, AJotWithNoOpenNoteMakesANoteInTheDefaultListStyle)
     ASSERT_NE(windows.window(*id), nullptr);
 
     // The window comes forward once it has faded in, the caret at the end.
-    scheduler.advanceSeconds(NoteWindowManager::newJotNoteActivationDelaySeconds);
-    scheduler.advanceSeconds(NoteWindowManager::jotFocusDelaySeconds);
+    scheduler.advanceSeconds(JotRouting::newJotNoteActivationDelaySeconds);
+    scheduler.advanceSeconds(JotRouting::jotFocusDelaySeconds);
     EXPECT_GE(activations, 1);
     MirvoTextView *view = textView(*id);
     ASSERT_NE(view, nullptr);
@@ -104,11 +105,13 @@ TEST_F(JotRoutingTest, TheNoteLimitStopsANewNoteAndItsPromptTriesAgain)
     for (qsizetype i = 0; i < noteLimit - 1; ++i)
         notes.append(note(u"n%1"_s.arg(i), {100, 200, 300, 400}, false));
     NoteWindowManager &windows = jotManager(notes, DefaultListStyle::None);
-    const auto first = windows.jotToNote(u"one more"_s, std::nullopt, true, {}, {}, false);
+    const auto first =
+        windows.jotRouting().jotToNote(u"one more"_s, std::nullopt, true, {}, {}, false);
     ASSERT_TRUE(first.has_value()) << "199 notes leave room for one";
     EXPECT_EQ(stored(*first).text, u"one more"_s);
 
-    const auto refused = windows.jotToNote(u"too many"_s, std::nullopt, true, {}, {}, false);
+    const auto refused =
+        windows.jotRouting().jotToNote(u"too many"_s, std::nullopt, true, {}, {}, false);
     EXPECT_FALSE(refused.has_value());
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.first().message, u"Note limit reached"_s);
@@ -127,11 +130,13 @@ TEST_F(JotRoutingTest, ImplicitJotsGoToTheNoteViewedLastAndClosedNotesChangeOnly
     store->recordLastViewed(newer.id);
     const qsizetype count = store->notes().size();
 
-    EXPECT_EQ(windows.jotToNote(u"jot"_s, std::nullopt, false, {}, {}, false), newer.id);
+    EXPECT_EQ(windows.jotRouting().jotToNote(u"jot"_s, std::nullopt, false, {}, {}, false),
+              newer.id);
     ASSERT_NE(textView(newer.id), nullptr);
     EXPECT_EQ(textView(newer.id)->string(), u"newer\n\njot"_s);
 
-    EXPECT_EQ(windows.jotToNote(u"later"_s, closed.id, false, {}, {}, false), closed.id);
+    EXPECT_EQ(windows.jotRouting().jotToNote(u"later"_s, closed.id, false, {}, {}, false),
+              closed.id);
     EXPECT_EQ(stored(closed.id).text, u"closed\n\nlater"_s);
     EXPECT_EQ(windows.window(closed.id), nullptr) << "no window opens";
     EXPECT_EQ(store->notes().size(), count);
@@ -151,7 +156,8 @@ TEST_F(JotRoutingTest, LockedDeletedAndOverfullTargetsSendTheJotWholeToANewNote)
 
     for (const QUuid &target : {locked.id, gone, full.id}) {
         const qsizetype count = store->notes().size();
-        const auto id = windows.jotToNote(u"0123456789"_s, target, false, fire, {}, false);
+        const auto id =
+            windows.jotRouting().jotToNote(u"0123456789"_s, target, false, fire, {}, false);
         ASSERT_TRUE(id.has_value());
         EXPECT_NE(*id, target);
         EXPECT_EQ(store->notes().size(), count + 1);
@@ -162,7 +168,8 @@ TEST_F(JotRoutingTest, LockedDeletedAndOverfullTargetsSendTheJotWholeToANewNote)
     EXPECT_TRUE(stored(full.id).reminders.isEmpty());
 
     windows.unlockedNoteIDs.insert(locked.id);
-    EXPECT_EQ(windows.jotToNote(u"open now"_s, locked.id, false, {}, {}, false), locked.id);
+    EXPECT_EQ(windows.jotRouting().jotToNote(u"open now"_s, locked.id, false, {}, {}, false),
+              locked.id);
 }
 
 TEST_F(JotRoutingTest, TheNoteThatTookAJotIsOnDiskBeforeTheJotReturns)
@@ -180,13 +187,14 @@ TEST_F(JotRoutingTest, TheNoteThatTookAJotIsOnDiskBeforeTheJotReturns)
 
     // No debounce is run: a crash right after the call keeps every jot.
     const std::optional<QUuid> intoOpen =
-        windows.jotToNote(u"typed view"_s, open.id, false, {}, {}, false);
+        windows.jotRouting().jotToNote(u"typed view"_s, open.id, false, {}, {}, false);
     EXPECT_EQ(intoOpen, open.id);
     EXPECT_EQ(onDisk(open.id), u"open\n\ntyped view"_s);
-    EXPECT_EQ(windows.jotToNote(u"stored"_s, closed.id, false, {}, {}, false), closed.id);
+    EXPECT_EQ(windows.jotRouting().jotToNote(u"stored"_s, closed.id, false, {}, {}, false),
+              closed.id);
     EXPECT_EQ(onDisk(closed.id), u"closed\n\nstored"_s);
     const std::optional<QUuid> made =
-        windows.jotToNote(u"fresh"_s, std::nullopt, true, {}, {}, false);
+        windows.jotRouting().jotToNote(u"fresh"_s, std::nullopt, true, {}, {}, false);
     ASSERT_TRUE(made.has_value());
     EXPECT_EQ(onDisk(*made), u"fresh"_s);
 }
@@ -200,8 +208,10 @@ TEST_F(JotRoutingTest, AJotWhoseWriteFailsIsNotReportedAsPlaced)
                      [&storeAlerts](const AlertRequest &alert) { storeAlerts.append(alert); });
     writer.failWrites = true;
 
-    EXPECT_EQ(windows.jotToNote(u"lost?"_s, open.id, false, {}, {}, false), std::nullopt);
-    EXPECT_EQ(windows.jotToNote(u"new"_s, std::nullopt, true, {}, {}, false), std::nullopt);
+    EXPECT_EQ(windows.jotRouting().jotToNote(u"lost?"_s, open.id, false, {}, {}, false),
+              std::nullopt);
+    EXPECT_EQ(windows.jotRouting().jotToNote(u"new"_s, std::nullopt, true, {}, {}, false),
+              std::nullopt);
     ASSERT_TRUE(processEventsUntil([&storeAlerts] { return !storeAlerts.isEmpty(); }));
     EXPECT_EQ(storeAlerts.first().message, u"Mirvo couldn't save your notes"_s);
 }

@@ -5,6 +5,7 @@
 #include "store/files/StorePaths.h"
 #include "voice/FakeVoiceRecorder.h"
 #include "windows/locking/NoteLocks.h"
+#include "windows/voice/VoiceMemos.h"
 #include "windows/window/NoteEditorSurface.h"
 #include "windows/window/NoteRootView.h"
 
@@ -292,10 +293,10 @@ TEST_P(RecordingLockTest, ARecordingIntoTheNoteEndsAndIsSealedWithIt)
     NoteWindowManager &windows = start({plain});
     auto owned = std::make_unique<FakeVoiceRecorder>(StorePaths(dataFolder()).voiceRecordings);
     FakeVoiceRecorder *recorder = owned.get();
-    windows.setVoiceRecorder(std::move(owned));
+    windows.voiceMemos().setVoiceRecorder(std::move(owned));
     if (relock)
         unlock(plain.id);
-    windows.startVoiceRecording(plain.id);
+    windows.voiceMemos().startVoiceRecording(plain.id);
     recorder->answer(VoiceRecorder::StartResult::started);
 
     if (relock)
@@ -303,7 +304,7 @@ TEST_P(RecordingLockTest, ARecordingIntoTheNoteEndsAndIsSealedWithIt)
     else
         windows.noteLocks().lockNote(plain.id);
 
-    EXPECT_FALSE(windows.activeRecordingNoteID()) << "the recording stopped first";
+    EXPECT_FALSE(windows.voiceMemos().activeRecordingNoteID()) << "the recording stopped first";
     const NoteRecord locked = stored(plain.id);
     ASSERT_TRUE(locked.isLocked);
     EXPECT_TRUE(locked.floatingVideos.isEmpty()) << "the memo is not kept in the clear";

@@ -5,6 +5,7 @@
 #include "model/note/record/NoteRecord.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "store/deleted/RecentlyDeletedStore.h"
+#include "windows/jots/JotRouting.h"
 #include "windows/services/library/NotesForLibrary.h"
 
 #include <QtWidgets/QWidget>
@@ -77,9 +78,9 @@ TEST_F(LibraryServicesTest, RemovingAllRemindersEmptiesEveryNoteAndTheOpenTexts)
     silenced.reminders = {reminder(false)};
     LibraryServices &services = startLibraryServices({open, closed, silenced});
     // A reminder on a jot marks its words in the open note's text.
-    ASSERT_EQ(
-        manager->jotToNote(u"World"_s, open.id, false, Date(launchTime + 900), std::nullopt, false),
-        open.id);
+    ASSERT_EQ(manager->jotRouting().jotToNote(u"World"_s, open.id, false, Date(launchTime + 900),
+                                              std::nullopt, false),
+              open.id);
     MirvoTextView *view = manager->noteTextView(open.id);
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(hasReminderAnchorAnywhere(*view));

@@ -3,6 +3,8 @@
 #include "editor/textview/MirvoTextView.h"
 #include "voice/FakeVoiceRecorder.h"
 #include "windows/panels/ContextMenuPanel.h"
+#include "windows/reminderpanel/ReminderPanels.h"
+#include "windows/voice/VoiceMemos.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QKeyEvent>
@@ -113,13 +115,14 @@ TEST_F(HiddenNoteEconomyTest, NotesWithAReminderPanelOrARecordingKeepTheirEditor
 {
     const QList<NoteRecord> notes = openNotes(16);
     NoteWindowManager &windows = startHidden(notes, 4);
-    windows.setVoiceRecorder(std::make_unique<FakeVoiceRecorder>(dataFolder() + u"/staging"));
+    windows.voiceMemos().setVoiceRecorder(
+        std::make_unique<FakeVoiceRecorder>(dataFolder() + u"/staging"));
     const QUuid withPanel = notes[0].id;
     const QUuid recording = notes[1].id;
     windows.showSlashReminderPicker(withPanel, {});
-    ASSERT_TRUE(windows.reminderPanels.value(withPanel));
-    windows.startVoiceRecording(recording);
-    ASSERT_EQ(windows.activeRecordingNoteID(), recording);
+    ASSERT_TRUE(windows.reminderPanels().reminderPanels.value(withPanel));
+    windows.voiceMemos().startVoiceRecording(recording);
+    ASSERT_EQ(windows.voiceMemos().activeRecordingNoteID(), recording);
 
     // The two oldest are held beside the twelve most recently viewed; of the other two over
     // the budget, both go.
@@ -134,7 +137,7 @@ TEST_F(HiddenNoteEconomyTest, NotesWithAReminderPanelOrARecordingKeepTheirEditor
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(windows.window(withPanel), &escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(windows.reminderPanels.contains(withPanel));
+    EXPECT_FALSE(windows.reminderPanels().reminderPanels.contains(withPanel));
     EXPECT_TRUE(windows.canParkHiddenWindow(withPanel, *windows.window(withPanel)));
 }
 

@@ -18,6 +18,7 @@
 #include "windows/voice/MicSessionWarningBanner.h"
 #include "windows/voice/NoteDictation.h"
 #include "windows/voice/RecordingIndicatorMount.h"
+#include "windows/voice/VoiceMemos.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QFileInfo>
@@ -41,7 +42,7 @@ protected:
         startManager();
         auto owned = std::make_unique<FakeVoiceRecorder>(staging());
         recorder = owned.get();
-        manager->setVoiceRecorder(std::move(owned));
+        manager->voiceMemos().setVoiceRecorder(std::move(owned));
         QObject::connect(manager.get(), &NoteWindowManager::alertRequested, manager.get(),
                          [this](const AlertRequest &alert) { alerts.append(alert); });
     }
@@ -51,7 +52,7 @@ protected:
     // Recording into the note, the recorder started.
     void startRecording(const QUuid &noteID)
     {
-        manager->startVoiceRecording(noteID);
+        manager->voiceMemos().startVoiceRecording(noteID);
         ASSERT_TRUE(recorder->pendingAnswer);
         recorder->answer(StartResult::started);
     }
@@ -109,12 +110,12 @@ protected:
 TEST_F(VoiceCaptureTest, AStoppedRecordingBecomesAnAudioObjectOfTheNoteByARename)
 {
     startRecording(record.id);
-    EXPECT_EQ(manager->activeRecordingNoteID(), record.id);
+    EXPECT_EQ(manager->voiceMemos().activeRecordingNoteID(), record.id);
     const QString recorded = recorder->path(*recorder->current);
-    manager->stopVoiceRecording();
+    manager->voiceMemos().stopVoiceRecording();
 
-    EXPECT_FALSE(manager->activeRecordingNoteID());
-    EXPECT_FALSE(manager->voiceRecordingEndsAt());
+    EXPECT_FALSE(manager->voiceMemos().activeRecordingNoteID());
+    EXPECT_FALSE(manager->voiceMemos().voiceRecordingEndsAt());
     const QList<FloatingVideo> saved = memos(record.id);
     ASSERT_EQ(saved.size(), 1);
     const FloatingVideo &memo = saved.first();
@@ -123,7 +124,7 @@ TEST_F(VoiceCaptureTest, AStoppedRecordingBecomesAnAudioObjectOfTheNoteByARename
     EXPECT_EQ(memo.naturalHeight, 48);
     EXPECT_EQ(memo.fileExtension, u"m4a");
     EXPECT_EQ(memo.sizeBytes, 2048);
-    EXPECT_EQ(memo.filename, manager->voiceMemoFileName());
+    EXPECT_EQ(memo.filename, manager->voiceMemos().voiceMemoFileName());
     EXPECT_TRUE(memo.filename.startsWith(u"Voice Memo ") && memo.filename.endsWith(u".m4a"));
     EXPECT_EQ(memo.addedAt, scheduler.clock().now());
     EXPECT_EQ(bytesOf(attachmentPath(memo)), QByteArray(2048, 'a'));
@@ -139,7 +140,7 @@ TEST_F(VoiceCaptureTest, TextTypedWhileRecordingStaysWhenTheMemoArrives)
     QTextCursor cursor(textView->document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(u" after"_s);
-    manager->stopVoiceRecording();
+    manager->voiceMemos().stopVoiceRecording();
     EXPECT_EQ(memos(record.id).size(), 1);
     EXPECT_EQ(stored(record.id).text, u"before after");
     EXPECT_EQ(manager->noteTextView(record.id)->toPlainText(), u"before after");
@@ -154,7 +155,7 @@ TEST_F(VoiceCaptureTest, ANoteWithoutAWindowGetsItsMemoAtFortyFortyAndAClosedNot
     ASSERT_EQ(memos(record.id).size(), 1) << "a note with a memo is not blank";
 
     startRecording(record.id);
-    manager->stopVoiceRecording();
+    manager->voiceMemos().stopVoiceRecording();
     ASSERT_EQ(memos(record.id).size(), 2);
     EXPECT_EQ(memos(record.id).last().x, 40);
     EXPECT_EQ(memos(record.id).last().y, 40);
@@ -165,64 +166,69 @@ TEST_F(VoiceCaptureTest, OneRecordingAtATimeAndAStopWhileStartingCancelsTheLateS
     const NoteRecord other = note(u"other"_s, {500, 200, 330, 480});
     store->insertNote(other);
     startRecording(record.id);
-    manager->startVoiceRecording(other.id);
-    EXPECT_EQ(manager->activeRecordingNoteID(), record.id) << "the second start is ignored";
-    manager->cancelVoiceRecording();
-    EXPECT_FALSE(manager->activeRecordingNoteID());
+    manager->voiceMemos().startVoiceRecording(other.id);
+    EXPECT_EQ(manager->voiceMemos().activeRecordingNoteID(), record.id)
+        << "the second start is ignored";
+    manager->voiceMemos().cancelVoiceRecording();
+    EXPECT_FALSE(manager->voiceMemos().activeRecordingNoteID());
     EXPECT_TRUE(QDir(staging()).isEmpty()) << "a cancel discards the audio";
 
-    manager->startVoiceRecording(other.id);
+    manager->voiceMemos().startVoiceRecording(other.id);
     const QString starting = recorder->path(*recorder->current);
-    manager->stopVoiceRecording();
-    EXPECT_FALSE(manager->activeRecordingNoteID()) << "the state clears at once";
+    manager->voiceMemos().stopVoiceRecording();
+    EXPECT_FALSE(manager->voiceMemos().activeRecordingNoteID()) << "the state clears at once";
     const int cancels = recorder->cancels;
     recorder->answer(StartResult::started);
     EXPECT_EQ(recorder->cancels, cancels + 1);
     EXPECT_FALSE(QFileInfo::exists(starting));
-    EXPECT_FALSE(manager->voiceRecordingEndsAt());
+    EXPECT_FALSE(manager->voiceMemos().voiceRecordingEndsAt());
     EXPECT_TRUE(memos(other.id).isEmpty());
 }
 
 TEST_F(VoiceCaptureTest, TheCapIsThreeHoursFromTheStartAndEachExtensionAddsAnHour)
 {
     const Date start = scheduler.clock().now();
-    manager->startVoiceRecording(record.id);
-    EXPECT_FALSE(manager->voiceRecordingEndsAt()) << "no end while the recorder starts";
-    manager->extendVoiceRecording();
-    EXPECT_EQ(manager->voiceRecordingEndsAt(), Date(start.secondsSinceReference() + 3600));
-    manager->cancelVoiceRecording();
+    manager->voiceMemos().startVoiceRecording(record.id);
+    EXPECT_FALSE(manager->voiceMemos().voiceRecordingEndsAt())
+        << "no end while the recorder starts";
+    manager->voiceMemos().extendVoiceRecording();
+    EXPECT_EQ(manager->voiceMemos().voiceRecordingEndsAt(),
+              Date(start.secondsSinceReference() + 3600));
+    manager->voiceMemos().cancelVoiceRecording();
 
     startRecording(record.id);
-    EXPECT_EQ(manager->voiceRecordingEndsAt(), Date(start.secondsSinceReference() + 3 * 3600));
-    manager->extendVoiceRecording();
-    manager->extendVoiceRecording();
-    EXPECT_EQ(manager->voiceRecordingEndsAt(), Date(start.secondsSinceReference() + 5 * 3600));
+    EXPECT_EQ(manager->voiceMemos().voiceRecordingEndsAt(),
+              Date(start.secondsSinceReference() + 3 * 3600));
+    manager->voiceMemos().extendVoiceRecording();
+    manager->voiceMemos().extendVoiceRecording();
+    EXPECT_EQ(manager->voiceMemos().voiceRecordingEndsAt(),
+              Date(start.secondsSinceReference() + 5 * 3600));
 
     scheduler.advanceSeconds(5 * 3600 - 1);
-    EXPECT_EQ(manager->activeRecordingNoteID(), record.id);
+    EXPECT_EQ(manager->voiceMemos().activeRecordingNoteID(), record.id);
     EXPECT_TRUE(memos(record.id).isEmpty());
     scheduler.advanceSeconds(1);
-    EXPECT_FALSE(manager->activeRecordingNoteID()) << "the cap stops the recording";
+    EXPECT_FALSE(manager->voiceMemos().activeRecordingNoteID()) << "the cap stops the recording";
     EXPECT_EQ(memos(record.id).size(), 1) << "and saves it as a stop would";
 }
 
 TEST_F(VoiceCaptureTest, AnUnavailableMicrophoneOrAFailureWithoutAudioSaysRecordingCouldNotStart)
 {
-    manager->startVoiceRecording(record.id);
+    manager->voiceMemos().startVoiceRecording(record.id);
     recorder->answer(StartResult::unavailable);
-    EXPECT_FALSE(manager->activeRecordingNoteID());
+    EXPECT_FALSE(manager->voiceMemos().activeRecordingNoteID());
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.last().message, u"Couldn't start recording");
 
     startRecording(record.id);
     const QUuid requestID = *recorder->current;
     // An older request's callback changes nothing.
-    manager->handleVoiceRecorderUnexpectedStop(QUuid::createUuid(), {});
-    EXPECT_EQ(manager->activeRecordingNoteID(), record.id);
+    manager->voiceMemos().handleVoiceRecorderUnexpectedStop(QUuid::createUuid(), {});
+    EXPECT_EQ(manager->voiceMemos().activeRecordingNoteID(), record.id);
     VoiceRecorderStop failed;
     failed.path = recorder->path(requestID); // empty
-    manager->handleVoiceRecorderUnexpectedStop(requestID, failed);
-    EXPECT_FALSE(manager->activeRecordingNoteID());
+    manager->voiceMemos().handleVoiceRecorderUnexpectedStop(requestID, failed);
+    EXPECT_FALSE(manager->voiceMemos().activeRecordingNoteID());
     ASSERT_EQ(alerts.size(), 2);
     EXPECT_EQ(alerts.last().message, u"Couldn't start recording");
 }
@@ -235,7 +241,7 @@ TEST_F(VoiceCaptureTest, AFailedRecordingWithAudioIsOfferedAndACompletedOneIsSav
     VoiceRecorderStop failed;
     failed.path = recorder->path(requestID);
     failed.description = u"The device went away."_s;
-    manager->handleVoiceRecorderUnexpectedStop(requestID, failed);
+    manager->voiceMemos().handleVoiceRecorderUnexpectedStop(requestID, failed);
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.last().message, u"Couldn't save the voice memo");
     EXPECT_EQ(alerts.last().informativeText, u"The device went away.");
@@ -248,7 +254,7 @@ TEST_F(VoiceCaptureTest, AFailedRecordingWithAudioIsOfferedAndACompletedOneIsSav
     VoiceRecorderStop completed;
     completed.kind = VoiceRecorderStop::Kind::completed;
     completed.path = recorder->path(requestID);
-    manager->handleVoiceRecorderUnexpectedStop(requestID, completed);
+    manager->voiceMemos().handleVoiceRecorderUnexpectedStop(requestID, completed);
     EXPECT_EQ(memos(record.id).size(), 1);
 }
 
@@ -256,12 +262,12 @@ TEST_F(VoiceCaptureTest, TheSizeLimitsRefuseWithTheirMessagesAndAnEmptyRecording
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     const QString fits = sizedFile(u"mirvo-voice-a.m4a"_s, 300'000'000);
-    manager->saveVoiceMemo(fits, record.id);
+    manager->voiceMemos().saveVoiceMemo(fits, record.id);
     ASSERT_EQ(memos(record.id).size(), 1) << "exactly the largest recording is accepted";
     EXPECT_TRUE(alerts.isEmpty());
 
     const QString tooLarge = sizedFile(u"mirvo-voice-b.m4a"_s, 300'000'001);
-    manager->saveVoiceMemo(tooLarge, record.id);
+    manager->voiceMemos().saveVoiceMemo(tooLarge, record.id);
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.last().message, u"File is too large");
     EXPECT_TRUE(
@@ -269,17 +275,17 @@ TEST_F(VoiceCaptureTest, TheSizeLimitsRefuseWithTheirMessagesAndAnEmptyRecording
     EXPECT_TRUE(QFileInfo::exists(tooLarge)) << "kept until the user decides";
 
     // The note holds 300,000,000 bytes; 299,000,000 more bring it to 599,000,000.
-    manager->saveVoiceMemo(sizedFile(u"mirvo-voice-c.m4a"_s, 299'000'000), record.id);
+    manager->voiceMemos().saveVoiceMemo(sizedFile(u"mirvo-voice-c.m4a"_s, 299'000'000), record.id);
     ASSERT_EQ(memos(record.id).size(), 2);
-    manager->saveVoiceMemo(sizedFile(u"mirvo-voice-d.m4a"_s, 1'000'001), record.id);
+    manager->voiceMemos().saveVoiceMemo(sizedFile(u"mirvo-voice-d.m4a"_s, 1'000'001), record.id);
     ASSERT_EQ(alerts.size(), 2);
     EXPECT_EQ(alerts.last().message, u"Note size limit reached");
     EXPECT_TRUE(alerts.last().informativeText.contains(u"This note has 599 MB of attachments."));
-    manager->saveVoiceMemo(sizedFile(u"mirvo-voice-e.m4a"_s, 1'000'000), record.id);
+    manager->voiceMemos().saveVoiceMemo(sizedFile(u"mirvo-voice-e.m4a"_s, 1'000'000), record.id);
     EXPECT_EQ(memos(record.id).size(), 3);
 
     const QString empty = sizedFile(u"mirvo-voice-f.m4a"_s, 0);
-    manager->saveVoiceMemo(empty, record.id);
+    manager->voiceMemos().saveVoiceMemo(empty, record.id);
     ASSERT_EQ(alerts.size(), 3);
     EXPECT_EQ(alerts.last().message, u"Couldn't save the voice memo");
     EXPECT_EQ(alerts.last().buttons, QStringList{u"OK"_s}) << "nothing to keep";
@@ -292,19 +298,19 @@ TEST_F(VoiceCaptureTest, TheKeepOrDeleteQuestionComesBackUntilTheMemoIsSavedElse
     QTemporaryDir elsewhere;
     std::optional<QString> chosen;
     QStringList suggested;
-    manager->voiceMemoSavePanel = [&](const QString &name) {
+    manager->voiceMemos().voiceMemoSavePanel = [&](const QString &name) {
         suggested << name;
         return chosen;
     };
     const QString path = sizedFile(u"mirvo-voice-g.m4a"_s, 10);
     writeBytes(path, "new memo");
-    manager->saveVoiceMemo(path, QUuid::createUuid());
+    manager->voiceMemos().saveVoiceMemo(path, QUuid::createUuid());
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.last().informativeText, u"This note no longer exists");
 
     answerLastAlert(0); // the panel is cancelled
     ASSERT_EQ(alerts.size(), 2) << "asked again";
-    EXPECT_EQ(suggested, QStringList{manager->voiceMemoFileName()});
+    EXPECT_EQ(suggested, QStringList{manager->voiceMemos().voiceMemoFileName()});
     answerLastAlert(-1); // closed without a button
     ASSERT_EQ(alerts.size(), 3);
 
@@ -317,7 +323,7 @@ TEST_F(VoiceCaptureTest, TheKeepOrDeleteQuestionComesBackUntilTheMemoIsSavedElse
     EXPECT_FALSE(QFileInfo::exists(path));
 
     const QString second = sizedFile(u"mirvo-voice-h.m4a"_s, 10);
-    manager->offerToKeepVoiceMemo(second, u"x.m4a"_s, u"t"_s, u"m"_s);
+    manager->voiceMemos().offerToKeepVoiceMemo(second, u"x.m4a"_s, u"t"_s, u"m"_s);
     // A folder that cannot be written: the failure is told, then the question is back.
     chosen = elsewhere.filePath(u"missing/memo.m4a"_s);
     answerLastAlert(0);
@@ -335,7 +341,7 @@ TEST_F(VoiceCaptureTest, ALockedNoteThatIsNotUnlockedGetsNoMemoButTheQuestion)
     store->updateNote(record.id, false, [](NoteRecord &note) { note.isLocked = true; });
     ASSERT_TRUE(manager->isNoteSealed(record.id));
     const QString path = sizedFile(u"mirvo-voice-i.m4a"_s, 10);
-    manager->saveVoiceMemo(path, record.id);
+    manager->voiceMemos().saveVoiceMemo(path, record.id);
     EXPECT_TRUE(memos(record.id).isEmpty());
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.last().buttons, (QStringList{u"Save As…"_s, u"Delete"_s}));
@@ -345,28 +351,29 @@ TEST_F(VoiceCaptureTest, ALockedNoteThatIsNotUnlockedGetsNoMemoButTheQuestion)
 TEST_F(VoiceCaptureTest, AQuitSavesTheRecordingAndKeepsUnansweredMemosForTheNextLaunch)
 {
     QTemporaryDir state;
-    manager->voiceMemoRescueFolder = state.filePath(u"Voice Memos"_s);
+    manager->voiceMemos().voiceMemoRescueFolder = state.filePath(u"Voice Memos"_s);
     startRecording(record.id);
     ASSERT_TRUE(manager->flushForQuit());
-    EXPECT_FALSE(manager->activeRecordingNoteID());
+    EXPECT_FALSE(manager->voiceMemos().activeRecordingNoteID());
     const QList<NoteRecord> written = notesOnDisk();
     ASSERT_EQ(written.size(), 1);
     EXPECT_EQ(written.first().floatingVideos.size(), 1) << "in the note before it was written";
 
     // A question nobody answered when the process ends: the memo waits in the rescue folder.
     const QString pending = sizedFile(u"mirvo-voice-j.m4a"_s, 10);
-    manager->offerToKeepVoiceMemo(pending, u"Voice Memo 1.m4a"_s, u"t"_s, u"m"_s);
+    manager->voiceMemos().offerToKeepVoiceMemo(pending, u"Voice Memo 1.m4a"_s, u"t"_s, u"m"_s);
     manager->willTerminate();
     EXPECT_FALSE(QFileInfo::exists(pending));
-    const QString kept = QDir(manager->voiceMemoRescueFolder).filePath(u"Voice Memo 1.m4a"_s);
+    const QString kept =
+        QDir(manager->voiceMemos().voiceMemoRescueFolder).filePath(u"Voice Memo 1.m4a"_s);
     ASSERT_TRUE(QFileInfo::exists(kept));
     EXPECT_EQ(QFileInfo(kept).permissions() & 0x0777, QFile::ReadUser | QFile::WriteUser);
-    EXPECT_EQ(QFileInfo(manager->voiceMemoRescueFolder).permissions() & 0x0777,
+    EXPECT_EQ(QFileInfo(manager->voiceMemos().voiceMemoRescueFolder).permissions() & 0x0777,
               QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
 
     // The next launch asks about it.
     alerts.clear();
-    manager->offerRescuedVoiceMemos();
+    manager->voiceMemos().offerRescuedVoiceMemos();
     ASSERT_EQ(alerts.size(), 1);
     answerLastAlert(1);
     EXPECT_FALSE(QFileInfo::exists(kept));
@@ -375,14 +382,14 @@ TEST_F(VoiceCaptureTest, AQuitSavesTheRecordingAndKeepsUnansweredMemosForTheNext
 TEST_F(VoiceCaptureTest, ATranscriptIsStoredTrimmedAndOnlyWhenItSaysSomething)
 {
     QList<SpeechTranscriptionService::FileAnswer> answers;
-    manager->setVoiceMemoTranscriber(
+    manager->voiceMemos().setVoiceMemoTranscriber(
         [&answers](const QString &, SpeechTranscriptionService::FileAnswer answer) {
             answers.append(std::move(answer));
         });
 
     for (const QString &spoken : {u"  \n "_s, u"  buy milk\n"_s}) {
         startRecording(record.id);
-        manager->stopVoiceRecording();
+        manager->voiceMemos().stopVoiceRecording();
         ASSERT_FALSE(answers.isEmpty());
         answers.takeLast()(spoken);
     }
@@ -407,14 +414,14 @@ TEST_F(VoiceCaptureTest, ThePopoversMicRecordsFromItsMenuAndStopsWithoutOne)
     EXPECT_FALSE(menu->actions().at(1)->isEnabled()) << "no speech model serves the C locale";
     menu->actions().at(0)->trigger();
     scheduler.runDue();
-    EXPECT_EQ(manager->activeRecordingNoteID(), record.id);
+    EXPECT_EQ(manager->voiceMemos().activeRecordingNoteID(), record.id);
     recorder->answer(StartResult::started);
     // The popover stays open and shows the recording.
     scheduler.runDue();
     DraggableToolbarIcon *mic = actions->row()->iconView(NoteToolbarIcon::Mic);
     EXPECT_EQ(mic->toolTip(), u"Stop Recording"_s);
     ASSERT_TRUE(mic->accessibilityPress());
-    EXPECT_FALSE(manager->activeRecordingNoteID());
+    EXPECT_FALSE(manager->voiceMemos().activeRecordingNoteID());
     EXPECT_EQ(memos(record.id).size(), 1);
     delete menu;
 }
@@ -462,7 +469,7 @@ TEST_F(VoiceCaptureTest, ThePillShowsAboveTheNoteAndStopsWhatItShows)
     EXPECT_FALSE(manager->noteDictation().dictation().isDictating());
     EXPECT_EQ(mount->pill()->mode(), RecordingIndicatorPill::Mode::recording);
     QTest::mouseClick(mount->pill(), Qt::LeftButton, {}, QPoint(29, 19));
-    EXPECT_FALSE(manager->activeRecordingNoteID());
+    EXPECT_FALSE(manager->voiceMemos().activeRecordingNoteID());
     EXPECT_FALSE(mount->isShowing());
     EXPECT_EQ(memos(record.id).size(), 1);
 }
@@ -476,13 +483,13 @@ TEST_F(VoiceCaptureTest, TheBannerCountsDownTheRecordingsLastMinutesAndExtends)
     EXPECT_TRUE(shown->text().isEmpty());
     scheduler.advanceSeconds(61);
     EXPECT_EQ(shown->text(), u"Recording stops in 4:59"_s);
-    const Date endsAt = *manager->voiceRecordingEndsAt();
+    const Date endsAt = *manager->voiceMemos().voiceRecordingEndsAt();
     QTest::mouseClick(shown->extendButton(), Qt::LeftButton);
     EXPECT_TRUE(shown->text().isEmpty());
-    EXPECT_NEAR(manager->voiceRecordingEndsAt()->secondsSinceReference(),
+    EXPECT_NEAR(manager->voiceMemos().voiceRecordingEndsAt()->secondsSinceReference(),
                 endsAt.secondsSinceReference() + 3600, 0.01);
     // Another note's banner never shows this recording.
-    manager->stopVoiceRecording();
+    manager->voiceMemos().stopVoiceRecording();
     EXPECT_TRUE(shown->text().isEmpty());
 }
 
@@ -520,7 +527,7 @@ TEST_F(VoiceCaptureTest, TheBannerShowsItsWholeCountdownOnTheNarrowestNote)
     ASSERT_EQ(shown->text(), u"Recording stops in 4:59"_s);
     QCoreApplication::processEvents();
     expectWholeTextShown(*shown);
-    manager->stopVoiceRecording();
+    manager->voiceMemos().stopVoiceRecording();
 
     FakeSpeechService *service = lendDictation(true);
     manager->noteDictation().dictation().startDictation(record.id);

@@ -3,26 +3,32 @@
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/context/ContextPopoverPresenter.h"
 #include "windows/context/NoteContextPopovers.h"
+#include "windows/jots/JotRouting.h"
 #include "windows/launch/LaunchPrompts.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/noteactions/CardNoteActions.h"
 #include "windows/noteactions/DataTransfer.h"
+#include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/services/library/NotesForLibrary.h"
 #include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/voice/NoteDictation.h"
+#include "windows/voice/VoiceMemos.h"
 
 void NoteWindowManager::makeRooms()
 {
     const NoteWindowRoomContext context{*this, m_store, m_scheduler, m_defaults, m_shell};
     m_dataTransfer = std::make_unique<DataTransfer>(context);
+    m_jotRouting = std::make_unique<JotRouting>(context);
     m_launchPrompts = std::make_unique<LaunchPrompts>(context);
     m_noteChromeStates = std::make_unique<NoteChromeStates>(context);
     m_noteDictation = std::make_unique<NoteDictation>(context);
     m_noteLocks = std::make_unique<NoteLocks>(context);
+    m_reminderPanels = std::make_unique<ReminderPanels>(context);
     m_reminderSurfacing = std::make_unique<ReminderSurfacing>(context);
     m_titleCommits = std::make_unique<TitleCommits>(context);
+    m_voiceMemos = std::make_unique<VoiceMemos>(context, *m_noteDictation);
     m_cardNoteActions = std::make_unique<CardNoteActions>(context, *m_noteDictation);
     m_noteContextPopovers = std::make_unique<NoteContextPopovers>(
         context, *this, *m_noteLocks, *m_noteDictation, *m_titleCommits);
@@ -38,6 +44,17 @@ CardNoteActions &NoteWindowManager::cardNoteActions() const
 NoteLocks &NoteWindowManager::noteLocks() const
 {
     return *m_noteLocks;
+}
+
+ReminderPanels &NoteWindowManager::reminderPanels() const
+{
+    return *m_reminderPanels;
+}
+
+void NoteWindowManager::showAnchoredReminderPanel(const QUuid &noteID,
+                                                  const ReminderAnchorContext &context)
+{
+    m_reminderPanels->showReminderPanel(noteID, context);
 }
 
 ReminderSurfacing &NoteWindowManager::reminderSurfacing() const
@@ -140,6 +157,11 @@ void NoteWindowManager::preferencesImportData()
     m_dataTransfer->importNoteData();
 }
 
+JotRouting &NoteWindowManager::jotRouting() const
+{
+    return *m_jotRouting;
+}
+
 LaunchPrompts &NoteWindowManager::launchPrompts() const
 {
     return *m_launchPrompts;
@@ -202,4 +224,14 @@ void NoteWindowManager::observeDesktopDrag(QObject *context,
 void NoteWindowManager::observeUnlockedNotes(QObject *context, std::function<void()> changed)
 {
     connect(this, &NoteWindowManager::unlockedNotesChanged, context, std::move(changed));
+}
+
+VoiceMemos &NoteWindowManager::voiceMemos() const
+{
+    return *m_voiceMemos;
+}
+
+void NoteWindowManager::toggleVoiceRecording(const QUuid &noteID)
+{
+    m_voiceMemos->toggleVoiceRecording(noteID);
 }

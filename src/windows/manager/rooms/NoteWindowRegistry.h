@@ -12,12 +12,21 @@ class CrashReportSource;
 class Date;
 class DeviceOwnerAuthentication;
 class GlobalPressMonitor;
+class JotBarControl;
 class MirvoTextView;
 class NotePreviewCache;
 class NoteWindow;
+class QWidget;
 class StackServices;
+class VoiceMemos;
 struct AlertRequest;
+struct NoteReminder;
+struct NoteReminderRecurrence;
+struct Point;
+struct Rect;
 struct ScreenLayout;
+struct TextRange;
+enum class ReminderSound;
 
 // What a room of the window manager may ask of the open note windows and of the features
 // still kept by the manager: the one way a room reaches the rest. NoteWindowManager implements
@@ -58,6 +67,34 @@ public:
     virtual bool isVisibleAndUnburied(const NoteWindow &window,
                                       const NoteWindowOrder &frontToBack) const = 0;
     virtual StackServices &stack() = 0;
+    // Where the next new note goes; the note limit, and its prompt that runs `retry` once
+    // room may have been made.
+    virtual Rect nextNewNoteFrame() const = 0;
+    virtual bool atNoteLimit() const = 0;
+    virtual void presentNoteLimitPrompt(std::function<void()> retry) = 0;
+    virtual bool isFullPictureShown() const = 0;
+    // The jot bar the shell made; none without one.
+    virtual JotBarControl *jotBar() const = 0;
+    // Adds a reminder unless it is a duplicate, marking the pending range of the note's text.
+    virtual void addReminder(const QUuid &noteID, const NoteReminder &reminder,
+                             const std::optional<TextRange> &pendingRange,
+                             bool placeCaretAfterAnchor) = 0;
+    virtual bool isDuplicateReminder(const QUuid &noteID, const NoteReminder &candidate) = 0;
+    // A new schedule and sound; false when the reminder is missing or would repeat another.
+    virtual bool updateReminderSchedule(const QUuid &noteID, const QUuid &reminderID, Date fireDate,
+                                        const std::optional<NoteReminderRecurrence> &recurrence,
+                                        ReminderSound sound) = 0;
+    virtual void setRemindersEnabled(const QUuid &noteID, bool enabled,
+                                     const std::function<bool(const NoteReminder &)> &filter) = 0;
+    virtual void deleteReminder(const QUuid &noteID, const QUuid &reminderID) = 0;
+    // Whether a reminder panel exists to open.
+    virtual bool offersReminderPanel() const = 0;
+    // A panel of the note opens on the note's level and desktops, within the visible frame of
+    // the note's screen; the note's window frame in screen space, and moving it.
+    virtual void placePopoverWithNote(QWidget &popover, const QUuid &noteID) = 0;
+    virtual Rect visibleFrameOf(const Rect &frame) const = 0;
+    virtual std::optional<Rect> noteWindowFrame(const QUuid &noteID) const = 0;
+    virtual void moveNoteWindow(const QUuid &noteID, Point origin) = 0;
     virtual void activateApplication() = 0;
     virtual ScreenLayout screens() const = 0;
     // Presses and pointer movement in other programs.
@@ -100,11 +137,13 @@ public:
     virtual void recordLastViewed(const QUuid &noteID) = 0;
     virtual void closeContextPopover(const QUuid &noteID, bool force, bool animated,
                                      const std::function<void()> &completion) = 0;
-    virtual void stopVoiceCaptureIfTargeting(const QUuid &noteID) = 0;
-    // The voice memo being recorded, and when it stops by itself.
-    virtual std::optional<QUuid> activeRecordingNoteID() const = 0;
-    virtual std::optional<Date> voiceRecordingEndsAt() const = 0;
-    virtual void stopVoiceRecording() = 0;
+    // The voice memos, which what closes, locks or deletes a note stops first.
+    virtual VoiceMemos &voiceMemos() const = 0;
+    // A locked note whose content the user has not unlocked in this session.
+    virtual bool isNoteSealed(const QUuid &noteID) const = 0;
+    // The note's text view into its record when it changed since last written; true when
+    // there was nothing to write or the write succeeded.
+    virtual bool flushEditorContent(const QUuid &noteID) = 0;
 
 protected:
     ~NoteWindowRegistry() = default;

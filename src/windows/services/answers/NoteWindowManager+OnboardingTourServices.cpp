@@ -5,6 +5,7 @@
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
+#include "windows/jots/JotRouting.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/services/FullPictureOverview.h"
 #include "windows/services/OnboardingTour.h"
@@ -33,7 +34,7 @@ bool NoteWindowManager::tourNoteWindowIsOnActiveDesktop(const QUuid &noteID) con
 QList<QUuid> NoteWindowManager::openNotesByLastViewed()
 {
     QList<NoteRecord> open = m_store.openNotes();
-    sortNotesByLastViewed(open);
+    jotRouting().sortNotesByLastViewed(open);
     QList<QUuid> ids;
     for (const NoteRecord &note : std::as_const(open))
         ids.append(note.id);

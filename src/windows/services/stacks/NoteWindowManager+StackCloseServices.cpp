@@ -3,11 +3,12 @@
 #include "model/values/ScreenLayout.h"
 #include "store/NoteStore.h"
 #include "windows/locking/NoteLocks.h"
+#include "windows/voice/VoiceMemos.h"
 #include "windows/window/NoteWindow.h"
 
 void NoteWindowManager::prepareNoteForClose(const QUuid &noteID)
 {
-    stopVoiceCaptureIfTargeting(noteID);
+    voiceMemos().stopVoiceCaptureIfTargeting(noteID);
     flushEditorContent(noteID);
     if (unlockedNoteIDs.contains(noteID))
         noteLocks().relockNote(noteID);

@@ -1,14 +1,17 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/voice/VoiceMemos.h"
 
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/objects/media/AttachmentLimits.h"
 #include "model/values/Logging.h"
+#include "objects/hosting/FloatingObjectsShared.h"
+#include "platform/desktop/AlertRequest.h"
 #include "platform/media/FfmpegMediaTool.h"
 #include "platform/speech/SpeechFileTranscription.h"
 #include "platform/speech/SpeechModule.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/notes/NoteListUpdates.h"
 #include "windows/voice/VoiceCaptureState.h"
 #include "windows/voice/VoiceMemoRescue.h"
@@ -29,13 +32,13 @@ namespace {
 
 QString diskSpaceText()
 {
-    return NoteWindowManager::tr(
+    return VoiceMemos::tr(
         "Mirvo couldn't save a copy into its storage. Check that your disk has free space.");
 }
 
 QString couldNotSaveTitle()
 {
-    return NoteWindowManager::tr("Couldn't save the voice memo");
+    return VoiceMemos::tr("Couldn't save the voice memo");
 }
 
 double clampedCoordinate(double value)
@@ -45,18 +48,18 @@ double clampedCoordinate(double value)
 
 } // namespace
 
-QString NoteWindowManager::voiceMemoFileName() const
+QString VoiceMemos::voiceMemoFileName() const
 {
     return VoiceMemoRules::memoName(m_scheduler.clock().now().toQDateTime());
 }
 
-qint64 NoteWindowManager::voiceMemoFileSize(const QString &path)
+qint64 VoiceMemos::voiceMemoFileSize(const QString &path)
 {
     const QFileInfo file(path);
     return file.exists() ? std::max<qint64>(file.size(), 0) : 0;
 }
 
-void NoteWindowManager::saveVoiceMemo(const QString &path, const QUuid &noteID)
+void VoiceMemos::saveVoiceMemo(const QString &path, const QUuid &noteID)
 {
     const QString name = voiceMemoFileName();
     const std::optional<NoteRecord> note = m_store.noteByID(noteID);
@@ -65,7 +68,7 @@ void NoteWindowManager::saveVoiceMemo(const QString &path, const QUuid &noteID)
         return;
     }
     // Its content is sealed: nothing may be added to it unseen.
-    if (isNoteSealed(noteID)) {
+    if (m_windows.isNoteSealed(noteID)) {
         offerToKeepVoiceMemo(path, name, couldNotSaveTitle(),
                              tr("This note is locked. Unlock it to add recordings to it."));
         return;
@@ -102,8 +105,9 @@ void NoteWindowManager::saveVoiceMemo(const QString &path, const QUuid &noteID)
     }
 
     const Size objectSize{VoiceMemoRules::objectWidth, VoiceMemoRules::objectHeight};
-    const MirvoTextView *textView = noteTextView(noteID);
-    const Point origin = textView ? insertionOrigin(*textView, objectSize) : Point{40, 40};
+    const MirvoTextView *textView = m_windows.liveTextView(noteID);
+    const Point origin =
+        textView ? FloatingObjectsShared::insertionOrigin(*textView, objectSize) : Point{40, 40};
     FloatingVideo memo;
     memo.id = attachmentID;
     memo.filename = name;
@@ -116,22 +120,22 @@ void NoteWindowManager::saveVoiceMemo(const QString &path, const QUuid &noteID)
     memo.addedAt = m_scheduler.clock().now();
     memo.isAudioOnly = true;
     // What was typed meanwhile reaches the record first: the window takes the record back.
-    flushEditorContent(noteID);
+    m_windows.flushEditorContent(noteID);
     QList<FloatingVideo> videos;
     if (const std::optional<NoteRecord> current = m_store.noteByID(noteID))
         videos = current->floatingVideos;
     videos.append(memo);
     NoteListUpdates::persistFloatingVideos(m_store, noteID, videos);
     qCInfo(lcWindows) << "voice memo saved into its note";
-    announce(tr("Voice recording saved"));
+    m_windows.announce(tr("Voice recording saved"));
     // Without a speech model for the user's language memos keep no transcript.
     if (voice().transcriber || SpeechModule::hasLanguageForUser())
         transcribeVoiceMemo(destination, noteID, attachmentID);
 }
 
-void NoteWindowManager::presentVoiceMemoLimitAlert(const QString &path, const QString &memoName,
-                                                   VoiceMemoRules::Refusal reason, qint64 size,
-                                                   qint64 noteTotal)
+void VoiceMemos::presentVoiceMemoLimitAlert(const QString &path, const QString &memoName,
+                                            VoiceMemoRules::Refusal reason, qint64 size,
+                                            qint64 noteTotal)
 {
     switch (reason) {
     case VoiceMemoRules::Refusal::empty: {
@@ -141,7 +145,7 @@ void NoteWindowManager::presentVoiceMemoLimitAlert(const QString &path, const QS
         alert.message = couldNotSaveTitle();
         alert.informativeText = diskSpaceText();
         alert.buttons = {tr("OK")};
-        Q_EMIT alertRequested(alert);
+        m_windows.postAlert(alert);
         return;
     }
     case VoiceMemoRules::Refusal::tooLarge:
@@ -155,8 +159,8 @@ void NoteWindowManager::presentVoiceMemoLimitAlert(const QString &path, const QS
     }
 }
 
-void NoteWindowManager::offerToKeepVoiceMemo(const QString &path, const QString &suggestedName,
-                                             const QString &title, const QString &message)
+void VoiceMemos::offerToKeepVoiceMemo(const QString &path, const QString &suggestedName,
+                                      const QString &title, const QString &message)
 {
     if (!QFileInfo::exists(path))
         return;
@@ -175,12 +179,11 @@ void NoteWindowManager::offerToKeepVoiceMemo(const QString &path, const QString 
         if (self)
             self->answerVoiceMemoOffer(path, suggestedName, title, message, buttonIndex);
     };
-    Q_EMIT alertRequested(alert);
+    m_windows.postAlert(alert);
 }
 
-void NoteWindowManager::answerVoiceMemoOffer(const QString &path, const QString &suggestedName,
-                                             const QString &title, const QString &message,
-                                             int buttonIndex)
+void VoiceMemos::answerVoiceMemoOffer(const QString &path, const QString &suggestedName,
+                                      const QString &title, const QString &message, int buttonIndex)
 {
     VoiceCaptureState &state = voice();
     state.offeredFiles.remove(path);
@@ -211,7 +214,7 @@ void NoteWindowManager::answerVoiceMemoOffer(const QString &path, const QString 
                     self->offerToKeepVoiceMemo(path, suggestedName, title, message);
             };
             state.offeredFiles.insert(path, suggestedName);
-            Q_EMIT alertRequested(failed);
+            m_windows.postAlert(failed);
             return;
         }
     }
@@ -219,7 +222,7 @@ void NoteWindowManager::answerVoiceMemoOffer(const QString &path, const QString 
     offerToKeepVoiceMemo(path, suggestedName, title, message);
 }
 
-bool NoteWindowManager::saveVoiceMemoCopy(const QString &path, const QString &destination)
+bool VoiceMemos::saveVoiceMemoCopy(const QString &path, const QString &destination)
 {
     // Whatever stood there is replaced whole or not at all.
     QFile source(path);
@@ -237,8 +240,8 @@ bool NoteWindowManager::saveVoiceMemoCopy(const QString &path, const QString &de
     return target.commit() && QFile::remove(path);
 }
 
-void NoteWindowManager::transcribeVoiceMemo(const QString &storedPath, const QUuid &noteID,
-                                            const QUuid &attachmentID)
+void VoiceMemos::transcribeVoiceMemo(const QString &storedPath, const QUuid &noteID,
+                                     const QUuid &attachmentID)
 {
     const auto stillThere = [this, storedPath, noteID, attachmentID] {
         const std::optional<NoteRecord> note = m_store.noteByID(noteID);
@@ -253,8 +256,9 @@ void NoteWindowManager::transcribeVoiceMemo(const QString &storedPath, const QUu
     if (!state.transcriber)
         state.transcriber = defaultVoiceMemoTranscriber();
     state.transcriber(
-        storedPath, [self = QPointer(this), noteID, attachmentID,
-                     stillThere](std::expected<QString, SpeechTranscriptionService::TranscriptionError> text) {
+        storedPath,
+        [self = QPointer(this), noteID, attachmentID,
+         stillThere](std::expected<QString, SpeechTranscriptionService::TranscriptionError> text) {
             // A failure leaves the memo without a transcript.
             if (!text)
                 qCWarning(lcWindows) << "voice memo transcript failed:"
@@ -275,7 +279,7 @@ void NoteWindowManager::transcribeVoiceMemo(const QString &storedPath, const QUu
         });
 }
 
-void NoteWindowManager::stopVoiceCaptureForQuit()
+void VoiceMemos::stopVoiceCaptureForQuit()
 {
     if (!m_voice)
         return;
@@ -285,7 +289,7 @@ void NoteWindowManager::stopVoiceCaptureForQuit()
     state.quitting = false;
 }
 
-void NoteWindowManager::rescueVoiceMemo(const QString &path, const QString &name)
+void VoiceMemos::rescueVoiceMemo(const QString &path, const QString &name)
 {
     if (VoiceMemoRescue::keep(path, voiceMemoRescueFolder, name))
         qCInfo(lcWindows) << "voice memo kept for the next launch";
@@ -293,7 +297,7 @@ void NoteWindowManager::rescueVoiceMemo(const QString &path, const QString &name
         qCWarning(lcWindows) << "a voice memo could not be kept for the next launch";
 }
 
-void NoteWindowManager::rescueOfferedVoiceMemos()
+void VoiceMemos::rescueOfferedVoiceMemos()
 {
     if (!m_voice)
         return;
@@ -304,7 +308,7 @@ void NoteWindowManager::rescueOfferedVoiceMemos()
             rescueVoiceMemo(it.key(), it.value());
 }
 
-void NoteWindowManager::offerRescuedVoiceMemos()
+void VoiceMemos::offerRescuedVoiceMemos()
 {
     for (const QString &path : VoiceMemoRescue::waiting(voiceMemoRescueFolder))
         offerToKeepVoiceMemo(path, QFileInfo(path).fileName(), couldNotSaveTitle(),
@@ -312,7 +316,7 @@ void NoteWindowManager::offerRescuedVoiceMemos()
                                 "note. Save it somewhere, or delete it."));
 }
 
-NoteWindowManager::VoiceMemoTranscriber NoteWindowManager::defaultVoiceMemoTranscriber()
+VoiceMemos::VoiceMemoTranscriber VoiceMemos::defaultVoiceMemoTranscriber()
 {
     const QPointer<SpeechFileTranscription> transcription =
         new SpeechFileTranscription(SpeechModule::createTranscriptionService(),

@@ -1,19 +1,18 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/jots/JotRouting.h"
 
 #include "editor/textview/MirvoTextView.h"
 #include "model/jots/StoredJotAppend.h"
 #include "store/NoteStore.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 
-std::optional<TextRange> NoteWindowManager::appendJotToNote(const QUuid &noteID,
-                                                            const QString &text)
+std::optional<TextRange> JotRouting::appendJotToNote(const QUuid &noteID, const QString &text)
 {
     m_store.ensureRichTextLoaded(noteID);
     // A note shown in an editor takes the jot there; the editor saves it as it saves typing.
-    if (MirvoTextView *textView = shownTextView(noteID)) {
+    if (MirvoTextView *textView = m_windows.shownTextView(noteID)) {
         const std::optional<NoteRecord> record = m_store.noteByID(noteID);
         return textView->appendJot(text, record && record->isChecklist,
-                                   record && record->isBulletList,
-                                   record ? record->fontSize : 18);
+                                   record && record->isBulletList, record ? record->fontSize : 18);
     }
     StoredJotAppend::Result result;
     const bool defaultBold = m_store.preferences().defaultBold;

@@ -1,16 +1,26 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/jots/JotRouting.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "model/appearance/AppearanceEnums.h"
 #include "model/jots/JotLayout.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/services/JotBarControl.h"
 #include "windows/window/NoteWindow.h"
 
+#include <QtCore/QPointer>
+
 #include <algorithm>
 
-void NoteWindowManager::sortNotesByLastViewed(QList<NoteRecord> &notes)
+JotRouting::JotRouting(const NoteWindowRoomContext &context)
+    : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
+      m_shell(context.shell)
+{}
+
+void JotRouting::sortNotesByLastViewed(QList<NoteRecord> &notes)
 {
     // The keys are the store's, live views first, looked up at each comparison.
     std::stable_sort(notes.begin(), notes.end(), [this](const NoteRecord &a, const NoteRecord &b) {
@@ -18,21 +28,30 @@ void NoteWindowManager::sortNotesByLastViewed(QList<NoteRecord> &notes)
     });
 }
 
-std::optional<QUuid> NoteWindowManager::mostRecentlyViewedOpenNoteID()
+std::optional<QUuid> JotRouting::mostRecentlyViewedOpenNoteID()
 {
     QList<NoteRecord> open = m_store.openNotes();
     sortNotesByLastViewed(open);
     return open.isEmpty() ? std::nullopt : std::optional(open.first().id);
 }
 
-bool NoteWindowManager::hasVisibleWindow(const QUuid &noteID) const
+bool JotRouting::isNoteUnlocked(const QUuid &noteID) const
 {
-    const NoteWindow *noteWindow = window(noteID);
+    return m_windows.isNoteUnlocked(noteID);
+}
+
+bool JotRouting::isDuplicateReminder(const QUuid &noteID, const NoteReminder &candidate)
+{
+    return m_windows.isDuplicateReminder(noteID, candidate);
+}
+
+bool JotRouting::hasVisibleWindow(const QUuid &noteID) const
+{
+    const NoteWindow *noteWindow = m_windows.window(noteID);
     return noteWindow && noteWindow->isVisible();
 }
 
-std::optional<QUuid> NoteWindowManager::usableJotTarget(const std::optional<QUuid> &noteID,
-                                                        bool forceNew)
+std::optional<QUuid> JotRouting::usableJotTarget(const std::optional<QUuid> &noteID, bool forceNew)
 {
     std::optional<QUuid> candidate;
     if (forceNew)
@@ -45,15 +64,15 @@ std::optional<QUuid> NoteWindowManager::usableJotTarget(const std::optional<QUui
     if (!candidate)
         return std::nullopt;
     const std::optional<NoteRecord> record = m_store.noteByID(*candidate);
-    if (!record || (record->isLocked && !unlockedNoteIDs.contains(*candidate)))
+    if (!record || (record->isLocked && !m_windows.isNoteUnlocked(*candidate)))
         return std::nullopt;
     return candidate;
 }
 
-std::optional<QUuid> NoteWindowManager::jotToNote(
-    const QString &text, const std::optional<QUuid> &noteID, bool forceNew,
-    const std::optional<Date> &reminderDate,
-    const std::optional<NoteReminderRecurrence> &recurrence, bool inlineEmbed)
+std::optional<QUuid> JotRouting::jotToNote(const QString &text, const std::optional<QUuid> &noteID,
+                                           bool forceNew, const std::optional<Date> &reminderDate,
+                                           const std::optional<NoteReminderRecurrence> &recurrence,
+                                           bool inlineEmbed)
 {
     const std::optional<QUuid> target = usableJotTarget(noteID, forceNew);
     if (!target)
@@ -70,11 +89,11 @@ std::optional<QUuid> NoteWindowManager::jotToNote(
         addJotReminder(id, text, inserted, *reminderDate, recurrence, inlineEmbed);
     if (!writeJotToDisk(id))
         return std::nullopt;
-    NoteWindow *noteWindow = window(id);
+    NoteWindow *noteWindow = m_windows.window(id);
     // A veiled or peeked note (below full opacity) takes the jot without coming forward.
-    if (!isFullPictureShown() && noteWindow && noteWindow->isVisible() &&
+    if (!m_windows.isFullPictureShown() && noteWindow && noteWindow->isVisible() &&
         noteWindow->windowOpacity() == 1.0) {
-        const QPointer<NoteWindowManager> self(this);
+        const QPointer<JotRouting> self(this);
         m_scheduler.schedule(Clock::seconds(jotNoteActivationDelaySeconds), this, [self, id] {
             if (self)
                 self->activateJotNoteWindow(id);
@@ -84,27 +103,28 @@ std::optional<QUuid> NoteWindowManager::jotToNote(
 }
 
 std::optional<QUuid>
-NoteWindowManager::jotIntoNewNote(const QString &text, const std::optional<Date> &reminderDate,
-                                  const std::optional<NoteReminderRecurrence> &recurrence,
-                                  bool inlineEmbed)
+JotRouting::jotIntoNewNote(const QString &text, const std::optional<Date> &reminderDate,
+                           const std::optional<NoteReminderRecurrence> &recurrence,
+                           bool inlineEmbed)
 {
-    if (atNoteLimit()) {
-        const QPointer<NoteWindowManager> self(this);
-        presentNoteLimitPrompt([self, text, reminderDate, recurrence, inlineEmbed] {
+    if (m_windows.atNoteLimit()) {
+        const QPointer<JotRouting> self(this);
+        m_windows.presentNoteLimitPrompt([self, text, reminderDate, recurrence, inlineEmbed] {
             if (self)
                 self->jotToNote(text, std::nullopt, true, reminderDate, recurrence, inlineEmbed);
         });
         return std::nullopt;
     }
-    const QUuid id = m_store.createNote(nextNewNoteFrame()).id;
-    m_store.updateNote(id, [this, &text](NoteRecord &record) { applyNewJotNoteText(record, text); });
+    const QUuid id = m_store.createNote(m_windows.nextNewNoteFrame()).id;
+    m_store.updateNote(id,
+                       [this, &text](NoteRecord &record) { applyNewJotNoteText(record, text); });
     if (reminderDate) {
         const qsizetype length = m_store.noteByID(id).value_or(NoteRecord{}).text.size();
         addJotReminder(id, text, TextRange{0, length}, *reminderDate, recurrence, inlineEmbed);
     }
     const bool written = writeJotToDisk(id);
-    openNoteWindow(id, false, true, false);
-    const QPointer<NoteWindowManager> self(this);
+    m_windows.openNoteWindow(id, false, true, false);
+    const QPointer<JotRouting> self(this);
     m_scheduler.schedule(Clock::seconds(newJotNoteActivationDelaySeconds), this, [self, id] {
         if (self)
             self->activateNewJotNoteWindow(id);
@@ -112,17 +132,17 @@ NoteWindowManager::jotIntoNewNote(const QString &text, const std::optional<Date>
     return written ? std::optional(id) : std::nullopt;
 }
 
-bool NoteWindowManager::writeJotToDisk(const QUuid &noteID)
+bool JotRouting::writeJotToDisk(const QUuid &noteID)
 {
     // The editor would hand the jot on only once typing pauses, the store write it 0.2 s later:
     // a crash in between would lose a jot the bar already called added.
-    if (!flushEditorContent(noteID))
+    if (!m_windows.flushEditorContent(noteID))
         return false;
     m_store.saveNotesNow();
     return !m_store.notesSaveFailed();
 }
 
-void NoteWindowManager::applyNewJotNoteText(NoteRecord &record, const QString &text) const
+void JotRouting::applyNewJotNoteText(NoteRecord &record, const QString &text) const
 {
     switch (m_store.preferences().defaultListStyle) {
     case DefaultListStyle::Checklist:
@@ -141,38 +161,38 @@ void NoteWindowManager::applyNewJotNoteText(NoteRecord &record, const QString &t
     record.richTextDataV2.reset();
 }
 
-void NoteWindowManager::activateNewJotNoteWindow(const QUuid &noteID)
+void JotRouting::activateNewJotNoteWindow(const QUuid &noteID)
 {
-    NoteWindow *noteWindow = window(noteID);
+    NoteWindow *noteWindow = m_windows.window(noteID);
     if (!noteWindow)
         return;
     noteWindow->setWindowOpacity(1.0);
-    if (isFullPictureShown())
+    if (m_windows.isFullPictureShown())
         return;
     activateJotNoteWindow(noteID);
 }
 
-void NoteWindowManager::activateJotNoteWindow(const QUuid &noteID)
+void JotRouting::activateJotNoteWindow(const QUuid &noteID)
 {
-    NoteWindow *noteWindow = window(noteID);
+    NoteWindow *noteWindow = m_windows.window(noteID);
     if (!noteWindow)
         return;
-    activateApplication();
+    m_windows.activateApplication();
     // The note takes the keyboard, so the bar going away gives nothing back.
-    if (m_jotBar)
-        m_jotBar->clearPreviousApp();
+    if (JotBarControl *jotBar = m_windows.jotBar())
+        jotBar->clearPreviousApp();
     noteWindow->makeKeyAndOrderFront();
-    const QPointer<NoteWindowManager> self(this);
+    const QPointer<JotRouting> self(this);
     m_scheduler.schedule(Clock::seconds(jotFocusDelaySeconds), this, [self, noteID] {
         if (self)
             self->focusEditorAtEnd(noteID);
     });
 }
 
-void NoteWindowManager::focusEditorAtEnd(const QUuid &noteID)
+void JotRouting::focusEditorAtEnd(const QUuid &noteID)
 {
-    NoteWindow *noteWindow = window(noteID);
-    MirvoTextView *textView = noteWindow ? shownTextView(noteID) : nullptr;
+    NoteWindow *noteWindow = m_windows.window(noteID);
+    MirvoTextView *textView = noteWindow ? m_windows.shownTextView(noteID) : nullptr;
     if (!textView)
         return;
     noteWindow->makeFirstResponder(textView);

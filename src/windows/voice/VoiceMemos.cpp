@@ -1,24 +1,33 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/voice/VoiceMemos.h"
 
 #include "model/values/Logging.h"
+#include "platform/desktop/AlertRequest.h"
 #include "platform/media/VoiceRecorderModule.h"
 #include "platform/session/LogindSleepInhibitor.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/voice/NoteDictation.h"
 #include "windows/voice/VoiceCaptureState.h"
 #include "windows/voice/VoiceMemoRules.h"
 
 #include <QtCore/QPointer>
 
-VoiceCaptureState &NoteWindowManager::voice()
+VoiceMemos::VoiceMemos(const NoteWindowRoomContext &context, NoteDictation &dictation)
+    : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
+      m_dictation(dictation)
+{}
+
+VoiceMemos::~VoiceMemos() = default;
+
+VoiceCaptureState &VoiceMemos::voice()
 {
     if (!m_voice)
         m_voice = std::make_unique<VoiceCaptureState>();
     return *m_voice;
 }
 
-void NoteWindowManager::setVoiceRecorder(std::unique_ptr<VoiceRecorder> recorder)
+void VoiceMemos::setVoiceRecorder(std::unique_ptr<VoiceRecorder> recorder)
 {
     voice().recorder = std::move(recorder);
     m_voice->recorder->onUnexpectedStop = [self = QPointer(this)](const QUuid &requestID,
@@ -28,17 +37,17 @@ void NoteWindowManager::setVoiceRecorder(std::unique_ptr<VoiceRecorder> recorder
     };
 }
 
-void NoteWindowManager::setVoiceMemoTranscriber(VoiceMemoTranscriber transcriber)
+void VoiceMemos::setVoiceMemoTranscriber(VoiceMemoTranscriber transcriber)
 {
     voice().transcriber = std::move(transcriber);
 }
 
-std::optional<QUuid> NoteWindowManager::activeRecordingNoteID() const
+std::optional<QUuid> VoiceMemos::activeRecordingNoteID() const
 {
     return m_voice ? m_voice->activeRecordingNoteID : std::nullopt;
 }
 
-std::optional<Date> NoteWindowManager::voiceRecordingEndsAt() const
+std::optional<Date> VoiceMemos::voiceRecordingEndsAt() const
 {
     if (!m_voice || !m_voice->endsAt)
         return std::nullopt;
@@ -47,12 +56,12 @@ std::optional<Date> NoteWindowManager::voiceRecordingEndsAt() const
                 std::chrono::duration<double>(*m_voice->endsAt - clock.monotonicNow()).count());
 }
 
-QString NoteWindowManager::voiceRecordingCommandTitle(const QUuid &noteID) const
+QString VoiceMemos::voiceRecordingCommandTitle(const QUuid &noteID) const
 {
     return activeRecordingNoteID() == noteID ? tr("Stop Recording") : tr("Record Audio");
 }
 
-void NoteWindowManager::toggleVoiceRecording(const QUuid &noteID)
+void VoiceMemos::toggleVoiceRecording(const QUuid &noteID)
 {
     if (activeRecordingNoteID() == noteID)
         stopVoiceRecording();
@@ -60,7 +69,7 @@ void NoteWindowManager::toggleVoiceRecording(const QUuid &noteID)
         startVoiceRecording(noteID);
 }
 
-void NoteWindowManager::startVoiceRecording(const QUuid &noteID)
+void VoiceMemos::startVoiceRecording(const QUuid &noteID)
 {
     VoiceCaptureState &state = voice();
     if (state.activeRecordingNoteID) {
@@ -68,7 +77,7 @@ void NoteWindowManager::startVoiceRecording(const QUuid &noteID)
         return;
     }
     // One microphone capture at a time: a dictation, or its start, gives way.
-    stopDictation();
+    m_dictation.stopDictation();
     // The module and its capture libraries load with the first recording.
     if (!state.recorder)
         setVoiceRecorder(VoiceRecorderModule::create(m_store.paths().voiceRecordings));
@@ -95,7 +104,7 @@ void NoteWindowManager::startVoiceRecording(const QUuid &noteID)
                 self->m_scheduler.clock().monotonicNow() + Clock::seconds(voiceRecordingCapSeconds);
             Q_EMIT self->voiceRecordingEndsAtChanged();
             self->scheduleVoiceRecordingCap();
-            self->announce(tr("Voice recording started"));
+            self->m_windows.announce(tr("Voice recording started"));
             break;
         case VoiceRecorder::StartResult::unavailable:
             self->clearVoiceRecordingState(requestID);
@@ -108,7 +117,7 @@ void NoteWindowManager::startVoiceRecording(const QUuid &noteID)
     });
 }
 
-void NoteWindowManager::stopVoiceRecording()
+void VoiceMemos::stopVoiceRecording()
 {
     if (!m_voice || !m_voice->activeRecordingNoteID || !m_voice->requestID)
         return;
@@ -121,17 +130,17 @@ void NoteWindowManager::stopVoiceRecording()
         saveVoiceMemo(recording->path, noteID);
 }
 
-void NoteWindowManager::cancelVoiceRecording()
+void VoiceMemos::cancelVoiceRecording()
 {
     if (!m_voice || !m_voice->requestID)
         return;
     const QUuid requestID = *m_voice->requestID;
     clearVoiceRecordingState(requestID);
     m_voice->recorder->cancel(requestID);
-    announce(tr("Voice recording cancelled"));
+    m_windows.announce(tr("Voice recording cancelled"));
 }
 
-void NoteWindowManager::extendVoiceRecording()
+void VoiceMemos::extendVoiceRecording()
 {
     if (!m_voice || !m_voice->activeRecordingNoteID)
         return;
@@ -141,7 +150,7 @@ void NoteWindowManager::extendVoiceRecording()
     scheduleVoiceRecordingCap();
 }
 
-void NoteWindowManager::scheduleVoiceRecordingCap()
+void VoiceMemos::scheduleVoiceRecordingCap()
 {
     m_voice->cap.cancel();
     if (!m_voice->endsAt)
@@ -155,7 +164,7 @@ void NoteWindowManager::scheduleVoiceRecordingCap()
     });
 }
 
-void NoteWindowManager::clearVoiceRecordingState(const std::optional<QUuid> &requestID)
+void VoiceMemos::clearVoiceRecordingState(const std::optional<QUuid> &requestID)
 {
     if (requestID && m_voice->requestID != requestID)
         return;
@@ -171,8 +180,8 @@ void NoteWindowManager::clearVoiceRecordingState(const std::optional<QUuid> &req
         Q_EMIT voiceRecordingEndsAtChanged();
 }
 
-void NoteWindowManager::handleVoiceRecorderUnexpectedStop(const QUuid &requestID,
-                                                          const VoiceRecorderStop &stop)
+void VoiceMemos::handleVoiceRecorderUnexpectedStop(const QUuid &requestID,
+                                                   const VoiceRecorderStop &stop)
 {
     if (!m_voice || m_voice->requestID != requestID || !m_voice->activeRecordingNoteID)
         return;
@@ -192,22 +201,22 @@ void NoteWindowManager::handleVoiceRecorderUnexpectedStop(const QUuid &requestID
                                      "disk has free space.")));
 }
 
-void NoteWindowManager::stopVoiceCaptureIfTargeting(const QUuid &noteID)
+void VoiceMemos::stopVoiceCaptureIfTargeting(const QUuid &noteID)
 {
     if (activeRecordingNoteID() == noteID)
         stopVoiceRecording();
-    if (noteDictation().isDictationTargeting(noteID))
-        stopDictation();
+    if (m_dictation.isDictationTargeting(noteID))
+        m_dictation.stopDictation();
 }
 
-void NoteWindowManager::stopAllVoiceCapture()
+void VoiceMemos::stopAllVoiceCapture()
 {
     if (activeRecordingNoteID())
         stopVoiceRecording();
-    stopDictation();
+    m_dictation.stopDictation();
 }
 
-void NoteWindowManager::presentMicrophoneUnavailableAlert()
+void VoiceMemos::presentMicrophoneUnavailableAlert()
 {
     AlertRequest alert;
     alert.style = AlertRequest::Style::Warning;
@@ -216,5 +225,5 @@ void NoteWindowManager::presentMicrophoneUnavailableAlert()
                                "that no other app is using it.");
     alert.buttons = {tr("OK")};
     alert.key = QStringLiteral("microphone-unavailable");
-    Q_EMIT alertRequested(alert);
+    m_windows.postAlert(alert);
 }

@@ -1,4 +1,4 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/jots/JotRouting.h"
 
 #include "editor/textview/MirvoTextView.h"
 #include "model/jots/JotReminderPlacement.h"
@@ -8,16 +8,17 @@
 #include "model/values/Identifier.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 
-void NoteWindowManager::addJotReminder(const QUuid &noteID, const QString &jotText,
-                                       const std::optional<TextRange> &insertedRange,
-                                       Date fireDate,
-                                       const std::optional<NoteReminderRecurrence> &recurrence,
-                                       bool inlineEmbed)
+void JotRouting::addJotReminder(const QUuid &noteID, const QString &jotText,
+                                const std::optional<TextRange> &insertedRange, Date fireDate,
+                                const std::optional<NoteReminderRecurrence> &recurrence,
+                                bool inlineEmbed)
 {
-    const MirvoTextView *textView = shownTextView(noteID);
-    const QString noteText = textView ? textView->string()
-                                      : m_store.noteByID(noteID).value_or(NoteRecord{}).text;
+    const MirvoTextView *textView = m_windows.shownTextView(noteID);
+    const QString noteText =
+        textView ? textView->string() : m_store.noteByID(noteID).value_or(NoteRecord{}).text;
     static const InlineReminderPhrases inlinePhrases;
     const ReminderPhraseLocator &phrases =
         m_shell.reminderPhrases ? *m_shell.reminderPhrases : inlinePhrases;
@@ -35,5 +36,5 @@ void NoteWindowManager::addJotReminder(const QUuid &noteID, const QString &jotTe
         reminder.anchor = ReminderAnchor{ReminderAnchor::Kind::textRange, Identifier::make(), {}};
     reminder.anchorTextPreview = placement.anchorTextPreview;
     reminder.inlineSourceText = placement.inlineSourceText;
-    addReminder(noteID, reminder, placement.range, placement.placeCaretAfterAnchor);
+    m_windows.addReminder(noteID, reminder, placement.range, placement.placeCaretAfterAnchor);
 }
