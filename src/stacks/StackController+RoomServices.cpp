@@ -6,6 +6,7 @@
 #include "stacks/members/MemberMoves.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDock.h"
+#include "stacks/spring/menus/SpringMenus.h"
 
 // The stack services the features' own classes answer.
 
@@ -233,4 +234,10 @@ void StackController::recolorNotesAsSpectrum(const QList<QUuid> &noteIDs, std::o
 void StackController::recolorNotesInColor(const QList<QUuid> &noteIDs, StickyColor color)
 {
     m_stackRecolour->recolorNotesInColor(noteIDs, color);
+}
+
+// The bubble menus' answer.
+void StackController::showFanBubbleMenu(FanBubbleView &view)
+{
+    m_springMenus->showFanBubbleMenu(view);
 }

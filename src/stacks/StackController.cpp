@@ -15,6 +15,7 @@
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDock.h"
+#include "stacks/spring/menus/SpringMenus.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -36,6 +37,7 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
     m_stackHealth = std::make_unique<StackHealth>(*this, *this);
     m_stackRecolour = std::make_unique<StackRecolour>(*this, *this);
     m_stackTitleEditing = std::make_unique<StackTitleEditing>(*this, *this);
+    m_springMenus = std::make_unique<SpringMenus>(*this);
     chrome.stackChromeIsOnActiveSpace = [](const QWidget &window) {
         const QWindow *native = window.windowHandle();
         return !native || VirtualDesktops::system().isOnActiveDesktop(*native);

@@ -54,6 +54,7 @@ class PeekController;
 class SpringController;
 class MemberMoves;
 class SpringDock;
+class SpringMenus;
 class SpringReveal;
 class StackBubbles;
 class StackHealth;
@@ -987,39 +988,6 @@ public:
 
 private:
 public:
-    // The Spring's menus (spring/StackController+SpringMenus.cpp): the fan bubble's
-    // (`showFanBubbleMenu` below), the anchor's, and the Spring's block every bubble and stack
-    // menu appends; built fresh for
-    // each right-click, the chosen item acted on once the menu has closed
-    // (+SpringMenuActions.cpp).
-    void appendSpringMenuItems(QMenu &menu, const std::optional<SpringMemberRef> &member);
-    void showSpringMenu(FanBubbleView &view) override;
-
-    // Spring menus: building the bubble menus and acting on the chosen item
-    // (spring/StackController+SpringMenus.cpp, +SpringMenuActions.cpp,
-    // bubbles/StackController+NoteBubbleMenu.cpp). An item carries its kind and, as its data,
-    // what it is for: seconds as a double, a stack id, a member as [isStack, id], a note id as
-    // text. The item is acted on only once its menu has closed, and what it names is looked up
-    // again then; data of another type does nothing.
-    enum class BubbleMenuItem {
-        expandNote,
-        toggleAlwaysShowBubble,
-        cleanUpBubbles,
-        showStackInLibrary,
-        openFanPreferences,
-        hideSpring,
-        moveSpringRevealSide,
-        removeBubble,
-    };
-    static QAction *addBubbleMenuItem(QMenu &menu, const QString &title, BubbleMenuItem kind,
-                                      const QVariant &data);
-    static std::optional<BubbleMenuItem> bubbleMenuItemKind(const QAction &item);
-    void buildFanBubbleMenu(QMenu &menu);
-    void buildSpringMenu(QMenu &menu);
-    void buildNoteBubbleMenu(QMenu &menu, const QUuid &noteID);
-    // Tracks the menu from the view with `bubbleMenuTracking` set; an empty menu is not shown.
-    void popUpBubbleMenu(QMenu &menu, QWidget &view);
-    void actOnBubbleMenuItem(const QAction &item);
     // What the onboarding tour calls (spring/StackController+SpringTour.cpp); tucking into the
     // reveal pill serves Clean Up and the hover reveal too.
     void prepareSpringMouseoverStep(std::function<void()> completion);
@@ -1036,8 +1004,6 @@ public:
     void receiveFanCollapse(bool springIncludedFan) override;
     void handleFanBubbleRemoveFromSpring() override;
     bool fanBubbleMovedInSpring() override;
-
-    void showNoteBubbleMenu(const QUuid &noteID, StackBubbleView &view);
 
     void dockNoteBubbleForTour(const QUuid &noteID, std::function<void()> completion) override;
     void endSpringTourPreparation() override;
@@ -1215,6 +1181,7 @@ public:
     const MemberMoves &memberMoves() const { return *m_memberMoves; }
     SpringDock &springDock() override { return *m_springDock; }
     const SpringDock &springDock() const { return *m_springDock; }
+    SpringMenus &springMenus() override { return *m_springMenus; }
     SpringReveal &springReveal() override { return *m_springReveal; }
     const SpringReveal &springReveal() const { return *m_springReveal; }
     StackBubbles &stackBubbles() override { return *m_stackBubbles; }
@@ -1227,6 +1194,7 @@ public:
 private:
     std::unique_ptr<SpringController> m_springState;
     std::unique_ptr<SpringDock> m_springDock;
+    std::unique_ptr<SpringMenus> m_springMenus;
     std::unique_ptr<MemberMoves> m_memberMoves;
     std::unique_ptr<StackHealth> m_stackHealth;
     std::unique_ptr<StackRecolour> m_stackRecolour;

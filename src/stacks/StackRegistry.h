@@ -12,6 +12,7 @@ class QString;
 class SavedStackLibrary;
 class SpringController;
 class SpringDock;
+class SpringMenus;
 class SpringReveal;
 class StackBubbles;
 class StackHealth;
@@ -80,6 +81,7 @@ public:
     // The features' own classes, for one another.
     virtual MemberMoves &memberMoves() = 0;
     virtual SpringDock &springDock() = 0;
+    virtual SpringMenus &springMenus() = 0;
     virtual SpringReveal &springReveal() = 0;
     virtual StackBubbles &stackBubbles() = 0;
     virtual StackHealth &stackHealth() = 0;

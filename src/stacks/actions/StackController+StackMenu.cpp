@@ -7,6 +7,7 @@
 #include "model/stacks/StackMemberLists.h"
 #include "model/stacks/actions/StackMenuItemData.h"
 #include "stacks/NoteStack.h"
+#include "stacks/spring/menus/SpringMenus.h"
 #include "store/NoteStore.h"
 #include "widgets/MenuSeparators.h"
 #include "widgets/menus/MenuSymbols.h"
@@ -50,10 +51,11 @@ void StackController::appendStackSpringMenuItems(QMenu &menu, NoteStack &stack)
 {
     // As in the Spring's other menus; the menus popping them up do not act on the choice.
     const qsizetype before = menu.actions().size();
-    appendSpringMenuItems(menu, SpringMemberRef::stack(stack));
+    springMenus().appendSpringMenuItems(menu, SpringMemberRef::stack(stack));
     for (QAction *item : menu.actions().mid(before)) {
-        if (bubbleMenuItemKind(*item))
-            connect(item, &QAction::triggered, this, [this, item] { actOnBubbleMenuItem(*item); });
+        if (SpringMenus::bubbleMenuItemKind(*item))
+            connect(item, &QAction::triggered, this,
+                    [this, item] { springMenus().actOnBubbleMenuItem(*item); });
     }
 }
 

@@ -8,6 +8,7 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
+#include "stacks/spring/menus/SpringMenus.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QMenu>
@@ -83,7 +84,7 @@ void BubbleViewOwner::stackBubbleDidMove(QObject &stack)
 
 void BubbleViewOwner::showNoteBubbleMenu(const QUuid &noteID, StackBubbleView &view)
 {
-    m_stacks.showNoteBubbleMenu(noteID, view);
+    m_stacks.springMenus().showNoteBubbleMenu(noteID, view);
 }
 
 std::unique_ptr<QMenu> BubbleViewOwner::stackBubbleMenu(QObject &stack)

@@ -1,10 +1,9 @@
 #pragma once
 
-class FanBubbleView;
 class NoteStack;
 
 // What the Spring's dock asks of the stack features beside it: the fan's parking for its reveal,
-// the tour's pill, the menus and the stack chrome. StackController answers for them. Main thread
+// the tour's pill and the stack chrome. StackController answers for them. Main thread
 // only.
 class SpringDockPeers
 {
@@ -19,8 +18,6 @@ public:
 
     // The stack chrome.
     virtual void refreshStackChrome(NoteStack &stack, double duration, bool immediate) = 0;
-    // The anchor's menu.
-    virtual void showSpringMenu(FanBubbleView &view) = 0;
 
 protected:
     ~SpringDockPeers() = default;
