@@ -7,6 +7,8 @@
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "stacks/spring/menus/SpringMenus.h"
+#include "stacks/spring/tour/SpringTour.h"
+#include "windows/services/SpringTourAnchor.h"
 
 // The stack services the features' own classes answer.
 
@@ -240,4 +242,40 @@ void StackController::recolorNotesInColor(const QList<QUuid> &noteIDs, StickyCol
 void StackController::showFanBubbleMenu(FanBubbleView &view)
 {
     m_springMenus->showFanBubbleMenu(view);
+}
+
+// The Spring lessons' answers.
+void StackController::takeSpringBackFromTour()
+{
+    m_springTour->takeSpringBackFromTour();
+}
+void StackController::expandNoteBubbleOutOfSpring(const QUuid &noteID)
+{
+    m_springTour->expandNoteBubbleOutOfSpring(noteID);
+}
+bool StackController::springExists() const
+{
+    return m_springTour->springExists();
+}
+bool StackController::prepareSpringMouseoverForTour(std::function<void()> ready)
+{
+    return m_springTour->prepareSpringMouseoverForTour(std::move(ready));
+}
+std::optional<SpringTourAnchor>
+StackController::springTourAnchor(const Point &near,
+                                  const std::optional<Rect> &rememberedHint) const
+{
+    return m_springTour->springTourAnchor(near, rememberedHint);
+}
+void StackController::endSpringMouseoverForTour(bool turnRevealOff)
+{
+    m_springTour->endSpringMouseoverForTour(turnRevealOff);
+}
+bool StackController::attachFanToSpringForTour()
+{
+    return m_springTour->attachFanToSpringForTour();
+}
+bool StackController::springShowsFanUnfolded() const
+{
+    return m_springTour->springShowsFanUnfolded();
 }

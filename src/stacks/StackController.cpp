@@ -16,6 +16,7 @@
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "stacks/spring/menus/SpringMenus.h"
+#include "stacks/spring/tour/SpringTour.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -31,13 +32,14 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
       })
 {
     m_springDock = std::make_unique<SpringDock>(*this, *this);
-    m_springReveal = std::make_unique<SpringReveal>(*this, *this);
+    m_springReveal = std::make_unique<SpringReveal>(*this);
     m_stackBubbles = std::make_unique<StackBubbles>(*this, *this);
     m_memberMoves = std::make_unique<MemberMoves>(*this, *this);
     m_stackHealth = std::make_unique<StackHealth>(*this, *this);
     m_stackRecolour = std::make_unique<StackRecolour>(*this, *this);
     m_stackTitleEditing = std::make_unique<StackTitleEditing>(*this, *this);
     m_springMenus = std::make_unique<SpringMenus>(*this);
+    m_springTour = std::make_unique<SpringTour>(*this);
     chrome.stackChromeIsOnActiveSpace = [](const QWidget &window) {
         const QWindow *native = window.windowHandle();
         return !native || VirtualDesktops::system().isOnActiveDesktop(*native);

@@ -23,7 +23,6 @@
 #include "stacks/flight/StackFlights.h"
 #include "stacks/members/MemberMovesPeers.h"
 #include "stacks/ordering/StackZOrderPass.h"
-#include "stacks/spring/behaviour/SpringRevealPeers.h"
 #include "stacks/spring/dock/SpringDockPeers.h"
 #include "windows/services/LibraryStackOperations.h"
 #include "windows/services/StackServices.h"
@@ -55,6 +54,7 @@ class SpringController;
 class MemberMoves;
 class SpringDock;
 class SpringMenus;
+class SpringTour;
 class SpringReveal;
 class StackBubbles;
 class StackHealth;
@@ -112,7 +112,6 @@ class StackController final : public QObject,
                               public LibraryStackOperations,
                               public StackRegistry,
                               public SpringDockPeers,
-                              public SpringRevealPeers,
                               public StackBubblesPeers,
                               public MemberMovesPeers,
                               public StackHealthPeers,
@@ -988,12 +987,6 @@ public:
 
 private:
 public:
-    // What the onboarding tour calls (spring/StackController+SpringTour.cpp); tucking into the
-    // reveal pill serves Clean Up and the hover reveal too.
-    void prepareSpringMouseoverStep(std::function<void()> completion);
-    void tuckSpringIntoRevealPill() override;
-    void setSpringRevealHintTourEmphasis(bool on) override;
-    void restoreSpringFromTour();
     void refreshSpringBubbleControls() override;
     void applySpringBubbleTheme() override;
     void layoutSpringMirrors() override;
@@ -1008,6 +1001,7 @@ public:
     void dockNoteBubbleForTour(const QUuid &noteID, std::function<void()> completion) override;
     void endSpringTourPreparation() override;
     void lendSpringToTour(const QUuid &noteID) override;
+    // The Spring lessons' answers to the tour.
     void takeSpringBackFromTour() override;
     void expandNoteBubbleOutOfSpring(const QUuid &noteID) override;
     bool springExists() const override;
@@ -1182,6 +1176,7 @@ public:
     SpringDock &springDock() override { return *m_springDock; }
     const SpringDock &springDock() const { return *m_springDock; }
     SpringMenus &springMenus() override { return *m_springMenus; }
+    SpringTour &springTour() override { return *m_springTour; }
     SpringReveal &springReveal() override { return *m_springReveal; }
     const SpringReveal &springReveal() const { return *m_springReveal; }
     StackBubbles &stackBubbles() override { return *m_stackBubbles; }
@@ -1195,6 +1190,7 @@ private:
     std::unique_ptr<SpringController> m_springState;
     std::unique_ptr<SpringDock> m_springDock;
     std::unique_ptr<SpringMenus> m_springMenus;
+    std::unique_ptr<SpringTour> m_springTour;
     std::unique_ptr<MemberMoves> m_memberMoves;
     std::unique_ptr<StackHealth> m_stackHealth;
     std::unique_ptr<StackRecolour> m_stackRecolour;

@@ -13,6 +13,7 @@ class SavedStackLibrary;
 class SpringController;
 class SpringDock;
 class SpringMenus;
+class SpringTour;
 class SpringReveal;
 class StackBubbles;
 class StackHealth;
@@ -82,6 +83,7 @@ public:
     virtual MemberMoves &memberMoves() = 0;
     virtual SpringDock &springDock() = 0;
     virtual SpringMenus &springMenus() = 0;
+    virtual SpringTour &springTour() = 0;
     virtual SpringReveal &springReveal() = 0;
     virtual StackBubbles &stackBubbles() = 0;
     virtual StackHealth &stackHealth() = 0;

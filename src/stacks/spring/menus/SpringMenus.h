@@ -14,7 +14,6 @@ class QVariant;
 class QWidget;
 class SpringMemberRef;
 class StackBubbleView;
-class StackRegistry;
 
 // The bubble menus: the fan bubble's, the Spring anchor's, a note bubble's, and the Spring's
 // block every bubble and stack menu appends. Each is built fresh for its right-click and the
@@ -25,8 +24,6 @@ class SpringMenus final : public QObject, public StackRoom
     Q_OBJECT
 
 public:
-    explicit SpringMenus(StackRegistry &registry);
-
     // An item carries its kind and, as its data, what it is for: seconds as a double, a stack
     // id, a member as [isStack, id], a note id as text. The item is acted on only once its menu
     // has closed, and what it names is looked up again then; data of another type does nothing.
@@ -40,6 +37,9 @@ public:
         moveSpringRevealSide,
         removeBubble,
     };
+
+    explicit SpringMenus(StackRegistry &registry);
+
     static QAction *addBubbleMenuItem(QMenu &menu, const QString &title, BubbleMenuItem kind,
                                       const QVariant &data);
     static std::optional<BubbleMenuItem> bubbleMenuItemKind(const QAction &item);
