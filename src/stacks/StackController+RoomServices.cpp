@@ -3,6 +3,7 @@
 #include "stacks/StackHealth.h"
 #include "stacks/arrange/StackRecolour.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDock.h"
@@ -278,4 +279,45 @@ bool StackController::attachFanToSpringForTour()
 bool StackController::springShowsFanUnfolded() const
 {
     return m_springTour->springShowsFanUnfolded();
+}
+
+// The catalogue's answers to the windows and the library.
+LibraryStackOperations *StackController::libraryStackOperations()
+{
+    return m_savedStackCatalogue.get();
+}
+void StackController::confirmCreateStack(const QList<QUuid> &noteIDs)
+{
+    m_savedStackCatalogue->confirmCreateStack(noteIDs);
+}
+void StackController::confirmMoveNotes(const QList<QUuid> &noteIDs, const QUuid &stackID,
+                                       QUndoStack *undoStack)
+{
+    m_savedStackCatalogue->confirmMoveNotes(noteIDs, stackID, undoStack);
+}
+QList<SavedStackListing> StackController::savedStackListings() const
+{
+    return m_savedStackCatalogue->savedStackListings();
+}
+qsizetype StackController::savedStackAndBookmarkCount() const
+{
+    return m_savedStackCatalogue->savedStackAndBookmarkCount();
+}
+void StackController::observeSavedStacks(QObject *context, std::function<void()> changed)
+{
+    m_savedStackCatalogue->observeSavedStacks(context, std::move(changed));
+}
+void StackController::observeSavedStackFocusRequest(
+    QObject *context, std::function<void(const std::optional<QUuid> &)> requested)
+{
+    m_savedStackCatalogue->observeSavedStackFocusRequest(context, std::move(requested));
+}
+bool StackController::isNoteInSavedStack(const QUuid &noteID) const
+{
+    return m_savedStackCatalogue->isNoteInSavedStack(noteID);
+}
+void StackController::restoreDeletedNoteMembership(
+    const QUuid &noteID, const std::optional<DeletedNoteEntry::StackMembership> &membership)
+{
+    m_savedStackCatalogue->restoreNoteToStack(noteID, membership);
 }

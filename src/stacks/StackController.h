@@ -21,10 +21,10 @@
 #include "stacks/chrome/StackTitleEditingPeers.h"
 #include "stacks/drop/StackDropSession.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/library/SavedStackCataloguePeers.h"
 #include "stacks/members/MemberMovesPeers.h"
 #include "stacks/ordering/StackZOrderPass.h"
 #include "stacks/spring/dock/SpringDockPeers.h"
-#include "windows/services/LibraryStackOperations.h"
 #include "windows/services/StackServices.h"
 
 #include <QtCore/QHash>
@@ -53,6 +53,7 @@ class PeekController;
 class SpringController;
 class MemberMoves;
 class SpringDock;
+class SavedStackCatalogue;
 class SpringMenus;
 class SpringTour;
 class SpringReveal;
@@ -109,14 +110,14 @@ struct TakenNoteBubble;
 class StackController final : public QObject,
                               public StackServices,
                               public FlushParticipant,
-                              public LibraryStackOperations,
                               public StackRegistry,
                               public SpringDockPeers,
                               public StackBubblesPeers,
                               public MemberMovesPeers,
                               public StackHealthPeers,
                               public StackRecolourPeers,
-                              public StackTitleEditingPeers
+                              public StackTitleEditingPeers,
+                              public SavedStackCataloguePeers
 {
     Q_OBJECT
 
@@ -176,7 +177,7 @@ public:
     bool isLive(const NoteStack *stack) const override { return stacks.contains(stack); }
     void registerStack(NoteStack *stack) override;
     void unregisterStack(NoteStack *stack) override;
-    qint64 nextStackOrdinal() const;
+    qint64 nextStackOrdinal() const override;
     QSet<QUuid> allStackedNoteIDs() const;
     QHash<QUuid, Rect> memberFrames(const NoteStack &stack) const override;
     // Where the note rests: its layout frame as a stack member, else its window's frame.
@@ -188,13 +189,16 @@ public:
     NoteStack *liveStack(const QUuid &stackID) const override;
     // A stack's title, live or saved, by the catalogue's one rule.
     QString stackDisplayName(const NoteStack &stack) const;
-    StackFolderNameLookup folderNameLookup() const;
+    StackFolderNameLookup folderNameLookup() const override;
     void detachStacksFromDeletedFolder(const QUuid &folderID);
     // Saves of the stacks file (StackController+Persistence.cpp): a debounced one, and one at
     // once. Nothing is written before the launch restore has finished, nor ever once the load
     // found a file it must not replace.
     void scheduleStackPersistence() override;
     void persistStacksNow() override;
+    void persistStacksNow(
+        const std::optional<StackPersistenceFile::SpringRecord> &springOverride) override;
+    bool stackWritesRefused() const override;
     // Deleted notes whose records are gone: the save takes them out of the saved stacks.
     QSet<QUuid> purgeableDeletedNoteIDs() const;
     void pruneSavedStacks(const QSet<QUuid> &noteIDs);
@@ -617,12 +621,13 @@ public:
     // Opening saved stacks (opening/StackController+Opening.cpp). A busy stack is dragged,
     // flying, custom sorting or preparing to, held back from reordering, or has a member
     // resizing; it is never opened, expanded or rebuilt.
-    bool isStackBusy(const QUuid &stackID) const;
+    bool isStackBusy(const QUuid &stackID) const override;
     // A loose visible window of a member, which the opening leaves where it is; none for the
     // focus note or a note a live stack holds.
     std::optional<std::pair<QUuid, Rect>> liveMemberFrame(const QUuid &noteID,
                                                          const std::optional<QUuid> &focus) const;
-    void openSavedStack(const QUuid &entryID, bool quiet, const std::optional<QUuid> &focus);
+    void openSavedStack(const QUuid &entryID, bool quiet,
+                        const std::optional<QUuid> &focus) override;
     bool openSavedStackContainingNote(const QUuid &noteID) override;
     // A surfaced reminder's stack (opening/StackController+ReminderSurfacing.cpp).
     bool reopenSavedStackOfNote(const QUuid &noteID) override;
@@ -632,181 +637,34 @@ public:
     void reorderStackOfNoteAfresh(const QUuid &noteID) override;
     // Returns the note to the pile when the first live stack holding it has it peeked out.
     bool returnPeekedMemberOfLiveStack(const QUuid &noteID);
-    void openLibraryNote(const QUuid &noteID);
+    void openLibraryNote(const QUuid &noteID) override;
     // Closes every member window, keeping the snapshot for reopening, writes the stacks file
     // and records the members as closed.
-    void closeStack(NoteStack &stack);
+    void closeStack(NoteStack &stack) override;
 
     // Where a reopened stack's windows go (opening/StackController+OpeningSnapshot.cpp): the
     // saved frames while its membership is unchanged, else a fresh pile on the target screen.
     ClosedStackSnapshot makeOpeningSnapshot(const StackPersistenceFile::Entry &entry,
                                             const QList<QUuid> &memberIDs,
                                             const QHash<QUuid, Rect> &liveFrames,
-                                            const std::optional<QUuid> &focus) const;
+                                            const std::optional<QUuid> &focus) const override;
     // Every unusable frame fitted onto a visible screen.
     QHash<QUuid, Rect> sanitizedFrames(const QHash<QUuid, Rect> &frames) const;
 
-    // The one routine that commits a new catalogue (library/StackController+LibraryChange.cpp):
-    // refused before anything changes, rolled back when the stacks file cannot be written,
-    // one undo step.
-    struct BookmarkLink
-    {
-        QUuid bookmarkID;
-        std::optional<QUuid> sourceID;
-    };
-    struct LibraryStackChange
-    {
-        QList<StackPersistenceFile::Entry> entries;
-        QSet<QUuid> noteIDs;
-        QString actionName;
-        QPointer<QUndoStack> undoStack;
-        std::optional<QSet<QUuid>> openStackIDs;
-        std::optional<QSet<QUuid>> peekedStackIDs;
-        std::optional<StackPersistenceFile::SpringRecord> spring;
-        std::optional<BookmarkLink> bookmarkLink;
-        // Notes whose windows show again when the change leaves them loose: an undo passes
-        // the loose windows that its change closed.
-        QSet<QUuid> looseNoteIDs;
-    };
-    std::expected<void, SavedStackError> applyLibraryStackChange(const LibraryStackChange &change);
-    // What a library change replaced, which its undo or redo puts back: the catalogue, the
-    // stacks showing and peeked out then, the Spring as last written, the bookmark's link and
-    // the touched notes that showed as loose windows.
-    struct LibraryStackSide
-    {
-        QList<StackPersistenceFile::Entry> entries;
-        QSet<QUuid> openStackIDs;
-        QSet<QUuid> peekedStackIDs;
-        std::optional<StackPersistenceFile::SpringRecord> spring;
-        std::optional<BookmarkLink> bookmarkLink;
-        QSet<QUuid> looseNoteIDs;
-    };
-    // The change without its undo step (the step's own undo and redo run through this): the
-    // side it replaced, none when nothing changed.
-    std::expected<std::optional<LibraryStackSide>, SavedStackError>
-    commitLibraryStackChange(const LibraryStackChange &change);
-    bool allNotesLoaded(const QSet<QUuid> &noteIDs) const;
-    // The stacks file at once, with `springOverride` as its Spring when given.
-    void persistStacksNow(const std::optional<StackPersistenceFile::SpringRecord> &springOverride);
-    // Puts back on the desktop the entries' stacks that are to show
-    // (library/StackController+LibraryReopen.cpp).
-    void reopenLibraryStacks(const QSet<QUuid> &openStackIDs,
-                             const QList<StackPersistenceFile::Entry> &entries,
-                             const std::optional<StackPersistenceFile::SpringRecord> &spring,
-                             const QSet<QUuid> &peekedStackIDs);
-
-    // The library's stack actions (library/StackController+LibraryActions.cpp,
-    // +LibraryMembers.cpp). Each computes the whole new catalogue first, then commits it.
-    // Confirmed work runs a turn after its alert has gone. Names are trimmed of white space and
-    // line breaks and hold 1 to 60 characters as the user sees them.
-    static constexpr int stackNameLimit = 60;
-    // The stacks file takes no write now: its writes are blocked or the store's are suspended.
-    bool stackWritesRefused() const;
+    // The library's answers (library/SavedStackCatalogue.h).
+    LibraryStackOperations *libraryStackOperations() override;
     void confirmCreateStack(const QList<QUuid> &noteIDs) override;
     void confirmMoveNotes(const QList<QUuid> &noteIDs, const QUuid &stackID,
                           QUndoStack *undoStack) override;
-    // The library's Stacks pane (library/StackController+LibraryPane.cpp).
-    LibraryStackOperations *libraryStackOperations() override { return this; }
-    SavedStackLibrary &stackCatalog() override { return savedStacks; }
-    QString catalogDisplayName(const StackPersistenceFile::Entry &entry) const override;
-    QList<QUuid> existingStackNoteIDs(const StackPersistenceFile::Entry &entry) const override;
-    std::expected<void, SavedStackError> renameLibraryStack(const QUuid &stackID,
-                                                            const QString &name,
-                                                            QUndoStack *undo) override;
-    std::expected<void, SavedStackError> renameSavedStack(const QUuid &savedStackID,
-                                                          const QString &name,
-                                                          QUndoStack *undo) override;
-    bool isLibraryStackBusy(const QUuid &stackID) const override;
-    bool hasVisibleMemberWindow(const StackPersistenceFile::Entry &entry) const override;
-    std::expected<void, SavedStackError> saveLibraryStack(const QUuid &stackID,
-                                                          QUndoStack *undo) override;
-    std::expected<void, SavedStackError>
-    replaceSavedStacks(const QList<StackPersistenceFile::Entry> &savedStacks, QUndoStack *undo,
-                       const QString &actionName) override;
-    std::expected<void, SavedStackError> combineLibraryStacks(const QList<QUuid> &sourceIDs,
-                                                              const QUuid &targetID,
-                                                              QUndoStack *undo) override;
-    void closeLibraryStack(const QUuid &stackID) override;
-    std::expected<void, SavedStackError> unstackLibraryStacks(const QSet<QUuid> &stackIDs,
-                                                              QUndoStack *undo) override;
-
-    void openLibraryStackNote(const QUuid &noteID) override;
-    std::expected<void, SavedStackError>
-    moveLibraryStackMember(const QUuid &stackID, const QUuid &noteID,
-                           const std::optional<QUuid> &before, QUndoStack *undo) override;
-    std::expected<void, SavedStackError> removeNoteFromLibraryStacks(const QUuid &noteID,
-                                                                     QUndoStack *undo) override;
-
-    // Opening stacks and making them from picked notes, for the Stacks pane
-    // (library/StackController+LibraryPaneOpening.cpp).
-    LiveStackLook liveStackLook(const QUuid &stackID) const override;
-    void openLibraryStack(const QUuid &stackID) override;
-    std::expected<QUuid, SavedStackError> openSavedStackFromLibrary(const QUuid &savedStackID,
-                                                                    QUndoStack *undo) override;
-    std::expected<QUuid, SavedStackError> createStackFromNotes(const QList<QUuid> &noteIDs,
-                                                               QUndoStack *undo) override;
-    std::expected<void, SavedStackError>
-    addNotesToStack(const QList<QUuid> &noteIDs, const QUuid &stackID, QUndoStack *undo) override;
-    void runWhenNoSheetIsShown(std::function<void()> action) override;
-    void showStackUpdateError(const SavedStackError &error) override;
-    // The catalogue as the library's note menu lists it (library/StackController+LibraryMenu.cpp).
     QList<SavedStackListing> savedStackListings() const override;
     qsizetype savedStackAndBookmarkCount() const override;
     void observeSavedStacks(QObject *context, std::function<void()> changed) override;
     void observeSavedStackFocusRequest(
         QObject *context, std::function<void(const std::optional<QUuid> &)> requested) override;
     bool isNoteInSavedStack(const QUuid &noteID) const override;
-    // The entry's notes the store has, in the entry's order; the live ones without repeats.
-    QList<QUuid> availableNoteIDs(const StackPersistenceFile::Entry &entry) const;
-    QList<QUuid> liveNoteIDs(const StackPersistenceFile::Entry &entry) const;
-    std::expected<void, SavedStackError> moveNotes(const QList<QUuid> &noteIDs,
-                                                   const QUuid &stackID, QUndoStack *undoStack);
-    std::expected<QUuid, SavedStackError> createStack(const QList<QUuid> &noteIDs,
-                                                      QUndoStack *undoStack);
-    std::expected<void, SavedStackError> unstackStacks(const QSet<QUuid> &stackIDs,
-                                                       QUndoStack *undoStack);
-    std::expected<void, SavedStackError> saveStack(const QUuid &stackID, QUndoStack *undoStack);
-    std::expected<void, SavedStackError>
-    commitBookmarks(const QList<StackPersistenceFile::Entry> &bookmarks, QUndoStack *undoStack,
-                    const QString &actionName);
-    std::expected<void, SavedStackError> renameBookmark(const QUuid &bookmarkID,
-                                                        const QString &name,
-                                                        QUndoStack *undoStack);
-    std::expected<void, SavedStackError> renameStack(const QUuid &stackID, const QString &name,
-                                                     QUndoStack *undoStack);
-    std::expected<QUuid, SavedStackError> openBookmark(const QUuid &bookmarkID,
-                                                       QUndoStack *undoStack);
-    void closeSavedStack(const QUuid &stackID);
-    std::expected<void, SavedStackError> reorderStack(const QUuid &stackID, const QUuid &noteID,
-                                                      const std::optional<QUuid> &before,
-                                                      QUndoStack *undoStack);
-    std::expected<void, SavedStackError> removeFromSavedStack(const QUuid &noteID,
-                                                              QUndoStack *undoStack);
-    std::expected<void, SavedStackError> combineStacks(const QList<QUuid> &stackIDs,
-                                                       const QUuid &targetStackID,
-                                                       QUndoStack *undoStack);
-    void restoreNoteToStack(const QUuid &noteID,
-                            const std::optional<DeletedNoteEntry::StackMembership> &membership);
     void restoreDeletedNoteMembership(
         const QUuid &noteID,
-        const std::optional<DeletedNoteEntry::StackMembership> &membership) override
-    {
-        restoreNoteToStack(noteID, membership);
-    }
-    bool mergeSavedEntries(const NoteStack &source, const NoteStack &target);
-    void markBookmarkUsed(const QUuid &bookmarkID);
-    // A change of the saved copies as its undo step keeps it: the whole list the change left
-    // in place and the list it takes the changed copies back to.
-    struct BookmarkUndoRecord
-    {
-        QList<StackPersistenceFile::Entry> current;
-        QList<StackPersistenceFile::Entry> restored;
-        QString actionName;
-    };
-    // Takes the copies that differ between the record's lists back to its restored side, each
-    // keeping its latest use stamp; refused with the `changed` alert when one was edited since
-    // (a use does not count). Shows its own errors; false when nothing was taken back.
-    bool undoBookmarkChange(const BookmarkUndoRecord &record);
+        const std::optional<DeletedNoteEntry::StackMembership> &membership) override;
 
     // Filing a stack's notes under a new folder (arrange/StackController+SaveToFolder.cpp).
     void saveStackToFolder(NoteStack &stack);
@@ -1177,6 +1035,7 @@ public:
     const SpringDock &springDock() const { return *m_springDock; }
     SpringMenus &springMenus() override { return *m_springMenus; }
     SpringTour &springTour() override { return *m_springTour; }
+    SavedStackCatalogue &savedStackCatalogue() override { return *m_savedStackCatalogue; }
     SpringReveal &springReveal() override { return *m_springReveal; }
     const SpringReveal &springReveal() const { return *m_springReveal; }
     StackBubbles &stackBubbles() override { return *m_stackBubbles; }
@@ -1191,6 +1050,7 @@ private:
     std::unique_ptr<SpringDock> m_springDock;
     std::unique_ptr<SpringMenus> m_springMenus;
     std::unique_ptr<SpringTour> m_springTour;
+    std::unique_ptr<SavedStackCatalogue> m_savedStackCatalogue;
     std::unique_ptr<MemberMoves> m_memberMoves;
     std::unique_ptr<StackHealth> m_stackHealth;
     std::unique_ptr<StackRecolour> m_stackRecolour;

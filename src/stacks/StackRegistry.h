@@ -9,6 +9,7 @@ class MemberMoves;
 class NoteStack;
 class PeekController;
 class QString;
+class SavedStackCatalogue;
 class SavedStackLibrary;
 class SpringController;
 class SpringDock;
@@ -84,6 +85,7 @@ public:
     virtual SpringDock &springDock() = 0;
     virtual SpringMenus &springMenus() = 0;
     virtual SpringTour &springTour() = 0;
+    virtual SavedStackCatalogue &savedStackCatalogue() = 0;
     virtual SpringReveal &springReveal() = 0;
     virtual StackBubbles &stackBubbles() = 0;
     virtual StackHealth &stackHealth() = 0;

@@ -6,6 +6,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackUpdateErrorAlert.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/ordering/StackWindowOrderingPolicy.h"
 #include "store/NoteStore.h"
@@ -57,7 +58,8 @@ void StackController::actionSaveStackBookmark(const QAction &item)
     const NoteStack *stack = stackForMenuItem(item);
     if (!stack)
         return;
-    if (const auto saved = saveStack(stack->id, windows.keyNoteUndoStack()); !saved)
+    if (const auto saved = savedStackCatalogue().saveStack(stack->id, windows.keyNoteUndoStack());
+        !saved)
         presentStackUpdateError(saved.error());
 }
 

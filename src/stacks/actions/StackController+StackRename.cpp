@@ -3,6 +3,7 @@
 #include "model/values/text/TextCharacters.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackUpdateErrorAlert.h"
+#include "stacks/library/SavedStackCatalogue.h"
 #include "widgets/popovers/StackRenamePrompt.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -30,6 +31,6 @@ void StackController::commitRenameStack(const QUuid &stackID, const QString &typ
     const QString name = TextCharacters::trimmedWhitespaceAndNewlines(typedName);
     if (name.isEmpty())
         return;
-    if (const auto renamed = renameStack(stackID, name, undoStack); !renamed)
+    if (const auto renamed = savedStackCatalogue().renameStack(stackID, name, undoStack); !renamed)
         presentStackUpdateError(renamed.error());
 }
