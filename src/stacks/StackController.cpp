@@ -56,6 +56,11 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
 
 StackController::~StackController() = default;
 
+StackCollapsing &StackController::stackCollapsing()
+{
+    return *m_stackBubbles;
+}
+
 StackBubbleViewOwner &StackController::bubbleViewOwner()
 {
     if (!m_bubbleViewOwner)

@@ -58,6 +58,7 @@ class SpringMenus;
 class SpringTour;
 class SpringReveal;
 class StackBubbles;
+class StackCollapsing;
 class StackHealth;
 class StackRecolour;
 class StackTitleEditing;
@@ -1039,6 +1040,7 @@ public:
     SpringReveal &springReveal() override { return *m_springReveal; }
     const SpringReveal &springReveal() const { return *m_springReveal; }
     StackBubbles &stackBubbles() override { return *m_stackBubbles; }
+    StackCollapsing &stackCollapsing() override;
     StackHealth &stackHealth() override { return *m_stackHealth; }
     const StackHealth &stackHealth() const { return *m_stackHealth; }
     StackRecolour &stackRecolour() override { return *m_stackRecolour; }

@@ -17,6 +17,7 @@ class SpringMenus;
 class SpringTour;
 class SpringReveal;
 class StackBubbles;
+class StackCollapsing;
 class StackHealth;
 class StackRecolour;
 class StackTitleEditing;
@@ -88,6 +89,8 @@ public:
     virtual SavedStackCatalogue &savedStackCatalogue() = 0;
     virtual SpringReveal &springReveal() = 0;
     virtual StackBubbles &stackBubbles() = 0;
+    // The bubbles' collapse and expand, for the features that need no more of them.
+    virtual StackCollapsing &stackCollapsing() = 0;
     virtual StackHealth &stackHealth() = 0;
     virtual StackRecolour &stackRecolour() = 0;
     virtual StackTitleEditing &stackTitleEditing() = 0;

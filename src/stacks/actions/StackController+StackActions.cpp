@@ -5,7 +5,7 @@
 #include "model/stacks/actions/StackMenuItemData.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackUpdateErrorAlert.h"
-#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/ordering/StackWindowOrderingPolicy.h"
@@ -36,13 +36,13 @@ void StackController::actionNewNoteInStack(const QAction &item)
 void StackController::actionExpandStack(const QAction &item)
 {
     if (NoteStack *stack = stackForMenuItem(item))
-        stackBubbles().expandStack(*stack, true, true);
+        stackCollapsing().expandStack(*stack, true, true);
 }
 
 void StackController::actionToggleStackBubble(const QAction &item)
 {
     if (NoteStack *stack = stackForMenuItem(item))
-        stackBubbles().toggleStackCollapse(*stack);
+        stackCollapsing().toggleStackCollapse(*stack);
 }
 
 void StackController::actionRenameStack(const QAction &item)
@@ -104,7 +104,7 @@ void StackController::actionUnstackAll(const QAction &item)
     if (!stack)
         return;
     if (stack->isCollapsed)
-        stackBubbles().expandStack(*stack, true, true);
+        stackCollapsing().expandStack(*stack, true, true);
     if (stack)
         unstack(*stack);
 }

@@ -2,7 +2,7 @@
 
 #include "model/preferences/AppPreferences.h"
 #include "stacks/NoteStack.h"
-#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/chrome/StackChromeActions.h"
 #include "stacks/peek/PeekController.h"
 #include "store/NoteStore.h"
@@ -48,7 +48,7 @@ public:
     void collapseStack() override
     {
         if (hasStack())
-            m_stacks.stackBubbles().collapseStack(*m_stack, true);
+            m_stacks.stackCollapsing().collapseStack(*m_stack, true);
     }
     // Without the Spring the bar's collapse hides the whole stack, or shows it again.
     void toggleWholeStackPeek() override

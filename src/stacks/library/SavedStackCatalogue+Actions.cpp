@@ -11,7 +11,7 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/StackUpdateErrorAlert.h"
-#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/library/AppliedChangeCommand.h"
 #include "stacks/library/SavedStackCataloguePeers.h"
 #include "store/NoteStore.h"
@@ -308,7 +308,7 @@ storeStackName(SavedStackCatalogue &catalogue, const QUuid &stackID,
     }
     if (live) {
         catalogue.peers.refreshStackChrome(*live, 0, true);
-        catalogue.registry.stackBubbles().configureStackBubbleView(*live);
+        catalogue.registry.stackCollapsing().configureStackBubbleView(*live);
     }
     return before.name;
 }
