@@ -1,10 +1,12 @@
 #include "stacks/StackController.h"
 
 #include "stacks/StackHealth.h"
+#include "stacks/actions/StackMenus.h"
 #include "stacks/arrange/StackRecolour.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/members/MemberMoves.h"
+#include "stacks/ordering/StackWindowOrderingPolicy.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "stacks/spring/menus/SpringMenus.h"
@@ -320,4 +322,27 @@ void StackController::restoreDeletedNoteMembership(
     const QUuid &noteID, const std::optional<DeletedNoteEntry::StackMembership> &membership)
 {
     m_savedStackCatalogue->restoreNoteToStack(noteID, membership);
+}
+
+// The stack menus' answers, and what they ask.
+void StackController::showPeekedMemberMenu(const QUuid &noteID)
+{
+    m_stackMenus->showPeekedMemberMenu(noteID);
+}
+bool StackController::showStackMenuForMember(const QUuid &noteID)
+{
+    return m_stackMenus->showStackMenuForMember(noteID);
+}
+void StackController::settleStackAfterMenu(const QUuid &noteID)
+{
+    m_stackMenus->settleStackAfterMenu(noteID);
+}
+bool StackController::isStackChromeOnActiveSpace(const QWidget &panel) const
+{
+    return chrome.stackChromeIsOnActiveSpace(panel);
+}
+bool StackController::windowsClearForOrdering(const QList<QWidget *> &windows,
+                                              const QList<NoteStack *> &stacks)
+{
+    return StackWindowOrderingPolicy::foreignPresentationBlock(*this, windows, stacks);
 }

@@ -6,6 +6,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackHealth.h"
+#include "stacks/actions/StackMenus.h"
 #include "stacks/arrange/StackRecolour.h"
 #include "stacks/bubbles/BubbleViewOwner.h"
 #include "stacks/bubbles/StackBubbles.h"
@@ -42,6 +43,7 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
     m_springMenus = std::make_unique<SpringMenus>(*this);
     m_springTour = std::make_unique<SpringTour>(*this);
     m_savedStackCatalogue = std::make_unique<SavedStackCatalogue>(*this, *this);
+    m_stackMenus = std::make_unique<StackMenus>(*this, *this);
     chrome.stackChromeIsOnActiveSpace = [](const QWidget &window) {
         const QWindow *native = window.windowHandle();
         return !native || VirtualDesktops::system().isOnActiveDesktop(*native);

@@ -19,6 +19,7 @@ class SpringReveal;
 class StackBubbles;
 class StackCollapsing;
 class StackHealth;
+class StackMenus;
 class StackRecolour;
 class StackTitleEditing;
 class StackFlights;
@@ -92,6 +93,7 @@ public:
     // The bubbles' collapse and expand, for the features that need no more of them.
     virtual StackCollapsing &stackCollapsing() = 0;
     virtual StackHealth &stackHealth() = 0;
+    virtual StackMenus &stackMenus() = 0;
     virtual StackRecolour &stackRecolour() = 0;
     virtual StackTitleEditing &stackTitleEditing() = 0;
 

@@ -2,6 +2,7 @@
 
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/actions/StackMenus.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/chrome/StackChromeActions.h"
 #include "stacks/chrome/StackTitleEditing.h"
@@ -12,7 +13,7 @@
 
 void StackController::actionToggleCustomSort(const QAction &item)
 {
-    NoteStack *stack = stackForMenuItem(item);
+    NoteStack *stack = stackMenus().stackForMenuItem(item);
     if (!stack)
         return;
     if (stack->customSort.isUnderWay())

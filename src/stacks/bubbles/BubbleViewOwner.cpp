@@ -5,6 +5,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
+#include "stacks/actions/StackMenus.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
@@ -92,7 +93,7 @@ std::unique_ptr<QMenu> BubbleViewOwner::stackBubbleMenu(QObject &stack)
     auto *noteStack = qobject_cast<NoteStack *>(&stack);
     if (!noteStack || !m_stacks.isLive(noteStack))
         return nullptr;
-    return m_stacks.stackBubbleMenu(*noteStack);
+    return m_stacks.stackMenus().stackBubbleMenu(*noteStack);
 }
 
 void BubbleViewOwner::setBubbleMenuTracking(bool tracking)

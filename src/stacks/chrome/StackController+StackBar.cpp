@@ -2,6 +2,7 @@
 
 #include "model/preferences/AppPreferences.h"
 #include "stacks/NoteStack.h"
+#include "stacks/actions/StackMenus.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/chrome/StackChromeActions.h"
 #include "stacks/peek/PeekController.h"
@@ -60,12 +61,12 @@ public:
     void showStackMenu(QWidget &anchor, const QPoint &) override
     {
         if (hasStack())
-            m_stacks.buildStackMenu(*m_stack, &anchor, std::nullopt);
+            m_stacks.stackMenus().buildStackMenu(*m_stack, &anchor, std::nullopt);
     }
     void showCloseMenu(QWidget &anchor, const QPoint &) override
     {
         if (hasStack())
-            m_stacks.showStackCloseMenu(*m_stack, anchor);
+            m_stacks.stackMenus().showStackCloseMenu(*m_stack, anchor);
     }
 
     void beginDragProbe() override { StackChromeActions::beginDragProbe(m_stacks); }
