@@ -1,11 +1,17 @@
 #include "stacks/StackController.h"
 
 #include "stacks/StackHealth.h"
+#include "stacks/actions/StackMenus.h"
 #include "stacks/arrange/StackRecolour.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/members/MemberMoves.h"
+#include "stacks/ordering/StackWindowOrderingPolicy.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDock.h"
+#include "stacks/spring/menus/SpringMenus.h"
+#include "stacks/spring/tour/SpringTour.h"
+#include "windows/services/SpringTourAnchor.h"
 
 // The stack services the features' own classes answer.
 
@@ -233,4 +239,110 @@ void StackController::recolorNotesAsSpectrum(const QList<QUuid> &noteIDs, std::o
 void StackController::recolorNotesInColor(const QList<QUuid> &noteIDs, StickyColor color)
 {
     m_stackRecolour->recolorNotesInColor(noteIDs, color);
+}
+
+// The bubble menus' answer.
+void StackController::showFanBubbleMenu(FanBubbleView &view)
+{
+    m_springMenus->showFanBubbleMenu(view);
+}
+
+// The Spring lessons' answers.
+void StackController::takeSpringBackFromTour()
+{
+    m_springTour->takeSpringBackFromTour();
+}
+void StackController::expandNoteBubbleOutOfSpring(const QUuid &noteID)
+{
+    m_springTour->expandNoteBubbleOutOfSpring(noteID);
+}
+bool StackController::springExists() const
+{
+    return m_springTour->springExists();
+}
+bool StackController::prepareSpringMouseoverForTour(std::function<void()> ready)
+{
+    return m_springTour->prepareSpringMouseoverForTour(std::move(ready));
+}
+std::optional<SpringTourAnchor>
+StackController::springTourAnchor(const Point &near,
+                                  const std::optional<Rect> &rememberedHint) const
+{
+    return m_springTour->springTourAnchor(near, rememberedHint);
+}
+void StackController::endSpringMouseoverForTour(bool turnRevealOff)
+{
+    m_springTour->endSpringMouseoverForTour(turnRevealOff);
+}
+bool StackController::attachFanToSpringForTour()
+{
+    return m_springTour->attachFanToSpringForTour();
+}
+bool StackController::springShowsFanUnfolded() const
+{
+    return m_springTour->springShowsFanUnfolded();
+}
+
+// The catalogue's answers to the windows and the library.
+LibraryStackOperations *StackController::libraryStackOperations()
+{
+    return m_savedStackCatalogue.get();
+}
+void StackController::confirmCreateStack(const QList<QUuid> &noteIDs)
+{
+    m_savedStackCatalogue->confirmCreateStack(noteIDs);
+}
+void StackController::confirmMoveNotes(const QList<QUuid> &noteIDs, const QUuid &stackID,
+                                       QUndoStack *undoStack)
+{
+    m_savedStackCatalogue->confirmMoveNotes(noteIDs, stackID, undoStack);
+}
+QList<SavedStackListing> StackController::savedStackListings() const
+{
+    return m_savedStackCatalogue->savedStackListings();
+}
+qsizetype StackController::savedStackAndBookmarkCount() const
+{
+    return m_savedStackCatalogue->savedStackAndBookmarkCount();
+}
+void StackController::observeSavedStacks(QObject *context, std::function<void()> changed)
+{
+    m_savedStackCatalogue->observeSavedStacks(context, std::move(changed));
+}
+void StackController::observeSavedStackFocusRequest(
+    QObject *context, std::function<void(const std::optional<QUuid> &)> requested)
+{
+    m_savedStackCatalogue->observeSavedStackFocusRequest(context, std::move(requested));
+}
+bool StackController::isNoteInSavedStack(const QUuid &noteID) const
+{
+    return m_savedStackCatalogue->isNoteInSavedStack(noteID);
+}
+void StackController::restoreDeletedNoteMembership(
+    const QUuid &noteID, const std::optional<DeletedNoteEntry::StackMembership> &membership)
+{
+    m_savedStackCatalogue->restoreNoteToStack(noteID, membership);
+}
+
+// The stack menus' answers, and what they ask.
+void StackController::showPeekedMemberMenu(const QUuid &noteID)
+{
+    m_stackMenus->showPeekedMemberMenu(noteID);
+}
+bool StackController::showStackMenuForMember(const QUuid &noteID)
+{
+    return m_stackMenus->showStackMenuForMember(noteID);
+}
+void StackController::settleStackAfterMenu(const QUuid &noteID)
+{
+    m_stackMenus->settleStackAfterMenu(noteID);
+}
+bool StackController::isStackChromeOnActiveSpace(const QWidget &panel) const
+{
+    return chrome.stackChromeIsOnActiveSpace(panel);
+}
+bool StackController::windowsClearForOrdering(const QList<QWidget *> &windows,
+                                              const QList<NoteStack *> &stacks)
+{
+    return StackWindowOrderingPolicy::foreignPresentationBlock(*this, windows, stacks);
 }

@@ -6,15 +6,19 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackHealth.h"
+#include "stacks/actions/StackMenus.h"
 #include "stacks/arrange/StackRecolour.h"
 #include "stacks/bubbles/BubbleViewOwner.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackTitleEditing.h"
+#include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDock.h"
+#include "stacks/spring/menus/SpringMenus.h"
+#include "stacks/spring/tour/SpringTour.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -30,12 +34,16 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
       })
 {
     m_springDock = std::make_unique<SpringDock>(*this, *this);
-    m_springReveal = std::make_unique<SpringReveal>(*this, *this);
+    m_springReveal = std::make_unique<SpringReveal>(*this);
     m_stackBubbles = std::make_unique<StackBubbles>(*this, *this);
     m_memberMoves = std::make_unique<MemberMoves>(*this, *this);
     m_stackHealth = std::make_unique<StackHealth>(*this, *this);
     m_stackRecolour = std::make_unique<StackRecolour>(*this, *this);
     m_stackTitleEditing = std::make_unique<StackTitleEditing>(*this, *this);
+    m_springMenus = std::make_unique<SpringMenus>(*this);
+    m_springTour = std::make_unique<SpringTour>(*this);
+    m_savedStackCatalogue = std::make_unique<SavedStackCatalogue>(*this, *this);
+    m_stackMenus = std::make_unique<StackMenus>(*this, *this);
     chrome.stackChromeIsOnActiveSpace = [](const QWidget &window) {
         const QWindow *native = window.windowHandle();
         return !native || VirtualDesktops::system().isOnActiveDesktop(*native);
@@ -49,6 +57,11 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
 }
 
 StackController::~StackController() = default;
+
+StackCollapsing &StackController::stackCollapsing()
+{
+    return *m_stackBubbles;
+}
 
 StackBubbleViewOwner &StackController::bubbleViewOwner()
 {

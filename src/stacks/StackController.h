@@ -14,6 +14,7 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackHealthPeers.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/actions/StackMenusPeers.h"
 #include "stacks/arrange/StackRecolourPeers.h"
 #include "stacks/bubbles/BubbleDropTarget.h"
 #include "stacks/bubbles/StackBubblesPeers.h"
@@ -21,11 +22,10 @@
 #include "stacks/chrome/StackTitleEditingPeers.h"
 #include "stacks/drop/StackDropSession.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/library/SavedStackCataloguePeers.h"
 #include "stacks/members/MemberMovesPeers.h"
 #include "stacks/ordering/StackZOrderPass.h"
-#include "stacks/spring/behaviour/SpringRevealPeers.h"
 #include "stacks/spring/dock/SpringDockPeers.h"
-#include "windows/services/LibraryStackOperations.h"
 #include "windows/services/StackServices.h"
 
 #include <QtCore/QHash>
@@ -54,8 +54,13 @@ class PeekController;
 class SpringController;
 class MemberMoves;
 class SpringDock;
+class SavedStackCatalogue;
+class SpringMenus;
+class SpringTour;
+class StackMenus;
 class SpringReveal;
 class StackBubbles;
+class StackCollapsing;
 class StackHealth;
 class StackRecolour;
 class StackTitleEditing;
@@ -108,15 +113,15 @@ struct TakenNoteBubble;
 class StackController final : public QObject,
                               public StackServices,
                               public FlushParticipant,
-                              public LibraryStackOperations,
                               public StackRegistry,
                               public SpringDockPeers,
-                              public SpringRevealPeers,
                               public StackBubblesPeers,
                               public MemberMovesPeers,
                               public StackHealthPeers,
                               public StackRecolourPeers,
-                              public StackTitleEditingPeers
+                              public StackTitleEditingPeers,
+                              public SavedStackCataloguePeers,
+                              public StackMenusPeers
 {
     Q_OBJECT
 
@@ -176,7 +181,7 @@ public:
     bool isLive(const NoteStack *stack) const override { return stacks.contains(stack); }
     void registerStack(NoteStack *stack) override;
     void unregisterStack(NoteStack *stack) override;
-    qint64 nextStackOrdinal() const;
+    qint64 nextStackOrdinal() const override;
     QSet<QUuid> allStackedNoteIDs() const;
     QHash<QUuid, Rect> memberFrames(const NoteStack &stack) const override;
     // Where the note rests: its layout frame as a stack member, else its window's frame.
@@ -187,14 +192,17 @@ public:
     NoteStack *stackHolding(const QUuid &noteID) const override;
     NoteStack *liveStack(const QUuid &stackID) const override;
     // A stack's title, live or saved, by the catalogue's one rule.
-    QString stackDisplayName(const NoteStack &stack) const;
-    StackFolderNameLookup folderNameLookup() const;
+    QString stackDisplayName(const NoteStack &stack) const override;
+    StackFolderNameLookup folderNameLookup() const override;
     void detachStacksFromDeletedFolder(const QUuid &folderID);
     // Saves of the stacks file (StackController+Persistence.cpp): a debounced one, and one at
     // once. Nothing is written before the launch restore has finished, nor ever once the load
     // found a file it must not replace.
     void scheduleStackPersistence() override;
     void persistStacksNow() override;
+    void persistStacksNow(
+        const std::optional<StackPersistenceFile::SpringRecord> &springOverride) override;
+    bool stackWritesRefused() const override;
     // Deleted notes whose records are gone: the save takes them out of the saved stacks.
     QSet<QUuid> purgeableDeletedNoteIDs() const;
     void pruneSavedStacks(const QSet<QUuid> &noteIDs);
@@ -229,9 +237,9 @@ public:
 
     // Stack window settings (StackController+Settings.cpp); a stack's members take their
     // window behaviour from it, not from their own records.
-    void setMembersFloatOnTop(NoteStack *stack, bool on);
-    void setMembersGluedToDesktop(NoteStack *stack, bool on);
-    void setMembersShowOnAllSpaces(NoteStack *stack, bool on);
+    void setMembersFloatOnTop(NoteStack *stack, bool on) override;
+    void setMembersGluedToDesktop(NoteStack *stack, bool on) override;
+    void setMembersShowOnAllSpaces(NoteStack *stack, bool on) override;
     void sendGluedMembersBack(NoteStack *stack) override;
 
     // Members' chrome state (StackController+MemberChrome.cpp).
@@ -241,7 +249,7 @@ public:
     qint64 nextContentCoverGeneration(const QUuid &stackID) override;
     double memberHoverLiftAmount(const NoteStack &stack) const override;
     QList<QList<std::pair<QUuid, Rect>>> memberColumnFrames(const NoteStack &stack) const;
-    void cancelPendingStackTitleTap();
+    void cancelPendingStackTitleTap() override;
     bool isFreshStackTap();
     // A single tap on a stack title runs after the double-click interval unless a press, drag,
     // double click or mode change cancels it first.
@@ -279,7 +287,7 @@ public:
     void installHoverTrackers(NoteStack &stack);
     // One member's tracker, on its window's content; nothing for a member without a window.
     void installHoverTracker(const QUuid &noteID, NoteStack &stack);
-    void removeAllHoverTrackers(NoteStack &stack);
+    void removeAllHoverTrackers(NoteStack &stack) override;
     void removeAllPeekBadgeOverlays(NoteStack &stack);
     void updatePeekBadgeOverlay(const QUuid &noteID, QWidget &window, NoteStack &stack);
     bool memberHoverShowsGrabCursor(const QUuid &noteID, const NoteStack &stack) const;
@@ -304,7 +312,7 @@ public:
     QColor stackBubbleAccentColor(const NoteStack &stack) const override;
     QColor stackBarTintColor(const NoteStack &stack) const;
     bool isDarkAppearance() const;
-    bool stackMatchesExistingFolder(const NoteStack &stack) const;
+    bool stackMatchesExistingFolder(const NoteStack &stack) const override;
     // The stack bar's place and fade (chrome/StackController+StackBarPlacement.cpp). The
     // placement is for the bar's fitted sizes on the screen's visible frame (the main screen's
     // without one, the pile's without either). The fade takes the bar's opacity to 0 over
@@ -480,7 +488,7 @@ public:
     void updateMemberStrips(NoteStack &stack, double duration, bool immediate);
     // Both, for a pile that is not collapsed, dragged or settling a drag (the drag keeps its
     // strips as they are until it ends).
-    void updateStripsUnlessDragged(NoteStack &stack, double duration, bool immediate);
+    void updateStripsUnlessDragged(NoteStack &stack, double duration, bool immediate) override;
     void removeHandleStrip(NoteStack &stack);
     void removeMemberStrips(NoteStack &stack);
     void ensureActionRailPanel(NoteStack &stack);
@@ -617,12 +625,13 @@ public:
     // Opening saved stacks (opening/StackController+Opening.cpp). A busy stack is dragged,
     // flying, custom sorting or preparing to, held back from reordering, or has a member
     // resizing; it is never opened, expanded or rebuilt.
-    bool isStackBusy(const QUuid &stackID) const;
+    bool isStackBusy(const QUuid &stackID) const override;
     // A loose visible window of a member, which the opening leaves where it is; none for the
     // focus note or a note a live stack holds.
     std::optional<std::pair<QUuid, Rect>> liveMemberFrame(const QUuid &noteID,
                                                          const std::optional<QUuid> &focus) const;
-    void openSavedStack(const QUuid &entryID, bool quiet, const std::optional<QUuid> &focus);
+    void openSavedStack(const QUuid &entryID, bool quiet,
+                        const std::optional<QUuid> &focus) override;
     bool openSavedStackContainingNote(const QUuid &noteID) override;
     // A surfaced reminder's stack (opening/StackController+ReminderSurfacing.cpp).
     bool reopenSavedStackOfNote(const QUuid &noteID) override;
@@ -632,184 +641,37 @@ public:
     void reorderStackOfNoteAfresh(const QUuid &noteID) override;
     // Returns the note to the pile when the first live stack holding it has it peeked out.
     bool returnPeekedMemberOfLiveStack(const QUuid &noteID);
-    void openLibraryNote(const QUuid &noteID);
+    void openLibraryNote(const QUuid &noteID) override;
     // Closes every member window, keeping the snapshot for reopening, writes the stacks file
     // and records the members as closed.
-    void closeStack(NoteStack &stack);
+    void closeStack(NoteStack &stack) override;
 
     // Where a reopened stack's windows go (opening/StackController+OpeningSnapshot.cpp): the
     // saved frames while its membership is unchanged, else a fresh pile on the target screen.
     ClosedStackSnapshot makeOpeningSnapshot(const StackPersistenceFile::Entry &entry,
                                             const QList<QUuid> &memberIDs,
                                             const QHash<QUuid, Rect> &liveFrames,
-                                            const std::optional<QUuid> &focus) const;
+                                            const std::optional<QUuid> &focus) const override;
     // Every unusable frame fitted onto a visible screen.
     QHash<QUuid, Rect> sanitizedFrames(const QHash<QUuid, Rect> &frames) const;
 
-    // The one routine that commits a new catalogue (library/StackController+LibraryChange.cpp):
-    // refused before anything changes, rolled back when the stacks file cannot be written,
-    // one undo step.
-    struct BookmarkLink
-    {
-        QUuid bookmarkID;
-        std::optional<QUuid> sourceID;
-    };
-    struct LibraryStackChange
-    {
-        QList<StackPersistenceFile::Entry> entries;
-        QSet<QUuid> noteIDs;
-        QString actionName;
-        QPointer<QUndoStack> undoStack;
-        std::optional<QSet<QUuid>> openStackIDs;
-        std::optional<QSet<QUuid>> peekedStackIDs;
-        std::optional<StackPersistenceFile::SpringRecord> spring;
-        std::optional<BookmarkLink> bookmarkLink;
-        // Notes whose windows show again when the change leaves them loose: an undo passes
-        // the loose windows that its change closed.
-        QSet<QUuid> looseNoteIDs;
-    };
-    std::expected<void, SavedStackError> applyLibraryStackChange(const LibraryStackChange &change);
-    // What a library change replaced, which its undo or redo puts back: the catalogue, the
-    // stacks showing and peeked out then, the Spring as last written, the bookmark's link and
-    // the touched notes that showed as loose windows.
-    struct LibraryStackSide
-    {
-        QList<StackPersistenceFile::Entry> entries;
-        QSet<QUuid> openStackIDs;
-        QSet<QUuid> peekedStackIDs;
-        std::optional<StackPersistenceFile::SpringRecord> spring;
-        std::optional<BookmarkLink> bookmarkLink;
-        QSet<QUuid> looseNoteIDs;
-    };
-    // The change without its undo step (the step's own undo and redo run through this): the
-    // side it replaced, none when nothing changed.
-    std::expected<std::optional<LibraryStackSide>, SavedStackError>
-    commitLibraryStackChange(const LibraryStackChange &change);
-    bool allNotesLoaded(const QSet<QUuid> &noteIDs) const;
-    // The stacks file at once, with `springOverride` as its Spring when given.
-    void persistStacksNow(const std::optional<StackPersistenceFile::SpringRecord> &springOverride);
-    // Puts back on the desktop the entries' stacks that are to show
-    // (library/StackController+LibraryReopen.cpp).
-    void reopenLibraryStacks(const QSet<QUuid> &openStackIDs,
-                             const QList<StackPersistenceFile::Entry> &entries,
-                             const std::optional<StackPersistenceFile::SpringRecord> &spring,
-                             const QSet<QUuid> &peekedStackIDs);
-
-    // The library's stack actions (library/StackController+LibraryActions.cpp,
-    // +LibraryMembers.cpp). Each computes the whole new catalogue first, then commits it.
-    // Confirmed work runs a turn after its alert has gone. Names are trimmed of white space and
-    // line breaks and hold 1 to 60 characters as the user sees them.
-    static constexpr int stackNameLimit = 60;
-    // The stacks file takes no write now: its writes are blocked or the store's are suspended.
-    bool stackWritesRefused() const;
+    // The library's answers (library/SavedStackCatalogue.h).
+    LibraryStackOperations *libraryStackOperations() override;
     void confirmCreateStack(const QList<QUuid> &noteIDs) override;
     void confirmMoveNotes(const QList<QUuid> &noteIDs, const QUuid &stackID,
                           QUndoStack *undoStack) override;
-    // The library's Stacks pane (library/StackController+LibraryPane.cpp).
-    LibraryStackOperations *libraryStackOperations() override { return this; }
-    SavedStackLibrary &stackCatalog() override { return savedStacks; }
-    QString catalogDisplayName(const StackPersistenceFile::Entry &entry) const override;
-    QList<QUuid> existingStackNoteIDs(const StackPersistenceFile::Entry &entry) const override;
-    std::expected<void, SavedStackError> renameLibraryStack(const QUuid &stackID,
-                                                            const QString &name,
-                                                            QUndoStack *undo) override;
-    std::expected<void, SavedStackError> renameSavedStack(const QUuid &savedStackID,
-                                                          const QString &name,
-                                                          QUndoStack *undo) override;
-    bool isLibraryStackBusy(const QUuid &stackID) const override;
-    bool hasVisibleMemberWindow(const StackPersistenceFile::Entry &entry) const override;
-    std::expected<void, SavedStackError> saveLibraryStack(const QUuid &stackID,
-                                                          QUndoStack *undo) override;
-    std::expected<void, SavedStackError>
-    replaceSavedStacks(const QList<StackPersistenceFile::Entry> &savedStacks, QUndoStack *undo,
-                       const QString &actionName) override;
-    std::expected<void, SavedStackError> combineLibraryStacks(const QList<QUuid> &sourceIDs,
-                                                              const QUuid &targetID,
-                                                              QUndoStack *undo) override;
-    void closeLibraryStack(const QUuid &stackID) override;
-    std::expected<void, SavedStackError> unstackLibraryStacks(const QSet<QUuid> &stackIDs,
-                                                              QUndoStack *undo) override;
-
-    void openLibraryStackNote(const QUuid &noteID) override;
-    std::expected<void, SavedStackError>
-    moveLibraryStackMember(const QUuid &stackID, const QUuid &noteID,
-                           const std::optional<QUuid> &before, QUndoStack *undo) override;
-    std::expected<void, SavedStackError> removeNoteFromLibraryStacks(const QUuid &noteID,
-                                                                     QUndoStack *undo) override;
-
-    // Opening stacks and making them from picked notes, for the Stacks pane
-    // (library/StackController+LibraryPaneOpening.cpp).
-    LiveStackLook liveStackLook(const QUuid &stackID) const override;
-    void openLibraryStack(const QUuid &stackID) override;
-    std::expected<QUuid, SavedStackError> openSavedStackFromLibrary(const QUuid &savedStackID,
-                                                                    QUndoStack *undo) override;
-    std::expected<QUuid, SavedStackError> createStackFromNotes(const QList<QUuid> &noteIDs,
-                                                               QUndoStack *undo) override;
-    std::expected<void, SavedStackError>
-    addNotesToStack(const QList<QUuid> &noteIDs, const QUuid &stackID, QUndoStack *undo) override;
-    void runWhenNoSheetIsShown(std::function<void()> action) override;
-    void showStackUpdateError(const SavedStackError &error) override;
-    // The catalogue as the library's note menu lists it (library/StackController+LibraryMenu.cpp).
     QList<SavedStackListing> savedStackListings() const override;
     qsizetype savedStackAndBookmarkCount() const override;
     void observeSavedStacks(QObject *context, std::function<void()> changed) override;
     void observeSavedStackFocusRequest(
         QObject *context, std::function<void(const std::optional<QUuid> &)> requested) override;
     bool isNoteInSavedStack(const QUuid &noteID) const override;
-    // The entry's notes the store has, in the entry's order; the live ones without repeats.
-    QList<QUuid> availableNoteIDs(const StackPersistenceFile::Entry &entry) const;
-    QList<QUuid> liveNoteIDs(const StackPersistenceFile::Entry &entry) const;
-    std::expected<void, SavedStackError> moveNotes(const QList<QUuid> &noteIDs,
-                                                   const QUuid &stackID, QUndoStack *undoStack);
-    std::expected<QUuid, SavedStackError> createStack(const QList<QUuid> &noteIDs,
-                                                      QUndoStack *undoStack);
-    std::expected<void, SavedStackError> unstackStacks(const QSet<QUuid> &stackIDs,
-                                                       QUndoStack *undoStack);
-    std::expected<void, SavedStackError> saveStack(const QUuid &stackID, QUndoStack *undoStack);
-    std::expected<void, SavedStackError>
-    commitBookmarks(const QList<StackPersistenceFile::Entry> &bookmarks, QUndoStack *undoStack,
-                    const QString &actionName);
-    std::expected<void, SavedStackError> renameBookmark(const QUuid &bookmarkID,
-                                                        const QString &name,
-                                                        QUndoStack *undoStack);
-    std::expected<void, SavedStackError> renameStack(const QUuid &stackID, const QString &name,
-                                                     QUndoStack *undoStack);
-    std::expected<QUuid, SavedStackError> openBookmark(const QUuid &bookmarkID,
-                                                       QUndoStack *undoStack);
-    void closeSavedStack(const QUuid &stackID);
-    std::expected<void, SavedStackError> reorderStack(const QUuid &stackID, const QUuid &noteID,
-                                                      const std::optional<QUuid> &before,
-                                                      QUndoStack *undoStack);
-    std::expected<void, SavedStackError> removeFromSavedStack(const QUuid &noteID,
-                                                              QUndoStack *undoStack);
-    std::expected<void, SavedStackError> combineStacks(const QList<QUuid> &stackIDs,
-                                                       const QUuid &targetStackID,
-                                                       QUndoStack *undoStack);
-    void restoreNoteToStack(const QUuid &noteID,
-                            const std::optional<DeletedNoteEntry::StackMembership> &membership);
     void restoreDeletedNoteMembership(
         const QUuid &noteID,
-        const std::optional<DeletedNoteEntry::StackMembership> &membership) override
-    {
-        restoreNoteToStack(noteID, membership);
-    }
-    bool mergeSavedEntries(const NoteStack &source, const NoteStack &target);
-    void markBookmarkUsed(const QUuid &bookmarkID);
-    // A change of the saved copies as its undo step keeps it: the whole list the change left
-    // in place and the list it takes the changed copies back to.
-    struct BookmarkUndoRecord
-    {
-        QList<StackPersistenceFile::Entry> current;
-        QList<StackPersistenceFile::Entry> restored;
-        QString actionName;
-    };
-    // Takes the copies that differ between the record's lists back to its restored side, each
-    // keeping its latest use stamp; refused with the `changed` alert when one was edited since
-    // (a use does not count). Shows its own errors; false when nothing was taken back.
-    bool undoBookmarkChange(const BookmarkUndoRecord &record);
+        const std::optional<DeletedNoteEntry::StackMembership> &membership) override;
 
     // Filing a stack's notes under a new folder (arrange/StackController+SaveToFolder.cpp).
-    void saveStackToFolder(NoteStack &stack);
+    void saveStackToFolder(NoteStack &stack) override;
 
     // The geometry guard (geometry/StackController+GeometryGuard.cpp): every change of a whole
     // stack's geometry asks first; while drags, flights or ordering blocks last it is refused
@@ -817,7 +679,7 @@ public:
     bool runGeometryTransition(NoteStack &stack, const QString &event,
                                std::function<void()> rerun) override;
     // Compressing and expanding (geometry/StackController+Compress.cpp).
-    void compressStack(NoteStack &stack, bool animated);
+    void compressStack(NoteStack &stack, bool animated) override;
     void decompressStack(NoteStack &stack, bool animated) override;
     void refitCompressedStack(const QUuid &noteID, NoteStack &stack, const Rect &proposedFrame);
     void recallPeekedNotes(NoteStack &stack);
@@ -833,7 +695,7 @@ public:
     void relayoutAfterMembershipChange(NoteStack &stack, const ScreenInfo &screen,
                                        const QSet<QUuid> &newcomers, bool topAnchored,
                                        const Size &frontSize, const Rect &anchor,
-                                       bool computeSize);
+                                       bool computeSize) override;
     void scheduleChromeRefreshAfterMembershipChange(NoteStack &stack);
 
     // Dragging a whole stack (drag/). A press on a member's title band or rim that moves far
@@ -911,7 +773,7 @@ public:
                                       const QPointer<NoteStack> &stack);
     // Unstacking (arrange/StackController+Unstack.cpp): the notes fan out as loose windows,
     // keeping their stacked look until they land.
-    void unstack(NoteStack &stack);
+    void unstack(NoteStack &stack) override;
     void finishUnstack(const QList<QUuid> &memberIDs);
     void unstackNoteStack(const QUuid &noteID) override;
 
@@ -987,45 +849,6 @@ public:
 
 private:
 public:
-    // The Spring's menus (spring/StackController+SpringMenus.cpp): the fan bubble's
-    // (`showFanBubbleMenu` below), the anchor's, and the Spring's block every bubble and stack
-    // menu appends; built fresh for
-    // each right-click, the chosen item acted on once the menu has closed
-    // (+SpringMenuActions.cpp).
-    void appendSpringMenuItems(QMenu &menu, const std::optional<SpringMemberRef> &member);
-    void showSpringMenu(FanBubbleView &view) override;
-
-    // Spring menus: building the bubble menus and acting on the chosen item
-    // (spring/StackController+SpringMenus.cpp, +SpringMenuActions.cpp,
-    // bubbles/StackController+NoteBubbleMenu.cpp). An item carries its kind and, as its data,
-    // what it is for: seconds as a double, a stack id, a member as [isStack, id], a note id as
-    // text. The item is acted on only once its menu has closed, and what it names is looked up
-    // again then; data of another type does nothing.
-    enum class BubbleMenuItem {
-        expandNote,
-        toggleAlwaysShowBubble,
-        cleanUpBubbles,
-        showStackInLibrary,
-        openFanPreferences,
-        hideSpring,
-        moveSpringRevealSide,
-        removeBubble,
-    };
-    static QAction *addBubbleMenuItem(QMenu &menu, const QString &title, BubbleMenuItem kind,
-                                      const QVariant &data);
-    static std::optional<BubbleMenuItem> bubbleMenuItemKind(const QAction &item);
-    void buildFanBubbleMenu(QMenu &menu);
-    void buildSpringMenu(QMenu &menu);
-    void buildNoteBubbleMenu(QMenu &menu, const QUuid &noteID);
-    // Tracks the menu from the view with `bubbleMenuTracking` set; an empty menu is not shown.
-    void popUpBubbleMenu(QMenu &menu, QWidget &view);
-    void actOnBubbleMenuItem(const QAction &item);
-    // What the onboarding tour calls (spring/StackController+SpringTour.cpp); tucking into the
-    // reveal pill serves Clean Up and the hover reveal too.
-    void prepareSpringMouseoverStep(std::function<void()> completion);
-    void tuckSpringIntoRevealPill() override;
-    void setSpringRevealHintTourEmphasis(bool on) override;
-    void restoreSpringFromTour();
     void refreshSpringBubbleControls() override;
     void applySpringBubbleTheme() override;
     void layoutSpringMirrors() override;
@@ -1037,11 +860,10 @@ public:
     void handleFanBubbleRemoveFromSpring() override;
     bool fanBubbleMovedInSpring() override;
 
-    void showNoteBubbleMenu(const QUuid &noteID, StackBubbleView &view);
-
     void dockNoteBubbleForTour(const QUuid &noteID, std::function<void()> completion) override;
     void endSpringTourPreparation() override;
     void lendSpringToTour(const QUuid &noteID) override;
+    // The Spring lessons' answers to the tour.
     void takeSpringBackFromTour() override;
     void expandNoteBubbleOutOfSpring(const QUuid &noteID) override;
     bool springExists() const override;
@@ -1215,9 +1037,14 @@ public:
     const MemberMoves &memberMoves() const { return *m_memberMoves; }
     SpringDock &springDock() override { return *m_springDock; }
     const SpringDock &springDock() const { return *m_springDock; }
+    SpringMenus &springMenus() override { return *m_springMenus; }
+    SpringTour &springTour() override { return *m_springTour; }
+    SavedStackCatalogue &savedStackCatalogue() override { return *m_savedStackCatalogue; }
+    StackMenus &stackMenus() override { return *m_stackMenus; }
     SpringReveal &springReveal() override { return *m_springReveal; }
     const SpringReveal &springReveal() const { return *m_springReveal; }
     StackBubbles &stackBubbles() override { return *m_stackBubbles; }
+    StackCollapsing &stackCollapsing() override;
     StackHealth &stackHealth() override { return *m_stackHealth; }
     const StackHealth &stackHealth() const { return *m_stackHealth; }
     StackRecolour &stackRecolour() override { return *m_stackRecolour; }
@@ -1227,6 +1054,10 @@ public:
 private:
     std::unique_ptr<SpringController> m_springState;
     std::unique_ptr<SpringDock> m_springDock;
+    std::unique_ptr<SpringMenus> m_springMenus;
+    std::unique_ptr<SpringTour> m_springTour;
+    std::unique_ptr<SavedStackCatalogue> m_savedStackCatalogue;
+    std::unique_ptr<StackMenus> m_stackMenus;
     std::unique_ptr<MemberMoves> m_memberMoves;
     std::unique_ptr<StackHealth> m_stackHealth;
     std::unique_ptr<StackRecolour> m_stackRecolour;
@@ -1283,8 +1114,8 @@ public:
     // The members' windows (monitoring/StackController+MemberWindowObservers.cpp): moved,
     // exposed and key, one observer of each per member with a window. Stopping also drops the
     // stack's pending move batch and reconcile.
-    void observeMemberWindows(NoteStack &stack);
-    void stopObservingMemberWindows(NoteStack &stack);
+    void observeMemberWindows(NoteStack &stack) override;
+    void stopObservingMemberWindows(NoteStack &stack) override;
     void memberWindowDidChangeOcclusion(const QPointer<QWidget> &window, const QUuid &noteID);
     void memberWindowDidBecomeKey(const QUuid &noteID);
     // Bringing an expanded stack to another screen (monitoring/StackController+DisplayMove.cpp):
@@ -1368,7 +1199,7 @@ public:
     void commitNoteDrop(const QUuid &draggedID, const QUuid &targetID, StackGlowPanel *glow,
                         const Rect &startFrame);
     void addDroppedNote(const QUuid &noteID, NoteStack &target, StackGlowPanel *glow,
-                        const Rect &preStackFrame);
+                        const Rect &preStackFrame) override;
     // Both windows on the desktop in view, neither stack busy with a geometry change, and the
     // dragged window free to be ordered against the target; a held-back order asks the stacks
     // for an ordering refresh.
@@ -1499,122 +1330,24 @@ public:
     // member windows' flights, a pending resize drain); true when a count leaked.
     bool releaseLeakedFlightCounts(NoteStack &stack);
 
-    // The stack menu (actions/StackController+StackMenu.cpp, +StackMenuArrange.cpp,
-    // +StackMenuColors.cpp): the full menu of a stack, from its bar, rail, strips or a member's
-    // title, made afresh from the stack's state for every request and popped up; and the limits
-    // of its "New Note". Every item names the stack (StackMenuItemData) and its `triggered`
-    // runs its command, which looks the stack up again.
-    void buildStackMenu(NoteStack &stack, QWidget *anchorView, const std::optional<QUuid> &noteID);
-    std::unique_ptr<QMenu> makeStackMenu(NoteStack &stack);
-    // Room for one more note: in the store (below the note limit) and in the stack (fewer than
-    // `stackMemberLimit` distinct notes, its saved entry's counted).
-    bool canAddNoteToStack(const NoteStack &stack) const;
-    // "Arrange Stack" and "Color Notes" with their submenus, appended to the menu.
-    QAction *arrangeStackMenuItem(QMenu &menu, const NoteStack &stack);
-    QAction *colorNotesMenuItem(QMenu &menu, const NoteStack &stack);
-    // The Spring's items for the stack, each acting on what it names once chosen.
-    void appendStackSpringMenuItems(QMenu &menu, NoteStack &stack);
-    // An item of the stack menus: its title, the named symbol as its image (none for an empty
-    // name or one not drawn), `data` as what it names, and `command` run when it is triggered.
-    using StackMenuCommand = void (StackController::*)(const QAction &item);
-    QAction *addStackMenuCommand(QMenu &menu, const QString &title, QStringView symbolName,
-                                 const QString &data, StackMenuCommand command);
-    // A colour row's swatch: an oval 1 pt inside the rectangle filled with the hex colour (a
-    // middle gray when it is not six hex digits once every "#" is dropped), outlined in black
-    // at 0.15. True.
-    static bool drawColorSwatch(QPainter &painter, const QString &hex, const QRectF &rect);
-
-    // Popping the stack menus up and putting the pile back after
-    // (actions/StackController+StackMenuPresentation.cpp, +RailMenuTracking.cpp,
-    // +ShortStackMenus.cpp). A pop-up returns once the menu closed: polls and flights ran
-    // meanwhile, so callers look their stack up again. Beside a rail when the anchor is in one,
-    // hanging from the anchor's top edge when it is elsewhere, at the pointer without one.
-    void popUpStackMenu(QMenu &menu, QWidget *anchorView, const std::optional<QUuid> &noteID);
-    // The view a menu for the note at the desktop point belongs to: the note's own window
-    // unless it is buried in its pile, else the stack chrome under the point; none otherwise.
-    QWidget *menuAnchorView(const std::optional<QUuid> &noteID, Point point) const;
-    // A menu hung from the stack's shown rail keeps the rail shown and taking presses while it
-    // is open; true when it began so. The end (for the stack, none once it is gone) lets the
-    // rail follow the pointer again.
-    bool beginActionRailMenuTracking(NoteStack &stack, const QWidget *anchorView);
-    void endActionRailMenuTracking(NoteStack *stack, bool began);
-    // A stack menu shown in the order every one keeps: the rail's tracking around the pop-up,
-    // the pile put back after it; the stack may go while the menu is open.
-    void presentStackMenu(QMenu &menu, NoteStack &stack, QWidget *anchorView,
-                          const std::optional<QUuid> &noteID);
-    // After a menu closed a live, expanded stack orders its windows afresh and, unless it is
-    // dragged or settling a drag, its strips follow. Nothing for none.
-    void restoreStackAfterMenu(NoteStack *stack);
-    // The short menus: a peeked-out member's ("Remove from Stack", "Close Note"), the close
-    // control's of the bar and the rail, and a collapsed stack's bubble's (given to the bubble
-    // to pop up; its Spring rows act when chosen).
+    // The stack menus' answers to the windows.
     void showPeekedMemberMenu(const QUuid &noteID) override;
-    void showStackCloseMenu(NoteStack &stack, QWidget &anchorView);
-    std::unique_ptr<QMenu> stackBubbleMenu(NoteStack &stack);
-    // A right click on the title of a member in its pile shows the stack's menu; the title
-    // menu of a member peeked out settles its stack when it closed.
     bool showStackMenuForMember(const QUuid &noteID) override;
     void settleStackAfterMenu(const QUuid &noteID) override;
-
-    // The stack menu's commands (actions/StackController+StackActions.cpp). Each reads what
-    // its item names (StackMenuItemData) and does nothing when that is gone.
-    NoteStack *stackForMenuItem(const QAction &item) const;
-    void actionNewNoteInStack(const QAction &item);
-    void actionExpandStack(const QAction &item);
-    void actionToggleStackBubble(const QAction &item);
-    void actionRenameStack(const QAction &item);
-    void actionSaveStackBookmark(const QAction &item);
-    void actionMakeFolder(const QAction &item);
-    void actionToggleCompress(const QAction &item);
-    void actionToggleStackGlue(const QAction &item);
-    void actionToggleStackFloat(const QAction &item);
-    void actionToggleStackAllSpaces(const QAction &item);
-    void actionUnstackAll(const QAction &item);
-    void actionCloseStack(const QAction &item);
-    void actionClosePeekedNote(const QAction &item);
-    void actionRemovePeekedFromStack(const QAction &item);
-    // A new note at the front member's frame becomes the stack's front member; the note limit
-    // and the stack's capacity each stop it with their own prompt or notice, a blocked order or
-    // geometry change silently.
-    void addNewNoteToStack(NoteStack &stack);
-    // The rename prompt at the pointer (widgets/popovers/StackRenamePrompt), and the name it
-    // was given: one that is blank once trimmed changes nothing, a refused one is told in an
-    // alert and the old name stays; a stack gone meanwhile is left alone
-    // (actions/StackController+StackRename.cpp).
-    void promptRenameStack(NoteStack &stack);
-    void commitRenameStack(const QUuid &stackID, const QString &typedName, QUndoStack *undoStack);
-
-    // Recolouring a stack's notes (actions/StackController+Recolor.cpp).
-    void actionRecolor(const QAction &item);
-    void actionSpectrum(const QAction &item);
-    void actionSpectrumColor(const QAction &item);
-    void actionColorAll(const QAction &item);
-    // "Same Color": every member top down takes the paper colour, its custom colour cleared.
-    void colorAllMembers(NoteStack &stack, StickyColor color);
-
-    // Sorting a stack (actions/StackController+StackSort.cpp).
-    void actionSortByTitle(const QAction &item);
-    void actionSortByTitleDescending(const QAction &item);
-    void actionSortByRecent(const QAction &item);
-    // Whether member `a` comes before member `b`; false once the controller that made it has
-    // gone. A sort put off (by a peeked member's popover, by a busy pile) keeps its comparator.
-    using MemberComparator = std::function<bool(const QUuid &a, const QUuid &b)>;
-    // Display titles in the user's collation: A to Z with `expected` -1, Z to A with +1. A note
-    // the store no longer holds has the empty title.
-    MemberComparator titleOrderComparator(int expected);
-    // The most recently viewed first; a note never viewed last.
-    MemberComparator lastViewedOrderComparator();
-    // Ends a custom sort, brings the peeked members back and lays the pile out in the new
-    // order. Waits for a peeked member's popover to close and for the pile to be free to move.
-    void sortStackMembers(NoteStack &stack, const MemberComparator &comparator);
-    // The pile laid out again in its new order, anchored where its lowest member rests.
-    void relayoutPileAfterReorder(NoteStack &stack);
+    // A menu hung from the stack's shown rail keeps the rail shown and taking presses while it
+    // is open; true when it began so. The end (for the stack, none once it is gone) lets the
+    // rail follow the pointer again (actions/StackController+RailMenuTracking.cpp).
+    bool beginActionRailMenuTracking(NoteStack &stack, const QWidget *anchorView) override;
+    void endActionRailMenuTracking(NoteStack *stack, bool began) override;
+    bool isStackChromeOnActiveSpace(const QWidget &panel) const override;
+    bool windowsClearForOrdering(const QList<QWidget *> &windows,
+                                 const QList<NoteStack *> &stacks) override;
 
     // Reordering by hand (actions/StackController+CustomSort.cpp, +CustomSortFinish.cpp).
     // Starting brings the stack into a plain pile, one conversion a turn (expanded from its
     // bubble, peeked members recalled, decompressed), then every member shows its title and
     // a tap selects, deselects or swaps; a swap flies both windows. Ending keeps the swaps.
-    void actionToggleCustomSort(const QAction &item);
+    void actionToggleCustomSort(const QAction &item) override;
     bool beginCustomSort(NoteStack &stack);
     void prepareCustomSort(NoteStack &stack, quint64 generation);
     void scheduleCustomSortPreparation(NoteStack &stack, quint64 generation);

@@ -9,12 +9,17 @@ class MemberMoves;
 class NoteStack;
 class PeekController;
 class QString;
+class SavedStackCatalogue;
 class SavedStackLibrary;
 class SpringController;
 class SpringDock;
+class SpringMenus;
+class SpringTour;
 class SpringReveal;
 class StackBubbles;
+class StackCollapsing;
 class StackHealth;
+class StackMenus;
 class StackRecolour;
 class StackTitleEditing;
 class StackFlights;
@@ -80,9 +85,15 @@ public:
     // The features' own classes, for one another.
     virtual MemberMoves &memberMoves() = 0;
     virtual SpringDock &springDock() = 0;
+    virtual SpringMenus &springMenus() = 0;
+    virtual SpringTour &springTour() = 0;
+    virtual SavedStackCatalogue &savedStackCatalogue() = 0;
     virtual SpringReveal &springReveal() = 0;
     virtual StackBubbles &stackBubbles() = 0;
+    // The bubbles' collapse and expand, for the features that need no more of them.
+    virtual StackCollapsing &stackCollapsing() = 0;
     virtual StackHealth &stackHealth() = 0;
+    virtual StackMenus &stackMenus() = 0;
     virtual StackRecolour &stackRecolour() = 0;
     virtual StackTitleEditing &stackTitleEditing() = 0;
 

@@ -1,4 +1,5 @@
 #include "LibraryActionsFixture.h"
+#include "stacks/library/SavedStackCatalogue.h"
 
 #include <QtCore/QDir>
 
@@ -34,7 +35,7 @@ TEST_F(LibraryBookmarksTest, SavingAStackTwiceRefreshesItsOneCopyAtTheEnd)
     const Entry other = namedEntry({ids[2], ids[3]}, QStringLiteral("Other"));
     controller().savedStacks.setEntries({source, other});
 
-    ASSERT_TRUE(controller().saveStack(source.id, &undo));
+    ASSERT_TRUE(controller().savedStackCatalogue().saveStack(source.id, &undo));
     ASSERT_EQ(bookmarks().size(), 1);
     const Entry first = bookmarks().first();
     EXPECT_EQ(first.bookmarkSourceID, source.id);
@@ -44,11 +45,12 @@ TEST_F(LibraryBookmarksTest, SavingAStackTwiceRefreshesItsOneCopyAtTheEnd)
     EXPECT_EQ(first.ordinal, 3);
     EXPECT_EQ(first.createdAt, now());
     EXPECT_EQ(undo.undoText(), u"Save Stack");
-    ASSERT_TRUE(controller().saveStack(other.id, &undo));
+    ASSERT_TRUE(controller().savedStackCatalogue().saveStack(other.id, &undo));
 
     scheduler.advanceSeconds(60);
-    ASSERT_TRUE(controller().renameBookmark(first.id, QStringLiteral(" Trip "), &undo));
-    ASSERT_TRUE(controller().saveStack(source.id, &undo));
+    ASSERT_TRUE(controller().savedStackCatalogue().renameBookmark(first.id,
+                                                                  QStringLiteral(" Trip "), &undo));
+    ASSERT_TRUE(controller().savedStackCatalogue().saveStack(source.id, &undo));
     ASSERT_EQ(bookmarks().size(), 2);
     const Entry again = bookmarks().last();
     EXPECT_EQ(again.id, first.id);
@@ -58,7 +60,7 @@ TEST_F(LibraryBookmarksTest, SavingAStackTwiceRefreshesItsOneCopyAtTheEnd)
     EXPECT_EQ(bookmarks().first().bookmarkSourceID, other.id);
     EXPECT_EQ(undo.count(), 4);
 
-    EXPECT_EQ(controller().saveStack(QUuid::createUuid(), &undo).error(),
+    EXPECT_EQ(controller().savedStackCatalogue().saveStack(QUuid::createUuid(), &undo).error(),
               SavedStackError::changed());
 }
 
@@ -67,11 +69,11 @@ TEST_F(LibraryBookmarksTest, UndoingASaveOutlivesAUseButNotAnEdit)
     const QList<QUuid> ids = launchWithNotes(2);
     const Entry source = savedEntry(ids);
     controller().savedStacks.setEntries({source});
-    ASSERT_TRUE(controller().saveStack(source.id, &undo));
+    ASSERT_TRUE(controller().savedStackCatalogue().saveStack(source.id, &undo));
     const QUuid copyID = bookmarks().first().id;
 
     scheduler.advanceSeconds(60);
-    controller().markBookmarkUsed(copyID);
+    controller().savedStackCatalogue().markBookmarkUsed(copyID);
     EXPECT_EQ(bookmarks().first().lastUsedAt, now());
     undo.undo();
     EXPECT_TRUE(bookmarks().isEmpty());
@@ -79,7 +81,8 @@ TEST_F(LibraryBookmarksTest, UndoingASaveOutlivesAUseButNotAnEdit)
     ASSERT_EQ(bookmarks().size(), 1);
     EXPECT_EQ(bookmarks().first().id, copyID);
 
-    ASSERT_TRUE(controller().renameBookmark(copyID, QStringLiteral("Edited"), nullptr));
+    ASSERT_TRUE(controller().savedStackCatalogue().renameBookmark(copyID, QStringLiteral("Edited"),
+                                                                  nullptr));
     undo.undo();
     EXPECT_EQ(answerAlert(QStringLiteral("stackUpdateError"), QStringLiteral("OK")),
               u"These stacks have changed. Try the action again.");
@@ -94,12 +97,18 @@ TEST_F(LibraryBookmarksTest, RenamingACopyFollowsTheNameRules)
     const Entry copy = copyOf(ids, QStringLiteral("Trip"));
     controller().savedStacks.setBookmarks({copy});
 
-    EXPECT_EQ(controller().renameBookmark(copy.id, QStringLiteral(" \n "), &undo).error(),
+    EXPECT_EQ(controller()
+                  .savedStackCatalogue()
+                  .renameBookmark(copy.id, QStringLiteral(" \n "), &undo)
+                  .error(),
               SavedStackError::name());
-    EXPECT_EQ(
-        controller().renameBookmark(QUuid::createUuid(), QStringLiteral("Away"), &undo).error(),
-        SavedStackError::changed());
-    ASSERT_TRUE(controller().renameBookmark(copy.id, QStringLiteral("é").repeated(60), &undo));
+    EXPECT_EQ(controller()
+                  .savedStackCatalogue()
+                  .renameBookmark(QUuid::createUuid(), QStringLiteral("Away"), &undo)
+                  .error(),
+              SavedStackError::changed());
+    ASSERT_TRUE(controller().savedStackCatalogue().renameBookmark(
+        copy.id, QStringLiteral("é").repeated(60), &undo));
     EXPECT_EQ(bookmarks().first().name, QStringLiteral("é").repeated(60));
     EXPECT_EQ(undo.undoText(), u"Rename Stack");
     undo.undo();
@@ -113,11 +122,12 @@ TEST_F(LibraryBookmarksTest, AFailedWriteLeavesTheCopiesAsTheyWere)
     controller().savedStacks.setEntries({source});
 
     controller().persistence.stackPersistenceWritesBlocked = true;
-    EXPECT_EQ(controller().saveStack(source.id, &undo).error(), SavedStackError::save(QString()));
+    EXPECT_EQ(controller().savedStackCatalogue().saveStack(source.id, &undo).error(),
+              SavedStackError::save(QString()));
     controller().persistence.stackPersistenceWritesBlocked = false;
 
     makeStacksFileUnwritable();
-    const auto saved = controller().saveStack(source.id, &undo);
+    const auto saved = controller().savedStackCatalogue().saveStack(source.id, &undo);
     ASSERT_FALSE(saved);
     EXPECT_EQ(saved.error().kind, SavedStackError::Kind::save);
     EXPECT_TRUE(bookmarks().isEmpty());
@@ -134,7 +144,7 @@ TEST_F(LibraryBookmarksTest, OpeningACopyOfAnExistingStackOpensThatStack)
     controller().savedStacks.setBookmarks({copy});
     scheduler.advanceSeconds(60);
 
-    const auto opened = controller().openBookmark(copy.id, &undo);
+    const auto opened = controller().savedStackCatalogue().openBookmark(copy.id, &undo);
     ASSERT_TRUE(opened);
     EXPECT_EQ(*opened, existing.id);
     EXPECT_EQ(controller().savedStacks.entries().size(), 1);
@@ -151,11 +161,12 @@ TEST_F(LibraryBookmarksTest, OpeningACopyMakesANewStackWithoutItsDeletedNotes)
     const Entry loading = copyOf({ids[0], QUuid::createUuid()}, QStringLiteral("Loading"));
     controller().savedStacks.setBookmarks({copy, loading});
 
-    EXPECT_EQ(controller().openBookmark(loading.id, &undo).error(), SavedStackError::unavailable());
-    EXPECT_EQ(controller().openBookmark(QUuid::createUuid(), &undo).error(),
+    EXPECT_EQ(controller().savedStackCatalogue().openBookmark(loading.id, &undo).error(),
+              SavedStackError::unavailable());
+    EXPECT_EQ(controller().savedStackCatalogue().openBookmark(QUuid::createUuid(), &undo).error(),
               SavedStackError::changed());
 
-    const auto opened = controller().openBookmark(copy.id, &undo);
+    const auto opened = controller().savedStackCatalogue().openBookmark(copy.id, &undo);
     ASSERT_TRUE(opened);
     const std::optional<Entry> entry = controller().savedStacks.entryWithID(*opened);
     ASSERT_TRUE(entry);

@@ -2,6 +2,7 @@
 #include "editor/bridge/NoteUndo.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/stacks/saved/SavedStackDisplayName.h"
+#include "stacks/library/SavedStackCatalogue.h"
 
 #include <QtTest/QTest>
 
@@ -30,7 +31,8 @@ TEST_F(LibraryStackActionsTest, ANewStackTakesTheFirstFreeUntitledNameAndStaysCl
     controller().savedStacks.setEntries({namedEntry({ids[0]}, QStringLiteral("Untitled Stack")),
                                          namedEntry({ids[1]}, QStringLiteral("Untitled Stack 2"))});
 
-    const auto created = controller().createStack({ids[2], ids[3], ids[2]}, &undo);
+    const auto created =
+        controller().savedStackCatalogue().createStack({ids[2], ids[3], ids[2]}, &undo);
     ASSERT_TRUE(created);
     const std::optional<Entry> entry = controller().savedStacks.entryWithID(*created);
     ASSERT_TRUE(entry);
@@ -51,13 +53,15 @@ TEST_F(LibraryStackActionsTest, ANewStackCountsEachNoteOnceAndHoldsAtMostThirty)
 {
     const QList<QUuid> ids = launchWithNotes(31);
 
-    EXPECT_EQ(controller().createStack(ids, &undo).error(), SavedStackError::capacity());
-    EXPECT_EQ(controller().createStack({ids[0], ids[0]}, &undo).error(),
+    EXPECT_EQ(controller().savedStackCatalogue().createStack(ids, &undo).error(),
+              SavedStackError::capacity());
+    EXPECT_EQ(controller().savedStackCatalogue().createStack({ids[0], ids[0]}, &undo).error(),
               SavedStackError::unavailable());
     EXPECT_TRUE(controller().savedStacks.entries().isEmpty());
     EXPECT_EQ(undo.count(), 0);
 
-    const auto created = controller().createStack(ids.mid(0, 30) + QList<QUuid>{ids[0]}, &undo);
+    const auto created = controller().savedStackCatalogue().createStack(
+        ids.mid(0, 30) + QList<QUuid>{ids[0]}, &undo);
     ASSERT_TRUE(created);
     EXPECT_EQ(membersOf(*created), ids.mid(0, 30));
 }
@@ -66,10 +70,10 @@ TEST_F(LibraryStackActionsTest, CreateStackAsksFirstAndRunsATurnAfterTheAnswer)
 {
     const QList<QUuid> ids = launchWithNotes(3);
 
-    controller().confirmCreateStack({ids[0]});
+    controller().savedStackCatalogue().confirmCreateStack({ids[0]});
     EXPECT_EQ(shownAlert(QStringLiteral("createStackConfirmation")), nullptr);
 
-    controller().confirmCreateStack({ids[0], ids[1]});
+    controller().savedStackCatalogue().confirmCreateStack({ids[0], ids[1]});
     EXPECT_EQ(answerAlert(QStringLiteral("createStackConfirmation"), QStringLiteral("Cancel")),
               u"The selected notes will move into a stack. The new stack will stay closed in the "
               u"Library.");
@@ -86,7 +90,7 @@ TEST_F(LibraryStackActionsTest, CreateStackAsksFirstAndRunsATurnAfterTheAnswer)
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(manager->keyNoteUndoStack(), text->mirvoUndoManager()->undoStack());
 
-    controller().confirmCreateStack({ids[0], ids[1]});
+    controller().savedStackCatalogue().confirmCreateStack({ids[0], ids[1]});
     answerAlert(QStringLiteral("createStackConfirmation"), QStringLiteral("Create Stack"));
     EXPECT_TRUE(controller().savedStacks.entries().isEmpty());
     scheduler.runDue();
@@ -104,11 +108,11 @@ TEST_F(LibraryStackActionsTest, MovingNotesAsksOnlyWhenANoteLeavesAnotherStack)
     controller().savedStacks.setEntries({target, other});
 
     // Already in place: nothing to ask, nothing to undo.
-    controller().confirmMoveNotes({ids[1]}, target.id, &undo);
+    controller().savedStackCatalogue().confirmMoveNotes({ids[1]}, target.id, &undo);
     EXPECT_EQ(shownAlert(QStringLiteral("moveNotesConfirmation")), nullptr);
     EXPECT_EQ(undo.count(), 0);
 
-    controller().confirmMoveNotes({ids[2]}, target.id, &undo);
+    controller().savedStackCatalogue().confirmMoveNotes({ids[2]}, target.id, &undo);
     EXPECT_EQ(answerAlert(QStringLiteral("moveNotesConfirmation"), QStringLiteral("Move Notes")),
               u"Trip\n\nNotes already in another stack will move to this stack.");
     EXPECT_EQ(membersOf(target.id), (QList<QUuid>{ids[0], ids[1]}));
@@ -139,7 +143,8 @@ TEST_F(LibraryStackActionsTest, StackNamesAreTrimmedAndHoldOneToSixtyCharacters)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         const std::optional<QString> before = controller().savedStacks.entryWithID(entry.id)->name;
-        const auto renamed = controller().renameStack(entry.id, c.typed, nullptr);
+        const auto renamed =
+            controller().savedStackCatalogue().renameStack(entry.id, c.typed, nullptr);
         if (c.stored) {
             EXPECT_TRUE(renamed);
             EXPECT_EQ(controller().savedStacks.entryWithID(entry.id)->name, c.stored);
@@ -148,9 +153,11 @@ TEST_F(LibraryStackActionsTest, StackNamesAreTrimmedAndHoldOneToSixtyCharacters)
             EXPECT_EQ(controller().savedStacks.entryWithID(entry.id)->name, before);
         }
     }
-    EXPECT_EQ(
-        controller().renameStack(QUuid::createUuid(), QStringLiteral("Trip"), nullptr).error(),
-        SavedStackError::changed());
+    EXPECT_EQ(controller()
+                  .savedStackCatalogue()
+                  .renameStack(QUuid::createUuid(), QStringLiteral("Trip"), nullptr)
+                  .error(),
+              SavedStackError::changed());
 }
 
 TEST_F(LibraryStackActionsTest, UndoingARenameLetsAnUnnamedStackFollowItsFolderAgain)
@@ -162,7 +169,8 @@ TEST_F(LibraryStackActionsTest, UndoingARenameLetsAnUnnamedStackFollowItsFolderA
     controller().savedStacks.setEntries({entry});
     NoteStack *live = liveStackOf(entry, ids);
 
-    ASSERT_TRUE(controller().renameStack(entry.id, QStringLiteral(" Holiday "), &undo));
+    ASSERT_TRUE(controller().savedStackCatalogue().renameStack(entry.id,
+                                                               QStringLiteral(" Holiday "), &undo));
     EXPECT_EQ(live->name, u"Holiday");
     EXPECT_EQ(controller().savedStacks.entryWithID(entry.id)->name, u"Holiday");
     ASSERT_EQ(undo.count(), 1);
@@ -176,7 +184,8 @@ TEST_F(LibraryStackActionsTest, UndoingARenameLetsAnUnnamedStackFollowItsFolderA
     EXPECT_EQ(live->name, u"Holiday");
 
     // Renamed again elsewhere: the step no longer applies and goes.
-    ASSERT_TRUE(controller().renameStack(entry.id, QStringLiteral("Away"), nullptr));
+    ASSERT_TRUE(
+        controller().savedStackCatalogue().renameStack(entry.id, QStringLiteral("Away"), nullptr));
     undo.undo();
     EXPECT_EQ(answerAlert(QStringLiteral("stackUpdateError"), QStringLiteral("OK")),
               u"These stacks have changed. Try the action again.");
@@ -191,7 +200,7 @@ TEST_F(LibraryStackActionsTest, UnstackingRemovesTheEntriesAndUndoBringsThemBack
     const Entry second = savedEntry({ids[2], ids[3]});
     controller().savedStacks.setEntries({first, second});
 
-    ASSERT_TRUE(controller().unstackStacks({first.id}, &undo));
+    ASSERT_TRUE(controller().savedStackCatalogue().unstackStacks({first.id}, &undo));
     EXPECT_EQ(controller().savedStacks.entries(), QList<Entry>{second});
     EXPECT_EQ(undo.undoText(), u"Unstack Notes");
     undo.undo();
@@ -207,7 +216,7 @@ TEST_F(LibraryStackActionsTest, ClosingAClosedStackClosesOnlyItsVisibleMembers)
     ASSERT_TRUE(manager->openNoteWindow(ids[1]));
     manager->orderNoteWindowOut(ids[1]);
 
-    controller().closeSavedStack(entry.id);
+    controller().savedStackCatalogue().closeSavedStack(entry.id);
     EXPECT_FALSE(manager->hasNoteWindow(ids[0]));
     EXPECT_FALSE(stored(ids[0]).isOpen);
     EXPECT_EQ(store->lastViewedAt(ids[0]), scheduler.clock().now());
@@ -233,12 +242,13 @@ TEST_F(LibraryStackActionsTest, ReorderingMovesOneMemberBeforeAnother)
         const Entry entry = savedEntry({a, b, c});
         controller().savedStacks.setEntries({entry});
         undo.clear();
-        ASSERT_TRUE(controller().reorderStack(entry.id, item.note, item.before, &undo));
+        ASSERT_TRUE(controller().savedStackCatalogue().reorderStack(entry.id, item.note,
+                                                                    item.before, &undo));
         EXPECT_EQ(membersOf(entry.id), item.result);
         EXPECT_EQ(undo.count(), item.result == entry.orderedNoteIDs ? 0 : 1);
     }
     // A stack no entry has: nothing changes and nothing is reported.
-    EXPECT_TRUE(controller().reorderStack(QUuid::createUuid(), a, b, &undo));
+    EXPECT_TRUE(controller().savedStackCatalogue().reorderStack(QUuid::createUuid(), a, b, &undo));
 }
 
 TEST_F(LibraryStackActionsTest, RemovingANoteTakesItOutOfEveryListAndDropsAnEmptiedStack)
@@ -249,10 +259,10 @@ TEST_F(LibraryStackActionsTest, RemovingANoteTakesItOutOfEveryListAndDropsAnEmpt
     const Entry single = savedEntry({ids[2]});
     controller().savedStacks.setEntries({pair, single});
 
-    ASSERT_TRUE(controller().removeFromSavedStack(ids[1], &undo));
+    ASSERT_TRUE(controller().savedStackCatalogue().removeFromSavedStack(ids[1], &undo));
     EXPECT_EQ(membersOf(pair.id), QList<QUuid>{ids[0]});
     EXPECT_EQ(controller().savedStacks.entryWithID(pair.id)->closedMemberIDs, QList<QUuid>());
-    ASSERT_TRUE(controller().removeFromSavedStack(ids[2], &undo));
+    ASSERT_TRUE(controller().savedStackCatalogue().removeFromSavedStack(ids[2], &undo));
     EXPECT_FALSE(controller().savedStacks.entryWithID(single.id));
     EXPECT_EQ(undo.undoText(), u"Remove from Stack");
 }
@@ -265,19 +275,25 @@ TEST_F(LibraryStackActionsTest, CombiningStacksKeepsTheirOrderWithinThirtyNotes)
     const Entry second = savedEntry(ids.mid(26, 6));
     controller().savedStacks.setEntries({target, first, second});
 
-    EXPECT_EQ(
-        controller().combineStacks({first.id, target.id, second.id}, target.id, &undo).error(),
-        SavedStackError::capacity());
-    EXPECT_EQ(controller().combineStacks({QUuid::createUuid()}, target.id, &undo).error(),
+    EXPECT_EQ(controller()
+                  .savedStackCatalogue()
+                  .combineStacks({first.id, target.id, second.id}, target.id, &undo)
+                  .error(),
+              SavedStackError::capacity());
+    EXPECT_EQ(controller()
+                  .savedStackCatalogue()
+                  .combineStacks({QUuid::createUuid()}, target.id, &undo)
+                  .error(),
               SavedStackError::changed());
-    ASSERT_TRUE(controller().combineStacks({target.id}, target.id, &undo));
+    ASSERT_TRUE(controller().savedStackCatalogue().combineStacks({target.id}, target.id, &undo));
     EXPECT_EQ(controller().savedStacks.entries(), (QList<Entry>{target, first, second}));
     EXPECT_EQ(undo.count(), 0);
 
     const Entry smallFirst = savedEntry(ids.mid(20, 5));
     const Entry smallSecond = savedEntry(ids.mid(26, 5));
     controller().savedStacks.setEntries({target, smallFirst, smallSecond});
-    ASSERT_TRUE(controller().combineStacks({smallFirst.id, smallSecond.id}, target.id, &undo));
+    ASSERT_TRUE(controller().savedStackCatalogue().combineStacks({smallFirst.id, smallSecond.id},
+                                                                 target.id, &undo));
     ASSERT_EQ(controller().savedStacks.entries().size(), 1);
     EXPECT_EQ(membersOf(target.id), ids.mid(0, 25) + ids.mid(26, 5));
     EXPECT_EQ(undo.undoText(), u"Combine Stacks");
@@ -297,8 +313,8 @@ TEST_F(LibraryStackActionsTest, ARestoredNoteGoesBackToItsPlaceWhileItsStackHasR
         SCOPED_TRACE(item.index);
         const Entry entry = savedEntry(ids.mid(0, item.members));
         controller().savedStacks.setEntries({entry});
-        controller().restoreNoteToStack(restored,
-                                        DeletedNoteEntry::StackMembership{entry.id, item.index});
+        controller().savedStackCatalogue().restoreNoteToStack(
+            restored, DeletedNoteEntry::StackMembership{entry.id, item.index});
         EXPECT_EQ(membersOf(entry.id).indexOf(restored), item.expectedAt);
     }
 
@@ -306,8 +322,9 @@ TEST_F(LibraryStackActionsTest, ARestoredNoteGoesBackToItsPlaceWhileItsStackHasR
     const Entry holder = savedEntry({restored, ids[0]});
     const Entry former = savedEntry({ids[1], ids[2]});
     controller().savedStacks.setEntries({holder, former});
-    controller().restoreNoteToStack(restored, DeletedNoteEntry::StackMembership{former.id, 0});
-    controller().restoreNoteToStack(ids[3], std::nullopt);
+    controller().savedStackCatalogue().restoreNoteToStack(
+        restored, DeletedNoteEntry::StackMembership{former.id, 0});
+    controller().savedStackCatalogue().restoreNoteToStack(ids[3], std::nullopt);
     EXPECT_EQ(controller().savedStacks.entries(), (QList<Entry>{holder, former}));
 }
 
@@ -323,10 +340,10 @@ TEST_F(LibraryStackActionsTest, ADesktopMergeKeepsTheSourcesClosedMembersClosed)
     NoteStack *targetStack = liveStackOf(target, {d});
 
     controller().persistence.stackPersistenceWritesBlocked = true;
-    EXPECT_FALSE(controller().mergeSavedEntries(*sourceStack, *targetStack));
+    EXPECT_FALSE(controller().savedStackCatalogue().mergeSavedEntries(*sourceStack, *targetStack));
     controller().persistence.stackPersistenceWritesBlocked = false;
 
-    ASSERT_TRUE(controller().mergeSavedEntries(*sourceStack, *targetStack));
+    ASSERT_TRUE(controller().savedStackCatalogue().mergeSavedEntries(*sourceStack, *targetStack));
     ASSERT_EQ(controller().savedStacks.entries().size(), 1);
     const Entry merged = controller().savedStacks.entries().first();
     EXPECT_EQ(merged.id, target.id);

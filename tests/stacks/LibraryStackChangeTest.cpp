@@ -1,4 +1,5 @@
 #include "StacksFixture.h"
+#include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/peek/PeekController.h"
 #include "store/stacks/StacksFile.h"
 
@@ -49,12 +50,12 @@ protected:
     std::expected<void, SavedStackError> change(const QList<Entry> &entries,
                                                 const QSet<QUuid> &noteIDs = {})
     {
-        StackController::LibraryStackChange change;
+        SavedStackCatalogue::LibraryStackChange change;
         change.entries = entries;
         change.noteIDs = noteIDs;
         change.actionName = QStringLiteral("Move Notes");
         change.undoStack = &undoStack;
-        return controller().applyLibraryStackChange(change);
+        return controller().savedStackCatalogue().applyLibraryStackChange(change);
     }
 
     const QList<Entry> &catalogue() { return controller().savedStacks.entries(); }
@@ -168,11 +169,11 @@ TEST_F(LibraryStackChangeTest, AFailedWritePutsEverythingBackAndKeepsTheError)
     ASSERT_TRUE(QFile::remove(stacksPath()));
     ASSERT_TRUE(QDir().mkpath(stacksPath() + u"/blocker"));
 
-    StackController::LibraryStackChange unstackAndFill;
+    SavedStackCatalogue::LibraryStackChange unstackAndFill;
     unstackAndFill.entries = {withMembers(closed, {d.id, e.id})};
     unstackAndFill.undoStack = &undoStack;
-    unstackAndFill.bookmarkLink = StackController::BookmarkLink{bookmark.id, closed.id};
-    const auto result = controller().applyLibraryStackChange(unstackAndFill);
+    unstackAndFill.bookmarkLink = SavedStackCatalogue::BookmarkLink{bookmark.id, closed.id};
+    const auto result = controller().savedStackCatalogue().applyLibraryStackChange(unstackAndFill);
 
     ASSERT_FALSE(result);
     // The alert's sentence is said once, the file's failure after it.
@@ -255,11 +256,11 @@ TEST_F(LibraryStackChangeTest, TheWrittenSpringKeepsOnlyBubblesAndStacksThatStil
         Member{std::nullopt, shrinking.id, std::nullopt},
         Member{bubbled, growing.id, std::nullopt},
     };
-    StackController::LibraryStackChange moveB;
+    SavedStackCatalogue::LibraryStackChange moveB;
     moveB.entries = {withMembers(growing, {d.id, b.id}), withMembers(shrinking, {e.id})};
     moveB.noteIDs = {b.id};
     moveB.spring = spring;
-    ASSERT_TRUE(controller().applyLibraryStackChange(moveB));
+    ASSERT_TRUE(controller().savedStackCatalogue().applyLibraryStackChange(moveB));
 
     const auto written = controller().persistence.lastStackPersistenceSnapshot;
     ASSERT_TRUE(written && written->spring);
@@ -315,9 +316,9 @@ TEST_F(LibraryStackChangeTest, UndoAfterAnotherChangeOfTheSameStackIsRefused)
 
     Entry renamed = catalogue().first();
     renamed.name = QStringLiteral("Renamed");
-    StackController::LibraryStackChange rename;
+    SavedStackCatalogue::LibraryStackChange rename;
     rename.entries = {renamed};
-    ASSERT_TRUE(controller().applyLibraryStackChange(rename));
+    ASSERT_TRUE(controller().savedStackCatalogue().applyLibraryStackChange(rename));
 
     undoStack.undo();
     EXPECT_EQ(dismissUpdateError(), SavedStackError::changed().errorDescription());
@@ -333,9 +334,9 @@ TEST_F(LibraryStackChangeTest, WithoutAnUndoStackTheChangeStandsAlone)
     launch();
     const Entry closed = savedEntry({d.id});
     controller().savedStacks.setEntries({closed});
-    StackController::LibraryStackChange fill;
+    SavedStackCatalogue::LibraryStackChange fill;
     fill.entries = {withMembers(closed, {d.id, e.id})};
-    ASSERT_TRUE(controller().applyLibraryStackChange(fill));
+    ASSERT_TRUE(controller().savedStackCatalogue().applyLibraryStackChange(fill));
     EXPECT_EQ(catalogueMembers(), (QList<QList<QUuid>>{{d.id, e.id}}));
     EXPECT_EQ(undoStack.count(), 0);
 }

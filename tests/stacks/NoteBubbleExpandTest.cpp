@@ -1,6 +1,7 @@
 #include "../windows/AskedOwner.h"
 #include "NoteBubbleFixture.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/spring/menus/SpringMenus.h"
 
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
@@ -147,7 +148,7 @@ protected:
             menu->setActiveAction(menu->actions().value(0));
             QTest::keyClick(menu, Qt::Key_Return);
         });
-        controller().showNoteBubbleMenu(loose.id, panel.bubbleView());
+        controller().springMenus().showNoteBubbleMenu(loose.id, panel.bubbleView());
         return seen;
     }
 };

@@ -1,5 +1,6 @@
 #include "StacksFixture.h"
 #include "model/arrange/NoteRecolourPlan.h"
+#include "stacks/actions/StackMenus.h"
 #include "stacks/arrange/StackRecolour.h"
 
 #include <QtCore/QRandomGenerator>
@@ -156,7 +157,7 @@ TEST_F(NoteRecolourTest, SameColourClearsTheCustomOne)
 {
     start(2);
     NoteStack *stack = layOut({0, 1}, {500, 600});
-    controller().colorAllMembers(*stack, StickyColor::Green);
+    controller().stackMenus().colorAllMembers(*stack, StickyColor::Green);
     scheduler.advanceSeconds(0.1);
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(stored(id(i)).color, StickyColor::Green);

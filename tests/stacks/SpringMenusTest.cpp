@@ -6,6 +6,7 @@
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDock.h"
+#include "stacks/spring/menus/SpringMenus.h"
 
 #include <QtCore/QVariant>
 #include <QtGui/QAction>
@@ -72,11 +73,11 @@ protected:
     }
 
     // Acts on an item made as the menus make it.
-    void actOn(StackController::BubbleMenuItem kind, const QVariant &data)
+    void actOn(SpringMenus::BubbleMenuItem kind, const QVariant &data)
     {
         QMenu menu;
-        controller().actOnBubbleMenuItem(
-            *StackController::addBubbleMenuItem(menu, u"item"_s, kind, data));
+        controller().springMenus().actOnBubbleMenuItem(
+            *SpringMenus::addBubbleMenuItem(menu, u"item"_s, kind, data));
     }
 };
 
@@ -86,14 +87,14 @@ TEST_F(SpringMenusTest, WithTheSpringOffTheFanMenuHoldsOnlyItsOwnItems)
 {
     start(false);
     QMenu menu;
-    controller().buildFanBubbleMenu(menu);
+    controller().springMenus().buildFanBubbleMenu(menu);
     EXPECT_EQ(titles(menu), QStringList({u"Always Show Bubble"_s, QString(), u"Fan Settings…"_s}));
     // No preferences window can open yet.
     EXPECT_FALSE(item(menu, u"Fan Settings…"_s)->isEnabled());
 
     manager->openPreferencesAction = [] {};
     QMenu again;
-    controller().buildFanBubbleMenu(again);
+    controller().springMenus().buildFanBubbleMenu(again);
     EXPECT_TRUE(item(again, u"Fan Settings…"_s)->isEnabled());
 }
 
@@ -148,19 +149,19 @@ TEST_F(SpringMenusTest, EveryMenuKeepsItsSeparatorsBetweenItems)
         }
 
         QMenu fan;
-        stacks.buildFanBubbleMenu(fan);
+        stacks.springMenus().buildFanBubbleMenu(fan);
         expectNoStrayOrDoubledSeparator(fan);
         EXPECT_EQ(item(fan, cleanUp) != nullptr, c.arranged || c.pinned);
 
         QMenu bubble;
-        stacks.buildNoteBubbleMenu(bubble, docked.id);
+        stacks.springMenus().buildNoteBubbleMenu(bubble, docked.id);
         expectNoStrayOrDoubledSeparator(bubble);
         EXPECT_EQ(titles(bubble).mid(titles(bubble).size() - 2),
                   QStringList({QString(), u"Remove Bubble"_s}));
 
         {
             QMenu anchor;
-            stacks.buildSpringMenu(anchor);
+            stacks.springMenus().buildSpringMenu(anchor);
             expectNoStrayOrDoubledSeparator(anchor);
             EXPECT_EQ(titles(anchor), c.anchorMenu);
             const QAction *hideItem = item(anchor, hide);
@@ -184,7 +185,7 @@ TEST_F(SpringMenusTest, AStackBubbleOffersItsLibraryEntryBeforeRemoving)
     const SpringMemberRef stack = stackMember();
     QMenu menu;
     menu.addAction(u"Own item"_s);
-    stacks.appendSpringMenuItems(menu, stack);
+    stacks.springMenus().appendSpringMenuItems(menu, stack);
     EXPECT_EQ(titles(menu), QStringList({u"Own item"_s, QString(), u"Show in Library"_s,
                                          QString(), u"Remove Bubble"_s}));
     const QAction *show = item(menu, u"Show in Library"_s);
@@ -199,11 +200,11 @@ TEST_F(SpringMenusTest, RemoveBubbleClosesAHiddenNoteWithItsBubble)
     StackController &stacks = controller();
     const FormedSpring formed(stacks, scheduler, members());
     QMenu menu;
-    stacks.buildNoteBubbleMenu(menu, docked.id);
+    stacks.springMenus().buildNoteBubbleMenu(menu, docked.id);
     QAction *remove = item(menu, u"Remove Bubble"_s);
     ASSERT_TRUE(remove);
 
-    stacks.actOnBubbleMenuItem(*remove);
+    stacks.springMenus().actOnBubbleMenuItem(*remove);
     EXPECT_FALSE(stacks.hasBubbleForNote(docked.id));
     EXPECT_FALSE(manager->hasNoteWindow(docked.id));
     EXPECT_TRUE(store->noteByID(docked.id)) << "closed, not deleted";
@@ -211,9 +212,9 @@ TEST_F(SpringMenusTest, RemoveBubbleClosesAHiddenNoteWithItsBubble)
 
     // A note gone while the menu was open is left alone.
     QMenu stale;
-    stacks.buildNoteBubbleMenu(stale, alsoDocked.id);
+    stacks.springMenus().buildNoteBubbleMenu(stale, alsoDocked.id);
     store->deleteNote(alsoDocked.id, false);
-    stacks.actOnBubbleMenuItem(*item(stale, u"Remove Bubble"_s));
+    stacks.springMenus().actOnBubbleMenuItem(*item(stale, u"Remove Bubble"_s));
     EXPECT_TRUE(stacks.hasBubbleForNote(alsoDocked.id));
 }
 
@@ -226,7 +227,7 @@ TEST_F(SpringMenusTest, ItemsWithDataTheyDoNotExpectDoNothing)
     QObject::connect(&stacks.savedStacks, &SavedStackLibrary::libraryOpenRequested,
                      [&libraryAsked] { libraryAsked = true; });
 
-    using Item = StackController::BubbleMenuItem;
+    using Item = SpringMenus::BubbleMenuItem;
     // A time not offered, offered ones, a time that is not a number; a stack no library entry
     // has; members named wrongly.
     actOn(Item::hideSpring, 1800.0);

@@ -5,6 +5,7 @@
 #include "platform/time/SystemSleepMonitor.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDock.h"
+#include "stacks/spring/tour/SpringTour.h"
 #include "store/FinishAlarm.h"
 
 #include <QtCore/QDateTime>
@@ -226,12 +227,18 @@ TEST_F(SpringSnoozeTest, TheTourNeitherTucksNorShowsASnoozedSpring)
         const char *name;
         std::function<void()> step;
     } cases[] = {
-        {"tucked into its pill", [&] { controller().tuckSpringIntoRevealPill(); }},
-        {"restored after the tour", [&] { controller().restoreSpringFromTour(); }},
+        {"tucked into its pill",
+         [&] {
+             controller().springTour().tuckSpringIntoRevealPill();
+         }},
+        {"restored after the tour",
+         [&] {
+             controller().springTour().restoreSpringFromTour();
+         }},
         {"the mouse-over lesson",
          [&] {
              bool lessonGoesOn = false;
-             controller().prepareSpringMouseoverStep([&] { lessonGoesOn = true; });
+             controller().springTour().prepareSpringMouseoverStep([&] { lessonGoesOn = true; });
              scheduler.advanceSeconds(2);
              EXPECT_TRUE(lessonGoesOn);
          }},

@@ -1,6 +1,7 @@
 #include "SpringColumnFixture.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/dock/SpringDock.h"
+#include "stacks/spring/tour/SpringTour.h"
 #include "widgets/fan/FanBubbleView.h"
 #include "widgets/spring/SpringRevealHintPanel.h"
 #include "widgets/spring/SpringRevealHintView.h"
@@ -61,13 +62,13 @@ TEST_F(SpringTourTest, WithoutASpringTheLessonGoesOnAtOnceAndThePillsStopPulsing
 {
     SpringController &spring = controller().springState();
     spring.revealHintTourEmphasis = true;
-    controller().prepareSpringMouseoverStep(countCompletion());
+    controller().springTour().prepareSpringMouseoverStep(countCompletion());
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(spring.revealHintTourEmphasis);
 
     // A Spring whose bubbles are all gone is no Spring either.
     formSpring().setMembers({SpringMemberRef::note(QUuid::createUuid())});
-    controller().prepareSpringMouseoverStep(countCompletion());
+    controller().springTour().prepareSpringMouseoverStep(countCompletion());
     EXPECT_EQ(completions, 2);
     EXPECT_FALSE(controller().springState().exists());
 }
@@ -80,7 +81,7 @@ TEST_F(SpringTourTest, ASpringThatRevealsOnHoverIsOnlyBroughtToItsPill)
     spring.revealOnHover = true;
     spring.revealPresentation = {Phase::Pill, 4};
     const quint64 motion = spring.motionGeneration;
-    controller().prepareSpringMouseoverStep(countCompletion());
+    controller().springTour().prepareSpringMouseoverStep(countCompletion());
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(spring.revealPresentation.phase, Phase::Pill);
     EXPECT_EQ(spring.revealPresentation.generation, 4u);
@@ -91,7 +92,7 @@ TEST_F(SpringTourTest, ASpringThatRevealsOnHoverIsOnlyBroughtToItsPill)
     spring.isCollapsed = false;
     spring.isRevealedByHover = true;
     spring.revealPresentation = {Phase::Spring, 5};
-    controller().prepareSpringMouseoverStep(countCompletion());
+    controller().springTour().prepareSpringMouseoverStep(countCompletion());
     EXPECT_TRUE(spring.isCollapsed);
     EXPECT_GT(spring.motionGeneration, motion);
     EXPECT_TRUE(spring.revealOnHover);
@@ -103,7 +104,7 @@ TEST_F(SpringTourTest, AfterTheFoldDelayTheSpringGoesBehindItsPill)
 {
     reduceMotion = false;
     SpringController &spring = unfoldedSpring({1000, 400});
-    controller().prepareSpringMouseoverStep(countCompletion());
+    controller().springTour().prepareSpringMouseoverStep(countCompletion());
     EXPECT_TRUE(spring.isCollapsed);
     EXPECT_FALSE(spring.revealOnHover);
 
@@ -136,7 +137,7 @@ TEST_F(SpringTourTest, ASpringTakenOverDuringTheFoldStaysButTheLessonGoesOn)
         delete anchor.data();
         SpringController &spring = unfoldedSpring({1000, 400});
         spring.revealOnHover = false;
-        controller().prepareSpringMouseoverStep(countCompletion());
+        controller().springTour().prepareSpringMouseoverStep(countCompletion());
         takeOver(spring);
         scheduler.advanceSeconds(1);
         EXPECT_EQ(completions, 1);
@@ -172,7 +173,7 @@ TEST_F(SpringTourTest, TuckingForgetsTheArrangementAndHidesAtTheCornerOfItsSide)
         spring.revealIntentGate.enteredAt = 1;
         const quint64 hideGeneration = spring.revealHideGeneration;
 
-        controller().tuckSpringIntoRevealPill();
+        controller().springTour().tuckSpringIntoRevealPill();
         EXPECT_FALSE(spring.membersArranged);
         EXPECT_FALSE(spring.columnUserMoved);
         EXPECT_FALSE(spring.fanArrangedOrigin);
@@ -191,14 +192,14 @@ TEST_F(SpringTourTest, RestoringShowsTheFoldedSpringWhereItWaited)
 {
     SpringController &spring = unfoldedSpring({1000, 400});
     spring.revealOnHover = true;
-    controller().tuckSpringIntoRevealPill();
+    controller().springTour().tuckSpringIntoRevealPill();
     spring.revealOnHover = false;
     spring.revealHidePending = true;
     spring.autoHideCheck = scheduler.schedule(Clock::seconds(5), &controller(), [] {
         ADD_FAILURE() << "the idle check outlived the lesson";
     });
 
-    controller().restoreSpringFromTour();
+    controller().springTour().restoreSpringFromTour();
     EXPECT_FALSE(spring.revealHidePending);
     EXPECT_FALSE(spring.isRevealedByHover);
     EXPECT_EQ(spring.revealPresentation.phase, Phase::Inactive);
@@ -211,7 +212,7 @@ TEST_F(SpringTourTest, RestoringShowsTheFoldedSpringWhereItWaited)
 
     // The tour's clean-up runs even when no Spring is left.
     delete anchor.data();
-    controller().restoreSpringFromTour();
+    controller().springTour().restoreSpringFromTour();
     EXPECT_EQ(spring.revealPresentation.phase, Phase::Inactive);
 }
 
@@ -228,14 +229,14 @@ TEST_F(SpringTourTest, TheEmphasisIsKeptAndReachesEveryPill)
     // A pill already gone is passed over.
     spring.revealHintPanels.append(QPointer<SpringRevealHintPanel>());
 
-    controller().setSpringRevealHintTourEmphasis(true);
+    controller().springTour().setSpringRevealHintTourEmphasis(true);
     EXPECT_TRUE(spring.revealHintTourEmphasis);
     for (const auto &pill : pills) {
         EXPECT_TRUE(pill->hintView().isTourEmphasized());
         EXPECT_TRUE(pill->hintView().isTourPulsing());
     }
 
-    controller().setSpringRevealHintTourEmphasis(false);
+    controller().springTour().setSpringRevealHintTourEmphasis(false);
     EXPECT_FALSE(spring.revealHintTourEmphasis);
     for (const auto &pill : pills) {
         EXPECT_FALSE(pill->hintView().isTourEmphasized());
@@ -244,7 +245,7 @@ TEST_F(SpringTourTest, TheEmphasisIsKeptAndReachesEveryPill)
 
     // Under Reduce Motion the pills are emphasised without breathing.
     reduceMotion = true;
-    controller().setSpringRevealHintTourEmphasis(true);
+    controller().springTour().setSpringRevealHintTourEmphasis(true);
     for (const auto &pill : pills) {
         EXPECT_TRUE(pill->hintView().isTourEmphasized());
         EXPECT_FALSE(pill->hintView().isTourPulsing());

@@ -1,4 +1,5 @@
 #include "StacksFixture.h"
+#include "stacks/library/SavedStackCatalogue.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QAbstractButton>
@@ -50,14 +51,15 @@ TEST_F(StackCatalogueTest, MovingNotesIntoASavedStackStoresTheChangeOrShowsWhyNo
     const StackPersistenceFile::Entry other = savedEntry({second});
     controller().savedStacks.setEntries({target, other});
 
-    ASSERT_TRUE(controller().moveNotes({second}, target.id, nullptr));
+    ASSERT_TRUE(controller().savedStackCatalogue().moveNotes({second}, target.id, nullptr));
     const QList<StackPersistenceFile::Entry> joined = controller().savedStacks.entries();
     ASSERT_EQ(joined.size(), 1);
     EXPECT_EQ(joined.first().id, target.id);
     EXPECT_EQ(joined.first().orderedNoteIDs, (QList<QUuid>{first, second}));
 
     // A stack gone meanwhile: nothing changes and the user is told.
-    controller().confirmMoveNotes({QUuid::createUuid()}, QUuid::createUuid(), nullptr);
+    controller().savedStackCatalogue().confirmMoveNotes({QUuid::createUuid()}, QUuid::createUuid(),
+                                                        nullptr);
     EXPECT_EQ(controller().savedStacks.entries(), joined);
     QPointer<QMessageBox> box;
     ASSERT_TRUE(processEventsUntil([&] { return (box = shownUpdateError()) != nullptr; }));

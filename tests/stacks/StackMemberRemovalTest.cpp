@@ -3,7 +3,7 @@
 #include "StacksFixture.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/arrange/MemberRemovalReflowMath.h"
-#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/members/MemberMoves.h"
 #include "windows/window/NoteWindow.h"
 
@@ -140,7 +140,7 @@ TEST_F(StackMemberRemovalTest, TheMemberLeftByACollapsedStackIsShownAgain)
 {
     start();
     NoteStack *stack = pile({a.id, b.id});
-    controller().stackBubbles().collapseStack(*stack, false);
+    controller().stackCollapsing().collapseStack(*stack, false);
     ASSERT_FALSE(window(a).isVisible());
     controller().memberMoves().removeNoteFromStack(b.id, *stack, false, false);
     EXPECT_TRUE(controller().stacks.isEmpty());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LibraryActionsFixture.h"
+#include "stacks/actions/StackMenus.h"
 #include "widgets/menus/TrailingSymbolMenuItemView.h"
 
 #include <QtGui/QAction>
@@ -43,7 +44,7 @@ protected:
             members.append(id);
     }
 
-    std::unique_ptr<QMenu> menu() { return controller().makeStackMenu(*stack); }
+    std::unique_ptr<QMenu> menu() { return controller().stackMenus().makeStackMenu(*stack); }
 
     // The titles in order, "-" for a separator.
     static QStringList titles(const QMenu &menu)

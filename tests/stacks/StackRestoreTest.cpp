@@ -2,7 +2,7 @@
 #include "model/stacks/RestoredPileGeometry.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "model/stacks/saved/StackPersistenceFileJson.h"
-#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/spring/SpringController.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/window/NoteWindow.h"
@@ -140,14 +140,14 @@ TEST_F(StackRestoreTest, ACollapsedStackComesBackAsItsBubbleInItsSpringAndIsSave
     EXPECT_EQ(written.spring->members.first().stackID, stack->id);
 
     // The scattered windows were laid out as a pile for the expand.
-    controller().stackBubbles().expandStack(*stack, false, false);
+    controller().stackCollapsing().expandStack(*stack, false, false);
     ASSERT_TRUE(processEventsUntil([&] {
         scheduler.advanceSeconds(0.05);
         return manager->window(a.id)->isVisible() && manager->window(b.id)->isVisible();
     }));
     EXPECT_TRUE(piled());
     // What the user collapses is told.
-    controller().stackBubbles().collapseStack(*stack, false);
+    controller().stackCollapsing().collapseStack(*stack, false);
     EXPECT_EQ(announcements.last(), u"Stack collapsed, 2 notes"_s);
 }
 

@@ -2,7 +2,8 @@
 
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
-#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/actions/StackMenus.h"
+#include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/chrome/StackChromeActions.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "windows/services/StackWindowServices.h"
@@ -12,7 +13,7 @@
 
 void StackController::actionToggleCustomSort(const QAction &item)
 {
-    NoteStack *stack = stackForMenuItem(item);
+    NoteStack *stack = stackMenus().stackForMenuItem(item);
     if (!stack)
         return;
     if (stack->customSort.isUnderWay())
@@ -57,7 +58,7 @@ void StackController::prepareCustomSort(NoteStack &stack, quint64 generation)
 
     // Each conversion gets its own turn; the next step looks at the stack again.
     if (stack.isCollapsed) {
-        stackBubbles().expandStack(stack, true, true);
+        stackCollapsing().expandStack(stack, true, true);
         if (stack.isCollapsed)
             finishCustomSort(stack, false, false);
         else

@@ -1,7 +1,7 @@
 #include "stacks/StackController.h"
 
 #include "stacks/NoteStack.h"
-#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/bubbles/StackCollapsing.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QWidget>
@@ -72,7 +72,7 @@ void StackController::restorePreviousLayout()
             continue;
         finishRebuiltStack(*stack);
         if (collapsed)
-            stackBubbles().collapseStack(*stack, false);
+            stackCollapsing().collapseStack(*stack, false);
     }
 }
 

@@ -5,9 +5,11 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
+#include "stacks/actions/StackMenus.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
+#include "stacks/spring/menus/SpringMenus.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QMenu>
@@ -83,7 +85,7 @@ void BubbleViewOwner::stackBubbleDidMove(QObject &stack)
 
 void BubbleViewOwner::showNoteBubbleMenu(const QUuid &noteID, StackBubbleView &view)
 {
-    m_stacks.showNoteBubbleMenu(noteID, view);
+    m_stacks.springMenus().showNoteBubbleMenu(noteID, view);
 }
 
 std::unique_ptr<QMenu> BubbleViewOwner::stackBubbleMenu(QObject &stack)
@@ -91,7 +93,7 @@ std::unique_ptr<QMenu> BubbleViewOwner::stackBubbleMenu(QObject &stack)
     auto *noteStack = qobject_cast<NoteStack *>(&stack);
     if (!noteStack || !m_stacks.isLive(noteStack))
         return nullptr;
-    return m_stacks.stackBubbleMenu(*noteStack);
+    return m_stacks.stackMenus().stackBubbleMenu(*noteStack);
 }
 
 void BubbleViewOwner::setBubbleMenuTracking(bool tracking)

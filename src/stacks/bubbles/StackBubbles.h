@@ -3,6 +3,7 @@
 #include "model/values/Geometry.h"
 #include "stacks/StackRoom.h"
 #include "stacks/bubbles/BubbleDropTarget.h"
+#include "stacks/bubbles/StackCollapsing.h"
 
 #include <QtCore/QList>
 #include <QtCore/QMetaObject>
@@ -27,7 +28,7 @@ struct TakenNoteBubble;
 // into one and back, the slots bubbles take on a screen, their faces, fades, drags and drops,
 // and where they go when displays come and go. Reaches the stacks through StackRegistry and the
 // features beside it through StackBubblesPeers. Main thread only.
-class StackBubbles final : public QObject, public StackRoom
+class StackBubbles final : public QObject, public StackRoom, public StackCollapsing
 {
     Q_OBJECT
 
@@ -36,24 +37,18 @@ public:
     ~StackBubbles() override;
 
     // A pile folded into its round bubble and back (+StackCollapse.cpp,
-    // +StackExpand.cpp, +StackBubble.cpp). The completion runs once, only if the collapse it
-    // belongs to was carried through and still holds. `screen` shows the pile on that display;
-    // none keeps it where its frames are.
-    void collapseStack(NoteStack &stack, bool animated, std::function<void()> completion = {});
+    // +StackExpand.cpp, +StackBubble.cpp).
+    void collapseStack(NoteStack &stack, bool animated,
+                       std::function<void()> completion = {}) override;
     void expandStack(NoteStack &stack, bool focusFront, bool activateApp,
-                     const ScreenInfo *screen = nullptr);
+                     const ScreenInfo *screen = nullptr) override;
     bool expandCollapsedStackHolding(const QUuid &noteID);
     void makeStackBubblePanel(NoteStack &stack, bool show, Point origin);
 
-    // The bubble's face from the pile's last tucked member; nothing without a bubble.
-    void configureStackBubbleView(NoteStack &stack);
+    void configureStackBubbleView(NoteStack &stack) override;
     void stackBubbleDidMove(NoteStack &stack);
-    void toggleStackCollapse(NoteStack &stack);
-
-    // A collapsed stack's tucked members stay out of sight behind its bubble, however another
-    // path showed them: every shown one that is not surfacing a reminder is ordered out again.
-    // Nothing for an expanded stack.
-    void refreshBuriedContentCovers(NoteStack &stack);
+    void toggleStackCollapse(NoteStack &stack) override;
+    void refreshBuriedContentCovers(NoteStack &stack) override;
     void hideStackChromeImmediately(NoteStack &stack);
     bool isStackFullyShown(const NoteStack &stack) const;
 

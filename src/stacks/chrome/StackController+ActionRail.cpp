@@ -4,6 +4,7 @@
 #include "platform/time/Clock.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/actions/StackMenus.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackChromeActions.h"
 #include "stacks/peek/PeekController.h"
@@ -56,7 +57,7 @@ public:
     void showStackCloseMenu(QObject &, QWidget &chip) override
     {
         if (hasStack())
-            m_stacks.showStackCloseMenu(*m_stack, chip);
+            m_stacks.stackMenus().showStackCloseMenu(*m_stack, chip);
     }
     void recallPeekedNotes(QObject &) override
     {
@@ -83,7 +84,7 @@ public:
     void showStackMenu(QObject &, QWidget &chip) override
     {
         if (hasStack())
-            m_stacks.buildStackMenu(*m_stack, &chip, std::nullopt);
+            m_stacks.stackMenus().buildStackMenu(*m_stack, &chip, std::nullopt);
     }
 
     bool beginStackDrag(QObject &, Point start) override

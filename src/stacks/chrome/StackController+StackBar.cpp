@@ -2,7 +2,8 @@
 
 #include "model/preferences/AppPreferences.h"
 #include "stacks/NoteStack.h"
-#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/actions/StackMenus.h"
+#include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/chrome/StackChromeActions.h"
 #include "stacks/peek/PeekController.h"
 #include "store/NoteStore.h"
@@ -48,7 +49,7 @@ public:
     void collapseStack() override
     {
         if (hasStack())
-            m_stacks.stackBubbles().collapseStack(*m_stack, true);
+            m_stacks.stackCollapsing().collapseStack(*m_stack, true);
     }
     // Without the Spring the bar's collapse hides the whole stack, or shows it again.
     void toggleWholeStackPeek() override
@@ -60,12 +61,12 @@ public:
     void showStackMenu(QWidget &anchor, const QPoint &) override
     {
         if (hasStack())
-            m_stacks.buildStackMenu(*m_stack, &anchor, std::nullopt);
+            m_stacks.stackMenus().buildStackMenu(*m_stack, &anchor, std::nullopt);
     }
     void showCloseMenu(QWidget &anchor, const QPoint &) override
     {
         if (hasStack())
-            m_stacks.showStackCloseMenu(*m_stack, anchor);
+            m_stacks.stackMenus().showStackCloseMenu(*m_stack, anchor);
     }
 
     void beginDragProbe() override { StackChromeActions::beginDragProbe(m_stacks); }

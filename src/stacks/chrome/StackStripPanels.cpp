@@ -6,6 +6,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 #include "stacks/StackHealth.h"
+#include "stacks/actions/StackMenus.h"
 #include "stacks/chrome/StackChromeActions.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/members/MemberMoves.h"
@@ -262,7 +263,7 @@ public:
     void showStackMenu(QWidget &strip) override
     {
         if (isStackLive())
-            m_controller->buildStackMenu(*m_stack, &strip, std::nullopt);
+            m_controller->stackMenus().buildStackMenu(*m_stack, &strip, std::nullopt);
     }
 };
 

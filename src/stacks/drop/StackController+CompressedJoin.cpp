@@ -4,7 +4,7 @@
 #include "model/stacks/StackMemberLists.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
-#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/bubbles/StackCollapsing.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QWidget>
@@ -77,7 +77,7 @@ void StackController::addNoteToCompressedStack(const QUuid &noteID, NoteStack &t
 
     installHoverTrackers(target);
     scheduleChromeRefreshAfterMembershipChange(target);
-    stackBubbles().configureStackBubbleView(target);
+    stackCollapsing().configureStackBubbleView(target);
     windows.bumpStateRevision(tucked);
     scheduleStackPersistence();
     showDropConfirmBridge(glow, target);

@@ -6,6 +6,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/chrome/StackGlowPlacement.h"
+#include "stacks/library/SavedStackCatalogue.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -78,7 +79,7 @@ void StackController::mergeStacks(NoteStack &source, NoteStack &target, StackGlo
     const bool recompress = source.isCompressed && target.isCompressed;
     // Everything that can refuse runs before either stack changes.
     const QList<MovedMember> moved = movedMembers(windows, source);
-    if (moved.isEmpty() || !mergeSavedEntries(source, target)) {
+    if (moved.isEmpty() || !savedStackCatalogue().mergeSavedEntries(source, target)) {
         StackGlowPlacement::takeDown(glow);
         return;
     }

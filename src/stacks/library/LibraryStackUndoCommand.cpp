@@ -1,5 +1,6 @@
 #include "stacks/library/LibraryStackUndoCommand.h"
 
+#include "model/stacks/saved/SavedStackLibrary.h"
 #include "stacks/StackUpdateErrorAlert.h"
 #include "stacks/library/AppliedChangeCommand.h"
 
@@ -28,14 +29,14 @@ QList<CatalogueItem> itemsOf(const QList<StackPersistenceFile::Entry> &entries)
 // The side not showing, and the catalogue as the step left it.
 struct LibraryStackSwap
 {
-    QPointer<StackController> controller;
-    StackController::LibraryStackSide other;
+    QPointer<SavedStackCatalogue> catalogue;
+    SavedStackCatalogue::LibraryStackSide other;
     QList<CatalogueItem> expected;
     QString actionName;
 
     bool catalogueIsUnchanged() const
     {
-        const QList<StackPersistenceFile::Entry> &entries = controller->savedStacks.entries();
+        const QList<StackPersistenceFile::Entry> &entries = catalogue->savedStacks.entries();
         if (entries.size() != expected.size())
             return false;
         return std::ranges::all_of(expected, [&](const CatalogueItem &item) {
@@ -48,15 +49,15 @@ struct LibraryStackSwap
 
     bool swap()
     {
-        if (!controller)
+        if (!catalogue)
             return false;
         // The live stacks' latest state joins the catalogue first, as before any library change.
-        controller->persistStacksNow();
+        catalogue->persistStacksNow();
         if (!catalogueIsUnchanged()) {
             presentStackUpdateError(SavedStackError::changed());
             return false;
         }
-        StackController::LibraryStackChange change;
+        SavedStackCatalogue::LibraryStackChange change;
         change.entries = other.entries;
         change.actionName = actionName;
         change.openStackIDs = other.openStackIDs;
@@ -64,7 +65,7 @@ struct LibraryStackSwap
         change.spring = other.spring;
         change.bookmarkLink = other.bookmarkLink;
         change.looseNoteIDs = other.looseNoteIDs;
-        auto replaced = controller->commitLibraryStackChange(change);
+        auto replaced = catalogue->commitLibraryStackChange(change);
         if (!replaced) {
             presentStackUpdateError(replaced.error());
             return false;
@@ -73,18 +74,18 @@ struct LibraryStackSwap
         if (!*replaced)
             return false;
         other = std::move(**replaced);
-        expected = itemsOf(controller->savedStacks.entries());
+        expected = itemsOf(catalogue->savedStacks.entries());
         return true;
     }
 };
 
 } // namespace
 
-QUndoCommand *makeLibraryStackUndoCommand(StackController &controller,
-                                          StackController::LibraryStackSide other,
+QUndoCommand *makeLibraryStackUndoCommand(SavedStackCatalogue &catalogue,
+                                          SavedStackCatalogue::LibraryStackSide other,
                                           const QString &actionName)
 {
     auto state = std::make_shared<LibraryStackSwap>(LibraryStackSwap{
-        &controller, std::move(other), itemsOf(controller.savedStacks.entries()), actionName});
+        &catalogue, std::move(other), itemsOf(catalogue.savedStacks.entries()), actionName});
     return new AppliedChangeCommand(actionName, [state](bool) { return state->swap(); });
 }

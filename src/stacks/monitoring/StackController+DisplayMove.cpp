@@ -3,7 +3,7 @@
 #include "model/values/ScreenLayout.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
-#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/displays/SameDisplay.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -96,7 +96,7 @@ bool StackController::bringStackToScreen(NoteStack &stack, const ScreenInfo &tar
     // back only while the stack it folded stays collapsed.
     const QPointer<StackController> self(this);
     const QPointer<NoteStack> held(&stack);
-    stackBubbles().collapseStack(stack, true, [self, held, target, continuation] {
+    stackCollapsing().collapseStack(stack, true, [self, held, target, continuation] {
         if (!isCollapsedAndLive(self, held))
             return;
         self->windows.scheduler().schedule(
@@ -116,7 +116,7 @@ void StackController::expandAfterScreenMove(const QPointer<StackController> &con
 {
     if (!isCollapsedAndLive(controller, stack))
         return;
-    controller->stackBubbles().expandStack(*stack, true, true, &target);
+    controller->stackCollapsing().expandStack(*stack, true, true, &target);
     if (stack->isCollapsed || !continuation)
         return;
     const quint64 generation = stack->presentationTransitionGeneration;

@@ -5,6 +5,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/ordering/StackWindowOrderingPolicy.h"
 #include "stacks/peek/ClosedStackSnapshotOfStack.h"
 #include "stacks/peek/PeekController.h"
@@ -73,7 +74,7 @@ void StackController::openSavedStack(const QUuid &entryID, bool quiet,
             peek().showWholeStack(*live, quiet);
         }
     } else {
-        const QList<QUuid> available = availableNoteIDs(*entry);
+        const QList<QUuid> available = savedStackCatalogue().availableNoteIDs(*entry);
         if (available.isEmpty())
             return;
         if (available.size() == 1) {

@@ -3,7 +3,7 @@
 #include "model/stacks/StackActionRailLayerPolicy.h"
 #include "platform/desktop/windows/WindowStacking.h"
 #include "stacks/NoteStack.h"
-#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
@@ -79,7 +79,7 @@ StackController::ZOrderPass StackController::applyStackZOrder(NoteStack &stack, 
         return ZOrderPass::skipped;
     // A collapsed stack's windows stay out, even one another path showed.
     if (stack.isCollapsed) {
-        stackBubbles().refreshBuriedContentCovers(stack);
+        stackCollapsing().refreshBuriedContentCovers(stack);
         return ZOrderPass::skipped;
     }
     NoteStackOrderingState &ordering = stack.ordering;

@@ -16,7 +16,7 @@ class SavedStackLibrary;
 
 // What the library's Stacks pane asks of the stack controller: the catalogue it lists and the
 // changes the user makes to it. A change registers one undo step on `undo` when one is given.
-// Implemented by StackController (stacks/library/StackController+LibraryPane.cpp).
+// Implemented by the stacks' saved-stack catalogue (stacks/library/SavedStackCatalogue.h).
 class LibraryStackOperations
 {
 public:

@@ -5,6 +5,7 @@
 #include "model/stacks/actions/StackMenuItemData.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "stacks/NoteStack.h"
+#include "stacks/actions/StackMenus.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
@@ -65,7 +66,7 @@ TEST_F(ShortStackMenusTest, TheCloseMenuAsksOnlyWhetherTheStackNamesAFolder)
         stack->folderID = c.folderID;
         QWidget anchor;
         const std::optional<PoppedStackMenu> shown =
-            popMenu([&] { controller().showStackCloseMenu(*stack, anchor); });
+            popMenu([&] { controller().stackMenus().showStackCloseMenu(*stack, anchor); });
         ASSERT_TRUE(shown);
         EXPECT_EQ(shown->name, u"stackCloseMenu"_s);
         EXPECT_EQ(shown->titles, (QStringList{c.unstackTitle, u"Close Stack"_s}));
@@ -77,7 +78,7 @@ TEST_F(ShortStackMenusTest, TheBubbleMenuTogglesAndRenamesAndItsSpringRowsAct)
 {
     for (const bool collapsed : {false, true}) {
         stack->isCollapsed = collapsed;
-        const std::unique_ptr<QMenu> menu = controller().stackBubbleMenu(*stack);
+        const std::unique_ptr<QMenu> menu = controller().stackMenus().stackBubbleMenu(*stack);
         EXPECT_EQ(titles(*menu), (QStringList{collapsed ? u"Expand Stack"_s : u"Collapse Stack"_s,
                                               u"Rename Stack…"_s}));
         for (const QAction *row : menu->actions()) {
@@ -94,7 +95,7 @@ TEST_F(ShortStackMenusTest, TheBubbleMenuTogglesAndRenamesAndItsSpringRowsAct)
     store->setPreferences(preferences);
     const SpringMemberRef member = SpringMemberRef::stack(*stack);
     const FormedSpring formed(controller(), scheduler, {member});
-    const std::unique_ptr<QMenu> menu = controller().stackBubbleMenu(*stack);
+    const std::unique_ptr<QMenu> menu = controller().stackMenus().stackBubbleMenu(*stack);
     EXPECT_EQ(titles(*menu), (QStringList{u"Collapse Stack"_s, u"Rename Stack…"_s, QString(),
                                           u"Show in Library"_s, QString(), u"Remove Bubble"_s}));
     menu->actions().last()->trigger();

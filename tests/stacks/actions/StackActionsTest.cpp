@@ -1,6 +1,7 @@
 #include "FormPanelScript.h"
 #include "StackMenuFixture.h"
 #include "model/stacks/actions/StackMenuItemData.h"
+#include "stacks/actions/StackMenus.h"
 #include "stacks/bubbles/StackBubbles.h"
 
 #include <QtGui/QAction>
@@ -11,11 +12,11 @@ class StackActionsTest : public StackMenuFixture
 {
 protected:
     // The peeked-member commands name the note.
-    void choosePeeked(void (StackController::*command)(const QAction &), const QUuid &noteID)
+    void choosePeeked(void (StackMenus::*command)(const QAction &), const QUuid &noteID)
     {
         QAction item;
         item.setData(StackMenuItemData::forID(noteID));
-        (controller().*command)(item);
+        (controller().stackMenus().*command)(item);
     }
 
     // Work queued for the next turn has run.
@@ -64,7 +65,7 @@ TEST_F(StackActionsTest, NewNoteInAFullStackTellsWhyAndMakesNothing)
     Entry entry = savedEntry(ids);
     entry.id = stack->id;
     controller().savedStacks.upsert(entry);
-    controller().addNewNoteToStack(*stack);
+    controller().stackMenus().addNewNoteToStack(*stack);
     QPointer<QMessageBox> notice;
     ASSERT_TRUE(processEventsUntil([&] { return (notice = shownCapacityNotice()); }));
     notice->done(0);
@@ -125,16 +126,16 @@ TEST_F(StackActionsTest, ThePeekedMemberCommandsActOnlyOnAMemberStillPeekedOut)
 {
     launchStack(3);
     // Back in the pile: Close Note leaves it open.
-    choosePeeked(&StackController::actionClosePeekedNote, members[2]);
+    choosePeeked(&StackMenus::actionClosePeekedNote, members[2]);
     runQueuedWork();
     EXPECT_TRUE(manager->hasNoteWindow(members[2]));
 
     stack->peekedOutIDs = {members[2]};
-    choosePeeked(&StackController::actionClosePeekedNote, members[2]);
+    choosePeeked(&StackMenus::actionClosePeekedNote, members[2]);
     EXPECT_TRUE(processEventsUntil([&] { return !manager->hasNoteWindow(members[2]); }));
 
     stack->peekedOutIDs = {members[1]};
-    choosePeeked(&StackController::actionRemovePeekedFromStack, members[1]);
+    choosePeeked(&StackMenus::actionRemovePeekedFromStack, members[1]);
     EXPECT_FALSE(stack->orderedNoteIDs.contains(members[1]));
     EXPECT_TRUE(stack->peekedOutIDs.isEmpty());
 }
@@ -150,7 +151,7 @@ TEST_F(StackActionsTest, RemoveFromStackOfANoteNoLiveStackHoldsLeavesTheSavedSta
     controller().savedStacks.upsert(savedEntry(closed));
     const QUuid loose = closed.first();
     const QList<Entry> before = controller().savedStacks.entries();
-    choosePeeked(&StackController::actionRemovePeekedFromStack, loose);
+    choosePeeked(&StackMenus::actionRemovePeekedFromStack, loose);
     EXPECT_EQ(controller().savedStacks.entries(), before);
     EXPECT_EQ(stack->orderedNoteIDs, members);
 }
@@ -206,7 +207,7 @@ TEST_F(StackActionsTest, AtTheNoteLimitNewNoteWaitsForTheLimitPromptToMakeRoom)
     QList<AlertRequest> alerts;
     QObject::connect(manager.get(), &NoteWindowManager::alertRequested,
                      [&](const AlertRequest &alert) { alerts.append(alert); });
-    controller().addNewNoteToStack(*stack);
+    controller().stackMenus().addNewNoteToStack(*stack);
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.first().message, u"Note limit reached");
     EXPECT_EQ(store->notes().size(), 200);

@@ -1,4 +1,5 @@
 #include "CustomSortFixture.h"
+#include "stacks/actions/StackMenus.h"
 
 #include <QtGui/QAction>
 #include <gtest/gtest.h>
@@ -78,7 +79,7 @@ TEST_F(StackCustomSortFinishTest, SortingTheStackEndsTheSortSilentlyAndThePeeked
     announcements.clear();
     QAction byTitle;
     byTitle.setData(stack->id.toString(QUuid::WithoutBraces));
-    controller().actionSortByTitle(byTitle);
+    controller().stackMenus().actionSortByTitle(byTitle);
     EXPECT_FALSE(sorting());
     EXPECT_TRUE(stack->peekedOutIDs.isEmpty());
     EXPECT_TRUE(controller().layout().contains(c.id));

@@ -1,5 +1,5 @@
 #include "CustomSortFixture.h"
-#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/bubbles/StackCollapsing.h"
 
 #include <QtGui/QAction>
 #include <QtGui/QKeyEvent>
@@ -113,7 +113,7 @@ TEST_F(StackCustomSortTest, UnderReduceMotionTheSwapStartsWithoutTheDelay)
 
 TEST_F(StackCustomSortTest, ACollapsedPileIsExpandedFirst)
 {
-    controller().stackBubbles().collapseStack(*stack, false);
+    controller().stackCollapsing().collapseStack(*stack, false);
     ASSERT_TRUE(controller().beginCustomSort(*stack));
     EXPECT_FALSE(stack->isCollapsed);
     EXPECT_FALSE(sorting());

@@ -3,6 +3,7 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/time/Clock.h"
 #include "stacks/NoteStack.h"
+#include "stacks/actions/StackMenus.h"
 #include "widgets/chips/StackPeekActionChipView.h"
 #include "widgets/stackrail/StackActionRailView.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
@@ -24,7 +25,7 @@ protected:
         return popMenu([&] {
             QMenu menu;
             menu.addAction(QStringLiteral("Row"));
-            controller().popUpStackMenu(menu, anchor, noteID);
+            controller().stackMenus().popUpStackMenu(menu, anchor, noteID);
         });
     }
 
@@ -89,7 +90,7 @@ TEST_F(StackMenuPresentationTest, AMenuBelongsToTheNotesWindowUnlessTheNoteIsBur
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         stack->peekedOutIDs = c.peeked ? QList<QUuid>{back.id} : QList<QUuid>{};
-        EXPECT_EQ(controller().menuAnchorView(c.noteID, c.pointer), c.expected);
+        EXPECT_EQ(controller().stackMenus().menuAnchorView(c.noteID, c.pointer), c.expected);
     }
 
     // Chrome on another desktop, or hidden, holds no menu.
@@ -97,12 +98,12 @@ TEST_F(StackMenuPresentationTest, AMenuBelongsToTheNotesWindowUnlessTheNoteIsBur
     controller().chrome.stackChromeIsOnActiveSpace = [](const QWidget &) {
         return false;
     };
-    EXPECT_EQ(controller().menuAnchorView(back.id, onRail), nullptr);
+    EXPECT_EQ(controller().stackMenus().menuAnchorView(back.id, onRail), nullptr);
     controller().chrome.stackChromeIsOnActiveSpace = [](const QWidget &) {
         return true;
     };
     rail().orderOut();
-    EXPECT_EQ(controller().menuAnchorView(back.id, onRail), nullptr);
+    EXPECT_EQ(controller().stackMenus().menuAnchorView(back.id, onRail), nullptr);
 }
 
 TEST_F(StackMenuPresentationTest, TheRailStaysWhileItsMenuIsOpenAndMayHideAfter)
@@ -125,18 +126,19 @@ TEST_F(StackMenuPresentationTest, TheRailStaysWhileItsMenuIsOpenAndMayHideAfter)
         stack->chrome.stackActionRailHoverIntent.enteredAt = now();
         bool tracked = false;
         bool kept = false;
-        const std::optional<PoppedStackMenu> shown =
-            popMenu([&] { controller().showStackCloseMenu(*stack, chip(Kind::CloseStack)); }, {},
-                    [&] {
-                        tracked = stack->chrome.stackActionRailMenuTracking &&
-                                  controller().chrome.stackActionRailMenuIsOpen;
-                        // The pointer leaving for the menu hides nothing meanwhile.
-                        controller().scheduleActionRailHide(*stack);
-                        kept = !stack->chrome.stackActionRailHideWork.isPending() &&
-                               !rail().ignoresMouseEvents() &&
-                               !stack->chrome.stackActionRailHoverIntent.enteredAt;
-                        stack->isCollapsed = collapsedMeanwhile;
-                    });
+        const std::optional<PoppedStackMenu> shown = popMenu(
+            [&] { controller().stackMenus().showStackCloseMenu(*stack, chip(Kind::CloseStack)); },
+            {},
+            [&] {
+                tracked = stack->chrome.stackActionRailMenuTracking &&
+                          controller().chrome.stackActionRailMenuIsOpen;
+                // The pointer leaving for the menu hides nothing meanwhile.
+                controller().scheduleActionRailHide(*stack);
+                kept = !stack->chrome.stackActionRailHideWork.isPending() &&
+                       !rail().ignoresMouseEvents() &&
+                       !stack->chrome.stackActionRailHoverIntent.enteredAt;
+                stack->isCollapsed = collapsedMeanwhile;
+            });
         ASSERT_TRUE(shown);
         EXPECT_TRUE(tracked);
         EXPECT_TRUE(kept);
@@ -156,7 +158,7 @@ TEST_F(StackMenuPresentationTest, AfterAMenuTheExpandedPileOrdersAgainAndItsStri
     const auto ordersAfterRestore = [&](NoteStack *restored) {
         stacking.restacks.clear();
         controller().removeHandleStrip(*stack);
-        controller().restoreStackAfterMenu(restored);
+        controller().stackMenus().restoreStackAfterMenu(restored);
         return !stacking.restacks.isEmpty();
     };
 

@@ -2,6 +2,7 @@
 #include "model/appearance/StickyColor.h"
 #include "model/note/NoteFolder.h"
 #include "model/stacks/actions/StackMenuItemData.h"
+#include "stacks/actions/StackMenus.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -182,7 +183,7 @@ TEST_F(StackMenuTest, NewNoteNeedsRoomInTheStoreAndInTheStack)
     const std::unique_ptr<QMenu> full = menu();
     ASSERT_NE(item(*full, "New Note"), nullptr);
     EXPECT_FALSE(item(*full, "New Note")->isEnabled());
-    EXPECT_FALSE(controller().canAddNoteToStack(*stack));
+    EXPECT_FALSE(controller().stackMenus().canAddNoteToStack(*stack));
 }
 
 TEST_F(StackMenuTest, TitlesFollowTheSavedCopyAndTheFolder)
@@ -215,8 +216,8 @@ TEST(StackMenuSwatch, AnOvalOfTheHexColourOrMiddleGrayInsideAFaintRing)
         QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
-        EXPECT_TRUE(StackController::drawColorSwatch(painter, QString::fromLatin1(hex),
-                                                     QRectF(0, 0, 16, 16)));
+        EXPECT_TRUE(
+            StackMenus::drawColorSwatch(painter, QString::fromLatin1(hex), QRectF(0, 0, 16, 16)));
         painter.end();
         EXPECT_EQ(QColor(image.pixel(8, 8)), centre) << hex;
         // 1 pt inset: the corners stay clear, only the ring's outer half touches the edge.

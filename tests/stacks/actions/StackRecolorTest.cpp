@@ -3,6 +3,7 @@
 #include "model/appearance/StickyColor.h"
 #include "model/arrange/NoteRecolourPlan.h"
 #include "model/stacks/actions/StackMenuItemData.h"
+#include "stacks/actions/StackMenus.h"
 #include "stacks/arrange/StackRecolour.h"
 #include "store/NoteStore.h"
 
@@ -95,7 +96,7 @@ TEST_F(StackRecolorTest, UniqueColorsGiveSevenPaperColoursThenHuesFromTheOffset)
 {
     stackOf(9);
     drawFrom(seedDrawingOffset(0));
-    controller().actionRecolor(*stackItem());
+    controller().stackMenus().actionRecolor(*stackItem());
     runSweep();
 
     QSet<StickyColor> paper;
@@ -113,7 +114,7 @@ TEST_F(StackRecolorTest, UniqueColorsGiveSevenPaperColoursThenHuesFromTheOffset)
 TEST_F(StackRecolorTest, ASpectrumOfOneNoteTakesTheMiddleShade)
 {
     stackOf(1);
-    controller().actionSpectrumColor(*colorRow(StickyColor::Blue));
+    controller().stackMenus().actionSpectrumColor(*colorRow(StickyColor::Blue));
     runSweep();
     const double hue = NoteRecolourPlan::hueOfHexColor(StickyPalette::headerHex(StickyColor::Blue));
     EXPECT_EQ(hex(0), ColorMath::hexFromHsv(hue, 0.35, 0.85));
@@ -126,7 +127,7 @@ TEST_F(StackRecolorTest, ARandomSpectrumShadesFromTheDrawnHueDarkestFirstInDarkM
     setDark(true);
     drawFrom(7);
     const double hue = QRandomGenerator(7).generateDouble();
-    controller().actionSpectrum(*stackItem());
+    controller().stackMenus().actionSpectrum(*stackItem());
     runSweep();
     EXPECT_EQ(hex(0), ColorMath::hexFromHsv(hue, 0.42, 0.06));
     EXPECT_EQ(hex(1), ColorMath::hexFromHsv(hue, 0.76, 0.26));
@@ -135,11 +136,11 @@ TEST_F(StackRecolorTest, ARandomSpectrumShadesFromTheDrawnHueDarkestFirstInDarkM
 TEST_F(StackRecolorTest, SameColorClearsTheCustomColoursOfASpectrum)
 {
     stackOf(3);
-    controller().actionSpectrumColor(*colorRow(StickyColor::Pink));
+    controller().stackMenus().actionSpectrumColor(*colorRow(StickyColor::Pink));
     runSweep();
     ASSERT_NE(hex(2), u"123456"_s);
 
-    controller().actionColorAll(*colorRow(StickyColor::Green));
+    controller().stackMenus().actionColorAll(*colorRow(StickyColor::Green));
     runSweep();
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(stored(id(i)).color, StickyColor::Green) << i;
@@ -160,13 +161,13 @@ TEST_F(StackRecolorTest, ItemsThatNameNoStackOrNoColourRecolourNothing)
         QVariant(stack->id),
     };
     for (const QVariant &data : rows) {
-        controller().actionSpectrumColor(*itemWith(data));
-        controller().actionColorAll(*itemWith(data));
+        controller().stackMenus().actionSpectrumColor(*itemWith(data));
+        controller().stackMenus().actionColorAll(*itemWith(data));
     }
     // The whole-stack commands take a stack id alone.
     for (const QVariant &data : {QVariant(stackID + u"|yellow"_s), QVariant(goneID)}) {
-        controller().actionRecolor(*itemWith(data));
-        controller().actionSpectrum(*itemWith(data));
+        controller().stackMenus().actionRecolor(*itemWith(data));
+        controller().stackMenus().actionSpectrum(*itemWith(data));
     }
     runSweep();
     for (int i = 0; i < 2; ++i) {

@@ -1,5 +1,6 @@
 #include "FormPanelScript.h"
 #include "StackMenuFixture.h"
+#include "stacks/actions/StackMenus.h"
 #include "widgets/popovers/StackRenamePrompt.h"
 
 #include <QtGui/QCursor>
@@ -74,6 +75,6 @@ TEST_F(StackRenameTest, AnAnswerForAStackThatHasGoneChangesNothing)
     const QUuid stackID = stack->id;
     controller().unregisterStack(stack);
     stack = nullptr;
-    controller().commitRenameStack(stackID, QStringLiteral("Trip"), nullptr);
+    controller().stackMenus().commitRenameStack(stackID, QStringLiteral("Trip"), nullptr);
     EXPECT_EQ(shownAlert(QStringLiteral("stackUpdateError")), nullptr);
 }

@@ -1,6 +1,7 @@
 #include "FakeFrameAnimator.h"
 #include "StacksFixture.h"
 #include "model/stacks/actions/StackMenuItemData.h"
+#include "stacks/actions/StackMenus.h"
 #include "store/NoteStore.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/manager/NoteWindowManager.h"
@@ -59,7 +60,7 @@ TEST_F(StackSortTest, ATitleSortOrdersNumbersByValueAndLaysThePileOutFromWhereIt
 {
     pile({u"Note 10"_s, u"Note 9"_s});
     const qint64 savesBefore = controller().persistence.scheduledSaveRequests;
-    controller().actionSortByTitle(*item());
+    controller().stackMenus().actionSortByTitle(*item());
 
     EXPECT_EQ(stack->orderedNoteIDs, ids({1, 0}));
     // The new front takes the old front's place; the other is buried a step above it.
@@ -75,7 +76,7 @@ TEST_F(StackSortTest, ATitleSortOrdersNumbersByValueAndLaysThePileOutFromWhereIt
     EXPECT_GT(controller().persistence.scheduledSaveRequests, savesBefore);
 
     animator->landNew();
-    controller().actionSortByTitleDescending(*item());
+    controller().stackMenus().actionSortByTitleDescending(*item());
     EXPECT_EQ(stack->orderedNoteIDs, ids({0, 1}));
     EXPECT_EQ(controller().layout().value(id(0)), frontFrame);
 }
@@ -86,12 +87,12 @@ TEST_F(StackSortTest, AMemberWithoutARecordSortsAsAnEmptyTitle)
     const QUuid missing = QUuid::createUuid();
     stack->orderedNoteIDs.append(missing);
 
-    controller().actionSortByTitle(*item());
+    controller().stackMenus().actionSortByTitle(*item());
     EXPECT_EQ(stack->orderedNoteIDs, (QList<QUuid>{missing, id(1), id(0)}));
     // The first member has no window to lay the pile out from.
     EXPECT_TRUE(animator->legs.isEmpty());
 
-    controller().actionSortByTitleDescending(*item());
+    controller().stackMenus().actionSortByTitleDescending(*item());
     EXPECT_EQ(stack->orderedNoteIDs, (QList<QUuid>{id(0), id(1), missing}));
     EXPECT_EQ(animator->legs.size(), 1);
 }
@@ -107,7 +108,7 @@ TEST_F(StackSortTest, ByLastEditedPutsTheMostRecentlyViewedFirstAndTheNeverViewe
     // Viewed just now: the store's live date wins over the stored one.
     store->recordLastViewed(id(1));
 
-    controller().actionSortByRecent(*item());
+    controller().stackMenus().actionSortByRecent(*item());
     EXPECT_EQ(stack->orderedNoteIDs, ids({1, 2, 3, 0}));
 }
 
@@ -125,7 +126,7 @@ TEST_F(StackSortTest, APeekedMembersPopoverClosesFirstAndTheMemberSortsBackIntoT
     manager->noteContextPopovers().presentContextPopoverCentered(id(2), false);
     ASSERT_TRUE(manager->isNoteContextPopoverShown(id(2)));
 
-    controller().actionSortByTitle(*item());
+    controller().stackMenus().actionSortByTitle(*item());
     ASSERT_TRUE(processEventsUntil([this] {
         scheduler.advanceSeconds(0.05);
         return stack->orderedNoteIDs == ids({2, 1, 0});
@@ -138,10 +139,10 @@ TEST_F(StackSortTest, APeekedMembersPopoverClosesFirstAndTheMemberSortsBackIntoT
 TEST_F(StackSortTest, ASortWhileThePileFliesRunsOnceItHasLanded)
 {
     pile({u"Note 2"_s, u"Note 1"_s});
-    controller().actionSortByTitle(*item());
+    controller().stackMenus().actionSortByTitle(*item());
     ASSERT_EQ(animator->legs.size(), 1);
 
-    controller().actionSortByTitleDescending(*item());
+    controller().stackMenus().actionSortByTitleDescending(*item());
     EXPECT_EQ(stack->orderedNoteIDs, ids({1, 0}));
 
     animator->landNew();
@@ -157,7 +158,7 @@ TEST_F(StackSortTest, AnItemNamingNoLiveStackSortsNothing)
     pile({u"Note 10"_s, u"Note 9"_s});
     QAction gone;
     gone.setData(StackMenuItemData::forID(QUuid::createUuid()));
-    controller().actionSortByTitle(gone);
+    controller().stackMenus().actionSortByTitle(gone);
     EXPECT_EQ(stack->orderedNoteIDs, ids({0, 1}));
     EXPECT_TRUE(animator->legs.isEmpty());
 }

@@ -2,7 +2,7 @@
 #include "model/note/NoteReminder.h"
 #include "model/values/Identifier.h"
 #include "platform/desktop/windows/RecordingWindowStacking.h"
-#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/bubbles/StackCollapsing.h"
 #include "windows/surfacing/ReminderHighlightLayer.h"
 #include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/window/WindowLevelFlags.h"
@@ -138,7 +138,7 @@ TEST_F(ReminderStackSurfacingTest, AMemberAlreadyPeekedOutIsHighlightedWithoutAn
 TEST_F(ReminderStackSurfacingTest, AFoldedStackSpreadsOutAndIsPutAwayAgainAfterTheSurfacing)
 {
     startPile();
-    controller().stackBubbles().collapseStack(*stack, false);
+    controller().stackCollapsing().collapseStack(*stack, false);
     ASSERT_FALSE(windowOf(a).isVisible());
     manager->surfaceReminder(a.id, fullNoteReminder());
     EXPECT_FALSE(stack->isCollapsed);
@@ -147,7 +147,7 @@ TEST_F(ReminderStackSurfacingTest, AFoldedStackSpreadsOutAndIsPutAwayAgainAfterT
 
     scheduler.advanceSeconds(0.4);
     landAndSettle();
-    controller().stackBubbles().collapseStack(*stack, false);
+    controller().stackCollapsing().collapseStack(*stack, false);
     manager->reminderSurfacing().endReminderSurfacing(a.id);
     // A, peeked out when the stack folded, went back into the pile and shows until the
     // folded stack puts its members out of sight again.

@@ -8,7 +8,6 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/EdgeRevealPoll.h"
 #include "stacks/spring/RevealHintPills.h"
-#include "stacks/spring/behaviour/SpringRevealPeers.h"
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"

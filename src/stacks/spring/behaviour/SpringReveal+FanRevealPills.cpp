@@ -7,7 +7,6 @@
 #include "stacks/flight/StackFlights.h"
 #include "stacks/spring/EdgeRevealPoll.h"
 #include "stacks/spring/RevealHintPills.h"
-#include "stacks/spring/behaviour/SpringRevealPeers.h"
 #include "store/NoteStore.h"
 #include "widgets/spring/SpringRevealHintPanel.h"
 #include "windows/services/StackWindowServices.h"

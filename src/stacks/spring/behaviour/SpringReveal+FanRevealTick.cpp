@@ -10,7 +10,6 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/spring/EdgeRevealPoll.h"
-#include "stacks/spring/behaviour/SpringRevealPeers.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
 #include "widgets/popovers/BubbleTipPanel.h"

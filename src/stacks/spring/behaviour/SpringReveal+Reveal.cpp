@@ -17,8 +17,8 @@
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringColumnTiming.h"
 #include "stacks/spring/SpringController.h"
-#include "stacks/spring/behaviour/SpringRevealPeers.h"
 #include "stacks/spring/dock/SpringDock.h"
+#include "stacks/spring/tour/SpringTour.h"
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
@@ -236,7 +236,7 @@ void SpringReveal::adoptSpringRevealOnHoverPreference()
     if (!springShowsOnMouseover(*this) || !spring.panel || spring.revealOnHover)
         return;
     spring.revealOnHover = true;
-    peers.tuckSpringIntoRevealPill();
+    registry.springTour().tuckSpringIntoRevealPill();
     registry.scheduleStackPersistence();
 }
 

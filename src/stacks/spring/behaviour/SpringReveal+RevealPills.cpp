@@ -13,8 +13,8 @@
 #include "stacks/spring/RevealHintPills.h"
 #include "stacks/spring/SpringAnchorPanels.h"
 #include "stacks/spring/SpringController.h"
-#include "stacks/spring/behaviour/SpringRevealPeers.h"
 #include "stacks/spring/dock/SpringDock.h"
+#include "stacks/spring/tour/SpringTour.h"
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/spring/SpringRevealHintPanel.h"
@@ -105,7 +105,7 @@ void SpringReveal::syncSpringRevealHintPanels()
                                         self->revealSpringFromPill(pill);
                                 });
     // New pills join a running emphasis; the others keep theirs.
-    peers.setSpringRevealHintTourEmphasis(spring.revealHintTourEmphasis);
+    registry.springTour().setSpringRevealHintTourEmphasis(spring.revealHintTourEmphasis);
     RevealHintPills::arrangeAtOnce(*this, springPillFadeName, spring.revealHintPanels,
                                    spring.revealSpots, windows.fanBubbleColor(),
                                    windows.store().preferences().isDarkMode,

@@ -12,7 +12,6 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/spring/EdgeRevealPoll.h"
 #include "stacks/spring/SpringController.h"
-#include "stacks/spring/behaviour/SpringRevealPeers.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "windows/services/StackWindowServices.h"

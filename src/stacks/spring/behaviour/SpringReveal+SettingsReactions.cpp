@@ -5,7 +5,6 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/spring/SpringAnchorPanels.h"
 #include "stacks/spring/SpringController.h"
-#include "stacks/spring/behaviour/SpringRevealPeers.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"

@@ -11,8 +11,8 @@
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/SpringSnoozeOptions.h"
-#include "stacks/spring/behaviour/SpringRevealPeers.h"
 #include "stacks/spring/dock/SpringDock.h"
+#include "stacks/spring/tour/SpringTour.h"
 #include "store/FinishAlarm.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubblePanel.h"
@@ -191,7 +191,7 @@ void SpringReveal::showSpringAfterSnooze()
     spring.isCollapsed = true;
     anchor.bubbleView().setCaret(false, false);
     if (spring.revealOnHover) {
-        peers.tuckSpringIntoRevealPill();
+        registry.springTour().tuckSpringIntoRevealPill();
     } else {
         anchor.setAlpha(1);
         anchor.setIgnoresMouseEvents(false);

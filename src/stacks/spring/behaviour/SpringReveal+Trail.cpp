@@ -14,7 +14,6 @@
 #include "stacks/spring/SpringColumnSlot.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/behaviour/SpringDragMeasures.h"
-#include "stacks/spring/behaviour/SpringRevealPeers.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"

@@ -1,7 +1,5 @@
 #include "stacks/spring/behaviour/SpringReveal.h"
 
-SpringReveal::SpringReveal(StackRegistry &registry, SpringRevealPeers &peers)
-    : StackRoom(registry), peers(peers)
-{}
+SpringReveal::SpringReveal(StackRegistry &registry) : StackRoom(registry) {}
 
 SpringReveal::~SpringReveal() = default;

@@ -10,7 +10,6 @@
 class ClockChangeMonitor;
 class Date;
 class SpringRevealHintPanel;
-class SpringRevealPeers;
 class SystemSleepMonitor;
 struct ScreenInfo;
 struct SpringRevealSpot;
@@ -18,14 +17,14 @@ struct SpringRevealSpot;
 // The Spring's edge reveal and its timed hide, and the fan bubble's edge reveal: the pills at
 // the screen edges, the pointer poll that reveals what waits behind them, the snooze and its
 // alarm, dragging the anchor with the column trailing, auto-hide, idle dimming and what the
-// preferences change. Reaches the stacks through StackRegistry and the features beside it
-// through SpringRevealPeers. Main thread only.
+// preferences change. Reaches the stacks and the features beside it through StackRegistry.
+// Main thread only.
 class SpringReveal final : public QObject, public StackRoom
 {
     Q_OBJECT
 
 public:
-    SpringReveal(StackRegistry &registry, SpringRevealPeers &peers);
+    explicit SpringReveal(StackRegistry &registry);
     ~SpringReveal() override;
 
     // Hiding the Spring for a time (+Snooze.cpp). A snooze
@@ -142,7 +141,4 @@ public:
     void refreshFanRevealPillColors();
     void removeFanRevealHintPanels();
     void fanRevealPillAccessibilityPress(SpringRevealHintPanel &pill);
-
-    // What the reveal asks of the features beside it; its files' helpers ask it too.
-    SpringRevealPeers &peers;
 };

@@ -15,6 +15,7 @@
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDockPeers.h"
+#include "stacks/spring/menus/SpringMenus.h"
 #include "store/NoteStore.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/bubbles/StackBubblePanel.h"
@@ -81,7 +82,7 @@ void SpringDock::formSpring(bool animated, bool visible, Point origin)
     FanBubbleView::Callbacks &callbacks = view.callbacks();
     callbacks.onContextMenu = [self](FanBubbleView &view) {
         if (self)
-            self->peers.showSpringMenu(view);
+            self->registry.springMenus().showSpringMenu(view);
     };
     callbacks.onOpenSettings = [self] {
         if (self)

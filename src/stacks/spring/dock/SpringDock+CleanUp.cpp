@@ -12,6 +12,7 @@
 #include "stacks/spring/SpringColumnSlot.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDockPeers.h"
+#include "stacks/spring/tour/SpringTour.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -49,7 +50,7 @@ void scheduleCleanUpFold(SpringDock &controller)
             if (!anchor || spring.panel != anchor || !spring.revealOnHover ||
                 buttons.primaryButtonPressed())
                 return;
-            self->peers.tuckSpringIntoRevealPill();
+            self->registry.springTour().tuckSpringIntoRevealPill();
             self->registry.scheduleStackPersistence();
         });
 }
@@ -103,7 +104,7 @@ void SpringDock::cleanUpBubbles()
 
     if (spring.revealOnHover) {
         if (spring.isCollapsed) {
-            peers.tuckSpringIntoRevealPill();
+            registry.springTour().tuckSpringIntoRevealPill();
             registry.scheduleStackPersistence();
             return;
         }

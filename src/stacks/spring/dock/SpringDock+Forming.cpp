@@ -14,6 +14,7 @@
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDockPeers.h"
+#include "stacks/spring/tour/SpringTour.h"
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -135,7 +136,7 @@ void SpringDock::dockNoteBubbleForTour(const QUuid &noteID, std::function<void()
 void SpringDock::endSpringTourPreparation()
 {
     registry.springState().tourPreparationActive = false;
-    peers.setSpringRevealHintTourEmphasis(false);
+    registry.springTour().setSpringRevealHintTourEmphasis(false);
 }
 
 // Collapses close together make one formation, at the latest time any of them asked for.

@@ -1,26 +1,20 @@
 #pragma once
 
-class FanBubbleView;
 class NoteStack;
 
-// What the Spring's dock asks of the stack features beside it: the fan's parking for its reveal,
-// the tour's pill, the menus and the stack chrome. StackController answers for them. Main thread
-// only.
+// What the Spring's dock asks of the stack features beside it: the fan's parking for its reveal and
+// the stack chrome. StackController answers for them. Main thread only.
 class SpringDockPeers
 {
 public:
     // Dissolving a stack for a removed bubble leaves its collapsed members hidden.
     virtual void setSuppressCollapsedReshowOnDissolve(bool on) = 0;
 
-    // The fan's reveal and the tour's reveal pill.
+    // The fan's reveal.
     virtual bool isFanParkedForReveal() const = 0;
-    virtual void setSpringRevealHintTourEmphasis(bool on) = 0;
-    virtual void tuckSpringIntoRevealPill() = 0;
 
     // The stack chrome.
     virtual void refreshStackChrome(NoteStack &stack, double duration, bool immediate) = 0;
-    // The anchor's menu.
-    virtual void showSpringMenu(FanBubbleView &view) = 0;
 
 protected:
     ~SpringDockPeers() = default;

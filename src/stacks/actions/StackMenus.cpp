@@ -1,4 +1,4 @@
-#include "stacks/StackController.h"
+#include "stacks/actions/StackMenus.h"
 
 #include "model/note/NoteFolder.h"
 #include "model/note/NoteLimit.h"
@@ -6,7 +6,12 @@
 #include "model/stacks/StackLimits.h"
 #include "model/stacks/StackMemberLists.h"
 #include "model/stacks/actions/StackMenuItemData.h"
+#include "model/stacks/saved/SavedStackLibrary.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/actions/StackMenusPeers.h"
+#include "stacks/spring/menus/SpringMenus.h"
 #include "store/NoteStore.h"
 #include "widgets/MenuSeparators.h"
 #include "widgets/menus/MenuSymbols.h"
@@ -38,26 +43,33 @@ bool stackFolderExists(const std::optional<QUuid> &folderID, const NoteStore &st
 
 } // namespace
 
-void StackController::buildStackMenu(NoteStack &stack, QWidget *anchorView,
-                                     const std::optional<QUuid> &noteID)
+StackMenus::StackMenus(StackRegistry &registry, StackMenusPeers &peers)
+    : StackRoom(registry), peers(peers)
+{}
+
+StackMenus::~StackMenus() = default;
+
+void StackMenus::buildStackMenu(NoteStack &stack, QWidget *anchorView,
+                                const std::optional<QUuid> &noteID)
 {
     const std::unique_ptr<QMenu> menu = makeStackMenu(stack);
     equalizeMenuRowWidths(menu.get());
     presentStackMenu(*menu, stack, anchorView, noteID);
 }
 
-void StackController::appendStackSpringMenuItems(QMenu &menu, NoteStack &stack)
+void StackMenus::appendStackSpringMenuItems(QMenu &menu, NoteStack &stack)
 {
     // As in the Spring's other menus; the menus popping them up do not act on the choice.
     const qsizetype before = menu.actions().size();
-    appendSpringMenuItems(menu, SpringMemberRef::stack(stack));
+    registry.springMenus().appendSpringMenuItems(menu, SpringMemberRef::stack(stack));
     for (QAction *item : menu.actions().mid(before)) {
-        if (bubbleMenuItemKind(*item))
-            connect(item, &QAction::triggered, this, [this, item] { actOnBubbleMenuItem(*item); });
+        if (SpringMenus::bubbleMenuItemKind(*item))
+            connect(item, &QAction::triggered, this,
+                    [this, item] { registry.springMenus().actOnBubbleMenuItem(*item); });
     }
 }
 
-std::unique_ptr<QMenu> StackController::makeStackMenu(NoteStack &stack)
+std::unique_ptr<QMenu> StackMenus::makeStackMenu(NoteStack &stack)
 {
     auto menu = std::make_unique<SymbolRowMenu>();
     menu->setObjectName(QStringLiteral("stackMenu"));
@@ -67,32 +79,31 @@ std::unique_ptr<QMenu> StackController::makeStackMenu(NoteStack &stack)
     };
 
     if (!stack.isCollapsed) {
-        add(tr("New Note"), u"plus", &StackController::actionNewNoteInStack)
+        add(tr("New Note"), u"plus", &StackMenus::actionNewNoteInStack)
             ->setEnabled(canAddNoteToStack(stack));
     }
     appendSeparatorIfNeeded(*menu);
     if (stack.isCollapsed) {
-        add(tr("Expand Stack"), u"chevron.up", &StackController::actionExpandStack);
+        add(tr("Expand Stack"), u"chevron.up", &StackMenus::actionExpandStack);
     } else if (stack.isCompressed) {
         add(tr("Uncompress Stack"), u"rectangle.compress.vertical",
-            &StackController::actionToggleCompress);
+            &StackMenus::actionToggleCompress);
     } else if (stackMenuOffersCompress(stack, windows)) {
-        add(tr("Compress Stack"), u"rectangle.expand.vertical",
-            &StackController::actionToggleCompress);
+        add(tr("Compress Stack"), u"rectangle.expand.vertical", &StackMenus::actionToggleCompress);
     }
     arrangeStackMenuItem(*menu, stack);
     colorNotesMenuItem(*menu, stack);
     appendSeparatorIfNeeded(*menu);
 
-    add(tr("Rename Stack…"), u"pencil", &StackController::actionRenameStack);
+    add(tr("Rename Stack…"), u"pencil", &StackMenus::actionRenameStack);
     const bool hasSavedCopy = std::ranges::any_of(savedStacks.bookmarks(),
                                                   [&](const StackPersistenceFile::Entry &bookmark) {
                                                       return bookmark.bookmarkSourceID == stack.id;
                                                   });
     add(hasSavedCopy ? tr("Update Saved Stack") : tr("Save Stack"), u"bookmark",
-        &StackController::actionSaveStackBookmark);
-    if (!stackMatchesExistingFolder(stack))
-        add(tr("Save as Folder…"), u"folder.badge.plus", &StackController::actionMakeFolder);
+        &StackMenus::actionSaveStackBookmark);
+    if (!peers.stackMatchesExistingFolder(stack))
+        add(tr("Save as Folder…"), u"folder.badge.plus", &StackMenus::actionMakeFolder);
 
     if (stack.isCollapsed) {
         appendStackSpringMenuItems(*menu, stack);
@@ -107,30 +118,29 @@ std::unique_ptr<QMenu> StackController::makeStackMenu(NoteStack &stack)
             TrailingSymbolMenuItemView::installTrailing(symbol, item, true);
         };
         addToggle(tr("Glue to Desktop"), QStringLiteral("pin"), stack.membersGluedToDesktop,
-                  &StackController::actionToggleStackGlue);
+                  &StackMenus::actionToggleStackGlue);
         addToggle(tr("Float on Top"), QStringLiteral("square.on.square"), stack.membersFloatOnTop,
-                  &StackController::actionToggleStackFloat);
+                  &StackMenus::actionToggleStackFloat);
         addToggle(tr("Show on All Desktops"), QStringLiteral("square.grid.2x2"),
-                  stack.membersShowOnAllSpaces, &StackController::actionToggleStackAllSpaces);
+                  stack.membersShowOnAllSpaces, &StackMenus::actionToggleStackAllSpaces);
     }
     appendSeparatorIfNeeded(*menu);
 
     add(stackFolderExists(stack.folderID, windows.store()) ? tr("Remove Stack from Desktop")
                                                            : tr("Unstack Notes"),
-        u"rectangle.stack.badge.minus", &StackController::actionUnstackAll);
-    add(tr("Close Stack"), u"xmark", &StackController::actionCloseStack);
+        u"rectangle.stack.badge.minus", &StackMenus::actionUnstackAll);
+    add(tr("Close Stack"), u"xmark", &StackMenus::actionCloseStack);
     return menu;
 }
 
-bool StackController::canAddNoteToStack(const NoteStack &stack) const
+bool StackMenus::canAddNoteToStack(const NoteStack &stack) const
 {
     return windows.store().notes().size() < noteLimit &&
-           stackCapacityCount(stack) < stackMemberLimit;
+           peers.stackCapacityCount(stack) < stackMemberLimit;
 }
 
-QAction *StackController::addStackMenuCommand(QMenu &menu, const QString &title,
-                                              QStringView symbolName, const QString &data,
-                                              StackMenuCommand command)
+QAction *StackMenus::addStackMenuCommand(QMenu &menu, const QString &title, QStringView symbolName,
+                                         const QString &data, StackMenuCommand command)
 {
     QAction *item = menu.addAction(title);
     item->setData(data);

@@ -1,10 +1,13 @@
-#include "stacks/StackController.h"
+#include "stacks/actions/StackMenus.h"
 
 #include "model/note/record/NoteRecord.h"
 #include "model/stacks/PileLayoutMath.h"
 #include "model/stacks/StackMemberLists.h"
 #include "model/stacks/actions/StackMemberOrder.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/actions/StackMenusPeers.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -13,27 +16,27 @@
 #include <QtGui/QAction>
 #include <algorithm>
 
-void StackController::actionSortByTitle(const QAction &item)
+void StackMenus::actionSortByTitle(const QAction &item)
 {
     if (NoteStack *stack = stackForMenuItem(item))
         sortStackMembers(*stack, titleOrderComparator(-1));
 }
 
-void StackController::actionSortByTitleDescending(const QAction &item)
+void StackMenus::actionSortByTitleDescending(const QAction &item)
 {
     if (NoteStack *stack = stackForMenuItem(item))
         sortStackMembers(*stack, titleOrderComparator(+1));
 }
 
-void StackController::actionSortByRecent(const QAction &item)
+void StackMenus::actionSortByRecent(const QAction &item)
 {
     if (NoteStack *stack = stackForMenuItem(item))
         sortStackMembers(*stack, lastViewedOrderComparator());
 }
 
-StackController::MemberComparator StackController::titleOrderComparator(int expected)
+StackMenus::MemberComparator StackMenus::titleOrderComparator(int expected)
 {
-    return [self = QPointer<StackController>(this), collator = StackMemberOrder::titleCollator(),
+    return [self = QPointer<StackMenus>(this), collator = StackMemberOrder::titleCollator(),
             expected](const QUuid &a, const QUuid &b) {
         if (!self)
             return false;
@@ -45,9 +48,9 @@ StackController::MemberComparator StackController::titleOrderComparator(int expe
     };
 }
 
-StackController::MemberComparator StackController::lastViewedOrderComparator()
+StackMenus::MemberComparator StackMenus::lastViewedOrderComparator()
 {
-    return [self = QPointer<StackController>(this)](const QUuid &a, const QUuid &b) {
+    return [self = QPointer<StackMenus>(this)](const QUuid &a, const QUuid &b) {
         if (!self)
             return false;
         NoteStore &store = self->windows.store();
@@ -55,12 +58,12 @@ StackController::MemberComparator StackController::lastViewedOrderComparator()
     };
 }
 
-void StackController::sortStackMembers(NoteStack &stack, const MemberComparator &comparator)
+void StackMenus::sortStackMembers(NoteStack &stack, const MemberComparator &comparator)
 {
-    if (!isLive(&stack))
+    if (!registry.isLive(&stack))
         return;
-    const auto sortAgain = [self = QPointer<StackController>(this),
-                            target = QPointer<NoteStack>(&stack), comparator] {
+    const auto sortAgain = [self = QPointer<StackMenus>(this), target = QPointer<NoteStack>(&stack),
+                            comparator] {
         if (self && target)
             self->sortStackMembers(*target, comparator);
     };
@@ -71,22 +74,22 @@ void StackController::sortStackMembers(NoteStack &stack, const MemberComparator 
             return;
         }
     }
-    if (!runGeometryTransition(stack, QStringLiteral("sort"), sortAgain))
+    if (!peers.runGeometryTransition(stack, QStringLiteral("sort"), sortAgain))
         return;
-    finishCustomSort(stack, false, false);
+    peers.finishCustomSort(stack, false, false);
     const QList<QUuid> peeked = stack.peekedOutIDs;
     for (const QUuid &noteID : peeked) {
-        if (isLive(&stack))
-            returnPeekedNote(noteID, stack, true);
+        if (registry.isLive(&stack))
+            peers.returnPeekedNote(noteID, stack, true);
     }
     // A member that could not come back would be laid out in a pile it is not in.
-    if (!isLive(&stack) || !stack.peekedOutIDs.isEmpty())
+    if (!registry.isLive(&stack) || !stack.peekedOutIDs.isEmpty())
         return;
     std::stable_sort(stack.orderedNoteIDs.begin(), stack.orderedNoteIDs.end(), comparator);
     relayoutPileAfterReorder(stack);
 }
 
-void StackController::relayoutPileAfterReorder(NoteStack &stack)
+void StackMenus::relayoutPileAfterReorder(NoteStack &stack)
 {
     if (stack.orderedNoteIDs.isEmpty())
         return;
@@ -102,17 +105,17 @@ void StackController::relayoutPileAfterReorder(NoteStack &stack)
     // The pile keeps its place: it grows up from where its lowest member rests.
     QList<std::optional<Rect>> laidOut;
     for (const QUuid &noteID : uuidsRemovingMembers(stack.orderedNoteIDs, stack.peekedOutIDs)) {
-        const auto frame = m_layout.constFind(noteID);
-        laidOut.append(frame == m_layout.cend() ? std::nullopt : std::optional(*frame));
+        const auto frame = registry.layout().constFind(noteID);
+        laidOut.append(frame == registry.layout().cend() ? std::nullopt : std::optional(*frame));
     }
     const std::optional<qsizetype> lowest = PileLayoutMath::pileAnchorIndex(laidOut);
     const Rect anchor = lowest ? *laidOut.at(*lowest) : *firstFrame;
 
-    stopObservingMemberWindows(stack);
-    removeAllHoverTrackers(stack);
-    relayoutAfterMembershipChange(stack, *screen, {}, false, anchor.size, anchor, false);
+    peers.stopObservingMemberWindows(stack);
+    peers.removeAllHoverTrackers(stack);
+    peers.relayoutAfterMembershipChange(stack, *screen, {}, false, anchor.size, anchor, false);
     // The relayout puts the hover trackers back; the window observers are ours to restore.
-    if (isLive(&stack))
-        observeMemberWindows(stack);
-    scheduleStackPersistence();
+    if (registry.isLive(&stack))
+        peers.observeMemberWindows(stack);
+    registry.scheduleStackPersistence();
 }

@@ -1,10 +1,14 @@
-#include "stacks/StackController.h"
+#include "stacks/library/SavedStackCatalogue.h"
 
 #include "model/stacks/StackDropMath.h"
+#include "model/stacks/saved/SavedStackLibrary.h"
 #include "model/stacks/saved/StackRestoreSanitizer.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/library/LibraryStackUndoCommand.h"
+#include "stacks/library/SavedStackCataloguePeers.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/peek/PeekController.h"
 #include "store/NoteStore.h"
@@ -98,11 +102,11 @@ struct CollapsedMembers
 
 // A member of a removed entry that no entry holds now, where its visible window stands, at its
 // remembered size when that is usable.
-std::optional<StackDropMath::Target> releasedMemberFrame(const StackController &controller,
+std::optional<StackDropMath::Target> releasedMemberFrame(const SavedStackCatalogue &catalogue,
                                                          const QUuid &noteID, const Entry &removed)
 {
-    const StackWindowServices &windows = controller.windows;
-    if (controller.savedStacks.entryContainingNote(noteID) || !windows.isNoteWindowVisible(noteID))
+    const StackWindowServices &windows = catalogue.windows;
+    if (catalogue.savedStacks.entryContainingNote(noteID) || !windows.isNoteWindowVisible(noteID))
         return std::nullopt;
     std::optional<Rect> frame = windows.noteWindowFrame(noteID);
     if (!frame)
@@ -117,13 +121,13 @@ std::optional<StackDropMath::Target> releasedMemberFrame(const StackController &
 
 // The visible members a removed stack let go spread out from its last member, a step at a
 // time towards the middle of the screen.
-void fanOutReleasedMembers(StackController &controller, const Entry &removed)
+void fanOutReleasedMembers(SavedStackCatalogue &catalogue, const Entry &removed)
 {
-    StackWindowServices &windows = controller.windows;
+    StackWindowServices &windows = catalogue.windows;
     QList<StackDropMath::Target> kept;
     for (auto noteID = removed.orderedNoteIDs.crbegin(); noteID != removed.orderedNoteIDs.crend();
          ++noteID) {
-        if (const auto released = releasedMemberFrame(controller, *noteID, removed))
+        if (const auto released = releasedMemberFrame(catalogue, *noteID, removed))
             kept.append(*released);
     }
     if (kept.size() < 2)
@@ -146,20 +150,21 @@ void fanOutReleasedMembers(StackController &controller, const Entry &removed)
         if (window && target != targets.cend())
             moves.append({window, *target});
     }
-    controller.flyFrames(moves, std::nullopt, std::nullopt, {}, 0);
+    catalogue.peers.flyFrames(moves, std::nullopt, std::nullopt, {}, 0);
 }
 
 // Why the change cannot be made now; nothing has changed when it is refused, but edits
 // committed before a note that refused stay committed: they are the user's.
-std::optional<SavedStackError> refusal(StackController &controller, const QSet<QUuid> &changed,
+std::optional<SavedStackError> refusal(SavedStackCatalogue &catalogue, const QSet<QUuid> &changed,
                                        const QList<QUuid> &involved)
 {
-    if (std::ranges::any_of(changed, [&](const QUuid &id) { return controller.isStackBusy(id); }))
+    if (std::ranges::any_of(changed,
+                            [&](const QUuid &id) { return catalogue.peers.isStackBusy(id); }))
         return SavedStackError::busy();
-    if (!controller.allNotesLoaded(QSet<QUuid>(involved.cbegin(), involved.cend())))
+    if (!catalogue.allNotesLoaded(QSet<QUuid>(involved.cbegin(), involved.cend())))
         return SavedStackError::unavailable();
     for (const QUuid &noteID : involved) {
-        if (!controller.windows.commitPendingEdits(noteID))
+        if (!catalogue.windows.commitPendingEdits(noteID))
             return SavedStackError::busy();
     }
     return std::nullopt;
@@ -167,15 +172,15 @@ std::optional<SavedStackError> refusal(StackController &controller, const QSet<Q
 
 // The side the change replaces: the catalogue, the changed stacks on the desktop and those
 // peeked out whole, the Spring as last written and the touched notes showing on their own.
-StackController::LibraryStackSide desktopBefore(const StackController &controller,
-                                                const QList<Entry> &entries,
-                                                const QSet<QUuid> &changed,
-                                                const QList<NoteStack *> &affected,
-                                                const QList<QUuid> &involved)
+SavedStackCatalogue::LibraryStackSide desktopBefore(const SavedStackCatalogue &catalogue,
+                                                    const QList<Entry> &entries,
+                                                    const QSet<QUuid> &changed,
+                                                    const QList<NoteStack *> &affected,
+                                                    const QList<QUuid> &involved)
 {
-    StackController::LibraryStackSide before;
+    SavedStackCatalogue::LibraryStackSide before;
     before.entries = entries;
-    const PeekController *peeks = controller.peekIfMade();
+    const PeekController *peeks = catalogue.registry.peekIfMade();
     for (const NoteStack *stack : affected) {
         before.openStackIDs.insert(stack->id);
         if (peeks && peeks->isWholeStackPeekedOut(*stack))
@@ -184,13 +189,14 @@ StackController::LibraryStackSide desktopBefore(const StackController &controlle
     // A one-note entry shows as its note's plain window.
     for (const Entry &entry : entries) {
         if (changed.contains(entry.id) && entry.orderedNoteIDs.size() == 1 &&
-            controller.windows.isNoteWindowVisible(entry.orderedNoteIDs.constFirst()))
+            catalogue.windows.isNoteWindowVisible(entry.orderedNoteIDs.constFirst()))
             before.openStackIDs.insert(entry.id);
     }
-    if (const auto &written = controller.persistence.lastStackPersistenceSnapshot)
+    if (const auto &written = catalogue.persistence.lastStackPersistenceSnapshot)
         before.spring = written->spring;
     for (const QUuid &noteID : involved) {
-        if (!controller.stackHolding(noteID) && controller.windows.isNoteWindowVisible(noteID))
+        if (!catalogue.registry.stackHolding(noteID) &&
+            catalogue.windows.isNoteWindowVisible(noteID))
             before.looseNoteIDs.insert(noteID);
     }
     return before;
@@ -216,14 +222,15 @@ CollapsedMembers collapsedMembersOf(const QList<NoteStack *> &affected,
 
 // The bookmarks with the linked one pointing at its new source; `linkBefore` gets its former
 // source, for the way back.
-QList<Entry> relinkedBookmarks(QList<Entry> bookmarks, const StackController::BookmarkLink &link,
-                               std::optional<StackController::BookmarkLink> &linkBefore)
+QList<Entry> relinkedBookmarks(QList<Entry> bookmarks,
+                               const SavedStackCatalogue::BookmarkLink &link,
+                               std::optional<SavedStackCatalogue::BookmarkLink> &linkBefore)
 {
     for (Entry &bookmark : bookmarks) {
         if (bookmark.id != link.bookmarkID)
             continue;
         if (!linkBefore)
-            linkBefore = StackController::BookmarkLink{bookmark.id, bookmark.bookmarkSourceID};
+            linkBefore = SavedStackCatalogue::BookmarkLink{bookmark.id, bookmark.bookmarkSourceID};
         bookmark.bookmarkSourceID = link.sourceID;
     }
     return bookmarks;
@@ -246,45 +253,45 @@ struct DesktopPlan
 // Notes filed in a stack that stays closed lose their windows, the stacks to show come back
 // from their new entries, and the notes left loose show as plain windows (those that showed
 // so before an undone change open again), those of removed stacks fanned out.
-void rebuildDesktop(StackController &controller, const DesktopPlan &plan)
+void rebuildDesktop(SavedStackCatalogue &catalogue, const DesktopPlan &plan)
 {
-    StackWindowServices &windows = controller.windows;
-    const SavedStackLibrary &catalogue = controller.savedStacks;
+    StackWindowServices &windows = catalogue.windows;
+    const SavedStackLibrary &saved = catalogue.savedStacks;
     for (const QUuid &noteID : plan.involved) {
-        const std::optional<Entry> entry = catalogue.entryContainingNote(noteID);
+        const std::optional<Entry> entry = saved.entryContainingNote(noteID);
         if (entry && !plan.openStackIDs.contains(entry->id))
             windows.closeWindowKeepingNote(noteID);
     }
-    controller.reopenLibraryStacks(plan.openStackIDs, plan.entries, plan.spring,
-                                   plan.peekedStackIDs);
+    catalogue.reopenLibraryStacks(plan.openStackIDs, plan.entries, plan.spring,
+                                  plan.peekedStackIDs);
     for (const QUuid &noteID : plan.collapsed.shown) {
-        if (controller.stackHolding(noteID))
+        if (catalogue.registry.stackHolding(noteID))
             continue;
-        const std::optional<Entry> entry = catalogue.entryContainingNote(noteID);
+        const std::optional<Entry> entry = saved.entryContainingNote(noteID);
         if (!entry || plan.openStackIDs.contains(entry->id))
-            controller.memberMoves().reshowReleasedMember(noteID,
-                                                          plan.collapsed.hidden.contains(noteID));
+            catalogue.registry.memberMoves().reshowReleasedMember(
+                noteID, plan.collapsed.hidden.contains(noteID));
     }
     for (const QUuid &noteID : plan.looseNoteIDs) {
-        if (!controller.stackHolding(noteID) && !catalogue.entryContainingNote(noteID) &&
+        if (!catalogue.registry.stackHolding(noteID) && !saved.entryContainingNote(noteID) &&
             !windows.isNoteWindowVisible(noteID))
             windows.openNoteWindow(noteID);
     }
     for (const QUuid &noteID : plan.involved) {
-        if (controller.stackHolding(noteID))
+        if (catalogue.registry.stackHolding(noteID))
             continue;
         windows.setForceTitleVisible(false, noteID);
         windows.applyWindowLevel(noteID);
     }
     for (const Entry &entry : plan.entriesBefore) {
         if (plan.changed.contains(entry.id) && !firstEntryWithID(plan.entries, entry.id))
-            fanOutReleasedMembers(controller, entry);
+            fanOutReleasedMembers(catalogue, entry);
     }
 }
 
 } // namespace
 
-bool StackController::allNotesLoaded(const QSet<QUuid> &noteIDs) const
+bool SavedStackCatalogue::allNotesLoaded(const QSet<QUuid> &noteIDs) const
 {
     NoteStore &store = windows.store();
     return std::ranges::all_of(noteIDs,
@@ -292,7 +299,7 @@ bool StackController::allNotesLoaded(const QSet<QUuid> &noteIDs) const
 }
 
 std::expected<void, SavedStackError>
-StackController::applyLibraryStackChange(const LibraryStackChange &change)
+SavedStackCatalogue::applyLibraryStackChange(const LibraryStackChange &change)
 {
     auto replaced = commitLibraryStackChange(change);
     if (!replaced)
@@ -303,10 +310,10 @@ StackController::applyLibraryStackChange(const LibraryStackChange &change)
     return {};
 }
 
-std::expected<std::optional<StackController::LibraryStackSide>, SavedStackError>
-StackController::commitLibraryStackChange(const LibraryStackChange &change)
+std::expected<std::optional<SavedStackCatalogue::LibraryStackSide>, SavedStackError>
+SavedStackCatalogue::commitLibraryStackChange(const LibraryStackChange &change)
 {
-    if (stackWritesRefused())
+    if (peers.stackWritesRefused())
         return std::unexpected(SavedStackError::save(QString()));
     const QList<Entry> entriesBefore = savedStacks.entries();
     const QSet<QUuid> changed = changedStackIDs(entriesBefore, change.entries);
@@ -336,13 +343,13 @@ StackController::commitLibraryStackChange(const LibraryStackChange &change)
 
     // The saved entries outlive their stacks: they are what the catalogue is replaced from.
     for (NoteStack *stack : std::as_const(affected))
-        dissolveStack(stack, false, true, true);
+        registry.dissolveStack(stack, false, true, true);
     const QList<Entry> bookmarksBefore = savedStacks.bookmarks();
     if (change.bookmarkLink)
         savedStacks.setBookmarks(
             relinkedBookmarks(bookmarksBefore, *change.bookmarkLink, before.bookmarkLink));
     savedStacks.setEntries(change.entries);
-    persistStacksNow(plan.spring);
+    peers.persistStacksNow(plan.spring);
     if (const std::optional<QString> error = savedStacks.saveError()) {
         // The desktop goes back as it was; the error stays for the library to show.
         savedStacks.setBookmarks(bookmarksBefore);
@@ -353,8 +360,8 @@ StackController::commitLibraryStackChange(const LibraryStackChange &change)
     }
 
     rebuildDesktop(*this, plan);
-    scheduleStackPersistence();
-    if (PeekController *peek = peekIfMade();
+    registry.scheduleStackPersistence();
+    if (PeekController *peek = registry.peekIfMade();
         peek && peek->lastClosedStack && !savedStacks.entryWithID(peek->lastClosedStack->stackID))
         peek->lastClosedStack.reset();
     windows.bumpStateRevision(involved);

@@ -1,8 +1,10 @@
-#include "stacks/StackController.h"
+#include "stacks/spring/menus/SpringMenus.h"
 
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "model/values/ScreenLayout.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/SpringSnoozeOptions.h"
@@ -30,8 +32,10 @@ QVariant memberData(const SpringMemberRef &member)
 
 } // namespace
 
-QAction *StackController::addBubbleMenuItem(QMenu &menu, const QString &title,
-                                            BubbleMenuItem kind, const QVariant &data)
+SpringMenus::SpringMenus(StackRegistry &registry) : StackRoom(registry) {}
+
+QAction *SpringMenus::addBubbleMenuItem(QMenu &menu, const QString &title, BubbleMenuItem kind,
+                                        const QVariant &data)
 {
     QAction *item = menu.addAction(title);
     item->setProperty(bubbleMenuItemProperty, int(kind));
@@ -39,8 +43,7 @@ QAction *StackController::addBubbleMenuItem(QMenu &menu, const QString &title,
     return item;
 }
 
-std::optional<StackController::BubbleMenuItem>
-StackController::bubbleMenuItemKind(const QAction &item)
+std::optional<SpringMenus::BubbleMenuItem> SpringMenus::bubbleMenuItemKind(const QAction &item)
 {
     const QVariant kind = item.property(bubbleMenuItemProperty);
     if (kind.typeId() != QMetaType::Int)
@@ -48,14 +51,13 @@ StackController::bubbleMenuItemKind(const QAction &item)
     return BubbleMenuItem(kind.toInt());
 }
 
-void StackController::appendSpringMenuItems(QMenu &menu,
-                                            const std::optional<SpringMemberRef> &member)
+void SpringMenus::appendSpringMenuItems(QMenu &menu, const std::optional<SpringMemberRef> &member)
 {
     if (!windows.store().preferences().springEnabled)
         return;
     // Without a Spring this forms one from the free bubbles.
-    springDock().gatherFreeBubblesIntoSpring();
-    const SpringController &spring = springState();
+    registry.springDock().gatherFreeBubblesIntoSpring();
+    const SpringController &spring = registry.springState();
     if (!spring.exists())
         return;
     const bool canCleanUp = spring.membersArranged || !spring.pinnedMembers.isEmpty();
@@ -73,11 +75,10 @@ void StackController::appendSpringMenuItems(QMenu &menu,
     }
     appendSeparatorIfNeeded(menu);
     // Offered for every bubble while a Spring exists: docked, pinned or free.
-    addBubbleMenuItem(menu, tr("Remove Bubble"), BubbleMenuItem::removeBubble,
-                      memberData(*member));
+    addBubbleMenuItem(menu, tr("Remove Bubble"), BubbleMenuItem::removeBubble, memberData(*member));
 }
 
-void StackController::buildFanBubbleMenu(QMenu &menu)
+void SpringMenus::buildFanBubbleMenu(QMenu &menu)
 {
     menu.setObjectName(QStringLiteral("fanBubbleMenu"));
     QAction *always = addBubbleMenuItem(menu, tr("Always Show Bubble"),
@@ -90,56 +91,56 @@ void StackController::buildFanBubbleMenu(QMenu &menu)
         ->setEnabled(windows.canOpenPreferences());
 }
 
-void StackController::buildSpringMenu(QMenu &menu)
+void SpringMenus::buildSpringMenu(QMenu &menu)
 {
     menu.setObjectName(QStringLiteral("springMenu"));
     appendSpringMenuItems(menu, std::nullopt);
 
     QMenu *hide = menu.addMenu(tr("Hide Spring"));
-    const std::array<QString, springSnoozeSeconds.size()> hideTitles{
-        tr("10 Minutes"), tr("1 Hour"), tr("3 Hours"), tr("24 Hours")};
+    const std::array<QString, springSnoozeSeconds.size()> hideTitles{tr("10 Minutes"), tr("1 Hour"),
+                                                                     tr("3 Hours"), tr("24 Hours")};
     for (std::size_t option = 0; option < hideTitles.size(); ++option)
         addBubbleMenuItem(*hide, hideTitles[option], BubbleMenuItem::hideSpring,
                           springSnoozeSeconds[option]);
     appendSeparatorIfNeeded(menu);
 
-    const SpringController &spring = springState();
+    const SpringController &spring = registry.springState();
     if (spring.revealOnHover && spring.panel) {
         // The side the Spring moves to is the one away from it, the screen's middle counting
         // as the right.
         const double anchorMid = spring.panel->frame().midX();
-        const ScreenInfo screen =
-            stackBubbles().screenForWindow(*spring.panel).value_or(springDock().springScreen());
+        const ScreenInfo screen = registry.stackBubbles()
+                                      .screenForWindow(*spring.panel)
+                                      .value_or(registry.springDock().springScreen());
         const bool moveRight = screen.visibleFrame.midX() > anchorMid;
-        addBubbleMenuItem(menu,
-                          moveRight ? tr("Move Spring to Right Side")
-                                    : tr("Move Spring to Left Side"),
-                          BubbleMenuItem::moveSpringRevealSide, {});
+        addBubbleMenuItem(
+            menu, moveRight ? tr("Move Spring to Right Side") : tr("Move Spring to Left Side"),
+            BubbleMenuItem::moveSpringRevealSide, {});
     }
     appendSeparatorIfNeeded(menu);
     addBubbleMenuItem(menu, tr("Spring Settings…"), BubbleMenuItem::openFanPreferences, {})
         ->setEnabled(windows.canOpenPreferences());
 }
 
-void StackController::showFanBubbleMenu(FanBubbleView &view)
+void SpringMenus::showFanBubbleMenu(FanBubbleView &view)
 {
     QMenu menu;
     buildFanBubbleMenu(menu);
     popUpBubbleMenu(menu, view);
 }
 
-void StackController::showSpringMenu(FanBubbleView &view)
+void SpringMenus::showSpringMenu(FanBubbleView &view)
 {
     QMenu menu;
     buildSpringMenu(menu);
     popUpBubbleMenu(menu, view);
 }
 
-void StackController::popUpBubbleMenu(QMenu &menu, QWidget &view)
+void SpringMenus::popUpBubbleMenu(QMenu &menu, QWidget &view)
 {
     if (menu.actions().isEmpty())
         return;
-    const QPointer<StackController> self(this);
+    const QPointer<SpringMenus> self(this);
     const QPointer<QWidget> heldView(&view);
     bubbles.bubbleMenuTracking = true;
     // At the view's top-left corner, where the menu hangs from the bubble.

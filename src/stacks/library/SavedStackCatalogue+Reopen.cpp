@@ -1,8 +1,12 @@
-#include "stacks/StackController.h"
+#include "stacks/library/SavedStackCatalogue.h"
 
 #include "model/stacks/SpringMemberRef.h"
+#include "model/stacks/saved/SavedStackLibrary.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/library/SavedStackCataloguePeers.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "windows/services/StackWindowServices.h"
@@ -49,10 +53,10 @@ SpringSlot springSlotOf(const SpringRecord &spring, const QUuid &stackID)
 
 } // namespace
 
-void StackController::reopenLibraryStacks(const QSet<QUuid> &openStackIDs,
-                                          const QList<Entry> &entries,
-                                          const std::optional<SpringRecord> &spring,
-                                          const QSet<QUuid> &peekedStackIDs)
+void SavedStackCatalogue::reopenLibraryStacks(const QSet<QUuid> &openStackIDs,
+                                              const QList<Entry> &entries,
+                                              const std::optional<SpringRecord> &spring,
+                                              const QSet<QUuid> &peekedStackIDs)
 {
     const QSet<QUuid> inSpring = springStackIDs(spring);
     for (const Entry &entry : entries) {
@@ -69,9 +73,10 @@ void StackController::reopenLibraryStacks(const QSet<QUuid> &openStackIDs,
         if (available.size() < 2)
             continue;
         // Placed here, not shown: the bubbles and the Spring come first.
-        peek().reopenClosedStack(makeOpeningSnapshot(entry, available, {}, std::nullopt), true,
-                                 false, peekedStackIDs.contains(entry.id));
-        NoteStack *stack = liveStack(entry.id);
+        registry.peek().reopenClosedStack(
+            peers.makeOpeningSnapshot(entry, available, {}, std::nullopt), true, false,
+            peekedStackIDs.contains(entry.id));
+        NoteStack *stack = registry.liveStack(entry.id);
         if (!stack || !inSpring.contains(entry.id))
             continue;
         const Point origin(entry.bubbleX.value_or(defaultBubbleCoordinate),
@@ -79,34 +84,34 @@ void StackController::reopenLibraryStacks(const QSet<QUuid> &openStackIDs,
         // The Spring docks the bubble where the entry had it.
         if (stack->chrome.bubblePanel.isNull())
             stack->bubbleOrigin = origin;
-        stackBubbles().makeStackBubblePanel(*stack, false, origin);
-        if (!spring || !springDock().isSpringShown())
+        registry.stackBubbles().makeStackBubblePanel(*stack, false, origin);
+        if (!spring || !registry.springDock().isSpringShown())
             continue;
         const SpringSlot slot = springSlotOf(*spring, entry.id);
         const SpringMemberRef member = SpringMemberRef::stack(*stack);
-        if (springDock().dockBubbleInSpring(member, slot.index.value_or(0), !slot.index,
-                                            SpringDock::SpringDockPlacement::relayout) &&
+        if (registry.springDock().dockBubbleInSpring(member, slot.index.value_or(0), !slot.index,
+                                                     SpringDock::SpringDockPlacement::relayout) &&
             slot.pinned)
-            springDock().pinSpringMember(member, origin, false);
+            registry.springDock().pinSpringMember(member, origin, false);
     }
     // The Spring is rebuilt around the stacks it holds, so only once they all stand.
-    if (spring && !springDock().isSpringShown())
-        springDock().restoreSpring(*spring);
+    if (spring && !registry.springDock().isSpringShown())
+        registry.springDock().restoreSpring(*spring);
 
     for (const Entry &entry : entries) {
         if (!openStackIDs.contains(entry.id))
             continue;
-        NoteStack *stack = liveStack(entry.id);
+        NoteStack *stack = registry.liveStack(entry.id);
         if (!stack)
             continue;
         if (entry.isCollapsed.value_or(false)) {
-            stackBubbles().collapseStack(*stack, false);
+            registry.stackBubbles().collapseStack(*stack, false);
         } else if (!peekedStackIDs.contains(entry.id)) {
             windows.userHiddenStacks().remove(stack->id);
             if (stack->isCollapsed)
-                peek().showCollapsedStack(*stack);
+                registry.peek().showCollapsedStack(*stack);
             else
-                peek().showWholeStack(*stack, true);
+                registry.peek().showWholeStack(*stack, true);
         }
     }
 }

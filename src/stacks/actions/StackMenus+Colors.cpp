@@ -1,10 +1,14 @@
-#include "stacks/StackController.h"
+#include "stacks/actions/StackMenus.h"
 
 #include "model/appearance/StickyColor.h"
 #include "model/stacks/actions/ColorSwatchFill.h"
 #include "model/stacks/actions/StackMenuItemData.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/actions/StackMenusPeers.h"
 #include "widgets/MenuSeparators.h"
+#include "windows/services/StackWindowServices.h"
 
 #include <QtGui/QAction>
 #include <QtGui/QIconEngine>
@@ -22,7 +26,7 @@ public:
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
     {
-        StackController::drawColorSwatch(*painter, m_hex, rect);
+        StackMenus::drawColorSwatch(*painter, m_hex, rect);
     }
     // Clear around the oval.
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
@@ -40,42 +44,42 @@ private:
 };
 
 // One row per paper colour, each naming the stack and its colour.
-void appendPaperColorRows(StackController &controller, QMenu &menu, const NoteStack &stack,
-                          StackController::StackMenuCommand command)
+void appendPaperColorRows(StackMenus &menus, QMenu &menu, const NoteStack &stack,
+                          StackMenus::StackMenuCommand command)
 {
     for (const StickyColor color : StickyPalette::paperColors()) {
-        QAction *row = controller.addStackMenuCommand(
-            menu, StickyPalette::displayName(color), {},
-            StackMenuItemData::forColorRow(stack.id, color), command);
+        QAction *row =
+            menus.addStackMenuCommand(menu, StickyPalette::displayName(color), {},
+                                      StackMenuItemData::forColorRow(stack.id, color), command);
         row->setIcon(QIcon(new ColorSwatchIconEngine(StickyPalette::topHex(color))));
     }
 }
 
 } // namespace
 
-QAction *StackController::colorNotesMenuItem(QMenu &menu, const NoteStack &stack)
+QAction *StackMenus::colorNotesMenuItem(QMenu &menu, const NoteStack &stack)
 {
     const QString data = StackMenuItemData::forID(stack.id);
     QAction *parent = addStackMenuCommand(menu, tr("Color Notes"), u"paintpalette", data, nullptr);
     auto *colors = new QMenu(&menu);
     parent->setMenu(colors);
-    addStackMenuCommand(*colors, tr("Unique Colors"), {}, data, &StackController::actionRecolor);
+    addStackMenuCommand(*colors, tr("Unique Colors"), {}, data, &StackMenus::actionRecolor);
 
     QAction *spectrumItem = addStackMenuCommand(*colors, tr("Spectrum"), {}, data, nullptr);
     auto *spectrum = new QMenu(colors);
     spectrumItem->setMenu(spectrum);
-    appendPaperColorRows(*this, *spectrum, stack, &StackController::actionSpectrumColor);
+    appendPaperColorRows(*this, *spectrum, stack, &StackMenus::actionSpectrumColor);
     appendSeparatorIfNeeded(*spectrum);
-    addStackMenuCommand(*spectrum, tr("Random"), {}, data, &StackController::actionSpectrum);
+    addStackMenuCommand(*spectrum, tr("Random"), {}, data, &StackMenus::actionSpectrum);
 
     QAction *sameItem = addStackMenuCommand(*colors, tr("Same Color"), {}, data, nullptr);
     auto *same = new QMenu(colors);
     sameItem->setMenu(same);
-    appendPaperColorRows(*this, *same, stack, &StackController::actionColorAll);
+    appendPaperColorRows(*this, *same, stack, &StackMenus::actionColorAll);
     return parent;
 }
 
-bool StackController::drawColorSwatch(QPainter &painter, const QString &hex, const QRectF &rect)
+bool StackMenus::drawColorSwatch(QPainter &painter, const QString &hex, const QRectF &rect)
 {
     const QRectF oval = rect.adjusted(1, 1, -1, -1);
     painter.save();

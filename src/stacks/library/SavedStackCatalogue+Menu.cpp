@@ -1,10 +1,15 @@
-#include "stacks/StackController.h"
+#include "stacks/library/SavedStackCatalogue.h"
 
 #include "model/stacks/saved/SavedStackDisplayName.h"
+#include "model/stacks/saved/SavedStackLibrary.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/library/SavedStackCataloguePeers.h"
+#include "windows/services/StackWindowServices.h"
 
-QList<SavedStackListing> StackController::savedStackListings() const
+QList<SavedStackListing> SavedStackCatalogue::savedStackListings() const
 {
-    const StackFolderNameLookup folderName = folderNameLookup();
+    const StackFolderNameLookup folderName = peers.folderNameLookup();
     QList<SavedStackListing> listings;
     for (const StackPersistenceFile::Entry &entry : savedStacks.entries()) {
         listings.append({.id = entry.id,
@@ -14,18 +19,18 @@ QList<SavedStackListing> StackController::savedStackListings() const
     return listings;
 }
 
-qsizetype StackController::savedStackAndBookmarkCount() const
+qsizetype SavedStackCatalogue::savedStackAndBookmarkCount() const
 {
     return savedStacks.entries().size() + savedStacks.bookmarks().size();
 }
 
-void StackController::observeSavedStacks(QObject *context, std::function<void()> changed)
+void SavedStackCatalogue::observeSavedStacks(QObject *context, std::function<void()> changed)
 {
     QObject::connect(&savedStacks, &SavedStackLibrary::entriesChanged, context, changed);
     QObject::connect(&savedStacks, &SavedStackLibrary::bookmarksChanged, context, changed);
 }
 
-void StackController::observeSavedStackFocusRequest(
+void SavedStackCatalogue::observeSavedStackFocusRequest(
     QObject *context, std::function<void(const std::optional<QUuid> &)> requested)
 {
     // A request made before the library window existed is what opened it.
@@ -34,7 +39,7 @@ void StackController::observeSavedStackFocusRequest(
                      [this, requested] { requested(savedStacks.focusRequest()); });
 }
 
-bool StackController::isNoteInSavedStack(const QUuid &noteID) const
+bool SavedStackCatalogue::isNoteInSavedStack(const QUuid &noteID) const
 {
     return savedStacks.entryContainingNote(noteID).has_value();
 }

@@ -1,13 +1,16 @@
-#include "stacks/StackController.h"
+#include "stacks/actions/StackMenus.h"
 
 #include "model/note/NoteLimit.h"
 #include "model/stacks/StackLimits.h"
 #include "model/stacks/actions/StackMenuItemData.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/StackUpdateErrorAlert.h"
-#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/actions/StackMenusPeers.h"
+#include "stacks/bubbles/StackCollapsing.h"
+#include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/members/MemberMoves.h"
-#include "stacks/ordering/StackWindowOrderingPolicy.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -20,127 +23,129 @@ const QString newNoteInStackEvent = QStringLiteral("new-note");
 
 } // namespace
 
-NoteStack *StackController::stackForMenuItem(const QAction &item) const
+NoteStack *StackMenus::stackForMenuItem(const QAction &item) const
 {
     const std::optional<QUuid> id = StackMenuItemData::idOf(item.data());
-    return id ? liveStack(*id) : nullptr;
+    return id ? registry.liveStack(*id) : nullptr;
 }
 
-void StackController::actionNewNoteInStack(const QAction &item)
+void StackMenus::actionNewNoteInStack(const QAction &item)
 {
     if (NoteStack *stack = stackForMenuItem(item))
         addNewNoteToStack(*stack);
 }
 
-void StackController::actionExpandStack(const QAction &item)
+void StackMenus::actionExpandStack(const QAction &item)
 {
     if (NoteStack *stack = stackForMenuItem(item))
-        stackBubbles().expandStack(*stack, true, true);
+        registry.stackCollapsing().expandStack(*stack, true, true);
 }
 
-void StackController::actionToggleStackBubble(const QAction &item)
+void StackMenus::actionToggleStackBubble(const QAction &item)
 {
     if (NoteStack *stack = stackForMenuItem(item))
-        stackBubbles().toggleStackCollapse(*stack);
+        registry.stackCollapsing().toggleStackCollapse(*stack);
 }
 
-void StackController::actionRenameStack(const QAction &item)
+void StackMenus::actionRenameStack(const QAction &item)
 {
     if (NoteStack *stack = stackForMenuItem(item))
         promptRenameStack(*stack);
 }
 
-void StackController::actionSaveStackBookmark(const QAction &item)
+void StackMenus::actionSaveStackBookmark(const QAction &item)
 {
     // Saving needs the live stack; one gone since the menu opened makes the item stale, which
     // tells nothing, rather than a save that failed.
     const NoteStack *stack = stackForMenuItem(item);
     if (!stack)
         return;
-    if (const auto saved = saveStack(stack->id, windows.keyNoteUndoStack()); !saved)
+    if (const auto saved =
+            registry.savedStackCatalogue().saveStack(stack->id, windows.keyNoteUndoStack());
+        !saved)
         presentStackUpdateError(saved.error());
 }
 
-void StackController::actionMakeFolder(const QAction &item)
+void StackMenus::actionMakeFolder(const QAction &item)
 {
     if (NoteStack *stack = stackForMenuItem(item))
-        saveStackToFolder(*stack);
+        peers.saveStackToFolder(*stack);
 }
 
-void StackController::actionToggleCompress(const QAction &item)
+void StackMenus::actionToggleCompress(const QAction &item)
 {
     NoteStack *stack = stackForMenuItem(item);
     if (!stack)
         return;
     if (stack->isCompressed)
-        decompressStack(*stack, true);
+        peers.decompressStack(*stack, true);
     else
-        compressStack(*stack, true);
+        peers.compressStack(*stack, true);
 }
 
-void StackController::actionToggleStackGlue(const QAction &item)
+void StackMenus::actionToggleStackGlue(const QAction &item)
 {
     if (NoteStack *stack = stackForMenuItem(item))
-        setMembersGluedToDesktop(stack, !stack->membersGluedToDesktop);
+        peers.setMembersGluedToDesktop(stack, !stack->membersGluedToDesktop);
 }
 
-void StackController::actionToggleStackFloat(const QAction &item)
+void StackMenus::actionToggleStackFloat(const QAction &item)
 {
     if (NoteStack *stack = stackForMenuItem(item))
-        setMembersFloatOnTop(stack, !stack->membersFloatOnTop);
+        peers.setMembersFloatOnTop(stack, !stack->membersFloatOnTop);
 }
 
-void StackController::actionToggleStackAllSpaces(const QAction &item)
+void StackMenus::actionToggleStackAllSpaces(const QAction &item)
 {
     if (NoteStack *stack = stackForMenuItem(item))
-        setMembersShowOnAllSpaces(stack, !stack->membersShowOnAllSpaces);
+        peers.setMembersShowOnAllSpaces(stack, !stack->membersShowOnAllSpaces);
 }
 
-void StackController::actionUnstackAll(const QAction &item)
+void StackMenus::actionUnstackAll(const QAction &item)
 {
     const QPointer<NoteStack> stack = stackForMenuItem(item);
     if (!stack)
         return;
     if (stack->isCollapsed)
-        stackBubbles().expandStack(*stack, true, true);
+        registry.stackCollapsing().expandStack(*stack, true, true);
     if (stack)
-        unstack(*stack);
+        peers.unstack(*stack);
 }
 
-void StackController::actionCloseStack(const QAction &item)
+void StackMenus::actionCloseStack(const QAction &item)
 {
     if (NoteStack *stack = stackForMenuItem(item))
-        closeStack(*stack);
+        peers.closeStack(*stack);
 }
 
-void StackController::actionClosePeekedNote(const QAction &item)
+void StackMenus::actionClosePeekedNote(const QAction &item)
 {
     const std::optional<QUuid> noteID = StackMenuItemData::idOf(item.data());
     if (!noteID)
         return;
     // A note back in its pile, or in no stack any more, stays open.
-    const NoteStack *stack = stackHolding(*noteID);
+    const NoteStack *stack = registry.stackHolding(*noteID);
     if (stack && stack->peekedOutIDs.contains(*noteID))
         windows.closeNoteFromTitle(*noteID);
 }
 
-void StackController::actionRemovePeekedFromStack(const QAction &item)
+void StackMenus::actionRemovePeekedFromStack(const QAction &item)
 {
     const std::optional<QUuid> noteID = StackMenuItemData::idOf(item.data());
     if (!noteID)
         return;
     // A note no live stack holds any more is left as it is: its saved stacks are an edit the
     // user never saw in this menu.
-    if (NoteStack *stack = stackHolding(*noteID))
-        memberMoves().removeNoteFromStack(*noteID, *stack, false, false);
+    if (NoteStack *stack = registry.stackHolding(*noteID))
+        registry.memberMoves().removeNoteFromStack(*noteID, *stack, false, false);
 }
 
-void StackController::addNewNoteToStack(NoteStack &stack)
+void StackMenus::addNewNoteToStack(NoteStack &stack)
 {
-    if (!isLive(&stack) || stack.isCollapsed)
+    if (!registry.isLive(&stack) || stack.isCollapsed)
         return;
     if (windows.store().notes().size() >= noteLimit) {
-        const QPointer<StackController> self(this);
+        const QPointer<StackMenus> self(this);
         const QPointer<NoteStack> held(&stack);
         windows.presentNoteLimitPrompt([self, held] {
             if (self && held)
@@ -148,13 +153,12 @@ void StackController::addNewNoteToStack(NoteStack &stack)
         });
         return;
     }
-    if (stackCapacityCount(stack) >= stackMemberLimit) {
-        showStackCapacityNotice(stack, 1);
+    if (peers.stackCapacityCount(stack) >= stackMemberLimit) {
+        peers.showStackCapacityNotice(stack, 1);
         return;
     }
-    if (!StackWindowOrderingPolicy::foreignPresentationBlock(*this, memberWindows(stack),
-                                                             {&stack}) ||
-        !runGeometryTransition(stack, newNoteInStackEvent, {}))
+    if (!peers.windowsClearForOrdering(peers.memberWindows(stack), {&stack}) ||
+        !peers.runGeometryTransition(stack, newNoteInStackEvent, {}))
         return;
     const std::optional<QUuid> front = stack.frontMemberID();
     const std::optional<Rect> frame = front ? windows.noteWindowFrame(*front) : std::nullopt;
@@ -166,6 +170,6 @@ void StackController::addNewNoteToStack(NoteStack &stack)
     windows.applyDefaultNewNoteContent(noteID);
     const QPointer<NoteStack> held(&stack);
     if (windows.openNoteWindowActivating(noteID, true) && windows.hasNoteWindow(noteID) && held &&
-        isLive(held))
-        addDroppedNote(noteID, *held, nullptr, *frame);
+        registry.isLive(held))
+        peers.addDroppedNote(noteID, *held, nullptr, *frame);
 }

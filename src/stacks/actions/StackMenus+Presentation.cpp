@@ -1,7 +1,10 @@
-#include "stacks/StackController.h"
+#include "stacks/actions/StackMenus.h"
 
 #include "platform/desktop/ScreenSpace.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/actions/StackMenusPeers.h"
 #include "widgets/RowPlaceLog.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackrail/StackActionRailView.h"
@@ -56,8 +59,8 @@ QList<std::pair<QWidget *, QWidget *>> stackMenuChrome(const NoteStack &stack)
 
 } // namespace
 
-void StackController::popUpStackMenu(QMenu &menu, QWidget *anchorView,
-                                     const std::optional<QUuid> &noteID)
+void StackMenus::popUpStackMenu(QMenu &menu, QWidget *anchorView,
+                                const std::optional<QUuid> &noteID)
 {
     QPoint at;
     const QWidget *owner = anchorView;
@@ -79,20 +82,20 @@ void StackController::popUpStackMenu(QMenu &menu, QWidget *anchorView,
     menu.exec(at);
 }
 
-QWidget *StackController::menuAnchorView(const std::optional<QUuid> &noteID, Point point) const
+QWidget *StackMenus::menuAnchorView(const std::optional<QUuid> &noteID, Point point) const
 {
     if (noteID) {
         if (QWidget *window = windows.noteWindowWidget(*noteID)) {
             // A member buried in its pile shows no title of its own to hang from.
-            const NoteStack *stack = stackHolding(*noteID);
+            const NoteStack *stack = registry.stackHolding(*noteID);
             if (!stack || stack->peekedOutIDs.contains(*noteID) ||
-                isColumnHeadMember(*noteID, *stack))
+                peers.isColumnHeadMember(*noteID, *stack))
                 return window;
         }
     }
     for (const NoteStack *stack : stacks) {
         for (const auto &[panel, content] : stackMenuChrome(*stack)) {
-            if (panel->isVisible() && chrome.stackChromeIsOnActiveSpace(*panel) &&
+            if (panel->isVisible() && peers.isStackChromeOnActiveSpace(*panel) &&
                 ScreenSpace::fromQt(QRectF(panel->geometry())).contains(point))
                 return content;
         }
@@ -100,28 +103,28 @@ QWidget *StackController::menuAnchorView(const std::optional<QUuid> &noteID, Poi
     return nullptr;
 }
 
-void StackController::restoreStackAfterMenu(NoteStack *stack)
+void StackMenus::restoreStackAfterMenu(NoteStack *stack)
 {
-    if (!stack || !isLive(stack) || stack->isCollapsed)
+    if (!stack || !registry.isLive(stack) || stack->isCollapsed)
         return;
     // The menu's loop may have let other windows over the pile: the pass must run again.
     stack->ordering.lastZOrderPassSignature.reset();
-    applyStackZOrder(*stack, false, true);
-    if (isLive(stack))
-        updateStripsUnlessDragged(*stack, 0, false);
+    peers.applyStackZOrder(*stack, false, true);
+    if (registry.isLive(stack))
+        peers.updateStripsUnlessDragged(*stack, 0, false);
 }
 
-bool StackController::showStackMenuForMember(const QUuid &noteID)
+bool StackMenus::showStackMenuForMember(const QUuid &noteID)
 {
-    NoteStack *stack = stackHolding(noteID);
+    NoteStack *stack = registry.stackHolding(noteID);
     if (!stack || stack->peekedOutIDs.contains(noteID))
         return false;
-    cancelPendingStackTitleTap();
+    peers.cancelPendingStackTitleTap();
     buildStackMenu(*stack, nullptr, noteID);
     return true;
 }
 
-void StackController::settleStackAfterMenu(const QUuid &noteID)
+void StackMenus::settleStackAfterMenu(const QUuid &noteID)
 {
-    restoreStackAfterMenu(stackHolding(noteID));
+    restoreStackAfterMenu(registry.stackHolding(noteID));
 }

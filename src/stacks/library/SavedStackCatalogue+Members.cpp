@@ -1,10 +1,14 @@
-#include "stacks/StackController.h"
+#include "stacks/library/SavedStackCatalogue.h"
 
 #include "model/stacks/StackLimits.h"
+#include "model/stacks/saved/SavedStackLibrary.h"
 #include "model/stacks/saved/UpdatedStackEntries.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/StackUpdateErrorAlert.h"
+#include "stacks/library/SavedStackCataloguePeers.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QDateTime>
@@ -54,8 +58,8 @@ bool bookmarkDiffers(const QUuid &id, const QHash<QUuid, Entry> &first,
 } // namespace
 
 std::expected<void, SavedStackError>
-StackController::reorderStack(const QUuid &stackID, const QUuid &noteID,
-                              const std::optional<QUuid> &before, QUndoStack *undoStack)
+SavedStackCatalogue::reorderStack(const QUuid &stackID, const QUuid &noteID,
+                                  const std::optional<QUuid> &before, QUndoStack *undoStack)
 {
     persistStacksNow();
     std::optional<Entry> entry = savedStacks.entryWithID(stackID);
@@ -71,8 +75,8 @@ StackController::reorderStack(const QUuid &stackID, const QUuid &noteID,
                                     .undoStack = undoStack});
 }
 
-std::expected<void, SavedStackError> StackController::removeFromSavedStack(const QUuid &noteID,
-                                                                           QUndoStack *undoStack)
+std::expected<void, SavedStackError>
+SavedStackCatalogue::removeFromSavedStack(const QUuid &noteID, QUndoStack *undoStack)
 {
     persistStacksNow();
     QList<Entry> entries;
@@ -87,9 +91,9 @@ std::expected<void, SavedStackError> StackController::removeFromSavedStack(const
         {.entries = entries, .actionName = tr("Remove from Stack"), .undoStack = undoStack});
 }
 
-std::expected<void, SavedStackError> StackController::combineStacks(const QList<QUuid> &stackIDs,
-                                                                    const QUuid &targetStackID,
-                                                                    QUndoStack *undoStack)
+std::expected<void, SavedStackError>
+SavedStackCatalogue::combineStacks(const QList<QUuid> &stackIDs, const QUuid &targetStackID,
+                                   QUndoStack *undoStack)
 {
     persistStacksNow();
     QList<QUuid> moved;
@@ -112,7 +116,7 @@ std::expected<void, SavedStackError> StackController::combineStacks(const QList<
                                     .undoStack = undoStack});
 }
 
-void StackController::restoreNoteToStack(
+void SavedStackCatalogue::restoreNoteToStack(
     const QUuid &noteID, const std::optional<DeletedNoteEntry::StackMembership> &membership)
 {
     // Every refusal is silent: the note stays restored outside any stack.
@@ -134,9 +138,9 @@ void StackController::restoreNoteToStack(
         presentStackUpdateError(applied.error());
 }
 
-bool StackController::mergeSavedEntries(const NoteStack &source, const NoteStack &target)
+bool SavedStackCatalogue::mergeSavedEntries(const NoteStack &source, const NoteStack &target)
 {
-    if (stackWritesRefused())
+    if (peers.stackWritesRefused())
         return false;
     persistStacksNow();
     if (savedStacks.saveError())
@@ -168,7 +172,7 @@ bool StackController::mergeSavedEntries(const NoteStack &source, const NoteStack
     return true;
 }
 
-void StackController::markBookmarkUsed(const QUuid &bookmarkID)
+void SavedStackCatalogue::markBookmarkUsed(const QUuid &bookmarkID)
 {
     QList<Entry> bookmarks = savedStacks.bookmarks();
     const auto copy = std::find_if(bookmarks.begin(), bookmarks.end(), [&](const Entry &bookmark) {
@@ -178,10 +182,10 @@ void StackController::markBookmarkUsed(const QUuid &bookmarkID)
         return;
     copy->lastUsedAt = windows.scheduler().clock().now().toQDateTime();
     savedStacks.setBookmarks(bookmarks);
-    scheduleStackPersistence();
+    registry.scheduleStackPersistence();
 }
 
-bool StackController::undoBookmarkChange(const BookmarkUndoRecord &record)
+bool SavedStackCatalogue::undoBookmarkChange(const BookmarkUndoRecord &record)
 {
     const QList<Entry> &current = savedStacks.bookmarks();
     const QHash<QUuid, Entry> now = byID(current);

@@ -1,6 +1,7 @@
-#include "stacks/StackController.h"
+#include "stacks/spring/menus/SpringMenus.h"
 
 #include "model/stacks/SpringMemberRef.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubbleView.h"
@@ -8,19 +9,20 @@
 #include <QtCore/QVariant>
 #include <QtWidgets/QMenu>
 
-void StackController::buildNoteBubbleMenu(QMenu &menu, const QUuid &noteID)
+void SpringMenus::buildNoteBubbleMenu(QMenu &menu, const QUuid &noteID)
 {
     menu.setObjectName(QStringLiteral("noteBubbleMenu"));
     const SpringMemberRef member = SpringMemberRef::note(noteID);
     QString title = tr("Expand Note");
-    if (springDock().isSpringMember(member))
-        title = stackBubbles().isNoteWindowShowing(noteID) ? tr("Close Note") : tr("Open Note");
+    if (registry.springDock().isSpringMember(member))
+        title = registry.stackBubbles().isNoteWindowShowing(noteID) ? tr("Close Note")
+                                                                    : tr("Open Note");
     addBubbleMenuItem(menu, title, BubbleMenuItem::expandNote,
                       noteID.toString(QUuid::WithoutBraces));
     appendSpringMenuItems(menu, member);
 }
 
-void StackController::showNoteBubbleMenu(const QUuid &noteID, StackBubbleView &view)
+void SpringMenus::showNoteBubbleMenu(const QUuid &noteID, StackBubbleView &view)
 {
     QMenu menu;
     buildNoteBubbleMenu(menu, noteID);

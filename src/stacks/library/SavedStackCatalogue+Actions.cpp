@@ -1,15 +1,19 @@
-#include "stacks/StackController.h"
+#include "stacks/library/SavedStackCatalogue.h"
 
 #include "model/stacks/StackLimits.h"
 #include "model/stacks/StackMemberLists.h"
+#include "model/stacks/saved/SavedStackLibrary.h"
 #include "model/stacks/saved/UpdatedStackEntries.h"
 #include "model/values/text/TextCharacters.h"
 #include "platform/desktop/AlertRequest.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/StackUpdateErrorAlert.h"
-#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/library/AppliedChangeCommand.h"
+#include "stacks/library/SavedStackCataloguePeers.h"
 #include "store/NoteStore.h"
 #include "widgets/popovers/AnchoredAlert.h"
 #include "windows/services/StackWindowServices.h"
@@ -30,7 +34,7 @@ std::optional<QString> validStackName(const QString &name)
 {
     QString trimmed = TextCharacters::trimmedWhitespaceAndNewlines(name);
     const qsizetype length = TextCharacters::graphemeCount(trimmed);
-    if (length < 1 || length > StackController::stackNameLimit)
+    if (length < 1 || length > SavedStackCatalogue::stackNameLimit)
         return std::nullopt;
     return trimmed;
 }
@@ -38,26 +42,27 @@ std::optional<QString> validStackName(const QString &name)
 // "Untitled Stack", else the first of "Untitled Stack 2", "Untitled Stack 3", … no entry shows.
 QString uniqueUntitledName(const QSet<QString> &taken)
 {
-    const QString base = StackController::tr("Untitled Stack");
+    const QString base = SavedStackCatalogue::tr("Untitled Stack");
     QString name = base;
     for (int number = 2; taken.contains(name); ++number)
         name = QStringLiteral("%1 %2").arg(base).arg(number);
     return name;
 }
 
-// Asks at the pointer; on the first button the work runs a turn later, while the controller
+// Asks at the pointer; on the first button the work runs a turn later, while the catalogue
 // lives, and a failure is shown.
 template<class Work>
-void confirmThenRun(StackController &controller, const QString &objectName, const QString &message,
-                    const QString &informative, const QString &action, Work work)
+void confirmThenRun(SavedStackCatalogue &catalogue, const QString &objectName,
+                    const QString &message, const QString &informative, const QString &action,
+                    Work work)
 {
     AlertRequest request;
     request.style = AlertRequest::Style::Informational;
     request.message = message;
     request.informativeText = informative;
-    request.buttons = {action, StackController::tr("Cancel")};
-    const QPointer<StackController> self(&controller);
-    presentStackAlert(request, objectName, controller.windows.alertAnchor(), nullptr,
+    request.buttons = {action, SavedStackCatalogue::tr("Cancel")};
+    const QPointer<SavedStackCatalogue> self(&catalogue);
+    presentStackAlert(request, objectName, catalogue.windows.alertAnchor(), nullptr,
                       [self, work = std::move(work)](int response) {
                           if (!self || response != AnchoredAlert::firstButtonResponse)
                               return;
@@ -72,7 +77,7 @@ void confirmThenRun(StackController &controller, const QString &objectName, cons
 
 } // namespace
 
-void StackController::confirmCreateStack(const QList<QUuid> &noteIDs)
+void SavedStackCatalogue::confirmCreateStack(const QList<QUuid> &noteIDs)
 {
     if (noteIDs.size() < 2)
         return;
@@ -80,13 +85,13 @@ void StackController::confirmCreateStack(const QList<QUuid> &noteIDs)
     confirmThenRun(*this, QStringLiteral("createStackConfirmation"), tr("Create Stack"),
                    tr("The selected notes will move into a stack. The new stack will stay closed "
                       "in the Library."),
-                   tr("Create Stack"), [noteIDs, undoStack](StackController &controller) {
-                       return controller.createStack(noteIDs, undoStack);
+                   tr("Create Stack"), [noteIDs, undoStack](SavedStackCatalogue &catalogue) {
+                       return catalogue.createStack(noteIDs, undoStack);
                    });
 }
 
-void StackController::confirmMoveNotes(const QList<QUuid> &noteIDs, const QUuid &stackID,
-                                       QUndoStack *undoStack)
+void SavedStackCatalogue::confirmMoveNotes(const QList<QUuid> &noteIDs, const QUuid &stackID,
+                                           QUndoStack *undoStack)
 {
     const bool leavesAnotherStack =
         std::any_of(noteIDs.cbegin(), noteIDs.cend(), [&](const QUuid &id) {
@@ -100,17 +105,17 @@ void StackController::confirmMoveNotes(const QList<QUuid> &noteIDs, const QUuid 
     }
     const std::optional<Entry> target = savedStacks.entryWithID(stackID);
     const QString targetName =
-        target ? savedStackDisplayName(*target, folderNameLookup()) : QString();
+        target ? savedStackDisplayName(*target, peers.folderNameLookup()) : QString();
     const QPointer<QUndoStack> undo(undoStack);
     confirmThenRun(*this, QStringLiteral("moveNotesConfirmation"), tr("Move Notes"),
                    targetName + QStringLiteral("\n\n") +
                        tr("Notes already in another stack will move to this stack."),
-                   tr("Move Notes"), [noteIDs, stackID, undo](StackController &controller) {
-                       return controller.moveNotes(noteIDs, stackID, undo);
+                   tr("Move Notes"), [noteIDs, stackID, undo](SavedStackCatalogue &catalogue) {
+                       return catalogue.moveNotes(noteIDs, stackID, undo);
                    });
 }
 
-QList<QUuid> StackController::availableNoteIDs(const StackPersistenceFile::Entry &entry) const
+QList<QUuid> SavedStackCatalogue::availableNoteIDs(const StackPersistenceFile::Entry &entry) const
 {
     QList<QUuid> available = entry.orderedNoteIDs;
     available.removeIf(
@@ -118,13 +123,14 @@ QList<QUuid> StackController::availableNoteIDs(const StackPersistenceFile::Entry
     return available;
 }
 
-QList<QUuid> StackController::liveNoteIDs(const StackPersistenceFile::Entry &entry) const
+QList<QUuid> SavedStackCatalogue::liveNoteIDs(const StackPersistenceFile::Entry &entry) const
 {
     return uuidsUniquedPreservingOrder(availableNoteIDs(entry));
 }
 
-std::expected<void, SavedStackError>
-StackController::moveNotes(const QList<QUuid> &noteIDs, const QUuid &stackID, QUndoStack *undoStack)
+std::expected<void, SavedStackError> SavedStackCatalogue::moveNotes(const QList<QUuid> &noteIDs,
+                                                                    const QUuid &stackID,
+                                                                    QUndoStack *undoStack)
 {
     persistStacksNow();
     const auto updated = updatedStackEntries(noteIDs, stackID, savedStacks.entries());
@@ -138,8 +144,8 @@ StackController::moveNotes(const QList<QUuid> &noteIDs, const QUuid &stackID, QU
                                     .undoStack = undoStack});
 }
 
-std::expected<QUuid, SavedStackError> StackController::createStack(const QList<QUuid> &noteIDs,
-                                                                   QUndoStack *undoStack)
+std::expected<QUuid, SavedStackError> SavedStackCatalogue::createStack(const QList<QUuid> &noteIDs,
+                                                                       QUndoStack *undoStack)
 {
     const QList<QUuid> ids = uuidsUniquedPreservingOrder(noteIDs);
     if (ids.size() < 2)
@@ -150,12 +156,12 @@ std::expected<QUuid, SavedStackError> StackController::createStack(const QList<Q
 
     QSet<QString> takenNames;
     for (const Entry &entry : savedStacks.entries())
-        takenNames.insert(savedStackDisplayName(entry, folderNameLookup()));
+        takenNames.insert(savedStackDisplayName(entry, peers.folderNameLookup()));
     const QDateTime now = windows.scheduler().clock().now().toQDateTime();
     Entry created;
     created.id = QUuid::createUuid();
     created.name = uniqueUntitledName(takenNames);
-    created.ordinal = nextStackOrdinal();
+    created.ordinal = peers.nextStackOrdinal();
     created.createdAt = now;
     created.lastUsedAt = now;
     QList<Entry> entries = savedStacks.entries();
@@ -175,8 +181,8 @@ std::expected<QUuid, SavedStackError> StackController::createStack(const QList<Q
     return created.id;
 }
 
-std::expected<void, SavedStackError> StackController::unstackStacks(const QSet<QUuid> &stackIDs,
-                                                                    QUndoStack *undoStack)
+std::expected<void, SavedStackError> SavedStackCatalogue::unstackStacks(const QSet<QUuid> &stackIDs,
+                                                                        QUndoStack *undoStack)
 {
     persistStacksNow();
     QList<Entry> entries = savedStacks.entries();
@@ -185,11 +191,11 @@ std::expected<void, SavedStackError> StackController::unstackStacks(const QSet<Q
         {.entries = entries, .actionName = tr("Unstack Notes"), .undoStack = undoStack});
 }
 
-std::expected<void, SavedStackError> StackController::saveStack(const QUuid &stackID,
-                                                                QUndoStack *undoStack)
+std::expected<void, SavedStackError> SavedStackCatalogue::saveStack(const QUuid &stackID,
+                                                                    QUndoStack *undoStack)
 {
     persistStacksNow();
-    if (isStackBusy(stackID))
+    if (peers.isStackBusy(stackID))
         return std::unexpected(SavedStackError::busy());
     const std::optional<Entry> source = savedStacks.entryWithID(stackID);
     if (!source)
@@ -208,7 +214,7 @@ std::expected<void, SavedStackError> StackController::saveStack(const QUuid &sta
     copy.orderedNoteIDs = source->orderedNoteIDs;
     copy.name = hasEarlier && !earlier->name.value_or(QString()).isEmpty()
                     ? *earlier->name
-                    : savedStackDisplayName(*source, folderNameLookup());
+                    : savedStackDisplayName(*source, peers.folderNameLookup());
     copy.membersFloatOnTop = source->membersFloatOnTop;
     copy.membersGluedToDesktop = source->membersGluedToDesktop;
     copy.membersShowOnAllSpaces = source->membersShowOnAllSpaces;
@@ -224,10 +230,10 @@ std::expected<void, SavedStackError> StackController::saveStack(const QUuid &sta
 }
 
 std::expected<void, SavedStackError>
-StackController::commitBookmarks(const QList<StackPersistenceFile::Entry> &bookmarks,
-                                 QUndoStack *undoStack, const QString &actionName)
+SavedStackCatalogue::commitBookmarks(const QList<StackPersistenceFile::Entry> &bookmarks,
+                                     QUndoStack *undoStack, const QString &actionName)
 {
-    if (stackWritesRefused())
+    if (peers.stackWritesRefused())
         return std::unexpected(SavedStackError::save(QString()));
     const QList<Entry> old = savedStacks.bookmarks();
     if (bookmarks == old)
@@ -241,7 +247,7 @@ StackController::commitBookmarks(const QList<StackPersistenceFile::Entry> &bookm
     if (!undoStack)
         return {};
 
-    const QPointer<StackController> self(this);
+    const QPointer<SavedStackCatalogue> self(this);
     undoStack->push(
         new AppliedChangeCommand(actionName, [self, old, bookmarks, actionName](bool undoing) {
             if (!self)
@@ -253,8 +259,9 @@ StackController::commitBookmarks(const QList<StackPersistenceFile::Entry> &bookm
     return {};
 }
 
-std::expected<void, SavedStackError>
-StackController::renameBookmark(const QUuid &bookmarkID, const QString &name, QUndoStack *undoStack)
+std::expected<void, SavedStackError> SavedStackCatalogue::renameBookmark(const QUuid &bookmarkID,
+                                                                         const QString &name,
+                                                                         QUndoStack *undoStack)
 {
     const std::optional<QString> valid = validStackName(name);
     if (!valid)
@@ -275,33 +282,33 @@ namespace {
 // catalogue and on the desktop and writes the stacks file; put back when the write fails. With
 // `required`, only while the entry holds that name. Gives the name the entry held.
 std::expected<std::optional<QString>, SavedStackError>
-storeStackName(StackController &controller, const QUuid &stackID,
+storeStackName(SavedStackCatalogue &catalogue, const QUuid &stackID,
                const std::optional<QString> &name,
                const std::optional<std::optional<QString>> &required = std::nullopt)
 {
-    controller.persistStacksNow();
-    std::optional<Entry> entry = controller.savedStacks.entryWithID(stackID);
+    catalogue.persistStacksNow();
+    std::optional<Entry> entry = catalogue.savedStacks.entryWithID(stackID);
     if (!entry || (required && entry->name != *required))
         return std::unexpected(SavedStackError::changed());
-    if (controller.stackWritesRefused())
+    if (catalogue.peers.stackWritesRefused())
         return std::unexpected(SavedStackError::save(QString()));
     const Entry before = *entry;
     entry->name = name;
-    controller.savedStacks.upsert(*entry);
-    NoteStack *live = controller.liveStack(stackID);
+    catalogue.savedStacks.upsert(*entry);
+    NoteStack *live = catalogue.registry.liveStack(stackID);
     const std::optional<QString> liveBefore = live ? live->name : std::nullopt;
     if (live)
         live->name = name;
-    controller.persistStacksNow();
-    if (const std::optional<QString> error = controller.savedStacks.saveError()) {
-        controller.savedStacks.upsert(before);
+    catalogue.persistStacksNow();
+    if (const std::optional<QString> error = catalogue.savedStacks.saveError()) {
+        catalogue.savedStacks.upsert(before);
         if (live)
             live->name = liveBefore;
         return std::unexpected(SavedStackError::save(*error));
     }
     if (live) {
-        controller.refreshStackChrome(*live, 0, true);
-        controller.stackBubbles().configureStackBubbleView(*live);
+        catalogue.peers.refreshStackChrome(*live, 0, true);
+        catalogue.registry.stackCollapsing().configureStackBubbleView(*live);
     }
     return before.name;
 }
@@ -309,7 +316,7 @@ storeStackName(StackController &controller, const QUuid &stackID,
 } // namespace
 
 std::expected<void, SavedStackError>
-StackController::renameStack(const QUuid &stackID, const QString &name, QUndoStack *undoStack)
+SavedStackCatalogue::renameStack(const QUuid &stackID, const QString &name, QUndoStack *undoStack)
 {
     const std::optional<QString> valid = validStackName(name);
     if (!valid)
@@ -321,7 +328,7 @@ StackController::renameStack(const QUuid &stackID, const QString &name, QUndoSta
     const std::optional<QString> previous = *stored;
     if (!undoStack || previous == valid)
         return {};
-    const QPointer<StackController> self(this);
+    const QPointer<SavedStackCatalogue> self(this);
     undoStack->push(new AppliedChangeCommand(tr("Rename Stack"), [self, stackID, previous,
                                                                   after = valid](bool undoing) {
         if (!self)
@@ -335,8 +342,8 @@ StackController::renameStack(const QUuid &stackID, const QString &name, QUndoSta
     return {};
 }
 
-std::expected<QUuid, SavedStackError> StackController::openBookmark(const QUuid &bookmarkID,
-                                                                    QUndoStack *undoStack)
+std::expected<QUuid, SavedStackError> SavedStackCatalogue::openBookmark(const QUuid &bookmarkID,
+                                                                        QUndoStack *undoStack)
 {
     persistStacksNow();
     const QList<Entry> &bookmarks = savedStacks.bookmarks();
@@ -362,9 +369,9 @@ std::expected<QUuid, SavedStackError> StackController::openBookmark(const QUuid 
                          [&](const Entry &entry) { return entry.orderedNoteIDs == live; });
         same != entries.cend()) {
         const QUuid existing = same->id;
-        if (isStackBusy(existing))
+        if (peers.isStackBusy(existing))
             return std::unexpected(SavedStackError::busy());
-        openSavedStack(existing, false, std::nullopt);
+        peers.openSavedStack(existing, false, std::nullopt);
         markBookmarkUsed(bookmarkID);
         return existing;
     }
@@ -376,7 +383,7 @@ std::expected<QUuid, SavedStackError> StackController::openBookmark(const QUuid 
     opened.membersFloatOnTop = copy.membersFloatOnTop;
     opened.membersGluedToDesktop = copy.membersGluedToDesktop;
     opened.membersShowOnAllSpaces = copy.membersShowOnAllSpaces;
-    opened.ordinal = nextStackOrdinal();
+    opened.ordinal = peers.nextStackOrdinal();
     opened.memberEditSizes = copy.memberEditSizes;
     opened.createdAt = now;
     opened.lastUsedAt = now;
@@ -394,20 +401,20 @@ std::expected<QUuid, SavedStackError> StackController::openBookmark(const QUuid 
                                      .bookmarkLink = BookmarkLink{bookmarkID, opened.id}});
         !applied)
         return std::unexpected(applied.error());
-    openSavedStack(opened.id, false, std::nullopt);
+    peers.openSavedStack(opened.id, false, std::nullopt);
     markBookmarkUsed(bookmarkID);
     return opened.id;
 }
 
-void StackController::closeSavedStack(const QUuid &stackID)
+void SavedStackCatalogue::closeSavedStack(const QUuid &stackID)
 {
-    if (isStackBusy(stackID))
+    if (peers.isStackBusy(stackID))
         return;
     const std::optional<Entry> entry = savedStacks.entryWithID(stackID);
     if (!entry)
         return;
-    if (NoteStack *live = liveStack(stackID)) {
-        closeStack(*live);
+    if (NoteStack *live = registry.liveStack(stackID)) {
+        peers.closeStack(*live);
         return;
     }
     for (const QUuid &noteID : entry->orderedNoteIDs) {

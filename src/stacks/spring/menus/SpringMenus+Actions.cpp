@@ -1,8 +1,10 @@
-#include "stacks/StackController.h"
+#include "stacks/spring/menus/SpringMenus.h"
 
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/SpringMemberRef.h"
+#include "model/stacks/saved/SavedStackLibrary.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringSnoozeOptions.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
@@ -37,7 +39,7 @@ std::optional<QUuid> uuidData(const QVariant &data)
 
 } // namespace
 
-void StackController::actOnBubbleMenuItem(const QAction &item)
+void SpringMenus::actOnBubbleMenuItem(const QAction &item)
 {
     const std::optional<BubbleMenuItem> kind = bubbleMenuItemKind(item);
     if (!kind)
@@ -49,14 +51,15 @@ void StackController::actOnBubbleMenuItem(const QAction &item)
             return;
         const QUuid noteID = QUuid::fromString(data.toString());
         if (!noteID.isNull() && windows.store().noteExists(noteID))
-            stackBubbles().expandNoteBubble(noteID);
+            registry.stackBubbles().expandNoteBubble(noteID);
         return;
     }
     case BubbleMenuItem::toggleAlwaysShowBubble:
-        springDock().setAlwaysShowFanBubble(!windows.store().preferences().alwaysShowFanBubble);
+        registry.springDock().setAlwaysShowFanBubble(
+            !windows.store().preferences().alwaysShowFanBubble);
         return;
     case BubbleMenuItem::cleanUpBubbles:
-        springDock().cleanUpBubbles();
+        registry.springDock().cleanUpBubbles();
         return;
     case BubbleMenuItem::showStackInLibrary:
         if (const std::optional<QUuid> stackID = uuidData(data))
@@ -69,10 +72,10 @@ void StackController::actOnBubbleMenuItem(const QAction &item)
         return;
     case BubbleMenuItem::hideSpring:
         if (const std::optional<int> option = hideOptionForSeconds(data))
-            springReveal().snoozeSpring(*option);
+            registry.springReveal().snoozeSpring(*option);
         return;
     case BubbleMenuItem::moveSpringRevealSide:
-        springReveal().actionMoveSpringRevealSide();
+        registry.springReveal().actionMoveSpringRevealSide();
         return;
     case BubbleMenuItem::removeBubble: {
         const QVariantList member = data.toList();
@@ -82,10 +85,10 @@ void StackController::actOnBubbleMenuItem(const QAction &item)
         const QUuid id = member[1].toUuid();
         // The bubble's note or stack may have gone while the menu was open.
         if (member[0].toBool()) {
-            if (NoteStack *stack = liveStack(id))
-                springDock().removeBubble(SpringMemberRef::stack(*stack));
+            if (NoteStack *stack = registry.liveStack(id))
+                registry.springDock().removeBubble(SpringMemberRef::stack(*stack));
         } else if (windows.store().noteExists(id)) {
-            springDock().removeBubble(SpringMemberRef::note(id));
+            registry.springDock().removeBubble(SpringMemberRef::note(id));
         }
         return;
     }

@@ -1,10 +1,12 @@
-#include "stacks/StackController.h"
+#include "stacks/spring/tour/SpringTour.h"
 
 #include "model/stacks/SpringMemberRef.h"
 #include "model/stacks/StackValues.h"
 #include "model/values/ScreenLayout.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Scheduler.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/spring/SpringAnchorPanels.h"
@@ -17,15 +19,12 @@
 #include "widgets/fan/FanBubbleView.h"
 #include "widgets/spring/SpringRevealHintPanel.h"
 #include "widgets/spring/SpringRevealHintView.h"
+#include "windows/services/SpringTourAnchor.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 #include <utility>
-
-// The onboarding tour's Spring lesson: the Spring goes into its hidden edge-pill form, its
-// pills pulse, and afterwards it comes back as it stood. Tucking into the pill also serves Clean
-// Up and the hover reveal.
 
 namespace {
 
@@ -53,11 +52,13 @@ void runIfGiven(const std::function<void()> &completion)
 
 } // namespace
 
-void StackController::prepareSpringMouseoverStep(std::function<void()> completion)
+SpringTour::SpringTour(StackRegistry &registry) : StackRoom(registry) {}
+
+void SpringTour::prepareSpringMouseoverStep(std::function<void()> completion)
 {
     setSpringRevealHintTourEmphasis(false);
-    SpringController &spring = springState();
-    if (!springDock().isSpringShown() || !spring.panel) {
+    SpringController &spring = registry.springState();
+    if (!registry.springDock().isSpringShown() || !spring.panel) {
         runIfGiven(completion);
         return;
     }
@@ -65,34 +66,36 @@ void StackController::prepareSpringMouseoverStep(std::function<void()> completio
     if (spring.revealOnHover) {
         if (spring.isRevealedByHover) {
             if (spring.isCollapsed)
-                springReveal().scheduleSpringRevealHide();
+                registry.springReveal().scheduleSpringRevealHide();
             else
-                springDock().collapseSpring();
+                registry.springDock().collapseSpring();
         } else if (spring.revealPresentation.phase == SpringRevealPresentationState::Phase::Pill) {
-            springReveal().updateSpringRevealHintVisibility(true);
+            registry.springReveal().updateSpringRevealHintVisibility(true);
             runIfGiven(completion);
             return;
         }
         if (completion)
-            springReveal().waitForSpringPillHandOff(pillWaitAttempts, std::move(completion));
+            registry.springReveal().waitForSpringPillHandOff(pillWaitAttempts,
+                                                             std::move(completion));
         return;
     }
 
     // Once the fold has landed the Spring goes behind its pill, unless the user took it over
     // meanwhile; the lesson goes on either way.
     const double foldSeconds =
-        flights.reduceMotion() ? 0
-                               : springColumnMotionSeconds(springDock().springColumnPanels().size(),
-                                                           springFoldMoveSeconds);
+        flights.reduceMotion()
+            ? 0
+            : springColumnMotionSeconds(registry.springDock().springColumnPanels().size(),
+                                        springFoldMoveSeconds);
     if (!spring.isCollapsed)
-        springDock().collapseSpring();
+        registry.springDock().collapseSpring();
     const quint64 generation = spring.motionGeneration;
     windows.scheduler().schedule(
         Clock::seconds(foldSeconds), QCoreApplication::instance(),
-        [self = QPointer<StackController>(this), anchor = QPointer<FanBubblePanel>(spring.panel),
+        [self = QPointer<SpringTour>(this), anchor = QPointer<FanBubblePanel>(spring.panel),
          generation, completion = std::move(completion)] {
             if (self && anchor) {
-                SpringController &current = self->springState();
+                SpringController &current = self->registry.springState();
                 if (current.panel == anchor && current.motionGeneration == generation) {
                     current.revealOnHover = true;
                     self->tuckSpringIntoRevealPill();
@@ -102,34 +105,34 @@ void StackController::prepareSpringMouseoverStep(std::function<void()> completio
         });
 }
 
-void StackController::tuckSpringIntoRevealPill()
+void SpringTour::tuckSpringIntoRevealPill()
 {
-    SpringController &spring = springState();
-    if (!springDock().isSpringShown() || !spring.panel)
+    SpringController &spring = registry.springState();
+    if (!registry.springDock().isSpringShown() || !spring.panel)
         return;
-    if (springReveal().isSpringSnoozed()) {
-        springReveal().hideSpringWindows();
+    if (registry.springReveal().isSpringSnoozed()) {
+        registry.springReveal().hideSpringWindows();
         return;
     }
 
     dropPendingRevealHide(spring);
     spring.resetArrangement();
     if (!spring.isCollapsed)
-        springDock().collapseSpring();
+        registry.springDock().collapseSpring();
     // The fold's own steps would land the column at the anchor's old place.
     dropPendingRevealHide(spring);
     ++spring.motionGeneration;
 
     FanBubblePanel &anchor = *spring.panel;
     const Rect anchorFrame = anchor.frame();
-    const ScreenInfo screen =
-        SpringAnchorPanels::screenOf(windows, anchorFrame).value_or(springDock().springScreen());
+    const ScreenInfo screen = SpringAnchorPanels::screenOf(windows, anchorFrame)
+                                  .value_or(registry.springDock().springScreen());
     const bool onLeft = screen.visibleFrame.midX() > anchorFrame.midX();
-    const Point origin = springDock().springRevealCorner(screen, onLeft);
+    const Point origin = registry.springDock().springRevealCorner(screen, onLeft);
     anchor.setOrigin(origin);
-    for (const SpringColumnPanel &panel : springDock().springColumnPanels())
+    for (const SpringColumnPanel &panel : registry.springDock().springColumnPanels())
         panel.park(origin);
-    springReveal().rebuildSpringRevealSpots();
+    registry.springReveal().rebuildSpringRevealSpots();
 
     spring.isRevealedByHover = false;
     enterRevealPhase(spring, SpringRevealPresentationState::Phase::Pill);
@@ -138,14 +141,14 @@ void StackController::tuckSpringIntoRevealPill()
     anchor.setAlpha(0);
     anchor.setIgnoresMouseEvents(true);
 
-    springReveal().startSpringRevealMonitoring();
-    springReveal().syncSpringRevealHintPanels();
-    springDock().refreshSpringChrome();
+    registry.springReveal().startSpringRevealMonitoring();
+    registry.springReveal().syncSpringRevealHintPanels();
+    registry.springDock().refreshSpringChrome();
 }
 
-void StackController::setSpringRevealHintTourEmphasis(bool on)
+void SpringTour::setSpringRevealHintTourEmphasis(bool on)
 {
-    SpringController &spring = springState();
+    SpringController &spring = registry.springState();
     spring.revealHintTourEmphasis = on;
     const bool reduceMotion = flights.reduceMotion();
     for (const QPointer<SpringRevealHintPanel> &pill : std::as_const(spring.revealHintPanels)) {
@@ -154,13 +157,13 @@ void StackController::setSpringRevealHintTourEmphasis(bool on)
     }
 }
 
-void StackController::restoreSpringFromTour()
+void SpringTour::restoreSpringFromTour()
 {
-    SpringController &spring = springState();
+    SpringController &spring = registry.springState();
     dropPendingRevealHide(spring);
-    springReveal().stopSpringRevealMonitoring();
+    registry.springReveal().stopSpringRevealMonitoring();
     spring.autoHideCheck.cancel();
-    springReveal().removeSpringRevealHintPanels();
+    registry.springReveal().removeSpringRevealHintPanels();
 
     spring.isRevealedByHover = false;
     enterRevealPhase(spring, SpringRevealPresentationState::Phase::Inactive);
@@ -168,68 +171,68 @@ void StackController::restoreSpringFromTour()
 
     if (!spring.panel)
         return;
-    if (springReveal().isSpringSnoozed()) {
-        springReveal().hideSpringWindows();
+    if (registry.springReveal().isSpringSnoozed()) {
+        registry.springReveal().hideSpringWindows();
         return;
     }
     spring.panel->setIgnoresMouseEvents(false);
     spring.panel->setAlpha(1);
     spring.panel->orderFront();
-    springDock().refreshSpringChrome();
+    registry.springDock().refreshSpringChrome();
 }
 
 // The lessons end: the note they folded into the Spring is its window again where it stood,
 // and the Spring is as the user had it, or gone when the lessons made it.
-void StackController::takeSpringBackFromTour()
+void SpringTour::takeSpringBackFromTour()
 {
     const std::optional<SpringTourLoan> loan =
         std::exchange(persistence.springTourLoan, std::nullopt);
     if (!loan)
         return;
-    SpringController &spring = springState();
+    SpringController &spring = registry.springState();
     spring.tourPreparationActive = false;
     setSpringRevealHintTourEmphasis(false);
     if (spring.exists() && !loan->springExisted) {
-        springDock().dissolveSpring(true);
+        registry.springDock().dissolveSpring(true);
     } else if (spring.exists()) {
         if (!loan->noteWasBubble)
-            springDock().removeSpringMember(SpringMemberRef::note(loan->noteID));
+            registry.springDock().removeSpringMember(SpringMemberRef::note(loan->noteID));
         if (spring.exists()) {
             if (spring.includesFan && !loan->includesFan)
-                springDock().removeFanFromSpring();
+                registry.springDock().removeFanFromSpring();
             else if (!spring.includesFan && loan->includesFan)
-                springDock().includeFanInSpring();
+                registry.springDock().includeFanInSpring();
             spring.revealOnHover = loan->revealOnHover;
             if (!spring.revealOnHover)
                 restoreSpringFromTour();
             if (spring.isCollapsed && !loan->isCollapsed)
-                springDock().expandSpring();
+                registry.springDock().expandSpring();
             else if (!spring.isCollapsed && loan->isCollapsed)
-                springDock().collapseSpring();
+                registry.springDock().collapseSpring();
         }
     }
     if (!loan->noteWasBubble)
         expandNoteBubbleOutOfSpring(loan->noteID);
-    scheduleStackPersistence();
+    registry.scheduleStackPersistence();
 }
 
-void StackController::expandNoteBubbleOutOfSpring(const QUuid &noteID)
+void SpringTour::expandNoteBubbleOutOfSpring(const QUuid &noteID)
 {
-    springDock().removeSpringMember(SpringMemberRef::note(noteID));
-    if (stackBubbles().hasBubbleForNote(noteID))
-        stackBubbles().expandNoteBubble(noteID);
+    registry.springDock().removeSpringMember(SpringMemberRef::note(noteID));
+    if (registry.stackBubbles().hasBubbleForNote(noteID))
+        registry.stackBubbles().expandNoteBubble(noteID);
 }
 
-bool StackController::springExists() const
+bool SpringTour::springExists() const
 {
-    const SpringController *spring = springStateIfMade();
+    const SpringController *spring = registry.springStateIfMade();
     return spring && spring->exists();
 }
 
-bool StackController::prepareSpringMouseoverForTour(std::function<void()> ready)
+bool SpringTour::prepareSpringMouseoverForTour(std::function<void()> ready)
 {
-    const bool turnsRevealOn = !springState().revealOnHover;
-    prepareSpringMouseoverStep([self = QPointer<StackController>(this), ready = std::move(ready)] {
+    const bool turnsRevealOn = !registry.springState().revealOnHover;
+    prepareSpringMouseoverStep([self = QPointer<SpringTour>(this), ready = std::move(ready)] {
         if (self)
             self->setSpringRevealHintTourEmphasis(true);
         runIfGiven(ready);
@@ -264,11 +267,11 @@ Panel *nearestShown(const QList<QPointer<Panel>> &panels, const Point &near)
 // Behind its hints the Spring is its nearest hint; shown, its bubble and column; else the
 // nearest mirror, else the nearest hint.
 std::optional<SpringTourAnchor>
-StackController::springTourAnchor(const Point &near, const std::optional<Rect> &rememberedHint) const
+SpringTour::springTourAnchor(const Point &near, const std::optional<Rect> &rememberedHint) const
 {
-    if (!springStateIfMade())
+    if (!registry.springStateIfMade())
         return std::nullopt;
-    const SpringController &spring = *springStateIfMade();
+    const SpringController &spring = *registry.springStateIfMade();
     const bool tucked = spring.revealOnHover && !spring.isRevealedByHover;
     SpringRevealHintPanel *hint = nearestShown(spring.revealHintPanels, near);
     if (tucked && hint)
@@ -277,7 +280,7 @@ StackController::springTourAnchor(const Point &near, const std::optional<Rect> &
     if (rememberedHint && spring.panel) {
         if (tucked)
             return SpringTourAnchor{*rememberedHint, *rememberedHint, false};
-        const std::optional<Rect> column = springDock().springColumnFrame();
+        const std::optional<Rect> column = registry.springDock().springColumnFrame();
         return SpringTourAnchor{*rememberedHint,
                                 column ? column->united(*rememberedHint) : *rememberedHint, true};
     }
@@ -285,7 +288,7 @@ StackController::springTourAnchor(const Point &near, const std::optional<Rect> &
         !spring.panel->frame().isEmpty()) {
         const Rect frame = spring.panel->frame();
         return SpringTourAnchor{
-            frame, springDock().springColumnFrame().value_or(frame).united(frame), true};
+            frame, registry.springDock().springColumnFrame().value_or(frame).united(frame), true};
     }
     if (FanBubblePanel *mirror = nearestShown(spring.mirrorPanels, near))
         return SpringTourAnchor{mirror->frame(), mirror->frame(), true};
@@ -294,24 +297,24 @@ StackController::springTourAnchor(const Point &near, const std::optional<Rect> &
     return std::nullopt;
 }
 
-void StackController::endSpringMouseoverForTour(bool turnRevealOff)
+void SpringTour::endSpringMouseoverForTour(bool turnRevealOff)
 {
     if (turnRevealOff)
-        springState().revealOnHover = false;
+        registry.springState().revealOnHover = false;
     setSpringRevealHintTourEmphasis(false);
     restoreSpringFromTour();
 }
 
-bool StackController::attachFanToSpringForTour()
+bool SpringTour::attachFanToSpringForTour()
 {
-    if (!springState().exists() || springState().includesFan)
+    if (!registry.springState().exists() || registry.springState().includesFan)
         return false;
-    springDock().includeFanInSpring();
-    return springState().includesFan;
+    registry.springDock().includeFanInSpring();
+    return registry.springState().includesFan;
 }
 
-bool StackController::springShowsFanUnfolded() const
+bool SpringTour::springShowsFanUnfolded() const
 {
-    const SpringController *spring = springStateIfMade();
+    const SpringController *spring = registry.springStateIfMade();
     return spring && spring->exists() && spring->includesFan && !spring->isCollapsed;
 }

@@ -1,10 +1,14 @@
-#include "stacks/StackController.h"
+#include "stacks/actions/StackMenus.h"
 
 #include "model/appearance/StickyColor.h"
 #include "model/arrange/NoteRecolourPlan.h"
 #include "model/stacks/actions/StackMenuItemData.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/actions/StackMenusPeers.h"
 #include "stacks/arrange/StackRecolour.h"
+#include "windows/services/StackWindowServices.h"
 
 #include <QtGui/QAction>
 
@@ -17,14 +21,13 @@ struct RecolorRowTarget
 };
 
 // The live stack and the colour a colour row names; none for a row that names neither.
-std::optional<RecolorRowTarget> recolorRowTarget(const StackController &controller,
-                                                 const QAction &item)
+std::optional<RecolorRowTarget> recolorRowTarget(const StackMenus &menus, const QAction &item)
 {
     const std::optional<StackMenuItemData::ColorRow> row =
         StackMenuItemData::colorRowOf(item.data());
     if (!row)
         return std::nullopt;
-    NoteStack *stack = controller.liveStack(row->stackID);
+    NoteStack *stack = menus.registry.liveStack(row->stackID);
     if (!stack)
         return std::nullopt;
     return RecolorRowTarget{stack, row->color};
@@ -32,36 +35,39 @@ std::optional<RecolorRowTarget> recolorRowTarget(const StackController &controll
 
 } // namespace
 
-void StackController::actionRecolor(const QAction &item)
+void StackMenus::actionRecolor(const QAction &item)
 {
     if (NoteStack *stack = stackForMenuItem(item))
-        stackRecolour().uniqueRecolorStack(*stack, stackRecolour().refreshAfterRecolor(*stack));
+        registry.stackRecolour().uniqueRecolorStack(
+            *stack, registry.stackRecolour().refreshAfterRecolor(*stack));
 }
 
-void StackController::actionSpectrum(const QAction &item)
+void StackMenus::actionSpectrum(const QAction &item)
 {
     if (NoteStack *stack = stackForMenuItem(item))
-        stackRecolour().spectrumRecolorStack(*stack, std::nullopt);
+        registry.stackRecolour().spectrumRecolorStack(*stack, std::nullopt);
 }
 
-void StackController::actionSpectrumColor(const QAction &item)
+void StackMenus::actionSpectrumColor(const QAction &item)
 {
     const std::optional<RecolorRowTarget> target = recolorRowTarget(*this, item);
     if (!target)
         return;
     // The spectrum runs in the hue of the colour's header strip.
     const QString header = StickyPalette::headerHex(target->color);
-    stackRecolour().spectrumRecolorStack(*target->stack, NoteRecolourPlan::hueOfHexColor(header));
+    registry.stackRecolour().spectrumRecolorStack(*target->stack,
+                                                  NoteRecolourPlan::hueOfHexColor(header));
 }
 
-void StackController::actionColorAll(const QAction &item)
+void StackMenus::actionColorAll(const QAction &item)
 {
     if (const std::optional<RecolorRowTarget> target = recolorRowTarget(*this, item))
         colorAllMembers(*target->stack, target->color);
 }
 
-void StackController::colorAllMembers(NoteStack &stack, StickyColor color)
+void StackMenus::colorAllMembers(NoteStack &stack, StickyColor color)
 {
-    stackRecolour().recolorNotesWithColor(stackRecolour().membersTopToBottom(stack), color,
-                                          stackRecolour().refreshAfterRecolor(stack));
+    registry.stackRecolour().recolorNotesWithColor(
+        registry.stackRecolour().membersTopToBottom(stack), color,
+        registry.stackRecolour().refreshAfterRecolor(stack));
 }

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "model/values/Geometry.h"
+#include "stacks/ordering/StackZOrderPass.h"
+
+#include <QtCore/QList>
+#include <QtCore/QSet>
+#include <QtCore/QString>
+#include <QtCore/QUuid>
+#include <functional>
+
+class NoteStack;
+class QAction;
+class QWidget;
+class StackGlowPanel;
+struct ScreenInfo;
+
+// What the stack menus ask of the stack features beside them: the pile's geometry and order,
+// its chrome, members and window settings, custom sort, the rail's menu tracking. StackController
+// answers for them. Main thread only.
+class StackMenusPeers
+{
+public:
+    // Names, capacity and folders.
+    virtual QString stackDisplayName(const NoteStack &stack) const = 0;
+    virtual bool stackMatchesExistingFolder(const NoteStack &stack) const = 0;
+    virtual int stackCapacityCount(const NoteStack &stack) const = 0;
+    virtual void showStackCapacityNotice(NoteStack &stack, int incoming) = 0;
+
+    // The commands' work.
+    virtual void saveStackToFolder(NoteStack &stack) = 0;
+    virtual void compressStack(NoteStack &stack, bool animated) = 0;
+    virtual void decompressStack(NoteStack &stack, bool animated) = 0;
+    virtual void setMembersFloatOnTop(NoteStack *stack, bool on) = 0;
+    virtual void setMembersGluedToDesktop(NoteStack *stack, bool on) = 0;
+    virtual void setMembersShowOnAllSpaces(NoteStack *stack, bool on) = 0;
+    virtual void unstack(NoteStack &stack) = 0;
+    virtual void closeStack(NoteStack &stack) = 0;
+    virtual void addDroppedNote(const QUuid &noteID, NoteStack &target, StackGlowPanel *glow,
+                                const Rect &preStackFrame) = 0;
+    virtual void actionToggleCustomSort(const QAction &item) = 0;
+    virtual void finishCustomSort(NoteStack &stack, bool cancelled, bool restorePeeks) = 0;
+    virtual void returnPeekedNote(const QUuid &noteID, NoteStack &stack, bool silent) = 0;
+
+    // The pile's geometry, windows and order.
+    virtual bool runGeometryTransition(NoteStack &stack, const QString &event,
+                                       std::function<void()> rerun) = 0;
+    virtual QList<QWidget *> memberWindows(const NoteStack &stack) const = 0;
+    // True when the windows are clear of foreign sheets; otherwise the stacks retry their
+    // ordering later.
+    virtual bool windowsClearForOrdering(const QList<QWidget *> &windows,
+                                         const QList<NoteStack *> &stacks) = 0;
+    virtual StackZOrderPass applyStackZOrder(NoteStack &stack, bool skipHidden, bool keepKey) = 0;
+    virtual void relayoutAfterMembershipChange(NoteStack &stack, const ScreenInfo &screen,
+                                               const QSet<QUuid> &newcomers, bool topAnchored,
+                                               const Size &frontSize, const Rect &anchor,
+                                               bool computeSize) = 0;
+    virtual void observeMemberWindows(NoteStack &stack) = 0;
+    virtual void stopObservingMemberWindows(NoteStack &stack) = 0;
+    virtual void removeAllHoverTrackers(NoteStack &stack) = 0;
+    virtual bool isColumnHeadMember(const QUuid &noteID, const NoteStack &stack) const = 0;
+
+    // The chrome and the rail around a menu.
+    virtual bool isStackChromeOnActiveSpace(const QWidget &panel) const = 0;
+    virtual void updateStripsUnlessDragged(NoteStack &stack, double duration, bool immediate) = 0;
+    virtual void cancelPendingStackTitleTap() = 0;
+    virtual bool beginActionRailMenuTracking(NoteStack &stack, const QWidget *anchorView) = 0;
+    virtual void endActionRailMenuTracking(NoteStack *stack, bool began) = 0;
+
+protected:
+    ~StackMenusPeers() = default;
+};

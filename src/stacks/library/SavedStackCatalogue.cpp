@@ -1,0 +1,108 @@
+#include "stacks/library/SavedStackCatalogue.h"
+
+#include "model/stacks/saved/SavedStackLibrary.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/library/SavedStackCataloguePeers.h"
+#include "store/NoteStore.h"
+#include "windows/services/StackWindowServices.h"
+
+SavedStackCatalogue::SavedStackCatalogue(StackRegistry &registry, SavedStackCataloguePeers &peers)
+    : StackRoom(registry), peers(peers)
+{}
+
+SavedStackCatalogue::~SavedStackCatalogue() = default;
+
+SavedStackLibrary &SavedStackCatalogue::stackCatalog()
+{
+    return savedStacks;
+}
+
+void SavedStackCatalogue::persistStacksNow()
+{
+    registry.persistStacksNow();
+}
+
+QString SavedStackCatalogue::catalogDisplayName(const StackPersistenceFile::Entry &entry) const
+{
+    return savedStackDisplayName(entry, peers.folderNameLookup());
+}
+
+QList<QUuid>
+SavedStackCatalogue::existingStackNoteIDs(const StackPersistenceFile::Entry &entry) const
+{
+    return liveNoteIDs(entry);
+}
+
+std::expected<void, SavedStackError>
+SavedStackCatalogue::renameLibraryStack(const QUuid &stackID, const QString &name, QUndoStack *undo)
+{
+    return renameStack(stackID, name, undo);
+}
+
+std::expected<void, SavedStackError>
+SavedStackCatalogue::renameSavedStack(const QUuid &savedStackID, const QString &name,
+                                      QUndoStack *undo)
+{
+    return renameBookmark(savedStackID, name, undo);
+}
+
+bool SavedStackCatalogue::isLibraryStackBusy(const QUuid &stackID) const
+{
+    return peers.isStackBusy(stackID);
+}
+
+bool SavedStackCatalogue::hasVisibleMemberWindow(const StackPersistenceFile::Entry &entry) const
+{
+    return std::ranges::any_of(entry.orderedNoteIDs,
+                               [this](const QUuid &id) { return windows.isNoteWindowVisible(id); });
+}
+
+std::expected<void, SavedStackError> SavedStackCatalogue::saveLibraryStack(const QUuid &stackID,
+                                                                           QUndoStack *undo)
+{
+    return saveStack(stackID, undo);
+}
+
+std::expected<void, SavedStackError>
+SavedStackCatalogue::replaceSavedStacks(const QList<StackPersistenceFile::Entry> &savedStacks,
+                                        QUndoStack *undo, const QString &actionName)
+{
+    return commitBookmarks(savedStacks, undo, actionName);
+}
+
+std::expected<void, SavedStackError>
+SavedStackCatalogue::combineLibraryStacks(const QList<QUuid> &sourceIDs, const QUuid &targetID,
+                                          QUndoStack *undo)
+{
+    return combineStacks(sourceIDs, targetID, undo);
+}
+
+void SavedStackCatalogue::closeLibraryStack(const QUuid &stackID)
+{
+    closeSavedStack(stackID);
+}
+
+std::expected<void, SavedStackError>
+SavedStackCatalogue::unstackLibraryStacks(const QSet<QUuid> &stackIDs, QUndoStack *undo)
+{
+    return unstackStacks(stackIDs, undo);
+}
+
+void SavedStackCatalogue::openLibraryStackNote(const QUuid &noteID)
+{
+    peers.openLibraryNote(noteID);
+}
+
+std::expected<void, SavedStackError>
+SavedStackCatalogue::moveLibraryStackMember(const QUuid &stackID, const QUuid &noteID,
+                                            const std::optional<QUuid> &before, QUndoStack *undo)
+{
+    return reorderStack(stackID, noteID, before, undo);
+}
+
+std::expected<void, SavedStackError>
+SavedStackCatalogue::removeNoteFromLibraryStacks(const QUuid &noteID, QUndoStack *undo)
+{
+    return removeFromSavedStack(noteID, undo);
+}
