@@ -2,6 +2,7 @@
 
 #include "editor/textview/NoteCursorResolver.h"
 #include "editor/textview/NoteCursorZones.h"
+#include "editor/title/NoteTitleStrip.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/inline/TallyController.h"
 #include "platform/input/CursorStack.h"
@@ -81,9 +82,9 @@ NoteCursorZones MirvoTextView::cursorZones() const
     zones.width = width();
     zones.height = height();
     // The embedded title's strip, else the text's top inset.
-    zones.titleBandHeight =
-        hasEmbeddedTitleField() ? m_embeddedTitleHeight : m_textContainerInset.height();
-    if (const std::optional<QRectF> title = embeddedTitleClickZone())
+    zones.titleBandHeight = titleStrip().hasEmbeddedTitleField() ? m_embeddedTitleHeight
+                                                                 : m_textContainerInset.height();
+    if (const std::optional<QRectF> title = titleStrip().embeddedTitleClickZone())
         zones.titleTextHit = Rect::from(*title);
     if (enclosingScrollArea())
         zones.scrolledTopBand =

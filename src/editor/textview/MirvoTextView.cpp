@@ -2,7 +2,7 @@
 
 #include "editor/footnotes/TextViewFootnoteSource.h"
 #include "editor/smartcalc/SmartCalcController.h"
-#include "editor/title/EmbeddedTitleStrip.h"
+#include "editor/title/NoteTitleStrip.h"
 #include "editor/floating/FloatingWrapBands.h"
 #include "editor/textview/MirvoTextViewMutationObserver.h"
 #include "editor/textview/MirvoTextViewScopes.h"
@@ -44,7 +44,7 @@
 
 MirvoTextView::MirvoTextView(QWidget *parent)
     : QTextEdit(parent), m_scheduler(&Scheduler::main()),
-      m_titleStrip(std::make_unique<EmbeddedTitleStrip>()),
+      m_titleStrip(std::make_unique<NoteTitleStrip>(*this)),
       m_redactionReveal(std::make_unique<RedactionReveal>(*this)),
       m_keywordPills(std::make_unique<KeywordPills>(*this)),
       m_windowDragZone(std::make_unique<WindowDragZone>(*this)),
@@ -158,6 +158,11 @@ RedactionReveal &MirvoTextView::redactionReveal() const
 WindowDragZone &MirvoTextView::windowDragZone() const
 {
     return *m_windowDragZone;
+}
+
+NoteTitleStrip &MirvoTextView::titleStrip() const
+{
+    return *m_titleStrip;
 }
 
 KeywordPills &MirvoTextView::keywordPills()
@@ -356,6 +361,22 @@ void MirvoTextView::setTextContainerInset(QSizeF inset)
     root->setFrameFormat(format);
 }
 
+void MirvoTextView::invalidateWholeTextLayout()
+{
+    document()->markContentsDirty(0, document()->characterCount());
+    // A view still being built is laid out and painted whole when it shows: a later turn would
+    // only paint the window a second time.
+    if (!isVisible())
+        return;
+    m_scheduler->post(this, [this] {
+        const TextRange range = selectedRange();
+        setSelectedRangeQuietly(range);
+        setRememberedRanges(range.length > 0 ? std::optional(range) : std::nullopt);
+        restartCaretBlink();
+        viewport()->update();
+    });
+}
+
 void MirvoTextView::setEmbeddedTitleBand(bool alwaysShown, double height)
 {
     m_embeddedTitleAlwaysShown = alwaysShown;
@@ -444,7 +465,7 @@ void MirvoTextView::resizeEvent(QResizeEvent *event)
     }
     noteLayout()->endDeferredLayout();
     updateContentHeight();
-    performLayoutPass();
+    titleStrip().performLayoutPass();
 }
 
 bool MirvoTextView::event(QEvent *event)

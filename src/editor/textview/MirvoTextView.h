@@ -1,6 +1,5 @@
 #pragma once
 
-#include "editor/title/EmbeddedTitleSettings.h"
 #include "model/appearance/AppearanceEnums.h"
 #include "model/appearance/fonts/NoteFontChoice.h"
 #include "model/appearance/NoteFormattingState.h"
@@ -57,10 +56,7 @@ struct FloatingProgress;
 class FloatingObjectView;
 enum class FloatingShapeKind;
 class MirvoTextViewMutationObserver;
-class MirvoTitleCloseButton;
-class MirvoTitleField;
-class MirvoTitleHoverProbe;
-struct EmbeddedTitleStrip;
+class NoteTitleStrip;
 class PointerButtons;
 enum class FloatingKind;
 struct FloatingKeyboardObject;
@@ -800,92 +796,20 @@ public:
     bool embeddedTitleAlwaysShown() const { return m_embeddedTitleAlwaysShown; }
     double embeddedTitleHeight() const { return m_embeddedTitleHeight; }
     void setEmbeddedTitleBand(bool alwaysShown, double height);
-    // Tells the note window how high the title band is (none without a title); a view not yet
-    // in its note window tells it on the next turn.
-    void reportTitleBandHeight(std::optional<double> height);
     // The band in view coordinates, when it is on.
     std::optional<QRectF> titleBand() const;
-    // The strip's settings and actions from the editor bridge; the top strip's when the title
-    // is hidden.
-    EmbeddedTitleSettings &embeddedTitleSettings() { return m_embeddedTitleSettings; }
-    const EmbeddedTitleSettings &embeddedTitleSettings() const { return m_embeddedTitleSettings; }
-    TopStripSettings &topStripSettings() { return m_topStripSettings; }
-    const TopStripSettings &topStripSettings() const { return m_topStripSettings; }
-    // The strip's title field (MirvoTextView+EmbeddedTitle.cpp).
-    bool hasEmbeddedTitleField() const;
-    bool embeddedTitleAllowsEditing() const;
-    // Starts renaming in place without a mouse event; false when the note shows no title field.
-    bool beginEmbeddedTitleEditing();
-    // With a click: a single click puts the caret under the pointer, a double click selects
-    // the whole title.
-    bool beginEmbeddedTitleEditing(const QMouseEvent *event);
-    // Return, Tab or Backtab: the focus moves on into the note's text.
-    void submitEmbeddedTitle();
-    // Once the field has really lost the keyboard: commits and reports the end of the edit.
-    void finishEmbeddedTitleEditing();
-    // Escape: the title and the stored title as they were when the edit began.
-    void cancelEmbeddedTitleEditing();
-    void applyRainbowToTitleEditor();
-    // The edit is over: the field goes idle and shows its placeholder again.
-    void endEmbeddedTitleEditSession();
-    // A title set from outside ends any edit.
-    void setEmbeddedTitleText(const QString &text);
-    // A right click on the strip (or on the top inset without one); the menu shows at the
-    // pointer.
-    void showTitleMenu();
-    // Pops a title menu up at a point of the view, keeping the close button in view meanwhile.
-    void popUpTitleMenu(QMenu &menu);
-    void popUpTitleMenu(QMenu &menu, const QPoint &viewPoint);
-    // The close button's fades (MirvoTextView+TitleCloseButton.cpp). `instantForStack` shows a
-    // stack member's button at once.
-    void revealTitleCloseButton(bool instantForStack, double seconds);
-    void hideTitleCloseButton();
-    bool titleMenuIsOpen() const;
-    bool contextPopoverPinsCloseButton() const;
-    void setContextPopoverPinsCloseButton(bool pins);
-    bool peekPinsCloseButton() const;
-    void setPeekPinsCloseButton(bool pins);
-    // The accessory beside the title: none removes it.
-    void setEmbeddedTitleAccessory(QWidget *accessory);
-    void setTitleAccessoryAlpha(bool animated, double alpha);
-    void relayoutTitleAccessoryNow();
-
-    // The strip's views; none while the note shows no title.
-    MirvoTitleField *embeddedTitleField() const;
-    QWidget *embeddedTitleDivider() const;
-    QWidget *embeddedTitleBackdrop() const;
-    MirvoTitleHoverProbe *embeddedTitleHoverProbe() const;
-    MirvoTitleCloseButton *embeddedTitleCloseButton() const;
-    QWidget *embeddedTitleAccessoryHost() const;
-    // Makes the strip's views the first time a note shows its title; the bridge configures them.
-    void ensureEmbeddedTitleViews();
-    // Placing the strip (MirvoTextView+EmbeddedTitleLayout.cpp).
-    void layoutEmbeddedTitleViews();
+    // The embedded title, its close button and its menus (editor/title/NoteTitleStrip.h).
+    NoteTitleStrip &titleStrip() const;
     // The layout pass after a resize: the title strip, then the floating objects when the
     // text column's width changed.
-    void performLayoutPass();
     void relayoutFloatingObjectsForWidthChange();
-    QRectF embeddedTitleHitFrame(const QWidget &view) const;
-    // Where a press counts as a press on the title text.
-    std::optional<QRectF> embeddedTitleClickZone() const;
     // Hit tests for presses that reach the note's window before the view
     // (MirvoTextView+PressHitTests.cpp). Points are in the top-level window's coordinates.
-    // The title's text where it shows, in view coordinates; none while no title shows.
-    std::optional<QRectF> titleTextRect() const;
     // On the title's close button or accessory controls while either shows.
     bool pointIsOnTitleControls(const QPointF &windowPoint) const;
     // On the note's chrome rather than its text: the resize corner, the title band or the
     // top inset, the left or the right margin.
     bool pointIsOnChrome(const QPointF &windowPoint) const;
-    void updateEmbeddedTitleScrollObserver();
-    void hideEmbeddedTitleBackdrop();
-    // Takes the strip down and gives the text its top inset back.
-    void removeEmbeddedTitle(double topInset);
-    // Floating objects under a pinned strip are cut away where they pass under it, shadow
-    // included; the strip's views stay above them.
-    void layoutEmbeddedTitle(double visibleTop);
-    void clearFloatingTitleMasks();
-    void raiseEmbeddedTitleViews();
     // A floating object moved, resized or raised on its own (a drag, a gesture's raise): the
     // masks and the strip's place on top follow at once, not at the next scroll.
     void followFloatingViewUnderTitle(QObject *watched, QEvent::Type type);
@@ -894,29 +818,6 @@ public:
     // Room above the first line for glyphs that rise above their font's ascender.
     double firstLineHeadroom() const;
     void invalidateWholeTextLayout();
-
-    // Chrome while the window is dragged (MirvoTextView+TitleDragChrome.cpp).
-    void setCloseButtonSuppressedForDrag(bool suppressed);
-    void reevaluateTitleCloseButtonAfterDrag();
-    void setTitleAccessorySuppressedForDrag(bool suppressed);
-    void fadeFloatingBadgesForDrag(bool fadeOut);
-    double floatingBadgeDragAlpha() const;
-    // The note's stack: membership, and whether it holds the close button hidden.
-    bool isStackMember() const;
-    bool isTitleCloseButtonHeldByStack() const;
-    std::optional<bool> peekedOutStateOfNote() const;
-    bool hasPendingTitleCommit() const;
-    // The menus of a right click on the strip (MirvoTextView+TitleMenu.cpp): the title menu
-    // while the strip shows a title field, the hidden-title menu otherwise.
-    void presentEmbeddedTitleMenu();
-    void presentHiddenTitleMenu();
-    // Those menus, built afresh for each right click; their actions do nothing once the view
-    // is gone. There is no hidden-title menu without a way to show the title again.
-    QMenu *makeEmbeddedTitleMenu(QWidget *parent);
-    QMenu *makeHiddenTitleMenu(QWidget *parent);
-    // Where a title menu opens for a right click at the point: at the click, but never above
-    // the line 4 points below the strip (36 points below the top without a strip).
-    QPointF titleMenuPosition(const QPointF &click) const;
 
     // The scroll guard: programmatic scrolling waits while this uptime lies ahead, unless a
     // mouse gesture on the view is under way.
@@ -1233,17 +1134,10 @@ private:
 
     bool m_embeddedTitleAlwaysShown = false;
     double m_embeddedTitleHeight = 0;
-    EmbeddedTitleSettings m_embeddedTitleSettings;
-    TopStripSettings m_topStripSettings;
-    std::unique_ptr<EmbeddedTitleStrip> m_titleStrip;
-    void focusEmbeddedTitleField(std::optional<QPointF> clickPoint, bool singleClick);
-    bool routeTitleMouseEvent(QMouseEvent &event);
-    void badgeFadeStep();
-    void commitPendingEmbeddedTitle();
-    bool isTitleCloseHoverSuppressedInStack() const;
-    bool showTitleCloseStyleMenu(const QPoint &viewPoint);
-    void queueTitleAccessoryRelayout();
-    bool titleAccessoryRelayoutPaused() const;
+    std::unique_ptr<NoteTitleStrip> m_titleStrip;
+    // The first line the headroom was last measured for, with its fonts.
+    mutable std::optional<QString> m_cachedFirstLineSnapshot;
+    mutable double m_cachedFirstLineOvershoot = 0;
     double m_suppressScrollToVisibleUntil = 0;
     bool m_inUserMouseEvent = false;
     // While a move with the button held runs: the selection's data is asked for a drag.

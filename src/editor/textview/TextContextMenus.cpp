@@ -7,6 +7,7 @@
 #include "editor/inline/InlineCodeBlocks.h"
 #include "editor/inline/files/FileAttachmentController.h"
 #include "editor/textview/SelectionMenuStates.h"
+#include "editor/title/NoteTitleStrip.h"
 #include "model/values/text/TextCharacters.h"
 #include "widgets/RowPlaceLog.h"
 #include "editor/inline/KeywordPills.h"
@@ -70,7 +71,7 @@ void TextContextMenus::showContextMenu(QContextMenuEvent *event)
     if (inView.y() >= stripTop && inView.y() < stripTop + stripHeight) {
         if (noteWindow)
             noteWindow->announceContextMenu();
-        m_view.showTitleMenu();
+        m_view.titleStrip().showTitleMenu();
         event->accept();
         return;
     }
