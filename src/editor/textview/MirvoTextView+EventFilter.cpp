@@ -1,5 +1,6 @@
 #include "editor/textview/MirvoTextView.h"
 
+#include "editor/inline/InlineItems.h"
 #include "editor/inline/files/FileAttachmentController.h"
 #include "editor/textview/WindowDragZone.h"
 #include "editor/title/NoteTitleStrip.h"
@@ -19,7 +20,7 @@ bool MirvoTextView::eventFilter(QObject *watched, QEvent *event)
                 m_windowDragZone->handleWindowDragEvent(static_cast<QMouseEvent &>(*event)) ||
                 routeInlineChecklistMouseEvent(static_cast<QMouseEvent &>(*event)) ||
                 fileAttachmentController().routeMouseEvent(static_cast<QMouseEvent &>(*event)) ||
-                routeInlineItemMouseEvent(static_cast<QMouseEvent &>(*event)))
+                inlineItems().routeInlineItemMouseEvent(static_cast<QMouseEvent &>(*event)))
                 return true;
             break;
         case QEvent::Leave:

@@ -19,14 +19,12 @@
 #include "editor/footnotes/FootnoteController.h"
 #include "editor/slash/SlashCommandController.h"
 #include "editor/suggest/ReminderSuggestController.h"
+#include "editor/inline/InlineItems.h"
 #include "editor/inline/KeywordPills.h"
 #include "editor/links/TextLinks.h"
 #include "editor/reminders/ReminderAnchorMarks.h"
 #include "editor/inline/checklists/ChecklistController.h"
 #include "editor/inline/files/FileAttachmentController.h"
-#include "editor/inline/RatingController.h"
-#include "editor/inline/TallyController.h"
-#include "editor/inline/TallyStepHold.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "model/values/Logging.h"
 #include "platform/desktop/fonts/Fonts.h"
@@ -163,6 +161,11 @@ WindowDragZone &MirvoTextView::windowDragZone() const
 NoteTitleStrip &MirvoTextView::titleStrip() const
 {
     return *m_titleStrip;
+}
+
+InlineItems &MirvoTextView::inlineItems() const
+{
+    return *m_inlineItems;
 }
 
 KeywordPills &MirvoTextView::keywordPills()

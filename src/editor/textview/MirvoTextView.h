@@ -62,17 +62,11 @@ enum class FloatingKind;
 struct FloatingKeyboardObject;
 class NoteUndo;
 class NoteDocumentLayout;
-class RatingController;
+class InlineItems;
 class RedactionReveal;
-class TallyController;
 class WindowDragZone;
 class TextContextMenus;
 class TextLinks;
-enum class AttachmentKind : quint8;
-class TallyStepHold;
-namespace TallyGeometry {
-enum class Zone;
-}
 class QKeyEvent;
 class QMenu;
 class QMouseEvent;
@@ -448,6 +442,8 @@ public:
     FootnoteBalloonSource &footnoteSource() const;
     // Closes an open balloon of this view's footnotes; what was typed in it reaches the list.
     void closeFootnoteBalloon();
+    // A press on a footnote marker opens its balloon; true when the press was the marker's.
+    bool pressFootnoteMarker(const QPointF &point);
     // Opens the footnote's balloon once the command that asked has finished.
     void scheduleFootnoteBalloon(const QUuid &footnoteID);
     // Right after a load: footnotes that lost their markers take the text's placeholders when
@@ -824,6 +820,7 @@ public:
     double suppressScrollToVisibleUntil() const { return m_suppressScrollToVisibleUntil; }
     void setSuppressScrollToVisibleUntil(double uptime) { m_suppressScrollToVisibleUntil = uptime; }
     bool isInUserMouseEvent() const { return m_inUserMouseEvent; }
+    void setInUserMouseEvent(bool on) { m_inUserMouseEvent = on; }
     bool scrollGuardAllowsScrolling() const;
     // Guarded scrolling: a rect (view coordinates; true when the view moved), a text range,
     // and the caret, which every caret move brings into view.
@@ -923,65 +920,12 @@ public:
     // table, divider, shape, clicker, progress, mind map, focus timer, countdown, shortcut.
     QList<FloatingObjectView *> allFloatingObjectViews() const;
 
-    // Star ratings and tallies in the text (MirvoTextView+InlineItems.cpp, +Ratings.cpp,
-    // +Tallies.cpp): their controllers, made with the view, whose records every drawing looks
-    // up; the document's content (or a range of it) with every item carrying the marker of its
-    // record; rich text arriving by paste with its items matched to the note's lists (new ones
-    // join them in the paste's undo step, copies get fresh ids), and with the code blocks and
-    // file chips that carry their records joining the note's lists.
-    RatingController &ratingController() const { return *m_ratingController; }
-    TallyController &tallyController() const { return *m_tallyController; }
-    AttributedText contentWithInlineMarkers() const;
-    AttributedText contentWithInlineMarkers(const TextRange &range) const;
-    AttributedText adoptPastedInlineItems(const AttributedText &text);
+    // Star ratings and tallies in the text (editor/inline/InlineItems.h).
+    InlineItems &inlineItems() const;
     // Pasted reminder anchors (editor/paste/MirvoTextView+ReminderAnchorPaste.cpp): an anchor
     // whose reminder lost its words to the cut comes back with them, the reminder moving into
     // this note; a copy beside words still marked, or an anchor no reminder knows, is plain.
     void adoptPastedReminderAnchors(AttributedText &text);
-    // An item character under a viewport point: its id, position and box (viewport
-    // coordinates).
-    struct InlineItemHit
-    {
-        QUuid id;
-        qsizetype position = 0;
-        QRectF rect;
-    };
-    std::optional<InlineItemHit> inlineItemAt(const QPointF &point, AttachmentKind kind) const;
-    // The box of the object character at `position` (viewport coordinates); none when it is
-    // not laid out or no handler draws it.
-    std::optional<QRectF> inlineItemBox(qsizetype position) const;
-    // What the rating's and the tally's accessibility actions open, the item first scrolled
-    // into view where the scroll guard allows: the rating's menu just below its stars, the
-    // count editor over the tally's number. False when the item is not in the text or the
-    // view is not shown.
-    bool showRatingMenu(const QUuid &id);
-    bool editTallyCount(const QUuid &id);
-    // The rating under a viewport point and the half-star value there (none between stars),
-    // and the tally there with its zone (none on the capsule's rim).
-    struct RatingPointerHit
-    {
-        QUuid id;
-        std::optional<double> value;
-    };
-    std::optional<RatingPointerHit> ratingPointerHit(const QPointF &point) const;
-    struct TallyPointerHit
-    {
-        QUuid id;
-        std::optional<TallyGeometry::Zone> zone;
-    };
-    std::optional<TallyPointerHit> tallyPointerHit(const QPointF &point) const;
-    // Presses on a tally's buttons and number and on a rating's stars, the hold's pointer and
-    // release; true when the event was the item's.
-    bool routeInlineItemMouseEvent(QMouseEvent &event);
-    void trackInlineItemHover(const QPointF &point);
-    // A key ends a tally hold; Escape is swallowed, any other key goes on to the text.
-    bool endTallyHoldForKey(const QKeyEvent &event);
-    TallyStepHold *tallyStepHold() const { return m_tallyHold.get(); }
-    // The right-click menu of a rating under the point; none elsewhere.
-    QMenu *ratingMenuAt(const QPointF &point);
-    // "Add Tally" or "Remove Tally", "Add Rating", "Remove Rating" in a text menu: after a
-    // separator before `before`, or at the end.
-    void insertInlineItemMenuItems(QMenu &menu, QAction *before = nullptr);
 
 Q_SIGNALS:
     // The delegate's notifications.
@@ -1178,17 +1122,8 @@ private:
     void installCodeBlockCards();
     // The floating objects' host, the footnote source and the hit router, made with the view.
     void installFloatingObjectHosting();
-    bool pressInlineTally(const QPointF &point);
-    bool pressInlineRating(const QPointF &point);
-    bool pressFootnoteMarker(const QPointF &point);
-    void trackTallyHover(const QPointF &point);
-    std::unique_ptr<RatingController> m_ratingController;
+    std::unique_ptr<InlineItems> m_inlineItems;
     std::unique_ptr<FileAttachmentController> m_fileAttachmentController;
-    std::unique_ptr<TallyController> m_tallyController;
-    std::unique_ptr<TallyStepHold> m_tallyHold; // ends before the controllers go
-    // The press of the current click went to an inline item: its release (and the double
-    // click Qt sends after a second press) are the item's too.
-    bool m_inlineItemPressed = false;
     // The press of the current click went to an inline checklist: so does its release.
     bool m_inlineChecklistPressed = false;
     bool m_smartCalcInstallEvaluated = false;

@@ -1,5 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "editor/inline/InlineItems.h"
 #include "editor/inline/TallyController.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/inline/InlineTally.h"
@@ -227,7 +228,7 @@ void NoteWindowManager::stepPreviewTally(const QUuid &noteID, const QUuid &tally
     if (!record)
         return;
     if (MirvoTextView *textView = noteTextView(noteID)) {
-        textView->tallyController().step(tallyID, increase ? 1 : -1);
+        textView->inlineItems().tallyController().step(tallyID, increase ? 1 : -1);
     } else {
         const std::optional<QList<InlineTally>> tallies =
             CardQuickSteps::steppedTallies(record->inlineTallies, tallyID, increase);

@@ -1,5 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "editor/inline/InlineItems.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/NoteFolder.h"
 #include "model/note/record/NoteRecord.h"
@@ -30,7 +31,7 @@ NoteWindowManager::stacksPaneNoteTitleAndBody(const QUuid &noteID)
     if (!record->isLocked) {
         // An unloaded editor gave everything to the store first: searching never rebuilds one.
         if (const MirvoTextView *view = shownTextView(noteID))
-            body = RedactedText::plainText(view->contentWithInlineMarkers());
+            body = RedactedText::plainText(view->inlineItems().contentWithInlineMarkers());
         else
             body = m_store.redactedBodyText(*record).value_or(record->text);
     }
