@@ -5,6 +5,7 @@
 #include "StacksFixture.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/MirvoTitleCloseButton.h"
+#include "editor/title/NoteTitleStrip.h"
 #include "windows/window/NoteWindow.h"
 
 #include <algorithm>
@@ -47,8 +48,8 @@ protected:
             ASSERT_TRUE(processEventsUntil([this] {
                 return std::ranges::all_of(members(), [this](const NoteRecord *record) {
                     const MirvoTextView *text = manager->noteTextView(record->id);
-                    return text && text->embeddedTitleCloseButton() &&
-                           text->embeddedTitleHoverProbe();
+                    return text && text->titleStrip().embeddedTitleCloseButton() &&
+                           text->titleStrip().embeddedTitleHoverProbe();
                 });
             }));
         }
@@ -97,6 +98,6 @@ protected:
 
     MirvoTitleCloseButton &closeButton(const QUuid &noteID)
     {
-        return *manager->noteTextView(noteID)->embeddedTitleCloseButton();
+        return *manager->noteTextView(noteID)->titleStrip().embeddedTitleCloseButton();
     }
 };

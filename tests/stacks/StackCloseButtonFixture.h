@@ -4,6 +4,7 @@
 #include "StacksFixture.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/MirvoTitleCloseButton.h"
+#include "editor/title/NoteTitleStrip.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "stacks/members/MemberMoves.h"
 #include "windows/window/NoteWindow.h"
@@ -59,9 +60,9 @@ protected:
         scheduler.advanceSeconds(1);
         if (!processEventsUntil([this] {
                 return manager->noteTextView(a.id) &&
-                       manager->noteTextView(a.id)->embeddedTitleCloseButton() &&
+                       manager->noteTextView(a.id)->titleStrip().embeddedTitleCloseButton() &&
                        manager->noteTextView(b.id) &&
-                       manager->noteTextView(b.id)->embeddedTitleCloseButton();
+                       manager->noteTextView(b.id)->titleStrip().embeddedTitleCloseButton();
             }) ||
             !waitUntilExposed(*manager->window(a.id)) || !waitUntilExposed(*manager->window(b.id)))
             return nullptr;
@@ -70,7 +71,7 @@ protected:
 
     QWidget &closeButton(const QUuid &noteID)
     {
-        return *manager->noteTextView(noteID)->embeddedTitleCloseButton();
+        return *manager->noteTextView(noteID)->titleStrip().embeddedTitleCloseButton();
     }
 
     static bool isPressedLook(const QWidget &button)

@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "app/menus/WindowManagerMenuSource.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/title/NoteTitleStrip.h"
 #include "model/insert/InsertCommand.h"
 #include "windows/chrome/NoteResizeCornerOverlay.h"
 #include "windows/window/NoteRootView.h"
@@ -383,7 +384,9 @@ protected:
     {
         NoteWindow &front = window(a);
         if (entry == u"TitleMenu") {
-            trigger(qobject_cast<MirvoTextView *>(front.textView())->makeEmbeddedTitleMenu(nullptr));
+            trigger(qobject_cast<MirvoTextView *>(front.textView())
+                        ->titleStrip()
+                        .makeEmbeddedTitleMenu(nullptr));
         } else if (entry == u"ResizeCorner") {
             trigger(front.findChild<NoteRootView *>()->resizeCorner()->makeArrangementMenu());
         } else {

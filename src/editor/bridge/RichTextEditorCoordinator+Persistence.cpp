@@ -1,5 +1,6 @@
 #include "editor/bridge/RichTextEditorCoordinator.h"
 
+#include "editor/inline/InlineItems.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/richtext/StoredRichText.h"
 #include "model/smartcalc/live/StoredLiveCalcs.h"
@@ -13,7 +14,7 @@ RichTextEditor::Coordinator::capture(MirvoTextView &view) const
     PersistenceSnapshot snapshot;
     snapshot.storageLength = view.textLength();
     snapshot.text = view.string();
-    snapshot.attributed = view.contentWithInlineMarkers();
+    snapshot.attributed = view.inlineItems().contentWithInlineMarkers();
     const AttributedText &attributed = *snapshot.attributed;
     const QString &body = snapshot.text;
 

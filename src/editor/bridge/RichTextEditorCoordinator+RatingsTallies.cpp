@@ -1,5 +1,6 @@
 #include "editor/bridge/RichTextEditorCoordinator.h"
 
+#include "editor/inline/InlineItems.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/inline/RatingController.h"
 #include "editor/inline/TallyCountEditor.h"
@@ -18,10 +19,10 @@ void RichTextEditor::Coordinator::adoptLoadedRatingsAndTallies(AttributedText &t
 void RichTextEditor::Coordinator::applyRatingsAndTallies(MirvoTextView &view,
                                                          const RichTextEditor &value)
 {
-    RatingController &ratings = view.ratingController();
+    RatingController &ratings = view.inlineItems().ratingController();
     ratings.onChange = value.onInlineRatingsChange;
     ratings.setItems(value.inlineRatings);
-    TallyController &tallies = view.tallyController();
+    TallyController &tallies = view.inlineItems().tallyController();
     tallies.onChange = value.onInlineTalliesChange;
     tallies.setItems(value.inlineTallies);
     // Items only the loaded text knew (rich text from elsewhere) join the lists, in text
@@ -36,13 +37,13 @@ void RichTextEditor::Coordinator::applyRatingsAndTallies(MirvoTextView &view,
 
 void RichTextEditor::Coordinator::pruneRatingsAndTallies(MirvoTextView &view)
 {
-    view.ratingController().pruneOrphans();
-    view.tallyController().pruneOrphans();
+    view.inlineItems().ratingController().pruneOrphans();
+    view.inlineItems().tallyController().pruneOrphans();
 }
 
 void RichTextEditor::Coordinator::deliverRatingAndTallyChanges(MirvoTextView &view)
 {
     TallyCountEditor::commitActive(&view);
-    view.ratingController().deliverPendingChange();
-    view.tallyController().deliverPendingChange();
+    view.inlineItems().ratingController().deliverPendingChange();
+    view.inlineItems().tallyController().deliverPendingChange();
 }

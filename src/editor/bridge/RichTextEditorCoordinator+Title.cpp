@@ -9,6 +9,7 @@
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/MirvoTitleField.h"
 #include "editor/title/MirvoTitleHoverProbe.h"
+#include "editor/title/NoteTitleStrip.h"
 #include "editor/title/TitleBandLook.h"
 #include "model/appearance/ColorMath.h"
 #include "model/appearance/fonts/TitleFontFitting.h"
@@ -48,7 +49,7 @@ void setTitleScrollerInsets(MirvoTextView &view, int top)
 void RichTextEditor::Coordinator::applyScrollingTitle(MirvoTextView &view,
                                                       const RichTextEditor &value)
 {
-    TopStripSettings &topStrip = view.topStripSettings();
+    TopStripSettings &topStrip = view.titleStrip().topStripSettings();
     topStrip.showTitleFromHidden = value.scrollingTitleOnShowFromHidden;
     topStrip.isLocked = value.scrollingTitleIsLocked;
     topStrip.isPinned = value.scrollingTitleIsPinned;
@@ -57,10 +58,10 @@ void RichTextEditor::Coordinator::applyScrollingTitle(MirvoTextView &view,
     topStrip.onTogglePin = value.scrollingTitleOnTogglePin;
     topStrip.onSetReminder = value.scrollingTitleOnSetReminder;
 
-    EmbeddedTitleSettings &settings = view.embeddedTitleSettings();
+    EmbeddedTitleSettings &settings = view.titleStrip().embeddedTitleSettings();
     if (!value.scrollingTitle || !value.scrollingTitleOnChange || !value.scrollingTitleOnSubmit) {
         settings.badgesOnLeft = value.scrollingTitleBadgesOnLeft;
-        view.removeEmbeddedTitle(titleUntitledTopInset);
+        view.titleStrip().removeEmbeddedTitle(titleUntitledTopInset);
         setTitleScrollerInsets(view, titleUntitledScrollerTopInset);
         return;
     }
@@ -85,7 +86,7 @@ void RichTextEditor::Coordinator::applyScrollingTitle(MirvoTextView &view,
     settings.onSubmit = value.scrollingTitleOnSubmit;
     settings.onEndEditing = [weakView] {
         if (weakView)
-            weakView->endEmbeddedTitleEditSession();
+            weakView->titleStrip().endEmbeddedTitleEditSession();
     };
     settings.onHideTitle = orNothing(value.scrollingTitleOnHideTitle);
     settings.onSetAlignment = value.scrollingTitleOnSetAlignment
@@ -120,25 +121,25 @@ void RichTextEditor::Coordinator::applyScrollingTitle(MirvoTextView &view,
         value.scrollingTitleRainbowPalette.value_or(EmbeddedTitleMetrics::defaultRainbowPalette());
     settings.baseColor = base;
 
-    view.ensureEmbeddedTitleViews();
-    MirvoTitleField &field = *view.embeddedTitleField();
+    view.titleStrip().ensureEmbeddedTitleViews();
+    MirvoTitleField &field = *view.titleStrip().embeddedTitleField();
     field.setAllowsTitleEditing(true);
 
-    MirvoTitleCloseButton &close = *view.embeddedTitleCloseButton();
+    MirvoTitleCloseButton &close = *view.titleStrip().embeddedTitleCloseButton();
     close.setTint(value.scrollingTitleCloseColor.value_or(base));
     close.setXStyle(value.scrollingTitleCloseButtonXStyle);
     const bool closes = bool(value.scrollingTitleOnClose);
     close.setVisible(closes);
-    view.embeddedTitleHoverProbe()->setVisible(closes);
+    view.titleStrip().embeddedTitleHoverProbe()->setVisible(closes);
 
     if (NoteWindowHost::of(&view)) {
-        const bool pinned = view.peekedOutStateOfNote().value_or(false);
-        if (pinned != view.peekPinsCloseButton()) {
-            view.setPeekPinsCloseButton(pinned);
+        const bool pinned = view.titleStrip().peekedOutStateOfNote().value_or(false);
+        if (pinned != view.titleStrip().peekPinsCloseButton()) {
+            view.titleStrip().setPeekPinsCloseButton(pinned);
             if (pinned)
-                view.revealTitleCloseButton(true, 0.18);
-            else if (!view.embeddedTitleHoverProbe()->isMouseInside())
-                view.hideTitleCloseButton();
+                view.titleStrip().revealTitleCloseButton(true, 0.18);
+            else if (!view.titleStrip().embeddedTitleHoverProbe()->isMouseInside())
+                view.titleStrip().hideTitleCloseButton();
         }
     }
 
@@ -155,7 +156,7 @@ void RichTextEditor::Coordinator::applyScrollingTitle(MirvoTextView &view,
                              TitleBandLook::faded(base, 0.45));
     }
 
-    if (QWidget *divider = view.embeddedTitleDivider()) {
+    if (QWidget *divider = view.titleStrip().embeddedTitleDivider()) {
         QPalette dividerPalette = divider->palette();
         dividerPalette.setBrush(QPalette::Window,
                                 TitleBandLook::dividerBrush(value.scrollingTitleDividerHex, base));
@@ -164,7 +165,7 @@ void RichTextEditor::Coordinator::applyScrollingTitle(MirvoTextView &view,
     }
 
     // What the user is typing, or a typed title not yet stored, is not overwritten.
-    if (!editing && !view.hasPendingTitleCommit()) {
+    if (!editing && !view.titleStrip().hasPendingTitleCommit()) {
         const QString &title = *value.scrollingTitle;
         if (field.text() != title)
             field.setText(title);
@@ -175,7 +176,8 @@ void RichTextEditor::Coordinator::applyScrollingTitle(MirvoTextView &view,
 
     const double height = EmbeddedTitleMetrics::stripHeight();
     view.setEmbeddedTitleBand(value.scrollingTitleAlwaysShown, height);
-    view.reportTitleBandHeight(std::isfinite(height) ? std::optional(height) : std::nullopt);
+    view.titleStrip().reportTitleBandHeight(std::isfinite(height) ? std::optional(height)
+                                                                  : std::nullopt);
 
     const double insetHeight = 13 + height + 2;
     const bool insetChanged = view.textContainerInset().height() != insetHeight;
@@ -184,18 +186,19 @@ void RichTextEditor::Coordinator::applyScrollingTitle(MirvoTextView &view,
         view.invalidateWholeTextLayout();
     }
     setTitleScrollerInsets(view, int(std::lround(height + 8)));
-    view.hideEmbeddedTitleBackdrop();
-    view.updateEmbeddedTitleScrollObserver();
+    view.titleStrip().hideEmbeddedTitleBackdrop();
+    view.titleStrip().updateEmbeddedTitleScrollObserver();
     if (insetChanged || relayout)
         view.refreshCursorAtPointer();
-    view.layoutEmbeddedTitleViews();
+    view.titleStrip().layoutEmbeddedTitleViews();
 }
 
 void RichTextEditor::Coordinator::applyTitleAccessory(MirvoTextView &view,
                                                       const RichTextEditor &value)
 {
-    QWidget *shown = view.embeddedTitleAccessoryHost();
+    QWidget *shown = view.titleStrip().embeddedTitleAccessoryHost();
     if (!shown && !value.titleAccessory)
         return;
-    view.setEmbeddedTitleAccessory(value.titleAccessory ? value.titleAccessory(shown) : nullptr);
+    view.titleStrip().setEmbeddedTitleAccessory(value.titleAccessory ? value.titleAccessory(shown)
+                                                                     : nullptr);
 }

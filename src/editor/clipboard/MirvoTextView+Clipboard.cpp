@@ -8,6 +8,7 @@
 #include "editor/footnotes/FootnoteController.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/inline/InlineCodeBlocks.h"
+#include "editor/inline/InlineItems.h"
 #include "editor/inline/checklists/InlineChecklistClipboard.h"
 #include "editor/inline/files/FileAttachmentController.h"
 #include "model/inline/InlineKeywordRange.h"
@@ -97,7 +98,7 @@ std::unique_ptr<QMimeData> clipboardSelectionMimeData(const MirvoTextView &view,
     auto data = std::make_unique<QMimeData>();
     const TextRange selection = view.selectedRange();
     const TextRange read = clipboardReadRange(view, selection);
-    const AttributedText stretch = view.contentWithInlineMarkers(read);
+    const AttributedText stretch = view.inlineItems().contentWithInlineMarkers(read);
     const TextRange inStretch{selection.location - read.location, selection.length};
     SelectionClipboardWriter::write(*data, stretch, inStretch.location, inStretch.length,
                                     clipboardSelectionSources(view, transfer), audience);

@@ -1,6 +1,7 @@
 #include "editor/footnotes/FootnoteController.h"
 
 #include "editor/bridge/NoteUndo.h"
+#include "editor/inline/InlineItems.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/footnotes/FootnoteMarkerCircle.h"
 
@@ -36,7 +37,7 @@ std::optional<FootnoteController::MarkerHit>
 FootnoteController::markerHit(const QPointF &viewportPoint) const
 {
     for (const Marker &marker : markers()) {
-        const std::optional<QRectF> box = m_view.inlineItemBox(marker.position);
+        const std::optional<QRectF> box = m_view.inlineItems().inlineItemBox(marker.position);
         if (box && FootnoteMarkerCircle::hits(Rect::from(*box), Point::from(viewportPoint)))
             return MarkerHit{marker.id, *box};
     }

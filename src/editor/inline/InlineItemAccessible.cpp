@@ -1,5 +1,6 @@
 #include "editor/inline/InlineItemAccessible.h"
 
+#include "editor/inline/InlineItems.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/inline/checklists/ChecklistController.h"
@@ -113,7 +114,8 @@ QRect InlineItemAccessible::rect() const
 {
     const std::optional<qsizetype> position =
         m_view ? inlineItemPositionInText(*m_view, m_key) : std::nullopt;
-    const std::optional<QRectF> box = position ? m_view->inlineItemBox(*position) : std::nullopt;
+    const std::optional<QRectF> box =
+        position ? m_view->inlineItems().inlineItemBox(*position) : std::nullopt;
     if (!box)
         return {};
     const QRect aligned = box->toAlignedRect();

@@ -1,5 +1,6 @@
 #include "editor/inline/RatingAccessible.h"
 
+#include "editor/inline/InlineItems.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/inline/RatingController.h"
 #include "model/inline/InlineRating.h"
@@ -35,7 +36,8 @@ QString RatingAccessible::describe(const InlineRating &rating)
 
 InlineRating RatingAccessible::record() const
 {
-    const InlineRating *found = view() ? view()->ratingController().find(key().id) : nullptr;
+    const InlineRating *found =
+        view() ? view()->inlineItems().ratingController().find(key().id) : nullptr;
     return found ? *found : InlineRating::make();
 }
 
@@ -64,7 +66,7 @@ QVariant RatingAccessible::currentValue() const
 void RatingAccessible::setCurrentValue(const QVariant &value)
 {
     if (view())
-        view()->ratingController().setValue(key().id, value.toDouble());
+        view()->inlineItems().ratingController().setValue(key().id, value.toDouble());
 }
 
 QVariant RatingAccessible::maximumValue() const
@@ -81,14 +83,14 @@ QList<InlineItemAccessible::Action> RatingAccessible::actions() const
         const double value = double(k) * 0.5;
         list.append({ratingAccessibleText("Set rating to %1").arg(ratingAccessibleNumber(value)),
                      [id, value](MirvoTextView &view) {
-                         view.ratingController().setValue(id, value);
+                         view.inlineItems().ratingController().setValue(id, value);
                      }});
     }
     list.append({ratingAccessibleText("Clear Rating"), [id](MirvoTextView &view) {
-                     view.ratingController().setValue(id, 0);
+                     view.inlineItems().ratingController().setValue(id, 0);
                  }});
     list.append({ratingAccessibleText("Settings"), [id](MirvoTextView &view) {
-                     view.showRatingMenu(id);
+                     view.inlineItems().showRatingMenu(id);
                  }});
     return list;
 }

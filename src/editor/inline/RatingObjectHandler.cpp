@@ -3,6 +3,7 @@
 #include "editor/host/FloatingAccentColor.h"
 #include "editor/inline/InlineItemFont.h"
 #include "editor/inline/InlineItemHandler.h"
+#include "editor/inline/InlineItems.h"
 #include "editor/inline/RatingController.h"
 #include "editor/inline/RatingGeometry.h"
 #include "editor/textview/MirvoTextView.h"
@@ -57,14 +58,14 @@ void drawRatingStar(QPainter &painter, const QRectF &rect, double size, double f
 
 double ratingWidth(const MirvoTextView &view, const std::optional<QUuid> &id, double points)
 {
-    const InlineRating *rating = id ? view.ratingController().find(*id) : nullptr;
+    const InlineRating *rating = id ? view.inlineItems().ratingController().find(*id) : nullptr;
     return RatingGeometry::width(rating ? rating->maximum : 5, points);
 }
 
 void drawRating(QPainter &painter, const MirvoTextView &view, const QRectF &rect,
                 const std::optional<QUuid> &id, const InlineItemFont &font)
 {
-    const RatingController &controller = view.ratingController();
+    const RatingController &controller = view.inlineItems().ratingController();
     const InlineRating *known = id ? controller.find(*id) : nullptr;
     const InlineRating rating = known ? *known : InlineRating{};
     const QColor base = floatingObjectAccentColor(view);

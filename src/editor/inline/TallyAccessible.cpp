@@ -1,5 +1,6 @@
 #include "editor/inline/TallyAccessible.h"
 
+#include "editor/inline/InlineItems.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/inline/TallyController.h"
 #include "model/inline/InlineTally.h"
@@ -19,7 +20,7 @@ QString TallyAccessible::describe(qint64 count)
 
 qint64 TallyAccessible::count() const
 {
-    return view() ? view()->tallyController().count(key().id) : 0;
+    return view() ? view()->inlineItems().tallyController().count(key().id) : 0;
 }
 
 QString TallyAccessible::label() const
@@ -47,7 +48,7 @@ QVariant TallyAccessible::currentValue() const
 void TallyAccessible::setCurrentValue(const QVariant &value)
 {
     if (view())
-        view()->tallyController().setCount(key().id, value.toLongLong());
+        view()->inlineItems().tallyController().setCount(key().id, value.toLongLong());
 }
 
 QVariant TallyAccessible::maximumValue() const
@@ -62,19 +63,19 @@ QList<InlineItemAccessible::Action> TallyAccessible::actions() const
     return {
         {increaseAction(),
          [id](MirvoTextView &view) {
-             view.tallyController().step(id, 1);
+             view.inlineItems().tallyController().step(id, 1);
          }},
         {decreaseAction(),
          [id](MirvoTextView &view) {
-             view.tallyController().step(id, -1);
+             view.inlineItems().tallyController().step(id, -1);
          }},
         {QCoreApplication::translate("TallyAccessible", "Edit"),
          [id](MirvoTextView &view) {
-             view.editTallyCount(id);
+             view.inlineItems().editTallyCount(id);
          }},
         {QCoreApplication::translate("TallyAccessible", "Remove Tally"),
          [id](MirvoTextView &view) {
-             view.tallyController().deleteTally(id);
+             view.inlineItems().tallyController().deleteTally(id);
          }},
     };
 }

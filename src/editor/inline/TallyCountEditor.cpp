@@ -5,6 +5,7 @@
 #include "editor/host/FloatingAccentColor.h"
 #include "editor/inline/InlineItemFont.h"
 #include "editor/inline/InlineItemText.h"
+#include "editor/inline/InlineItems.h"
 #include "editor/inline/InlinePointText.h"
 #include "editor/inline/TallyController.h"
 #include "editor/textview/MirvoTextView.h"
@@ -44,7 +45,7 @@ TallyCountEditor *TallyCountEditor::begin(MirvoTextView &view, const QUuid &tall
                                           const QRectF &numberZone)
 {
     commitActive();
-    TallyController &controller = view.tallyController();
+    TallyController &controller = view.inlineItems().tallyController();
     if (!controller.find(tallyID))
         return nullptr;
     const std::optional<qsizetype> position =
@@ -159,7 +160,7 @@ void TallyCountEditor::commit(bool apply)
     MirvoTextView *view = m_view;
     if (!view)
         return;
-    TallyController &controller = view->tallyController();
+    TallyController &controller = view->inlineItems().tallyController();
     controller.setEditing(std::nullopt);
     view->setFocus(Qt::OtherFocusReason);
     const std::optional<QString> digits = apply ? sanitizedDigits(typed) : std::nullopt;

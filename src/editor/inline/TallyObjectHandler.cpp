@@ -3,6 +3,7 @@
 #include "editor/host/FloatingAccentColor.h"
 #include "editor/inline/InlineItemFont.h"
 #include "editor/inline/InlineItemHandler.h"
+#include "editor/inline/InlineItems.h"
 #include "editor/inline/InlinePointText.h"
 #include "editor/inline/TallyController.h"
 #include "editor/textview/MirvoTextView.h"
@@ -38,7 +39,7 @@ void drawTallyButton(QPainter &painter, const QRectF &zone, const QString &sign,
 void drawTally(QPainter &painter, const MirvoTextView &view, const QRectF &rect,
                const std::optional<QUuid> &id, const InlineItemFont &font)
 {
-    const TallyController &controller = view.tallyController();
+    const TallyController &controller = view.inlineItems().tallyController();
     const qint64 count = id ? controller.count(*id) : 0;
     const QColor accent = floatingObjectAccentColor(view);
     const std::optional<TallyZone> hovered =
@@ -73,7 +74,8 @@ InlineItemHandler *makeTallyObjectHandler(MirvoTextView &view)
     return new InlineItemHandler(
         view, {AttachmentKind::Tally,
                [&view](const std::optional<QUuid> &id, double points) {
-                   return TallyGeometry::width(id ? view.tallyController().count(*id) : 0, points);
+                   return TallyGeometry::width(
+                       id ? view.inlineItems().tallyController().count(*id) : 0, points);
                },
                [&view](QPainter &painter, const QRectF &rect, const std::optional<QUuid> &id,
                        const InlineItemFont &font) {

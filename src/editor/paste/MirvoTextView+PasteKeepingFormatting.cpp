@@ -1,6 +1,7 @@
 #include "editor/textview/MirvoTextView.h"
 
 #include "editor/clipboard/PastedRichText.h"
+#include "editor/inline/InlineItems.h"
 #include "editor/inline/checklists/ChecklistController.h"
 #include "editor/inline/checklists/InlineChecklistClipboard.h"
 #include "model/inline/InlineKeyword.h"
@@ -38,7 +39,7 @@ bool MirvoTextView::insertPastedText(const AttributedText &text, const QMimeData
     InlineKeyword::freshIDsForPaste(pasted);
     adoptPastedReminderAnchors(pasted);
     QTextDocument formatted;
-    TextDocumentBridge::setContent(formatted, adoptPastedInlineItems(pasted));
+    TextDocumentBridge::setContent(formatted, inlineItems().adoptPastedInlineItems(pasted));
     TextDocumentBridge::shareAttachments(formatted, *document());
     QTextCursor whole(&formatted);
     whole.select(QTextCursor::Document);

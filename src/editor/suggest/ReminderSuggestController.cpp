@@ -5,6 +5,7 @@
 #include "editor/smartcalc/SmartCalcOverlay.h"
 #include "editor/suggest/ReminderSuggestGhostLabels.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/title/NoteTitleStrip.h"
 #include "model/reminders/ReminderCalendar.h"
 #include "model/reminders/ReminderDateTexts.h"
 #include "model/reminders/ReminderMarkerLabel.h"
@@ -298,8 +299,8 @@ bool ReminderSuggestController::layoutGhost(const ReminderSuggest::Suggestion &s
                                              .arg(shown.height());
     }
     // The note's title strip stays over the ghost.
-    m_textView->raiseEmbeddedTitleViews();
-    m_textView->layoutEmbeddedTitle(m_textView->visibleTop());
+    m_textView->titleStrip().raiseEmbeddedTitleViews();
+    m_textView->titleStrip().layoutEmbeddedTitle(m_textView->visibleTop());
     return true;
 }
 

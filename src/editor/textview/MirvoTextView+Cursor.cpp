@@ -1,7 +1,9 @@
 #include "editor/textview/MirvoTextView.h"
 
+#include "editor/inline/InlineItems.h"
 #include "editor/textview/NoteCursorResolver.h"
 #include "editor/textview/NoteCursorZones.h"
+#include "editor/title/NoteTitleStrip.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/inline/TallyController.h"
 #include "platform/input/CursorStack.h"
@@ -30,16 +32,17 @@ public:
     // A tally whose count is being typed is left to its editor.
     std::optional<Qt::CursorShape> tallyCursor() override
     {
-        const std::optional<MirvoTextView::TallyPointerHit> tally = m_view.tallyPointerHit(m_point);
-        if (!tally || m_view.tallyController().editingTallyID() == tally->id)
+        const std::optional<InlineItems::TallyPointerHit> tally =
+            m_view.inlineItems().tallyPointerHit(m_point);
+        if (!tally || m_view.inlineItems().tallyController().editingTallyID() == tally->id)
             return std::nullopt;
         return NoteCursorResolver::tallyCursor(tally->zone);
     }
 
     std::optional<Qt::CursorShape> ratingCursor() override
     {
-        const std::optional<MirvoTextView::RatingPointerHit> rating =
-            m_view.ratingPointerHit(m_point);
+        const std::optional<InlineItems::RatingPointerHit> rating =
+            m_view.inlineItems().ratingPointerHit(m_point);
         if (!rating)
             return std::nullopt;
         return NoteCursorResolver::ratingCursor(rating->value.has_value());
@@ -81,9 +84,9 @@ NoteCursorZones MirvoTextView::cursorZones() const
     zones.width = width();
     zones.height = height();
     // The embedded title's strip, else the text's top inset.
-    zones.titleBandHeight =
-        hasEmbeddedTitleField() ? m_embeddedTitleHeight : m_textContainerInset.height();
-    if (const std::optional<QRectF> title = embeddedTitleClickZone())
+    zones.titleBandHeight = titleStrip().hasEmbeddedTitleField() ? m_embeddedTitleHeight
+                                                                 : m_textContainerInset.height();
+    if (const std::optional<QRectF> title = titleStrip().embeddedTitleClickZone())
         zones.titleTextHit = Rect::from(*title);
     if (enclosingScrollArea())
         zones.scrolledTopBand =

@@ -1,7 +1,9 @@
 #include "editor/textview/MirvoTextView.h"
 
+#include "editor/inline/InlineItems.h"
 #include "editor/inline/files/FileAttachmentController.h"
 #include "editor/textview/WindowDragZone.h"
+#include "editor/title/NoteTitleStrip.h"
 #include "editor/title/MirvoTitleHoverProbe.h"
 
 #include <QtGui/QMouseEvent>
@@ -14,15 +16,15 @@ bool MirvoTextView::eventFilter(QObject *watched, QEvent *event)
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
         case QEvent::MouseButtonRelease:
-            if (routeTitleMouseEvent(static_cast<QMouseEvent &>(*event)) ||
+            if (titleStrip().routeTitleMouseEvent(static_cast<QMouseEvent &>(*event)) ||
                 m_windowDragZone->handleWindowDragEvent(static_cast<QMouseEvent &>(*event)) ||
                 routeInlineChecklistMouseEvent(static_cast<QMouseEvent &>(*event)) ||
                 fileAttachmentController().routeMouseEvent(static_cast<QMouseEvent &>(*event)) ||
-                routeInlineItemMouseEvent(static_cast<QMouseEvent &>(*event)))
+                inlineItems().routeInlineItemMouseEvent(static_cast<QMouseEvent &>(*event)))
                 return true;
             break;
         case QEvent::Leave:
-            if (MirvoTitleHoverProbe *probe = embeddedTitleHoverProbe())
+            if (MirvoTitleHoverProbe *probe = titleStrip().embeddedTitleHoverProbe())
                 probe->syncHoverState();
             break;
         case QEvent::ChildPolished:

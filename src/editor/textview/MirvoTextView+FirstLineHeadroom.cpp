@@ -1,7 +1,6 @@
 #include "editor/textview/MirvoTextView.h"
 
 #include "editor/title/EmbeddedTitleMetrics.h"
-#include "editor/title/EmbeddedTitleStrip.h"
 
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextDocument>
@@ -40,14 +39,13 @@ double MirvoTextView::firstLineHeadroom() const
         runs.append({font, text.mid(start, std::min<int>(piece.length(), text.size() - start))});
         snapshot += QChar(0) + font.key();
     }
-    EmbeddedTitleStrip &strip = *m_titleStrip;
-    if (strip.cachedFirstLineSnapshot == snapshot)
-        return strip.cachedFirstLineOvershoot;
+    if (m_cachedFirstLineSnapshot == snapshot)
+        return m_cachedFirstLineOvershoot;
     double rise = 0;
     for (const auto &[font, runText] : runs)
         rise = std::max(rise, std::clamp(EmbeddedTitleMetrics::glyphRiseAboveAscender(font, runText),
                                          0.0, firstLineMaximumHeadroom));
-    strip.cachedFirstLineSnapshot = snapshot;
-    strip.cachedFirstLineOvershoot = firstLineHeadroomPoints(rise);
-    return strip.cachedFirstLineOvershoot;
+    m_cachedFirstLineSnapshot = snapshot;
+    m_cachedFirstLineOvershoot = firstLineHeadroomPoints(rise);
+    return m_cachedFirstLineOvershoot;
 }

@@ -1,6 +1,7 @@
 #include "editor/textview/MirvoTextView.h"
 
 #include "editor/inline/InlineCodeBlocks.h"
+#include "editor/inline/InlineItems.h"
 #include "editor/textview/NoteCursorResolver.h"
 #include "model/inline/InlineKeywordRange.h"
 #include "model/note/NoteReminder.h"
@@ -69,7 +70,7 @@ void MirvoTextView::trackPointerMove(const QPointF &point)
     }
     setHoveredInlineReminderAnchorID(reminder);
     setHoveredInlineKeywordID(keyword);
-    trackInlineItemHover(point);
+    inlineItems().trackInlineItemHover(point);
     const auto card = inlineCodeBlocks().cardAt(point);
     setHoveredCodeBlockID(card ? std::optional(card->id) : std::nullopt);
     applyCursor(cursorDecisionAt(
@@ -91,6 +92,6 @@ void MirvoTextView::leaveEvent(QEvent *event)
 {
     setHoveredInlineReminderAnchorID(std::nullopt);
     setHoveredInlineKeywordID(std::nullopt);
-    trackInlineItemHover(QPointF(-1, -1));
+    inlineItems().trackInlineItemHover(QPointF(-1, -1));
     QTextEdit::leaveEvent(event);
 }

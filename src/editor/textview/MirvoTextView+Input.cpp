@@ -1,5 +1,6 @@
 #include "editor/textview/MirvoTextView.h"
 
+#include "editor/inline/InlineItems.h"
 #include "editor/slash/SlashCommandController.h"
 #include "editor/smartcalc/SmartCalcController.h"
 #include "editor/suggest/ReminderSuggestController.h"
@@ -41,7 +42,7 @@ void MirvoTextView::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    if (endTallyHoldForKey(*event) ||
+    if (inlineItems().endTallyHoldForKey(*event) ||
         (m_smartCalcController && !hasMarkedText() &&
          m_smartCalcController->handleKeyDown(*event)) ||
         routeKey(event)) {

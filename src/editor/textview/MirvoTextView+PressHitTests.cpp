@@ -1,6 +1,6 @@
 #include "editor/textview/MirvoTextView.h"
 
-#include "editor/title/EmbeddedTitleStrip.h"
+#include "editor/title/NoteTitleStrip.h"
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "widgets/opacity/OpacityFader.h"
 
@@ -33,11 +33,11 @@ bool controlContains(const QWidget *control, double alpha, const QWidget &view,
 bool MirvoTextView::pointIsOnTitleControls(const QPointF &windowPoint) const
 {
     const QPointF point = mapFrom(window(), windowPoint);
-    const MirvoTitleCloseButton *close = embeddedTitleCloseButton();
+    const MirvoTitleCloseButton *close = titleStrip().embeddedTitleCloseButton();
     if (controlContains(close, close ? close->alphaValue() : 0, *this, point))
         return true;
-    const OpacityFader *accessoryAlpha = m_titleStrip->accessoryAlpha;
-    return controlContains(embeddedTitleAccessoryHost(),
+    const OpacityFader *accessoryAlpha = titleStrip().embeddedTitleAccessoryAlpha();
+    return controlContains(titleStrip().embeddedTitleAccessoryHost(),
                            accessoryAlpha ? accessoryAlpha->value() : 1, *this, point);
 }
 
@@ -49,8 +49,8 @@ bool MirvoTextView::pointIsOnChrome(const QPointF &windowPoint) const
     if (point.x() >= shown.right() + 1 - chromeResizeCornerSide &&
         point.y() >= shown.bottom() + 1 - chromeResizeCornerSide)
         return true;
-    const double titleHeight =
-        hasEmbeddedTitleField() ? embeddedTitleHeight() : textContainerInset().height();
+    const double titleHeight = titleStrip().hasEmbeddedTitleField() ? embeddedTitleHeight()
+                                                                    : textContainerInset().height();
     if (point.y() < visibleTop() + titleHeight)
         return true;
     if (const std::optional<QRectF> band = titleBand(); band && band->contains(point))

@@ -2,7 +2,7 @@
 
 #include "editor/footnotes/TextViewFootnoteSource.h"
 #include "editor/smartcalc/SmartCalcController.h"
-#include "editor/title/EmbeddedTitleStrip.h"
+#include "editor/title/NoteTitleStrip.h"
 #include "editor/floating/FloatingWrapBands.h"
 #include "editor/textview/MirvoTextViewMutationObserver.h"
 #include "editor/textview/MirvoTextViewScopes.h"
@@ -19,14 +19,12 @@
 #include "editor/footnotes/FootnoteController.h"
 #include "editor/slash/SlashCommandController.h"
 #include "editor/suggest/ReminderSuggestController.h"
+#include "editor/inline/InlineItems.h"
 #include "editor/inline/KeywordPills.h"
 #include "editor/links/TextLinks.h"
 #include "editor/reminders/ReminderAnchorMarks.h"
 #include "editor/inline/checklists/ChecklistController.h"
 #include "editor/inline/files/FileAttachmentController.h"
-#include "editor/inline/RatingController.h"
-#include "editor/inline/TallyController.h"
-#include "editor/inline/TallyStepHold.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "model/values/Logging.h"
 #include "platform/desktop/fonts/Fonts.h"
@@ -44,7 +42,7 @@
 
 MirvoTextView::MirvoTextView(QWidget *parent)
     : QTextEdit(parent), m_scheduler(&Scheduler::main()),
-      m_titleStrip(std::make_unique<EmbeddedTitleStrip>()),
+      m_titleStrip(std::make_unique<NoteTitleStrip>(*this)),
       m_redactionReveal(std::make_unique<RedactionReveal>(*this)),
       m_keywordPills(std::make_unique<KeywordPills>(*this)),
       m_windowDragZone(std::make_unique<WindowDragZone>(*this)),
@@ -158,6 +156,16 @@ RedactionReveal &MirvoTextView::redactionReveal() const
 WindowDragZone &MirvoTextView::windowDragZone() const
 {
     return *m_windowDragZone;
+}
+
+NoteTitleStrip &MirvoTextView::titleStrip() const
+{
+    return *m_titleStrip;
+}
+
+InlineItems &MirvoTextView::inlineItems() const
+{
+    return *m_inlineItems;
 }
 
 KeywordPills &MirvoTextView::keywordPills()
@@ -356,6 +364,22 @@ void MirvoTextView::setTextContainerInset(QSizeF inset)
     root->setFrameFormat(format);
 }
 
+void MirvoTextView::invalidateWholeTextLayout()
+{
+    document()->markContentsDirty(0, document()->characterCount());
+    // A view still being built is laid out and painted whole when it shows: a later turn would
+    // only paint the window a second time.
+    if (!isVisible())
+        return;
+    m_scheduler->post(this, [this] {
+        const TextRange range = selectedRange();
+        setSelectedRangeQuietly(range);
+        setRememberedRanges(range.length > 0 ? std::optional(range) : std::nullopt);
+        restartCaretBlink();
+        viewport()->update();
+    });
+}
+
 void MirvoTextView::setEmbeddedTitleBand(bool alwaysShown, double height)
 {
     m_embeddedTitleAlwaysShown = alwaysShown;
@@ -444,7 +468,7 @@ void MirvoTextView::resizeEvent(QResizeEvent *event)
     }
     noteLayout()->endDeferredLayout();
     updateContentHeight();
-    performLayoutPass();
+    titleStrip().performLayoutPass();
 }
 
 bool MirvoTextView::event(QEvent *event)

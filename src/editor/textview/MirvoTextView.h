@@ -1,6 +1,5 @@
 #pragma once
 
-#include "editor/title/EmbeddedTitleSettings.h"
 #include "model/appearance/AppearanceEnums.h"
 #include "model/appearance/fonts/NoteFontChoice.h"
 #include "model/appearance/NoteFormattingState.h"
@@ -57,26 +56,17 @@ struct FloatingProgress;
 class FloatingObjectView;
 enum class FloatingShapeKind;
 class MirvoTextViewMutationObserver;
-class MirvoTitleCloseButton;
-class MirvoTitleField;
-class MirvoTitleHoverProbe;
-struct EmbeddedTitleStrip;
+class NoteTitleStrip;
 class PointerButtons;
 enum class FloatingKind;
 struct FloatingKeyboardObject;
 class NoteUndo;
 class NoteDocumentLayout;
-class RatingController;
+class InlineItems;
 class RedactionReveal;
-class TallyController;
 class WindowDragZone;
 class TextContextMenus;
 class TextLinks;
-enum class AttachmentKind : quint8;
-class TallyStepHold;
-namespace TallyGeometry {
-enum class Zone;
-}
 class QKeyEvent;
 class QMenu;
 class QMouseEvent;
@@ -452,6 +442,8 @@ public:
     FootnoteBalloonSource &footnoteSource() const;
     // Closes an open balloon of this view's footnotes; what was typed in it reaches the list.
     void closeFootnoteBalloon();
+    // A press on a footnote marker opens its balloon; true when the press was the marker's.
+    bool pressFootnoteMarker(const QPointF &point);
     // Opens the footnote's balloon once the command that asked has finished.
     void scheduleFootnoteBalloon(const QUuid &footnoteID);
     // Right after a load: footnotes that lost their markers take the text's placeholders when
@@ -800,92 +792,20 @@ public:
     bool embeddedTitleAlwaysShown() const { return m_embeddedTitleAlwaysShown; }
     double embeddedTitleHeight() const { return m_embeddedTitleHeight; }
     void setEmbeddedTitleBand(bool alwaysShown, double height);
-    // Tells the note window how high the title band is (none without a title); a view not yet
-    // in its note window tells it on the next turn.
-    void reportTitleBandHeight(std::optional<double> height);
     // The band in view coordinates, when it is on.
     std::optional<QRectF> titleBand() const;
-    // The strip's settings and actions from the editor bridge; the top strip's when the title
-    // is hidden.
-    EmbeddedTitleSettings &embeddedTitleSettings() { return m_embeddedTitleSettings; }
-    const EmbeddedTitleSettings &embeddedTitleSettings() const { return m_embeddedTitleSettings; }
-    TopStripSettings &topStripSettings() { return m_topStripSettings; }
-    const TopStripSettings &topStripSettings() const { return m_topStripSettings; }
-    // The strip's title field (MirvoTextView+EmbeddedTitle.cpp).
-    bool hasEmbeddedTitleField() const;
-    bool embeddedTitleAllowsEditing() const;
-    // Starts renaming in place without a mouse event; false when the note shows no title field.
-    bool beginEmbeddedTitleEditing();
-    // With a click: a single click puts the caret under the pointer, a double click selects
-    // the whole title.
-    bool beginEmbeddedTitleEditing(const QMouseEvent *event);
-    // Return, Tab or Backtab: the focus moves on into the note's text.
-    void submitEmbeddedTitle();
-    // Once the field has really lost the keyboard: commits and reports the end of the edit.
-    void finishEmbeddedTitleEditing();
-    // Escape: the title and the stored title as they were when the edit began.
-    void cancelEmbeddedTitleEditing();
-    void applyRainbowToTitleEditor();
-    // The edit is over: the field goes idle and shows its placeholder again.
-    void endEmbeddedTitleEditSession();
-    // A title set from outside ends any edit.
-    void setEmbeddedTitleText(const QString &text);
-    // A right click on the strip (or on the top inset without one); the menu shows at the
-    // pointer.
-    void showTitleMenu();
-    // Pops a title menu up at a point of the view, keeping the close button in view meanwhile.
-    void popUpTitleMenu(QMenu &menu);
-    void popUpTitleMenu(QMenu &menu, const QPoint &viewPoint);
-    // The close button's fades (MirvoTextView+TitleCloseButton.cpp). `instantForStack` shows a
-    // stack member's button at once.
-    void revealTitleCloseButton(bool instantForStack, double seconds);
-    void hideTitleCloseButton();
-    bool titleMenuIsOpen() const;
-    bool contextPopoverPinsCloseButton() const;
-    void setContextPopoverPinsCloseButton(bool pins);
-    bool peekPinsCloseButton() const;
-    void setPeekPinsCloseButton(bool pins);
-    // The accessory beside the title: none removes it.
-    void setEmbeddedTitleAccessory(QWidget *accessory);
-    void setTitleAccessoryAlpha(bool animated, double alpha);
-    void relayoutTitleAccessoryNow();
-
-    // The strip's views; none while the note shows no title.
-    MirvoTitleField *embeddedTitleField() const;
-    QWidget *embeddedTitleDivider() const;
-    QWidget *embeddedTitleBackdrop() const;
-    MirvoTitleHoverProbe *embeddedTitleHoverProbe() const;
-    MirvoTitleCloseButton *embeddedTitleCloseButton() const;
-    QWidget *embeddedTitleAccessoryHost() const;
-    // Makes the strip's views the first time a note shows its title; the bridge configures them.
-    void ensureEmbeddedTitleViews();
-    // Placing the strip (MirvoTextView+EmbeddedTitleLayout.cpp).
-    void layoutEmbeddedTitleViews();
+    // The embedded title, its close button and its menus (editor/title/NoteTitleStrip.h).
+    NoteTitleStrip &titleStrip() const;
     // The layout pass after a resize: the title strip, then the floating objects when the
     // text column's width changed.
-    void performLayoutPass();
     void relayoutFloatingObjectsForWidthChange();
-    QRectF embeddedTitleHitFrame(const QWidget &view) const;
-    // Where a press counts as a press on the title text.
-    std::optional<QRectF> embeddedTitleClickZone() const;
     // Hit tests for presses that reach the note's window before the view
     // (MirvoTextView+PressHitTests.cpp). Points are in the top-level window's coordinates.
-    // The title's text where it shows, in view coordinates; none while no title shows.
-    std::optional<QRectF> titleTextRect() const;
     // On the title's close button or accessory controls while either shows.
     bool pointIsOnTitleControls(const QPointF &windowPoint) const;
     // On the note's chrome rather than its text: the resize corner, the title band or the
     // top inset, the left or the right margin.
     bool pointIsOnChrome(const QPointF &windowPoint) const;
-    void updateEmbeddedTitleScrollObserver();
-    void hideEmbeddedTitleBackdrop();
-    // Takes the strip down and gives the text its top inset back.
-    void removeEmbeddedTitle(double topInset);
-    // Floating objects under a pinned strip are cut away where they pass under it, shadow
-    // included; the strip's views stay above them.
-    void layoutEmbeddedTitle(double visibleTop);
-    void clearFloatingTitleMasks();
-    void raiseEmbeddedTitleViews();
     // A floating object moved, resized or raised on its own (a drag, a gesture's raise): the
     // masks and the strip's place on top follow at once, not at the next scroll.
     void followFloatingViewUnderTitle(QObject *watched, QEvent::Type type);
@@ -895,34 +815,12 @@ public:
     double firstLineHeadroom() const;
     void invalidateWholeTextLayout();
 
-    // Chrome while the window is dragged (MirvoTextView+TitleDragChrome.cpp).
-    void setCloseButtonSuppressedForDrag(bool suppressed);
-    void reevaluateTitleCloseButtonAfterDrag();
-    void setTitleAccessorySuppressedForDrag(bool suppressed);
-    void fadeFloatingBadgesForDrag(bool fadeOut);
-    double floatingBadgeDragAlpha() const;
-    // The note's stack: membership, and whether it holds the close button hidden.
-    bool isStackMember() const;
-    bool isTitleCloseButtonHeldByStack() const;
-    std::optional<bool> peekedOutStateOfNote() const;
-    bool hasPendingTitleCommit() const;
-    // The menus of a right click on the strip (MirvoTextView+TitleMenu.cpp): the title menu
-    // while the strip shows a title field, the hidden-title menu otherwise.
-    void presentEmbeddedTitleMenu();
-    void presentHiddenTitleMenu();
-    // Those menus, built afresh for each right click; their actions do nothing once the view
-    // is gone. There is no hidden-title menu without a way to show the title again.
-    QMenu *makeEmbeddedTitleMenu(QWidget *parent);
-    QMenu *makeHiddenTitleMenu(QWidget *parent);
-    // Where a title menu opens for a right click at the point: at the click, but never above
-    // the line 4 points below the strip (36 points below the top without a strip).
-    QPointF titleMenuPosition(const QPointF &click) const;
-
     // The scroll guard: programmatic scrolling waits while this uptime lies ahead, unless a
     // mouse gesture on the view is under way.
     double suppressScrollToVisibleUntil() const { return m_suppressScrollToVisibleUntil; }
     void setSuppressScrollToVisibleUntil(double uptime) { m_suppressScrollToVisibleUntil = uptime; }
     bool isInUserMouseEvent() const { return m_inUserMouseEvent; }
+    void setInUserMouseEvent(bool on) { m_inUserMouseEvent = on; }
     bool scrollGuardAllowsScrolling() const;
     // Guarded scrolling: a rect (view coordinates; true when the view moved), a text range,
     // and the caret, which every caret move brings into view.
@@ -1022,65 +920,12 @@ public:
     // table, divider, shape, clicker, progress, mind map, focus timer, countdown, shortcut.
     QList<FloatingObjectView *> allFloatingObjectViews() const;
 
-    // Star ratings and tallies in the text (MirvoTextView+InlineItems.cpp, +Ratings.cpp,
-    // +Tallies.cpp): their controllers, made with the view, whose records every drawing looks
-    // up; the document's content (or a range of it) with every item carrying the marker of its
-    // record; rich text arriving by paste with its items matched to the note's lists (new ones
-    // join them in the paste's undo step, copies get fresh ids), and with the code blocks and
-    // file chips that carry their records joining the note's lists.
-    RatingController &ratingController() const { return *m_ratingController; }
-    TallyController &tallyController() const { return *m_tallyController; }
-    AttributedText contentWithInlineMarkers() const;
-    AttributedText contentWithInlineMarkers(const TextRange &range) const;
-    AttributedText adoptPastedInlineItems(const AttributedText &text);
+    // Star ratings and tallies in the text (editor/inline/InlineItems.h).
+    InlineItems &inlineItems() const;
     // Pasted reminder anchors (editor/paste/MirvoTextView+ReminderAnchorPaste.cpp): an anchor
     // whose reminder lost its words to the cut comes back with them, the reminder moving into
     // this note; a copy beside words still marked, or an anchor no reminder knows, is plain.
     void adoptPastedReminderAnchors(AttributedText &text);
-    // An item character under a viewport point: its id, position and box (viewport
-    // coordinates).
-    struct InlineItemHit
-    {
-        QUuid id;
-        qsizetype position = 0;
-        QRectF rect;
-    };
-    std::optional<InlineItemHit> inlineItemAt(const QPointF &point, AttachmentKind kind) const;
-    // The box of the object character at `position` (viewport coordinates); none when it is
-    // not laid out or no handler draws it.
-    std::optional<QRectF> inlineItemBox(qsizetype position) const;
-    // What the rating's and the tally's accessibility actions open, the item first scrolled
-    // into view where the scroll guard allows: the rating's menu just below its stars, the
-    // count editor over the tally's number. False when the item is not in the text or the
-    // view is not shown.
-    bool showRatingMenu(const QUuid &id);
-    bool editTallyCount(const QUuid &id);
-    // The rating under a viewport point and the half-star value there (none between stars),
-    // and the tally there with its zone (none on the capsule's rim).
-    struct RatingPointerHit
-    {
-        QUuid id;
-        std::optional<double> value;
-    };
-    std::optional<RatingPointerHit> ratingPointerHit(const QPointF &point) const;
-    struct TallyPointerHit
-    {
-        QUuid id;
-        std::optional<TallyGeometry::Zone> zone;
-    };
-    std::optional<TallyPointerHit> tallyPointerHit(const QPointF &point) const;
-    // Presses on a tally's buttons and number and on a rating's stars, the hold's pointer and
-    // release; true when the event was the item's.
-    bool routeInlineItemMouseEvent(QMouseEvent &event);
-    void trackInlineItemHover(const QPointF &point);
-    // A key ends a tally hold; Escape is swallowed, any other key goes on to the text.
-    bool endTallyHoldForKey(const QKeyEvent &event);
-    TallyStepHold *tallyStepHold() const { return m_tallyHold.get(); }
-    // The right-click menu of a rating under the point; none elsewhere.
-    QMenu *ratingMenuAt(const QPointF &point);
-    // "Add Tally" or "Remove Tally", "Add Rating", "Remove Rating" in a text menu: after a
-    // separator before `before`, or at the end.
-    void insertInlineItemMenuItems(QMenu &menu, QAction *before = nullptr);
 
 Q_SIGNALS:
     // The delegate's notifications.
@@ -1233,17 +1078,10 @@ private:
 
     bool m_embeddedTitleAlwaysShown = false;
     double m_embeddedTitleHeight = 0;
-    EmbeddedTitleSettings m_embeddedTitleSettings;
-    TopStripSettings m_topStripSettings;
-    std::unique_ptr<EmbeddedTitleStrip> m_titleStrip;
-    void focusEmbeddedTitleField(std::optional<QPointF> clickPoint, bool singleClick);
-    bool routeTitleMouseEvent(QMouseEvent &event);
-    void badgeFadeStep();
-    void commitPendingEmbeddedTitle();
-    bool isTitleCloseHoverSuppressedInStack() const;
-    bool showTitleCloseStyleMenu(const QPoint &viewPoint);
-    void queueTitleAccessoryRelayout();
-    bool titleAccessoryRelayoutPaused() const;
+    std::unique_ptr<NoteTitleStrip> m_titleStrip;
+    // The first line the headroom was last measured for, with its fonts.
+    mutable std::optional<QString> m_cachedFirstLineSnapshot;
+    mutable double m_cachedFirstLineOvershoot = 0;
     double m_suppressScrollToVisibleUntil = 0;
     bool m_inUserMouseEvent = false;
     // While a move with the button held runs: the selection's data is asked for a drag.
@@ -1284,17 +1122,8 @@ private:
     void installCodeBlockCards();
     // The floating objects' host, the footnote source and the hit router, made with the view.
     void installFloatingObjectHosting();
-    bool pressInlineTally(const QPointF &point);
-    bool pressInlineRating(const QPointF &point);
-    bool pressFootnoteMarker(const QPointF &point);
-    void trackTallyHover(const QPointF &point);
-    std::unique_ptr<RatingController> m_ratingController;
+    std::unique_ptr<InlineItems> m_inlineItems;
     std::unique_ptr<FileAttachmentController> m_fileAttachmentController;
-    std::unique_ptr<TallyController> m_tallyController;
-    std::unique_ptr<TallyStepHold> m_tallyHold; // ends before the controllers go
-    // The press of the current click went to an inline item: its release (and the double
-    // click Qt sends after a second press) are the item's too.
-    bool m_inlineItemPressed = false;
     // The press of the current click went to an inline checklist: so does its release.
     bool m_inlineChecklistPressed = false;
     bool m_smartCalcInstallEvaluated = false;

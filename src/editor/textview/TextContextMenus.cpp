@@ -1,5 +1,6 @@
 #include "editor/textview/TextContextMenus.h"
 
+#include "editor/inline/InlineItems.h"
 #include "editor/textview/MirvoTextView.h"
 
 #include "editor/formatting/TextFormats.h"
@@ -7,6 +8,7 @@
 #include "editor/inline/InlineCodeBlocks.h"
 #include "editor/inline/files/FileAttachmentController.h"
 #include "editor/textview/SelectionMenuStates.h"
+#include "editor/title/NoteTitleStrip.h"
 #include "model/values/text/TextCharacters.h"
 #include "widgets/RowPlaceLog.h"
 #include "editor/inline/KeywordPills.h"
@@ -70,7 +72,7 @@ void TextContextMenus::showContextMenu(QContextMenuEvent *event)
     if (inView.y() >= stripTop && inView.y() < stripTop + stripHeight) {
         if (noteWindow)
             noteWindow->announceContextMenu();
-        m_view.showTitleMenu();
+        m_view.titleStrip().showTitleMenu();
         event->accept();
         return;
     }
@@ -91,7 +93,7 @@ void TextContextMenus::showContextMenu(QContextMenuEvent *event)
         event->accept();
         return;
     }
-    if (QMenu *rating = m_view.ratingMenuAt(point)) {
+    if (QMenu *rating = m_view.inlineItems().ratingMenuAt(point)) {
         rating->setAttribute(Qt::WA_DeleteOnClose);
         rating->popup(event->globalPos());
         event->accept();
@@ -100,7 +102,7 @@ void TextContextMenus::showContextMenu(QContextMenuEvent *event)
     QMenu *menu = selectionContextMenu(point);
     if (menu) {
         // In the selection's menu they follow "Open in New Note", its first item.
-        m_view.insertInlineItemMenuItems(*menu, menu->actions().value(1));
+        m_view.inlineItems().insertInlineItemMenuItems(*menu, menu->actions().value(1));
         m_view.textLinks().insertLinkMenuItems(*menu, point);
     } else {
         menu = linkContextMenu(point);

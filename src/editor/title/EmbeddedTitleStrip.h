@@ -15,7 +15,7 @@ class MirvoTitleHoverProbe;
 class OpacityFader;
 class QWidget;
 
-// What a text view keeps of its embedded title strip: the strip's views (children of the
+// What a text view's title strip keeps: the strip's views (children of the
 // view's viewport, which spans the view) and the state of its edit, its close button, its
 // accessory and its chrome during window drags.
 struct EmbeddedTitleStrip
@@ -57,8 +57,4 @@ struct EmbeddedTitleStrip
     double badgeDragFadeTarget = 1;
     Clock::Instant badgeDragFadeStart;
     ScheduledWork badgeDragFadeTick;
-
-    // The first line the headroom was last measured for, with its fonts.
-    std::optional<QString> cachedFirstLineSnapshot;
-    double cachedFirstLineOvershoot = 0;
 };

@@ -3,6 +3,7 @@
 #include "editor/title/EmbeddedTitleMetrics.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/MirvoTitleFieldAccessible.h"
+#include "editor/title/NoteTitleStrip.h"
 #include "editor/WritingTools.h"
 #include "model/values/Logging.h"
 #include "model/values/text/TextCharacters.h"
@@ -121,7 +122,7 @@ bool MirvoTitleField::performBeginEditing()
     }
     for (QWidget *ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
         if (auto *textView = qobject_cast<MirvoTextView *>(ancestor)) {
-            textView->beginEmbeddedTitleEditing();
+            textView->titleStrip().beginEmbeddedTitleEditing();
             return true;
         }
     }

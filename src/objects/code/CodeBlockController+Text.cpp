@@ -2,6 +2,7 @@
 
 #include "editor/formatting/TextFormats.h"
 #include "editor/inline/InlineItemText.h"
+#include "editor/inline/InlineItems.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/richtext/TextAttribute.h"
 #include "model/richtext/TextDocumentBridge.h"
@@ -115,7 +116,7 @@ void CodeBlockController::syncCodeBlocksFromText()
 
 std::optional<CodeBlockController::Card> CodeBlockController::cardAt(const QPointF &point) const
 {
-    const auto hit = textView().inlineItemAt(point, AttachmentKind::CodeBlock);
+    const auto hit = textView().inlineItems().inlineItemAt(point, AttachmentKind::CodeBlock);
     if (!hit || !find(hit->id) || !hit->rect.contains(point))
         return std::nullopt;
     return Card{hit->id, hit->position, hit->rect};

@@ -1,6 +1,7 @@
 #include "objects/code/CodeBlockHosting.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "editor/title/NoteTitleStrip.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
 void CodeBlockHosting::click(FloatingCodeBlockView &view, bool extendsSelection)
@@ -15,8 +16,8 @@ void CodeBlockHosting::beginGesture(FloatingCodeBlockView &view)
 {
     view.raise();
     MirvoTextView &textView = m_host.textView();
-    textView.raiseEmbeddedTitleViews();
-    textView.layoutEmbeddedTitle(textView.visibleTop());
+    textView.titleStrip().raiseEmbeddedTitleViews();
+    textView.titleStrip().layoutEmbeddedTitle(textView.visibleTop());
 }
 
 void CodeBlockHosting::moveView(FloatingCodeBlockView &view, Point proposedOrigin)

@@ -1,6 +1,7 @@
 #include "editor/footnotes/TextViewFootnoteSource.h"
 
 #include "editor/footnotes/FootnoteController.h"
+#include "editor/inline/InlineItems.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/footnotes/FootnotePopoverPresenter.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -35,7 +36,7 @@ std::optional<Rect> TextViewFootnoteSource::anchorRect(const QUuid &id) const
     if (!marker)
         return m_view.floatingObjectHost().footnoteAnchorOnScreen(id);
     const QWidget *viewport = m_view.viewport();
-    const std::optional<QRectF> box = m_view.inlineItemBox(marker->position);
+    const std::optional<QRectF> box = m_view.inlineItems().inlineItemBox(marker->position);
     if (!box || !m_view.window()->windowHandle() || !viewport->isVisible() ||
         !QRectF(viewport->rect()).intersects(*box))
         return std::nullopt;

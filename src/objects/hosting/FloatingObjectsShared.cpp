@@ -1,6 +1,7 @@
 #include "objects/hosting/FloatingObjectsShared.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "editor/title/NoteTitleStrip.h"
 #include "model/objects/cards/ReferenceCardGeometry.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
@@ -52,7 +53,7 @@ double floatingContentTopInset(const MirvoTextView &view, double a, double b)
     if (view.embeddedTitleHeight() > 0)
         return inset.width() + view.embeddedTitleHeight() - 1 - b;
     // The accessory stands where the title would: objects keep below the whole inset.
-    if (view.embeddedTitleAccessoryHost())
+    if (view.titleStrip().embeddedTitleAccessoryHost())
         return inset.height();
     return inset.height() + a - b;
 }
@@ -75,8 +76,8 @@ Point insertionOrigin(const MirvoTextView &textView, const Size &size)
 void raiseForGesture(MirvoTextView &owner, QWidget &view)
 {
     view.raise();
-    owner.raiseEmbeddedTitleViews();
-    owner.layoutEmbeddedTitle(owner.visibleTop());
+    owner.titleStrip().raiseEmbeddedTitleViews();
+    owner.titleStrip().layoutEmbeddedTitle(owner.visibleTop());
 }
 
 } // namespace FloatingObjectsShared

@@ -2,6 +2,7 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/MirvoTitleHoverProbe.h"
+#include "editor/title/NoteTitleStrip.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/ScreenSpace.h"
@@ -125,8 +126,8 @@ void ContextPopoverPresenter::present(const QUuid &noteID, QWidget &anchorView,
     m_manager.setStackTitleChromePinned(true, noteID);
     Q_EMIT m_manager.chromeEvents().contextPopoverDidOpen(noteID);
     if (text) {
-        text->setContextPopoverPinsCloseButton(true);
-        text->revealTitleCloseButton(false, titleCloseButtonRevealSeconds);
+        text->titleStrip().setContextPopoverPinsCloseButton(true);
+        text->titleStrip().revealTitleCloseButton(false, titleCloseButtonRevealSeconds);
     }
     if (tourOn(OnboardingStep::RightClickNote))
         m_manager.tour().contextPopoverDidOpen();
@@ -175,12 +176,12 @@ void ContextPopoverPresenter::close(const QUuid &noteID, bool force, bool animat
     m_manager.setStackTitleChromePinned(false, noteID);
     Q_EMIT m_manager.chromeEvents().contextPopoverDidClose(noteID);
     if (text) {
-        text->setContextPopoverPinsCloseButton(false);
-        MirvoTitleHoverProbe *probe = text->embeddedTitleHoverProbe();
+        text->titleStrip().setContextPopoverPinsCloseButton(false);
+        MirvoTitleHoverProbe *probe = text->titleStrip().embeddedTitleHoverProbe();
         if (probe && probe->refreshMouseInside())
-            text->revealTitleCloseButton(false, titleCloseButtonRevealSeconds);
+            text->titleStrip().revealTitleCloseButton(false, titleCloseButtonRevealSeconds);
         else
-            text->hideTitleCloseButton();
+            text->titleStrip().hideTitleCloseButton();
     }
     settlePendingGlue(noteID);
 }

@@ -2,6 +2,7 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/MirvoTitleCloseButton.h"
+#include "editor/title/NoteTitleStrip.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/input/GlobalPressMonitor.h"
 #include "widgets/input/AutoFocusTextField.h"
@@ -154,8 +155,9 @@ bool ContextPopoverWatch::handleMouseDown(QWidget &receiver, const QMouseEvent &
     facts.onTextView = isWithin(&receiver, text);
     if (facts.inNoteWindow && facts.onTextView) {
         facts.inTitleBand = m_noteWindow->isInTitleBand(m_noteWindow->mapFromGlobal(global));
-        facts.onTitleControl = isWithin(&receiver, text->embeddedTitleAccessoryHost()) ||
-                               isWithin(&receiver, text->embeddedTitleCloseButton());
+        facts.onTitleControl =
+            isWithin(&receiver, text->titleStrip().embeddedTitleAccessoryHost()) ||
+            isWithin(&receiver, text->titleStrip().embeddedTitleCloseButton());
         facts.peekedOut = m_manager->peekedOutState(m_noteID).value_or(false);
         facts.inText = Point::from(QPointF(text->mapFromGlobal(global)));
         facts.textSize = Size::from(QSizeF(text->size()));

@@ -5,6 +5,7 @@
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/MirvoTitleField.h"
 #include "editor/title/MirvoTitleHoverProbe.h"
+#include "editor/title/NoteTitleStrip.h"
 #include "editor/title/TitleBandLook.h"
 #include "model/appearance/fonts/NoteFontRegistry.h"
 #include "model/preferences/AppPreferences.h"
@@ -107,7 +108,7 @@ DefaultNoteTitleBand::DefaultNoteTitleBand(MirvoTextView &view, NoteStore &store
                                            Scheduler &scheduler)
     : m_view(&view), m_store(store), m_scheduler(scheduler)
 {
-    view.topStripSettings().showTitleFromHidden = [this] {
+    view.titleStrip().topStripSettings().showTitleFromHidden = [this] {
         changePreferences([](AppPreferences &preferences) { preferences.defaultShowTitle = true; });
     };
 }
@@ -140,11 +141,12 @@ void DefaultNoteTitleBand::configure(const DefaultNoteEditor::Inputs &inputs)
         return;
     MirvoTextView &view = *m_view;
     m_onClose = inputs.onClose;
-    view.embeddedTitleSettings().badgesOnLeft = inputs.title.badgesOnLeft;
+    view.titleStrip().embeddedTitleSettings().badgesOnLeft = inputs.title.badgesOnLeft;
     if (!inputs.title.shown) {
-        if (m_lastKey != QLatin1String("uninstalled") && view.hasEmbeddedTitleField()) {
-            view.setEmbeddedTitleAccessory(nullptr);
-            view.removeEmbeddedTitle(untitledTopInset);
+        if (m_lastKey != QLatin1String("uninstalled") &&
+            view.titleStrip().hasEmbeddedTitleField()) {
+            view.titleStrip().setEmbeddedTitleAccessory(nullptr);
+            view.titleStrip().removeEmbeddedTitle(untitledTopInset);
         }
         m_lastKey = QStringLiteral("uninstalled");
         return;
@@ -176,8 +178,8 @@ void DefaultNoteTitleBand::updateSettingsButton(const DefaultNoteEditor::Inputs 
             if (onSettingsClick)
                 onSettingsClick(button);
         };
-        view.setEmbeddedTitleAccessory(row);
-        view.setTitleAccessoryAlpha(false, 0.9);
+        view.titleStrip().setEmbeddedTitleAccessory(row);
+        view.titleStrip().setTitleAccessoryAlpha(false, 0.9);
     }
     // The button follows every update, the text's opacity included.
     const QColor tint = TitleBandLook::faded(inputs.title.settingsColor, inputs.textOpacity);
@@ -189,7 +191,7 @@ void DefaultNoteTitleBand::configureShown(const DefaultNoteEditor::Inputs &input
 {
     MirvoTextView &view = *m_view;
     const DefaultNoteEditor::Inputs::Title &title = inputs.title;
-    EmbeddedTitleSettings &settings = view.embeddedTitleSettings();
+    EmbeddedTitleSettings &settings = view.titleStrip().embeddedTitleSettings();
     const QFont font = NoteFontRegistry::shared().titleFont(title.fontChoice);
     const QPointer<MirvoTextView> weakView(&view);
     settings.onChange = [](const QString &) {
@@ -201,9 +203,9 @@ void DefaultNoteTitleBand::configureShown(const DefaultNoteEditor::Inputs &input
     settings.onEndEditing = [weakView] {
         if (!weakView)
             return;
-        weakView->endEmbeddedTitleEditSession();
+        weakView->titleStrip().endEmbeddedTitleEditSession();
         // Nothing typed into the sample's title is kept.
-        if (MirvoTitleField *field = weakView->embeddedTitleField()) {
+        if (MirvoTitleField *field = weakView->titleStrip().embeddedTitleField()) {
             field->setText(bandText("Title"));
             field->setEditable(false);
         }
@@ -248,17 +250,17 @@ void DefaultNoteTitleBand::configureShown(const DefaultNoteEditor::Inputs &input
                                   : title.rainbowPalette;
     settings.baseColor = title.color;
 
-    view.ensureEmbeddedTitleViews();
-    MirvoTitleField &field = *view.embeddedTitleField();
+    view.titleStrip().ensureEmbeddedTitleViews();
+    MirvoTitleField &field = *view.titleStrip().embeddedTitleField();
     field.setAllowsTitleEditing(true);
     field.setAccessibleName(bandText("Note Title"));
 
     // The preferences window is no note window: the close button stays fully shown.
-    MirvoTitleCloseButton &close = *view.embeddedTitleCloseButton();
+    MirvoTitleCloseButton &close = *view.titleStrip().embeddedTitleCloseButton();
     close.setTint(TitleBandLook::faded(title.closeColor, inputs.textOpacity));
     close.setXStyle(title.closeStyle);
     close.setVisible(true);
-    MirvoTitleHoverProbe &probe = *view.embeddedTitleHoverProbe();
+    MirvoTitleHoverProbe &probe = *view.titleStrip().embeddedTitleHoverProbe();
     probe.setVisible(true);
     probe.onEnter = nullptr;
     probe.onExit = nullptr;
@@ -271,7 +273,7 @@ void DefaultNoteTitleBand::configureShown(const DefaultNoteEditor::Inputs &input
     palette.setColor(QPalette::Text, TitleBandLook::faded(title.color, 0.9));
     field.setPalette(palette);
     field.setTitleAlignment(TitleBandLook::alignment(title.alignment));
-    if (QWidget *divider = view.embeddedTitleDivider()) {
+    if (QWidget *divider = view.titleStrip().embeddedTitleDivider()) {
         QPalette dividerPalette = divider->palette();
         dividerPalette.setBrush(QPalette::Window,
                                 TitleBandLook::dividerBrush(title.dividerHex, title.color));
@@ -296,16 +298,16 @@ void DefaultNoteTitleBand::configureShown(const DefaultNoteEditor::Inputs &input
         view.setTextContainerInset(QSizeF(view.textContainerInset().width(), insetHeight));
         view.invalidateWholeTextLayout();
     }
-    view.hideEmbeddedTitleBackdrop();
-    view.updateEmbeddedTitleScrollObserver();
-    view.layoutEmbeddedTitleViews();
+    view.titleStrip().hideEmbeddedTitleBackdrop();
+    view.titleStrip().updateEmbeddedTitleScrollObserver();
+    view.titleStrip().layoutEmbeddedTitleViews();
 }
 
 QWidget *DefaultNoteTitleBand::controlAt(QPointF viewPoint) const
 {
     if (!m_view || m_lastKey == QLatin1String("uninstalled"))
         return nullptr;
-    QWidget *controls[] = {m_view->embeddedTitleCloseButton(), m_settings.data()};
+    QWidget *controls[] = {m_view->titleStrip().embeddedTitleCloseButton(), m_settings.data()};
     for (QWidget *control : controls)
         if (control && control->isVisible() &&
             QRectF(QPointF(control->mapTo(m_view.data(), QPoint(0, 0))), QSizeF(control->size()))

@@ -1,5 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "editor/inline/InlineItems.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/richtext/AttributedText.h"
 #include "model/values/Logging.h"
@@ -96,7 +97,7 @@ void writeNoteAsPDF(NoteWindowManager *managerLeft, const QUuid &noteID,
 
     const QString attachments = QDir(folder.path).filePath(QStringLiteral("attachments"));
     const NoteRecord copy =
-        manager.exportCopyWithoutBlackout(*note, textView.contentWithInlineMarkers());
+        manager.exportCopyWithoutBlackout(*note, textView.inlineItems().contentWithInlineMarkers());
     const ExportedAttachments files = manager.exportAttachmentFiles(copy, attachments);
     if (files.names.isEmpty())
         QDir(attachments).removeRecursively();

@@ -1,6 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "editor/footnotes/FootnoteController.h"
+#include "editor/inline/InlineItems.h"
 #include "editor/inline/RatingController.h"
 #include "editor/inline/TallyController.h"
 #include "editor/smartcalc/SmartCalcController.h"
@@ -50,7 +51,7 @@ void NoteWindowManager::insertTally(const QUuid &noteID)
 {
     if (MirvoTextView *textView = noteTextView(noteID)) {
         InsertFocus::bringForward(*this, noteID, *textView);
-        textView->tallyController().insertTally();
+        textView->inlineItems().tallyController().insertTally();
     }
 }
 
@@ -58,7 +59,7 @@ void NoteWindowManager::insertRating(const QUuid &noteID)
 {
     if (MirvoTextView *textView = noteTextView(noteID)) {
         InsertFocus::bringForward(*this, noteID, *textView);
-        textView->ratingController().insertRating();
+        textView->inlineItems().ratingController().insertRating();
     }
 }
 

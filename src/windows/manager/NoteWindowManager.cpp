@@ -1,5 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "editor/title/NoteTitleStrip.h"
 #include "platform/desktop/windows/ActiveDesktopWindow.h"
 #include "platform/input/GlobalPressMonitor.h"
 #include "editor/textview/MirvoTextView.h"
@@ -86,7 +87,7 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
         return blocks.codeBlocks();
     };
     beginEmbeddedTitleEditing = [](MirvoTextView &view) {
-        return view.beginEmbeddedTitleEditing();
+        return view.titleStrip().beginEmbeddedTitleEditing();
     };
     // The recording row's title follows the recording.
     NotePopoverHostChanges &popoverChanges = m_noteContextPopovers->popoverChanges();

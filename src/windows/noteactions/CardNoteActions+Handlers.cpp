@@ -1,5 +1,6 @@
 #include "windows/noteactions/CardNoteActions.h"
 
+#include "editor/inline/InlineItems.h"
 #include "editor/inline/TallyController.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/inline/InlineTally.h"
@@ -229,7 +230,7 @@ void CardNoteActions::stepPreviewTally(const QUuid &noteID, const QUuid &tallyID
     if (!record)
         return;
     if (MirvoTextView *textView = m_windows.liveTextView(noteID)) {
-        textView->tallyController().step(tallyID, increase ? 1 : -1);
+        textView->inlineItems().tallyController().step(tallyID, increase ? 1 : -1);
     } else {
         const std::optional<QList<InlineTally>> tallies =
             CardQuickSteps::steppedTallies(record->inlineTallies, tallyID, increase);

@@ -1,5 +1,6 @@
 #include "windows/notes/EditorContentFlush.h"
 
+#include "editor/inline/InlineItems.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/richtext/NoteListRows.h"
@@ -40,7 +41,7 @@ std::optional<NoteRecord> editorContentSnapshot(const NoteRecord &stored,
     snapshot.richTextData.reset();
     snapshot.richTextDataV2.reset();
     if (editor->textLength() >= 1) {
-        const AttributedText content = editor->contentWithInlineMarkers();
+        const AttributedText content = editor->inlineItems().contentWithInlineMarkers();
         snapshot.richTextDataV2 = StoredRichText::richTextDataV2(content);
         if (!snapshot.richTextDataV2)
             return std::nullopt;

@@ -1,5 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "editor/inline/InlineItems.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/note/TextReminderAnchorPosition.h"
@@ -37,7 +38,7 @@ LiveEditor readLiveEditor(const MirvoTextView *view, NoteRecord &record)
         record.textReminderAnchorPositions.clear();
         return live;
     }
-    AttributedText content = view->contentWithInlineMarkers();
+    AttributedText content = view->inlineItems().contentWithInlineMarkers();
     record.textReminderAnchorPositions =
         TextReminderAnchorPosition::collect(content, record.textReminderAnchorPositions);
     if (!RedactedText::redactedStretches(content).isEmpty())

@@ -1,5 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "editor/inline/InlineItems.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/note/NoteTitles.h"
@@ -44,7 +45,7 @@ std::optional<AttributedText> NoteWindowManager::noteAttributedText(const NoteRe
     // nothing the store lacks).
     if (window(record.id)) {
         if (const MirvoTextView *text = shownTextView(record.id))
-            return text->contentWithInlineMarkers();
+            return text->inlineItems().contentWithInlineMarkers();
     }
     std::optional<QByteArray> stored = record.richTextDataV2;
     if (!stored && !record.richTextData)

@@ -3,6 +3,7 @@
 #include "editor/bridge/EditorPersistenceSafety.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/MirvoTitleField.h"
+#include "editor/title/NoteTitleStrip.h"
 #include "model/values/Logging.h"
 #include "objects/code/viewer/CodeBlockViewers.h"
 #include "store/NoteStore.h"
@@ -180,7 +181,7 @@ bool NoteWindowManager::canUnloadEditor(const QUuid &noteID, NoteWindow &window,
     const MirvoTextView *textView = qobject_cast<MirvoTextView *>(window.textView());
     if (!textView || textView->hasMarkedText())
         return false;
-    if (const MirvoTitleField *title = textView->embeddedTitleField();
+    if (const MirvoTitleField *title = textView->titleStrip().embeddedTitleField();
         title && title->isInTitleEditSession())
         return false;
     return !hasPendingTitleCommit(noteID) && textView->inFlightFileImportCount <= 0 &&

@@ -2,6 +2,7 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/RichTextEditor.h"
+#include "editor/title/NoteTitleStrip.h"
 #include "model/appearance/fonts/NoteFontRegistry.h"
 #include "model/note/record/NoteRecord.h"
 #include "store/NoteStore.h"
@@ -89,7 +90,7 @@ void NoteEditorSurface::setWindowDragging(bool dragging)
 {
     // An editor built during the drag shows its title whole: a drag is over in moments.
     if (MirvoTextView *view = builtTextView()) {
-        view->setCloseButtonSuppressedForDrag(dragging);
-        view->setTitleAccessorySuppressedForDrag(dragging);
+        view->titleStrip().setCloseButtonSuppressedForDrag(dragging);
+        view->titleStrip().setTitleAccessorySuppressedForDrag(dragging);
     }
 }

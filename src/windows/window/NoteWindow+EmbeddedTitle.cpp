@@ -1,9 +1,10 @@
 #include "windows/window/NoteWindow.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "editor/title/NoteTitleStrip.h"
 
 bool NoteWindow::beginEmbeddedTitleEditing()
 {
     auto *text = qobject_cast<MirvoTextView *>(textView());
-    return text && text->beginEmbeddedTitleEditing();
+    return text && text->titleStrip().beginEmbeddedTitleEditing();
 }

@@ -2,6 +2,7 @@
 
 #include "editor/textview/MirvoTextView.h"
 
+#include "editor/title/NoteTitleStrip.h"
 #include "windows/context/ContextPopoverPlacement.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/manager/NoteWindowManager.h"
@@ -85,7 +86,7 @@ void NoteWindow::showTitleMenuAt(const QPoint &globalPosition)
         return;
     }
     if (auto *text = qobject_cast<MirvoTextView *>(textView()))
-        text->showTitleMenu();
+        text->titleStrip().showTitleMenu();
 }
 
 void NoteWindow::openContextPopoverAtClick(const QPoint &globalPosition)

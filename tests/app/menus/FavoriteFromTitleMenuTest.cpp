@@ -2,6 +2,7 @@
 #include "app/menus/MenuBarMenuController.h"
 #include "app/menus/WindowManagerMenuSource.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/title/NoteTitleStrip.h"
 #include "windows/chrome/NoteTitleBadgeAccessory.h"
 #include "windows/window/NoteRootView.h"
 
@@ -25,7 +26,7 @@ protected:
     void chooseFavorite()
     {
         auto *text = qobject_cast<MirvoTextView *>(manager->window(id)->textView());
-        std::unique_ptr<QMenu> menu(text->makeEmbeddedTitleMenu(nullptr));
+        std::unique_ptr<QMenu> menu(text->titleStrip().makeEmbeddedTitleMenu(nullptr));
         QAction *favorite = menuItem(*menu, QStringLiteral("Favorite"));
         ASSERT_TRUE(favorite);
         EXPECT_EQ(favorite->isChecked(), stored(id).isPinned);
@@ -66,7 +67,8 @@ TEST_F(FavoriteFromTitleMenuTest, FavoriteInTheTitleMenuPinsTheNoteAndItsBadgeAn
     store->setTitleVisible(id, true);
     ASSERT_TRUE(processEventsUntil([this] {
         return qobject_cast<MirvoTextView *>(manager->window(id)->textView())
-            ->hasEmbeddedTitleField();
+            ->titleStrip()
+            .hasEmbeddedTitleField();
     }));
     WindowManagerMenuSource source(*manager, {});
     controller.setSource(&source);

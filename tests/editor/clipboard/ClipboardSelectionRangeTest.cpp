@@ -1,6 +1,7 @@
 #include "EditorTestSupport.h"
 #include "editor/footnotes/FootnoteController.h"
 #include "editor/clipboard/SelectionClipboardWriter.h"
+#include "editor/inline/InlineItems.h"
 #include "editor/inline/checklists/InlineChecklistClipboard.h"
 #include "editor/inline/RatingController.h"
 #include "model/inline/InlineItemMarkers.h"
@@ -72,7 +73,7 @@ std::unique_ptr<QMimeData> wholeNoteCopy(const MirvoTextView &view)
     };
     auto data = std::make_unique<QMimeData>();
     const TextRange selection = view.selectedRange();
-    const AttributedText note = view.contentWithInlineMarkers();
+    const AttributedText note = view.inlineItems().contentWithInlineMarkers();
     SelectionClipboardWriter::write(*data, note, selection.location, selection.length, sources,
                                     ClipboardAudience::Clipboard);
     InlineChecklistClipboard::write(*data, note, selection, view.inlineChecklists());
@@ -105,7 +106,7 @@ TEST(ClipboardSelectionRangeTest, ACopyOfAnySelectionWritesWhatTheWholeNoteSlice
     });
     MirvoTextView &view = *editor.view();
     // The record moves on from the marker the text was loaded with: a copy carries the record.
-    view.ratingController().setValue(rangeRatingID, 4);
+    view.inlineItems().ratingController().setValue(rangeRatingID, 4);
     ASSERT_EQ(view.textLength(), body.length());
 
     // Every selection: those cutting the heading, the link, the redacted stretch or the

@@ -1,5 +1,6 @@
 #include "FootnoteFixture.h"
 
+#include "editor/inline/InlineItems.h"
 #include "editor/textview/MirvoTextView.h"
 
 namespace {
@@ -95,7 +96,7 @@ TEST(FootnoteInsertionTest, TheTextMenuAddsAFootnoteAtTheSelectionsEnd)
     FootnoteEditor f(FootnoteBody().words("Paris is big"));
     f.editor.view()->setSelectedRange(TextRange{0, 5});
     QMenu menu;
-    f.editor.view()->insertInlineItemMenuItems(menu);
+    f.editor.view()->inlineItems().insertInlineItemMenuItems(menu);
     QAction *add = menuItem(menu, QStringLiteral("Add Footnote"));
     ASSERT_TRUE(add);
     add->trigger();

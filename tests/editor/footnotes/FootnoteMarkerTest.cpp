@@ -1,5 +1,6 @@
 #include "FootnoteFixture.h"
 #include "editor/footnotes/FootnoteMarkerGeometry.h"
+#include "editor/inline/InlineItems.h"
 #include "model/footnotes/FootnoteMarkerCircle.h"
 
 #include <QtTest/QSignalSpy>
@@ -26,7 +27,7 @@ TEST(FootnoteMarkerTest, AClickHitsWithinOnePointOfTheDrawnCircle)
     FootnoteEditor f(FootnoteBody().words("see").marker(a).words(" more"), {footnoteNamed(a)});
     const FootnoteController &controller = f.controller();
     const std::optional<QRectF> box =
-        f.editor.view()->inlineItemBox(controller.findMarker(a)->position);
+        f.editor.view()->inlineItems().inlineItemBox(controller.findMarker(a)->position);
     ASSERT_TRUE(box);
     const QRectF circle = FootnoteMarkerCircle::circleIn(Rect::from(*box)).toQRectF();
     const double reach = circle.width() * 0.5 + 1;
@@ -46,7 +47,8 @@ TEST(FootnoteMarkerTest, APlainClickOnAMarkerIsTheFootnotesPress)
     const QUuid a = QUuid::createUuid();
     FootnoteEditor f(FootnoteBody().words("see").marker(a).words(" more"), {footnoteNamed(a)});
     MirvoTextView &view = *f.editor.view();
-    const std::optional<QRectF> box = view.inlineItemBox(f.controller().findMarker(a)->position);
+    const std::optional<QRectF> box =
+        view.inlineItems().inlineItemBox(f.controller().findMarker(a)->position);
     ASSERT_TRUE(box);
     EXPECT_EQ(box->height(), box->width()) << "the marker's box is square";
     QSignalSpy pressed(&f.controller(), &FootnoteController::markerPressed);

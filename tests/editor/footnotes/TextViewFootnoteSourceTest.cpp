@@ -1,5 +1,6 @@
 #include "FootnoteFixture.h"
 #include "editor/footnotes/FootnoteBalloonSource.h"
+#include "editor/inline/InlineItems.h"
 #include "objects/footnotes/FootnoteBodyEditor.h"
 #include "objects/footnotes/FootnotePopoverPresenter.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
@@ -114,7 +115,7 @@ TEST(TextViewFootnoteSourceTest, TheAnchorIsTheMarkerOnTheScreenWhileItsWindowSh
     const QUuid a = QUuid::createUuid();
     SourceEditor f(FootnoteBody().words("Paris").marker(a), {footnoteNamed(a)});
     MirvoTextView &view = *f.editor.view();
-    const QRectF box = *view.inlineItemBox(f.controller().findMarker(a)->position);
+    const QRectF box = *view.inlineItems().inlineItemBox(f.controller().findMarker(a)->position);
     const QRectF global(view.viewport()->mapToGlobal(box.topLeft()), box.size());
     EXPECT_EQ(f.source().anchorRect(a), ScreenSpace::fromQt(global));
     EXPECT_EQ(f.source().hostWindow(), view.window());
@@ -133,7 +134,10 @@ TEST(TextViewFootnoteSourceTest, APressOnTheMarkerOpensItsBalloonAndASecondClose
     MirvoTextView &view = *f.editor.view();
     FootnotePopoverPresenter &presenter = FootnotePopoverPresenter::shared();
     const auto markerPoint = [&](const QUuid &id) {
-        return view.inlineItemBox(f.controller().findMarker(id)->position)->center().toPoint();
+        return view.inlineItems()
+            .inlineItemBox(f.controller().findMarker(id)->position)
+            ->center()
+            .toPoint();
     };
 
     QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, markerPoint(a));

@@ -1,6 +1,7 @@
 #include "EditorTestSupport.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/inline/InlineItemText.h"
+#include "editor/inline/InlineItems.h"
 #include "model/richtext/StoredRichText.h"
 #include "model/values/Identifier.h"
 #include "objects/code/CodeBlockController.h"
@@ -303,7 +304,7 @@ TEST(InlineCodeBlocksTest, ANewNoteColourDrawsTheCardsAgain)
     const auto *cards = f.view().findChild<CodeBlockCardHandler *>();
     ASSERT_NE(cards, nullptr);
     const auto cardFace = [&f] {
-        const auto box = f.view().inlineItemBox(0);
+        const auto box = f.view().inlineItems().inlineItemBox(0);
         return box ? f.view().viewport()->grab(box->toRect()).toImage() : QImage();
     };
     const QImage before = cardFace();

@@ -1,6 +1,7 @@
 #include "EditorTestSupport.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/inline/InlineItemText.h"
+#include "editor/inline/InlineItems.h"
 #include "editor/inline/RatingController.h"
 #include "editor/inline/RatingGeometry.h"
 #include "editor/inline/TallyController.h"
@@ -51,11 +52,11 @@ struct ItemEditor
     {}
 
     MirvoTextView &view() const { return *editor.view(); }
-    RatingController &ratings() const { return view().ratingController(); }
-    TallyController &tallies() const { return view().tallyController(); }
-    std::optional<MirvoTextView::InlineItemHit> hit(qsizetype position, AttachmentKind kind) const
+    RatingController &ratings() const { return view().inlineItems().ratingController(); }
+    TallyController &tallies() const { return view().inlineItems().tallyController(); }
+    std::optional<InlineItems::InlineItemHit> hit(qsizetype position, AttachmentKind kind) const
     {
-        return view().inlineItemAt(characterPoint(view(), position), kind);
+        return view().inlineItems().inlineItemAt(characterPoint(view(), position), kind);
     }
     // A viewport point in the middle of a tally's zone.
     QPoint tallyZonePoint(qsizetype position, TallyGeometry::Zone zone) const
@@ -207,7 +208,7 @@ TEST(InlineRatingsTalliesTest, ClickingAStarSetsItsHalfAndTheMenuActsOnTheRating
     QTest::mouseClick(f.view().viewport(), Qt::LeftButton, {}, leftHalf.toPoint());
     EXPECT_EQ(f.ratings().find(firstID)->displayedValue(), 0);
 
-    std::unique_ptr<QMenu> menu(f.view().ratingMenuAt(leftHalf));
+    std::unique_ptr<QMenu> menu(f.view().inlineItems().ratingMenuAt(leftHalf));
     ASSERT_TRUE(menu);
     EXPECT_EQ(menuTitles(*menu),
               (QStringList{"Stars · 5", "Gold Stars", "-", "Clear Rating", "-", "Delete Rating"}));
@@ -270,7 +271,7 @@ TEST(InlineRatingsTalliesTest, AHoldEndsAtTheLimitsOnLeavingAndOnAKey)
     QTest::mousePress(viewport, Qt::LeftButton, {}, minus);
     f.editor.scheduler.advanceSeconds(1);
     EXPECT_EQ(f.tallies().count(firstID), 0);
-    EXPECT_FALSE(f.view().tallyStepHold()->isActive()) << "ended at the first repeat";
+    EXPECT_FALSE(f.view().inlineItems().tallyStepHold()->isActive()) << "ended at the first repeat";
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, minus);
     EXPECT_FALSE(f.view().mirvoUndoManager()->canUndo()) << "nothing changed, nothing to undo";
 
@@ -298,12 +299,12 @@ TEST(InlineRatingsTalliesTest, AHoldEndsAtTheLimitsOnLeavingAndOnAKey)
     QTest::mousePress(viewport, Qt::LeftButton, {}, minus);
     const QString before = f.editor.text();
     f.editor.key(Qt::Key_Escape);
-    EXPECT_FALSE(f.view().tallyStepHold());
+    EXPECT_FALSE(f.view().inlineItems().tallyStepHold());
     EXPECT_EQ(f.editor.text(), before);
     QTest::mousePress(viewport, Qt::LeftButton, {}, minus);
     f.editor.caret(1);
     f.editor.type(QStringLiteral("k"));
-    EXPECT_FALSE(f.view().tallyStepHold());
+    EXPECT_FALSE(f.view().inlineItems().tallyStepHold());
     EXPECT_EQ(f.editor.text(), QStringLiteral("\uFFFCk \uFFFC"));
 }
 
@@ -385,7 +386,7 @@ TEST(InlineRatingsTalliesTest, MarkersRoundTripWithTheListsWinningAndCopiesGetti
 
     // Leaving the editor, every item carries its record as it is now.
     f.tallies().step(firstID, 1);
-    const AttributedText out = f.view().contentWithInlineMarkers();
+    const AttributedText out = f.view().inlineItems().contentWithInlineMarkers();
     ASSERT_EQ(out.attachments().size(), 3);
     EXPECT_EQ(InlineItemMarkers::tally(out.attachments()[0].attachment), (InlineTally{firstID, 5}));
     EXPECT_EQ(InlineItemMarkers::tally(out.attachments()[1].attachment)->id, tallies[1].id);
@@ -426,7 +427,7 @@ TEST(InlineRatingsTalliesTest, TheTextMenuAddsAndRemovesTalliesAfterTheSelection
 
     f.view().setSelectedRange(TextRange{9, 0});
     QMenu near;
-    f.view().insertInlineItemMenuItems(near);
+    f.view().inlineItems().insertInlineItemMenuItems(near);
     EXPECT_EQ(menuTitles(near), (QStringList{"Remove Tally", "Add Rating", "Add Footnote"}));
     menuItem(near, "Remove Tally")->trigger();
     EXPECT_EQ(f.editor.text(), QStringLiteral("Push-ups "));
@@ -435,7 +436,7 @@ TEST(InlineRatingsTalliesTest, TheTextMenuAddsAndRemovesTalliesAfterTheSelection
     // With text selected the tally follows it and the text stays.
     f.view().setSelectedRange(TextRange{0, 4});
     QMenu selected;
-    f.view().insertInlineItemMenuItems(selected);
+    f.view().inlineItems().insertInlineItemMenuItems(selected);
     menuItem(selected, "Add Tally")->trigger();
     EXPECT_EQ(f.editor.text(), QStringLiteral("Push \uFFFC-ups "));
 }

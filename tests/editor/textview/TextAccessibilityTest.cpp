@@ -1,5 +1,6 @@
 #include "EditorTestSupport.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/inline/InlineItems.h"
 #include "editor/inline/RatingController.h"
 #include "editor/inline/TallyController.h"
 #include "editor/inline/TallyCountEditor.h"
@@ -65,11 +66,11 @@ TEST(TextAccessibilityTest, RatingsAndTalliesAreElementsWhoseActionsAreUndoSteps
     EditorFixture f(QStringLiteral("Mood"));
     MirvoTextView *view = f.view();
     f.caret(4);
-    const std::optional<QUuid> rating = view->ratingController().insertRating();
+    const std::optional<QUuid> rating = view->inlineItems().ratingController().insertRating();
     ASSERT_TRUE(rating);
-    view->ratingController().setValue(*rating, 3.5);
+    view->inlineItems().ratingController().setValue(*rating, 3.5);
     f.caret(view->textLength());
-    const std::optional<QUuid> tally = view->tallyController().insertTally();
+    const std::optional<QUuid> tally = view->inlineItems().tallyController().insertTally();
     ASSERT_TRUE(tally);
     endUndoStep();
 
@@ -103,7 +104,7 @@ TEST(TextAccessibilityTest, RatingsAndTalliesAreElementsWhoseActionsAreUndoSteps
     EXPECT_EQ(view->mirvoUndoManager()->undoActionName(), QStringLiteral("Change Rating"));
     endUndoStep();
     view->undo();
-    EXPECT_EQ(view->ratingController().find(*rating)->displayedValue(), 3.5);
+    EXPECT_EQ(view->inlineItems().ratingController().find(*rating)->displayedValue(), 3.5);
 
     starActions->doAction(QStringLiteral("Settings"));
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
@@ -124,14 +125,14 @@ TEST(TextAccessibilityTest, RatingsAndTalliesAreElementsWhoseActionsAreUndoSteps
     EXPECT_EQ(counter->valueInterface()->currentValue().toLongLong(), 2);
     endUndoStep();
     view->undo();
-    EXPECT_EQ(view->tallyController().count(*tally), 1) << "one step per action";
+    EXPECT_EQ(view->inlineItems().tallyController().count(*tally), 1) << "one step per action";
 
     tallyActions->doAction(QStringLiteral("Edit"));
     ASSERT_TRUE(TallyCountEditor::active()) << "the count editor opens over the number";
     TallyCountEditor::active()->commit(false);
 
     tallyActions->doAction(QStringLiteral("Remove Tally"));
-    EXPECT_TRUE(view->tallyController().items().isEmpty());
+    EXPECT_TRUE(view->inlineItems().tallyController().items().isEmpty());
     EXPECT_EQ(area->childCount(), 1) << "the removed tally is no child any more";
 }
 

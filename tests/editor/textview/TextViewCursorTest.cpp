@@ -1,5 +1,6 @@
 #include "EditorTestSupport.h"
 #include "editor/ChromeDragPhase.h"
+#include "editor/inline/InlineItems.h"
 #include "editor/textview/NoteCursorResolver.h"
 #include "editor/textview/NoteCursorZones.h"
 #include "editor/inline/InlineItemText.h"
@@ -138,14 +139,15 @@ TEST(TextViewCursorTest, StarsAndTallyButtonsShowTheHandAndTheNumberTheIBeam)
     EditorFixture f(QStringLiteral("Mood"));
     MirvoTextView *view = f.view();
     f.caret(4);
-    const std::optional<QUuid> rating = view->ratingController().insertRating();
+    const std::optional<QUuid> rating = view->inlineItems().ratingController().insertRating();
     f.caret(view->textLength());
-    const std::optional<QUuid> tally = view->tallyController().insertTally();
+    const std::optional<QUuid> tally = view->inlineItems().tallyController().insertTally();
     ASSERT_TRUE(rating && tally);
     const auto boxOf = [view](AttachmentKind kind, const QUuid &id) {
         const std::optional<qsizetype> at = InlineItemText::positionOf(*view->document(), kind, id);
         EXPECT_TRUE(at);
-        const auto hit = view->inlineItemAt(characterPoint(*view, at.value_or(0)), kind);
+        const auto hit =
+            view->inlineItems().inlineItemAt(characterPoint(*view, at.value_or(0)), kind);
         EXPECT_TRUE(hit);
         return hit ? hit->rect : QRectF();
     };
@@ -174,7 +176,7 @@ TEST(TextViewCursorTest, StarsAndTallyButtonsShowTheHandAndTheNumberTheIBeam)
         EXPECT_EQ(shapeAfterMoveTo(view, c.point), c.shape) << c.point.x() << ", " << c.point.y();
 
     // While its count is typed the tally leaves the pointer to the text and the editor.
-    view->tallyController().setEditing(*tally);
+    view->inlineItems().tallyController().setEditing(*tally);
     EXPECT_EQ(shapeAfterMoveTo(view, in(capsule, zones.minus.center())), Qt::IBeamCursor);
 }
 

@@ -3,6 +3,7 @@
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/MirvoTitleField.h"
 #include "editor/title/MirvoTitleHoverProbe.h"
+#include "editor/title/NoteTitleStrip.h"
 #include "objects/hosting/FloatingObjectView.h"
 
 #include <QtWidgets/QLabel>
@@ -55,7 +56,7 @@ protected:
         fixture->scheduler.runDue();
     }
     MirvoTextView &view() const { return *fixture->view(); }
-    MirvoTitleField &field() const { return *view().embeddedTitleField(); }
+    MirvoTitleField &field() const { return *view().titleStrip().embeddedTitleField(); }
     QMargins scrollerInsets() const { return fixture->host->scrollView()->scrollerInsets(); }
 
     EmbeddedTitleStripInputs inputs;
@@ -68,7 +69,7 @@ TEST_F(EmbeddedTitleStripTest, ATitleReservesItsStripInTheTextAndTheScroller)
 {
     open();
     const double strip = EmbeddedTitleMetrics::stripHeight();
-    ASSERT_TRUE(view().embeddedTitleField());
+    ASSERT_TRUE(view().titleStrip().embeddedTitleField());
     EXPECT_EQ(field().text(), u"Plans");
     EXPECT_DOUBLE_EQ(view().embeddedTitleHeight(), strip);
     EXPECT_DOUBLE_EQ(view().textContainerInset().height(), 13 + strip + 2);
@@ -77,7 +78,7 @@ TEST_F(EmbeddedTitleStripTest, ATitleReservesItsStripInTheTextAndTheScroller)
 
     // Without a title the strip goes and the text takes its plain inset.
     reapply([](RichTextEditor &value) { value.scrollingTitle.reset(); });
-    EXPECT_FALSE(view().embeddedTitleField());
+    EXPECT_FALSE(view().titleStrip().embeddedTitleField());
     EXPECT_DOUBLE_EQ(view().embeddedTitleHeight(), 0);
     EXPECT_DOUBLE_EQ(view().textContainerInset().height(), 32);
     EXPECT_EQ(scrollerInsets(), QMargins(0, 14, 0, 34));
@@ -86,9 +87,9 @@ TEST_F(EmbeddedTitleStripTest, ATitleReservesItsStripInTheTextAndTheScroller)
 TEST_F(EmbeddedTitleStripTest, TheBackdropOpacityIsKeptBetweenZeroAndOne)
 {
     open([](RichTextEditor &value) { value.scrollingTitleBackdropOpacity = 1.4; });
-    EXPECT_EQ(view().embeddedTitleSettings().backdropOpacity, 1);
+    EXPECT_EQ(view().titleStrip().embeddedTitleSettings().backdropOpacity, 1);
     reapply([](RichTextEditor &value) { value.scrollingTitleBackdropOpacity = -0.2; });
-    EXPECT_EQ(view().embeddedTitleSettings().backdropOpacity, 0);
+    EXPECT_EQ(view().titleStrip().embeddedTitleSettings().backdropOpacity, 0);
 }
 
 TEST_F(EmbeddedTitleStripTest, ACentredTitleReservesTheLargerSideOnBothSides)
@@ -117,28 +118,28 @@ TEST_F(EmbeddedTitleStripTest, ACentredTitleReservesTheLargerSideOnBothSides)
 TEST_F(EmbeddedTitleStripTest, APeekArrowOnTheCloseEdgeMovesTheCloseButtonInward)
 {
     open();
-    const int plain = view().embeddedTitleCloseButton()->x();
+    const int plain = view().titleStrip().embeddedTitleCloseButton()->x();
     reapply([](RichTextEditor &value) {
         value.scrollingTitleReturnArrowOnCloseEdge = true;
         value.scrollingTitleAlignment = TitleAlignment::Left;
     });
-    EXPECT_EQ(view().embeddedTitleCloseButton()->x(), plain + 24);
+    EXPECT_EQ(view().titleStrip().embeddedTitleCloseButton()->x(), plain + 24);
     EXPECT_EQ(field().geometry().x(), 21 + 42);
 }
 
 TEST_F(EmbeddedTitleStripTest, WithoutACloseActionTheCloseButtonAndProbeHide)
 {
     open();
-    EXPECT_FALSE(view().embeddedTitleCloseButton()->isHidden());
+    EXPECT_FALSE(view().titleStrip().embeddedTitleCloseButton()->isHidden());
     reapply([](RichTextEditor &value) { value.scrollingTitleOnClose = nullptr; });
-    EXPECT_TRUE(view().embeddedTitleCloseButton()->isHidden());
-    EXPECT_TRUE(view().embeddedTitleHoverProbe()->isHidden());
+    EXPECT_TRUE(view().titleStrip().embeddedTitleCloseButton()->isHidden());
+    EXPECT_TRUE(view().titleStrip().embeddedTitleHoverProbe()->isHidden());
 }
 
 TEST_F(EmbeddedTitleStripTest, RenamingSelectsTheTitleAndEscapeRestoresIt)
 {
     open();
-    ASSERT_TRUE(view().beginEmbeddedTitleEditing());
+    ASSERT_TRUE(view().titleStrip().beginEmbeddedTitleEditing());
     fixture->scheduler.runDue();
     ASSERT_TRUE(field().hasFocus());
     EXPECT_EQ(field().selectedText(), u"Plans");
@@ -159,7 +160,7 @@ TEST_F(EmbeddedTitleStripTest, RenamingSelectsTheTitleAndEscapeRestoresIt)
 TEST_F(EmbeddedTitleStripTest, ReturnHandsTheKeyboardBackToTheText)
 {
     open();
-    view().beginEmbeddedTitleEditing();
+    view().titleStrip().beginEmbeddedTitleEditing();
     fixture->scheduler.runDue();
     QTest::keyClicks(&field(), QStringLiteral("Groceries"));
     QTest::keyClick(&field(), Qt::Key_Return);
@@ -175,7 +176,7 @@ TEST_F(EmbeddedTitleStripTest, ReturnHandsTheKeyboardBackToTheText)
 TEST_F(EmbeddedTitleStripTest, ADoubleClickOnTheTitleRenamesIt)
 {
     open();
-    const std::optional<QRectF> zone = view().embeddedTitleClickZone();
+    const std::optional<QRectF> zone = view().titleStrip().embeddedTitleClickZone();
     ASSERT_TRUE(zone);
     const QPoint point = zone->center().toPoint();
     QTest::mouseDClick(view().viewport(), Qt::LeftButton, {}, point);
@@ -193,7 +194,7 @@ TEST_F(EmbeddedTitleStripTest, ThePinnedStripCutsFloatingObjectsUnderItAndStaysO
     far->setGeometry(40, 250, 100, 60);
     under->show();
     far->show();
-    view().layoutEmbeddedTitleViews();
+    view().titleStrip().layoutEmbeddedTitleViews();
     EXPECT_FALSE(under->mask().isEmpty());
     EXPECT_FALSE(under->mask().contains(QPoint(50, 0)));
     EXPECT_TRUE(under->mask().contains(QPoint(50, 90)));
@@ -202,7 +203,7 @@ TEST_F(EmbeddedTitleStripTest, ThePinnedStripCutsFloatingObjectsUnderItAndStaysO
     for (QObject *child : view().viewport()->children())
         if (child->isWidgetType())
             order.append(static_cast<QWidget *>(child));
-    EXPECT_EQ(order.last(), view().embeddedTitleCloseButton());
+    EXPECT_EQ(order.last(), view().titleStrip().embeddedTitleCloseButton());
     EXPECT_LT(order.indexOf(far), order.indexOf(&field()));
 
     reapply([](RichTextEditor &value) { value.scrollingTitleAlwaysShown = false; });
@@ -215,7 +216,7 @@ TEST_F(EmbeddedTitleStripTest, AnObjectMovedOrRaisedOnItsOwnIsCutAndStaysBelowTh
     auto *object = new FloatingObjectView(QUuid::createUuid(), view().viewport());
     object->setGeometry(40, 250, 100, 60);
     object->show();
-    view().layoutEmbeddedTitleViews();
+    view().titleStrip().layoutEmbeddedTitleViews();
     EXPECT_TRUE(object->mask().isEmpty());
 
     object->move(40, 10); // a drag, with no scroll or layout of the strip
@@ -228,7 +229,7 @@ TEST_F(EmbeddedTitleStripTest, AnObjectMovedOrRaisedOnItsOwnIsCutAndStaysBelowTh
     for (QObject *child : view().viewport()->children())
         if (child->isWidgetType())
             top = static_cast<QWidget *>(child);
-    EXPECT_EQ(top, view().embeddedTitleCloseButton()) << "the strip stays above it";
+    EXPECT_EQ(top, view().titleStrip().embeddedTitleCloseButton()) << "the strip stays above it";
 }
 
 TEST_F(EmbeddedTitleStripTest, TheTitleAccessoryIsKeptAcrossUpdatesAndGoesWhenUnset)
@@ -240,16 +241,17 @@ TEST_F(EmbeddedTitleStripTest, TheTitleAccessoryIsKeptAcrossUpdatesAndGoesWhenUn
             return shown ? shown : new QLabel(QStringLiteral("★"));
         };
     });
-    QPointer<QWidget> accessory = view().embeddedTitleAccessoryHost();
+    QPointer<QWidget> accessory = view().titleStrip().embeddedTitleAccessoryHost();
     ASSERT_NE(accessory, nullptr);
     EXPECT_EQ(accessory->parentWidget(), view().viewport());
     reapply([](RichTextEditor &value) { value.scrollingTitle = QStringLiteral("Later"); });
-    EXPECT_EQ(view().embeddedTitleAccessoryHost(), accessory) << "brought up to date in place";
+    EXPECT_EQ(view().titleStrip().embeddedTitleAccessoryHost(), accessory)
+        << "brought up to date in place";
     EXPECT_EQ(offered.first(), nullptr);
     EXPECT_EQ(offered.last(), accessory.data());
 
     reapply([](RichTextEditor &value) { value.titleAccessory = nullptr; });
-    EXPECT_EQ(view().embeddedTitleAccessoryHost(), nullptr);
+    EXPECT_EQ(view().titleStrip().embeddedTitleAccessoryHost(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(accessory.isNull());
 }
@@ -257,40 +259,40 @@ TEST_F(EmbeddedTitleStripTest, TheTitleAccessoryIsKeptAcrossUpdatesAndGoesWhenUn
 TEST_F(EmbeddedTitleStripTest, AWindowDragHidesTheCloseButtonAndFadesTheBadges)
 {
     open();
-    MirvoTitleCloseButton &close = *view().embeddedTitleCloseButton();
+    MirvoTitleCloseButton &close = *view().titleStrip().embeddedTitleCloseButton();
     close.setAlphaValue(1);
-    view().setCloseButtonSuppressedForDrag(true);
+    view().titleStrip().setCloseButtonSuppressedForDrag(true);
     EXPECT_EQ(close.alphaTarget(), 0);
     fixture->scheduler.advanceSeconds(0.09);
-    EXPECT_GT(view().floatingBadgeDragAlpha(), 0);
+    EXPECT_GT(view().titleStrip().floatingBadgeDragAlpha(), 0);
     fixture->scheduler.advanceSeconds(0.1);
-    EXPECT_EQ(view().floatingBadgeDragAlpha(), 0);
+    EXPECT_EQ(view().titleStrip().floatingBadgeDragAlpha(), 0);
     // While dragged, nothing reveals it.
-    view().revealTitleCloseButton(false, 0.18);
+    view().titleStrip().revealTitleCloseButton(false, 0.18);
     EXPECT_EQ(close.alphaTarget(), 0);
 
     // The end of the drag brings it back only over the strip, and a new drag within 0.1 s
     // keeps it hidden.
     // The probe itself: it asks again as the fixture's window goes.
-    MirvoTitleHoverProbe *probe = view().embeddedTitleHoverProbe();
+    MirvoTitleHoverProbe *probe = view().titleStrip().embeddedTitleHoverProbe();
     probe->pointerLocation = [probe] { return probe->mapToGlobal(QPoint(5, 5)); };
-    view().setCloseButtonSuppressedForDrag(false);
-    view().setCloseButtonSuppressedForDrag(true);
+    view().titleStrip().setCloseButtonSuppressedForDrag(false);
+    view().titleStrip().setCloseButtonSuppressedForDrag(true);
     fixture->scheduler.advanceSeconds(0.2);
     EXPECT_EQ(close.alphaTarget(), 0);
-    view().setCloseButtonSuppressedForDrag(false);
+    view().titleStrip().setCloseButtonSuppressedForDrag(false);
     fixture->scheduler.advanceSeconds(0.2);
     EXPECT_EQ(QApplication::applicationState(), Qt::ApplicationActive);
-    EXPECT_TRUE(view().embeddedTitleHoverProbe()->refreshMouseInside());
+    EXPECT_TRUE(view().titleStrip().embeddedTitleHoverProbe()->refreshMouseInside());
     EXPECT_EQ(close.alphaTarget(), 1);
-    EXPECT_EQ(view().floatingBadgeDragAlpha(), 1);
+    EXPECT_EQ(view().titleStrip().floatingBadgeDragAlpha(), 1);
 }
 
 TEST_F(EmbeddedTitleStripTest, TheTitleMenuPinsTheCloseButtonUntilItCloses)
 {
     open();
-    MirvoTitleCloseButton &close = *view().embeddedTitleCloseButton();
-    MirvoTitleHoverProbe &probe = *view().embeddedTitleHoverProbe();
+    MirvoTitleCloseButton &close = *view().titleStrip().embeddedTitleCloseButton();
+    MirvoTitleHoverProbe &probe = *view().titleStrip().embeddedTitleHoverProbe();
     QPoint pointer = probe.mapToGlobal(QPoint(300, 300));
     probe.pointerLocation = [&pointer] {
         return pointer;
@@ -299,13 +301,13 @@ TEST_F(EmbeddedTitleStripTest, TheTitleMenuPinsTheCloseButtonUntilItCloses)
     menu.addAction(QStringLiteral("Rename"));
     bool pinnedWhileOpen = false;
     QTimer::singleShot(0, &menu, [&] {
-        view().hideTitleCloseButton();
-        pinnedWhileOpen = view().titleMenuIsOpen() && close.alphaTarget() == 1;
+        view().titleStrip().hideTitleCloseButton();
+        pinnedWhileOpen = view().titleStrip().titleMenuIsOpen() && close.alphaTarget() == 1;
         menu.close();
     });
-    view().popUpTitleMenu(menu);
+    view().titleStrip().popUpTitleMenu(menu);
     EXPECT_TRUE(pinnedWhileOpen);
-    EXPECT_FALSE(view().titleMenuIsOpen());
+    EXPECT_FALSE(view().titleStrip().titleMenuIsOpen());
     EXPECT_EQ(close.alphaTarget(), 0);
 }
 
@@ -328,9 +330,9 @@ TEST_F(EmbeddedTitleStripTest, PressesBeforeTheViewTellTheTitleTextItsControlsAn
     const auto inWindow = [&](QPointF viewPoint) {
         return QPointF(view().mapTo(view().window(), viewPoint.toPoint()));
     };
-    const std::optional<QRectF> title = view().titleTextRect();
+    const std::optional<QRectF> title = view().titleStrip().titleTextRect();
     ASSERT_TRUE(title);
-    EXPECT_TRUE(view().embeddedTitleClickZone()->contains(title->center()));
+    EXPECT_TRUE(view().titleStrip().embeddedTitleClickZone()->contains(title->center()));
     const QRectF shown(view().visibleRegion().boundingRect());
     const struct
     {
@@ -347,7 +349,7 @@ TEST_F(EmbeddedTitleStripTest, PressesBeforeTheViewTellTheTitleTextItsControlsAn
     for (const auto &c : cases)
         EXPECT_EQ(view().pointIsOnChrome(inWindow(c.at)), c.chrome) << c.where;
 
-    MirvoTitleCloseButton *close = view().embeddedTitleCloseButton();
+    MirvoTitleCloseButton *close = view().titleStrip().embeddedTitleCloseButton();
     ASSERT_TRUE(close);
     const QPointF onClose = inWindow(QRectF(close->mapTo(&view(), QPoint(0, 0)),
                                             QSizeF(close->size()))
@@ -360,5 +362,5 @@ TEST_F(EmbeddedTitleStripTest, PressesBeforeTheViewTellTheTitleTextItsControlsAn
     EXPECT_FALSE(view().pointIsOnTitleControls(inWindow(shown.center())));
 
     reapply([](RichTextEditor &value) { value.scrollingTitle.reset(); });
-    EXPECT_FALSE(view().titleTextRect());
+    EXPECT_FALSE(view().titleStrip().titleTextRect());
 }

@@ -1,4 +1,5 @@
 #include "EditorTestSupport.h"
+#include "editor/title/NoteTitleStrip.h"
 #include "widgets/pickers/AlignmentPickerView.h"
 #include "widgets/TitleBarTogglesView.h"
 
@@ -32,8 +33,8 @@ TEST(TitleMenuTest, TheTitleMenuOffersWhatTheNoteHasClosuresFor)
 {
     TextViewFixture f;
     TitleMenuCalls calls;
-    EmbeddedTitleSettings &title = f.view->embeddedTitleSettings();
-    std::unique_ptr<QMenu> menu(f.view->makeEmbeddedTitleMenu(nullptr));
+    EmbeddedTitleSettings &title = f.view->titleStrip().embeddedTitleSettings();
+    std::unique_ptr<QMenu> menu(f.view->titleStrip().makeEmbeddedTitleMenu(nullptr));
     EXPECT_EQ(menuTitles(*menu), (QStringList{"Rename", "Title Bar"})) << "no trailing separator";
     EXPECT_FALSE(menuItem(*menu, "Rename")->isEnabled()) << "no title field to edit";
     EXPECT_TRUE(menuItem(*menu, "Rename")->shortcut().isEmpty());
@@ -42,7 +43,7 @@ TEST(TitleMenuTest, TheTitleMenuOffersWhatTheNoteHasClosuresFor)
     title.onSetReminder = calls.recorder("reminder");
     title.onLock = calls.recorder("lock");
     title.isPinned = true;
-    menu.reset(f.view->makeEmbeddedTitleMenu(nullptr));
+    menu.reset(f.view->titleStrip().makeEmbeddedTitleMenu(nullptr));
     EXPECT_EQ(menuTitles(*menu),
               (QStringList{"Rename", "Title Bar", "-", "Favorite", "Set Reminder…", "Lock Note…"}));
     EXPECT_TRUE(menuItem(*menu, "Favorite")->isChecked());
@@ -52,10 +53,10 @@ TEST(TitleMenuTest, TheTitleMenuOffersWhatTheNoteHasClosuresFor)
 
     // A locked note offers only the removal, and only with its closure.
     title.isLocked = true;
-    menu.reset(f.view->makeEmbeddedTitleMenu(nullptr));
+    menu.reset(f.view->titleStrip().makeEmbeddedTitleMenu(nullptr));
     EXPECT_EQ(menuTitles(*menu).last(), QStringLiteral("Set Reminder…"));
     title.onRemoveLock = calls.recorder("unlock");
-    menu.reset(f.view->makeEmbeddedTitleMenu(nullptr));
+    menu.reset(f.view->titleStrip().makeEmbeddedTitleMenu(nullptr));
     EXPECT_EQ(menuTitles(*menu).last(), QStringLiteral("Remove Lock…"));
 }
 
@@ -63,12 +64,12 @@ TEST(TitleMenuTest, TheTitleMenuFallsBackToTheTopStripsClosures)
 {
     TextViewFixture f;
     TitleMenuCalls calls;
-    f.view->embeddedTitleSettings().isPinned = true;
-    TopStripSettings &strip = f.view->topStripSettings();
+    f.view->titleStrip().embeddedTitleSettings().isPinned = true;
+    TopStripSettings &strip = f.view->titleStrip().topStripSettings();
     strip.isPinned = false;
     strip.onTogglePin = calls.recorder("strip pin");
     strip.onSetReminder = calls.recorder("strip reminder");
-    std::unique_ptr<QMenu> menu(f.view->makeEmbeddedTitleMenu(nullptr));
+    std::unique_ptr<QMenu> menu(f.view->titleStrip().makeEmbeddedTitleMenu(nullptr));
     EXPECT_EQ(menuTitles(*menu), (QStringList{"Rename", "Title Bar", "-", "Favorite"}))
         << "the strip's reminder belongs to the other menu";
     EXPECT_TRUE(menuItem(*menu, "Favorite")->isChecked()) << "the tick follows the title";
@@ -80,7 +81,7 @@ TEST(TitleMenuTest, TheTitleBarSubmenuHostsTheSwitchesAndTheAlignment)
 {
     TextViewFixture f;
     TitleMenuCalls calls;
-    EmbeddedTitleSettings &title = f.view->embeddedTitleSettings();
+    EmbeddedTitleSettings &title = f.view->titleStrip().embeddedTitleSettings();
     title.isDividerHidden = true;
     title.alwaysShown = true;
     title.alignment = TitleAlignment::Left;
@@ -90,9 +91,9 @@ TEST(TitleMenuTest, TheTitleBarSubmenuHostsTheSwitchesAndTheAlignment)
     title.onSetAlignment = [&](TitleAlignment alignment) {
         alignments.append(alignment);
     };
-    f.view->topStripSettings().showTitleFromHidden = calls.recorder("show title");
+    f.view->titleStrip().topStripSettings().showTitleFromHidden = calls.recorder("show title");
 
-    std::unique_ptr<QMenu> menu(f.view->makeEmbeddedTitleMenu(nullptr));
+    std::unique_ptr<QMenu> menu(f.view->titleStrip().makeEmbeddedTitleMenu(nullptr));
     QMenu *titleBar = titleMenuSubmenu(*menu, "Title Bar");
     ASSERT_TRUE(titleBar);
     EXPECT_EQ(menuTitles(*titleBar), (QStringList{"", "-", "Alignment", "Close Button Style"}));
@@ -122,9 +123,9 @@ TEST(TitleMenuTest, AMenuThatOutlivesItsViewDoesNothing)
     std::unique_ptr<QMenu> menu;
     {
         TextViewFixture f;
-        f.view->embeddedTitleSettings().onTogglePin = calls.recorder("pin");
-        f.view->embeddedTitleSettings().onToggleDivider = calls.recorder("divider");
-        menu.reset(f.view->makeEmbeddedTitleMenu(nullptr));
+        f.view->titleStrip().embeddedTitleSettings().onTogglePin = calls.recorder("pin");
+        f.view->titleStrip().embeddedTitleSettings().onToggleDivider = calls.recorder("divider");
+        menu.reset(f.view->titleStrip().makeEmbeddedTitleMenu(nullptr));
     }
     menuItem(*menu, "Favorite")->trigger();
     for (TitleBarToggleRow *row :
@@ -137,20 +138,21 @@ TEST(TitleMenuTest, TheHiddenTitleMenuSeparatesEveryGroup)
 {
     TextViewFixture f;
     TitleMenuCalls calls;
-    TopStripSettings &strip = f.view->topStripSettings();
+    TopStripSettings &strip = f.view->titleStrip().topStripSettings();
     strip.onTogglePin = calls.recorder("pin");
     strip.onLock = calls.recorder("lock");
-    EXPECT_EQ(f.view->makeHiddenTitleMenu(nullptr), nullptr) << "no way to show the title";
+    EXPECT_EQ(f.view->titleStrip().makeHiddenTitleMenu(nullptr), nullptr)
+        << "no way to show the title";
 
     strip.showTitleFromHidden = calls.recorder("show");
-    std::unique_ptr<QMenu> menu(f.view->makeHiddenTitleMenu(nullptr));
+    std::unique_ptr<QMenu> menu(f.view->titleStrip().makeHiddenTitleMenu(nullptr));
     EXPECT_EQ(menuTitles(*menu), (QStringList{"Show Title", "-", "Favorite", "-", "Lock Note…", "-",
                                               "Close Button Style"}));
     strip.onSetReminder = calls.recorder("reminder");
     strip.onRemoveLock = calls.recorder("unlock");
     strip.isLocked = true;
     strip.isPinned = true;
-    menu.reset(f.view->makeHiddenTitleMenu(nullptr));
+    menu.reset(f.view->titleStrip().makeHiddenTitleMenu(nullptr));
     EXPECT_EQ(menuTitles(*menu), (QStringList{"Show Title", "-", "Favorite", "-", "Set Reminder…",
                                               "-", "Remove Lock…", "-", "Close Button Style"}));
     EXPECT_TRUE(menuItem(*menu, "Favorite")->isChecked());
@@ -171,6 +173,6 @@ TEST(TitleMenuTest, TheMenuOpensAtTheClickButNeverAboveTheLineBelowTheStrip)
     for (const Case &c : {Case{45, {80, 20}, {80, 49}}, Case{45, {80, 300}, {80, 300}},
                           Case{0, {12, 5}, {12, 36}}, Case{0, {12, 90}, {12, 90}}}) {
         f.view->setEmbeddedTitleBand(false, c.stripHeight);
-        EXPECT_EQ(f.view->titleMenuPosition(c.click), c.expected) << c.stripHeight;
+        EXPECT_EQ(f.view->titleStrip().titleMenuPosition(c.click), c.expected) << c.stripHeight;
     }
 }

@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 #include "editor/title/MirvoTitleField.h"
 #include "editor/floating/FloatingObjectDeletion.h"
+#include "editor/title/NoteTitleStrip.h"
 #include "objects/color/ObjectColorController.h"
 #include "widgets/color/MirvoColorPicker.h"
 
@@ -60,7 +61,7 @@ TEST_F(FloatingDividerViewTest, DragMovesTheRuleAndIsOneUndoableStep)
 TEST_F(FloatingDividerViewTest, TheTitleStripStaysAboveADividerBeingHandled)
 {
     textView->setEmbeddedTitleBand(true, 30);
-    textView->ensureEmbeddedTitleViews();
+    textView->titleStrip().ensureEmbeddedTitleViews();
     FloatingDividerView *view = insert(divider(80));
     // Another object above the divider, as a later insert puts it.
     FloatingDividerView *above = insert(divider(160));
@@ -69,7 +70,7 @@ TEST_F(FloatingDividerViewTest, TheTitleStripStaysAboveADividerBeingHandled)
     const QPoint start = offLine(*view, 100, 0);
     press(start);
     EXPECT_GT(layers.indexOf(view), layers.indexOf(above)) << "the handled divider comes forward";
-    EXPECT_GT(layers.indexOf(textView->embeddedTitleField()), layers.indexOf(view));
+    EXPECT_GT(layers.indexOf(textView->titleStrip().embeddedTitleField()), layers.indexOf(view));
     release(start);
 }
 

@@ -1,4 +1,5 @@
 #include "editor/textview/MirvoTextView.h"
+#include "editor/title/NoteTitleStrip.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/input/FloatingResizeCursorPosition.h"
 
@@ -57,7 +58,7 @@ TEST(FloatingObjectsSharedTest, ContentTopInsetFollowsTheTitleAndItsAccessory)
         if (c.titleHeight > 0)
             view.setEmbeddedTitleBand(false, c.titleHeight);
         if (c.accessory)
-            view.setEmbeddedTitleAccessory(new QWidget);
+            view.titleStrip().setEmbeddedTitleAccessory(new QWidget);
         EXPECT_EQ(floatingContentTopInset(view), c.expected)
             << "title " << c.titleHeight << ", accessory " << c.accessory;
     }

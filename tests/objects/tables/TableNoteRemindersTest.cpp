@@ -2,6 +2,7 @@
 // badges side by side and fading with a drag, the reminder read aloud.
 #include "../../windows/WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/title/NoteTitleStrip.h"
 #include "model/note/NoteReminder.h"
 #include "model/note/ReminderAnchor.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -114,9 +115,9 @@ TEST_F(TableNoteRemindersTest, TheBadgesSitAtTheBarsEndAndFadeWithADragButNotThe
     EXPECT_NE(pixel(shown, footnote.center()), pixel(shown, plainBar));
     EXPECT_NE(pixel(shown, reminder.center()), pixel(shown, plainBar));
 
-    textView->fadeFloatingBadgesForDrag(true);
+    textView->titleStrip().fadeFloatingBadgesForDrag(true);
     scheduler.advanceSeconds(1);
-    ASSERT_LT(textView->floatingBadgeDragAlpha(), 0.001);
+    ASSERT_LT(textView->titleStrip().floatingBadgeDragAlpha(), 0.001);
     const QImage faded = rendered();
     EXPECT_EQ(pixel(faded, footnote.center()), pixel(faded, plainBar));
     EXPECT_EQ(pixel(faded, reminder.center()), pixel(faded, plainBar));

@@ -1,5 +1,6 @@
 #include "ShapeFixture.h"
 #include "editor/title/MirvoTitleField.h"
+#include "editor/title/NoteTitleStrip.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/color/ObjectColorController.h"
 #include "objects/text/FloatingShapeLabelEditor.h"
@@ -264,12 +265,12 @@ TEST_F(FloatingShapeViewTest, APressRightAfterAPanelClosedActsOnNothing)
 TEST_F(FloatingShapeViewTest, TheTitleStripStaysAboveAShapeBeingHandled)
 {
     textView->setEmbeddedTitleBand(true, 30);
-    textView->ensureEmbeddedTitleViews();
+    textView->titleStrip().ensureEmbeddedTitleViews();
     FloatingShapeView *view = insert(shape(80, 80));
     const QObjectList &layers = textView->viewport()->children();
     const QPoint centre = centreOf(*view);
     press(centre);
-    EXPECT_GT(layers.indexOf(textView->embeddedTitleField()), layers.indexOf(view));
+    EXPECT_GT(layers.indexOf(textView->titleStrip().embeddedTitleField()), layers.indexOf(view));
     release(centre);
 }
 

@@ -1,5 +1,6 @@
 #include "MemberLiftFixture.h"
 #include "editor/title/MirvoTitleHoverProbe.h"
+#include "editor/title/NoteTitleStrip.h"
 #include "model/stacks/StackDragSession.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "windows/chrome/NoteChromeStates.h"
@@ -25,7 +26,8 @@ protected:
     // The centre of the note's title band, on screen.
     Point onTitleOf(const QUuid &noteID)
     {
-        const QWidget &probe = *manager->noteTextView(noteID)->embeddedTitleHoverProbe();
+        const QWidget &probe =
+            *manager->noteTextView(noteID)->titleStrip().embeddedTitleHoverProbe();
         return ScreenSpace::fromQt(QPointF(probe.mapToGlobal(probe.rect().center())));
     }
 };
@@ -127,7 +129,7 @@ TEST_F(MemberHoverLiftDropTest, AnOpenTitleMenuKeepsItsCloseButtonWhileTheOthers
         backHidden = closeButton(back.id).alphaValue() == 0;
         menu.close();
     });
-    manager->noteTextView(middle.id)->popUpTitleMenu(menu);
+    manager->noteTextView(middle.id)->titleStrip().popUpTitleMenu(menu);
     EXPECT_TRUE(middleKept);
     EXPECT_TRUE(backHidden);
     EXPECT_FALSE(titleHovered(back.id));
@@ -144,7 +146,8 @@ TEST_F(MemberHoverLiftDropTest, AColumnHeadKeepsItsTitleHoverWhileThePointerIsOn
     controller().refreshColumnHeadTitleHover(*stack);
     EXPECT_TRUE(titleHovered(front.id));
     EXPECT_EQ(closeButton(front.id).alphaValue(), 1);
-    EXPECT_TRUE(manager->noteTextView(front.id)->embeddedTitleHoverProbe()->isMouseInside());
+    EXPECT_TRUE(
+        manager->noteTextView(front.id)->titleStrip().embeddedTitleHoverProbe()->isMouseInside());
     // The lifted member and the one whose tap is being decided are left as they are.
     EXPECT_EQ(closeButton(middle.id).alphaValue(), 1);
     EXPECT_EQ(closeButton(back.id).alphaValue(), 1);
@@ -154,7 +157,8 @@ TEST_F(MemberHoverLiftDropTest, AColumnHeadKeepsItsTitleHoverWhileThePointerIsOn
     controller().refreshColumnHeadTitleHover(*stack);
     EXPECT_FALSE(titleHovered(front.id));
     EXPECT_EQ(closeButton(front.id).alphaValue(), 0) << "at once";
-    EXPECT_FALSE(manager->noteTextView(front.id)->embeddedTitleHoverProbe()->isMouseInside());
+    EXPECT_FALSE(
+        manager->noteTextView(front.id)->titleStrip().embeddedTitleHoverProbe()->isMouseInside());
     EXPECT_EQ(closeButton(back.id).alphaValue(), 0);
     EXPECT_EQ(closeButton(middle.id).alphaValue(), 1);
 }

@@ -2,6 +2,7 @@
 #include "LaunchPromptFakes.h"
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/title/NoteTitleStrip.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/window/CornerScaleEffect.h"
 #include "windows/window/NoteRootView.h"
@@ -176,7 +177,7 @@ TEST_F(NoteTitleBadgesWindowTest, LockNoteInTheTitleMenuAsksTheLockedNotesFeatur
     QObject::connect(manager.get(), &NoteWindowManager::alertRequested,
                      [&](const AlertRequest &alert) { questions.append(alert.message); });
     auto *text = qobject_cast<MirvoTextView *>(window->textView());
-    std::unique_ptr<QMenu> menu(text->makeHiddenTitleMenu(nullptr));
+    std::unique_ptr<QMenu> menu(text->titleStrip().makeHiddenTitleMenu(nullptr));
     ASSERT_TRUE(menu);
     QAction *lock = nullptr;
     for (QAction *action : menu->actions())

@@ -3,6 +3,7 @@
 #include "editor/title/EmbeddedTitleMetrics.h"
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/MirvoTitleField.h"
+#include "editor/title/NoteTitleStrip.h"
 #include "model/appearance/fonts/NoteFontRegistry.h"
 #include "windows/chrome/NoteSettingsButton.h"
 #include "windows/defaultnote/DefaultNoteTitleBand.h"
@@ -33,7 +34,7 @@ protected:
     DefaultNoteTitleBand &band() const { return editor->titleBand(); }
     QBrush dividerBrush() const
     {
-        return textView().embeddedTitleDivider()->palette().brush(QPalette::Window);
+        return textView().titleStrip().embeddedTitleDivider()->palette().brush(QPalette::Window);
     }
 
     int closes = 0;
@@ -43,8 +44,8 @@ protected:
 
 TEST_F(DefaultNoteTitleBandTest, TheSampleShowsTitleAndIsConfiguredOnlyWhenItsLookChanges)
 {
-    ASSERT_TRUE(textView().hasEmbeddedTitleField());
-    EXPECT_EQ(textView().embeddedTitleField()->text(), "Title");
+    ASSERT_TRUE(textView().titleStrip().hasEmbeddedTitleField());
+    EXPECT_EQ(textView().titleStrip().embeddedTitleField()->text(), "Title");
     EXPECT_EQ(textView().textContainerInset().height(),
               13 + EmbeddedTitleMetrics::stripHeight() + 2);
     const QString key = band().lastConfigurationKey();
@@ -63,10 +64,11 @@ TEST_F(DefaultNoteTitleBandTest, TheSampleShowsTitleAndIsConfiguredOnlyWhenItsLo
     inputs.title.shown = false;
     editor->update(inputs);
     EXPECT_EQ(band().lastConfigurationKey(), "uninstalled");
-    EXPECT_FALSE(textView().hasEmbeddedTitleField());
+    EXPECT_FALSE(textView().titleStrip().hasEmbeddedTitleField());
     inputs.title.shown = true;
     editor->update(inputs);
-    EXPECT_TRUE(textView().hasEmbeddedTitleField()) << "showing it again builds the band anew";
+    EXPECT_TRUE(textView().titleStrip().hasEmbeddedTitleField())
+        << "showing it again builds the band anew";
 }
 
 TEST_F(DefaultNoteTitleBandTest, TheDividerIsAFaintLineOrAGradientOfItsOwnColour)
@@ -87,17 +89,17 @@ TEST_F(DefaultNoteTitleBandTest, TheDividerIsAFaintLineOrAGradientOfItsOwnColour
 
 TEST_F(DefaultNoteTitleBandTest, WhatIsTypedInTheTitleIsDroppedWhenTheEditEnds)
 {
-    ASSERT_TRUE(textView().beginEmbeddedTitleEditing());
-    textView().embeddedTitleField()->setText(QStringLiteral("Groceries"));
-    textView().embeddedTitleSettings().onEndEditing();
-    EXPECT_EQ(textView().embeddedTitleField()->text(), "Title");
-    EXPECT_FALSE(textView().embeddedTitleField()->isEditable());
+    ASSERT_TRUE(textView().titleStrip().beginEmbeddedTitleEditing());
+    textView().titleStrip().embeddedTitleField()->setText(QStringLiteral("Groceries"));
+    textView().titleStrip().embeddedTitleSettings().onEndEditing();
+    EXPECT_EQ(textView().titleStrip().embeddedTitleField()->text(), "Title");
+    EXPECT_FALSE(textView().titleStrip().embeddedTitleField()->isEditable());
     EXPECT_EQ(store->preferences().defaultShowTitle, AppPreferences{}.defaultShowTitle);
 }
 
 TEST_F(DefaultNoteTitleBandTest, TheBandsMenuAndButtonsActOnTheDesignOfNewNotes)
 {
-    const EmbeddedTitleSettings &settings = textView().embeddedTitleSettings();
+    const EmbeddedTitleSettings &settings = textView().titleStrip().embeddedTitleSettings();
     EXPECT_FALSE(settings.onLock || settings.onTogglePin || settings.onDelete)
         << "a sample is no note to lock, pin or delete";
     settings.onSetAlignment(TitleAlignment::Left);
@@ -107,7 +109,7 @@ TEST_F(DefaultNoteTitleBandTest, TheBandsMenuAndButtonsActOnTheDesignOfNewNotes)
     EXPECT_EQ(store->preferences().defaultHideTitleDivider, !dividerHidden);
     settings.onHideTitle();
     EXPECT_FALSE(store->preferences().defaultShowTitle);
-    textView().topStripSettings().showTitleFromHidden();
+    textView().titleStrip().topStripSettings().showTitleFromHidden();
     EXPECT_TRUE(store->preferences().defaultShowTitle);
 
     settings.onClose();
@@ -125,7 +127,7 @@ TEST_F(DefaultNoteTitleBandTest, TheSettingsButtonOpensTheDefaultContentMenuBelo
     EXPECT_GT(place.x(), editor->widget().width() / 2) << "at the side away from the close button";
     const QPointF centre = gear->mapTo(&editor->widget(), QPointF(gear->rect().center()));
     EXPECT_EQ(editor->titleControlAt(centre), gear);
-    MirvoTitleCloseButton *close = textView().embeddedTitleCloseButton();
+    MirvoTitleCloseButton *close = textView().titleStrip().embeddedTitleCloseButton();
     EXPECT_EQ(
         editor->titleControlAt(close->mapTo(&editor->widget(), QPointF(close->rect().center()))),
         close);
@@ -150,13 +152,13 @@ TEST_F(DefaultNoteTitleBandTest, TheTitleTakesTheRegistrysTitleFontOfTheChoice)
     for (const NoteFontStyle style : {NoteFontStyle::Serif, NoteFontStyle::Monospaced}) {
         inputs.title.fontChoice = NoteFontChoice::forPreset(style);
         editor->update(inputs);
-        EXPECT_EQ(textView().embeddedTitleField()->font(),
+        EXPECT_EQ(textView().titleStrip().embeddedTitleField()->font(),
                   NoteFontRegistry::shared().titleFont(inputs.title.fontChoice));
     }
     EXPECT_NE(band().lastConfigurationKey(), key) << "a new choice sets the band up again";
     inputs.font.setPointSizeF(31);
     editor->update(inputs);
-    EXPECT_EQ(textView().embeddedTitleField()->font(),
+    EXPECT_EQ(textView().titleStrip().embeddedTitleField()->font(),
               NoteFontRegistry::shared().titleFont(inputs.title.fontChoice))
         << "the body's size is no part of the title";
 }

@@ -1,6 +1,7 @@
 #include "WindowsFixture.h"
 #include "editor/title/MirvoTitleField.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/title/NoteTitleStrip.h"
 #include "model/codeblocks/CodeSnippet.h"
 #include "model/inline/InlineChecklist.h"
 #include "windows/manager/EditorCommitList.h"
@@ -187,7 +188,7 @@ TEST_F(EditorFlushTest, WhileTheTitleFieldComposesNothingIsCommittedAndTheStoreI
     store->setTitleVisible(record.id, true);
     scheduler.advanceSeconds(1);
     QCoreApplication::processEvents();
-    MirvoTitleField *title = textViewOf(record.id).embeddedTitleField();
+    MirvoTitleField *title = textViewOf(record.id).titleStrip().embeddedTitleField();
     ASSERT_NE(title, nullptr);
     textViewOf(record.id).insertPlainText(QStringLiteral("!"));
     QInputMethodEvent composing(QStringLiteral("ni"), {});

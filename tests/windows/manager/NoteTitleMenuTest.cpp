@@ -1,6 +1,7 @@
 #include "StackCommandRecorder.h"
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/title/NoteTitleStrip.h"
 #include "model/note/NoteFolder.h"
 #include "widgets/pickers/CloseStylePickerView.h"
 #include "windows/chrome/HiddenTitleCloseOverlay.h"
@@ -66,7 +67,8 @@ protected:
 
     std::unique_ptr<QMenu> titleMenu(const QUuid &noteID)
     {
-        return std::unique_ptr<QMenu>(titleMenuView(noteID).makeEmbeddedTitleMenu(nullptr));
+        return std::unique_ptr<QMenu>(
+            titleMenuView(noteID).titleStrip().makeEmbeddedTitleMenu(nullptr));
     }
 };
 
@@ -101,7 +103,7 @@ TEST_F(NoteTitleMenuTest, SetReminderIsOfferedOnlyWhenAReminderPanelCanOpen)
     const NoteRecord plain = note(QStringLiteral("plain"), {100, 200, 300, 400});
     seedNotes({plain});
     startManager();
-    std::unique_ptr<QMenu> menu(titleMenuView(plain.id).makeHiddenTitleMenu(nullptr));
+    std::unique_ptr<QMenu> menu(titleMenuView(plain.id).titleStrip().makeHiddenTitleMenu(nullptr));
     ASSERT_TRUE(menu);
     EXPECT_FALSE(titleMenuItem(*menu, "Set Reminder…"));
 }
@@ -113,7 +115,7 @@ TEST_F(NoteTitleMenuTest, WithAReminderPanelSetReminderOpensIt)
     OpeningReminderPanel panel;
     adjustShell = [&](NoteWindowManager::Shell &shell) { shell.titleBadgeServices = &panel; };
     startManager();
-    std::unique_ptr<QMenu> menu(titleMenuView(record.id).makeHiddenTitleMenu(nullptr));
+    std::unique_ptr<QMenu> menu(titleMenuView(record.id).titleStrip().makeHiddenTitleMenu(nullptr));
     ASSERT_TRUE(menu);
     QAction *setReminder = titleMenuItem(*menu, "Set Reminder…");
     ASSERT_TRUE(setReminder);
@@ -154,9 +156,9 @@ TEST_F(NoteTitleMenuTest, TheCloseStyleChosenInTheMenuIsTheOneTheCloseGlyphDraws
     seedNotes({record});
     startManager();
     MirvoTextView &view = titleMenuView(record.id);
-    view.topStripSettings().showTitleFromHidden = [] {
+    view.titleStrip().topStripSettings().showTitleFromHidden = [] {
     };
-    std::unique_ptr<QMenu> menu(view.makeHiddenTitleMenu(nullptr));
+    std::unique_ptr<QMenu> menu(view.titleStrip().makeHiddenTitleMenu(nullptr));
     QMenu *styles = titleMenuItem(*menu, "Close Button Style")->menu();
     ASSERT_TRUE(styles);
     auto *picker = styles->findChild<CloseStylePickerView *>();
@@ -170,7 +172,7 @@ TEST_F(NoteTitleMenuTest, TheCloseStyleChosenInTheMenuIsTheOneTheCloseGlyphDraws
     auto *root = manager->window(record.id)->findChild<NoteRootView *>();
     EXPECT_EQ(root->hiddenTitleClose()->inputs().style, CloseButtonXStyle::Heart);
 
-    menu.reset(view.makeHiddenTitleMenu(nullptr));
+    menu.reset(view.titleStrip().makeHiddenTitleMenu(nullptr));
     styles = titleMenuItem(*menu, "Close Button Style")->menu();
     EXPECT_EQ(styles->findChild<CloseStylePickerView *>()->currentStyle(),
               CloseButtonXStyle::Heart);

@@ -3,6 +3,7 @@
 #include "editor/title/EmbeddedTitleMetrics.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/MirvoTitleField.h"
+#include "editor/title/NoteTitleStrip.h"
 #include "model/preferences/CloseButtonXStyle.h"
 #include "platform/input/PointerButtons.h"
 #include "widgets/pickers/CloseStylePickerView.h"
@@ -266,9 +267,9 @@ TEST_F(NoteCollapseTest, TheTitleFieldOffersCollapseAndExpandToAssistiveTools)
     QCoreApplication::processEvents();
     auto *textView = qobject_cast<MirvoTextView *>(noteWindow.textView());
     ASSERT_NE(textView, nullptr);
-    ASSERT_NE(textView->embeddedTitleField(), nullptr);
+    ASSERT_NE(textView->titleStrip().embeddedTitleField(), nullptr);
     QAccessibleInterface *field =
-        QAccessible::queryAccessibleInterface(textView->embeddedTitleField());
+        QAccessible::queryAccessibleInterface(textView->titleStrip().embeddedTitleField());
     ASSERT_NE(field, nullptr);
     QAccessibleActionInterface *actions = field->actionInterface();
     ASSERT_NE(actions, nullptr);

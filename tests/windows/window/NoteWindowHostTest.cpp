@@ -1,6 +1,7 @@
 #include "WindowsFixture.h"
 #include "editor/host/NoteWindowHost.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/title/NoteTitleStrip.h"
 
 class NoteWindowHostTest : public WindowsFixture
 {};
@@ -37,5 +38,5 @@ TEST_F(NoteWindowHostTest, AViewReachesItsNoteOnlyInANoteWindowWithANoteAndAMana
     EXPECT_EQ(NoteWindowHost::of(text), &window);
     EXPECT_FALSE(NoteWindowHost::noteOf(text));
     EXPECT_FALSE(text->noteReminders());
-    EXPECT_FALSE(text->hasPendingTitleCommit());
+    EXPECT_FALSE(text->titleStrip().hasPendingTitleCommit());
 }

@@ -1,5 +1,6 @@
 #include "editor/inline/checklists/ChecklistController.h"
 
+#include "editor/inline/InlineItems.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/inline/HalfOpenRect.h"
@@ -10,7 +11,8 @@ std::optional<ChecklistController::Marker> ChecklistController::markerAt(const Q
     if (!index)
         return std::nullopt;
     const std::optional<QUuid> id = checklistID(TextFormats::formatAt(*m_view.document(), *index));
-    const std::optional<QRectF> box = id ? m_view.inlineItemBox(*index) : std::nullopt;
+    const std::optional<QRectF> box =
+        id ? m_view.inlineItems().inlineItemBox(*index) : std::nullopt;
     if (!box || !halfOpenContains(*box, point))
         return std::nullopt;
     return Marker{*id, *index, *box};
@@ -21,7 +23,7 @@ ChecklistController::marker(const QUuid &checklistID) const
 {
     const QList<qsizetype> positions = characterPositions(checklistID);
     const std::optional<QRectF> box =
-        positions.isEmpty() ? std::nullopt : m_view.inlineItemBox(positions.first());
+        positions.isEmpty() ? std::nullopt : m_view.inlineItems().inlineItemBox(positions.first());
     if (!box)
         return std::nullopt;
     return Marker{checklistID, positions.first(), *box};

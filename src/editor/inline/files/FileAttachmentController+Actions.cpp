@@ -2,6 +2,7 @@
 
 #include "editor/bridge/NoteUndo.h"
 #include "editor/clipboard/FileCopyWriter.h"
+#include "editor/inline/InlineItems.h"
 #include "editor/inline/files/AttachmentCopySaver.h"
 #include "editor/inline/files/chips/FileChipDrawing.h"
 #include "editor/inline/files/chips/FileChipNameEditor.h"
@@ -116,7 +117,7 @@ void FileAttachmentController::beginRename(const QUuid &id)
         return;
     if (m_filenameEditor)
         m_filenameEditor->endOnFocusLoss();
-    const std::optional<QRectF> chip = m_view.inlineItemBox(range->range.location);
+    const std::optional<QRectF> chip = m_view.inlineItems().inlineItemBox(range->range.location);
     file = record(id); // ending the open editor may have renamed
     if (!chip || !file)
         return;

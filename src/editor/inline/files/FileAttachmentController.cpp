@@ -3,6 +3,7 @@
 #include "editor/bridge/NoteUndo.h"
 #include "editor/bridge/NoteUndoListRestore.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/inline/InlineItems.h"
 #include "editor/inline/files/AttachmentCopySaver.h"
 #include "editor/inline/files/FileChipText.h"
 #include "editor/textview/MirvoTextView.h"
@@ -172,7 +173,7 @@ FileAttachmentController::chipHit(const QPointF &viewportPoint) const
     const std::optional<QUuid> id = position ? chipAttachmentID(*position) : std::nullopt;
     if (!id || !record(*id))
         return std::nullopt;
-    const std::optional<QRectF> box = m_view.inlineItemBox(*position);
+    const std::optional<QRectF> box = m_view.inlineItems().inlineItemBox(*position);
     if (!box || !box->contains(viewportPoint))
         return std::nullopt;
     return ChipHit{*id, *position, *box};

@@ -1,6 +1,6 @@
 #include "editor/textview/MirvoTextView.h"
 
-#include "editor/title/EmbeddedTitleStrip.h"
+#include "editor/title/NoteTitleStrip.h"
 #include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -100,12 +100,12 @@ void MirvoTextView::followFloatingViewUnderTitle(QObject *watched, QEvent::Type 
         view->installEventFilter(this);
         return;
     }
-    if (!m_embeddedTitleAlwaysShown || m_titleStrip->isPerformingLayout)
+    if (!m_embeddedTitleAlwaysShown || titleStrip().isPerformingLayout())
         return;
     if (type == QEvent::ZOrderChange)
-        raiseEmbeddedTitleViews();
+        titleStrip().raiseEmbeddedTitleViews();
     else
-        layoutEmbeddedTitle(visibleTop());
+        titleStrip().layoutEmbeddedTitle(visibleTop());
 }
 
 void MirvoTextView::relayoutFloatingObjectsForWidthChange()

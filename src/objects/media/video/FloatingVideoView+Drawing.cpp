@@ -1,6 +1,7 @@
 #include "objects/media/video/FloatingVideoView.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "editor/title/NoteTitleStrip.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"
 #include "objects/media/video/FloatingAudioControlsView.h"
@@ -108,10 +109,11 @@ void FloatingVideoView::paintObject(QPainter &painter)
     paintSelection(painter);
     painter.restore();
     // The badges fade with the note's text, and while an object is dragged over the note.
-    const double badgeAlpha =
-        textView
-            ? std::clamp(textView->noteTextOpacity() * textView->floatingBadgeDragAlpha(), 0.0, 1.0)
-            : 1.0;
+    const double badgeAlpha = textView
+                                  ? std::clamp(textView->noteTextOpacity() *
+                                                   textView->titleStrip().floatingBadgeDragAlpha(),
+                                               0.0, 1.0)
+                                  : 1.0;
     WidgetOpacity::set(*m_footnoteBadge, badgeAlpha);
     WidgetOpacity::set(*m_reminderBadge, badgeAlpha);
 }

@@ -1,6 +1,7 @@
 #include "objects/media/video/VideoHosting.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "editor/title/NoteTitleStrip.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/media/video/VideoGeometry.h"
 
@@ -8,8 +9,8 @@ void VideoHosting::floatingVideoViewWillBeginGesture(FloatingVideoView &view)
 {
     view.raise();
     MirvoTextView &textView = m_host.textView();
-    textView.raiseEmbeddedTitleViews();
-    textView.layoutEmbeddedTitle(textView.visibleTop());
+    textView.titleStrip().raiseEmbeddedTitleViews();
+    textView.titleStrip().layoutEmbeddedTitle(textView.visibleTop());
     // The selection began the group's drag at the press.
     m_preGestureSnapshot = m_slot.records();
 }

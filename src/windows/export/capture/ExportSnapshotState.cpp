@@ -4,6 +4,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/MirvoTitleField.h"
+#include "editor/title/NoteTitleStrip.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/media/video/FloatingVideoView.h"
 #include "windows/export/capture/ExportCaptureGeometry.h"
@@ -125,7 +126,8 @@ class TitleState
 {
 public:
     explicit TitleState(MirvoTextView &textView)
-        : m_field(textView.embeddedTitleField()), m_closeButton(textView.embeddedTitleCloseButton())
+        : m_field(textView.titleStrip().embeddedTitleField()),
+          m_closeButton(textView.titleStrip().embeddedTitleCloseButton())
     {
         if (m_field) {
             m_placeholder = m_field->placeholderText();

@@ -1,5 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "editor/inline/InlineItems.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/richtext/AttributedText.h"
@@ -48,7 +49,7 @@ void NoteWindowManager::exportNoteAsMarkdownInto(const QUuid &noteID, const QStr
     }
     const QString filePath = QDir(folder->path).filePath(folder->name + QStringLiteral(".md"));
     const MarkdownFileResult result =
-        writeMarkdownFile(*note, view->contentWithInlineMarkers(), filePath);
+        writeMarkdownFile(*note, view->inlineItems().contentWithInlineMarkers(), filePath);
     if (!result.written) {
         removeItemQuietly(folder->path);
         showExportFailedAlert(tr("Couldn't write the Markdown file."));

@@ -2,6 +2,7 @@
 
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/title/NoteTitleStrip.h"
 #include "model/values/text/TextRange.h"
 
 #include <QtGui/QTextDocument>
@@ -23,8 +24,9 @@ bool holdsRedaction(const QTextDocument &document)
 
 bool showsTitleChrome(const MirvoTextView &view)
 {
-    return view.embeddedTitleField() || view.embeddedTitleAccessoryHost() ||
-           view.embeddedTitleCloseButton();
+    return view.titleStrip().embeddedTitleField() ||
+           view.titleStrip().embeddedTitleAccessoryHost() ||
+           view.titleStrip().embeddedTitleCloseButton();
 }
 
 } // namespace ExportNoteChecks

@@ -2,6 +2,7 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/MirvoTitleField.h"
+#include "editor/title/NoteTitleStrip.h"
 #include "windows/notes/NoteComposition.h"
 #include "windows/window/NoteWindow.h"
 
@@ -12,6 +13,6 @@ bool NoteWindowManager::isNoteTextBeingEdited(const QUuid &noteID) const
         noteWindow ? qobject_cast<const MirvoTextView *>(noteWindow->textView()) : nullptr;
     if (!textView)
         return false;
-    const MirvoTitleField *title = textView->embeddedTitleField();
+    const MirvoTitleField *title = textView->titleStrip().embeddedTitleField();
     return NoteComposition::isComposing(noteWindow) || (title && title->isInTitleEditSession());
 }

@@ -1,6 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "editor/title/NoteTitleStrip.h"
 #include "platform/security/OwnerReasons.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/window/NoteWindow.h"
@@ -16,8 +17,8 @@ void NoteWindowManager::pinPeekedTitleCloseButton(const QUuid &noteID)
     MirvoTextView *text = shownTextView(noteID);
     if (!text)
         return;
-    text->setPeekPinsCloseButton(true);
-    text->revealTitleCloseButton(true, closeButtonRevealSeconds);
+    text->titleStrip().setPeekPinsCloseButton(true);
+    text->titleStrip().revealTitleCloseButton(true, closeButtonRevealSeconds);
 }
 
 bool NoteWindowManager::isNoteWindowInPlainView(const QUuid &noteID) const

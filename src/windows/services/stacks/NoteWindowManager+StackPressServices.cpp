@@ -3,6 +3,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/MirvoTitleHoverProbe.h"
+#include "editor/title/NoteTitleStrip.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/panels/ContextMenuPanel.h"
@@ -36,8 +37,8 @@ std::optional<QRectF> NoteWindowManager::noteVisibleTitleTextRect(const QUuid &n
     MirvoTextView *text = shownTextView(noteID);
     if (!text)
         return std::nullopt;
-    text->layoutEmbeddedTitleViews();
-    const std::optional<QRectF> title = text->titleTextRect();
+    text->titleStrip().layoutEmbeddedTitleViews();
+    const std::optional<QRectF> title = text->titleStrip().titleTextRect();
     if (!title)
         return std::nullopt;
     const QRectF shown = title->intersected(QRectF(text->visibleRegion().boundingRect()));
@@ -56,20 +57,20 @@ void NoteWindowManager::setNoteChromePressed(const QUuid &noteID, bool pressed)
 void NoteWindowManager::hideNoteTitleCloseButton(const QUuid &noteID)
 {
     if (MirvoTextView *text = shownTextView(noteID))
-        text->hideTitleCloseButton();
+        text->titleStrip().hideTitleCloseButton();
 }
 
 void NoteWindowManager::revealNoteTitleCloseButton(const QUuid &noteID, double seconds)
 {
     if (MirvoTextView *text = shownTextView(noteID))
-        text->revealTitleCloseButton(true, seconds);
+        text->titleStrip().revealTitleCloseButton(true, seconds);
 }
 
 std::optional<bool> NoteWindowManager::refreshNoteTitleHoverProbe(const QUuid &noteID,
                                                                   Point pointer)
 {
     const MirvoTextView *text = shownTextView(noteID);
-    MirvoTitleHoverProbe *probe = text ? text->embeddedTitleHoverProbe() : nullptr;
+    MirvoTitleHoverProbe *probe = text ? text->titleStrip().embeddedTitleHoverProbe() : nullptr;
     if (!probe)
         return std::nullopt;
     return probe->refreshMouseInside(ScreenSpace::toQt(pointer).toPoint());
@@ -78,7 +79,7 @@ std::optional<bool> NoteWindowManager::refreshNoteTitleHoverProbe(const QUuid &n
 void NoteWindowManager::showNoteCloseMenu(const QUuid &noteID)
 {
     if (MirvoTextView *text = shownTextView(noteID)) {
-        if (MirvoTitleCloseButton *button = text->embeddedTitleCloseButton())
+        if (MirvoTitleCloseButton *button = text->titleStrip().embeddedTitleCloseButton())
             button->accessibilityPerformShowMenu();
     }
 }

@@ -2,13 +2,14 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/MirvoTitleField.h"
+#include "editor/title/NoteTitleStrip.h"
 #include "windows/window/NoteWindow.h"
 
 namespace {
 
 MirvoTitleField *titleFieldInWindow(MirvoTextView *textView, const NoteWindow *noteWindow)
 {
-    MirvoTitleField *field = textView ? textView->embeddedTitleField() : nullptr;
+    MirvoTitleField *field = textView ? textView->titleStrip().embeddedTitleField() : nullptr;
     // A field moved out of the window (its text view rebuilt elsewhere) is not the note's now.
     return field && noteWindow && field->window() == noteWindow ? field : nullptr;
 }

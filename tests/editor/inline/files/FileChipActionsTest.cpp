@@ -1,5 +1,6 @@
 #include "FileChipFixture.h"
 
+#include "editor/inline/InlineItems.h"
 #include "objects/preview/PreviewPanel.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 #include "widgets/InlineTitleEditor.h"
@@ -70,7 +71,7 @@ TEST(FileChipActionsTest, TheEditorStartsOnTheNameAndOnlyInAnEditableNote)
     f.chips().beginRename(chipA);
     ASSERT_TRUE(f.chips().filenameEditor());
     EXPECT_EQ(f.chips().filenameEditor()->text(), QStringLiteral("report.final"));
-    const QRect box = f.editor.view()->inlineItemBox(0)->toAlignedRect();
+    const QRect box = f.editor.view()->inlineItems().inlineItemBox(0)->toAlignedRect();
     EXPECT_EQ(f.chips().filenameEditor()->geometry(), QRect(box.left(), box.top() + 61, 92, 14));
     f.chips().filenameEditor()->endOnFocusLoss();
     f.settle();

@@ -1,5 +1,6 @@
 #include "FileChipFixture.h"
 
+#include "editor/inline/InlineItems.h"
 #include "model/richtext/TextAttachment.h"
 
 #include <QtGui/QTextBlock>
@@ -27,7 +28,7 @@ TEST(FileChipControllerTest, ALoadedMarkerBecomesAChipOfOneSize)
         EXPECT_EQ(f.editor.formatAt(at).objectType(),
                   AttachmentKinds::objectType(AttachmentKind::File));
         EXPECT_FALSE(f.history().canUndo());
-        const std::optional<QRectF> box = f.editor.view()->inlineItemBox(at);
+        const std::optional<QRectF> box = f.editor.view()->inlineItems().inlineItemBox(at);
         ASSERT_TRUE(box);
         EXPECT_EQ(box->size(), QSizeF(92, 75)) << size;
         EXPECT_EQ(lineHeightAt(*f.editor.view(), at), 75) << "a line holding only a chip";
@@ -39,8 +40,8 @@ TEST(FileChipControllerTest, ALoadedMarkerBecomesAChipOfOneSize)
 TEST(FileChipControllerTest, AMarkerWithoutARecordTakesNoRoom)
 {
     ChipEditor f(ChipBody().words("x").chip(chipB), {chipRecord(chipA, "Budget.pdf")});
-    EXPECT_FALSE(f.editor.view()->inlineItemBox(1).has_value() &&
-                 f.editor.view()->inlineItemBox(1)->width() > 0);
+    EXPECT_FALSE(f.editor.view()->inlineItems().inlineItemBox(1).has_value() &&
+                 f.editor.view()->inlineItems().inlineItemBox(1)->width() > 0);
     EXPECT_FALSE(f.chips().chipHit(characterPoint(*f.editor.view(), 1)));
 }
 
@@ -134,7 +135,7 @@ TEST(FileChipControllerTest, ARangeAtTheEndHasNoLineFeed)
 TEST(FileChipControllerTest, OnlyThePointsOfTheChipHitIt)
 {
     ChipEditor f(ChipBody().words("x").chip(chipA), {chipRecord(chipA, "a.pdf")});
-    const QRectF box = *f.editor.view()->inlineItemBox(1);
+    const QRectF box = *f.editor.view()->inlineItems().inlineItemBox(1);
     const auto hit = f.chips().chipHit(box.center());
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->id, chipA);

@@ -1,3 +1,4 @@
+#include "editor/inline/InlineItems.h"
 #include "export/ExportFixture.h"
 #include "GeneratedMedia.h"
 #include "editor/textview/MirvoTextView.h"
@@ -146,7 +147,7 @@ TEST_F(MarkdownExportTest, DividerMarkersGoBeforeTheFirstLine22PointsBelowOrAtTh
         divider.y = y;
         record.floatingDividers.append(divider);
     }
-    const AttributedText text = view->contentWithInlineMarkers();
+    const AttributedText text = view->inlineItems().contentWithInlineMarkers();
     EXPECT_EQ(windows.insertingDividerMarkers(text, record).text(),
               u"one\n\uFDD0\ntwo\n\uFDD0\nthree\n\uFDD0"_s);
     // The lines of another text say nothing of where this one's go.

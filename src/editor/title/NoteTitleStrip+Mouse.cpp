@@ -1,5 +1,6 @@
-#include "editor/textview/MirvoTextView.h"
+#include "editor/title/NoteTitleStrip.h"
 
+#include "editor/textview/MirvoTextView.h"
 #include "editor/title/EmbeddedTitleMetrics.h"
 #include "editor/title/MirvoTitleField.h"
 #include "editor/title/MirvoTitleHoverProbe.h"
@@ -7,7 +8,7 @@
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QMouseEvent>
 
-std::optional<QRectF> MirvoTextView::embeddedTitleClickZone() const
+std::optional<QRectF> NoteTitleStrip::embeddedTitleClickZone() const
 {
     const MirvoTitleField *field = embeddedTitleField();
     if (!field || field->isHidden())
@@ -16,7 +17,7 @@ std::optional<QRectF> MirvoTextView::embeddedTitleClickZone() const
                                                 field->alignment());
 }
 
-std::optional<QRectF> MirvoTextView::titleTextRect() const
+std::optional<QRectF> NoteTitleStrip::titleTextRect() const
 {
     const MirvoTitleField *field = embeddedTitleField();
     if (!field || field->isHidden() || field->text().isEmpty())
@@ -35,7 +36,7 @@ std::optional<QRectF> MirvoTextView::titleTextRect() const
 }
 
 // A double click on the title renames the note in place; moves keep the hover probe current.
-bool MirvoTextView::routeTitleMouseEvent(QMouseEvent &event)
+bool NoteTitleStrip::routeTitleMouseEvent(QMouseEvent &event)
 {
     if (event.type() == QEvent::MouseMove) {
         if (MirvoTitleHoverProbe *probe = embeddedTitleHoverProbe())

@@ -1,8 +1,8 @@
-#include "editor/textview/MirvoTextView.h"
+#include "editor/title/NoteTitleStrip.h"
 
 #include "editor/host/NoteWindowHost.h"
 #include "editor/host/NoteWindowServices.h"
-#include "editor/title/EmbeddedTitleStrip.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/MirvoTitleHoverProbe.h"
 #include "platform/desktop/AccessibilitySettings.h"
@@ -31,51 +31,51 @@ double badgeFadeProgress(double t)
 
 } // namespace
 
-bool MirvoTextView::isStackMember() const
+bool NoteTitleStrip::isStackMember() const
 {
-    const auto note = NoteWindowHost::noteOf(this);
+    const auto note = NoteWindowHost::noteOf(&m_view);
     return note && note->services.isStackMember(note->id);
 }
 
-bool MirvoTextView::isTitleCloseButtonHeldByStack() const
+bool NoteTitleStrip::isTitleCloseButtonHeldByStack() const
 {
-    const auto note = NoteWindowHost::noteOf(this);
+    const auto note = NoteWindowHost::noteOf(&m_view);
     return note && note->services.isTitleCloseButtonHeldByStack(note->id);
 }
 
-bool MirvoTextView::isTitleCloseHoverSuppressedInStack() const
+bool NoteTitleStrip::isTitleCloseHoverSuppressedInStack() const
 {
-    const auto note = NoteWindowHost::noteOf(this);
+    const auto note = NoteWindowHost::noteOf(&m_view);
     return note && note->services.isTitleCloseHoverSuppressed(note->id);
 }
 
-std::optional<bool> MirvoTextView::peekedOutStateOfNote() const
+std::optional<bool> NoteTitleStrip::peekedOutStateOfNote() const
 {
-    const auto note = NoteWindowHost::noteOf(this);
+    const auto note = NoteWindowHost::noteOf(&m_view);
     if (!note)
         return std::nullopt;
     return note->services.peekedOutState(note->id);
 }
 
-bool MirvoTextView::hasPendingTitleCommit() const
+bool NoteTitleStrip::hasPendingTitleCommit() const
 {
-    const auto note = NoteWindowHost::noteOf(this);
+    const auto note = NoteWindowHost::noteOf(&m_view);
     return note && note->services.hasPendingTitleCommit(note->id);
 }
 
-void MirvoTextView::commitPendingEmbeddedTitle()
+void NoteTitleStrip::commitPendingEmbeddedTitle()
 {
-    const auto note = NoteWindowHost::noteOf(this);
+    const auto note = NoteWindowHost::noteOf(&m_view);
     if (note)
         note->services.commitTitle(note->id);
 }
 
-bool MirvoTextView::showTitleCloseStyleMenu(const QPoint &viewPoint)
+bool NoteTitleStrip::showTitleCloseStyleMenu(const QPoint &viewPoint)
 {
-    const auto note = NoteWindowHost::noteOf(this);
+    const auto note = NoteWindowHost::noteOf(&m_view);
     if (!note)
         return false;
-    QMenu *menu = note->services.closeButtonStyleMenu(note->id, this);
+    QMenu *menu = note->services.closeButtonStyleMenu(note->id, &m_view);
     if (!menu)
         return false;
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -83,9 +83,9 @@ bool MirvoTextView::showTitleCloseStyleMenu(const QPoint &viewPoint)
     return true;
 }
 
-void MirvoTextView::setCloseButtonSuppressedForDrag(bool suppressed)
+void NoteTitleStrip::setCloseButtonSuppressedForDrag(bool suppressed)
 {
-    EmbeddedTitleStrip &strip = *m_titleStrip;
+    EmbeddedTitleStrip &strip = m_strip;
     if (strip.closeButtonSuppressedForDrag == suppressed)
         return;
     strip.closeButtonSuppressedForDrag = suppressed;
@@ -101,13 +101,13 @@ void MirvoTextView::setCloseButtonSuppressedForDrag(bool suppressed)
         return;
     }
     strip.titleCloseDragRevealWork =
-        m_scheduler->schedule(Clock::seconds(titleDragRevealDelaySeconds), this,
-                              [this] { reevaluateTitleCloseButtonAfterDrag(); });
+        m_view.scheduler().schedule(Clock::seconds(titleDragRevealDelaySeconds), &m_view,
+                                    [this] { reevaluateTitleCloseButtonAfterDrag(); });
 }
 
-void MirvoTextView::reevaluateTitleCloseButtonAfterDrag()
+void NoteTitleStrip::reevaluateTitleCloseButtonAfterDrag()
 {
-    EmbeddedTitleStrip &strip = *m_titleStrip;
+    EmbeddedTitleStrip &strip = m_strip;
     if (strip.closeButtonSuppressedForDrag)
         return;
     strip.titleCloseDragRevealWork.cancel();
@@ -119,9 +119,9 @@ void MirvoTextView::reevaluateTitleCloseButtonAfterDrag()
         hideTitleCloseButton();
 }
 
-void MirvoTextView::setTitleAccessorySuppressedForDrag(bool suppressed)
+void NoteTitleStrip::setTitleAccessorySuppressedForDrag(bool suppressed)
 {
-    EmbeddedTitleStrip &strip = *m_titleStrip;
+    EmbeddedTitleStrip &strip = m_strip;
     if (strip.titleAccessorySuppressedForDrag == suppressed)
         return;
     strip.titleAccessorySuppressedForDrag = suppressed;
@@ -135,46 +135,46 @@ void MirvoTextView::setTitleAccessorySuppressedForDrag(bool suppressed)
         return;
     }
     strip.titleAccessoryDragRevealWork =
-        m_scheduler->schedule(Clock::seconds(titleDragRevealDelaySeconds), this, [this] {
-            if (m_titleStrip->titleAccessorySuppressedForDrag)
+        m_view.scheduler().schedule(Clock::seconds(titleDragRevealDelaySeconds), &m_view, [this] {
+            if (m_strip.titleAccessorySuppressedForDrag)
                 return;
             setTitleAccessoryAlpha(true, 1);
         });
 }
 
-double MirvoTextView::floatingBadgeDragAlpha() const
+double NoteTitleStrip::floatingBadgeDragAlpha() const
 {
-    return m_titleStrip->floatingBadgeDragAlpha;
+    return m_strip.floatingBadgeDragAlpha;
 }
 
-void MirvoTextView::fadeFloatingBadgesForDrag(bool fadeOut)
+void NoteTitleStrip::fadeFloatingBadgesForDrag(bool fadeOut)
 {
-    EmbeddedTitleStrip &strip = *m_titleStrip;
+    EmbeddedTitleStrip &strip = m_strip;
     const double target = fadeOut ? 0 : 1;
     if (target == strip.badgeDragFadeTarget)
         return;
     strip.badgeDragFadeTarget = target;
     strip.badgeDragFadeFrom = strip.floatingBadgeDragAlpha;
-    strip.badgeDragFadeStart = m_scheduler->clock().monotonicNow();
+    strip.badgeDragFadeStart = m_view.scheduler().clock().monotonicNow();
     // A fade under way carries on toward the new target.
     if (!strip.badgeDragFadeTick.isPending())
         badgeFadeStep();
 }
 
-void MirvoTextView::badgeFadeStep()
+void NoteTitleStrip::badgeFadeStep()
 {
-    EmbeddedTitleStrip &strip = *m_titleStrip;
+    EmbeddedTitleStrip &strip = m_strip;
     const std::chrono::duration<double> elapsed =
-        m_scheduler->clock().monotonicNow() - strip.badgeDragFadeStart;
+        m_view.scheduler().clock().monotonicNow() - strip.badgeDragFadeStart;
     const double t = std::min(1.0, elapsed.count() / badgeDragFadeSeconds);
     strip.floatingBadgeDragAlpha =
         t >= 1 ? strip.badgeDragFadeTarget
                : strip.badgeDragFadeFrom +
                      (strip.badgeDragFadeTarget - strip.badgeDragFadeFrom) * badgeFadeProgress(t);
-    for (QWidget *view : floatingObjectBodyViews())
+    for (QWidget *view : m_view.floatingObjectBodyViews())
         view->update();
     if (t >= 1)
         return;
-    strip.badgeDragFadeTick = m_scheduler->schedule(Clock::seconds(badgeDragFadeFrameSeconds), this,
-                                                    [this] { badgeFadeStep(); });
+    strip.badgeDragFadeTick = m_view.scheduler().schedule(Clock::seconds(badgeDragFadeFrameSeconds),
+                                                          &m_view, [this] { badgeFadeStep(); });
 }

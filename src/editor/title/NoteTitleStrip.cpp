@@ -1,9 +1,9 @@
-#include "editor/textview/MirvoTextView.h"
+#include "editor/title/NoteTitleStrip.h"
 
 #include "editor/host/NoteWindowHost.h"
 #include "editor/host/NoteWindowServices.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/title/EmbeddedTitleMetrics.h"
-#include "editor/title/EmbeddedTitleStrip.h"
 #include "editor/title/MirvoTitleField.h"
 #include "editor/title/MirvoTitleHoverProbe.h"
 #include "model/note/record/NoteRecord.h"
@@ -15,39 +15,41 @@
 #include <QtWidgets/QMenu>
 #include <cmath>
 
-MirvoTitleField *MirvoTextView::embeddedTitleField() const
+NoteTitleStrip::NoteTitleStrip(MirvoTextView &view) : m_view(view) {}
+
+MirvoTitleField *NoteTitleStrip::embeddedTitleField() const
 {
-    return m_titleStrip->field;
+    return m_strip.field;
 }
 
-bool MirvoTextView::hasEmbeddedTitleField() const
+bool NoteTitleStrip::hasEmbeddedTitleField() const
 {
-    return m_titleStrip->field;
+    return m_strip.field;
 }
 
-bool MirvoTextView::embeddedTitleAllowsEditing() const
+bool NoteTitleStrip::embeddedTitleAllowsEditing() const
 {
-    return m_titleStrip->field && m_titleStrip->field->allowsTitleEditing();
+    return m_strip.field && m_strip.field->allowsTitleEditing();
 }
 
-bool MirvoTextView::beginEmbeddedTitleEditing()
+bool NoteTitleStrip::beginEmbeddedTitleEditing()
 {
     return beginEmbeddedTitleEditing(nullptr);
 }
 
-bool MirvoTextView::beginEmbeddedTitleEditing(const QMouseEvent *event)
+bool NoteTitleStrip::beginEmbeddedTitleEditing(const QMouseEvent *event)
 {
-    MirvoTitleField *field = m_titleStrip->field;
+    MirvoTitleField *field = m_strip.field;
     if (!field || !field->allowsTitleEditing() || !field->window())
         return false;
     // An edit begun while another runs keeps the first one's originals.
     if (!field->isInTitleEditSession()) {
-        m_titleStrip->originalText = field->text();
-        const auto note = NoteWindowHost::noteOf(this);
+        m_strip.originalText = field->text();
+        const auto note = NoteWindowHost::noteOf(&m_view);
         std::optional<NoteRecord> record;
         if (note)
             record = note->services.store().noteByID(note->id);
-        m_titleStrip->originalStoredText =
+        m_strip.originalStoredText =
             record ? std::optional(record->title) : std::optional<QString>();
     }
     std::optional<QPointF> clickPoint;
@@ -69,23 +71,23 @@ bool MirvoTextView::beginEmbeddedTitleEditing(const QMouseEvent *event)
         noteWindow->makeKeyAndOrderFront();
     else
         window->activateWindow();
-    m_scheduler->post(field, [this, field = QPointer(field), clickPoint, singleClick] {
+    m_view.scheduler().post(field, [this, field = QPointer(field), clickPoint, singleClick] {
         if (field && field->window())
             focusEmbeddedTitleField(clickPoint, singleClick);
     });
     return true;
 }
 
-void MirvoTextView::focusEmbeddedTitleField(std::optional<QPointF> clickPoint, bool singleClick)
+void NoteTitleStrip::focusEmbeddedTitleField(std::optional<QPointF> clickPoint, bool singleClick)
 {
-    MirvoTitleField *field = m_titleStrip->field;
+    MirvoTitleField *field = m_strip.field;
     if (!field || !field->window())
         return;
     field->setFocus(Qt::OtherFocusReason);
     if (field->window()->focusWidget() != field) {
         // The field cannot take the keyboard: the edit is abandoned.
-        m_titleStrip->originalText.reset();
-        m_titleStrip->originalStoredText.reset();
+        m_strip.originalText.reset();
+        m_strip.originalStoredText.reset();
         field->setTitleEditSession(false);
         field->setEditable(false);
         layoutEmbeddedTitleViews();
@@ -96,15 +98,15 @@ void MirvoTextView::focusEmbeddedTitleField(std::optional<QPointF> clickPoint, b
     if (!clickPoint)
         return;
     // Once more after the field settled, as long as the edit still runs.
-    m_scheduler->post(field, [field = QPointer(field), clickPoint, singleClick] {
+    m_view.scheduler().post(field, [field = QPointer(field), clickPoint, singleClick] {
         if (field && field->isInTitleEditSession())
             field->placeCaret(singleClick, clickPoint);
     });
 }
 
-void MirvoTextView::applyRainbowToTitleEditor()
+void NoteTitleStrip::applyRainbowToTitleEditor()
 {
-    MirvoTitleField *field = m_titleStrip->field;
+    MirvoTitleField *field = m_strip.field;
     const EmbeddedTitleSettings &settings = m_embeddedTitleSettings;
     if (!field || !settings.isRainbow || settings.rainbowPalette.isEmpty() ||
         !field->hasFieldEditor() || field->text().isEmpty())
@@ -112,12 +114,12 @@ void MirvoTextView::applyRainbowToTitleEditor()
     field->setColorRuns(EmbeddedTitleMetrics::rainbowRuns(field->text(), settings.rainbowPalette));
 }
 
-void MirvoTextView::submitEmbeddedTitle()
+void NoteTitleStrip::submitEmbeddedTitle()
 {
     if (m_embeddedTitleSettings.onSubmit)
         m_embeddedTitleSettings.onSubmit();
-    m_scheduler->post(this, [this] {
-        QWidget *window = this->window();
+    m_view.scheduler().post(&m_view, [this] {
+        QWidget *window = m_view.window();
         if (!window)
             return;
         NoteWindowHost *noteWindow = NoteWindowHost::of(window);
@@ -125,30 +127,30 @@ void MirvoTextView::submitEmbeddedTitle()
             noteWindow->makeFirstResponder(nullptr);
             return;
         }
-        setFocus(Qt::OtherFocusReason);
-        if (window->focusWidget() == this)
-            revealInsertionIndicator();
+        m_view.setFocus(Qt::OtherFocusReason);
+        if (window->focusWidget() == &m_view)
+            m_view.revealInsertionIndicator();
     });
 }
 
-void MirvoTextView::finishEmbeddedTitleEditing()
+void NoteTitleStrip::finishEmbeddedTitleEditing()
 {
-    MirvoTitleField *field = m_titleStrip->field;
+    MirvoTitleField *field = m_strip.field;
     // Editing resumed meanwhile.
     if (field && field->hasFieldEditor())
         return;
     commitPendingEmbeddedTitle();
-    m_titleStrip->originalText.reset();
-    m_titleStrip->originalStoredText.reset();
+    m_strip.originalText.reset();
+    m_strip.originalStoredText.reset();
     if (m_embeddedTitleSettings.onEndEditing)
         m_embeddedTitleSettings.onEndEditing();
     else
         endEmbeddedTitleEditSession();
 }
 
-void MirvoTextView::endEmbeddedTitleEditSession()
+void NoteTitleStrip::endEmbeddedTitleEditSession()
 {
-    MirvoTitleField *field = m_titleStrip->field;
+    MirvoTitleField *field = m_strip.field;
     if (!field)
         return;
     field->setTitleEditSession(false);
@@ -156,20 +158,20 @@ void MirvoTextView::endEmbeddedTitleEditSession()
     layoutEmbeddedTitleViews();
 }
 
-void MirvoTextView::cancelEmbeddedTitleEditing()
+void NoteTitleStrip::cancelEmbeddedTitleEditing()
 {
-    MirvoTitleField *field = m_titleStrip->field;
+    MirvoTitleField *field = m_strip.field;
     if (!field || !field->isInTitleEditSession())
         return;
-    const QString restored = m_titleStrip->originalText.value_or(field->text());
-    const QString storedRestored = m_titleStrip->originalStoredText.value_or(restored);
-    if (const auto note = NoteWindowHost::noteOf(this))
+    const QString restored = m_strip.originalText.value_or(field->text());
+    const QString storedRestored = m_strip.originalStoredText.value_or(restored);
+    if (const auto note = NoteWindowHost::noteOf(&m_view))
         note->services.restoreTitle(note->id, storedRestored);
     field->setText(restored);
     field->setCursorPosition(int(restored.size()));
-    field->setAccessibleDescription(tr("Edit the note title"));
-    m_titleStrip->originalText.reset();
-    m_titleStrip->originalStoredText.reset();
+    field->setAccessibleDescription(MirvoTextView::tr("Edit the note title"));
+    m_strip.originalText.reset();
+    m_strip.originalStoredText.reset();
     // Ended before the keyboard leaves, so leaving commits nothing.
     field->setTitleEditSession(false);
     field->setEditable(false);
@@ -178,13 +180,13 @@ void MirvoTextView::cancelEmbeddedTitleEditing()
     layoutEmbeddedTitleViews();
 }
 
-void MirvoTextView::setEmbeddedTitleText(const QString &text)
+void NoteTitleStrip::setEmbeddedTitleText(const QString &text)
 {
-    MirvoTitleField *field = m_titleStrip->field;
+    MirvoTitleField *field = m_strip.field;
     if (!field)
         return;
-    m_titleStrip->originalText.reset();
-    m_titleStrip->originalStoredText.reset();
+    m_strip.originalText.reset();
+    m_strip.originalStoredText.reset();
     const bool editing = field->hasFieldEditor();
     field->setTitleEditSession(false);
     field->setEditable(false);
@@ -195,42 +197,41 @@ void MirvoTextView::setEmbeddedTitleText(const QString &text)
     layoutEmbeddedTitleViews();
 }
 
-void MirvoTextView::showTitleMenu()
+void NoteTitleStrip::showTitleMenu()
 {
-    const auto note = NoteWindowHost::noteOf(this);
+    const auto note = NoteWindowHost::noteOf(&m_view);
     // A member in its pile answers with the stack's menu.
     if (note && note->services.showStackMenuForMember(note->id))
         return;
-    if (m_titleStrip->field)
+    if (m_strip.field)
         presentEmbeddedTitleMenu();
     else
         presentHiddenTitleMenu();
 }
 
-void MirvoTextView::popUpTitleMenu(QMenu &menu)
+void NoteTitleStrip::popUpTitleMenu(QMenu &menu)
 {
     // At the pointer, but never over the strip: below it, where it stands now.
-    const double top = m_embeddedTitleAlwaysShown ? visibleTop() : 0;
-    const QPointF click = mapFromGlobal(QCursor::pos().toPointF()) - QPointF(0, top);
+    const double top = m_view.embeddedTitleAlwaysShown() ? m_view.visibleTop() : 0;
+    const QPointF click = m_view.mapFromGlobal(QCursor::pos().toPointF()) - QPointF(0, top);
     popUpTitleMenu(menu, (titleMenuPosition(click) + QPointF(0, top)).toPoint());
 }
 
-void MirvoTextView::popUpTitleMenu(QMenu &menu, const QPoint &viewPoint)
+void NoteTitleStrip::popUpTitleMenu(QMenu &menu, const QPoint &viewPoint)
 {
-    const QPointer<MirvoTextView> self(this);
-    m_titleStrip->titleMenuIsOpen = true;
+    const QPointer<MirvoTextView> self(&m_view);
+    m_strip.titleMenuIsOpen = true;
     revealTitleCloseButton(true, 0.18);
-    const QPoint global = window() ? mapToGlobal(viewPoint) : viewPoint;
-    const auto note = NoteWindowHost::noteOf(this);
+    const QPoint global = m_view.window() ? m_view.mapToGlobal(viewPoint) : viewPoint;
+    const auto note = NoteWindowHost::noteOf(&m_view);
     menu.exec(global);
     // The menu's own event loop ran: the view may be gone.
     if (!self)
         return;
     if (note && NoteWindowHost::of(self.data()) == &note->host)
         note->services.settleStackAfterMenu(note->id);
-    m_titleStrip->titleMenuIsOpen = false;
-    if (MirvoTitleHoverProbe *probe = m_titleStrip->hoverProbe;
-        probe && probe->refreshMouseInside())
+    m_strip.titleMenuIsOpen = false;
+    if (MirvoTitleHoverProbe *probe = m_strip.hoverProbe; probe && probe->refreshMouseInside())
         revealTitleCloseButton(true, 0.18);
     else
         hideTitleCloseButton();

@@ -1,7 +1,7 @@
-#include "editor/textview/MirvoTextView.h"
+#include "editor/title/NoteTitleStrip.h"
 
 #include "editor/host/NoteWindowHost.h"
-#include "editor/title/EmbeddedTitleStrip.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/MirvoTitleHoverProbe.h"
 #include "platform/desktop/AccessibilitySettings.h"
@@ -20,49 +20,54 @@ constexpr int titleAccessoryHideMs = 140;
 
 } // namespace
 
-bool MirvoTextView::titleMenuIsOpen() const
+bool NoteTitleStrip::titleMenuIsOpen() const
 {
-    return m_titleStrip->titleMenuIsOpen;
+    return m_strip.titleMenuIsOpen;
 }
 
-bool MirvoTextView::contextPopoverPinsCloseButton() const
+bool NoteTitleStrip::contextPopoverPinsCloseButton() const
 {
-    return m_titleStrip->contextPopoverPinsCloseButton;
+    return m_strip.contextPopoverPinsCloseButton;
 }
 
-void MirvoTextView::setContextPopoverPinsCloseButton(bool pins)
+void NoteTitleStrip::setContextPopoverPinsCloseButton(bool pins)
 {
-    m_titleStrip->contextPopoverPinsCloseButton = pins;
+    m_strip.contextPopoverPinsCloseButton = pins;
 }
 
-bool MirvoTextView::peekPinsCloseButton() const
+bool NoteTitleStrip::peekPinsCloseButton() const
 {
-    return m_titleStrip->peekPinsCloseButton;
+    return m_strip.peekPinsCloseButton;
 }
 
-void MirvoTextView::setPeekPinsCloseButton(bool pins)
+void NoteTitleStrip::setPeekPinsCloseButton(bool pins)
 {
-    m_titleStrip->peekPinsCloseButton = pins;
+    m_strip.peekPinsCloseButton = pins;
 }
 
-MirvoTitleCloseButton *MirvoTextView::embeddedTitleCloseButton() const
+MirvoTitleCloseButton *NoteTitleStrip::embeddedTitleCloseButton() const
 {
-    return m_titleStrip->closeButton;
+    return m_strip.closeButton;
 }
 
-MirvoTitleHoverProbe *MirvoTextView::embeddedTitleHoverProbe() const
+MirvoTitleHoverProbe *NoteTitleStrip::embeddedTitleHoverProbe() const
 {
-    return m_titleStrip->hoverProbe;
+    return m_strip.hoverProbe;
 }
 
-QWidget *MirvoTextView::embeddedTitleAccessoryHost() const
+QWidget *NoteTitleStrip::embeddedTitleAccessoryHost() const
 {
-    return m_titleStrip->accessoryHost;
+    return m_strip.accessoryHost;
 }
 
-void MirvoTextView::revealTitleCloseButton(bool instantForStack, double seconds)
+const OpacityFader *NoteTitleStrip::embeddedTitleAccessoryAlpha() const
 {
-    const EmbeddedTitleStrip &strip = *m_titleStrip;
+    return m_strip.accessoryAlpha;
+}
+
+void NoteTitleStrip::revealTitleCloseButton(bool instantForStack, double seconds)
+{
+    const EmbeddedTitleStrip &strip = m_strip;
     if (strip.closeButtonSuppressedForDrag || strip.titleCloseDragRevealWork.isPending() ||
         isTitleCloseButtonHeldByStack())
         return;
@@ -82,9 +87,9 @@ void MirvoTextView::revealTitleCloseButton(bool instantForStack, double seconds)
         button->animateAlpha(1, seconds);
 }
 
-void MirvoTextView::hideTitleCloseButton()
+void NoteTitleStrip::hideTitleCloseButton()
 {
-    const EmbeddedTitleStrip &strip = *m_titleStrip;
+    const EmbeddedTitleStrip &strip = m_strip;
     if (strip.titleMenuIsOpen || strip.contextPopoverPinsCloseButton || strip.peekPinsCloseButton)
         return;
     MirvoTitleCloseButton *button = strip.closeButton;
@@ -96,9 +101,9 @@ void MirvoTextView::hideTitleCloseButton()
         button->animateAlpha(0, titleCloseHideSeconds);
 }
 
-void MirvoTextView::setEmbeddedTitleAccessory(QWidget *accessory)
+void NoteTitleStrip::setEmbeddedTitleAccessory(QWidget *accessory)
 {
-    EmbeddedTitleStrip &strip = *m_titleStrip;
+    EmbeddedTitleStrip &strip = m_strip;
     if (!accessory) {
         strip.titleAccessoryDragRevealWork.cancel();
         if (strip.accessoryHost)
@@ -110,14 +115,14 @@ void MirvoTextView::setEmbeddedTitleAccessory(QWidget *accessory)
     if (strip.accessoryHost != accessory) {
         if (strip.accessoryHost)
             strip.accessoryHost->deleteLater();
-        accessory->setParent(viewport());
+        accessory->setParent(m_view.viewport());
         auto *effect = new QGraphicsOpacityEffect(accessory);
         accessory->setGraphicsEffect(effect);
         strip.accessoryAlpha = new OpacityFader(1, accessory);
-        connect(strip.accessoryAlpha, &OpacityFader::valueChanged, effect,
-                [effect, fader = strip.accessoryAlpha] {
-                    WidgetOpacity::setEffectOpacity(*effect, fader->value());
-                });
+        QObject::connect(strip.accessoryAlpha, &OpacityFader::valueChanged, effect,
+                         [effect, fader = strip.accessoryAlpha] {
+                             WidgetOpacity::setEffectOpacity(*effect, fader->value());
+                         });
         strip.accessoryHost = accessory;
         accessory->show();
     }
@@ -126,39 +131,39 @@ void MirvoTextView::setEmbeddedTitleAccessory(QWidget *accessory)
     queueTitleAccessoryRelayout();
 }
 
-bool MirvoTextView::titleAccessoryRelayoutPaused() const
+bool NoteTitleStrip::titleAccessoryRelayoutPaused() const
 {
     // Stacks do not resize members yet; a live resize pause is the window's own.
-    const NoteWindowHost *window = NoteWindowHost::of(this);
+    const NoteWindowHost *window = NoteWindowHost::of(&m_view);
     return window && window->isLiveResizePaused();
 }
 
-void MirvoTextView::queueTitleAccessoryRelayout()
+void NoteTitleStrip::queueTitleAccessoryRelayout()
 {
-    EmbeddedTitleStrip &strip = *m_titleStrip;
+    EmbeddedTitleStrip &strip = m_strip;
     if (titleAccessoryRelayoutPaused() || strip.titleAccessoryRelayoutScheduled)
         return;
     strip.titleAccessoryRelayoutScheduled = true;
-    m_scheduler->post(this, [this] {
-        m_titleStrip->titleAccessoryRelayoutScheduled = false;
-        if (m_titleStrip->accessoryHost && !titleAccessoryRelayoutPaused())
+    m_view.scheduler().post(&m_view, [this] {
+        m_strip.titleAccessoryRelayoutScheduled = false;
+        if (m_strip.accessoryHost && !titleAccessoryRelayoutPaused())
             layoutEmbeddedTitleViews();
     });
 }
 
-void MirvoTextView::relayoutTitleAccessoryNow()
+void NoteTitleStrip::relayoutTitleAccessoryNow()
 {
-    QWidget *host = m_titleStrip->accessoryHost;
+    QWidget *host = m_strip.accessoryHost;
     if (!host || titleAccessoryRelayoutPaused())
         return;
     host->adjustSize();
     layoutEmbeddedTitleViews();
 }
 
-void MirvoTextView::setTitleAccessoryAlpha(bool animated, double alpha)
+void NoteTitleStrip::setTitleAccessoryAlpha(bool animated, double alpha)
 {
-    OpacityFader *fader = m_titleStrip->accessoryAlpha;
-    if (!m_titleStrip->accessoryHost || !fader)
+    OpacityFader *fader = m_strip.accessoryAlpha;
+    if (!m_strip.accessoryHost || !fader)
         return;
     if (!animated || AccessibilitySettings::reduceMotion()) {
         fader->jumpTo(alpha);

@@ -1,7 +1,8 @@
-#include "editor/textview/MirvoTextView.h"
+#include "editor/title/NoteTitleStrip.h"
 
 #include "editor/host/NoteWindowHost.h"
 #include "editor/host/NoteWindowServices.h"
+#include "editor/textview/MirvoTextView.h"
 #include "widgets/TitleBarTogglesView.h"
 #include "widgets/pickers/AlignmentPickerView.h"
 
@@ -27,8 +28,8 @@ enum class TitleMenuAction { TogglePin, SetReminder, Lock, RemoveLock };
 
 std::function<void()> titleMenuClosure(const MirvoTextView &view, TitleMenuAction action)
 {
-    const EmbeddedTitleSettings &title = view.embeddedTitleSettings();
-    const TopStripSettings &strip = view.topStripSettings();
+    const EmbeddedTitleSettings &title = view.titleStrip().embeddedTitleSettings();
+    const TopStripSettings &strip = view.titleStrip().topStripSettings();
     const auto first = [](const std::function<void()> &preferred,
                           const std::function<void()> &fallback) {
         return preferred ? preferred : fallback;
@@ -98,7 +99,7 @@ QMenu *makeCloseButtonStyleSubmenu(const MirvoTextView &view, QWidget *parent)
 QMenu *makeTitleBarSubmenu(MirvoTextView &view, QWidget *parent)
 {
     auto *menu = new QMenu(MirvoTextView::tr("Title Bar"), parent);
-    const EmbeddedTitleSettings &settings = view.embeddedTitleSettings();
+    const EmbeddedTitleSettings &settings = view.titleStrip().embeddedTitleSettings();
     const QPointer<MirvoTextView> self(&view);
     // Each switch reads the view's closure when it is flipped, so a menu that outlives its note
     // does nothing.
@@ -114,15 +115,17 @@ QMenu *makeTitleBarSubmenu(MirvoTextView &view, QWidget *parent)
     toggles->setDefaultWidget(new TitleBarTogglesView(
         {
             {MirvoTextView::tr("Show Title"), true, toggle([](const MirvoTextView &v) {
-                 return v.hasEmbeddedTitleField() ? v.embeddedTitleSettings().onHideTitle
-                                                  : v.topStripSettings().showTitleFromHidden;
+                 return v.titleStrip().hasEmbeddedTitleField()
+                            ? v.titleStrip().embeddedTitleSettings().onHideTitle
+                            : v.titleStrip().topStripSettings().showTitleFromHidden;
              })},
             {MirvoTextView::tr("Show Divider Line"), !settings.isDividerHidden,
-             toggle(
-                 [](const MirvoTextView &v) { return v.embeddedTitleSettings().onToggleDivider; })},
+             toggle([](const MirvoTextView &v) {
+                 return v.titleStrip().embeddedTitleSettings().onToggleDivider;
+             })},
             {MirvoTextView::tr("Pin Title"), settings.alwaysShown,
              toggle([](const MirvoTextView &v) {
-                 return v.embeddedTitleSettings().onToggleAlwaysShown;
+                 return v.titleStrip().embeddedTitleSettings().onToggleAlwaysShown;
              })},
         },
         menu));
@@ -136,7 +139,7 @@ QMenu *makeTitleBarSubmenu(MirvoTextView &view, QWidget *parent)
         [self](TitleAlignment alignment) {
             if (!self)
                 return;
-            if (const auto action = self->embeddedTitleSettings().onSetAlignment)
+            if (const auto action = self->titleStrip().embeddedTitleSettings().onSetAlignment)
                 action(alignment);
         },
         alignmentMenu));
@@ -148,87 +151,93 @@ QMenu *makeTitleBarSubmenu(MirvoTextView &view, QWidget *parent)
 
 } // namespace
 
-QMenu *MirvoTextView::makeEmbeddedTitleMenu(QWidget *parent)
+QMenu *NoteTitleStrip::makeEmbeddedTitleMenu(QWidget *parent)
 {
     auto *menu = new QMenu(parent);
-    const auto note = NoteWindowHost::noteOf(this);
+    const auto note = NoteWindowHost::noteOf(&m_view);
     const bool stacked = note && note->services.isStackMember(note->id);
     const EmbeddedTitleSettings &title = m_embeddedTitleSettings;
     const TopStripSettings &strip = m_topStripSettings;
 
     if (!stacked) {
-        QAction *rename = menu->addAction(tr("Rename"));
+        QAction *rename = menu->addAction(MirvoTextView::tr("Rename"));
         rename->setEnabled(hasEmbeddedTitleField() && embeddedTitleAllowsEditing());
-        connect(rename, &QAction::triggered, this, [this] { beginEmbeddedTitleEditing(); });
+        QObject::connect(rename, &QAction::triggered, &m_view,
+                         [this] { beginEmbeddedTitleEditing(); });
     }
-    menu->addMenu(makeTitleBarSubmenu(*this, menu));
+    menu->addMenu(makeTitleBarSubmenu(m_view, menu));
     appendSeparatorIfNeeded(*menu);
 
     if (title.onTogglePin || strip.onTogglePin)
-        addFavoriteItem(*menu, *this, title.isPinned);
+        addFavoriteItem(*menu, m_view, title.isPinned);
     if (title.onSetReminder)
-        addTitleMenuAction(*menu, tr("Set Reminder…"), *this, TitleMenuAction::SetReminder);
+        addTitleMenuAction(*menu, MirvoTextView::tr("Set Reminder…"), m_view,
+                           TitleMenuAction::SetReminder);
     if (const auto lock = titleMenuLockItem(title.isLocked, title.onLock, title.onRemoveLock))
-        addLockItem(*menu, *this, *lock);
+        addLockItem(*menu, m_view, *lock);
 
-    const NoteWindowHost *noteWindow = NoteWindowHost::of(this);
+    const NoteWindowHost *noteWindow = NoteWindowHost::of(&m_view);
     NoteWindowServices *manager = noteWindow ? noteWindow->services() : nullptr;
     if (manager && !stacked && manager->activeSpaceVisibleWindowCount() >= 2) {
         appendSeparatorIfNeeded(*menu);
-        QAction *stackOpen = menu->addAction(tr("Stack Open Notes"));
+        QAction *stackOpen = menu->addAction(MirvoTextView::tr("Stack Open Notes"));
         stackOpen->setEnabled(manager->canStackVisibleNotes());
-        connect(stackOpen, &QAction::triggered, manager, &NoteWindowServices::stackVisibleNotes);
+        QObject::connect(stackOpen, &QAction::triggered, manager,
+                         &NoteWindowServices::stackVisibleNotes);
     }
     if (const QList<QAction *> items = menu->actions(); items.constLast()->isSeparator())
         menu->removeAction(items.constLast());
     return menu;
 }
 
-QMenu *MirvoTextView::makeHiddenTitleMenu(QWidget *parent)
+QMenu *NoteTitleStrip::makeHiddenTitleMenu(QWidget *parent)
 {
     const TopStripSettings &strip = m_topStripSettings;
     if (!strip.showTitleFromHidden)
         return nullptr;
     auto *menu = new QMenu(parent);
-    connect(menu->addAction(tr("Show Title")), &QAction::triggered, this, [this] {
-        if (const std::function<void()> show = m_topStripSettings.showTitleFromHidden)
-            show();
-    });
+    QObject::connect(
+        menu->addAction(MirvoTextView::tr("Show Title")), &QAction::triggered, &m_view, [this] {
+            if (const std::function<void()> show = m_topStripSettings.showTitleFromHidden)
+                show();
+        });
     if (strip.onTogglePin) {
         appendSeparatorIfNeeded(*menu);
-        addFavoriteItem(*menu, *this, strip.isPinned);
+        addFavoriteItem(*menu, m_view, strip.isPinned);
     }
     if (strip.onSetReminder) {
         appendSeparatorIfNeeded(*menu);
-        addTitleMenuAction(*menu, tr("Set Reminder…"), *this, TitleMenuAction::SetReminder);
+        addTitleMenuAction(*menu, MirvoTextView::tr("Set Reminder…"), m_view,
+                           TitleMenuAction::SetReminder);
     }
     if (const auto lock = titleMenuLockItem(strip.isLocked, strip.onLock, strip.onRemoveLock)) {
         appendSeparatorIfNeeded(*menu);
-        addLockItem(*menu, *this, *lock);
+        addLockItem(*menu, m_view, *lock);
     }
     appendSeparatorIfNeeded(*menu);
-    menu->addMenu(makeCloseButtonStyleSubmenu(*this, menu));
+    menu->addMenu(makeCloseButtonStyleSubmenu(m_view, menu));
     return menu;
 }
 
-QPointF MirvoTextView::titleMenuPosition(const QPointF &click) const
+QPointF NoteTitleStrip::titleMenuPosition(const QPointF &click) const
 {
-    const double top = embeddedTitleHeight() > 0 ? embeddedTitleHeight() + titleMenuGapBelowStrip
-                                                 : titleMenuTopWithoutStrip;
+    const double top = m_view.embeddedTitleHeight() > 0
+                           ? m_view.embeddedTitleHeight() + titleMenuGapBelowStrip
+                           : titleMenuTopWithoutStrip;
     return {click.x(), std::max(click.y(), top)};
 }
 
-void MirvoTextView::presentEmbeddedTitleMenu()
+void NoteTitleStrip::presentEmbeddedTitleMenu()
 {
-    const QPointer<QMenu> menu = makeEmbeddedTitleMenu(this);
+    const QPointer<QMenu> menu = makeEmbeddedTitleMenu(&m_view);
     popUpTitleMenu(*menu);
     if (menu)
         menu->deleteLater();
 }
 
-void MirvoTextView::presentHiddenTitleMenu()
+void NoteTitleStrip::presentHiddenTitleMenu()
 {
-    const QPointer<QMenu> menu = makeHiddenTitleMenu(this);
+    const QPointer<QMenu> menu = makeHiddenTitleMenu(&m_view);
     if (!menu)
         return;
     popUpTitleMenu(*menu);

@@ -1,12 +1,12 @@
-#include "editor/textview/MirvoTextView.h"
+#include "editor/title/NoteTitleStrip.h"
 
 #include "editor/host/NoteWindowHost.h"
-#include "editor/title/EmbeddedTitleStrip.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/WindowDragZone.h"
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/MirvoTitleField.h"
 #include "editor/title/MirvoTitleHoverProbe.h"
 #include "platform/time/Scheduler.h"
-#include "editor/textview/WindowDragZone.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtWidgets/QScrollArea>
@@ -31,96 +31,98 @@ QRect titleAlignedRect(double x, double y, double width, double height)
 
 } // namespace
 
-QWidget *MirvoTextView::embeddedTitleDivider() const
+QWidget *NoteTitleStrip::embeddedTitleDivider() const
 {
-    return m_titleStrip->divider;
+    return m_strip.divider;
 }
 
-QWidget *MirvoTextView::embeddedTitleBackdrop() const
+QWidget *NoteTitleStrip::embeddedTitleBackdrop() const
 {
-    return m_titleStrip->backdrop;
+    return m_strip.backdrop;
 }
 
-void MirvoTextView::ensureEmbeddedTitleViews()
+void NoteTitleStrip::ensureEmbeddedTitleViews()
 {
-    EmbeddedTitleStrip &strip = *m_titleStrip;
+    EmbeddedTitleStrip &strip = m_strip;
     if (!strip.field) {
-        strip.backdrop = new QWidget(viewport());
+        strip.backdrop = new QWidget(m_view.viewport());
         strip.backdrop->setObjectName(QStringLiteral("title-backdrop"));
         strip.backdrop->setAttribute(Qt::WA_TransparentForMouseEvents);
         strip.backdrop->setAutoFillBackground(true);
         strip.backdrop->hide();
 
-        auto *field = new MirvoTitleField(viewport());
+        auto *field = new MirvoTitleField(m_view.viewport());
         strip.field = field;
-        connect(field, &MirvoTitleField::titleEditingBegan, this,
-                &MirvoTextView::applyRainbowToTitleEditor);
-        connect(field, &MirvoTitleField::titleChanged, this, [this](const QString &title) {
-            if (m_embeddedTitleSettings.onChange)
-                m_embeddedTitleSettings.onChange(title);
-            applyRainbowToTitleEditor();
-        });
-        connect(field, &MirvoTitleField::submitRequested, this,
-                &MirvoTextView::submitEmbeddedTitle);
-        connect(field, &MirvoTitleField::cancelRequested, this,
-                &MirvoTextView::cancelEmbeddedTitleEditing);
-        connect(field, &MirvoTitleField::titleEditingEnded, this, [this] {
+        QObject::connect(field, &MirvoTitleField::titleEditingBegan, &m_view,
+                         [this] { applyRainbowToTitleEditor(); });
+        QObject::connect(field, &MirvoTitleField::titleChanged, &m_view,
+                         [this](const QString &title) {
+                             if (m_embeddedTitleSettings.onChange)
+                                 m_embeddedTitleSettings.onChange(title);
+                             applyRainbowToTitleEditor();
+                         });
+        QObject::connect(field, &MirvoTitleField::submitRequested, &m_view,
+                         [this] { submitEmbeddedTitle(); });
+        QObject::connect(field, &MirvoTitleField::cancelRequested, &m_view,
+                         [this] { cancelEmbeddedTitleEditing(); });
+        QObject::connect(field, &MirvoTitleField::titleEditingEnded, &m_view, [this] {
             // What was typed is stored at once; the rest of the end waits for the next turn,
             // when the keyboard has settled.
             commitPendingEmbeddedTitle();
-            m_scheduler->post(this, [this] { finishEmbeddedTitleEditing(); });
+            m_view.scheduler().post(&m_view, [this] { finishEmbeddedTitleEditing(); });
         });
         field->show();
 
-        strip.divider = new QWidget(viewport());
+        strip.divider = new QWidget(m_view.viewport());
         strip.divider->setObjectName(QStringLiteral("title-divider"));
         strip.divider->setAttribute(Qt::WA_TransparentForMouseEvents);
         strip.divider->setAutoFillBackground(true);
         strip.divider->show();
     }
     if (!strip.hoverProbe) {
-        strip.hoverProbe = new MirvoTitleHoverProbe(viewport());
-        const QPointer<MirvoTextView> self(this);
+        strip.hoverProbe = new MirvoTitleHoverProbe(m_view.viewport());
+        const QPointer<MirvoTextView> self(&m_view);
         strip.hoverProbe->onEnter = [self] {
             if (self)
-                self->revealTitleCloseButton(true, 0.18);
+                self->titleStrip().revealTitleCloseButton(true, 0.18);
         };
         strip.hoverProbe->onExit = [self] {
             if (self)
-                self->hideTitleCloseButton();
+                self->titleStrip().hideTitleCloseButton();
         };
         strip.hoverProbe->show();
 
-        auto *button = new MirvoTitleCloseButton(viewport());
+        auto *button = new MirvoTitleCloseButton(m_view.viewport());
         button->setAlphaValue(0);
         button->onClick = [self] {
-            if (self && self->m_embeddedTitleSettings.onClose)
-                self->m_embeddedTitleSettings.onClose();
+            if (self && self->titleStrip().embeddedTitleSettings().onClose)
+                self->titleStrip().embeddedTitleSettings().onClose();
         };
         button->onWindowDrag = [self](const ChromeDragPhase &phase) {
             if (self && self->windowDragZone().chromeDragHandler)
                 self->windowDragZone().chromeDragHandler(phase);
         };
         button->isStackMember = [self] {
-            return self && self->isStackMember();
+            return self && self->titleStrip().isStackMember();
         };
         button->isHoverSuppressedInStack = [self] {
-            return self && self->isTitleCloseHoverSuppressedInStack();
+            return self && self->titleStrip().isTitleCloseHoverSuppressedInStack();
         };
         button->showStyleMenu = [self, button](const QPointF &anchor) {
-            return self && self->showTitleCloseStyleMenu(button->mapTo(self, anchor.toPoint()));
+            return self && self->titleStrip().showTitleCloseStyleMenu(
+                               button->mapTo(self, anchor.toPoint()));
         };
         strip.closeButton = button;
         button->show();
     }
 }
 
-void MirvoTextView::layoutEmbeddedTitleViews()
+void NoteTitleStrip::layoutEmbeddedTitleViews()
 {
-    EmbeddedTitleStrip &strip = *m_titleStrip;
+    EmbeddedTitleStrip &strip = m_strip;
     const EmbeddedTitleSettings &settings = m_embeddedTitleSettings;
-    const double height = m_embeddedTitleHeight;
-    const double width = std::max(0.0, titleFiniteOrZero(this->width()));
+    const double height = m_view.embeddedTitleHeight();
+    const double width = std::max(0.0, titleFiniteOrZero(m_view.width()));
     QWidget *accessory = strip.accessoryHost;
     if (!strip.field) {
         if (accessory) {
@@ -132,9 +134,10 @@ void MirvoTextView::layoutEmbeddedTitleViews()
         }
         return;
     }
-    const double top = m_embeddedTitleAlwaysShown ? titleFiniteOrZero(visibleTop()) : 0;
-    if (m_embeddedTitleAlwaysShown && height > 0)
-        viewport()->update();
+    const double top =
+        m_view.embeddedTitleAlwaysShown() ? titleFiniteOrZero(m_view.visibleTop()) : 0;
+    if (m_view.embeddedTitleAlwaysShown() && height > 0)
+        m_view.viewport()->update();
     double idleHeight = std::max(24.0, height - titleDividerThickness - 6 - settings.topPadding -
                                            settings.fieldToDividerGap);
     if (!std::isfinite(idleHeight))
@@ -199,73 +202,58 @@ void MirvoTextView::layoutEmbeddedTitleViews()
     raiseEmbeddedTitleViews();
 }
 
-QRectF MirvoTextView::embeddedTitleHitFrame(const QWidget &view) const
+QRectF NoteTitleStrip::embeddedTitleHitFrame(const QWidget &view) const
 {
     const QRectF frame = view.geometry();
-    if (&view != m_titleStrip->field.data())
+    if (&view != m_strip.field.data())
         return frame;
-    const double top = m_embeddedTitleAlwaysShown ? titleFiniteOrZero(visibleTop()) : 0;
-    const double height = std::isfinite(m_embeddedTitleHeight)
-                              ? std::max(0.0, m_embeddedTitleHeight - titleDividerThickness)
+    const double top =
+        m_view.embeddedTitleAlwaysShown() ? titleFiniteOrZero(m_view.visibleTop()) : 0;
+    const double height = std::isfinite(m_view.embeddedTitleHeight())
+                              ? std::max(0.0, m_view.embeddedTitleHeight() - titleDividerThickness)
                               : 0;
     return QRectF(frame.x(), top, frame.width(), height);
 }
 
-void MirvoTextView::updateEmbeddedTitleScrollObserver()
+void NoteTitleStrip::updateEmbeddedTitleScrollObserver()
 {
-    EmbeddedTitleStrip &strip = *m_titleStrip;
-    disconnect(strip.scrollObserver);
+    EmbeddedTitleStrip &strip = m_strip;
+    QObject::disconnect(strip.scrollObserver);
     strip.observedScrollY.reset();
-    QScrollArea *area = enclosingScrollArea();
-    if (!m_embeddedTitleAlwaysShown || !strip.field || !area)
+    QScrollArea *area = m_view.enclosingScrollArea();
+    if (!m_view.embeddedTitleAlwaysShown() || !strip.field || !area)
         return;
     strip.observedScrollY = area->verticalScrollBar()->value();
-    strip.scrollObserver =
-        connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
-            std::optional<double> &observed = m_titleStrip->observedScrollY;
+    strip.scrollObserver = QObject::connect(
+        area->verticalScrollBar(), &QScrollBar::valueChanged, &m_view, [this](int value) {
+            std::optional<double> &observed = m_strip.observedScrollY;
             if (observed && std::abs(*observed - value) <= titleScrollEpsilon)
                 return;
             observed = value;
             layoutEmbeddedTitleViews();
-            adjustInsertionIndicators();
+            m_view.adjustInsertionIndicators();
         });
 }
 
-void MirvoTextView::hideEmbeddedTitleBackdrop()
+void NoteTitleStrip::hideEmbeddedTitleBackdrop()
 {
-    if (QWidget *backdrop = m_titleStrip->backdrop)
+    if (QWidget *backdrop = m_strip.backdrop)
         backdrop->hide();
 }
 
-void MirvoTextView::invalidateWholeTextLayout()
+void NoteTitleStrip::removeEmbeddedTitle(double topInset)
 {
-    document()->markContentsDirty(0, document()->characterCount());
-    // A view still being built is laid out and painted whole when it shows: a later turn would
-    // only paint the window a second time.
-    if (!isVisible())
-        return;
-    m_scheduler->post(this, [this] {
-        const TextRange range = selectedRange();
-        setSelectedRangeQuietly(range);
-        setRememberedRanges(range.length > 0 ? std::optional(range) : std::nullopt);
-        restartCaretBlink();
-        viewport()->update();
-    });
-}
-
-void MirvoTextView::removeEmbeddedTitle(double topInset)
-{
-    EmbeddedTitleStrip &strip = *m_titleStrip;
+    EmbeddedTitleStrip &strip = m_strip;
     strip.titleCloseDragRevealWork.cancel();
-    if (m_textContainerInset.height() != topInset) {
-        setTextContainerInset(QSizeF(m_textContainerInset.width(), topInset));
-        invalidateWholeTextLayout();
+    if (m_view.textContainerInset().height() != topInset) {
+        m_view.setTextContainerInset(QSizeF(m_view.textContainerInset().width(), topInset));
+        m_view.invalidateWholeTextLayout();
     }
     clearFloatingTitleMasks();
     if (!strip.field)
         return;
     if (strip.field->hasFieldEditor())
-        window()->setFocus(Qt::OtherFocusReason);
+        m_view.window()->setFocus(Qt::OtherFocusReason);
     strip.originalText.reset();
     strip.originalStoredText.reset();
     strip.field->setTitleEditSession(false);
@@ -288,16 +276,16 @@ void MirvoTextView::removeEmbeddedTitle(double topInset)
     cleared.rightReservedWidth = m_embeddedTitleSettings.rightReservedWidth;
     cleared.peekReturnArrowOnCloseEdge = m_embeddedTitleSettings.peekReturnArrowOnCloseEdge;
     m_embeddedTitleSettings = cleared;
-    setEmbeddedTitleBand(false, 0);
+    m_view.setEmbeddedTitleBand(false, 0);
     reportTitleBandHeight(std::nullopt);
-    disconnect(strip.scrollObserver);
+    QObject::disconnect(strip.scrollObserver);
     strip.observedScrollY.reset();
-    refreshCursorAtPointer();
+    m_view.refreshCursorAtPointer();
 }
 
-void MirvoTextView::clearFloatingTitleMasks()
+void NoteTitleStrip::clearFloatingTitleMasks()
 {
-    for (QWidget *view : floatingObjectBodyViews()) {
+    for (QWidget *view : m_view.floatingObjectBodyViews()) {
         if (!view->mask().isEmpty())
             view->clearMask();
     }
@@ -305,15 +293,15 @@ void MirvoTextView::clearFloatingTitleMasks()
 
 // A floating object (and its shadow, up to 48 points out) is cut away where it passes under a
 // pinned strip.
-void MirvoTextView::layoutEmbeddedTitle(double visibleTop)
+void NoteTitleStrip::layoutEmbeddedTitle(double visibleTop)
 {
-    if (!m_embeddedTitleAlwaysShown || !(m_embeddedTitleHeight > 0)) {
+    if (!m_view.embeddedTitleAlwaysShown() || !(m_view.embeddedTitleHeight() > 0)) {
         clearFloatingTitleMasks();
         return;
     }
-    const QRectF title(0, visibleTop, width(), m_embeddedTitleHeight);
+    const QRectF title(0, visibleTop, m_view.width(), m_view.embeddedTitleHeight());
     const QMarginsF outset(titleMaskOutset, titleMaskOutset, titleMaskOutset, titleMaskOutset);
-    for (QWidget *view : floatingObjectBodyViews()) {
+    for (QWidget *view : m_view.floatingObjectBodyViews()) {
         const QRectF overlap = QRectF(view->geometry()).marginsAdded(outset) & title;
         const QRectF bounds = QRectF(view->rect()).marginsAdded(outset);
         const QRectF cut =
@@ -329,22 +317,22 @@ void MirvoTextView::layoutEmbeddedTitle(double visibleTop)
     }
 }
 
-void MirvoTextView::raiseEmbeddedTitleViews()
+void NoteTitleStrip::raiseEmbeddedTitleViews()
 {
-    if (!m_embeddedTitleAlwaysShown)
+    if (!m_view.embeddedTitleAlwaysShown())
         return;
-    EmbeddedTitleStrip &strip = *m_titleStrip;
+    EmbeddedTitleStrip &strip = m_strip;
     QList<QWidget *> wanted;
     for (QWidget *view : {strip.backdrop.data(), static_cast<QWidget *>(strip.field),
                           strip.divider.data(), static_cast<QWidget *>(strip.hoverProbe),
                           strip.accessoryHost.data(), static_cast<QWidget *>(strip.closeButton)}) {
-        if (view && view->parentWidget() == viewport())
+        if (view && view->parentWidget() == m_view.viewport())
             wanted.append(view);
     }
     if (wanted.isEmpty())
         return;
     QList<QWidget *> order;
-    for (QObject *child : viewport()->children()) {
+    for (QObject *child : m_view.viewport()->children()) {
         if (child->isWidgetType())
             order.append(static_cast<QWidget *>(child));
     }
@@ -354,8 +342,8 @@ void MirvoTextView::raiseEmbeddedTitleViews()
     if (strip.isPerformingLayout) {
         if (!strip.titleChromeLiftScheduled) {
             strip.titleChromeLiftScheduled = true;
-            m_scheduler->post(this, [this] {
-                m_titleStrip->titleChromeLiftScheduled = false;
+            m_view.scheduler().post(&m_view, [this] {
+                m_strip.titleChromeLiftScheduled = false;
                 raiseEmbeddedTitleViews();
             });
         }
@@ -365,29 +353,29 @@ void MirvoTextView::raiseEmbeddedTitleViews()
         view->raise();
 }
 
-void MirvoTextView::reportTitleBandHeight(std::optional<double> height)
+void NoteTitleStrip::reportTitleBandHeight(std::optional<double> height)
 {
-    EmbeddedTitleStrip &strip = *m_titleStrip;
+    EmbeddedTitleStrip &strip = m_strip;
     strip.reportedBandHeight = height;
-    NoteWindowHost *noteWindow = NoteWindowHost::of(this);
+    NoteWindowHost *noteWindow = NoteWindowHost::of(&m_view);
     if (!noteWindow) {
         // The editor's first values arrive before the note window takes the editor in.
         if (!std::exchange(strip.bandReportPending, true))
-            m_scheduler->post(this, [this] {
-                m_titleStrip->bandReportPending = false;
-                if (NoteWindowHost::of(this))
-                    reportTitleBandHeight(m_titleStrip->reportedBandHeight);
+            m_view.scheduler().post(&m_view, [this] {
+                m_strip.bandReportPending = false;
+                if (NoteWindowHost::of(&m_view))
+                    reportTitleBandHeight(m_strip.reportedBandHeight);
             });
         return;
     }
     noteWindow->setTitleBandHeight(height);
 }
 
-void MirvoTextView::performLayoutPass()
+void NoteTitleStrip::performLayoutPass()
 {
     // The title views keep their stacking until the pass is over.
-    m_titleStrip->isPerformingLayout = true;
+    m_strip.isPerformingLayout = true;
     layoutEmbeddedTitleViews();
-    relayoutFloatingObjectsForWidthChange();
-    m_titleStrip->isPerformingLayout = false;
+    m_view.relayoutFloatingObjectsForWidthChange();
+    m_strip.isPerformingLayout = false;
 }

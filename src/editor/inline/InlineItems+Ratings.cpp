@@ -1,10 +1,11 @@
-#include "editor/textview/MirvoTextView.h"
+#include "editor/inline/InlineItems.h"
 
 #include "editor/formatting/TextFormats.h"
 #include "editor/inline/InlineItemFont.h"
 #include "editor/inline/InlineItemText.h"
 #include "editor/inline/RatingController.h"
 #include "editor/inline/RatingGeometry.h"
+#include "editor/textview/MirvoTextView.h"
 
 #include <QtWidgets/QMenu>
 
@@ -12,9 +13,9 @@ namespace {
 
 // The half-star value under a viewport point of a rating's box.
 std::optional<double> ratingValueAt(const MirvoTextView &view,
-                                    const MirvoTextView::InlineItemHit &hit, const QPointF &point)
+                                    const InlineItems::InlineItemHit &hit, const QPointF &point)
 {
-    const InlineRating *rating = view.ratingController().find(hit.id);
+    const InlineRating *rating = view.inlineItems().ratingController().find(hit.id);
     const InlineItemFont font =
         InlineItemFont::at(view, TextFormats::formatAt(*view.document(), hit.position));
     return RatingGeometry::starValueAt(
@@ -24,50 +25,51 @@ std::optional<double> ratingValueAt(const MirvoTextView &view,
 
 } // namespace
 
-bool MirvoTextView::pressInlineRating(const QPointF &point)
+bool InlineItems::pressInlineRating(const QPointF &point)
 {
     const std::optional<InlineItemHit> hit = inlineItemAt(point, AttachmentKind::Rating);
-    if (!hit || !(textInteractionFlags() & Qt::TextEditable))
+    if (!hit || !(m_view.textInteractionFlags() & Qt::TextEditable))
         return false;
-    const std::optional<double> value = ratingValueAt(*this, *hit, point);
+    const std::optional<double> value = ratingValueAt(m_view, *hit, point);
     if (!value)
         return false;
     m_ratingController->clickStar(hit->id, *value);
     return true;
 }
 
-QMenu *MirvoTextView::ratingMenuAt(const QPointF &point)
+QMenu *InlineItems::ratingMenuAt(const QPointF &point)
 {
     const std::optional<InlineItemHit> hit = inlineItemAt(point, AttachmentKind::Rating);
-    return hit ? m_ratingController->ratingMenu(hit->id, this) : nullptr;
+    return hit ? m_ratingController->ratingMenu(hit->id, &m_view) : nullptr;
 }
 
-std::optional<MirvoTextView::RatingPointerHit>
-MirvoTextView::ratingPointerHit(const QPointF &point) const
+std::optional<InlineItems::RatingPointerHit>
+InlineItems::ratingPointerHit(const QPointF &point) const
 {
     const std::optional<InlineItemHit> hit = inlineItemAt(point, AttachmentKind::Rating);
     if (!hit)
         return std::nullopt;
-    return RatingPointerHit{hit->id, ratingValueAt(*this, *hit, point)};
+    return RatingPointerHit{hit->id, ratingValueAt(m_view, *hit, point)};
 }
 
-bool MirvoTextView::showRatingMenu(const QUuid &id)
+bool InlineItems::showRatingMenu(const QUuid &id)
 {
     const std::optional<qsizetype> position =
-        InlineItemText::positionOf(*document(), AttachmentKind::Rating, id);
-    if (!position || !isVisible() || !m_ratingController->find(id))
+        InlineItemText::positionOf(*m_view.document(), AttachmentKind::Rating, id);
+    if (!position || !m_view.isVisible() || !m_ratingController->find(id))
         return false;
-    scrollRangeToVisible(TextRange{*position, 1});
+    m_view.scrollRangeToVisible(TextRange{*position, 1});
     const std::optional<QRectF> box = inlineItemBox(*position);
     if (!box)
         return false;
-    QMenu *menu = m_ratingController->ratingMenu(id, this);
+    QMenu *menu = m_ratingController->ratingMenu(id, &m_view);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(viewport()->mapToGlobal(QPointF(box->center().x(), box->bottom())).toPoint());
+    menu->popup(
+        m_view.viewport()->mapToGlobal(QPointF(box->center().x(), box->bottom())).toPoint());
     return true;
 }
 
-void MirvoTextView::trackInlineItemHover(const QPointF &point)
+void InlineItems::trackInlineItemHover(const QPointF &point)
 {
     const std::optional<RatingPointerHit> rating = ratingPointerHit(point);
     m_ratingController->setHover(rating ? std::optional(rating->id) : std::nullopt,
