@@ -12,6 +12,8 @@
 
 namespace {
 
+// A large note's item is written a slice at a time, so that a quit need not wait for it.
+constexpr qsizetype writeSlice = 1024 * 1024;
 constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 QJsonObject itemObject(const DesktopSearchItem &item)
@@ -101,10 +103,22 @@ bool DesktopSearchItemsFile::writeRemovals(const QStringList &ids, const Table &
     return append(QJsonObject{{u"remove"_qs, QJsonArray::fromStringList(ids)}}, table);
 }
 
+bool DesktopSearchItemsFile::writeInSlices(QFileDevice &file, const QByteArray &bytes) const
+{
+    for (qsizetype at = 0; at < bytes.size(); at += writeSlice) {
+        const qsizetype size = std::min(writeSlice, bytes.size() - at);
+        if (*m_abandoned || file.write(bytes.constData() + at, size) != size)
+            return false;
+    }
+    return true;
+}
+
 bool DesktopSearchItemsFile::append(const QJsonObject &change, const Table &table)
 {
     if (m_path.isEmpty())
         return true;
+    if (*m_abandoned)
+        return false;
     if (!m_known)
         return writeSnapshot(table);
     QFile file(m_path);
@@ -114,8 +128,9 @@ bool DesktopSearchItemsFile::append(const QJsonObject &change, const Table &tabl
         return writeSnapshot(table);
     }
     const QByteArray bytes = line(change);
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        m_known = false;
+    if (!writeInSlices(file, bytes) || !file.flush()) {
+        // What was written of the line goes again, so that the file stays as it was known.
+        m_known = file.resize(m_fileBytes);
         return false;
     }
     m_fileBytes += bytes.size();
@@ -128,6 +143,8 @@ bool DesktopSearchItemsFile::writeSnapshot(const Table &table)
 {
     if (m_path.isEmpty())
         return true;
+    if (*m_abandoned)
+        return false;
     m_known = false;
     QJsonArray items;
     for (const DesktopSearchItem &item : table)
@@ -140,8 +157,8 @@ bool DesktopSearchItemsFile::writeSnapshot(const Table &table)
         return false;
     file.setPermissions(ownerOnly);
     const QByteArray bytes = line(QJsonObject{{u"items"_qs, items}});
-    file.write(bytes);
-    if (!file.commit())
+    // An unfinished copy goes with `file`, leaving the file as it was.
+    if (!writeInSlices(file, bytes) || !file.commit())
         return false;
     m_known = true;
     m_fileBytes = m_snapshotBytes = bytes.size();

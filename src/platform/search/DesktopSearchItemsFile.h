@@ -6,7 +6,10 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <atomic>
+#include <memory>
 
+class QFileDevice;
 class QJsonObject;
 
 // The private file (0600) behind the desktop's search items, one JSON object a line: a snapshot
@@ -14,6 +17,8 @@ class QJsonObject;
 // its own size rather than the whole table's. Once the changes outgrow the snapshot the file is
 // replaced by a fresh one. A line cut short by a crash is skipped on reading, and the next write
 // then starts the file afresh, as does any write to a file this object neither read nor wrote.
+// The writes may run on another thread than the reads, one at a time; only `abandonWrites`
+// may be called from any thread.
 class DesktopSearchItemsFile
 {
 public:
@@ -34,13 +39,18 @@ public:
     bool writeUpserts(const QList<DesktopSearchItem> &items, const Table &table);
     bool writeRemovals(const QStringList &ids, const Table &table);
     bool writeSnapshot(const Table &table);
+    // Ends the write under way at its next slice and refuses every later one, each leaving the
+    // file as it was before it: the program is ending.
+    void abandonWrites() { *m_abandoned = true; }
 
 private:
     bool append(const QJsonObject &change, const Table &table);
+    bool writeInSlices(QFileDevice &file, const QByteArray &bytes) const;
 
     QString m_path;
     // What this object last left in the file; none known until it read or wrote it whole.
     bool m_known = false;
     qint64 m_fileBytes = 0;
     qint64 m_snapshotBytes = 0;
+    std::unique_ptr<std::atomic_bool> m_abandoned = std::make_unique<std::atomic_bool>(false);
 };

@@ -1,6 +1,7 @@
 #include "platform/search/DesktopSearchItems.h"
 #include "platform/search/DesktopSearchItemsFile.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
@@ -181,4 +182,40 @@ TEST_F(SearchItemsFileFixture, TheFileIsReadWhenTheTableIsFirstUsed)
     ASSERT_TRUE(removedFirst.remove({u"ID-0"_qs}));
     EXPECT_EQ(reread().size(), 3);
     EXPECT_EQ(reread().item(u"ID-0"_qs), nullptr);
+}
+
+// The indexer leaves the file's writes to a queue: the table answers at once, the writes follow
+// in order, and a quit abandons what is left without leaving part of a write behind.
+TEST_F(SearchItemsFileFixture, WritesLeftForLaterKeepTheirOrderAndAnAbandonedOneLeavesTheFile)
+{
+    DesktopSearchItems items(path);
+    ASSERT_TRUE(items.upsert(itemsNumbered(0, 3)));
+    const DesktopSearchItems::FileWrite added = items.upsertLater({itemNumbered(3)});
+    const DesktopSearchItems::FileWrite removed = items.removeLater({u"ID-0"_qs});
+    EXPECT_EQ(items.size(), 3);
+    EXPECT_TRUE(items.item(u"ID-3"_qs));
+    EXPECT_EQ(reread().size(), 3) << "nothing written yet";
+    EXPECT_TRUE(reread().item(u"ID-0"_qs));
+    ASSERT_TRUE(added());
+    ASSERT_TRUE(removed());
+    const DesktopSearchItems back = reread();
+    EXPECT_EQ(back.size(), 3);
+    EXPECT_FALSE(back.item(u"ID-0"_qs));
+    EXPECT_TRUE(back.item(u"ID-3"_qs));
+
+    const QByteArray before = [this] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    DesktopSearchItem large = itemNumbered(4);
+    large.text = QString(3'000'000, u'x');
+    const DesktopSearchItems::FileWrite appended = items.upsertLater({large});
+    const DesktopSearchItems::FileWrite cleared = items.clearLater();
+    items.abandonWrites();
+    EXPECT_FALSE(appended());
+    EXPECT_FALSE(cleared());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before) << "the file as the last finished write left it";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"search-items.json"_qs});
 }
