@@ -35,13 +35,14 @@ public:
     FileWrite upsertLater(const QList<DesktopSearchItem> &items);
     FileWrite removeLater(const QStringList &ids);
     FileWrite clearLater();
-    // From any thread: the file write under way ends at its next slice and those left do nothing,
-    // each leaving the file as it was.
+    // From any thread, as the program ends: the write of items under way ends at its next slice
+    // and the later ones do nothing, leaving the file as it was; removals are written even so.
     void abandonWrites() { m_file.abandonWrites(); }
 
     QStringList match(const QStringList &terms) const;
     const DesktopSearchItem *item(const QString &id) const;
     qsizetype size() const { return table().size(); }
+    QStringList ids() const { return table().keys(); }
 
 private:
     QHash<QString, DesktopSearchItem> &table() const;

@@ -95,55 +95,68 @@ bool DesktopSearchItemsFile::writeUpserts(const QList<DesktopSearchItem> &items,
     QJsonArray written;
     for (const DesktopSearchItem &item : items)
         written.append(itemObject(item));
-    return append(QJsonObject{{u"upsert"_qs, written}}, table);
+    return append(QJsonObject{{u"upsert"_qs, written}}, table, Abandon::Allowed);
 }
 
 bool DesktopSearchItemsFile::writeRemovals(const QStringList &ids, const Table &table)
 {
-    return append(QJsonObject{{u"remove"_qs, QJsonArray::fromStringList(ids)}}, table);
+    return append(QJsonObject{{u"remove"_qs, QJsonArray::fromStringList(ids)}}, table,
+                  Abandon::Never);
 }
 
-bool DesktopSearchItemsFile::writeInSlices(QFileDevice &file, const QByteArray &bytes) const
+bool DesktopSearchItemsFile::abandoned(Abandon abandon) const
+{
+    return abandon == Abandon::Allowed && *m_abandoned;
+}
+
+bool DesktopSearchItemsFile::writeInSlices(QFileDevice &file, const QByteArray &bytes,
+                                           Abandon abandon) const
 {
     for (qsizetype at = 0; at < bytes.size(); at += writeSlice) {
         const qsizetype size = std::min(writeSlice, bytes.size() - at);
-        if (*m_abandoned || file.write(bytes.constData() + at, size) != size)
+        if (abandoned(abandon) || file.write(bytes.constData() + at, size) != size)
             return false;
     }
     return true;
 }
 
-bool DesktopSearchItemsFile::append(const QJsonObject &change, const Table &table)
+bool DesktopSearchItemsFile::append(const QJsonObject &change, const Table &table, Abandon abandon)
 {
     if (m_path.isEmpty())
         return true;
-    if (*m_abandoned)
+    if (abandoned(abandon))
         return false;
     if (!m_known)
-        return writeSnapshot(table);
+        return snapshot(table, abandon);
     QFile file(m_path);
     // A file changed behind this object's back is written afresh.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.size() != m_fileBytes) {
         file.close();
-        return writeSnapshot(table);
+        return snapshot(table, abandon);
     }
     const QByteArray bytes = line(change);
-    if (!writeInSlices(file, bytes) || !file.flush()) {
+    if (!writeInSlices(file, bytes, abandon) || !file.flush()) {
         // What was written of the line goes again, so that the file stays as it was known.
         m_known = file.resize(m_fileBytes);
         return false;
     }
     m_fileBytes += bytes.size();
+    // The change is in; folding it into a fresh snapshot may wait for the next launch.
     if (m_fileBytes - m_snapshotBytes > std::max(m_snapshotBytes, minimumChangeBytes))
-        return writeSnapshot(table);
+        return snapshot(table, Abandon::Allowed);
     return true;
 }
 
 bool DesktopSearchItemsFile::writeSnapshot(const Table &table)
 {
+    return snapshot(table, Abandon::Never);
+}
+
+bool DesktopSearchItemsFile::snapshot(const Table &table, Abandon abandon)
+{
     if (m_path.isEmpty())
         return true;
-    if (*m_abandoned)
+    if (abandoned(abandon))
         return false;
     m_known = false;
     QJsonArray items;
@@ -158,7 +171,7 @@ bool DesktopSearchItemsFile::writeSnapshot(const Table &table)
     file.setPermissions(ownerOnly);
     const QByteArray bytes = line(QJsonObject{{u"items"_qs, items}});
     // An unfinished copy goes with `file`, leaving the file as it was.
-    if (!writeInSlices(file, bytes) || !file.commit())
+    if (!writeInSlices(file, bytes, abandon) || !file.commit())
         return false;
     m_known = true;
     m_fileBytes = m_snapshotBytes = bytes.size();

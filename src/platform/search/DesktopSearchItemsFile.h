@@ -39,13 +39,18 @@ public:
     bool writeUpserts(const QList<DesktopSearchItem> &items, const Table &table);
     bool writeRemovals(const QStringList &ids, const Table &table);
     bool writeSnapshot(const Table &table);
-    // Ends the write under way at its next slice and refuses every later one, each leaving the
-    // file as it was before it: the program is ending.
+    // The program is ending: the write of items under way ends at its next slice and every later
+    // one is refused, each leaving the file as it was before it. Removals and snapshots asked
+    // for are still written, so that no word the user took out comes back.
     void abandonWrites() { *m_abandoned = true; }
 
 private:
-    bool append(const QJsonObject &change, const Table &table);
-    bool writeInSlices(QFileDevice &file, const QByteArray &bytes) const;
+    enum class Abandon { Allowed, Never };
+
+    bool append(const QJsonObject &change, const Table &table, Abandon abandon);
+    bool snapshot(const Table &table, Abandon abandon);
+    bool abandoned(Abandon abandon) const;
+    bool writeInSlices(QFileDevice &file, const QByteArray &bytes, Abandon abandon) const;
 
     QString m_path;
     // What this object last left in the file; none known until it read or wrote it whole.

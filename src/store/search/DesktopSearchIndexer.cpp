@@ -9,6 +9,7 @@
 #include "store/files/SerialQueue.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QSet>
 #include <QtCore/QTextBoundaryFinder>
 #include <algorithm>
 #include <chrono>
@@ -212,6 +213,11 @@ void DesktopSearchIndexer::deleteItems(const QList<QUuid> &noteIDs)
     QStringList ids;
     for (const QUuid &id : noteIDs)
         ids.append(canonicalID(id));
+    removeItems(ids);
+}
+
+void DesktopSearchIndexer::removeItems(const QStringList &ids)
+{
     writeLater(m_items.removeLater(ids), [this](bool written) {
         if (!written && !m_terminating)
             qCCritical(lcDesktopSearch) << "desktop search deindex failed: the search items could not be written";
@@ -242,6 +248,13 @@ void DesktopSearchIndexer::reindexIfNeeded(const QList<NoteRecord> &notes)
     if (m_defaults.value<int>(indexVersionKey, 0) > indexVersion - 1)
         return;
     qCInfo(lcDesktopSearch) << "indexing every note:" << notes.size();
+    QSet<QString> noteIDs;
+    for (const NoteRecord &note : notes)
+        noteIDs.insert(canonicalID(note.id));
+    QStringList gone = m_items.ids();
+    gone.removeIf([&noteIDs](const QString &id) { return noteIDs.contains(id); });
+    if (!gone.isEmpty())
+        removeItems(gone);
     QPointer<DesktopSearchIndexer> self(this);
     indexNotes(notes, [self](bool succeeded) {
         if (!succeeded || !self)

@@ -61,7 +61,8 @@ public:
     void deleteItems(const QList<QUuid> &noteIDs) override;
     void deleteAllItems() override;
     void setIndexingEnabled(bool enabled, const QList<NoteRecord> &notes) override;
-    // Indexes every note when the stored version is older than this one's.
+    // Indexes every note when the stored version is older than this one's, first removing the
+    // items of notes not among them (a removal a quit left undone).
     void reindexIfNeeded(const QList<NoteRecord> &notes);
 
     std::expected<void, FlushFailure> flushForQuit() override { return {}; }
@@ -81,6 +82,7 @@ private:
     double uptime() const;
     // Queues the file's part of a change; `written` hears on the main thread.
     void writeLater(DesktopSearchItems::FileWrite write, std::function<void(bool written)> written);
+    void removeItems(const QStringList &ids);
     void runBatch(QList<QUuid> remaining, int batchSize,
                   std::function<void(bool succeeded)> completion);
 

@@ -210,12 +210,20 @@ TEST_F(SearchItemsFileFixture, WritesLeftForLaterKeepTheirOrderAndAnAbandonedOne
     DesktopSearchItem large = itemNumbered(4);
     large.text = QString(3'000'000, u'x');
     const DesktopSearchItems::FileWrite appended = items.upsertLater({large});
-    const DesktopSearchItems::FileWrite cleared = items.clearLater();
+    const DesktopSearchItems::FileWrite removedLast = items.removeLater({u"ID-1"_qs});
     items.abandonWrites();
     EXPECT_FALSE(appended());
-    EXPECT_FALSE(cleared());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before) << "the file as the last finished write left it";
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"search-items.json"_qs});
+
+    // What takes words out is written even so.
+    EXPECT_TRUE(removedLast());
+    const DesktopSearchItems afterQuit = reread();
+    EXPECT_FALSE(afterQuit.item(u"ID-1"_qs));
+    EXPECT_FALSE(afterQuit.item(u"ID-4"_qs));
+    EXPECT_TRUE(afterQuit.item(u"ID-2"_qs));
+    EXPECT_TRUE(items.clearLater()());
+    EXPECT_EQ(reread().size(), 0);
 }

@@ -145,11 +145,15 @@ TEST_F(SearchIndexerFixture, AQuitDuringARunLeavesTheIndexingToTheNextLaunch)
     EXPECT_EQ(batches, (QList<qsizetype>{1})) << "no batch after the quit";
     EXPECT_EQ(defaults.value<int>(DesktopSearchIndexer::indexVersionKey, 0), 0);
 
+    // A note deleted just before the quit, its removal left undone.
+    const QString deleted = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    items.upsert({{deleted, u"Gone"_qs, u""_qs, u"secret words"_qs, 1}});
     DesktopSearchIndexer nextLaunch(items, scheduler, defaults);
     nextLaunch.attach(*store);
     nextLaunch.reindexIfNeeded(notes);
     runBatches();
     EXPECT_EQ(items.size(), 40);
+    EXPECT_TRUE(items.match({u"secret"_qs}).isEmpty());
     EXPECT_EQ(defaults.value<int>(DesktopSearchIndexer::indexVersionKey, 0), 5);
 
     // The notes a save handed over are indexed again too, however the version stood.
