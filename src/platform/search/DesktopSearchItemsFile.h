@@ -7,10 +7,11 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <atomic>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QFileDevice;
-class QJsonObject;
 
 // The private file (0600) behind the desktop's search items, one JSON object a line: a snapshot
 // of every item, then one line per change (items written, ids removed), so that a change costs
@@ -47,7 +48,9 @@ public:
 private:
     enum class Abandon { Allowed, Never };
 
-    bool append(const QJsonObject &change, const Table &table, Abandon abandon);
+    // `change` makes the line to add; none when abandoned.
+    bool append(const std::function<std::optional<QByteArray>()> &change, const Table &table,
+                Abandon abandon);
     bool snapshot(const Table &table, Abandon abandon);
     bool abandoned(Abandon abandon) const;
     bool writeInSlices(QFileDevice &file, const QByteArray &bytes, Abandon abandon) const;

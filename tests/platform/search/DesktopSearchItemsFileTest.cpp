@@ -227,3 +227,26 @@ TEST_F(SearchItemsFileFixture, WritesLeftForLaterKeepTheirOrderAndAnAbandonedOne
     EXPECT_TRUE(items.clearLater()());
     EXPECT_EQ(reread().size(), 0);
 }
+
+// Texts are written a slice at a time: what JSON escapes, and a character of two units where a
+// slice ends, read back as they were, in a change line and in a snapshot alike.
+TEST_F(SearchItemsFileFixture, EscapedTextsAndCharactersAcrossSlicesReadBackWhole)
+{
+    const QString awkward = u"quote \" backslash \\ tab \t line\n bell \u0007 é 中 😀"_qs;
+    const QString acrossSlices = QString(1024 * 1024 - 1, u'a') + u"😀"_qs + awkward;
+    const QList<DesktopSearchItem> written{
+        {u"ID-A"_qs, u"Title \"quoted\""_qs, u"é"_qs, awkward, 1.5},
+        {u"ID-B"_qs, u"Long"_qs, u""_qs, acrossSlices, 2},
+    };
+    DesktopSearchItems items(path);
+    ASSERT_TRUE(items.upsert(written)); // the first snapshot
+    DesktopSearchItem edited = written[1];
+    edited.modifiedAt = 3;
+    ASSERT_TRUE(items.upsert({edited})); // a change line, smaller than the snapshot
+    EXPECT_EQ(lineCount(path), 2);
+    const DesktopSearchItems back = reread();
+    ASSERT_TRUE(back.item(u"ID-A"_qs));
+    EXPECT_EQ(*back.item(u"ID-A"_qs), written[0]);
+    ASSERT_TRUE(back.item(u"ID-B"_qs));
+    EXPECT_EQ(*back.item(u"ID-B"_qs), edited);
+}
