@@ -4,6 +4,7 @@
 #include "platform/search/DesktopSearchProvider.h"
 #include "store/search/DesktopSearchIndexer.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -48,8 +49,9 @@ void BM_DesktopSearchIndexTwoThousandNotes(benchmark::State &state)
         DesktopSearchIndexer indexer(items, bench.scheduler, bench.defaults);
         indexer.attach(*bench.store);
         indexer.setIndexingEnabled(true, bench.store->notes());
-        while (indexer.indexRequestInFlight())
-            bench.scheduler.runDue();
+        // Each batch's file write answers from the background queue through the event loop.
+        for (bench.scheduler.runDue(); indexer.indexRequestInFlight(); bench.scheduler.runDue())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         benchmark::DoNotOptimize(items.size());
     }
 }

@@ -14,8 +14,9 @@
 set -euo pipefail
 build_dir=${1:-build}
 runs=${MIRVO_BENCH_RUNS:-3}
-source "$(dirname "$0")/../tests/e2e/lib/mirvo-e2e.sh"
+# Set before the helpers, which take 20 s when none is set: a busy machine loads 20M slower.
 E2E_TIMEOUT=${E2E_TIMEOUT:-120}
+source "$(dirname "$0")/../tests/e2e/lib/mirvo-e2e.sh"
 # The program's trace says when the quit began and when the notes were written.
 export QT_LOGGING_RULES="com.mirvo.app.Startup.info=true"
 e2e_setup "$build_dir/mirvo"

@@ -12,6 +12,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "store/files/NotesFile.h"
+#include "store/search/DesktopSearchIndexer.h"
 #include "windows/manager/NoteWindowManager.h"
 
 #include <QtCore/QDateTime>
@@ -44,6 +45,7 @@ void AppDelegate::installTerminationTasks()
 {
     m_storeAtExit = std::make_unique<StoreAtExit>(*m_store);
     m_quit->addParticipant(m_storeAtExit.get());
+    m_quit->addParticipant(m_searchIndexer.get());
     m_quit->setEmergencyCopyWriter([this] { return writeEmergencyCopy(); });
 }
 

@@ -129,6 +129,8 @@ AppDelegate::~AppDelegate()
     }
     if (m_storeAtExit)
         m_quit->removeParticipant(m_storeAtExit.get());
+    if (m_searchIndexer)
+        m_quit->removeParticipant(m_searchIndexer.get());
     if (m_jotBar) {
         m_quit->removeParticipant(m_jotBar.get());
         m_windowManager->setJotBar(nullptr);

@@ -43,6 +43,8 @@ e2e_wait_for 'search GetInitialResultSet "[\"groc\"]" | grep -q "$id"' ||
 search GetResultMetas "['$id']" | grep -q "grocery list" || e2e_fail "the result does not show the note: $(search GetResultMetas "['$id']")"
 [ -z "$(search GetInitialResultSet "['groc', 'nothing-like-it']" | tr -d "(),[]@as ')")" ] ||
     e2e_fail "a term the note lacks still matched"
+# The file follows the table on the search's write queue.
+e2e_wait_for '[ -s "$XDG_CACHE_HOME/Mirvo/search-items.json" ]' || e2e_fail "the items file was not written"
 stat -c %a "$XDG_CACHE_HOME/Mirvo/search-items.json" | grep -qx 600 || e2e_fail "the items file is not private"
 
 # Another program has the keyboard; picking the result brings the note to the front.

@@ -127,9 +127,16 @@ void ReminderSuggestController::hideSuggestion()
 std::optional<ReminderSuggest::Suggestion> ReminderSuggestController::caretSuggestion() const
 {
     const TextRange selection = m_textView->selectedRange();
-    const auto line = ReminderSuggest::lineInfo(m_textView->string(), selection.location);
+    // Only the caret's paragraph is read, with its break: a long note's whole text would be a
+    // copy of it each time the note takes the keyboard.
+    const QTextBlock block = m_textView->document()->findBlock(int(selection.location));
+    const qsizetype start = block.position();
+    const TextRange paragraph{start, std::min<qsizetype>(block.length(), m_textView->textLength() - start)};
+    auto line = ReminderSuggest::lineInfo(m_textView->string(paragraph), selection.location - start);
     if (!line)
         return std::nullopt;
+    for (TextRange *range : {&line->lineRange, &line->contentRange, &line->anchorRange})
+        range->location += start;
     const ReminderCalendar &calendar = ReminderCalendar::current();
     const auto parsed = ReminderSuggest::detectReminder(line->lineText, now(), calendar,
                                                         QLocale());

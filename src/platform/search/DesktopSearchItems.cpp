@@ -23,6 +23,22 @@ QHash<QString, DesktopSearchItem> &DesktopSearchItems::table() const
 
 bool DesktopSearchItems::upsert(const QList<DesktopSearchItem> &items)
 {
+    return upsertLater(items)();
+}
+
+bool DesktopSearchItems::remove(const QStringList &ids)
+{
+    return removeLater(ids)();
+}
+
+bool DesktopSearchItems::clear()
+{
+    return clearLater()();
+}
+
+// Each write takes the table as it is now; its copy shares the items with the table.
+DesktopSearchItems::FileWrite DesktopSearchItems::upsertLater(const QList<DesktopSearchItem> &items)
+{
     QHash<QString, DesktopSearchItem> &stored = table();
     QList<DesktopSearchItem> changed;
     for (const DesktopSearchItem &item : items) {
@@ -32,12 +48,12 @@ bool DesktopSearchItems::upsert(const QList<DesktopSearchItem> &items)
         stored.insert(item.id, item);
         changed.append(item);
     }
-    if (changed.isEmpty() && m_file.isInStep())
-        return true;
-    return m_file.writeUpserts(changed, stored);
+    return [this, changed = std::move(changed), stored = stored] {
+        return (changed.isEmpty() && m_file.isInStep()) || m_file.writeUpserts(changed, stored);
+    };
 }
 
-bool DesktopSearchItems::remove(const QStringList &ids)
+DesktopSearchItems::FileWrite DesktopSearchItems::removeLater(const QStringList &ids)
 {
     QHash<QString, DesktopSearchItem> &stored = table();
     QStringList removed;
@@ -45,16 +61,16 @@ bool DesktopSearchItems::remove(const QStringList &ids)
         if (stored.remove(id))
             removed.append(id);
     }
-    if (removed.isEmpty() && m_file.isInStep())
-        return true;
-    return m_file.writeRemovals(removed, stored);
+    return [this, removed = std::move(removed), stored = stored] {
+        return (removed.isEmpty() && m_file.isInStep()) || m_file.writeRemovals(removed, stored);
+    };
 }
 
-bool DesktopSearchItems::clear()
+DesktopSearchItems::FileWrite DesktopSearchItems::clearLater()
 {
     m_items.clear();
     m_loaded = true;
-    return m_file.writeSnapshot(m_items);
+    return [this] { return m_file.writeSnapshot({}); };
 }
 
 // A blank term is no word to look for; the description only shows the item, and a locked

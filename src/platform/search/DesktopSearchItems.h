@@ -7,14 +7,20 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <functional>
 
 // The items the desktop's search is answered from, kept in one private file that each change
 // adds its own part to: every query word must match the title or the text, newest first; blank
 // terms are no words, and a query of none matches nothing. The file is read when the table is
 // first used, unless `load` read it before. Without a file path the table lives in memory only.
+// A change can leave its file write for later: the table changes at once, and the writes then
+// run one at a time, in order, on any one thread, never beside the table's own writes.
 class DesktopSearchItems
 {
 public:
+    // The file's part of a change: false when it could not be written or was abandoned.
+    using FileWrite = std::function<bool()>;
+
     explicit DesktopSearchItems(QString filePath);
 
     const QString &filePath() const { return m_file.path(); }
@@ -26,10 +32,17 @@ public:
     bool upsert(const QList<DesktopSearchItem> &items);
     bool remove(const QStringList &ids);
     bool clear();
+    FileWrite upsertLater(const QList<DesktopSearchItem> &items);
+    FileWrite removeLater(const QStringList &ids);
+    FileWrite clearLater();
+    // From any thread, as the program ends: the write of items under way ends at its next slice
+    // and the later ones do nothing, leaving the file as it was; removals are written even so.
+    void abandonWrites() { m_file.abandonWrites(); }
 
     QStringList match(const QStringList &terms) const;
     const DesktopSearchItem *item(const QString &id) const;
     qsizetype size() const { return table().size(); }
+    QStringList ids() const { return table().keys(); }
 
 private:
     QHash<QString, DesktopSearchItem> &table() const;

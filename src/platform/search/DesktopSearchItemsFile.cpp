@@ -8,19 +8,56 @@
 #include <QtCore/QJsonObject>
 #include <QtCore/QSaveFile>
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
 
+// A large note's item is written a slice at a time, so that a quit need not wait for it.
+constexpr qsizetype writeSlice = 1024 * 1024;
 constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
-QJsonObject itemObject(const DesktopSearchItem &item)
+// A text of a large note is escaped a slice at a time, never parting a surrogate pair, so that
+// a write being abandoned stops between slices; `abandoned` says when.
+template<typename Abandoned>
+bool appendEscaped(QByteArray &bytes, const QString &text, const Abandoned &abandoned)
 {
-    return QJsonObject{{u"id"_qs, item.id},
-                       {u"title"_qs, item.title},
-                       {u"description"_qs, item.description},
-                       {u"text"_qs, item.text},
-                       {u"modifiedAt"_qs, item.modifiedAt}};
+    for (qsizetype at = 0; at < text.size();) {
+        if (abandoned())
+            return false;
+        qsizetype end = std::min(at + writeSlice, text.size());
+        if (end < text.size() && text.at(end - 1).isHighSurrogate())
+            --end;
+        // ["…"]: the escaped slice between the brackets and quotes.
+        const QByteArray quoted =
+            QJsonDocument(QJsonArray{text.mid(at, end - at)}).toJson(QJsonDocument::Compact);
+        bytes.append(quoted.constData() + 2, quoted.size() - 4);
+        at = end;
+    }
+    return true;
+}
+
+// {"KEY":[item,…]} and a line break; none when abandoned on the way.
+template<typename Items, typename Abandoned>
+std::optional<QByteArray> itemsLine(QLatin1StringView key, const Items &items,
+                                    const Abandoned &abandoned)
+{
+    QByteArray bytes = "{\"" + QByteArray(key.data(), key.size()) + "\":[";
+    bool first = true;
+    for (const DesktopSearchItem &item : items) {
+        const QJsonObject rest{{u"id"_qs, item.id},
+                               {u"title"_qs, item.title},
+                               {u"description"_qs, item.description},
+                               {u"modifiedAt"_qs, item.modifiedAt}};
+        QByteArray object = QJsonDocument(rest).toJson(QJsonDocument::Compact);
+        object.chop(1); // the closing brace, after the text
+        bytes += (first ? "" : ",") + object + ",\"text\":\"";
+        if (!appendEscaped(bytes, item.text, abandoned))
+            return std::nullopt;
+        bytes += "\"}";
+        first = false;
+    }
+    return bytes + "]}\n";
 }
 
 DesktopSearchItem itemFrom(const QJsonObject &object)
@@ -90,48 +127,80 @@ DesktopSearchItemsFile::Table DesktopSearchItemsFile::read()
 bool DesktopSearchItemsFile::writeUpserts(const QList<DesktopSearchItem> &items,
                                           const Table &table)
 {
-    QJsonArray written;
-    for (const DesktopSearchItem &item : items)
-        written.append(itemObject(item));
-    return append(QJsonObject{{u"upsert"_qs, written}}, table);
+    return append(
+        [&] { return itemsLine(QLatin1StringView("upsert"), items, [this] { return abandoned(Abandon::Allowed); }); },
+        table, Abandon::Allowed);
 }
 
 bool DesktopSearchItemsFile::writeRemovals(const QStringList &ids, const Table &table)
 {
-    return append(QJsonObject{{u"remove"_qs, QJsonArray::fromStringList(ids)}}, table);
+    return append(
+        [&] { return std::optional(line(QJsonObject{{u"remove"_qs, QJsonArray::fromStringList(ids)}})); },
+        table, Abandon::Never);
 }
 
-bool DesktopSearchItemsFile::append(const QJsonObject &change, const Table &table)
+bool DesktopSearchItemsFile::abandoned(Abandon abandon) const
+{
+    return abandon == Abandon::Allowed && *m_abandoned;
+}
+
+bool DesktopSearchItemsFile::writeInSlices(QFileDevice &file, const QByteArray &bytes,
+                                           Abandon abandon) const
+{
+    for (qsizetype at = 0; at < bytes.size(); at += writeSlice) {
+        const qsizetype size = std::min(writeSlice, bytes.size() - at);
+        if (abandoned(abandon) || file.write(bytes.constData() + at, size) != size)
+            return false;
+    }
+    return true;
+}
+
+bool DesktopSearchItemsFile::append(const std::function<std::optional<QByteArray>()> &change,
+                                    const Table &table, Abandon abandon)
 {
     if (m_path.isEmpty())
         return true;
+    if (abandoned(abandon))
+        return false;
     if (!m_known)
-        return writeSnapshot(table);
+        return snapshot(table, abandon);
     QFile file(m_path);
     // A file changed behind this object's back is written afresh.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.size() != m_fileBytes) {
         file.close();
-        return writeSnapshot(table);
+        return snapshot(table, abandon);
     }
-    const QByteArray bytes = line(change);
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        m_known = false;
+    const std::optional<QByteArray> bytes = change();
+    if (!bytes)
+        return false;
+    if (!writeInSlices(file, *bytes, abandon) || !file.flush()) {
+        // What was written of the line goes again, so that the file stays as it was known.
+        m_known = file.resize(m_fileBytes);
         return false;
     }
-    m_fileBytes += bytes.size();
+    m_fileBytes += bytes->size();
+    // The change is in; folding it into a fresh snapshot may wait for the next launch.
     if (m_fileBytes - m_snapshotBytes > std::max(m_snapshotBytes, minimumChangeBytes))
-        return writeSnapshot(table);
+        return snapshot(table, Abandon::Allowed);
     return true;
 }
 
 bool DesktopSearchItemsFile::writeSnapshot(const Table &table)
 {
+    return snapshot(table, Abandon::Never);
+}
+
+bool DesktopSearchItemsFile::snapshot(const Table &table, Abandon abandon)
+{
     if (m_path.isEmpty())
         return true;
+    if (abandoned(abandon))
+        return false;
     m_known = false;
-    QJsonArray items;
-    for (const DesktopSearchItem &item : table)
-        items.append(itemObject(item));
+    const std::optional<QByteArray> bytes =
+        itemsLine(QLatin1StringView("items"), table, [this, abandon] { return abandoned(abandon); });
+    if (!bytes)
+        return false;
     if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
         return false;
     QSaveFile file(m_path);
@@ -139,11 +208,10 @@ bool DesktopSearchItemsFile::writeSnapshot(const Table &table)
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.setPermissions(ownerOnly);
-    const QByteArray bytes = line(QJsonObject{{u"items"_qs, items}});
-    file.write(bytes);
-    if (!file.commit())
+    // An unfinished copy goes with `file`, leaving the file as it was.
+    if (!writeInSlices(file, *bytes, abandon) || !file.commit())
         return false;
     m_known = true;
-    m_fileBytes = m_snapshotBytes = bytes.size();
+    m_fileBytes = m_snapshotBytes = bytes->size();
     return true;
 }

@@ -6,8 +6,10 @@
 #include "platform/defaults/UserDefaults.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "store/files/SerialQueue.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QSet>
 #include <QtCore/QTextBoundaryFinder>
 #include <algorithm>
 #include <chrono>
@@ -25,14 +27,23 @@ QString canonicalID(const QUuid &id)
     return id.toString(QUuid::WithoutBraces).toUpper();
 }
 
-// The first characters as a reader counts them, never half of one.
+// The first characters as a reader counts them, never half of one. Only a beginning of the text
+// is read, longer until it holds them all: a break before its end is one in the whole text too,
+// as no break depends on what follows it.
 QString leadingCharacters(const QString &text, int count)
 {
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-    int seen = 0;
-    while (seen < count && graphemes.toNextBoundary() >= 0)
-        ++seen;
-    return seen < count ? text : text.left(graphemes.position());
+    for (qsizetype window = 4 * qsizetype(count);; window *= 2) {
+        const QStringView beginning = QStringView(text).left(window);
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, beginning.data(),
+                                      beginning.size());
+        int seen = 0;
+        while (seen < count && graphemes.toNextBoundary() >= 0)
+            ++seen;
+        if (beginning.size() == text.size())
+            return seen < count ? text : text.left(graphemes.position());
+        if (seen == count && graphemes.position() < beginning.size())
+            return text.left(graphemes.position());
+    }
 }
 
 } // namespace
@@ -51,7 +62,47 @@ DesktopSearchIndexer::DesktopSearchIndexer(DesktopSearchItems &items, Scheduler 
     , m_scheduler(scheduler)
     , m_defaults(defaults)
 {
-    writeItems = [this](const QList<DesktopSearchItem> &batch) { return m_items.upsert(batch); };
+    writeItems = [this](const QList<DesktopSearchItem> &batch, std::function<void(bool)> written) {
+        writeLater(m_items.upsertLater(batch), std::move(written));
+    };
+}
+
+DesktopSearchIndexer::~DesktopSearchIndexer() = default;
+
+void DesktopSearchIndexer::writeLater(DesktopSearchItems::FileWrite write,
+                                      std::function<void(bool written)> written)
+{
+    // A table in memory only has nothing to wait for.
+    if (m_items.filePath().isEmpty()) {
+        const bool succeeded = write();
+        if (written)
+            written(succeeded);
+        return;
+    }
+    if (!m_writes)
+        m_writes = std::make_unique<SerialQueue>(u"com.mirvo.desktop-search"_qs);
+    ++m_writesPending;
+    m_writes->async([this, write = std::move(write), written = std::move(written)] {
+        const bool succeeded = write();
+        QMetaObject::invokeMethod(
+            this,
+            [this, succeeded, written] {
+                --m_writesPending;
+                if (written)
+                    written(succeeded);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void DesktopSearchIndexer::willTerminate()
+{
+    m_terminating = true;
+    m_items.abandonWrites();
+    if (m_inFlight || m_writesPending > 0) {
+        qCInfo(lcDesktopSearch) << "indexing left to the next launch";
+        m_defaults.remove(indexVersionKey);
+    }
 }
 
 double DesktopSearchIndexer::uptime() const
@@ -71,6 +122,10 @@ void DesktopSearchIndexer::indexNotes(const QList<NoteRecord> &notes,
     if (notes.isEmpty()) {
         if (completion)
             completion(true);
+        return;
+    }
+    if (m_terminating) {
+        m_defaults.remove(indexVersionKey);
         return;
     }
     if (!canIndexNow())
@@ -105,21 +160,25 @@ void DesktopSearchIndexer::runBatch(QList<QUuid> remaining, int batchSize,
         remaining.remove(0, take);
         if (batch.isEmpty())
             continue;
-        const bool written = writeItems(batch);
-        // The outcome is handled on a later turn, as an index's answer would be.
-        m_scheduler.post(this, [this, written, remaining = std::move(remaining),
-                                completion = std::move(completion)]() mutable {
-            if (!written) {
-                m_inFlight = false;
-                m_backoff.recordFailure(uptime());
-                qCCritical(lcDesktopSearch)
-                    << "desktop search index failed; retries are temporarily paused: the search items"
-                    << "could not be written to" << m_items.filePath();
-                if (completion)
-                    completion(false);
-                return;
-            }
-            runBatch(std::move(remaining), laterBatchSize, std::move(completion));
+        writeItems(batch, [this, remaining = std::move(remaining),
+                           completion = std::move(completion)](bool written) mutable {
+            // The outcome is handled on a later turn, as an index's answer would be.
+            m_scheduler.post(this, [this, written, remaining = std::move(remaining),
+                                    completion = std::move(completion)]() mutable {
+                if (m_terminating)
+                    return;
+                if (!written) {
+                    m_inFlight = false;
+                    m_backoff.recordFailure(uptime());
+                    qCCritical(lcDesktopSearch)
+                        << "desktop search index failed; retries are temporarily paused: the search items"
+                        << "could not be written to" << m_items.filePath();
+                    if (completion)
+                        completion(false);
+                    return;
+                }
+                runBatch(std::move(remaining), laterBatchSize, std::move(completion));
+            });
         });
         return;
     }
@@ -154,14 +213,23 @@ void DesktopSearchIndexer::deleteItems(const QList<QUuid> &noteIDs)
     QStringList ids;
     for (const QUuid &id : noteIDs)
         ids.append(canonicalID(id));
-    if (!m_items.remove(ids))
-        qCCritical(lcDesktopSearch) << "desktop search deindex failed: the search items could not be written";
+    removeItems(ids);
+}
+
+void DesktopSearchIndexer::removeItems(const QStringList &ids)
+{
+    writeLater(m_items.removeLater(ids), [this](bool written) {
+        if (!written && !m_terminating)
+            qCCritical(lcDesktopSearch) << "desktop search deindex failed: the search items could not be written";
+    });
 }
 
 void DesktopSearchIndexer::deleteAllItems()
 {
-    if (!m_items.clear())
-        qCCritical(lcDesktopSearch) << "desktop search deindexAll failed: the search items could not be written";
+    writeLater(m_items.clearLater(), [this](bool written) {
+        if (!written && !m_terminating)
+            qCCritical(lcDesktopSearch) << "desktop search deindexAll failed: the search items could not be written";
+    });
     m_defaults.remove(indexVersionKey);
 }
 
@@ -179,6 +247,14 @@ void DesktopSearchIndexer::reindexIfNeeded(const QList<NoteRecord> &notes)
 {
     if (m_defaults.value<int>(indexVersionKey, 0) > indexVersion - 1)
         return;
+    qCInfo(lcDesktopSearch) << "indexing every note:" << notes.size();
+    QSet<QString> noteIDs;
+    for (const NoteRecord &note : notes)
+        noteIDs.insert(canonicalID(note.id));
+    QStringList gone = m_items.ids();
+    gone.removeIf([&noteIDs](const QString &id) { return noteIDs.contains(id); });
+    if (!gone.isEmpty())
+        removeItems(gone);
     QPointer<DesktopSearchIndexer> self(this);
     indexNotes(notes, [self](bool succeeded) {
         if (!succeeded || !self)

@@ -1,15 +1,18 @@
 #pragma once
 
+#include "platform/process/FlushParticipant.h"
 #include "platform/search/DesktopSearchItems.h"
 #include "store/StoreLinks.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class NoteStore;
 class Scheduler;
+class SerialQueue;
 class UserDefaults;
 struct NoteRecord;
 
@@ -30,7 +33,9 @@ struct SearchRetryBackoff
 // Keeps the desktop search's items in step with the notes: one item per note, locked notes
 // without their words, blacked-out text never. A run indexes one note first, then 32 at a
 // time, each read afresh from the store; the index version says whether a launch rebuilds.
-class DesktopSearchIndexer final : public QObject, public SearchIndexLink
+// The items file is written on a background queue, so that a large note's item never holds up
+// the main thread; a quit abandons what is left of it and leaves the rebuild to the next launch.
+class DesktopSearchIndexer final : public QObject, public SearchIndexLink, public FlushParticipant
 {
     Q_OBJECT
 
@@ -41,10 +46,14 @@ public:
     static constexpr auto indexVersionKey = "Mirvo.spotlightIndexVersion";
 
     DesktopSearchIndexer(DesktopSearchItems &items, Scheduler &scheduler, UserDefaults &defaults);
+    // Waits for the writes still queued.
+    ~DesktopSearchIndexer() override;
 
     void attach(NoteStore &store) { m_store = &store; }
-    // The item table's writes; a test lends one that fails.
-    std::function<bool(const QList<DesktopSearchItem> &)> writeItems;
+    // The item table's writes: the table changes at once and `written` hears later, on the main
+    // thread, whether the file took them; a test lends one that fails.
+    std::function<void(const QList<DesktopSearchItem> &, std::function<void(bool written)>)>
+        writeItems;
 
     bool canIndexNow() const override;
     void indexNotes(const QList<NoteRecord> &notes,
@@ -52,8 +61,14 @@ public:
     void deleteItems(const QList<QUuid> &noteIDs) override;
     void deleteAllItems() override;
     void setIndexingEnabled(bool enabled, const QList<NoteRecord> &notes) override;
-    // Indexes every note when the stored version is older than this one's.
+    // Indexes every note when the stored version is older than this one's, first removing the
+    // items of notes not among them (a removal a quit left undone).
     void reindexIfNeeded(const QList<NoteRecord> &notes);
+
+    std::expected<void, FlushFailure> flushForQuit() override { return {}; }
+    // Abandons the writes left and the run under way; when there was any, the index version
+    // goes, so the next launch indexes every note again.
+    void willTerminate() override;
 
     bool indexRequestInFlight() const { return m_inFlight; }
     const SearchRetryBackoff &backoff() const { return m_backoff; }
@@ -65,6 +80,9 @@ public:
 
 private:
     double uptime() const;
+    // Queues the file's part of a change; `written` hears on the main thread.
+    void writeLater(DesktopSearchItems::FileWrite write, std::function<void(bool written)> written);
+    void removeItems(const QStringList &ids);
     void runBatch(QList<QUuid> remaining, int batchSize,
                   std::function<void(bool succeeded)> completion);
 
@@ -74,4 +92,7 @@ private:
     QPointer<NoteStore> m_store;
     SearchRetryBackoff m_backoff;
     bool m_inFlight = false;
+    bool m_terminating = false;
+    int m_writesPending = 0;
+    std::unique_ptr<SerialQueue> m_writes; // made on the first write, ended first
 };

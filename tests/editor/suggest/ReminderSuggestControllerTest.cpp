@@ -43,6 +43,18 @@ struct SuggestWindow
         return *ReminderSuggestController::of(*view);
     }
 
+    // Keeps the reminder the controller adds, and where, instead of handing it on.
+    void recordAddedReminders()
+    {
+        suggestions().addReminder = [this](const NoteReminder &r, const std::optional<TextRange> &at) {
+            added = r;
+            addedRange = at;
+        };
+    }
+
+    std::optional<NoteReminder> added;
+    std::optional<TextRange> addedRange;
+
     // Waits, with a deadline, until the ghost shows or hides.
     bool ghostShows(bool shown) const
     {
@@ -172,12 +184,8 @@ TEST(ReminderSuggestController, aShorterFormOfADismissedLineStaysDismissedOnThat
 TEST(ReminderSuggestController, returnOpensTheBarAndReturnAgainAddsTheAnchoredReminder)
 {
     SuggestWindow w;
-    std::optional<NoteReminder> added;
-    std::optional<TextRange> addedRange;
-    w.suggestions().addReminder = [&](const NoteReminder &r, const std::optional<TextRange> &at) {
-        added = r;
-        addedRange = at;
-    };
+    w.recordAddedReminders();
+    std::optional<NoteReminder> &added = w.added;
     typeInto(w.view, QStringLiteral("call mom tomorrow at 5pm"));
     ASSERT_TRUE(w.ghostShows(true));
     QTest::keyClick(w.view, Qt::Key_Return);
@@ -192,13 +200,33 @@ TEST(ReminderSuggestController, returnOpensTheBarAndReturnAgainAddsTheAnchoredRe
     EXPECT_EQ(added->inlineSourceText, QStringLiteral("call mom tomorrow at 5pm"));
     EXPECT_EQ(added->anchorTextPreview, QStringLiteral("call mom"));
     ASSERT_TRUE(added->anchor);
-    EXPECT_EQ(addedRange, (TextRange{0, 24}));
+    EXPECT_EQ(w.addedRange, (TextRange{0, 24}));
     EXPECT_EQ(w.view->string(), QStringLiteral("call mom tomorrow at 5pm\n")); // no second break
 
     added.reset();
     typeInto(w.view, QStringLiteral("plain words\n"));
     EXPECT_FALSE(w.suggestions().isConfirmBarOpen());
     EXPECT_FALSE(added);
+}
+
+// The caret's line is found in its own paragraph: after earlier paragraphs, and after a soft
+// line break within its paragraph, the reminder anchors to that line's place in the note.
+TEST(ReminderSuggestController, theLineOfALaterParagraphAnchorsWhereItIsInTheNote)
+{
+    SuggestWindow w;
+    w.recordAddedReminders();
+    std::optional<NoteReminder> &added = w.added;
+    typeInto(w.view, QStringLiteral("Errands\nbread\n"));
+    typeInto(w.view, QStringLiteral("tea"));
+    QTest::keyClick(w.view, Qt::Key_Return, Qt::ShiftModifier);
+    typeInto(w.view, QStringLiteral("  call mom tomorrow at 5pm"));
+    ASSERT_EQ(w.view->string(), u"Errands\nbread\ntea\u2028  call mom tomorrow at 5pm"_qs);
+    ASSERT_TRUE(w.ghostShows(true));
+    QTest::keyClick(w.view, Qt::Key_Return);
+    QTest::keyClick(w.view, Qt::Key_Return);
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->inlineSourceText, QStringLiteral("call mom tomorrow at 5pm"));
+    EXPECT_EQ(w.addedRange, (TextRange{20, 24}));
 }
 
 TEST(ReminderSuggestController, barKeysMoveFocusAndTypingClosesIt)

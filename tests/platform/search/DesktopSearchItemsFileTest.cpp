@@ -1,6 +1,7 @@
 #include "platform/search/DesktopSearchItems.h"
 #include "platform/search/DesktopSearchItemsFile.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
@@ -181,4 +182,71 @@ TEST_F(SearchItemsFileFixture, TheFileIsReadWhenTheTableIsFirstUsed)
     ASSERT_TRUE(removedFirst.remove({u"ID-0"_qs}));
     EXPECT_EQ(reread().size(), 3);
     EXPECT_EQ(reread().item(u"ID-0"_qs), nullptr);
+}
+
+// The indexer leaves the file's writes to a queue: the table answers at once, the writes follow
+// in order, and a quit abandons what is left without leaving part of a write behind.
+TEST_F(SearchItemsFileFixture, WritesLeftForLaterKeepTheirOrderAndAnAbandonedOneLeavesTheFile)
+{
+    DesktopSearchItems items(path);
+    ASSERT_TRUE(items.upsert(itemsNumbered(0, 3)));
+    const DesktopSearchItems::FileWrite added = items.upsertLater({itemNumbered(3)});
+    const DesktopSearchItems::FileWrite removed = items.removeLater({u"ID-0"_qs});
+    EXPECT_EQ(items.size(), 3);
+    EXPECT_TRUE(items.item(u"ID-3"_qs));
+    EXPECT_EQ(reread().size(), 3) << "nothing written yet";
+    EXPECT_TRUE(reread().item(u"ID-0"_qs));
+    ASSERT_TRUE(added());
+    ASSERT_TRUE(removed());
+    const DesktopSearchItems back = reread();
+    EXPECT_EQ(back.size(), 3);
+    EXPECT_FALSE(back.item(u"ID-0"_qs));
+    EXPECT_TRUE(back.item(u"ID-3"_qs));
+
+    const QByteArray before = [this] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    DesktopSearchItem large = itemNumbered(4);
+    large.text = QString(3'000'000, u'x');
+    const DesktopSearchItems::FileWrite appended = items.upsertLater({large});
+    const DesktopSearchItems::FileWrite removedLast = items.removeLater({u"ID-1"_qs});
+    items.abandonWrites();
+    EXPECT_FALSE(appended());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before) << "the file as the last finished write left it";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"search-items.json"_qs});
+
+    // What takes words out is written even so.
+    EXPECT_TRUE(removedLast());
+    const DesktopSearchItems afterQuit = reread();
+    EXPECT_FALSE(afterQuit.item(u"ID-1"_qs));
+    EXPECT_FALSE(afterQuit.item(u"ID-4"_qs));
+    EXPECT_TRUE(afterQuit.item(u"ID-2"_qs));
+    EXPECT_TRUE(items.clearLater()());
+    EXPECT_EQ(reread().size(), 0);
+}
+
+// Texts are written a slice at a time: what JSON escapes, and a character of two units where a
+// slice ends, read back as they were, in a change line and in a snapshot alike.
+TEST_F(SearchItemsFileFixture, EscapedTextsAndCharactersAcrossSlicesReadBackWhole)
+{
+    const QString awkward = u"quote \" backslash \\ tab \t line\n bell \u0007 é 中 😀"_qs;
+    const QString acrossSlices = QString(1024 * 1024 - 1, u'a') + u"😀"_qs + awkward;
+    const QList<DesktopSearchItem> written{
+        {u"ID-A"_qs, u"Title \"quoted\""_qs, u"é"_qs, awkward, 1.5},
+        {u"ID-B"_qs, u"Long"_qs, u""_qs, acrossSlices, 2},
+    };
+    DesktopSearchItems items(path);
+    ASSERT_TRUE(items.upsert(written)); // the first snapshot
+    DesktopSearchItem edited = written[1];
+    edited.modifiedAt = 3;
+    ASSERT_TRUE(items.upsert({edited})); // a change line, smaller than the snapshot
+    EXPECT_EQ(lineCount(path), 2);
+    const DesktopSearchItems back = reread();
+    ASSERT_TRUE(back.item(u"ID-A"_qs));
+    EXPECT_EQ(*back.item(u"ID-A"_qs), written[0]);
+    ASSERT_TRUE(back.item(u"ID-B"_qs));
+    EXPECT_EQ(*back.item(u"ID-B"_qs), edited);
 }

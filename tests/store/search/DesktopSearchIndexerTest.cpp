@@ -14,9 +14,10 @@ protected:
     void SetUp() override
     {
         indexer = std::make_unique<DesktopSearchIndexer>(items, scheduler, defaults);
-        indexer->writeItems = [this](const QList<DesktopSearchItem> &batch) {
+        indexer->writeItems = [this](const QList<DesktopSearchItem> &batch,
+                                     const std::function<void(bool)> &written) {
             batches.append(batch.size());
-            return failWrites-- > 0 ? false : items.upsert(batch);
+            written(failWrites-- > 0 ? false : items.upsert(batch));
         };
         searchIndex = indexer.get();
         startStore();
@@ -133,6 +134,38 @@ TEST_F(SearchIndexerFixture, TheStoresSavesIndexChangedNotesAndRemovalDeindexes)
     EXPECT_TRUE(items.match({u"groc"_qs}).isEmpty());
 }
 
+// A quit in the middle of a run stops it and forgets the index version, so that the next launch
+// indexes every note; one after the run has ended keeps the version.
+TEST_F(SearchIndexerFixture, AQuitDuringARunLeavesTheIndexingToTheNextLaunch)
+{
+    const QList<NoteRecord> notes = addNotes(40);
+    indexer->reindexIfNeeded(notes);
+    indexer->willTerminate();
+    runBatches();
+    EXPECT_EQ(batches, (QList<qsizetype>{1})) << "no batch after the quit";
+    EXPECT_EQ(defaults.value<int>(DesktopSearchIndexer::indexVersionKey, 0), 0);
+
+    // A note deleted just before the quit, its removal left undone.
+    const QString deleted = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    items.upsert({{deleted, u"Gone"_qs, u""_qs, u"secret words"_qs, 1}});
+    DesktopSearchIndexer nextLaunch(items, scheduler, defaults);
+    nextLaunch.attach(*store);
+    nextLaunch.reindexIfNeeded(notes);
+    runBatches();
+    EXPECT_EQ(items.size(), 40);
+    EXPECT_TRUE(items.match({u"secret"_qs}).isEmpty());
+    EXPECT_EQ(defaults.value<int>(DesktopSearchIndexer::indexVersionKey, 0), 5);
+
+    // The notes a save handed over are indexed again too, however the version stood.
+    nextLaunch.indexNotes(notes.mid(0, 2), {});
+    nextLaunch.willTerminate();
+    EXPECT_EQ(defaults.value<int>(DesktopSearchIndexer::indexVersionKey, 0), 0);
+    defaults.setValue(DesktopSearchIndexer::indexVersionKey, 5);
+    DesktopSearchIndexer idle(items, scheduler, defaults);
+    idle.willTerminate();
+    EXPECT_EQ(defaults.value<int>(DesktopSearchIndexer::indexVersionKey, 0), 5);
+}
+
 TEST(DesktopSearchItem, LockedAndRedactedNotesKeepTheirWordsOut)
 {
     NoteRecord locked;
@@ -163,6 +196,31 @@ TEST(DesktopSearchItem, LockedAndRedactedNotesKeepTheirWordsOut)
     longNote.id = QUuid::createUuid();
     longNote.text = QString(300, u'x');
     EXPECT_EQ(DesktopSearchIndexer::itemFor(longNote, std::nullopt).description.size(), 200);
+}
+
+// The description is the first 200 characters as a reader counts them, however long the note.
+TEST(DesktopSearchItem, TheDescriptionEndsAfter200CharactersNeverInsideOne)
+{
+    const QString accented = u"e"_qs + QString(1000, QChar(0x0301));
+    const QString flag = u"\U0001F1EB\U0001F1F7"_qs; // two regional indicators: one flag
+    const struct
+    {
+        QString text;
+        qsizetype expectedUnits;
+    } cases[] = {
+        {QString(5'000'000, u'x'), 200},
+        {accented + QString(5000, u'x'), 1000 + 1 + 199},
+        {flag.repeated(300), 200 * 4},
+        {flag.repeated(150), 150 * 4},
+    };
+    for (const auto &[text, expectedUnits] : cases) {
+        NoteRecord note;
+        note.id = QUuid::createUuid();
+        note.text = text;
+        const QString description = DesktopSearchIndexer::itemFor(note, std::nullopt).description;
+        EXPECT_EQ(description.size(), expectedUnits);
+        EXPECT_TRUE(text.startsWith(description));
+    }
 }
 
 TEST(DesktopSearchItemsTable, EveryTermMatchesNewestFirstAndTheFileIsPrivate)
