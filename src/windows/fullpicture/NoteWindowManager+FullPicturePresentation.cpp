@@ -9,6 +9,7 @@
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
+#include "windows/fan/FanBubbleHost.h"
 #include "windows/services/FullPictureOverview.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
@@ -24,8 +25,10 @@ void NoteWindowManager::presentFullPicture(const QList<NotePreview> &previews, i
     if (m_jotBar)
         m_jotBar->dismiss();
     const AppPreferences preferences = m_store.preferences();
-    m_fanBubbleHeldByCollapse = m_fanBubbleHeldByCollapse && !preferences.alwaysShowFanBubble &&
-                                stack().isSpringFormed() && stack().springIncludesFan();
+    FanBubbleHost &fan = *m_fanBubbleHost;
+    fan.setFanBubbleHeldByCollapse(fan.fanBubbleHeldByCollapse() &&
+                                   !preferences.alwaysShowFanBubble && stack().isSpringFormed() &&
+                                   stack().springIncludesFan());
 
     // The overview up goes first; the new one is built once it has.
     if (m_fullPictureController) {
@@ -84,7 +87,7 @@ void NoteWindowManager::presentFullPicture(const QList<NotePreview> &previews, i
     if (preferences.alwaysShowFanBubble)
         showFanBubbleForFullPicture();
     else
-        fadeOutFanBubbleForFullPicture();
+        m_fanBubbleHost->fadeOutFanBubbleForFullPicture();
 }
 
 ActiveDesktopWindow &NoteWindowManager::activeDesktop() const
@@ -158,19 +161,21 @@ void NoteWindowManager::showFanBubbleForFullPicture()
 {
     if (stack().isSpringFormed() || stack().isFanParkedForReveal())
         return;
-    if (!m_fanBubblePanel)
-        updateFanBubble(true);
-    fadeFanBubble(1.0);
-    if (m_fanBubblePanel)
-        m_fanBubblePanel->orderFront();
+    FanBubbleHost &fan = *m_fanBubbleHost;
+    if (!fan.fanBubblePanel())
+        fan.updateFanBubble(true);
+    fan.fadeFanBubble(1.0);
+    if (FanBubblePanel *panel = fan.fanBubblePanel())
+        panel->orderFront();
     markFanBubbleOpenForFullPicture();
 }
 
 void NoteWindowManager::markFanBubbleOpenForFullPicture()
 {
-    if (!m_fanBubblePanel)
+    FanBubblePanel *panel = m_fanBubbleHost->fanBubblePanel();
+    if (!panel)
         return;
-    FanBubbleView &view = m_fanBubblePanel->bubbleView();
+    FanBubbleView &view = panel->bubbleView();
     if (view.isFanOpen())
         return;
     view.setFanOpen(true);

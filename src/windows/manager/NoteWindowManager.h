@@ -168,9 +168,9 @@ enum class StickyColor : quint8;
 enum class CloseButtonXStyle;
 
 class FanBubblePanel;
-class SystemSleepMonitor;
 class CardNoteActions;
 class DataTransfer;
+class FanBubbleHost;
 class LaunchPrompts;
 class NoteChromeStates;
 class NoteDictation;
@@ -202,6 +202,7 @@ class NoteWindowManager : public NoteWindowServices,
     // they outlive every other member, whose teardown may still reach them.
     std::unique_ptr<CardNoteActions> m_cardNoteActions;
     std::unique_ptr<DataTransfer> m_dataTransfer;
+    std::unique_ptr<FanBubbleHost> m_fanBubbleHost;
     std::unique_ptr<LaunchPrompts> m_launchPrompts;
     std::unique_ptr<NoteChromeStates> m_noteChromeStates;
     std::unique_ptr<NoteDictation> m_noteDictation;
@@ -234,6 +235,7 @@ public:
     // The rooms.
     CardNoteActions &cardNoteActions() const;
     DataTransfer &dataTransfer() const;
+    FanBubbleHost &fanBubbleHost() const;
     LaunchPrompts &launchPrompts() const;
     NoteChromeStates &chromeStates() const;
     NoteDictation &noteDictation() const;
@@ -1042,7 +1044,7 @@ public:
     // while after, the moves it forces on windows are not the user's and are not recorded.
     // A display is known by its name; what is kept of displays lives in memory only.
     static constexpr double displayChangeSuppressionSeconds = 2;
-    bool shouldSuppressFramePersistence();
+    bool shouldSuppressFramePersistence() override;
     // The same for a window's reported frame, saying in the log when the frame goes unrecorded.
     bool isFrameChangeTheSystems(const Rect &frame);
     // One pass over every note window after the screens changed: notes follow a display that
@@ -2007,7 +2009,7 @@ Q_SIGNALS:
 private:
     // Burial compares levels: glued to the desktop, ordinary, floating.
     int windowLevelRank(const NoteWindow &window) const;
-    bool isFullPictureShown() const;
+    bool isFullPictureShown() const override;
     // Ends the note's pending hidden-note work; a pending park is left to its own test unless
     // asked.
     void cancelHiddenNoteWork(const QUuid &noteID, bool includingPark) override;
@@ -2060,7 +2062,7 @@ private:
     QList<NotePaletteSnapshot> restoreNotePalettes(const QList<NotePaletteSnapshot> &snapshots);
 
     void openFolderMakingIt(const QString &folder, const QString &failureTitle);
-    OnboardingTour &onboardingTour() const;
+    OnboardingTour &onboardingTour() const override;
     ContextPopoverPresenter &contextPopoverPresenter();
     // Whether sync can be turned on in this process: a lent engine that is available.
     bool isCloudSyncAvailable() const override;
@@ -2296,27 +2298,13 @@ public:
     void makeNoteWindowKeyAsShown(const QUuid &noteID) override;
 
 public:
-    // The fan bubble (windows/fan/NoteWindowManager+FanBubble*.cpp): the round button over the
-    // desktop that opens and closes the fan, its read-only mirrors on the other displays, its
-    // colour, and the Full Picture's hooks on it.
+    // The fan bubble's answers, its room's (windows/fan/NoteWindowManager+FanBubbleServices.cpp).
     FanBubblePanel *fanBubblePanel() const override;
-    const QList<FanBubblePanel *> &fanMirrorPanels() const { return m_fanMirrorPanels; }
     void updateFanBubble(bool force) override;
-    void hideFanBubble();
     void layoutFanBubble() override;
-    void placeFanBubble(FanBubblePanel &panel);
-    // The Spring's anchor (stacks/spring) keeps its display home as the fan bubble does.
     void trackFanBubbleDisplayHome(FanBubblePanel &panel) override;
-    // Eases the panel's alpha over 0.22 s; at once under Reduce Motion. The completion runs
-    // also without a panel.
-    void fadeFanBubble(double alpha, std::function<void()> completion = {});
-    QString fanBubbleTintColor();
     FanBubbleColor fanBubbleColor() override;
-    void applyFanBubbleColor();
     void storeFanBubbleOrigin(Point origin) override;
-    // The bubble's callbacks.
-    void fanBubbleTapped();
-    void fanBubbleMoved(Point origin);
     void openFanPreferences() override;
     void recordBreadcrumb(const QString &event) override;
     // Spring menus: whether the windows their items lead to can open.
@@ -2364,9 +2352,9 @@ public:
     void preferencesScheduleUserBoundarySync() override;
     CloudSyncEnabling *preferencesCloudSync() const override;
     void presentCloudEnableOutcome(const CloudSyncEnableResult::Value &result) override;
-    void applyRevealPillColor() override { applyFanBubbleColor(); }
-    QString revealPillDefaultHex() override { return fanBubbleTintColor(); }
-    void forgetRandomFanBubbleColor() override { clearCachedRandomFanBubbleHex(); }
+    void applyRevealPillColor() override;
+    QString revealPillDefaultHex() override;
+    void forgetRandomFanBubbleColor() override;
     StackServices &preferencesStacks() override { return stack(); }
     void pauseShortcutsForCapture() override;
     GlobalPressMonitor &preferencesPressMonitor() const override;
@@ -2379,7 +2367,6 @@ public:
     UserDefaults &preferencesUserDefaults() const override { return m_defaults; }
     std::unique_ptr<PartySound> makePartySound() override;
     bool canOpenLibrary() const override;
-    Point clampFanBubbleDrag(Point proposed) const;
     // The Full Picture overview (src/windows/fullpicture/). The overview is the maker's panel,
     // held from its presentation until it has dismissed; everything reaches it through
     // FullPictureOverview.
@@ -2395,7 +2382,7 @@ public:
     static constexpr double fullPictureViewHideSeconds = 0.42;
     static constexpr double fullPictureNoteFadeSeconds = 0.22;
     static constexpr double fullPicturePreviewCacheDropSeconds = 30;
-    void toggleFullPicture();
+    void toggleFullPicture() override;
     void openFullPicture();
     void presentFullPicture(const QList<NotePreview> &previews, int initialIndex,
                             bool balancesFanAroundMostRecent, bool dismissOnClickOutside);
@@ -2515,48 +2502,14 @@ public:
     void refreshFullPictureCard(const QUuid &noteID) override;
 
     // The Full Picture's hooks.
-    void collapseFullPictureToFanBubble();
-    void fullPictureWillDismiss();
-    void fanBubbleClosedAfterFullPicture();
-    void fadeOutFanBubbleForFullPicture();
-    bool fanBubbleHeldByCollapse() const override { return m_fanBubbleHeldByCollapse; }
-    void setFanBubbleHeldByCollapse(bool held) override { m_fanBubbleHeldByCollapse = held; }
+    bool fanBubbleHeldByCollapse() const override;
+    void setFanBubbleHeldByCollapse(bool held) override;
     void tellFullPictureSpringEnabled(bool enabled) override;
     // Collapsing a pile into its bubble (NoteWindowManager+StackWindowServices.cpp).
     void showNoteContentCover(const QUuid &noteID) override;
-    void clearCachedRandomFanBubbleHex() { m_cachedRandomFanBubbleHex.reset(); }
-    // Where wakes from sleep are heard; a random bubble colour is drawn anew after each.
-    void setFanBubbleWakeMonitor(SystemSleepMonitor *monitor);
-    static constexpr double fanBubbleFadeSeconds = 0.22;
-    static constexpr double fullPictureCollapseFadeSeconds = 0.3;
 
     // Strips, chrome panels and pile geometry: the desktops of a stack's chrome panels
     // (windows/services/NoteWindowManager+StackChromeSpaceServices.cpp).
     quint64 chromePanelCollectionBehavior(const QWidget &panel) const override;
     void setChromePanelCollectionBehavior(QWidget &panel, quint64 behavior) override;
-
-private:
-    void installDarkModeBubbleRepaint();
-    void installFanBubbleWakeObserver();
-    FanBubblePanel *makeFanBubblePanel();
-    FanBubblePanel *makeFanMirrorPanel();
-    void takeDownFanMirror(FanBubblePanel *mirror);
-    void takeDownFanMirrors();
-    // "Always Show Bubble", the Full Picture's collapse or the Spring holds the bubble.
-    bool fanBubbleIsWanted();
-    // The panel's view takes the bubble's colour in the current appearance.
-    void applyFanBubbleTheme(FanBubblePanel &panel, const FanBubbleColor &colour) const;
-    // The Full Picture closes: the bubble no longer shows the fan as open.
-    void resetFanBubbleOpenState();
-    // The manager goes: its panels with it.
-    void discardFanBubblePanels();
-
-    QPointer<FanBubblePanel> m_fanBubblePanel;
-    QList<FanBubblePanel *> m_fanMirrorPanels;
-    bool m_fanBubbleHeldByCollapse = false;
-    std::optional<QString> m_cachedRandomFanBubbleHex;
-    bool m_fanBubbleWakeObserverInstalled = false;
-    QPointer<SystemSleepMonitor> m_fanBubbleWakeMonitor;
-    bool m_darkModeBubbleRepaintInstalled = false;
-    std::optional<bool> m_lastRepaintedDarkMode;
 };

@@ -1,6 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "windows/chrome/NoteChromeStates.h"
+#include "windows/fan/FanBubbleHost.h"
 #include "windows/launch/LaunchPrompts.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
@@ -14,6 +15,7 @@ void NoteWindowManager::makeRooms()
 {
     const NoteWindowRoomContext context{*this, m_store, m_scheduler, m_defaults, m_shell};
     m_dataTransfer = std::make_unique<DataTransfer>(context);
+    m_fanBubbleHost = std::make_unique<FanBubbleHost>(context);
     m_launchPrompts = std::make_unique<LaunchPrompts>(context);
     m_noteChromeStates = std::make_unique<NoteChromeStates>(context);
     m_noteDictation = std::make_unique<NoteDictation>(context);
