@@ -21,6 +21,7 @@
 #include "store/files/StorePaths.h"
 #include "windows/launch/SmartSuggestionsCoordinator.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/previews/NotePreviews.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
@@ -33,7 +34,7 @@ void LaunchServices::evaluateHousekeeping(NoteWindowManager &manager)
 
 void LaunchServices::warmPreviews(NoteWindowManager &manager)
 {
-    manager.warmPreviewsAtLaunch();
+    manager.previews().warmPreviewsAtLaunch();
 }
 
 void AppDelegate::setLaunchServices(std::unique_ptr<LaunchServices> services)

@@ -10,6 +10,7 @@
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
 #include "windows/fan/FanBubbleHost.h"
+#include "windows/previews/NotePreviews.h"
 #include "windows/services/FullPictureOverview.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
@@ -66,7 +67,7 @@ void NoteWindowManager::presentFullPicture(const QList<NotePreview> &previews, i
         previews, setup.folders, setup.folderFilter, QString());
     if (!filtered.isEmpty()) {
         const qsizetype centred = std::clamp<qsizetype>(initialIndex, 0, filtered.size() - 1);
-        setup.initialFullPreview = fanFullPreview(filtered.at(centred).id);
+        setup.initialFullPreview = m_notePreviews->fanFullPreview(filtered.at(centred).id);
     }
     if (const std::optional<ScreenInfo> screen = screens().screenUnderPointer())
         setup.screen = *screen;

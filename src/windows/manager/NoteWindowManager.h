@@ -68,13 +68,10 @@ class KeywordPopoverPresenting;
 class KeywordServices;
 class LinkOpener;
 class AttributedText;
-class FileExistenceCache;
 class QUrl;
 class NotePreviewCache;
 struct FanFullPreview;
-struct FloaterThumbs;
 struct NotePreview;
-class FolderFilter;
 class FullPictureOverview;
 enum class GridCardAction;
 struct FullPictureOverviewCallbacks;
@@ -82,11 +79,6 @@ struct NoteReminderRecurrence;
 enum class ReminderSound;
 class FullPictureOverviewMaker;
 class ActiveDesktopWindow;
-struct NotePreviewPair;
-struct StructuredCardPreview;
-namespace LivePreviewBreaks {
-struct Layout;
-}
 struct FloatingImage;
 class FloatingObjectView;
 class MirvoTextView;
@@ -175,6 +167,7 @@ class LaunchPrompts;
 class NoteChromeStates;
 class NoteDictation;
 class NoteLocks;
+class NotePreviews;
 class ReminderSurfacing;
 class TitleCommits;
 
@@ -207,6 +200,7 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<NoteChromeStates> m_noteChromeStates;
     std::unique_ptr<NoteDictation> m_noteDictation;
     std::unique_ptr<NoteLocks> m_noteLocks;
+    std::unique_ptr<NotePreviews> m_notePreviews;
     std::unique_ptr<ReminderSurfacing> m_reminderSurfacing;
     std::unique_ptr<TitleCommits> m_titleCommits;
     void makeRooms();
@@ -240,6 +234,7 @@ public:
     NoteChromeStates &chromeStates() const;
     NoteDictation &noteDictation() const;
     NoteLocks &noteLocks() const;
+    NotePreviews &previews() const;
     ReminderSurfacing &reminderSurfacing() const;
     TitleCommits &titleCommits() const;
 
@@ -1735,65 +1730,7 @@ public:
     // none; none when neither holds any.
     std::optional<AttributedText> noteRichText(const NoteRecord &record);
     QSet<QUuid> archivingNoteIDs;
-    // Note previews (windows/previews/NoteWindowManager+Previews.cpp). previewBody is the one
-    // entry every card asks: the in-memory cache, else the copy stored in the record, else a
-    // rebuild that is cached and (for a note that is not locked) stored.
-    NotePreviewPair previewBody(const NoteRecord &record);
-    NotePreviewPair previewFromLiveText(const AttributedText &liveText, const NoteRecord &record);
-    bool previewNeedsRefresh(const NoteRecord &record) const;
-    // Writes the stored copy unless it already holds exactly this; never content.
-    void persistStoredPreview(const QUuid &id, const Date &stamp, const NotePreviewPair &preview);
     NotePreviewCache &fullPicturePreviewCache() const override { return *m_previewCache; }
-    // (+PreviewWarmUp.cpp) Rebuilds the previews that need it, in slices of at most
-    // previewSliceSeconds on the main loop, while shouldContinue holds; completion runs after
-    // the last note.
-    static constexpr double previewSliceSeconds = 0.008;
-    void warmPreviews(QList<QUuid> noteIDs, qsizetype start, std::function<bool()> shouldContinue,
-                      std::function<void()> completion = {});
-    void warmPreviewsAtLaunch();
-    // (+FanFullPreview.cpp) The whole body of a note for the fan's focused card; none for a
-    // missing note or a locked one not unlocked.
-    std::optional<FanFullPreview> fanFullPreview(const QUuid &noteID);
-    // (+PreviewsPlacement.cpp) Each object preview's paragraph of the card text: measured in
-    // the note's open text view when it holds the same paragraphs, else estimated by laying the
-    // text out at the note's width around the objects. Unchanged for a locked note not
-    // unlocked, an empty text or a note too narrow to lay out. Without `bodyText` the card's
-    // preview body is used.
-    QList<StructuredCardPreview> placeObjectPreviews(QList<StructuredCardPreview> previews,
-                                                     const NoteRecord &record,
-                                                     const std::optional<QString> &bodyText);
-    // The card text broken where the open note's layout starts each object's line; unchanged
-    // without an open window holding exactly `body`.
-    LivePreviewBreaks::Layout livePreviewLayout(QList<StructuredCardPreview> previews, QString body,
-                                                std::optional<AttributedText> attributed,
-                                                const NoteRecord &record);
-    // (+PreviewsChips.cpp) One chip per floating object of the note (shapes and dividers have
-    // none), in a fixed kind order; those past the sixteenth are counted as extra.
-    // Pass one cache for the files of a whole preview.
-    FloaterThumbs floaterThumbs(const NoteRecord &record, const QSet<QUuid> &excludedObjectIDs,
-                                FileExistenceCache *existence = nullptr);
-    // (+PreviewsStructured.cpp) The minis of the note's floating objects from top to bottom
-    // (equal tops in kind order), placed in the card text: at most 12 objects and 12 dividers
-    // unless unlimited. Without `bodyText` the card's preview body is used for placing.
-    QList<StructuredCardPreview> structuredPreviews(const NoteRecord &record, bool unlimited,
-                                                    const std::optional<QString> &bodyText,
-                                                    FileExistenceCache *existence = nullptr);
-    // (+NotePreview.cpp) One note as a card, from the store's copy of its record and, while
-    // its window is open and it is not hidden by its lock, its editor's unsaved text. With
-    // `useStoredPreview` a stale stored body is left out (contentVersion 0) rather than rebuilt;
-    // with `includeSearchText` the card carries the note's search text.
-    NotePreview makeNotePreview(const NoteRecord &record, bool useStoredPreview,
-                                bool includeSearchText);
-    // (+PreviewList.cpp) The notes a folder filter selects, in the order the fan deals them,
-    // and one card per record in the given order.
-    QList<NoteRecord> fanOrderedNotes(const FolderFilter &filter);
-    QList<NotePreview> notePreviews(const QList<NoteRecord> &records, bool useStoredPreview,
-                                    bool includeSearchText);
-    // (+PreviewsImages.cpp) The attachment file of a floating image: its own name first, then
-    // the same id with each common picture extension. None when no such file exists or the data
-    // folder is unavailable. Pass one cache for a whole pass over the notes.
-    std::optional<QUrl> imageSidecarURL(const FloatingImage &image,
-                                        FileExistenceCache *existence = nullptr) const;
 
     // Reminders of all notes (windows/manager/NoteWindowManager+Reminders.cpp). Removing them
     // writes every note without reminders and takes the anchors out of the open notes' text.
@@ -2036,10 +1973,6 @@ private:
     VoiceMemoTranscriber defaultVoiceMemoTranscriber();
     std::unique_ptr<VoiceCaptureState> m_voice;
 
-    // structuredPreviews before placing (+PreviewsStructured.cpp).
-    QList<StructuredCardPreview> unplacedStructuredPreviews(const NoteRecord &record,
-                                                            bool unlimited,
-                                                            FileExistenceCache &existence);
     // Archiving, continued.
     void finishArchiveOnMain(const std::shared_ptr<PendingArchiveRun> &run);
     void finishArchivingNote(bool result, const QUuid &noteID, const NoteRecord &archived);
@@ -2404,18 +2337,11 @@ public:
     bool isVisibleOnActiveSpace(const NoteWindow &window) const;
     // A press in a note window while the keyboard is on loan: that note counts as chosen.
     void noteChosenDuringFanKeyboardLoan(const QUuid &noteID);
-    // (windows/previews/+PreviewWarmUp.cpp) The warm-ups of an opening overview: at once, the
-    // note at the index and the first twelve of the filter, within 0.12 s; later, in slices,
-    // every stale note while this presentation lasts, then fresh cards for it.
-    static constexpr qsizetype overviewLeadingWarmUpCount = 12;
-    static constexpr double overviewLeadingWarmUpSeconds = 0.12;
-    void warmPreviewsAroundSelection(const FolderFilter &filter, int index);
+    // The later warm-up of an opening overview: in slices, every stale note while this
+    // presentation lasts, then fresh cards for it (+FullPictureToggle.cpp).
     void warmPreviewsForOverview(qint64 generation);
 
 private:
-    QList<QUuid> stalePreviewNoteIDs() const;
-    // Rebuilds the note's stored preview when it is out of date, keeping no rich text after.
-    void warmStalePreview(const NoteRecord &record);
     ActiveDesktopWindow &activeDesktop() const;
     void lendKeyboardToFullPicture();
     void markFanBubbleOpenForFullPicture();

@@ -8,6 +8,7 @@
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/noteactions/CardNoteActions.h"
 #include "windows/noteactions/DataTransfer.h"
+#include "windows/previews/NotePreviews.h"
 #include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/voice/NoteDictation.h"
 
@@ -20,6 +21,7 @@ void NoteWindowManager::makeRooms()
     m_noteChromeStates = std::make_unique<NoteChromeStates>(context);
     m_noteDictation = std::make_unique<NoteDictation>(context);
     m_noteLocks = std::make_unique<NoteLocks>(context);
+    m_notePreviews = std::make_unique<NotePreviews>(context);
     m_reminderSurfacing = std::make_unique<ReminderSurfacing>(context);
     m_titleCommits = std::make_unique<TitleCommits>(context);
     m_cardNoteActions = std::make_unique<CardNoteActions>(context, *m_noteDictation);
@@ -38,6 +40,11 @@ FullPictureCardActions &NoteWindowManager::libraryCardActions()
 NoteLocks &NoteWindowManager::noteLocks() const
 {
     return *m_noteLocks;
+}
+
+NotePreviews &NoteWindowManager::previews() const
+{
+    return *m_notePreviews;
 }
 
 ReminderSurfacing &NoteWindowManager::reminderSurfacing() const

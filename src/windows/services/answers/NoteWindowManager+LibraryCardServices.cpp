@@ -7,6 +7,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/manager/rooms/TitleCommits.h"
+#include "windows/previews/NotePreviews.h"
 #include "windows/services/StackServices.h"
 
 #include <QtCore/QPointer>
@@ -43,14 +44,14 @@ QHash<QUuid, NotePreview> NoteWindowManager::libraryNotePreviews(const QList<Not
     QHash<QUuid, NotePreview> byNote;
     byNote.reserve(notes.size());
     // A stale stored body is left out: the library warms it in slices and asks again.
-    for (NotePreview &preview : notePreviews(notes, true, false))
+    for (NotePreview &preview : m_notePreviews->notePreviews(notes, true, false))
         byNote.insert(preview.id, std::move(preview));
     return byNote;
 }
 
 bool NoteWindowManager::libraryPreviewBodyNeedsBuild(const NoteRecord &note) const
 {
-    return previewNeedsRefresh(note);
+    return m_notePreviews->previewNeedsRefresh(note);
 }
 
 void NoteWindowManager::libraryWarmPreviewBodies(const QList<QUuid> &noteIDs,
@@ -60,7 +61,7 @@ void NoteWindowManager::libraryWarmPreviewBodies(const QList<QUuid> &noteIDs,
     // The first slice on a later turn too: the pass that asks has just built its batch.
     m_scheduler.post(this, [this, noteIDs, shouldContinue = std::move(shouldContinue),
                             finished = std::move(finished)]() mutable {
-        warmPreviews(noteIDs, 0, std::move(shouldContinue), std::move(finished));
+        m_notePreviews->warmPreviews(noteIDs, 0, std::move(shouldContinue), std::move(finished));
     });
 }
 
