@@ -14,6 +14,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/attachments/AttachmentFolder.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/previews/NotePreviews.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
@@ -98,7 +99,7 @@ void BM_LaunchWarmUpOfStaleNotes(benchmark::State &state)
         state.ResumeTiming();
         QElapsedTimer slice;
         slice.start();
-        manager.warmPreviewsAtLaunch();
+        manager.previews().warmPreviewsAtLaunch();
         firstSliceMs = std::max(firstSliceMs, slice.nsecsElapsed() / 1e6);
         while (!warmed()) {
             slice.restart();
@@ -171,8 +172,8 @@ void BM_NotePreviewsOfObjectNotes(benchmark::State &state)
     NoteWindowManager manager(*bench.store, Scheduler::main(), bench.defaults, {});
     qsizetype objects = 0;
     for (auto _ : state) {
-        const QList<NotePreview> previews =
-            manager.notePreviews(manager.fanOrderedNotes(FolderFilter::all()), false, true);
+        const QList<NotePreview> previews = manager.previews().notePreviews(
+            manager.previews().fanOrderedNotes(FolderFilter::all()), false, true);
         objects = 0;
         for (const NotePreview &preview : previews)
             objects += preview.topStructureds.size();

@@ -20,6 +20,7 @@
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "store/NoteStore.h"
 #include "store/cloud/ConflictCopyNotices.h"
+#include "windows/fan/FanBubbleHost.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/surfacing/ReminderSurfacing.h"
@@ -57,7 +58,7 @@ void AppDelegate::startFinishSchedulers()
     // Every clicker's sound and haptics follow the preferences.
     ClickerFeedback::followStore(m_store.get());
     m_sleepMonitor = std::make_unique<LogindSleepMonitor>();
-    windows->setFanBubbleWakeMonitor(m_sleepMonitor.get());
+    windows->fanBubbleHost().setFanBubbleWakeMonitor(m_sleepMonitor.get());
     m_clockChanges = std::make_unique<ClockChangeMonitor>(Scheduler::main());
     // Cards on screen hear of the same clock, zone and wake events as the finish schedulers.
     FloatingObjectVisibility::setTimeSources(m_clockChanges.get(), m_sleepMonitor.get());

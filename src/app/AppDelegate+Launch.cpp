@@ -22,6 +22,7 @@
 #include "windows/launch/SmartSuggestionsCoordinator.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/voice/VoiceMemos.h"
+#include "windows/previews/NotePreviews.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
@@ -34,7 +35,7 @@ void LaunchServices::evaluateHousekeeping(NoteWindowManager &manager)
 
 void LaunchServices::warmPreviews(NoteWindowManager &manager)
 {
-    manager.warmPreviewsAtLaunch();
+    manager.previews().warmPreviewsAtLaunch();
 }
 
 void AppDelegate::setLaunchServices(std::unique_ptr<LaunchServices> services)

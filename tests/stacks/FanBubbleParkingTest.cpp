@@ -2,6 +2,7 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "widgets/fan/FanBubblePanel.h"
+#include "windows/fan/FanBubbleHost.h"
 
 // The window manager's own fan bubble with the real controller: shown while the Spring is off,
 // parked behind the edge pills while it is on.
@@ -22,7 +23,7 @@ protected:
     }
 
     // Past the last frame of the window manager's fade.
-    void letTheFadesEnd() { scheduler.advanceSeconds(NoteWindowManager::fanBubbleFadeSeconds + 0.1); }
+    void letTheFadesEnd() { scheduler.advanceSeconds(FanBubbleHost::fanBubbleFadeSeconds + 0.1); }
 };
 
 // The window manager fades a bubble it shows in; parking it right after must not leave that
@@ -35,8 +36,8 @@ TEST_F(FanBubbleParkingTest, AParkedBubbleStaysHiddenAfterTheShowingFadeItReplac
         p.alwaysShowFanBubble = true;
         p.springEnabled = true;
     });
-    manager->updateFanBubble(false);
-    FanBubblePanel *panel = manager->fanBubblePanel();
+    manager->fanBubbleHost().updateFanBubble(false);
+    FanBubblePanel *panel = manager->fanBubbleHost().fanBubblePanel();
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(controller().isFanParkedForReveal());
 

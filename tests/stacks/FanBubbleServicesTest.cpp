@@ -3,6 +3,7 @@
 #include "model/bubbles/StackBubbleLook.h"
 #include "model/preferences/PrefsTab.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "windows/fan/FanBubbleHost.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
@@ -124,16 +125,16 @@ TEST_F(FanBubbleServicesTest, ShowingTheFanBubbleLiftsTheBubblesUnderItsPlace)
     AppPreferences preferences = store->preferences();
     preferences.alwaysShowFanBubble = false;
     store->setPreferences(preferences);
-    manager->updateFanBubble(false);
-    ASSERT_FALSE(manager->fanBubblePanel());
+    manager->fanBubbleHost().updateFanBubble(false);
+    ASSERT_FALSE(manager->fanBubbleHost().fanBubblePanel());
 
     const QUuid under = QUuid::createUuid();
     noteBubble(nearFan(5, 5), under);
     preferences.alwaysShowFanBubble = true;
     store->setPreferences(preferences);
-    manager->updateFanBubble(false);
-    ASSERT_TRUE(manager->fanBubblePanel());
-    EXPECT_EQ(manager->fanBubblePanel()->origin(), fanOrigin);
+    manager->fanBubbleHost().updateFanBubble(false);
+    ASSERT_TRUE(manager->fanBubbleHost().fanBubblePanel());
+    EXPECT_EQ(manager->fanBubbleHost().fanBubblePanel()->origin(), fanOrigin);
     EXPECT_EQ(controller().bubbles.noteBubbleOrigins.value(under), oneSlotUp(nearFan(5, 5)));
 }
 

@@ -5,6 +5,7 @@
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "widgets/spring/SpringRevealHintPanel.h"
 #include "widgets/spring/SpringRevealHintView.h"
+#include "windows/fan/FanBubbleHost.h"
 
 #include <gtest/gtest.h>
 
@@ -153,7 +154,7 @@ TEST_F(FanRevealPillsTest, ACustomColourIsUsedAsItIsAndAnyOtherTextGivesTheTuned
                 EXPECT_EQ(accent, custom);
                 continue;
             }
-            const Rgb tint = ColorMath::colorFromHex(manager->fanBubbleTintColor());
+            const Rgb tint = ColorMath::colorFromHex(manager->fanBubbleHost().fanBubbleTintColor());
             EXPECT_EQ(accent, StackBarTheme{dark}.accentColor(tint));
             if (!dark) {
                 const ColorMath::Hsv hsv =

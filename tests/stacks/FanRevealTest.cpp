@@ -1,6 +1,7 @@
 #include "FanRevealFixture.h"
 #include "model/fan/FanRevealSpots.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
+#include "windows/fan/FanBubbleHost.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
@@ -253,7 +254,7 @@ TEST_F(FanRevealTest, TheMovedBubbleBecomesTheCornerAndTheSpotsFollowItsSide)
 
     // Without a panel the spots and the corner stay.
     delete &lent;
-    ASSERT_FALSE(manager->fanBubblePanel());
+    ASSERT_FALSE(manager->fanBubbleHost().fanBubblePanel());
     controller().springReveal().rebuildFanRevealSpots();
     EXPECT_EQ(controller().spring.fanRevealCornerOrigin, Point(40, 12));
     EXPECT_EQ(controller().spring.fanRevealSpots, expectedSpots(true));

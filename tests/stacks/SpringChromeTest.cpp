@@ -4,6 +4,7 @@
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/spring/SpringRevealHintPanel.h"
 #include "widgets/spring/SpringRevealHintView.h"
+#include "windows/fan/FanBubbleHost.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -95,8 +96,8 @@ TEST_F(SpringChromeTest, TheUsersSpringColourIsTakenExactlyElseTheFanBubblesTint
             preferences.isDarkMode = c.dark;
         });
         // The window manager recolours the Spring with its own fan bubble.
-        manager->applyFanBubbleColor();
-        const Rgb tint = manager->fanBubbleColor().color;
+        manager->fanBubbleHost().applyFanBubbleColor();
+        const Rgb tint = manager->fanBubbleHost().fanBubbleColor().color;
         const Rgb expected = c.exact ? Rgb::fromBytes(0x12, 0xAB, 0x3C)
                                      : StackBarTheme{c.dark}.accentColor(tint);
         EXPECT_EQ(anchor.bubbleView().exactAccent(), c.exact) << c.name;

@@ -4,6 +4,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/dock/SpringDock.h"
+#include "windows/fan/FanBubbleHost.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ TEST_F(SpringCleanUpTest, WithoutASpringFreeBubblesLineUpAboveTheFanBubbleLowest
     store->setPreferences(preferences);
     withoutSpring();
     showFanBubble();
-    scheduler.advanceSeconds(NoteWindowManager::fanBubbleFadeSeconds);
+    scheduler.advanceSeconds(FanBubbleHost::fanBubbleFadeSeconds);
     ASSERT_TRUE(fan);
     const Rect visible = controller().springDock().springScreen().visibleFrame;
     const Point fanAt{visible.x() + visible.width() - 80, visible.y() + 16};

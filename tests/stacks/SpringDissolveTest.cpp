@@ -5,6 +5,7 @@
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
+#include "windows/fan/FanBubbleHost.h"
 
 #include <gtest/gtest.h>
 
@@ -161,7 +162,7 @@ TEST_F(SpringDissolveFanTest, TheFanBubblesPlaceFollowsHowTheSpringEnded)
         {"a Spring without the fan bubble", true, true, false, {}},
     };
     for (const Case &c : cases) {
-        manager->storeFanBubbleOrigin(corner);
+        manager->fanBubbleHost().storeFanBubbleOrigin(corner);
         showFanBubble();
         ASSERT_TRUE(fan) << c.name;
         fan->setOrigin(standing);

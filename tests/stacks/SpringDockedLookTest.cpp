@@ -2,6 +2,7 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/fan/FanBubbleView.h"
+#include "windows/fan/FanBubbleHost.h"
 
 #include <QtGui/QEnterEvent>
 #include <QtWidgets/QApplication>
@@ -127,7 +128,7 @@ TEST_F(SpringDockedLookTest, TheFanBubbleOffersItsButtonOnlyWhileACollapseAloneH
     SpringController &spring = formSpring();
     spring.setMembers({noteMember()});
     // Held first: once "Always Show Bubble" is off nothing else keeps the fan bubble.
-    manager->setFanBubbleHeldByCollapse(true);
+    manager->fanBubbleHost().setFanBubbleHeldByCollapse(true);
     AppPreferences preferences = store->preferences();
     preferences.alwaysShowFanBubble = false;
     store->setPreferences(preferences);
@@ -154,7 +155,7 @@ TEST_F(SpringDockedLookTest, TheFanBubbleOffersItsButtonOnlyWhileACollapseAloneH
         SCOPED_TRACE(c.name);
         preferences.alwaysShowFanBubble = c.alwaysShow;
         store->setPreferences(preferences);
-        manager->setFanBubbleHeldByCollapse(c.held);
+        manager->fanBubbleHost().setFanBubbleHeldByCollapse(c.held);
         spring.isCollapsed = c.collapsed;
         spring.includesFan = c.includesFan;
         // What the window manager asks after updating the fan bubble; its update itself would

@@ -2,6 +2,7 @@
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
+#include "windows/fan/FanBubbleHost.h"
 
 #include <gtest/gtest.h>
 
@@ -60,13 +61,13 @@ TEST_F(SpringFanTest, AnUnfoldedSpringTakesTheFanBubbleAtSlotZeroAndGivesTheSlot
     EXPECT_FALSE(spring.fanArrangedOrigin);
     EXPECT_EQ(memberOrigin(members.at(0)), slot(0));
     EXPECT_EQ(memberOrigin(members.at(1)), slot(1));
-    EXPECT_FALSE(manager->fanBubblePanel());
+    EXPECT_FALSE(manager->fanBubbleHost().fanBubblePanel());
 }
 
 TEST_F(SpringFanTest, TheWindowManagersUpdateDocksABubbleItKeepsShownInTheSpring)
 {
     SpringController &spring = unfoldedSpringOfTwo();
-    manager->updateFanBubble(false);
+    manager->fanBubbleHost().updateFanBubble(false);
     EXPECT_TRUE(spring.includesFan);
     EXPECT_EQ(fan->origin(), slot(0));
 }
@@ -95,7 +96,7 @@ TEST_F(SpringFanTest, TheFanViewClosingBringsTheFanBubbleIntoASpringThatLacksIt)
 {
     // Without a Spring the bubble stays at its corner.
     const Point corner = fan->origin();
-    manager->collapseFullPictureToFanBubble();
+    manager->fanBubbleHost().collapseFullPictureToFanBubble();
     EXPECT_EQ(fan->origin(), corner);
     EXPECT_TRUE(fan->isOrderedIn());
 
@@ -107,7 +108,7 @@ TEST_F(SpringFanTest, TheFanViewClosingBringsTheFanBubbleIntoASpringThatLacksIt)
         spring.isCollapsed = true;
         spring.includesFan = false;
         spring.flourishActive = false;
-        manager->collapseFullPictureToFanBubble();
+        manager->fanBubbleHost().collapseFullPictureToFanBubble();
         EXPECT_TRUE(spring.includesFan);
         EXPECT_EQ(spring.flourishActive, !reduce);
         delete anchor.data();
@@ -132,13 +133,13 @@ TEST_F(SpringFanTest, TheRemoveButtonLetsGoOnlyOfABubbleACollapseHoldsInAnUnfold
         controller().springDock().includeFanInSpring();
         ASSERT_TRUE(spring.includesFan);
         setAlwaysShowFanBubble(c.alwaysShow);
-        manager->setFanBubbleHeldByCollapse(c.held);
+        manager->fanBubbleHost().setFanBubbleHeldByCollapse(c.held);
         spring.isCollapsed = c.collapsed;
 
         fan->bubbleView().callbacks().onRemoveFromSpring();
         EXPECT_TRUE(spring.includesFan);
-        EXPECT_EQ(manager->fanBubbleHeldByCollapse(), c.held);
-        EXPECT_TRUE(manager->fanBubblePanel());
+        EXPECT_EQ(manager->fanBubbleHost().fanBubbleHeldByCollapse(), c.held);
+        EXPECT_TRUE(manager->fanBubbleHost().fanBubblePanel());
         spring.includesFan = false;
         delete anchor.data();
         setAlwaysShowFanBubble(true);
@@ -152,15 +153,15 @@ TEST_F(SpringFanTest, ThePressedRemoveButtonTakesTheFanBubbleOutAndGreysOutOnIts
     SpringController &spring = unfoldedSpringOfTwo({1370, 16});
     controller().springDock().includeFanInSpring();
     setAlwaysShowFanBubble(false);
-    manager->setFanBubbleHeldByCollapse(true);
+    manager->fanBubbleHost().setFanBubbleHeldByCollapse(true);
     const QPointer<FanBubblePanel> shown = fan;
     shown->bubbleView().setRemoveX(true, true);
 
     shown->bubbleView().callbacks().onRemoveFromSpring();
     EXPECT_FALSE(spring.includesFan);
-    EXPECT_FALSE(manager->fanBubbleHeldByCollapse());
+    EXPECT_FALSE(manager->fanBubbleHost().fanBubbleHeldByCollapse());
     // Taken down, the panel goes once the event loop runs.
-    EXPECT_FALSE(manager->fanBubblePanel());
+    EXPECT_FALSE(manager->fanBubbleHost().fanBubblePanel());
     ASSERT_TRUE(shown);
     EXPECT_FALSE(shown->bubbleView().removeXEnabled());
     EXPECT_FALSE(shown->bubbleView().removeXOnLeft());

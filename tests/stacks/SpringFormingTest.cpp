@@ -6,6 +6,7 @@
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/fan/FanBubbleView.h"
 #include "widgets/popovers/BubbleTooltipController.h"
+#include "windows/fan/FanBubbleHost.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -87,7 +88,7 @@ TEST_F(SpringFormingTest, TheFanBubbleFormsNoSpringWhenItCannot)
     const Case cases[] = {
         {"the Spring off", [&] { setSpringEnabled(false); }, note},
         {"the fan bubble hidden", [&] { fan->orderOut(); }, note},
-        {"no fan bubble", [&] { manager->hideFanBubble(); }, note},
+        {"no fan bubble", [&] { manager->fanBubbleHost().hideFanBubble(); }, note},
         {"a note in a stack", [] {}, SpringMemberRef::note(stacked)},
     };
     for (const Case &c : cases) {

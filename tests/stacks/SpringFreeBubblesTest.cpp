@@ -3,6 +3,7 @@
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/popovers/BubbleTooltipController.h"
+#include "windows/fan/FanBubbleHost.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -19,7 +20,7 @@ protected:
     {
         StackFanBubbleFixture::SetUp();
         launchWithFanBubble([](AppPreferences &preferences) { preferences.springEnabled = true; });
-        manager->hideFanBubble();
+        manager->fanBubbleHost().hideFanBubble();
     }
 
     void TearDown() override

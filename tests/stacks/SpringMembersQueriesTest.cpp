@@ -4,6 +4,7 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/dock/SpringDock.h"
+#include "windows/fan/FanBubbleHost.h"
 
 #include <gtest/gtest.h>
 
@@ -103,7 +104,7 @@ TEST_F(SpringMembersQueriesTest, TheColumnIsTheFanBubbleThenTheDockedMembersBubb
 
     spring().setMembers({});
     EXPECT_EQ(windowsOf(stacks.springDock().springColumnPanels()), QList<QWidget *>{fan});
-    manager->hideFanBubble();
+    manager->fanBubbleHost().hideFanBubble();
     EXPECT_TRUE(stacks.springDock().springColumnPanels().isEmpty())
         << "included, but no fan bubble stands";
 }

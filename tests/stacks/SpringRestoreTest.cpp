@@ -4,6 +4,7 @@
 #include "model/stacks/saved/StackPersistenceFileJson.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
+#include "windows/fan/FanBubbleHost.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QFile>
@@ -172,7 +173,7 @@ TEST_F(SpringRestoreTest, TheFanBubbleLeadsTheColumnUnlessTheRecordSaysOtherwise
 
         EXPECT_EQ(spring().includesFan, c.includesFan) << c.name;
         EXPECT_EQ(spring().members(), noteRefs(0, 1)) << c.name;
-        EXPECT_EQ(manager->fanBubblePanel() != nullptr, c.includesFan)
+        EXPECT_EQ(manager->fanBubbleHost().fanBubblePanel() != nullptr, c.includesFan)
             << c.name << ": the fan bubble is made for the Spring";
     }
 }

@@ -6,6 +6,7 @@
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "widgets/spring/SpringRevealHintPanel.h"
 #include "widgets/spring/SpringRevealHintView.h"
+#include "windows/fan/FanBubbleHost.h"
 
 #include <gtest/gtest.h>
 
@@ -240,7 +241,7 @@ TEST_F(SpringRevealPillsTest, APillTakesTheCustomColourWhenItIsSixHexDigitsElseT
             });
             controller().springReveal().syncSpringRevealHintPanels();
             ASSERT_EQ(pills().size(), 2);
-            const Rgb tint = ColorMath::colorFromHex(manager->fanBubbleTintColor());
+            const Rgb tint = ColorMath::colorFromHex(manager->fanBubbleHost().fanBubbleTintColor());
             const Rgb expected =
                 c.custom ? Rgb::fromBytes(0xff, 0x88, 0) : StackBarTheme{dark}.accentColor(tint);
             for (const SpringRevealHintPanel *pill : pills())

@@ -5,6 +5,7 @@
 #include "stacks/spring/SpringController.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
+#include "windows/fan/FanBubbleHost.h"
 
 #include <gtest/gtest.h>
 
@@ -56,13 +57,13 @@ TEST_F(SpringSwitchesTest, SwitchingOffGivesTheMembersBackAndClosesWhatTheFreeBu
         stacks, scheduler,
         {SpringMemberRef::note(docked.id), SpringMemberRef::note(alsoDocked.id)});
     stacks.springState().isCollapsed = true;
-    manager->setFanBubbleHeldByCollapse(true);
+    manager->fanBubbleHost().setFanBubbleHeldByCollapse(true);
     const qint64 saves = stacks.persistence.scheduledSaveRequests;
 
     stacks.setSpringEnabled(false);
     EXPECT_FALSE(store->preferences().springEnabled);
     EXPECT_FALSE(store->preferences().alwaysShowFanBubble);
-    EXPECT_FALSE(manager->fanBubbleHeldByCollapse());
+    EXPECT_FALSE(manager->fanBubbleHost().fanBubbleHeldByCollapse());
     EXPECT_FALSE(stacks.springState().exists());
     EXPECT_TRUE(stacks.springState().members().isEmpty());
     for (const NoteRecord &member : {docked, alsoDocked}) {
@@ -79,11 +80,11 @@ TEST_F(SpringSwitchesTest, SwitchingOffGivesTheMembersBackAndClosesWhatTheFreeBu
 TEST_F(SpringSwitchesTest, SwitchingOffWhileOffOnlyLetsTheFanBubbleGo)
 {
     startWithBubbles(false);
-    manager->setFanBubbleHeldByCollapse(true);
+    manager->fanBubbleHost().setFanBubbleHeldByCollapse(true);
 
     controller().setSpringEnabled(false);
     EXPECT_FALSE(store->preferences().alwaysShowFanBubble);
-    EXPECT_FALSE(manager->fanBubbleHeldByCollapse());
+    EXPECT_FALSE(manager->fanBubbleHost().fanBubbleHeldByCollapse());
     EXPECT_TRUE(hasBubble(free)) << "no bubble is removed";
     EXPECT_TRUE(hasBubble(docked));
 }

@@ -2,6 +2,7 @@
 
 #include "BubblesFixture.h"
 #include "widgets/fan/FanBubblePanel.h"
+#include "windows/fan/FanBubbleHost.h"
 
 #include <QtCore/QPointer>
 #include <functional>
@@ -43,8 +44,8 @@ protected:
             scheduler.advanceSeconds(0.1);
         QObject::disconnect(launch);
         EXPECT_TRUE(launched);
-        scheduler.advanceSeconds(NoteWindowManager::fanBubbleFadeSeconds);
-        fan = manager->fanBubblePanel();
+        scheduler.advanceSeconds(FanBubbleHost::fanBubbleFadeSeconds);
+        fan = manager->fanBubbleHost().fanBubblePanel();
         EXPECT_TRUE(fan);
         return *fan;
     }
@@ -52,8 +53,8 @@ protected:
     // The bubble the manager shows now, made again if a test's change took it down.
     void showFanBubble()
     {
-        manager->updateFanBubble(true);
-        fan = manager->fanBubblePanel();
+        manager->fanBubbleHost().updateFanBubble(true);
+        fan = manager->fanBubbleHost().fanBubblePanel();
     }
 
     QPointer<FanBubblePanel> fan;

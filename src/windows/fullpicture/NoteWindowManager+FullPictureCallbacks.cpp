@@ -6,6 +6,7 @@
 #include "model/values/Identifier.h"
 #include "platform/desktop/LinkOpener.h"
 #include "store/NoteStore.h"
+#include "windows/fan/FanBubbleHost.h"
 #include "windows/noteactions/CardNoteActions.h"
 #include "windows/services/CrashReportSource.h"
 #include "windows/services/OnboardingTour.h"
@@ -125,7 +126,8 @@ FullPictureOverviewCallbacks NoteWindowManager::fullPictureCallbacks()
     callbacks.onOpenAll = live([](Manager &m) { m.openAllFullPictureNotes(); });
     callbacks.onViewDismiss =
         live([](Manager &m) { m.hideFullPicture(fullPictureViewHideSeconds, {}); });
-    callbacks.onCollapse = live([](Manager &m) { m.collapseFullPictureToFanBubble(); });
+    callbacks.onCollapse =
+        live([](Manager &m) { m.m_fanBubbleHost->collapseFullPictureToFanBubble(); });
     callbacks.onRemoveNoteFromFolder =
         live([](Manager &m, const QUuid &noteID, const QUuid &folderID) {
             m.m_store.removeNotesFromFolder({noteID}, folderID);
@@ -158,7 +160,8 @@ FullPictureOverviewCallbacks NoteWindowManager::fullPictureCallbacks()
 
     // The controller's.
     callbacks.onDismiss = live([](Manager &m) { m.fullPictureDidDismiss(); });
-    callbacks.onDismissWillBegin = live([](Manager &m) { m.fullPictureWillDismiss(); });
+    callbacks.onDismissWillBegin =
+        live([](Manager &m) { m.m_fanBubbleHost->fullPictureWillDismiss(); });
     callbacks.onFanFocusCommitted =
         live([](Manager &m, const QUuid &noteID) { m.recordLastViewed(noteID); });
     callbacks.fanOriginFor = [self](const ScreenInfo &screen) -> std::optional<Point> {

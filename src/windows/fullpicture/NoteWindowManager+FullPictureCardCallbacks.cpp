@@ -1,14 +1,15 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "model/note/FolderFilter.h"
-#include "model/note/record/NoteRecord.h"
 #include "model/note/NoteTitles.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/previews/NotePreview.h"
 #include "model/reminders/ReminderMinute.h"
 #include "store/NoteStore.h"
 #include "windows/jots/JotRouting.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/noteactions/CardNoteActions.h"
+#include "windows/previews/NotePreviews.h"
 #include "windows/services/FullPictureOverview.h"
 
 #include <QtCore/QPointer>
@@ -16,7 +17,8 @@
 
 QList<NotePreview> NoteWindowManager::fullPictureCardList()
 {
-    return notePreviews(fanOrderedNotes(FolderFilter::all()), false, true);
+    return m_notePreviews->notePreviews(m_notePreviews->fanOrderedNotes(FolderFilter::all()), false,
+                                        true);
 }
 
 void NoteWindowManager::refreshFullPictureCardList()
@@ -31,12 +33,13 @@ void NoteWindowManager::refreshFullPictureCard(const QUuid &noteID)
         return;
     // A card depends on its own record only, so it is built alone.
     if (const std::optional<NoteRecord> record = m_store.noteByID(noteID))
-        m_fullPictureController->updateNotePreview(makeNotePreview(*record, false, true));
+        m_fullPictureController->updateNotePreview(
+            m_notePreviews->makeNotePreview(*record, false, true));
 }
 
 std::optional<FanFullPreview> NoteWindowManager::fanFullPreviewForCard(const QUuid &noteID)
 {
-    return fanFullPreview(noteID);
+    return m_notePreviews->fanFullPreview(noteID);
 }
 
 bool NoteWindowManager::toggleFanChecklistItem(const QUuid &noteID, const QUuid &checklistID,

@@ -4,6 +4,7 @@
 #include "model/values/Logging.h"
 #include "platform/desktop/windows/ActiveDesktopWindow.h"
 #include "platform/time/Scheduler.h"
+#include "windows/fan/FanBubbleHost.h"
 #include "windows/services/FullPictureOverview.h"
 #include "windows/window/NoteWindow.h"
 
@@ -33,7 +34,7 @@ void NoteWindowManager::fullPictureDidDismiss()
     restoreNotesAfterFullPicture();
     // The overview empties its own thumbnail cache as it goes.
     schedulePreviewCacheDrop();
-    fanBubbleClosedAfterFullPicture();
+    m_fanBubbleHost->fanBubbleClosedAfterFullPicture();
 }
 
 void NoteWindowManager::returnKeyboardAfterFan()

@@ -9,6 +9,8 @@
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
+#include "windows/fan/FanBubbleHost.h"
+#include "windows/previews/NotePreviews.h"
 #include "windows/services/FullPictureOverview.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
@@ -24,8 +26,10 @@ void NoteWindowManager::presentFullPicture(const QList<NotePreview> &previews, i
     if (m_jotBar)
         m_jotBar->dismiss();
     const AppPreferences preferences = m_store.preferences();
-    m_fanBubbleHeldByCollapse = m_fanBubbleHeldByCollapse && !preferences.alwaysShowFanBubble &&
-                                stack().isSpringFormed() && stack().springIncludesFan();
+    FanBubbleHost &fan = *m_fanBubbleHost;
+    fan.setFanBubbleHeldByCollapse(fan.fanBubbleHeldByCollapse() &&
+                                   !preferences.alwaysShowFanBubble && stack().isSpringFormed() &&
+                                   stack().springIncludesFan());
 
     // The overview up goes first; the new one is built once it has.
     if (m_fullPictureController) {
@@ -63,7 +67,7 @@ void NoteWindowManager::presentFullPicture(const QList<NotePreview> &previews, i
         previews, setup.folders, setup.folderFilter, QString());
     if (!filtered.isEmpty()) {
         const qsizetype centred = std::clamp<qsizetype>(initialIndex, 0, filtered.size() - 1);
-        setup.initialFullPreview = fanFullPreview(filtered.at(centred).id);
+        setup.initialFullPreview = m_notePreviews->fanFullPreview(filtered.at(centred).id);
     }
     if (const std::optional<ScreenInfo> screen = screens().screenUnderPointer())
         setup.screen = *screen;
@@ -84,7 +88,7 @@ void NoteWindowManager::presentFullPicture(const QList<NotePreview> &previews, i
     if (preferences.alwaysShowFanBubble)
         showFanBubbleForFullPicture();
     else
-        fadeOutFanBubbleForFullPicture();
+        m_fanBubbleHost->fadeOutFanBubbleForFullPicture();
 }
 
 ActiveDesktopWindow &NoteWindowManager::activeDesktop() const
@@ -158,19 +162,21 @@ void NoteWindowManager::showFanBubbleForFullPicture()
 {
     if (stack().isSpringFormed() || stack().isFanParkedForReveal())
         return;
-    if (!m_fanBubblePanel)
-        updateFanBubble(true);
-    fadeFanBubble(1.0);
-    if (m_fanBubblePanel)
-        m_fanBubblePanel->orderFront();
+    FanBubbleHost &fan = *m_fanBubbleHost;
+    if (!fan.fanBubblePanel())
+        fan.updateFanBubble(true);
+    fan.fadeFanBubble(1.0);
+    if (FanBubblePanel *panel = fan.fanBubblePanel())
+        panel->orderFront();
     markFanBubbleOpenForFullPicture();
 }
 
 void NoteWindowManager::markFanBubbleOpenForFullPicture()
 {
-    if (!m_fanBubblePanel)
+    FanBubblePanel *panel = m_fanBubbleHost->fanBubblePanel();
+    if (!panel)
         return;
-    FanBubbleView &view = m_fanBubblePanel->bubbleView();
+    FanBubbleView &view = panel->bubbleView();
     if (view.isFanOpen())
         return;
     view.setFanOpen(true);

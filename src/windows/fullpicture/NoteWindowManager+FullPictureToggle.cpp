@@ -8,6 +8,7 @@
 #include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/previews/NotePreviews.h"
 #include "windows/services/FullPictureOverview.h"
 
 #include <algorithm>
@@ -37,10 +38,10 @@ void NoteWindowManager::openFullPicture()
     const AppPreferences &preferences = m_store.preferences();
     const FolderFilter filter = preferences.lastFullPictureFolderFilter.validated(
         OverviewNoteFilter::folderIDsOf(preferences.folders));
-    warmPreviewsAroundSelection(filter, 0);
+    m_notePreviews->warmPreviewsAroundSelection(filter, 0);
     // The overview filters the cards itself: it is handed every note.
-    const QList<NotePreview> previews =
-        notePreviews(fanOrderedNotes(FolderFilter::all()), true, true);
+    const QList<NotePreview> previews = m_notePreviews->notePreviews(
+        m_notePreviews->fanOrderedNotes(FolderFilter::all()), true, true);
     if (previews.isEmpty())
         return;
     const qint64 generation = ++fullPicturePresentGeneration;
@@ -54,5 +55,24 @@ void NoteWindowManager::openFullPicture()
     m_scheduler.schedule(Clock::seconds(fullPictureStaleRefreshSeconds), this, [self, generation] {
         if (self)
             self->warmPreviewsForOverview(generation);
+    });
+}
+
+void NoteWindowManager::warmPreviewsForOverview(qint64 generation)
+{
+    // A later presentation, or the overview's close, ends this one's work.
+    const QPointer<NoteWindowManager> self(this);
+    const auto stillCurrent = [self, generation] {
+        return self && self->fullPicturePresentGeneration == generation &&
+               self->m_fullPictureController;
+    };
+    NotePreviews &previews = *m_notePreviews;
+    previews.warmPreviews(previews.stalePreviewNoteIDs(), 0, stillCurrent, [self, stillCurrent] {
+        if (!stillCurrent())
+            return;
+        NotePreviews &cards = *self->m_notePreviews;
+        self->m_fullPictureController->setNotes(
+            cards.notePreviews(cards.fanOrderedNotes(FolderFilter::all()), true, true),
+            std::nullopt);
     });
 }

@@ -17,6 +17,7 @@
 #include "widgets/input/CompositionProbe.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/context/NoteContextPopovers.h"
+#include "windows/fan/FanBubbleHost.h"
 #include "windows/launch/LaunchPrompts.h"
 #include "windows/locking/ExplainingOwnerAuthentication.h"
 #include "windows/locking/NoteLocks.h"
@@ -108,7 +109,7 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
     });
     startDisplayRecovery();
     connectStoreHooks();
-    installDarkModeBubbleRepaint();
+    m_fanBubbleHost->installDarkModeBubbleRepaint();
     // One bridge for the program: the cards in every note and the runs the cards start.
     m_cardNoteActions->installProgramBridge();
 }
@@ -135,7 +136,7 @@ NoteWindowManager::~NoteWindowManager()
         delete window.data();
     for (const QPointer<NoteWindow> &window : std::as_const(m_closedWindows))
         delete window.data();
-    discardFanBubblePanels();
+    m_fanBubbleHost->discardFanBubblePanels();
 }
 
 int NoteWindowManager::liveEditorBudgetFor(double installedGiB)

@@ -64,13 +64,10 @@ class KeywordPopoverPresenting;
 class KeywordServices;
 class LinkOpener;
 class AttributedText;
-class FileExistenceCache;
 class QUrl;
 class NotePreviewCache;
 struct FanFullPreview;
-struct FloaterThumbs;
 struct NotePreview;
-class FolderFilter;
 class FullPictureOverview;
 enum class GridCardAction;
 struct FullPictureOverviewCallbacks;
@@ -78,11 +75,6 @@ struct NoteReminderRecurrence;
 enum class ReminderSound;
 class FullPictureOverviewMaker;
 class ActiveDesktopWindow;
-struct NotePreviewPair;
-struct StructuredCardPreview;
-namespace LivePreviewBreaks {
-struct Layout;
-}
 struct FloatingImage;
 class FloatingObjectView;
 class MirvoTextView;
@@ -158,10 +150,10 @@ enum class StickyColor : quint8;
 enum class CloseButtonXStyle;
 
 class FanBubblePanel;
-class SystemSleepMonitor;
 class CardNoteActions;
 class DataTransfer;
 class JotRouting;
+class FanBubbleHost;
 class LaunchPrompts;
 class NoteChromeStates;
 class NoteContextPopovers;
@@ -169,6 +161,7 @@ class NotesForLibrary;
 class NoteDictation;
 class NoteLocks;
 class ReminderPanels;
+class NotePreviews;
 class ReminderSurfacing;
 class TitleCommits;
 class VoiceMemos;
@@ -195,11 +188,13 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<CardNoteActions> m_cardNoteActions;
     std::unique_ptr<DataTransfer> m_dataTransfer;
     std::unique_ptr<JotRouting> m_jotRouting;
+    std::unique_ptr<FanBubbleHost> m_fanBubbleHost;
     std::unique_ptr<LaunchPrompts> m_launchPrompts;
     std::unique_ptr<NoteChromeStates> m_noteChromeStates;
     std::unique_ptr<NoteDictation> m_noteDictation;
     std::unique_ptr<NoteLocks> m_noteLocks;
     std::unique_ptr<ReminderPanels> m_reminderPanels;
+    std::unique_ptr<NotePreviews> m_notePreviews;
     std::unique_ptr<ReminderSurfacing> m_reminderSurfacing;
     std::unique_ptr<TitleCommits> m_titleCommits;
     std::unique_ptr<VoiceMemos> m_voiceMemos;
@@ -233,6 +228,7 @@ public:
     CardNoteActions &cardNoteActions() const;
     DataTransfer &dataTransfer() const;
     JotRouting &jotRouting() const;
+    FanBubbleHost &fanBubbleHost() const;
     LaunchPrompts &launchPrompts() const;
     NoteChromeStates &chromeStates() const;
     NoteContextPopovers &noteContextPopovers() const;
@@ -240,6 +236,7 @@ public:
     NoteDictation &noteDictation() const;
     NoteLocks &noteLocks() const;
     ReminderPanels &reminderPanels() const;
+    NotePreviews &previews() const;
     ReminderSurfacing &reminderSurfacing() const;
     TitleCommits &titleCommits() const;
     VoiceMemos &voiceMemos() const override;
@@ -1023,7 +1020,7 @@ public:
     // while after, the moves it forces on windows are not the user's and are not recorded.
     // A display is known by its name; what is kept of displays lives in memory only.
     static constexpr double displayChangeSuppressionSeconds = 2;
-    bool shouldSuppressFramePersistence();
+    bool shouldSuppressFramePersistence() override;
     // The same for a window's reported frame, saying in the log when the frame goes unrecorded.
     bool isFrameChangeTheSystems(const Rect &frame);
     // One pass over every note window after the screens changed: notes follow a display that
@@ -1547,65 +1544,7 @@ public:
     // none; none when neither holds any.
     std::optional<AttributedText> noteRichText(const NoteRecord &record);
     QSet<QUuid> archivingNoteIDs;
-    // Note previews (windows/previews/NoteWindowManager+Previews.cpp). previewBody is the one
-    // entry every card asks: the in-memory cache, else the copy stored in the record, else a
-    // rebuild that is cached and (for a note that is not locked) stored.
-    NotePreviewPair previewBody(const NoteRecord &record);
-    NotePreviewPair previewFromLiveText(const AttributedText &liveText, const NoteRecord &record);
-    bool previewNeedsRefresh(const NoteRecord &record) const override;
-    // Writes the stored copy unless it already holds exactly this; never content.
-    void persistStoredPreview(const QUuid &id, const Date &stamp, const NotePreviewPair &preview);
     NotePreviewCache &fullPicturePreviewCache() const override { return *m_previewCache; }
-    // (+PreviewWarmUp.cpp) Rebuilds the previews that need it, in slices of at most
-    // previewSliceSeconds on the main loop, while shouldContinue holds; completion runs after
-    // the last note.
-    static constexpr double previewSliceSeconds = 0.008;
-    void warmPreviews(QList<QUuid> noteIDs, qsizetype start, std::function<bool()> shouldContinue,
-                      std::function<void()> completion = {}) override;
-    void warmPreviewsAtLaunch();
-    // (+FanFullPreview.cpp) The whole body of a note for the fan's focused card; none for a
-    // missing note or a locked one not unlocked.
-    std::optional<FanFullPreview> fanFullPreview(const QUuid &noteID);
-    // (+PreviewsPlacement.cpp) Each object preview's paragraph of the card text: measured in
-    // the note's open text view when it holds the same paragraphs, else estimated by laying the
-    // text out at the note's width around the objects. Unchanged for a locked note not
-    // unlocked, an empty text or a note too narrow to lay out. Without `bodyText` the card's
-    // preview body is used.
-    QList<StructuredCardPreview> placeObjectPreviews(QList<StructuredCardPreview> previews,
-                                                     const NoteRecord &record,
-                                                     const std::optional<QString> &bodyText);
-    // The card text broken where the open note's layout starts each object's line; unchanged
-    // without an open window holding exactly `body`.
-    LivePreviewBreaks::Layout livePreviewLayout(QList<StructuredCardPreview> previews, QString body,
-                                                std::optional<AttributedText> attributed,
-                                                const NoteRecord &record);
-    // (+PreviewsChips.cpp) One chip per floating object of the note (shapes and dividers have
-    // none), in a fixed kind order; those past the sixteenth are counted as extra.
-    // Pass one cache for the files of a whole preview.
-    FloaterThumbs floaterThumbs(const NoteRecord &record, const QSet<QUuid> &excludedObjectIDs,
-                                FileExistenceCache *existence = nullptr);
-    // (+PreviewsStructured.cpp) The minis of the note's floating objects from top to bottom
-    // (equal tops in kind order), placed in the card text: at most 12 objects and 12 dividers
-    // unless unlimited. Without `bodyText` the card's preview body is used for placing.
-    QList<StructuredCardPreview> structuredPreviews(const NoteRecord &record, bool unlimited,
-                                                    const std::optional<QString> &bodyText,
-                                                    FileExistenceCache *existence = nullptr);
-    // (+NotePreview.cpp) One note as a card, from the store's copy of its record and, while
-    // its window is open and it is not hidden by its lock, its editor's unsaved text. With
-    // `useStoredPreview` a stale stored body is left out (contentVersion 0) rather than rebuilt;
-    // with `includeSearchText` the card carries the note's search text.
-    NotePreview makeNotePreview(const NoteRecord &record, bool useStoredPreview,
-                                bool includeSearchText);
-    // (+PreviewList.cpp) The notes a folder filter selects, in the order the fan deals them,
-    // and one card per record in the given order.
-    QList<NoteRecord> fanOrderedNotes(const FolderFilter &filter);
-    QList<NotePreview> notePreviews(const QList<NoteRecord> &records, bool useStoredPreview,
-                                    bool includeSearchText) override;
-    // (+PreviewsImages.cpp) The attachment file of a floating image: its own name first, then
-    // the same id with each common picture extension. None when no such file exists or the data
-    // folder is unavailable. Pass one cache for a whole pass over the notes.
-    std::optional<QUrl> imageSidecarURL(const FloatingImage &image,
-                                        FileExistenceCache *existence = nullptr) const;
 
     // Reminders of all notes (windows/manager/NoteWindowManager+Reminders.cpp). Removing them
     // writes every note without reminders and takes the anchors out of the open notes' text.
@@ -1741,10 +1680,6 @@ private:
     // asked.
     void cancelHiddenNoteWork(const QUuid &noteID, bool includingPark) override;
 
-    // structuredPreviews before placing (+PreviewsStructured.cpp).
-    QList<StructuredCardPreview> unplacedStructuredPreviews(const NoteRecord &record,
-                                                            bool unlimited,
-                                                            FileExistenceCache &existence);
     // Archiving, continued.
     void finishArchiveOnMain(const std::shared_ptr<PendingArchiveRun> &run);
     void finishArchivingNote(bool result, const QUuid &noteID, const NoteRecord &archived);
@@ -1980,27 +1915,13 @@ public:
     void makeNoteWindowKeyAsShown(const QUuid &noteID) override;
 
 public:
-    // The fan bubble (windows/fan/NoteWindowManager+FanBubble*.cpp): the round button over the
-    // desktop that opens and closes the fan, its read-only mirrors on the other displays, its
-    // colour, and the Full Picture's hooks on it.
+    // The fan bubble's answers, its room's (windows/fan/NoteWindowManager+FanBubbleServices.cpp).
     FanBubblePanel *fanBubblePanel() const override;
-    const QList<FanBubblePanel *> &fanMirrorPanels() const { return m_fanMirrorPanels; }
     void updateFanBubble(bool force) override;
-    void hideFanBubble();
     void layoutFanBubble() override;
-    void placeFanBubble(FanBubblePanel &panel);
-    // The Spring's anchor (stacks/spring) keeps its display home as the fan bubble does.
     void trackFanBubbleDisplayHome(FanBubblePanel &panel) override;
-    // Eases the panel's alpha over 0.22 s; at once under Reduce Motion. The completion runs
-    // also without a panel.
-    void fadeFanBubble(double alpha, std::function<void()> completion = {});
-    QString fanBubbleTintColor();
     FanBubbleColor fanBubbleColor() override;
-    void applyFanBubbleColor();
     void storeFanBubbleOrigin(Point origin) override;
-    // The bubble's callbacks.
-    void fanBubbleTapped();
-    void fanBubbleMoved(Point origin);
     void openFanPreferences() override;
     void recordBreadcrumb(const QString &event) override;
     // Spring menus: whether the windows their items lead to can open.
@@ -2048,9 +1969,9 @@ public:
     void preferencesScheduleUserBoundarySync() override;
     CloudSyncEnabling *preferencesCloudSync() const override;
     void presentCloudEnableOutcome(const CloudSyncEnableResult::Value &result) override;
-    void applyRevealPillColor() override { applyFanBubbleColor(); }
-    QString revealPillDefaultHex() override { return fanBubbleTintColor(); }
-    void forgetRandomFanBubbleColor() override { clearCachedRandomFanBubbleHex(); }
+    void applyRevealPillColor() override;
+    QString revealPillDefaultHex() override;
+    void forgetRandomFanBubbleColor() override;
     StackServices &preferencesStacks() override { return stack(); }
     void pauseShortcutsForCapture() override;
     GlobalPressMonitor &preferencesPressMonitor() const override;
@@ -2063,7 +1984,6 @@ public:
     UserDefaults &preferencesUserDefaults() const override { return m_defaults; }
     std::unique_ptr<PartySound> makePartySound() override;
     bool canOpenLibrary() const override;
-    Point clampFanBubbleDrag(Point proposed) const;
     // The Full Picture overview (src/windows/fullpicture/). The overview is the maker's panel,
     // held from its presentation until it has dismissed; everything reaches it through
     // FullPictureOverview.
@@ -2079,7 +1999,7 @@ public:
     static constexpr double fullPictureViewHideSeconds = 0.42;
     static constexpr double fullPictureNoteFadeSeconds = 0.22;
     static constexpr double fullPicturePreviewCacheDropSeconds = 30;
-    void toggleFullPicture();
+    void toggleFullPicture() override;
     void openFullPicture();
     void presentFullPicture(const QList<NotePreview> &previews, int initialIndex,
                             bool balancesFanAroundMostRecent, bool dismissOnClickOutside);
@@ -2101,18 +2021,11 @@ public:
     bool isVisibleOnActiveSpace(const NoteWindow &window) const;
     // A press in a note window while the keyboard is on loan: that note counts as chosen.
     void noteChosenDuringFanKeyboardLoan(const QUuid &noteID);
-    // (windows/previews/+PreviewWarmUp.cpp) The warm-ups of an opening overview: at once, the
-    // note at the index and the first twelve of the filter, within 0.12 s; later, in slices,
-    // every stale note while this presentation lasts, then fresh cards for it.
-    static constexpr qsizetype overviewLeadingWarmUpCount = 12;
-    static constexpr double overviewLeadingWarmUpSeconds = 0.12;
-    void warmPreviewsAroundSelection(const FolderFilter &filter, int index);
+    // The later warm-up of an opening overview: in slices, every stale note while this
+    // presentation lasts, then fresh cards for it (+FullPictureToggle.cpp).
     void warmPreviewsForOverview(qint64 generation);
 
 private:
-    QList<QUuid> stalePreviewNoteIDs() const;
-    // Rebuilds the note's stored preview when it is out of date, keeping no rich text after.
-    void warmStalePreview(const NoteRecord &record);
     ActiveDesktopWindow &activeDesktop() const;
     void lendKeyboardToFullPicture();
     void markFanBubbleOpenForFullPicture();
@@ -2200,48 +2113,14 @@ public:
     void refreshFullPictureCard(const QUuid &noteID) override;
 
     // The Full Picture's hooks.
-    void collapseFullPictureToFanBubble();
-    void fullPictureWillDismiss();
-    void fanBubbleClosedAfterFullPicture();
-    void fadeOutFanBubbleForFullPicture();
-    bool fanBubbleHeldByCollapse() const override { return m_fanBubbleHeldByCollapse; }
-    void setFanBubbleHeldByCollapse(bool held) override { m_fanBubbleHeldByCollapse = held; }
+    bool fanBubbleHeldByCollapse() const override;
+    void setFanBubbleHeldByCollapse(bool held) override;
     void tellFullPictureSpringEnabled(bool enabled) override;
     // Collapsing a pile into its bubble (NoteWindowManager+StackWindowServices.cpp).
     void showNoteContentCover(const QUuid &noteID) override;
-    void clearCachedRandomFanBubbleHex() { m_cachedRandomFanBubbleHex.reset(); }
-    // Where wakes from sleep are heard; a random bubble colour is drawn anew after each.
-    void setFanBubbleWakeMonitor(SystemSleepMonitor *monitor);
-    static constexpr double fanBubbleFadeSeconds = 0.22;
-    static constexpr double fullPictureCollapseFadeSeconds = 0.3;
 
     // Strips, chrome panels and pile geometry: the desktops of a stack's chrome panels
     // (windows/services/NoteWindowManager+StackChromeSpaceServices.cpp).
     quint64 chromePanelCollectionBehavior(const QWidget &panel) const override;
     void setChromePanelCollectionBehavior(QWidget &panel, quint64 behavior) override;
-
-private:
-    void installDarkModeBubbleRepaint();
-    void installFanBubbleWakeObserver();
-    FanBubblePanel *makeFanBubblePanel();
-    FanBubblePanel *makeFanMirrorPanel();
-    void takeDownFanMirror(FanBubblePanel *mirror);
-    void takeDownFanMirrors();
-    // "Always Show Bubble", the Full Picture's collapse or the Spring holds the bubble.
-    bool fanBubbleIsWanted();
-    // The panel's view takes the bubble's colour in the current appearance.
-    void applyFanBubbleTheme(FanBubblePanel &panel, const FanBubbleColor &colour) const;
-    // The Full Picture closes: the bubble no longer shows the fan as open.
-    void resetFanBubbleOpenState();
-    // The manager goes: its panels with it.
-    void discardFanBubblePanels();
-
-    QPointer<FanBubblePanel> m_fanBubblePanel;
-    QList<FanBubblePanel *> m_fanMirrorPanels;
-    bool m_fanBubbleHeldByCollapse = false;
-    std::optional<QString> m_cachedRandomFanBubbleHex;
-    bool m_fanBubbleWakeObserverInstalled = false;
-    QPointer<SystemSleepMonitor> m_fanBubbleWakeMonitor;
-    bool m_darkModeBubbleRepaintInstalled = false;
-    std::optional<bool> m_lastRepaintedDarkMode;
 };

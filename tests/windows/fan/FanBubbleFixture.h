@@ -2,6 +2,7 @@
 
 #include "../WindowsFixture.h"
 #include "platform/desktop/AccessibilitySettings.h"
+#include "windows/fan/FanBubbleHost.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/StackServices.h"
 
@@ -110,14 +111,14 @@ protected:
 
     FanBubblePanel &shownBubble()
     {
-        manager->updateFanBubble(false);
-        EXPECT_NE(manager->fanBubblePanel(), nullptr);
+        manager->fanBubbleHost().updateFanBubble(false);
+        EXPECT_NE(manager->fanBubbleHost().fanBubblePanel(), nullptr);
         finishFade();
-        return *manager->fanBubblePanel();
+        return *manager->fanBubbleHost().fanBubblePanel();
     }
 
     // A fade's last frame comes at the first display frame after its duration.
-    void finishFade() { scheduler.advanceSeconds(NoteWindowManager::fanBubbleFadeSeconds + 0.05); }
+    void finishFade() { scheduler.advanceSeconds(FanBubbleHost::fanBubbleFadeSeconds + 0.05); }
 
     static void expectNear(Point actual, Point expected)
     {

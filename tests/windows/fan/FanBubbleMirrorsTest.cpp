@@ -2,6 +2,7 @@
 
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
+#include "windows/fan/FanBubbleHost.h"
 
 namespace {
 
@@ -26,9 +27,9 @@ protected:
 TEST_F(FanBubbleMirrorsTest, EachOtherDisplayShowsOneAtTheSameRelativePlace)
 {
     // Fading in already counts: the mirrors come with the bubble.
-    manager->updateFanBubble(false);
-    ASSERT_EQ(manager->fanMirrorPanels().size(), 1);
-    FanBubblePanel *mirror = manager->fanMirrorPanels().first();
+    manager->fanBubbleHost().updateFanBubble(false);
+    ASSERT_EQ(manager->fanBubbleHost().fanMirrorPanels().size(), 1);
+    FanBubblePanel *mirror = manager->fanBubbleHost().fanMirrorPanels().first();
     expectNear(mirror->origin(), {1940, 200});
     EXPECT_TRUE(mirror->isOrderedIn());
 
@@ -44,18 +45,18 @@ TEST_F(FanBubbleMirrorsTest, EachOtherDisplayShowsOneAtTheSameRelativePlace)
     // first mirror kept.
     screens.screens.append({Rect(0, 600, 800, 600), Rect(0, 600, 800, 600), QStringLiteral("1")});
     screens.screens.append({Rect(-800, 0, 800, 600), Rect(-800, 0, 800, 600), QStringLiteral("3")});
-    manager->layoutFanBubble();
-    ASSERT_EQ(manager->fanMirrorPanels().size(), 2);
-    EXPECT_EQ(manager->fanMirrorPanels().first(), mirror);
+    manager->fanBubbleHost().layoutFanBubble();
+    ASSERT_EQ(manager->fanBubbleHost().fanMirrorPanels().size(), 2);
+    EXPECT_EQ(manager->fanBubbleHost().fanMirrorPanels().first(), mirror);
     screens.screens.removeLast();
-    manager->layoutFanBubble();
-    EXPECT_EQ(manager->fanMirrorPanels(), QList<FanBubblePanel *>{mirror});
+    manager->fanBubbleHost().layoutFanBubble();
+    EXPECT_EQ(manager->fanBubbleHost().fanMirrorPanels(), QList<FanBubblePanel *>{mirror});
 }
 
 TEST_F(FanBubbleMirrorsTest, NoneWhileAnythingElseHasTheBubble)
 {
     FanBubblePanel &panel = shownBubble();
-    ASSERT_EQ(manager->fanMirrorPanels().size(), 1);
+    ASSERT_EQ(manager->fanBubbleHost().fanMirrorPanels().size(), 1);
     const struct
     {
         const char *what;
@@ -78,31 +79,32 @@ TEST_F(FanBubbleMirrorsTest, NoneWhileAnythingElseHasTheBubble)
     };
     for (const auto &condition : conditions) {
         condition.set(true);
-        manager->layoutFanBubble();
-        EXPECT_TRUE(manager->fanMirrorPanels().isEmpty()) << condition.what;
+        manager->fanBubbleHost().layoutFanBubble();
+        EXPECT_TRUE(manager->fanBubbleHost().fanMirrorPanels().isEmpty()) << condition.what;
         condition.set(false);
-        manager->layoutFanBubble();
-        EXPECT_EQ(manager->fanMirrorPanels().size(), 1) << "after " << condition.what;
+        manager->fanBubbleHost().layoutFanBubble();
+        EXPECT_EQ(manager->fanBubbleHost().fanMirrorPanels().size(), 1)
+            << "after " << condition.what;
     }
-    manager->hideFanBubble();
-    EXPECT_TRUE(manager->fanMirrorPanels().isEmpty());
+    manager->fanBubbleHost().hideFanBubble();
+    EXPECT_TRUE(manager->fanBubbleHost().fanMirrorPanels().isEmpty());
 }
 
 TEST_F(FanBubbleMirrorsTest, WhileTheFullPictureIsUpAnUnforcedBubbleStaysUnseen)
 {
     showFullPicture();
-    manager->updateFanBubble(false);
-    ASSERT_NE(manager->fanBubblePanel(), nullptr);
+    manager->fanBubbleHost().updateFanBubble(false);
+    ASSERT_NE(manager->fanBubbleHost().fanBubblePanel(), nullptr);
     finishFade();
-    EXPECT_EQ(manager->fanBubblePanel()->alpha(), 0);
-    EXPECT_TRUE(manager->fanMirrorPanels().isEmpty());
+    EXPECT_EQ(manager->fanBubbleHost().fanBubblePanel()->alpha(), 0);
+    EXPECT_TRUE(manager->fanBubbleHost().fanMirrorPanels().isEmpty());
 
     // Its dismissal begins: the fan no longer shows as open and the bubble is forced in.
-    manager->fanBubblePanel()->bubbleView().setFanOpen(true);
-    manager->fullPictureWillDismiss();
-    EXPECT_FALSE(manager->fanBubblePanel()->bubbleView().isFanOpen());
+    manager->fanBubbleHost().fanBubblePanel()->bubbleView().setFanOpen(true);
+    manager->fanBubbleHost().fullPictureWillDismiss();
+    EXPECT_FALSE(manager->fanBubbleHost().fanBubblePanel()->bubbleView().isFanOpen());
     finishFade();
-    EXPECT_EQ(manager->fanBubblePanel()->alpha(), 1);
+    EXPECT_EQ(manager->fanBubbleHost().fanBubblePanel()->alpha(), 1);
 }
 
 } // namespace

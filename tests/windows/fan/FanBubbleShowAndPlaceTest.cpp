@@ -3,6 +3,7 @@
 #include "model/preferences/PrefsTab.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
+#include "windows/fan/FanBubbleHost.h"
 
 #include <QtTest/QSignalSpy>
 
@@ -14,59 +15,59 @@ TEST_F(FanBubbleShowTest, NothingHoldingItLeavesNoPanelAndAForcedUpdateFadesOneI
 {
     startFanManager();
     setPreferences([](AppPreferences &p) { p.alwaysShowFanBubble = false; });
-    manager->updateFanBubble(false);
-    EXPECT_EQ(manager->fanBubblePanel(), nullptr);
-    EXPECT_TRUE(manager->fanMirrorPanels().isEmpty());
+    manager->fanBubbleHost().updateFanBubble(false);
+    EXPECT_EQ(manager->fanBubbleHost().fanBubblePanel(), nullptr);
+    EXPECT_TRUE(manager->fanBubbleHost().fanMirrorPanels().isEmpty());
 
-    manager->updateFanBubble(true);
-    FanBubblePanel *panel = manager->fanBubblePanel();
+    manager->fanBubbleHost().updateFanBubble(true);
+    FanBubblePanel *panel = manager->fanBubbleHost().fanBubblePanel();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->alpha(), 0);
     EXPECT_TRUE(panel->isOrderedIn());
-    scheduler.advanceSeconds(NoteWindowManager::fanBubbleFadeSeconds / 2);
+    scheduler.advanceSeconds(FanBubbleHost::fanBubbleFadeSeconds / 2);
     EXPECT_GT(panel->alpha(), 0.5) << "ease-out is past half way at half time";
     EXPECT_LT(panel->alpha(), 1);
     finishFade();
     EXPECT_EQ(panel->alpha(), 1);
 
     // Not forced, nothing holds it: gone, and the next show builds a new panel.
-    manager->updateFanBubble(false);
-    EXPECT_EQ(manager->fanBubblePanel(), nullptr);
-    manager->setFanBubbleHeldByCollapse(true);
-    manager->updateFanBubble(false);
-    EXPECT_NE(manager->fanBubblePanel(), nullptr);
+    manager->fanBubbleHost().updateFanBubble(false);
+    EXPECT_EQ(manager->fanBubbleHost().fanBubblePanel(), nullptr);
+    manager->fanBubbleHost().setFanBubbleHeldByCollapse(true);
+    manager->fanBubbleHost().updateFanBubble(false);
+    EXPECT_NE(manager->fanBubbleHost().fanBubblePanel(), nullptr);
 }
 
 TEST_F(FanBubbleShowTest, TheLaunchShowsItOnceTheStacksAreRestored)
 {
     startFanManager();
     manager->start();
-    EXPECT_EQ(manager->fanBubblePanel(), nullptr);
+    EXPECT_EQ(manager->fanBubbleHost().fanBubblePanel(), nullptr);
     scheduler.runDue();
-    ASSERT_NE(manager->fanBubblePanel(), nullptr);
-    EXPECT_TRUE(manager->fanBubblePanel()->isOrderedIn());
-    EXPECT_EQ(manager->fanBubblePanel()->windowTitle(), u"Mirvo fan bubble");
+    ASSERT_NE(manager->fanBubbleHost().fanBubblePanel(), nullptr);
+    EXPECT_TRUE(manager->fanBubbleHost().fanBubblePanel()->isOrderedIn());
+    EXPECT_EQ(manager->fanBubbleHost().fanBubblePanel()->windowTitle(), u"Mirvo fan bubble");
 }
 
 TEST_F(FanBubbleShowTest, UnderReduceMotionFadesLandAtOnce)
 {
     startFanManager();
     AccessibilitySettings::setReduceMotion(true);
-    manager->updateFanBubble(false);
-    ASSERT_NE(manager->fanBubblePanel(), nullptr);
-    EXPECT_EQ(manager->fanBubblePanel()->alpha(), 1);
+    manager->fanBubbleHost().updateFanBubble(false);
+    ASSERT_NE(manager->fanBubbleHost().fanBubblePanel(), nullptr);
+    EXPECT_EQ(manager->fanBubbleHost().fanBubblePanel()->alpha(), 1);
 
     // The Full Picture opens: the bubble fades out and is ordered out straight after.
     showFullPicture();
-    manager->fadeOutFanBubbleForFullPicture();
-    EXPECT_EQ(manager->fanBubblePanel()->alpha(), 0);
-    EXPECT_FALSE(manager->fanBubblePanel()->isOrderedIn());
+    manager->fanBubbleHost().fadeOutFanBubbleForFullPicture();
+    EXPECT_EQ(manager->fanBubbleHost().fanBubblePanel()->alpha(), 0);
+    EXPECT_FALSE(manager->fanBubbleHost().fanBubblePanel()->isOrderedIn());
     AccessibilitySettings::setReduceMotion(false);
 
     // Without a panel the completion still runs.
-    manager->hideFanBubble();
+    manager->fanBubbleHost().hideFanBubble();
     bool completed = false;
-    manager->fadeFanBubble(1, [&completed] { completed = true; });
+    manager->fanBubbleHost().fadeFanBubble(1, [&completed] { completed = true; });
     EXPECT_TRUE(completed);
 }
 
@@ -75,33 +76,34 @@ TEST_F(FanBubbleShowTest, ABubbleTheRevealParksStaysUnseenPastItsFadeIn)
     startFanManager();
     const auto park = [this] {
         stacks->parked = true;
-        manager->fanBubblePanel()->setAlpha(0);
+        manager->fanBubbleHost().fanBubblePanel()->setAlpha(0);
     };
     // Parked as it is first shown, and parked after it was shown loose at full alpha.
     stacks->onSyncFanReveal = park;
-    manager->updateFanBubble(false);
-    ASSERT_NE(manager->fanBubblePanel(), nullptr);
+    manager->fanBubbleHost().updateFanBubble(false);
+    ASSERT_NE(manager->fanBubbleHost().fanBubblePanel(), nullptr);
     finishFade();
-    EXPECT_EQ(manager->fanBubblePanel()->alpha(), 0);
+    EXPECT_EQ(manager->fanBubbleHost().fanBubblePanel()->alpha(), 0);
 
     stacks->parked = false;
     stacks->onSyncFanReveal = {};
-    manager->updateFanBubble(false);
+    manager->fanBubbleHost().updateFanBubble(false);
     finishFade();
-    ASSERT_EQ(manager->fanBubblePanel()->alpha(), 1);
+    ASSERT_EQ(manager->fanBubbleHost().fanBubblePanel()->alpha(), 1);
     stacks->onSyncFanReveal = park;
-    manager->updateFanBubble(false);
+    manager->fanBubbleHost().updateFanBubble(false);
     finishFade();
-    EXPECT_EQ(manager->fanBubblePanel()->alpha(), 0);
+    EXPECT_EQ(manager->fanBubbleHost().fanBubblePanel()->alpha(), 0);
 }
 
 TEST_F(FanBubbleShowTest, AFormedSpringTakesTheBubbleIn)
 {
     startFanManager();
     stacks->springFormed = true;
-    manager->updateFanBubble(false);
+    manager->fanBubbleHost().updateFanBubble(false);
     EXPECT_EQ(stacks->docks, 1);
-    EXPECT_EQ(manager->fanBubblePanel(), nullptr) << "the Spring builds and shows it";
+    EXPECT_EQ(manager->fanBubbleHost().fanBubblePanel(), nullptr)
+        << "the Spring builds and shows it";
 }
 
 using FanBubblePlaceTest = FanBubbleFixture;
@@ -136,7 +138,7 @@ TEST_F(FanBubblePlaceTest, ARememberedOriginOnNoDisplayWaitsAsTheDisplacedHome)
 
     // Its display is back: the bubble goes there and no displaced home is left.
     screens.screens.append({Rect(1440, 0, 1440, 900), Rect(1440, 0, 1440, 900), QString()});
-    manager->updateFanBubble(false);
+    manager->fanBubbleHost().updateFanBubble(false);
     EXPECT_EQ(panel.origin(), (Point{2000, 100}));
     EXPECT_TRUE(stacks->displacedHomes.isEmpty());
 }
@@ -147,7 +149,7 @@ TEST_F(FanBubblePlaceTest, ADropStoresBothCoordinatesInOneChange)
     FanBubblePanel &panel = shownBubble();
     stacks->displacedHomes.insert(&panel, {2000, 100});
     QSignalSpy written(store.get(), &NoteStore::preferencesChanged);
-    manager->fanBubbleMoved({209, 109});
+    manager->fanBubbleHost().fanBubbleMoved({209, 109});
     ASSERT_EQ(written.size(), 1);
     const auto sent = written.at(0).at(0).value<AppPreferences>();
     EXPECT_EQ(sent.fanBubbleOriginX, 209);
@@ -157,7 +159,7 @@ TEST_F(FanBubblePlaceTest, ADropStoresBothCoordinatesInOneChange)
 
     // Dropped off every display: put back on the screen under the pointer, and that is stored.
     stacks->parked = true;
-    manager->fanBubbleMoved({5000, 5000});
+    manager->fanBubbleHost().fanBubbleMoved({5000, 5000});
     const Point stored{*store->preferences().fanBubbleOriginX,
                        *store->preferences().fanBubbleOriginY};
     EXPECT_TRUE(Rect(0, 0, 1440, 900).contains(Point{stored.x + 26.6, stored.y + 26.6}));
@@ -167,7 +169,7 @@ TEST_F(FanBubblePlaceTest, ADropStoresBothCoordinatesInOneChange)
     // With a Spring formed the column takes the move.
     stacks->springFormed = true;
     written.clear();
-    manager->fanBubbleMoved({300, 300});
+    manager->fanBubbleHost().fanBubbleMoved({300, 300});
     EXPECT_TRUE(written.isEmpty());
 }
 

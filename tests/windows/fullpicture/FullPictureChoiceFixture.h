@@ -6,6 +6,7 @@
 #include "WindowsFixture.h"
 #include "model/note/FolderFilter.h"
 #include "platform/desktop/AlertRequest.h"
+#include "windows/previews/NotePreviews.h"
 #include "windows/services/StackServices.h"
 
 #include <QtCore/QSet>
@@ -74,8 +75,9 @@ protected:
         if (manager->fullPictureController())
             closeFullPicture();
         manager->presentFullPicture(
-            manager->notePreviews(manager->fanOrderedNotes(FolderFilter::all()), false, true), 0,
-            false, true);
+            manager->previews().notePreviews(
+                manager->previews().fanOrderedNotes(FolderFilter::all()), false, true),
+            0, false, true);
         TestFullPictureOverview *overview = fullPictures.current;
         EXPECT_NE(overview, nullptr);
         overview->screen = screens.screens.first();

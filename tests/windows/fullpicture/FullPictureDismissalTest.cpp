@@ -1,6 +1,7 @@
 #include "FullPictureLifecycleFixture.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
+#include "windows/fan/FanBubbleHost.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
@@ -153,12 +154,12 @@ TEST_F(FullPictureDismissalTest, TheDismissalClearsTheNoteInFlightAndSettlesTheB
     setPreferences([](AppPreferences &p) { p.alwaysShowFanBubble = true; });
     showFullPicture();
     manager->fullPictureSelectionInFlightNoteID = QUuid::createUuid();
-    ASSERT_NE(manager->fanBubblePanel(), nullptr);
-    EXPECT_TRUE(manager->fanBubblePanel()->bubbleView().isFanOpen());
+    ASSERT_NE(manager->fanBubbleHost().fanBubblePanel(), nullptr);
+    EXPECT_TRUE(manager->fanBubbleHost().fanBubblePanel()->bubbleView().isFanOpen());
     closeFullPicture();
     EXPECT_EQ(manager->fullPictureController(), nullptr);
     EXPECT_FALSE(manager->fullPictureSelectionInFlightNoteID);
-    EXPECT_FALSE(manager->fanBubblePanel()->bubbleView().isFanOpen());
+    EXPECT_FALSE(manager->fanBubbleHost().fanBubblePanel()->bubbleView().isFanOpen());
 }
 
 TEST_F(FullPictureDismissalTest, ANoteTakingTheKeyboardBackAsTheOverviewGoesWasNotOpened)

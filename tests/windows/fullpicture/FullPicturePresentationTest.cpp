@@ -6,6 +6,7 @@
 #include "platform/desktop/DisplayNumber.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
+#include "windows/fan/FanBubbleHost.h"
 
 #include <QtGui/QMouseEvent>
 
@@ -211,12 +212,12 @@ TEST_F(FullPicturePresentationTest, TheFanBubbleShowsOpenWithTheOverviewWhenAlwa
     };
     setPreferences([](AppPreferences &p) { p.alwaysShowFanBubble = true; });
     for (const auto &testCase : cases) {
-        manager->hideFanBubble();
+        manager->fanBubbleHost().hideFanBubble();
         stacks->springFormed = testCase.springFormed;
         stacks->parked = testCase.parked;
         showFullPicture();
-        scheduler.advanceSeconds(NoteWindowManager::fanBubbleFadeSeconds + 0.05);
-        const FanBubblePanel *panel = manager->fanBubblePanel();
+        scheduler.advanceSeconds(FanBubbleHost::fanBubbleFadeSeconds + 0.05);
+        const FanBubblePanel *panel = manager->fanBubbleHost().fanBubblePanel();
         EXPECT_EQ(panel != nullptr, testCase.shown) << testCase.name;
         if (panel && testCase.shown) {
             EXPECT_TRUE(panel->isOrderedIn()) << testCase.name;
@@ -224,8 +225,9 @@ TEST_F(FullPicturePresentationTest, TheFanBubbleShowsOpenWithTheOverviewWhenAlwa
             EXPECT_TRUE(panel->bubbleView().isFanOpen()) << testCase.name;
         }
         closeFullPicture();
-        if (manager->fanBubblePanel()) {
-            EXPECT_FALSE(manager->fanBubblePanel()->bubbleView().isFanOpen()) << testCase.name;
+        if (manager->fanBubbleHost().fanBubblePanel()) {
+            EXPECT_FALSE(manager->fanBubbleHost().fanBubblePanel()->bubbleView().isFanOpen())
+                << testCase.name;
         }
     }
 }
@@ -243,9 +245,9 @@ TEST_F(FullPicturePresentationTest, ACollapseHoldsTheBubbleOnlyWhileTheSpringHol
     for (const auto &testCase : cases) {
         stacks->springFormed = testCase.springFormed;
         stacks->includesFan = testCase.includesFan;
-        manager->setFanBubbleHeldByCollapse(true);
+        manager->fanBubbleHost().setFanBubbleHeldByCollapse(true);
         showFullPicture();
-        EXPECT_EQ(manager->fanBubbleHeldByCollapse(), testCase.held);
+        EXPECT_EQ(manager->fanBubbleHost().fanBubbleHeldByCollapse(), testCase.held);
         closeFullPicture();
     }
 }

@@ -1,6 +1,7 @@
 #include "FullPictureChoiceFixture.h"
 #include "model/fan/FanKeyboardLoan.h"
 #include "model/note/NoteLimit.h"
+#include "windows/previews/NotePreviews.h"
 
 namespace {
 
@@ -79,7 +80,8 @@ TEST_F(FullPictureSelectionTest, AStaleCardRefreshesTheOverviewOnAllNotes)
     }
     EXPECT_EQ(overview.setNotesCalls, 1);
     EXPECT_EQ(overview.notes.size(), 2);
-    EXPECT_EQ(overview.lastFocusNoteID, manager->fanOrderedNotes(FolderFilter::all()).first().id);
+    EXPECT_EQ(overview.lastFocusNoteID,
+              manager->previews().fanOrderedNotes(FolderFilter::all()).first().id);
     EXPECT_EQ(overview.hideRequests, 0);
     EXPECT_FALSE(manager->fullPictureSelectionInFlightNoteID);
 }

@@ -1,5 +1,6 @@
 #include "FullPictureLifecycleFixture.h"
 #include "model/note/NoteFolder.h"
+#include "windows/previews/NotePreviews.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ protected:
 TEST_P(FullPictureStaleRefreshTest, RefreshesOnceForItsOwnOpening)
 {
     const StaleRefreshCase &testCase = GetParam();
-    constexpr qsizetype leading = NoteWindowManager::overviewLeadingWarmUpCount;
+    constexpr qsizetype leading = NotePreviews::overviewLeadingWarmUpCount;
     startWith(closedNotes(testCase.notes));
     manager->toggleFullPicture();
     TestFullPictureOverview *overview = fullPictures.current;
@@ -171,13 +172,13 @@ TEST_P(FullPictureStaleRefreshTest, RefreshesOnceForItsOwnOpening)
 INSTANTIATE_TEST_SUITE_P(
     Openings, FullPictureStaleRefreshTest,
     ::testing::Values(
-        StaleRefreshCase{"allWarmedAtOnce", NoteWindowManager::overviewLeadingWarmUpCount,
+        StaleRefreshCase{"allWarmedAtOnce", NotePreviews::overviewLeadingWarmUpCount,
                          StaleRefreshCase::Meanwhile::nothing, false},
-        StaleRefreshCase{"twoLeftStale", NoteWindowManager::overviewLeadingWarmUpCount + 2,
+        StaleRefreshCase{"twoLeftStale", NotePreviews::overviewLeadingWarmUpCount + 2,
                          StaleRefreshCase::Meanwhile::nothing, true},
-        StaleRefreshCase{"aNewerOpening", NoteWindowManager::overviewLeadingWarmUpCount + 2,
+        StaleRefreshCase{"aNewerOpening", NotePreviews::overviewLeadingWarmUpCount + 2,
                          StaleRefreshCase::Meanwhile::newerOpening, false},
-        StaleRefreshCase{"theOverviewClosed", NoteWindowManager::overviewLeadingWarmUpCount + 2,
+        StaleRefreshCase{"theOverviewClosed", NotePreviews::overviewLeadingWarmUpCount + 2,
                          StaleRefreshCase::Meanwhile::closed, false}),
     [](const ::testing::TestParamInfo<StaleRefreshCase> &info) { return info.param.name; });
 

@@ -2,6 +2,7 @@
 #include "model/inline/InlineTally.h"
 #include "model/previews/fan/FanFullPreview.h"
 #include "model/richtext/StoredRichText.h"
+#include "windows/previews/NotePreviews.h"
 
 using namespace Qt::StringLiterals;
 
@@ -32,7 +33,7 @@ TEST_F(FanFullPreviewLines, ANoteWithATallyGetsAttributedLinesAndCapsulePlans)
     seedNotes({record});
     startManager();
 
-    const std::optional<FanFullPreview> full = manager->fanFullPreview(record.id);
+    const std::optional<FanFullPreview> full = manager->previews().fanFullPreview(record.id);
     ASSERT_TRUE(full && full->textLayout);
     const FanCardTextLayout &layout = *full->textLayout;
     ASSERT_EQ(layout.paragraphs, (QStringList{u"Count \u2212 2 + now"_s, u"next"_s}));

@@ -21,6 +21,7 @@
 #include "model/tables/FloatingTable.h"
 #include "platform/desktop/FolderBookmark.h"
 #include "store/attachments/AttachmentFolder.h"
+#include "windows/previews/NotePreviews.h"
 
 #include <QtCore/QDir>
 
@@ -50,7 +51,7 @@ protected:
 
     FloaterThumbs thumbs(const NoteRecord &record, const QSet<QUuid> &excluded = {})
     {
-        return manager->floaterThumbs(record, excluded);
+        return manager->previews().floaterThumbs(record, excluded);
     }
 
     static QList<Kind> kinds(const FloaterThumbs &built)

@@ -4,6 +4,7 @@
 #include "model/note/FolderFilter.h"
 #include "model/objects/media/FloatingImage.h"
 #include "model/previews/NotePreview.h"
+#include "windows/previews/NotePreviews.h"
 #include "windows/services/StackServices.h"
 
 using namespace Qt::StringLiterals;
@@ -86,8 +87,8 @@ TEST_F(NotePreviewBuildTest, AHiddenNoteGivesNothingOfItsContentAway)
     EXPECT_EQ(manager->noteTextView(open.id), nullptr);
 
     for (const auto &[record, title] : {std::pair{open, u"Untitled"_s}, std::pair{titled, u"Bank"_s}}) {
-        const NotePreview preview = manager->makeNotePreview(record, false, true);
-        const NotePreview fromStored = manager->makeNotePreview(record, true, false);
+        const NotePreview preview = manager->previews().makeNotePreview(record, false, true);
+        const NotePreview fromStored = manager->previews().makeNotePreview(record, true, false);
         // Edits in the open editor reach the store, whose copy the card is made from.
         const NoteRecord current = store->noteByID(record.id).value_or(record);
         struct Field
@@ -129,7 +130,7 @@ TEST_F(NotePreviewBuildTest, AHiddenNoteGivesNothingOfItsContentAway)
 
     // Unlocked for the session: content shows, the search text still does not.
     manager->unlockedNoteIDs.insert(titled.id);
-    const NotePreview unlocked = manager->makeNotePreview(titled, false, true);
+    const NotePreview unlocked = manager->previews().makeNotePreview(titled, false, true);
     EXPECT_TRUE(unlocked.isSessionUnlocked);
     EXPECT_EQ(unlocked.topStructureds.size(), 1);
     EXPECT_EQ(unlocked.floaters.size(), 1);
@@ -147,7 +148,7 @@ TEST_F(NotePreviewBuildTest, AnOpenNotesUnsavedTextWinsOverTheStore)
     view->selectAll();
     view->insertPlainText(u"Live words"_s);
 
-    const NotePreview preview = manager->makeNotePreview(open, false, true);
+    const NotePreview preview = manager->previews().makeNotePreview(open, false, true);
     EXPECT_EQ(preview.title, u"Live words"_s);
     EXPECT_TRUE(preview.searchableText.contains(u"Live words"_s));
     EXPECT_FALSE(preview.searchableText.contains(u"Stored"_s));
@@ -162,19 +163,19 @@ TEST_F(NotePreviewBuildTest, AStaleStoredBodyIsLeftForLaterWhenAsked)
     seedNotes({stale});
     startManager();
 
-    const NotePreview leftOut = manager->makeNotePreview(stale, true, false);
+    const NotePreview leftOut = manager->previews().makeNotePreview(stale, true, false);
     EXPECT_EQ(leftOut.contentVersion, 0);
     EXPECT_TRUE(leftOut.bodyPreview.isEmpty());
     EXPECT_FALSE(leftOut.attributedBodyPreview);
     EXPECT_EQ(leftOut.title, u"Fresh text"_s);
     EXPECT_FALSE(leftOut.topHex.isEmpty());
 
-    const NotePreview rebuilt = manager->makeNotePreview(stale, false, false);
+    const NotePreview rebuilt = manager->previews().makeNotePreview(stale, false, false);
     EXPECT_EQ(rebuilt.contentVersion, 1);
     EXPECT_EQ(rebuilt.bodyPreview, u"Fresh text"_s);
     EXPECT_EQ(rebuilt.searchableText, rebuilt.bodyPreview);
     // Equal by identity and version only: a card must not skip its repaint on that.
-    EXPECT_EQ(rebuilt, manager->makeNotePreview(stale, false, true));
+    EXPECT_EQ(rebuilt, manager->previews().makeNotePreview(stale, false, true));
 }
 
 TEST_F(NotePreviewBuildTest, StacksNameTheirMembersAndDealThemTogether)
@@ -191,16 +192,16 @@ TEST_F(NotePreviewBuildTest, StacksNameTheirMembersAndDealThemTogether)
     seedNotes({a, b, c});
     startManager();
 
-    EXPECT_EQ(manager->makeNotePreview(b, false, false).stackName, u"First"_s);
-    EXPECT_EQ(manager->makeNotePreview(a, false, false).stackName, u"Second"_s);
-    EXPECT_FALSE(manager->makeNotePreview(c, false, false).stackName);
+    EXPECT_EQ(manager->previews().makeNotePreview(b, false, false).stackName, u"First"_s);
+    EXPECT_EQ(manager->previews().makeNotePreview(a, false, false).stackName, u"Second"_s);
+    EXPECT_FALSE(manager->previews().makeNotePreview(c, false, false).stackName);
 
-    const QList<NoteRecord> ordered = manager->fanOrderedNotes(FolderFilter::all());
+    const QList<NoteRecord> ordered = manager->previews().fanOrderedNotes(FolderFilter::all());
     EXPECT_EQ(ids(ordered), (QList<QUuid>{a.id, c.id, b.id}));
-    const QList<NotePreview> previews = manager->notePreviews(ordered, false, true);
+    const QList<NotePreview> previews = manager->previews().notePreviews(ordered, false, true);
     ASSERT_EQ(previews.size(), 3);
     EXPECT_EQ(previews[2].id, b.id);
-    EXPECT_TRUE(manager->notePreviews({}, false, true).isEmpty());
+    EXPECT_TRUE(manager->previews().notePreviews({}, false, true).isEmpty());
 }
 
 TEST_F(NotePreviewBuildTest, AFolderFilterSeesOnlyFoldersThatExist)
@@ -227,12 +228,13 @@ TEST_F(NotePreviewBuildTest, AFolderFilterSeesOnlyFoldersThatExist)
     preferences.folders = {folder};
     store->setPreferences(preferences);
 
-    EXPECT_EQ(ids(manager->fanOrderedNotes(FolderFilter::folder(kept))),
+    EXPECT_EQ(ids(manager->previews().fanOrderedNotes(FolderFilter::folder(kept))),
               (QList<QUuid>{inBoth.id, inKept.id}));
-    EXPECT_TRUE(manager->fanOrderedNotes(FolderFilter::folder(deleted)).isEmpty());
-    const QList<QUuid> unfiledIDs = ids(manager->fanOrderedNotes(FolderFilter::unfiled()));
+    EXPECT_TRUE(manager->previews().fanOrderedNotes(FolderFilter::folder(deleted)).isEmpty());
+    const QList<QUuid> unfiledIDs =
+        ids(manager->previews().fanOrderedNotes(FolderFilter::unfiled()));
     EXPECT_EQ(unfiledIDs.first(), inDeleted.id);
     EXPECT_EQ(QSet<QUuid>(unfiledIDs.begin(), unfiledIDs.end()),
               (QSet<QUuid>{inDeleted.id, unfiled.id, locked.id}));
-    EXPECT_EQ(manager->fanOrderedNotes(FolderFilter::all()).size(), 5);
+    EXPECT_EQ(manager->previews().fanOrderedNotes(FolderFilter::all()).size(), 5);
 }

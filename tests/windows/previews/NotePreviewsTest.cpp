@@ -1,16 +1,17 @@
 #include "../WindowsFixture.h"
 #include "model/codeblocks/CodeSnippet.h"
 #include "model/inline/InlineTally.h"
-#include "model/previews/fan/FanFullPreview.h"
 #include "model/previews/NotePreviewPair.h"
 #include "model/previews/StoredPreviewRtf.h"
+#include "model/previews/fan/FanFullPreview.h"
 #include "model/richtext/StoredRichText.h"
+#include "windows/previews/NotePreviews.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-class NotePreviews : public WindowsFixture
+class NotePreviewsTest : public WindowsFixture
 {
 protected:
     static NoteRecord closedNote(const QString &text)
@@ -37,7 +38,7 @@ TextAttributes bold()
 
 } // namespace
 
-TEST_F(NotePreviews, ARebuiltPreviewIsStoredWithoutChangingTheNote)
+TEST_F(NotePreviewsTest, ARebuiltPreviewIsStoredWithoutChangingTheNote)
 {
     AttributedText text(u"Plan "_s);
     text.append(u"today"_s, bold());
@@ -45,7 +46,7 @@ TEST_F(NotePreviews, ARebuiltPreviewIsStoredWithoutChangingTheNote)
     seedNotes({seeded});
     startManager();
 
-    const NotePreviewPair pair = manager->previewBody(stored(seeded.id));
+    const NotePreviewPair pair = manager->previews().previewBody(stored(seeded.id));
     EXPECT_EQ(pair.body, u"Plan today"_s);
     ASSERT_TRUE(pair.attributed);
     const NoteRecord after = stored(seeded.id);
@@ -55,16 +56,16 @@ TEST_F(NotePreviews, ARebuiltPreviewIsStoredWithoutChangingTheNote)
     ASSERT_TRUE(after.previewAttributedRTF);
     EXPECT_TRUE(StoredPreviewRtf::isCurrent(*after.previewAttributedRTF));
     EXPECT_FALSE(StoredPreviewRtf::isPlain(*after.previewAttributedRTF));
-    EXPECT_FALSE(manager->previewNeedsRefresh(after));
+    EXPECT_FALSE(manager->previews().previewNeedsRefresh(after));
 
     // The same preview again writes nothing.
     int writes = 0;
     QObject::connect(store.get(), &NoteStore::notesChanged, store.get(), [&writes] { ++writes; });
-    manager->persistStoredPreview(seeded.id, seeded.modifiedAt, pair);
+    manager->previews().persistStoredPreview(seeded.id, seeded.modifiedAt, pair);
     EXPECT_EQ(writes, 0);
 }
 
-TEST_F(NotePreviews, ACurrentStoredCopyServesWithoutARebuild)
+TEST_F(NotePreviewsTest, ACurrentStoredCopyServesWithoutARebuild)
 {
     NoteRecord seeded = closedNote(u"The text itself"_s);
     seeded.previewBodyText = u"Stored copy"_s;
@@ -80,11 +81,11 @@ TEST_F(NotePreviews, ACurrentStoredCopyServesWithoutARebuild)
     seedNotes({seeded, stale});
     startManager();
 
-    const NotePreviewPair served = manager->previewBody(stored(seeded.id));
+    const NotePreviewPair served = manager->previews().previewBody(stored(seeded.id));
     EXPECT_EQ(served.body, u"Stored copy"_s);
     EXPECT_FALSE(served.attributed);
     // Without rich text the plain text is used, its code blocks as labels.
-    const NotePreviewPair rebuilt = manager->previewBody(stored(stale.id));
+    const NotePreviewPair rebuilt = manager->previews().previewBody(stored(stale.id));
     EXPECT_EQ(rebuilt.body, u"Fresh\n[Code \u00B7 json]\ntext"_s);
     EXPECT_FALSE(rebuilt.attributed);
     const NoteRecord after = stored(stale.id);
@@ -92,7 +93,7 @@ TEST_F(NotePreviews, ACurrentStoredCopyServesWithoutARebuild)
     EXPECT_TRUE(StoredPreviewRtf::isPlain(after.previewAttributedRTF.value()));
 }
 
-TEST_F(NotePreviews, LockedAndRedactedNotesAreRebuiltEveryTime)
+TEST_F(NotePreviewsTest, LockedAndRedactedNotesAreRebuiltEveryTime)
 {
     TextAttributes blackout;
     blackout.set(TextAttribute::Blackout, qint64(1));
@@ -104,15 +105,16 @@ TEST_F(NotePreviews, LockedAndRedactedNotesAreRebuiltEveryTime)
     seedNotes({redacted, locked});
     startManager();
 
-    EXPECT_EQ(manager->previewBody(stored(redacted.id)).body, u"PIN \u2588\u2588\u2588\u2588"_s);
+    EXPECT_EQ(manager->previews().previewBody(stored(redacted.id)).body,
+              u"PIN \u2588\u2588\u2588\u2588"_s);
     // Still written, but never answered from what was written.
     EXPECT_EQ(stored(redacted.id).previewBodyText, u"PIN \u2588\u2588\u2588\u2588"_s);
-    manager->previewBody(stored(locked.id));
+    manager->previews().previewBody(stored(locked.id));
     EXPECT_FALSE(stored(locked.id).previewBodyText);
     EXPECT_FALSE(stored(locked.id).previewGeneratedAt);
 }
 
-TEST_F(NotePreviews, TheLaunchWarmUpWorksInSlicesAndStopsForTheOverview)
+TEST_F(NotePreviewsTest, TheLaunchWarmUpWorksInSlicesAndStopsForTheOverview)
 {
     QList<NoteRecord> notes;
     for (int i = 0; i < 40; ++i)
@@ -127,7 +129,7 @@ TEST_F(NotePreviews, TheLaunchWarmUpWorksInSlicesAndStopsForTheOverview)
                              [](const NoteRecord &r) { return r.previewGeneratedAt.has_value(); });
     };
 
-    manager->warmPreviewsAtLaunch();
+    manager->previews().warmPreviewsAtLaunch();
     const auto firstSlice = warmed();
     EXPECT_GT(firstSlice, 0);
     EXPECT_LE(firstSlice, 3);
@@ -142,7 +144,7 @@ TEST_F(NotePreviews, TheLaunchWarmUpWorksInSlicesAndStopsForTheOverview)
     EXPECT_EQ(warmed(), 2 * firstSlice);
 }
 
-TEST_F(NotePreviews, TheFullPreviewShowsTheWholeBody)
+TEST_F(NotePreviewsTest, TheFullPreviewShowsTheWholeBody)
 {
     NoteRecord longNote = closedNote(QString(30000, u'x'));
     NoteRecord tallied = closedNote(u"Count \u2212 2 +\r\nnext\nlast"_s);
@@ -155,21 +157,21 @@ TEST_F(NotePreviews, TheFullPreviewShowsTheWholeBody)
     seedNotes({longNote, tallied, locked});
     startManager();
 
-    const auto full = manager->fanFullPreview(longNote.id);
+    const auto full = manager->previews().fanFullPreview(longNote.id);
     ASSERT_TRUE(full);
     EXPECT_EQ(full->body, QString(24000, u'x') + QChar(0x2026));
     EXPECT_FALSE(full->attributed);
     EXPECT_FALSE(full->textLayout);
 
-    const auto withTally = manager->fanFullPreview(tallied.id);
+    const auto withTally = manager->previews().fanFullPreview(tallied.id);
     ASSERT_TRUE(withTally && withTally->textLayout);
     EXPECT_EQ(withTally->inlineTallies, (QList<FanInlineTallyPreview>{{tally.id, 2}}));
     // A "\r\n" pair stays one line break of its own.
     EXPECT_EQ(withTally->textLayout->paragraphs,
               (QStringList{u"Count \u2212 2 +\r\nnext"_s, u"last"_s}));
 
-    EXPECT_FALSE(manager->fanFullPreview(locked.id));
+    EXPECT_FALSE(manager->previews().fanFullPreview(locked.id));
     manager->unlockedNoteIDs.insert(locked.id);
-    EXPECT_TRUE(manager->fanFullPreview(locked.id));
-    EXPECT_FALSE(manager->fanFullPreview(QUuid::createUuid()));
+    EXPECT_TRUE(manager->previews().fanFullPreview(locked.id));
+    EXPECT_FALSE(manager->previews().fanFullPreview(QUuid::createUuid()));
 }

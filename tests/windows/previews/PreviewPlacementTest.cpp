@@ -6,6 +6,7 @@
 #include "model/previews/StructuredCardPreview.h"
 #include "model/richtext/AttributedText.h"
 #include "windows/previews/FanCardParagraphTops.h"
+#include "windows/previews/NotePreviews.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QTextBlock>
@@ -106,16 +107,16 @@ TEST_F(PreviewPlacementTest, AClosedNoteIsEstimatedBelowItsTitle)
     startManager();
 
     // Objects above or at the first top go before it; far below, after the last paragraph.
-    QList<StructuredCardPreview> placed =
-        manager->placeObjectPreviews(previewsAt({0, 32, 32.5, 32.5, 1e6}), closed, std::nullopt);
+    QList<StructuredCardPreview> placed = manager->previews().placeObjectPreviews(
+        previewsAt({0, 32, 32.5, 32.5, 1e6}), closed, std::nullopt);
     EXPECT_EQ(indexes(placed), (QList<std::optional<int>>{0, 0, 1, 1, 3}));
 
     AppPreferences preferences = store->preferences();
     preferences.notesWithVisibleTitles = {closed.id};
     store->setPreferences(preferences);
     const double titleTop = EmbeddedTitleMetrics::stripHeight() + 15;
-    placed =
-        manager->placeObjectPreviews(previewsAt({titleTop, titleTop + 0.5}), closed, std::nullopt);
+    placed = manager->previews().placeObjectPreviews(previewsAt({titleTop, titleTop + 0.5}), closed,
+                                                     std::nullopt);
     EXPECT_EQ(indexes(placed), (QList<std::optional<int>>{0, 1}));
 }
 
@@ -140,7 +141,7 @@ TEST_F(PreviewPlacementTest, TextFlowsAroundTheNotesObjects)
         ys.append(y);
     const auto secondTop = [&](const NoteRecord &record) {
         const QList<StructuredCardPreview> placed =
-            manager->placeObjectPreviews(previewsAt(ys), record, std::nullopt);
+            manager->previews().placeObjectPreviews(previewsAt(ys), record, std::nullopt);
         for (const StructuredCardPreview &preview : placed) {
             if (preview.measuredInsertionIndex >= 2)
                 return preview.sourceY;
@@ -164,13 +165,16 @@ TEST_F(PreviewPlacementTest, NotesThatCannotBeMeasuredAreLeftAlone)
 
     const QList<StructuredCardPreview> previews = previewsAt({100});
     const QList<std::optional<int>> none{std::nullopt};
-    EXPECT_EQ(indexes(manager->placeObjectPreviews(previews, locked, threeParagraphs)), none);
-    EXPECT_EQ(indexes(manager->placeObjectPreviews(previews, narrow, std::nullopt)), none);
-    EXPECT_EQ(indexes(manager->placeObjectPreviews(previews, empty, std::nullopt)), none);
-    EXPECT_TRUE(manager->placeObjectPreviews({}, narrow, std::nullopt).isEmpty());
+    EXPECT_EQ(indexes(manager->previews().placeObjectPreviews(previews, locked, threeParagraphs)),
+              none);
+    EXPECT_EQ(indexes(manager->previews().placeObjectPreviews(previews, narrow, std::nullopt)),
+              none);
+    EXPECT_EQ(indexes(manager->previews().placeObjectPreviews(previews, empty, std::nullopt)),
+              none);
+    EXPECT_TRUE(manager->previews().placeObjectPreviews({}, narrow, std::nullopt).isEmpty());
 
     manager->unlockedNoteIDs.insert(locked.id);
-    EXPECT_EQ(indexes(manager->placeObjectPreviews(previews, locked, threeParagraphs)),
+    EXPECT_EQ(indexes(manager->previews().placeObjectPreviews(previews, locked, threeParagraphs)),
               (QList<std::optional<int>>{3}));
 }
 
@@ -189,15 +193,15 @@ TEST_F(PreviewPlacementTest, AnOpenNoteIsMeasuredInItsTextView)
                found.layout()->lineAt(0).y();
     };
     const double between = (topOf(1) + topOf(2)) / 2;
-    EXPECT_EQ(indexes(manager->placeObjectPreviews(previewsAt({topOf(0), between}), open,
-                                                   threeParagraphs)),
+    EXPECT_EQ(indexes(manager->previews().placeObjectPreviews(previewsAt({topOf(0), between}), open,
+                                                              threeParagraphs)),
               (QList<std::optional<int>>{0, 2}));
 
     // A text of other paragraphs than the live one is estimated, as for a closed note.
     const QString other = threeParagraphs + u"\nFourth"_s;
     const QList<StructuredCardPreview> previews = previewsAt({0, 32.5, 1e6});
     const QList<StructuredCardPreview> estimated =
-        manager->placeObjectPreviews(previews, open, other);
+        manager->previews().placeObjectPreviews(previews, open, other);
     EXPECT_EQ(indexes(estimated), (QList<std::optional<int>>{0, 1, 4}));
 }
 
@@ -220,7 +224,7 @@ TEST_F(PreviewPlacementTest, LiveLinesBreakTheCardText)
     const QList<StructuredCardPreview> previews =
         previewsAt({lines[0] - 5, lines[1], lines[1], lines[2], 1e6});
     const LivePreviewBreaks::Layout layout =
-        manager->livePreviewLayout(previews, body, attributed, open);
+        manager->previews().livePreviewLayout(previews, body, attributed, open);
 
     const qsizetype second = view->document()->begin().layout()->lineAt(1).textStart();
     const qsizetype third = view->document()->begin().layout()->lineAt(2).textStart();
@@ -235,13 +239,14 @@ TEST_F(PreviewPlacementTest, LiveLinesBreakTheCardText)
     EXPECT_EQ(indexes(layout.previews), (QList<std::optional<int>>{0, 1, 1, 2, 4}));
 
     // Without attributes the body stays without.
-    EXPECT_FALSE(manager->livePreviewLayout(previews, body, std::nullopt, open).attributed);
+    EXPECT_FALSE(
+        manager->previews().livePreviewLayout(previews, body, std::nullopt, open).attributed);
 
     // A closed note, or an open one whose text differs by one character: unchanged.
     for (const auto &[record, text] :
          {std::pair{closed, body}, std::pair{open, QString(body).replace(0, 1, u"X"_s)}}) {
         const LivePreviewBreaks::Layout kept =
-            manager->livePreviewLayout(previews, text, attributed, record);
+            manager->previews().livePreviewLayout(previews, text, attributed, record);
         EXPECT_EQ(kept.body, text);
         EXPECT_EQ(kept.attributed, attributed);
         EXPECT_EQ(indexes(kept.previews), indexes(previews));

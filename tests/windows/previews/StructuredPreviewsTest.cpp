@@ -6,10 +6,11 @@
 #include "model/objects/cards/FloatingNoteReference.h"
 #include "model/objects/media/FloatingImage.h"
 #include "model/objects/media/FloatingVideo.h"
-#include "model/previews/fan/FanFullPreview.h"
 #include "model/previews/StructuredCardPreview.h"
+#include "model/previews/fan/FanFullPreview.h"
 #include "model/tables/FloatingTable.h"
 #include "store/attachments/AttachmentFolder.h"
+#include "windows/previews/NotePreviews.h"
 
 #include <QtCore/QDir>
 
@@ -25,7 +26,7 @@ protected:
 
     QList<StructuredCardPreview> previews(const NoteRecord &record, bool unlimited = false)
     {
-        return manager->structuredPreviews(record, unlimited, std::nullopt);
+        return manager->previews().structuredPreviews(record, unlimited, std::nullopt);
     }
 
     void writeSidecar(const QUuid &id, const QString &extension)
@@ -86,7 +87,7 @@ TEST_F(StructuredPreviewsTest, ACardKeepsTwelveObjectsAndTwelveDividersFromTheTo
     EXPECT_TRUE(previews(closedNote()).isEmpty());
 
     // The fan's focused card shows them all.
-    const std::optional<FanFullPreview> full = manager->fanFullPreview(record.id);
+    const std::optional<FanFullPreview> full = manager->previews().fanFullPreview(record.id);
     ASSERT_TRUE(full);
     EXPECT_EQ(full->structureds.size(), 18);
 }

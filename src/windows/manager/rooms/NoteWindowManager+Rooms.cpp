@@ -3,6 +3,7 @@
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/context/ContextPopoverPresenter.h"
 #include "windows/context/NoteContextPopovers.h"
+#include "windows/fan/FanBubbleHost.h"
 #include "windows/jots/JotRouting.h"
 #include "windows/launch/LaunchPrompts.h"
 #include "windows/locking/NoteLocks.h"
@@ -10,6 +11,7 @@
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/noteactions/CardNoteActions.h"
 #include "windows/noteactions/DataTransfer.h"
+#include "windows/previews/NotePreviews.h"
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/services/library/NotesForLibrary.h"
 #include "windows/surfacing/ReminderSurfacing.h"
@@ -21,11 +23,13 @@ void NoteWindowManager::makeRooms()
     const NoteWindowRoomContext context{*this, m_store, m_scheduler, m_defaults, m_shell};
     m_dataTransfer = std::make_unique<DataTransfer>(context);
     m_jotRouting = std::make_unique<JotRouting>(context);
+    m_fanBubbleHost = std::make_unique<FanBubbleHost>(context);
     m_launchPrompts = std::make_unique<LaunchPrompts>(context);
     m_noteChromeStates = std::make_unique<NoteChromeStates>(context);
     m_noteDictation = std::make_unique<NoteDictation>(context);
     m_noteLocks = std::make_unique<NoteLocks>(context);
     m_reminderPanels = std::make_unique<ReminderPanels>(context);
+    m_notePreviews = std::make_unique<NotePreviews>(context);
     m_reminderSurfacing = std::make_unique<ReminderSurfacing>(context);
     m_titleCommits = std::make_unique<TitleCommits>(context);
     m_voiceMemos = std::make_unique<VoiceMemos>(context, *m_noteDictation);
@@ -33,7 +37,8 @@ void NoteWindowManager::makeRooms()
     m_noteContextPopovers = std::make_unique<NoteContextPopovers>(
         context, *this, *m_noteLocks, *m_noteDictation, *m_titleCommits);
     m_notesForLibrary = std::make_unique<NotesForLibrary>(
-        context, *this, *m_cardNoteActions, *m_noteLocks, *m_noteContextPopovers, *m_titleCommits);
+        context, *this, *m_cardNoteActions, *m_noteLocks, *m_noteContextPopovers, *m_titleCommits,
+        *m_notePreviews);
 }
 
 CardNoteActions &NoteWindowManager::cardNoteActions() const
@@ -55,6 +60,11 @@ void NoteWindowManager::showAnchoredReminderPanel(const QUuid &noteID,
                                                   const ReminderAnchorContext &context)
 {
     m_reminderPanels->showReminderPanel(noteID, context);
+}
+
+NotePreviews &NoteWindowManager::previews() const
+{
+    return *m_notePreviews;
 }
 
 ReminderSurfacing &NoteWindowManager::reminderSurfacing() const

@@ -17,6 +17,7 @@ class MirvoTextView;
 class NotePreviewCache;
 class NoteWindow;
 class QWidget;
+class OnboardingTour;
 class StackServices;
 class VoiceMemos;
 struct AlertRequest;
@@ -72,7 +73,6 @@ public:
     virtual Rect nextNewNoteFrame() const = 0;
     virtual bool atNoteLimit() const = 0;
     virtual void presentNoteLimitPrompt(std::function<void()> retry) = 0;
-    virtual bool isFullPictureShown() const = 0;
     // The jot bar the shell made; none without one.
     virtual JotBarControl *jotBar() const = 0;
     // Adds a reminder unless it is a duplicate, marking the pending range of the note's text.
@@ -123,6 +123,18 @@ public:
     // Runs the action once no menu, alert or overlay is up.
     virtual void performWhenScreenIsClear(std::function<void()> action) = 0;
     virtual void recordBreadcrumb(const QString &event) = 0;
+    // The tour running now, else one that lets everything through.
+    virtual OnboardingTour &onboardingTour() const = 0;
+    // The Full Picture: shown, toggled, hidden over `seconds` before `completion` (false when
+    // none was up); the fan's own page of the preferences.
+    virtual bool isFullPictureShown() const = 0;
+    virtual void toggleFullPicture() = 0;
+    virtual bool hideFullPicture(double seconds, std::function<void()> completion) = 0;
+    virtual void openFanPreferences() = 0;
+    // Attachment audio playing in any note stops.
+    virtual void stopAttachmentAudioPlayback() = 0;
+    // While displays come and go, frames are not remembered.
+    virtual bool shouldSuppressFramePersistence() = 0;
 
     // Brings every open editor's content to its record; false when one could not be saved.
     virtual bool flushAllEditors(bool endEditing) = 0;

@@ -10,6 +10,7 @@
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/manager/rooms/TitleCommits.h"
+#include "windows/previews/NotePreviews.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/library/NotesForLibraryPeers.h"
 
@@ -47,14 +48,14 @@ QHash<QUuid, NotePreview> NotesForLibrary::libraryNotePreviews(const QList<NoteR
     QHash<QUuid, NotePreview> byNote;
     byNote.reserve(notes.size());
     // A stale stored body is left out: the library warms it in slices and asks again.
-    for (NotePreview &preview : m_peers.notePreviews(notes, true, false))
+    for (NotePreview &preview : m_previews.notePreviews(notes, true, false))
         byNote.insert(preview.id, std::move(preview));
     return byNote;
 }
 
 bool NotesForLibrary::libraryPreviewBodyNeedsBuild(const NoteRecord &note) const
 {
-    return m_peers.previewNeedsRefresh(note);
+    return m_previews.previewNeedsRefresh(note);
 }
 
 void NotesForLibrary::libraryWarmPreviewBodies(const QList<QUuid> &noteIDs,
@@ -64,7 +65,7 @@ void NotesForLibrary::libraryWarmPreviewBodies(const QList<QUuid> &noteIDs,
     // The first slice on a later turn too: the pass that asks has just built its batch.
     m_scheduler.post(this, [this, noteIDs, shouldContinue = std::move(shouldContinue),
                             finished = std::move(finished)]() mutable {
-        m_peers.warmPreviews(noteIDs, 0, std::move(shouldContinue), std::move(finished));
+        m_previews.warmPreviews(noteIDs, 0, std::move(shouldContinue), std::move(finished));
     });
 }
 

@@ -38,10 +38,12 @@ std::optional<ScreenInfo> libraryServicesScreenOf(const QWidget *library,
 
 NotesForLibrary::NotesForLibrary(const NoteWindowRoomContext &context, NotesForLibraryPeers &peers,
                                  FullPictureCardActions &cardActions, NoteLocks &locks,
-                                 NoteContextPopovers &popovers, TitleCommits &titles)
+                                 NoteContextPopovers &popovers, TitleCommits &titles,
+                                 NotePreviews &previews)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
       m_defaults(context.defaults), m_shell(context.shell), m_peers(peers),
-      m_cardActions(cardActions), m_locks(locks), m_popovers(popovers), m_titles(titles)
+      m_cardActions(cardActions), m_locks(locks), m_popovers(popovers), m_titles(titles),
+      m_previews(previews)
 {}
 
 NotesForLibrary::~NotesForLibrary() = default;

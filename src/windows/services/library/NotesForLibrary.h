@@ -8,6 +8,7 @@
 
 class NoteContextPopovers;
 class NoteLocks;
+class NotePreviews;
 class NotesForLibraryPeers;
 class TitleCommits;
 
@@ -22,7 +23,8 @@ class NotesForLibrary : public QObject, public LibraryServices, public LibrarySt
 public:
     NotesForLibrary(const NoteWindowRoomContext &context, NotesForLibraryPeers &peers,
                     FullPictureCardActions &cardActions, NoteLocks &locks,
-                    NoteContextPopovers &popovers, TitleCommits &titles);
+                    NoteContextPopovers &popovers, TitleCommits &titles,
+                    NotePreviews &previews);
     ~NotesForLibrary() override;
 
     // LibraryServices.
@@ -120,4 +122,5 @@ private:
     NoteLocks &m_locks;
     NoteContextPopovers &m_popovers;
     TitleCommits &m_titles;
+    NotePreviews &m_previews;
 };

@@ -44,12 +44,6 @@ public:
     virtual bool hasEnabledReminders() const = 0;
     virtual bool hasEnabledReminders(const QList<QUuid> &noteIDs) const = 0;
     virtual void removeAllReminders() = 0;
-    virtual QList<NotePreview> notePreviews(const QList<NoteRecord> &records, bool useStoredPreview,
-                                            bool includeSearchText) = 0;
-    virtual bool previewNeedsRefresh(const NoteRecord &record) const = 0;
-    virtual void warmPreviews(QList<QUuid> noteIDs, qsizetype start,
-                              std::function<bool()> shouldContinue,
-                              std::function<void()> completion) = 0;
     virtual void applyNoteColor(const QList<QUuid> &noteIDs, StickyColor color, NoteUndo *undo) = 0;
     virtual QList<NotePaletteSnapshot>
     restoreNotePalettes(const QList<NotePaletteSnapshot> &snapshots) = 0;

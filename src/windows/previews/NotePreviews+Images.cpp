@@ -1,4 +1,4 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/previews/NotePreviews.h"
 
 #include "model/objects/media/FloatingImage.h"
 #include "store/NoteStore.h"
@@ -15,8 +15,8 @@ constexpr QStringView fallbackImageExtensions[] = {u"png", u"jpg", u"jpeg", u"gi
 
 } // namespace
 
-std::optional<QUrl> NoteWindowManager::imageSidecarURL(const FloatingImage &image,
-                                                       FileExistenceCache *existence) const
+std::optional<QUrl> NotePreviews::imageSidecarURL(const FloatingImage &image,
+                                                  FileExistenceCache *existence) const
 {
     if (m_store.isDataFolderUnavailable())
         return std::nullopt;

@@ -1,15 +1,16 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/previews/NotePreviews.h"
 
 #include "model/previews/CardBodySegments.h"
-#include "model/previews/fan/FanFullPreview.h"
 #include "model/previews/InlineLinePlans.h"
 #include "model/previews/InlineReminderPreviews.h"
 #include "model/previews/NotePreviewBuilder.h"
 #include "model/previews/PreviewReminderAnchors.h"
+#include "model/previews/fan/FanFullPreview.h"
+#include "model/reminders/ReminderDateTexts.h"
 #include "model/richtext/StoredRichText.h"
 #include "store/NoteStore.h"
-#include "model/reminders/ReminderDateTexts.h"
 #include "store/files/FileExistenceCache.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 
 namespace {
 
@@ -42,18 +43,17 @@ QStringList linesKeepingCrLf(const QString &body)
 
 } // namespace
 
-std::optional<FanFullPreview> NoteWindowManager::fanFullPreview(const QUuid &noteID)
+std::optional<FanFullPreview> NotePreviews::fanFullPreview(const QUuid &noteID)
 {
     const std::optional<NoteRecord> record = m_store.noteByID(noteID);
-    if (!record || (record->isLocked && !unlockedNoteIDs.contains(noteID)))
+    if (!record || (record->isLocked && !m_windows.isNoteUnlocked(noteID)))
         return std::nullopt;
 
     FanFullPreview preview;
     preview.noteID = noteID;
     if (const auto richText = sidecarRichText(m_store.readRTFDSidecar(*record))) {
-        NotePreviewPair pair = NotePreviewBuilder::fromRichText(*richText, *record,
-                                                                NotePreviewBuilder::lookOf(*record),
-                                                                NotePreviewFormat::fullLength);
+        NotePreviewPair pair = NotePreviewBuilder::fromRichText(
+            *richText, *record, NotePreviewBuilder::lookOf(*record), NotePreviewFormat::fullLength);
         preview.body = std::move(pair.body);
         preview.attributed = std::move(pair.attributed);
     } else {
@@ -70,12 +70,13 @@ std::optional<FanFullPreview> NoteWindowManager::fanFullPreview(const QUuid &not
         preview.structureds =
             placeObjectPreviews(std::move(preview.structureds), *record, preview.body);
     preview.inlineReminders = InlineReminderPreviews::inlineReminderPreviews(
-        *record, record->isLocked && unlockedNoteIDs.contains(noteID), Date::now(),
+        *record, record->isLocked && m_windows.isNoteUnlocked(noteID), Date::now(),
         ReminderDateTexts::current());
     for (const InlineTally &tally : record->inlineTallies)
         preview.inlineTallies.append({tally.id, tally.count});
 
-    const bool hasInlineItems = !preview.inlineReminders.isEmpty() || !preview.inlineTallies.isEmpty();
+    const bool hasInlineItems =
+        !preview.inlineReminders.isEmpty() || !preview.inlineTallies.isEmpty();
     if (!preview.structureds.isEmpty() || hasInlineItems) {
         FanCardTextLayout layout;
         layout.paragraphs = preview.structureds.isEmpty() ? linesKeepingCrLf(preview.body)

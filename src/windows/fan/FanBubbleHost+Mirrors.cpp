@@ -1,13 +1,15 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/fan/FanBubbleHost.h"
 
+#include "model/fan/FanBubbleColor.h"
 #include "model/fan/FanBubblePlacement.h"
+#include "model/placement/NotePlacement.h"
 #include "model/preferences/AppPreferences.h"
 #include "platform/desktop/VirtualDesktops.h"
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
 #include "windows/fan/FanBubbleFade.h"
-#include "model/placement/NotePlacement.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/services/StackServices.h"
 
 namespace {
@@ -28,13 +30,14 @@ bool isShownClearly(const FanBubblePanel &panel)
 
 } // namespace
 
-void NoteWindowManager::layoutFanBubble()
+void FanBubbleHost::layoutFanBubble()
 {
     FanBubblePanel *panel = m_fanBubblePanel;
-    const ScreenLayout layout = screens();
+    const ScreenLayout layout = m_windows.screens();
     std::optional<ScreenInfo> own;
-    if (panel && m_store.preferences().alwaysShowFanBubble && !stack().isSpringFormed() &&
-        !stack().isFanParkedForReveal() && !isFullPictureShown() && isShownClearly(*panel))
+    if (panel && m_store.preferences().alwaysShowFanBubble && !m_windows.stack().isSpringFormed() &&
+        !m_windows.stack().isFanParkedForReveal() && !m_windows.isFullPictureShown() &&
+        isShownClearly(*panel))
         own = screenOfPanel(*panel, layout);
     if (!own) {
         takeDownFanMirrors();
@@ -57,13 +60,13 @@ void NoteWindowManager::layoutFanBubble()
     }
 }
 
-FanBubblePanel *NoteWindowManager::makeFanMirrorPanel()
+FanBubblePanel *FanBubbleHost::makeFanMirrorPanel()
 {
-    const QPointer<NoteWindowManager> self(this);
+    const QPointer<FanBubbleHost> self(this);
     auto *mirror = new FanBubblePanel(
         [self] {
             if (self)
-                self->toggleFullPicture();
+                self->m_windows.toggleFullPicture();
         },
         {}, m_scheduler, VirtualDesktops::system());
     // A mirror stays where the main bubble puts it.
@@ -73,14 +76,14 @@ FanBubblePanel *NoteWindowManager::makeFanMirrorPanel()
     return mirror;
 }
 
-void NoteWindowManager::takeDownFanMirror(FanBubblePanel *mirror)
+void FanBubbleHost::takeDownFanMirror(FanBubblePanel *mirror)
 {
     // Its order-out takes the bubble tooltip down with it when the mirror holds it.
     mirror->orderOut();
     mirror->deleteLater();
 }
 
-void NoteWindowManager::takeDownFanMirrors()
+void FanBubbleHost::takeDownFanMirrors()
 {
     for (FanBubblePanel *mirror : std::as_const(m_fanMirrorPanels))
         takeDownFanMirror(mirror);

@@ -1,15 +1,16 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/previews/NotePreviews.h"
 
 #include "model/note/FolderFilter.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/objects/DefaultFloatingObjectSet.h"
 #include "model/objects/media/FloatingImage.h"
-#include "model/previews/fan/FanNoteOrder.h"
 #include "model/previews/NotePreview.h"
+#include "model/previews/fan/FanNoteOrder.h"
 #include "store/NoteStore.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/services/StackServices.h"
 
-QList<NoteRecord> NoteWindowManager::fanOrderedNotes(const FolderFilter &filter)
+QList<NoteRecord> NotePreviews::fanOrderedNotes(const FolderFilter &filter)
 {
     const AppPreferences &preferences = m_store.preferences();
     QSet<QUuid> existingFolders;
@@ -27,11 +28,11 @@ QList<NoteRecord> NoteWindowManager::fanOrderedNotes(const FolderFilter &filter)
     }
     return FanNoteOrder::ordered(kept, lastViewed,
                                  defaultFloatingImagesFromJson(preferences.defaultFloatingImages),
-                                 stack().liveStackMembers());
+                                 m_windows.stack().liveStackMembers());
 }
 
-QList<NotePreview> NoteWindowManager::notePreviews(const QList<NoteRecord> &records,
-                                                   bool useStoredPreview, bool includeSearchText)
+QList<NotePreview> NotePreviews::notePreviews(const QList<NoteRecord> &records,
+                                              bool useStoredPreview, bool includeSearchText)
 {
     QList<NotePreview> previews;
     previews.reserve(records.size());

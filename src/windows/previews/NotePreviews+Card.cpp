@@ -1,9 +1,9 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/previews/NotePreviews.h"
 
 #include "editor/inline/InlineItems.h"
 #include "editor/textview/MirvoTextView.h"
-#include "model/note/record/NoteRecord.h"
 #include "model/note/TextReminderAnchorPosition.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/previews/FloaterThumb.h"
 #include "model/previews/InlineReminderPreviews.h"
 #include "model/previews/LivePreviewBreaks.h"
@@ -16,6 +16,7 @@
 #include "model/richtext/RedactedText.h"
 #include "store/NoteStore.h"
 #include "store/files/FileExistenceCache.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/services/StackServices.h"
 
 namespace {
@@ -54,16 +55,16 @@ bool anyReminderEnabled(const NoteRecord &record)
 
 } // namespace
 
-NotePreview NoteWindowManager::makeNotePreview(const NoteRecord &passed, bool useStoredPreview,
-                                               bool includeSearchText)
+NotePreview NotePreviews::makeNotePreview(const NoteRecord &passed, bool useStoredPreview,
+                                          bool includeSearchText)
 {
     NoteRecord record = m_store.noteByID(passed.id).value_or(passed);
-    const bool sessionUnlocked = record.isLocked && unlockedNoteIDs.contains(record.id);
+    const bool sessionUnlocked = record.isLocked && m_windows.isNoteUnlocked(record.id);
     const bool hidden = NotePreview::isHidden(record.isLocked, sessionUnlocked);
     // A hidden note's editor is only covered, not emptied: nothing is read from it.
     // An unloaded editor holds nothing the store lacks: a card never builds it again.
     const LiveEditor live =
-        hidden ? LiveEditor{} : readLiveEditor(shownTextView(record.id), record);
+        hidden ? LiveEditor{} : readLiveEditor(m_windows.shownTextView(record.id), record);
 
     NotePreview preview;
     preview.id = record.id;
@@ -141,7 +142,7 @@ NotePreview NoteWindowManager::makeNotePreview(const NoteRecord &passed, bool us
             preview.inlineTallies.append({tally.id, tally.count});
     }
 
-    StackServices &stacks = stack();
+    StackServices &stacks = m_windows.stack();
     for (const FanNoteOrder::StackMembers &members : stacks.liveStackMembers()) {
         if (members.orderedNoteIDs.contains(record.id)) {
             preview.stackName = stacks.stackDisplayName(members.stackID);

@@ -1,4 +1,4 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/previews/NotePreviews.h"
 
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/EmbeddedTitleMetrics.h"
@@ -9,14 +9,14 @@
 #include "model/previews/PreviewText.h"
 #include "model/previews/StructuredCardPlacement.h"
 #include "store/NoteStore.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/previews/FanCardParagraphTops.h"
 
 QList<StructuredCardPreview>
-NoteWindowManager::placeObjectPreviews(QList<StructuredCardPreview> previews,
-                                       const NoteRecord &record,
-                                       const std::optional<QString> &bodyText)
+NotePreviews::placeObjectPreviews(QList<StructuredCardPreview> previews, const NoteRecord &record,
+                                  const std::optional<QString> &bodyText)
 {
-    if (previews.isEmpty() || (record.isLocked && !unlockedNoteIDs.contains(record.id)))
+    if (previews.isEmpty() || (record.isLocked && !m_windows.isNoteUnlocked(record.id)))
         return previews;
     const QString text = bodyText ? *bodyText : previewBody(record).body;
     if (text.isEmpty())
@@ -28,7 +28,7 @@ NoteWindowManager::placeObjectPreviews(QList<StructuredCardPreview> previews,
         ObjectPreviewPlacement::textTopOffset(titleVisible, EmbeddedTitleMetrics::stripHeight());
 
     std::optional<QList<double>> tops;
-    if (const MirvoTextView *view = shownTextView(record.id))
+    if (const MirvoTextView *view = m_windows.shownTextView(record.id))
         tops = PreviewText::previewParagraphOffsets(view->document(), text, false);
     if (!tops) {
         const QList<Rect> bands = ObjectPreviewPlacement::exclusionRects(
@@ -36,19 +36,19 @@ NoteWindowManager::placeObjectPreviews(QList<StructuredCardPreview> previews,
                                                     Point(StructuredCardPlacement::textInset, top)),
             width);
         tops = FanCardText::paragraphTops(PreviewText::previewBodyAttributedText(record, text),
-                                            bands, width, top);
+                                          bands, width, top);
     }
     if (!tops)
         return previews;
     return ObjectPreviewPlacement::withInsertionIndexes(std::move(previews), *tops);
 }
 
-LivePreviewBreaks::Layout
-NoteWindowManager::livePreviewLayout(QList<StructuredCardPreview> previews, QString body,
-                                     std::optional<AttributedText> attributed,
-                                     const NoteRecord &record)
+LivePreviewBreaks::Layout NotePreviews::livePreviewLayout(QList<StructuredCardPreview> previews,
+                                                          QString body,
+                                                          std::optional<AttributedText> attributed,
+                                                          const NoteRecord &record)
 {
-    const MirvoTextView *view = shownTextView(record.id);
+    const MirvoTextView *view = m_windows.shownTextView(record.id);
     return LivePreviewBreaks::livePreviewLayout(std::move(previews), std::move(body),
                                                 std::move(attributed),
                                                 view ? view->document() : nullptr);

@@ -1,4 +1,4 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/previews/NotePreviews.h"
 
 #include "model/plaintext/PlainTextOfRichText.h"
 #include "model/previews/NotePreviewBuilder.h"
@@ -8,6 +8,7 @@
 #include "model/previews/StoredPreviewFreshness.h"
 #include "model/previews/StoredPreviewRtf.h"
 #include "store/NoteStore.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 
 namespace {
 
@@ -26,16 +27,20 @@ NotePreviewPair storedPreview(const NoteRecord &record)
 
 } // namespace
 
-NotePreviewPair NoteWindowManager::previewBody(const NoteRecord &record)
+NotePreviews::NotePreviews(const NoteWindowRoomContext &context)
+    : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler)
+{}
+
+NotePreviewPair NotePreviews::previewBody(const NoteRecord &record)
 {
     // Redacted, unreadable and locked bodies are made afresh every time.
     const std::optional<QString> redacted = m_store.redactedBodyText(record);
     if (!redacted) {
-        if (auto cached = m_previewCache->lookup(record.id, record.modifiedAt))
+        if (auto cached = m_windows.fullPicturePreviewCache().lookup(record.id, record.modifiedAt))
             return *cached;
         if (!record.isLocked && !StoredPreviewFreshness::storedFieldsAreStale(record)) {
             NotePreviewPair pair = storedPreview(record);
-            m_previewCache->insert(record.id, record.modifiedAt, pair);
+            m_windows.fullPicturePreviewCache().insert(record.id, record.modifiedAt, pair);
             return pair;
         }
     }
@@ -44,38 +49,40 @@ NotePreviewPair NoteWindowManager::previewBody(const NoteRecord &record)
         record.richTextData || record.richTextDataV2 ? record : m_store.materializedRecord(record);
     const std::optional<AttributedText> richText = recordRichText(full);
     NotePreviewPair pair =
-        richText ? NotePreviewBuilder::fromRichText(*richText, record, NotePreviewBuilder::lookOf(record),
-                                                    NotePreviewFormat::cardLength)
-                 : NotePreviewPair{NotePreviewBuilder::plainBody(record,
-                                                                 NotePreviewFormat::cardLength),
-                                   std::nullopt};
-    m_previewCache->insert(record.id, record.modifiedAt, pair);
+        richText
+            ? NotePreviewBuilder::fromRichText(*richText, record,
+                                               NotePreviewBuilder::lookOf(record),
+                                               NotePreviewFormat::cardLength)
+            : NotePreviewPair{NotePreviewBuilder::plainBody(record, NotePreviewFormat::cardLength),
+                              std::nullopt};
+    m_windows.fullPicturePreviewCache().insert(record.id, record.modifiedAt, pair);
     if (!record.isLocked)
         persistStoredPreview(record.id, record.modifiedAt, pair);
     return pair;
 }
 
-NotePreviewPair NoteWindowManager::previewFromLiveText(const AttributedText &liveText,
-                                                       const NoteRecord &record)
+NotePreviewPair NotePreviews::previewFromLiveText(const AttributedText &liveText,
+                                                  const NoteRecord &record)
 {
     return NotePreviewBuilder::fromRichText(liveText, record, NotePreviewBuilder::lookOf(record),
                                             NotePreviewFormat::cardLength);
 }
 
-bool NoteWindowManager::previewNeedsRefresh(const NoteRecord &record) const
+bool NotePreviews::previewNeedsRefresh(const NoteRecord &record) const
 {
-    return StoredPreviewFreshness::storedPreviewIsStale(record, *m_previewCache);
+    return StoredPreviewFreshness::storedPreviewIsStale(record,
+                                                        m_windows.fullPicturePreviewCache());
 }
 
-void NoteWindowManager::persistStoredPreview(const QUuid &id, const Date &stamp,
-                                             const NotePreviewPair &preview)
+void NotePreviews::persistStoredPreview(const QUuid &id, const Date &stamp,
+                                        const NotePreviewPair &preview)
 {
     const bool plain = !preview.attributed;
-    const std::optional<QByteArray> rtf = StoredPreviewRtf::encode(
-        preview.attributed.value_or(AttributedText(preview.body)), plain);
+    const std::optional<QByteArray> rtf =
+        StoredPreviewRtf::encode(preview.attributed.value_or(AttributedText(preview.body)), plain);
     const std::optional<NoteRecord> current = m_store.noteByID(id);
-    if (current && current->previewGeneratedAt == stamp && current->previewBodyText == preview.body &&
-        current->previewAttributedRTF == rtf)
+    if (current && current->previewGeneratedAt == stamp &&
+        current->previewBodyText == preview.body && current->previewAttributedRTF == rtf)
         return;
     m_store.updateNote(id, true, [&](NoteRecord &record) {
         record.previewBodyText = preview.body;

@@ -1,4 +1,4 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/previews/NotePreviews.h"
 
 #include "model/note/FolderFilter.h"
 #include "model/previews/NotePreview.h"
@@ -6,11 +6,11 @@
 #include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
-#include "windows/services/FullPictureOverview.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 
 #include <algorithm>
 
-void NoteWindowManager::warmStalePreview(const NoteRecord &record)
+void NotePreviews::warmStalePreview(const NoteRecord &record)
 {
     if (!previewNeedsRefresh(record))
         return;
@@ -18,9 +18,9 @@ void NoteWindowManager::warmStalePreview(const NoteRecord &record)
     m_store.dropInMemoryRichText({record.id}, /*includingOpenNotes=*/false);
 }
 
-void NoteWindowManager::warmPreviews(QList<QUuid> noteIDs, qsizetype start,
-                                     std::function<bool()> shouldContinue,
-                                     std::function<void()> completion)
+void NotePreviews::warmPreviews(QList<QUuid> noteIDs, qsizetype start,
+                                std::function<bool()> shouldContinue,
+                                std::function<void()> completion)
 {
     if (shouldContinue && !shouldContinue())
         return;
@@ -45,7 +45,7 @@ void NoteWindowManager::warmPreviews(QList<QUuid> noteIDs, qsizetype start,
         completion();
 }
 
-QList<QUuid> NoteWindowManager::stalePreviewNoteIDs() const
+QList<QUuid> NotePreviews::stalePreviewNoteIDs() const
 {
     QList<QUuid> stale;
     for (const NoteRecord &record : m_store.notes()) {
@@ -55,7 +55,7 @@ QList<QUuid> NoteWindowManager::stalePreviewNoteIDs() const
     return stale;
 }
 
-void NoteWindowManager::warmPreviewsAtLaunch()
+void NotePreviews::warmPreviewsAtLaunch()
 {
     QList<QUuid> stale = stalePreviewNoteIDs();
     qCInfo(lcWindows).noquote() << QStringLiteral("launch preview warm-up: %1 of %2 notes stale")
@@ -64,10 +64,10 @@ void NoteWindowManager::warmPreviewsAtLaunch()
     if (stale.isEmpty())
         return;
     // Once the overview shows, it warms what it needs itself.
-    warmPreviews(std::move(stale), 0, [this] { return !isFullPictureShown(); });
+    warmPreviews(std::move(stale), 0, [this] { return !m_windows.isFullPictureShown(); });
 }
 
-void NoteWindowManager::warmPreviewsAroundSelection(const FolderFilter &filter, int index)
+void NotePreviews::warmPreviewsAroundSelection(const FolderFilter &filter, int index)
 {
     const QList<NoteRecord> notes = fanOrderedNotes(filter);
     if (notes.isEmpty())
@@ -86,21 +86,4 @@ void NoteWindowManager::warmPreviewsAroundSelection(const FolderFilter &filter, 
             return;
         warmStalePreview(*leading.at(i));
     }
-}
-
-void NoteWindowManager::warmPreviewsForOverview(qint64 generation)
-{
-    // A later presentation, or the overview's close, ends this one's work.
-    const QPointer<NoteWindowManager> self(this);
-    const auto stillCurrent = [self, generation] {
-        return self && self->fullPicturePresentGeneration == generation &&
-               self->m_fullPictureController;
-    };
-    warmPreviews(stalePreviewNoteIDs(), 0, stillCurrent, [self, stillCurrent] {
-        if (!stillCurrent())
-            return;
-        self->m_fullPictureController->setNotes(
-            self->notePreviews(self->fanOrderedNotes(FolderFilter::all()), true, true),
-            std::nullopt);
-    });
 }

@@ -1,5 +1,6 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/fan/FanBubbleHost.h"
 
+#include "model/fan/FanBubbleColor.h"
 #include "model/fan/FanBubblePlacement.h"
 #include "model/preferences/AppPreferences.h"
 #include "platform/desktop/VirtualDesktops.h"
@@ -7,19 +8,27 @@
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
 #include "windows/fan/FanBubbleFade.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/services/StackServices.h"
 
-FanBubblePanel *NoteWindowManager::fanBubblePanel() const { return m_fanBubblePanel; }
+FanBubbleHost::FanBubbleHost(const NoteWindowRoomContext &context)
+    : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler)
+{}
 
-bool NoteWindowManager::fanBubbleIsWanted()
+FanBubblePanel *FanBubbleHost::fanBubblePanel() const
 {
-    return m_store.preferences().alwaysShowFanBubble || m_fanBubbleHeldByCollapse ||
-           stack().springIncludesFan();
+    return m_fanBubblePanel;
 }
 
-void NoteWindowManager::updateFanBubble(bool force)
+bool FanBubbleHost::fanBubbleIsWanted()
 {
-    StackServices &stacks = stack();
+    return m_store.preferences().alwaysShowFanBubble || m_fanBubbleHeldByCollapse ||
+           m_windows.stack().springIncludesFan();
+}
+
+void FanBubbleHost::updateFanBubble(bool force)
+{
+    StackServices &stacks = m_windows.stack();
     stacks.applySpringBubbleTheme();
     const AppPreferences &preferences = m_store.preferences();
 
@@ -40,18 +49,18 @@ void NoteWindowManager::updateFanBubble(bool force)
         m_fanBubblePanel = makeFanBubblePanel();
     FanBubblePanel &panel = *m_fanBubblePanel;
     // Wired again on every update: the Spring changes what these do.
-    const QPointer<NoteWindowManager> self(this);
+    const QPointer<FanBubbleHost> self(this);
     FanBubbleView::Callbacks &callbacks = panel.bubbleView().callbacks();
     callbacks.onOpenSettings = [self] {
         if (self)
-            self->openFanPreferences();
+            self->m_windows.openFanPreferences();
     };
     callbacks.clampDragOrigin = [self](Point proposed) {
         return self ? self->clampFanBubbleDrag(proposed) : proposed;
     };
     callbacks.onRemoveFromSpring = [self] {
         if (self)
-            self->stack().handleFanBubbleRemoveFromSpring();
+            self->m_windows.stack().handleFanBubbleRemoveFromSpring();
     };
     applyFanBubbleTheme(panel, fanBubbleColor());
     stacks.refreshFanRevealPillColors();
@@ -60,7 +69,7 @@ void NoteWindowManager::updateFanBubble(bool force)
     if (!stacks.isSpringFormed() && !stacks.isFanParkedForReveal()) {
         placeFanBubble(panel);
         // Nothing forced it while the Full Picture is up: it stays unseen until that goes.
-        if (force || !isFullPictureShown()) {
+        if (force || !m_windows.isFullPictureShown()) {
             panel.orderFront();
             fadeFanBubble(1);
         } else {
@@ -78,9 +87,9 @@ void NoteWindowManager::updateFanBubble(bool force)
     layoutFanBubble();
 }
 
-FanBubblePanel *NoteWindowManager::makeFanBubblePanel()
+FanBubblePanel *FanBubbleHost::makeFanBubblePanel()
 {
-    const QPointer<NoteWindowManager> self(this);
+    const QPointer<FanBubbleHost> self(this);
     auto *panel = new FanBubblePanel(
         [self] {
             if (self)
@@ -94,25 +103,27 @@ FanBubblePanel *NoteWindowManager::makeFanBubblePanel()
     FanBubbleView::Callbacks &callbacks = panel->bubbleView().callbacks();
     callbacks.onDragToBubbleUpdate = [self] {
         if (self)
-            self->stack().updateFanBubbleDropHighlight();
+            self->m_windows.stack().updateFanBubbleDropHighlight();
     };
-    callbacks.onDragToBubbleEnd = [self] { return self && self->stack().finishFanBubbleDrop(); };
+    callbacks.onDragToBubbleEnd = [self] {
+        return self && self->m_windows.stack().finishFanBubbleDrop();
+    };
     callbacks.onContextMenu = [self](FanBubbleView &view) {
         if (self)
-            self->stack().showFanBubbleMenu(view);
+            self->m_windows.stack().showFanBubbleMenu(view);
     };
     panel->setAlpha(0);
     return panel;
 }
 
-void NoteWindowManager::hideFanBubble()
+void FanBubbleHost::hideFanBubble()
 {
-    stack().resetFanReveal();
+    m_windows.stack().resetFanReveal();
     if (FanBubblePanel *panel = m_fanBubblePanel) {
         // Its fade's completion must not reach the next panel while this one waits to go.
         FanBubbleFade::stop(*panel);
         panel->orderOut();
-        stack().setDisplacedBubbleHome(panel, std::nullopt);
+        m_windows.stack().setDisplacedBubbleHome(panel, std::nullopt);
         // Later: this may run inside one of the panel's own callbacks (its menu).
         panel->deleteLater();
     }
@@ -120,30 +131,30 @@ void NoteWindowManager::hideFanBubble()
     takeDownFanMirrors();
 }
 
-void NoteWindowManager::placeFanBubble(FanBubblePanel &panel)
+void FanBubbleHost::placeFanBubble(FanBubblePanel &panel)
 {
     const AppPreferences &preferences = m_store.preferences();
     std::optional<Point> remembered;
     if (preferences.fanBubbleOriginX && preferences.fanBubbleOriginY)
         remembered = Point{*preferences.fanBubbleOriginX, *preferences.fanBubbleOriginY};
     const FanBubblePlacement placement =
-        ::placeFanBubble(remembered, preferences.fanBubbleCorner, screens());
+        ::placeFanBubble(remembered, preferences.fanBubbleCorner, m_windows.screens());
     // A remembered origin no display shows waits for its display; otherwise none is kept, so an
     // old one cannot pull the bubble away from the corner chosen since.
-    stack().setDisplacedBubbleHome(&panel, placement.displacedHome);
+    m_windows.stack().setDisplacedBubbleHome(&panel, placement.displacedHome);
     panel.setOrigin(placement.origin);
     trackFanBubbleDisplayHome(panel);
 }
 
-void NoteWindowManager::trackFanBubbleDisplayHome(FanBubblePanel &panel)
+void FanBubbleHost::trackFanBubbleDisplayHome(FanBubblePanel &panel)
 {
-    const QPointer<NoteWindowManager> self(this);
+    const QPointer<FanBubbleHost> self(this);
     panel.installDisplayHomeObserver(
-        [self] { return !self || self->shouldSuppressFramePersistence(); },
-        [self] { return self ? self->screens().screens : QList<ScreenInfo>(); });
+        [self] { return !self || self->m_windows.shouldSuppressFramePersistence(); },
+        [self] { return self ? self->m_windows.screens().screens : QList<ScreenInfo>(); });
 }
 
-void NoteWindowManager::fadeFanBubble(double alpha, std::function<void()> completion)
+void FanBubbleHost::fadeFanBubble(double alpha, std::function<void()> completion)
 {
     if (!m_fanBubblePanel) {
         if (completion)
@@ -154,7 +165,7 @@ void NoteWindowManager::fadeFanBubble(double alpha, std::function<void()> comple
                          std::move(completion));
 }
 
-void NoteWindowManager::discardFanBubblePanels()
+void FanBubbleHost::discardFanBubblePanels()
 {
     delete m_fanBubblePanel.data();
     qDeleteAll(m_fanMirrorPanels);

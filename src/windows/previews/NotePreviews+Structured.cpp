@@ -1,15 +1,15 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/previews/NotePreviews.h"
 
+#include "model/appearance/NotePaperColors.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/objects/cards/ContactActions.h"
-#include "model/previews/fan/FanObjectPlacement.h"
 #include "model/previews/InlineReminderPreviews.h"
 #include "model/previews/StructuredCardPlacement.h"
+#include "model/previews/fan/FanObjectPlacement.h"
 #include "model/previews/kinds/ImageThumbnailSource.h"
 #include "model/previews/kinds/ObjectPreviewInputs.h"
 #include "model/previews/kinds/ObjectPreviews.h"
 #include "model/previews/kinds/PreviewEntries.h"
-#include "model/appearance/NotePaperColors.h"
 #include "model/values/text/TextCharacters.h"
 #include "store/NoteStore.h"
 #include "store/attachments/AttachmentFolder.h"
@@ -51,9 +51,10 @@ bool textBoxShowsNothing(const FloatingTextBox &box)
 
 } // namespace
 
-QList<StructuredCardPreview> NoteWindowManager::structuredPreviews(
-    const NoteRecord &record, bool unlimited, const std::optional<QString> &bodyText,
-    FileExistenceCache *existence)
+QList<StructuredCardPreview>
+NotePreviews::structuredPreviews(const NoteRecord &record, bool unlimited,
+                                 const std::optional<QString> &bodyText,
+                                 FileExistenceCache *existence)
 {
     FileExistenceCache ownCache;
     QList<StructuredCardPreview> previews =
@@ -63,9 +64,9 @@ QList<StructuredCardPreview> NoteWindowManager::structuredPreviews(
     return placeObjectPreviews(std::move(previews), record, bodyText);
 }
 
-QList<StructuredCardPreview>
-NoteWindowManager::unplacedStructuredPreviews(const NoteRecord &record, bool unlimited,
-                                              FileExistenceCache &files)
+QList<StructuredCardPreview> NotePreviews::unplacedStructuredPreviews(const NoteRecord &record,
+                                                                      bool unlimited,
+                                                                      FileExistenceCache &files)
 {
     using namespace ObjectPreviews;
     using namespace ObjectPreviewInputs;
@@ -115,9 +116,8 @@ NoteWindowManager::unplacedStructuredPreviews(const NoteRecord &record, bool unl
     for (const FloatingVideo &video : record.floatingVideos) {
         const QString path = attachments.filePath(video.id, video.fileExtension);
         const bool hasFile = files.exists(path);
-        const std::optional<double> aspect =
-            FullPictureThumbnailSource::imageAspectRatio(video.naturalWidth, video.naturalHeight,
-                                                         std::nullopt);
+        const std::optional<double> aspect = FullPictureThumbnailSource::imageAspectRatio(
+            video.naturalWidth, video.naturalHeight, std::nullopt);
         const double width = displayedMediaWidth(
             video.widthPoints.value_or(std::min(contentWidth, videoDefaultWidth)), contentWidth);
         std::optional<StructuredCardPreview::SideTextEdge> side;
@@ -142,8 +142,7 @@ NoteWindowManager::unplacedStructuredPreviews(const NoteRecord &record, bool unl
         }
         const std::optional<QString> caption = TextCharacters::trimmedOrNone(reference.caption);
         const double width = reference.widthPoints.value_or(embedDefaultWidth);
-        add(reference.y, [in, reference, width, caption, title, bottom, text,
-                          missing = !target] {
+        add(reference.y, [in, reference, width, caption, title, bottom, text, missing = !target] {
             return previewOfNoteEmbed(reference, in->bodyRects, in->reminderObjects,
                                       in->contentWidth, in->textInset, width, caption, title,
                                       bottom, text, missing);
@@ -163,8 +162,7 @@ NoteWindowManager::unplacedStructuredPreviews(const NoteRecord &record, bool unl
     }
     for (const FloatingImage &image : record.floatingImages) {
         const std::optional<QUrl> file = imageSidecarURL(image, &files);
-        const std::optional<FullPictureThumbnailSource> source =
-            imageThumbnailSource(image, file);
+        const std::optional<FullPictureThumbnailSource> source = imageThumbnailSource(image, file);
         const std::optional<double> aspect = FullPictureThumbnailSource::imageAspectRatio(
             image.naturalWidth, image.naturalHeight, image.cropRect);
         const std::optional<QString> caption = TextCharacters::trimmedOrNone(image.caption);
@@ -198,8 +196,7 @@ NoteWindowManager::unplacedStructuredPreviews(const NoteRecord &record, bool unl
         const std::optional<QString> caption = TextCharacters::trimmedOrNone(code.caption);
         add(code.y, [in, code, excerpt, caption] {
             return previewOfCode(code, in->bodyRects, in->reminderObjects, in->contentWidth,
-                                 in->textInset, caption, excerpt.excerpt,
-                                 excerpt.hiddenLineCount);
+                                 in->textInset, caption, excerpt.excerpt, excerpt.hiddenLineCount);
         });
     }
     for (const FloatingClicker &clicker : record.floatingClickers)
@@ -218,13 +215,13 @@ NoteWindowManager::unplacedStructuredPreviews(const NoteRecord &record, bool unl
         });
     for (const FloatingFocusTimer &timer : record.floatingFocusTimers)
         add(timer.y, [in, timer] {
-            return previewOfFocusTimer(timer, in->bodyRects, in->reminderObjects,
-                                       in->contentWidth, in->textInset);
+            return previewOfFocusTimer(timer, in->bodyRects, in->reminderObjects, in->contentWidth,
+                                       in->textInset);
         });
     for (const FloatingShortcut &shortcut : record.floatingShortcuts)
         add(shortcut.y, [in, shortcut] {
-            return previewOfShortcut(shortcut, in->bodyRects, in->reminderObjects,
-                                     in->contentWidth, in->textInset);
+            return previewOfShortcut(shortcut, in->bodyRects, in->reminderObjects, in->contentWidth,
+                                     in->textInset);
         });
     for (const FloatingCountdown &countdown : record.floatingCountdowns)
         add(countdown.y, [in, countdown] {
@@ -237,14 +234,15 @@ NoteWindowManager::unplacedStructuredPreviews(const NoteRecord &record, bool unl
                                   ? formatPhoneNumberForDisplay(contact.value)
                                   : contact.value;
         add(contact.y, [in, contact, name, value] {
-            return previewOfContact(contact, in->bodyRects, in->reminderObjects,
-                                    in->contentWidth, in->textInset, name, value);
+            return previewOfContact(contact, in->bodyRects, in->reminderObjects, in->contentWidth,
+                                    in->textInset, name, value);
         });
     }
 
     if (objects.isEmpty() && dividers.isEmpty())
         return {};
-    QList<PreviewEntry> entries = cutPreviewEntries(std::move(objects), cardPreviewLimit, unlimited);
+    QList<PreviewEntry> entries =
+        cutPreviewEntries(std::move(objects), cardPreviewLimit, unlimited);
     entries.append(cutPreviewEntries(std::move(dividers), cardPreviewLimit, unlimited));
     entries = cutPreviewEntries(std::move(entries), 0, true);
     QList<StructuredCardPreview> previews;

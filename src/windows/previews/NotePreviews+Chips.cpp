@@ -1,4 +1,4 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/previews/NotePreviews.h"
 
 #include "model/attachments/GridAttachmentCategory.h"
 #include "model/note/record/NoteRecord.h"
@@ -40,9 +40,9 @@ FloaterThumb floaterChip(const QUuid &objectID, FloaterThumb::Kind kind,
 
 } // namespace
 
-FloaterThumbs NoteWindowManager::floaterThumbs(const NoteRecord &record,
-                                               const QSet<QUuid> &excludedObjectIDs,
-                                               FileExistenceCache *existence)
+FloaterThumbs NotePreviews::floaterThumbs(const NoteRecord &record,
+                                          const QSet<QUuid> &excludedObjectIDs,
+                                          FileExistenceCache *existence)
 {
     using namespace FloaterChipTexts;
     using Kind = FloaterThumb::Kind;
@@ -119,12 +119,13 @@ FloaterThumbs NoteWindowManager::floaterThumbs(const NoteRecord &record,
     }
     for (const FloatingTable &table : record.floatingTables) {
         if (shown(table.id))
-            thumbs.append(floaterChip(table.id, Kind::table, TextCharacters::trimmedOrNone(table.title)));
+            thumbs.append(
+                floaterChip(table.id, Kind::table, TextCharacters::trimmedOrNone(table.title)));
     }
     for (const FloatingChecklist &checklist : record.floatingChecklists) {
         if (shown(checklist.id))
-            thumbs.append(
-                floaterChip(checklist.id, Kind::checklist, TextCharacters::trimmedOrNone(checklist.title)));
+            thumbs.append(floaterChip(checklist.id, Kind::checklist,
+                                      TextCharacters::trimmedOrNone(checklist.title)));
     }
     for (const FloatingFolderShortcut &folder : record.floatingFolderShortcuts) {
         if (!shown(folder.id))
@@ -162,16 +163,19 @@ FloaterThumbs NoteWindowManager::floaterThumbs(const NoteRecord &record,
     }
     for (const FloatingContactCard &contact : record.floatingContactCards) {
         if (shown(contact.id))
-            thumbs.append(floaterChip(contact.id, Kind::contact, TextCharacters::trimmedOrNone(contact.name)));
+            thumbs.append(floaterChip(contact.id, Kind::contact,
+                                      TextCharacters::trimmedOrNone(contact.name)));
     }
     for (const FloatingTextBox &box : record.floatingTextBoxes) {
         if (shown(box.id) && !box.isBehindText)
-            thumbs.append(floaterChip(box.id, Kind::textBox, TextCharacters::trimmedOrNone(box.title)));
+            thumbs.append(
+                floaterChip(box.id, Kind::textBox, TextCharacters::trimmedOrNone(box.title)));
     }
     for (const FloatingLinkPreview &link : record.floatingLinkPreviews) {
         if (shown(link.id))
             thumbs.append(
-                floaterChip(link.id, Kind::link, TextCharacters::trimmedOrNone(link.title).value_or(link.domain)));
+                floaterChip(link.id, Kind::link,
+                            TextCharacters::trimmedOrNone(link.title).value_or(link.domain)));
     }
     for (const FloatingNoteReference &reference : record.floatingNoteReferences) {
         if (!shown(reference.id))

@@ -1,4 +1,4 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/fan/FanBubbleHost.h"
 
 #include "model/fan/FanBubbleColor.h"
 #include "model/preferences/AppPreferences.h"
@@ -6,9 +6,10 @@
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/services/StackServices.h"
 
-QString NoteWindowManager::fanBubbleTintColor()
+QString FanBubbleHost::fanBubbleTintColor()
 {
     const AppPreferences preferences = m_store.preferences();
     if (fanBubbleTintIsRandom(preferences))
@@ -16,7 +17,7 @@ QString NoteWindowManager::fanBubbleTintColor()
     return ::fanBubbleTintColor(preferences, m_cachedRandomFanBubbleHex);
 }
 
-FanBubbleColor NoteWindowManager::fanBubbleColor()
+FanBubbleColor FanBubbleHost::fanBubbleColor()
 {
     const AppPreferences preferences = m_store.preferences();
     const FanBubbleColor colour = ::fanBubbleColor(preferences, m_cachedRandomFanBubbleHex);
@@ -25,18 +26,17 @@ FanBubbleColor NoteWindowManager::fanBubbleColor()
     return colour;
 }
 
-void NoteWindowManager::applyFanBubbleTheme(FanBubblePanel &panel,
-                                            const FanBubbleColor &colour) const
+void FanBubbleHost::applyFanBubbleTheme(FanBubblePanel &panel, const FanBubbleColor &colour) const
 {
     panel.bubbleView().applyTheme(colour.color, m_store.preferences().isDarkMode, colour.isCustom);
 }
 
-void NoteWindowManager::applyFanBubbleColor()
+void FanBubbleHost::applyFanBubbleColor()
 {
     if (m_fanBubblePanel)
         applyFanBubbleTheme(*m_fanBubblePanel, fanBubbleColor());
     layoutFanBubble();
-    StackServices &stacks = stack();
+    StackServices &stacks = m_windows.stack();
     stacks.applySpringBubbleTheme();
     stacks.layoutSpringMirrors();
     stacks.refreshFanRevealPillColors();
@@ -44,7 +44,7 @@ void NoteWindowManager::applyFanBubbleColor()
 
 // Only a change of appearance repaints: other preference changes, and the appearance current
 // when this is installed, leave the bubbles as they are.
-void NoteWindowManager::installDarkModeBubbleRepaint()
+void FanBubbleHost::installDarkModeBubbleRepaint()
 {
     if (m_darkModeBubbleRepaintInstalled)
         return;
@@ -56,11 +56,11 @@ void NoteWindowManager::installDarkModeBubbleRepaint()
                     return;
                 m_lastRepaintedDarkMode = preferences.isDarkMode;
                 applyFanBubbleColor();
-                stack().reconfigureBubbleViews();
+                m_windows.stack().reconfigureBubbleViews();
             });
 }
 
-void NoteWindowManager::setFanBubbleWakeMonitor(SystemSleepMonitor *monitor)
+void FanBubbleHost::setFanBubbleWakeMonitor(SystemSleepMonitor *monitor)
 {
     m_fanBubbleWakeMonitor = monitor;
     // A colour drawn before the monitor came still wants a new draw after the next wake.
@@ -69,7 +69,7 @@ void NoteWindowManager::setFanBubbleWakeMonitor(SystemSleepMonitor *monitor)
 }
 
 // A random-colour user sees a newly drawn bubble colour after each wake.
-void NoteWindowManager::installFanBubbleWakeObserver()
+void FanBubbleHost::installFanBubbleWakeObserver()
 {
     if (m_fanBubbleWakeObserverInstalled || !m_fanBubbleWakeMonitor)
         return;
