@@ -9,6 +9,7 @@
 #include "store/NoteStore.h"
 #include "windows/chrome/TitleStatusBadges.h"
 #include "windows/locking/NoteLocks.h"
+#include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/services/TitleBadgeServices.h"
 #include "windows/window/NoteWindow.h"
 
@@ -20,7 +21,7 @@ bool NoteWindowManager::requestReminderPanel(const QUuid &noteID)
         return m_shell.titleBadgeServices->showReminderPanel(noteID);
     if (!m_shell.reminderPanelContent)
         return false;
-    showReminderPanel(noteID);
+    reminderPanels().showReminderPanel(noteID);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/chrome/NoteChromeStates.h"
+#include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/visibility/NoteWindowVisibilityWatch.h"
 #include "windows/window/NoteChromeEvents.h"
 #include "model/placement/NotePlacement.h"
@@ -109,7 +110,7 @@ NoteWindow *NoteWindowManager::makeNoteWindow(const QUuid &noteID, const NoteRec
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new NoteRootView(*this, *model, noteWindow));
     connectNewNoteFromSelection(*noteWindow);
-    connectReminderPanelRequests(*noteWindow);
+    reminderPanels().connectReminderPanelRequests(*noteWindow);
     m_chromeEvents->observe(*noteWindow);
     mountTitleRail(*noteWindow, noteID);
     connect(noteWindow, &NoteWindow::frameChangedByUser, this,

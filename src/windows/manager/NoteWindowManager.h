@@ -25,7 +25,6 @@
 #include "windows/services/LibraryStacksServices.h"
 #include "windows/services/NotePopoverHost.h"
 #include "windows/services/PreferencesServices.h"
-#include "windows/services/ReminderPanelServices.h"
 #include "windows/services/ReminderServices.h"
 #include "windows/services/OnboardingTourServices.h"
 #include "windows/services/StackWindowServices.h"
@@ -170,6 +169,7 @@ class LaunchPrompts;
 class NoteChromeStates;
 class NoteDictation;
 class NoteLocks;
+class ReminderPanels;
 class ReminderSurfacing;
 class TitleCommits;
 class VoiceMemos;
@@ -188,7 +188,6 @@ class NoteWindowManager : public NoteWindowServices,
                           public PreferencesServices,
                           public OnboardingTourServices,
                           public ReminderServices,
-                          public ReminderPanelServices,
                           public NoteWindowRegistry
 {
     Q_OBJECT
@@ -202,6 +201,7 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<NoteChromeStates> m_noteChromeStates;
     std::unique_ptr<NoteDictation> m_noteDictation;
     std::unique_ptr<NoteLocks> m_noteLocks;
+    std::unique_ptr<ReminderPanels> m_reminderPanels;
     std::unique_ptr<ReminderSurfacing> m_reminderSurfacing;
     std::unique_ptr<TitleCommits> m_titleCommits;
     std::unique_ptr<VoiceMemos> m_voiceMemos;
@@ -235,6 +235,7 @@ public:
     NoteChromeStates &chromeStates() const;
     NoteDictation &noteDictation() const;
     NoteLocks &noteLocks() const;
+    ReminderPanels &reminderPanels() const;
     ReminderSurfacing &reminderSurfacing() const;
     TitleCommits &titleCommits() const;
     VoiceMemos &voiceMemos() const override;
@@ -282,7 +283,7 @@ public:
     // flags or its stack's (NoteWindowManager+WindowLevel.cpp).
     void applyWindowLevel(const QUuid &noteID) override;
     // A popover of the note opens on the note's level and desktops.
-    void placePopoverWithNote(QWidget &popover, const QUuid &noteID);
+    void placePopoverWithNote(QWidget &popover, const QUuid &noteID) override;
 
     // Launch (NoteWindowManager+Start.cpp): reopens the notes that were open and applies the
     // shell preferences, then queues the rest. Once.
@@ -967,7 +968,7 @@ public:
     // duplicate another of the note's reminders. No undo entry.
     bool updateReminderSchedule(const QUuid &noteID, const QUuid &reminderID, Date fireDate,
                                 const std::optional<NoteReminderRecurrence> &recurrence,
-                                ReminderSound sound);
+                                ReminderSound sound) override;
     // Removes one reminder of the note as an undoable "Delete Reminder" in the note's open
     // window, an inline one's typed phrase coming back in place of its marker; nothing when
     // the note or the reminder is missing.
@@ -1572,14 +1573,14 @@ public:
     int activeSpaceVisibleWindowCount() const override;
     void noteDidResizeFromCorner();
     // The visible frame of the screen a frame mostly lies on, else the main one's.
-    Rect visibleFrameOf(const Rect &frame) const;
+    Rect visibleFrameOf(const Rect &frame) const override;
 
     // The title badges' commands (NoteWindowManager+TitleBadges.cpp). Unfavouring and
     // silencing are store updates that the stored record decides; the others go to the
     // reminders and locked-notes features.
     void performTitleBadgeAction(const QUuid &noteID, TitleBadgeAction action);
     void setRemindersEnabled(const QUuid &noteID, bool enabled,
-                             const std::function<bool(const NoteReminder &)> &filter);
+                             const std::function<bool(const NoteReminder &)> &filter) override;
     // Whether a reminder panel exists to open; without one no menu offers "Set Reminder…".
     bool offersReminderPanel() const override
     {
@@ -1588,55 +1589,15 @@ public:
     // The note's reminder panel for the whole note, through the title badges' services when
     // the shell lends them; false when there is no panel to open.
     bool requestReminderPanel(const QUuid &noteID);
-    // The reminder panel (windows/reminderpanel/): at most one per note, beside its window,
-    // for the whole note or one anchor, optionally editing one reminder or starting from a
-    // draft. A request while the note's panel shows closes it; one for the same anchor within
-    // 0.35 s of a close is the click that closed it and opens nothing. An object that already
-    // has a reminder opens the panel for the whole note.
-    void showReminderPanel(const QUuid &noteID,
-                           const std::optional<ReminderAnchorContext> &anchorContext = std::nullopt,
-                           const std::optional<ReminderDraft> &draft = std::nullopt,
-                           const std::optional<QUuid> &editingReminderID = std::nullopt,
-                           bool isHandoff = false);
-    // Closes it fading; Escape hands the keyboard back to the note's text.
-    void closeReminderPanel(const QUuid &noteID, bool restoreFocus) override;
+    // The reminder panel (windows/reminderpanel/ReminderPanels.h).
     void showAnchoredReminderPanel(const QUuid &noteID,
-                                   const ReminderAnchorContext &context) override
-    {
-        showReminderPanel(noteID, context);
-    }
-    bool anchorHasReminder(const std::optional<ReminderAnchorContext> &context,
-                           const QUuid &noteID) const;
-    // What the panel asks of the notes (NoteWindowManager+ReminderPanelServices.cpp).
-    QList<NoteReminder> noteReminders(const QUuid &noteID) const override;
-    JotBarAccentPalette reminderPanelPalette(const QUuid &noteID) const override;
-    void addPanelReminder(const QUuid &noteID, const NoteReminder &reminder,
-                          const std::optional<TextRange> &pendingRange) override;
-    bool updatePanelReminder(const QUuid &noteID, const QUuid &reminderID, Date fireDate,
-                             const std::optional<NoteReminderRecurrence> &recurrence,
-                             ReminderSound sound) override
-    {
-        return updateReminderSchedule(noteID, reminderID, fireDate, recurrence, sound);
-    }
-    void setPanelRemindersEnabled(const QUuid &noteID, const std::optional<QUuid> &reminderID,
-                                  bool enabled) override;
-    void previewReminderSound(ReminderSound sound) override;
-    bool isAudioOnlyVideo(const QUuid &noteID, const QUuid &videoID) const override;
+                                   const ReminderAnchorContext &context) override;
     // Makes the note a favourite or not, when it is not so already; a note made one with
     // `animate` has its open window brought forward.
     void setPinned(const QUuid &noteID, bool pinned, bool animate);
     QHash<QUuid, QPointer<ContextMenuPanel>> contextPopovers;
     // Where the popover of a note's keyword pill stands, while one is open.
     QHash<QUuid, Rect> keywordPopoverFrames;
-    // The notes with a reminder panel open (the slash reminder dropdown while it shows), by
-    // note: like an open popover, it keeps the note's editor and window.
-    QHash<QUuid, QPointer<ContextMenuPanel>> reminderPanels;
-    QHash<QUuid, ReminderAnchor> reminderPanelOpenAnchor;
-    QHash<QUuid, std::pair<std::optional<ReminderAnchor>, Clock::Instant>>
-        reminderPanelToggleGuard;
-    QHash<QUuid, std::function<void()>> reminderPanelCleanup;
-    // The application reset: every panel goes at once with its monitors, no fade.
-    void dropAllReminderPanels();
     // Ctrl+Shift+F in a note (NoteWindowManager+CodeBlockSearch.cpp): closes the note's panel
     // and opens the search of its code blocks, which the code-block feature gives; until then
     // nothing opens.
@@ -2067,9 +2028,6 @@ private:
     // The active window when it is the library window; none while there is no library window.
     QWidget *keyLibraryWindow() const;
     void connectNewNoteFromSelection(NoteWindow &window);
-    // Objects' "Set Reminder…" and the reminder suggestions of the window's text view open its
-    // reminders panel (NoteWindowManager+ReminderPanelRequests.cpp).
-    void connectReminderPanelRequests(NoteWindow &window);
     bool isApplicationActive() const;
     void matchPopoverDesktops(QWidget &popover, const NoteWindow &noteWindow);
     // A change of the floating, glued or all-desktops flags, applied to the window at once.

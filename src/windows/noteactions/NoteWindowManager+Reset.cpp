@@ -5,6 +5,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "store/StoreLinks.h"
+#include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/window/NoteWindow.h"
 
@@ -23,7 +24,7 @@ void NoteWindowManager::resetApp()
     // Over a copy: a closing panel leaves the registry.
     for (const QUuid &noteID : contextPopovers.keys())
         closeContextPopover(noteID, /*force=*/true, /*animated=*/false);
-    dropAllReminderPanels();
+    reminderPanels().dropAllReminderPanels();
 
     // The editors' unsaved edits belonged to the notes being discarded: a lease left behind
     // would make the relaunch's quit refuse, leaving a program without windows.

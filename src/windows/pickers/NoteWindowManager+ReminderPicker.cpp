@@ -13,6 +13,7 @@
 #include "windows/pickers/SlashPickerPlacement.h"
 #include "windows/pickers/SlashReminderPicker.h"
 #include "windows/placement/CurrentScreens.h"
+#include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QTimeZone>
@@ -56,11 +57,11 @@ void NoteWindowManager::showSlashReminderPicker(const QUuid &noteID, const Rect 
     placePopoverWithNote(*picker->panel(), noteID);
     picker->present(view, frame);
     const QPointer<ContextMenuPanel> panel(picker->panel());
-    reminderPanels.insert(noteID, panel);
+    reminderPanels().reminderPanels.insert(noteID, panel);
     // The picker goes once dismissed; a newer one for the note keeps its own entry.
     connect(picker, &QObject::destroyed, this, [this, noteID, panel] {
-        if (reminderPanels.value(noteID) == panel)
-            reminderPanels.remove(noteID);
+        if (reminderPanels().reminderPanels.value(noteID) == panel)
+            reminderPanels().reminderPanels.remove(noteID);
     });
 }
 

@@ -5,7 +5,8 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/input/GlobalPressMonitor.h"
 #include "platform/time/Scheduler.h"
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/reminderpanel/ReminderPanelPlacement.h"
 #include "windows/services/ReminderPanelServices.h"
 #include "windows/window/NoteWindow.h"
@@ -66,11 +67,11 @@ bool isOpenedBy(const QWidget *window, const QWidget *opener)
 
 } // namespace
 
-ReminderPanelWatch::ReminderPanelWatch(NoteWindowManager &manager, const QUuid &noteID,
-                                       QWidget &panel, NoteWindow &noteWindow,
+ReminderPanelWatch::ReminderPanelWatch(ReminderPanels &panels, NoteWindowRegistry &windows,
+                                       const QUuid &noteID, QWidget &panel, NoteWindow &noteWindow,
                                        std::shared_ptr<ReminderPanelKeyRouter> router,
                                        bool prefersLeft, GlobalPressMonitor *pressMonitor)
-    : QObject(&manager), m_manager(&manager), m_noteID(noteID), m_panel(&panel),
+    : QObject(&panels), m_panels(&panels), m_windows(windows), m_noteID(noteID), m_panel(&panel),
       m_noteWindow(&noteWindow), m_router(std::move(router)), m_pressMonitor(pressMonitor),
       m_prefersLeft(prefersLeft)
 {
@@ -79,7 +80,7 @@ ReminderPanelWatch::ReminderPanelWatch(NoteWindowManager &manager, const QUuid &
         m_pressMonitor->start();
         connect(m_pressMonitor, &GlobalPressMonitor::pressedElsewhere, this, [this] {
             if (isShown())
-                m_manager->closeReminderPanel(m_noteID, false);
+                m_panels->closeReminderPanel(m_noteID, false);
         });
     }
 }
@@ -113,13 +114,13 @@ bool ReminderPanelWatch::detach()
 
 bool ReminderPanelWatch::isShown() const
 {
-    return !m_stopped && m_manager && m_panel && m_panel->isVisible();
+    return !m_stopped && m_panels && m_panel && m_panel->isVisible();
 }
 
 Rect ReminderPanelWatch::placedFrame(double height)
 {
     const Rect note = m_noteWindow ? m_noteWindow->frame() : Rect();
-    const Rect visible = m_manager ? m_manager->visibleFrameOf(note) : note;
+    const Rect visible = m_panels ? m_windows.visibleFrameOf(note) : note;
     const double width =
         m_panel ? std::max(double(m_panel->width()), 1.0) : ReminderPanelPlacement::width;
     return ReminderPanelPlacement::frame(
@@ -130,10 +131,10 @@ Rect ReminderPanelWatch::placedFrame(double height)
 void ReminderPanelWatch::reportContentHeight(double height)
 {
     m_reportedHeight = height;
-    if (std::exchange(m_resizeScheduled, true) || !m_manager)
+    if (std::exchange(m_resizeScheduled, true) || !m_panels)
         return;
     // Any number of reports in one turn make one resize.
-    m_manager->scheduler().post(this, [this] {
+    m_panels->scheduler().post(this, [this] {
         m_resizeScheduled = false;
         resizeToContent();
     });
@@ -160,16 +161,16 @@ void ReminderPanelWatch::resizeToContent()
         return;
     }
     m_resizeFrom = m_panel->geometry();
-    m_resizeStartedAt = m_manager->scheduler().clock().monotonicNow();
+    m_resizeStartedAt = m_panels->scheduler().clock().monotonicNow();
     stepResize();
 }
 
 void ReminderPanelWatch::stepResize()
 {
-    if (m_stopped || !m_panel || !m_resizeTarget || !m_manager)
+    if (m_stopped || !m_panel || !m_resizeTarget || !m_panels)
         return;
     const double elapsed = std::chrono::duration<double>(
-                               m_manager->scheduler().clock().monotonicNow() - m_resizeStartedAt)
+                               m_panels->scheduler().clock().monotonicNow() - m_resizeStartedAt)
                                .count();
     const double progress = std::min(1.0, elapsed / resizeSeconds);
     static const QEasingCurve curve = easeInEaseOutCurve();
@@ -180,8 +181,8 @@ void ReminderPanelWatch::stepResize()
                                mix(m_resizeFrom.width(), to.width()),
                                mix(m_resizeFrom.height(), to.height())));
     if (progress < 1)
-        m_resizeTick = m_manager->scheduler().schedule(Clock::seconds(1.0 / 60), this,
-                                                       [this] { stepResize(); });
+        m_resizeTick = m_panels->scheduler().schedule(Clock::seconds(1.0 / 60), this,
+                                                      [this] { stepResize(); });
 }
 
 void ReminderPanelWatch::follow()
@@ -231,7 +232,7 @@ bool ReminderPanelWatch::handleKey(const QObject &receiver, QKeyEvent &key)
         // Claimed before any shortcut sees it; the press that follows closes.
         key.accept();
         if (key.type() == QEvent::KeyPress)
-            m_manager->closeReminderPanel(m_noteID, true);
+            m_panels->closeReminderPanel(m_noteID, true);
         return true;
     }
     if (!inPanel || key.type() != QEvent::KeyPress)
@@ -258,7 +259,7 @@ void ReminderPanelWatch::handlePress(const QObject &receiver)
     }
     if (isOpenedBy(window, m_panel))
         return;
-    m_manager->closeReminderPanel(m_noteID, false);
+    m_panels->closeReminderPanel(m_noteID, false);
 }
 
 void ReminderPanelWatch::endEditingOutside(const QWidget &pressed)

@@ -13,7 +13,8 @@
 
 class GlobalPressMonitor;
 class NoteWindow;
-class NoteWindowManager;
+class NoteWindowRegistry;
+class ReminderPanels;
 class QKeyEvent;
 class QWidget;
 struct ReminderPanelKeyRouter;
@@ -23,14 +24,15 @@ struct ReminderPanelKeyRouter;
 // later ones gliding over 0.2 s), hands arrows and Return to the panel's content while no
 // field in it edits text, ends a field's editing on a press elsewhere in the panel, closes it
 // on Escape (handing the keyboard back to the note) and on presses in the note, elsewhere in
-// the program or in other programs. The manager's cleanup stops it.
+// the program or in other programs. The panels' cleanup stops it.
 class ReminderPanelWatch final : public QObject
 {
     Q_OBJECT
 public:
-    ReminderPanelWatch(NoteWindowManager &manager, const QUuid &noteID, QWidget &panel,
-                       NoteWindow &noteWindow, std::shared_ptr<ReminderPanelKeyRouter> router,
-                       bool prefersLeft, GlobalPressMonitor *pressMonitor);
+    ReminderPanelWatch(ReminderPanels &panels, NoteWindowRegistry &windows, const QUuid &noteID,
+                       QWidget &panel, NoteWindow &noteWindow,
+                       std::shared_ptr<ReminderPanelKeyRouter> router, bool prefersLeft,
+                       GlobalPressMonitor *pressMonitor);
     ~ReminderPanelWatch() override;
 
     // Removes every monitor at once; the watch is deleted later, as it may be the caller.
@@ -52,7 +54,8 @@ private:
     void follow();
     bool isShown() const;
 
-    QPointer<NoteWindowManager> m_manager;
+    QPointer<ReminderPanels> m_panels;
+    NoteWindowRegistry &m_windows;
     QUuid m_noteID;
     QPointer<QWidget> m_panel;
     QPointer<NoteWindow> m_noteWindow;

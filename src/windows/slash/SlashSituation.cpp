@@ -4,6 +4,7 @@
 #include "model/note/record/NoteRecord.h"
 #include "store/NoteStore.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/reminderpanel/ReminderPanels.h"
 
 SlashCommandController::Situation slashSituation(const NoteWindowManager &windows,
                                                  const QUuid &noteID)
@@ -16,7 +17,7 @@ SlashCommandController::Situation slashSituation(const NoteWindowManager &window
     const std::optional<NoteRecord> note = store.noteByID(noteID);
     if (!note)
         return situation;
-    situation.accent = windows.reminderPanelPalette(noteID).accent.toQColor();
+    situation.accent = windows.reminderPanels().reminderPanelPalette(noteID).accent.toQColor();
     if (note->isPinned)
         situation.activeCommandIDs.insert(QStringLiteral("favorite"));
     const std::optional<StackWindowFlags> stack = windows.stackWindowFlags(noteID);

@@ -3,6 +3,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/panels/ContextMenuPanel.h"
+#include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/voice/VoiceMemos.h"
 #include "windows/window/NoteWindow.h"
 
@@ -41,7 +42,7 @@ void NoteWindowManager::enforceLiveEditorBudget()
     }
     if (const std::optional<QUuid> recording = voiceMemos().activeRecordingNoteID())
         kept.insert(*recording);
-    for (const auto *panels : {&contextPopovers, &reminderPanels}) {
+    for (const auto *panels : {&contextPopovers, &reminderPanels().reminderPanels}) {
         for (auto it = panels->cbegin(); it != panels->cend(); ++it) {
             if (it.value())
                 kept.insert(it.key());

@@ -7,6 +7,7 @@
 #include "objects/code/viewer/CodeBlockViewers.h"
 #include "store/NoteStore.h"
 #include "windows/panels/ContextMenuPanel.h"
+#include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/services/StackServices.h"
 #include "windows/manager/NoteViewModel.h"
 #include "windows/visibility/SnapshotCoverView.h"
@@ -126,7 +127,7 @@ void NoteWindowManager::reloadUnloadedEditor(const QUuid &noteID)
         layout->addWidget(root);
     editorUnloadedNoteIDs.remove(noteID);
     connectNewNoteFromSelection(*noteWindow);
-    connectReminderPanelRequests(*noteWindow);
+    reminderPanels().connectReminderPanelRequests(*noteWindow);
     const std::optional<std::pair<int, int>> selection =
         m_unloadedSelections.contains(noteID)
             ? std::optional(m_unloadedSelections.take(noteID))
@@ -153,7 +154,7 @@ bool NoteWindowManager::isInAnyStack(const QUuid &noteID) const
 bool NoteWindowManager::isEditorHeldByUser(const QUuid &noteID, const NoteWindow &window) const
 {
     return window.isKeyWindow() || QApplication::activeWindow() == &window ||
-           contextPopovers.value(noteID) || reminderPanels.value(noteID) ||
+           contextPopovers.value(noteID) || reminderPanels().reminderPanels.value(noteID) ||
            voiceMemos().activeRecordingNoteID() == noteID;
 }
 

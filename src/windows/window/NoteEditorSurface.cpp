@@ -8,6 +8,7 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "model/note/NoteReminder.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/slash/SlashSituation.h"
 #include "windows/window/NoteWindow.h"
 #include "editor/textview/MirvoTextView.h"
@@ -258,7 +259,8 @@ void NoteEditorSurface::applyChrome()
         };
         suggestions->confirmPalette = [noteWindow] {
             NoteWindow *window = noteWindow();
-            return window ? window->windowManager->reminderPanelPalette(*window->noteID)
+            return window ? window->windowManager->reminderPanels().reminderPanelPalette(
+                                *window->noteID)
                           : JotBarAccentPalette(std::nullopt, std::nullopt, std::nullopt, false,
                                                 false, false);
         };

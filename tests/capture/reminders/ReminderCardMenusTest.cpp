@@ -7,6 +7,7 @@
 #include "objects/references/folders/FloatingFolderShortcutView.h"
 #include "objects/references/notes/FloatingNoteReferenceView.h"
 #include "windows/panels/ContextMenuPanel.h"
+#include "windows/reminderpanel/ReminderPanels.h"
 
 #include <QtWidgets/QMenu>
 
@@ -46,7 +47,7 @@ protected:
 
     RemindersPanelView *panelView() const
     {
-        ContextMenuPanel *panel = manager->reminderPanels.value(noteID);
+        ContextMenuPanel *panel = manager->reminderPanels().reminderPanels.value(noteID);
         return panel ? panel->findChild<RemindersPanelView *>() : nullptr;
     }
 

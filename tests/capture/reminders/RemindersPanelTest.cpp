@@ -27,6 +27,7 @@
 #include "widgets/shapes/ContinuousRoundedRect.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "editor/reminders/ReminderAnchorMarks.h"
+#include "windows/reminderpanel/ReminderPanels.h"
 
 #include <QtGui/QEnterEvent>
 #include <QtGui/QPainter>
@@ -76,7 +77,10 @@ protected:
         ASSERT_TRUE(waitUntilExposed(*manager->window(noteID)));
     }
 
-    ContextMenuPanel *panel() const { return manager->reminderPanels.value(noteID); }
+    ContextMenuPanel *panel() const
+    {
+        return manager->reminderPanels().reminderPanels.value(noteID);
+    }
     RemindersPanelView *view() const
     {
         return panel() ? panel()->findChild<RemindersPanelView *>() : nullptr;
@@ -106,7 +110,7 @@ protected:
 
 TEST_F(RemindersPanelTest, OpensBesideTheNoteAndArrowsWalkTheKeyStops)
 {
-    manager->showReminderPanel(noteID);
+    manager->reminderPanels().showReminderPanel(noteID);
     ASSERT_TRUE(view());
     const Rect note = manager->window(noteID)->frame();
     const QRect shown = panel()->geometry();
@@ -133,7 +137,7 @@ TEST_F(RemindersPanelTest, OpensBesideTheNoteAndArrowsWalkTheKeyStops)
 TEST_F(RemindersPanelTest, ReturnSavesAWholeNoteReminderAndTheDraftStartsAgain)
 {
     scheduler.advanceSeconds(20);
-    manager->showReminderPanel(noteID);
+    manager->reminderPanels().showReminderPanel(noteID);
     ASSERT_TRUE(view());
     press(Qt::Key_Return);
     ASSERT_EQ(reminders().size(), 1);
@@ -155,7 +159,7 @@ TEST_F(RemindersPanelTest, AFreshPanelOpenedMidMinuteReadsAQuarterOfAnHourAhead)
 {
     // The program's clock starts 40 s into a minute.
     ASSERT_NE(std::fmod(scheduler.clock().now().secondsSinceReference(), 60.0), 0.0);
-    manager->showReminderPanel(noteID);
+    manager->reminderPanels().showReminderPanel(noteID);
     ASSERT_TRUE(view());
     const auto duePhrases = [this] {
         QStringList phrases;
@@ -175,7 +179,7 @@ TEST_F(RemindersPanelTest, ReturnWhileSaveIsDisabledIsTakenAndSavesNothing)
         ReminderDraft::fresh(scheduler.clock().now(), ReminderCalendar::current());
     noDays.mode = ReminderDraft::Mode::today;
     noDays.todayRepeatEnabled = true;
-    manager->showReminderPanel(noteID, std::nullopt, noDays);
+    manager->reminderPanels().showReminderPanel(noteID, std::nullopt, noDays);
     ASSERT_TRUE(view());
     EXPECT_FALSE(view()->canSave());
     // The panel's routing takes the key before the widget with the keyboard sees it.
@@ -193,7 +197,7 @@ TEST_F(RemindersPanelTest, ReturnWhileSaveIsDisabledIsTakenAndSavesNothing)
 TEST_F(RemindersPanelTest, ASaveForASelectionMarksThePhraseAndClosesThePanel)
 {
     const ReminderAnchorContext anchor = dentistAnchor();
-    manager->showReminderPanel(noteID, anchor);
+    manager->reminderPanels().showReminderPanel(noteID, anchor);
     ASSERT_TRUE(view());
     EXPECT_TRUE(view()->closesAfterSave());
     view()->save();
@@ -212,10 +216,10 @@ TEST_F(RemindersPanelTest, ASaveForASelectionMarksThePhraseAndClosesThePanel)
 
 TEST_F(RemindersPanelTest, ThePanelStandsOnTheJotBarsReminderSurface)
 {
-    manager->showReminderPanel(noteID);
+    manager->reminderPanels().showReminderPanel(noteID);
     ASSERT_TRUE(view());
     const QImage shown = view()->grab().toImage();
-    const JotBarAccentPalette palette = manager->reminderPanelPalette(noteID);
+    const JotBarAccentPalette palette = manager->reminderPanels().reminderPanelPalette(noteID);
     for (const bool dark : {false, true}) {
         QImage surface(shown.size(), shown.format());
         QPainter painter(&surface);
@@ -238,18 +242,18 @@ TEST_F(RemindersPanelTest, ThePanelStandsOnTheJotBarsReminderSurface)
 
 TEST_F(RemindersPanelTest, EscapeClosesAndTheClosingClickDoesNotOpenItAgain)
 {
-    manager->showReminderPanel(noteID);
+    manager->reminderPanels().showReminderPanel(noteID);
     ASSERT_TRUE(view());
     press(Qt::Key_Escape);
     EXPECT_FALSE(panel());
     // The click that closed it asks again at once: nothing opens; later it opens.
-    manager->showReminderPanel(noteID);
+    manager->reminderPanels().showReminderPanel(noteID);
     EXPECT_FALSE(panel());
     scheduler.advanceSeconds(0.4);
-    manager->showReminderPanel(noteID);
+    manager->reminderPanels().showReminderPanel(noteID);
     ASSERT_TRUE(panel());
     // Asked while it shows, it closes.
-    manager->showReminderPanel(noteID);
+    manager->reminderPanels().showReminderPanel(noteID);
     EXPECT_FALSE(panel());
 }
 
@@ -262,7 +266,7 @@ TEST_F(RemindersPanelTest, AnEarlyMorningTimeAsksWhichDayAndOffersOnlyWhatIsAhea
     ReminderDraft small = ReminderDraft::fresh(evening, calendar);
     small.mode = ReminderDraft::Mode::today;
     small.todayTime = calendar.settingTime(evening, 1, 30, 0).value();
-    manager->showReminderPanel(noteID, std::nullopt, small);
+    manager->reminderPanels().showReminderPanel(noteID, std::nullopt, small);
     ASSERT_TRUE(view());
     ASSERT_TRUE(view()->canSave());
     view()->save();
@@ -304,7 +308,7 @@ TEST_F(RemindersPanelTest, AfterMidnightFiveOClockSavesAtOnce)
     ReminderDraft early = five;
     early.todayTime = calendar.settingTime(night, 4, 59, 0).value();
     EXPECT_TRUE(early.earlyMorningCandidates(night, calendar));
-    manager->showReminderPanel(noteID, std::nullopt, five);
+    manager->reminderPanels().showReminderPanel(noteID, std::nullopt, five);
     ASSERT_TRUE(view());
     view()->save();
     EXPECT_FALSE(view()->pendingEarlyMorningChoice());
@@ -324,7 +328,7 @@ TEST_F(RemindersPanelTest, TheUpcomingListFoldsAfterThreeAndEditsInPlace)
             record.reminders.append(reminder);
         }
     });
-    manager->showReminderPanel(noteID);
+    manager->reminderPanels().showReminderPanel(noteID);
     ASSERT_TRUE(view());
     ASSERT_TRUE(view()->showsUpcomingSection());
     UpcomingRemindersSection &list = *view()->upcomingSection();
@@ -341,7 +345,7 @@ TEST_F(RemindersPanelTest, TheUpcomingListFoldsAfterThreeAndEditsInPlace)
     EXPECT_EQ(reminders().size(), 4);
     EXPECT_TRUE(panel());
 
-    manager->setPanelRemindersEnabled(noteID, earliest.id, false);
+    manager->reminderPanels().setPanelRemindersEnabled(noteID, earliest.id, false);
     EXPECT_FALSE(reminders().at(1).isEnabled);
     EXPECT_TRUE(reminders().at(0).isEnabled);
 
@@ -402,7 +406,7 @@ TEST_F(RemindersPanelTest, ThePopoversQuickActionOpensThePanelForTheWholeNote)
 
 TEST_F(RemindersPanelTest, TheHeroTimeTakesATypedTimeAndLeavesTheKeysToThePanel)
 {
-    manager->showReminderPanel(noteID);
+    manager->reminderPanels().showReminderPanel(noteID);
     ASSERT_TRUE(view());
     TimeStepperField *field = view()->heroTimeField();
     ASSERT_TRUE(field);
@@ -431,7 +435,7 @@ TEST_F(RemindersPanelTest, TheHeroTimeTakesATypedTimeAndLeavesTheKeysToThePanel)
 
 TEST_F(RemindersPanelTest, TheHeroDayOpensTheFineTuneRowsWhoseArrowsAndRepeatMenuEditTheDraft)
 {
-    manager->showReminderPanel(noteID);
+    manager->reminderPanels().showReminderPanel(noteID);
     ASSERT_TRUE(view());
     EXPECT_FALSE(view()->showsFineTune());
     view()->heroDayButton()->click();
@@ -465,7 +469,7 @@ TEST_F(RemindersPanelTest, TheHeroDayOpensTheFineTuneRowsWhoseArrowsAndRepeatMen
 
 TEST_F(RemindersPanelTest, TheHeroStopOpensTheCalendarWhoseDaysTheArrowsShiftNeverBeforeToday)
 {
-    manager->showReminderPanel(noteID);
+    manager->reminderPanels().showReminderPanel(noteID);
     ASSERT_TRUE(view());
     EXPECT_EQ(view()->findChildren<PresetCellButton *>().size(), 4);
     const QList<KeyFocusRing *> rings = view()->findChildren<KeyFocusRing *>();
@@ -513,7 +517,7 @@ TEST_F(RemindersPanelTest, TheSoundRowPreviewsAChosenSoundButNotSilence)
 {
     RecordingSoundPlayer player;
     SoundPlayer::setShared(&player);
-    manager->showReminderPanel(noteID);
+    manager->reminderPanels().showReminderPanel(noteID);
     ASSERT_TRUE(view());
     view()->expandFineTune();
     SettingMenuButton &sound = *view()->fineTuneSection()->soundButton();
@@ -537,7 +541,7 @@ TEST_F(RemindersPanelTest, TheSoundRowPreviewsAChosenSoundButNotSilence)
 
 TEST_F(RemindersPanelTest, TheChevronClosesTheRowsBehindAFadeThatComesBack)
 {
-    manager->showReminderPanel(noteID);
+    manager->reminderPanels().showReminderPanel(noteID);
     ASSERT_TRUE(view());
     ASSERT_TRUE(view()->fineTuneChevron());
     EXPECT_EQ(view()->compactRepeatButton()->text(), u"Never"_s);
@@ -576,7 +580,8 @@ TEST_F(RemindersPanelTest, AHandOffOpensOnTheRowsAndKeepsThem)
 {
     ReminderDraft prepared =
         ReminderDraft::fresh(scheduler.clock().now(), ReminderCalendar::current());
-    manager->showReminderPanel(noteID, dentistAnchor(), prepared, std::nullopt, true);
+    manager->reminderPanels().showReminderPanel(noteID, dentistAnchor(), prepared, std::nullopt,
+                                                true);
     ASSERT_TRUE(view());
     EXPECT_TRUE(view()->showsFineTune());
     EXPECT_FALSE(view()->fineTuneChevron());
@@ -589,7 +594,7 @@ TEST_F(RemindersPanelTest, AHandOffOpensOnTheRowsAndKeepsThem)
 
 TEST_F(RemindersPanelTest, DraggingThePanelsBackgroundMovesTheNote)
 {
-    manager->showReminderPanel(noteID);
+    manager->reminderPanels().showReminderPanel(noteID);
     ASSERT_TRUE(view());
     DragHandle &handle = *view()->noteDragHandle();
     EXPECT_EQ(handle.accessibilityLabel(), u"Move note"_s);
@@ -628,13 +633,13 @@ TEST_F(RemindersPanelTest, UpcomingRowsShowWhatTheyPointAtAndFollowThePointer)
         sound.isAudioOnly = true;
         record.floatingVideos.append(sound);
     });
-    manager->showReminderPanel(noteID);
+    manager->reminderPanels().showReminderPanel(noteID);
     ASSERT_TRUE(view());
     UpcomingRemindersSection &list = *view()->upcomingSection();
     // A paused reminder shows the crossed-out bell whatever it points at.
     EXPECT_EQ(list.rowSymbols(),
               (QStringList{u"note.text"_s, u"text.cursor"_s, u"bell.slash"_s}));
-    EXPECT_TRUE(manager->isAudioOnlyVideo(noteID, video));
+    EXPECT_TRUE(manager->reminderPanels().isAudioOnlyVideo(noteID, video));
 
     const QUuid first = made[0].id;
     const QUuid second = made[1].id;

@@ -1,6 +1,7 @@
 #include "WindowsFixture.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "windows/panels/ContextMenuPanel.h"
+#include "windows/reminderpanel/ReminderPanels.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -37,12 +38,15 @@ protected:
         noteID = record.id;
         seedNotes({record});
         startManager();
-        manager->showReminderPanel(noteID);
+        manager->reminderPanels().showReminderPanel(noteID);
         ASSERT_TRUE(panel());
         ASSERT_TRUE(reportHeight);
     }
 
-    ContextMenuPanel *panel() const { return manager->reminderPanels.value(noteID); }
+    ContextMenuPanel *panel() const
+    {
+        return manager->reminderPanels().reminderPanels.value(noteID);
+    }
 
     QUuid noteID;
     QPointer<QLineEdit> field;
@@ -83,18 +87,18 @@ TEST_F(ReminderPanelPresenterTest, APressElsewhereInThePanelEndsTheFieldsEditing
 
 TEST_F(ReminderPanelPresenterTest, ClosingMarksTheDismissalAndTheResetTakesEveryPanel)
 {
-    manager->closeReminderPanel(noteID, false);
+    manager->reminderPanels().closeReminderPanel(noteID, false);
     EXPECT_TRUE(FloatingObjectsProcessState::isWithinPanelDismissalGrace(scheduler.clock()));
     scheduler.advanceSeconds(0.2);
     EXPECT_FALSE(FloatingObjectsProcessState::isWithinPanelDismissalGrace(scheduler.clock()));
 
     // Past the toggle guard, which holds back a request right after a close.
     scheduler.advanceSeconds(0.2);
-    manager->showReminderPanel(noteID);
+    manager->reminderPanels().showReminderPanel(noteID);
     const QPointer<ContextMenuPanel> open = panel();
     ASSERT_TRUE(open);
-    manager->dropAllReminderPanels();
-    EXPECT_TRUE(manager->reminderPanels.isEmpty());
-    EXPECT_TRUE(manager->reminderPanelCleanup.isEmpty());
+    manager->reminderPanels().dropAllReminderPanels();
+    EXPECT_TRUE(manager->reminderPanels().reminderPanels.isEmpty());
+    EXPECT_TRUE(manager->reminderPanels().reminderPanelCleanup.isEmpty());
     EXPECT_FALSE(open && open->isVisible());
 }

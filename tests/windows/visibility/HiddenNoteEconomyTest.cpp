@@ -3,6 +3,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "voice/FakeVoiceRecorder.h"
 #include "windows/panels/ContextMenuPanel.h"
+#include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/voice/VoiceMemos.h"
 
 #include <QtCore/QCoreApplication>
@@ -119,7 +120,7 @@ TEST_F(HiddenNoteEconomyTest, NotesWithAReminderPanelOrARecordingKeepTheirEditor
     const QUuid withPanel = notes[0].id;
     const QUuid recording = notes[1].id;
     windows.showSlashReminderPicker(withPanel, {});
-    ASSERT_TRUE(windows.reminderPanels.value(withPanel));
+    ASSERT_TRUE(windows.reminderPanels().reminderPanels.value(withPanel));
     windows.voiceMemos().startVoiceRecording(recording);
     ASSERT_EQ(windows.voiceMemos().activeRecordingNoteID(), recording);
 
@@ -136,7 +137,7 @@ TEST_F(HiddenNoteEconomyTest, NotesWithAReminderPanelOrARecordingKeepTheirEditor
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(windows.window(withPanel), &escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(windows.reminderPanels.contains(withPanel));
+    EXPECT_FALSE(windows.reminderPanels().reminderPanels.contains(withPanel));
     EXPECT_TRUE(windows.canParkHiddenWindow(withPanel, *windows.window(withPanel)));
 }
 

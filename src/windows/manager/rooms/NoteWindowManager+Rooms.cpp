@@ -7,6 +7,7 @@
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/noteactions/DataTransfer.h"
+#include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/voice/NoteDictation.h"
 #include "windows/voice/VoiceMemos.h"
@@ -20,6 +21,7 @@ void NoteWindowManager::makeRooms()
     m_noteChromeStates = std::make_unique<NoteChromeStates>(context);
     m_noteDictation = std::make_unique<NoteDictation>(context);
     m_noteLocks = std::make_unique<NoteLocks>(context);
+    m_reminderPanels = std::make_unique<ReminderPanels>(context);
     m_reminderSurfacing = std::make_unique<ReminderSurfacing>(context);
     m_titleCommits = std::make_unique<TitleCommits>(context);
     m_voiceMemos = std::make_unique<VoiceMemos>(context, *m_noteDictation);
@@ -28,6 +30,17 @@ void NoteWindowManager::makeRooms()
 NoteLocks &NoteWindowManager::noteLocks() const
 {
     return *m_noteLocks;
+}
+
+ReminderPanels &NoteWindowManager::reminderPanels() const
+{
+    return *m_reminderPanels;
+}
+
+void NoteWindowManager::showAnchoredReminderPanel(const QUuid &noteID,
+                                                  const ReminderAnchorContext &context)
+{
+    m_reminderPanels->showReminderPanel(noteID, context);
 }
 
 ReminderSurfacing &NoteWindowManager::reminderSurfacing() const

@@ -9,19 +9,24 @@
 #include <optional>
 
 class CrashReportSource;
+class Date;
 class DeviceOwnerAuthentication;
 class GlobalPressMonitor;
 class JotBarControl;
 class MirvoTextView;
 class NotePreviewCache;
 class NoteWindow;
+class QWidget;
 class StackServices;
 class VoiceMemos;
 struct AlertRequest;
 struct NoteReminder;
+struct NoteReminderRecurrence;
+struct Point;
 struct Rect;
 struct ScreenLayout;
 struct TextRange;
+enum class ReminderSound;
 
 // What a room of the window manager may ask of the open note windows and of the features
 // still kept by the manager: the one way a room reaches the rest. NoteWindowManager implements
@@ -75,6 +80,21 @@ public:
                              const std::optional<TextRange> &pendingRange,
                              bool placeCaretAfterAnchor) = 0;
     virtual bool isDuplicateReminder(const QUuid &noteID, const NoteReminder &candidate) = 0;
+    // A new schedule and sound; false when the reminder is missing or would repeat another.
+    virtual bool updateReminderSchedule(const QUuid &noteID, const QUuid &reminderID, Date fireDate,
+                                        const std::optional<NoteReminderRecurrence> &recurrence,
+                                        ReminderSound sound) = 0;
+    virtual void setRemindersEnabled(const QUuid &noteID, bool enabled,
+                                     const std::function<bool(const NoteReminder &)> &filter) = 0;
+    virtual void deleteReminder(const QUuid &noteID, const QUuid &reminderID) = 0;
+    // Whether a reminder panel exists to open.
+    virtual bool offersReminderPanel() const = 0;
+    // A panel of the note opens on the note's level and desktops, within the visible frame of
+    // the note's screen; the note's window frame in screen space, and moving it.
+    virtual void placePopoverWithNote(QWidget &popover, const QUuid &noteID) = 0;
+    virtual Rect visibleFrameOf(const Rect &frame) const = 0;
+    virtual std::optional<Rect> noteWindowFrame(const QUuid &noteID) const = 0;
+    virtual void moveNoteWindow(const QUuid &noteID, Point origin) = 0;
     virtual void activateApplication() = 0;
     virtual ScreenLayout screens() const = 0;
     // Presses and pointer movement in other programs.

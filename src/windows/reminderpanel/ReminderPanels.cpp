@@ -1,4 +1,4 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/reminderpanel/ReminderPanels.h"
 
 #include "editor/suggest/ReminderSuggestController.h"
 #include "editor/textview/MirvoTextView.h"
@@ -8,6 +8,8 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "widgets/opacity/WindowOpacityTween.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/reminderpanel/ReminderPanelPlacement.h"
@@ -28,8 +30,13 @@ constexpr double toggleGuardSeconds = 0.35;
 
 } // namespace
 
-bool NoteWindowManager::anchorHasReminder(const std::optional<ReminderAnchorContext> &context,
-                                          const QUuid &noteID) const
+ReminderPanels::ReminderPanels(const NoteWindowRoomContext &context)
+    : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
+      m_shell(context.shell)
+{}
+
+bool ReminderPanels::anchorHasReminder(const std::optional<ReminderAnchorContext> &context,
+                                       const QUuid &noteID) const
 {
     if (!context || context->anchor.kind == ReminderAnchor::Kind::textRange)
         return false;
@@ -40,11 +47,11 @@ bool NoteWindowManager::anchorHasReminder(const std::optional<ReminderAnchorCont
                                });
 }
 
-void NoteWindowManager::showReminderPanel(const QUuid &noteID,
-                                          const std::optional<ReminderAnchorContext> &anchorContext,
-                                          const std::optional<ReminderDraft> &draft,
-                                          const std::optional<QUuid> &editingReminderID,
-                                          bool isHandoff)
+void ReminderPanels::showReminderPanel(const QUuid &noteID,
+                                       const std::optional<ReminderAnchorContext> &anchorContext,
+                                       const std::optional<ReminderDraft> &draft,
+                                       const std::optional<QUuid> &editingReminderID,
+                                       bool isHandoff)
 {
     std::optional<NoteReminder> editing;
     if (const std::optional<NoteRecord> note = m_store.noteByID(noteID); note && editingReminderID)
@@ -73,12 +80,12 @@ void NoteWindowManager::showReminderPanel(const QUuid &noteID,
     // A hidden panel left behind goes first, with what it watched.
     if (reminderPanels.contains(noteID))
         closeReminderPanel(noteID, false);
-    closeContextPopover(noteID, true, true);
-    MirvoTextView *text = liveTextView(noteID);
+    m_windows.closeContextPopover(noteID, true, true, {});
+    MirvoTextView *text = m_windows.liveTextView(noteID);
     if (ReminderSuggestController *suggestions =
             text ? ReminderSuggestController::of(*text) : nullptr)
         suggestions->dismissConfirmPanel();
-    NoteWindow *noteWindow = window(noteID);
+    NoteWindow *noteWindow = m_windows.window(noteID);
     if (!noteWindow || !noteWindow->screen() || !m_shell.reminderPanelContent)
         return;
 
@@ -86,8 +93,8 @@ void NoteWindowManager::showReminderPanel(const QUuid &noteID,
     panel->rowKind = QStringLiteral("reminder panel");
     const bool prefersLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
     auto router = std::make_shared<ReminderPanelKeyRouter>();
-    auto *watch = new ReminderPanelWatch(*this, noteID, *panel, *noteWindow, router, prefersLeft,
-                                         m_shell.pressMonitor);
+    auto *watch = new ReminderPanelWatch(*this, m_windows, noteID, *panel, *noteWindow, router,
+                                         prefersLeft, m_shell.pressMonitor);
     const QPointer<ReminderPanelWatch> watching(watch);
     ReminderPanelRequest request;
     request.noteID = noteID;
@@ -102,9 +109,9 @@ void NoteWindowManager::showReminderPanel(const QUuid &noteID,
             watching->reportContentHeight(height);
     };
     m_shell.reminderPanelContent(*panel, *this, request);
-    placePopoverWithNote(*panel, noteID);
+    m_windows.placePopoverWithNote(*panel, noteID);
 
-    const Rect visible = visibleFrameOf(noteWindow->frame());
+    const Rect visible = m_windows.visibleFrameOf(noteWindow->frame());
     const double height = std::min(ReminderPanelPlacement::openingHeight,
                                    ReminderPanelPlacement::maximumHeight(visible));
     panel->resize(int(ReminderPanelPlacement::width), int(height));
@@ -145,7 +152,7 @@ void NoteWindowManager::showReminderPanel(const QUuid &noteID,
                       << (context ? "an anchor" : "the note");
 }
 
-void NoteWindowManager::closeReminderPanel(const QUuid &noteID, bool restoreFocus)
+void ReminderPanels::closeReminderPanel(const QUuid &noteID, bool restoreFocus)
 {
     const QPointer<ContextMenuPanel> panel = reminderPanels.value(noteID);
     const bool hadPanel = reminderPanels.contains(noteID);
@@ -155,11 +162,11 @@ void NoteWindowManager::closeReminderPanel(const QUuid &noteID, bool restoreFocu
     if (const auto cleanup = reminderPanelCleanup.take(noteID))
         cleanup();
     if (hadPanel)
-        reminderPanelToggleGuard.insert(
-            noteID, {reminderPanelOpenAnchor.contains(noteID)
-                         ? std::optional(reminderPanelOpenAnchor.value(noteID))
-                         : std::nullopt,
-                     m_scheduler.clock().monotonicNow()});
+        reminderPanelToggleGuard.insert(noteID,
+                                        {reminderPanelOpenAnchor.contains(noteID)
+                                             ? std::optional(reminderPanelOpenAnchor.value(noteID))
+                                             : std::nullopt,
+                                         m_scheduler.clock().monotonicNow()});
     reminderPanelOpenAnchor.remove(noteID);
     reminderPanels.remove(noteID);
     if (panel) {
@@ -176,7 +183,7 @@ void NoteWindowManager::closeReminderPanel(const QUuid &noteID, bool restoreFocu
                                finish);
         qCInfo(lcWindows) << "reminder panel closed for" << noteID.toString(QUuid::WithoutBraces);
     }
-    NoteWindow *noteWindow = window(noteID);
+    NoteWindow *noteWindow = m_windows.window(noteID);
     if (!hadPanel || !restoreFocus || !noteWindow || !noteWindow->isVisible())
         return;
     noteWindow->raise();
@@ -184,7 +191,7 @@ void NoteWindowManager::closeReminderPanel(const QUuid &noteID, bool restoreFocu
     noteWindow->makeFirstResponder(noteWindow->textView());
 }
 
-void NoteWindowManager::dropAllReminderPanels()
+void ReminderPanels::dropAllReminderPanels()
 {
     // Over copies: a cleanup may reach back into the maps.
     for (const std::function<void()> &cleanup : reminderPanelCleanup.values())

@@ -1,18 +1,19 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/reminderpanel/ReminderPanels.h"
 
 #include "editor/suggest/ReminderSuggestController.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/ReminderAnchor.h"
 #include "model/values/Identifier.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/window/NoteEditorSurface.h"
 #include "windows/window/NoteWindow.h"
 
-void NoteWindowManager::connectReminderPanelRequests(NoteWindow &noteWindow)
+void ReminderPanels::connectReminderPanelRequests(NoteWindow &noteWindow)
 {
     auto *surface = noteWindow.findChild<NoteEditorSurface *>();
-    if (!surface || !offersReminderPanel())
+    if (!surface || !m_windows.offersReminderPanel())
         return;
-    const QPointer<NoteWindowManager> self(this);
+    const QPointer<ReminderPanels> self(this);
     const auto connectView = [self, &noteWindow](MirvoTextView *textView) {
         const QPointer<NoteWindow> window(&noteWindow);
         const auto noteOf = [window]() -> std::optional<QUuid> {
