@@ -2,6 +2,7 @@
 
 #include "objects/preview/GridQuickLookController.h"
 #include "platform/desktop/LinkOpener.h"
+#include "windows/reminders/NoteReminders.h"
 
 void NoteWindowManager::revealObjectInNote(const QUuid &noteID, const QUuid &objectID)
 {
@@ -24,7 +25,7 @@ void NoteWindowManager::previewAttachmentFiles(const QUuid &, const QStringList 
 
 void NoteWindowManager::openReminderPanel(const QUuid &noteID)
 {
-    closePopover(noteID, [this, noteID] { requestReminderPanel(noteID); });
+    closePopover(noteID, [this, noteID] { noteReminders().requestReminderPanel(noteID); });
 }
 
 void NoteWindowManager::openLinkedNote(const QUuid &noteID, const QUuid &targetNoteID)

@@ -25,7 +25,6 @@
 #include "windows/services/LibraryStacksServices.h"
 #include "windows/services/NotePopoverHost.h"
 #include "windows/services/PreferencesServices.h"
-#include "windows/services/ReminderServices.h"
 #include "windows/services/OnboardingTourServices.h"
 #include "windows/services/StackWindowServices.h"
 #include "windows/sharing/NoteCopyFailure.h"
@@ -169,6 +168,7 @@ class LaunchPrompts;
 class NoteChromeStates;
 class NoteDictation;
 class NoteLocks;
+class NoteReminders;
 class ReminderPanels;
 class ReminderSurfacing;
 class TitleCommits;
@@ -187,7 +187,6 @@ class NoteWindowManager : public NoteWindowServices,
                           public LibraryStacksServices,
                           public PreferencesServices,
                           public OnboardingTourServices,
-                          public ReminderServices,
                           public NoteWindowRegistry
 {
     Q_OBJECT
@@ -201,6 +200,7 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<NoteChromeStates> m_noteChromeStates;
     std::unique_ptr<NoteDictation> m_noteDictation;
     std::unique_ptr<NoteLocks> m_noteLocks;
+    std::unique_ptr<NoteReminders> m_noteReminders;
     std::unique_ptr<ReminderPanels> m_reminderPanels;
     std::unique_ptr<ReminderSurfacing> m_reminderSurfacing;
     std::unique_ptr<TitleCommits> m_titleCommits;
@@ -234,9 +234,10 @@ public:
     LaunchPrompts &launchPrompts() const;
     NoteChromeStates &chromeStates() const;
     NoteDictation &noteDictation() const;
-    NoteLocks &noteLocks() const;
-    ReminderPanels &reminderPanels() const;
-    ReminderSurfacing &reminderSurfacing() const;
+    NoteLocks &noteLocks() const override;
+    NoteReminders &noteReminders() const override;
+    ReminderPanels &reminderPanels() const override;
+    ReminderSurfacing &reminderSurfacing() const override;
     TitleCommits &titleCommits() const;
     VoiceMemos &voiceMemos() const override;
 
@@ -647,22 +648,9 @@ public:
     // front with the caret at the end of the text.
     void makeNoteFromSelection(const SelectedTextNewNoteContent &content);
 
-    bool isDuplicateReminder(const QUuid &noteID, const NoteReminder &candidate) override;
     // The jot bar the shell made; without one the jot keys do nothing.
     void setJotBar(JotBarControl *jotBar) { m_jotBar = jotBar; }
     JotBarControl *jotBar() const override { return m_jotBar; }
-    // Adds a reminder unless it is a duplicate: marks the pending range with the reminder's
-    // anchor in the open editor (an undoable step there), else records the anchor in the
-    // stored note. An inline reminder's typed phrase gives way to its marker; where the phrase
-    // no longer stands as typed, the reminder goes on the note.
-    void addReminder(const QUuid &noteID, const NoteReminder &reminder,
-                     const std::optional<TextRange> &pendingRange,
-                     bool placeCaretAfterAnchor) override;
-    void resyncRemindersAfterAuthorization()
-    {
-        if (m_shell.resyncRemindersAfterAuthorization)
-            m_shell.resyncRemindersAfterAuthorization();
-    }
     void openSelectedTextInNewNote(const QUuid &noteID);
     // A title-first note puts its title field into editing once the field exists, looking for
     // it every 0.025 s while attempts are left; after that the note keeps the focus it has.
@@ -835,12 +823,6 @@ public:
     // `afterChoice` runs once a note is embedded or made.
     void presentSlashEmbedPicker(const QUuid &noteID, const Rect &anchor,
                                  const std::function<void()> &afterChoice = {});
-    // The quick reminder choices under the caret, in the note's colours; the note keeps the
-    // keyboard. The choice goes to applySlashReminderOption once the dropdown has closed.
-    void showSlashReminderPicker(const QUuid &noteID, const Rect &anchor);
-    // A preset adds a note-wide reminder ("Add Reminder"), refused when it duplicates one;
-    // "Pick date & time…" opens the note's reminder panel; "Clear reminder" deletes them all.
-    void applySlashReminderOption(JotReminderOption option, const QUuid &noteID);
     // The selection, else the word at the caret, becomes a keyword pill; with neither, a
     // selected "keyword" pill is put at the caret for typing to replace.
     void insertKeywordFromSlash(const QUuid &noteID);
@@ -964,34 +946,14 @@ public:
     void persistHeadingRuns(const QUuid &noteID, const QList<HeadingRun> &runs);
     void cancelAttachmentPurges(const QSet<QUuid> &attachmentIDs);
 
-    // Gives a reminder a new schedule and sound; false when it is missing or the change would
-    // duplicate another of the note's reminders. No undo entry.
-    bool updateReminderSchedule(const QUuid &noteID, const QUuid &reminderID, Date fireDate,
-                                const std::optional<NoteReminderRecurrence> &recurrence,
-                                ReminderSound sound) override;
-    // Removes one reminder of the note as an undoable "Delete Reminder" in the note's open
-    // window, an inline one's typed phrase coming back in place of its marker; nothing when
-    // the note or the reminder is missing.
+    // A note's reminders (windows/reminders/NoteReminders.h).
     void deleteReminder(const QUuid &noteID, const QUuid &reminderID) override;
-    // (windows/reminders/NoteWindowManager+ReminderAdoption.cpp)
     bool adoptPastedTextReminder(const QUuid &noteID, const QUuid &anchorID) override;
-    // Reminder marks (windows/reminders/NoteWindowManager+ReminderMarks.cpp). An inline
-    // reminder's marker shows the stored reminder's next time; a reminder that is gone leaves
-    // the fired text (`fired`) or the phrase as typed, unmarked, and any other text reminder
-    // that is gone leaves its words unmarked. The open text is rewritten
-    // outside its history (which is cleared when the length changes), else the stored text.
-    void refreshInlineReminderMarker(const QUuid &noteID, const NoteReminder &reminder,
-                                     bool fired) override;
-    // A plain text reminder that is gone takes its mark off the text, open or stored.
-    void removeEndedReminderMark(const QUuid &noteID, const QUuid &anchorID);
-    // The open note's floating objects show their reminder badges as the note's reminders now
-    // stand.
-    void refreshFloatingObjectReminderBadges(const QUuid &noteID);
     // Brings the note forward as for a due reminder: opened or shown, fading in, without
     // taking the keyboard from what the user is doing.
     // Surfacing (windows/surfacing/ReminderSurfacing.h).
     void surfaceNoteForReminder(const QUuid &noteID) override;
-    void surfaceReminder(const QUuid &noteID, const NoteReminder &reminder) override;
+    void surfaceReminder(const QUuid &noteID, const NoteReminder &reminder);
 
     // Deletion (NoteWindowManager+Deletion.cpp). A deleted note is kept in Recently Deleted
     // unless it holds nothing at all; a locked note is left alone until it can be
@@ -1575,26 +1537,14 @@ public:
     // The visible frame of the screen a frame mostly lies on, else the main one's.
     Rect visibleFrameOf(const Rect &frame) const override;
 
-    // The title badges' commands (NoteWindowManager+TitleBadges.cpp). Unfavouring and
-    // silencing are store updates that the stored record decides; the others go to the
-    // reminders and locked-notes features.
-    void performTitleBadgeAction(const QUuid &noteID, TitleBadgeAction action);
-    void setRemindersEnabled(const QUuid &noteID, bool enabled,
-                             const std::function<bool(const NoteReminder &)> &filter) override;
     // Whether a reminder panel exists to open; without one no menu offers "Set Reminder…".
     bool offersReminderPanel() const override
     {
         return m_shell.titleBadgeServices != nullptr || bool(m_shell.reminderPanelContent);
     }
-    // The note's reminder panel for the whole note, through the title badges' services when
-    // the shell lends them; false when there is no panel to open.
-    bool requestReminderPanel(const QUuid &noteID);
     // The reminder panel (windows/reminderpanel/ReminderPanels.h).
     void showAnchoredReminderPanel(const QUuid &noteID,
                                    const ReminderAnchorContext &context) override;
-    // Makes the note a favourite or not, when it is not so already; a note made one with
-    // `animate` has its open window brought forward.
-    void setPinned(const QUuid &noteID, bool pinned, bool animate);
     QHash<QUuid, QPointer<ContextMenuPanel>> contextPopovers;
     // Where the popover of a note's keyword pill stands, while one is open.
     QHash<QUuid, Rect> keywordPopoverFrames;
@@ -1732,10 +1682,6 @@ public:
     std::optional<QUrl> imageSidecarURL(const FloatingImage &image,
                                         FileExistenceCache *existence = nullptr) const;
 
-    // Reminders of all notes (windows/manager/NoteWindowManager+Reminders.cpp). Removing them
-    // writes every note without reminders and takes the anchors out of the open notes' text.
-    bool hasEnabledReminders() const;
-    void removeAllReminders();
 
     // What the library's Stacks pane asks
     // (windows/services/NoteWindowManager+LibraryStacksPaneServices.cpp).

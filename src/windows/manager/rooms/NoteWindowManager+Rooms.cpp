@@ -8,6 +8,7 @@
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/noteactions/DataTransfer.h"
 #include "windows/reminderpanel/ReminderPanels.h"
+#include "windows/reminders/NoteReminders.h"
 #include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/voice/NoteDictation.h"
 #include "windows/voice/VoiceMemos.h"
@@ -21,6 +22,7 @@ void NoteWindowManager::makeRooms()
     m_noteChromeStates = std::make_unique<NoteChromeStates>(context);
     m_noteDictation = std::make_unique<NoteDictation>(context);
     m_noteLocks = std::make_unique<NoteLocks>(context);
+    m_noteReminders = std::make_unique<NoteReminders>(context);
     m_reminderPanels = std::make_unique<ReminderPanels>(context);
     m_reminderSurfacing = std::make_unique<ReminderSurfacing>(context);
     m_titleCommits = std::make_unique<TitleCommits>(context);
@@ -30,6 +32,21 @@ void NoteWindowManager::makeRooms()
 NoteLocks &NoteWindowManager::noteLocks() const
 {
     return *m_noteLocks;
+}
+
+NoteReminders &NoteWindowManager::noteReminders() const
+{
+    return *m_noteReminders;
+}
+
+void NoteWindowManager::deleteReminder(const QUuid &noteID, const QUuid &reminderID)
+{
+    m_noteReminders->deleteReminder(noteID, reminderID);
+}
+
+bool NoteWindowManager::adoptPastedTextReminder(const QUuid &noteID, const QUuid &anchorID)
+{
+    return m_noteReminders->adoptPastedTextReminder(noteID, anchorID);
 }
 
 ReminderPanels &NoteWindowManager::reminderPanels() const

@@ -6,6 +6,7 @@
 #include "store/NoteStore.h"
 #include "model/placement/NotePlacement.h"
 #include "windows/locking/NoteLocks.h"
+#include "windows/reminders/NoteReminders.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 
@@ -170,7 +171,7 @@ bool NoteWindowManager::libraryHasFavoriteNotes() const
 
 bool NoteWindowManager::libraryHasEnabledReminders() const
 {
-    return hasEnabledReminders();
+    return noteReminders().hasEnabledReminders();
 }
 
 bool NoteWindowManager::libraryHasEnabledReminders(const QList<QUuid> &noteIDs) const
@@ -180,7 +181,7 @@ bool NoteWindowManager::libraryHasEnabledReminders(const QList<QUuid> &noteIDs) 
 
 void NoteWindowManager::libraryRemoveAllReminders()
 {
-    removeAllReminders();
+    noteReminders().removeAllReminders();
 }
 
 void NoteWindowManager::libraryUnfavoriteAllNotes(QUndoStack *undo)
