@@ -23,6 +23,7 @@
 #include "windows/fan/FanBubbleHost.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/reminders/NoteReminders.h"
 #include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/titlecontrols/TitleRailHub.h"
 
@@ -132,7 +133,7 @@ void AppDelegate::startReminders()
                      m_localNotifications.get(), rearm);
     QObject::connect(m_clockChanges.get(), &ClockChangeMonitor::timeZoneChanged,
                      m_localNotifications.get(), rearm);
-    m_reminders->start(windows, m_sleepMonitor.get(), m_clockChanges.get());
+    m_reminders->start(&windows->noteReminders(), m_sleepMonitor.get(), m_clockChanges.get());
 }
 
 void AppDelegate::resyncRemindersAfterAuthorization()

@@ -2,6 +2,7 @@
 
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/reminders/NoteReminders.h"
 #include "windows/window/CornerScaleEffect.h"
 #include "windows/window/NoteChromeState.h"
 #include "windows/chrome/NoteSettingsButton.h"
@@ -27,7 +28,7 @@ NoteTitleBadgeAccessory::NoteTitleBadgeAccessory(NoteWindowManager &manager,
         QPointer<NoteWindowManager> manager(&m_manager);
         m_manager.scheduler().post(&m_manager, [manager, id = m_inputs->note.id, action] {
             if (manager)
-                manager->performTitleBadgeAction(id, action);
+                manager->noteReminders().performTitleBadgeAction(id, action);
         });
     };
     m_stack->onGearClick = [this](QWidget *gear) {

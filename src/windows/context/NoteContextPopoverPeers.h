@@ -70,7 +70,6 @@ public:
                                          const std::function<void()> &afterChoice) = 0;
     virtual void previewTextSize(const QUuid &noteID, double size) = 0;
     virtual void promptForNewFolder(const QUuid &noteID) = 0;
-    virtual bool requestReminderPanel(const QUuid &noteID) = 0;
     virtual void resetNoteTextColor(const QUuid &noteID) = 0;
     virtual void sendNoteToPhone(const QUuid &noteID) = 0;
     virtual void setNoteColor(const QUuid &noteID, StickyColor color) = 0;

@@ -3,6 +3,7 @@
 #include "objects/preview/GridQuickLookController.h"
 #include "platform/desktop/LinkOpener.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/reminders/NoteReminders.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 
 void NoteContextPopovers::revealObjectInNote(const QUuid &noteID, const QUuid &objectID)
@@ -26,7 +27,7 @@ void NoteContextPopovers::previewAttachmentFiles(const QUuid &, const QStringLis
 
 void NoteContextPopovers::openReminderPanel(const QUuid &noteID)
 {
-    closePopover(noteID, [this, noteID] { m_peers.requestReminderPanel(noteID); });
+    closePopover(noteID, [this, noteID] { m_windows.noteReminders().requestReminderPanel(noteID); });
 }
 
 void NoteContextPopovers::openLinkedNote(const QUuid &noteID, const QUuid &targetNoteID)

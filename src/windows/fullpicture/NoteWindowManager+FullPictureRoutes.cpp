@@ -2,6 +2,7 @@
 
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/reminders/NoteReminders.h"
 #include "windows/services/FullPictureOverview.h"
 #include "windows/services/StackServices.h"
 
@@ -25,7 +26,7 @@ void NoteWindowManager::openNoteReminders(const QUuid &noteID,
             return;
         self->m_scheduler.schedule(Clock::seconds(delay), self, [self, noteID] {
             if (self)
-                self->requestReminderPanel(noteID);
+                self->noteReminders().requestReminderPanel(noteID);
         });
     });
 }

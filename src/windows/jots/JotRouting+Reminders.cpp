@@ -10,6 +10,7 @@
 #include "store/NoteStore.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/reminders/NoteReminders.h"
 
 void JotRouting::addJotReminder(const QUuid &noteID, const QString &jotText,
                                 const std::optional<TextRange> &insertedRange, Date fireDate,
@@ -36,5 +37,6 @@ void JotRouting::addJotReminder(const QUuid &noteID, const QString &jotText,
         reminder.anchor = ReminderAnchor{ReminderAnchor::Kind::textRange, Identifier::make(), {}};
     reminder.anchorTextPreview = placement.anchorTextPreview;
     reminder.inlineSourceText = placement.inlineSourceText;
-    m_windows.addReminder(noteID, reminder, placement.range, placement.placeCaretAfterAnchor);
+    m_windows.noteReminders().addReminder(noteID, reminder, placement.range,
+                                          placement.placeCaretAfterAnchor);
 }

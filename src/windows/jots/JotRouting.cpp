@@ -8,11 +8,11 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/reminders/NoteReminders.h"
 #include "windows/services/JotBarControl.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>
-
 #include <algorithm>
 
 JotRouting::JotRouting(const NoteWindowRoomContext &context)
@@ -42,7 +42,7 @@ bool JotRouting::isNoteUnlocked(const QUuid &noteID) const
 
 bool JotRouting::isDuplicateReminder(const QUuid &noteID, const NoteReminder &candidate)
 {
-    return m_windows.isDuplicateReminder(noteID, candidate);
+    return m_windows.noteReminders().isDuplicateReminder(noteID, candidate);
 }
 
 bool JotRouting::hasVisibleWindow(const QUuid &noteID) const

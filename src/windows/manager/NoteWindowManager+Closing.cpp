@@ -10,6 +10,7 @@
 #include "store/NoteStore.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/rooms/TitleCommits.h"
+#include "windows/reminders/NoteReminders.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/StackServices.h"
 #include "windows/voice/VoiceMemos.h"
@@ -70,7 +71,7 @@ void NoteWindowManager::finishClosingNote(const QUuid &noteID)
     for (const NoteReminder &orphan : std::as_const(orphans)) {
         const auto answer = [self, noteID, reminderID = orphan.id](bool remove) {
             if (self && remove)
-                self->deleteReminder(noteID, reminderID);
+                self->noteReminders().deleteReminder(noteID, reminderID);
         };
         if (ask)
             ask(orphan, answer);

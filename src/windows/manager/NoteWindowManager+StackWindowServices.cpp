@@ -7,6 +7,7 @@
 #include "windows/locking/NoteLocks.h"
 #include "windows/placement/CurrentScreens.h"
 #include "model/placement/NotePlacement.h"
+#include "windows/reminders/NoteReminders.h"
 #include "windows/window/NoteChromeState.h"
 #include "windows/window/NoteContentCoverState.h"
 #include "windows/window/NoteWindow.h"
@@ -188,5 +189,5 @@ void NoteWindowManager::unlockStackedNote(const QUuid &noteID)
 
 bool NoteWindowManager::toggleReminderPanel(const QUuid &noteID)
 {
-    return requestReminderPanel(noteID);
+    return noteReminders().requestReminderPanel(noteID);
 }

@@ -22,7 +22,6 @@
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/StackMemberPlacement.h"
 #include "windows/services/PreferencesServices.h"
-#include "windows/services/ReminderServices.h"
 #include "windows/services/OnboardingTourServices.h"
 #include "windows/services/StackWindowServices.h"
 #include "windows/services/library/NotesForLibraryPeers.h"
@@ -160,8 +159,9 @@ class NoteContextPopovers;
 class NotesForLibrary;
 class NoteDictation;
 class NoteLocks;
-class ReminderPanels;
 class NotePreviews;
+class NoteReminders;
+class ReminderPanels;
 class ReminderSurfacing;
 class TitleCommits;
 class VoiceMemos;
@@ -177,7 +177,6 @@ class NoteWindowManager : public NoteWindowServices,
                           public NotesForLibraryPeers,
                           public PreferencesServices,
                           public OnboardingTourServices,
-                          public ReminderServices,
                           public NoteWindowRegistry
 {
     Q_OBJECT
@@ -193,8 +192,9 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<NoteChromeStates> m_noteChromeStates;
     std::unique_ptr<NoteDictation> m_noteDictation;
     std::unique_ptr<NoteLocks> m_noteLocks;
-    std::unique_ptr<ReminderPanels> m_reminderPanels;
     std::unique_ptr<NotePreviews> m_notePreviews;
+    std::unique_ptr<NoteReminders> m_noteReminders;
+    std::unique_ptr<ReminderPanels> m_reminderPanels;
     std::unique_ptr<ReminderSurfacing> m_reminderSurfacing;
     std::unique_ptr<TitleCommits> m_titleCommits;
     std::unique_ptr<VoiceMemos> m_voiceMemos;
@@ -234,10 +234,11 @@ public:
     NoteContextPopovers &noteContextPopovers() const;
     NotesForLibrary &notesForLibrary() const;
     NoteDictation &noteDictation() const;
-    NoteLocks &noteLocks() const;
-    ReminderPanels &reminderPanels() const;
+    NoteLocks &noteLocks() const override;
     NotePreviews &previews() const;
-    ReminderSurfacing &reminderSurfacing() const;
+    NoteReminders &noteReminders() const override;
+    ReminderPanels &reminderPanels() const override;
+    ReminderSurfacing &reminderSurfacing() const override;
     TitleCommits &titleCommits() const;
     VoiceMemos &voiceMemos() const override;
 
@@ -648,22 +649,9 @@ public:
     // front with the caret at the end of the text.
     void makeNoteFromSelection(const SelectedTextNewNoteContent &content);
 
-    bool isDuplicateReminder(const QUuid &noteID, const NoteReminder &candidate) override;
     // The jot bar the shell made; without one the jot keys do nothing.
     void setJotBar(JotBarControl *jotBar) { m_jotBar = jotBar; }
     JotBarControl *jotBar() const override { return m_jotBar; }
-    // Adds a reminder unless it is a duplicate: marks the pending range with the reminder's
-    // anchor in the open editor (an undoable step there), else records the anchor in the
-    // stored note. An inline reminder's typed phrase gives way to its marker; where the phrase
-    // no longer stands as typed, the reminder goes on the note.
-    void addReminder(const QUuid &noteID, const NoteReminder &reminder,
-                     const std::optional<TextRange> &pendingRange,
-                     bool placeCaretAfterAnchor) override;
-    void resyncRemindersAfterAuthorization()
-    {
-        if (m_shell.resyncRemindersAfterAuthorization)
-            m_shell.resyncRemindersAfterAuthorization();
-    }
     void openSelectedTextInNewNote(const QUuid &noteID);
     // A title-first note puts its title field into editing once the field exists, looking for
     // it every 0.025 s while attempts are left; after that the note keeps the focus it has.
@@ -795,13 +783,7 @@ public:
     void showSlashFolderPicker(const QUuid &noteID, const Rect &anchor);
     // `afterChoice` runs once a note is embedded or made.
     void presentSlashEmbedPicker(const QUuid &noteID, const Rect &anchor,
-                                 const std::function<void()> &afterChoice = {}) override;
-    // The quick reminder choices under the caret, in the note's colours; the note keeps the
-    // keyboard. The choice goes to applySlashReminderOption once the dropdown has closed.
-    void showSlashReminderPicker(const QUuid &noteID, const Rect &anchor);
-    // A preset adds a note-wide reminder ("Add Reminder"), refused when it duplicates one;
-    // "Pick date & time…" opens the note's reminder panel; "Clear reminder" deletes them all.
-    void applySlashReminderOption(JotReminderOption option, const QUuid &noteID);
+                                 const std::function<void()> &afterChoice = {});
     // The selection, else the word at the caret, becomes a keyword pill; with neither, a
     // selected "keyword" pill is put at the caret for typing to replace.
     void insertKeywordFromSlash(const QUuid &noteID);
@@ -925,34 +907,14 @@ public:
     void persistHeadingRuns(const QUuid &noteID, const QList<HeadingRun> &runs);
     void cancelAttachmentPurges(const QSet<QUuid> &attachmentIDs);
 
-    // Gives a reminder a new schedule and sound; false when it is missing or the change would
-    // duplicate another of the note's reminders. No undo entry.
-    bool updateReminderSchedule(const QUuid &noteID, const QUuid &reminderID, Date fireDate,
-                                const std::optional<NoteReminderRecurrence> &recurrence,
-                                ReminderSound sound) override;
-    // Removes one reminder of the note as an undoable "Delete Reminder" in the note's open
-    // window, an inline one's typed phrase coming back in place of its marker; nothing when
-    // the note or the reminder is missing.
+    // A note's reminders (windows/reminders/NoteReminders.h).
     void deleteReminder(const QUuid &noteID, const QUuid &reminderID) override;
-    // (windows/reminders/NoteWindowManager+ReminderAdoption.cpp)
     bool adoptPastedTextReminder(const QUuid &noteID, const QUuid &anchorID) override;
-    // Reminder marks (windows/reminders/NoteWindowManager+ReminderMarks.cpp). An inline
-    // reminder's marker shows the stored reminder's next time; a reminder that is gone leaves
-    // the fired text (`fired`) or the phrase as typed, unmarked, and any other text reminder
-    // that is gone leaves its words unmarked. The open text is rewritten
-    // outside its history (which is cleared when the length changes), else the stored text.
-    void refreshInlineReminderMarker(const QUuid &noteID, const NoteReminder &reminder,
-                                     bool fired) override;
-    // A plain text reminder that is gone takes its mark off the text, open or stored.
-    void removeEndedReminderMark(const QUuid &noteID, const QUuid &anchorID);
-    // The open note's floating objects show their reminder badges as the note's reminders now
-    // stand.
-    void refreshFloatingObjectReminderBadges(const QUuid &noteID);
     // Brings the note forward as for a due reminder: opened or shown, fading in, without
     // taking the keyboard from what the user is doing.
     // Surfacing (windows/surfacing/ReminderSurfacing.h).
     void surfaceNoteForReminder(const QUuid &noteID) override;
-    void surfaceReminder(const QUuid &noteID, const NoteReminder &reminder) override;
+    void surfaceReminder(const QUuid &noteID, const NoteReminder &reminder);
 
     // Deletion (NoteWindowManager+Deletion.cpp). A deleted note is kept in Recently Deleted
     // unless it holds nothing at all; a locked note is left alone until it can be
@@ -1447,26 +1409,14 @@ public:
     // The visible frame of the screen a frame mostly lies on, else the main one's.
     Rect visibleFrameOf(const Rect &frame) const override;
 
-    // The title badges' commands (NoteWindowManager+TitleBadges.cpp). Unfavouring and
-    // silencing are store updates that the stored record decides; the others go to the
-    // reminders and locked-notes features.
-    void performTitleBadgeAction(const QUuid &noteID, TitleBadgeAction action);
-    void setRemindersEnabled(const QUuid &noteID, bool enabled,
-                             const std::function<bool(const NoteReminder &)> &filter) override;
+    // The reminder panel (windows/reminderpanel/ReminderPanels.h).
+    void showAnchoredReminderPanel(const QUuid &noteID,
+                                   const ReminderAnchorContext &context) override;
     // Whether a reminder panel exists to open; without one no menu offers "Set Reminder…".
     bool offersReminderPanel() const override
     {
         return m_shell.titleBadgeServices != nullptr || bool(m_shell.reminderPanelContent);
     }
-    // The note's reminder panel for the whole note, through the title badges' services when
-    // the shell lends them; false when there is no panel to open.
-    bool requestReminderPanel(const QUuid &noteID) override;
-    // The reminder panel (windows/reminderpanel/ReminderPanels.h).
-    void showAnchoredReminderPanel(const QUuid &noteID,
-                                   const ReminderAnchorContext &context) override;
-    // Makes the note a favourite or not, when it is not so already; a note made one with
-    // `animate` has its open window brought forward.
-    void setPinned(const QUuid &noteID, bool pinned, bool animate);
     QHash<QUuid, QPointer<ContextMenuPanel>> contextPopovers;
     // Where the popover of a note's keyword pill stands, while one is open.
     QHash<QUuid, Rect> keywordPopoverFrames;
@@ -1546,10 +1496,6 @@ public:
     QSet<QUuid> archivingNoteIDs;
     NotePreviewCache &fullPicturePreviewCache() const override { return *m_previewCache; }
 
-    // Reminders of all notes (windows/manager/NoteWindowManager+Reminders.cpp). Removing them
-    // writes every note without reminders and takes the anchors out of the open notes' text.
-    bool hasEnabledReminders() const override;
-    void removeAllReminders() override;
 
     // The library window's answers (windows/services/library/NotesForLibrary.h); what they
     // lead to elsewhere (NotesForLibraryPeers).

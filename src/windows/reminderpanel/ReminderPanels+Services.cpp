@@ -8,6 +8,7 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "store/NoteStore.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/reminders/NoteReminders.h"
 
 #include <algorithm>
 
@@ -35,15 +36,16 @@ JotBarAccentPalette ReminderPanels::reminderPanelPalette(const QUuid &noteID) co
 void ReminderPanels::addPanelReminder(const QUuid &noteID, const NoteReminder &reminder,
                                       const std::optional<TextRange> &pendingRange)
 {
-    m_windows.addReminder(noteID, reminder, pendingRange, false);
+    m_windows.noteReminders().addReminder(noteID, reminder, pendingRange, false);
 }
 
 void ReminderPanels::setPanelRemindersEnabled(const QUuid &noteID,
                                               const std::optional<QUuid> &reminderID, bool enabled)
 {
-    m_windows.setRemindersEnabled(noteID, enabled, [&reminderID](const NoteReminder &reminder) {
-        return !reminderID || reminder.id == *reminderID;
-    });
+    m_windows.noteReminders().setRemindersEnabled(
+        noteID, enabled, [&reminderID](const NoteReminder &reminder) {
+            return !reminderID || reminder.id == *reminderID;
+        });
 }
 
 void ReminderPanels::previewReminderSound(ReminderSound sound)
@@ -53,7 +55,7 @@ void ReminderPanels::previewReminderSound(ReminderSound sound)
 
 bool ReminderPanels::isDuplicateReminder(const QUuid &noteID, const NoteReminder &candidate)
 {
-    return m_windows.isDuplicateReminder(noteID, candidate);
+    return m_windows.noteReminders().isDuplicateReminder(noteID, candidate);
 }
 
 bool ReminderPanels::updatePanelReminder(const QUuid &noteID, const QUuid &reminderID,
@@ -61,12 +63,13 @@ bool ReminderPanels::updatePanelReminder(const QUuid &noteID, const QUuid &remin
                                          const std::optional<NoteReminderRecurrence> &recurrence,
                                          ReminderSound sound)
 {
-    return m_windows.updateReminderSchedule(noteID, reminderID, fireDate, recurrence, sound);
+    return m_windows.noteReminders().updateReminderSchedule(noteID, reminderID, fireDate,
+                                                            recurrence, sound);
 }
 
 void ReminderPanels::deleteReminder(const QUuid &noteID, const QUuid &reminderID)
 {
-    m_windows.deleteReminder(noteID, reminderID);
+    m_windows.noteReminders().deleteReminder(noteID, reminderID);
 }
 
 std::optional<Rect> ReminderPanels::noteWindowFrame(const QUuid &noteID) const

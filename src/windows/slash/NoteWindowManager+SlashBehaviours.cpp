@@ -7,6 +7,8 @@
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/export/LibraryExportTarget.h"
 #include "windows/locking/NoteLocks.h"
+#include "windows/reminders/NoteReminders.h"
+#include "windows/services/peek/PeekServices.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/slash/SlashExportTarget.h"
@@ -74,7 +76,7 @@ void NoteWindowManager::performNoteQuickAction(NoteQuickAction action, const QUu
         return;
     switch (action) {
     case NoteQuickAction::reminder:
-        showSlashReminderPicker(noteID, anchor);
+        noteReminders().showSlashReminderPicker(noteID, anchor);
         break;
     case NoteQuickAction::recordAudio:
         voiceMemos().startVoiceRecording(noteID);

@@ -9,6 +9,7 @@
 #include "model/note/NoteReminder.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/reminderpanel/ReminderPanels.h"
+#include "windows/reminders/NoteReminders.h"
 #include "windows/slash/SlashSituation.h"
 #include "windows/window/NoteWindow.h"
 #include "editor/textview/MirvoTextView.h"
@@ -251,11 +252,13 @@ void NoteEditorSurface::applyChrome()
         suggestions->addReminder = [noteWindow](const NoteReminder &reminder,
                                                 const std::optional<TextRange> &range) {
             if (NoteWindow *window = noteWindow())
-                window->windowManager->addReminder(*window->noteID, reminder, range, false);
+                window->windowManager->noteReminders().addReminder(*window->noteID, reminder, range,
+                                                                   false);
         };
         suggestions->isDuplicateReminder = [noteWindow](const NoteReminder &reminder) {
             NoteWindow *window = noteWindow();
-            return window && window->windowManager->isDuplicateReminder(*window->noteID, reminder);
+            return window && window->windowManager->noteReminders().isDuplicateReminder(
+                                 *window->noteID, reminder);
         };
         suggestions->confirmPalette = [noteWindow] {
             NoteWindow *window = noteWindow();

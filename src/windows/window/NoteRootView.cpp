@@ -12,6 +12,7 @@
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/rooms/TitleCommits.h"
+#include "windows/reminders/NoteReminders.h"
 #include "windows/voice/MicSessionWarningBanner.h"
 #include "windows/voice/RecordingIndicatorMount.h"
 #include "windows/window/NoteChromeState.h"
@@ -96,14 +97,14 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
              .openReminderPanel = manager.offersReminderPanel()
                                       ? std::function<void(const QUuid &)>([weak](const QUuid &id) {
                                             if (weak)
-                                                weak->performTitleBadgeAction(
+                                                weak->noteReminders().performTitleBadgeAction(
                                                     id, TitleBadgeAction::OpenReminderPanel);
                                         })
                                       : std::function<void(const QUuid &)>(),
              .setPinned =
                  [weak](const QUuid &id, bool pinned) {
                      if (weak)
-                         weak->setPinned(id, pinned, true);
+                         weak->noteReminders().setPinned(id, pinned, true);
                  },
              .lockNote = manager.noteLocks().offersNoteLocking()
                              ? std::function<void(const QUuid &)>([weak](const QUuid &id) {
@@ -114,7 +115,8 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
              .removeLock =
                  [weak](const QUuid &id) {
                      if (weak)
-                         weak->performTitleBadgeAction(id, TitleBadgeAction::RemoveLock);
+                         weak->noteReminders().performTitleBadgeAction(
+                             id, TitleBadgeAction::RemoveLock);
                  },
              .deleteNote =
                  [weak](const QUuid &id) {

@@ -6,6 +6,7 @@
 #include "model/reminders/PendingReminderEntry.h"
 #include "platform/desktop/FreedesktopNotifications.h"
 #include "platform/desktop/LocalNotificationCenter.h"
+#include "windows/reminders/NoteReminders.h"
 #include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/window/CollectionBehavior.h"
 #include "windows/window/WindowLevelFlags.h"
@@ -49,7 +50,7 @@ protected:
         startManager();
         reminders = std::make_unique<ReminderScheduler>(
             *store, scheduler, center, [this](ReminderSound sound) { played.append(sound); });
-        reminders->start(manager.get(), nullptr, nullptr);
+        reminders->start(&manager->noteReminders(), nullptr, nullptr);
     }
 
     void TearDown() override
@@ -110,7 +111,7 @@ TEST_F(ReminderSchedulerTest, AFiredInlineReminderLeavesItsTaskInPlaceOfItsMarke
     inlined.anchor = ReminderAnchor{ReminderAnchor::Kind::textRange, Identifier::make(), {}};
     inlined.anchorTextPreview = u"call mom"_s;
     inlined.inlineSourceText = u"call mom at 5pm"_s;
-    manager->addReminder(errands.id, inlined, TextRange{5, 15}, false);
+    manager->noteReminders().addReminder(errands.id, inlined, TextRange{5, 15}, false);
     ASSERT_TRUE(stored(errands.id).text.contains(u"🔔"_s));
 
     scheduler.advanceSeconds(5.1);
@@ -130,7 +131,7 @@ TEST_F(ReminderSchedulerTest, AFiredOneOffOnSelectedTextTakesItsMarkAlong)
     marked.isEnabled = true;
     marked.anchor = ReminderAnchor{ReminderAnchor::Kind::textRange, Identifier::make(), {}};
     marked.anchorTextPreview = u"call mom"_s;
-    manager->addReminder(errands.id, marked, TextRange{5, 8}, false);
+    manager->noteReminders().addReminder(errands.id, marked, TextRange{5, 8}, false);
     ASSERT_EQ(stored(errands.id).textReminderAnchorPositions.size(), 1);
 
     scheduler.advanceSeconds(5.1);

@@ -29,6 +29,7 @@
 #include "windows/panels/ContextMenuPanel.h"
 #include "editor/reminders/ReminderAnchorMarks.h"
 #include "windows/reminderpanel/ReminderPanels.h"
+#include "windows/reminders/NoteReminders.h"
 
 #include <QtGui/QEnterEvent>
 #include <QtGui/QPainter>
@@ -371,7 +372,7 @@ TEST_F(RemindersPanelTest, AnInlineReminderIsACapsuleThatTheHitTestReachesFourPo
     inlineReminder.nextFireDate = scheduler.clock().now().addingSeconds(3600);
     inlineReminder.anchor = ReminderAnchor{ReminderAnchor::Kind::textRange, Identifier::make(), {}};
     inlineReminder.inlineSourceText = u"call the dentist"_s;
-    manager->addReminder(noteID, inlineReminder, TextRange{0, 16}, false);
+    manager->noteReminders().addReminder(noteID, inlineReminder, TextRange{0, 16}, false);
     MirvoTextView &view = *text();
     const QList<QRectF> lines = view.trimmedLineRects(TextRange{0, 16});
     ASSERT_EQ(lines.size(), 1);

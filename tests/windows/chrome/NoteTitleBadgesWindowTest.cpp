@@ -4,6 +4,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "windows/panels/ContextMenuPanel.h"
+#include "windows/reminders/NoteReminders.h"
 #include "windows/window/CornerScaleEffect.h"
 #include "windows/window/NoteRootView.h"
 #include "windows/chrome/NoteSettingsButton.h"
@@ -244,10 +245,11 @@ TEST_F(NoteTitleBadgesWindowTest, WithoutAnOwnerCheckTheCommandsChangeNothing)
     AskedOwner noOwnerCheck;
     adjustShell = [&](NoteWindowManager::Shell &shell) { shell.authentication = &noOwnerCheck; };
     startManager();
-    manager->performTitleBadgeAction(record.id, TitleBadgeAction::Unlock);
+    manager->noteReminders().performTitleBadgeAction(record.id, TitleBadgeAction::Unlock);
     ASSERT_TRUE(processEventsUntil([&] { return !noOwnerCheck.pending.isEmpty(); }));
     noOwnerCheck.answer(DeviceOwnerAuthentication::Outcome::Unavailable);
-    manager->performTitleBadgeAction(record.id, TitleBadgeAction::OpenReminderPanel);
+    manager->noteReminders().performTitleBadgeAction(record.id,
+                                                     TitleBadgeAction::OpenReminderPanel);
     EXPECT_TRUE(stored(record.id).isLocked);
     EXPECT_FALSE(manager->unlockedNoteIDs.contains(record.id));
 }

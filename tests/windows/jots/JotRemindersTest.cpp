@@ -5,6 +5,7 @@
 #include "model/note/record/NoteRecord.h"
 #include "model/reminders/JotReminderOption.h"
 #include "windows/jots/JotRouting.h"
+#include "windows/reminders/NoteReminders.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QTimeZone>
@@ -58,7 +59,8 @@ TEST_F(JotRemindersTest, AnEqualNoteReminderInTheSameMinuteIsDropped)
         target.id, u"elsewhere"_s, std::nullopt, first,
         NoteReminderRecurrence::every(NoteReminderRecurrence::Kind::days, 2), false);
     EXPECT_EQ(stored(target.id).reminders.size(), 3);
-    EXPECT_FALSE(windows.isDuplicateReminder(Identifier::make(), after.reminders.first()));
+    EXPECT_FALSE(
+        windows.noteReminders().isDuplicateReminder(Identifier::make(), after.reminders.first()));
 }
 
 TEST_F(JotRemindersTest, AReminderOnAnOpenNoteMarksTheJotAndUndoesAsOneStep)

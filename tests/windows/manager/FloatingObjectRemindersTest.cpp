@@ -5,6 +5,7 @@
 #include "model/objects/FloatingDivider.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "windows/reminders/NoteReminders.h"
 
 #include <QtCore/QEventLoop>
 #include <QtCore/QTimer>
@@ -118,8 +119,8 @@ TEST_F(FloatingObjectRemindersTest, DeletingAMissingReminderOrNoteChangesNothing
 {
     MirvoTextView &view = openNoteWithDividerReminder();
     const int steps = view.mirvoUndoManager()->stepCount();
-    manager->deleteReminder(noteID, QUuid::createUuid());
-    manager->deleteReminder(QUuid::createUuid(), dividerReminder.id);
+    manager->noteReminders().deleteReminder(noteID, QUuid::createUuid());
+    manager->noteReminders().deleteReminder(QUuid::createUuid(), dividerReminder.id);
     EXPECT_EQ(storedReminderIDs(), QList<QUuid>({textReminder.id, dividerReminder.id}));
     EXPECT_EQ(view.mirvoUndoManager()->stepCount(), steps);
 }

@@ -1,6 +1,7 @@
 #include "WindowsFixture.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/textview/MirvoTextView.h"
+#include "windows/reminders/NoteReminders.h"
 
 namespace {
 
@@ -36,8 +37,8 @@ TEST_F(NoteReminderEditsTest, UndoingADeletionBringsBackOnlyAReminderThatCanStil
     const NoteReminder soon = reminderAt(60);
     const NoteReminder later = reminderAt(3600);
     MirvoTextView &view = openNoteWith({soon, later});
-    manager->deleteReminder(noteID, soon.id);
-    manager->deleteReminder(noteID, later.id);
+    manager->noteReminders().deleteReminder(noteID, soon.id);
+    manager->noteReminders().deleteReminder(noteID, later.id);
     EXPECT_TRUE(stored(noteID).reminders.isEmpty());
     EXPECT_EQ(view.mirvoUndoManager()->undoActionName(), QStringLiteral("Delete Reminder"));
 
@@ -58,8 +59,8 @@ TEST_F(NoteReminderEditsTest, ReschedulingChangesTheDateAndSoundUnlessItDuplicat
     openNoteWith({first, second});
     const auto daily = NoteReminderRecurrence::every(NoteReminderRecurrence::Kind::days, 1);
 
-    EXPECT_TRUE(manager->updateReminderSchedule(noteID, first.id, Date(launchTime + 900), daily,
-                                                ReminderSound::none));
+    EXPECT_TRUE(manager->noteReminders().updateReminderSchedule(
+        noteID, first.id, Date(launchTime + 900), daily, ReminderSound::none));
     const NoteReminder changed = stored(noteID).reminders.first();
     EXPECT_EQ(changed.nextFireDate, Date(launchTime + 900));
     EXPECT_EQ(changed.recurrence, daily);
@@ -67,13 +68,12 @@ TEST_F(NoteReminderEditsTest, ReschedulingChangesTheDateAndSoundUnlessItDuplicat
     EXPECT_EQ(changed.sound, ReminderSound::none);
     EXPECT_EQ(changed.lastAudibleSound, ReminderSound::moo);
 
-    EXPECT_FALSE(manager->updateReminderSchedule(noteID, first.id, second.nextFireDate,
-                                                 std::nullopt, ReminderSound::drop))
+    EXPECT_FALSE(manager->noteReminders().updateReminderSchedule(
+        noteID, first.id, second.nextFireDate, std::nullopt, ReminderSound::drop))
         << "the same minute as the other one-off";
     EXPECT_EQ(stored(noteID).reminders.first(), changed);
-    EXPECT_FALSE(manager->updateReminderSchedule(noteID, QUuid::createUuid(),
-                                                 Date(launchTime + 900), std::nullopt,
-                                                 ReminderSound::drop));
+    EXPECT_FALSE(manager->noteReminders().updateReminderSchedule(
+        noteID, QUuid::createUuid(), Date(launchTime + 900), std::nullopt, ReminderSound::drop));
 }
 
 TEST_F(NoteReminderEditsTest, AClosedNotesReminderAnchorsOnlyARangeWithinItsText)
@@ -86,8 +86,8 @@ TEST_F(NoteReminderEditsTest, AClosedNotesReminderAnchorsOnlyARangeWithinItsText
     NoteReminder outside = reminderAt(900);
     outside.anchor = ReminderAnchor{ReminderAnchor::Kind::textRange, QUuid::createUuid(), {}};
     outside.anchorTextPreview = QStringLiteral("gone");
-    manager->addReminder(closed.id, inside, TextRange{5, 3}, false);
-    manager->addReminder(closed.id, outside, TextRange{10, 8}, false);
+    manager->noteReminders().addReminder(closed.id, inside, TextRange{5, 3}, false);
+    manager->noteReminders().addReminder(closed.id, outside, TextRange{10, 8}, false);
 
     const NoteRecord record = stored(closed.id);
     ASSERT_EQ(record.reminders.size(), 2);

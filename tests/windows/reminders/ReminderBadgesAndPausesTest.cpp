@@ -8,6 +8,7 @@
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
+#include "windows/reminders/NoteReminders.h"
 
 using namespace Qt::StringLiterals;
 
@@ -51,13 +52,15 @@ TEST_F(ReminderBadgesAndPausesTest, AnObjectsBadgeComesAndGoesWithItsReminder)
     reminder.id = Identifier::make();
     reminder.nextFireDate = Date(launchTime + 600);
     reminder.anchor = ReminderAnchor{ReminderAnchor::Kind::floatingTextBox, box.id, {}};
-    manager->addReminder(noteID, reminder, std::nullopt, false);
+    manager->noteReminders().addReminder(noteID, reminder, std::nullopt, false);
     EXPECT_TRUE(badgeShown(box.id));
-    manager->setRemindersEnabled(noteID, false, [](const NoteReminder &) { return true; });
+    manager->noteReminders().setRemindersEnabled(noteID, false,
+                                                 [](const NoteReminder &) { return true; });
     EXPECT_FALSE(badgeShown(box.id)) << "a paused reminder shows no badge";
-    manager->setRemindersEnabled(noteID, true, [](const NoteReminder &) { return true; });
+    manager->noteReminders().setRemindersEnabled(noteID, true,
+                                                 [](const NoteReminder &) { return true; });
     EXPECT_TRUE(badgeShown(box.id));
-    manager->deleteReminder(noteID, reminder.id);
+    manager->noteReminders().deleteReminder(noteID, reminder.id);
     EXPECT_FALSE(badgeShown(box.id));
 }
 
@@ -75,11 +78,13 @@ TEST_F(ReminderBadgesAndPausesTest, ResumingAPassedDailyInlineReminderMovesItOnA
     daily.anchor = ReminderAnchor{ReminderAnchor::Kind::textRange, Identifier::make(), {}};
     daily.anchorTextPreview = u"stretch"_s;
     daily.inlineSourceText = phrase;
-    manager->addReminder(noteID, daily, TextRange{0, phrase.size()}, false);
-    manager->setRemindersEnabled(noteID, false, [](const NoteReminder &) { return true; });
+    manager->noteReminders().addReminder(noteID, daily, TextRange{0, phrase.size()}, false);
+    manager->noteReminders().setRemindersEnabled(noteID, false,
+                                                 [](const NoteReminder &) { return true; });
 
     scheduler.manualClock().setWallTime(Date(launchTime + 3600));
-    manager->setRemindersEnabled(noteID, true, [](const NoteReminder &) { return true; });
+    manager->noteReminders().setRemindersEnabled(noteID, true,
+                                                 [](const NoteReminder &) { return true; });
     const NoteReminder resumed = stored(noteID).reminders.value(0);
     EXPECT_TRUE(resumed.isEnabled);
     EXPECT_EQ(resumed.nextFireDate, daily.nextFireDate.addingSeconds(86400));

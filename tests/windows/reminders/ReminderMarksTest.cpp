@@ -6,6 +6,7 @@
 #include "model/reminders/ReminderMarkerLabel.h"
 #include "model/values/Identifier.h"
 #include "editor/reminders/ReminderAnchorMarks.h"
+#include "windows/reminders/NoteReminders.h"
 
 using namespace Qt::StringLiterals;
 
@@ -61,7 +62,7 @@ TEST_F(ReminderMarksTest, AnInlineReminderSwapsItsPhraseForItsMarkerAndUndoesAsO
     MirvoTextView &view = openNote();
     view.setSelectedRangeQuietly(TextRange{body.size(), 0});
     const NoteReminder reminder = inlineReminder();
-    manager->addReminder(noteID, reminder, phraseRange, false);
+    manager->noteReminders().addReminder(noteID, reminder, phraseRange, false);
 
     const QString label = labelOf(reminder.id);
     ASSERT_TRUE(label.startsWith(u"🔔 Tomorrow"_s)) << label.toStdString();
@@ -93,7 +94,7 @@ TEST_F(ReminderMarksTest, APhraseEditedMeanwhileGetsAReminderOnTheNoteAndKeepsIt
     MirvoTextView &view = openNote();
     NoteReminder reminder = inlineReminder();
     reminder.inlineSourceText = u"call dad tomorrow at 5pm"_s;
-    manager->addReminder(noteID, reminder, phraseRange, false);
+    manager->noteReminders().addReminder(noteID, reminder, phraseRange, false);
     EXPECT_EQ(view.string(), body);
     const NoteReminder added = stored(noteID).reminders.value(0);
     EXPECT_EQ(added.id, reminder.id);
@@ -106,9 +107,9 @@ TEST_F(ReminderMarksTest, DeletingAnInlineReminderBringsThePhraseBackAndUndoingT
 {
     MirvoTextView &view = openNote();
     const NoteReminder reminder = inlineReminder();
-    manager->addReminder(noteID, reminder, phraseRange, false);
+    manager->noteReminders().addReminder(noteID, reminder, phraseRange, false);
     const QString marked = view.string();
-    manager->deleteReminder(noteID, reminder.id);
+    manager->noteReminders().deleteReminder(noteID, reminder.id);
     EXPECT_EQ(view.string(), body);
     EXPECT_FALSE(view.reminderAnchorMarks().reminderAnchorRange(reminder.anchor->id));
     EXPECT_TRUE(stored(noteID).reminders.isEmpty());
@@ -126,13 +127,13 @@ TEST_F(ReminderMarksTest, AClosedNotesStoredTextTakesTheMarkerAndGivesItBack)
     seedNotes({record});
     startManager();
     const NoteReminder reminder = inlineReminder();
-    manager->addReminder(noteID, reminder, phraseRange, false);
+    manager->noteReminders().addReminder(noteID, reminder, phraseRange, false);
     const QString label = labelOf(reminder.id);
     EXPECT_EQ(stored(noteID).text, u"Shop\n"_s + label + u"\nend"_s);
     EXPECT_EQ(stored(noteID).textReminderAnchorPositions,
               (QList<TextReminderAnchorPosition>{{reminder.anchor->id, 5, label.size(), {}}}));
 
-    manager->deleteReminder(noteID, reminder.id);
+    manager->noteReminders().deleteReminder(noteID, reminder.id);
     EXPECT_EQ(stored(noteID).text, body);
     EXPECT_TRUE(stored(noteID).textReminderAnchorPositions.isEmpty());
     EXPECT_TRUE(stored(noteID).reminders.isEmpty());
@@ -146,12 +147,12 @@ TEST_F(ReminderMarksTest, RemovingEveryReminderPutsThePhrasesBackInOpenAndClosed
     startManager();
     MirvoTextView *view = manager->noteTextView(open.id);
     ASSERT_NE(view, nullptr);
-    manager->addReminder(open.id, inlineReminder(), phraseRange, false);
-    manager->addReminder(closed.id, inlineReminder(), phraseRange, false);
+    manager->noteReminders().addReminder(open.id, inlineReminder(), phraseRange, false);
+    manager->noteReminders().addReminder(closed.id, inlineReminder(), phraseRange, false);
     ASSERT_NE(stored(closed.id).text, body);
     ASSERT_NE(view->string(), body);
 
-    manager->removeAllReminders();
+    manager->noteReminders().removeAllReminders();
     EXPECT_EQ(view->string(), body);
     for (const QUuid &id : {open.id, closed.id}) {
         EXPECT_EQ(stored(id).text, body);
@@ -164,15 +165,15 @@ TEST_F(ReminderMarksTest, ARescheduledMarkerShowsTheNewTimeAndKeepsTheHistoryOnl
 {
     MirvoTextView &view = openNote();
     const NoteReminder reminder = inlineReminder();
-    manager->addReminder(noteID, reminder, phraseRange, false);
+    manager->noteReminders().addReminder(noteID, reminder, phraseRange, false);
     NoteUndo &history = *view.mirvoUndoManager();
     ASSERT_TRUE(history.canUndo());
 
     // One hour later reads as long as before: the history stays.
     const Date hourLater = reminder.nextFireDate.addingSeconds(3600);
     const QString before = labelOf(reminder.id);
-    ASSERT_TRUE(manager->updateReminderSchedule(noteID, reminder.id, hourLater, std::nullopt,
-                                                ReminderSound::drop));
+    ASSERT_TRUE(manager->noteReminders().updateReminderSchedule(noteID, reminder.id, hourLater,
+                                                                std::nullopt, ReminderSound::drop));
     const QString sameLength = labelOf(reminder.id);
     ASSERT_NE(sameLength, before);
     ASSERT_EQ(sameLength.size(), before.size());
@@ -180,9 +181,9 @@ TEST_F(ReminderMarksTest, ARescheduledMarkerShowsTheNewTimeAndKeepsTheHistoryOnl
     EXPECT_TRUE(history.canUndo());
 
     // A week on reads as a weekday: another length, and the history goes.
-    ASSERT_TRUE(manager->updateReminderSchedule(noteID, reminder.id,
-                                                reminder.nextFireDate.addingSeconds(3 * 86400),
-                                                std::nullopt, ReminderSound::drop));
+    ASSERT_TRUE(manager->noteReminders().updateReminderSchedule(
+        noteID, reminder.id, reminder.nextFireDate.addingSeconds(3 * 86400), std::nullopt,
+        ReminderSound::drop));
     const QString weekday = labelOf(reminder.id);
     EXPECT_EQ(view.string(), u"Shop\n"_s + weekday + u"\nend"_s);
     ASSERT_NE(weekday.size(), sameLength.size());

@@ -3,6 +3,7 @@
 #include "model/note/record/NoteRecord.h"
 #include "model/values/Identifier.h"
 #include "editor/reminders/ReminderAnchorMarks.h"
+#include "windows/reminders/NoteReminders.h"
 
 #include <QtTest/QTest>
 
@@ -72,7 +73,7 @@ TEST_F(ReminderOrphansTest, DeletingAReminderWordsAsksOnceAndAYesDeletesIt)
 {
     MirvoTextView &view = openNote();
     const NoteReminder reminder = textReminder();
-    manager->addReminder(noteID, reminder, orphanPhraseRange, false);
+    manager->noteReminders().addReminder(noteID, reminder, orphanPhraseRange, false);
     const std::optional<TextRange> marker =
         view.reminderAnchorMarks().reminderAnchorRange(reminder.anchor->id);
     ASSERT_TRUE(marker);
@@ -92,7 +93,7 @@ TEST_F(ReminderOrphansTest, AKeptReminderIsNotAskedAboutAgainAndRemovingOneAsksN
 {
     MirvoTextView &view = openNote();
     const NoteReminder kept = textReminder();
-    manager->addReminder(noteID, kept, orphanPhraseRange, false);
+    manager->noteReminders().addReminder(noteID, kept, orphanPhraseRange, false);
     deleteWhenAsked = false;
     deleteWords(view, *view.reminderAnchorMarks().reminderAnchorRange(kept.anchor->id));
     QTRY_COMPARE(asked.size(), 1);
@@ -106,8 +107,8 @@ TEST_F(ReminderOrphansTest, AKeptReminderIsNotAskedAboutAgainAndRemovingOneAsksN
     QTest::keyClicks(&view, orphanPhrase);
     QTest::keyClick(&view, Qt::Key_Return);
     NoteReminder removed = textReminder();
-    manager->addReminder(noteID, removed, TextRange{0, orphanPhrase.size()}, false);
-    manager->deleteReminder(noteID, removed.id);
+    manager->noteReminders().addReminder(noteID, removed, TextRange{0, orphanPhrase.size()}, false);
+    manager->noteReminders().deleteReminder(noteID, removed.id);
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     EXPECT_EQ(asked.size(), 1);

@@ -3,6 +3,7 @@
 #include "model/note/record/NoteRecord.h"
 #include "model/values/Identifier.h"
 #include "platform/time/SystemSleepMonitor.h"
+#include "windows/reminders/NoteReminders.h"
 #include "windows/surfacing/ReminderHighlightLayer.h"
 #include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/window/NoteWindow.h"
@@ -167,7 +168,7 @@ TEST_F(ReminderPulsesTest, PulsesStopForSleepAndComeBackAfterWakingOnce)
     EXPECT_EQ(layers().size(), 1);
 
     // Removing every reminder stops the pulses, and a later wake brings nothing back.
-    manager->removeAllReminders();
+    manager->noteReminders().removeAllReminders();
     EXPECT_TRUE(manager->reminderSurfacing().activeReminderPulses().isEmpty());
     sleep.sleep();
     sleep.wake();

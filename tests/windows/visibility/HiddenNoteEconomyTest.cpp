@@ -4,6 +4,7 @@
 #include "voice/FakeVoiceRecorder.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/reminderpanel/ReminderPanels.h"
+#include "windows/reminders/NoteReminders.h"
 #include "windows/voice/VoiceMemos.h"
 
 #include <QtCore/QCoreApplication>
@@ -119,7 +120,7 @@ TEST_F(HiddenNoteEconomyTest, NotesWithAReminderPanelOrARecordingKeepTheirEditor
         std::make_unique<FakeVoiceRecorder>(dataFolder() + u"/staging"));
     const QUuid withPanel = notes[0].id;
     const QUuid recording = notes[1].id;
-    windows.showSlashReminderPicker(withPanel, {});
+    windows.noteReminders().showSlashReminderPicker(withPanel, {});
     ASSERT_TRUE(windows.reminderPanels().reminderPanels.value(withPanel));
     windows.voiceMemos().startVoiceRecording(recording);
     ASSERT_EQ(windows.voiceMemos().activeRecordingNoteID(), recording);

@@ -13,6 +13,7 @@
 #include "windows/noteactions/DataTransfer.h"
 #include "windows/previews/NotePreviews.h"
 #include "windows/reminderpanel/ReminderPanels.h"
+#include "windows/reminders/NoteReminders.h"
 #include "windows/services/library/NotesForLibrary.h"
 #include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/voice/NoteDictation.h"
@@ -28,6 +29,7 @@ void NoteWindowManager::makeRooms()
     m_noteChromeStates = std::make_unique<NoteChromeStates>(context);
     m_noteDictation = std::make_unique<NoteDictation>(context);
     m_noteLocks = std::make_unique<NoteLocks>(context);
+    m_noteReminders = std::make_unique<NoteReminders>(context);
     m_reminderPanels = std::make_unique<ReminderPanels>(context);
     m_notePreviews = std::make_unique<NotePreviews>(context);
     m_reminderSurfacing = std::make_unique<ReminderSurfacing>(context);
@@ -49,6 +51,21 @@ CardNoteActions &NoteWindowManager::cardNoteActions() const
 NoteLocks &NoteWindowManager::noteLocks() const
 {
     return *m_noteLocks;
+}
+
+NoteReminders &NoteWindowManager::noteReminders() const
+{
+    return *m_noteReminders;
+}
+
+void NoteWindowManager::deleteReminder(const QUuid &noteID, const QUuid &reminderID)
+{
+    m_noteReminders->deleteReminder(noteID, reminderID);
+}
+
+bool NoteWindowManager::adoptPastedTextReminder(const QUuid &noteID, const QUuid &anchorID)
+{
+    return m_noteReminders->adoptPastedTextReminder(noteID, anchorID);
 }
 
 ReminderPanels &NoteWindowManager::reminderPanels() const

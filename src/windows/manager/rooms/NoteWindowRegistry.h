@@ -14,10 +14,14 @@ class DeviceOwnerAuthentication;
 class GlobalPressMonitor;
 class JotBarControl;
 class MirvoTextView;
+class NoteLocks;
 class NotePreviewCache;
+class NoteReminders;
 class NoteWindow;
 class QWidget;
 class OnboardingTour;
+class ReminderPanels;
+class ReminderSurfacing;
 class StackServices;
 class VoiceMemos;
 struct AlertRequest;
@@ -75,18 +79,11 @@ public:
     virtual void presentNoteLimitPrompt(std::function<void()> retry) = 0;
     // The jot bar the shell made; none without one.
     virtual JotBarControl *jotBar() const = 0;
-    // Adds a reminder unless it is a duplicate, marking the pending range of the note's text.
-    virtual void addReminder(const QUuid &noteID, const NoteReminder &reminder,
-                             const std::optional<TextRange> &pendingRange,
-                             bool placeCaretAfterAnchor) = 0;
-    virtual bool isDuplicateReminder(const QUuid &noteID, const NoteReminder &candidate) = 0;
-    // A new schedule and sound; false when the reminder is missing or would repeat another.
-    virtual bool updateReminderSchedule(const QUuid &noteID, const QUuid &reminderID, Date fireDate,
-                                        const std::optional<NoteReminderRecurrence> &recurrence,
-                                        ReminderSound sound) = 0;
-    virtual void setRemindersEnabled(const QUuid &noteID, bool enabled,
-                                     const std::function<bool(const NoteReminder &)> &filter) = 0;
-    virtual void deleteReminder(const QUuid &noteID, const QUuid &reminderID) = 0;
+    // The rooms the reminders' rooms reach one another through.
+    virtual NoteLocks &noteLocks() const = 0;
+    virtual NoteReminders &noteReminders() const = 0;
+    virtual ReminderPanels &reminderPanels() const = 0;
+    virtual ReminderSurfacing &reminderSurfacing() const = 0;
     // Whether a reminder panel exists to open.
     virtual bool offersReminderPanel() const = 0;
     // A panel of the note opens on the note's level and desktops, within the visible frame of

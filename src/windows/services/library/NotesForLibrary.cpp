@@ -9,6 +9,7 @@
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/reminders/NoteReminders.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/library/NotesForLibraryPeers.h"
@@ -203,7 +204,7 @@ bool NotesForLibrary::libraryHasFavoriteNotes() const
 
 bool NotesForLibrary::libraryHasEnabledReminders() const
 {
-    return m_peers.hasEnabledReminders();
+    return m_windows.noteReminders().hasEnabledReminders();
 }
 
 bool NotesForLibrary::libraryHasEnabledReminders(const QList<QUuid> &noteIDs) const
@@ -213,7 +214,7 @@ bool NotesForLibrary::libraryHasEnabledReminders(const QList<QUuid> &noteIDs) co
 
 void NotesForLibrary::libraryRemoveAllReminders()
 {
-    m_peers.removeAllReminders();
+    m_windows.noteReminders().removeAllReminders();
 }
 
 void NotesForLibrary::libraryUnfavoriteAllNotes(QUndoStack *undo)

@@ -41,9 +41,7 @@ public:
     virtual void openArchivesFolder() = 0;
     virtual bool hasFavoriteNotes() const = 0;
     virtual void unfavoriteAllNotes(QUndoStack *undo) = 0;
-    virtual bool hasEnabledReminders() const = 0;
     virtual bool hasEnabledReminders(const QList<QUuid> &noteIDs) const = 0;
-    virtual void removeAllReminders() = 0;
     virtual void applyNoteColor(const QList<QUuid> &noteIDs, StickyColor color, NoteUndo *undo) = 0;
     virtual QList<NotePaletteSnapshot>
     restoreNotePalettes(const QList<NotePaletteSnapshot> &snapshots) = 0;

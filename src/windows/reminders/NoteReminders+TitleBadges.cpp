@@ -1,4 +1,4 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/reminders/NoteReminders.h"
 
 #include "model/note/record/NoteRecord.h"
 #include "model/reminders/ReminderCalendar.h"
@@ -9,24 +9,26 @@
 #include "store/NoteStore.h"
 #include "windows/chrome/TitleStatusBadges.h"
 #include "windows/locking/NoteLocks.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/services/TitleBadgeServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <algorithm>
 
-bool NoteWindowManager::requestReminderPanel(const QUuid &noteID)
+bool NoteReminders::requestReminderPanel(const QUuid &noteID)
 {
     if (m_shell.titleBadgeServices)
         return m_shell.titleBadgeServices->showReminderPanel(noteID);
     if (!m_shell.reminderPanelContent)
         return false;
-    reminderPanels().showReminderPanel(noteID);
+    m_windows.reminderPanels().showReminderPanel(noteID);
     return true;
 }
 
-void NoteWindowManager::setRemindersEnabled(const QUuid &noteID, bool enabled,
-                                            const std::function<bool(const NoteReminder &)> &filter)
+void NoteReminders::setRemindersEnabled(const QUuid &noteID, bool enabled,
+                                        const std::function<bool(const NoteReminder &)> &filter)
 {
     const auto note = m_store.noteByID(noteID);
     if (!note)
@@ -59,16 +61,16 @@ void NoteWindowManager::setRemindersEnabled(const QUuid &noteID, bool enabled,
     refreshFloatingObjectReminderBadges(noteID);
 }
 
-void NoteWindowManager::setPinned(const QUuid &noteID, bool pinned, bool animate)
+void NoteReminders::setPinned(const QUuid &noteID, bool pinned, bool animate)
 {
     // The stored record decides, not the copy a badge or menu was drawn from.
     if (m_store.setPinned({noteID}, pinned).isEmpty() || !pinned || !animate)
         return;
-    if (NoteWindow *noteWindow = window(noteID); noteWindow && noteWindow->isVisible())
-        showNoteWindow(*noteWindow, noteID, false, true);
+    if (NoteWindow *noteWindow = m_windows.window(noteID); noteWindow && noteWindow->isVisible())
+        m_windows.showNoteWindow(*noteWindow, noteID, false, true);
 }
 
-void NoteWindowManager::performTitleBadgeAction(const QUuid &noteID, TitleBadgeAction action)
+void NoteReminders::performTitleBadgeAction(const QUuid &noteID, TitleBadgeAction action)
 {
     bool done = true;
     switch (action) {
@@ -84,13 +86,13 @@ void NoteWindowManager::performTitleBadgeAction(const QUuid &noteID, TitleBadgeA
         done = requestReminderPanel(noteID);
         break;
     case TitleBadgeAction::Unlock:
-        noteLocks().unlockNote(noteID, OwnerReasons::unlockNote.text());
+        m_windows.noteLocks().unlockNote(noteID, OwnerReasons::unlockNote.text());
         break;
     case TitleBadgeAction::Relock:
-        noteLocks().relockNote(noteID);
+        m_windows.noteLocks().relockNote(noteID);
         break;
     case TitleBadgeAction::RemoveLock:
-        noteLocks().removeLockFromNote(noteID);
+        m_windows.noteLocks().removeLockFromNote(noteID);
         break;
     }
     if (!done)

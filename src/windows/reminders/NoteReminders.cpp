@@ -1,7 +1,8 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/reminders/NoteReminders.h"
 
 #include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/reminders/ReminderAnchorMarks.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/reminders/ReminderChanges.h"
@@ -11,7 +12,9 @@
 #include "model/values/Identifier.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
-#include "editor/reminders/ReminderAnchorMarks.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/surfacing/ReminderSurfacing.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QPointer>
@@ -88,7 +91,23 @@ void markStoredText(NoteRecord &record, NoteReminder reminder, const TextRange &
 
 } // namespace
 
-bool NoteWindowManager::isDuplicateReminder(const QUuid &noteID, const NoteReminder &candidate)
+NoteReminders::NoteReminders(const NoteWindowRoomContext &context)
+    : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
+      m_shell(context.shell)
+{}
+
+void NoteReminders::resyncRemindersAfterAuthorization()
+{
+    if (m_shell.resyncRemindersAfterAuthorization)
+        m_shell.resyncRemindersAfterAuthorization();
+}
+
+void NoteReminders::surfaceReminder(const QUuid &noteID, const NoteReminder &reminder)
+{
+    m_windows.reminderSurfacing().surfaceReminder(noteID, reminder);
+}
+
+bool NoteReminders::isDuplicateReminder(const QUuid &noteID, const NoteReminder &candidate)
 {
     const std::optional<NoteRecord> note = m_store.noteByID(noteID);
     if (!note)
@@ -102,18 +121,18 @@ bool NoteWindowManager::isDuplicateReminder(const QUuid &noteID, const NoteRemin
                        });
 }
 
-void NoteWindowManager::addReminder(const QUuid &noteID, const NoteReminder &reminder,
-                                    const std::optional<TextRange> &pendingRange,
-                                    bool placeCaretAfterAnchor)
+void NoteReminders::addReminder(const QUuid &noteID, const NoteReminder &reminder,
+                                const std::optional<TextRange> &pendingRange,
+                                bool placeCaretAfterAnchor)
 {
     if (isDuplicateReminder(noteID, reminder))
         return;
     resyncRemindersAfterAuthorization();
     const Date now = m_scheduler.clock().now();
-    const bool marksText = reminder.anchor &&
-                           reminder.anchor->kind == ReminderAnchor::Kind::textRange && pendingRange;
+    const bool marksText =
+        reminder.anchor && reminder.anchor->kind == ReminderAnchor::Kind::textRange && pendingRange;
     NoteReminder added = reminder;
-    MirvoTextView *textView = shownTextView(noteID);
+    MirvoTextView *textView = m_windows.shownTextView(noteID);
     if (!textView) {
         m_store.ensureRichTextLoaded(noteID);
         m_store.updateNote(noteID, true, [&](NoteRecord &record) {
@@ -131,9 +150,10 @@ void NoteWindowManager::addReminder(const QUuid &noteID, const NoteReminder &rem
     history->beginGroup();
     const std::optional<TextRange> marked =
         marksText ? markOpenText(*textView, added, *pendingRange, now) : std::nullopt;
-    m_store.updateNote(noteID, true, [&added](NoteRecord &record) { record.reminders.append(added); });
+    m_store.updateNote(noteID, true,
+                       [&added](NoteRecord &record) { record.reminders.append(added); });
     if (marked)
-        flushEditorContent(noteID);
+        m_windows.flushEditorContent(noteID);
     refreshFloatingObjectReminderBadges(noteID);
     if (marked && placeCaretAfterAnchor) {
         textView->setSelectedRangeQuietly(TextRange{marked->end(), 0});
@@ -142,7 +162,7 @@ void NoteWindowManager::addReminder(const QUuid &noteID, const NoteReminder &rem
     }
     // The history may outlive this manager in a closing window; the text itself goes back
     // and forth with the document's own step.
-    const QPointer<NoteWindowManager> self(this);
+    const QPointer<NoteReminders> self(this);
     const QUuid reminderID = added.id;
     history->registerChange(
         [self, noteID, reminderID] {
@@ -155,8 +175,9 @@ void NoteWindowManager::addReminder(const QUuid &noteID, const NoteReminder &rem
         [self, noteID, added] {
             if (self)
                 self->m_store.updateNote(noteID, true, [&added](NoteRecord &record) {
-                    if (std::ranges::none_of(record.reminders,
-                                             [&added](const NoteReminder &r) { return r.id == added.id; }))
+                    if (std::ranges::none_of(record.reminders, [&added](const NoteReminder &r) {
+                            return r.id == added.id;
+                        }))
                         record.reminders.append(added);
                 });
         });

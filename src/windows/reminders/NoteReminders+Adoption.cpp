@@ -1,9 +1,10 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/reminders/NoteReminders.h"
 
+#include "editor/reminders/ReminderAnchorMarks.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/record/NoteRecord.h"
 #include "store/NoteStore.h"
-#include "editor/reminders/ReminderAnchorMarks.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 
 #include <algorithm>
 
@@ -17,7 +18,7 @@ bool isTextAnchor(const NoteReminder &reminder, const QUuid &anchorID)
 
 } // namespace
 
-bool NoteWindowManager::adoptPastedTextReminder(const QUuid &noteID, const QUuid &anchorID)
+bool NoteReminders::adoptPastedTextReminder(const QUuid &noteID, const QUuid &anchorID)
 {
     std::optional<NoteReminder> moving;
     QUuid fromNoteID;
@@ -30,7 +31,7 @@ bool NoteWindowManager::adoptPastedTextReminder(const QUuid &noteID, const QUuid
         if (note.id == noteID)
             return true;
         // Copied rather than cut: the words are still marked in their note.
-        const MirvoTextView *source = shownTextView(note.id);
+        const MirvoTextView *source = m_windows.shownTextView(note.id);
         const bool stillMarked =
             source ? source->reminderAnchorMarks().reminderAnchorHasVisibleText(anchorID)
                    : std::ranges::any_of(note.textReminderAnchorPositions,

@@ -1,6 +1,7 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/reminders/NoteReminders.h"
 
 #include "editor/bridge/NoteUndo.h"
+#include "editor/reminders/ReminderAnchorMarks.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/NoteReminder.h"
 #include "model/note/record/NoteRecord.h"
@@ -14,13 +15,13 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
-#include "editor/reminders/ReminderAnchorMarks.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 
 #include <QtCore/QLocale>
 #include <algorithm>
 
-void NoteWindowManager::refreshInlineReminderMarker(const QUuid &noteID,
-                                                    const NoteReminder &reminder, bool fired)
+void NoteReminders::refreshInlineReminderMarker(const QUuid &noteID, const NoteReminder &reminder,
+                                                bool fired)
 {
     if (!reminder.anchor || reminder.anchor->kind != ReminderAnchor::Kind::textRange)
         return;
@@ -37,14 +38,15 @@ void NoteWindowManager::refreshInlineReminderMarker(const QUuid &noteID,
         return;
     }
     const QString label =
-        stored  ? reminderMarkerLabel(*stored, m_scheduler.clock().now(), ReminderDateTexts::current())
+        stored
+            ? reminderMarkerLabel(*stored, m_scheduler.clock().now(), ReminderDateTexts::current())
         : fired ? ReminderInlinePresentation::firedInlineText(reminder, ReminderCalendar::current(),
                                                               QLocale())
                 : *reminder.inlineSourceText;
     // A reminder that is gone leaves its text unmarked.
     const std::optional<QUuid> marking = stored ? std::optional(anchorID) : std::nullopt;
 
-    MirvoTextView *textView = shownTextView(noteID);
+    MirvoTextView *textView = m_windows.shownTextView(noteID);
     const std::optional<TextRange> range =
         textView ? textView->reminderAnchorMarks().reminderAnchorRange(anchorID) : std::nullopt;
     if (range) {
@@ -53,7 +55,7 @@ void NoteWindowManager::refreshInlineReminderMarker(const QUuid &noteID,
             const std::optional<TextRange> replaced =
                 textView->reminderAnchorMarks().replaceReminderMarkerText(*range, std::nullopt,
                                                                           label, marking);
-            flushEditorContent(noteID);
+            m_windows.flushEditorContent(noteID);
             // Steps recorded before no longer fit a text of another length.
             if (replaced && replaced->length != range->length)
                 textView->mirvoUndoManager()->removeAll();
@@ -64,26 +66,28 @@ void NoteWindowManager::refreshInlineReminderMarker(const QUuid &noteID,
             const QList<TextReminderAnchorPosition> positions = record.textReminderAnchorPositions;
             for (const TextReminderAnchorPosition &position : positions) {
                 if (position.anchorID != anchorID ||
-                    ReminderMarks::markerIsCurrent(record.text, position.location,
-                                                   position.length, marking, label))
+                    ReminderMarks::markerIsCurrent(record.text, position.location, position.length,
+                                                   marking, label))
                     continue;
                 StoredReminderTextEdit::replace(record, {position.location, position.length},
                                                 std::nullopt, label, marking);
             }
             if (!marking)
                 record.textReminderAnchorPositions.removeIf(
-                    [&anchorID](const TextReminderAnchorPosition &p) { return p.anchorID == anchorID; });
+                    [&anchorID](const TextReminderAnchorPosition &p) {
+                        return p.anchorID == anchorID;
+                    });
         });
     }
     refreshFloatingObjectReminderBadges(noteID);
 }
 
-void NoteWindowManager::removeEndedReminderMark(const QUuid &noteID, const QUuid &anchorID)
+void NoteReminders::removeEndedReminderMark(const QUuid &noteID, const QUuid &anchorID)
 {
     // Outside the history, as the reminder's end is no edit of the user's.
-    if (MirvoTextView *textView = shownTextView(noteID)) {
+    if (MirvoTextView *textView = m_windows.shownTextView(noteID)) {
         if (textView->reminderAnchorMarks().removeReminderAnchorMarks(anchorID))
-            flushEditorContent(noteID);
+            m_windows.flushEditorContent(noteID);
         return;
     }
     m_store.updateNote(noteID, true, [&anchorID](NoteRecord &record) {
@@ -92,9 +96,9 @@ void NoteWindowManager::removeEndedReminderMark(const QUuid &noteID, const QUuid
     });
 }
 
-void NoteWindowManager::refreshFloatingObjectReminderBadges(const QUuid &noteID)
+void NoteReminders::refreshFloatingObjectReminderBadges(const QUuid &noteID)
 {
-    MirvoTextView *textView = shownTextView(noteID);
+    MirvoTextView *textView = m_windows.shownTextView(noteID);
     if (!textView)
         return;
     // The kinds lay their views out again, each badge reading the note's reminders afresh.

@@ -1,6 +1,7 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/reminders/NoteReminders.h"
 
 #include "editor/bridge/NoteUndo.h"
+#include "editor/reminders/ReminderAnchorMarks.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/reminders/ReminderCalendar.h"
@@ -8,7 +9,7 @@
 #include "model/reminders/StoredReminderTextEdit.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
-#include "editor/reminders/ReminderAnchorMarks.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
@@ -43,7 +44,7 @@ void restorePhrase(NoteRecord &record, const NoteReminder &removed, const QUuid 
 
 } // namespace
 
-void NoteWindowManager::deleteReminder(const QUuid &noteID, const QUuid &reminderID)
+void NoteReminders::deleteReminder(const QUuid &noteID, const QUuid &reminderID)
 {
     const auto note = m_store.noteByID(noteID);
     if (!note)
@@ -54,7 +55,7 @@ void NoteWindowManager::deleteReminder(const QUuid &noteID, const QUuid &reminde
     const NoteReminder removed = *found;
     const std::optional<QUuid> anchorID = textAnchorOf(removed);
 
-    MirvoTextView *textView = liveTextView(noteID);
+    MirvoTextView *textView = m_windows.liveTextView(noteID);
     if (!textView) {
         m_store.ensureRichTextLoaded(noteID);
         m_store.updateNote(noteID, true, [&](NoteRecord &record) {
@@ -75,7 +76,7 @@ void NoteWindowManager::deleteReminder(const QUuid &noteID, const QUuid &reminde
                                 textView->reminderAnchorMarks().replaceReminderMarkerText(
                                     *range, std::nullopt, *removed.inlineSourceText, std::nullopt);
         if (phraseBack)
-            flushEditorContent(noteID);
+            m_windows.flushEditorContent(noteID);
         else
             textView->reminderAnchorMarks().removeReminderAnchorMarks(*anchorID);
     }
@@ -84,7 +85,7 @@ void NoteWindowManager::deleteReminder(const QUuid &noteID, const QUuid &reminde
     refreshFloatingObjectReminderBadges(noteID);
 
     // The history may outlive this manager in a closing window.
-    const QPointer<NoteWindowManager> self(this);
+    const QPointer<NoteReminders> self(this);
     history->registerChange(
         [self, noteID, removed, anchorID] {
             if (!self)
@@ -102,7 +103,7 @@ void NoteWindowManager::deleteReminder(const QUuid &noteID, const QUuid &reminde
                             return;
                         if (removed.inlineSourceText)
                             self->refreshInlineReminderMarker(noteID, removed, false);
-                        else if (MirvoTextView *view = self->shownTextView(noteID))
+                        else if (MirvoTextView *view = self->m_windows.shownTextView(noteID))
                             view->reminderAnchorMarks().removeReminderAnchorMarks(*anchorID);
                     });
                 return;

@@ -1,18 +1,19 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/reminders/NoteReminders.h"
 
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoTextView.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/reminders/ReminderCalendar.h"
 #include "model/reminders/ReminderChanges.h"
-#include "model/note/record/NoteRecord.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/surfacing/ReminderSurfacing.h"
 
-bool NoteWindowManager::updateReminderSchedule(const QUuid &noteID, const QUuid &reminderID,
-                                               Date fireDate,
-                                               const std::optional<NoteReminderRecurrence> &recurrence,
-                                               ReminderSound sound)
+bool NoteReminders::updateReminderSchedule(const QUuid &noteID, const QUuid &reminderID,
+                                           Date fireDate,
+                                           const std::optional<NoteReminderRecurrence> &recurrence,
+                                           ReminderSound sound)
 {
     const auto note = m_store.noteByID(noteID);
     if (!note)
@@ -29,8 +30,10 @@ bool NoteWindowManager::updateReminderSchedule(const QUuid &noteID, const QUuid 
         return true;
     // The scheduler hears of the change from the store and asks for new notifications.
     m_store.updateNote(noteID, [&](NoteRecord &record) {
-        const auto stored = std::ranges::find_if(
-            record.reminders, [&](const NoteReminder &reminder) { return reminder.id == reminderID; });
+        const auto stored =
+            std::ranges::find_if(record.reminders, [&](const NoteReminder &reminder) {
+                return reminder.id == reminderID;
+            });
         if (stored != record.reminders.end())
             *stored = changed;
     });
@@ -38,16 +41,16 @@ bool NoteWindowManager::updateReminderSchedule(const QUuid &noteID, const QUuid 
     return true;
 }
 
-bool NoteWindowManager::hasEnabledReminders() const
+bool NoteReminders::hasEnabledReminders() const
 {
     return std::ranges::any_of(m_store.notes(), [](const NoteRecord &note) {
         return std::ranges::any_of(note.reminders, &NoteReminder::isEnabled);
     });
 }
 
-void NoteWindowManager::removeAllReminders()
+void NoteReminders::removeAllReminders()
 {
-    reminderSurfacing().stopAllContinuousReminderPulses(false);
+    m_windows.reminderSurfacing().stopAllContinuousReminderPulses(false);
     QList<NoteRecord> notes;
     for (const NoteRecord &note : m_store.notes()) {
         if (!note.reminders.isEmpty() || !note.textReminderAnchorPositions.isEmpty())
@@ -60,7 +63,7 @@ void NoteWindowManager::removeAllReminders()
         for (const NoteReminder &reminder : note.reminders)
             refreshInlineReminderMarker(note.id, reminder, false);
         // The open text before the record, so an editor writing back brings no anchor back.
-        if (MirvoTextView *textView = shownTextView(note.id)) {
+        if (MirvoTextView *textView = m_windows.shownTextView(note.id)) {
             textView->restyleQuietly(TextRange{0, textView->string().size()},
                                      [](QTextCharFormat &format) {
                                          TextFormats::remove(format, TextAttribute::ReminderAnchor);

@@ -1,4 +1,4 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/reminders/NoteReminders.h"
 
 #include "model/appearance/JotBarAccentPalette.h"
 #include "model/appearance/NotePaperColors.h"
@@ -8,6 +8,8 @@
 #include "store/NoteStore.h"
 #include "widgets/pickers/SlashReminderDropdownView.h"
 #include "widgets/pickers/SlashReminderNav.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/pickers/PickerScreen.h"
 #include "windows/pickers/SlashPickerPlacement.h"
@@ -20,9 +22,9 @@
 
 using ReminderOption = JotReminderOption;
 
-void NoteWindowManager::showSlashReminderPicker(const QUuid &noteID, const Rect &anchor)
+void NoteReminders::showSlashReminderPicker(const QUuid &noteID, const Rect &anchor)
 {
-    NoteWindow *noteWindow = window(noteID);
+    NoteWindow *noteWindow = m_windows.window(noteID);
     const std::optional<NoteRecord> note = m_store.noteByID(noteID);
     if (!noteWindow || !note)
         return;
@@ -35,7 +37,7 @@ void NoteWindowManager::showSlashReminderPicker(const QUuid &noteID, const Rect 
     const QList<ReminderOption> options = JotReminderOptions::offeredOptions(hasReminder);
 
     auto *picker = new SlashReminderPicker(*noteWindow, m_shell.pressMonitor);
-    const QPointer<NoteWindowManager> self(this);
+    const QPointer<NoteReminders> self(this);
     const QPointer<SlashPicker> shown(picker);
     const auto choose = [self, shown, noteID](ReminderOption option) {
         if (shown)
@@ -53,19 +55,20 @@ void NoteWindowManager::showSlashReminderPicker(const QUuid &noteID, const Rect 
     if (size.width < 1 || size.height < 1)
         size = SlashPickerPlacement::reminderFallbackSize;
     const Rect frame = SlashPickerPlacement::reminderFrame(
-        anchor, PickerScreen::pointer(), visibleFrameHolding(screens(), noteWindow->frame()), size);
-    placePopoverWithNote(*picker->panel(), noteID);
+        anchor, PickerScreen::pointer(),
+        visibleFrameHolding(m_windows.screens(), noteWindow->frame()), size);
+    m_windows.placePopoverWithNote(*picker->panel(), noteID);
     picker->present(view, frame);
     const QPointer<ContextMenuPanel> panel(picker->panel());
-    reminderPanels().reminderPanels.insert(noteID, panel);
+    m_windows.reminderPanels().reminderPanels.insert(noteID, panel);
     // The picker goes once dismissed; a newer one for the note keeps its own entry.
     connect(picker, &QObject::destroyed, this, [this, noteID, panel] {
-        if (reminderPanels().reminderPanels.value(noteID) == panel)
-            reminderPanels().reminderPanels.remove(noteID);
+        if (m_windows.reminderPanels().reminderPanels.value(noteID) == panel)
+            m_windows.reminderPanels().reminderPanels.remove(noteID);
     });
 }
 
-void NoteWindowManager::applySlashReminderOption(ReminderOption option, const QUuid &noteID)
+void NoteReminders::applySlashReminderOption(ReminderOption option, const QUuid &noteID)
 {
     if (option == ReminderOption::pickDateTime) {
         requestReminderPanel(noteID);
@@ -79,8 +82,8 @@ void NoteWindowManager::applySlashReminderOption(ReminderOption option, const QU
             deleteReminder(noteID, reminder.id);
         return;
     }
-    const std::optional<Date> date =
-        JotReminderOptions::fireDate(option, m_scheduler.clock().now(), QTimeZone::systemTimeZone());
+    const std::optional<Date> date = JotReminderOptions::fireDate(option, m_scheduler.clock().now(),
+                                                                  QTimeZone::systemTimeZone());
     if (!date || !m_store.noteByID(noteID))
         return;
     NoteReminder reminder;
