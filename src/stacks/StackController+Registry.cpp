@@ -5,6 +5,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackTitleEditing.h"
+#include "stacks/displays/StackDisplays.h"
 #include "windows/services/StackWindowServices.h"
 
 void StackController::registerStack(NoteStack *stack)
@@ -62,7 +63,7 @@ void StackController::unregisterStack(NoteStack *stack)
         windows.updateStackTitleHover(false, member);
     }
     contentCoverGen.remove(stack->id);
-    displacedStackDisplayHomes.remove(stack->id);
+    stackDisplays().displacedStackDisplayHomes.remove(stack->id);
     stacks.removeAll(stack);
     if (!preservingSavedStackIDs.contains(stack->id)) {
         savedStacks.removeEntry(stack->id);

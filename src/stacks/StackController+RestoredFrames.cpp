@@ -6,6 +6,7 @@
 #include "model/values/ScreenLayout.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/displays/StackDisplays.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -57,7 +58,7 @@ void StackController::restoreMemberFrames(NoteStack &stack, const QList<QUuid> &
     home.orderedNoteIDs = stack.orderedNoteIDs;
     for (qsizetype i = 0; i < memberIDs.size(); ++i)
         home.columnFrames.insert(memberIDs.at(i), stored.at(i));
-    displacedStackDisplayHomes.insert(stack.id, std::move(home));
+    stackDisplays().displacedStackDisplayHomes.insert(stack.id, std::move(home));
     for (qsizetype i = 0; i < memberIDs.size(); ++i) {
         if (windows.hasNoteWindow(memberIDs.at(i)))
             windows.placeNoteWindow(memberIDs.at(i), stored.at(i).offsetBy(offset->x, offset->y));

@@ -4,6 +4,7 @@
 #include "stacks/actions/StackMenus.h"
 #include "stacks/arrange/StackRecolour.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/displays/StackDisplays.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/ordering/StackWindowOrderingPolicy.h"
@@ -345,4 +346,18 @@ bool StackController::windowsClearForOrdering(const QList<QWidget *> &windows,
                                               const QList<NoteStack *> &stacks)
 {
     return StackWindowOrderingPolicy::foreignPresentationBlock(*this, windows, stacks);
+}
+
+// The displays' answers.
+void StackController::followDisplayChange()
+{
+    m_stackDisplays->followDisplayChange();
+}
+void StackController::gatherStacks(const ScreenInfo &screen, int placedNotes)
+{
+    m_stackDisplays->gatherStacks(screen, placedNotes);
+}
+void StackController::forgetDisplacedStackDisplayHome(const QUuid &stackID)
+{
+    m_stackDisplays->displacedStackDisplayHomes.remove(stackID);
 }

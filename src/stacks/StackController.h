@@ -9,7 +9,6 @@
 #include "model/stacks/saved/SavedStackDisplayName.h"
 #include "model/stacks/saved/SavedStackError.h"
 #include "model/stacks/saved/SavedStackLibrary.h"
-#include "model/stacks/saved/StackDisplayHomeSnapshot.h"
 #include "platform/process/FlushParticipant.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackHealthPeers.h"
@@ -20,6 +19,7 @@
 #include "stacks/bubbles/StackBubblesPeers.h"
 #include "stacks/chrome/ActionRailHide.h"
 #include "stacks/chrome/StackTitleEditingPeers.h"
+#include "stacks/displays/StackDisplaysPeers.h"
 #include "stacks/drop/StackDropSession.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/library/SavedStackCataloguePeers.h"
@@ -61,6 +61,7 @@ class StackMenus;
 class SpringReveal;
 class StackBubbles;
 class StackCollapsing;
+class StackDisplays;
 class StackHealth;
 class StackRecolour;
 class StackTitleEditing;
@@ -121,7 +122,8 @@ class StackController final : public QObject,
                               public StackRecolourPeers,
                               public StackTitleEditingPeers,
                               public SavedStackCataloguePeers,
-                              public StackMenusPeers
+                              public StackMenusPeers,
+                              public StackDisplaysPeers
 {
     Q_OBJECT
 
@@ -146,8 +148,6 @@ public:
     SavedStackLibrary &savedStackLibrary() override { return savedStacks; }
     StackFlights &stackFlights() override { return flights; }
     QSet<QUuid> preservingSavedStackIDs;
-    QHash<QUuid, StackDisplayHomeSnapshot> displacedStackDisplayHomes;
-    ScheduledWork stackDisplayRelocationRetryWork;
     // The frame of every stacked member; replaced through setLayout.
     const QHash<QUuid, Rect> &layout() const override { return m_layout; }
     void setLayout(QHash<QUuid, Rect> layout) override;
@@ -484,8 +484,8 @@ public:
     QSet<QUuid> columnHeadMemberIDs(const NoteStack &stack) const override;
     std::optional<Rect> handleStripFrame(const NoteStack &stack, bool live) const override;
     QHash<QUuid, Rect> memberStripFrames(const NoteStack &stack, bool live = false) const override;
-    void updateHandleStrip(NoteStack &stack, double duration, bool immediate);
-    void updateMemberStrips(NoteStack &stack, double duration, bool immediate);
+    void updateHandleStrip(NoteStack &stack, double duration, bool immediate) override;
+    void updateMemberStrips(NoteStack &stack, double duration, bool immediate) override;
     // Both, for a pile that is not collapsed, dragged or settling a drag (the drag keeps its
     // strips as they are until it ends).
     void updateStripsUnlessDragged(NoteStack &stack, double duration, bool immediate) override;
@@ -1022,10 +1022,7 @@ public:
     {
         return suppressCollapsedReshowOnDissolve;
     }
-    void forgetDisplacedStackDisplayHome(const QUuid &stackID) override
-    {
-        displacedStackDisplayHomes.remove(stackID);
-    }
+    void forgetDisplacedStackDisplayHome(const QUuid &stackID) override;
     bool hasDropSession() const override { return dropSession != nullptr; }
     void setSuppressCollapsedReshowOnDissolve(bool on) override
     {
@@ -1041,6 +1038,7 @@ public:
     SpringTour &springTour() override { return *m_springTour; }
     SavedStackCatalogue &savedStackCatalogue() override { return *m_savedStackCatalogue; }
     StackMenus &stackMenus() override { return *m_stackMenus; }
+    StackDisplays &stackDisplays() override { return *m_stackDisplays; }
     SpringReveal &springReveal() override { return *m_springReveal; }
     const SpringReveal &springReveal() const { return *m_springReveal; }
     StackBubbles &stackBubbles() override { return *m_stackBubbles; }
@@ -1058,6 +1056,7 @@ private:
     std::unique_ptr<SpringTour> m_springTour;
     std::unique_ptr<SavedStackCatalogue> m_savedStackCatalogue;
     std::unique_ptr<StackMenus> m_stackMenus;
+    std::unique_ptr<StackDisplays> m_stackDisplays;
     std::unique_ptr<MemberMoves> m_memberMoves;
     std::unique_ptr<StackHealth> m_stackHealth;
     std::unique_ptr<StackRecolour> m_stackRecolour;
@@ -1303,32 +1302,9 @@ public:
     void setMembersGluedToDesktop(const QUuid &noteID, bool glued) override;
     void setMembersShowOnAllSpaces(const QUuid &noteID, bool everywhere) override;
 
-    // Stacks following the displays (displays/).
-    // The stack moves as a whole, without animation: its members' layout frames become
-    // `columnFrames` (a member missing there loses its frame), its peek frames become
-    // `peekFrames`, the windows follow, and the moves the system reports are dropped.
-    void applyStackPlacement(const QHash<QUuid, Rect> &columnFrames,
-                             const QHash<QUuid, Rect> &peekFrames, NoteStack &stack);
-    // Each stack follows its display when it moves, goes home when its lost display returns
-    // (the preference allowing) and is pulled back onto a display when off every one. Busy
-    // stacks are retried 0.35 s later, at most 20 times after a display change; then they are
-    // skipped, with their flight counts brought down to the flights still running. Bubbles
-    // then leave the displays that are gone and go back to those that returned.
+    // The displays' answers to the windows.
     void followDisplayChange() override;
-    void relocateStacksForDisplayChange();
-    static constexpr int maximumDisplayRelocationRetries = 20;
-    int displayRelocationRetries = 0;
-    // Keeps where the stack stands now as its display home; the first one recorded stays.
-    void recordStackDisplayHome(NoteStack &stack);
-    // Each expanded stack that is not busy takes the next slot of the gather cascade on the
-    // screen, dragged-away peeked members one of their own; returns the next free slot.
     void gatherStacks(const ScreenInfo &screen, int placedNotes) override;
-    int gatherStacksOntoScreen(const ScreenInfo &screen, int firstSlot);
-    // Dragged, settling a drag, flying (other than hover lifts) or a member being resized.
-    bool isStackBusyForPlacement(const NoteStack &stack) const;
-    // Brings the stack's flight counts down to what its running flights hold (hover lifts,
-    // member windows' flights, a pending resize drain); true when a count leaked.
-    bool releaseLeakedFlightCounts(NoteStack &stack);
 
     // The stack menus' answers to the windows.
     void showPeekedMemberMenu(const QUuid &noteID) override;

@@ -18,6 +18,7 @@ class SpringTour;
 class SpringReveal;
 class StackBubbles;
 class StackCollapsing;
+class StackDisplays;
 class StackHealth;
 class StackMenus;
 class StackRecolour;
@@ -94,6 +95,7 @@ public:
     virtual StackCollapsing &stackCollapsing() = 0;
     virtual StackHealth &stackHealth() = 0;
     virtual StackMenus &stackMenus() = 0;
+    virtual StackDisplays &stackDisplays() = 0;
     virtual StackRecolour &stackRecolour() = 0;
     virtual StackTitleEditing &stackTitleEditing() = 0;
 

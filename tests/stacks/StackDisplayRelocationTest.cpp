@@ -1,6 +1,7 @@
 #include "LogCapture.h"
 #include "StacksFixture.h"
 #include "platform/desktop/DisplayNumber.h"
+#include "stacks/displays/StackDisplays.h"
 
 namespace {
 
@@ -80,8 +81,9 @@ TEST_F(StackDisplayRelocationTest, AnUnpluggedDisplaysStackMovesOverAndComesHome
         EXPECT_NEAR(laidOut.at(i).minY(), moved.at(i).minY(), 0.5) << "the layout follows";
     }
     EXPECT_EQ(moved.at(1).minY() - moved.at(0).minY(), 20) << "the pile moved as one";
-    ASSERT_TRUE(controller().displacedStackDisplayHomes.contains(stack->id));
-    const StackDisplayHomeSnapshot home = controller().displacedStackDisplayHomes.value(stack->id);
+    ASSERT_TRUE(controller().stackDisplays().displacedStackDisplayHomes.contains(stack->id));
+    const StackDisplayHomeSnapshot home =
+        controller().stackDisplays().displacedStackDisplayHomes.value(stack->id);
     EXPECT_EQ(home.orderedNoteIDs, stack->orderedNoteIDs);
     EXPECT_EQ(home.columnFrames.value(stack->orderedNoteIDs.at(2)), pileOnRight.at(2));
     EXPECT_TRUE(home.screenFrames.contains(numberOf(rightMonitor)))
@@ -94,7 +96,7 @@ TEST_F(StackDisplayRelocationTest, AnUnpluggedDisplaysStackMovesOverAndComesHome
     changeScreens({leftMonitor, rightMonitor});
     EXPECT_EQ(windowFrames(*stack), pileOnRight);
     EXPECT_EQ(layoutFrames(*stack), pileOnRight);
-    EXPECT_FALSE(controller().displacedStackDisplayHomes.contains(stack->id));
+    EXPECT_FALSE(controller().stackDisplays().displacedStackDisplayHomes.contains(stack->id));
 }
 
 TEST_F(StackDisplayRelocationTest, WithoutReturnHomeTheStackStaysAndKeepsItsHome)
@@ -105,7 +107,7 @@ TEST_F(StackDisplayRelocationTest, WithoutReturnHomeTheStackStaysAndKeepsItsHome
     const QList<Rect> moved = windowFrames(*stack);
     changeScreens({leftMonitor, rightMonitor});
     EXPECT_EQ(windowFrames(*stack), moved);
-    EXPECT_TRUE(controller().displacedStackDisplayHomes.contains(stack->id));
+    EXPECT_TRUE(controller().stackDisplays().displacedStackDisplayHomes.contains(stack->id));
 }
 
 TEST_F(StackDisplayRelocationTest, ARearrangedDisplayCarriesItsPileAndADraggedAwayPeekItsOwn)
@@ -129,7 +131,7 @@ TEST_F(StackDisplayRelocationTest, ARearrangedDisplayCarriesItsPileAndADraggedAw
     EXPECT_EQ(windowFrame(stack->orderedNoteIDs.at(1)), pileOnRight.at(1).offsetBy(0, 150));
     EXPECT_EQ(stack->peekedOutFrames.value(dragged), draggedFrame.offsetBy(0, -100));
     EXPECT_EQ(windowFrame(dragged), draggedFrame.offsetBy(0, -100));
-    EXPECT_FALSE(controller().displacedStackDisplayHomes.contains(stack->id))
+    EXPECT_FALSE(controller().stackDisplays().displacedStackDisplayHomes.contains(stack->id))
         << "a display that only moved leaves no home behind";
 }
 
@@ -140,7 +142,7 @@ TEST_F(StackDisplayRelocationTest, AChangedMembershipForgetsTheHome)
     const QList<Rect> moved = windowFrames(*stack);
     stack->orderedNoteIDs.removeLast();
     changeScreens({leftMonitor, rightMonitor});
-    EXPECT_FALSE(controller().displacedStackDisplayHomes.contains(stack->id));
+    EXPECT_FALSE(controller().stackDisplays().displacedStackDisplayHomes.contains(stack->id));
     EXPECT_EQ(windowFrames(*stack), moved.first(2));
 }
 
@@ -154,12 +156,12 @@ TEST_F(StackDisplayRelocationTest, ALeakedFlightCountHoldsTheStackForTwentyRetri
     EXPECT_EQ(windowFrames(*stack), pileOnRight) << "busy";
     scheduler.advanceSeconds(0.35 * 20 - 0.01);
     EXPECT_EQ(windowFrames(*stack), pileOnRight) << "still busy on the nineteenth re-run";
-    EXPECT_TRUE(controller().stackDisplayRelocationRetryWork.isPending());
+    EXPECT_TRUE(controller().stackDisplays().stackDisplayRelocationRetryWork.isPending());
     scheduler.advanceSeconds(0.01);
     EXPECT_EQ(stack->inFlightAnimations, 0);
     for (const Rect &frame : windowFrames(*stack))
         EXPECT_TRUE(isWithin(frame, leftMonitor.visibleFrame));
-    EXPECT_FALSE(controller().stackDisplayRelocationRetryWork.isPending());
+    EXPECT_FALSE(controller().stackDisplays().stackDisplayRelocationRetryWork.isPending());
     EXPECT_TRUE(log.lines().join('\n').contains(u"flight counts no flight held"));
 }
 
@@ -172,7 +174,8 @@ TEST_F(StackDisplayRelocationTest, AStackStillBusyAfterTheRetriesIsLeftWithALogL
     changeScreens({leftMonitor});
     scheduler.advanceSeconds(0.35 * 20);
     EXPECT_EQ(windowFrames(*stack), pileOnRight);
-    EXPECT_FALSE(controller().stackDisplayRelocationRetryWork.isPending()) << "no more re-runs";
+    EXPECT_FALSE(controller().stackDisplays().stackDisplayRelocationRetryWork.isPending())
+        << "no more re-runs";
     EXPECT_TRUE(log.lines().join('\n').contains(u"still busy after 20 display retries"));
 
     stack->drag.dragSettleWork.cancel();
@@ -187,5 +190,5 @@ TEST_F(StackDisplayRelocationTest, WithoutScreensNothingMovesAndNothingIsRetried
     stack->inFlightAnimations = 1;
     changeScreens({});
     EXPECT_EQ(windowFrames(*stack), pileOnRight);
-    EXPECT_FALSE(controller().stackDisplayRelocationRetryWork.isPending());
+    EXPECT_FALSE(controller().stackDisplays().stackDisplayRelocationRetryWork.isPending());
 }

@@ -1,5 +1,6 @@
 #include "StacksFixture.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/displays/StackDisplays.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ TEST_F(StackGatherTest, StacksContinueTheCascadeAfterTheNotes)
     QHash<QUuid, Rect> layout = controller().layout();
     layout.remove(dragged);
     controller().setLayout(layout);
-    controller().displacedStackDisplayHomes.insert(withPeek->id, {});
+    controller().stackDisplays().displacedStackDisplayHomes.insert(withPeek->id, {});
 
     manager->gatherNotes(display);
     EXPECT_EQ(controller().layout().value(collapsed->orderedNoteIDs.first()), collapsedFront)
@@ -82,8 +83,9 @@ TEST_F(StackGatherTest, StacksContinueTheCascadeAfterTheNotes)
     EXPECT_EQ(withPeek->peekedOutFrames.value(dragged), peekSlot)
         << "a dragged-away peek takes a slot of its own, at most 90% of the screen high";
     EXPECT_EQ(windowFrame(dragged).size.height, std::round(peekSlot.size.height));
-    EXPECT_FALSE(controller().displacedStackDisplayHomes.contains(withPeek->id));
-    EXPECT_EQ(controller().gatherStacksOntoScreen(display, 7), 10) << "two stacks, one peek";
+    EXPECT_FALSE(controller().stackDisplays().displacedStackDisplayHomes.contains(withPeek->id));
+    EXPECT_EQ(controller().stackDisplays().gatherStacksOntoScreen(display, 7), 10)
+        << "two stacks, one peek";
 }
 
 TEST_F(StackGatherTest, APileTallerThanTheScreenPlacesItsAnchorInstead)
@@ -95,7 +97,7 @@ TEST_F(StackGatherTest, APileTallerThanTheScreenPlacesItsAnchorInstead)
     QHash<QUuid, Rect> layout = controller().layout();
     layout.insert(back, layout.value(front).offsetBy(0, 900));
     controller().setLayout(layout);
-    EXPECT_EQ(controller().gatherStacksOntoScreen(display, 0), 1);
+    EXPECT_EQ(controller().stackDisplays().gatherStacksOntoScreen(display, 0), 1);
     EXPECT_EQ(controller().layout().value(front), slot(0));
     EXPECT_EQ(controller().layout().value(back), slot(0).offsetBy(0, 900));
 }
@@ -105,7 +107,7 @@ TEST_F(StackGatherTest, ABusyStackKeepsItsPlaceAndUsesNoSlot)
     NoteStack *stack = startWithPiles(1).first();
     const QHash<QUuid, Rect> before = controller().memberFrames(*stack);
     stack->inFlightAnimations = 1;
-    EXPECT_EQ(controller().gatherStacksOntoScreen(display, 4), 4);
+    EXPECT_EQ(controller().stackDisplays().gatherStacksOntoScreen(display, 4), 4);
     EXPECT_EQ(controller().memberFrames(*stack), before);
 }
 
@@ -122,8 +124,8 @@ TEST_F(StackGatherTest, APlacementSetsTheLayoutThePeeksAndTheWindows)
     stack->ordering.spaceDetachSuppressedUntil = 1e12;
 
     const Rect frontFrame{100, 100, 300, 400};
-    controller().applyStackPlacement({{front, frontFrame}, {windowless, Rect(1, 2, 3, 4)}}, {},
-                                     *stack);
+    controller().stackDisplays().applyStackPlacement(
+        {{front, frontFrame}, {windowless, Rect(1, 2, 3, 4)}}, {}, *stack);
     EXPECT_EQ(controller().layout().value(front), frontFrame);
     EXPECT_EQ(windowFrame(front), frontFrame);
     EXPECT_EQ(controller().layout().value(windowless), Rect(1, 2, 3, 4))

@@ -1,6 +1,7 @@
 #include "FakeFrameAnimator.h"
 #include "StacksFixture.h"
 #include "model/stacks/StackDragSession.h"
+#include "stacks/displays/StackDisplays.h"
 #include "windows/chrome/NoteResizeCornerOverlay.h"
 #include "windows/window/NoteRootView.h"
 #include "windows/window/NoteWindow.h"
@@ -54,7 +55,7 @@ protected:
 
 TEST_F(StackPileResizeTest, TheFrontTakesTheLeastSizeKeepingItsTopAndThePileFollows)
 {
-    controller().displacedStackDisplayHomes.insert(stack->id, {});
+    controller().stackDisplays().displacedStackDisplayHomes.insert(stack->id, {});
     ASSERT_TRUE(controller().isPileFrontMember(a.id));
     resize(a, {100.4, 400, 150, 100});
 
@@ -64,7 +65,7 @@ TEST_F(StackPileResizeTest, TheFrontTakesTheLeastSizeKeepingItsTopAndThePileFoll
     for (const NoteRecord *record : {&a, &b, &c})
         EXPECT_EQ(frameOf(*record), laidOut(*record));
     EXPECT_TRUE(animator->legs.isEmpty()) << "a live step moves the windows at once";
-    EXPECT_FALSE(controller().displacedStackDisplayHomes.contains(stack->id));
+    EXPECT_FALSE(controller().stackDisplays().displacedStackDisplayHomes.contains(stack->id));
     EXPECT_FALSE(controller().monitors.isReflowingStackResize);
 }
 

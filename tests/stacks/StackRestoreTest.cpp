@@ -3,6 +3,7 @@
 #include "model/stacks/SpringMemberRef.h"
 #include "model/stacks/saved/StackPersistenceFileJson.h"
 #include "stacks/bubbles/StackCollapsing.h"
+#include "stacks/displays/StackDisplays.h"
 #include "stacks/spring/SpringController.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/window/NoteWindow.h"
@@ -87,7 +88,7 @@ TEST_F(StackRestoreTest, ARegularStoredPileStaysOnItsFramesWithoutARepair)
     scheduler.advanceSeconds(3);
     EXPECT_EQ(frameOf(a), a.frame);
     EXPECT_EQ(frameOf(b), b.frame);
-    EXPECT_FALSE(controller().displacedStackDisplayHomes.contains(restored()->id));
+    EXPECT_FALSE(controller().stackDisplays().displacedStackDisplayHomes.contains(restored()->id));
 }
 
 TEST_F(StackRestoreTest, APileStoredOffEveryScreenMovesOntoTheScreenAsOneAndKeepsItsHome)
@@ -101,7 +102,7 @@ TEST_F(StackRestoreTest, APileStoredOffEveryScreenMovesOntoTheScreenAsOneAndKeep
         EXPECT_TRUE(frame.minX() >= 0 && frame.maxX() <= 1440 && frame.minY() >= 0 &&
                     frame.maxY() <= 900);
     const StackDisplayHomeSnapshot home =
-        controller().displacedStackDisplayHomes.value(restored()->id);
+        controller().stackDisplays().displacedStackDisplayHomes.value(restored()->id);
     EXPECT_EQ(home.orderedNoteIDs, QList<QUuid>({a.id, b.id}));
     EXPECT_EQ(home.columnFrames, (StackDisplayHomeSnapshot::Frames{{a.id, a.frame}, {b.id, b.frame}}));
     EXPECT_TRUE(home.peekFrames.isEmpty() && home.screenFrames.isEmpty());

@@ -2,6 +2,7 @@
 
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/displays/StackDisplays.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -28,7 +29,7 @@ void StackController::settleStackDrag(NoteStack &stack)
     if (stack.inFlightAnimations > 0 || stack.hover.memberLiftInFlight > 0)
         cancelStackFrameAnimations(stack);
     const Point offset = clampedStackDragDelta(session, stack, session.travel());
-    displacedStackDisplayHomes.remove(stack.id);
+    stackDisplays().displacedStackDisplayHomes.remove(stack.id);
     // Every member with a start frame, peeked-out ones too, lands exactly at it moved by the
     // offset; one whose window closed keeps that frame in the layout.
     QHash<QUuid, Rect> layout = m_layout;

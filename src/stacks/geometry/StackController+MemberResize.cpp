@@ -4,6 +4,7 @@
 #include "model/values/ScreenLayout.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/displays/StackDisplays.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -97,7 +98,7 @@ void StackController::reflowPileAfterResize(NoteStack &stack, const QUuid &noteI
                                             const Rect &frame)
 {
     // The user chose this size: a display coming back no longer takes the stack home.
-    displacedStackDisplayHomes.remove(stack.id);
+    stackDisplays().displacedStackDisplayHomes.remove(stack.id);
     if (!windows.noteWindowScreen(noteID) && !windows.arrangeTargetScreen())
         return;
     const QHash<QUuid, Rect> frames = memberFrames(stack);

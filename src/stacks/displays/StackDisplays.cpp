@@ -1,11 +1,13 @@
-#include "stacks/StackController.h"
+#include "stacks/displays/StackDisplays.h"
 
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/StackDisplayRescueMath.h"
 #include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/displays/StackDisplaysPeers.h"
 #include "stacks/displays/StackPlacementFrames.h"
 #include "stacks/flight/StackFlights.h"
 #include "store/NoteStore.h"
@@ -41,7 +43,7 @@ Rect moved(const Rect &frame, const std::optional<Point> &offset)
 
 // Whether a frame of the stack lies on a display that was there at the last pass and is not
 // any more.
-bool standsOnLostDisplay(const StackController &controller, const NoteStack &stack,
+bool standsOnLostDisplay(const StackDisplays &displays, const NoteStack &stack,
                          const Displays &current)
 {
     QList<quint32> numbers = stack.displayGeometryScreens.keys();
@@ -50,24 +52,24 @@ bool standsOnLostDisplay(const StackController &controller, const NoteStack &sta
     for (const quint32 number : std::as_const(numbers))
         stored.append(stack.displayGeometryScreens.value(number));
     const QList<Rect> frames =
-        controller.memberFrames(stack).values() + stack.peekedOutFrames.values();
+        displays.registry.memberFrames(stack).values() + stack.peekedOutFrames.values();
     return std::ranges::any_of(frames, [&](const Rect &frame) {
         const std::optional<qsizetype> index =
-            controller.windows.screenIndexForFrame(stored, std::nullopt, frame);
+            displays.windows.screenIndexForFrame(stored, std::nullopt, frame);
         return index && *index >= 0 && *index < numbers.size() &&
                !current.contains(numbers.at(*index));
     });
 }
 
 // The pile moves with its display; a member dragged away from it moves with its own.
-void followMovedDisplay(StackController &controller, NoteStack &stack, const Displays &old,
+void followMovedDisplay(StackDisplays &displays, NoteStack &stack, const Displays &old,
                         const Displays &current)
 {
-    const Frames columns = controller.memberFrames(stack);
+    const Frames columns = displays.registry.memberFrames(stack);
     const std::optional<Rect> pile = unionOf(columns);
     if (!pile)
         return;
-    StackWindowServices &windows = controller.windows;
+    StackWindowServices &windows = displays.windows;
     const std::optional<Point> delta = windows.displayShiftForFrame(old, current, *pile);
     Frames newColumns = columns;
     for (Rect &frame : newColumns)
@@ -79,16 +81,15 @@ void followMovedDisplay(StackController &controller, NoteStack &stack, const Dis
                              : delta);
     }
     if (newColumns != columns || newPeeks != stack.peekedOutFrames)
-        controller.applyStackPlacement(newColumns, newPeeks, stack);
+        displays.applyStackPlacement(newColumns, newPeeks, stack);
 }
 
 enum class HomeReturn { none, returned, forgotten };
 
-HomeReturn returnToDisplayHome(StackController &controller, NoteStack &stack,
-                               const Displays &current)
+HomeReturn returnToDisplayHome(StackDisplays &displays, NoteStack &stack, const Displays &current)
 {
-    const auto found = controller.displacedStackDisplayHomes.constFind(stack.id);
-    if (found == controller.displacedStackDisplayHomes.cend())
+    const auto found = displays.displacedStackDisplayHomes.constFind(stack.id);
+    if (found == displays.displacedStackDisplayHomes.cend())
         return HomeReturn::none;
     const StackDisplayHomeSnapshot home = *found;
     const QSet<QUuid> peeked(stack.peekedOutIDs.cbegin(), stack.peekedOutIDs.cend());
@@ -96,10 +97,10 @@ HomeReturn returnToDisplayHome(StackController &controller, NoteStack &stack,
     if (home.orderedNoteIDs != stack.orderedNoteIDs ||
         QSet<QUuid>(home.peekedOutIDs.cbegin(), home.peekedOutIDs.cend()) != peeked ||
         home.dragPoppedIDs != stack.dragPoppedIDs) {
-        controller.displacedStackDisplayHomes.remove(stack.id);
+        displays.displacedStackDisplayHomes.remove(stack.id);
         return HomeReturn::forgotten;
     }
-    StackWindowServices &windows = controller.windows;
+    StackWindowServices &windows = displays.windows;
     if (!windows.store().preferences().returnNotesToDisplayOnReconnect)
         return HomeReturn::none;
     StackDisplayHomeSnapshot::DisplayRules rules;
@@ -116,16 +117,16 @@ HomeReturn returnToDisplayHome(StackController &controller, NoteStack &stack,
             return windows.frameIsOnScreens(frame, shownWidth, shownHeight);
         }))
         return HomeReturn::none;
-    controller.applyStackPlacement(restored->columnFrames, restored->peekFrames, stack);
-    controller.displacedStackDisplayHomes.remove(stack.id);
+    displays.applyStackPlacement(restored->columnFrames, restored->peekFrames, stack);
+    displays.displacedStackDisplayHomes.remove(stack.id);
     return HomeReturn::returned;
 }
 
 // The pile, its travelling peeks that strayed, and each dragged-away peek are brought back
 // onto a display where they are off every one.
-void keepOnScreen(StackController &controller, NoteStack &stack, const QList<Rect> &visible)
+void keepOnScreen(StackDisplays &displays, NoteStack &stack, const QList<Rect> &visible)
 {
-    StackPlacementFrames frames(stack, controller.memberFrames(stack));
+    StackPlacementFrames frames(stack, displays.registry.memberFrames(stack));
     if (frames.columns.isEmpty())
         return;
     bool changed = false;
@@ -133,7 +134,7 @@ void keepOnScreen(StackController &controller, NoteStack &stack, const QList<Rec
         const std::optional<Point> offset =
             StackDisplayRescueMath::rescueOffset(group, anchor, visible, recoveryMargin);
         if (offset) {
-            controller.recordStackDisplayHome(stack);
+            displays.recordStackDisplayHome(stack);
             changed = true;
         }
         return offset;
@@ -146,7 +147,7 @@ void keepOnScreen(StackController &controller, NoteStack &stack, const QList<Rec
     for (const QUuid &noteID : std::as_const(frames.travellingPeekIDs)) {
         const auto frame = frames.peeks.constFind(noteID);
         if (frame != frames.peeks.cend() &&
-            !controller.windows.frameIsOnScreens(*frame, shownWidth, shownHeight)) {
+            !displays.windows.frameIsOnScreens(*frame, shownWidth, shownHeight)) {
             strayIDs.append(noteID);
             strays.append(*frame);
         }
@@ -163,36 +164,40 @@ void keepOnScreen(StackController &controller, NoteStack &stack, const QList<Rec
             frames.peeks[noteID] = frame.offsetBy(offset->x, offset->y);
     }
     if (changed)
-        controller.applyStackPlacement(frames.columns, frames.peeks, stack);
+        displays.applyStackPlacement(frames.columns, frames.peeks, stack);
 }
 
-void relocateStack(StackController &controller, NoteStack &stack, const Displays &current,
+void relocateStack(StackDisplays &displays, NoteStack &stack, const Displays &current,
                    const QList<Rect> &visible)
 {
-    if (standsOnLostDisplay(controller, stack, current))
-        controller.recordStackDisplayHome(stack);
+    if (standsOnLostDisplay(displays, stack, current))
+        displays.recordStackDisplayHome(stack);
     const Displays old = std::exchange(stack.displayGeometryScreens, current);
-    followMovedDisplay(controller, stack, old, current);
-    switch (returnToDisplayHome(controller, stack, current)) {
+    followMovedDisplay(displays, stack, old, current);
+    switch (returnToDisplayHome(displays, stack, current)) {
     case HomeReturn::returned:
     case HomeReturn::forgotten:
         return;
     case HomeReturn::none:
-        keepOnScreen(controller, stack, visible);
+        keepOnScreen(displays, stack, visible);
     }
 }
 
 } // namespace
 
-void StackController::followDisplayChange()
+StackDisplays::StackDisplays(StackRegistry &registry, StackDisplaysPeers &peers)
+    : StackRoom(registry), peers(peers)
+{}
+
+void StackDisplays::followDisplayChange()
 {
     displayRelocationRetries = 0;
     relocateStacksForDisplayChange();
-    stackBubbles().displaceOffscreenBubbles();
-    stackBubbles().returnDisplacedBubbles();
+    registry.stackBubbles().displaceOffscreenBubbles();
+    registry.stackBubbles().returnDisplacedBubbles();
 }
 
-void StackController::relocateStacksForDisplayChange()
+void StackDisplays::relocateStacksForDisplayChange()
 {
     stackDisplayRelocationRetryWork.cancel();
     stackDisplayRelocationRetryWork = {};
@@ -204,7 +209,7 @@ void StackController::relocateStacksForDisplayChange()
     bool deferred = false;
     const QList<QPointer<NoteStack>> snapshot(stacks.cbegin(), stacks.cend());
     for (const QPointer<NoteStack> &stack : snapshot) {
-        if (!stack || !isLive(stack))
+        if (!stack || !registry.isLive(stack))
             continue;
         bool busy = isStackBusyForPlacement(*stack);
         if (busy && lastTry && releaseLeakedFlightCounts(*stack)) {
@@ -231,13 +236,13 @@ void StackController::relocateStacksForDisplayChange()
     }
     ++displayRelocationRetries;
     stackDisplayRelocationRetryWork = windows.scheduler().schedule(
-        Clock::seconds(retryDelaySeconds), this, [controller = QPointer<StackController>(this)] {
-            if (controller)
-                controller->relocateStacksForDisplayChange();
+        Clock::seconds(retryDelaySeconds), this, [displays = QPointer<StackDisplays>(this)] {
+            if (displays)
+                displays->relocateStacksForDisplayChange();
         });
 }
 
-void StackController::recordStackDisplayHome(NoteStack &stack)
+void StackDisplays::recordStackDisplayHome(NoteStack &stack)
 {
     if (displacedStackDisplayHomes.contains(stack.id))
         return;
@@ -245,25 +250,25 @@ void StackController::recordStackDisplayHome(NoteStack &stack)
     home.orderedNoteIDs = stack.orderedNoteIDs;
     home.peekedOutIDs = stack.peekedOutIDs;
     home.dragPoppedIDs = stack.dragPoppedIDs;
-    home.columnFrames = memberFrames(stack);
+    home.columnFrames = registry.memberFrames(stack);
     home.peekFrames = stack.peekedOutFrames;
     home.screenFrames = stack.displayGeometryScreens;
     displacedStackDisplayHomes.insert(stack.id, std::move(home));
 }
 
-bool StackController::isStackBusyForPlacement(const NoteStack &stack) const
+bool StackDisplays::isStackBusyForPlacement(const NoteStack &stack) const
 {
-    return hasOpenStackDrag(stack) || stack.drag.dragSettleWork.isPending() ||
+    return peers.hasOpenStackDrag(stack) || stack.drag.dragSettleWork.isPending() ||
            stack.hover.memberLiftInFlight < stack.inFlightAnimations ||
            std::ranges::any_of(stack.orderedNoteIDs, [this](const QUuid &noteID) {
                return windows.isNoteWindowResizing(noteID);
            });
 }
 
-bool StackController::releaseLeakedFlightCounts(NoteStack &stack)
+bool StackDisplays::releaseLeakedFlightCounts(NoteStack &stack)
 {
-    settleOverdueMemberHoverFlights(stack, mediaTime());
-    const qint64 lifts = hoverFlightsOf(stack).size();
+    peers.settleOverdueMemberHoverFlights(stack, registry.mediaTime());
+    const qint64 lifts = peers.hoverFlightsOf(stack).size();
     qint64 held = lifts + (stack.resizeMutationDrainWork.isPending() ? 1 : 0);
     for (const QUuid &noteID : std::as_const(stack.orderedNoteIDs)) {
         if (const NoteFlightWindow *window =

@@ -1,7 +1,9 @@
-#include "stacks/StackController.h"
+#include "stacks/displays/StackDisplays.h"
 
 #include "stacks/NoteStack.h"
 #include "stacks/StackHealth.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/displays/StackDisplaysPeers.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <algorithm>
@@ -25,18 +27,18 @@ void placeWindows(StackWindowServices &windows, const QHash<QUuid, Rect> &frames
 
 } // namespace
 
-void StackController::applyStackPlacement(const QHash<QUuid, Rect> &columnFrames,
-                                          const QHash<QUuid, Rect> &peekFrames, NoteStack &stack)
+void StackDisplays::applyStackPlacement(const QHash<QUuid, Rect> &columnFrames,
+                                        const QHash<QUuid, Rect> &peekFrames, NoteStack &stack)
 {
-    QHash<QUuid, Rect> layout = m_layout;
+    QHash<QUuid, Rect> layout = registry.layout();
     for (const QUuid &member : std::as_const(stack.orderedNoteIDs))
         layout.remove(member);
     for (auto it = columnFrames.cbegin(); it != columnFrames.cend(); ++it)
         layout.insert(it.key(), it.value());
-    setLayout(std::move(layout));
+    registry.setLayout(std::move(layout));
     stack.peekedOutFrames = peekFrames;
-    stack.ordering.spaceDetachSuppressedUntil =
-        std::max(stack.ordering.spaceDetachSuppressedUntil, mediaTime() + spaceDetachHoldSeconds);
+    stack.ordering.spaceDetachSuppressedUntil = std::max(
+        stack.ordering.spaceDetachSuppressedUntil, registry.mediaTime() + spaceDetachHoldSeconds);
 
     placeWindows(windows, columnFrames);
     placeWindows(windows, peekFrames);
@@ -45,8 +47,8 @@ void StackController::applyStackPlacement(const QHash<QUuid, Rect> &columnFrames
     stack.ordering.pendingMoveBatchWork.cancel();
     stack.ordering.pendingMoveBatchWork = {};
 
-    updateHandleStrip(stack, 0, true);
-    updateMemberStrips(stack, 0, true);
-    if (stackHealth().isPileOnActiveSpace(stack))
-        applyStackZOrder(stack, false, true);
+    peers.updateHandleStrip(stack, 0, true);
+    peers.updateMemberStrips(stack, 0, true);
+    if (registry.stackHealth().isPileOnActiveSpace(stack))
+        peers.applyStackZOrder(stack, false, true);
 }

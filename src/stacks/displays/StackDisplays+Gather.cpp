@@ -1,8 +1,10 @@
-#include "stacks/StackController.h"
+#include "stacks/displays/StackDisplays.h"
 
 #include "model/stacks/StackDisplayRescueMath.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/displays/StackDisplaysPeers.h"
 #include "stacks/displays/StackPlacementFrames.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -13,20 +15,21 @@ constexpr double bottomClearance = 44;
 
 } // namespace
 
-void StackController::gatherStacks(const ScreenInfo &screen, int placedNotes)
+void StackDisplays::gatherStacks(const ScreenInfo &screen, int placedNotes)
 {
     gatherStacksOntoScreen(screen, placedNotes);
 }
 
-int StackController::gatherStacksOntoScreen(const ScreenInfo &screen, int firstSlot)
+int StackDisplays::gatherStacksOntoScreen(const ScreenInfo &screen, int firstSlot)
 {
     const Rect &visible = screen.visibleFrame;
     int slot = firstSlot;
     const QList<QPointer<NoteStack>> snapshot(stacks.cbegin(), stacks.cend());
     for (const QPointer<NoteStack> &stack : snapshot) {
-        if (!stack || !isLive(stack) || stack->isCollapsed || isStackBusyForPlacement(*stack))
+        if (!stack || !registry.isLive(stack) || stack->isCollapsed ||
+            isStackBusyForPlacement(*stack))
             continue;
-        StackPlacementFrames frames(*stack, memberFrames(*stack));
+        StackPlacementFrames frames(*stack, registry.memberFrames(*stack));
         if (!frames.anchor)
             continue;
         const Rect &anchor = *frames.anchor;
