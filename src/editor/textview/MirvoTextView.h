@@ -2,8 +2,6 @@
 
 #include "model/appearance/AppearanceEnums.h"
 #include "model/appearance/fonts/NoteFontChoice.h"
-#include "model/appearance/NoteFormattingState.h"
-#include "model/richtext/HeadingState.h"
 #include "model/richtext/NoteListPrefix.h"
 #include "model/richtext/TextAttribute.h"
 #include "model/values/Geometry.h"
@@ -24,6 +22,8 @@
 
 class AttachmentIntakeServices;
 struct FloatingObjectDeletionAttachmentStatus;
+struct HeadingState;
+struct NoteFormattingState;
 enum class ListPrefixType;
 class ChecklistController;
 class AttributedText;
