@@ -1,6 +1,7 @@
 #include "editor/textview/MirvoTextView.h"
 
 #include "editor/textview/TextLines.h"
+#include "model/richtext/HeadingState.h"
 #include "model/values/text/TextCharacters.h"
 
 #include <QtWidgets/QApplication>

@@ -1,6 +1,7 @@
 #include "editor/textview/MirvoTextView.h"
 
 #include "editor/inline/InlineItems.h"
+#include "editor/paste/PasteChain.h"
 #include "editor/slash/SlashCommandController.h"
 #include "editor/smartcalc/SmartCalcController.h"
 #include "editor/suggest/ReminderSuggestController.h"
@@ -81,7 +82,7 @@ bool MirvoTextView::routeKey(QKeyEvent *event)
         return true;
     }
     if (event == QKeySequence::Paste) {
-        pasteFromClipboard();
+        pasteChain().pasteFromClipboard();
         return true;
     }
 
@@ -203,7 +204,7 @@ void MirvoTextView::insertFromMimeData(const QMimeData *source)
 {
     // Qt's drop of text lands here: text dragged in the program comes with all it carries, in
     // its own formatting, as its paste would.
-    if (!pasteOwnRichText(*source, true))
+    if (!pasteChain().pasteOwnRichText(*source, true))
         insertPlainTextFrom(*source);
 }
 

@@ -4,6 +4,7 @@
 #include "editor/host/NoteWindowHost.h"
 #include "editor/host/NoteWindowServices.h"
 #include "editor/inline/KeywordPills.h"
+#include "model/appearance/NoteFormattingState.h"
 #include "model/richtext/FontChoiceAttribute.h"
 #include "model/richtext/TextFormatMapping.h"
 #include "model/values/Identifier.h"

@@ -22,6 +22,7 @@
 #include "editor/inline/InlineItems.h"
 #include "editor/inline/KeywordPills.h"
 #include "editor/links/TextLinks.h"
+#include "editor/paste/PasteChain.h"
 #include "editor/reminders/ReminderAnchorMarks.h"
 #include "editor/inline/checklists/ChecklistController.h"
 #include "editor/inline/files/FileAttachmentController.h"
@@ -48,7 +49,8 @@ MirvoTextView::MirvoTextView(QWidget *parent)
       m_windowDragZone(std::make_unique<WindowDragZone>(*this)),
       m_markdownShortcutTyping(std::make_unique<MarkdownShortcutTyping>(*this)),
       m_contextMenus(std::make_unique<TextContextMenus>(*this)),
-      m_textLinks(std::make_unique<TextLinks>(*this))
+      m_textLinks(std::make_unique<TextLinks>(*this)),
+      m_pasteChain(std::make_unique<PasteChain>(*this))
 {
     installNoteLayout();
     m_reminderAnchorMarks = std::make_unique<ReminderAnchorMarks>(*this);
@@ -166,6 +168,11 @@ NoteTitleStrip &MirvoTextView::titleStrip() const
 InlineItems &MirvoTextView::inlineItems() const
 {
     return *m_inlineItems;
+}
+
+PasteChain &MirvoTextView::pasteChain() const
+{
+    return *m_pasteChain;
 }
 
 KeywordPills &MirvoTextView::keywordPills()

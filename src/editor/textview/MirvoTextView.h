@@ -2,8 +2,6 @@
 
 #include "model/appearance/AppearanceEnums.h"
 #include "model/appearance/fonts/NoteFontChoice.h"
-#include "model/appearance/NoteFormattingState.h"
-#include "model/richtext/HeadingState.h"
 #include "model/richtext/NoteListPrefix.h"
 #include "model/richtext/TextAttribute.h"
 #include "model/values/Geometry.h"
@@ -24,6 +22,8 @@
 
 class AttachmentIntakeServices;
 struct FloatingObjectDeletionAttachmentStatus;
+struct HeadingState;
+struct NoteFormattingState;
 enum class ListPrefixType;
 class ChecklistController;
 class AttributedText;
@@ -86,6 +86,7 @@ struct FontRun;
 struct SelectedTextNewNoteContent;
 struct NoteCursorZones;
 class MarkdownShortcutTyping;
+class PasteChain;
 namespace NoteCursorResolver {
 struct Decision;
 struct PointerHover;
@@ -261,9 +262,6 @@ public:
     // The objects' part of Copy: the multi-selection, else the selected object; false when
     // neither was copied.
     bool copySelectedFloatingObjects();
-    // Ctrl+Shift+V: the paste of the clipboard (pasteFromClipboard) that keeps the formatting
-    // of pasted text (our copies, RTF, HTML).
-    void pasteKeepingFormatting();
     // Copy is available with a floating selection even when no text is selected; Paste
     // while the clipboard holds one of our objects or a file, or text the view takes.
     bool hasFloatingObjectSelection() const;
@@ -277,47 +275,10 @@ public:
     // is still bold.
     void restoreHeadingRuns(const QMimeData &source, qsizetype location, qsizetype length);
 
-    // Paste of the clipboard. The first step that applies takes it: our own copied objects (a
-    // text box with what lies on it, single objects, files copied out of a note); our own
-    // copied note text; the choices for plain text that is one contact, one web link, code or a
-    // long text; the paste with clean links; then the ordinary paste of an image, local files,
-    // or the text.
-    void pasteFromClipboard();
-    // The steps of both pastes in their order; keepFormatting keeps the formatting of text.
-    void pasteClipboard(bool keepFormatting);
-    bool pasteCopiedObjects(const QMimeData &source);
-    // Note text copied in the program comes back as it was cut: redaction, ratings, tallies,
-    // footnote markers and keyword pills (keywords and footnotes as new ones, ratings and
-    // tallies as copies where the note still holds them); without keepFormatting the rest
-    // takes the caret's style. False when the clipboard holds no such text.
-    bool pasteOwnRichText(const QMimeData &source, bool keepFormatting);
-    // Shows the menu or prompt for the pasted plain text when it takes one; true when it did.
-    bool offerPasteChoices(const QString &pasted);
-    // With cleanLinksEnabled, pasted text whose http and https addresses read shorter: each
-    // shows without scheme, "www." and tracking parameters and links to the full address. False
-    // when nothing would change, so the ordinary paste goes on.
-    bool pasteWithCleanLinks(const QMimeData &source, bool keepFormatting);
-    // Inserts pasted rich text over the selection as the user's edit; false when the change
-    // check refuses it (it beeps then).
-    bool insertPastedText(const AttributedText &text, const QMimeData &source);
-    void pasteOrdinarily(const QMimeData &source, bool keepFormatting);
+    // The paste of the clipboard (editor/paste/PasteChain.h).
+    PasteChain &pasteChain() const;
     // The source's plain text over the selection, in the typing style, as typed text lands.
     void insertPlainTextFrom(const QMimeData &source);
-    // The clipboard's formatted text with its own formatting; false when it carries none.
-    bool pasteFormattedText(const QMimeData &source);
-    QMenu *showContactPasteMenu(const QString &pasted);
-    QMenu *showLinkPasteMenu(const QString &pasted, const QUrl &url);
-    QMenu *showLargeTextPasteMenu(const QString &pasted);
-    // Code-like text: "Paste as Code Block" makes a floating code block, detected.
-    QMenu *showCodePasteMenu(const QString &pasted);
-    // The menus' choices, working only from what the chosen item carries (the pasted string,
-    // or the web address for a link object); anything else changes nothing.
-    void pasteContactAsCardSelected(const QVariant &pasted);
-    void pasteLinkAsObjectSelected(const QVariant &url);
-    void pasteLargeAsTextBlockSelected(const QVariant &pasted);
-    void pasteCodeAsBlockSelected(const QVariant &pasted);
-    // "Paste Normally", "Paste" and "Paste as Plain Text": the string as pasted, untrimmed.
-    void pasteChoiceAsTextSelected(const QVariant &pasted);
     // Set on the view that edits the default content of new notes: drops and pastes bring in
     // images only, so no contact card is made.
     bool restrictDropsToImagesOnly = false;
@@ -922,10 +883,6 @@ public:
 
     // Star ratings and tallies in the text (editor/inline/InlineItems.h).
     InlineItems &inlineItems() const;
-    // Pasted reminder anchors (editor/paste/MirvoTextView+ReminderAnchorPaste.cpp): an anchor
-    // whose reminder lost its words to the cut comes back with them, the reminder moving into
-    // this note; a copy beside words still marked, or an anchor no reminder knows, is plain.
-    void adoptPastedReminderAnchors(AttributedText &text);
 
 Q_SIGNALS:
     // The delegate's notifications.
@@ -1107,6 +1064,7 @@ private:
     std::unique_ptr<MarkdownShortcutTyping> m_markdownShortcutTyping;
     std::unique_ptr<TextContextMenus> m_contextMenus;
     std::unique_ptr<TextLinks> m_textLinks;
+    std::unique_ptr<PasteChain> m_pasteChain;
     QList<QPointer<QWidget>> m_titleControls;
     QPointer<QScrollArea> m_cursorScrollArea;
     QMetaObject::Connection m_cursorScrollConnection;

@@ -14,6 +14,7 @@
 #include "editor/inline/KeywordPills.h"
 #include "editor/reminders/ReminderAnchorMarks.h"
 #include "editor/links/TextLinks.h"
+#include "editor/paste/PasteChain.h"
 #include "editor/formatting/RedactionReveal.h"
 
 #include <QtCore/QPointer>
@@ -164,7 +165,11 @@ QMenu *TextContextMenus::selectionContextMenu(const QPointF &point)
     menu->addAction(MirvoTextView::tr("Cut"), menu, on(&MirvoTextView::cutToClipboard))
         ->setEnabled(editable);
     menu->addAction(MirvoTextView::tr("Copy"), menu, on(&MirvoTextView::copyToClipboard));
-    menu->addAction(MirvoTextView::tr("Paste"), menu, on(&MirvoTextView::pasteFromClipboard))
+    menu->addAction(MirvoTextView::tr("Paste"), menu,
+                    [self] {
+                        if (self)
+                            self->pasteChain().pasteFromClipboard();
+                    })
         ->setEnabled(editable && m_view.canPasteFromClipboard());
     menu->addSeparator();
     const auto toggleTrait = [self](MirvoTextView::FontTrait trait) {

@@ -1,5 +1,6 @@
 #include "windows/window/NoteWindow.h"
 
+#include "editor/paste/PasteChain.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/NoteFindBar.h"
 #include "editor/bridge/NoteUndo.h"
@@ -71,7 +72,7 @@ bool NoteWindow::performKeyEquivalent(const QKeyEvent &event)
         auto *focusedText = qobject_cast<MirvoTextView *>(focusWidget());
         if (!shifted || !focusedText)
             return false;
-        focusedText->pasteKeepingFormatting();
+        focusedText->pasteChain().pasteKeepingFormatting();
         return true;
     }
     case Qt::Key_F:

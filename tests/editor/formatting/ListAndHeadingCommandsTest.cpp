@@ -1,6 +1,7 @@
 #include "EditorTestSupport.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/textview/ListPrefixType.h"
+#include "model/richtext/HeadingState.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/inline/checklists/ChecklistController.h"
 #include "editor/inline/checklists/InlineChecklistClipboard.h"
+#include "editor/paste/PasteChain.h"
 #include "model/richtext/rtf/RtfdCodec.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "model/values/Identifier.h"
@@ -104,7 +105,7 @@ TEST(InlineChecklistClipboardTest, CopyAndPasteKeepingFormattingBringsACopyOfThe
     f.select(0, 6);
     f.view->copyToClipboard();
     f.caret(6);
-    f.view->pasteKeepingFormatting();
+    f.view->pasteChain().pasteKeepingFormatting();
 
     EXPECT_EQ(f.text(), QStringLiteral("List \uFFFCList \uFFFC"));
     ASSERT_EQ(controller.checklists().size(), 2);
@@ -122,7 +123,7 @@ TEST(InlineChecklistClipboardTest, CopyAndPasteKeepingFormattingBringsACopyOfThe
     bare->setData(ClipboardFormats::flatRTFD, RtfdCodec::write(named)->serialized());
     QGuiApplication::clipboard()->setMimeData(bare);
     f.caret(f.view->textLength());
-    f.view->pasteKeepingFormatting();
+    f.view->pasteChain().pasteKeepingFormatting();
     EXPECT_EQ(f.text(), QStringLiteral("List \uFFFCList \uFFFC!"));
     EXPECT_EQ(controller.checklists().size(), 2);
 }

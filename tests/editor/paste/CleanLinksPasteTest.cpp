@@ -1,5 +1,6 @@
 #include "EditorTestSupport.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/paste/PasteChain.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
@@ -27,7 +28,7 @@ TEST(CleanLinksPasteTest, PastedAddressesShowShortAndLinkToTheFullAddress)
     f.type(QStringLiteral("buy "));
     endUndoStep();
     cleanPastePut(u"see " + cleanPasteAddress + u" now");
-    f.view->pasteFromClipboard();
+    f.view->pasteChain().pasteFromClipboard();
     EXPECT_EQ(f.text(), QStringLiteral("buy see example.com/a?id=7 now"));
     const QTextCharFormat link = f.formatAt(8);
     EXPECT_EQ(link.anchorHref(), cleanPasteAddress);
@@ -59,7 +60,7 @@ TEST(CleanLinksPasteTest, TheOrdinaryPasteRunsWhenNothingIsCleaned)
         TextViewFixture f;
         f.view->cleanLinksEnabled = entry.switchOn;
         cleanPastePut(QString::fromUtf8(entry.pasted));
-        f.view->pasteFromClipboard();
+        f.view->pasteChain().pasteFromClipboard();
         EXPECT_EQ(f.text(), QString::fromUtf8(entry.pasted));
         EXPECT_FALSE(f.formatAt(f.text().size() - 1).isAnchor());
     }
@@ -71,7 +72,7 @@ TEST(CleanLinksPasteTest, KeptFormattingLeavesLinksToOtherTargetsAlone)
     const QString html = QString(u"<b>read</b> <a href=\"https://other.org/\">" +
                                  cleanPasteAddress + u"</a> and " + cleanPasteAddress);
     cleanPastePut(u"read " + cleanPasteAddress + u" and " + cleanPasteAddress, html);
-    f.view->pasteKeepingFormatting();
+    f.view->pasteChain().pasteKeepingFormatting();
     EXPECT_EQ(f.text(), QString(u"read " + cleanPasteAddress + u" and example.com/a?id=7"));
     EXPECT_EQ(f.formatAt(6).anchorHref(), QStringLiteral("https://other.org/"));
     EXPECT_TRUE(TextFormats::isBold(f.formatAt(0)));
@@ -84,6 +85,6 @@ TEST(CleanLinksPasteTest, ThePasteStopsAtTheCharacterLimit)
     f.view->setPlainText(QString(MirvoTextView::characterLimit - 10, u'x'));
     f.caret(0);
     cleanPastePut(u"see " + cleanPasteAddress);
-    f.view->pasteFromClipboard();
+    f.view->pasteChain().pasteFromClipboard();
     EXPECT_EQ(f.text().size(), MirvoTextView::characterLimit - 10);
 }

@@ -1,4 +1,5 @@
 #include "EditorTestSupport.h"
+#include "editor/paste/PasteChain.h"
 #include "model/inline/InlineItemMarkers.h"
 #include "model/richtext/StoredRichText.h"
 #include "model/values/Identifier.h"
@@ -236,7 +237,7 @@ TEST(CutAndPasteRoundTripTest, CuttingEverythingAndPastingItBackGivesTheNoteBack
             EXPECT_TRUE(f.stored.ratings.isEmpty() && f.stored.tallies.isEmpty() &&
                         f.stored.keywords.isEmpty());
             if (keepFormatting)
-                f.editor.view()->pasteKeepingFormatting();
+                f.editor.view()->pasteChain().pasteKeepingFormatting();
             else
                 f.editor.key(Qt::Key_V, Qt::ControlModifier);
             f.settle();
@@ -265,7 +266,7 @@ TEST(CutAndPasteRoundTripTest, TheOrdinaryPasteTakesTheCaretsStyleAndKeepsTheRed
         f.editor.view()->copyToClipboard();
         f.editor.caret(6);
         if (keepFormatting)
-            f.editor.view()->pasteKeepingFormatting();
+            f.editor.view()->pasteChain().pasteKeepingFormatting();
         else
             f.editor.key(Qt::Key_V, Qt::ControlModifier);
 

@@ -2,6 +2,7 @@
 #include "TestFloatingFootnotes.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/clipboard/ClipboardFormats.h"
+#include "editor/paste/PasteChain.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -45,7 +46,7 @@ public:
             data->setData(it.key(), it.value());
         QGuiApplication::clipboard()->setMimeData(data);
         if (keepFormatting)
-            view->pasteKeepingFormatting();
+            view->pasteChain().pasteKeepingFormatting();
         else
             key(Qt::Key_V, Qt::ControlModifier);
         endUndoStep();

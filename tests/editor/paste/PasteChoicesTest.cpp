@@ -1,5 +1,6 @@
 #include "EditorTestSupport.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/paste/PasteChain.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/objects/code/FloatingCodeBlock.h"
 #include "model/objects/cards/FloatingContactCard.h"
@@ -221,13 +222,13 @@ TEST(PasteChoicesTest, ChoicesWithoutTheirPayloadOrInAnImagesOnlyViewChangeNothi
 {
     PasteChoicesFixture fixture;
     fixture.view->restrictDropsToImagesOnly = true;
-    fixture.view->pasteContactAsCardSelected(QStringLiteral("jane.doe@x.com"));
+    fixture.view->pasteChain().pasteContactAsCardSelected(QStringLiteral("jane.doe@x.com"));
     fixture.view->restrictDropsToImagesOnly = false;
-    fixture.view->pasteContactAsCardSelected(QStringLiteral("not a contact"));
-    fixture.view->pasteContactAsCardSelected(QUrl(QStringLiteral("mailto:a@b.com")));
-    fixture.view->pasteLinkAsObjectSelected(QStringLiteral("https://example.com"));
-    fixture.view->pasteLargeAsTextBlockSelected(QVariant());
-    fixture.view->pasteChoiceAsTextSelected(42);
+    fixture.view->pasteChain().pasteContactAsCardSelected(QStringLiteral("not a contact"));
+    fixture.view->pasteChain().pasteContactAsCardSelected(QUrl(QStringLiteral("mailto:a@b.com")));
+    fixture.view->pasteChain().pasteLinkAsObjectSelected(QStringLiteral("https://example.com"));
+    fixture.view->pasteChain().pasteLargeAsTextBlockSelected(QVariant());
+    fixture.view->pasteChain().pasteChoiceAsTextSelected(42);
     endUndoStep();
     EXPECT_EQ(fixture.stored, NoteRecord());
     EXPECT_TRUE(fixture.text().isEmpty());
@@ -235,8 +236,9 @@ TEST(PasteChoicesTest, ChoicesWithoutTheirPayloadOrInAnImagesOnlyViewChangeNothi
 
     // The images-only view still takes links and text blocks.
     fixture.view->restrictDropsToImagesOnly = true;
-    fixture.view->pasteLinkAsObjectSelected(QUrl(QStringLiteral("https://example.com")));
-    fixture.view->pasteLargeAsTextBlockSelected(QStringLiteral("text"));
+    fixture.view->pasteChain().pasteLinkAsObjectSelected(
+        QUrl(QStringLiteral("https://example.com")));
+    fixture.view->pasteChain().pasteLargeAsTextBlockSelected(QStringLiteral("text"));
     EXPECT_EQ(fixture.stored.floatingLinkPreviews.size(), 1);
     EXPECT_EQ(fixture.stored.floatingCodeBlocks.size(), 1);
 }

@@ -1,6 +1,7 @@
 #include "EditorTestSupport.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/clipboard/ClipboardFormats.h"
+#include "editor/paste/PasteChain.h"
 #include "model/richtext/StoredRichText.h"
 
 #include <QtCore/QFile>
@@ -54,7 +55,7 @@ TEST(PasteKeepingFormattingTest, TheRichestReadableFormKeepsItsFormatting)
         fixture.type(QStringLiteral("<>"));
         fixture.caret(1);
         keepFormattingClipboard(c.formats);
-        fixture.view->pasteKeepingFormatting();
+        fixture.view->pasteChain().pasteKeepingFormatting();
         EXPECT_EQ(fixture.text(), QStringLiteral("<Bold plain>"));
         EXPECT_EQ(TextFormats::isBold(fixture.formatAt(1)), c.boldKept);
         EXPECT_FALSE(TextFormats::isBold(fixture.formatAt(7)));
@@ -77,7 +78,7 @@ TEST(PasteKeepingFormattingTest, PastedHtmlReadsNoFileItNames)
         {{ClipboardFormats::html, "<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"" +
                                       QUrl::fromLocalFile(sheet).toEncoded() +
                                       "\"></head><body><span>word</span></body></html>"}});
-    fixture.view->pasteKeepingFormatting();
+    fixture.view->pasteChain().pasteKeepingFormatting();
     EXPECT_EQ(fixture.text(), QStringLiteral("word"));
     EXPECT_FALSE(TextFormats::isBold(fixture.formatAt(1)));
 }
@@ -95,7 +96,7 @@ TEST(PasteKeepingFormattingTest, OurOwnCopyComesBackFormattedAndUndoesAsOneStep)
     endUndoStep();
 
     fixture.caret(8);
-    fixture.view->pasteKeepingFormatting();
+    fixture.view->pasteChain().pasteKeepingFormatting();
     EXPECT_EQ(fixture.text(), QStringLiteral("big wordbig word"));
     EXPECT_TRUE(TextFormats::isBold(fixture.formatAt(9)));
     EXPECT_FALSE(TextFormats::isBold(fixture.formatAt(12)));
@@ -125,7 +126,7 @@ TEST(PasteKeepingFormattingTest, InlineItemsStayBehindTheirRecordsAndTheRestKeep
 
     TextViewFixture fixture;
     keepFormattingClipboard({{ClipboardFormats::flatRTFD, *flat}});
-    fixture.view->pasteKeepingFormatting();
+    fixture.view->pasteChain().pasteKeepingFormatting();
     EXPECT_EQ(fixture.text(), QStringLiteral("rated  here"));
     EXPECT_TRUE(TextFormats::isBold(fixture.formatAt(0)));
     EXPECT_FALSE(TextFormats::isBold(fixture.formatAt(7)));

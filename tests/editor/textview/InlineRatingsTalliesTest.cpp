@@ -8,6 +8,7 @@
 #include "editor/inline/TallyCountEditor.h"
 #include "editor/inline/TallyGeometry.h"
 #include "editor/inline/TallyStepHold.h"
+#include "editor/paste/PasteChain.h"
 #include "model/inline/InlineItemMarkers.h"
 #include "model/richtext/StoredRichText.h"
 #include "model/values/Identifier.h"
@@ -395,7 +396,7 @@ TEST(InlineRatingsTalliesTest, MarkersRoundTripWithTheListsWinningAndCopiesGetti
     // Pasting the text back into the same note makes independent copies.
     endUndoStep();
     f.editor.caret(f.view().textLength());
-    ASSERT_TRUE(f.view().insertPastedText(out.mid(0, 2), QMimeData()));
+    ASSERT_TRUE(f.view().pasteChain().insertPastedText(out.mid(0, 2), QMimeData()));
     ASSERT_EQ(f.tallies().items().size(), 3);
     EXPECT_EQ(f.tallies().items()[2].count, 5);
     EXPECT_EQ(QSet<QUuid>(

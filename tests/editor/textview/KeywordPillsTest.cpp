@@ -1,5 +1,6 @@
 #include "EditorTestSupport.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/paste/PasteChain.h"
 #include "model/values/Identifier.h"
 #include "editor/inline/KeywordPills.h"
 #include "editor/textview/TextContextMenus.h"
@@ -233,7 +234,7 @@ TEST(KeywordPillsTest, ACopyCarriesWholePillsAndAPasteMakesThemNewKeywords)
     f.select(5, 16);
     f.view->copyToClipboard();
     f.caret(f.view->textLength());
-    f.view->pasteKeepingFormatting();
+    f.view->pasteChain().pasteKeepingFormatting();
     EXPECT_EQ(f.text(), QStringLiteral("Blue Whale and Plan BWhale and Plan B"));
     const QList<InlineKeywordRange> keywords = f.keywords();
     ASSERT_EQ(keywords.size(), 3) << "the cut whale pill lost its mark in the copy";

@@ -1,9 +1,10 @@
-#include "editor/textview/MirvoTextView.h"
+#include "editor/paste/PasteChain.h"
 
 #include "editor/clipboard/PastedRichText.h"
 #include "editor/inline/InlineItems.h"
 #include "editor/inline/checklists/ChecklistController.h"
 #include "editor/inline/checklists/InlineChecklistClipboard.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/inline/InlineKeyword.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "platform/time/Clock.h"
@@ -15,7 +16,7 @@
 #include <QtGui/QTextDocumentFragment>
 #include <QtWidgets/QApplication>
 
-bool MirvoTextView::pasteFormattedText(const QMimeData &source)
+bool PasteChain::pasteFormattedText(const QMimeData &source)
 {
     const std::optional<AttributedText> rich = PastedRichText::read(source);
     if (!rich)
@@ -24,36 +25,36 @@ bool MirvoTextView::pasteFormattedText(const QMimeData &source)
     return true;
 }
 
-bool MirvoTextView::insertPastedText(const AttributedText &text, const QMimeData &source)
+bool PasteChain::insertPastedText(const AttributedText &text, const QMimeData &source)
 {
-    if (!shouldChangeText(selectedRange(), text.length())) {
+    if (!m_view.shouldChangeText(m_view.selectedRange(), text.length())) {
         QApplication::beep();
         return false;
     }
     // Pasted checklists are copies under ids of their own, known before their characters land.
     const InlineChecklistClipboard::Adoption checklists = InlineChecklistClipboard::adopt(
-        text, InlineChecklistClipboard::read(source), scheduler().clock().now());
-    checklistController().insertChecklists(checklists.checklists);
+        text, InlineChecklistClipboard::read(source), m_view.scheduler().clock().now());
+    m_view.checklistController().insertChecklists(checklists.checklists);
     // Pasted keywords are new keywords, apart from the ones they were copied from.
     AttributedText pasted = checklists.text;
     InlineKeyword::freshIDsForPaste(pasted);
     adoptPastedReminderAnchors(pasted);
     QTextDocument formatted;
-    TextDocumentBridge::setContent(formatted, inlineItems().adoptPastedInlineItems(pasted));
-    TextDocumentBridge::shareAttachments(formatted, *document());
+    TextDocumentBridge::setContent(formatted, m_view.inlineItems().adoptPastedInlineItems(pasted));
+    TextDocumentBridge::shareAttachments(formatted, *m_view.document());
     QTextCursor whole(&formatted);
     whole.select(QTextCursor::Document);
 
-    const QTextCharFormat typingBefore = typingAttributes();
-    QTextCursor cursor = textCursor();
+    const QTextCharFormat typingBefore = m_view.typingAttributes();
+    QTextCursor cursor = m_view.textCursor();
     const qsizetype start = cursor.selectionStart();
     cursor.beginEditBlock();
     cursor.insertFragment(QTextDocumentFragment(whole));
     cursor.endEditBlock();
-    setTextCursor(cursor);
+    m_view.setTextCursor(cursor);
     const qsizetype inserted = std::max<qsizetype>(0, cursor.position() - start);
-    tagPastedFontChoices(start, inserted, typingBefore);
-    restoreHeadingRuns(source, start, inserted);
-    scrollRangeToVisible(selectedRange());
+    m_view.tagPastedFontChoices(start, inserted, typingBefore);
+    m_view.restoreHeadingRuns(source, start, inserted);
+    m_view.scrollRangeToVisible(m_view.selectedRange());
     return true;
 }

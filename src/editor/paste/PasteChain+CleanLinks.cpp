@@ -1,7 +1,8 @@
-#include "editor/textview/MirvoTextView.h"
+#include "editor/paste/PasteChain.h"
 
-#include "editor/formatting/TextFormats.h"
 #include "editor/clipboard/PastedRichText.h"
+#include "editor/formatting/TextFormats.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/richtext/CleanLinks.h"
 #include "model/richtext/TextDocumentBridge.h"
 
@@ -26,9 +27,9 @@ AttributedText cleanLinksPlainPaste(QString plain, QTextCharFormat format)
 
 } // namespace
 
-bool MirvoTextView::pasteWithCleanLinks(const QMimeData &source, bool keepFormatting)
+bool PasteChain::pasteWithCleanLinks(const QMimeData &source, bool keepFormatting)
 {
-    if (!cleanLinksEnabled || !source.hasText())
+    if (!m_view.cleanLinksEnabled || !source.hasText())
         return false;
     const QString plain = source.text();
     if (!CleanLinks::containsWebLink(plain))
@@ -37,11 +38,11 @@ bool MirvoTextView::pasteWithCleanLinks(const QMimeData &source, bool keepFormat
     if (keepFormatting)
         pasted = PastedRichText::read(source);
     if (!pasted)
-        pasted = cleanLinksPlainPaste(plain, typingAttributes());
+        pasted = cleanLinksPlainPaste(plain, m_view.typingAttributes());
     const AttributedText cleaned = CleanLinks::applyCleanLinks(*pasted);
     if (cleaned.text() == pasted->text())
         return false;
-    if (!shouldChangeText(selectedRange(), cleaned.length()))
+    if (!m_view.shouldChangeText(m_view.selectedRange(), cleaned.length()))
         return false;
     return insertPastedText(cleaned, source);
 }

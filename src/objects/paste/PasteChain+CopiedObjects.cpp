@@ -1,9 +1,10 @@
-#include "editor/textview/MirvoTextView.h"
+#include "editor/paste/PasteChain.h"
 
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/clipboard/ClipboardPasteOffer.h"
 #include "editor/clipboard/ObjectFootnoteClipboard.h"
 #include "editor/paste/CopiedObjectPaste.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/time/Scheduler.h"
 
@@ -24,22 +25,22 @@ std::optional<FloatingTextBoxClipboardBundle> copiedTextBoxBundle(const QMimeDat
 
 } // namespace
 
-bool MirvoTextView::pasteCopiedObjects(const QMimeData &source)
+bool PasteChain::pasteCopiedObjects(const QMimeData &source)
 {
     if (const std::optional<FloatingTextBoxClipboardBundle> bundle = copiedTextBoxBundle(source)) {
         const std::optional<QUuid> footnote =
-            ObjectFootnoteClipboard::read(source, floatingObjectHost().footnotes());
-        return pasteFloatingTextBoxBundle(*bundle, footnote);
+            ObjectFootnoteClipboard::read(source, m_view.floatingObjectHost().footnotes());
+        return m_view.pasteFloatingTextBoxBundle(*bundle, footnote);
     }
-    if (const std::optional<QUuid> pasted =
-            CopiedObjectPaste::paste(floatingObjectHost(), source, scheduler().clock().now())) {
-        revealInsertedObject(*pasted);
+    if (const std::optional<QUuid> pasted = CopiedObjectPaste::paste(
+            m_view.floatingObjectHost(), source, m_view.scheduler().clock().now())) {
+        m_view.revealInsertedObject(*pasted);
         return true;
     }
     // A file, video or audio copied out of a note comes back as a file of this one.
     if (source.hasFormat(ClipboardFormats::fileAttachmentPayload) && source.hasUrls() &&
         ClipboardPasteOffer::holdsLocalFiles(source.urls())) {
-        insertDroppedFileURLs(source, true, std::nullopt);
+        m_view.insertDroppedFileURLs(source, true, std::nullopt);
         return true;
     }
     return false;

@@ -1,24 +1,26 @@
-#include "editor/textview/MirvoTextView.h"
+#include "editor/paste/PasteChain.h"
 
 #include "editor/host/NoteWindowHost.h"
 #include "editor/host/NoteWindowServices.h"
+#include "editor/reminders/ReminderAnchorMarks.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/note/TextReminderAnchorPosition.h"
 #include "model/richtext/AttributedText.h"
-#include "editor/reminders/ReminderAnchorMarks.h"
 
 #include <algorithm>
 
-void MirvoTextView::adoptPastedReminderAnchors(AttributedText &text)
+void PasteChain::adoptPastedReminderAnchors(AttributedText &text)
 {
     const QList<TextReminderAnchorPosition> pasted = TextReminderAnchorPosition::collect(text, {});
     if (pasted.isEmpty())
         return;
-    const TextRange replaced = selectedRange();
-    const std::optional<NoteWindowHost::Note> note = NoteWindowHost::noteOf(this);
+    const TextRange replaced = m_view.selectedRange();
+    const std::optional<NoteWindowHost::Note> note = NoteWindowHost::noteOf(&m_view);
     for (const TextReminderAnchorPosition &position : pasted) {
         // One anchor marks one stretch: words still marked outside what the paste replaces
         // make this a copy.
-        const QList<TextRange> runs = reminderAnchorMarks().reminderAnchorRuns(position.anchorID);
+        const QList<TextRange> runs =
+            m_view.reminderAnchorMarks().reminderAnchorRuns(position.anchorID);
         const bool markedElsewhere = std::ranges::any_of(runs, [&replaced](const TextRange &run) {
             return run.location < replaced.location || run.end() > replaced.end();
         });

@@ -1,6 +1,7 @@
-#include "editor/textview/MirvoTextView.h"
+#include "editor/paste/PasteChain.h"
 
 #include "editor/clipboard/ClipboardPasteOffer.h"
+#include "editor/textview/MirvoTextView.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
@@ -15,19 +16,21 @@ bool pasteChainCarriesLocalFiles(const QMimeData &source)
 
 } // namespace
 
-void MirvoTextView::pasteFromClipboard()
+PasteChain::PasteChain(MirvoTextView &view) : m_view(view) {}
+
+void PasteChain::pasteFromClipboard()
 {
     pasteClipboard(false);
 }
 
-void MirvoTextView::pasteKeepingFormatting()
+void PasteChain::pasteKeepingFormatting()
 {
     pasteClipboard(true);
 }
 
-void MirvoTextView::pasteClipboard(bool keepFormatting)
+void PasteChain::pasteClipboard(bool keepFormatting)
 {
-    if (!(textInteractionFlags() & Qt::TextEditable))
+    if (!(m_view.textInteractionFlags() & Qt::TextEditable))
         return;
     const QMimeData *source = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
     if (!source || pasteCopiedObjects(*source))
@@ -45,15 +48,15 @@ void MirvoTextView::pasteClipboard(bool keepFormatting)
     pasteOrdinarily(*source, keepFormatting);
 }
 
-void MirvoTextView::pasteOrdinarily(const QMimeData &source, bool keepFormatting)
+void PasteChain::pasteOrdinarily(const QMimeData &source, bool keepFormatting)
 {
-    if (attachImageFromPasteboard(source, std::nullopt))
+    if (m_view.attachImageFromPasteboard(source, std::nullopt))
         return;
     if (pasteChainCarriesLocalFiles(source)) {
-        insertDroppedFileURLs(source, false, std::nullopt);
+        m_view.insertDroppedFileURLs(source, false, std::nullopt);
         return;
     }
     if (keepFormatting && pasteFormattedText(source))
         return;
-    insertPlainTextFrom(source);
+    m_view.insertPlainTextFrom(source);
 }
