@@ -9,6 +9,7 @@
 #include "model/note/NoteFolder.h"
 #include "platform/time/Scheduler.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/services/library/NotesForLibrary.h"
 
 #include <QtCore/QAbstractEventDispatcher>
 #include <QtCore/QCoreApplication>
@@ -48,7 +49,7 @@ void BM_LibrarySectionSwitch(benchmark::State &state)
     bench.store->addNotesToFolder(filed, work.id);
 
     NoteWindowManager manager(*bench.store, Scheduler::main(), bench.defaults, {});
-    auto *window = new LibraryWindow(manager);
+    auto *window = new LibraryWindow(manager.notesForLibrary());
     const QDeadlineTimer revealed(5000);
     while (!window->didReveal() && !revealed.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);

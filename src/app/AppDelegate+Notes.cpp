@@ -69,6 +69,7 @@
 #include "windows/defaultnote/PreferencesPreviewEditorService.h"
 #include "windows/defaultnote/ReferencedNoteOpening.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/services/library/NotesForLibrary.h"
 #include "windows/voice/NoteDictation.h"
 #include "windows/window/NoteWindow.h"
 
@@ -287,7 +288,8 @@ void AppDelegate::startNotes()
         self->m_windowManager->showLibraryWindow([self] {
             if (!self || !self->m_windowManager)
                 return;
-            self->m_library = LibraryWindow::open(*self->m_windowManager, self->m_defaults.get());
+            self->m_library = LibraryWindow::open(self->m_windowManager->notesForLibrary(),
+                                                  self->m_defaults.get());
         });
     };
     LibraryRecentsHold::shared().setLibraryIsActive([] {

@@ -2,6 +2,7 @@
 #include "settings/controls/PrefsTabButton.h"
 #include "settings/window/PrefsWindowGlide.h"
 #include "windows/services/OnboardingTour.h"
+#include "windows/services/library/NotesForLibrary.h"
 
 // A tour whose steps in the preferences window allow one tab only.
 class PreferencesStepTour final : public OnboardingTour
@@ -228,7 +229,7 @@ TEST_F(PreferencesWindowTest, EveryOpenerReachesTheOneWindowOnItsTab)
         manager->openPreferences([this] { PreferencesWindowOpener::open(*manager); });
     };
     EXPECT_TRUE(manager->canOpenPreferences());
-    EXPECT_TRUE(manager->libraryCanOpenSettings());
+    EXPECT_TRUE(manager->notesForLibrary().libraryCanOpenSettings());
     manager->openFanPreferences();
     settle();
     QWidget *found = nullptr;
@@ -238,7 +239,7 @@ TEST_F(PreferencesWindowTest, EveryOpenerReachesTheOneWindowOnItsTab)
     }
     ASSERT_TRUE(found);
     EXPECT_EQ(static_cast<PreferencesWindow *>(found)->selectedTab(), PrefsTab::FullPicture);
-    manager->libraryOpenSettings();
+    manager->notesForLibrary().libraryOpenSettings();
     settle();
     EXPECT_EQ(&PreferencesWindowOpener::open(*manager), found) << "still the one window";
     delete found;

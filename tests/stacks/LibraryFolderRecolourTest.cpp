@@ -1,6 +1,7 @@
 #include "StacksFixture.h"
 #include "model/note/NoteFolder.h"
 #include "stacks/arrange/StackRecolour.h"
+#include "windows/services/library/NotesForLibrary.h"
 
 #include <QtCore/QRandomGenerator>
 
@@ -28,7 +29,7 @@ protected:
         folderID = store->createFolder(QStringLiteral("Work"), std::nullopt).id;
         store->addNotesToFolder(ids.mid(0, count), folderID);
     }
-    LibraryServices &library() { return *manager; }
+    LibraryServices &library() { return manager->notesForLibrary(); }
     std::optional<QString> hex(int i) const { return stored(ids.at(i)).customColorHex; }
 };
 

@@ -1,5 +1,5 @@
 #include "LibraryActionsFixture.h"
-#include "windows/services/LibraryServices.h"
+#include "windows/services/library/NotesForLibrary.h"
 
 // The saved stacks as the library's note menu reaches them through the window manager, over the
 // real stack controller.
@@ -12,7 +12,7 @@ TEST_F(LibraryMenuStacksTest, TheMenuListsTheCatalogueAndMovesNotesAsOneStep)
     const Entry trip = namedEntry({ids[0], ids[3]}, QStringLiteral("Trip"));
     const Entry unnamed = savedEntry({ids[1]}, 2);
     controller().savedStacks.setEntries({trip, unnamed});
-    LibraryServices &library = *manager;
+    LibraryServices &library = manager->notesForLibrary();
 
     EXPECT_EQ(library.librarySavedStacks(),
               (QList<SavedStackListing>{{trip.id, QStringLiteral("Trip"), 2},

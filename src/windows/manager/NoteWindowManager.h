@@ -24,13 +24,12 @@
 #include "windows/services/StackMemberPlacement.h"
 #include "windows/services/FullPictureCardActions.h"
 #include "windows/services/JotSubmissionManaging.h"
-#include "windows/services/LibraryServices.h"
-#include "windows/services/LibraryStacksServices.h"
 #include "windows/services/PreferencesServices.h"
 #include "windows/services/ReminderPanelServices.h"
 #include "windows/services/ReminderServices.h"
 #include "windows/services/OnboardingTourServices.h"
 #include "windows/services/StackWindowServices.h"
+#include "windows/services/library/NotesForLibraryPeers.h"
 #include "windows/sharing/NoteCopyFailure.h"
 
 #include <QtCore/QHash>
@@ -176,6 +175,7 @@ class DataTransfer;
 class LaunchPrompts;
 class NoteChromeStates;
 class NoteContextPopovers;
+class NotesForLibrary;
 class NoteDictation;
 class NoteLocks;
 class ReminderSurfacing;
@@ -191,8 +191,7 @@ class NoteWindowManager : public NoteWindowServices,
                           public NoteContextPopoverPeers,
                           public StackWindowServices,
                           public FullPictureCardActions,
-                          public LibraryServices,
-                          public LibraryStacksServices,
+                          public NotesForLibraryPeers,
                           public PreferencesServices,
                           public OnboardingTourServices,
                           public ReminderServices,
@@ -211,8 +210,9 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<NoteLocks> m_noteLocks;
     std::unique_ptr<ReminderSurfacing> m_reminderSurfacing;
     std::unique_ptr<TitleCommits> m_titleCommits;
-    // Holds the locks, dictation and titles: declared after them.
+    // Hold other rooms: declared after them.
     std::unique_ptr<NoteContextPopovers> m_noteContextPopovers;
+    std::unique_ptr<NotesForLibrary> m_notesForLibrary;
     void makeRooms();
 
 public:
@@ -241,6 +241,7 @@ public:
     LaunchPrompts &launchPrompts() const;
     NoteChromeStates &chromeStates() const;
     NoteContextPopovers &noteContextPopovers() const;
+    NotesForLibrary &notesForLibrary() const;
     NoteDictation &noteDictation() const;
     NoteLocks &noteLocks() const;
     ReminderSurfacing &reminderSurfacing() const;
@@ -452,7 +453,7 @@ public:
     // Asks for a new folder's name, creates it and files the note in it.
     void promptForNewFolder(const QUuid &noteID) override;
     // The one New Folder prompt, made on first use.
-    NewFolderPrompt &newFolderPrompt();
+    NewFolderPrompt &newFolderPrompt() override;
 
     // What the preferences window opens at next: a tab, or the feedback form with its text.
     std::optional<PrefsTab> pendingPreferencesTab() const { return m_pendingPreferencesTab; }
@@ -467,7 +468,7 @@ public:
     // Shows the note, bringing its stack back first once stacks exist; the completion runs on
     // the next turn, once the note is shown (NoteWindowManager+Reveal.cpp).
     void openNoteRestoringStack(const QUuid &noteID, bool activate, bool fadeIn,
-                                std::function<void()> completion);
+                                std::function<void()> completion) override;
     // Selects the keyword's first range in the note's open text (else the first occurrence of
     // the search text, in any case) and scrolls it into view when the text view allows.
     // Nothing for a locked note, or a range that is partly redacted.
@@ -583,7 +584,7 @@ public:
     // Opens three or more notes together (windows/placement/NoteWindowManager+OpenMany.cpp)
     // and lays them out on the screen in front as Arrange Visible Notes would, the motion as
     // the user wants it; the last one ends up key.
-    void openManyNotes(const QList<QUuid> &noteIDs);
+    void openManyNotes(const QList<QUuid> &noteIDs) override;
     void openNotesInFolder(const QUuid &folderID);
 
     // Construction.
@@ -647,7 +648,7 @@ public:
 
     void makeNewNote(bool titleFirst);
     void applyDefaultNewNoteContent(const QUuid &noteID) override;
-    std::optional<NoteRecord> createNoteInLibrary();
+    std::optional<NoteRecord> createNoteInLibrary() override;
     // A note made from text selected in another (NoteWindowManager+NewNoteFromSelection.cpp):
     // the selection is its body, without default content or title; its window comes to the
     // front with the caret at the end of the text.
@@ -828,9 +829,9 @@ public:
     // never floating and glued at once.
     void setNoteFavorite(const QUuid &noteID, bool favorite, bool reveal) override;
     // One "Unfavorite" step on `undo` when given; Undo and Redo alternate without limit.
-    void unfavoriteAllNotes(QUndoStack *undo);
+    void unfavoriteAllNotes(QUndoStack *undo) override;
     void setNotesFavorite(const QList<QUuid> &noteIDs, bool favorite, QUndoStack *undo);
-    bool hasFavoriteNotes() const;
+    bool hasFavoriteNotes() const override;
     void setNoteFloating(const QUuid &noteID, bool floating) override;
     static constexpr double favoriteRevealSeconds = 0.22;
 
@@ -967,7 +968,7 @@ public:
     // An object of an open note brought into view and selected (NoteWindowManager+RevealObject
     // .cpp). Nothing for a closed note; a kind that cannot be selected leaves none selected.
     void revealFloatingObject(const QUuid &noteID, const QUuid &objectID);
-    void openCodeBlockEditor(const QUuid &noteID, const QUuid &codeBlockID);
+    void openCodeBlockEditor(const QUuid &noteID, const QUuid &codeBlockID) override;
     static void clearFloatingObjectSelection(MirvoTextView &textView);
     // Scrolls the note so the object sits in the middle of its view, when the scroll guard
     // allows.
@@ -1029,7 +1030,7 @@ public:
     bool deleteNote(const QUuid &noteID) override;
     // The completion runs only after a successful deletion.
     void deleteNoteNow(const QUuid &noteID, std::function<void()> completion = {});
-    void deleteNotesNow(const QList<QUuid> &noteIDs);
+    void deleteNotesNow(const QList<QUuid> &noteIDs) override;
     // Asks the device owner first; the note goes only once they proved who they are.
     void deleteLockedNoteAfterAuthentication(const QUuid &noteID,
                                              std::function<void()> completion = {}) override;
@@ -1044,8 +1045,8 @@ public:
     // about. Space deletes only while the question has the focus. The completion runs only
     // once the note is gone.
     void confirmDeleteNote(const QUuid &noteID, bool alwaysConfirm,
-                           std::function<void()> completion = {});
-    bool hasEnabledReminders(const QList<QUuid> &noteIDs) const;
+                           std::function<void()> completion = {}) override;
+    bool hasEnabledReminders(const QList<QUuid> &noteIDs) const override;
     // Deletes a folder; one that holds notes first asks whether they go with it. The
     // completion runs only once the folder is gone.
     void confirmDeleteFolder(const QUuid &folderID, std::function<void()> completion = {});
@@ -1190,7 +1191,7 @@ public:
     // +ExportPNG.cpp, +ExportPreflight.cpp; windows/export/markdown and windows/export/shareable).
     // The library's "Export As…": the lock guard, an export-only window for a closed note, then
     // the format menu at the pointer.
-    void exportFromLibrary(const QUuid &noteID);
+    void exportFromLibrary(const QUuid &noteID) override;
     // Pops the menu up at the pointer; it deletes itself once closed.
     QMenu *showExportFormatMenu(const QUuid &noteID);
     QMenu *makeExportFormatMenu(const QUuid &noteID, QWidget *parent = nullptr);
@@ -1402,7 +1403,7 @@ public:
     // table cells, code-block viewers, titles) join the flush here, in order.
     EditorCommitList &editorCommits() { return *m_editorCommits; }
     // Only the open notes' text and checklists reach their records; nothing is written.
-    void syncOpenNoteContents();
+    void syncOpenNoteContents() override;
     // Everything typed into the note's window reaches its record (viewers, objects, titles,
     // text, inline lists) before anything reads the note for the user: false, and nothing
     // flushed, while an input method composes anywhere in the window; false too when the
@@ -1466,7 +1467,7 @@ public:
     void setRadioSuppressedForCloseNoteID(const std::optional<QUuid> &noteID) override;
     std::optional<QUuid> draggingNoteID() const { return m_draggingNoteID; }
     void setDraggingNoteID(const std::optional<QUuid> &noteID);
-    bool isDesktopDragActive() const { return m_draggingNoteID.has_value(); }
+    bool isDesktopDragActive() const override { return m_draggingNoteID.has_value(); }
     bool isNoteOrStackDragging() const override;
 
     // Launch visibility (NoteWindowManager+LaunchVisibility.cpp). A snapshot consumed at launch
@@ -1646,7 +1647,7 @@ public:
 
     // Colours (NoteWindowManager+Colors.cpp). With an undo history, colouring several notes is
     // one "Color" step on it.
-    void applyNoteColor(const QList<QUuid> &noteIDs, StickyColor color, NoteUndo *undo);
+    void applyNoteColor(const QList<QUuid> &noteIDs, StickyColor color, NoteUndo *undo) override;
     void setNoteColor(const QUuid &noteID, StickyColor color) override;
     void resetNoteTextColor(const QUuid &noteID) override;
 
@@ -1685,7 +1686,7 @@ public:
     bool archiveNotes(const QList<NoteRecord> &records, std::function<void(bool)> completion);
     QString archivesFolder() const;
     // Each made when missing, then shown in the file manager.
-    void openArchivesFolder();
+    void openArchivesFolder() override;
     void openAttachmentsFolder();
     // The file manager, with the archive folder selected in its parent.
     void revealArchivesFolder();
@@ -1702,7 +1703,7 @@ public:
     // rebuild that is cached and (for a note that is not locked) stored.
     NotePreviewPair previewBody(const NoteRecord &record);
     NotePreviewPair previewFromLiveText(const AttributedText &liveText, const NoteRecord &record);
-    bool previewNeedsRefresh(const NoteRecord &record) const;
+    bool previewNeedsRefresh(const NoteRecord &record) const override;
     // Writes the stored copy unless it already holds exactly this; never content.
     void persistStoredPreview(const QUuid &id, const Date &stamp, const NotePreviewPair &preview);
     NotePreviewCache &fullPicturePreviewCache() const override { return *m_previewCache; }
@@ -1711,7 +1712,7 @@ public:
     // the last note.
     static constexpr double previewSliceSeconds = 0.008;
     void warmPreviews(QList<QUuid> noteIDs, qsizetype start, std::function<bool()> shouldContinue,
-                      std::function<void()> completion = {});
+                      std::function<void()> completion = {}) override;
     void warmPreviewsAtLaunch();
     // (+FanFullPreview.cpp) The whole body of a note for the fan's focused card; none for a
     // missing note or a locked one not unlocked.
@@ -1750,7 +1751,7 @@ public:
     // and one card per record in the given order.
     QList<NoteRecord> fanOrderedNotes(const FolderFilter &filter);
     QList<NotePreview> notePreviews(const QList<NoteRecord> &records, bool useStoredPreview,
-                                    bool includeSearchText);
+                                    bool includeSearchText) override;
     // (+PreviewsImages.cpp) The attachment file of a floating image: its own name first, then
     // the same id with each common picture extension. None when no such file exists or the data
     // folder is unavailable. Pass one cache for a whole pass over the notes.
@@ -1759,99 +1760,16 @@ public:
 
     // Reminders of all notes (windows/manager/NoteWindowManager+Reminders.cpp). Removing them
     // writes every note without reminders and takes the anchors out of the open notes' text.
-    bool hasEnabledReminders() const;
-    void removeAllReminders();
+    bool hasEnabledReminders() const override;
+    void removeAllReminders() override;
 
-    // What the library's Stacks pane asks
-    // (windows/services/NoteWindowManager+LibraryStacksPaneServices.cpp).
-    Scheduler &stacksPaneScheduler() const override { return m_scheduler; }
-    LibraryStackOperations *stacksPaneOperations() override;
-    std::optional<NoteRecord> stacksPaneNote(const QUuid &noteID) const override;
-    std::optional<LibraryNoteTitleAndBody> stacksPaneNoteTitleAndBody(const QUuid &noteID) override;
-    bool stacksPaneNotesDarkMode() const override;
-    void stacksPanePromptForNewFolder(std::function<void(const QUuid &)> created) override;
-    void stacksPaneAddNotesToFolder(const QList<QUuid> &noteIDs, const QUuid &folderID) override;
-    NoteStore &stacksPaneStore() const override { return m_store; }
-
-    // What the library window asks (windows/services/NoteWindowManager+LibraryServices.cpp).
-    NoteStore &libraryStore() const override { return m_store; }
-    Scheduler &libraryScheduler() const override { return m_scheduler; }
-    RecentlyDeletedStore *libraryDeletedStore() const override { return m_shell.recentlyDeleted; }
-    KeywordServices *libraryKeywordServices() const override { return m_shell.keywordServices; }
-    bool libraryNoteIsStacked(const QUuid &noteID) const override;
-    void libraryOpenNoteWithStack(const QUuid &noteID) override;
-    void libraryOpenNoteWindow(const QUuid &noteID, const QWidget *library) override;
-    void libraryOpenManyNotes(const QList<QUuid> &noteIDs) override;
-    bool libraryBringNoteWindowToFront(const QUuid &noteID) override;
-    bool libraryNoteIsUnlocked(const QUuid &noteID) const override;
-    void libraryUnlockNote(const QUuid &noteID, const QString &reason) override;
-    bool libraryScreenReaderActive() const override;
-    void libraryAnnounce(const QString &text, const QWidget *window) override;
-    std::optional<NoteRecord> libraryCreateNote() override;
-    void libraryDeleteNotesImmediately(const QList<QUuid> &noteIDs) override;
-    void libraryConfirmDeleteNote(const QUuid &noteID, std::function<void()> completion) override;
-    void libraryRemoveLock(const QUuid &noteID) override;
-    void libraryConfirmLockNote(const QUuid &noteID) override;
-    void libraryPresentNoteInfo(const QUuid &noteID) override;
-    void libraryShowReminderPanel(const QUuid &noteID) override;
-    void libraryExportNote(const QUuid &noteID) override;
-    void libraryArchiveNotes(const QList<QUuid> &noteIDs) override;
-    void libraryNewFolderForNotes(const QList<QUuid> &noteIDs, const QString &name) override;
-    bool libraryHasFavoriteNotes() const override;
-    bool libraryHasEnabledReminders() const override;
-    bool libraryHasEnabledReminders(const QList<QUuid> &noteIDs) const override;
-    void libraryRemoveAllReminders() override;
-    void libraryUnfavoriteAllNotes(QUndoStack *undo) override;
-    QHash<QUuid, NotePreview> libraryNotePreviews(const QList<NoteRecord> &notes) override;
-    bool libraryPreviewBodyNeedsBuild(const NoteRecord &note) const override;
-    void libraryWarmPreviewBodies(const QList<QUuid> &noteIDs, std::function<bool()> shouldContinue,
-                                  std::function<void()> finished) override;
-    void libraryRenameNote(const QUuid &noteID, const QString &title) override;
-    void libraryRevealObject(const QUuid &noteID, const QUuid &objectID) override;
-    void libraryOpenCodeBlockEditor(const QUuid &noteID, const QUuid &codeBlockID) override;
-    void libraryConfirmCreateStack(const QList<QUuid> &noteIDs) override;
-    void libraryOpenNotesAsStack(const QList<QUuid> &noteIDs) override;
-    void librarySetNotesColor(const QList<QUuid> &noteIDs, StickyColor color,
-                              QUndoStack *undo) override;
-    QList<SavedStackListing> librarySavedStacks() const override;
-    bool libraryNoteIsInSavedStack(const QUuid &noteID) const override;
-    void libraryAddNotesToSavedStack(const QList<QUuid> &noteIDs, const QUuid &stackID,
-                                     QUndoStack *undo) override;
-    void libraryOpenLink(const QUrl &url) override;
-    void libraryOpenFolder(const QString &path) override;
-    void libraryOpenFile(const QString &path) override;
-    void libraryRevealFile(const QString &path) override;
-    void libraryAfterFullPictureHides(std::function<void()> work) override;
-    void libraryRevealArchiveFolder() override;
-    DeviceOwnerAuthentication &libraryOwnerAuthentication() const override
-    {
-        return authentication();
-    }
-    FullPictureCardActions &libraryCardActions() override { return *this; }
-    LibraryStacksServices &libraryStacksServices() override { return *this; }
-    qsizetype librarySavedStackCount() const override;
-    bool libraryDesktopDragActive() const override { return isDesktopDragActive(); }
-    void libraryObserveSidebarSources(QObject *context,
-                                      std::function<void(bool active)> desktopDragChanged,
-                                      std::function<void()> savedStacksChanged) override;
-    void libraryObserveUnlockedNotes(QObject *context, std::function<void()> changed) override;
-
-    // The sidebar's folder menu (windows/services/NoteWindowManager+LibrarySidebarServices.cpp).
-    UserDefaults &libraryUserDefaults() const override { return m_defaults; }
-    void libraryOpenFolderAsStack(const QUuid &folderID) override;
-    QList<QUuid> libraryFolderNoteIDs(const QUuid &folderID) override;
-    void libraryApplyUniqueColors(const QList<QUuid> &noteIDs) override;
-    void libraryApplySpectrum(const QList<QUuid> &noteIDs, std::optional<double> hue) override;
-    void libraryApplyPaperColor(const QList<QUuid> &noteIDs, StickyColor color) override;
-    std::optional<QUuid> libraryRestoreDeletedNote(const DeletedNoteEntry &entry) override;
-    void libraryPermanentlyDeleteDeletedNotes(const QList<QUuid> &entryIDs) override;
-    // The library's requests (windows/services/NoteWindowManager+LibraryRequestServices.cpp).
-    void libraryCommitOpenEditors() override;
-    bool libraryCanOpenSettings() const override { return bool(openPreferencesAction); }
+    // The library window's answers (windows/services/library/NotesForLibrary.h); what they
+    // lead to elsewhere (NotesForLibraryPeers).
     void libraryOpenSettings() override;
-    void libraryObserveRequests(
-        QObject *context, std::function<void()> createNote,
-        std::function<void(const std::optional<QUuid> &stackID)> savedStackFocus) override;
+    void observeLibraryCreateNoteRequests(QObject *context,
+                                          std::function<void()> createNote) override;
+    void observeDesktopDrag(QObject *context, std::function<void(bool active)> changed) override;
+    void observeUnlockedNotes(QObject *context, std::function<void()> changed) override;
 
     bool suppressNoteKeyPromotion = false;
     QSet<QUuid> userHiddenNoteIDs;
@@ -2021,7 +1939,8 @@ private:
     static QSet<QString> archiveNamesInProgress;
 
     std::optional<QUuid> storedLastUsedNoteID() const;
-    QList<NotePaletteSnapshot> restoreNotePalettes(const QList<NotePaletteSnapshot> &snapshots);
+    QList<NotePaletteSnapshot>
+    restoreNotePalettes(const QList<NotePaletteSnapshot> &snapshots) override;
 
     void openFolderMakingIt(const QString &folder, const QString &failureTitle);
     OnboardingTour &onboardingTour() const override;
@@ -2441,9 +2360,10 @@ public:
     void openNoteAndRevealObjectFromPopover(const QUuid &noteID, const QUuid &objectID) override;
     // 2 to 30 stored notes open and, on the next turn, gather into one stack (true); more get
     // the "Stack is full" notice, fewer nothing (false).
-    bool openNotesAsStack(const QList<QUuid> &noteIDs, const std::optional<QUuid> &folderID);
+    bool openNotesAsStack(const QList<QUuid> &noteIDs,
+                          const std::optional<QUuid> &folderID) override;
     // The folder's notes in the library's order, as one stack once the overview has gone.
-    void openFolderAsStack(const QUuid &folderID);
+    void openFolderAsStack(const QUuid &folderID) override;
     // Every card the overview shows opens as its own window once the overview has gone;
     // more than openAllWithoutAskingLimit ask first.
     void openAllFullPictureNotes();
@@ -2473,7 +2393,7 @@ public:
     // Every live note as a card, in fan order with their search text.
     QList<NotePreview> fullPictureCardList();
     // The open overview takes every card anew, or the note's card anew; nothing when none is up.
-    void refreshFullPictureCardList();
+    void refreshFullPictureCardList() override;
     void refreshFullPictureCard(const QUuid &noteID);
 
     // The Full Picture's hooks.

@@ -29,8 +29,8 @@ enum class StickyColor : quint8;
 // What the library window asks of the window manager: opening notes on the desktop, the
 // delete, lock, info, reminder, export and archive requests of its note actions, the whole-
 // section actions and Recently Deleted's restore and permanent delete. The manager shows its
-// own questions and alerts for these; the library only asks. Implemented by NoteWindowManager
-// (windows/services/NoteWindowManager+LibraryServices.cpp).
+// own questions and alerts for these; the library only asks. Implemented by NotesForLibrary
+// (windows/services/library/NotesForLibrary.h).
 class LibraryServices
 {
 public:

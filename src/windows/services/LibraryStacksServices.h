@@ -13,8 +13,8 @@ class Scheduler;
 struct NoteRecord;
 
 // What the library's Stacks pane asks of the window manager: its stack operations and the
-// notes its cards and search read. Implemented by NoteWindowManager
-// (windows/services/NoteWindowManager+LibraryStacksPaneServices.cpp).
+// notes its cards and search read. Implemented by NotesForLibrary
+// (windows/services/library/NotesForLibrary+StacksPane.cpp).
 class LibraryStacksServices
 {
 public:

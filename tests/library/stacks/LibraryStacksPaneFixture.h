@@ -5,6 +5,7 @@
 #include "library/stacks/LibraryStacksEmptyState.h"
 #include "library/stacks/LibraryStacksGrid.h"
 #include "library/stacks/LibraryStacksPane.h"
+#include "windows/services/library/NotesForLibrary.h"
 
 #include <memory>
 
@@ -38,7 +39,7 @@ protected:
 
     LibraryStacksPane &showPane(int width = 900, int height = 700)
     {
-        pane = std::make_unique<LibraryStacksPane>(*manager, &undo);
+        pane = std::make_unique<LibraryStacksPane>(manager->notesForLibrary(), &undo);
         pane->resize(width, height);
         pane->show();
         EXPECT_TRUE(processEventsUntil([&] { return pane->isVisible(); }));

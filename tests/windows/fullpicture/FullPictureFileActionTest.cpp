@@ -1,4 +1,5 @@
 #include "FullPictureLifecycleFixture.h"
+#include "windows/services/library/NotesForLibrary.h"
 
 namespace {
 
@@ -25,13 +26,13 @@ TEST_F(FullPictureFileActionTest, AFileActionWaitsForTheOverviewsFadeAndRunsAtOn
 {
     startWith({note(QStringLiteral("Budget"), Rect(100, 100, 300, 300), false)});
     int ran = 0;
-    manager->libraryAfterFullPictureHides([&ran] { ++ran; });
+    manager->notesForLibrary().libraryAfterFullPictureHides([&ran] { ++ran; });
     EXPECT_EQ(ran, 1);
 
     manager->toggleFullPicture();
     TestFullPictureOverview *overview = fullPictures.current;
     ASSERT_NE(overview, nullptr);
-    manager->libraryAfterFullPictureHides([&ran] { ++ran; });
+    manager->notesForLibrary().libraryAfterFullPictureHides([&ran] { ++ran; });
     EXPECT_EQ(overview->lastHideSeconds, NoteWindowManager::fullPictureHideSeconds);
     EXPECT_EQ(ran, 1);
     scheduler.advanceSeconds(NoteWindowManager::fullPictureHideSeconds);
@@ -44,7 +45,7 @@ TEST_F(FullPictureFileActionTest, ANoteOpenedWithItsStackFromTheLibraryWaitsForT
     const NoteRecord budget = note(QStringLiteral("Budget"), Rect(100, 100, 300, 300), false);
     const NoteRecord trip = note(QStringLiteral("Trip"), Rect(500, 100, 300, 300), false);
     startWith({budget, trip});
-    LibraryServices &library = *manager;
+    LibraryServices &library = manager->notesForLibrary();
     library.libraryOpenNoteWithStack(budget.id);
     EXPECT_NE(manager->window(budget.id), nullptr) << "no overview: at once";
 

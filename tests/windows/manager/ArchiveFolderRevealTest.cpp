@@ -2,7 +2,7 @@
 #include "platform/desktop/AlertRequest.h"
 #include "platform/desktop/DesktopLauncher.h"
 #include "platform/desktop/LinkOpener.h"
-#include "windows/services/LibraryServices.h"
+#include "windows/services/library/NotesForLibrary.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -39,7 +39,7 @@ protected:
         NoteWindowManager &windows = startManager();
         QObject::connect(&windows, &NoteWindowManager::alertRequested,
                          [this](const AlertRequest &alert) { alerts.append(alert); });
-        return windows;
+        return windows.notesForLibrary();
     }
 
     QString archives() const { return dataFolder() + u"/Archives"; }

@@ -5,6 +5,7 @@
 #include "model/library/LibrarySelection.h"
 #include "model/note/NoteLimit.h"
 #include "platform/desktop/AlertRequest.h"
+#include "windows/services/library/NotesForLibrary.h"
 
 #include <QtGui/QUndoStack>
 
@@ -18,8 +19,8 @@ class LibraryManagerRequestsTest : public WindowsFixture
 protected:
     LibraryView &libraryView(SectionKind section)
     {
-        view = std::make_unique<LibraryView>(*manager, selection, recents, LibrarySection(section),
-                                             true);
+        view = std::make_unique<LibraryView>(manager->notesForLibrary(), selection, recents,
+                                             LibrarySection(section), true);
         return *view;
     }
 

@@ -5,7 +5,7 @@
 #include "model/note/record/NoteRecord.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "store/deleted/RecentlyDeletedStore.h"
-#include "windows/services/LibraryServices.h"
+#include "windows/services/library/NotesForLibrary.h"
 
 #include <QtWidgets/QWidget>
 
@@ -23,7 +23,7 @@ protected:
             recentlyDeleted = std::make_unique<RecentlyDeletedStore>(*store, scheduler);
             shell.recentlyDeleted = recentlyDeleted.get();
         };
-        return startManager();
+        return startManager().notesForLibrary();
     }
 
     void TearDown() override

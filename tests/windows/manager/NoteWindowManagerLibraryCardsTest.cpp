@@ -1,8 +1,8 @@
 #include "WindowsFixture.h"
 #include "model/appearance/StickyColor.h"
 #include "model/previews/NotePreview.h"
-#include "windows/services/LibraryServices.h"
 #include "windows/services/StackServices.h"
+#include "windows/services/library/NotesForLibrary.h"
 
 #include <QtGui/QUndoStack>
 
@@ -27,7 +27,7 @@ TEST_F(NoteWindowManagerLibraryCardsTest, CardPreviewsWithoutAStoredBodyHoldItOn
     const NoteRecord never =
         note(QStringLiteral("Pack the bags\nand the maps"), Rect(40, 40, 330, 480), false);
     seedNotes({never});
-    LibraryServices &library = startManager();
+    LibraryServices &library = startManager().notesForLibrary();
     ASSERT_FALSE(stored(never.id).previewBodyText) << "no stored preview to fall back on";
 
     // The card comes at once without its body, which is warmed on later turns.
@@ -58,7 +58,7 @@ TEST_F(NoteWindowManagerLibraryCardsTest, TheFirstStackRequestOfTheLibraryIsAske
         };
     };
     // Not launched: nothing has made the stack controller yet.
-    LibraryServices &library = startManager(false);
+    LibraryServices &library = startManager(false).notesForLibrary();
     const QList<QUuid> notes{QUuid::createUuid(), QUuid::createUuid()};
     library.libraryConfirmCreateStack(notes);
     EXPECT_EQ(asked, QList<QList<QUuid>>{notes});
@@ -71,7 +71,7 @@ TEST_F(NoteWindowManagerLibraryCardsTest, ColouringNotesIsOneStepThatPutsBackEac
     yellow.color = StickyColor::Yellow;
     blue.color = StickyColor::Blue;
     seedNotes({yellow, blue});
-    LibraryServices &library = startManager();
+    LibraryServices &library = startManager().notesForLibrary();
     QUndoStack undo;
 
     library.librarySetNotesColor({yellow.id, QUuid::createUuid(), blue.id}, StickyColor::Pink,
@@ -98,7 +98,7 @@ TEST_F(NoteWindowManagerLibraryCardsTest, ACardRenamedToAnotherNotesTitleStoresI
     budget.title = QStringLiteral("Budget");
     trip.title = QStringLiteral("Trip");
     seedNotes({budget, trip});
-    LibraryServices &library = startManager();
+    LibraryServices &library = startManager().notesForLibrary();
 
     library.libraryRenameNote(trip.id, QStringLiteral("budget"));
     EXPECT_EQ(stored(trip.id).title, QStringLiteral("budget 2"));

@@ -8,6 +8,7 @@
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/noteactions/DataTransfer.h"
+#include "windows/services/library/NotesForLibrary.h"
 #include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/voice/NoteDictation.h"
 
@@ -23,6 +24,8 @@ void NoteWindowManager::makeRooms()
     m_titleCommits = std::make_unique<TitleCommits>(context);
     m_noteContextPopovers = std::make_unique<NoteContextPopovers>(
         context, *this, *m_noteLocks, *m_noteDictation, *m_titleCommits);
+    m_notesForLibrary = std::make_unique<NotesForLibrary>(context, *this, *this, *m_noteLocks,
+                                                          *m_noteContextPopovers, *m_titleCommits);
 }
 
 NoteLocks &NoteWindowManager::noteLocks() const
@@ -175,4 +178,32 @@ void NoteWindowManager::moveNoteWindow(const QUuid &noteID, Point origin)
 void NoteWindowManager::dropPendingGlueState(const QUuid &noteID)
 {
     m_noteContextPopovers->pendingGlueState.remove(noteID);
+}
+
+NotesForLibrary &NoteWindowManager::notesForLibrary() const
+{
+    return *m_notesForLibrary;
+}
+
+void NoteWindowManager::libraryOpenSettings()
+{
+    if (openPreferencesAction)
+        openPreferencesAction();
+}
+
+void NoteWindowManager::observeLibraryCreateNoteRequests(QObject *context,
+                                                         std::function<void()> createNote)
+{
+    connect(this, &NoteWindowManager::libraryCreateNoteRequested, context, std::move(createNote));
+}
+
+void NoteWindowManager::observeDesktopDrag(QObject *context,
+                                           std::function<void(bool active)> changed)
+{
+    connect(this, &NoteWindowManager::desktopDragActiveChanged, context, std::move(changed));
+}
+
+void NoteWindowManager::observeUnlockedNotes(QObject *context, std::function<void()> changed)
+{
+    connect(this, &NoteWindowManager::unlockedNotesChanged, context, std::move(changed));
 }

@@ -1,4 +1,4 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/services/library/NotesForLibrary.h"
 
 #include "model/appearance/NotePaletteSnapshot.h"
 #include "model/note/record/NoteRecord.h"
@@ -7,8 +7,11 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/context/NoteContextPopovers.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/services/StackServices.h"
+#include "windows/services/library/NotesForLibraryPeers.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QUndoStack>
@@ -39,109 +42,109 @@ private:
 
 } // namespace
 
-QHash<QUuid, NotePreview> NoteWindowManager::libraryNotePreviews(const QList<NoteRecord> &notes)
+QHash<QUuid, NotePreview> NotesForLibrary::libraryNotePreviews(const QList<NoteRecord> &notes)
 {
     QHash<QUuid, NotePreview> byNote;
     byNote.reserve(notes.size());
     // A stale stored body is left out: the library warms it in slices and asks again.
-    for (NotePreview &preview : notePreviews(notes, true, false))
+    for (NotePreview &preview : m_peers.notePreviews(notes, true, false))
         byNote.insert(preview.id, std::move(preview));
     return byNote;
 }
 
-bool NoteWindowManager::libraryPreviewBodyNeedsBuild(const NoteRecord &note) const
+bool NotesForLibrary::libraryPreviewBodyNeedsBuild(const NoteRecord &note) const
 {
-    return previewNeedsRefresh(note);
+    return m_peers.previewNeedsRefresh(note);
 }
 
-void NoteWindowManager::libraryWarmPreviewBodies(const QList<QUuid> &noteIDs,
-                                                 std::function<bool()> shouldContinue,
-                                                 std::function<void()> finished)
+void NotesForLibrary::libraryWarmPreviewBodies(const QList<QUuid> &noteIDs,
+                                               std::function<bool()> shouldContinue,
+                                               std::function<void()> finished)
 {
     // The first slice on a later turn too: the pass that asks has just built its batch.
     m_scheduler.post(this, [this, noteIDs, shouldContinue = std::move(shouldContinue),
                             finished = std::move(finished)]() mutable {
-        warmPreviews(noteIDs, 0, std::move(shouldContinue), std::move(finished));
+        m_peers.warmPreviews(noteIDs, 0, std::move(shouldContinue), std::move(finished));
     });
 }
 
-void NoteWindowManager::libraryRenameNote(const QUuid &noteID, const QString &title)
+void NotesForLibrary::libraryRenameNote(const QUuid &noteID, const QString &title)
 {
-    titleCommits().writeTitle(noteID, titleCommits().uniqueNoteTitle(title, noteID));
-    refreshFullPictureCardList();
+    m_titles.writeTitle(noteID, m_titles.uniqueNoteTitle(title, noteID));
+    m_peers.refreshFullPictureCardList();
 }
 
-void NoteWindowManager::libraryRevealObject(const QUuid &noteID, const QUuid &objectID)
+void NotesForLibrary::libraryRevealObject(const QUuid &noteID, const QUuid &objectID)
 {
-    m_noteContextPopovers->revealObjectInNote(noteID, objectID);
+    m_popovers.revealObjectInNote(noteID, objectID);
 }
 
-void NoteWindowManager::libraryOpenCodeBlockEditor(const QUuid &noteID, const QUuid &codeBlockID)
+void NotesForLibrary::libraryOpenCodeBlockEditor(const QUuid &noteID, const QUuid &codeBlockID)
 {
-    openCodeBlockEditor(noteID, codeBlockID);
+    m_peers.openCodeBlockEditor(noteID, codeBlockID);
 }
 
-void NoteWindowManager::libraryOpenLink(const QUrl &url)
+void NotesForLibrary::libraryOpenLink(const QUrl &url)
 {
     if (m_shell.linkOpener)
         m_shell.linkOpener->openUrl(url);
 }
 
-void NoteWindowManager::libraryOpenFile(const QString &path)
+void NotesForLibrary::libraryOpenFile(const QString &path)
 {
     if (m_shell.linkOpener)
         m_shell.linkOpener->openFile(path);
 }
 
-void NoteWindowManager::libraryRevealFile(const QString &path)
+void NotesForLibrary::libraryRevealFile(const QString &path)
 {
     if (m_shell.linkOpener)
         m_shell.linkOpener->revealFile(path);
 }
 
-void NoteWindowManager::libraryAfterFullPictureHides(std::function<void()> work)
+void NotesForLibrary::libraryAfterFullPictureHides(std::function<void()> work)
 {
-    hideFullPictureThen(std::move(work));
+    m_peers.hideFullPictureThen(std::move(work));
 }
 
-void NoteWindowManager::libraryOpenFolder(const QString &path)
+void NotesForLibrary::libraryOpenFolder(const QString &path)
 {
     if (m_shell.linkOpener)
         m_shell.linkOpener->openFolder(path);
 }
 
-void NoteWindowManager::libraryRevealArchiveFolder()
+void NotesForLibrary::libraryRevealArchiveFolder()
 {
-    openArchivesFolder();
+    m_peers.openArchivesFolder();
 }
 
-void NoteWindowManager::libraryConfirmCreateStack(const QList<QUuid> &noteIDs)
+void NotesForLibrary::libraryConfirmCreateStack(const QList<QUuid> &noteIDs)
 {
     // The controller is made on first use: a library drop may be the first.
-    stack().confirmCreateStack(noteIDs);
+    m_windows.stack().confirmCreateStack(noteIDs);
 }
 
-void NoteWindowManager::libraryOpenNotesAsStack(const QList<QUuid> &noteIDs)
+void NotesForLibrary::libraryOpenNotesAsStack(const QList<QUuid> &noteIDs)
 {
-    openNotesAsStack(noteIDs, std::nullopt);
+    m_peers.openNotesAsStack(noteIDs, std::nullopt);
 }
 
-void NoteWindowManager::librarySetNotesColor(const QList<QUuid> &noteIDs, StickyColor color,
-                                             QUndoStack *undo)
+void NotesForLibrary::librarySetNotesColor(const QList<QUuid> &noteIDs, StickyColor color,
+                                           QUndoStack *undo)
 {
     QList<NotePaletteSnapshot> before;
     for (const QUuid &id : noteIDs) {
         if (const std::optional<NoteRecord> record = m_store.noteByID(id))
             before.append(NotePaletteSnapshot::of(*record));
     }
-    applyNoteColor(noteIDs, color, nullptr);
+    m_peers.applyNoteColor(noteIDs, color, nullptr);
     if (!undo || before.isEmpty())
         return;
     // Undo and redo both swap in the palettes kept here and keep the ones they replace.
     auto kept = std::make_shared<QList<NotePaletteSnapshot>>(std::move(before));
-    const QPointer<NoteWindowManager> self(this);
+    const QPointer<NotesForLibrary> self(this);
     undo->push(new LibraryColorChange(tr("Color"), [self, kept] {
         if (self)
-            *kept = self->restoreNotePalettes(*kept);
+            *kept = self->m_peers.restoreNotePalettes(*kept);
     }));
 }

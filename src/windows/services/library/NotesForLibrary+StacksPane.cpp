@@ -1,4 +1,4 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/services/library/NotesForLibrary.h"
 
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/NoteFolder.h"
@@ -8,20 +8,22 @@
 #include "model/richtext/RedactedText.h"
 #include "store/NoteStore.h"
 #include "widgets/popovers/NewFolderPrompt.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/services/StackServices.h"
+#include "windows/services/library/NotesForLibraryPeers.h"
 
-LibraryStackOperations *NoteWindowManager::stacksPaneOperations()
+LibraryStackOperations *NotesForLibrary::stacksPaneOperations()
 {
-    return stack().libraryStackOperations();
+    return m_windows.stack().libraryStackOperations();
 }
 
-std::optional<NoteRecord> NoteWindowManager::stacksPaneNote(const QUuid &noteID) const
+std::optional<NoteRecord> NotesForLibrary::stacksPaneNote(const QUuid &noteID) const
 {
     return m_store.noteByID(noteID);
 }
 
 std::optional<LibraryNoteTitleAndBody>
-NoteWindowManager::stacksPaneNoteTitleAndBody(const QUuid &noteID)
+NotesForLibrary::stacksPaneNoteTitleAndBody(const QUuid &noteID)
 {
     const std::optional<NoteRecord> record = m_store.noteByID(noteID);
     if (!record)
@@ -29,7 +31,7 @@ NoteWindowManager::stacksPaneNoteTitleAndBody(const QUuid &noteID)
     QString body;
     if (!record->isLocked) {
         // An unloaded editor gave everything to the store first: searching never rebuilds one.
-        if (const MirvoTextView *view = shownTextView(noteID))
+        if (const MirvoTextView *view = m_windows.shownTextView(noteID))
             body = RedactedText::plainText(view->contentWithInlineMarkers());
         else
             body = m_store.redactedBodyText(*record).value_or(record->text);
@@ -37,22 +39,21 @@ NoteWindowManager::stacksPaneNoteTitleAndBody(const QUuid &noteID)
     return LibraryNoteTitleAndBody{record->displayTitleUsingText(body), body};
 }
 
-bool NoteWindowManager::stacksPaneNotesDarkMode() const
+bool NotesForLibrary::stacksPaneNotesDarkMode() const
 {
     return m_store.preferences().isDarkMode;
 }
 
-void NoteWindowManager::stacksPanePromptForNewFolder(std::function<void(const QUuid &)> created)
+void NotesForLibrary::stacksPanePromptForNewFolder(std::function<void(const QUuid &)> created)
 {
-    newFolderPrompt().prompt(std::nullopt,
-                             [created = std::move(created)](const NoteFolder &folder) {
-                                 if (created)
-                                     created(folder.id);
-                             });
+    m_peers.newFolderPrompt().prompt(std::nullopt,
+                                     [created = std::move(created)](const NoteFolder &folder) {
+                                         if (created)
+                                             created(folder.id);
+                                     });
 }
 
-void NoteWindowManager::stacksPaneAddNotesToFolder(const QList<QUuid> &noteIDs,
-                                                   const QUuid &folderID)
+void NotesForLibrary::stacksPaneAddNotesToFolder(const QList<QUuid> &noteIDs, const QUuid &folderID)
 {
     m_store.addNotesToFolder(noteIDs, folderID);
 }

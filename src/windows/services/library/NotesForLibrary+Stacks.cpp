@@ -1,0 +1,49 @@
+#include "windows/services/library/NotesForLibrary.h"
+
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/services/StackServices.h"
+#include "windows/services/library/NotesForLibraryPeers.h"
+
+QList<SavedStackListing> NotesForLibrary::librarySavedStacks() const
+{
+    // Until the controller is made no catalogue has been read: there is nothing to list.
+    const StackServices *stacks = m_peers.stackIfMade();
+    return stacks ? stacks->savedStackListings() : QList<SavedStackListing>{};
+}
+
+qsizetype NotesForLibrary::librarySavedStackCount() const
+{
+    // The sidebar makes the controller when it starts observing; before that nothing is read.
+    const StackServices *stacks = m_peers.stackIfMade();
+    return stacks ? stacks->savedStackAndBookmarkCount() : 0;
+}
+
+void NotesForLibrary::libraryObserveSidebarSources(QObject *context,
+                                                   std::function<void(bool active)> dragChanged,
+                                                   std::function<void()> stacksChanged)
+{
+    m_peers.observeDesktopDrag(context, dragChanged);
+    m_windows.stack().observeSavedStacks(context, std::move(stacksChanged));
+}
+
+void NotesForLibrary::libraryObserveUnlockedNotes(QObject *context, std::function<void()> changed)
+{
+    m_peers.observeUnlockedNotes(context, std::move(changed));
+}
+
+bool NotesForLibrary::libraryNoteIsInSavedStack(const QUuid &noteID) const
+{
+    const StackServices *stacks = m_peers.stackIfMade();
+    return stacks && stacks->isNoteInSavedStack(noteID);
+}
+
+void NotesForLibrary::libraryAddNotesToSavedStack(const QList<QUuid> &noteIDs, const QUuid &stackID,
+                                                  QUndoStack *undo)
+{
+    m_windows.stack().confirmMoveNotes(noteIDs, stackID, undo);
+}
+
+bool NotesForLibrary::libraryDesktopDragActive() const
+{
+    return m_peers.isDesktopDragActive();
+}

@@ -1,0 +1,230 @@
+#include "windows/services/library/NotesForLibrary.h"
+
+#include "model/note/NoteFolder.h"
+#include "model/placement/NotePlacement.h"
+#include "model/values/RelativePlace.h"
+#include "model/values/ScreenLayout.h"
+#include "platform/desktop/ScreenSpace.h"
+#include "store/NoteStore.h"
+#include "windows/context/NoteContextPopovers.h"
+#include "windows/locking/NoteLocks.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/services/StackServices.h"
+#include "windows/services/library/NotesForLibraryPeers.h"
+#include "windows/window/NoteWindow.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QAccessible>
+#include <QtWidgets/QWidget>
+
+namespace {
+
+// The screen that holds most of the library window; none without screens or a library.
+std::optional<ScreenInfo> libraryServicesScreenOf(const QWidget *library,
+                                                  const ScreenLayout &layout)
+{
+    if (!library || layout.screens.isEmpty())
+        return std::nullopt;
+    const Rect frame = ScreenSpace::fromQt(QRectF(library->frameGeometry()));
+    const std::optional<qsizetype> index =
+        NotePlacement::screenIndexForFrame(layout.frames(), {}, frame);
+    if (!index)
+        return std::nullopt;
+    return layout.screens.at(*index);
+}
+
+} // namespace
+
+NotesForLibrary::NotesForLibrary(const NoteWindowRoomContext &context, NotesForLibraryPeers &peers,
+                                 FullPictureCardActions &cardActions, NoteLocks &locks,
+                                 NoteContextPopovers &popovers, TitleCommits &titles)
+    : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
+      m_defaults(context.defaults), m_shell(context.shell), m_peers(peers),
+      m_cardActions(cardActions), m_locks(locks), m_popovers(popovers), m_titles(titles)
+{}
+
+NotesForLibrary::~NotesForLibrary() = default;
+
+RecentlyDeletedStore *NotesForLibrary::libraryDeletedStore() const
+{
+    return m_shell.recentlyDeleted;
+}
+
+KeywordServices *NotesForLibrary::libraryKeywordServices() const
+{
+    return m_shell.keywordServices;
+}
+
+DeviceOwnerAuthentication &NotesForLibrary::libraryOwnerAuthentication() const
+{
+    return m_windows.authentication();
+}
+
+bool NotesForLibrary::libraryNoteIsStacked(const QUuid &noteID) const
+{
+    // No stacks are made only to be asked.
+    const StackServices *stacks = m_peers.stackIfMade();
+    return stacks && stacks->isStackMember(noteID);
+}
+
+void NotesForLibrary::libraryOpenNoteWithStack(const QUuid &noteID)
+{
+    // The stack opens on the desktop, not under the overview; at once when none is up.
+    m_peers.hideFullPictureThen([self = QPointer(this), noteID] {
+        if (self)
+            self->m_peers.openNoteRestoringStack(noteID, true, true, {});
+    });
+}
+
+void NotesForLibrary::libraryOpenNoteWindow(const QUuid &noteID, const QWidget *library)
+{
+    const NoteWindow *before = m_windows.window(noteID);
+    const bool wasVisible = before && before->isVisible();
+    // A note no longer stored opens nothing; the opening logs it.
+    if (!m_windows.openNoteWindow(noteID, true, false, true))
+        return;
+    // A window the user could not see opens where the user is looking: beside the library.
+    NoteWindow *opened = m_windows.window(noteID);
+    if (wasVisible || !opened)
+        return;
+    const ScreenLayout layout = m_windows.screens();
+    const std::optional<ScreenInfo> screen = libraryServicesScreenOf(library, layout);
+    const Rect frame = opened->frame();
+    if (!screen || screen->frame.contains(Point{frame.midX(), frame.midY()}))
+        return;
+    // Where it stood on its own screen, at the same place on the library's.
+    const std::optional<qsizetype> own =
+        NotePlacement::screenIndexForFrame(layout.frames(), {}, frame);
+    const Rect from = own ? layout.screens.at(*own).visibleFrame : frame;
+    opened->setFrame(m_peers.frameOnVisibleScreen(
+        Rect(originKeepingRelativePlace(frame, from, screen->visibleFrame), frame.size)));
+}
+
+void NotesForLibrary::libraryOpenManyNotes(const QList<QUuid> &noteIDs)
+{
+    m_peers.openManyNotes(noteIDs);
+}
+
+bool NotesForLibrary::libraryBringNoteWindowToFront(const QUuid &noteID)
+{
+    NoteWindow *noteWindow = m_windows.window(noteID);
+    if (!noteWindow)
+        return false;
+    noteWindow->makeKeyWindow();
+    noteWindow->orderFrontRegardless();
+    m_windows.clearUserHidden(noteID);
+    return true;
+}
+
+bool NotesForLibrary::libraryNoteIsUnlocked(const QUuid &noteID) const
+{
+    return m_windows.isNoteUnlocked(noteID);
+}
+
+void NotesForLibrary::libraryUnlockNote(const QUuid &noteID, const QString &reason)
+{
+    m_locks.unlockNote(noteID, reason);
+}
+
+bool NotesForLibrary::libraryScreenReaderActive() const
+{
+    return QAccessible::isActive();
+}
+
+void NotesForLibrary::libraryAnnounce(const QString &text, const QWidget *window)
+{
+    m_peers.announce(text, window);
+}
+
+std::optional<NoteRecord> NotesForLibrary::libraryCreateNote()
+{
+    return m_peers.createNoteInLibrary();
+}
+
+void NotesForLibrary::libraryDeleteNotesImmediately(const QList<QUuid> &noteIDs)
+{
+    m_peers.deleteNotesNow(noteIDs);
+}
+
+void NotesForLibrary::libraryConfirmDeleteNote(const QUuid &noteID,
+                                               std::function<void()> completion)
+{
+    m_peers.confirmDeleteNote(noteID, true, std::move(completion));
+}
+
+void NotesForLibrary::libraryRemoveLock(const QUuid &noteID)
+{
+    m_locks.removeLockFromNote(noteID);
+}
+
+void NotesForLibrary::libraryConfirmLockNote(const QUuid &noteID)
+{
+    m_locks.confirmLockNote(noteID);
+}
+
+void NotesForLibrary::libraryPresentNoteInfo(const QUuid &noteID)
+{
+    m_popovers.presentNoteInfoWhenReady(noteID);
+}
+
+void NotesForLibrary::libraryShowReminderPanel(const QUuid &noteID)
+{
+    m_popovers.openReminderPanel(noteID);
+}
+
+void NotesForLibrary::libraryExportNote(const QUuid &noteID)
+{
+    m_peers.exportFromLibrary(noteID);
+}
+
+void NotesForLibrary::libraryArchiveNotes(const QList<QUuid> &noteIDs)
+{
+    // Each note on its own, so a locked or unsaved one stops only itself.
+    for (const QUuid &noteID : noteIDs)
+        m_peers.archiveNote(noteID, {});
+}
+
+void NotesForLibrary::libraryNewFolderForNotes(const QList<QUuid> &noteIDs, const QString &name)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty())
+        return;
+    const NoteFolder folder = m_store.createFolder(trimmed, std::nullopt);
+    m_store.addNotesToFolder(noteIDs, folder.id);
+}
+
+bool NotesForLibrary::libraryHasFavoriteNotes() const
+{
+    return m_peers.hasFavoriteNotes();
+}
+
+bool NotesForLibrary::libraryHasEnabledReminders() const
+{
+    return m_peers.hasEnabledReminders();
+}
+
+bool NotesForLibrary::libraryHasEnabledReminders(const QList<QUuid> &noteIDs) const
+{
+    return m_peers.hasEnabledReminders(noteIDs);
+}
+
+void NotesForLibrary::libraryRemoveAllReminders()
+{
+    m_peers.removeAllReminders();
+}
+
+void NotesForLibrary::libraryUnfavoriteAllNotes(QUndoStack *undo)
+{
+    m_peers.unfavoriteAllNotes(undo);
+}
+
+std::optional<QUuid> NotesForLibrary::libraryRestoreDeletedNote(const DeletedNoteEntry &entry)
+{
+    return m_locks.restoreDeletedNote(entry);
+}
+
+void NotesForLibrary::libraryPermanentlyDeleteDeletedNotes(const QList<QUuid> &entryIDs)
+{
+    m_locks.permanentlyDeleteDeletedNotes(entryIDs);
+}

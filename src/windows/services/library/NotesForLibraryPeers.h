@@ -1,0 +1,74 @@
+#pragma once
+
+#include "model/values/Geometry.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QUuid>
+#include <functional>
+#include <optional>
+
+class NewFolderPrompt;
+class NoteUndo;
+class QObject;
+class QUndoStack;
+class QWidget;
+class StackServices;
+enum class StickyColor : quint8;
+struct NotePaletteSnapshot;
+struct NotePreview;
+struct NoteRecord;
+
+// What the library window's answers ask of the window manager's other features: opening,
+// deleting, exporting and archiving notes, their previews, colours and reminders, the Full
+// Picture and the manager's own signals. NoteWindowManager implements it.
+class NotesForLibraryPeers
+{
+public:
+    virtual void openNoteRestoringStack(const QUuid &noteID, bool activate, bool fadeIn,
+                                        std::function<void()> completion) = 0;
+    virtual void openManyNotes(const QList<QUuid> &noteIDs) = 0;
+    virtual bool openNotesAsStack(const QList<QUuid> &noteIDs,
+                                  const std::optional<QUuid> &folderID) = 0;
+    virtual void openFolderAsStack(const QUuid &folderID) = 0;
+    virtual void openCodeBlockEditor(const QUuid &noteID, const QUuid &codeBlockID) = 0;
+    virtual std::optional<NoteRecord> createNoteInLibrary() = 0;
+    virtual void deleteNotesNow(const QList<QUuid> &noteIDs) = 0;
+    virtual void confirmDeleteNote(const QUuid &noteID, bool alwaysConfirm,
+                                   std::function<void()> completion) = 0;
+    virtual void exportFromLibrary(const QUuid &noteID) = 0;
+    virtual bool archiveNote(const QUuid &noteID, std::function<void(bool)> laterAnswer) = 0;
+    virtual void openArchivesFolder() = 0;
+    virtual bool hasFavoriteNotes() const = 0;
+    virtual void unfavoriteAllNotes(QUndoStack *undo) = 0;
+    virtual bool hasEnabledReminders() const = 0;
+    virtual bool hasEnabledReminders(const QList<QUuid> &noteIDs) const = 0;
+    virtual void removeAllReminders() = 0;
+    virtual QList<NotePreview> notePreviews(const QList<NoteRecord> &records, bool useStoredPreview,
+                                            bool includeSearchText) = 0;
+    virtual bool previewNeedsRefresh(const NoteRecord &record) const = 0;
+    virtual void warmPreviews(QList<QUuid> noteIDs, qsizetype start,
+                              std::function<bool()> shouldContinue,
+                              std::function<void()> completion) = 0;
+    virtual void applyNoteColor(const QList<QUuid> &noteIDs, StickyColor color, NoteUndo *undo) = 0;
+    virtual QList<NotePaletteSnapshot>
+    restoreNotePalettes(const QList<NotePaletteSnapshot> &snapshots) = 0;
+    virtual void refreshFullPictureCardList() = 0;
+    virtual void hideFullPictureThen(std::function<void()> completion) = 0;
+    virtual void syncOpenNoteContents() = 0;
+    virtual NewFolderPrompt &newFolderPrompt() = 0;
+    virtual void announce(const QString &text, const QWidget *element) = 0;
+    virtual Rect frameOnVisibleScreen(const Rect &frame) const = 0;
+    virtual const std::function<void()> &preferencesOpener() const = 0;
+    // The stacks when something made them already: the library makes none only to ask.
+    virtual StackServices *stackIfMade() const = 0;
+    virtual bool isDesktopDragActive() const = 0;
+    // The manager's signals, heard by `context` until it goes.
+    virtual void observeLibraryCreateNoteRequests(QObject *context,
+                                                  std::function<void()> createNote) = 0;
+    virtual void observeDesktopDrag(QObject *context, std::function<void(bool active)> changed) = 0;
+    virtual void observeUnlockedNotes(QObject *context, std::function<void()> changed) = 0;
+
+protected:
+    ~NotesForLibraryPeers() = default;
+};
