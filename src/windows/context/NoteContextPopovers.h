@@ -3,6 +3,7 @@
 #include "windows/context/NoteContextPopoverPeers.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/services/NotePopoverHost.h"
+#include "windows/sharing/NoteSharing.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QObject>
@@ -23,7 +24,8 @@ class NoteContextPopovers : public QObject, public NotePopoverHost
 
 public:
     NoteContextPopovers(const NoteWindowRoomContext &context, NoteContextPopoverPeers &peers,
-                        NoteLocks &locks, NoteDictation &dictation, TitleCommits &titles);
+                        NoteLocks &locks, NoteDictation &dictation, TitleCommits &titles,
+                        NoteSharing &sharing);
     ~NoteContextPopovers() override;
 
     // A panel beside the note that follows it, on the note's level and desktops; at most one is
@@ -157,8 +159,8 @@ public:
     void exportShareableNote(const QUuid &noteID) override { m_peers.exportShareableNote(noteID); }
     void copyNoteAsMarkdown(const QUuid &noteID) override;
     void copyNoteAsText(const QUuid &noteID) override;
-    void sendNoteToPhone(const QUuid &noteID) override { m_peers.sendNoteToPhone(noteID); }
-    void shareNote(const QUuid &noteID) override { m_peers.shareNote(noteID); }
+    void sendNoteToPhone(const QUuid &noteID) override { m_sharing.sendNoteToPhone(noteID); }
+    void shareNote(const QUuid &noteID) override { m_sharing.shareNote(noteID); }
     void closeNote(const QUuid &noteID) override { m_peers.closeNote(noteID, true, true); }
     bool archiveNote(const QUuid &noteID, std::function<void(bool)> laterAnswer) override;
     bool requestDeleteNote(const QUuid &noteID) override;
@@ -202,6 +204,7 @@ private:
     NoteLocks &m_locks;
     NoteDictation &m_dictation;
     TitleCommits &m_titles;
+    NoteSharing &m_sharing;
     mutable NotePopoverHostChanges m_changes;
     ContextPopoverPresenter *m_presenter = nullptr;
     // The insert grid's page, shared by every note's popover; the grid keeps it within its pages.

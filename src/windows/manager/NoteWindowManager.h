@@ -31,6 +31,7 @@
 #include "windows/services/StackWindowServices.h"
 #include "windows/services/library/NotesForLibraryPeers.h"
 #include "windows/sharing/NoteCopyFailure.h"
+#include "windows/sharing/NoteSharingPeers.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -178,6 +179,7 @@ class NoteContextPopovers;
 class NotesForLibrary;
 class NoteDictation;
 class NoteLocks;
+class NoteSharing;
 class ReminderSurfacing;
 class TitleCommits;
 
@@ -192,6 +194,7 @@ class NoteWindowManager : public NoteWindowServices,
                           public StackWindowServices,
                           public FullPictureCardActions,
                           public NotesForLibraryPeers,
+                          public NoteSharingPeers,
                           public PreferencesServices,
                           public OnboardingTourServices,
                           public ReminderServices,
@@ -208,6 +211,7 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<NoteChromeStates> m_noteChromeStates;
     std::unique_ptr<NoteDictation> m_noteDictation;
     std::unique_ptr<NoteLocks> m_noteLocks;
+    std::unique_ptr<NoteSharing> m_noteSharing;
     std::unique_ptr<ReminderSurfacing> m_reminderSurfacing;
     std::unique_ptr<TitleCommits> m_titleCommits;
     // Hold other rooms: declared after them.
@@ -244,6 +248,7 @@ public:
     NotesForLibrary &notesForLibrary() const;
     NoteDictation &noteDictation() const;
     NoteLocks &noteLocks() const;
+    NoteSharing &noteSharing() const;
     ReminderSurfacing &reminderSurfacing() const;
     TitleCommits &titleCommits() const;
 
@@ -264,7 +269,7 @@ public:
     void showKeywordInGraph(const QString &keywordID) override;
     // A locked note whose content the user has not unlocked in this session.
     bool isNoteSealed(const QUuid &noteID) const;
-    bool isNoteSealed(const NoteRecord &record) const;
+    bool isNoteSealed(const NoteRecord &record) const override;
     // What imports into a note need of the program; one for every note window.
     const std::shared_ptr<AttachmentIntakeServices> &intakeServices();
     QList<QUuid> openWindowIDs() const override { return m_windowOrder; }
@@ -1126,27 +1131,6 @@ public:
     QString shareableFileName(const NoteRecord &root) const;
     void showShareRefusalAlert(const QString &message);
 
-
-    // A note's text leaving the program (windows/sharing): shared through our menu at the
-    // popover or the window, copied, saved, mailed, or sent from the user's phone.
-    void shareNote(const QUuid &noteID) override;
-    // The note as it may be shared, its pending edits committed; none for a note that is gone,
-    // locked (after the refusal) or mid-composition.
-    std::optional<NoteRecord> noteForSharing(const QUuid &noteID);
-    // The share text ("Note Title: …", body, object texts) of that note.
-    std::optional<QString> noteShareText(const QUuid &noteID);
-    // The copy text: the stored title unless a placeholder, body, object texts.
-    std::expected<QString, NoteCopyFailure> noteCopyText(const QUuid &noteID) override;
-    // The record as it may leave the program, its pending edits committed: placeholder titles
-    // emptied in the copy, the stored note untouched.
-    std::expected<NoteRecord, NoteCopyFailure> noteForTextCopy(const QUuid &noteID);
-    // The guarded record and its current text, what both copy commands start from.
-    std::expected<std::pair<NoteRecord, AttributedText>, NoteCopyFailure>
-    noteAndTextForCopy(const QUuid &noteID);
-    // The open editor's text when there is one, else the stored rich text, else the plain
-    // text; none when the stored rich text does not decode.
-    std::optional<AttributedText> noteAttributedText(const NoteRecord &record) const;
-
     // Markdown export and copy of one note (windows/export/markdown:
     // NoteWindowManager+MarkdownExport.cpp, NoteWindowManager+MarkdownDocument.cpp).
     struct MarkdownDocumentResult
@@ -1176,15 +1160,6 @@ public:
                                            const NoteRecord &note) const;
     // "Copy as Markdown": the note's current text as Markdown, no file written.
     std::expected<QString, NoteCopyFailure> markdownTextForCopy(const QUuid &noteID) override;
-    void showShareRefusal(const QString &informativeText);
-    // Writes the share text to a file; false (and the alert) when it could not be written.
-    bool saveNoteText(const QUuid &noteID, const QString &path);
-    // "Send to Phone": the saved number, or one asked for and saved; then the number and the
-    // text are shown for a last confirmation before anything is sent.
-    void sendNoteToPhone(const QUuid &noteID) override;
-    void promptForPhoneNumber(const QString &text);
-    void confirmAndSendToPhone(const QString &text, const QString &number);
-    void sendTextToPhone(const QString &text, const QString &number);
 
     // Exporting one note (windows/export: NoteWindowManager+ExportFront.cpp, +ExportPanel.cpp,
     // +ExportAlerts.cpp, +ExportCopy.cpp, +ExportAttachments.cpp, +NoteTextCopy.cpp, +ExportPDF.cpp,
@@ -1552,6 +1527,7 @@ public:
     StackServices *stackIfMade() const override { return m_stack.get(); }
     const NewFolderPrompt *newFolderPromptIfMade() const override { return m_newFolderPrompt; }
     ContextPopoverPresenter *makeContextPopoverPresenter() override;
+    QWidget *contextPopoverPanel(const QUuid &noteID) const override;
     OnboardingTour &tour() const { return onboardingTour(); }
 
     // What a note's resize corner asks of the manager (NoteWindowManager+ResizeCorner.cpp):

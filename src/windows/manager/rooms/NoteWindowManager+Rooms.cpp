@@ -8,7 +8,9 @@
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/noteactions/DataTransfer.h"
+#include "windows/panels/ContextMenuPanel.h"
 #include "windows/services/library/NotesForLibrary.h"
+#include "windows/sharing/NoteSharing.h"
 #include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/voice/NoteDictation.h"
 
@@ -20,10 +22,11 @@ void NoteWindowManager::makeRooms()
     m_noteChromeStates = std::make_unique<NoteChromeStates>(context);
     m_noteDictation = std::make_unique<NoteDictation>(context);
     m_noteLocks = std::make_unique<NoteLocks>(context);
+    m_noteSharing = std::make_unique<NoteSharing>(context, *this);
     m_reminderSurfacing = std::make_unique<ReminderSurfacing>(context);
     m_titleCommits = std::make_unique<TitleCommits>(context);
     m_noteContextPopovers = std::make_unique<NoteContextPopovers>(
-        context, *this, *m_noteLocks, *m_noteDictation, *m_titleCommits);
+        context, *this, *m_noteLocks, *m_noteDictation, *m_titleCommits, *m_noteSharing);
     m_notesForLibrary = std::make_unique<NotesForLibrary>(context, *this, *this, *m_noteLocks,
                                                           *m_noteContextPopovers, *m_titleCommits);
 }
@@ -206,4 +209,14 @@ void NoteWindowManager::observeDesktopDrag(QObject *context,
 void NoteWindowManager::observeUnlockedNotes(QObject *context, std::function<void()> changed)
 {
     connect(this, &NoteWindowManager::unlockedNotesChanged, context, std::move(changed));
+}
+
+NoteSharing &NoteWindowManager::noteSharing() const
+{
+    return *m_noteSharing;
+}
+
+QWidget *NoteWindowManager::contextPopoverPanel(const QUuid &noteID) const
+{
+    return contextPopovers.value(noteID);
 }
