@@ -72,8 +72,6 @@ public:
     virtual bool requestReminderPanel(const QUuid &noteID) = 0;
     virtual void resetNoteTextColor(const QUuid &noteID) = 0;
     virtual void setNoteColor(const QUuid &noteID, StickyColor color) = 0;
-    virtual void setNoteFavorite(const QUuid &noteID, bool favorite, bool reveal) = 0;
-    virtual void setNoteFloating(const QUuid &noteID, bool floating) = 0;
     virtual void setTextSize(const QUuid &noteID, double size) = 0;
     virtual void showCodeBlockSearch(const QUuid &noteID) = 0;
     // The stacks when something made them already: none means no stack holds the note.

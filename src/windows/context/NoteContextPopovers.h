@@ -11,6 +11,7 @@
 class ContextMenuPanel;
 class ContextPopoverPresenter;
 class NoteDictation;
+class NoteFavorites;
 class NoteLocks;
 class TitleCommits;
 struct NoteRecord;
@@ -25,7 +26,7 @@ class NoteContextPopovers : public QObject, public NotePopoverHost
 public:
     NoteContextPopovers(const NoteWindowRoomContext &context, NoteContextPopoverPeers &peers,
                         NoteLocks &locks, NoteDictation &dictation, TitleCommits &titles,
-                        NoteSharing &sharing);
+                        NoteSharing &sharing, NoteFavorites &favorites);
     ~NoteContextPopovers() override;
 
     // A panel beside the note that follows it, on the note's level and desktops; at most one is
@@ -129,10 +130,8 @@ public:
                        bool recordsUndo) override;
     void setPendingGlue(const QUuid &noteID, bool glued) override;
     void removePendingGlue(const QUuid &noteID) override;
-    void setNoteFloating(const QUuid &noteID, bool floating) override
-    {
-        m_peers.setNoteFloating(noteID, floating);
-    }
+    // A note is never floating and glued at once; a stacked note's flag is its stack's.
+    void setNoteFloating(const QUuid &noteID, bool floating) override;
     void setMembersShowOnAllSpaces(const QUuid &noteID, bool value) override;
     void setNoteShowsOnAllSpaces(const QUuid &noteID, bool value) override;
     void insertTable(const QUuid &noteID, FloatingTableTemplate tableTemplate) override
@@ -205,6 +204,7 @@ private:
     NoteDictation &m_dictation;
     TitleCommits &m_titles;
     NoteSharing &m_sharing;
+    NoteFavorites &m_favorites;
     mutable NotePopoverHostChanges m_changes;
     ContextPopoverPresenter *m_presenter = nullptr;
     // The insert grid's page, shared by every note's popover; the grid keeps it within its pages.

@@ -178,6 +178,7 @@ class NoteChromeStates;
 class NoteContextPopovers;
 class NotesForLibrary;
 class NoteDictation;
+class NoteFavorites;
 class NoteLocks;
 class NoteSharing;
 class ReminderSurfacing;
@@ -210,6 +211,7 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<LaunchPrompts> m_launchPrompts;
     std::unique_ptr<NoteChromeStates> m_noteChromeStates;
     std::unique_ptr<NoteDictation> m_noteDictation;
+    std::unique_ptr<NoteFavorites> m_noteFavorites;
     std::unique_ptr<NoteLocks> m_noteLocks;
     std::unique_ptr<NoteSharing> m_noteSharing;
     std::unique_ptr<ReminderSurfacing> m_reminderSurfacing;
@@ -247,6 +249,7 @@ public:
     NoteContextPopovers &noteContextPopovers() const;
     NotesForLibrary &notesForLibrary() const;
     NoteDictation &noteDictation() const;
+    NoteFavorites &noteFavorites() const;
     NoteLocks &noteLocks() const;
     NoteSharing &noteSharing() const;
     ReminderSurfacing &reminderSurfacing() const;
@@ -829,16 +832,6 @@ public:
     void handleSlashExportItem(const QAction *item);
     // The folder picker's clear action: the note leaves every folder.
     void clearNoteFolders(const QUuid &noteID);
-
-    // Favourites and floating (+Favorites.cpp). A favourite is the record's isPinned; a note is
-    // never floating and glued at once.
-    void setNoteFavorite(const QUuid &noteID, bool favorite, bool reveal) override;
-    // One "Unfavorite" step on `undo` when given; Undo and Redo alternate without limit.
-    void unfavoriteAllNotes(QUndoStack *undo) override;
-    void setNotesFavorite(const QList<QUuid> &noteIDs, bool favorite, QUndoStack *undo);
-    bool hasFavoriteNotes() const override;
-    void setNoteFloating(const QUuid &noteID, bool floating) override;
-    static constexpr double favoriteRevealSeconds = 0.22;
 
     // List and format commands on the note's text (+ListActions.cpp).
     static inline const QString checklistMarker = QStringLiteral("\u25EF\u00A0");

@@ -11,6 +11,7 @@
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/services/library/NotesForLibrary.h"
 #include "windows/sharing/NoteSharing.h"
+#include "windows/slash/NoteFavorites.h"
 #include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/voice/NoteDictation.h"
 
@@ -21,14 +22,17 @@ void NoteWindowManager::makeRooms()
     m_launchPrompts = std::make_unique<LaunchPrompts>(context);
     m_noteChromeStates = std::make_unique<NoteChromeStates>(context);
     m_noteDictation = std::make_unique<NoteDictation>(context);
+    m_noteFavorites = std::make_unique<NoteFavorites>(context);
     m_noteLocks = std::make_unique<NoteLocks>(context);
     m_noteSharing = std::make_unique<NoteSharing>(context, *this);
     m_reminderSurfacing = std::make_unique<ReminderSurfacing>(context);
     m_titleCommits = std::make_unique<TitleCommits>(context);
-    m_noteContextPopovers = std::make_unique<NoteContextPopovers>(
-        context, *this, *m_noteLocks, *m_noteDictation, *m_titleCommits, *m_noteSharing);
+    m_noteContextPopovers =
+        std::make_unique<NoteContextPopovers>(context, *this, *m_noteLocks, *m_noteDictation,
+                                              *m_titleCommits, *m_noteSharing, *m_noteFavorites);
     m_notesForLibrary = std::make_unique<NotesForLibrary>(context, *this, *this, *m_noteLocks,
-                                                          *m_noteContextPopovers, *m_titleCommits);
+                                                          *m_noteContextPopovers, *m_titleCommits,
+                                                          *m_noteFavorites);
 }
 
 NoteLocks &NoteWindowManager::noteLocks() const
@@ -219,4 +223,9 @@ NoteSharing &NoteWindowManager::noteSharing() const
 QWidget *NoteWindowManager::contextPopoverPanel(const QUuid &noteID) const
 {
     return contextPopovers.value(noteID);
+}
+
+NoteFavorites &NoteWindowManager::noteFavorites() const
+{
+    return *m_noteFavorites;
 }

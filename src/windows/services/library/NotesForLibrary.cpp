@@ -12,6 +12,7 @@
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/library/NotesForLibraryPeers.h"
+#include "windows/slash/NoteFavorites.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>
@@ -38,10 +39,12 @@ std::optional<ScreenInfo> libraryServicesScreenOf(const QWidget *library,
 
 NotesForLibrary::NotesForLibrary(const NoteWindowRoomContext &context, NotesForLibraryPeers &peers,
                                  FullPictureCardActions &cardActions, NoteLocks &locks,
-                                 NoteContextPopovers &popovers, TitleCommits &titles)
+                                 NoteContextPopovers &popovers, TitleCommits &titles,
+                                 NoteFavorites &favorites)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
       m_defaults(context.defaults), m_shell(context.shell), m_peers(peers),
-      m_cardActions(cardActions), m_locks(locks), m_popovers(popovers), m_titles(titles)
+      m_cardActions(cardActions), m_locks(locks), m_popovers(popovers), m_titles(titles),
+      m_favorites(favorites)
 {}
 
 NotesForLibrary::~NotesForLibrary() = default;
@@ -196,7 +199,7 @@ void NotesForLibrary::libraryNewFolderForNotes(const QList<QUuid> &noteIDs, cons
 
 bool NotesForLibrary::libraryHasFavoriteNotes() const
 {
-    return m_peers.hasFavoriteNotes();
+    return m_favorites.hasFavoriteNotes();
 }
 
 bool NotesForLibrary::libraryHasEnabledReminders() const
@@ -216,7 +219,7 @@ void NotesForLibrary::libraryRemoveAllReminders()
 
 void NotesForLibrary::libraryUnfavoriteAllNotes(QUndoStack *undo)
 {
-    m_peers.unfavoriteAllNotes(undo);
+    m_favorites.unfavoriteAllNotes(undo);
 }
 
 std::optional<QUuid> NotesForLibrary::libraryRestoreDeletedNote(const DeletedNoteEntry &entry)

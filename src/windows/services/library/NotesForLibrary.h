@@ -7,6 +7,7 @@
 #include <QtCore/QObject>
 
 class NoteContextPopovers;
+class NoteFavorites;
 class NoteLocks;
 class NotesForLibraryPeers;
 class TitleCommits;
@@ -22,7 +23,7 @@ class NotesForLibrary : public QObject, public LibraryServices, public LibrarySt
 public:
     NotesForLibrary(const NoteWindowRoomContext &context, NotesForLibraryPeers &peers,
                     FullPictureCardActions &cardActions, NoteLocks &locks,
-                    NoteContextPopovers &popovers, TitleCommits &titles);
+                    NoteContextPopovers &popovers, TitleCommits &titles, NoteFavorites &favorites);
     ~NotesForLibrary() override;
 
     // LibraryServices.
@@ -120,4 +121,5 @@ private:
     NoteLocks &m_locks;
     NoteContextPopovers &m_popovers;
     TitleCommits &m_titles;
+    NoteFavorites &m_favorites;
 };
