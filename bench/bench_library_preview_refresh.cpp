@@ -39,8 +39,8 @@ void BM_LibraryPreviewRefreshOfStaleNotes(benchmark::State &state)
         NoteWindowManager manager(*bench.store, Scheduler::main(), bench.defaults, {});
         LibrarySelection selection;
         LibraryRecentsHold recents([] { return false; });
-        LibraryView view(manager.notesForLibrary(), selection, recents, LibrarySection(LibrarySection::Kind::all),
-                         true);
+        LibraryView view(manager.notesForLibrary(), selection, recents,
+                         LibrarySection(LibrarySection::Kind::all), true);
         const LibraryPreviewRefresh &refresh = view.previewRefresh();
         const auto complete = [&] {
             return refresh.previews().size() == previewRefreshBenchNoteCount &&

@@ -57,7 +57,6 @@ public:
     virtual void insertTable(const QUuid &noteID, FloatingTableTemplate tableTemplate) = 0;
     virtual std::expected<QString, NoteCopyFailure> markdownTextForCopy(const QUuid &noteID) = 0;
     virtual const NewFolderPrompt *newFolderPromptIfMade() const = 0;
-    virtual std::expected<QString, NoteCopyFailure> noteCopyText(const QUuid &noteID) = 0;
     virtual bool offersCodeBlockSearch() const = 0;
     virtual bool offersReminderPanel() const = 0;
     virtual OnboardingTour &onboardingTour() const = 0;
@@ -71,12 +70,8 @@ public:
     virtual void previewTextSize(const QUuid &noteID, double size) = 0;
     virtual void promptForNewFolder(const QUuid &noteID) = 0;
     virtual void resetNoteTextColor(const QUuid &noteID) = 0;
-    virtual void sendNoteToPhone(const QUuid &noteID) = 0;
     virtual void setNoteColor(const QUuid &noteID, StickyColor color) = 0;
-    virtual void setNoteFavorite(const QUuid &noteID, bool favorite, bool reveal) = 0;
-    virtual void setNoteFloating(const QUuid &noteID, bool floating) = 0;
     virtual void setTextSize(const QUuid &noteID, double size) = 0;
-    virtual void shareNote(const QUuid &noteID) = 0;
     virtual void showCodeBlockSearch(const QUuid &noteID) = 0;
     // The stacks when something made them already: none means no stack holds the note.
     virtual StackServices *stackIfMade() const = 0;

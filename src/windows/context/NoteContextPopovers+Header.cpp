@@ -4,6 +4,7 @@
 #include "store/NoteStore.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/TitleCommits.h"
+#include "windows/slash/NoteFavorites.h"
 #include "windows/voice/NoteDictation.h"
 #include "windows/voice/VoiceMemos.h"
 
@@ -33,7 +34,7 @@ void NoteContextPopovers::storeFinishedTitle(const QUuid &noteID, const QString 
 
 void NoteContextPopovers::setFavoriteFromPopover(const QUuid &noteID, bool favorite)
 {
-    m_peers.setNoteFavorite(noteID, favorite, true);
+    m_favorites.setNoteFavorite(noteID, favorite, true);
 }
 
 void NoteContextPopovers::newFolderFromPopover(const QUuid &noteID)

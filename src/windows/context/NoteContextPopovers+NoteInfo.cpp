@@ -3,8 +3,8 @@
 #include "objects/preview/GridQuickLookController.h"
 #include "platform/desktop/LinkOpener.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
-#include "windows/reminders/NoteReminders.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/reminders/NoteReminders.h"
 
 void NoteContextPopovers::revealObjectInNote(const QUuid &noteID, const QUuid &objectID)
 {

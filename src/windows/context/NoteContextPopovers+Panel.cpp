@@ -172,7 +172,7 @@ void NoteContextPopovers::copyNoteAsMarkdown(const QUuid &noteID)
 void NoteContextPopovers::copyNoteAsText(const QUuid &noteID)
 {
     m_peers.copyNoteTextToPasteboard(*QGuiApplication::clipboard(), {},
-                                     [this, noteID] { return m_peers.noteCopyText(noteID); });
+                                     [this, noteID] { return m_sharing.noteCopyText(noteID); });
 }
 
 void NoteContextPopovers::lockOrUnlock(const QUuid &noteID)

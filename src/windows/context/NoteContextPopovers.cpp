@@ -21,10 +21,11 @@ constexpr double badgeSideInset = 18;
 
 NoteContextPopovers::NoteContextPopovers(const NoteWindowRoomContext &context,
                                          NoteContextPopoverPeers &peers, NoteLocks &locks,
-                                         NoteDictation &dictation, TitleCommits &titles)
+                                         NoteDictation &dictation, TitleCommits &titles,
+                                         NoteSharing &sharing, NoteFavorites &favorites)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
       m_shell(context.shell), m_peers(peers), m_locks(locks), m_dictation(dictation),
-      m_titles(titles)
+      m_titles(titles), m_sharing(sharing), m_favorites(favorites)
 {}
 
 NoteContextPopovers::~NoteContextPopovers() = default;
@@ -145,4 +146,23 @@ void NoteContextPopovers::setNoteLevelFlags(const QUuid &noteID,
 {
     m_store.updateNote(noteID, true, change);
     m_windows.applyWindowLevel(noteID);
+}
+
+void NoteContextPopovers::setNoteFloating(const QUuid &noteID, bool floating)
+{
+    StackServices &stacks = m_windows.stack();
+    if (stacks.membersFloatOnTop(noteID)) {
+        if (floating)
+            for (const QUuid &member : stacks.stackMembersOf(noteID))
+                pendingGlueState.remove(member);
+        stacks.setMembersFloatOnTop(noteID, floating);
+        return;
+    }
+    if (floating)
+        pendingGlueState.remove(noteID);
+    setNoteLevelFlags(noteID, [floating](NoteRecord &note) {
+        note.isFloating = floating;
+        if (floating)
+            note.isGluedToDesktop = false;
+    });
 }

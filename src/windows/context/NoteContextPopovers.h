@@ -3,6 +3,7 @@
 #include "windows/context/NoteContextPopoverPeers.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/services/NotePopoverHost.h"
+#include "windows/sharing/NoteSharing.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QObject>
@@ -10,6 +11,7 @@
 class ContextMenuPanel;
 class ContextPopoverPresenter;
 class NoteDictation;
+class NoteFavorites;
 class NoteLocks;
 class TitleCommits;
 struct NoteRecord;
@@ -23,7 +25,8 @@ class NoteContextPopovers : public QObject, public NotePopoverHost
 
 public:
     NoteContextPopovers(const NoteWindowRoomContext &context, NoteContextPopoverPeers &peers,
-                        NoteLocks &locks, NoteDictation &dictation, TitleCommits &titles);
+                        NoteLocks &locks, NoteDictation &dictation, TitleCommits &titles,
+                        NoteSharing &sharing, NoteFavorites &favorites);
     ~NoteContextPopovers() override;
 
     // A panel beside the note that follows it, on the note's level and desktops; at most one is
@@ -127,10 +130,8 @@ public:
                        bool recordsUndo) override;
     void setPendingGlue(const QUuid &noteID, bool glued) override;
     void removePendingGlue(const QUuid &noteID) override;
-    void setNoteFloating(const QUuid &noteID, bool floating) override
-    {
-        m_peers.setNoteFloating(noteID, floating);
-    }
+    // A note is never floating and glued at once; a stacked note's flag is its stack's.
+    void setNoteFloating(const QUuid &noteID, bool floating) override;
     void setMembersShowOnAllSpaces(const QUuid &noteID, bool value) override;
     void setNoteShowsOnAllSpaces(const QUuid &noteID, bool value) override;
     void insertTable(const QUuid &noteID, FloatingTableTemplate tableTemplate) override
@@ -157,8 +158,8 @@ public:
     void exportShareableNote(const QUuid &noteID) override { m_peers.exportShareableNote(noteID); }
     void copyNoteAsMarkdown(const QUuid &noteID) override;
     void copyNoteAsText(const QUuid &noteID) override;
-    void sendNoteToPhone(const QUuid &noteID) override { m_peers.sendNoteToPhone(noteID); }
-    void shareNote(const QUuid &noteID) override { m_peers.shareNote(noteID); }
+    void sendNoteToPhone(const QUuid &noteID) override { m_sharing.sendNoteToPhone(noteID); }
+    void shareNote(const QUuid &noteID) override { m_sharing.shareNote(noteID); }
     void closeNote(const QUuid &noteID) override { m_peers.closeNote(noteID, true, true); }
     bool archiveNote(const QUuid &noteID, std::function<void(bool)> laterAnswer) override;
     bool requestDeleteNote(const QUuid &noteID) override;
@@ -202,6 +203,8 @@ private:
     NoteLocks &m_locks;
     NoteDictation &m_dictation;
     TitleCommits &m_titles;
+    NoteSharing &m_sharing;
+    NoteFavorites &m_favorites;
     mutable NotePopoverHostChanges m_changes;
     ContextPopoverPresenter *m_presenter = nullptr;
     // The insert grid's page, shared by every note's popover; the grid keeps it within its pages.

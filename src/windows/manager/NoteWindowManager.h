@@ -26,6 +26,7 @@
 #include "windows/services/StackWindowServices.h"
 #include "windows/services/library/NotesForLibraryPeers.h"
 #include "windows/sharing/NoteCopyFailure.h"
+#include "windows/sharing/NoteSharingPeers.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -158,10 +159,12 @@ class NoteChromeStates;
 class NoteContextPopovers;
 class NotesForLibrary;
 class NoteDictation;
+class NoteFavorites;
 class NoteLocks;
 class NotePreviews;
 class NoteReminders;
 class ReminderPanels;
+class NoteSharing;
 class ReminderSurfacing;
 class TitleCommits;
 class VoiceMemos;
@@ -175,6 +178,7 @@ class NoteWindowManager : public NoteWindowServices,
                           public NoteContextPopoverPeers,
                           public StackWindowServices,
                           public NotesForLibraryPeers,
+                          public NoteSharingPeers,
                           public PreferencesServices,
                           public OnboardingTourServices,
                           public NoteWindowRegistry
@@ -191,10 +195,12 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<LaunchPrompts> m_launchPrompts;
     std::unique_ptr<NoteChromeStates> m_noteChromeStates;
     std::unique_ptr<NoteDictation> m_noteDictation;
+    std::unique_ptr<NoteFavorites> m_noteFavorites;
     std::unique_ptr<NoteLocks> m_noteLocks;
     std::unique_ptr<NotePreviews> m_notePreviews;
     std::unique_ptr<NoteReminders> m_noteReminders;
     std::unique_ptr<ReminderPanels> m_reminderPanels;
+    std::unique_ptr<NoteSharing> m_noteSharing;
     std::unique_ptr<ReminderSurfacing> m_reminderSurfacing;
     std::unique_ptr<TitleCommits> m_titleCommits;
     std::unique_ptr<VoiceMemos> m_voiceMemos;
@@ -234,9 +240,11 @@ public:
     NoteContextPopovers &noteContextPopovers() const;
     NotesForLibrary &notesForLibrary() const;
     NoteDictation &noteDictation() const;
+    NoteFavorites &noteFavorites() const;
     NoteLocks &noteLocks() const override;
     NotePreviews &previews() const;
     NoteReminders &noteReminders() const override;
+    NoteSharing &noteSharing() const;
     ReminderPanels &reminderPanels() const override;
     ReminderSurfacing &reminderSurfacing() const override;
     TitleCommits &titleCommits() const;
@@ -259,7 +267,7 @@ public:
     void showKeywordInGraph(const QString &keywordID) override;
     // A locked note whose content the user has not unlocked in this session.
     bool isNoteSealed(const QUuid &noteID) const override;
-    bool isNoteSealed(const NoteRecord &record) const;
+    bool isNoteSealed(const NoteRecord &record) const override;
     // What imports into a note need of the program; one for every note window.
     const std::shared_ptr<AttachmentIntakeServices> &intakeServices();
     QList<QUuid> openWindowIDs() const override { return m_windowOrder; }
@@ -748,16 +756,6 @@ public:
     // The folder picker's clear action: the note leaves every folder.
     void clearNoteFolders(const QUuid &noteID);
 
-    // Favourites and floating (+Favorites.cpp). A favourite is the record's isPinned; a note is
-    // never floating and glued at once.
-    void setNoteFavorite(const QUuid &noteID, bool favorite, bool reveal) override;
-    // One "Unfavorite" step on `undo` when given; Undo and Redo alternate without limit.
-    void unfavoriteAllNotes(QUndoStack *undo) override;
-    void setNotesFavorite(const QList<QUuid> &noteIDs, bool favorite, QUndoStack *undo);
-    bool hasFavoriteNotes() const override;
-    void setNoteFloating(const QUuid &noteID, bool floating) override;
-    static constexpr double favoriteRevealSeconds = 0.22;
-
     // List and format commands on the note's text (+ListActions.cpp).
     static inline const QString checklistMarker = QStringLiteral("\u25EF\u00A0");
     void applyListKind(const QUuid &noteID, std::optional<ListPrefixType> kind) override;
@@ -1020,27 +1018,6 @@ public:
     QString shareableFileName(const NoteRecord &root) const;
     void showShareRefusalAlert(const QString &message);
 
-
-    // A note's text leaving the program (windows/sharing): shared through our menu at the
-    // popover or the window, copied, saved, mailed, or sent from the user's phone.
-    void shareNote(const QUuid &noteID) override;
-    // The note as it may be shared, its pending edits committed; none for a note that is gone,
-    // locked (after the refusal) or mid-composition.
-    std::optional<NoteRecord> noteForSharing(const QUuid &noteID);
-    // The share text ("Note Title: …", body, object texts) of that note.
-    std::optional<QString> noteShareText(const QUuid &noteID);
-    // The copy text: the stored title unless a placeholder, body, object texts.
-    std::expected<QString, NoteCopyFailure> noteCopyText(const QUuid &noteID) override;
-    // The record as it may leave the program, its pending edits committed: placeholder titles
-    // emptied in the copy, the stored note untouched.
-    std::expected<NoteRecord, NoteCopyFailure> noteForTextCopy(const QUuid &noteID);
-    // The guarded record and its current text, what both copy commands start from.
-    std::expected<std::pair<NoteRecord, AttributedText>, NoteCopyFailure>
-    noteAndTextForCopy(const QUuid &noteID);
-    // The open editor's text when there is one, else the stored rich text, else the plain
-    // text; none when the stored rich text does not decode.
-    std::optional<AttributedText> noteAttributedText(const NoteRecord &record) const;
-
     // Markdown export and copy of one note (windows/export/markdown:
     // NoteWindowManager+MarkdownExport.cpp, NoteWindowManager+MarkdownDocument.cpp).
     struct MarkdownDocumentResult
@@ -1070,15 +1047,6 @@ public:
                                            const NoteRecord &note) const;
     // "Copy as Markdown": the note's current text as Markdown, no file written.
     std::expected<QString, NoteCopyFailure> markdownTextForCopy(const QUuid &noteID) override;
-    void showShareRefusal(const QString &informativeText);
-    // Writes the share text to a file; false (and the alert) when it could not be written.
-    bool saveNoteText(const QUuid &noteID, const QString &path);
-    // "Send to Phone": the saved number, or one asked for and saved; then the number and the
-    // text are shown for a last confirmation before anything is sent.
-    void sendNoteToPhone(const QUuid &noteID) override;
-    void promptForPhoneNumber(const QString &text);
-    void confirmAndSendToPhone(const QString &text, const QString &number);
-    void sendTextToPhone(const QString &text, const QString &number);
 
     // Exporting one note (windows/export: NoteWindowManager+ExportFront.cpp, +ExportPanel.cpp,
     // +ExportAlerts.cpp, +ExportCopy.cpp, +ExportAttachments.cpp, +NoteTextCopy.cpp, +ExportPDF.cpp,
@@ -1400,6 +1368,7 @@ public:
     StackServices *stackIfMade() const override { return m_stack.get(); }
     const NewFolderPrompt *newFolderPromptIfMade() const override { return m_newFolderPrompt; }
     ContextPopoverPresenter *makeContextPopoverPresenter() override;
+    QWidget *contextPopoverPanel(const QUuid &noteID) const override;
     OnboardingTour &tour() const { return onboardingTour(); }
 
     // What a note's resize corner asks of the manager (NoteWindowManager+ResizeCorner.cpp):

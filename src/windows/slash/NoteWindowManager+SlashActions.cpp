@@ -4,6 +4,7 @@
 #include "model/tables/FloatingTableTemplate.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackServices.h"
+#include "windows/sharing/NoteSharing.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void NoteWindowManager::performSlashAction(const InsertCommandAction &action, co
                                m_shell.openLibrary();
                            break;
                        case Verb::sendToPhone:
-                           sendNoteToPhone(noteID);
+                           m_noteSharing->sendNoteToPhone(noteID);
                            break;
                        case Verb::exportMenu:
                            showSlashExportMenu(noteID, anchor);

@@ -11,6 +11,7 @@
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/peek/PeekServices.h"
+#include "windows/slash/NoteFavorites.h"
 #include "windows/slash/SlashExportTarget.h"
 #include "windows/voice/VoiceMemos.h"
 #include "windows/window/NoteWindow.h"
@@ -43,7 +44,8 @@ void NoteWindowManager::toggleWindowBehavior(NoteWindowBehavior behavior, const 
     StackServices &stacks = stack();
     switch (behavior) {
     case NoteWindowBehavior::floatOnTop:
-        setNoteFloating(noteID, !stacks.membersFloatOnTop(noteID).value_or(record->isFloating));
+        m_noteContextPopovers->setNoteFloating(
+            noteID, !stacks.membersFloatOnTop(noteID).value_or(record->isFloating));
         return;
     case NoteWindowBehavior::glueToDesktop: {
         // A glue change still waiting for the popover to close is overtaken by this one.
@@ -82,7 +84,7 @@ void NoteWindowManager::performNoteQuickAction(NoteQuickAction action, const QUu
         voiceMemos().startVoiceRecording(noteID);
         break;
     case NoteQuickAction::favorite:
-        setNoteFavorite(noteID, !record->isPinned, true);
+        m_noteFavorites->setNoteFavorite(noteID, !record->isPinned, true);
         break;
     case NoteQuickAction::noteInfo:
         m_noteContextPopovers->presentContextPopoverCentered(noteID, true);

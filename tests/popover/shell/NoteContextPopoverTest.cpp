@@ -285,7 +285,7 @@ TEST_F(NoteContextPopoverTest, TheWindowTogglesWriteThroughTheManagerAtTheClose)
         EXPECT_EQ(stored(record.id).isGluedToDesktop, c.glued);
         EXPECT_EQ(stored(record.id).isFloating, c.floating);
         EXPECT_TRUE(manager->noteContextPopovers().pendingGlueState.isEmpty());
-        manager->setNoteFloating(record.id, false);
+        manager->noteContextPopovers().setNoteFloating(record.id, false);
         manager->noteContextPopovers().applyPendingGlueState(record.id, false);
     }
 }

@@ -5,6 +5,7 @@
 #include "popover/menus/TintedMenuItemView.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/panels/ContextMenuPanel.h"
+#include "windows/sharing/NoteSharing.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
@@ -28,8 +29,9 @@ protected:
     void copyAsText(const QUuid &noteID,
                     const std::function<void(NoteCopyFailure)> &onFailure = {})
     {
-        manager->copyNoteTextToPasteboard(*QGuiApplication::clipboard(), onFailure,
-                                          [this, noteID] { return manager->noteCopyText(noteID); });
+        manager->copyNoteTextToPasteboard(*QGuiApplication::clipboard(), onFailure, [this, noteID] {
+            return manager->noteSharing().noteCopyText(noteID);
+        });
     }
 
     static QString clipboardText() { return QGuiApplication::clipboard()->text(); }
@@ -117,11 +119,12 @@ TEST_F(NoteTextCopyTest, APlaceholderTitleIsEmptiedInTheCopyOnly)
     named.title = u"Untitled draft"_s;
     start({placeholder, named});
 
-    const std::expected<NoteRecord, NoteCopyFailure> copy = manager->noteForTextCopy(placeholder.id);
+    const std::expected<NoteRecord, NoteCopyFailure> copy =
+        manager->noteSharing().noteForTextCopy(placeholder.id);
     ASSERT_TRUE(copy.has_value());
     EXPECT_TRUE(copy->title.isEmpty());
     EXPECT_EQ(stored(placeholder.id).title, u" Untitled 4 "_s);
-    EXPECT_EQ(manager->noteForTextCopy(named.id)->title, u"Untitled draft"_s);
+    EXPECT_EQ(manager->noteSharing().noteForTextCopy(named.id)->title, u"Untitled draft"_s);
 }
 
 TEST_F(NoteTextCopyTest, ThePopoversExportMenuOffersEveryFormatAndBothCopiesAndThenCloses)

@@ -4,6 +4,7 @@
 #include "model/objects/FloatingTextBox.h"
 #include "platform/phone/PhoneMessenger.h"
 #include "windows/services/PreferenceAssignment.h"
+#include "windows/sharing/NoteSharing.h"
 
 #include <QtGui/QTextCursor>
 #include <QtWidgets/QAbstractButton>
@@ -62,14 +63,16 @@ TEST_F(NoteSharingTest, ShareAndCopyTextsNameTheNoteDifferently)
     placeholder.title = u"Untitled 3"_s;
     NoteWindowManager &windows = start({untitled, titled, placeholder});
 
-    const std::optional<QString> shared = windows.noteShareText(untitled.id);
+    const std::optional<QString> shared = windows.noteSharing().noteShareText(untitled.id);
     ASSERT_TRUE(shared);
     EXPECT_EQ(*shared, u"Note Title: Groceries\n\nGroceries\n- milk\n\non the fridge"_s);
-    EXPECT_EQ(windows.noteCopyText(untitled.id), u"Groceries\n- milk\n\non the fridge"_s);
+    EXPECT_EQ(windows.noteSharing().noteCopyText(untitled.id),
+              u"Groceries\n- milk\n\non the fridge"_s);
     // A body of blank lines and object characters leaves no empty paragraph behind.
-    EXPECT_EQ(windows.noteShareText(titled.id), u"Note Title: Trip\n\non the fridge"_s);
-    EXPECT_EQ(windows.noteCopyText(titled.id), u"Trip\n\non the fridge"_s);
-    EXPECT_EQ(windows.noteCopyText(placeholder.id), u"body"_s);
+    EXPECT_EQ(windows.noteSharing().noteShareText(titled.id),
+              u"Note Title: Trip\n\non the fridge"_s);
+    EXPECT_EQ(windows.noteSharing().noteCopyText(titled.id), u"Trip\n\non the fridge"_s);
+    EXPECT_EQ(windows.noteSharing().noteCopyText(placeholder.id), u"body"_s);
     EXPECT_TRUE(alerts.isEmpty());
 }
 
@@ -82,7 +85,7 @@ TEST_F(NoteSharingTest, TheOpenEditorsUnsavedTextIsWhatLeaves)
     QTextCursor end(text->document());
     end.movePosition(QTextCursor::End);
     end.insertText(u" and typed"_s);
-    EXPECT_EQ(windows.noteCopyText(open.id), u"saved and typed"_s);
+    EXPECT_EQ(windows.noteSharing().noteCopyText(open.id), u"saved and typed"_s);
 }
 
 TEST_F(NoteSharingTest, LockedOrMissingNotesAreRefused)
@@ -91,15 +94,16 @@ TEST_F(NoteSharingTest, LockedOrMissingNotesAreRefused)
     locked.isLocked = true;
     NoteWindowManager &windows = start({locked});
 
-    EXPECT_FALSE(windows.noteShareText(locked.id));
+    EXPECT_FALSE(windows.noteSharing().noteShareText(locked.id));
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.first().message, u"This note can\u2019t be shared");
     EXPECT_EQ(alerts.first().informativeText, u"Unlock the note before sharing.");
-    EXPECT_EQ(windows.noteCopyText(locked.id).error(), NoteCopyFailure::locked);
-    EXPECT_EQ(windows.noteCopyText(Identifier::make()).error(), NoteCopyFailure::noteMissing);
-    EXPECT_FALSE(windows.noteShareText(Identifier::make()));
+    EXPECT_EQ(windows.noteSharing().noteCopyText(locked.id).error(), NoteCopyFailure::locked);
+    EXPECT_EQ(windows.noteSharing().noteCopyText(Identifier::make()).error(),
+              NoteCopyFailure::noteMissing);
+    EXPECT_FALSE(windows.noteSharing().noteShareText(Identifier::make()));
 
-    windows.sendNoteToPhone(locked.id);
+    windows.noteSharing().sendNoteToPhone(locked.id);
     EXPECT_EQ(alerts.size(), 2);
     EXPECT_TRUE(phone.sent.isEmpty());
 }
@@ -110,8 +114,9 @@ TEST_F(NoteSharingTest, UnreadableRichTextSharesNoBodyAndCannotBeCopied)
     broken.title = u"Broken"_s;
     broken.richTextDataV2 = QByteArray("rtfd not really");
     NoteWindowManager &windows = start({broken});
-    EXPECT_EQ(windows.noteShareText(broken.id), u"Note Title: Broken"_s);
-    EXPECT_EQ(windows.noteCopyText(broken.id).error(), NoteCopyFailure::unreadableRichText);
+    EXPECT_EQ(windows.noteSharing().noteShareText(broken.id), u"Note Title: Broken"_s);
+    EXPECT_EQ(windows.noteSharing().noteCopyText(broken.id).error(),
+              NoteCopyFailure::unreadableRichText);
 }
 
 TEST_F(NoteSharingTest, AFirstSendAsksForTheNumberAndConfirmsBeforeSending)
@@ -121,7 +126,7 @@ TEST_F(NoteSharingTest, AFirstSendAsksForTheNumberAndConfirmsBeforeSending)
     NoteWindowManager &windows = start({plan});
 
     // Too few digits: the alert, nothing saved.
-    windows.sendNoteToPhone(plan.id);
+    windows.noteSharing().sendNoteToPhone(plan.id);
     ASSERT_TRUE(processEventsUntil([] { return shownBox(u"phoneNumberPrompt"_s); }));
     shownBox(u"phoneNumberPrompt"_s)->findChild<QLineEdit *>()->setText(u"+1 (555) 12"_s);
     ASSERT_TRUE(answer(u"phoneNumberPrompt"_s, u"Save & Send"_s));
@@ -129,7 +134,7 @@ TEST_F(NoteSharingTest, AFirstSendAsksForTheNumberAndConfirmsBeforeSending)
     EXPECT_EQ(alerts.last().message, u"Invalid Phone Number");
     EXPECT_FALSE(store->preferences().phoneNumber);
 
-    windows.sendNoteToPhone(plan.id);
+    windows.noteSharing().sendNoteToPhone(plan.id);
     ASSERT_TRUE(processEventsUntil([] { return shownBox(u"phoneNumberPrompt"_s); }));
     shownBox(u"phoneNumberPrompt"_s)->findChild<QLineEdit *>()->setText(u" 555 123 4567\n"_s);
     ASSERT_TRUE(answer(u"phoneNumberPrompt"_s, u"Save & Send"_s));
@@ -140,7 +145,7 @@ TEST_F(NoteSharingTest, AFirstSendAsksForTheNumberAndConfirmsBeforeSending)
     EXPECT_TRUE(phone.sent.isEmpty());
 
     // Later sends skip the question and still confirm.
-    windows.sendNoteToPhone(plan.id);
+    windows.noteSharing().sendNoteToPhone(plan.id);
     EXPECT_FALSE(shownBox(u"phoneNumberPrompt"_s));
     ASSERT_TRUE(answer(u"sendToPhoneConfirmation"_s, u"Send"_s));
     ASSERT_TRUE(processEventsUntil([this] { return !phone.sent.isEmpty(); }));
@@ -155,7 +160,7 @@ TEST_F(NoteSharingTest, WithoutAReachablePhoneTheUserIsToldSo)
     NoteWindowManager &windows = start({plan});
     assignPreference(*store, &AppPreferences::phoneNumber, std::optional(u"5551234567"_s));
 
-    windows.sendNoteToPhone(plan.id);
+    windows.noteSharing().sendNoteToPhone(plan.id);
     ASSERT_TRUE(answer(u"sendToPhoneConfirmation"_s, u"Send"_s));
     ASSERT_TRUE(processEventsUntil([this] { return !alerts.isEmpty(); }));
     EXPECT_EQ(alerts.last().message, u"Phone Not Available");
@@ -168,10 +173,11 @@ TEST_F(NoteSharingTest, SaveAsTextWritesTheShareText)
     plan.title = u"Plan"_s;
     NoteWindowManager &windows = start({plan});
     const QString path = dir.filePath(u"plan.txt"_s);
-    ASSERT_TRUE(windows.saveNoteText(plan.id, path));
+    ASSERT_TRUE(windows.noteSharing().saveNoteText(plan.id, path));
     EXPECT_EQ(bytesOf(path), QByteArray("Note Title: Plan\n\npack"));
 
-    EXPECT_FALSE(windows.saveNoteText(plan.id, dir.filePath(u"missing/folder/plan.txt"_s)));
+    EXPECT_FALSE(
+        windows.noteSharing().saveNoteText(plan.id, dir.filePath(u"missing/folder/plan.txt"_s)));
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.first().message, u"The text couldn\u2019t be saved");
 }

@@ -6,6 +6,7 @@
 #include "model/insert/InsertCommand.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/panels/ContextMenuPanel.h"
+#include "windows/slash/NoteFavorites.h"
 #include "windows/slash/SlashExportTarget.h"
 
 #include <QtGui/QUndoStack>
@@ -198,7 +199,7 @@ TEST_F(SlashActionsTest, WindowBehavioursFlipAndNeverLeaveFloatingAndGluedTogeth
     EXPECT_FALSE(stored(record.id).isFloating) << "gluing clears the float";
     EXPECT_FALSE(manager->noteContextPopovers().pendingGlueState.contains(record.id));
 
-    manager->setNoteFloating(record.id, true);
+    manager->noteContextPopovers().setNoteFloating(record.id, true);
     EXPECT_TRUE(stored(record.id).isFloating);
     EXPECT_FALSE(stored(record.id).isGluedToDesktop);
 
@@ -216,12 +217,12 @@ TEST_F(SlashActionsTest, FavoriteTogglesAndBringsAFadedWindowIn)
     perform(u"favorite"_s);
     EXPECT_TRUE(stored(record.id).isPinned);
     EXPECT_TRUE(processEventsUntil([&] { return noteWindow->windowOpacity() >= 1.0; }));
-    EXPECT_TRUE(manager->hasFavoriteNotes());
+    EXPECT_TRUE(manager->noteFavorites().hasFavoriteNotes());
 
     noteWindow->setWindowOpacity(0.3);
     perform(u"favorite"_s);
     EXPECT_FALSE(stored(record.id).isPinned);
-    EXPECT_FALSE(manager->hasFavoriteNotes());
+    EXPECT_FALSE(manager->noteFavorites().hasFavoriteNotes());
     letTheUndoStepClose();
     EXPECT_LT(noteWindow->windowOpacity(), 1.0) << "unfavouriting leaves the window alone";
 }
@@ -230,7 +231,7 @@ TEST_F(SlashActionsTest, FavoritingAClosedNoteOpensIt)
 {
     manager->closeNote(record.id, false, false);
     ASSERT_FALSE(manager->window(record.id));
-    manager->setNoteFavorite(record.id, true, true);
+    manager->noteFavorites().setNoteFavorite(record.id, true, true);
     EXPECT_TRUE(stored(record.id).isPinned);
     EXPECT_TRUE(manager->window(record.id));
 }
@@ -253,7 +254,7 @@ TEST_F(SlashActionsTest, UnfavoritingEveryNoteIsOneStepThatUndoAndRedoAlternate)
     ASSERT_EQ(pinned(), favorites);
 
     QUndoStack undo;
-    manager->unfavoriteAllNotes(&undo);
+    manager->noteFavorites().unfavoriteAllNotes(&undo);
     EXPECT_TRUE(pinned().isEmpty());
     EXPECT_EQ(undo.count(), 1);
     EXPECT_EQ(undo.undoText(), u"Unfavorite"_s);
@@ -267,7 +268,7 @@ TEST_F(SlashActionsTest, UnfavoritingEveryNoteIsOneStepThatUndoAndRedoAlternate)
 
     QUndoStack untouched;
     undo.redo();
-    manager->unfavoriteAllNotes(&untouched);
+    manager->noteFavorites().unfavoriteAllNotes(&untouched);
     EXPECT_EQ(untouched.count(), 0) << "no favourites, no step";
 }
 

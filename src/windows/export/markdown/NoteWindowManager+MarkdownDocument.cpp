@@ -12,6 +12,7 @@
 #include "store/files/TemporarySibling.h"
 #include "store/NoteStore.h"
 #include "windows/export/ExportedAttachments.h"
+#include "windows/sharing/NoteSharing.h"
 
 #include <QtCore/QDir>
 #include <QtGui/QTextBlock>
@@ -98,7 +99,7 @@ AttributedText NoteWindowManager::insertingDividerMarkers(const AttributedText &
 
 std::expected<QString, NoteCopyFailure> NoteWindowManager::markdownTextForCopy(const QUuid &noteID)
 {
-    const auto copy = noteAndTextForCopy(noteID);
+    const auto copy = m_noteSharing->noteAndTextForCopy(noteID);
     if (!copy)
         return std::unexpected(copy.error());
     return markdownDocument(copy->first, copy->second, std::nullopt).text;

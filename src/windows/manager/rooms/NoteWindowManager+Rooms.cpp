@@ -11,10 +11,13 @@
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/noteactions/CardNoteActions.h"
 #include "windows/noteactions/DataTransfer.h"
+#include "windows/panels/ContextMenuPanel.h"
 #include "windows/previews/NotePreviews.h"
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/reminders/NoteReminders.h"
 #include "windows/services/library/NotesForLibrary.h"
+#include "windows/sharing/NoteSharing.h"
+#include "windows/slash/NoteFavorites.h"
 #include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/voice/NoteDictation.h"
 #include "windows/voice/VoiceMemos.h"
@@ -28,19 +31,22 @@ void NoteWindowManager::makeRooms()
     m_launchPrompts = std::make_unique<LaunchPrompts>(context);
     m_noteChromeStates = std::make_unique<NoteChromeStates>(context);
     m_noteDictation = std::make_unique<NoteDictation>(context);
+    m_noteFavorites = std::make_unique<NoteFavorites>(context);
     m_noteLocks = std::make_unique<NoteLocks>(context);
     m_noteReminders = std::make_unique<NoteReminders>(context);
     m_reminderPanels = std::make_unique<ReminderPanels>(context);
     m_notePreviews = std::make_unique<NotePreviews>(context);
+    m_noteSharing = std::make_unique<NoteSharing>(context, *this);
     m_reminderSurfacing = std::make_unique<ReminderSurfacing>(context);
     m_titleCommits = std::make_unique<TitleCommits>(context);
     m_voiceMemos = std::make_unique<VoiceMemos>(context, *m_noteDictation);
     m_cardNoteActions = std::make_unique<CardNoteActions>(context, *m_noteDictation);
-    m_noteContextPopovers = std::make_unique<NoteContextPopovers>(
-        context, *this, *m_noteLocks, *m_noteDictation, *m_titleCommits);
+    m_noteContextPopovers =
+        std::make_unique<NoteContextPopovers>(context, *this, *m_noteLocks, *m_noteDictation,
+                                              *m_titleCommits, *m_noteSharing, *m_noteFavorites);
     m_notesForLibrary = std::make_unique<NotesForLibrary>(
         context, *this, *m_cardNoteActions, *m_noteLocks, *m_noteContextPopovers, *m_titleCommits,
-        *m_notePreviews);
+        *m_notePreviews, *m_noteFavorites);
 }
 
 CardNoteActions &NoteWindowManager::cardNoteActions() const
@@ -261,4 +267,19 @@ VoiceMemos &NoteWindowManager::voiceMemos() const
 void NoteWindowManager::toggleVoiceRecording(const QUuid &noteID)
 {
     m_voiceMemos->toggleVoiceRecording(noteID);
+}
+
+NoteSharing &NoteWindowManager::noteSharing() const
+{
+    return *m_noteSharing;
+}
+
+QWidget *NoteWindowManager::contextPopoverPanel(const QUuid &noteID) const
+{
+    return contextPopovers.value(noteID);
+}
+
+NoteFavorites &NoteWindowManager::noteFavorites() const
+{
+    return *m_noteFavorites;
 }

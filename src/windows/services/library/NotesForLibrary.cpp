@@ -9,10 +9,11 @@
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
-#include "windows/reminders/NoteReminders.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/reminders/NoteReminders.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/library/NotesForLibraryPeers.h"
+#include "windows/slash/NoteFavorites.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>
@@ -40,11 +41,11 @@ std::optional<ScreenInfo> libraryServicesScreenOf(const QWidget *library,
 NotesForLibrary::NotesForLibrary(const NoteWindowRoomContext &context, NotesForLibraryPeers &peers,
                                  FullPictureCardActions &cardActions, NoteLocks &locks,
                                  NoteContextPopovers &popovers, TitleCommits &titles,
-                                 NotePreviews &previews)
+                                 NotePreviews &previews, NoteFavorites &favorites)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
       m_defaults(context.defaults), m_shell(context.shell), m_peers(peers),
       m_cardActions(cardActions), m_locks(locks), m_popovers(popovers), m_titles(titles),
-      m_previews(previews)
+      m_previews(previews), m_favorites(favorites)
 {}
 
 NotesForLibrary::~NotesForLibrary() = default;
@@ -199,7 +200,7 @@ void NotesForLibrary::libraryNewFolderForNotes(const QList<QUuid> &noteIDs, cons
 
 bool NotesForLibrary::libraryHasFavoriteNotes() const
 {
-    return m_peers.hasFavoriteNotes();
+    return m_favorites.hasFavoriteNotes();
 }
 
 bool NotesForLibrary::libraryHasEnabledReminders() const
@@ -219,7 +220,7 @@ void NotesForLibrary::libraryRemoveAllReminders()
 
 void NotesForLibrary::libraryUnfavoriteAllNotes(QUndoStack *undo)
 {
-    m_peers.unfavoriteAllNotes(undo);
+    m_favorites.unfavoriteAllNotes(undo);
 }
 
 std::optional<QUuid> NotesForLibrary::libraryRestoreDeletedNote(const DeletedNoteEntry &entry)

@@ -7,6 +7,7 @@
 #include <QtCore/QObject>
 
 class NoteContextPopovers;
+class NoteFavorites;
 class NoteLocks;
 class NotePreviews;
 class NotesForLibraryPeers;
@@ -24,7 +25,7 @@ public:
     NotesForLibrary(const NoteWindowRoomContext &context, NotesForLibraryPeers &peers,
                     FullPictureCardActions &cardActions, NoteLocks &locks,
                     NoteContextPopovers &popovers, TitleCommits &titles,
-                    NotePreviews &previews);
+                    NotePreviews &previews, NoteFavorites &favorites);
     ~NotesForLibrary() override;
 
     // LibraryServices.
@@ -123,4 +124,5 @@ private:
     NoteContextPopovers &m_popovers;
     TitleCommits &m_titles;
     NotePreviews &m_previews;
+    NoteFavorites &m_favorites;
 };

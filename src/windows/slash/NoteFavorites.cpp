@@ -1,11 +1,11 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/slash/NoteFavorites.h"
 
 #include "store/NoteStore.h"
 #include "widgets/opacity/OpacityFader.h"
-#include "windows/context/NoteContextPopovers.h"
-#include "windows/services/StackServices.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/window/NoteWindow.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QUndoStack>
 
 namespace {
@@ -14,10 +14,10 @@ namespace {
 class FavoriteChange final : public QUndoCommand
 {
 public:
-    FavoriteChange(NoteWindowManager &manager, QList<QUuid> noteIDs, bool favorite)
-        : m_manager(&manager), m_noteIDs(std::move(noteIDs)), m_favorite(favorite)
+    FavoriteChange(NoteFavorites &favorites, QList<QUuid> noteIDs, bool favorite)
+        : m_favorites(&favorites), m_noteIDs(std::move(noteIDs)), m_favorite(favorite)
     {
-        setText(NoteWindowManager::tr("Unfavorite"));
+        setText(NoteFavorites::tr("Unfavorite"));
     }
     void undo() override { apply(!m_favorite); }
     void redo() override { apply(m_favorite); }
@@ -25,18 +25,22 @@ public:
 private:
     void apply(bool favorite)
     {
-        if (m_manager)
-            m_manager->setNotesFavorite(m_noteIDs, favorite, nullptr);
+        if (m_favorites)
+            m_favorites->setNotesFavorite(m_noteIDs, favorite, nullptr);
     }
 
-    QPointer<NoteWindowManager> m_manager;
+    QPointer<NoteFavorites> m_favorites;
     QList<QUuid> m_noteIDs;
     bool m_favorite;
 };
 
 } // namespace
 
-void NoteWindowManager::setNoteFavorite(const QUuid &noteID, bool favorite, bool reveal)
+NoteFavorites::NoteFavorites(const NoteWindowRoomContext &context)
+    : m_windows(context.windows), m_store(context.store)
+{}
+
+void NoteFavorites::setNoteFavorite(const QUuid &noteID, bool favorite, bool reveal)
 {
     const std::optional<NoteRecord> record = m_store.noteByID(noteID);
     if (!record)
@@ -46,9 +50,9 @@ void NoteWindowManager::setNoteFavorite(const QUuid &noteID, bool favorite, bool
     // Taking a note out of the favourites never touches its window.
     if (!favorite || !reveal)
         return;
-    NoteWindow *noteWindow = window(noteID);
+    NoteWindow *noteWindow = m_windows.window(noteID);
     if (!noteWindow) {
-        openNoteWindow(noteID, false, false, false);
+        m_windows.openNoteWindow(noteID, false, false, false);
         return;
     }
     if (noteWindow->windowOpacity() >= 1.0)
@@ -66,7 +70,7 @@ void NoteWindowManager::setNoteFavorite(const QUuid &noteID, bool favorite, bool
     fader->animateTo(1.0, int(favoriteRevealSeconds * 1000), QEasingCurve::OutQuad);
 }
 
-void NoteWindowManager::unfavoriteAllNotes(QUndoStack *undo)
+void NoteFavorites::unfavoriteAllNotes(QUndoStack *undo)
 {
     QList<QUuid> favorites;
     for (const NoteRecord &note : m_store.notes())
@@ -75,8 +79,7 @@ void NoteWindowManager::unfavoriteAllNotes(QUndoStack *undo)
     setNotesFavorite(favorites, false, undo);
 }
 
-void NoteWindowManager::setNotesFavorite(const QList<QUuid> &noteIDs, bool favorite,
-                                         QUndoStack *undo)
+void NoteFavorites::setNotesFavorite(const QList<QUuid> &noteIDs, bool favorite, QUndoStack *undo)
 {
     if (noteIDs.isEmpty())
         return;
@@ -87,26 +90,7 @@ void NoteWindowManager::setNotesFavorite(const QList<QUuid> &noteIDs, bool favor
         m_store.setPinned(noteIDs, favorite);
 }
 
-bool NoteWindowManager::hasFavoriteNotes() const
+bool NoteFavorites::hasFavoriteNotes() const
 {
     return std::ranges::any_of(m_store.notes(), &NoteRecord::isPinned);
-}
-
-void NoteWindowManager::setNoteFloating(const QUuid &noteID, bool floating)
-{
-    StackServices &stacks = stack();
-    if (stacks.membersFloatOnTop(noteID)) {
-        if (floating)
-            for (const QUuid &member : stacks.stackMembersOf(noteID))
-                m_noteContextPopovers->pendingGlueState.remove(member);
-        stacks.setMembersFloatOnTop(noteID, floating);
-        return;
-    }
-    if (floating)
-        m_noteContextPopovers->pendingGlueState.remove(noteID);
-    m_noteContextPopovers->setNoteLevelFlags(noteID, [floating](NoteRecord &note) {
-        note.isFloating = floating;
-        if (floating)
-            note.isGluedToDesktop = false;
-    });
 }

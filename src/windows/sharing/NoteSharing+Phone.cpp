@@ -1,8 +1,10 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/sharing/NoteSharing.h"
 
 #include "platform/phone/PhoneMessenger.h"
 #include "store/NoteStore.h"
 #include "widgets/popovers/AnchoredAlert.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/OkAlert.h"
 #include "windows/services/PreferenceAssignment.h"
 #include "windows/sharing/PhoneNumberEntry.h"
@@ -13,7 +15,7 @@
 
 using namespace Qt::StringLiterals;
 
-void NoteWindowManager::sendNoteToPhone(const QUuid &noteID)
+void NoteSharing::sendNoteToPhone(const QUuid &noteID)
 {
     const std::optional<QString> text = noteShareText(noteID);
     if (!text)
@@ -25,7 +27,7 @@ void NoteWindowManager::sendNoteToPhone(const QUuid &noteID)
         promptForPhoneNumber(*text);
 }
 
-void NoteWindowManager::promptForPhoneNumber(const QString &text)
+void NoteSharing::promptForPhoneNumber(const QString &text)
 {
     AlertRequest question;
     question.style = AlertRequest::Style::Informational;
@@ -42,14 +44,14 @@ void NoteWindowManager::promptForPhoneNumber(const QString &text)
     field->setFocus();
     const QPointer<QLineEdit> entry(field);
     AnchoredAlert::begin(
-        box, alertAnchor(), nullptr, [self = QPointer(this), entry, text](int response) {
+        box, m_windows.alertAnchor(), nullptr, [self = QPointer(this), entry, text](int response) {
             if (!self || !entry || response != AnchoredAlert::firstButtonResponse)
                 return;
             const std::optional<QString> number = PhoneNumberEntry::accepted(entry->text());
             if (!number) {
-                Q_EMIT self->alertRequested(okAlert(AlertRequest::Style::Warning,
-                                                    tr("Invalid Phone Number"),
-                                                    tr("Please enter a valid phone number.")));
+                self->m_windows.postAlert(okAlert(AlertRequest::Style::Warning,
+                                                  tr("Invalid Phone Number"),
+                                                  tr("Please enter a valid phone number.")));
                 return;
             }
             assignPreference(self->m_store, &AppPreferences::phoneNumber, std::optional(*number));
@@ -58,7 +60,7 @@ void NoteWindowManager::promptForPhoneNumber(const QString &text)
 }
 
 // Nothing leaves for another device unseen: the number and the text are shown first.
-void NoteWindowManager::confirmAndSendToPhone(const QString &text, const QString &number)
+void NoteSharing::confirmAndSendToPhone(const QString &text, const QString &number)
 {
     AlertRequest question;
     question.style = AlertRequest::Style::Informational;
@@ -73,14 +75,14 @@ void NoteWindowManager::confirmAndSendToPhone(const QString &text, const QString
     QMessageBox *box = AnchoredAlert::make(question, preview);
     box->setObjectName(u"sendToPhoneConfirmation"_s);
     box->setTextFormat(Qt::PlainText);
-    AnchoredAlert::begin(box, alertAnchor(), nullptr,
+    AnchoredAlert::begin(box, m_windows.alertAnchor(), nullptr,
                          [self = QPointer(this), text, number](int response) {
                              if (self && response == AnchoredAlert::firstButtonResponse)
                                  self->sendTextToPhone(text, number);
                          });
 }
 
-void NoteWindowManager::sendTextToPhone(const QString &text, const QString &number)
+void NoteSharing::sendTextToPhone(const QString &text, const QString &number)
 {
     const PhoneMessenger::Outcome outcome = m_shell.phoneMessenger
                                                 ? m_shell.phoneMessenger->send(number, text)
@@ -89,13 +91,13 @@ void NoteWindowManager::sendTextToPhone(const QString &text, const QString &numb
     case PhoneMessenger::Outcome::Sent:
         return;
     case PhoneMessenger::Outcome::NotAvailable:
-        Q_EMIT alertRequested(okAlert(AlertRequest::Style::Warning, tr("Phone Not Available"),
-                                      tr("Make sure your phone is paired with this computer in "
-                                         "KDE Connect and within reach, then try again.")));
+        m_windows.postAlert(okAlert(AlertRequest::Style::Warning, tr("Phone Not Available"),
+                                    tr("Make sure your phone is paired with this computer in "
+                                       "KDE Connect and within reach, then try again.")));
         return;
     case PhoneMessenger::Outcome::Failed:
-        Q_EMIT alertRequested(okAlert(AlertRequest::Style::Warning, tr("Message Not Sent"),
-                                      tr("Your phone didn’t take the message. Try again.")));
+        m_windows.postAlert(okAlert(AlertRequest::Style::Warning, tr("Message Not Sent"),
+                                    tr("Your phone didn’t take the message. Try again.")));
         return;
     }
 }

@@ -1,9 +1,9 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/sharing/NoteSharing.h"
 
 #include "editor/inline/InlineItems.h"
 #include "editor/textview/MirvoTextView.h"
-#include "model/note/record/NoteRecord.h"
 #include "model/note/NoteTitles.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/plaintext/PlainTextOfRichText.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/StoredRichText.h"
@@ -12,9 +12,12 @@
 #include "platform/desktop/LinkOpener.h"
 #include "store/NoteStore.h"
 #include "store/files/TemporarySibling.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/services/OkAlert.h"
 #include "windows/sharing/NoteShareText.h"
+#include "windows/sharing/NoteSharingPeers.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QUrl>
@@ -34,17 +37,23 @@ QString fileNameOf(const QString &title)
     name.replace(u'/', u'-');
     name.remove(QChar(0));
     name = TextCharacters::trimmedWhitespace(name);
-    return (name.isEmpty() ? NoteWindowManager::tr("Note") : name) + u".txt"_s;
+    return (name.isEmpty() ? NoteSharing::tr("Note") : name) + u".txt"_s;
 }
 
 } // namespace
 
-std::optional<AttributedText> NoteWindowManager::noteAttributedText(const NoteRecord &record) const
+NoteSharing::NoteSharing(const NoteWindowRoomContext &context, NoteSharingPeers &peers)
+    : m_windows(context.windows), m_store(context.store), m_shell(context.shell), m_peers(peers)
+{}
+
+NoteSharing::~NoteSharing() = default;
+
+std::optional<AttributedText> NoteSharing::noteAttributedText(const NoteRecord &record) const
 {
     // The open editor first: it holds what has not been saved yet (an unloaded one holds
     // nothing the store lacks).
-    if (window(record.id)) {
-        if (const MirvoTextView *text = shownTextView(record.id))
+    if (m_windows.window(record.id)) {
+        if (const MirvoTextView *text = m_windows.shownTextView(record.id))
             return text->inlineItems().contentWithInlineMarkers();
     }
     std::optional<QByteArray> stored = record.richTextDataV2;
@@ -55,14 +64,14 @@ std::optional<AttributedText> NoteWindowManager::noteAttributedText(const NoteRe
     return StoredRichText::attributedTextFromStoredRichText(stored, record.richTextData);
 }
 
-std::expected<NoteRecord, NoteCopyFailure> NoteWindowManager::noteForTextCopy(const QUuid &noteID)
+std::expected<NoteRecord, NoteCopyFailure> NoteSharing::noteForTextCopy(const QUuid &noteID)
 {
-    if (!commitPendingEdits(noteID))
+    if (!m_peers.commitPendingEdits(noteID))
         return std::unexpected(NoteCopyFailure::unsavedEdits);
     std::optional<NoteRecord> record = m_store.noteByID(noteID);
     if (!record)
         return std::unexpected(NoteCopyFailure::noteMissing);
-    if (isNoteSealed(*record))
+    if (m_peers.isNoteSealed(*record))
         return std::unexpected(NoteCopyFailure::locked);
     if (NoteTitles::isPlaceholderTitle(TextCharacters::trimmedWhitespaceAndNewlines(record->title)))
         record->title.clear();
@@ -70,7 +79,7 @@ std::expected<NoteRecord, NoteCopyFailure> NoteWindowManager::noteForTextCopy(co
 }
 
 std::expected<std::pair<NoteRecord, AttributedText>, NoteCopyFailure>
-NoteWindowManager::noteAndTextForCopy(const QUuid &noteID)
+NoteSharing::noteAndTextForCopy(const QUuid &noteID)
 {
     std::expected<NoteRecord, NoteCopyFailure> record = noteForTextCopy(noteID);
     if (!record)
@@ -81,19 +90,19 @@ NoteWindowManager::noteAndTextForCopy(const QUuid &noteID)
     return std::pair(std::move(*record), std::move(*text));
 }
 
-std::optional<NoteRecord> NoteWindowManager::noteForSharing(const QUuid &noteID)
+std::optional<NoteRecord> NoteSharing::noteForSharing(const QUuid &noteID)
 {
-    if (!commitPendingEdits(noteID))
+    if (!m_peers.commitPendingEdits(noteID))
         return std::nullopt;
     std::optional<NoteRecord> record = m_store.noteByID(noteID);
-    if (record && isNoteSealed(*record)) {
+    if (record && m_peers.isNoteSealed(*record)) {
         showShareRefusal(tr("Unlock the note before sharing."));
         return std::nullopt;
     }
     return record;
 }
 
-std::optional<QString> NoteWindowManager::noteShareText(const QUuid &noteID)
+std::optional<QString> NoteSharing::noteShareText(const QUuid &noteID)
 {
     const std::optional<NoteRecord> record = noteForSharing(noteID);
     if (!record)
@@ -107,7 +116,7 @@ std::optional<QString> NoteWindowManager::noteShareText(const QUuid &noteID)
     return NoteShareText::joined(pieces);
 }
 
-std::expected<QString, NoteCopyFailure> NoteWindowManager::noteCopyText(const QUuid &noteID)
+std::expected<QString, NoteCopyFailure> NoteSharing::noteCopyText(const QUuid &noteID)
 {
     const auto copy = noteAndTextForCopy(noteID);
     if (!copy)
@@ -119,13 +128,13 @@ std::expected<QString, NoteCopyFailure> NoteWindowManager::noteCopyText(const QU
     return NoteShareText::joined(pieces);
 }
 
-void NoteWindowManager::showShareRefusal(const QString &informativeText)
+void NoteSharing::showShareRefusal(const QString &informativeText)
 {
-    Q_EMIT alertRequested(
+    m_windows.postAlert(
         okAlert(AlertRequest::Style::Warning, tr("This note can’t be shared"), informativeText));
 }
 
-bool NoteWindowManager::saveNoteText(const QUuid &noteID, const QString &path)
+bool NoteSharing::saveNoteText(const QUuid &noteID, const QString &path)
 {
     const std::optional<QString> text = noteShareText(noteID);
     if (!text)
@@ -137,27 +146,27 @@ bool NoteWindowManager::saveNoteText(const QUuid &noteID, const QString &path)
     if (written)
         return true;
     qCWarning(lcExport).noquote() << "note text not saved:" << written.error().describe();
-    Q_EMIT alertRequested(okAlert(AlertRequest::Style::Warning, tr("The text couldn’t be saved"),
-                                  written.error().describe()));
+    m_windows.postAlert(okAlert(AlertRequest::Style::Warning, tr("The text couldn’t be saved"),
+                                written.error().describe()));
     return false;
 }
 
-void NoteWindowManager::shareNote(const QUuid &noteID)
+void NoteSharing::shareNote(const QUuid &noteID)
 {
-    QWidget *anchor = contextPopovers.value(noteID);
+    QWidget *anchor = m_peers.contextPopoverPanel(noteID);
     if (!anchor)
-        anchor = window(noteID);
+        anchor = m_windows.window(noteID);
     // Only the guards here: each command builds its text when it is chosen.
     if (!anchor || !noteForSharing(noteID))
         return;
     auto *menu = new QMenu(anchor);
     menu->setObjectName(u"shareNoteMenu"_s);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    const QPointer<NoteWindowManager> self(this);
+    const QPointer<NoteSharing> self(this);
     menu->addAction(tr("Copy as Text"), this, [self, noteID] {
         if (!self)
             return;
-        self->copyNoteTextToPasteboard(
+        self->m_peers.copyNoteTextToPasteboard(
             *QGuiApplication::clipboard(),
             [self](NoteCopyFailure failure) {
                 if (failure == NoteCopyFailure::locked)
