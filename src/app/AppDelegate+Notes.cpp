@@ -69,6 +69,7 @@
 #include "windows/defaultnote/PreferencesPreviewEditorService.h"
 #include "windows/defaultnote/ReferencedNoteOpening.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/services/onboarding/NotesForTour.h"
 #include "windows/voice/NoteDictation.h"
 #include "windows/window/NoteWindow.h"
 
@@ -329,7 +330,7 @@ void AppDelegate::startNotes()
         });
     };
     createJotBar();
-    m_tour->attach(*m_windowManager);
+    m_tour->attach(m_windowManager->notesForTour());
     m_tour->setTray({[self] {
                          if (self)
                              self->m_statusItem->startPulse();

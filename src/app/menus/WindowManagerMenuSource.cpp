@@ -8,6 +8,7 @@
 #include "widgets/popovers/NewFolderPrompt.h"
 #include "windows/window/NoteWindow.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/services/onboarding/NotesForTour.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ void WindowManagerMenuSource::sendFeedback()
 
 void WindowManagerMenuSource::restartTour()
 {
-    m_manager.replayOnboardingTour();
+    m_manager.notesForTour().replayOnboardingTour();
 }
 
 void WindowManagerMenuSource::openLibrary()

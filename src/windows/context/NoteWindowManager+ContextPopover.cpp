@@ -25,6 +25,11 @@ ContextPopoverPresenter &NoteWindowManager::contextPopoverPresenter()
     return *m_contextPopovers;
 }
 
+ContextMenuPanel *NoteWindowManager::contextPopover(const QUuid &noteID) const
+{
+    return contextPopovers.value(noteID);
+}
+
 void NoteWindowManager::presentContextPopover(const QUuid &noteID, QWidget &anchorView,
                                               bool showsNoteInfo, double anchorX)
 {

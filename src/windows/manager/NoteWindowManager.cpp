@@ -35,6 +35,7 @@
 #include "windows/voice/VoiceCaptureState.h"
 #include "windows/window/NoteChromeEvents.h"
 #include "windows/services/OnboardingTour.h"
+#include "windows/services/onboarding/NotesForTour.h"
 #include "windows/window/NoteWindow.h"
 
 namespace {
@@ -101,7 +102,7 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
     connect(m_chromeEvents, &NoteChromeEvents::liveResizeDidEnd, this,
             [this](const QUuid &noteID) { onboardingTour().noteLiveResizeDidEnd(noteID); });
     // The title controls the step talks about stay shown.
-    connect(this, &NoteWindowManager::onboardingTourChanged, this, [this] {
+    connect(m_notesForTour.get(), &NotesForTour::onboardingTourChanged, this, [this] {
         for (const QUuid &noteID : std::as_const(m_windowOrder))
             refreshTitleRailInputs(noteID);
     });

@@ -29,7 +29,6 @@
 #include "windows/services/PreferencesServices.h"
 #include "windows/services/ReminderPanelServices.h"
 #include "windows/services/ReminderServices.h"
-#include "windows/services/OnboardingTourServices.h"
 #include "windows/services/StackWindowServices.h"
 #include "windows/sharing/NoteCopyFailure.h"
 
@@ -177,6 +176,7 @@ class LaunchPrompts;
 class NoteChromeStates;
 class NoteDictation;
 class NoteLocks;
+class NotesForTour;
 class ReminderSurfacing;
 class TitleCommits;
 
@@ -193,7 +193,6 @@ class NoteWindowManager : public NoteWindowServices,
                           public LibraryServices,
                           public LibraryStacksServices,
                           public PreferencesServices,
-                          public OnboardingTourServices,
                           public ReminderServices,
                           public ReminderPanelServices,
                           public NoteWindowRegistry
@@ -208,6 +207,7 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<NoteChromeStates> m_noteChromeStates;
     std::unique_ptr<NoteDictation> m_noteDictation;
     std::unique_ptr<NoteLocks> m_noteLocks;
+    std::unique_ptr<NotesForTour> m_notesForTour;
     std::unique_ptr<ReminderSurfacing> m_reminderSurfacing;
     std::unique_ptr<TitleCommits> m_titleCommits;
     void makeRooms();
@@ -239,6 +239,7 @@ public:
     NoteChromeStates &chromeStates() const;
     NoteDictation &noteDictation() const;
     NoteLocks &noteLocks() const;
+    NotesForTour &notesForTour() const;
     ReminderSurfacing &reminderSurfacing() const;
     TitleCommits &titleCommits() const;
 
@@ -308,6 +309,7 @@ public:
 
     // Made on first use and kept.
     StackServices &stack() override;
+    StackServices *stackIfMade() const override { return m_stack.get(); }
     // What the stacks ask of the windows (NoteWindowManager+StackWindowServices.cpp).
     void bumpStackMembershipRevision(const QUuid &noteID) override;
     void setNoteSlidingPeek(const QUuid &noteID, bool sliding) override;
@@ -365,6 +367,7 @@ public:
     QSet<QUuid> &userHiddenNotes() override;
     bool hideFullPicture(double seconds, std::function<void()> completion) override;
     void stopAttachmentAudioPlayback() override;
+    ContextMenuPanel *contextPopover(const QUuid &noteID) const override;
     // The library's stack actions (windows/services/NoteWindowManager+LibraryActionServices.cpp).
     QUndoStack *keyNoteUndoStack() const override;
     void closeNoteFromLibrary(const QUuid &noteID) override;
@@ -452,7 +455,7 @@ public:
 
     // What the preferences window opens at next: a tab, or the feedback form with its text.
     std::optional<PrefsTab> pendingPreferencesTab() const { return m_pendingPreferencesTab; }
-    void setPendingPreferencesTab(std::optional<PrefsTab> tab);
+    void setPendingPreferencesTab(std::optional<PrefsTab> tab) override;
     std::optional<QString> pendingFeedbackPrefill() const { return m_pendingFeedbackPrefill; }
     void setPendingFeedbackPrefill(const std::optional<QString> &text) override;
     bool pendingFeedbackOpen() const { return m_pendingFeedbackOpen; }
@@ -491,7 +494,7 @@ public:
     // Closing (NoteWindowManager+Closing.cpp). The window goes and the record stays, closed;
     // with `discardIfBlank` a note holding nothing is deleted instead. `markViewed` records the
     // note as the last one viewed.
-    void closeNote(const QUuid &noteID, bool discardIfBlank, bool markViewed);
+    void closeNote(const QUuid &noteID, bool discardIfBlank, bool markViewed) override;
     // Ctrl+W in a note window: a note glued to the desktop goes back to its place behind the
     // others instead of closing.
     void closeNoteFromShortcut(const QUuid &noteID);
@@ -603,13 +606,13 @@ public:
     // nothing. Held mouse buttons keep their drag: the note shows without taking the keyboard.
     void handlePeekCommand(const GlobalShortcutInvocation &invocation);
     // The peek, made by the stacks on first use; none without stacks.
-    PeekServices *peek();
+    PeekServices *peek() override;
     // Whether the program was the active one when the last global shortcut fired.
     bool appWasAlreadyActive() const override { return m_appWasAlreadyActive; }
     void adoptPeek(std::unique_ptr<PeekServices> peek) override;
     // Peek: the state's services.
     // The peek if something made it already: for telling it of what only ends a peek.
-    PeekServices *peekIfMade() const { return m_peek.get(); }
+    PeekServices *peekIfMade() const override { return m_peek.get(); }
 
     // Peek: the targets' services.
     std::optional<QUuid> lastViewedNoteOrNewUnderPointer() override;
@@ -693,7 +696,7 @@ public:
     // Puts the text view's embedded title field into editing; false while the view holds none.
     // The text view's own unless a test lends another.
     std::function<bool(MirvoTextView &)> beginEmbeddedTitleEditing;
-    Rect nextNewNoteFrame() const;
+    Rect nextNewNoteFrame() const override;
     // At the note limit (NoteWindowManager+NoteLimit.cpp): offers to delete the notes that hold
     // nothing and runs `retry` once room may have been made; a cancel drops it.
     void presentNoteLimitPrompt(std::function<void()> retry) override;
@@ -1257,7 +1260,7 @@ public:
     // The welcome note (NoteWindowManager+WelcomeNote.cpp): "Welcome" / "Welcome to Mirvo."
     // in bold on yellow. Creating it records it as the tour's note and as the one whose text
     // colour follows the theme; its window is left to the caller.
-    QUuid createWelcomeNote();
+    QUuid createWelcomeNote() override;
     // The greeting and its bold rich text, coloured for the note and the current theme.
     void writeWelcomeText(NoteRecord &record) const;
     // Once the tour ends or is skipped, an untouched greeting goes: the user keeps a blank
@@ -1272,67 +1275,8 @@ public:
     std::optional<QUuid> welcomeNoteIDForThemeRestamp;
     std::optional<QUuid> onboardingWelcomeNoteID;
 
-    // Replaying the first run (NoteWindowManager+Tour.cpp): ends a running tour, fades the
-    // visible notes out and closes them, then a fresh welcome note and the picker.
-    static constexpr int tourReplayFadeMs = 300;
-    static constexpr double welcomeReopenDelaySeconds = 0.15;
-    void replayOnboardingTour();
-    // Whether the running tour asks the user to open this note's settings.
-    bool tourPointsAtSettingsOf(const QUuid &noteID) const;
-    // Whether the running tour is about this note.
-    bool isTourTargetNote(const QUuid &noteID) const;
-    // Whether the running tour points at this note's collapse chip (its Spring bubbles step).
-    bool isSpringBubblesStepTarget(const QUuid &noteID) const;
-    // The user collapsed the note into a bubble with its title's collapse chip.
-    void noteCollapsedByUser(const QUuid &noteID);
-    void resetForOnboardingTour();
-
-    // What the tour asks of the windows (windows/services/NoteWindowManager+OnboardingTourServices.cpp).
-    QObject *tourServicesLifetime() override { return this; }
-    QWidget *tourNoteWindow(const QUuid &noteID) const override;
-    double tourNoteWindowAlpha(const QUuid &noteID) const override;
-    bool tourNoteWindowIsOnActiveDesktop(const QUuid &noteID) const override;
-    QList<QUuid> openNotesByLastViewed() override;
-    std::optional<QUuid> firstStoredNote() const override;
-    bool openTourNoteWindow(const QUuid &noteID) override;
-    void bringTourNoteForward(const QUuid &noteID) override;
-    bool noteIsBubble(const QUuid &noteID) const override;
-    void expandTourNoteBubble(const QUuid &noteID) override;
-    void prepareSpringForTour() override;
-    void collapseTourNoteToBubble(const QUuid &noteID) override;
-    void dockTourNoteBubble(const QUuid &noteID, std::function<void()> done) override;
-    void endSpringTourPreparation() override;
-    void lendSpringToTour(const QUuid &noteID) override;
-    void takeSpringBackFromTour() override;
-    bool tourSpringExists() const override;
-    bool prepareTourSpringMouseover(std::function<void()> ready) override;
-    std::optional<SpringTourAnchor>
-    tourSpringAnchor(const Point &near, const std::optional<Rect> &rememberedHint) const override;
-    void endTourSpringMouseover(bool turnRevealOff) override;
-    bool attachTourFanToSpring() override;
-    void detachTourFanFromSpring() override;
-    void setTourFanBubbleEmphasis(bool wanted) override;
-    bool hasContextPopover(const QUuid &noteID) const override;
-    std::optional<Rect> tourContextPopoverFrame(const QUuid &noteID) const override;
-    void closeTourContextPopover(const QUuid &noteID, std::function<void()> then) override;
-    bool peekHideIsPending(const QUuid &noteID) const override;
-    void peekTourNote(const QUuid &noteID) override;
-    bool tourFullPictureIsOpen() const override { return isFullPictureShown(); }
-    void openTourFullPicture() override { presentOnboardingFullPicture(); }
-    std::optional<Rect> tourFullPictureFrame() const override;
-    std::optional<Rect> tourFullPicturePanelFrame() const override;
-    void observeTourFullPictureFrame(std::function<void()> moved) override;
-    void makeTourFullPictureKey() override;
-    void requestTourFanLayout() override;
-    bool hideTourFullPicture(double seconds, std::function<void()> done) override;
-    void closeTourDemoNotes() override { closeOnboardingDemoNotes(); }
-    void openTrayMenu() override;
-    void openTourPreferences(std::optional<PrefsTab> tab) override;
-    void closeTrayMenu() override;
-    bool springEnabled() const override;
-    bool chromeBadgesOnLeft() const override;
-    void markOnboardingSeen() override;
-    void onboardingTourDidChange() override { Q_EMIT onboardingTourChanged(); }
+    // The tour's answers (windows/services/onboarding/NotesForTour.h).
+    bool isTourTargetNote(const QUuid &noteID) const override;
     bool tourTakesInsertAction(const QUuid &noteID) override;
     void insertGridMoved(const QUuid &noteID, double midYFromTop) override;
 
@@ -1955,8 +1899,6 @@ public:
     std::optional<QUuid> fullPictureSelectionInFlightNoteID;
     ScheduledWork pendingFullPicturePreviewCacheDrop;
     QHash<QUuid, double> fullPictureHiddenAlphas;
-    QHash<QUuid, StickyColor> onboardingDemoNoteColors;
-    QSet<QUuid> onboardingDemoOpenedNoteIDs;
     std::optional<QUuid> lastViewedNoteID;
     const Size minimumNoteContentSize{220, 52};
     const Size maximumDefaultSpawnSize{600, 800};
@@ -2040,8 +1982,6 @@ Q_SIGNALS:
     void globalShortcutsRegistered();
     void pendingFeedbackPrefillChanged();
     void pendingFeedbackOpenChanged();
-    // The tour moved to another step or note.
-    void onboardingTourChanged();
     // Every note that was open at quit has its window again, and they have had a turn to show:
     // what the start-up put off runs from here.
     void launchFinished();
@@ -2052,7 +1992,7 @@ Q_SIGNALS:
 private:
     // Burial compares levels: glued to the desktop, ordinary, floating.
     int windowLevelRank(const NoteWindow &window) const;
-    bool isFullPictureShown() const;
+    bool isFullPictureShown() const override;
     // Ends the note's pending hidden-note work; a pending park is left to its own test unless
     // asked.
     void cancelHiddenNoteWork(const QUuid &noteID, bool includingPark) override;
@@ -2105,7 +2045,7 @@ private:
     QList<NotePaletteSnapshot> restoreNotePalettes(const QList<NotePaletteSnapshot> &snapshots);
 
     void openFolderMakingIt(const QString &folder, const QString &failureTitle);
-    OnboardingTour &onboardingTour() const;
+    OnboardingTour &onboardingTour() const override;
     ContextPopoverPresenter &contextPopoverPresenter();
     // Whether sync can be turned on in this process: a lent engine that is available.
     bool isCloudSyncAvailable() const override;
@@ -2194,7 +2134,7 @@ private:
     void replaceObservedSet(QSet<QUuid> &stored, const QSet<QUuid> &noteIDs);
     bool replaceObservedNoteID(std::optional<QUuid> &stored, const std::optional<QUuid> &noteID);
     ScreenLayout screens() const override;
-    bool atNoteLimit() const;
+    bool atNoteLimit() const override;
     // Jot routing's steps (windows/jots/).
     std::optional<QUuid> usableJotTarget(const std::optional<QUuid> &noteID, bool forceNew);
     std::optional<QUuid> jotIntoNewNote(const QString &text, const std::optional<Date> &reminderDate,
@@ -2430,7 +2370,10 @@ public:
     // The Full Picture overview (src/windows/fullpicture/). The overview is the maker's panel,
     // held from its presentation until it has dismissed; everything reaches it through
     // FullPictureOverview.
-    FullPictureOverview *fullPictureController() const { return m_fullPictureController.get(); }
+    FullPictureOverview *fullPictureController() const override
+    {
+        return m_fullPictureController.get();
+    }
 
     // Toggle, presentation and dismissal (+FullPictureToggle.cpp, +FullPicturePresentation.cpp,
     // +FullPictureDismissal.cpp, +FullPictureFade.cpp).
@@ -2445,7 +2388,7 @@ public:
     void toggleFullPicture();
     void openFullPicture();
     void presentFullPicture(const QList<NotePreview> &previews, int initialIndex,
-                            bool balancesFanAroundMostRecent, bool dismissOnClickOutside);
+                            bool balancesFanAroundMostRecent, bool dismissOnClickOutside) override;
     std::optional<Point> fanPanelOrigin(const ScreenInfo &screen) const;
     void storeFanPanelOrigin(Point origin, const ScreenInfo &screen);
     void showFanBubbleForFullPicture();
@@ -2489,7 +2432,7 @@ public:
     // Choosing a card and opening its note (+FullPictureSelection.cpp,
     // +FullPictureOpening.cpp, +FullPictureDemo.cpp).
     // A chosen card opens, closes, peeks or unstacks its note; a demo card becomes a note first.
-    void selectFullPictureNote(const QUuid &noteID);
+    void selectFullPictureNote(const QUuid &noteID) override;
     void refreshFullPictureAfterStaleSelection();
     void revealStackedNoteFromFullPicture(const QUuid &noteID, bool locked, bool keepKeyboard);
     // No other program's window lies over the window's centre; false where the desktop's
@@ -2499,7 +2442,6 @@ public:
     // Shown, not faded out, on the desktop in view and uncovered at its centre.
     static constexpr double plainViewMinimumAlpha = 0.01;
     bool isInPlainView(const NoteWindow &window) const;
-    void closeOnboardingDemoNotes();
     void openNoteFromFullPicture(const QUuid &noteID);
     void clearFullPictureSelectionInFlight(const QUuid &noteID);
     void keepNoteFrameOnFullPictureScreen(const QUuid &noteID);
@@ -2507,17 +2449,12 @@ public:
     void openNoteAfterFullPictureDismiss(bool wasCollapsed, const QUuid &noteID);
     // Brings the window forward on the desktop in view without activating it.
     void orderFrontOnActiveSpace(NoteWindow &window);
-    void presentOnboardingFullPicture();
-    QList<NotePreview> makeDemoNotePreviews() const;
     // The overview is fading out, dismissing or changing layout: choices wait for it.
     bool fullPictureIsBusy() const;
     // The chosen card's note; none for a card whose note is gone, which is logged and the
     // overview's cards made again.
     std::optional<NoteRecord> fullPictureNoteOrStaleRefresh(const QUuid &noteID);
     void hideFullPictureThen(std::function<void()> completion) override;
-    // The demo card's note with the new-note defaults in its demo colour; false at the note
-    // limit, where the prompt offers to make room and chooses the card again.
-    bool makeOnboardingDemoNote(const QUuid &noteID);
     void expandIfCollapsed(const QUuid &noteID) override;
 
     // Routes from cards and the popover, stacks and open all (+FullPictureRoutes.cpp,
@@ -2559,7 +2496,7 @@ public:
     // Every callback the overview reports through, each holding the manager weakly.
     FullPictureOverviewCallbacks fullPictureCallbacks();
     // Every live note as a card, in fan order with their search text.
-    QList<NotePreview> fullPictureCardList();
+    QList<NotePreview> fullPictureCardList() override;
     // The open overview takes every card anew, or the note's card anew; nothing when none is up.
     void refreshFullPictureCardList();
     void refreshFullPictureCard(const QUuid &noteID);

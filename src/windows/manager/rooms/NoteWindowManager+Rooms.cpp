@@ -6,6 +6,7 @@
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/noteactions/DataTransfer.h"
+#include "windows/services/onboarding/NotesForTour.h"
 #include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/voice/NoteDictation.h"
 
@@ -17,6 +18,7 @@ void NoteWindowManager::makeRooms()
     m_noteChromeStates = std::make_unique<NoteChromeStates>(context);
     m_noteDictation = std::make_unique<NoteDictation>(context);
     m_noteLocks = std::make_unique<NoteLocks>(context);
+    m_notesForTour = std::make_unique<NotesForTour>(context);
     m_reminderSurfacing = std::make_unique<ReminderSurfacing>(context);
     m_titleCommits = std::make_unique<TitleCommits>(context);
 }
@@ -24,6 +26,16 @@ void NoteWindowManager::makeRooms()
 NoteLocks &NoteWindowManager::noteLocks() const
 {
     return *m_noteLocks;
+}
+
+NotesForTour &NoteWindowManager::notesForTour() const
+{
+    return *m_notesForTour;
+}
+
+bool NoteWindowManager::isTourTargetNote(const QUuid &noteID) const
+{
+    return m_notesForTour->isTourTargetNote(noteID);
 }
 
 ReminderSurfacing &NoteWindowManager::reminderSurfacing() const

@@ -8,15 +8,24 @@
 #include <functional>
 #include <optional>
 
+class ContextMenuPanel;
 class CrashReportSource;
 class Date;
 class DeviceOwnerAuthentication;
+class FanBubblePanel;
+class FullPictureOverview;
 class GlobalPressMonitor;
 class MirvoTextView;
 class NotePreviewCache;
 class NoteWindow;
+class OnboardingTour;
+class PeekServices;
+class PrefsTab;
 class StackServices;
 struct AlertRequest;
+struct NotePreview;
+struct NoteRecord;
+struct Rect;
 struct ScreenLayout;
 
 // What a room of the window manager may ask of the open note windows and of the features
@@ -98,6 +107,32 @@ public:
     virtual std::optional<QUuid> activeRecordingNoteID() const = 0;
     virtual std::optional<Date> voiceRecordingEndsAt() const = 0;
     virtual void stopVoiceRecording() = 0;
+
+    // What the tour shows on the notes: the lent tour, the stacks once made, the peek, the Fan
+    // bubble, a note's context popover, the Full Picture and its cards, and the notes it makes
+    // and closes.
+    virtual OnboardingTour &onboardingTour() const = 0;
+    virtual StackServices *stackIfMade() const = 0;
+    virtual void sortNotesByLastViewed(QList<NoteRecord> &notes) = 0;
+    virtual PeekServices *peek() = 0;
+    virtual PeekServices *peekIfMade() const = 0;
+    virtual FanBubblePanel *fanBubblePanel() const = 0;
+    virtual ContextMenuPanel *contextPopover(const QUuid &noteID) const = 0;
+    virtual FullPictureOverview *fullPictureController() const = 0;
+    virtual bool isFullPictureShown() const = 0;
+    virtual QList<NotePreview> fullPictureCardList() = 0;
+    virtual void presentFullPicture(const QList<NotePreview> &previews, int initialIndex,
+                                    bool balancesFanAroundMostRecent,
+                                    bool dismissOnClickOutside) = 0;
+    virtual void selectFullPictureNote(const QUuid &noteID) = 0;
+    virtual bool hideFullPicture(double seconds, std::function<void()> completion) = 0;
+    virtual void stopAttachmentAudioPlayback() = 0;
+    virtual bool atNoteLimit() const = 0;
+    virtual void presentNoteLimitPrompt(std::function<void()> retry) = 0;
+    virtual Rect nextNewNoteFrame() const = 0;
+    virtual void closeNote(const QUuid &noteID, bool discardIfBlank, bool markViewed) = 0;
+    virtual QUuid createWelcomeNote() = 0;
+    virtual void setPendingPreferencesTab(std::optional<PrefsTab> tab) = 0;
 
 protected:
     ~NoteWindowRegistry() = default;

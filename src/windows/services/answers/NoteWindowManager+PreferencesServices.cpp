@@ -6,6 +6,7 @@
 #include "windows/party/PartyStartSound.h"
 #include "windows/services/GlobalShortcutRegistry.h"
 #include "windows/services/OnboardingTour.h"
+#include "windows/services/onboarding/NotesForTour.h"
 
 // The preferences window's view of the manager: the tab requests, the tour, cloud sync, the
 // pause of the global keys while a shortcut is recorded and the party's sound.
@@ -60,7 +61,7 @@ void NoteWindowManager::preferencesShowAcknowledgements()
 
 void NoteWindowManager::preferencesRestartTour()
 {
-    replayOnboardingTour();
+    m_notesForTour->replayOnboardingTour();
 }
 
 void NoteWindowManager::preferencesResetApp()
