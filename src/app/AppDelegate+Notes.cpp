@@ -70,6 +70,7 @@
 #include "windows/defaultnote/ReferencedNoteOpening.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/services/onboarding/NotesForTour.h"
+#include "windows/services/preferences/NotesForPreferences.h"
 #include "windows/voice/NoteDictation.h"
 #include "windows/window/NoteWindow.h"
 
@@ -324,9 +325,9 @@ void AppDelegate::startNotes()
         if (!self || !self->m_windowManager)
             return;
         NoteWindowManager &manager = *self->m_windowManager;
-        manager.openPreferences([self, &manager] {
+        manager.notesForPreferences().openPreferences([self, &manager] {
             if (self)
-                self->m_preferences = &PreferencesWindowOpener::open(manager);
+                self->m_preferences = &PreferencesWindowOpener::open(manager.notesForPreferences());
         });
     };
     createJotBar();

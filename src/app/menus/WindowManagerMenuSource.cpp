@@ -9,6 +9,7 @@
 #include "windows/window/NoteWindow.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/services/onboarding/NotesForTour.h"
+#include "windows/services/preferences/NotesForPreferences.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ void WindowManagerMenuSource::openHelp()
 {
     if (!m_manager.openPreferencesAction)
         return;
-    m_manager.setPendingPreferencesTab(PrefsTab::About);
+    m_manager.notesForPreferences().setPendingPreferencesTab(PrefsTab::About);
     m_manager.openPreferencesAction();
 }
 
@@ -74,8 +75,8 @@ void WindowManagerMenuSource::sendFeedback()
 {
     if (!m_manager.openPreferencesAction)
         return;
-    m_manager.setPendingPreferencesTab(PrefsTab::About);
-    m_manager.setPendingFeedbackOpen(true);
+    m_manager.notesForPreferences().setPendingPreferencesTab(PrefsTab::About);
+    m_manager.notesForPreferences().setPendingFeedbackOpen(true);
     m_manager.openPreferencesAction();
 }
 

@@ -8,6 +8,7 @@
 #include "windows/services/CrashReportSource.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/StackServices.h"
+#include "windows/services/preferences/NotesForPreferences.h"
 
 void NoteWindowManager::fanBubbleTapped()
 {
@@ -46,7 +47,7 @@ void NoteWindowManager::storeFanBubbleOrigin(Point origin)
 
 void NoteWindowManager::openFanPreferences()
 {
-    setPendingPreferencesTab(PrefsTab::FullPicture);
+    m_notesForPreferences->setPendingPreferencesTab(PrefsTab::FullPicture);
     if (openPreferencesAction)
         openPreferencesAction();
 }

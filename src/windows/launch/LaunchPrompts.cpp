@@ -11,6 +11,7 @@
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/CrashReportSource.h"
 #include "windows/services/PreferenceAssignment.h"
+#include "windows/services/preferences/NotesForPreferences.h"
 
 #include <QtCore/QPointer>
 
@@ -148,7 +149,7 @@ void LaunchPrompts::presentCrashReportPrompt()
         alert.finished = [self, report](int button) {
             if (!self || button != 0)
                 return;
-            self->m_windows.setPendingFeedbackPrefill(report);
+            self->m_windows.notesForPreferences().setPendingFeedbackPrefill(report);
             self->m_windows.libraryOpenSettings();
         };
     }

@@ -36,6 +36,7 @@
 #include "windows/window/NoteChromeEvents.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/onboarding/NotesForTour.h"
+#include "windows/services/preferences/NotesForPreferences.h"
 #include "windows/window/NoteWindow.h"
 
 namespace {
@@ -202,30 +203,6 @@ void NoteWindowManager::dropWindowsOfNotesDeletedFromCloud(const QSet<QUuid> &no
         if (window(id))
             tearDownNoteWindow(id);
     }
-}
-
-void NoteWindowManager::setPendingPreferencesTab(std::optional<PrefsTab> tab)
-{
-    if (tab == m_pendingPreferencesTab)
-        return;
-    m_pendingPreferencesTab = tab;
-    Q_EMIT pendingPreferencesTabChanged();
-}
-
-void NoteWindowManager::setPendingFeedbackPrefill(const std::optional<QString> &text)
-{
-    if (text == m_pendingFeedbackPrefill)
-        return;
-    m_pendingFeedbackPrefill = text;
-    Q_EMIT pendingFeedbackPrefillChanged();
-}
-
-void NoteWindowManager::setPendingFeedbackOpen(bool open)
-{
-    if (open == m_pendingFeedbackOpen)
-        return;
-    m_pendingFeedbackOpen = open;
-    Q_EMIT pendingFeedbackOpenChanged();
 }
 
 // Before the stacks are first used there are none, so no note lies in one.

@@ -26,7 +26,6 @@
 #include "windows/services/LibraryServices.h"
 #include "windows/services/LibraryStacksServices.h"
 #include "windows/services/NotePopoverHost.h"
-#include "windows/services/PreferencesServices.h"
 #include "windows/services/ReminderPanelServices.h"
 #include "windows/services/ReminderServices.h"
 #include "windows/services/StackWindowServices.h"
@@ -176,6 +175,7 @@ class LaunchPrompts;
 class NoteChromeStates;
 class NoteDictation;
 class NoteLocks;
+class NotesForPreferences;
 class NotesForTour;
 class ReminderSurfacing;
 class TitleCommits;
@@ -192,7 +192,6 @@ class NoteWindowManager : public NoteWindowServices,
                           public FullPictureCardActions,
                           public LibraryServices,
                           public LibraryStacksServices,
-                          public PreferencesServices,
                           public ReminderServices,
                           public ReminderPanelServices,
                           public NoteWindowRegistry
@@ -207,6 +206,7 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<NoteChromeStates> m_noteChromeStates;
     std::unique_ptr<NoteDictation> m_noteDictation;
     std::unique_ptr<NoteLocks> m_noteLocks;
+    std::unique_ptr<NotesForPreferences> m_notesForPreferences;
     std::unique_ptr<NotesForTour> m_notesForTour;
     std::unique_ptr<ReminderSurfacing> m_reminderSurfacing;
     std::unique_ptr<TitleCommits> m_titleCommits;
@@ -234,12 +234,13 @@ public:
     Shell &shell() { return m_shell; }
 
     // The rooms.
-    DataTransfer &dataTransfer() const;
-    LaunchPrompts &launchPrompts() const;
+    DataTransfer &dataTransfer() const override;
+    LaunchPrompts &launchPrompts() const override;
     NoteChromeStates &chromeStates() const;
     NoteDictation &noteDictation() const;
     NoteLocks &noteLocks() const;
-    NotesForTour &notesForTour() const;
+    NotesForPreferences &notesForPreferences() const override;
+    NotesForTour &notesForTour() const override;
     ReminderSurfacing &reminderSurfacing() const;
     TitleCommits &titleCommits() const;
 
@@ -452,14 +453,6 @@ public:
     void promptForNewFolder(const QUuid &noteID);
     // The one New Folder prompt, made on first use.
     NewFolderPrompt &newFolderPrompt();
-
-    // What the preferences window opens at next: a tab, or the feedback form with its text.
-    std::optional<PrefsTab> pendingPreferencesTab() const { return m_pendingPreferencesTab; }
-    void setPendingPreferencesTab(std::optional<PrefsTab> tab) override;
-    std::optional<QString> pendingFeedbackPrefill() const { return m_pendingFeedbackPrefill; }
-    void setPendingFeedbackPrefill(const std::optional<QString> &text) override;
-    bool pendingFeedbackOpen() const { return m_pendingFeedbackOpen; }
-    void setPendingFeedbackOpen(bool open);
 
     // Opening and showing. False when the store has no such note.
     bool openNoteWindow(const QUuid &noteID, bool activate, bool animated, bool fadeIn) override;
@@ -710,7 +703,7 @@ public:
     // The first-run state: sync stopped, every panel and window gone, the local data and the
     // preferences reset, then the program restarts through the quit path 0.15 s later.
     static constexpr int relaunchDelayMs = 150;
-    void resetApp();
+    void resetApp() override;
     // A card's object mini and inline tally (declared with the Full Picture's callbacks): nothing
     // on a locked note not unlocked in this run; through the open editor, else the record.
     // The handlers behind them: through the open note's editor with undo, else through the
@@ -1049,9 +1042,9 @@ public:
     // completion runs only once the folder is gone.
     void confirmDeleteFolder(const QUuid &folderID, std::function<void()> completion = {});
     // Notes with nothing the user added, whatever their title.
-    int cleanableEmptyNoteCount() const;
+    int cleanableEmptyNoteCount() const override;
     // Deletes blank notes after asking, then offers the titled empty ones.
-    void deleteBlankNotes();
+    void deleteBlankNotes() override;
     void offerTitledEmptyCleanup(const QList<NoteRecord> &notes,
                                  std::function<void()> completion = {});
 
@@ -1104,14 +1097,8 @@ public:
     // Notes per display (NoteWindowManager+Gathering.cpp): the shown notes and the bubbles
     // whose midpoint lies on the screen, and moving every shown note, then the stacks and the
     // bubbles, onto it. A note collapsed to a bubble counts and moves as a bubble.
-    struct NoteCounts
-    {
-        int notes = 0;
-        int bubbles = 0;
-        bool operator==(const NoteCounts &) const = default;
-    };
-    NoteCounts noteCountsOnScreen(const ScreenInfo &screen);
-    void gatherNotes(const ScreenInfo &screen);
+    NoteCounts noteCountsOnScreen(const ScreenInfo &screen) override;
+    void gatherNotes(const ScreenInfo &screen) override;
 
     // Shareable note export (windows/export/shareable/NoteWindowManager+ShareableExport.cpp):
     // the note with the notes its cards link to, as one ".mirvonote" file where the user saves
@@ -1423,14 +1410,14 @@ public:
 
     // Shell preferences, each idempotent.
     void applyShortcutPreferences() override;
-    void applyMenuBarPresence();
+    void applyMenuBarPresence() override;
     void syncDarkModeWithSystem();
     void setDarkMode(bool dark);
     static constexpr int darkModeTransitionMs = 700;
     // The program's icon in the chosen note colour, and whether the ordinary windows show in
     // the taskbar (NoteWindowManager+DockIcon.cpp).
-    void applyDockIconVisibility();
-    void refreshDockIcon();
+    void applyDockIconVisibility() override;
+    void refreshDockIcon() override;
 
     // Global shortcut actions (NoteWindowManager+ShortcutActions.cpp).
     void toggleFullPictureFromShortcut();
@@ -1456,15 +1443,6 @@ public:
     bool hasAppLocalFullPictureMonitor() const;
     JotDoubleTapMonitor &modifierDoubleTapMonitor() const { return *m_modifierDoubleTapMonitor; }
     JotDoubleTapMonitor &jotDoubleTapMonitor() const { return *m_jotDoubleTapMonitor; }
-
-    // The preferences window (NoteWindowManager+PreferencesWindow.cpp), made by the program
-    // through `openWindow`, which may build it now or later. It is shown on the screen under
-    // the pointer, on the desktop in view, not resizable, fading in.
-    static constexpr double preferencesPlacementDelaySeconds = 0.02;
-    static constexpr double preferencesObserverExpirySeconds = 2.0;
-    static constexpr int preferencesFadeInMs = 280;
-    void openPreferences(const std::function<void()> &openWindow);
-    static bool isPreferencesWindow(const QWidget &window);
 
     // The last viewed note (NoteWindowManager+LastUsed.cpp), kept across launches under
     // lastUsedNoteKey and resolved against the notes that exist.
@@ -1688,8 +1666,8 @@ public:
     std::optional<ColorPanelTarget> colorPanelTarget;
     void releaseColorPanel(const ColorPanelTarget &target);
     void colorPanelColorChanged(const QColor &color);
-    void setDefaultColor(StickyColor color);
-    void resetDefaultTextColor();
+    void setDefaultColor(StickyColor color) override;
+    void resetDefaultTextColor() override;
 
     // Font and text size (NoteWindowManager+Fonts.cpp); undone in the note's open editor.
     void changeFont(const QUuid &noteID, const NoteFontChoice &choice);
@@ -1708,10 +1686,10 @@ public:
     // gets the archive's result later), false when it never started (the completion already
     // got false). Without one: the archive's own result, made at once.
     bool archiveNotes(const QList<NoteRecord> &records, std::function<void(bool)> completion);
-    QString archivesFolder() const;
+    QString archivesFolder() const override;
     // Each made when missing, then shown in the file manager.
-    void openArchivesFolder();
-    void openAttachmentsFolder();
+    void openArchivesFolder() override;
+    void openAttachmentsFolder() override;
     // The file manager, with the archive folder selected in its parent.
     void revealArchivesFolder();
     // The once-per-launch clutter suggestions, made on first use.
@@ -1977,11 +1955,6 @@ Q_SIGNALS:
     // display order, as every folder list shows them).
     void folderDeleted(const QUuid &folderID);
     void foldersChanged(const QList<NoteFolder> &foldersByName);
-    void pendingPreferencesTabChanged();
-    // The global shortcuts were registered again, or those another program held asked for again.
-    void globalShortcutsRegistered();
-    void pendingFeedbackPrefillChanged();
-    void pendingFeedbackOpenChanged();
     // Every note that was open at quit has its window again, and they have had a turn to show:
     // what the start-up put off runs from here.
     void launchFinished();
@@ -2149,10 +2122,6 @@ private:
     void activateNewJotNoteWindow(const QUuid &noteID);
     void activateJotNoteWindow(const QUuid &noteID);
     void focusEditorAtEnd(const QUuid &noteID);
-    void placePreferencesWindow(bool wasVisible, const std::optional<ScreenInfo> &target,
-                                const QPointer<QWidget> &foundBefore);
-    void revealPreferencesWhenFirstFocused();
-
 
     NoteStore &m_store;
     Scheduler &m_scheduler;
@@ -2168,9 +2137,6 @@ private:
     bool m_appWasAlreadyActive = false;
     std::unique_ptr<StackServices> m_stack;
     NotePopoverHostChanges *m_popoverChanges = nullptr;
-    std::optional<PrefsTab> m_pendingPreferencesTab;
-    std::optional<QString> m_pendingFeedbackPrefill;
-    bool m_pendingFeedbackOpen = false;
 
     QHash<QUuid, QPointer<NoteWindow>> m_windows;
     // Closed windows waiting for their deferred deletion; their views still point here.
@@ -2297,9 +2263,9 @@ public:
     // Eases the panel's alpha over 0.22 s; at once under Reduce Motion. The completion runs
     // also without a panel.
     void fadeFanBubble(double alpha, std::function<void()> completion = {});
-    QString fanBubbleTintColor();
+    QString fanBubbleTintColor() override;
     FanBubbleColor fanBubbleColor() override;
-    void applyFanBubbleColor();
+    void applyFanBubbleColor() override;
     void storeFanBubbleOrigin(Point origin) override;
     // The bubble's callbacks.
     void fanBubbleTapped();
@@ -2309,62 +2275,6 @@ public:
     // Spring menus: whether the windows their items lead to can open.
     bool canOpenPreferences() const override;
 
-    // The preferences window's services (services/NoteWindowManager+PreferencesServices.cpp).
-    NoteStore &preferencesStore() const override { return m_store; }
-    Scheduler &preferencesScheduler() const override { return m_scheduler; }
-    ScreenLayout preferencesScreens() const override;
-    void recordPreferencesBreadcrumb(const QString &event) override;
-    std::optional<PrefsTab> requestedPreferencesTab() const override
-    {
-        return m_pendingPreferencesTab;
-    }
-    void clearRequestedPreferencesTab() override { setPendingPreferencesTab(std::nullopt); }
-    void observeRequestedPreferencesTab(QObject *context, std::function<void()> changed) override;
-    std::optional<FeedbackRequest> takeFeedbackRequest() override;
-    void observeFeedbackRequests(QObject *context, std::function<void()> changed) override;
-    CrashReportSource *preferencesCrashReports() const override;
-    void preferencesExportData() override;
-    void preferencesImportData() override;
-    void preferencesDeleteBlankNotes() override { deleteBlankNotes(); }
-    int preferencesBlankNoteCount() const override { return cleanableEmptyNoteCount(); }
-    QString preferencesArchivesFolder() const override { return archivesFolder(); }
-    DisplayCounts preferencesNoteCountsOn(const ScreenInfo &screen) override
-    {
-        const NoteCounts counts = noteCountsOnScreen(screen);
-        return {counts.notes, counts.bubbles};
-    }
-    void preferencesGatherNotes(const ScreenInfo &screen) override { gatherNotes(screen); }
-    void preferencesApplyTrayIcon() override { applyMenuBarPresence(); }
-    void preferencesApplyAppIconVisibility() override { applyDockIconVisibility(); }
-    void preferencesRefreshAppIcon() override { refreshDockIcon(); }
-    void preferencesOpenArchivesFolder() override { openArchivesFolder(); }
-    void preferencesOpenAttachmentsFolder() override { openAttachmentsFolder(); }
-    SoftwareUpdates *preferencesUpdates() const override { return m_shell.softwareUpdates; }
-    void preferencesShowAcknowledgements() override;
-    void preferencesRestartTour() override;
-    void preferencesResetApp() override;
-    bool preferencesTourIsActive() const override;
-    bool tourAllowsPreferencesTab(PrefsTab tab) const override;
-    void preferencesDidOpen() override;
-    void preferencesDidClose() override;
-    bool preferencesCloudSyncPossible() const override;
-    void preferencesScheduleUserBoundarySync() override;
-    CloudSyncEnabling *preferencesCloudSync() const override;
-    void presentCloudEnableOutcome(const CloudSyncEnableResult::Value &result) override;
-    void applyRevealPillColor() override { applyFanBubbleColor(); }
-    QString revealPillDefaultHex() override { return fanBubbleTintColor(); }
-    void forgetRandomFanBubbleColor() override { clearCachedRandomFanBubbleHex(); }
-    StackServices &preferencesStacks() override { return stack(); }
-    void pauseShortcutsForCapture() override;
-    GlobalPressMonitor &preferencesPressMonitor() const override;
-    QList<TakenGlobalShortcut> shortcutsTakenByOtherPrograms() const override;
-    void retryShortcutsTakenByOtherPrograms() override;
-    void observeShortcutRegistrations(QObject *context, std::function<void()> changed) override;
-    void announcePreferencesMessage(const QString &text) override { announce(text); }
-    void setPreferencesDefaultColor(StickyColor color) override { setDefaultColor(color); }
-    void resetPreferencesDefaultTextColor() override { resetDefaultTextColor(); }
-    UserDefaults &preferencesUserDefaults() const override { return m_defaults; }
-    std::unique_ptr<PartySound> makePartySound() override;
     bool canOpenLibrary() const override;
     Point clampFanBubbleDrag(Point proposed) const;
     // The Full Picture overview (src/windows/fullpicture/). The overview is the maker's panel,
@@ -2511,7 +2421,7 @@ public:
     void tellFullPictureSpringEnabled(bool enabled) override;
     // Collapsing a pile into its bubble (NoteWindowManager+StackWindowServices.cpp).
     void showNoteContentCover(const QUuid &noteID) override;
-    void clearCachedRandomFanBubbleHex() { m_cachedRandomFanBubbleHex.reset(); }
+    void clearCachedRandomFanBubbleHex() override { m_cachedRandomFanBubbleHex.reset(); }
     // Where wakes from sleep are heard; a random bubble colour is drawn anew after each.
     void setFanBubbleWakeMonitor(SystemSleepMonitor *monitor);
     static constexpr double fanBubbleFadeSeconds = 0.22;

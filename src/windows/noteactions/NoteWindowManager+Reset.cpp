@@ -6,6 +6,7 @@
 #include "store/NoteStore.h"
 #include "store/StoreLinks.h"
 #include "windows/services/OnboardingTour.h"
+#include "windows/services/preferences/NotesForPreferences.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>
@@ -41,7 +42,7 @@ void NoteWindowManager::resetApp()
     EditorFormattingStore::shared().clear();
     forgetLastViewed();
     for (QWidget *widget : QApplication::topLevelWidgets())
-        if (widget->isWindow() && isPreferencesWindow(*widget))
+        if (widget->isWindow() && NotesForPreferences::isPreferencesWindow(*widget))
             widget->close();
 
     m_store.resetAllLocalData();

@@ -7,6 +7,7 @@
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/noteactions/DataTransfer.h"
 #include "windows/services/onboarding/NotesForTour.h"
+#include "windows/services/preferences/NotesForPreferences.h"
 #include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/voice/NoteDictation.h"
 
@@ -18,6 +19,7 @@ void NoteWindowManager::makeRooms()
     m_noteChromeStates = std::make_unique<NoteChromeStates>(context);
     m_noteDictation = std::make_unique<NoteDictation>(context);
     m_noteLocks = std::make_unique<NoteLocks>(context);
+    m_notesForPreferences = std::make_unique<NotesForPreferences>(context);
     m_notesForTour = std::make_unique<NotesForTour>(context);
     m_reminderSurfacing = std::make_unique<ReminderSurfacing>(context);
     m_titleCommits = std::make_unique<TitleCommits>(context);
@@ -26,6 +28,11 @@ void NoteWindowManager::makeRooms()
 NoteLocks &NoteWindowManager::noteLocks() const
 {
     return *m_noteLocks;
+}
+
+NotesForPreferences &NoteWindowManager::notesForPreferences() const
+{
+    return *m_notesForPreferences;
 }
 
 NotesForTour &NoteWindowManager::notesForTour() const
@@ -142,16 +149,6 @@ void NoteWindowManager::setStackTitleChromePinned(bool pinned, const QUuid &note
 DataTransfer &NoteWindowManager::dataTransfer() const
 {
     return *m_dataTransfer;
-}
-
-void NoteWindowManager::preferencesExportData()
-{
-    m_dataTransfer->exportNoteData();
-}
-
-void NoteWindowManager::preferencesImportData()
-{
-    m_dataTransfer->importNoteData();
 }
 
 LaunchPrompts &NoteWindowManager::launchPrompts() const

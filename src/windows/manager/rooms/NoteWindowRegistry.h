@@ -10,23 +10,28 @@
 
 class ContextMenuPanel;
 class CrashReportSource;
+class DataTransfer;
 class Date;
 class DeviceOwnerAuthentication;
 class FanBubblePanel;
 class FullPictureOverview;
 class GlobalPressMonitor;
+class LaunchPrompts;
 class MirvoTextView;
 class NotePreviewCache;
 class NoteWindow;
+class NotesForPreferences;
+class NotesForTour;
 class OnboardingTour;
 class PeekServices;
-class PrefsTab;
 class StackServices;
 struct AlertRequest;
 struct NotePreview;
 struct NoteRecord;
 struct Rect;
+struct ScreenInfo;
 struct ScreenLayout;
+enum class StickyColor : quint8;
 
 // What a room of the window manager may ask of the open note windows and of the features
 // still kept by the manager: the one way a room reaches the rest. NoteWindowManager implements
@@ -91,7 +96,6 @@ public:
     virtual CrashReportSource *crashReports() const = 0;
     virtual bool canOpenPreferences() const = 0;
     virtual void libraryOpenSettings() = 0;
-    virtual void setPendingFeedbackPrefill(const std::optional<QString> &text) = 0;
     // Runs the action once no menu, alert or overlay is up.
     virtual void performWhenScreenIsClear(std::function<void()> action) = 0;
     virtual void recordBreadcrumb(const QString &event) = 0;
@@ -132,7 +136,44 @@ public:
     virtual Rect nextNewNoteFrame() const = 0;
     virtual void closeNote(const QUuid &noteID, bool discardIfBlank, bool markViewed) = 0;
     virtual QUuid createWelcomeNote() = 0;
-    virtual void setPendingPreferencesTab(std::optional<PrefsTab> tab) = 0;
+
+    // The rooms the others ask.
+    virtual DataTransfer &dataTransfer() const = 0;
+    virtual LaunchPrompts &launchPrompts() const = 0;
+    virtual NotesForPreferences &notesForPreferences() const = 0;
+    virtual NotesForTour &notesForTour() const = 0;
+
+    // What a changed setting carries onto the notes: the blank notes, the archives and the
+    // attachments, the notes per display, the tray and app icons, the global keys, the Fan
+    // bubble's colour, the colours of new notes, a fresh sync and the reset.
+    virtual void deleteBlankNotes() = 0;
+    virtual int cleanableEmptyNoteCount() const = 0;
+    virtual QString archivesFolder() const = 0;
+    virtual void openArchivesFolder() = 0;
+    virtual void openAttachmentsFolder() = 0;
+    // The shown notes and the bubbles whose midpoint lies on the screen, and moving every
+    // shown note, then the stacks and the bubbles, onto it. A note collapsed to a bubble
+    // counts and moves as a bubble.
+    struct NoteCounts
+    {
+        int notes = 0;
+        int bubbles = 0;
+        bool operator==(const NoteCounts &) const = default;
+    };
+    virtual NoteCounts noteCountsOnScreen(const ScreenInfo &screen) = 0;
+    virtual void gatherNotes(const ScreenInfo &screen) = 0;
+    virtual void applyMenuBarPresence() = 0;
+    virtual void applyDockIconVisibility() = 0;
+    virtual void refreshDockIcon() = 0;
+    virtual void applyShortcutPreferences() = 0;
+    virtual void updateFanBubble(bool force) = 0;
+    virtual void applyFanBubbleColor() = 0;
+    virtual QString fanBubbleTintColor() = 0;
+    virtual void clearCachedRandomFanBubbleHex() = 0;
+    virtual void setDefaultColor(StickyColor color) = 0;
+    virtual void resetDefaultTextColor() = 0;
+    virtual void scheduleUserBoundarySync() = 0;
+    virtual void resetApp() = 0;
 
 protected:
     ~NoteWindowRegistry() = default;

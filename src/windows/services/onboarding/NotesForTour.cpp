@@ -13,6 +13,7 @@
 #include "windows/services/PreferenceAssignment.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/peek/PeekServices.h"
+#include "windows/services/preferences/NotesForPreferences.h"
 #include "windows/window/NoteWindow.h"
 
 NotesForTour::NotesForTour(const NoteWindowRoomContext &context)
@@ -263,7 +264,7 @@ void NotesForTour::openTrayMenu()
 void NotesForTour::openTourPreferences(std::optional<PrefsTab> tab)
 {
     if (tab)
-        m_windows.setPendingPreferencesTab(*tab);
+        m_windows.notesForPreferences().setPendingPreferencesTab(*tab);
     m_windows.libraryOpenSettings();
 }
 
