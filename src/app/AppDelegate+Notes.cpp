@@ -68,6 +68,7 @@
 #include "widgets/input/CompositionProbe.h"
 #include "windows/defaultnote/PreferencesPreviewEditorService.h"
 #include "windows/defaultnote/ReferencedNoteOpening.h"
+#include "windows/launch/WelcomeNote.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/services/onboarding/NotesForTour.h"
 #include "windows/services/preferences/NotesForPreferences.h"
@@ -492,12 +493,12 @@ void AppDelegate::startSync()
         if (!self || !self->m_windowManager)
             return false;
         const std::optional<NoteRecord> note = self->m_store->noteByID(noteID);
-        if (!note || !NoteWindowManager::isUntouchedWelcomeNote(*note) ||
+        if (!note || !WelcomeNote::isUntouchedWelcomeNote(*note) ||
             isKeyWindow(self->m_windowManager->window(noteID)) ||
             !self->m_windowManager->commitPendingEdits(noteID))
             return false;
         const std::optional<NoteRecord> fresh = self->m_store->noteByID(noteID);
-        return fresh && NoteWindowManager::isUntouchedWelcomeNote(*fresh);
+        return fresh && WelcomeNote::isUntouchedWelcomeNote(*fresh);
     };
     services.stageDeletedNote = [self](const NoteRecord &note,
                                        Date deletedAt) -> std::expected<void, QString> {

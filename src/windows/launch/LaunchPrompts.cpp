@@ -6,6 +6,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/launch/CloudEnableOutcome.h"
+#include "windows/launch/WelcomeNote.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
@@ -25,10 +26,10 @@ void LaunchPrompts::scheduleLaunchPrompts()
     const AppPreferences &preferences = m_store.preferences();
     if (!preferences.hasChosenDefaultTheme) {
         m_scheduler.schedule(Clock::seconds(firstRunFlowDelaySeconds), this,
-                             [this] { m_windows.presentWelcomePicker(); });
+                             [this] { m_windows.welcomeNote().presentWelcomePicker(); });
     } else if (!preferences.hasSeenOnboarding) {
         m_scheduler.schedule(Clock::seconds(firstRunFlowDelaySeconds), this,
-                             [this] { m_windows.startOnboardingTour(); });
+                             [this] { m_windows.welcomeNote().startOnboardingTour(); });
     }
 
     applyCloudConsentGate();

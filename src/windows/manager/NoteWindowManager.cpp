@@ -19,6 +19,7 @@
 #include "widgets/input/CompositionProbe.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/launch/LaunchPrompts.h"
+#include "windows/launch/WelcomeNote.h"
 #include "windows/locking/ExplainingOwnerAuthentication.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/EditorCommitList.h"

@@ -163,10 +163,7 @@ struct SelectedTextNewNoteContent;
 struct ScreenLayout;
 struct ShareableImportResult;
 enum class TitleBadgeAction;
-struct WelcomeSetupChoices;
-enum class WelcomeThemeChoice;
 enum class StickyColor : quint8;
-enum class CloseButtonXStyle;
 
 class FanBubblePanel;
 class SystemSleepMonitor;
@@ -179,6 +176,7 @@ class NotesForPreferences;
 class NotesForTour;
 class ReminderSurfacing;
 class TitleCommits;
+class WelcomeNote;
 
 // The one long-lived coordinator of open notes: the registry of note windows and their view
 // models, the per-note state that lives outside the note records, the launch that reopens what
@@ -210,6 +208,7 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<NotesForTour> m_notesForTour;
     std::unique_ptr<ReminderSurfacing> m_reminderSurfacing;
     std::unique_ptr<TitleCommits> m_titleCommits;
+    std::unique_ptr<WelcomeNote> m_welcomeNote;
     void makeRooms();
 
 public:
@@ -242,7 +241,8 @@ public:
     NotesForPreferences &notesForPreferences() const override;
     NotesForTour &notesForTour() const override;
     ReminderSurfacing &reminderSurfacing() const;
-    TitleCommits &titleCommits() const;
+    TitleCommits &titleCommits() const override;
+    WelcomeNote &welcomeNote() const override;
 
     // Registry.
     NoteWindow *window(const QUuid &noteID) const override;
@@ -304,9 +304,6 @@ public:
     void openWelcomeNote(const QUuid &noteID);
     void openWelcomeNoteVeiled(const QUuid &noteID);
     void restoreStacksAndLaunchVisibility();
-    // The welcome note of a first launch (NoteWindowManager+WelcomeNote.cpp): made whenever
-    // the store holds no notes, and its id given; none when notes exist.
-    std::optional<QUuid> ensureWelcomeNote();
 
     // Made on first use and kept.
     StackServices &stack() override;
@@ -1233,35 +1230,6 @@ public:
     void presentExportPanel(QFileDialog &panel, NoteWindow &noteWindow);
     void finishPendingExport(const QUuid &noteID);
 
-    // The welcome picker and its outcome (NoteWindowManager+WelcomeOutcome.cpp).
-    static constexpr int welcomeNoteRevealMs = 340;
-    static constexpr double tourStartDelaySeconds = 0.4;
-    void presentWelcomePicker() override;
-    bool isWelcomePickerOpen() const { return m_welcomePickerOpen; }
-    void startOnboardingTour() override;
-    void previewWelcomeTheme(WelcomeThemeChoice theme);
-    void previewWelcomeCloseButton(CloseButtonXStyle style, bool onRight);
-    void confirmWelcomeSetup(const WelcomeSetupChoices &choices, bool skipTour);
-    void restampWelcomeNote(const QUuid &noteID);
-
-    // The welcome note (NoteWindowManager+WelcomeNote.cpp): "Welcome" / "Welcome to Mirvo."
-    // in bold on yellow. Creating it records it as the tour's note and as the one whose text
-    // colour follows the theme; its window is left to the caller.
-    QUuid createWelcomeNote() override;
-    // The greeting and its bold rich text, coloured for the note and the current theme.
-    void writeWelcomeText(NoteRecord &record) const;
-    // Once the tour ends or is skipped, an untouched greeting goes: the user keeps a blank
-    // note. Runs once per welcome note.
-    void clearUntouchedWelcomeNote();
-    // Unlocked, unsealed, and its text (and the editor's, when given) still the greeting.
-    static bool isPristineWelcomeNote(const NoteRecord &record,
-                                      const std::optional<QString> &editorText);
-    // Nothing about the note differs from how it was created; the sync pull asks.
-    static bool isUntouchedWelcomeNote(const NoteRecord &record);
-    std::optional<QUuid> deferredWelcomeNoteID;
-    std::optional<QUuid> welcomeNoteIDForThemeRestamp;
-    std::optional<QUuid> onboardingWelcomeNoteID;
-
     // The tour's answers (windows/services/onboarding/NotesForTour.h).
     bool isTourTargetNote(const QUuid &noteID) const override;
     bool tourTakesInsertAction(const QUuid &noteID) override;
@@ -1338,7 +1306,7 @@ public:
     bool commitPendingEdits(const QUuid &noteID) override;
     // The text-only flush: the note's text view into its record when it changed since last
     // written. True when there was nothing to write or the write succeeded.
-    bool flushEditorContent(const QUuid &noteID);
+    bool flushEditorContent(const QUuid &noteID) override;
     // The overview's quick jot is saved first: one that cannot be saved refuses the quit.
     std::expected<void, FlushFailure> flushForQuit() override;
     // The text of the quick jot typed in the open overview and not saved yet, for an emergency
@@ -1411,8 +1379,8 @@ public:
     // Shell preferences, each idempotent.
     void applyShortcutPreferences() override;
     void applyMenuBarPresence() override;
-    void syncDarkModeWithSystem();
-    void setDarkMode(bool dark);
+    void syncDarkModeWithSystem() override;
+    void setDarkMode(bool dark) override;
     static constexpr int darkModeTransitionMs = 700;
     // The program's icon in the chosen note colour, and whether the ordinary windows show in
     // the taskbar (NoteWindowManager+DockIcon.cpp).
@@ -2023,7 +1991,6 @@ private:
     // Whether sync can be turned on in this process: a lent engine that is available.
     bool isCloudSyncAvailable() const override;
     CrashReportSource *crashReports() const override;
-    void revealDeferredWelcomeNote();
     // Where the manager's questions hang: the full picture's centre while it exists, else the
     // pointer.
     QPoint alertAnchor() const override;
@@ -2130,7 +2097,6 @@ private:
     mutable SavedArrangeLayoutStore m_savedArrangeLayouts{m_defaults};
     Shell m_shell;
     bool m_started = false;
-    bool m_welcomePickerOpen = false;
     SmartSuggestionsCoordinator *m_smartSuggestions = nullptr;
     // Destroyed after the stacks, which hold it by reference.
     std::unique_ptr<PeekServices> m_peek;

@@ -1,6 +1,7 @@
 #include "LaunchPromptFakes.h"
 #include "WindowsFixture.h"
 #include "windows/services/onboarding/NotesForTour.h"
+#include "windows/launch/WelcomeNote.h"
 
 // Replaying the first run: the desk is cleared, then a fresh welcome note and the picker.
 class LaunchPromptsTourReplayTest : public WindowsFixture
@@ -26,8 +27,8 @@ protected:
         EXPECT_FALSE(store->preferences().hasChosenDefaultTheme);
         EXPECT_FALSE(store->preferences().hasSeenOnboarding);
         EXPECT_TRUE(store->preferences().hasShownWelcomeNote);
-        ASSERT_TRUE(windows.onboardingWelcomeNoteID);
-        const QUuid welcome = *windows.onboardingWelcomeNoteID;
+        ASSERT_TRUE(windows.welcomeNote().onboardingWelcomeNoteID);
+        const QUuid welcome = *windows.welcomeNote().onboardingWelcomeNoteID;
         EXPECT_EQ(picker.presentations, 0);
         scheduler.advanceSeconds(NotesForTour::welcomeReopenDelaySeconds);
         ASSERT_NE(windows.window(welcome), nullptr);

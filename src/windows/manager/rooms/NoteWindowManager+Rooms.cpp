@@ -2,6 +2,7 @@
 
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/launch/LaunchPrompts.h"
+#include "windows/launch/WelcomeNote.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/manager/rooms/TitleCommits.h"
@@ -23,6 +24,7 @@ void NoteWindowManager::makeRooms()
     m_notesForTour = std::make_unique<NotesForTour>(context);
     m_reminderSurfacing = std::make_unique<ReminderSurfacing>(context);
     m_titleCommits = std::make_unique<TitleCommits>(context);
+    m_welcomeNote = std::make_unique<WelcomeNote>(context);
 }
 
 NoteLocks &NoteWindowManager::noteLocks() const
@@ -78,6 +80,11 @@ void NoteWindowManager::restoreTitle(const QUuid &noteID, const QString &title)
 bool NoteWindowManager::hasPendingTitleCommit(const QUuid &noteID) const
 {
     return m_titleCommits->hasPendingTitleCommit(noteID);
+}
+
+WelcomeNote &NoteWindowManager::welcomeNote() const
+{
+    return *m_welcomeNote;
 }
 
 NoteDictation &NoteWindowManager::noteDictation() const

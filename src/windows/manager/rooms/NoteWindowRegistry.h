@@ -25,6 +25,8 @@ class NotesForTour;
 class OnboardingTour;
 class PeekServices;
 class StackServices;
+class TitleCommits;
+class WelcomeNote;
 struct AlertRequest;
 struct NotePreview;
 struct NoteRecord;
@@ -88,10 +90,8 @@ public:
     virtual QPoint alertAnchor() const = 0;
     virtual DeviceOwnerAuthentication &authentication() const = 0;
 
-    // What the launch offers: the welcome picker, the tour, sync, the crash report, the
-    // preferences (opened when the shell can, with the feedback composer filled).
-    virtual void presentWelcomePicker() = 0;
-    virtual void startOnboardingTour() = 0;
+    // What the launch offers: sync, the crash report, the preferences (opened when the shell
+    // can).
     virtual bool isCloudSyncAvailable() const = 0;
     virtual CrashReportSource *crashReports() const = 0;
     virtual bool canOpenPreferences() const = 0;
@@ -102,6 +102,7 @@ public:
 
     // Brings every open editor's content to its record; false when one could not be saved.
     virtual bool flushAllEditors(bool endEditing) = 0;
+    virtual bool flushEditorContent(const QUuid &noteID) = 0;
     virtual void showCouldNotSaveOpenNoteAlert() = 0;
     virtual NotePreviewCache &fullPicturePreviewCache() const = 0;
     virtual void closeContextPopover(const QUuid &noteID, bool force, bool animated,
@@ -135,13 +136,14 @@ public:
     virtual void presentNoteLimitPrompt(std::function<void()> retry) = 0;
     virtual Rect nextNewNoteFrame() const = 0;
     virtual void closeNote(const QUuid &noteID, bool discardIfBlank, bool markViewed) = 0;
-    virtual QUuid createWelcomeNote() = 0;
 
     // The rooms the others ask.
     virtual DataTransfer &dataTransfer() const = 0;
     virtual LaunchPrompts &launchPrompts() const = 0;
     virtual NotesForPreferences &notesForPreferences() const = 0;
     virtual NotesForTour &notesForTour() const = 0;
+    virtual TitleCommits &titleCommits() const = 0;
+    virtual WelcomeNote &welcomeNote() const = 0;
 
     // What a changed setting carries onto the notes: the blank notes, the archives and the
     // attachments, the notes per display, the tray and app icons, the global keys, the Fan
@@ -174,6 +176,9 @@ public:
     virtual void resetDefaultTextColor() = 0;
     virtual void scheduleUserBoundarySync() = 0;
     virtual void resetApp() = 0;
+    // The theme the desktop or the welcome picker asks for.
+    virtual void syncDarkModeWithSystem() = 0;
+    virtual void setDarkMode(bool dark) = 0;
 
 protected:
     ~NoteWindowRegistry() = default;

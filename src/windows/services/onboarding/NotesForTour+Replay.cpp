@@ -2,6 +2,7 @@
 
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/launch/WelcomeNote.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/PreferenceAssignment.h"
@@ -51,9 +52,9 @@ void NotesForTour::resetForOnboardingTour()
     assignPreference(m_store, &AppPreferences::hasChosenDefaultTheme, false);
     assignPreference(m_store, &AppPreferences::hasSeenOnboarding, false);
 
-    const QUuid welcomeID = m_windows.createWelcomeNote();
+    const QUuid welcomeID = m_windows.welcomeNote().createWelcomeNote();
     m_scheduler.schedule(Clock::seconds(welcomeReopenDelaySeconds), this, [this, welcomeID] {
         m_windows.openNoteWindow(welcomeID, true, true, false);
-        m_windows.presentWelcomePicker();
+        m_windows.welcomeNote().presentWelcomePicker();
     });
 }
