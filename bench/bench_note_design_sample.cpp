@@ -4,6 +4,7 @@
 #include "settings/notedesign/NoteDesignTab.h"
 #include "settings/window/PreferencesWindow.h"
 #include "windows/defaultnote/PreferencesPreviewEditorService.h"
+#include "windows/services/preferences/NotesForPreferences.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QImage>
@@ -28,7 +29,7 @@ struct BenchNoteDesignDesktop : BenchPreferencesDesktop
         editors = std::make_unique<PreferencesPreviewEditorService>(
             bench.scheduler, *bench.store, bench.defaults, [](const QUuid &) {});
         DefaultNoteEditorService::install(editors.get());
-        manager->setPendingPreferencesTab(PrefsTab::DefaultNote);
+        manager->notesForPreferences().setPendingPreferencesTab(PrefsTab::DefaultNote);
         return true;
     }
 };
@@ -49,8 +50,8 @@ void BM_NoteDesignFirstShow(benchmark::State &state)
     if (!desktop.start(state))
         return;
     for (auto _ : state) {
-        desktop.manager->setPendingPreferencesTab(PrefsTab::DefaultNote);
-        PreferencesWindow window(*desktop.manager);
+        desktop.manager->notesForPreferences().setPendingPreferencesTab(PrefsTab::DefaultNote);
+        PreferencesWindow window(desktop.manager->notesForPreferences());
         BenchPreferencesDesktop::showPaintAndHide(window);
     }
 }
@@ -63,7 +64,7 @@ void BM_NoteDesignSampleKeystroke(benchmark::State &state)
     BenchNoteDesignDesktop desktop;
     if (!desktop.start(state))
         return;
-    PreferencesWindow window(*desktop.manager);
+    PreferencesWindow window(desktop.manager->notesForPreferences());
     window.show();
     QCoreApplication::processEvents();
     auto *view = window.findChild<MirvoTextView *>();

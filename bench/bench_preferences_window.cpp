@@ -6,6 +6,7 @@
 #include "settings/notedesign/NoteDesignTab.h"
 #include "settings/party/PartyModeController.h"
 #include "settings/window/PreferencesWindow.h"
+#include "windows/services/preferences/NotesForPreferences.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QImage>
@@ -22,7 +23,7 @@ void BM_PreferencesFirstShow(benchmark::State &state)
     if (!desktop.start(state))
         return;
     for (auto _ : state) {
-        PreferencesWindow window(*desktop.manager);
+        PreferencesWindow window(desktop.manager->notesForPreferences());
         window.resize(700, 660);
         BenchPreferencesDesktop::showPaintAndHide(window);
     }
@@ -37,7 +38,7 @@ void BM_PreferencesTabSwitch(benchmark::State &state)
     BenchPreferencesDesktop desktop;
     if (!desktop.start(state))
         return;
-    PreferencesWindow window(*desktop.manager);
+    PreferencesWindow window(desktop.manager->notesForPreferences());
     window.resize(700, 660);
     window.show();
     QCoreApplication::processEvents();
@@ -62,8 +63,8 @@ void BM_NoteDesignSliderMove(benchmark::State &state)
     BenchPreferencesDesktop desktop;
     if (!desktop.start(state))
         return;
-    desktop.manager->setPendingPreferencesTab(PrefsTab::DefaultNote);
-    PreferencesWindow window(*desktop.manager);
+    desktop.manager->notesForPreferences().setPendingPreferencesTab(PrefsTab::DefaultNote);
+    PreferencesWindow window(desktop.manager->notesForPreferences());
     window.show();
     QCoreApplication::processEvents();
     auto *tab = window.findChild<NoteDesignTab *>();
@@ -89,7 +90,7 @@ void BM_PreferencesPartyFrame(benchmark::State &state)
     BenchPreferencesDesktop desktop;
     if (!desktop.start(state))
         return;
-    PreferencesWindow window(*desktop.manager);
+    PreferencesWindow window(desktop.manager->notesForPreferences());
     window.resize(700, 660);
     window.show();
     QCoreApplication::processEvents();

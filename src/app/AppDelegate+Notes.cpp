@@ -69,8 +69,11 @@
 #include "windows/defaultnote/PreferencesPreviewEditorService.h"
 #include "windows/defaultnote/ReferencedNoteOpening.h"
 #include "windows/jots/JotRouting.h"
+#include "windows/launch/WelcomeNote.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/services/library/NotesForLibrary.h"
+#include "windows/services/onboarding/NotesForTour.h"
+#include "windows/services/preferences/NotesForPreferences.h"
 #include "windows/voice/NoteDictation.h"
 #include "windows/voice/VoiceMemos.h"
 #include "windows/window/NoteWindow.h"
@@ -327,13 +330,13 @@ void AppDelegate::startNotes()
         if (!self || !self->m_windowManager)
             return;
         NoteWindowManager &manager = *self->m_windowManager;
-        manager.openPreferences([self, &manager] {
+        manager.notesForPreferences().openPreferences([self, &manager] {
             if (self)
-                self->m_preferences = &PreferencesWindowOpener::open(manager);
+                self->m_preferences = &PreferencesWindowOpener::open(manager.notesForPreferences());
         });
     };
     createJotBar();
-    m_tour->attach(*m_windowManager);
+    m_tour->attach(m_windowManager->notesForTour());
     m_tour->setTray({[self] {
                          if (self)
                              self->m_statusItem->startPulse();
@@ -494,12 +497,12 @@ void AppDelegate::startSync()
         if (!self || !self->m_windowManager)
             return false;
         const std::optional<NoteRecord> note = self->m_store->noteByID(noteID);
-        if (!note || !NoteWindowManager::isUntouchedWelcomeNote(*note) ||
+        if (!note || !WelcomeNote::isUntouchedWelcomeNote(*note) ||
             isKeyWindow(self->m_windowManager->window(noteID)) ||
             !self->m_windowManager->commitPendingEdits(noteID))
             return false;
         const std::optional<NoteRecord> fresh = self->m_store->noteByID(noteID);
-        return fresh && NoteWindowManager::isUntouchedWelcomeNote(*fresh);
+        return fresh && WelcomeNote::isUntouchedWelcomeNote(*fresh);
     };
     services.stageDeletedNote = [self](const NoteRecord &note,
                                        Date deletedAt) -> std::expected<void, QString> {

@@ -9,6 +9,7 @@
 #include "windows/launch/LaunchPrompts.h"
 #include "windows/window/NoteWindow.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/services/preferences/NotesForPreferences.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -146,7 +147,7 @@ TEST(AppDelegate, AnOpenPreferencesWindowGoesWithTheDelegate)
         ASSERT_TRUE(delegate.windowManager()->openPreferencesAction);
         delegate.windowManager()->openPreferencesAction();
         for (QWidget *window : QApplication::topLevelWidgets())
-            if (NoteWindowManager::isPreferencesWindow(*window) && window->isVisible())
+            if (NotesForPreferences::isPreferencesWindow(*window) && window->isVisible())
                 preferences = window;
         ASSERT_NE(preferences, nullptr);
         EXPECT_EQ(preferences->windowTitle(), "General");

@@ -6,6 +6,7 @@
 #include "settings/controls/PrefsSwitch.h"
 #include "settings/feedback/FeedbackComposerView.h"
 #include "settings/feedback/FeedbackComposerWindow.h"
+#include "windows/services/preferences/NotesForPreferences.h"
 
 #include <QtCore/QDeadlineTimer>
 #include <QtGui/QClipboard>
@@ -248,19 +249,19 @@ TEST_F(FeedbackComposerTest, RequestsOpenTheComposerOnTheAboutTabOnceEach)
     adjustPrefsShell = [this](NoteWindowManager::Shell &shell) { shell.crashReports = &reports; };
     startIfNeeded();
     // Posted before the window exists.
-    manager->setPendingFeedbackPrefill(QStringLiteral("REPORT"));
+    manager->notesForPreferences().setPendingFeedbackPrefill(QStringLiteral("REPORT"));
     PreferencesWindow &prefs = openWindow();
     FeedbackComposerWindow &feedback = FeedbackComposerWindow::shared();
     EXPECT_EQ(prefs.selectedTab(), PrefsTab::About);
     EXPECT_TRUE(feedback.isVisible());
     ASSERT_TRUE(feedback.composer());
     EXPECT_TRUE(feedback.composer()->isIncidentShown());
-    EXPECT_FALSE(manager->pendingFeedbackPrefill());
+    EXPECT_FALSE(manager->notesForPreferences().pendingFeedbackPrefill());
 
     // While open, a plain request replaces the composer with an empty one.
     feedback.composer()->descriptionEditor().setPlainText(QStringLiteral("typed"));
-    manager->setPendingFeedbackOpen(true);
-    EXPECT_FALSE(manager->pendingFeedbackOpen());
+    manager->notesForPreferences().setPendingFeedbackOpen(true);
+    EXPECT_FALSE(manager->notesForPreferences().pendingFeedbackOpen());
     EXPECT_FALSE(feedback.composer()->isIncidentShown());
     EXPECT_TRUE(feedback.composer()->descriptionEditor().toPlainText().isEmpty());
     EXPECT_FALSE(feedback.composer()->sendButton().isEnabled());

@@ -3,6 +3,7 @@
 #include "settings/window/PrefsWindowGlide.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/library/NotesForLibrary.h"
+#include "windows/services/preferences/NotesForPreferences.h"
 
 // A tour whose steps in the preferences window allow one tab only.
 class PreferencesStepTour final : public OnboardingTour
@@ -51,7 +52,7 @@ TEST_F(PreferencesWindowTest, TheTabBarHoldsEveryTabInOrderByItsIdentifier)
                                   "preferences-tab-displays", "preferences-tab-shortcuts",
                                   "preferences-tab-advanced", "preferences-tab-about"}));
     EXPECT_EQ(prefs.objectName(), "preferences-centered-title");
-    EXPECT_TRUE(NoteWindowManager::isPreferencesWindow(prefs));
+    EXPECT_TRUE(NotesForPreferences::isPreferencesWindow(prefs));
     EXPECT_EQ(prefs.windowTitle(), "General");
     EXPECT_TRUE(prefs.tabButton(PrefsTab::General)->isSelected());
     EXPECT_EQ(tour.opened, 1);
@@ -63,13 +64,13 @@ TEST_F(PreferencesWindowTest, ARequestedTabIsTakenOnShowAndWhileOpen)
     EXPECT_EQ(prefs.selectedTab(), PrefsTab::FullPicture);
     EXPECT_EQ(prefs.displayedTab(), PrefsTab::FullPicture);
     EXPECT_EQ(prefs.windowTitle(), "Fan & Spring");
-    EXPECT_EQ(manager->pendingPreferencesTab(), std::nullopt) << "the request is cleared";
+    EXPECT_EQ(manager->notesForPreferences().pendingPreferencesTab(), std::nullopt) << "the request is cleared";
     EXPECT_EQ(windowFrame().size, prefs.clampedWindowSize(PrefsTab::FullPicture));
 
-    manager->setPendingPreferencesTab(PrefsTab::General);
+    manager->notesForPreferences().setPendingPreferencesTab(PrefsTab::General);
     settle();
     EXPECT_EQ(prefs.selectedTab(), PrefsTab::General);
-    EXPECT_EQ(manager->pendingPreferencesTab(), std::nullopt);
+    EXPECT_EQ(manager->notesForPreferences().pendingPreferencesTab(), std::nullopt);
     EXPECT_TRUE(breadcrumbs.contains("Preferences tab changed: Fan & Spring -> General"));
 }
 
@@ -226,7 +227,7 @@ TEST_F(PreferencesWindowTest, EveryOpenerReachesTheOneWindowOnItsTab)
     open();
     window.reset();
     manager->openPreferencesAction = [this] {
-        manager->openPreferences([this] { PreferencesWindowOpener::open(*manager); });
+        manager->notesForPreferences().openPreferences([this] { PreferencesWindowOpener::open(manager->notesForPreferences()); });
     };
     EXPECT_TRUE(manager->canOpenPreferences());
     EXPECT_TRUE(manager->notesForLibrary().libraryCanOpenSettings());
@@ -241,6 +242,6 @@ TEST_F(PreferencesWindowTest, EveryOpenerReachesTheOneWindowOnItsTab)
     EXPECT_EQ(static_cast<PreferencesWindow *>(found)->selectedTab(), PrefsTab::FullPicture);
     manager->notesForLibrary().libraryOpenSettings();
     settle();
-    EXPECT_EQ(&PreferencesWindowOpener::open(*manager), found) << "still the one window";
+    EXPECT_EQ(&PreferencesWindowOpener::open(manager->notesForPreferences()), found) << "still the one window";
     delete found;
 }

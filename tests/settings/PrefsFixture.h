@@ -5,6 +5,7 @@
 #include "settings/window/PreferencesWindow.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "store/StoreLinks.h"
+#include "windows/services/preferences/NotesForPreferences.h"
 
 #include <QtTest/QTest>
 
@@ -57,9 +58,9 @@ protected:
     {
         startIfNeeded();
         if (requested)
-            manager->setPendingPreferencesTab(*requested);
+            manager->notesForPreferences().setPendingPreferencesTab(*requested);
         if (!window)
-            window = std::make_unique<PreferencesWindow>(*manager);
+            window = std::make_unique<PreferencesWindow>(manager->notesForPreferences());
         window->show();
         settle();
         return *window;

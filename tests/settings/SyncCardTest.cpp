@@ -8,6 +8,7 @@
 #include "widgets/glyphs/SymbolRegistry.h"
 #include "sync/SyncStatusLine.h"
 #include "windows/launch/CloudEnableOutcome.h"
+#include "windows/services/preferences/NotesForPreferences.h"
 
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -206,9 +207,9 @@ TEST_F(SyncCardTest, TheAccountGoesToTheEngineAndThePasswordIsNeverShownAgain)
 TEST_F(SyncCardTest, TheFieldsShowTheStoredAccount)
 {
     startIfNeeded();
-    manager->preferencesUserDefaults().setValue<QString>(CloudAccountStore::serverURLKey,
+    manager->notesForPreferences().preferencesUserDefaults().setValue<QString>(CloudAccountStore::serverURLKey,
                                                          QStringLiteral("https://notes.example.org"));
-    manager->preferencesUserDefaults().setValue<QString>(CloudAccountStore::userNameKey,
+    manager->notesForPreferences().preferencesUserDefaults().setValue<QString>(CloudAccountStore::userNameKey,
                                                          QStringLiteral("ben"));
     SyncCard &sync = card();
     EXPECT_EQ(sync.serverField()->text(), QStringLiteral("https://notes.example.org"));

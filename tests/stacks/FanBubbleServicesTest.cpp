@@ -4,6 +4,7 @@
 #include "model/preferences/PrefsTab.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "windows/fan/FanBubbleHost.h"
+#include "windows/services/preferences/NotesForPreferences.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
@@ -225,13 +226,13 @@ TEST_F(FanBubbleServicesTest, FanSettingsLeavesABreadcrumbAndOpensTheFullPicture
     chooseFromMenu(2);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(breadcrumbs, QStringList{QStringLiteral("Fan Settings selected from Fan bubble")});
-    EXPECT_EQ(manager->pendingPreferencesTab(), PrefsTab::FullPicture);
+    EXPECT_EQ(manager->notesForPreferences().pendingPreferencesTab(), PrefsTab::FullPicture);
 
     // Without a recorder nothing is left, and the tab still opens.
     manager->shell().recordBreadcrumb = nullptr;
-    manager->setPendingPreferencesTab(std::nullopt);
+    manager->notesForPreferences().setPendingPreferencesTab(std::nullopt);
     chooseFromMenu(2);
-    EXPECT_EQ(manager->pendingPreferencesTab(), PrefsTab::FullPicture);
+    EXPECT_EQ(manager->notesForPreferences().pendingPreferencesTab(), PrefsTab::FullPicture);
 }
 
 TEST_F(FanBubbleServicesTest, TheShownFanBubbleCountsAmongTheDesktopsBubbles)

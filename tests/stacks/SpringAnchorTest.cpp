@@ -3,6 +3,7 @@
 #include "model/stacks/saved/StackPersistenceFile.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDock.h"
+#include "windows/services/preferences/NotesForPreferences.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,7 @@ TEST_F(SpringAnchorTest, FormingKeepsTheLiveMembersAndMakesAFoldedAnchorWhereAsk
     manager->openPreferencesAction = [&opened] { ++opened; };
     anchor.bubbleView().callbacks().onOpenSettings();
     EXPECT_EQ(opened, 1);
-    EXPECT_EQ(manager->pendingPreferencesTab(), PrefsTab::FullPicture);
+    EXPECT_EQ(manager->notesForPreferences().pendingPreferencesTab(), PrefsTab::FullPicture);
 
     // A Spring has one anchor.
     controller().springDock().formSpring(false, true, {600, 600});

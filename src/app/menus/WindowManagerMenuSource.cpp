@@ -8,6 +8,8 @@
 #include "widgets/popovers/NewFolderPrompt.h"
 #include "windows/window/NoteWindow.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/services/onboarding/NotesForTour.h"
+#include "windows/services/preferences/NotesForPreferences.h"
 
 namespace {
 
@@ -65,7 +67,7 @@ void WindowManagerMenuSource::openHelp()
 {
     if (!m_manager.openPreferencesAction)
         return;
-    m_manager.setPendingPreferencesTab(PrefsTab::About);
+    m_manager.notesForPreferences().setPendingPreferencesTab(PrefsTab::About);
     m_manager.openPreferencesAction();
 }
 
@@ -73,14 +75,14 @@ void WindowManagerMenuSource::sendFeedback()
 {
     if (!m_manager.openPreferencesAction)
         return;
-    m_manager.setPendingPreferencesTab(PrefsTab::About);
-    m_manager.setPendingFeedbackOpen(true);
+    m_manager.notesForPreferences().setPendingPreferencesTab(PrefsTab::About);
+    m_manager.notesForPreferences().setPendingFeedbackOpen(true);
     m_manager.openPreferencesAction();
 }
 
 void WindowManagerMenuSource::restartTour()
 {
-    m_manager.replayOnboardingTour();
+    m_manager.notesForTour().replayOnboardingTour();
 }
 
 void WindowManagerMenuSource::openLibrary()

@@ -11,6 +11,7 @@
 #include "windows/chrome/TitleStatusBadges.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/services/StackServices.h"
+#include "windows/services/onboarding/NotesForTour.h"
 
 NoteTitleBadgeAccessory::NoteTitleBadgeAccessory(NoteWindowManager &manager,
                                                  NoteChromeState *chrome, QWidget *parent)
@@ -46,7 +47,7 @@ NoteTitleBadgeAccessory::NoteTitleBadgeAccessory(NoteWindowManager &manager,
         connect(chrome, &NoteChromeState::changed, this, &NoteTitleBadgeAccessory::evaluate);
     connect(&manager.store(), &NoteStore::preferencesChanged, this,
             &NoteTitleBadgeAccessory::evaluate);
-    connect(&manager, &NoteWindowManager::onboardingTourChanged, this,
+    connect(&manager.notesForTour(), &NotesForTour::onboardingTourChanged, this,
             &NoteTitleBadgeAccessory::evaluate);
 }
 
@@ -86,7 +87,7 @@ void NoteTitleBadgeAccessory::evaluate()
     stack.collapsed = m_manager.collapsedNoteIDs.contains(id);
     stack.badgesOnLeft = m_manager.store().preferences().chromeBadgesOnLeft;
     stack.paperIsDark = inputs.note.isPaperDark();
-    stack.tourPointsAtGear = m_manager.tourPointsAtSettingsOf(id);
+    stack.tourPointsAtGear = m_manager.notesForTour().tourPointsAtSettingsOf(id);
     // Until stacks exist no note is in one: the stack facts keep their defaults.
     m_stack->setInputs(stack);
     m_scale->setScale(inputs.titleShown ? 1.0 : hiddenTitleScale, stack.badgesOnLeft);

@@ -5,6 +5,7 @@
 #include "windows/fan/FanBubbleHost.h"
 #include "windows/services/CrashReportSource.h"
 #include "windows/services/FullPictureOverview.h"
+#include "windows/services/preferences/NotesForPreferences.h"
 
 // The stacks, the preferences and the tour ask the manager about the fan bubble; its room
 // answers.
@@ -54,21 +55,6 @@ void NoteWindowManager::setFanBubbleHeldByCollapse(bool held)
     m_fanBubbleHost->setFanBubbleHeldByCollapse(held);
 }
 
-void NoteWindowManager::applyRevealPillColor()
-{
-    m_fanBubbleHost->applyFanBubbleColor();
-}
-
-QString NoteWindowManager::revealPillDefaultHex()
-{
-    return m_fanBubbleHost->fanBubbleTintColor();
-}
-
-void NoteWindowManager::forgetRandomFanBubbleColor()
-{
-    m_fanBubbleHost->clearCachedRandomFanBubbleHex();
-}
-
 void NoteWindowManager::tellFullPictureSpringEnabled(bool enabled)
 {
     if (m_fullPictureController)
@@ -77,7 +63,7 @@ void NoteWindowManager::tellFullPictureSpringEnabled(bool enabled)
 
 void NoteWindowManager::openFanPreferences()
 {
-    setPendingPreferencesTab(PrefsTab::FullPicture);
+    m_notesForPreferences->setPendingPreferencesTab(PrefsTab::FullPicture);
     if (openPreferencesAction)
         openPreferencesAction();
 }

@@ -13,6 +13,7 @@
 #include "windows/services/FullPictureOverview.h"
 #include "windows/services/GlobalShortcutRegistry.h"
 #include "windows/services/PreferenceAssignment.h"
+#include "windows/services/preferences/NotesForPreferences.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QUrl>
@@ -119,7 +120,7 @@ FullPictureOverviewCallbacks NoteWindowManager::fullPictureCallbacks()
             m.recordBreadcrumb(QStringLiteral("Fan Settings selected from Fan bar"));
             if (m.m_fullPictureController)
                 m.m_fullPictureController->hide(fullPictureHideSeconds, {});
-            m.setPendingPreferencesTab(PrefsTab::FullPicture);
+            m.notesForPreferences().setPendingPreferencesTab(PrefsTab::FullPicture);
             if (m.openPreferencesAction)
                 m.openPreferencesAction();
         });

@@ -9,6 +9,7 @@
 #include "store/NoteStore.h"
 #include "windows/services/FullPictureOverview.h"
 #include "windows/services/StackServices.h"
+#include "windows/services/onboarding/NotesForTour.h"
 #include "windows/window/NoteWindow.h"
 
 #include <memory>
@@ -16,8 +17,8 @@
 
 void NoteWindowManager::selectFullPictureNote(const QUuid &noteID)
 {
-    if (!m_store.noteExists(noteID) && onboardingDemoNoteColors.contains(noteID) &&
-        !makeOnboardingDemoNote(noteID))
+    if (!m_store.noteExists(noteID) && m_notesForTour->onboardingDemoNoteColors.contains(noteID) &&
+        !m_notesForTour->makeOnboardingDemoNote(noteID))
         return;
     const std::optional<NoteRecord> record = fullPictureNoteOrStaleRefresh(noteID);
     if (!record)

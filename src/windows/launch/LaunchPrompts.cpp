@@ -6,11 +6,13 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/launch/CloudEnableOutcome.h"
+#include "windows/launch/WelcomeNote.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/CrashReportSource.h"
 #include "windows/services/PreferenceAssignment.h"
+#include "windows/services/preferences/NotesForPreferences.h"
 
 #include <QtCore/QPointer>
 
@@ -24,10 +26,10 @@ void LaunchPrompts::scheduleLaunchPrompts()
     const AppPreferences &preferences = m_store.preferences();
     if (!preferences.hasChosenDefaultTheme) {
         m_scheduler.schedule(Clock::seconds(firstRunFlowDelaySeconds), this,
-                             [this] { m_windows.presentWelcomePicker(); });
+                             [this] { m_windows.welcomeNote().presentWelcomePicker(); });
     } else if (!preferences.hasSeenOnboarding) {
         m_scheduler.schedule(Clock::seconds(firstRunFlowDelaySeconds), this,
-                             [this] { m_windows.startOnboardingTour(); });
+                             [this] { m_windows.welcomeNote().startOnboardingTour(); });
     }
 
     applyCloudConsentGate();
@@ -148,7 +150,7 @@ void LaunchPrompts::presentCrashReportPrompt()
         alert.finished = [self, report](int button) {
             if (!self || button != 0)
                 return;
-            self->m_windows.setPendingFeedbackPrefill(report);
+            self->m_windows.notesForPreferences().setPendingFeedbackPrefill(report);
             self->m_windows.libraryOpenSettings();
         };
     }

@@ -10,6 +10,7 @@
 #include "store/StoreLinks.h"
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "windows/launch/LaunchPrompts.h"
+#include "windows/launch/WelcomeNote.h"
 #include "windows/services/peek/PeekDefaults.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/window/NoteWindow.h"
@@ -40,11 +41,11 @@ void NoteWindowManager::start()
     restoreLastViewedAtLaunch();
     StartupTrace::mark("window manager bound to the store");
 
-    const std::optional<QUuid> welcomeNoteID = ensureWelcomeNote();
+    const std::optional<QUuid> welcomeNoteID = m_welcomeNote->ensureWelcomeNote();
     if (welcomeNoteID) {
         const bool themeChosen = m_store.preferences().hasChosenDefaultTheme;
         if (!themeChosen)
-            deferredWelcomeNoteID = welcomeNoteID;
+            m_welcomeNote->deferredWelcomeNoteID = welcomeNoteID;
         // Queued before the deferred restore below, so it runs first.
         m_scheduler.post(this, [this, id = *welcomeNoteID, themeChosen] {
             if (themeChosen)

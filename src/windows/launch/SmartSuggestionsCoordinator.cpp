@@ -8,6 +8,7 @@
 #include "store/NoteStore.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/services/OnboardingTour.h"
+#include "windows/services/preferences/NotesForPreferences.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QFutureWatcher>
@@ -99,7 +100,8 @@ void SmartSuggestionsCoordinator::suggestFromFolders(qint64 attachmentsBytes, qi
                  tr("Attachments are using %1").arg(Housekeeping::attachmentsSizeText(attachmentsBytes)),
                  tr("Clean up unused files"), tr("Open Settings"), [self, manager] {
                      if (manager) {
-                         manager->setPendingPreferencesTab(PrefsTab::Advanced);
+                         manager->notesForPreferences().setPendingPreferencesTab(
+                             PrefsTab::Advanced);
                          if (manager->openPreferencesAction)
                              manager->openPreferencesAction();
                      }

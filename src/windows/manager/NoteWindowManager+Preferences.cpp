@@ -10,6 +10,7 @@
 #include "windows/window/AppearanceCrossfade.h"
 #include "windows/services/FullPictureShortcut.h"
 #include "windows/services/GlobalShortcutRegistry.h"
+#include "windows/services/preferences/NotesForPreferences.h"
 #include "windows/window/NoteWindow.h"
 
 
@@ -73,7 +74,7 @@ void NoteWindowManager::applyShortcutPreferences()
                          },
                          false, false, tr("Stack Notes")});
         m_shell.globalShortcuts->registerBindings(bindings);
-        Q_EMIT globalShortcutsRegistered();
+        Q_EMIT m_notesForPreferences->globalShortcutsRegistered();
     }
     installAppLocalFullPictureMonitor(fullPicture);
     m_modifierDoubleTapMonitor->start(preferences.fanDoubleTapModifier, [self] {

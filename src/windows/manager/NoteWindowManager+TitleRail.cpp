@@ -8,6 +8,7 @@
 #include "widgets/chips/StackPeekActionChipView.h"
 #include "widgets/popovers/NewFolderPrompt.h"
 #include "windows/services/OnboardingTour.h"
+#include "windows/services/onboarding/NotesForTour.h"
 #include "windows/titlecontrols/TitleRailCoordinator.h"
 #include "windows/titlecontrols/TitleRailEnvironment.h"
 #include "windows/titlecontrols/TitleRailHub.h"
@@ -59,7 +60,7 @@ void NoteWindowManager::refreshTitleRailInputs(const QUuid &noteID)
     inputs.active = !isNoteSealed(noteID);
     inputs.suppressedForDropPreview =
         m_dropGlowSuppressedRadioNoteID == noteID && m_draggingNoteID != noteID;
-    inputs.highlightsCollapseForTour = isSpringBubblesStepTarget(noteID);
+    inputs.highlightsCollapseForTour = m_notesForTour->isSpringBubblesStepTarget(noteID);
     inputs.pinnedForTour = onboardingTour().pinsTitleControls(noteID);
     rail->applyInputs(inputs);
     if (const QWidget *chip = rail->chip(TitleRailCoordinator::ChipKind::Collapse);

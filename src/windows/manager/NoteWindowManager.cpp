@@ -18,7 +18,9 @@
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/fan/FanBubbleHost.h"
+#include "windows/jots/JotRouting.h"
 #include "windows/launch/LaunchPrompts.h"
+#include "windows/launch/WelcomeNote.h"
 #include "windows/locking/ExplainingOwnerAuthentication.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/EditorCommitList.h"
@@ -28,14 +30,22 @@
 #include "windows/noteactions/CardNoteActions.h"
 #include "windows/noteactions/DataTransfer.h"
 #include "windows/placement/CurrentScreens.h"
+#include "windows/previews/NotePreviews.h"
+#include "windows/reminderpanel/ReminderPanels.h"
+#include "windows/reminders/NoteReminders.h"
 #include "windows/services/FullPictureOverview.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/StackServices.h"
+#include "windows/services/library/NotesForLibrary.h"
+#include "windows/sharing/NoteSharing.h"
+#include "windows/slash/NoteFavorites.h"
 #include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/voice/NoteDictation.h"
 #include "windows/voice/VoiceMemos.h"
 #include "windows/window/NoteChromeEvents.h"
 #include "windows/services/OnboardingTour.h"
+#include "windows/services/onboarding/NotesForTour.h"
+#include "windows/services/preferences/NotesForPreferences.h"
 #include "windows/window/NoteWindow.h"
 
 namespace {
@@ -103,7 +113,7 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
     connect(m_chromeEvents, &NoteChromeEvents::liveResizeDidEnd, this,
             [this](const QUuid &noteID) { onboardingTour().noteLiveResizeDidEnd(noteID); });
     // The title controls the step talks about stay shown.
-    connect(this, &NoteWindowManager::onboardingTourChanged, this, [this] {
+    connect(m_notesForTour.get(), &NotesForTour::onboardingTourChanged, this, [this] {
         for (const QUuid &noteID : std::as_const(m_windowOrder))
             refreshTitleRailInputs(noteID);
     });
@@ -201,30 +211,6 @@ void NoteWindowManager::dropWindowsOfNotesDeletedFromCloud(const QSet<QUuid> &no
         if (window(id))
             tearDownNoteWindow(id);
     }
-}
-
-void NoteWindowManager::setPendingPreferencesTab(std::optional<PrefsTab> tab)
-{
-    if (tab == m_pendingPreferencesTab)
-        return;
-    m_pendingPreferencesTab = tab;
-    Q_EMIT pendingPreferencesTabChanged();
-}
-
-void NoteWindowManager::setPendingFeedbackPrefill(const std::optional<QString> &text)
-{
-    if (text == m_pendingFeedbackPrefill)
-        return;
-    m_pendingFeedbackPrefill = text;
-    Q_EMIT pendingFeedbackPrefillChanged();
-}
-
-void NoteWindowManager::setPendingFeedbackOpen(bool open)
-{
-    if (open == m_pendingFeedbackOpen)
-        return;
-    m_pendingFeedbackOpen = open;
-    Q_EMIT pendingFeedbackOpenChanged();
 }
 
 // Before the stacks are first used there are none, so no note lies in one.

@@ -21,8 +21,6 @@
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/StackMemberPlacement.h"
-#include "windows/services/PreferencesServices.h"
-#include "windows/services/OnboardingTourServices.h"
 #include "windows/services/StackWindowServices.h"
 #include "windows/services/library/NotesForLibraryPeers.h"
 #include "windows/sharing/NoteCopyFailure.h"
@@ -144,10 +142,7 @@ struct SelectedTextNewNoteContent;
 struct ScreenLayout;
 struct ShareableImportResult;
 enum class TitleBadgeAction;
-struct WelcomeSetupChoices;
-enum class WelcomeThemeChoice;
 enum class StickyColor : quint8;
-enum class CloseButtonXStyle;
 
 class FanBubblePanel;
 class CardNoteActions;
@@ -163,11 +158,14 @@ class NoteFavorites;
 class NoteLocks;
 class NotePreviews;
 class NoteReminders;
-class ReminderPanels;
 class NoteSharing;
+class NotesForPreferences;
+class NotesForTour;
+class ReminderPanels;
 class ReminderSurfacing;
 class TitleCommits;
 class VoiceMemos;
+class WelcomeNote;
 
 // The one long-lived coordinator of open notes: the registry of note windows and their view
 // models, the per-note state that lives outside the note records, the launch that reopens what
@@ -179,8 +177,6 @@ class NoteWindowManager : public NoteWindowServices,
                           public StackWindowServices,
                           public NotesForLibraryPeers,
                           public NoteSharingPeers,
-                          public PreferencesServices,
-                          public OnboardingTourServices,
                           public NoteWindowRegistry
 {
     Q_OBJECT
@@ -204,6 +200,9 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<ReminderSurfacing> m_reminderSurfacing;
     std::unique_ptr<TitleCommits> m_titleCommits;
     std::unique_ptr<VoiceMemos> m_voiceMemos;
+    std::unique_ptr<NotesForPreferences> m_notesForPreferences;
+    std::unique_ptr<NotesForTour> m_notesForTour;
+    std::unique_ptr<WelcomeNote> m_welcomeNote;
     // Hold other rooms: declared after them.
     std::unique_ptr<NoteContextPopovers> m_noteContextPopovers;
     std::unique_ptr<NotesForLibrary> m_notesForLibrary;
@@ -232,10 +231,10 @@ public:
 
     // The rooms.
     CardNoteActions &cardNoteActions() const;
-    DataTransfer &dataTransfer() const;
-    JotRouting &jotRouting() const;
-    FanBubbleHost &fanBubbleHost() const;
-    LaunchPrompts &launchPrompts() const;
+    DataTransfer &dataTransfer() const override;
+    JotRouting &jotRouting() const override;
+    FanBubbleHost &fanBubbleHost() const override;
+    LaunchPrompts &launchPrompts() const override;
     NoteChromeStates &chromeStates() const;
     NoteContextPopovers &noteContextPopovers() const;
     NotesForLibrary &notesForLibrary() const;
@@ -243,12 +242,15 @@ public:
     NoteFavorites &noteFavorites() const;
     NoteLocks &noteLocks() const override;
     NotePreviews &previews() const;
+    NotesForPreferences &notesForPreferences() const override;
+    NotesForTour &notesForTour() const override;
     NoteReminders &noteReminders() const override;
     NoteSharing &noteSharing() const;
     ReminderPanels &reminderPanels() const override;
     ReminderSurfacing &reminderSurfacing() const override;
-    TitleCommits &titleCommits() const;
+    TitleCommits &titleCommits() const override;
     VoiceMemos &voiceMemos() const override;
+    WelcomeNote &welcomeNote() const override;
 
     // Registry.
     NoteWindow *window(const QUuid &noteID) const override;
@@ -310,12 +312,10 @@ public:
     void openWelcomeNote(const QUuid &noteID);
     void openWelcomeNoteVeiled(const QUuid &noteID);
     void restoreStacksAndLaunchVisibility();
-    // The welcome note of a first launch (NoteWindowManager+WelcomeNote.cpp): made whenever
-    // the store holds no notes, and its id given; none when notes exist.
-    std::optional<QUuid> ensureWelcomeNote();
 
     // Made on first use and kept.
     StackServices &stack() override;
+    StackServices *stackIfMade() const override { return m_stack.get(); }
     // What the stacks ask of the windows (NoteWindowManager+StackWindowServices.cpp).
     void bumpStackMembershipRevision(const QUuid &noteID) override;
     void setNoteSlidingPeek(const QUuid &noteID, bool sliding) override;
@@ -373,6 +373,7 @@ public:
     QSet<QUuid> &userHiddenNotes() override;
     bool hideFullPicture(double seconds, std::function<void()> completion) override;
     void stopAttachmentAudioPlayback() override;
+    ContextMenuPanel *contextPopover(const QUuid &noteID) const override;
     // The library's stack actions (windows/services/NoteWindowManager+LibraryActionServices.cpp).
     QUndoStack *keyNoteUndoStack() const override;
     void closeNoteFromLibrary(const QUuid &noteID) override;
@@ -457,14 +458,6 @@ public:
     void promptForNewFolder(const QUuid &noteID) override;
     // The one New Folder prompt, made on first use.
     NewFolderPrompt &newFolderPrompt() override;
-
-    // What the preferences window opens at next: a tab, or the feedback form with its text.
-    std::optional<PrefsTab> pendingPreferencesTab() const { return m_pendingPreferencesTab; }
-    void setPendingPreferencesTab(std::optional<PrefsTab> tab);
-    std::optional<QString> pendingFeedbackPrefill() const { return m_pendingFeedbackPrefill; }
-    void setPendingFeedbackPrefill(const std::optional<QString> &text) override;
-    bool pendingFeedbackOpen() const { return m_pendingFeedbackOpen; }
-    void setPendingFeedbackOpen(bool open);
 
     // Opening and showing. False when the store has no such note.
     bool openNoteWindow(const QUuid &noteID, bool activate, bool animated, bool fadeIn) override;
@@ -611,13 +604,13 @@ public:
     // nothing. Held mouse buttons keep their drag: the note shows without taking the keyboard.
     void handlePeekCommand(const GlobalShortcutInvocation &invocation);
     // The peek, made by the stacks on first use; none without stacks.
-    PeekServices *peek();
+    PeekServices *peek() override;
     // Whether the program was the active one when the last global shortcut fired.
     bool appWasAlreadyActive() const override { return m_appWasAlreadyActive; }
     void adoptPeek(std::unique_ptr<PeekServices> peek) override;
     // Peek: the state's services.
     // The peek if something made it already: for telling it of what only ends a peek.
-    PeekServices *peekIfMade() const { return m_peek.get(); }
+    PeekServices *peekIfMade() const override { return m_peek.get(); }
 
     // Peek: the targets' services.
     std::optional<QUuid> lastViewedNoteOrNewUnderPointer() override;
@@ -683,7 +676,7 @@ public:
     // The first-run state: sync stopped, every panel and window gone, the local data and the
     // preferences reset, then the program restarts through the quit path 0.15 s later.
     static constexpr int relaunchDelayMs = 150;
-    void resetApp();
+    void resetApp() override;
     // Opens the note for a card once the Full Picture has gone, then runs `followUp` once it
     // is shown; false for a note that is gone (windows/fullpicture/+FullPictureRoutes.cpp).
     bool openNoteFromCard(const QUuid &noteID, std::function<void()> followUp = {}) override;
@@ -943,9 +936,9 @@ public:
     // completion runs only once the folder is gone.
     void confirmDeleteFolder(const QUuid &folderID, std::function<void()> completion = {});
     // Notes with nothing the user added, whatever their title.
-    int cleanableEmptyNoteCount() const;
+    int cleanableEmptyNoteCount() const override;
     // Deletes blank notes after asking, then offers the titled empty ones.
-    void deleteBlankNotes();
+    void deleteBlankNotes() override;
     void offerTitledEmptyCleanup(const QList<NoteRecord> &notes,
                                  std::function<void()> completion = {});
 
@@ -998,14 +991,8 @@ public:
     // Notes per display (NoteWindowManager+Gathering.cpp): the shown notes and the bubbles
     // whose midpoint lies on the screen, and moving every shown note, then the stacks and the
     // bubbles, onto it. A note collapsed to a bubble counts and moves as a bubble.
-    struct NoteCounts
-    {
-        int notes = 0;
-        int bubbles = 0;
-        bool operator==(const NoteCounts &) const = default;
-    };
-    NoteCounts noteCountsOnScreen(const ScreenInfo &screen);
-    void gatherNotes(const ScreenInfo &screen);
+    NoteCounts noteCountsOnScreen(const ScreenInfo &screen) override;
+    void gatherNotes(const ScreenInfo &screen) override;
 
     // Shareable note export (windows/export/shareable/NoteWindowManager+ShareableExport.cpp):
     // the note with the notes its cards link to, as one ".mirvonote" file where the user saves
@@ -1110,96 +1097,8 @@ public:
     void presentExportPanel(QFileDialog &panel, NoteWindow &noteWindow);
     void finishPendingExport(const QUuid &noteID);
 
-    // The welcome picker and its outcome (NoteWindowManager+WelcomeOutcome.cpp).
-    static constexpr int welcomeNoteRevealMs = 340;
-    static constexpr double tourStartDelaySeconds = 0.4;
-    void presentWelcomePicker() override;
-    bool isWelcomePickerOpen() const { return m_welcomePickerOpen; }
-    void startOnboardingTour() override;
-    void previewWelcomeTheme(WelcomeThemeChoice theme);
-    void previewWelcomeCloseButton(CloseButtonXStyle style, bool onRight);
-    void confirmWelcomeSetup(const WelcomeSetupChoices &choices, bool skipTour);
-    void restampWelcomeNote(const QUuid &noteID);
-
-    // The welcome note (NoteWindowManager+WelcomeNote.cpp): "Welcome" / "Welcome to Mirvo."
-    // in bold on yellow. Creating it records it as the tour's note and as the one whose text
-    // colour follows the theme; its window is left to the caller.
-    QUuid createWelcomeNote();
-    // The greeting and its bold rich text, coloured for the note and the current theme.
-    void writeWelcomeText(NoteRecord &record) const;
-    // Once the tour ends or is skipped, an untouched greeting goes: the user keeps a blank
-    // note. Runs once per welcome note.
-    void clearUntouchedWelcomeNote();
-    // Unlocked, unsealed, and its text (and the editor's, when given) still the greeting.
-    static bool isPristineWelcomeNote(const NoteRecord &record,
-                                      const std::optional<QString> &editorText);
-    // Nothing about the note differs from how it was created; the sync pull asks.
-    static bool isUntouchedWelcomeNote(const NoteRecord &record);
-    std::optional<QUuid> deferredWelcomeNoteID;
-    std::optional<QUuid> welcomeNoteIDForThemeRestamp;
-    std::optional<QUuid> onboardingWelcomeNoteID;
-
-    // Replaying the first run (NoteWindowManager+Tour.cpp): ends a running tour, fades the
-    // visible notes out and closes them, then a fresh welcome note and the picker.
-    static constexpr int tourReplayFadeMs = 300;
-    static constexpr double welcomeReopenDelaySeconds = 0.15;
-    void replayOnboardingTour();
-    // Whether the running tour asks the user to open this note's settings.
-    bool tourPointsAtSettingsOf(const QUuid &noteID) const;
-    // Whether the running tour is about this note.
-    bool isTourTargetNote(const QUuid &noteID) const;
-    // Whether the running tour points at this note's collapse chip (its Spring bubbles step).
-    bool isSpringBubblesStepTarget(const QUuid &noteID) const;
-    // The user collapsed the note into a bubble with its title's collapse chip.
-    void noteCollapsedByUser(const QUuid &noteID);
-    void resetForOnboardingTour();
-
-    // What the tour asks of the windows (windows/services/NoteWindowManager+OnboardingTourServices.cpp).
-    QObject *tourServicesLifetime() override { return this; }
-    QWidget *tourNoteWindow(const QUuid &noteID) const override;
-    double tourNoteWindowAlpha(const QUuid &noteID) const override;
-    bool tourNoteWindowIsOnActiveDesktop(const QUuid &noteID) const override;
-    QList<QUuid> openNotesByLastViewed() override;
-    std::optional<QUuid> firstStoredNote() const override;
-    bool openTourNoteWindow(const QUuid &noteID) override;
-    void bringTourNoteForward(const QUuid &noteID) override;
-    bool noteIsBubble(const QUuid &noteID) const override;
-    void expandTourNoteBubble(const QUuid &noteID) override;
-    void prepareSpringForTour() override;
-    void collapseTourNoteToBubble(const QUuid &noteID) override;
-    void dockTourNoteBubble(const QUuid &noteID, std::function<void()> done) override;
-    void endSpringTourPreparation() override;
-    void lendSpringToTour(const QUuid &noteID) override;
-    void takeSpringBackFromTour() override;
-    bool tourSpringExists() const override;
-    bool prepareTourSpringMouseover(std::function<void()> ready) override;
-    std::optional<SpringTourAnchor>
-    tourSpringAnchor(const Point &near, const std::optional<Rect> &rememberedHint) const override;
-    void endTourSpringMouseover(bool turnRevealOff) override;
-    bool attachTourFanToSpring() override;
-    void detachTourFanFromSpring() override;
-    void setTourFanBubbleEmphasis(bool wanted) override;
-    bool hasContextPopover(const QUuid &noteID) const override;
-    std::optional<Rect> tourContextPopoverFrame(const QUuid &noteID) const override;
-    void closeTourContextPopover(const QUuid &noteID, std::function<void()> then) override;
-    bool peekHideIsPending(const QUuid &noteID) const override;
-    void peekTourNote(const QUuid &noteID) override;
-    bool tourFullPictureIsOpen() const override { return isFullPictureShown(); }
-    void openTourFullPicture() override { presentOnboardingFullPicture(); }
-    std::optional<Rect> tourFullPictureFrame() const override;
-    std::optional<Rect> tourFullPicturePanelFrame() const override;
-    void observeTourFullPictureFrame(std::function<void()> moved) override;
-    void makeTourFullPictureKey() override;
-    void requestTourFanLayout() override;
-    bool hideTourFullPicture(double seconds, std::function<void()> done) override;
-    void closeTourDemoNotes() override { closeOnboardingDemoNotes(); }
-    void openTrayMenu() override;
-    void openTourPreferences(std::optional<PrefsTab> tab) override;
-    void closeTrayMenu() override;
-    bool springEnabled() const override;
-    bool chromeBadgesOnLeft() const override;
-    void markOnboardingSeen() override;
-    void onboardingTourDidChange() override { Q_EMIT onboardingTourChanged(); }
+    // The tour's answers (windows/services/onboarding/NotesForTour.h).
+    bool isTourTargetNote(const QUuid &noteID) const override;
     bool tourTakesInsertAction(const QUuid &noteID) override;
     void insertGridMoved(const QUuid &noteID, double midYFromTop) override;
 
@@ -1299,14 +1198,14 @@ public:
 
     // Shell preferences, each idempotent.
     void applyShortcutPreferences() override;
-    void applyMenuBarPresence();
-    void syncDarkModeWithSystem();
-    void setDarkMode(bool dark);
+    void applyMenuBarPresence() override;
+    void syncDarkModeWithSystem() override;
+    void setDarkMode(bool dark) override;
     static constexpr int darkModeTransitionMs = 700;
     // The program's icon in the chosen note colour, and whether the ordinary windows show in
     // the taskbar (NoteWindowManager+DockIcon.cpp).
-    void applyDockIconVisibility();
-    void refreshDockIcon();
+    void applyDockIconVisibility() override;
+    void refreshDockIcon() override;
 
     // Global shortcut actions (NoteWindowManager+ShortcutActions.cpp).
     void toggleFullPictureFromShortcut();
@@ -1333,15 +1232,6 @@ public:
     JotDoubleTapMonitor &modifierDoubleTapMonitor() const { return *m_modifierDoubleTapMonitor; }
     JotDoubleTapMonitor &jotDoubleTapMonitor() const { return *m_jotDoubleTapMonitor; }
 
-    // The preferences window (NoteWindowManager+PreferencesWindow.cpp), made by the program
-    // through `openWindow`, which may build it now or later. It is shown on the screen under
-    // the pointer, on the desktop in view, not resizable, fading in.
-    static constexpr double preferencesPlacementDelaySeconds = 0.02;
-    static constexpr double preferencesObserverExpirySeconds = 2.0;
-    static constexpr int preferencesFadeInMs = 280;
-    void openPreferences(const std::function<void()> &openWindow);
-    static bool isPreferencesWindow(const QWidget &window);
-
     // The last viewed note (NoteWindowManager+LastUsed.cpp), kept across launches under
     // lastUsedNoteKey and resolved against the notes that exist.
     void recordLastViewed(const QUuid &noteID) override;
@@ -1365,7 +1255,6 @@ public:
     {
         return openPreferencesAction;
     }
-    StackServices *stackIfMade() const override { return m_stack.get(); }
     const NewFolderPrompt *newFolderPromptIfMade() const override { return m_newFolderPrompt; }
     ContextPopoverPresenter *makeContextPopoverPresenter() override;
     QWidget *contextPopoverPanel(const QUuid &noteID) const override;
@@ -1429,8 +1318,8 @@ public:
     std::optional<ColorPanelTarget> colorPanelTarget;
     void releaseColorPanel(const ColorPanelTarget &target);
     void colorPanelColorChanged(const QColor &color);
-    void setDefaultColor(StickyColor color);
-    void resetDefaultTextColor();
+    void setDefaultColor(StickyColor color) override;
+    void resetDefaultTextColor() override;
 
     // Font and text size (NoteWindowManager+Fonts.cpp); undone in the note's open editor.
     void changeFont(const QUuid &noteID, const NoteFontChoice &choice) override;
@@ -1449,10 +1338,10 @@ public:
     // gets the archive's result later), false when it never started (the completion already
     // got false). Without one: the archive's own result, made at once.
     bool archiveNotes(const QList<NoteRecord> &records, std::function<void(bool)> completion);
-    QString archivesFolder() const;
+    QString archivesFolder() const override;
     // Each made when missing, then shown in the file manager.
     void openArchivesFolder() override;
-    void openAttachmentsFolder();
+    void openAttachmentsFolder() override;
     // The file manager, with the archive folder selected in its parent.
     void revealArchivesFolder();
     // The once-per-launch clutter suggestions, made on first use.
@@ -1495,8 +1384,6 @@ public:
     std::optional<QUuid> fullPictureSelectionInFlightNoteID;
     ScheduledWork pendingFullPicturePreviewCacheDrop;
     QHash<QUuid, double> fullPictureHiddenAlphas;
-    QHash<QUuid, StickyColor> onboardingDemoNoteColors;
-    QSet<QUuid> onboardingDemoOpenedNoteIDs;
     std::optional<QUuid> lastViewedNoteID;
     const Size minimumNoteContentSize{220, 52};
     const Size maximumDefaultSpawnSize{600, 800};
@@ -1573,13 +1460,6 @@ Q_SIGNALS:
     // display order, as every folder list shows them).
     void folderDeleted(const QUuid &folderID);
     void foldersChanged(const QList<NoteFolder> &foldersByName);
-    void pendingPreferencesTabChanged();
-    // The global shortcuts were registered again, or those another program held asked for again.
-    void globalShortcutsRegistered();
-    void pendingFeedbackPrefillChanged();
-    void pendingFeedbackOpenChanged();
-    // The tour moved to another step or note.
-    void onboardingTourChanged();
     // Every note that was open at quit has its window again, and they have had a turn to show:
     // what the start-up put off runs from here.
     void launchFinished();
@@ -1622,7 +1502,6 @@ private:
     // Whether sync can be turned on in this process: a lent engine that is available.
     bool isCloudSyncAvailable() const override;
     CrashReportSource *crashReports() const override;
-    void revealDeferredWelcomeNote();
     // Where the manager's questions hang: the full picture's centre while it exists, else the
     // pointer.
     QPoint alertAnchor() const override;
@@ -1702,10 +1581,6 @@ private:
     bool replaceObservedNoteID(std::optional<QUuid> &stored, const std::optional<QUuid> &noteID);
     ScreenLayout screens() const override;
     bool atNoteLimit() const override;
-    void placePreferencesWindow(bool wasVisible, const std::optional<ScreenInfo> &target,
-                                const QPointer<QWidget> &foundBefore);
-    void revealPreferencesWhenFirstFocused();
-
 
     NoteStore &m_store;
     Scheduler &m_scheduler;
@@ -1714,15 +1589,11 @@ private:
     mutable SavedArrangeLayoutStore m_savedArrangeLayouts{m_defaults};
     Shell m_shell;
     bool m_started = false;
-    bool m_welcomePickerOpen = false;
     SmartSuggestionsCoordinator *m_smartSuggestions = nullptr;
     // Destroyed after the stacks, which hold it by reference.
     std::unique_ptr<PeekServices> m_peek;
     bool m_appWasAlreadyActive = false;
     std::unique_ptr<StackServices> m_stack;
-    std::optional<PrefsTab> m_pendingPreferencesTab;
-    std::optional<QString> m_pendingFeedbackPrefill;
-    bool m_pendingFeedbackOpen = false;
 
     QHash<QUuid, QPointer<NoteWindow>> m_windows;
     // Closed windows waiting for their deferred deletion; their views still point here.
@@ -1842,67 +1713,14 @@ public:
     // Spring menus: whether the windows their items lead to can open.
     bool canOpenPreferences() const override;
 
-    // The preferences window's services (services/NoteWindowManager+PreferencesServices.cpp).
-    NoteStore &preferencesStore() const override { return m_store; }
-    Scheduler &preferencesScheduler() const override { return m_scheduler; }
-    ScreenLayout preferencesScreens() const override;
-    void recordPreferencesBreadcrumb(const QString &event) override;
-    std::optional<PrefsTab> requestedPreferencesTab() const override
-    {
-        return m_pendingPreferencesTab;
-    }
-    void clearRequestedPreferencesTab() override { setPendingPreferencesTab(std::nullopt); }
-    void observeRequestedPreferencesTab(QObject *context, std::function<void()> changed) override;
-    std::optional<FeedbackRequest> takeFeedbackRequest() override;
-    void observeFeedbackRequests(QObject *context, std::function<void()> changed) override;
-    CrashReportSource *preferencesCrashReports() const override;
-    void preferencesExportData() override;
-    void preferencesImportData() override;
-    void preferencesDeleteBlankNotes() override { deleteBlankNotes(); }
-    int preferencesBlankNoteCount() const override { return cleanableEmptyNoteCount(); }
-    QString preferencesArchivesFolder() const override { return archivesFolder(); }
-    DisplayCounts preferencesNoteCountsOn(const ScreenInfo &screen) override
-    {
-        const NoteCounts counts = noteCountsOnScreen(screen);
-        return {counts.notes, counts.bubbles};
-    }
-    void preferencesGatherNotes(const ScreenInfo &screen) override { gatherNotes(screen); }
-    void preferencesApplyTrayIcon() override { applyMenuBarPresence(); }
-    void preferencesApplyAppIconVisibility() override { applyDockIconVisibility(); }
-    void preferencesRefreshAppIcon() override { refreshDockIcon(); }
-    void preferencesOpenArchivesFolder() override { openArchivesFolder(); }
-    void preferencesOpenAttachmentsFolder() override { openAttachmentsFolder(); }
-    SoftwareUpdates *preferencesUpdates() const override { return m_shell.softwareUpdates; }
-    void preferencesShowAcknowledgements() override;
-    void preferencesRestartTour() override;
-    void preferencesResetApp() override;
-    bool preferencesTourIsActive() const override;
-    bool tourAllowsPreferencesTab(PrefsTab tab) const override;
-    void preferencesDidOpen() override;
-    void preferencesDidClose() override;
-    bool preferencesCloudSyncPossible() const override;
-    void preferencesScheduleUserBoundarySync() override;
-    CloudSyncEnabling *preferencesCloudSync() const override;
-    void presentCloudEnableOutcome(const CloudSyncEnableResult::Value &result) override;
-    void applyRevealPillColor() override;
-    QString revealPillDefaultHex() override;
-    void forgetRandomFanBubbleColor() override;
-    StackServices &preferencesStacks() override { return stack(); }
-    void pauseShortcutsForCapture() override;
-    GlobalPressMonitor &preferencesPressMonitor() const override;
-    QList<TakenGlobalShortcut> shortcutsTakenByOtherPrograms() const override;
-    void retryShortcutsTakenByOtherPrograms() override;
-    void observeShortcutRegistrations(QObject *context, std::function<void()> changed) override;
-    void announcePreferencesMessage(const QString &text) override { announce(text); }
-    void setPreferencesDefaultColor(StickyColor color) override { setDefaultColor(color); }
-    void resetPreferencesDefaultTextColor() override { resetDefaultTextColor(); }
-    UserDefaults &preferencesUserDefaults() const override { return m_defaults; }
-    std::unique_ptr<PartySound> makePartySound() override;
     bool canOpenLibrary() const override;
     // The Full Picture overview (src/windows/fullpicture/). The overview is the maker's panel,
     // held from its presentation until it has dismissed; everything reaches it through
     // FullPictureOverview.
-    FullPictureOverview *fullPictureController() const { return m_fullPictureController.get(); }
+    FullPictureOverview *fullPictureController() const override
+    {
+        return m_fullPictureController.get();
+    }
 
     // Toggle, presentation and dismissal (+FullPictureToggle.cpp, +FullPicturePresentation.cpp,
     // +FullPictureDismissal.cpp, +FullPictureFade.cpp).
@@ -1917,7 +1735,7 @@ public:
     void toggleFullPicture() override;
     void openFullPicture();
     void presentFullPicture(const QList<NotePreview> &previews, int initialIndex,
-                            bool balancesFanAroundMostRecent, bool dismissOnClickOutside);
+                            bool balancesFanAroundMostRecent, bool dismissOnClickOutside) override;
     std::optional<Point> fanPanelOrigin(const ScreenInfo &screen) const;
     void storeFanPanelOrigin(Point origin, const ScreenInfo &screen);
     void showFanBubbleForFullPicture();
@@ -1954,7 +1772,7 @@ public:
     // Choosing a card and opening its note (+FullPictureSelection.cpp,
     // +FullPictureOpening.cpp, +FullPictureDemo.cpp).
     // A chosen card opens, closes, peeks or unstacks its note; a demo card becomes a note first.
-    void selectFullPictureNote(const QUuid &noteID);
+    void selectFullPictureNote(const QUuid &noteID) override;
     void refreshFullPictureAfterStaleSelection();
     void revealStackedNoteFromFullPicture(const QUuid &noteID, bool locked, bool keepKeyboard);
     // No other program's window lies over the window's centre; false where the desktop's
@@ -1964,7 +1782,6 @@ public:
     // Shown, not faded out, on the desktop in view and uncovered at its centre.
     static constexpr double plainViewMinimumAlpha = 0.01;
     bool isInPlainView(const NoteWindow &window) const;
-    void closeOnboardingDemoNotes();
     void openNoteFromFullPicture(const QUuid &noteID);
     void clearFullPictureSelectionInFlight(const QUuid &noteID);
     void keepNoteFrameOnFullPictureScreen(const QUuid &noteID);
@@ -1972,17 +1789,12 @@ public:
     void openNoteAfterFullPictureDismiss(bool wasCollapsed, const QUuid &noteID);
     // Brings the window forward on the desktop in view without activating it.
     void orderFrontOnActiveSpace(NoteWindow &window);
-    void presentOnboardingFullPicture();
-    QList<NotePreview> makeDemoNotePreviews() const;
     // The overview is fading out, dismissing or changing layout: choices wait for it.
     bool fullPictureIsBusy() const;
     // The chosen card's note; none for a card whose note is gone, which is logged and the
     // overview's cards made again.
     std::optional<NoteRecord> fullPictureNoteOrStaleRefresh(const QUuid &noteID);
     void hideFullPictureThen(std::function<void()> completion) override;
-    // The demo card's note with the new-note defaults in its demo colour; false at the note
-    // limit, where the prompt offers to make room and chooses the card again.
-    bool makeOnboardingDemoNote(const QUuid &noteID);
     void expandIfCollapsed(const QUuid &noteID) override;
 
     // Routes from cards and the popover, stacks and open all (+FullPictureRoutes.cpp,
@@ -2022,7 +1834,7 @@ public:
     // Every callback the overview reports through, each holding the manager weakly.
     FullPictureOverviewCallbacks fullPictureCallbacks();
     // Every live note as a card, in fan order with their search text.
-    QList<NotePreview> fullPictureCardList();
+    QList<NotePreview> fullPictureCardList() override;
     // The open overview takes every card anew, or the note's card anew; nothing when none is up.
     void refreshFullPictureCardList() override;
     void refreshFullPictureCard(const QUuid &noteID) override;

@@ -7,6 +7,7 @@
 #include "store/StoreLinks.h"
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/services/OnboardingTour.h"
+#include "windows/services/preferences/NotesForPreferences.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>
@@ -42,7 +43,7 @@ void NoteWindowManager::resetApp()
     EditorFormattingStore::shared().clear();
     forgetLastViewed();
     for (QWidget *widget : QApplication::topLevelWidgets())
-        if (widget->isWindow() && isPreferencesWindow(*widget))
+        if (widget->isWindow() && NotesForPreferences::isPreferencesWindow(*widget))
             widget->close();
 
     m_store.resetAllLocalData();

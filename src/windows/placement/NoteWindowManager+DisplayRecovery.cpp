@@ -8,6 +8,7 @@
 #include "model/placement/NotePlacement.h"
 #include "windows/placement/CurrentScreens.h"
 #include "windows/services/StackServices.h"
+#include "windows/services/preferences/NotesForPreferences.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QApplication>
@@ -45,7 +46,7 @@ bool isAppWindowKeptOnScreen(const QWidget &widget)
     // The library and the preferences have a rule of their own (recoverAuxiliaryWindows).
     return widget.isVisible() && !qobject_cast<const NoteWindow *>(&widget) &&
            widget.objectName() != QLatin1String(NoteWindowManager::libraryWindowIdentifier) &&
-           !NoteWindowManager::isPreferencesWindow(widget) &&
+           !NotesForPreferences::isPreferencesWindow(widget) &&
            (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool);
 }
 

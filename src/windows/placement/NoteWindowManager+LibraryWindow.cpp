@@ -6,6 +6,7 @@
 #include "windows/placement/AuxiliaryWindowPlacement.h"
 #include "model/placement/NotePlacement.h"
 #include "windows/placement/CurrentScreens.h"
+#include "windows/services/preferences/NotesForPreferences.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QWindow>
@@ -38,7 +39,7 @@ bool isAuxiliaryWindow(const QWidget &window)
     const bool isSheet = window.parentWidget() && window.windowModality() == Qt::WindowModal;
     return window.isVisible() && !isSheet && !qobject_cast<const NoteWindow *>(&window) &&
            (window.objectName() == QLatin1String(NoteWindowManager::libraryWindowIdentifier) ||
-            NoteWindowManager::isPreferencesWindow(window));
+            NotesForPreferences::isPreferencesWindow(window));
 }
 
 } // namespace

@@ -24,7 +24,7 @@ struct TakenGlobalShortcut;
 
 // What the preferences window asks of the window manager: the store and the clock, the
 // desktop it sizes itself on, the tab requests, the tour's say over the tabs, and the
-// follow-ups that carry a changed setting onto the desktop. NoteWindowManager implements it.
+// follow-ups that carry a changed setting onto the desktop. NotesForPreferences implements it.
 class PreferencesServices
 {
 public:

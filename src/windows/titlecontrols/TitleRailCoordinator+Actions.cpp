@@ -7,6 +7,7 @@
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/StackServices.h"
+#include "windows/services/onboarding/NotesForTour.h"
 
 #include <QtCore/QLoggingCategory>
 #include <QtWidgets/QMenu>
@@ -26,7 +27,7 @@ void TitleRailCoordinator::collapseChipPressed()
         return;
     }
     if (manager && manager->stack().collapseNoteToBubble(m_noteID))
-        manager->noteCollapsedByUser(m_noteID);
+        manager->notesForTour().noteCollapsedByUser(m_noteID);
 }
 
 void TitleRailCoordinator::folderChipPressed()

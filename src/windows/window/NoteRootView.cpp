@@ -30,6 +30,7 @@
 #include "windows/peekchip/PeekReturnChipMount.h"
 #include "windows/chrome/StackTitleStripDrag.h"
 #include "windows/services/StackServices.h"
+#include "windows/services/onboarding/NotesForTour.h"
 #include "windows/window/StackFadeContentCover.h"
 #include "windows/chrome/TitleStatusBadges.h"
 
@@ -165,7 +166,8 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
     MicSessionWarningBanner::mountOnFirstSession(manager, model.id(), *this);
     new RecordingIndicatorMount(manager, model.id(), *this);
     connect(&manager.store(), &NoteStore::preferencesChanged, this, &NoteRootView::refresh);
-    connect(&manager, &NoteWindowManager::onboardingTourChanged, this, &NoteRootView::refresh);
+    connect(&manager.notesForTour(), &NotesForTour::onboardingTourChanged, this,
+            &NoteRootView::refresh);
     connect(m_pressScale, &OpacityFader::valueChanged, this, qOverload<>(&QWidget::update));
     connect(m_bodyReveal, &OpacityFader::valueChanged, this, &NoteRootView::applyBodyReveal);
     refresh();

@@ -2,6 +2,7 @@
 #include "app/menus/WindowManagerMenuSource.h"
 #include "model/appearance/NoteTheme.h"
 #include "model/appearance/StickyColor.h"
+#include "windows/services/preferences/NotesForPreferences.h"
 
 class WindowManagerMenuSourceTest : public WindowsFixture
 {};
@@ -129,9 +130,9 @@ TEST_F(WindowManagerMenuSourceTest, HelpAndFeedbackOpenThePreferencesOnTheAboutT
     EXPECT_FALSE(source.provides(StatusMenuCommand::SendFeedback));
     QList<std::pair<std::optional<PrefsTab>, bool>> opened;
     manager->openPreferencesAction = [&] {
-        opened.append({manager->pendingPreferencesTab(), manager->pendingFeedbackOpen()});
-        manager->setPendingPreferencesTab(std::nullopt);
-        manager->setPendingFeedbackOpen(false);
+        opened.append({manager->notesForPreferences().pendingPreferencesTab(), manager->notesForPreferences().pendingFeedbackOpen()});
+        manager->notesForPreferences().setPendingPreferencesTab(std::nullopt);
+        manager->notesForPreferences().setPendingFeedbackOpen(false);
     };
     EXPECT_TRUE(source.provides(StatusMenuCommand::Help));
     EXPECT_TRUE(source.provides(StatusMenuCommand::SendFeedback));

@@ -2,6 +2,7 @@
 
 #include "app/menus/WindowManagerMenuSource.h"
 #include "settings/onboarding/OnboardingManager.h"
+#include "windows/services/onboarding/NotesForTour.h"
 
 // The tour over the real window manager: the note it stands by is kept from closing while a
 // note-centred step is shown, and finishing stores that the tour was seen.
@@ -14,7 +15,7 @@ protected:
         NoteWindowManager &windows = startManager(false);
         windows.shell().onboardingTour = &tour;
         windows.start();
-        tour.attach(windows);
+        tour.attach(windows.notesForTour());
         tour.setKeyboardProbe([] { return KeyboardDemoLayout(); });
         tour.start();
         scheduler.advanceSeconds(1);

@@ -11,6 +11,7 @@
 #include "windows/chrome/NoteTitleBadgeAccessory.h"
 #include "windows/chrome/NoteTitleBadgeStack.h"
 #include "windows/services/OnboardingTour.h"
+#include "windows/services/onboarding/NotesForTour.h"
 #include "windows/chrome/PulsingHighlightLayer.h"
 #include "windows/chrome/StatusBadgeButton.h"
 #include "windows/services/TitleBadgeServices.h"
@@ -216,7 +217,7 @@ TEST_F(NoteTitleBadgesWindowTest, TheTourPulsesBehindTheGearOfTheNoteItPointsAt)
     tour.active = true;
     tour.step = int(OnboardingStep::RightClickNote);
     tour.target = id;
-    Q_EMIT manager->onboardingTourChanged();
+    Q_EMIT manager->notesForTour().onboardingTourChanged();
     EXPECT_FALSE(stack.gearHighlight()) << "no pulse while the gear itself is hidden";
 
     hoverTitle();
@@ -230,11 +231,11 @@ TEST_F(NoteTitleBadgesWindowTest, TheTourPulsesBehindTheGearOfTheNoteItPointsAt)
     EXPECT_TRUE(pulse->testAttribute(Qt::WA_TransparentForMouseEvents));
 
     tour.target = QUuid::createUuid();
-    Q_EMIT manager->onboardingTourChanged();
+    Q_EMIT manager->notesForTour().onboardingTourChanged();
     EXPECT_FALSE(stack.gearHighlight()) << "another note's step";
     tour.target = id;
     tour.step = int(OnboardingStep::RightClickNote) + 1;
-    Q_EMIT manager->onboardingTourChanged();
+    Q_EMIT manager->notesForTour().onboardingTourChanged();
     EXPECT_FALSE(stack.gearHighlight()) << "a later step";
 }
 

@@ -4,6 +4,7 @@
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
 #include "windows/fan/FanBubbleHost.h"
+#include "windows/services/preferences/NotesForPreferences.h"
 
 #include <QtTest/QSignalSpy>
 
@@ -195,12 +196,12 @@ TEST_F(FanBubbleCallbacksTest, SettingsOpenAtTheFullPictureTabAndDragsAreClamped
     FanBubbleView::Callbacks &callbacks = panel.bubbleView().callbacks();
 
     callbacks.onOpenSettings();
-    EXPECT_EQ(manager->pendingPreferencesTab(), PrefsTab::FullPicture) << "without an action";
-    manager->setPendingPreferencesTab(std::nullopt);
+    EXPECT_EQ(manager->notesForPreferences().pendingPreferencesTab(), PrefsTab::FullPicture) << "without an action";
+    manager->notesForPreferences().setPendingPreferencesTab(std::nullopt);
     int opened = 0;
     manager->openPreferencesAction = [&opened] { ++opened; };
     callbacks.onOpenSettings();
-    EXPECT_EQ(manager->pendingPreferencesTab(), PrefsTab::FullPicture);
+    EXPECT_EQ(manager->notesForPreferences().pendingPreferencesTab(), PrefsTab::FullPicture);
     EXPECT_EQ(opened, 1);
 
     EXPECT_EQ(callbacks.clampDragOrigin({40, -20}), (Point{40, 9}));

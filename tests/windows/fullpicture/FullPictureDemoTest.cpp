@@ -1,5 +1,6 @@
 #include "WindowsFixture.h"
 #include "model/appearance/StickyColor.h"
+#include "windows/services/onboarding/NotesForTour.h"
 
 namespace {
 
@@ -7,7 +8,7 @@ using FullPictureDemoTest = WindowsFixture;
 
 QSet<QUuid> demoCardIDs(const NoteWindowManager &windows)
 {
-    const QList<QUuid> ids = windows.onboardingDemoNoteColors.keys();
+    const QList<QUuid> ids = windows.notesForTour().onboardingDemoNoteColors.keys();
     return {ids.cbegin(), ids.cend()};
 }
 
@@ -19,9 +20,9 @@ TEST_F(FullPictureDemoTest, OneNoteIsDealtInTheMiddleOfFiveBlankDemoCards)
     seedNotes({real});
     startManager();
     const qint64 generation = manager->fullPicturePresentGeneration;
-    manager->onboardingDemoOpenedNoteIDs = {Identifier::make()};
+    manager->notesForTour().onboardingDemoOpenedNoteIDs = {Identifier::make()};
 
-    manager->presentOnboardingFullPicture();
+    manager->notesForTour().presentOnboardingFullPicture();
     ASSERT_NE(fullPictures.current, nullptr);
     const FullPictureOverview::Setup &setup = fullPictures.current->setup;
     ASSERT_EQ(setup.previews.size(), 6);
@@ -30,7 +31,7 @@ TEST_F(FullPictureDemoTest, OneNoteIsDealtInTheMiddleOfFiveBlankDemoCards)
     EXPECT_FALSE(setup.balancesFanAroundMostRecent);
     EXPECT_FALSE(setup.dismissOnClickOutside);
     EXPECT_EQ(manager->fullPicturePresentGeneration, generation);
-    EXPECT_TRUE(manager->onboardingDemoOpenedNoteIDs.isEmpty());
+    EXPECT_TRUE(manager->notesForTour().onboardingDemoOpenedNoteIDs.isEmpty());
 
     const QList<StickyColor> dealt{StickyColor::Pink, StickyColor::Green, StickyColor::Lavender,
                                    StickyColor::Yellow, StickyColor::Blue};
@@ -38,7 +39,7 @@ TEST_F(FullPictureDemoTest, OneNoteIsDealtInTheMiddleOfFiveBlankDemoCards)
     for (qsizetype index = 0; index < demoPlaces.size(); ++index) {
         const NotePreview &card = setup.previews.at(demoPlaces.at(index));
         const StickyColor color = dealt.at(index);
-        EXPECT_EQ(manager->onboardingDemoNoteColors.value(card.id), color) << index;
+        EXPECT_EQ(manager->notesForTour().onboardingDemoNoteColors.value(card.id), color) << index;
         EXPECT_FALSE(store->noteByID(card.id)) << "a demo card has no note behind it";
         EXPECT_EQ(card.topHex, StickyPalette::topHex(color));
         EXPECT_EQ(card.bottomHex, StickyPalette::bottomHex(color));
@@ -54,9 +55,9 @@ TEST_F(FullPictureDemoTest, WithoutNotesNothingIsShownAndTheDemoCardsStayAsTheyW
 {
     startManager();
     const QUuid earlier = Identifier::make();
-    manager->onboardingDemoNoteColors = {{earlier, StickyColor::Pink}};
+    manager->notesForTour().onboardingDemoNoteColors = {{earlier, StickyColor::Pink}};
 
-    manager->presentOnboardingFullPicture();
+    manager->notesForTour().presentOnboardingFullPicture();
     EXPECT_EQ(fullPictures.made, 0);
     EXPECT_EQ(demoCardIDs(*manager), QSet<QUuid>{earlier});
 }
@@ -66,10 +67,10 @@ TEST_F(FullPictureDemoTest, EachRunDealsNewDemoCardsInPlaceOfTheLast)
     seedNotes({note(QStringLiteral("mine"), {100, 100, 330, 480}, false)});
     startManager();
 
-    manager->presentOnboardingFullPicture();
+    manager->notesForTour().presentOnboardingFullPicture();
     const QSet<QUuid> first = demoCardIDs(*manager);
     closeFullPicture();
-    manager->presentOnboardingFullPicture();
+    manager->notesForTour().presentOnboardingFullPicture();
     const QSet<QUuid> second = demoCardIDs(*manager);
     EXPECT_EQ(first.size(), 5);
     EXPECT_EQ(second.size(), 5);

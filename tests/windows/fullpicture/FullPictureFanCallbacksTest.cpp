@@ -4,6 +4,7 @@
 #include "model/preferences/PrefsTab.h"
 #include "platform/desktop/DesktopLauncher.h"
 #include "platform/desktop/LinkOpener.h"
+#include "windows/services/preferences/NotesForPreferences.h"
 
 #include <QtCore/QUrl>
 #include <QtGui/QKeyEvent>
@@ -75,7 +76,7 @@ TEST_F(FullPictureFanCallbacksTest, FanSettingsHideTheOverviewAndOpenThePreferen
     NoteWindowManager &windows = start({}, true);
     QList<std::optional<PrefsTab>> tabsOnOpening;
     windows.openPreferencesAction = [&] {
-        tabsOnOpening.append(windows.pendingPreferencesTab());
+        tabsOnOpening.append(windows.notesForPreferences().pendingPreferencesTab());
     };
     showFullPicture();
     TestFullPictureOverview &overview = *fullPictures.current;
@@ -91,7 +92,7 @@ TEST_F(FullPictureFanCallbacksTest, FanSettingsHideTheOverviewAndOpenThePreferen
 
     scheduler.advanceSeconds(0.31);
     ASSERT_FALSE(windows.fullPictureController());
-    windows.setPendingPreferencesTab(std::nullopt);
+    windows.notesForPreferences().setPendingPreferencesTab(std::nullopt);
     callbacks.onOpenFanSettings();
     EXPECT_EQ(tabsOnOpening.size(), 2) << "with the overview gone the preferences still open";
     EXPECT_EQ(tabsOnOpening.last(), PrefsTab::FullPicture);

@@ -2,6 +2,7 @@
 #include "model/fan/FanKeyboardLoan.h"
 #include "model/note/NoteLimit.h"
 #include "windows/previews/NotePreviews.h"
+#include "windows/services/onboarding/NotesForTour.h"
 
 namespace {
 
@@ -125,9 +126,9 @@ TEST_F(FullPictureSelectionTest,
     preferences.hasCustomDefaultTextOpacity = true;
     preferences.defaultTextOpacity = 0.7;
     store->setPreferences(preferences);
-    manager->presentOnboardingFullPicture();
+    manager->notesForTour().presentOnboardingFullPicture();
     const QUuid demo = fullPictures.current->notes.first().id;
-    const StickyColor demoColor = manager->onboardingDemoNoteColors.value(demo);
+    const StickyColor demoColor = manager->notesForTour().onboardingDemoNoteColors.value(demo);
 
     manager->selectFullPictureNote(demo);
     const std::optional<NoteRecord> made = store->noteByID(demo);
@@ -141,7 +142,7 @@ TEST_F(FullPictureSelectionTest,
     EXPECT_FALSE(made->isTextOpacityLinked);
     EXPECT_TRUE(made->title.isEmpty());
     EXPECT_TRUE(made->text.isEmpty());
-    EXPECT_TRUE(manager->onboardingDemoOpenedNoteIDs.contains(demo));
+    EXPECT_TRUE(manager->notesForTour().onboardingDemoOpenedNoteIDs.contains(demo));
     letTheChoiceRun();
     EXPECT_NE(manager->window(demo), nullptr);
 
@@ -152,12 +153,12 @@ TEST_F(FullPictureSelectionTest,
 
     // What the user wrote in a demo note is kept when the tour closes them.
     store->updateNote(demo, [](NoteRecord &record) { record.text = QStringLiteral("mine"); });
-    manager->closeOnboardingDemoNotes();
+    manager->notesForTour().closeOnboardingDemoNotes();
     EXPECT_EQ(manager->window(demo), nullptr);
     EXPECT_EQ(stored(demo).text, QStringLiteral("mine"));
     EXPECT_FALSE(stored(demo).isOpen);
-    EXPECT_TRUE(manager->onboardingDemoOpenedNoteIDs.isEmpty());
-    EXPECT_TRUE(manager->onboardingDemoNoteColors.isEmpty());
+    EXPECT_TRUE(manager->notesForTour().onboardingDemoOpenedNoteIDs.isEmpty());
+    EXPECT_TRUE(manager->notesForTour().onboardingDemoNoteColors.isEmpty());
 }
 
 TEST_F(FullPictureSelectionTest, ADemoCardAtTheNoteLimitOffersToMakeRoomAndMakesNothing)
@@ -166,7 +167,7 @@ TEST_F(FullPictureSelectionTest, ADemoCardAtTheNoteLimitOffersToMakeRoomAndMakes
     for (int index = 0; index < noteLimit; ++index)
         notes.append(note(QStringLiteral("note %1").arg(index), {100, 100, 330, 480}, false));
     start(notes);
-    manager->presentOnboardingFullPicture();
+    manager->notesForTour().presentOnboardingFullPicture();
     const QUuid demo = fullPictures.current->notes.first().id;
 
     manager->selectFullPictureNote(demo);

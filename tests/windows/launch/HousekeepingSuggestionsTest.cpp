@@ -3,6 +3,7 @@
 #include "platform/defaults/MemoryUserDefaults.h"
 #include "windows/launch/HousekeepingSuggestions.h"
 #include "windows/launch/SmartSuggestionsCoordinator.h"
+#include "windows/services/preferences/NotesForPreferences.h"
 
 #include <QtCore/QTemporaryDir>
 #include <optional>
@@ -192,6 +193,6 @@ TEST_F(HousekeepingFixture, AttachmentsFromOneGigabyteWinOverTheArchive)
         ASSERT_EQ(alerts.size(), 1);
         EXPECT_EQ(alerts[0].message, *c.message);
         alerts[0].finished(0);
-        EXPECT_EQ(manager->pendingPreferencesTab(), PrefsTab::Advanced);
+        EXPECT_EQ(manager->notesForPreferences().pendingPreferencesTab(), PrefsTab::Advanced);
     }
 }

@@ -1,6 +1,7 @@
 #include "LaunchPromptFakes.h"
 #include "WindowsFixture.h"
 #include "windows/launch/LaunchPrompts.h"
+#include "windows/services/preferences/NotesForPreferences.h"
 
 #include <QtWidgets/QDialog>
 
@@ -262,7 +263,7 @@ TEST_F(LaunchPromptsTest, TheCrashPromptHandsTheReportToThePreferencesWhenTheyCa
             EXPECT_EQ(prompt.buttons,
                       (QStringList{QStringLiteral("Send Report…"), QStringLiteral("Not Now")}));
             prompt.finished(0);
-            EXPECT_EQ(windows.pendingFeedbackPrefill(), QStringLiteral("report of the crash"));
+            EXPECT_EQ(windows.notesForPreferences().pendingFeedbackPrefill(), QStringLiteral("report of the crash"));
             EXPECT_EQ(preferencesOpened, 1);
         } else {
             EXPECT_TRUE(prompt.buttons.isEmpty());

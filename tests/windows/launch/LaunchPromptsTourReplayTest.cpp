@@ -1,5 +1,7 @@
 #include "LaunchPromptFakes.h"
 #include "WindowsFixture.h"
+#include "windows/services/onboarding/NotesForTour.h"
+#include "windows/launch/WelcomeNote.h"
 
 // Replaying the first run: the desk is cleared, then a fresh welcome note and the picker.
 class LaunchPromptsTourReplayTest : public WindowsFixture
@@ -25,10 +27,10 @@ protected:
         EXPECT_FALSE(store->preferences().hasChosenDefaultTheme);
         EXPECT_FALSE(store->preferences().hasSeenOnboarding);
         EXPECT_TRUE(store->preferences().hasShownWelcomeNote);
-        ASSERT_TRUE(windows.onboardingWelcomeNoteID);
-        const QUuid welcome = *windows.onboardingWelcomeNoteID;
+        ASSERT_TRUE(windows.welcomeNote().onboardingWelcomeNoteID);
+        const QUuid welcome = *windows.welcomeNote().onboardingWelcomeNoteID;
         EXPECT_EQ(picker.presentations, 0);
-        scheduler.advanceSeconds(NoteWindowManager::welcomeReopenDelaySeconds);
+        scheduler.advanceSeconds(NotesForTour::welcomeReopenDelaySeconds);
         ASSERT_NE(windows.window(welcome), nullptr);
         EXPECT_TRUE(windows.window(welcome)->isVisible());
         EXPECT_TRUE(stored(welcome).isOpen);
@@ -45,7 +47,7 @@ TEST_F(LaunchPromptsTourReplayTest, WithNothingVisibleTheResetRunsAtOnce)
     seedNotes({closed});
     NoteWindowManager &windows = startReplayable();
 
-    windows.replayOnboardingTour();
+    windows.notesForTour().replayOnboardingTour();
     EXPECT_EQ(tour.stops, 0);
     expectFreshWelcome(windows, {closed.id});
 }
@@ -61,7 +63,7 @@ TEST_F(LaunchPromptsTourReplayTest, VisibleNotesFadeOutAndCloseAndARunningTourEn
     NoteWindow *clear = windows.window(clearNote.id);
     clear->setAlphaValue(0);
 
-    windows.replayOnboardingTour();
+    windows.notesForTour().replayOnboardingTour();
     EXPECT_EQ(tour.stops, 1);
     EXPECT_FALSE(tour.active);
     EXPECT_TRUE(stored(shownNote.id).isOpen); // not before the fade is over

@@ -3,6 +3,7 @@
 #include "model/preferences/CloseButtonXStyle.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/StoredRichText.h"
+#include "windows/launch/WelcomeNote.h"
 
 #include <QtGui/QWindow>
 
@@ -50,10 +51,10 @@ TEST_F(LaunchPromptsWelcomeTest, ThePickerIsSeededFromThePreferencesAndShownOnce
     preferences.smartCalcEnabled = false;
     store->setPreferences(preferences);
 
-    windows.presentWelcomePicker();
-    windows.presentWelcomePicker();
+    windows.welcomeNote().presentWelcomePicker();
+    windows.welcomeNote().presentWelcomePicker();
     EXPECT_EQ(picker.presentations, 1);
-    EXPECT_TRUE(windows.isWelcomePickerOpen());
+    EXPECT_TRUE(windows.welcomeNote().isWelcomePickerOpen());
     EXPECT_EQ(picker.seededWith.theme, WelcomeThemeChoice::Dark);
     EXPECT_TRUE(picker.seededWith.closeButtonOnRight);
     EXPECT_EQ(picker.seededWith.closeButtonStyle, CloseButtonXStyle::Heart);
@@ -67,9 +68,9 @@ TEST_F(LaunchPromptsWelcomeTest, ThePickerIsSeededFromThePreferencesAndShownOnce
 TEST_F(LaunchPromptsWelcomeTest, ThemePreviewsRestampTheWelcomeNoteUntilTheChoiceIsConfirmed)
 {
     NoteWindowManager &windows = startWithPicker(&picker);
-    const QUuid welcome = windows.createWelcomeNote();
+    const QUuid welcome = windows.welcomeNote().createWelcomeNote();
     EXPECT_TRUE(store->preferences().hasShownWelcomeNote);
-    windows.presentWelcomePicker();
+    windows.welcomeNote().presentWelcomePicker();
     const std::optional<Rgb> lightInk = headingInk(welcome);
     ASSERT_TRUE(lightInk);
 
@@ -90,14 +91,14 @@ TEST_F(LaunchPromptsWelcomeTest, ThemePreviewsRestampTheWelcomeNoteUntilTheChoic
     EXPECT_TRUE(store->preferences().isDarkMode);
     EXPECT_EQ(headingInk(welcome), darkInk);
     EXPECT_EQ(darkInk, Rgb::fromHex(u"DCC968"));
-    EXPECT_FALSE(windows.welcomeNoteIDForThemeRestamp);
-    EXPECT_FALSE(windows.isWelcomePickerOpen());
+    EXPECT_FALSE(windows.welcomeNote().welcomeNoteIDForThemeRestamp);
+    EXPECT_FALSE(windows.welcomeNote().isWelcomePickerOpen());
 }
 
 TEST_F(LaunchPromptsWelcomeTest, ConfirmingWritesEveryChoiceAndAppliesLoginOnlyWhenItChanged)
 {
     NoteWindowManager &windows = startWithPicker(&picker);
-    windows.presentWelcomePicker();
+    windows.welcomeNote().presentWelcomePicker();
     WelcomeSetupChoices choices;
     choices.smartCalcEnabled = false;
     choices.slashCommandsEnabled = false;
@@ -118,7 +119,7 @@ TEST_F(LaunchPromptsWelcomeTest, ConfirmingWritesEveryChoiceAndAppliesLoginOnlyW
     EXPECT_TRUE(preferences.hasChosenDefaultTheme);
     EXPECT_EQ(launchAtLoginApplied, 0);
 
-    windows.presentWelcomePicker();
+    windows.welcomeNote().presentWelcomePicker();
     choices.launchAtLogin = !choices.launchAtLogin;
     picker.actions.confirm(choices, true);
     EXPECT_EQ(store->preferences().launchAtLogin, choices.launchAtLogin);
@@ -140,12 +141,12 @@ TEST_F(LaunchPromptsWelcomeTest, TheTourFollowsUnlessSkippedOrSeen)
         AppPreferences preferences = store->preferences();
         preferences.hasSeenOnboarding = c.seenBefore;
         store->setPreferences(preferences);
-        const QUuid welcome = windows.createWelcomeNote();
+        const QUuid welcome = windows.welcomeNote().createWelcomeNote();
         const QString onboardingText = stored(welcome).text;
-        windows.presentWelcomePicker();
+        windows.welcomeNote().presentWelcomePicker();
 
         picker.actions.confirm(WelcomeSetupChoices{}, c.skip);
-        scheduler.advanceSeconds(NoteWindowManager::tourStartDelaySeconds - 0.01);
+        scheduler.advanceSeconds(WelcomeNote::tourStartDelaySeconds - 0.01);
         EXPECT_EQ(tour.starts, 0);
         scheduler.advanceSeconds(0.01);
         EXPECT_EQ(tour.starts, c.tours) << c.skip << c.seenBefore;
@@ -166,18 +167,18 @@ TEST_F(LaunchPromptsWelcomeTest, TheNoteHeldBackForThePickerIsRevealedOnConfirma
     ASSERT_NE(veiled, nullptr);
     veiled->setAlphaValue(0);
     veiled->windowHandle()->setFlag(Qt::WindowTransparentForInput, true);
-    windows.deferredWelcomeNoteID = welcome.id;
-    windows.presentWelcomePicker();
+    windows.welcomeNote().deferredWelcomeNoteID = welcome.id;
+    windows.welcomeNote().presentWelcomePicker();
 
     picker.actions.confirm(WelcomeSetupChoices{}, true);
-    EXPECT_FALSE(windows.deferredWelcomeNoteID);
+    EXPECT_FALSE(windows.welcomeNote().deferredWelcomeNoteID);
     EXPECT_FALSE(veiled->windowHandle()->flags().testFlag(Qt::WindowTransparentForInput));
     EXPECT_TRUE(veiled->isVisible());
     EXPECT_TRUE(processEventsUntil([&] { return veiled->alphaValue() == 1.0; }));
 
     // Without a window the note is simply opened.
-    windows.deferredWelcomeNoteID = closed.id;
-    windows.presentWelcomePicker();
+    windows.welcomeNote().deferredWelcomeNoteID = closed.id;
+    windows.welcomeNote().presentWelcomePicker();
     picker.actions.confirm(WelcomeSetupChoices{}, true);
     EXPECT_NE(windows.window(closed.id), nullptr);
 }
@@ -191,11 +192,11 @@ TEST_F(LaunchPromptsWelcomeTest, WithoutAPickerTheHeldBackNoteIsRevealedAtOnce)
     preferences.hasChosenDefaultTheme = false;
     store->setPreferences(preferences);
     windows.window(welcome.id)->setAlphaValue(0);
-    windows.deferredWelcomeNoteID = welcome.id;
+    windows.welcomeNote().deferredWelcomeNoteID = welcome.id;
 
-    windows.presentWelcomePicker();
-    EXPECT_FALSE(windows.isWelcomePickerOpen());
-    EXPECT_FALSE(windows.deferredWelcomeNoteID);
+    windows.welcomeNote().presentWelcomePicker();
+    EXPECT_FALSE(windows.welcomeNote().isWelcomePickerOpen());
+    EXPECT_FALSE(windows.welcomeNote().deferredWelcomeNoteID);
     EXPECT_TRUE(processEventsUntil([&] { return windows.window(welcome.id)->alphaValue() == 1.0; }));
     EXPECT_FALSE(store->preferences().hasChosenDefaultTheme);
 }

@@ -4,6 +4,7 @@
 #include "model/objects/FloatingTextBox.h"
 #include "windows/launch/WelcomeNoteText.h"
 #include "windows/services/PreferenceAssignment.h"
+#include "windows/launch/WelcomeNote.h"
 
 #include <QtGui/QTextCursor>
 
@@ -50,7 +51,7 @@ protected:
     MirvoTextView *openWelcome()
     {
         manager->start();
-        const QUuid welcome = *manager->onboardingWelcomeNoteID;
+        const QUuid welcome = *manager->welcomeNote().onboardingWelcomeNoteID;
         manager->openNoteWindow(welcome, false, false, false);
         return manager->noteTextView(welcome);
     }
@@ -67,8 +68,8 @@ TEST_F(WelcomeNoteTest, AnEmptyStoreGetsTheNoteEvenWithTheFlagSet)
     EXPECT_EQ(welcome.title, u"Welcome");
     EXPECT_EQ(welcome.text, u"Welcome to Mirvo.");
     EXPECT_TRUE(welcome.richTextDataV2.has_value());
-    EXPECT_TRUE(NoteWindowManager::isUntouchedWelcomeNote(welcome));
-    EXPECT_EQ(windows.onboardingWelcomeNoteID, welcome.id);
+    EXPECT_TRUE(WelcomeNote::isUntouchedWelcomeNote(welcome));
+    EXPECT_EQ(windows.welcomeNote().onboardingWelcomeNoteID, welcome.id);
 }
 
 TEST_F(WelcomeNoteTest, NotesPresentMakeNoneAndMarkTheFlag)
@@ -99,7 +100,7 @@ TEST_F(WelcomeNoteTest, AnyChangeTheUserMadeCountsAsTouched)
     for (std::size_t i = 0; i < std::size(changes); ++i) {
         NoteRecord changed = welcome;
         changes[i](changed);
-        EXPECT_FALSE(NoteWindowManager::isUntouchedWelcomeNote(changed)) << i;
+        EXPECT_FALSE(WelcomeNote::isUntouchedWelcomeNote(changed)) << i;
     }
 }
 
@@ -110,10 +111,10 @@ TEST_F(WelcomeNoteTest, ClearingEmptiesAnOpenUntouchedNoteAndItsTitle)
     assignPreference(*store, &AppPreferences::defaultUnderline, true);
     MirvoTextView *text = openWelcome();
     ASSERT_NE(text, nullptr);
-    const QUuid welcome = *windows.onboardingWelcomeNoteID;
+    const QUuid welcome = *windows.welcomeNote().onboardingWelcomeNoteID;
     ASSERT_EQ(text->string(), u"Welcome to Mirvo.");
 
-    windows.clearUntouchedWelcomeNote();
+    windows.welcomeNote().clearUntouchedWelcomeNote();
     scheduler.runDue();
     letTheUndoStepClose();
     EXPECT_TRUE(text->string().isEmpty());
@@ -124,17 +125,17 @@ TEST_F(WelcomeNoteTest, ClearingEmptiesAnOpenUntouchedNoteAndItsTitle)
     EXPECT_FALSE(text->typingAttributes().fontItalic());
     EXPECT_TRUE(stored(welcome).text.isEmpty());
     EXPECT_TRUE(stored(welcome).title.isEmpty());
-    EXPECT_FALSE(windows.onboardingWelcomeNoteID);
+    EXPECT_FALSE(windows.welcomeNote().onboardingWelcomeNoteID);
 }
 
 TEST_F(WelcomeNoteTest, ClearingAClosedNoteEmptiesTheRecordAndKeepsAnotherTitle)
 {
     NoteWindowManager &windows = startFirstLaunch();
     windows.start();
-    const QUuid welcome = *windows.onboardingWelcomeNoteID;
+    const QUuid welcome = *windows.welcomeNote().onboardingWelcomeNoteID;
     store->updateNote(welcome, true, [](NoteRecord &n) { n.title = u"Mine"_s; });
 
-    windows.clearUntouchedWelcomeNote();
+    windows.welcomeNote().clearUntouchedWelcomeNote();
     const NoteRecord cleared = stored(welcome);
     EXPECT_TRUE(cleared.text.isEmpty());
     EXPECT_FALSE(cleared.richTextDataV2.has_value());
@@ -146,14 +147,14 @@ TEST_F(WelcomeNoteTest, ClearingLeavesTypedTextAlone)
     NoteWindowManager &windows = startFirstLaunch();
     MirvoTextView *text = openWelcome();
     ASSERT_NE(text, nullptr);
-    const QUuid welcome = *windows.onboardingWelcomeNoteID;
+    const QUuid welcome = *windows.welcomeNote().onboardingWelcomeNoteID;
     QTextCursor end(text->document());
     end.movePosition(QTextCursor::End);
     end.insertText(u" Hello"_s); // typed, not yet saved
 
-    windows.clearUntouchedWelcomeNote();
+    windows.welcomeNote().clearUntouchedWelcomeNote();
     EXPECT_EQ(text->string(), u"Welcome to Mirvo. Hello");
     EXPECT_EQ(stored(welcome).title, u"Welcome");
-    windows.clearUntouchedWelcomeNote(); // once only
+    windows.welcomeNote().clearUntouchedWelcomeNote(); // once only
     EXPECT_EQ(text->string(), u"Welcome to Mirvo. Hello");
 }

@@ -4,6 +4,7 @@
 #include "store/StoreLinks.h"
 #include "windows/launch/LaunchVisibilitySnapshot.h"
 #include "windows/services/StackServices.h"
+#include "windows/launch/WelcomeNote.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -79,9 +80,9 @@ TEST_F(WindowManagerStartTest,
         ASSERT_EQ(store->notes().size(), 1);
         const QUuid welcome = store->notes().first().id;
         EXPECT_TRUE(store->preferences().hasShownWelcomeNote);
-        EXPECT_EQ(windows.deferredWelcomeNoteID,
+        EXPECT_EQ(windows.welcomeNote().deferredWelcomeNoteID,
                   themeChosen ? std::nullopt : std::optional(welcome));
-        EXPECT_EQ(windows.onboardingWelcomeNoteID, welcome);
+        EXPECT_EQ(windows.welcomeNote().onboardingWelcomeNoteID, welcome);
         // 24 points in from the left and top of the visible frame, in y-up screen space.
         EXPECT_EQ(stored(welcome).frame, Rect(24, 900 - 24 - 480, 330, 480));
         EXPECT_EQ(stored(welcome).title, u"Welcome");
@@ -110,7 +111,7 @@ TEST_F(WindowManagerStartTest, NotesOnDiskMakeNoWelcomeNoteButMarkItShown)
 
     EXPECT_EQ(store->notes().size(), 1);
     EXPECT_TRUE(store->preferences().hasShownWelcomeNote);
-    EXPECT_FALSE(windows.deferredWelcomeNoteID.has_value());
+    EXPECT_FALSE(windows.welcomeNote().deferredWelcomeNoteID.has_value());
     EXPECT_TRUE(windows.openWindowIDs().isEmpty());
 }
 

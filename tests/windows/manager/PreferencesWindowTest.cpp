@@ -1,6 +1,7 @@
 #include "WindowsFixture.h"
 #include "model/preferences/PrefsTab.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "windows/services/preferences/NotesForPreferences.h"
 
 #include <QtCore/QVariantAnimation>
 #include <QtTest/QTest>
@@ -65,7 +66,7 @@ protected:
 TEST_F(PreferencesWindowTest, AWindowBuiltByTheRequestFadesInCentredOnThePointersDisplay)
 {
     QWidget *built = nullptr;
-    manager->openPreferences([&] {
+    manager->notesForPreferences().openPreferences([&] {
         built = &makeWindow(QStringLiteral("Preferences"), QSize(600, 400));
         present(*built);
     });
@@ -76,7 +77,7 @@ TEST_F(PreferencesWindowTest, AWindowBuiltByTheRequestFadesInCentredOnThePointer
     EXPECT_EQ(activations, 1);
     EXPECT_EQ(built->windowOpacity(), 0) << "caught as it took the focus";
 
-    scheduler.advanceSeconds(NoteWindowManager::preferencesPlacementDelaySeconds);
+    scheduler.advanceSeconds(NotesForPreferences::preferencesPlacementDelaySeconds);
     EXPECT_TRUE(preferencesIsFading(*built));
     const Rect frame = preferencesFrameOf(*built);
     EXPECT_EQ(frame.size, builtSize);
@@ -99,11 +100,11 @@ TEST_F(PreferencesWindowTest, AHiddenWindowIsCentredAndShrunkToTheDisplayAndFade
         present(window);
         window.hide();
         const Size sizeBefore = preferencesFrameOf(window).size;
-        manager->openPreferences([] {});
+        manager->notesForPreferences().openPreferences([] {});
         EXPECT_EQ(window.windowOpacity(), 0);
         EXPECT_EQ(syncRequests, 0) << "its title is not the General tab's";
 
-        scheduler.advanceSeconds(NoteWindowManager::preferencesPlacementDelaySeconds);
+        scheduler.advanceSeconds(NotesForPreferences::preferencesPlacementDelaySeconds);
         EXPECT_TRUE(window.isVisible());
         EXPECT_TRUE(preferencesIsFading(window));
         const Rect frame = preferencesFrameOf(window);
@@ -122,9 +123,9 @@ TEST_F(PreferencesWindowTest, AVisibleWindowOnlyComesForwardAndTheAboutTabAsksFo
     const Rect before = preferencesFrameOf(window);
     window.setObjectName(QStringLiteral("preferences-centered-title"));
 
-    manager->setPendingPreferencesTab(PrefsTab::About);
-    manager->openPreferences([] {});
-    scheduler.advanceSeconds(NoteWindowManager::preferencesPlacementDelaySeconds);
+    manager->notesForPreferences().setPendingPreferencesTab(PrefsTab::About);
+    manager->notesForPreferences().openPreferences([] {});
+    scheduler.advanceSeconds(NotesForPreferences::preferencesPlacementDelaySeconds);
     EXPECT_EQ(syncRequests, 0);
     EXPECT_EQ(breadcrumbs, QStringList{"Preferences opened, tab about"});
     EXPECT_EQ(preferencesFrameOf(window), before);
@@ -132,8 +133,8 @@ TEST_F(PreferencesWindowTest, AVisibleWindowOnlyComesForwardAndTheAboutTabAsksFo
     EXPECT_FALSE(preferencesIsFading(window));
 
     // Without a tab asked for, a window showing the General tab asks again.
-    manager->setPendingPreferencesTab(std::nullopt);
-    manager->openPreferences([] {});
+    manager->notesForPreferences().setPendingPreferencesTab(std::nullopt);
+    manager->notesForPreferences().openPreferences([] {});
     EXPECT_EQ(syncRequests, 1);
 }
 
@@ -151,7 +152,7 @@ TEST_F(PreferencesWindowTest, RecognisedByIdentifierOrTitleButNeverANoteWindow)
         QWidget window;
         window.setObjectName(QString::fromLatin1(testCase.objectName));
         window.setWindowTitle(QString::fromLatin1(testCase.title));
-        EXPECT_EQ(NoteWindowManager::isPreferencesWindow(window), testCase.recognised)
+        EXPECT_EQ(NotesForPreferences::isPreferencesWindow(window), testCase.recognised)
             << testCase.title;
     }
 
@@ -160,15 +161,15 @@ TEST_F(PreferencesWindowTest, RecognisedByIdentifierOrTitleButNeverANoteWindow)
     note.setWindowTitle(QStringLiteral("Preferences for the trip"));
     note.show();
     const Rect before = note.frame();
-    manager->openPreferences([] {});
-    scheduler.advanceSeconds(NoteWindowManager::preferencesPlacementDelaySeconds);
+    manager->notesForPreferences().openPreferences([] {});
+    scheduler.advanceSeconds(NotesForPreferences::preferencesPlacementDelaySeconds);
     EXPECT_NE(note.minimumSize(), note.maximumSize());
     EXPECT_EQ(note.frame(), before);
 }
 
 TEST_F(PreferencesWindowTest, AWindowThatTakesTheFocusAfterTwoSecondsIsNotFaded)
 {
-    manager->openPreferences([] {});
+    manager->notesForPreferences().openPreferences([] {});
     scheduler.advanceSeconds(3);
     QWidget &late = makeWindow(QStringLiteral("Preferences"), QSize(400, 300));
     present(late);

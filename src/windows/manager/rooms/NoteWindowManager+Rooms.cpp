@@ -6,6 +6,7 @@
 #include "windows/fan/FanBubbleHost.h"
 #include "windows/jots/JotRouting.h"
 #include "windows/launch/LaunchPrompts.h"
+#include "windows/launch/WelcomeNote.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/manager/rooms/TitleCommits.h"
@@ -18,6 +19,8 @@
 #include "windows/services/library/NotesForLibrary.h"
 #include "windows/sharing/NoteSharing.h"
 #include "windows/slash/NoteFavorites.h"
+#include "windows/services/onboarding/NotesForTour.h"
+#include "windows/services/preferences/NotesForPreferences.h"
 #include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/voice/NoteDictation.h"
 #include "windows/voice/VoiceMemos.h"
@@ -37,8 +40,11 @@ void NoteWindowManager::makeRooms()
     m_reminderPanels = std::make_unique<ReminderPanels>(context);
     m_notePreviews = std::make_unique<NotePreviews>(context);
     m_noteSharing = std::make_unique<NoteSharing>(context, *this);
+    m_notesForPreferences = std::make_unique<NotesForPreferences>(context);
+    m_notesForTour = std::make_unique<NotesForTour>(context);
     m_reminderSurfacing = std::make_unique<ReminderSurfacing>(context);
     m_titleCommits = std::make_unique<TitleCommits>(context);
+    m_welcomeNote = std::make_unique<WelcomeNote>(context);
     m_voiceMemos = std::make_unique<VoiceMemos>(context, *m_noteDictation);
     m_cardNoteActions = std::make_unique<CardNoteActions>(context, *m_noteDictation);
     m_noteContextPopovers =
@@ -90,6 +96,21 @@ NotePreviews &NoteWindowManager::previews() const
     return *m_notePreviews;
 }
 
+NotesForPreferences &NoteWindowManager::notesForPreferences() const
+{
+    return *m_notesForPreferences;
+}
+
+NotesForTour &NoteWindowManager::notesForTour() const
+{
+    return *m_notesForTour;
+}
+
+bool NoteWindowManager::isTourTargetNote(const QUuid &noteID) const
+{
+    return m_notesForTour->isTourTargetNote(noteID);
+}
+
 ReminderSurfacing &NoteWindowManager::reminderSurfacing() const
 {
     return *m_reminderSurfacing;
@@ -123,6 +144,11 @@ void NoteWindowManager::restoreTitle(const QUuid &noteID, const QString &title)
 bool NoteWindowManager::hasPendingTitleCommit(const QUuid &noteID) const
 {
     return m_titleCommits->hasPendingTitleCommit(noteID);
+}
+
+WelcomeNote &NoteWindowManager::welcomeNote() const
+{
+    return *m_welcomeNote;
 }
 
 NoteDictation &NoteWindowManager::noteDictation() const
@@ -178,16 +204,6 @@ void NoteWindowManager::setStackTitleChromePinned(bool pinned, const QUuid &note
 DataTransfer &NoteWindowManager::dataTransfer() const
 {
     return *m_dataTransfer;
-}
-
-void NoteWindowManager::preferencesExportData()
-{
-    m_dataTransfer->exportNoteData();
-}
-
-void NoteWindowManager::preferencesImportData()
-{
-    m_dataTransfer->importNoteData();
 }
 
 JotRouting &NoteWindowManager::jotRouting() const
@@ -275,6 +291,11 @@ NoteSharing &NoteWindowManager::noteSharing() const
 }
 
 QWidget *NoteWindowManager::contextPopoverPanel(const QUuid &noteID) const
+{
+    return contextPopovers.value(noteID);
+}
+
+ContextMenuPanel *NoteWindowManager::contextPopover(const QUuid &noteID) const
 {
     return contextPopovers.value(noteID);
 }

@@ -8,30 +8,46 @@
 #include <functional>
 #include <optional>
 
+class ContextMenuPanel;
 class CrashReportSource;
+class DataTransfer;
 class Date;
 class DeviceOwnerAuthentication;
+class FanBubblePanel;
+class FullPictureOverview;
+class FanBubbleHost;
 class GlobalPressMonitor;
 class JotBarControl;
+class JotRouting;
+class LaunchPrompts;
 class MirvoTextView;
 class NoteLocks;
 class NotePreviewCache;
 class NoteReminders;
 class NoteWindow;
-class QWidget;
+class NotesForPreferences;
+class NotesForTour;
 class OnboardingTour;
+class PeekServices;
+class QWidget;
 class ReminderPanels;
 class ReminderSurfacing;
 class StackServices;
+class TitleCommits;
 class VoiceMemos;
+class WelcomeNote;
 struct AlertRequest;
+struct NotePreview;
+struct NoteRecord;
 struct NoteReminder;
 struct NoteReminderRecurrence;
 struct Point;
 struct Rect;
+struct ScreenInfo;
 struct ScreenLayout;
 struct TextRange;
 enum class ReminderSound;
+enum class StickyColor : quint8;
 
 // What a room of the window manager may ask of the open note windows and of the features
 // still kept by the manager: the one way a room reaches the rest. NoteWindowManager implements
@@ -108,15 +124,12 @@ public:
     virtual QPoint alertAnchor() const = 0;
     virtual DeviceOwnerAuthentication &authentication() const = 0;
 
-    // What the launch offers: the welcome picker, the tour, sync, the crash report, the
-    // preferences (opened when the shell can, with the feedback composer filled).
-    virtual void presentWelcomePicker() = 0;
-    virtual void startOnboardingTour() = 0;
+    // What the launch offers: sync, the crash report, the preferences (opened when the shell
+    // can).
     virtual bool isCloudSyncAvailable() const = 0;
     virtual CrashReportSource *crashReports() const = 0;
     virtual bool canOpenPreferences() const = 0;
     virtual void libraryOpenSettings() = 0;
-    virtual void setPendingFeedbackPrefill(const std::optional<QString> &text) = 0;
     // Runs the action once no menu, alert or overlay is up.
     virtual void performWhenScreenIsClear(std::function<void()> action) = 0;
     virtual void recordBreadcrumb(const QString &event) = 0;
@@ -135,6 +148,7 @@ public:
 
     // Brings every open editor's content to its record; false when one could not be saved.
     virtual bool flushAllEditors(bool endEditing) = 0;
+    virtual bool flushEditorContent(const QUuid &noteID) = 0;
     virtual void showCouldNotSaveOpenNoteAlert() = 0;
     virtual NotePreviewCache &fullPicturePreviewCache() const = 0;
     // What a note's card opens: the note, once the Full Picture has gone, then `followUp` once
@@ -152,7 +166,64 @@ public:
     virtual bool isNoteSealed(const QUuid &noteID) const = 0;
     // The note's text view into its record when it changed since last written; true when
     // there was nothing to write or the write succeeded.
-    virtual bool flushEditorContent(const QUuid &noteID) = 0;
+
+    // What the tour shows on the notes: the lent tour, the stacks once made, the peek, the Fan
+    // bubble, a note's context popover, the Full Picture and its cards, and the notes it makes
+    // and closes.
+    virtual StackServices *stackIfMade() const = 0;
+    virtual JotRouting &jotRouting() const = 0;
+    virtual PeekServices *peek() = 0;
+    virtual PeekServices *peekIfMade() const = 0;
+    virtual FanBubblePanel *fanBubblePanel() const = 0;
+    virtual ContextMenuPanel *contextPopover(const QUuid &noteID) const = 0;
+    virtual FullPictureOverview *fullPictureController() const = 0;
+    virtual QList<NotePreview> fullPictureCardList() = 0;
+    virtual void presentFullPicture(const QList<NotePreview> &previews, int initialIndex,
+                                    bool balancesFanAroundMostRecent,
+                                    bool dismissOnClickOutside) = 0;
+    virtual void selectFullPictureNote(const QUuid &noteID) = 0;
+    virtual void closeNote(const QUuid &noteID, bool discardIfBlank, bool markViewed) = 0;
+
+    // The rooms the others ask.
+    virtual DataTransfer &dataTransfer() const = 0;
+    virtual LaunchPrompts &launchPrompts() const = 0;
+    virtual NotesForPreferences &notesForPreferences() const = 0;
+    virtual NotesForTour &notesForTour() const = 0;
+    virtual TitleCommits &titleCommits() const = 0;
+    virtual WelcomeNote &welcomeNote() const = 0;
+
+    // What a changed setting carries onto the notes: the blank notes, the archives and the
+    // attachments, the notes per display, the tray and app icons, the global keys, the Fan
+    // bubble's colour, the colours of new notes, a fresh sync and the reset.
+    virtual void deleteBlankNotes() = 0;
+    virtual int cleanableEmptyNoteCount() const = 0;
+    virtual QString archivesFolder() const = 0;
+    virtual void openArchivesFolder() = 0;
+    virtual void openAttachmentsFolder() = 0;
+    // The shown notes and the bubbles whose midpoint lies on the screen, and moving every
+    // shown note, then the stacks and the bubbles, onto it. A note collapsed to a bubble
+    // counts and moves as a bubble.
+    struct NoteCounts
+    {
+        int notes = 0;
+        int bubbles = 0;
+        bool operator==(const NoteCounts &) const = default;
+    };
+    virtual NoteCounts noteCountsOnScreen(const ScreenInfo &screen) = 0;
+    virtual void gatherNotes(const ScreenInfo &screen) = 0;
+    virtual void applyMenuBarPresence() = 0;
+    virtual void applyDockIconVisibility() = 0;
+    virtual void refreshDockIcon() = 0;
+    virtual void applyShortcutPreferences() = 0;
+    virtual void updateFanBubble(bool force) = 0;
+    virtual FanBubbleHost &fanBubbleHost() const = 0;
+    virtual void setDefaultColor(StickyColor color) = 0;
+    virtual void resetDefaultTextColor() = 0;
+    virtual void scheduleUserBoundarySync() = 0;
+    virtual void resetApp() = 0;
+    // The theme the desktop or the welcome picker asks for.
+    virtual void syncDarkModeWithSystem() = 0;
+    virtual void setDarkMode(bool dark) = 0;
 
 protected:
     ~NoteWindowRegistry() = default;

@@ -1,17 +1,19 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/launch/WelcomeNote.h"
 
 #include "model/preferences/CloseButtonXStyle.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
-#include "windows/window/NoteWindow.h"
-#include "windows/window/WindowFadeIn.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/PreferenceAssignment.h"
 #include "windows/services/WelcomePicker.h"
+#include "windows/window/NoteWindow.h"
+#include "windows/window/WindowFadeIn.h"
 
 #include <QtGui/QWindow>
 
-void NoteWindowManager::presentWelcomePicker()
+void WelcomeNote::presentWelcomePicker()
 {
     if (m_welcomePickerOpen)
         return;
@@ -27,7 +29,7 @@ void NoteWindowManager::presentWelcomePicker()
     initial.closeButtonStyle = preferences.closeButtonXStyle;
     initial.launchAtLogin = preferences.launchAtLogin;
 
-    QPointer<NoteWindowManager> self(this);
+    QPointer<WelcomeNote> self(this);
     WelcomePickerActions actions;
     actions.themePreview = [self](WelcomeThemeChoice theme) {
         if (self)
@@ -48,52 +50,51 @@ void NoteWindowManager::presentWelcomePicker()
         revealDeferredWelcomeNote();
 }
 
-void NoteWindowManager::startOnboardingTour()
+void WelcomeNote::startOnboardingTour()
 {
-    onboardingTour().start();
+    m_windows.onboardingTour().start();
 }
 
-void NoteWindowManager::previewWelcomeTheme(WelcomeThemeChoice theme)
+void WelcomeNote::previewWelcomeTheme(WelcomeThemeChoice theme)
 {
     const bool dark = theme == WelcomeThemeChoice::Dark;
     if (m_store.preferences().isDarkMode == dark)
         return;
-    setDarkMode(dark);
-    refreshDockIcon();
+    m_windows.setDarkMode(dark);
+    m_windows.refreshDockIcon();
     // The identifier stays: every later change of theme re-stamps the note again.
     if (welcomeNoteIDForThemeRestamp)
         restampWelcomeNote(*welcomeNoteIDForThemeRestamp);
 }
 
-void NoteWindowManager::previewWelcomeCloseButton(CloseButtonXStyle style, bool onRight)
+void WelcomeNote::previewWelcomeCloseButton(CloseButtonXStyle style, bool onRight)
 {
     assignPreference(m_store, &AppPreferences::closeButtonXStyle, style);
     assignPreference(m_store, &AppPreferences::chromeBadgesOnLeft, onRight);
 }
 
-void NoteWindowManager::confirmWelcomeSetup(const WelcomeSetupChoices &choices, bool skipTour)
+void WelcomeNote::confirmWelcomeSetup(const WelcomeSetupChoices &choices, bool skipTour)
 {
-    setDarkMode(choices.theme == WelcomeThemeChoice::Dark);
+    m_windows.setDarkMode(choices.theme == WelcomeThemeChoice::Dark);
     assignPreference(m_store, &AppPreferences::themeFollowsSystem, choices.themeFollowsSystem);
     if (choices.themeFollowsSystem)
-        syncDarkModeWithSystem();
+        m_windows.syncDarkModeWithSystem();
     if (const std::optional<QUuid> welcomeID = std::exchange(welcomeNoteIDForThemeRestamp, {}))
         restampWelcomeNote(*welcomeID);
 
     assignPreference(m_store, &AppPreferences::smartCalcEnabled, choices.smartCalcEnabled);
-    assignPreference(m_store, &AppPreferences::slashCommandsEnabled,
-                         choices.slashCommandsEnabled);
+    assignPreference(m_store, &AppPreferences::slashCommandsEnabled, choices.slashCommandsEnabled);
     assignPreference(m_store, &AppPreferences::stackNotesByDraggingEnabled,
-                         choices.stackNotesByDraggingEnabled);
+                     choices.stackNotesByDraggingEnabled);
     assignPreference(m_store, &AppPreferences::reminderSuggestionsEnabled,
-                         choices.reminderSuggestionsEnabled);
+                     choices.reminderSuggestionsEnabled);
     assignPreference(m_store, &AppPreferences::chromeBadgesOnLeft, choices.closeButtonOnRight);
     assignPreference(m_store, &AppPreferences::closeButtonXStyle, choices.closeButtonStyle);
     if (m_store.preferences().launchAtLogin != choices.launchAtLogin) {
         assignPreference(m_store, &AppPreferences::launchAtLogin, choices.launchAtLogin);
-        applyShortcutPreferences();
+        m_windows.applyShortcutPreferences();
     }
-    refreshDockIcon();
+    m_windows.refreshDockIcon();
     assignPreference(m_store, &AppPreferences::hasChosenDefaultTheme, true);
     m_welcomePickerOpen = false;
     revealDeferredWelcomeNote();
@@ -109,14 +110,14 @@ void NoteWindowManager::confirmWelcomeSetup(const WelcomeSetupChoices &choices, 
                          [this] { startOnboardingTour(); });
 }
 
-void NoteWindowManager::revealDeferredWelcomeNote()
+void WelcomeNote::revealDeferredWelcomeNote()
 {
     const std::optional<QUuid> noteID = std::exchange(deferredWelcomeNoteID, {});
     if (!noteID)
         return;
-    NoteWindow *noteWindow = window(*noteID);
+    NoteWindow *noteWindow = m_windows.window(*noteID);
     if (!noteWindow) {
-        openNoteWindow(*noteID, true, true, false);
+        m_windows.openNoteWindow(*noteID, true, true, false);
         return;
     }
     // It waited built, clear and click-through behind the picker.
@@ -124,13 +125,13 @@ void NoteWindowManager::revealDeferredWelcomeNote()
     if (QWindow *handle = noteWindow->windowHandle())
         handle->setFlag(Qt::WindowTransparentForInput, false);
     noteWindow->setAlphaValue(0);
-    activateApplication();
+    m_windows.activateApplication();
     noteWindow->makeKeyAndOrderFront();
     animateWindowOpacity(*this, {noteWindow}, 1, welcomeNoteRevealMs);
 }
 
 // The greeting takes the theme's colour only while the user has not written over it.
-void NoteWindowManager::restampWelcomeNote(const QUuid &noteID)
+void WelcomeNote::restampWelcomeNote(const QUuid &noteID)
 {
     const std::optional<NoteRecord> record = m_store.noteByID(noteID);
     if (!record || !isPristineWelcomeNote(*record, std::nullopt))

@@ -1,13 +1,15 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/services/preferences/NotesForPreferences.h"
 
+#include "model/placement/NotePlacement.h"
 #include "model/preferences/PrefsTab.h"
 #include "model/values/Logging.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/desktop/VirtualDesktops.h"
 #include "platform/time/Scheduler.h"
-#include "model/placement/NotePlacement.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/placement/CurrentScreens.h"
+#include "windows/window/NoteWindow.h"
 #include "windows/window/WindowFadeIn.h"
 
 #include <QtGui/QGuiApplication>
@@ -32,7 +34,7 @@ QWidget *findPreferencesWindow()
     const QList<QWidget *> windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows) {
         if (window->isWindow() && !qobject_cast<NoteWindow *>(window) &&
-            NoteWindowManager::isPreferencesWindow(*window))
+            NotesForPreferences::isPreferencesWindow(*window))
             return window;
     }
     return nullptr;
@@ -68,20 +70,20 @@ void centreWindow(QWidget &window, const Rect &visibleFrame)
 
 } // namespace
 
-bool NoteWindowManager::isPreferencesWindow(const QWidget &window)
+bool NotesForPreferences::isPreferencesWindow(const QWidget &window)
 {
     return window.objectName() == QLatin1String(preferencesWindowIdentifier) ||
            window.windowTitle().contains(tr("Preferences"), Qt::CaseInsensitive);
 }
 
-void NoteWindowManager::openPreferences(const std::function<void()> &openWindow)
+void NotesForPreferences::openPreferences(const std::function<void()> &openWindow)
 {
-    recordBreadcrumb(
+    m_windows.recordBreadcrumb(
         QStringLiteral("Preferences opened, tab %1").arg(tabName(pendingPreferencesTab())));
-    const ScreenLayout layout = screens();
+    const ScreenLayout layout = m_windows.screens();
     const std::optional<ScreenInfo> target =
         layout.screens.isEmpty() ? std::nullopt : layout.screenUnderPointer();
-    activateApplication();
+    m_windows.activateApplication();
 
     QWidget *found = findPreferencesWindow();
     const bool wasVisible = found && found->isVisible();
@@ -106,7 +108,7 @@ void NoteWindowManager::openPreferences(const std::function<void()> &openWindow)
 }
 
 // A window the program builds later is caught as it first takes the focus, for a short while.
-void NoteWindowManager::revealPreferencesWhenFirstFocused()
+void NotesForPreferences::revealPreferencesWhenFirstFocused()
 {
     auto observer = std::make_shared<QMetaObject::Connection>();
     *observer = connect(
@@ -126,15 +128,15 @@ void NoteWindowManager::revealPreferencesWhenFirstFocused()
                          [observer] { QObject::disconnect(*observer); });
 }
 
-void NoteWindowManager::placePreferencesWindow(bool wasVisible,
-                                               const std::optional<ScreenInfo> &target,
-                                               const QPointer<QWidget> &foundBefore)
+void NotesForPreferences::placePreferencesWindow(bool wasVisible,
+                                                 const std::optional<ScreenInfo> &target,
+                                                 const QPointer<QWidget> &foundBefore)
 {
     QWidget *window = findPreferencesWindow();
     if (!window)
         return;
     if (!wasVisible) {
-        const ScreenLayout layout = screens();
+        const ScreenLayout layout = m_windows.screens();
         const std::optional<qsizetype> current = NotePlacement::screenIndexForFrame(
             layout.frames(), {}, ScreenSpace::fromQt(QRectF(window->frameGeometry())));
         if (target && !(current && layout.screens.at(*current) == *target))

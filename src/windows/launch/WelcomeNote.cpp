@@ -1,16 +1,18 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/launch/WelcomeNote.h"
 
 #include "editor/formatting/NoteFonts.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/appearance/NoteTheme.h"
 #include "model/appearance/StickyColor.h"
 #include "model/note/LockedNotePayload.h"
+#include "model/placement/NotePlacement.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/StoredRichText.h"
 #include "model/values/Logging.h"
 #include "store/NoteStore.h"
 #include "windows/launch/WelcomeNoteText.h"
-#include "model/placement/NotePlacement.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/placement/CurrentScreens.h"
 #include "windows/services/PreferenceAssignment.h"
@@ -40,7 +42,12 @@ QColor qtColor(const Rgb &colour)
 
 } // namespace
 
-std::optional<QUuid> NoteWindowManager::ensureWelcomeNote()
+WelcomeNote::WelcomeNote(const NoteWindowRoomContext &context)
+    : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
+      m_shell(context.shell)
+{}
+
+std::optional<QUuid> WelcomeNote::ensureWelcomeNote()
 {
     // An empty store is a first start, whatever the flag says: a desktop without a single
     // note would leave the user with nothing to click.
@@ -51,9 +58,9 @@ std::optional<QUuid> NoteWindowManager::ensureWelcomeNote()
     return std::nullopt;
 }
 
-QUuid NoteWindowManager::createWelcomeNote()
+QUuid WelcomeNote::createWelcomeNote()
 {
-    const ScreenLayout layout = screens();
+    const ScreenLayout layout = m_windows.screens();
     const Size preferred{m_store.preferences().defaultWidth, m_store.preferences().defaultHeight};
     const std::optional<ScreenInfo> screen = layout.screenUnderPointer();
     const Rect visible = screen ? screen->visibleFrame : Rect(0, 0, 1440, 900);
@@ -74,7 +81,7 @@ QUuid NoteWindowManager::createWelcomeNote()
     return created.id;
 }
 
-void NoteWindowManager::writeWelcomeText(NoteRecord &record) const
+void WelcomeNote::writeWelcomeText(NoteRecord &record) const
 {
     record.text = welcomeText();
     const AppPreferences &preferences = m_store.preferences();
@@ -88,15 +95,15 @@ void NoteWindowManager::writeWelcomeText(NoteRecord &record) const
     record.richTextData.reset();
 }
 
-bool NoteWindowManager::isPristineWelcomeNote(const NoteRecord &record,
-                                              const std::optional<QString> &editorText)
+bool WelcomeNote::isPristineWelcomeNote(const NoteRecord &record,
+                                        const std::optional<QString> &editorText)
 {
     const QString greeting = welcomeText();
     return !record.isLocked && !record.encryptedPayload && record.text == greeting &&
            (!editorText || *editorText == greeting);
 }
 
-bool NoteWindowManager::isUntouchedWelcomeNote(const NoteRecord &record)
+bool WelcomeNote::isUntouchedWelcomeNote(const NoteRecord &record)
 {
     if (record.isLocked || record.encryptedPayload || record.title != welcomeTitle() ||
         record.text != welcomeText() || record.color != StickyColor::Yellow ||
@@ -114,16 +121,16 @@ bool NoteWindowManager::isUntouchedWelcomeNote(const NoteRecord &record)
     return true;
 }
 
-void NoteWindowManager::clearUntouchedWelcomeNote()
+void WelcomeNote::clearUntouchedWelcomeNote()
 {
     const std::optional<QUuid> noteID = std::exchange(onboardingWelcomeNoteID, {});
     if (!noteID)
         return;
-    commitTitle(*noteID);
+    m_windows.titleCommits().commitTitle(*noteID);
     const std::optional<NoteRecord> record = m_store.noteByID(*noteID);
     if (!record || record->isLocked || record->encryptedPayload)
         return;
-    MirvoTextView *textView = window(*noteID) ? noteTextView(*noteID) : nullptr;
+    MirvoTextView *textView = m_windows.window(*noteID) ? m_windows.liveTextView(*noteID) : nullptr;
     const std::optional<QString> editorText =
         textView ? std::optional<QString>(textView->string()) : std::nullopt;
     if (!isPristineWelcomeNote(*record, editorText))
@@ -149,7 +156,7 @@ void NoteWindowManager::clearUntouchedWelcomeNote()
         typing.setForeground(qtColor(ink));
         typing.setFontUnderline(preferences.defaultUnderline);
         // After the write: storing the emptied text resets the caret's format to the note's.
-        flushEditorContent(*noteID);
+        m_windows.flushEditorContent(*noteID);
         textView->setSanitizedTypingAttributes(typing);
     } else {
         m_store.updateNote(*noteID, true, [](NoteRecord &note) {
@@ -165,7 +172,7 @@ void NoteWindowManager::clearUntouchedWelcomeNote()
 
     if (!titledWelcome)
         return;
-    const QString title = titleCommits().uniqueNoteTitle(QString(), *noteID);
+    const QString title = m_windows.titleCommits().uniqueNoteTitle(QString(), *noteID);
     m_store.updateNote(*noteID, true, [title](NoteRecord &note) { note.title = title; });
-    refreshWindowTitle(*noteID);
+    m_windows.refreshWindowTitle(*noteID);
 }

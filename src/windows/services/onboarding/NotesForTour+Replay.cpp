@@ -1,43 +1,25 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/services/onboarding/NotesForTour.h"
 
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/launch/WelcomeNote.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/PreferenceAssignment.h"
+#include "windows/window/NoteWindow.h"
 #include "windows/window/WindowFadeIn.h"
 
-bool NoteWindowManager::tourPointsAtSettingsOf(const QUuid &noteID) const
-{
-    const OnboardingTour &tour = onboardingTour();
-    return tour.isActive() && tour.stepIndex() == int(OnboardingStep::RightClickNote) &&
-           !noteID.isNull() && tour.targetNoteID() == noteID;
-}
+#include <QtCore/QPointer>
 
-bool NoteWindowManager::isSpringBubblesStepTarget(const QUuid &noteID) const
+void NotesForTour::replayOnboardingTour()
 {
-    return onboardingTour().isSpringBubblesTarget(noteID);
-}
-
-void NoteWindowManager::noteCollapsedByUser(const QUuid &noteID)
-{
-    onboardingTour().dockTargetBubbleIntoSpring(noteID);
-}
-
-bool NoteWindowManager::isTourTargetNote(const QUuid &noteID) const
-{
-    return onboardingTour().isTourTargetNote(noteID);
-}
-
-void NoteWindowManager::replayOnboardingTour()
-{
-    OnboardingTour &tour = onboardingTour();
+    OnboardingTour &tour = m_windows.onboardingTour();
     if (tour.isActive())
         tour.stop();
 
     QList<QWidget *> visible;
-    for (const QUuid &noteID : std::as_const(m_windowOrder)) {
-        NoteWindow *noteWindow = window(noteID);
+    for (const QUuid &noteID : m_windows.openWindowIDs()) {
+        NoteWindow *noteWindow = m_windows.window(noteID);
         if (noteWindow && noteWindow->isVisible() && noteWindow->alphaValue() > 0)
             visible.append(noteWindow);
     }
@@ -48,7 +30,7 @@ void NoteWindowManager::replayOnboardingTour()
     QList<QPointer<NoteWindow>> fading;
     for (QWidget *fadingWindow : std::as_const(visible))
         fading.append(static_cast<NoteWindow *>(fadingWindow));
-    // Owned by the manager: the reset comes even if every window is torn down on the way.
+    // Owned by the room: the reset comes even if every window is torn down on the way.
     animateWindowOpacity(*this, visible, 0, tourReplayFadeMs, [this, fading] {
         for (const QPointer<NoteWindow> &noteWindow : fading) {
             if (!noteWindow)
@@ -61,7 +43,7 @@ void NoteWindowManager::replayOnboardingTour()
     });
 }
 
-void NoteWindowManager::resetForOnboardingTour()
+void NotesForTour::resetForOnboardingTour()
 {
     for (const NoteRecord &note : QList<NoteRecord>(m_store.notes())) {
         if (note.isOpen)
@@ -70,9 +52,9 @@ void NoteWindowManager::resetForOnboardingTour()
     assignPreference(m_store, &AppPreferences::hasChosenDefaultTheme, false);
     assignPreference(m_store, &AppPreferences::hasSeenOnboarding, false);
 
-    const QUuid welcomeID = createWelcomeNote();
+    const QUuid welcomeID = m_windows.welcomeNote().createWelcomeNote();
     m_scheduler.schedule(Clock::seconds(welcomeReopenDelaySeconds), this, [this, welcomeID] {
-        openNoteWindow(welcomeID, true, true, false);
-        presentWelcomePicker();
+        m_windows.openNoteWindow(welcomeID, true, true, false);
+        m_windows.welcomeNote().presentWelcomePicker();
     });
 }

@@ -1,11 +1,12 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/services/onboarding/NotesForTour.h"
 
 #include "model/fan/OnboardingDemoCards.h"
-#include "model/note/FolderFilter.h"
 #include "model/previews/NotePreview.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 
+#include <QtCore/QPointer>
 #include <utility>
 
 namespace {
@@ -15,9 +16,9 @@ constexpr qsizetype onboardingRealCardIndex = 2;
 
 } // namespace
 
-void NoteWindowManager::presentOnboardingFullPicture()
+void NotesForTour::presentOnboardingFullPicture()
 {
-    const QList<NotePreview> previews = fullPictureCardList();
+    const QList<NotePreview> previews = m_windows.fullPictureCardList();
     if (previews.isEmpty())
         return;
     QList<NotePreview> cards = makeDemoNotePreviews();
@@ -28,10 +29,10 @@ void NoteWindowManager::presentOnboardingFullPicture()
     onboardingDemoOpenedNoteIDs.clear();
     cards.insert(onboardingRealCardIndex, previews.first());
     // Dealt as given, and kept up by clicks beside it.
-    presentFullPicture(cards, int(onboardingRealCardIndex), false, false);
+    m_windows.presentFullPicture(cards, int(onboardingRealCardIndex), false, false);
 }
 
-QList<NotePreview> NoteWindowManager::makeDemoNotePreviews() const
+QList<NotePreview> NotesForTour::makeDemoNotePreviews() const
 {
     const Date now = m_scheduler.clock().now();
     QList<NotePreview> cards;
@@ -40,14 +41,14 @@ QList<NotePreview> NoteWindowManager::makeDemoNotePreviews() const
     return cards;
 }
 
-bool NoteWindowManager::makeOnboardingDemoNote(const QUuid &noteID)
+bool NotesForTour::makeOnboardingDemoNote(const QUuid &noteID)
 {
-    if (atNoteLimit()) {
-        const QPointer<NoteWindowManager> self(this);
+    if (m_windows.atNoteLimit()) {
+        const QPointer<NotesForTour> self(this);
         // Room made after the overview has gone makes no note nobody sees.
-        presentNoteLimitPrompt([self, noteID] {
-            if (self && self->m_fullPictureController)
-                self->selectFullPictureNote(noteID);
+        m_windows.presentNoteLimitPrompt([self, noteID] {
+            if (self && self->m_windows.fullPictureController())
+                self->m_windows.selectFullPictureNote(noteID);
         });
         return false;
     }
@@ -67,7 +68,7 @@ bool NoteWindowManager::makeOnboardingDemoNote(const QUuid &noteID)
     record.modifiedAt = now;
     record.contentEditedAt = now;
     record.lastViewedAt = now;
-    record.frame = nextNewNoteFrame();
+    record.frame = m_windows.nextNewNoteFrame();
     m_store.insertNote(std::move(record));
     // A store that takes no writes leaves the card stale.
     if (m_store.noteExists(noteID))
@@ -75,12 +76,12 @@ bool NoteWindowManager::makeOnboardingDemoNote(const QUuid &noteID)
     return true;
 }
 
-void NoteWindowManager::closeOnboardingDemoNotes()
+void NotesForTour::closeOnboardingDemoNotes()
 {
     const QSet<QUuid> opened = std::exchange(onboardingDemoOpenedNoteIDs, {});
     for (const QUuid &noteID : opened) {
-        if (window(noteID))
-            closeNote(noteID, true, true);
+        if (m_windows.window(noteID))
+            m_windows.closeNote(noteID, true, true);
     }
     onboardingDemoNoteColors.clear();
 }
