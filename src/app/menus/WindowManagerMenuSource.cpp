@@ -6,8 +6,8 @@
 #include "model/note/record/NoteRecord.h"
 #include "store/NoteStore.h"
 #include "widgets/popovers/NewFolderPrompt.h"
-#include "windows/window/NoteWindow.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/window/NoteWindow.h"
 
 namespace {
 
@@ -49,7 +49,8 @@ bool WindowManagerMenuSource::provides(StatusMenuCommand command) const
            command == StatusMenuCommand::ShowHiddenNotes ||
            command == StatusMenuCommand::StackOpenNotes ||
            command == StatusMenuCommand::FullPicture || command == StatusMenuCommand::RestartTour ||
-           (command == StatusMenuCommand::Library && m_manager.canOpenLibrary()) ||
+           (command == StatusMenuCommand::Library &&
+            m_manager.windowsForStacks().canOpenLibrary()) ||
            ((command == StatusMenuCommand::Settings || command == StatusMenuCommand::Help ||
              command == StatusMenuCommand::SendFeedback) &&
             m_manager.openPreferencesAction);

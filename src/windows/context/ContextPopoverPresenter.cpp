@@ -9,11 +9,12 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "widgets/opacity/WindowOpacityTween.h"
+#include "windows/chrome/NoteChromeStates.h"
 #include "windows/context/ContextPopoverPlacement.h"
 #include "windows/context/ContextPopoverWatch.h"
-#include "windows/services/OnboardingTour.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/panels/ContextMenuPanel.h"
+#include "windows/services/OnboardingTour.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteChromeEvents.h"
 #include "windows/window/NoteWindow.h"
@@ -121,7 +122,7 @@ void ContextPopoverPresenter::present(const QUuid &noteID, QWidget &anchorView,
     });
 
     m_manager.contextPopovers.insert(noteID, panel);
-    m_manager.setStackTitleChromePinned(true, noteID);
+    m_manager.chromeStates().setStackTitleChromePinned(true, noteID);
     Q_EMIT m_manager.chromeEvents().contextPopoverDidOpen(noteID);
     if (text) {
         text->setContextPopoverPinsCloseButton(true);
@@ -169,7 +170,7 @@ void ContextPopoverPresenter::close(const QUuid &noteID, bool force, bool animat
     } else if (completion) {
         completion();
     }
-    m_manager.setStackTitleChromePinned(false, noteID);
+    m_manager.chromeStates().setStackTitleChromePinned(false, noteID);
     Q_EMIT m_manager.chromeEvents().contextPopoverDidClose(noteID);
     if (text) {
         text->setContextPopoverPinsCloseButton(false);

@@ -1,17 +1,17 @@
 #include "windows/manager/NoteWindowManager.h"
 
-#include "platform/desktop/windows/ActiveDesktopWindow.h"
-#include "platform/input/GlobalPressMonitor.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/preferences/PrefsTab.h"
 #include "model/previews/NotePreviewCache.h"
 #include "model/values/Logging.h"
 #include "objects/code/CodeBlockController.h"
 #include "objects/code/viewer/CodeBlockViewers.h"
+#include "objects/references/shortcuts/ShortcutHosting.h"
 #include "platform/desktop/DesktopCompositor.h"
+#include "platform/desktop/windows/ActiveDesktopWindow.h"
+#include "platform/input/GlobalPressMonitor.h"
 #include "platform/process/InstalledMemory.h"
 #include "platform/security/DeviceOwnerAuthentication.h"
-#include "objects/references/shortcuts/ShortcutHosting.h"
 #include "platform/shortcuts/LinuxShortcutsBridge.h"
 #include "platform/shortcuts/ShortcutsBridge.h"
 #include "store/NoteStore.h"
@@ -28,13 +28,14 @@
 #include "windows/noteactions/DataTransfer.h"
 #include "windows/placement/CurrentScreens.h"
 #include "windows/services/FullPictureOverview.h"
-#include "windows/services/peek/PeekServices.h"
+#include "windows/services/OnboardingTour.h"
 #include "windows/services/StackServices.h"
+#include "windows/services/peek/PeekServices.h"
+#include "windows/services/stacks/NoteWindowsForStacks.h"
 #include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/voice/NoteDictation.h"
 #include "windows/voice/VoiceCaptureState.h"
 #include "windows/window/NoteChromeEvents.h"
-#include "windows/services/OnboardingTour.h"
 #include "windows/window/NoteWindow.h"
 
 namespace {
@@ -185,7 +186,7 @@ void NoteWindowManager::closeWindowsOfMissingNotes()
 StackServices &NoteWindowManager::stack()
 {
     if (!m_stack) {
-        m_stack = m_shell.makeStackController ? m_shell.makeStackController(*this)
+        m_stack = m_shell.makeStackController ? m_shell.makeStackController(windowsForStacks())
                                               : std::make_unique<StackServices>();
     }
     return *m_stack;

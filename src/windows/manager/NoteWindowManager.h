@@ -1,7 +1,6 @@
 #pragma once
 
 #include "editor/host/NoteWindowServices.h"
-#include "model/arrange/SavedArrangeLayoutStore.h"
 #include "model/fan/FanKeyboardLoan.h"
 #include "model/library/LibraryWindowIdentity.h"
 #include "model/note/LastUsedNoteResolver.h"
@@ -20,17 +19,17 @@
 #include "windows/launch/LaunchVisibilitySnapshot.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
-#include "windows/services/StackMemberPlacement.h"
 #include "windows/services/FullPictureCardActions.h"
 #include "windows/services/JotSubmissionManaging.h"
 #include "windows/services/LibraryServices.h"
 #include "windows/services/LibraryStacksServices.h"
 #include "windows/services/NotePopoverHost.h"
+#include "windows/services/OnboardingTourServices.h"
 #include "windows/services/PreferencesServices.h"
 #include "windows/services/ReminderPanelServices.h"
 #include "windows/services/ReminderServices.h"
-#include "windows/services/OnboardingTourServices.h"
-#include "windows/services/StackWindowServices.h"
+#include "windows/services/StackMemberPlacement.h"
+#include "windows/services/stacks/NoteWindowsForStacksPeers.h"
 #include "windows/sharing/NoteCopyFailure.h"
 
 #include <QtCore/QHash>
@@ -177,6 +176,7 @@ class LaunchPrompts;
 class NoteChromeStates;
 class NoteDictation;
 class NoteLocks;
+class NoteWindowsForStacks;
 class ReminderSurfacing;
 class TitleCommits;
 
@@ -188,7 +188,7 @@ class NoteWindowManager : public NoteWindowServices,
                           public FlushParticipant,
                           public JotSubmissionManaging,
                           public NotePopoverHost,
-                          public StackWindowServices,
+                          public NoteWindowsForStacksPeers,
                           public FullPictureCardActions,
                           public LibraryServices,
                           public LibraryStacksServices,
@@ -208,6 +208,7 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<NoteChromeStates> m_noteChromeStates;
     std::unique_ptr<NoteDictation> m_noteDictation;
     std::unique_ptr<NoteLocks> m_noteLocks;
+    std::unique_ptr<NoteWindowsForStacks> m_noteWindowsForStacks;
     std::unique_ptr<ReminderSurfacing> m_reminderSurfacing;
     std::unique_ptr<TitleCommits> m_titleCommits;
     void makeRooms();
@@ -230,7 +231,7 @@ public:
 
     NoteStore &store() const override { return m_store; }
     Scheduler &scheduler() const override { return m_scheduler; }
-    UserDefaults &userDefaults() const override { return m_defaults; }
+    UserDefaults &userDefaults() const { return m_defaults; }
     Shell &shell() { return m_shell; }
 
     // The rooms.
@@ -239,6 +240,8 @@ public:
     NoteChromeStates &chromeStates() const;
     NoteDictation &noteDictation() const;
     NoteLocks &noteLocks() const;
+    // What the stacks ask of the windows (NoteWindowsForStacks); handed to the stack controller.
+    StackWindowServices &windowsForStacks() const;
     ReminderSurfacing &reminderSurfacing() const;
     TitleCommits &titleCommits() const;
 
@@ -267,14 +270,6 @@ public:
     void bumpStateRevision(const QList<QUuid> &noteIDs) override;
     // Tears down the windows of notes the store no longer has.
     void closeWindowsOfMissingNotes();
-
-    // Per-note chrome and cover states (windows/chrome/NoteChromeStates.h).
-    bool isTitleForcedVisible(const QUuid &noteID) const override;
-    const QSet<QUuid> &forceTitleVisibleNoteIDs() const override;
-    void setForceTitleVisible(bool visible, const QUuid &noteID) override;
-    void setForceTitleVisibleNoteIDs(const QSet<QUuid> &noteIDs) override;
-    void updateStackTitleHover(bool hovering, const QUuid &noteID) override;
-    void setStackTitleChromePinned(bool pinned, const QUuid &noteID) override;
 
     // Stack membership, as the stacks answer it.
     bool isBuriedInStack(const QUuid &noteID) const;
@@ -308,127 +303,24 @@ public:
 
     // Made on first use and kept.
     StackServices &stack() override;
-    // What the stacks ask of the windows (NoteWindowManager+StackWindowServices.cpp).
-    void bumpStackMembershipRevision(const QUuid &noteID) override;
-    void setNoteSlidingPeek(const QUuid &noteID, bool sliding) override;
-    void setNoteChipSuppressed(const QUuid &noteID, bool suppressed) override;
-    void hideNoteContentCover(const QUuid &noteID) override;
+    // What NoteWindowsForStacks still asks of the manager's features (NoteWindowsForStacksPeers).
     void dropPendingGlueState(const QUuid &noteID) override { pendingGlueState.remove(noteID); }
-    std::optional<double> titleBandHeight(const QUuid &noteID) const override;
-    bool isNoteWindowVisible(const QUuid &noteID) const override;
-    bool isNoteWindowOnActiveDesktop(const QUuid &noteID) const override;
-    bool hasNoteWindow(const QUuid &noteID) const override { return window(noteID) != nullptr; }
-    bool isNoteWindowResizing(const QUuid &noteID) const override;
-    std::optional<int> noteWindowLevel(const QUuid &noteID) const override;
-    bool isNoteWindowSurfacingReminder(const QUuid &noteID) const override;
-    void placeNoteWindow(const QUuid &noteID, const Rect &frame) override;
-    quint64 noteWindowNumber(const QUuid &noteID) const override;
-    QWidget *noteWindowWidget(const QUuid &noteID) const override;
-    WindowStacking &windowStacking() const override;
-    QList<quint64> onScreenWindowNumbers() const override;
-    void orderNoteWindowFront(const QUuid &noteID) override;
-    void orderNoteWindowBack(const QUuid &noteID) override;
-    void makeNoteWindowOpaque(const QUuid &noteID) override;
-    Point pointerLocation() const override;
-    QHash<quint32, Rect> displayFramesByNumber() const override;
-    QList<Rect> screenVisibleFrames() const override;
-    bool frameIsOnScreens(const Rect &frame, double minVisibleWidth,
-                          double minVisibleHeight) const override;
     QList<QUuid> noteWindowIDs() const override;
     void openLibrary() override;
-    // Undoing an arrangement (windows/services/NoteWindowManager+ArrangeUndoServices.cpp).
-    bool isNoteWindowShowing(const QUuid &noteID) const override;
-    std::optional<quint32> noteWindowDisplayNumber(const QUuid &noteID) const override;
-    std::optional<Rect> sanitizedNoteWindowFrame(const QUuid &noteID,
-                                                 const Rect &frame) const override;
-    void orderNoteWindowOut(const QUuid &noteID) override;
     bool isFullPictureOpen() const override;
-    // Closing a stack member (windows/services/NoteWindowManager+StackCloseServices.cpp).
-    void prepareNoteForClose(const QUuid &noteID) override;
-    bool isNoteBlankForClose(const QUuid &noteID) override;
     bool deleteNoteOnClose(const QUuid &noteID) override;
-    void closeNoteNow(const QUuid &noteID) override;
-    void setWindowAlpha(QWidget &window, double alpha) override;
-    // Arranging and saved layouts (windows/services/NoteWindowManager+ArrangeServices.cpp).
-    bool openNoteWindow(const QUuid &noteID) override;
     void activateApplication() override;
-    QList<SavedArrangeLayout> savedArrangeLayouts() const override;
-    void replaceSavedArrangeLayouts(const QList<SavedArrangeLayout> &layouts) override;
-    // Recolouring notes (windows/services/NoteWindowManager+RecolourServices.cpp).
-    void recolourNote(const QUuid &noteID,
-                      const NoteRecolourPlan::NoteRecolour &recolour) override;
-    // Opening saved stacks (windows/services/NoteWindowManager+StackOpeningServices.cpp).
-    bool openNoteWindowActivating(const QUuid &noteID, bool activate) override;
+    void recolourNote(const QUuid &noteID, const NoteRecolourPlan::NoteRecolour &recolour) override;
     void openNoteRestoringStack(const QUuid &noteID, bool activate, bool fadeIn) override;
-    void closeWindowKeepingNote(const QUuid &noteID) override;
     QSet<QUuid> &userHiddenStacks() override;
     QSet<QUuid> &userHiddenNotes() override;
     bool hideFullPicture(double seconds, std::function<void()> completion) override;
     void stopAttachmentAudioPlayback() override;
-    // The library's stack actions (windows/services/NoteWindowManager+LibraryActionServices.cpp).
-    QUndoStack *keyNoteUndoStack() const override;
-    void closeNoteFromLibrary(const QUuid &noteID) override;
-    // The drop glows (windows/services/NoteWindowManager+GlowServices.cpp).
-    void matchNoteWindowLevel(QWidget &window, const QUuid &noteID) override;
-    // Adding a dropped note to a stack (windows/services/NoteWindowManager+DropCommitServices.cpp).
-    std::optional<ScreenInfo> noteWindowScreen(const QUuid &noteID) const override;
-    std::optional<ScreenInfo> mainScreen() const override;
-    void closeNoteContextPopover(const QUuid &noteID) override;
-    // Stacking by drag (windows/services/NoteWindowManager+DropServices.cpp).
-    bool isPrimaryButtonHeld(const QUuid &noteID) const override;
-    std::optional<WindowStack> desktopWindowStack() const override;
     bool isOnboardingTourActive() const override;
     bool framePersistenceSuppressed() override { return shouldSuppressFramePersistence(); }
-    bool isNoteTextBeingEdited(const QUuid &noteID) const override;
-    // Dragging whole stacks (windows/services/NoteWindowManager+StackDragServices.cpp).
-    quint64 suppressNoteWindowOrderFront(const QUuid &noteID) override;
-    void releaseNoteWindowOrderFront(const QUuid &noteID, quint64 generation) override;
     void recordNoteWindowFrames(const QList<QUuid> &noteIDs) override;
-    // Raising a stack's front (windows/services/NoteWindowManager+StackRaiseServices.cpp) and
-    // starting a member's title editing (+StackTitleEditingServices.cpp).
-    void raiseNoteWindowInTransaction(const QUuid &noteID, bool makeKey) override;
-    QWidget *noteTitleField(const QUuid &noteID) override;
-    bool noteTitleAllowsEditing(const QUuid &noteID) override;
-    // Following the system (windows/services/NoteWindowManager+StackMonitorServices.cpp).
-    bool isNoteWindowOnlyOnActiveDesktop(const QUuid &noteID) const override;
-    bool isNoteWindowJoiningAllDesktops(const QUuid &noteID) const override;
-    QList<ScreenInfo> connectedScreens() const override;
-    std::optional<qsizetype> screenIndexForFrame(const QList<Rect> &screenFrames,
-                                                 std::optional<qsizetype> hint,
-                                                 const Rect &frame) const override;
-    // Close presses and strip hot spots on stack members
-    // (windows/services/NoteWindowManager+StackCloseButtonServices.cpp); isTourTargetNote is
-    // the tour's own.
-    QWidget *titleCloseButtonAt(const QUuid &noteID, const Point &point) const override;
-    QWidget *titleSettingsButtonAt(const QUuid &noteID, const Point &point) const override;
-    void clickTitleSettingsButton(QWidget &button) override;
-    void setTitleCloseButtonPressed(QWidget &button, bool pressed) override;
-    void setTitleCloseButtonHovered(QWidget &button, bool hovered) override;
-    bool titleCloseButtonContains(const QWidget &button, const Point &point,
-                                  double slop) const override;
-    void showPeekedCloseMenu(const QUuid &noteID) override;
-    void closeNoteFromTitle(const QUuid &noteID) override;
-    bool clickNoteWindowAt(const QUuid &noteID, const Point &point) override;
-    // Strips of a compressed stack (windows/services/NoteWindowManager+StackStripServices.cpp).
-    void showNoteTitleBandMenu(const QUuid &noteID, const Point &point) override;
-    void forwardTitleBandRightClick(const QUuid &noteID, const Point &point) override;
-    // Member lookups and note settings
-    // (windows/services/NoteWindowManager+StackLookupServices.cpp).
     void openNoteContextPopover(const QUuid &noteID, QWidget *anchorView) override;
-    QWidget *noteTitleAccessoryHost(const QUuid &noteID) const override;
-    double noteTitleBadgeRowWidth(const QUuid &noteID) const override;
-    // Pressing stack members (windows/services/NoteWindowManager+StackPressServices.cpp).
     bool isNoteContextPopoverShown(const QUuid &noteID) const override;
-    std::optional<bool> notePointIsOnChrome(const QUuid &noteID,
-                                            const QPointF &windowPoint) const override;
-    bool notePointIsOnTitleControls(const QUuid &noteID,
-                                    const QPointF &windowPoint) const override;
-    std::optional<QRectF> noteVisibleTitleTextRect(const QUuid &noteID) override;
-    void setNoteChromePressed(const QUuid &noteID, bool pressed) override;
-    void hideNoteTitleCloseButton(const QUuid &noteID) override;
-    void revealNoteTitleCloseButton(const QUuid &noteID, double seconds) override;
-    std::optional<bool> refreshNoteTitleHoverProbe(const QUuid &noteID, Point pointer) override;
-    void showNoteCloseMenu(const QUuid &noteID) override;
     // The stack questions of a note's title strip, handed to the stack
     // (NoteWindowManager+TitleStack.cpp).
     bool isStackMember(const QUuid &noteID) override;
@@ -485,13 +377,13 @@ public:
     void moveWindowOntoScreen(QWidget &window, const ScreenInfo &screen);
     void recoverAuxiliaryWindows();
     void activateForNoteWindow(QWidget *target, bool activate, bool sendLibraryBack,
-                               const std::function<void()> &orderFront);
+                               const std::function<void()> &orderFront) override;
     void activateAndOrderFrontNoteWindow(QWidget *target, bool activate, bool sendLibraryBack,
-                                         NoteWindow &toOrderFront);
+                                         NoteWindow &toOrderFront) override;
     // Closing (NoteWindowManager+Closing.cpp). The window goes and the record stays, closed;
     // with `discardIfBlank` a note holding nothing is deleted instead. `markViewed` records the
     // note as the last one viewed.
-    void closeNote(const QUuid &noteID, bool discardIfBlank, bool markViewed);
+    void closeNote(const QUuid &noteID, bool discardIfBlank, bool markViewed) override;
     // Ctrl+W in a note window: a note glued to the desktop goes back to its place behind the
     // others instead of closing.
     void closeNoteFromShortcut(const QUuid &noteID);
@@ -500,10 +392,10 @@ public:
     void minimizeNote(const QUuid &noteID);
     // Nothing worth keeping: no title (a title being typed counts), no content, only list
     // markers and white space in the text.
-    bool isBlankForClose(const NoteRecord &note) const;
+    bool isBlankForClose(const NoteRecord &note) const override;
     // What every close does once the note is to go: the window is torn down, the record is
     // marked closed and saved, and its rich text leaves memory.
-    void finishClosingNote(const QUuid &noteID);
+    void finishClosingNote(const QUuid &noteID) override;
     // Tear-down (NoteWindowManager+TearDown.cpp): the window's open edits are saved, it is
     // ordered out and everything the manager keeps for it is forgotten. Fine without a window.
     void tearDownNoteWindow(const QUuid &noteID) override;
@@ -620,26 +512,11 @@ public:
     // comes into view with its bubble, stack or closed stack; with neither the library opens.
     void peekLastNote();
 
-    // Peek: the single note's services.
-    // (windows/services/peek/NoteWindowManager+PeekSingleNoteServices.cpp)
-    void orderNoteWindowFrontRegardless(const QUuid &noteID) override;
-    void bringNoteWindowForwardActivating(const QUuid &noteID) override;
-    void readyNoteWindowToShow(const QUuid &noteID) override;
-    bool focusNoteTextView(const QUuid &noteID) override;
-
-    // Peek: the all-notes services.
+    // Peek: the all-notes, whole-stack show's and reopen's services.
     std::optional<QUuid> mostRecentNoteUnderPointer() override;
-    void activateNoteWindowAsShown(const QUuid &noteID, bool orderFrontRegardless) override;
-
-    // Peek: the whole-stack hide's services.
-
-    // Peek: the whole-stack show's services.
     bool makeHiddenNoteWindow(const QUuid &noteID) override;
-
-    // Peek: the reopen's services.
     QWidget *ensureNoteWindow(const QUuid &noteID) override;
     void cancelHiddenWindowPark(const QUuid &noteID) override;
-    void dismissConflictCopyNotice(const QUuid &noteID) override;
 
     void makeNewNote(bool titleFirst);
     void applyDefaultNewNoteContent(const QUuid &noteID) override;
@@ -1407,7 +1284,7 @@ public:
     bool commitPendingEdits(const QUuid &noteID) override;
     // The text-only flush: the note's text view into its record when it changed since last
     // written. True when there was nothing to write or the write succeeded.
-    bool flushEditorContent(const QUuid &noteID);
+    bool flushEditorContent(const QUuid &noteID) override;
     // The overview's quick jot is saved first: one that cannot be saved refuses the quit.
     std::expected<void, FlushFailure> flushForQuit() override;
     // The text of the quick jot typed in the open overview and not saved yet, for an emergency
@@ -1504,7 +1381,6 @@ public:
     QList<QUuid> visibleNoteIDsOnScreen(const ScreenInfo &screen) const override;
     // Visible, not faded out and on the desktop in view (NoteWindowManager+ArrangeTarget.cpp).
     bool isNoteWindowShownOnActiveDesktop(const QUuid &noteID) const override;
-    std::optional<Rect> expandNoteWindowForStacking(const QUuid &noteID) override;
     void closeEveryContextPopover(bool evenHeldOpen) override;
     // Alt+F alone as the Full Picture shortcut is served only while the program is in front;
     // any other shortcut goes to the global keys and removes the monitor.
@@ -2217,8 +2093,6 @@ private:
     NoteStore &m_store;
     Scheduler &m_scheduler;
     UserDefaults &m_defaults;
-    // Read on first use (windows/services/NoteWindowManager+ArrangeServices.cpp).
-    mutable SavedArrangeLayoutStore m_savedArrangeLayouts{m_defaults};
     Shell m_shell;
     bool m_started = false;
     bool m_welcomePickerOpen = false;
@@ -2299,48 +2173,16 @@ private:
     QHash<QUuid, std::pair<int, int>> m_unloadedSelections;
 
 public:
-    // Stacks following the displays
-    // (windows/services/NoteWindowManager+StackDisplayServices.cpp).
-    std::optional<Point> displayShiftForFrame(const QHash<quint32, Rect> &stored,
-                                              const QHash<quint32, Rect> &current,
-                                              const Rect &frame) const override;
-    Rect gatherCascadeFrame(int slot, const Rect &visibleFrame, Size size) const override;
-    // Peeking members out (windows/services/peek/NoteWindowManager+PeekServices.cpp).
-    void pinPeekedTitleCloseButton(const QUuid &noteID) override;
+    // Peeking members out and returning them (windows/services/peek/).
     bool isNoteWindowInPlainView(const QUuid &noteID) const override;
-    void askToUnlockNote(const QUuid &noteID) override;
-    // Stack z-order (windows/services/NoteWindowManager+ZOrderServices.cpp).
-    QList<QWidget *> visibleCodeViewerWindows() const override;
-    // Returning peeked notes (windows/services/peek/NoteWindowManager+ReturnPeekServices.cpp).
-    void closeNoteContextPopoverThen(const QUuid &noteID,
-                                     std::function<void()> completion) override;
-    bool noteTextViewHasKeyboard(const QUuid &noteID) const override;
-    bool noteWindowHoldsOwnKeyboard(const QUuid &noteID) const override;
-    bool blurNoteEditor(const QUuid &noteID) override;
     void hideNoteTitleRail(const QUuid &noteID) override;
-    std::optional<ShownTitleRail> shownTitleRail() const override;
+    std::optional<StackWindowServices::ShownTitleRail> shownTitleRail() const override;
     void endNoteFloatingObjectEditing(const QUuid &noteID) override;
     std::optional<QUuid> noteBeingDragged() const override { return m_draggingNoteID; }
     void scheduleUserBoundarySync() override;
-    // A note joining a stack (windows/services/NoteWindowManager+BubbleJoinServices.cpp).
+    // A note joining a stack (windows/services/answers/NoteWindowManager+BubbleJoinServices.cpp).
     Rect noteExpandedFrame(const QUuid &noteID, const Rect &frame) const override;
-    // Stack peek badges (NoteWindowManager+StackWindowServices.cpp); isNoteUnlocked serves
-    // them too.
-    void relockStackedNote(const QUuid &noteID) override;
-    void unlockStackedNote(const QUuid &noteID) override;
     bool toggleReminderPanel(const QUuid &noteID) override;
-    // Editing a stacked member's title in place
-    // (windows/services/NoteWindowManager+StackTitleEditServices.cpp).
-    QLineEdit *makeStackTitleEditField(const QUuid &noteID, QWidget &parent) override;
-    void placeStackTitleEditCaret(QLineEdit &field, bool singleClick,
-                                  const std::optional<QPointF> &globalPoint) override;
-    void writeEditedNoteTitle(const QUuid &noteID, const QString &title) override;
-    // Expanding a collapsed stack (windows/services/NoteWindowManager+StackExpandServices.cpp).
-    void holdNoteTextScrollPosition(const QUuid &noteID, double seconds) override;
-    bool pullNoteWindowToActiveDesktop(const QUuid &noteID,
-                                       std::function<void()> arrived) override;
-    void setNoteWindowFollowsActiveDesktop(const QUuid &noteID, bool follows) override;
-    void makeNoteWindowKeyAsShown(const QUuid &noteID) override;
 
 public:
     // The fan bubble (windows/fan/NoteWindowManager+FanBubble*.cpp): the round button over the
@@ -2425,7 +2267,6 @@ public:
     void resetPreferencesDefaultTextColor() override { resetDefaultTextColor(); }
     UserDefaults &preferencesUserDefaults() const override { return m_defaults; }
     std::unique_ptr<PartySound> makePartySound() override;
-    bool canOpenLibrary() const override;
     Point clampFanBubbleDrag(Point proposed) const;
     // The Full Picture overview (src/windows/fullpicture/). The overview is the maker's panel,
     // held from its presentation until it has dismissed; everything reaches it through
@@ -2572,18 +2413,11 @@ public:
     bool fanBubbleHeldByCollapse() const override { return m_fanBubbleHeldByCollapse; }
     void setFanBubbleHeldByCollapse(bool held) override { m_fanBubbleHeldByCollapse = held; }
     void tellFullPictureSpringEnabled(bool enabled) override;
-    // Collapsing a pile into its bubble (NoteWindowManager+StackWindowServices.cpp).
-    void showNoteContentCover(const QUuid &noteID) override;
     void clearCachedRandomFanBubbleHex() { m_cachedRandomFanBubbleHex.reset(); }
     // Where wakes from sleep are heard; a random bubble colour is drawn anew after each.
     void setFanBubbleWakeMonitor(SystemSleepMonitor *monitor);
     static constexpr double fanBubbleFadeSeconds = 0.22;
     static constexpr double fullPictureCollapseFadeSeconds = 0.3;
-
-    // Strips, chrome panels and pile geometry: the desktops of a stack's chrome panels
-    // (windows/services/NoteWindowManager+StackChromeSpaceServices.cpp).
-    quint64 chromePanelCollectionBehavior(const QWidget &panel) const override;
-    void setChromePanelCollectionBehavior(QWidget &panel, quint64 behavior) override;
 
 private:
     void installDarkModeBubbleRepaint();

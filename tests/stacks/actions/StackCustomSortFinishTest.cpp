@@ -1,4 +1,5 @@
 #include "CustomSortFixture.h"
+#include "windows/chrome/NoteChromeStates.h"
 
 #include <QtGui/QAction>
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ TEST_F(StackCustomSortFinishTest, EscapeAfterTwoSwapsKeepsThemAndSendsThePeekedM
     EXPECT_EQ(stack->peekedOutFrames.value(c.id), out);
     EXPECT_TRUE(stack->dragPoppedIDs.contains(c.id));
     EXPECT_FALSE(controller().layout().contains(c.id));
-    EXPECT_FALSE(manager->isTitleForcedVisible(c.id));
+    EXPECT_FALSE(manager->chromeStates().isTitleForcedVisible(c.id));
     const FakeFrameAnimator::Leg *leg = lastLegOf(c);
     ASSERT_NE(leg, nullptr);
     EXPECT_DOUBLE_EQ(leg->seconds, 0.22);

@@ -31,7 +31,7 @@ protected:
         startStacks([this](NoteWindowManager::Shell &shell) { shell.authentication = &owner; });
         const auto allOpen = [&] {
             return std::ranges::all_of(records, [this](const NoteRecord &record) {
-                return manager->hasNoteWindow(record.id);
+                return manager->windowsForStacks().hasNoteWindow(record.id);
             });
         };
         for (int turn = 0; turn < 50 && !allOpen(); ++turn)
@@ -56,8 +56,8 @@ protected:
         NoteStack &stack = *stackAt({{a.id, a.frame}, {b.id, b.frame}});
         ++stack.presentationTransitionGeneration;
         stack.isCollapsed = true;
-        manager->orderNoteWindowOut(a.id);
-        manager->orderNoteWindowOut(b.id);
+        manager->windowsForStacks().orderNoteWindowOut(a.id);
+        manager->windowsForStacks().orderNoteWindowOut(b.id);
         return stack;
     }
 };
@@ -172,7 +172,7 @@ class PeekRevealHiddenStackTest : public PeekEntriesTest,
 {
 public:
     void bubbled(NoteStack &stack) { stackBubble(stack, {700, 500}); }
-    void memberOutOfView() { manager->orderNoteWindowOut(b.id); }
+    void memberOutOfView() { manager->windowsForStacks().orderNoteWindowOut(b.id); }
     void peekedOut(const NoteStack &stack)
     {
         peek().changeWholeStackPeek([&stack](PeekController::WholeStackPeeks &peeks) {

@@ -11,7 +11,7 @@ namespace {
 class RecordingStacks final : public StackServices
 {
 public:
-    RecordingStacks(NoteWindowManager &windows, QStringList &calls, QSet<QUuid> &hiddenBubbles)
+    RecordingStacks(StackWindowServices &windows, QStringList &calls, QSet<QUuid> &hiddenBubbles)
         : m_windows(windows), m_calls(calls), m_hiddenBubbles(hiddenBubbles)
     {}
     void ensurePeek() override { m_windows.adoptPeek(std::make_unique<RecordingPeek>(m_calls)); }
@@ -26,7 +26,7 @@ public:
     }
 
 private:
-    NoteWindowManager &m_windows;
+    StackWindowServices &m_windows;
     QStringList &m_calls;
     QSet<QUuid> &m_hiddenBubbles;
 };
@@ -43,7 +43,7 @@ protected:
             shell.openLibrary = [this] {
                 calls << u"library"_s;
             };
-            shell.makeStackController = [this](NoteWindowManager &windows) {
+            shell.makeStackController = [this](StackWindowServices &windows) {
                 return std::make_unique<RecordingStacks>(windows, calls, hiddenBubbles);
             };
         };

@@ -65,7 +65,7 @@ protected:
     {
         shortcuts.setActivation([] { return true; }, [] {});
         adjustShell = [this](NoteWindowManager::Shell &shell) {
-            shell.makeStackController = [this](NoteWindowManager &windows) {
+            shell.makeStackController = [this](StackWindowServices &windows) {
                 return std::make_unique<PeekCommandRecorder>(
                     windows, peeks, [this] { ++stackCommands; }, [this] { return canStack; });
             };

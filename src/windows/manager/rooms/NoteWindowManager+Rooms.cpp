@@ -6,6 +6,7 @@
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/noteactions/DataTransfer.h"
+#include "windows/services/stacks/NoteWindowsForStacks.h"
 #include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/voice/NoteDictation.h"
 
@@ -19,11 +20,18 @@ void NoteWindowManager::makeRooms()
     m_noteLocks = std::make_unique<NoteLocks>(context);
     m_reminderSurfacing = std::make_unique<ReminderSurfacing>(context);
     m_titleCommits = std::make_unique<TitleCommits>(context);
+    m_noteWindowsForStacks = std::make_unique<NoteWindowsForStacks>(
+        context, *this, *m_noteChromeStates, *m_noteLocks, *m_titleCommits);
 }
 
 NoteLocks &NoteWindowManager::noteLocks() const
 {
     return *m_noteLocks;
+}
+
+StackWindowServices &NoteWindowManager::windowsForStacks() const
+{
+    return *m_noteWindowsForStacks;
 }
 
 ReminderSurfacing &NoteWindowManager::reminderSurfacing() const
@@ -95,36 +103,6 @@ void NoteWindowManager::stopDictation()
 NoteChromeStates &NoteWindowManager::chromeStates() const
 {
     return *m_noteChromeStates;
-}
-
-bool NoteWindowManager::isTitleForcedVisible(const QUuid &noteID) const
-{
-    return m_noteChromeStates->isTitleForcedVisible(noteID);
-}
-
-const QSet<QUuid> &NoteWindowManager::forceTitleVisibleNoteIDs() const
-{
-    return m_noteChromeStates->forceTitleVisibleNoteIDs();
-}
-
-void NoteWindowManager::setForceTitleVisible(bool visible, const QUuid &noteID)
-{
-    m_noteChromeStates->setForceTitleVisible(visible, noteID);
-}
-
-void NoteWindowManager::setForceTitleVisibleNoteIDs(const QSet<QUuid> &noteIDs)
-{
-    m_noteChromeStates->setForceTitleVisibleNoteIDs(noteIDs);
-}
-
-void NoteWindowManager::updateStackTitleHover(bool hovering, const QUuid &noteID)
-{
-    m_noteChromeStates->updateStackTitleHover(hovering, noteID);
-}
-
-void NoteWindowManager::setStackTitleChromePinned(bool pinned, const QUuid &noteID)
-{
-    m_noteChromeStates->setStackTitleChromePinned(pinned, noteID);
 }
 
 DataTransfer &NoteWindowManager::dataTransfer() const

@@ -15,8 +15,10 @@ class GlobalPressMonitor;
 class MirvoTextView;
 class NotePreviewCache;
 class NoteWindow;
+class QWidget;
 class StackServices;
 struct AlertRequest;
+struct NoteRecord;
 struct ScreenLayout;
 
 // What a room of the window manager may ask of the open note windows and of the features
@@ -98,6 +100,19 @@ public:
     virtual std::optional<QUuid> activeRecordingNoteID() const = 0;
     virtual std::optional<Date> voiceRecordingEndsAt() const = 0;
     virtual void stopVoiceRecording() = 0;
+
+    // Closing: what the editor holds reaches the record first; a note holding nothing; the
+    // window torn down and the record marked closed; a close as the user's own.
+    virtual bool flushEditorContent(const QUuid &noteID) = 0;
+    virtual bool isBlankForClose(const NoteRecord &note) const = 0;
+    virtual void finishClosingNote(const QUuid &noteID) = 0;
+    virtual void closeNote(const QUuid &noteID, bool discardIfBlank, bool markViewed) = 0;
+    // Bringing a note's window forward, the program activated only where it must be.
+    virtual void activateForNoteWindow(QWidget *target, bool activate, bool sendLibraryBack,
+                                       const std::function<void()> &orderFront) = 0;
+    virtual void activateAndOrderFrontNoteWindow(QWidget *target, bool activate,
+                                                 bool sendLibraryBack,
+                                                 NoteWindow &toOrderFront) = 0;
 
 protected:
     ~NoteWindowRegistry() = default;
