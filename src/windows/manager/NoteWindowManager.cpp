@@ -31,6 +31,7 @@
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/peek/PeekServices.h"
+#include "windows/services/peek/PeekShortcut.h"
 #include "windows/services/stacks/NoteWindowsForStacks.h"
 #include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/voice/NoteDictation.h"

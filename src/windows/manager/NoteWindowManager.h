@@ -60,8 +60,6 @@ class EditorCommitList;
 class FullPictureKeyMonitor;
 class GlobalShortcutRegistry;
 class SoftwareUpdates;
-class PeekServices;
-struct GlobalShortcutInvocation;
 class JotBarControl;
 class JotDoubleTapMonitor;
 class KeywordPopoverPresenting;
@@ -177,6 +175,7 @@ class NoteChromeStates;
 class NoteDictation;
 class NoteLocks;
 class NoteWindowsForStacks;
+class PeekShortcut;
 class ReminderSurfacing;
 class TitleCommits;
 
@@ -209,6 +208,8 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<NoteDictation> m_noteDictation;
     std::unique_ptr<NoteLocks> m_noteLocks;
     std::unique_ptr<NoteWindowsForStacks> m_noteWindowsForStacks;
+    // Holds the peek, which outlives the stacks that hold it by reference.
+    std::unique_ptr<PeekShortcut> m_peekShortcut;
     std::unique_ptr<ReminderSurfacing> m_reminderSurfacing;
     std::unique_ptr<TitleCommits> m_titleCommits;
     void makeRooms();
@@ -218,7 +219,6 @@ public:
 
     static constexpr auto lastUsedNoteKey = "Mirvo.lastUsedNoteID";
     static constexpr double newNoteDebounceSeconds = 0.2;
-    static constexpr double peekCommandDebounceSeconds = 0.27;
     static constexpr double presentationDelaySeconds = 0.05;
     static constexpr double frameUpdateDebounceSeconds = 0.1;
     static constexpr double collapsedTitleBandHeight = 37;
@@ -242,6 +242,7 @@ public:
     NoteLocks &noteLocks() const;
     // What the stacks ask of the windows (NoteWindowsForStacks); handed to the stack controller.
     StackWindowServices &windowsForStacks() const;
+    PeekShortcut &peekShortcut() const;
     ReminderSurfacing &reminderSurfacing() const;
     TitleCommits &titleCommits() const;
 
@@ -491,26 +492,10 @@ public:
     // window and in view, unless the trigger skips the library (the tray, the global key).
     static constexpr auto libraryCreateNoteNotification = "mirvoLibraryCreateNote";
     void performNewNoteCommand(bool skipLibraryRouting, bool titleFirst);
-    // The peek key (NoteWindowManager+Peek.cpp); a second press within the debounce does
-    // nothing. Held mouse buttons keep their drag: the note shows without taking the keyboard.
-    void handlePeekCommand(const GlobalShortcutInvocation &invocation);
-    // The peek, made by the stacks on first use; none without stacks.
-    PeekServices *peek();
-    // Whether the program was the active one when the last global shortcut fired.
-    bool appWasAlreadyActive() const override { return m_appWasAlreadyActive; }
-    void adoptPeek(std::unique_ptr<PeekServices> peek) override;
-    // Peek: the state's services.
-    // The peek if something made it already: for telling it of what only ends a peek.
-    PeekServices *peekIfMade() const { return m_peek.get(); }
 
     // Peek: the targets' services.
     std::optional<QUuid> lastViewedNoteOrNewUnderPointer() override;
     QSet<QUuid> &userHiddenBubbleNotes() override { return userHiddenBubbleNoteIDs; }
-
-    // Peek: the entries' services.
-    // Peek Last Note: the note of the stack last dragged as a whole, else the last used note,
-    // comes into view with its bubble, stack or closed stack; with neither the library opens.
-    void peekLastNote();
 
     // Peek: the all-notes, whole-stack show's and reopen's services.
     std::optional<QUuid> mostRecentNoteUnderPointer() override;
@@ -1587,7 +1572,7 @@ public:
     void showCodeBlockSearch(const QUuid &noteID) override;
     void restoreLastViewedAtLaunch();
     std::optional<QUuid> resolveLastViewedNoteID();
-    std::optional<QUuid> lastUsedNoteID() { return resolveLastViewedNoteID(); }
+    std::optional<QUuid> lastUsedNoteID() override { return resolveLastViewedNoteID(); }
     void forgetLastViewed();
     QList<LastUsedNoteResolver::Candidate> lastUsedCandidates();
     void writeLastUsedNoteID(const std::optional<QUuid> &noteID);
@@ -1981,7 +1966,7 @@ private:
     QList<NotePaletteSnapshot> restoreNotePalettes(const QList<NotePaletteSnapshot> &snapshots);
 
     void openFolderMakingIt(const QString &folder, const QString &failureTitle);
-    OnboardingTour &onboardingTour() const;
+    OnboardingTour &onboardingTour() const override;
     ContextPopoverPresenter &contextPopoverPresenter();
     // Whether sync can be turned on in this process: a lent engine that is available.
     bool isCloudSyncAvailable() const override;
@@ -2097,9 +2082,6 @@ private:
     bool m_started = false;
     bool m_welcomePickerOpen = false;
     SmartSuggestionsCoordinator *m_smartSuggestions = nullptr;
-    // Destroyed after the stacks, which hold it by reference.
-    std::unique_ptr<PeekServices> m_peek;
-    bool m_appWasAlreadyActive = false;
     std::unique_ptr<StackServices> m_stack;
     NotePopoverHostChanges *m_popoverChanges = nullptr;
     std::optional<PrefsTab> m_pendingPreferencesTab;
@@ -2135,7 +2117,6 @@ private:
     int m_lastInsertCarouselPage = 0;
     // Monotonic: a change of the wall clock must not swallow the command.
     std::optional<Clock::Instant> m_lastNewNoteCommandAt;
-    std::optional<Clock::Instant> m_lastPeekCommandAt;
     QPointer<FullPictureKeyMonitor> m_appLocalFullPictureMonitor;
     std::unique_ptr<FullPictureOverview> m_fullPictureController;
     // Dismissed overviews still finishing their hide; they go on the next turn.

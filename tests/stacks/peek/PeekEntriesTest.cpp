@@ -2,6 +2,7 @@
 #include "../BubblesFixture.h"
 #include "stacks/peek/PeekController.h"
 #include "windows/locking/NoteLocks.h"
+#include "windows/services/peek/PeekShortcut.h"
 #include "windows/window/NoteWindow.h"
 
 #include <functional>
@@ -65,7 +66,7 @@ protected:
 TEST_F(PeekEntriesTest, ALooseNoteFadesOutOnAForcedPressAndIsOrderedOutOnlyFromAnotherProgram)
 {
     start({loose});
-    ASSERT_FALSE(manager->appWasAlreadyActive());
+    ASSERT_FALSE(manager->peekShortcut().appWasAlreadyActive());
     ASSERT_EQ(alpha(loose.id), 1.0);
 
     peek().peekNote(loose.id, false);

@@ -1,5 +1,6 @@
 #include "PeekCommandRecorder.h"
 #include "WindowsFixture.h"
+#include "windows/services/peek/PeekShortcut.h"
 
 using namespace Qt::StringLiterals;
 
@@ -66,14 +67,14 @@ TEST_F(PeekEntriesManagerTest, PeekLastNoteRevealsTheLastUsedNote)
     start({first, last});
     manager->recordLastViewed(last.id);
 
-    manager->peekLastNote();
+    manager->peekShortcut().peekLastNote();
     EXPECT_EQ(calls, QStringList{u"reveal "_s + id(last)});
 }
 
 TEST_F(PeekEntriesManagerTest, PeekLastNoteWithoutAnyNoteOpensTheLibrary)
 {
     start({});
-    manager->peekLastNote();
+    manager->peekShortcut().peekLastNote();
     EXPECT_EQ(calls, QStringList{u"library"_s});
 }
 

@@ -6,6 +6,7 @@
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/noteactions/DataTransfer.h"
+#include "windows/services/peek/PeekShortcut.h"
 #include "windows/services/stacks/NoteWindowsForStacks.h"
 #include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/voice/NoteDictation.h"
@@ -20,8 +21,9 @@ void NoteWindowManager::makeRooms()
     m_noteLocks = std::make_unique<NoteLocks>(context);
     m_reminderSurfacing = std::make_unique<ReminderSurfacing>(context);
     m_titleCommits = std::make_unique<TitleCommits>(context);
+    m_peekShortcut = std::make_unique<PeekShortcut>(context);
     m_noteWindowsForStacks = std::make_unique<NoteWindowsForStacks>(
-        context, *this, *m_noteChromeStates, *m_noteLocks, *m_titleCommits);
+        context, *this, *m_noteChromeStates, *m_noteLocks, *m_peekShortcut, *m_titleCommits);
 }
 
 NoteLocks &NoteWindowManager::noteLocks() const
@@ -32,6 +34,11 @@ NoteLocks &NoteWindowManager::noteLocks() const
 StackWindowServices &NoteWindowManager::windowsForStacks() const
 {
     return *m_noteWindowsForStacks;
+}
+
+PeekShortcut &NoteWindowManager::peekShortcut() const
+{
+    return *m_peekShortcut;
 }
 
 ReminderSurfacing &NoteWindowManager::reminderSurfacing() const

@@ -14,6 +14,7 @@ class DeviceOwnerAuthentication;
 class GlobalPressMonitor;
 class MirvoTextView;
 class NotePreviewCache;
+class OnboardingTour;
 class NoteWindow;
 class QWidget;
 class StackServices;
@@ -113,6 +114,9 @@ public:
     virtual void activateAndOrderFrontNoteWindow(QWidget *target, bool activate,
                                                  bool sendLibraryBack,
                                                  NoteWindow &toOrderFront) = 0;
+    // The note viewed last, as the peek and the library take it; the onboarding tour.
+    virtual std::optional<QUuid> lastUsedNoteID() = 0;
+    virtual OnboardingTour &onboardingTour() const = 0;
 
 protected:
     ~NoteWindowRegistry() = default;

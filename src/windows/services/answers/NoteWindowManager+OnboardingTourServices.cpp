@@ -11,6 +11,7 @@
 #include "windows/services/PreferenceAssignment.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/peek/PeekServices.h"
+#include "windows/services/peek/PeekShortcut.h"
 #include "windows/window/NoteWindow.h"
 
 QWidget *NoteWindowManager::tourNoteWindow(const QUuid &noteID) const
@@ -178,13 +179,13 @@ void NoteWindowManager::closeTourContextPopover(const QUuid &noteID, std::functi
 
 bool NoteWindowManager::peekHideIsPending(const QUuid &noteID) const
 {
-    const PeekServices *peeks = peekIfMade();
+    const PeekServices *peeks = peekShortcut().peekIfMade();
     return peeks && peeks->hasPendingLooseHide(noteID);
 }
 
 void NoteWindowManager::peekTourNote(const QUuid &noteID)
 {
-    if (PeekServices *peeks = peek())
+    if (PeekServices *peeks = peekShortcut().peek())
         peeks->peekNote(noteID, true);
 }
 

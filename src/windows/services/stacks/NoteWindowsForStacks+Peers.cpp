@@ -2,6 +2,7 @@
 
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/services/peek/PeekServices.h"
+#include "windows/services/peek/PeekShortcut.h"
 #include "windows/services/stacks/NoteWindowsForStacksPeers.h"
 
 // The answers the store, the clock and the preferences give, and those the windows' other
@@ -340,7 +341,7 @@ std::optional<ScreenInfo> NoteWindowsForStacks::arrangeTargetScreen() const
 
 bool NoteWindowsForStacks::appWasAlreadyActive() const
 {
-    return m_peers.appWasAlreadyActive();
+    return m_peekShortcut.appWasAlreadyActive();
 }
 
 void NoteWindowsForStacks::applyWindowLevel(const QUuid &noteID)
@@ -365,7 +366,7 @@ QPoint NoteWindowsForStacks::alertAnchor() const
 
 void NoteWindowsForStacks::adoptPeek(std::unique_ptr<PeekServices> peek)
 {
-    m_peers.adoptPeek(std::move(peek));
+    m_peekShortcut.adoptPeek(std::move(peek));
 }
 
 void NoteWindowsForStacks::activateApplication()

@@ -17,11 +17,11 @@
 NoteWindowsForStacks::NoteWindowsForStacks(const NoteWindowRoomContext &context,
                                            NoteWindowsForStacksPeers &peers,
                                            NoteChromeStates &chromeStates, NoteLocks &noteLocks,
-                                           TitleCommits &titleCommits)
+                                           PeekShortcut &peekShortcut, TitleCommits &titleCommits)
     : m_windows(context.windows), m_peers(peers), m_store(context.store),
       m_scheduler(context.scheduler), m_defaults(context.defaults), m_shell(context.shell),
-      m_chromeStates(chromeStates), m_noteLocks(noteLocks), m_titleCommits(titleCommits),
-      m_savedArrangeLayouts(context.defaults)
+      m_chromeStates(chromeStates), m_noteLocks(noteLocks), m_peekShortcut(peekShortcut),
+      m_titleCommits(titleCommits), m_savedArrangeLayouts(context.defaults)
 {}
 
 void NoteWindowsForStacks::bumpStackMembershipRevision(const QUuid &noteID)

@@ -9,6 +9,7 @@
 class NoteChromeStates;
 class NoteLocks;
 class NoteWindowsForStacksPeers;
+class PeekShortcut;
 class TitleCommits;
 
 // What the stacks ask of the note windows: their chrome flags, order, level, opacity, desktops
@@ -22,7 +23,7 @@ class NoteWindowsForStacks : public QObject, public StackWindowServices
 public:
     NoteWindowsForStacks(const NoteWindowRoomContext &context, NoteWindowsForStacksPeers &peers,
                          NoteChromeStates &chromeStates, NoteLocks &noteLocks,
-                         TitleCommits &titleCommits);
+                         PeekShortcut &peekShortcut, TitleCommits &titleCommits);
 
     NoteStore &store() const override;
     Scheduler &scheduler() const override;
@@ -227,6 +228,7 @@ private:
     const NoteWindowShell &m_shell;
     NoteChromeStates &m_chromeStates;
     NoteLocks &m_noteLocks;
+    PeekShortcut &m_peekShortcut;
     TitleCommits &m_titleCommits;
     mutable SavedArrangeLayoutStore m_savedArrangeLayouts;
 };

@@ -9,10 +9,8 @@
 class NoteWindowsForStacksPeers
 {
 public:
-    virtual void adoptPeek(std::unique_ptr<PeekServices> peek) = 0;
     virtual void announce(const QString &text, const QWidget *element) = 0;
     virtual void applyDefaultNewNoteContent(const QUuid &noteID) = 0;
-    virtual bool appWasAlreadyActive() const = 0;
     virtual std::optional<ScreenInfo> arrangeTargetScreen() const = 0;
     virtual void bumpStateRevision(const QList<QUuid> &noteIDs) = 0;
     virtual void cancelHiddenWindowPark(const QUuid &noteID) = 0;
