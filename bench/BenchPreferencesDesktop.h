@@ -25,7 +25,7 @@ struct BenchPreferencesDesktop
             return false;
         }
         NoteWindowManager::Shell shell;
-        shell.makeStackController = [](NoteWindowManager &windows) {
+        shell.makeStackController = [](StackWindowServices &windows) {
             return std::make_unique<StackController>(windows);
         };
         manager = std::make_unique<NoteWindowManager>(*bench.store, bench.scheduler,

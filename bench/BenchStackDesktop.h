@@ -50,7 +50,7 @@ struct BenchStackDesktop
     {
         if (!bench.start(notes))
             return false;
-        shell.makeStackController = [](NoteWindowManager &windows) {
+        shell.makeStackController = [](StackWindowServices &windows) {
             return std::make_unique<StackController>(windows);
         };
         manager = std::make_unique<NoteWindowManager>(*bench.store, bench.scheduler,
@@ -76,7 +76,7 @@ struct BenchStackDesktop
     // The notes as one more registered stack, front first, laid out at their saved frames.
     NoteStack &registerStack(const QList<NoteRecord> &notes)
     {
-        auto *stack = new NoteStack(Identifier::make(), *manager, &controller());
+        auto *stack = new NoteStack(Identifier::make(), manager->windowsForStacks(), &controller());
         for (const NoteRecord &note : notes)
             stack->orderedNoteIDs.append(note.id);
         controller().registerStack(stack);

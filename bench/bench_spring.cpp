@@ -46,7 +46,8 @@ struct SpringBenchDesktop
 
         QList<SpringMemberRef> members;
         for (int i = 0; i < stackCount; ++i) {
-            auto *stack = new NoteStack(QUuid::createUuid(), *desktop.manager, &stacks);
+            auto *stack =
+                new NoteStack(QUuid::createUuid(), desktop.manager->windowsForStacks(), &stacks);
             stack->orderedNoteIDs = {QUuid::createUuid(), QUuid::createUuid()};
             stacks.registerStack(stack);
             // The collapsed ones stand last, so their look-up walks the most stacks.

@@ -52,7 +52,7 @@ struct TrailBenchDesktop
             return screens;
         };
         shell.makesWelcomeNote = false;
-        shell.makeStackController = [](NoteWindowManager &windows) {
+        shell.makeStackController = [](StackWindowServices &windows) {
             return std::make_unique<StackController>(windows);
         };
         manager = std::make_unique<TrailBenchWindows>(*bench.store, bench.scheduler, bench.defaults,

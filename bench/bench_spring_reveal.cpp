@@ -40,7 +40,7 @@ struct RevealBenchDesktop
         NoteWindowManager::Shell shell;
         shell.screens = [this] { return screens; };
         shell.makesWelcomeNote = false;
-        shell.makeStackController = [](NoteWindowManager &windows) {
+        shell.makeStackController = [](StackWindowServices &windows) {
             return std::make_unique<StackController>(windows);
         };
         manager = std::make_unique<RevealBenchWindows>(*bench.store, bench.scheduler,

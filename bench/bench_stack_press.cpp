@@ -33,13 +33,13 @@ void BM_StackPressOnBuriedMember(benchmark::State &state)
     NoteWindowManager &manager = *desktop.manager;
     StackController &controller = desktop.controller();
     for (const NoteRecord &note : notes)
-        manager.placeNoteWindow(note.id, note.frame);
+        manager.windowsForStacks().placeNoteWindow(note.id, note.frame);
     for (int index = 0; index < 70; ++index)
         probe.topmostFirst.append({quint64(50000 + index), StackedWindow::Kind::Foreign,
                                    Rect(900 + index, 100, 200, 200)});
     for (const NoteRecord &note : notes)
-        probe.topmostFirst.append({manager.noteWindowNumber(note.id), StackedWindow::Kind::Own,
-                                   *manager.noteWindowFrame(note.id)});
+        probe.topmostFirst.append({manager.windowsForStacks().noteWindowNumber(note.id),
+                                   StackedWindow::Kind::Own, *manager.noteWindowFrame(note.id)});
     desktop.registerStack(notes);
 
     const QUuid buried = notes.at(15).id;

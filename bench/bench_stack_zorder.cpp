@@ -125,7 +125,7 @@ void BM_StackZOrderPassOnDisplay(benchmark::State &state)
             return;
         }
         // The window manager's answer to the last restack is in once the stacking is read back.
-        benchmark::DoNotOptimize(manager.onScreenWindowNumbers());
+        benchmark::DoNotOptimize(manager.windowsForStacks().onScreenWindowNumbers());
     }
 }
 BENCHMARK(BM_StackZOrderPassOnDisplay)->Unit(benchmark::kMillisecond);

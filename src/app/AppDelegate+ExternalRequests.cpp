@@ -10,6 +10,7 @@
 #include "windows/export/shareable/ShareableImportAlerts.h"
 #include "windows/export/shareable/ShareableImportResult.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/services/peek/PeekShortcut.h"
 
 void AppDelegate::handleExternalRequests(const InstanceHandoff &handoff, RequestOrigin origin)
 {
@@ -64,7 +65,7 @@ void AppDelegate::reopen()
         m_windowManager->openLibrary();
         return;
     }
-    m_windowManager->peekLastNote();
+    m_windowManager->peekShortcut().peekLastNote();
 }
 
 void AppDelegate::importSharedNoteBundle(const QString &path)

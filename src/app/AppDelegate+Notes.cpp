@@ -3,12 +3,6 @@
 #include "app/AlertPresenter.h"
 #include "app/GlobalShortcutManager.h"
 #include "app/LocalKeyMonitor.h"
-#include "capture/jotbar/JotBarPanel.h"
-#include "capture/jotbar/JotBarPanelController.h"
-#include "model/preferences/JotOpeners.h"
-#include "platform/desktop/windows/ActiveDesktopWindow.h"
-#include "platform/input/GlobalHotKeyService.h"
-#include "platform/input/GlobalPressMonitor.h"
 #include "app/MemoryReliefCaches.h"
 #include "app/QuitController.h"
 #include "app/WindowCommandKeys.h"
@@ -21,6 +15,8 @@
 #include "app/menus/WindowManagerMenuSource.h"
 #include "app/updates/UpdateController.h"
 #include "capture/CaptureService.h"
+#include "capture/jotbar/JotBarPanel.h"
+#include "capture/jotbar/JotBarPanelController.h"
 #include "capture/reminders/ReminderNotificationCenter.h"
 #include "editor/formatting/TextColorPanel.h"
 #include "library/attachments/GridAudioPlaybackController.h"
@@ -32,6 +28,8 @@
 #include "model/library/LibraryWindowIdentity.h"
 #include "model/note/NoteCrypto.h"
 #include "model/note/record/NoteRecord.h"
+#include "model/preferences/AppPreferences.h"
+#include "model/preferences/JotOpeners.h"
 #include "model/values/Logging.h"
 #include "model/values/StartupTrace.h"
 #include "objects/footnotes/FootnotePopoverPresenter.h"
@@ -40,9 +38,14 @@
 #include "platform/desktop/LaunchAtLogin.h"
 #include "platform/desktop/LinkOpener.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "platform/desktop/windows/ActiveDesktopWindow.h"
+#include "platform/input/GlobalHotKeyService.h"
+#include "platform/input/GlobalPressMonitor.h"
 #include "platform/phone/KdeConnectPhoneMessenger.h"
 #include "platform/process/FlushParticipant.h"
 #include "platform/process/SingleInstanceLock.h"
+#include "platform/search/DesktopSearchItems.h"
+#include "platform/search/DesktopSearchProvider.h"
 #include "platform/security/PolkitDeviceOwnerAuthentication.h"
 #include "platform/security/SecretServiceKeychain.h"
 #include "platform/time/Scheduler.h"
@@ -50,11 +53,7 @@
 #include "settings/SettingsService.h"
 #include "settings/onboarding/OnboardingManager.h"
 #include "settings/welcome/WelcomePickerWindowController.h"
-#include "platform/search/DesktopSearchItems.h"
-#include "platform/search/DesktopSearchProvider.h"
-#include "store/search/DesktopSearchIndexer.h"
 #include "stacks/StackController.h"
-#include "model/preferences/AppPreferences.h"
 #include "store/NoteStore.h"
 #include "store/cloud/ConflictCopyNotices.h"
 #include "store/cloud/ConflictCopyTitles.h"
@@ -62,6 +61,7 @@
 #include "store/deleted/RecentlyDeletedStoreLink.h"
 #include "store/keywords/KeywordIndexBuildRunner.h"
 #include "store/keywords/KeywordIndexService.h"
+#include "store/search/DesktopSearchIndexer.h"
 #include "sync/CloudAccount.h"
 #include "sync/CouchCloudDatabase.h"
 #include "sync/SyncEngine.h"
@@ -263,8 +263,8 @@ void AppDelegate::startNotes()
     shell.flushSyncBaselines = [self] {
         return !self || self->m_syncEngine->flushNoteBaselines();
     };
-    shell.makeStackController = [](NoteWindowManager &manager) {
-        return std::make_unique<StackController>(manager);
+    shell.makeStackController = [](StackWindowServices &windows) {
+        return std::make_unique<StackController>(windows);
     };
     shell.externalQuitNoticeIsDue = [self] {
         return self && ExternalQuitNotice::pendingNotice(Scheduler::main().clock().now(),
@@ -322,7 +322,7 @@ void AppDelegate::startNotes()
             Scheduler::main(), *m_store, *m_defaults,
             [manager = QPointer<NoteWindowManager>(m_windowManager.get())](const QUuid &noteID) {
                 if (manager)
-                    openReferencedNote(*manager, noteID);
+                    openReferencedNote(manager->windowsForStacks(), noteID);
             });
     DefaultNoteEditorService::install(m_defaultNoteEditor.get());
     // The one preferences window, made the first time one of its openers asks for it.

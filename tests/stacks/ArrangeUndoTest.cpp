@@ -1,6 +1,7 @@
 #include "StacksFixture.h"
 #include "stacks/arrange/ArrangeEscapeMonitor.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "windows/chrome/NoteChromeStates.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtTest/QTest>
@@ -306,7 +307,7 @@ TEST_F(ArrangeUndoTest, ANamedStackComesBackWithItsIdNameOrderAndRestingFrames)
     EXPECT_EQ(frameOf(a), restA);
     EXPECT_EQ(frameOf(c), restC);
     EXPECT_EQ(frameOf(d), d.frame);
-    EXPECT_TRUE(manager->isTitleForcedVisible(b.id));
+    EXPECT_TRUE(manager->chromeStates().isTitleForcedVisible(b.id));
 
     // The snapshot is spent: a second restore moves nothing.
     window(d).setFrame(Rect(10, 10, 300, 400));

@@ -103,7 +103,8 @@ TEST_F(ArrangeVisibleNotesTest, NotesOpenedTogetherStandInARowInTheOrderGivenAnd
     manager->openManyNotes({first.id, second.id, Identifier::make(), third.id});
 
     for (const NoteRecord &record : {first, second, third})
-        ASSERT_TRUE(manager->hasNoteWindow(record.id)) << record.text.toStdString();
+        ASSERT_TRUE(manager->windowsForStacks().hasNoteWindow(record.id))
+            << record.text.toStdString();
     const QHash<QUuid, Rect> targets = flownTargets();
     EXPECT_EQ(targets.size(), 3);
     EXPECT_EQ(targets.value(first.id), Rect(28, 547, 300, 300));

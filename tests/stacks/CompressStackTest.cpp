@@ -98,7 +98,7 @@ TEST_P(CompressStackExpandTest, ExpandingFollowsTheCompressedStacksMoveAndStaysO
     QHash<QUuid, Rect> before = controller().layout();
     for (auto it = before.begin(); it != before.end(); ++it) {
         it.value() = it.value().offsetBy(0, -250);
-        manager->placeNoteWindow(it.key(), it.value());
+        manager->windowsForStacks().placeNoteWindow(it.key(), it.value());
     }
     controller().setLayout(before);
     controller().compressStack(*stack, false);

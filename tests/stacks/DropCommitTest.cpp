@@ -271,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         RefusedDrop{"TargetWindowClosed",
                     [](RefusedDropTest &t) {
-                        t.manager->closeWindowKeepingNote(t.b.id);
+                        t.manager->windowsForStacks().closeWindowKeepingNote(t.b.id);
                         return std::pair(t.a.id, t.b.id);
                     }},
         RefusedDrop{"TargetFadedToHalf",

@@ -166,7 +166,7 @@ TEST_F(DropGlowTest, TakesTheColourNotesAccent)
 TEST_F(DropGlowTest, TheDraggedWindowTurnsOpaqueOnceAndGetsItsAlphaBackWhenTheDragEnds)
 {
     start();
-    manager->setWindowAlpha(window(dragged), 0.6);
+    manager->windowsForStacks().setWindowAlpha(window(dragged), 0.6);
 
     present(Phase::tracking(target.id));
     EXPECT_TRUE(session().draggedAlphaBoosted);
@@ -186,7 +186,7 @@ TEST_F(DropGlowTest, TheDraggedWindowTurnsOpaqueOnceAndGetsItsAlphaBackWhenTheDr
 TEST_F(DropGlowTest, AJoinDuringTheSessionPutsTheAlphaBackOnce)
 {
     start();
-    manager->setWindowAlpha(window(dragged), 0.6);
+    manager->windowsForStacks().setWindowAlpha(window(dragged), 0.6);
     present(Phase::armed(target.id));
 
     controller().restoreDraggedWindowAlpha(dragged.id);
@@ -194,7 +194,7 @@ TEST_F(DropGlowTest, AJoinDuringTheSessionPutsTheAlphaBackOnce)
     landAnimations(session());
     EXPECT_EQ(window(dragged).alphaValue(), 0.6);
 
-    manager->setWindowAlpha(window(dragged), 0.8);
+    manager->windowsForStacks().setWindowAlpha(window(dragged), 0.8);
     controller().restoreDraggedWindowAlpha(dragged.id);
     controller().dropSession.reset();
     EXPECT_EQ(window(dragged).alphaValue(), 0.8);
@@ -204,7 +204,7 @@ TEST_F(DropGlowTest, UnderReduceMotionEverythingHappensAtOnce)
 {
     start();
     controller().flights.reduceMotion = [] { return true; };
-    manager->setWindowAlpha(window(dragged), 0.6);
+    manager->windowsForStacks().setWindowAlpha(window(dragged), 0.6);
 
     present(Phase::armed(target.id));
     const QPointer<StackGlowPanel> panel = glow();
@@ -219,7 +219,7 @@ TEST_F(DropGlowTest, UnderReduceMotionEverythingHappensAtOnce)
 TEST_F(DropGlowTest, ASheetOverATargetRemovesTheGlowAtOnceWithoutTheAlphaBoost)
 {
     start();
-    manager->setWindowAlpha(window(dragged), 0.6);
+    manager->windowsForStacks().setWindowAlpha(window(dragged), 0.6);
     const QPointer<QMessageBox> sheet = showSheetOver(window(target));
 
     present(Phase::armed(target.id));

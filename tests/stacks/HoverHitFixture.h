@@ -37,7 +37,7 @@ protected:
 
     StackedWindow listed(const QUuid &noteID) const
     {
-        return {manager->noteWindowNumber(noteID), StackedWindow::Kind::Own,
+        return {manager->windowsForStacks().noteWindowNumber(noteID), StackedWindow::Kind::Own,
                 *manager->noteWindowFrame(noteID)};
     }
     // The members as the window system stacks them, front first.

@@ -52,8 +52,8 @@ TEST_F(LibraryFolderRecolourTest, ASpectrumOfHueHalfShadesThreeNotesOneAfterTheO
 TEST_F(LibraryFolderRecolourTest, FolderNotesComeByTheirOpenWindowsHighestFirst)
 {
     start(3);
-    manager->openNoteWindow(ids.at(2));
-    manager->openNoteWindow(ids.at(1));
+    manager->windowsForStacks().openNoteWindow(ids.at(2));
+    manager->windowsForStacks().openNoteWindow(ids.at(1));
     manager->window(ids.at(2))->setFrame(Rect(100, 500, 300, 300));
     manager->window(ids.at(1))->setFrame(Rect(100, 100, 300, 300));
     EXPECT_EQ(library().libraryFolderNoteIDs(folderID),

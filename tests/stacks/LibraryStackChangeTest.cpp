@@ -302,7 +302,7 @@ TEST_F(LibraryStackChangeTest, UndoPutsTheStackAndTheSpringBackAndRedoTakesThemA
     undoStack.redo();
     EXPECT_EQ(controller().liveStack(stackID), nullptr);
     EXPECT_TRUE(catalogue().isEmpty());
-    EXPECT_TRUE(manager->isNoteWindowVisible(a.id));
+    EXPECT_TRUE(manager->windowsForStacks().isNoteWindowVisible(a.id));
     EXPECT_EQ(undoStack.count(), 1);
 }
 

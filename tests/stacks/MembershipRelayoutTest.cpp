@@ -1,6 +1,7 @@
 #include "FakeFrameAnimator.h"
 #include "StacksFixture.h"
 #include "model/stacks/PileLayoutMath.h"
+#include "windows/chrome/NoteChromeStates.h"
 #include "windows/window/NoteWindow.h"
 
 #include <cmath>
@@ -95,7 +96,8 @@ TEST_F(MembershipRelayoutTest, TopAnchoredTheBackMostTopTakesTheAnchorsTop)
 {
     start(3, {300, 400});
     NoteStack *stack = stackOfAll();
-    const double step = PileLayoutMath::titleBand(manager->titleBandHeight(notes.at(0).id));
+    const double step =
+        PileLayoutMath::titleBand(manager->windowsForStacks().titleBandHeight(notes.at(0).id));
     relayout(*stack, {200, 300, 300, 400}, true);
     EXPECT_DOUBLE_EQ(laidOut(2).maxY(), 700);
     EXPECT_DOUBLE_EQ(laidOut(0).maxY(), std::floor(700 - 2 * step));
@@ -151,16 +153,16 @@ TEST_F(MembershipRelayoutTest, TitlesAreForcedOnceTheFlightHasLandedOnlyWhileThe
 {
     start(3, {300, 400});
     NoteStack *stack = stackOfAll();
-    manager->setForceTitleVisibleNoteIDs({});
+    manager->chromeStates().setForceTitleVisibleNoteIDs({});
     relayout(*stack, {200, 100, 300, 400});
     scheduler.advanceSeconds(0.46);
-    EXPECT_FALSE(manager->isTitleForcedVisible(notes.at(0).id));
+    EXPECT_FALSE(manager->chromeStates().isTitleForcedVisible(notes.at(0).id));
     scheduler.advanceSeconds(0.02);
     for (const NoteRecord &record : std::as_const(notes))
-        EXPECT_TRUE(manager->isTitleForcedVisible(record.id));
+        EXPECT_TRUE(manager->chromeStates().isTitleForcedVisible(record.id));
 
     relayout(*stack, {300, 100, 300, 400});
     controller().dissolveStack(stack, false, false, false);
     scheduler.advanceSeconds(0.5);
-    EXPECT_FALSE(manager->isTitleForcedVisible(notes.at(0).id));
+    EXPECT_FALSE(manager->chromeStates().isTitleForcedVisible(notes.at(0).id));
 }

@@ -63,7 +63,10 @@ protected:
         return stack;
     }
 
-    void placeAt(int i, const Rect &frame) { manager->placeNoteWindow(id(i), frame); }
+    void placeAt(int i, const Rect &frame)
+    {
+        manager->windowsForStacks().placeNoteWindow(id(i), frame);
+    }
 };
 
 TEST_F(MergeStacksTest, TheSourcesNotesBecomeTheFrontOfTheTargetsPile)

@@ -200,7 +200,7 @@ TEST_F(NoteBubbleCollapseTest, AWindowMovesToAnotherScreenAtTheSameRelativePlace
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.from.x() << " " << c.from.width());
-        manager->placeNoteWindow(first.id, c.from);
+        manager->windowsForStacks().placeNoteWindow(first.id, c.from);
         ASSERT_EQ(manager->noteWindowFrame(first.id), std::optional(c.from));
         stacks.stackBubbles().moveWindowToScreenKeepingPlace(window, c.target);
         EXPECT_EQ(manager->noteWindowFrame(first.id), std::optional(c.to));

@@ -15,7 +15,7 @@ protected:
     // The loose note collapsed: its window out of sight and its bubble at (400, 120).
     QPointer<StackBubblePanel> collapseLoose()
     {
-        manager->orderNoteWindowOut(loose.id);
+        manager->windowsForStacks().orderNoteWindowOut(loose.id);
         return bubbleFor(loose.id, bubbleOrigin);
     }
 
@@ -71,7 +71,8 @@ TEST_F(NoteBubbleExpandTest, ADeletedNotesBubbleGoesWithoutReservingItsPlaceOrOp
     EXPECT_FALSE(stacks.bubbles.noteBubblePanels.contains(loose.id));
     EXPECT_FALSE(stacks.bubbles.expandedBubbleSlots.contains(loose.id))
         << "a place kept for a note that is gone would stay taken for good";
-    EXPECT_FALSE(manager->hasNoteWindow(loose.id) && windowOf(loose).isVisible());
+    EXPECT_FALSE(manager->windowsForStacks().hasNoteWindow(loose.id) &&
+                 windowOf(loose).isVisible());
     EXPECT_TRUE(announced.isEmpty());
 }
 
@@ -109,10 +110,10 @@ TEST_F(NoteBubbleExpandTest, AShowingWindowIsOneShownOpaqueAndUncovered)
     ASSERT_TRUE(stacks.stackBubbles().isNoteWindowShowing(loose.id));
     EXPECT_FALSE(stacks.stackBubbles().isNoteWindowShowingOnScreen(loose.id, std::nullopt));
 
-    manager->setWindowAlpha(windowOf(loose), 0.5);
+    manager->windowsForStacks().setWindowAlpha(windowOf(loose), 0.5);
     EXPECT_FALSE(stacks.stackBubbles().isNoteWindowShowing(loose.id)) << "fading";
-    manager->setWindowAlpha(windowOf(loose), 1);
-    manager->orderNoteWindowOut(loose.id);
+    manager->windowsForStacks().setWindowAlpha(windowOf(loose), 1);
+    manager->windowsForStacks().orderNoteWindowOut(loose.id);
     EXPECT_FALSE(stacks.stackBubbles().isNoteWindowShowing(loose.id));
     EXPECT_FALSE(stacks.stackBubbles().isNoteWindowShowing(QUuid::createUuid())) << "no window";
 }

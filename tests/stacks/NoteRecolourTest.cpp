@@ -183,8 +183,8 @@ TEST_F(NoteRecolourTest, ASweepWhoseStackWentAwayStillRecoloursItsNotes)
 TEST_F(NoteRecolourTest, FolderNotesGoByTheirOpenWindowsTopFirst)
 {
     start(3);
-    manager->openNoteWindow(id(2));
-    manager->openNoteWindow(id(1));
+    manager->windowsForStacks().openNoteWindow(id(2));
+    manager->windowsForStacks().openNoteWindow(id(1));
     manager->window(id(2))->setFrame(Rect(100, 500, 300, 300));
     manager->window(id(1))->setFrame(Rect(100, 100, 300, 300));
     // Note 0 has no window: it comes last.

@@ -171,8 +171,8 @@ TEST_F(OpenSavedStackTest, ALiveStackOfTheSameMembersIsShown)
     EXPECT_FALSE(stack->isCollapsed);
     EXPECT_TRUE(isShown(a) && isShown(b));
 
-    manager->orderNoteWindowOut(a.id);
-    manager->orderNoteWindowOut(b.id);
+    manager->windowsForStacks().orderNoteWindowOut(a.id);
+    manager->windowsForStacks().orderNoteWindowOut(b.id);
     manager->userHiddenStackIDs.insert(stack->id);
     controller().openSavedStack(stack->id, true, std::nullopt);
     EXPECT_TRUE(isShown(a) && isShown(b));

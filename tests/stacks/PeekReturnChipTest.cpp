@@ -86,7 +86,7 @@ TEST_F(PeekReturnChipTest, TheChipStandsAboveTheInnerEdgeOrBesideTheTopWithoutRo
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const Rect frame(500, c.noteTop - 300, 300, 300);
-        manager->placeNoteWindow(peeked.id, frame);
+        manager->windowsForStacks().placeNoteWindow(peeked.id, frame);
         ASSERT_EQ(peekedWindow().frame(), frame);
         stack->peekedOutIDs.removeAll(peeked.id);
         peekOut(c.side);
@@ -108,16 +108,16 @@ TEST_F(PeekReturnChipTest, TheChipStandsAboveTheInnerEdgeOrBesideTheTopWithoutRo
 
 TEST_F(PeekReturnChipTest, TheChipFollowsTheNoteWindowsMovesResizesAndVisibility)
 {
-    manager->placeNoteWindow(peeked.id, {500, 500, 300, 300});
+    manager->windowsForStacks().placeNoteWindow(peeked.id, {500, 500, 300, 300});
     peekOut(PeekSide::Right);
     scheduler.advanceSeconds(settleSeconds);
     ASSERT_TRUE(chipOnScreen());
 
-    manager->placeNoteWindow(peeked.id, {640, 420, 300, 300});
+    manager->windowsForStacks().placeNoteWindow(peeked.id, {640, 420, 300, 300});
     EXPECT_EQ(chipCentre(), (Point{640 + 20.5, 720 + 20.5}));
     const QRect placed = chip().panel()->geometry();
     EXPECT_NEAR(placed.center().x(), 640 + 20.5, 1);
-    manager->placeNoteWindow(peeked.id, {640, 420, 300, 450});
+    manager->windowsForStacks().placeNoteWindow(peeked.id, {640, 420, 300, 450});
     EXPECT_EQ(chipCentre(), (Point{640 - 21.5, 870 - 14.5})) << "grown up to the top: beside";
 
     peekedWindow().hide();
@@ -172,7 +172,7 @@ TEST_F(PeekReturnChipTest, TheChipTakesItsNotesTransparencyAndHidesWhenItIsGone)
 
 TEST_F(PeekReturnChipTest, TwoSideChangesDuringTheFadeOutTurnTheChipOnceToTheLast)
 {
-    manager->placeNoteWindow(peeked.id, {500, 500, 300, 300});
+    manager->windowsForStacks().placeNoteWindow(peeked.id, {500, 500, 300, 300});
     peekOut(PeekSide::Right);
     scheduler.advanceSeconds(settleSeconds);
     ASSERT_TRUE(controller().chrome.peekChipDirectionSinks.contains(peeked.id));

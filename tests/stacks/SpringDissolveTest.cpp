@@ -27,7 +27,7 @@ protected:
     // The loose note's bubble, its window out of sight, the remove button on the right.
     SpringMemberRef collapsedLooseNote()
     {
-        manager->orderNoteWindowOut(loose.id);
+        manager->windowsForStacks().orderNoteWindowOut(loose.id);
         bubbleFor(loose.id, {400, 120})->bubbleView().configureRemoveX(true, false);
         return SpringMemberRef::note(loose.id);
     }
@@ -126,7 +126,7 @@ TEST_F(SpringDissolveTest, RemovingAPilesBubbleClosesThePileAndKeepsItsNotesAndS
     EXPECT_EQ(stacks.peek().lastClosedStack->stackID, stackID);
     EXPECT_TRUE(stacks.savedStacks.entryWithID(stackID));
     for (const QUuid &noteID : memberIDs) {
-        EXPECT_FALSE(manager->hasNoteWindow(noteID));
+        EXPECT_FALSE(manager->windowsForStacks().hasNoteWindow(noteID));
         EXPECT_TRUE(store->noteByID(noteID));
     }
     EXPECT_FALSE(stacks.springState().dissolveKeepsFanInPlace);

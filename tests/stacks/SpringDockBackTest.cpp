@@ -268,7 +268,7 @@ TEST_F(SpringDockBackTest, ANoteWindowReleasedOverTheAnchorCollapsesIntoTheSprin
     spring().setMembers({first});
     const NoteRecord record = note(u"dropped"_s, {400, 300, 300, 400});
     store->insertNote(record);
-    ASSERT_TRUE(manager->openNoteWindow(record.id));
+    ASSERT_TRUE(manager->windowsForStacks().openNoteWindow(record.id));
 
     controller().stackBubbles().dropNoteOnBubbleTarget(record.id, BubbleDropTarget::spring());
 

@@ -114,7 +114,7 @@ TEST_F(SpringFormingTest, TheFanBubbleLeadsASpringOfTheLiveFormOfTheBubble)
     NoteStack *old = registeredStack({QUuid::createUuid(), QUuid::createUuid()});
     const SpringMemberRef stale = SpringMemberRef::stack(*old);
     // Another object of the stack's id took its place and shows the bubble.
-    auto *renewed = new NoteStack(old->id, *manager, &controller());
+    auto *renewed = new NoteStack(old->id, manager->windowsForStacks(), &controller());
     renewed->orderedNoteIDs = old->orderedNoteIDs;
     controller().registerStack(renewed);
     stackBubble(*renewed, {100, 100});
@@ -202,7 +202,7 @@ TEST_F(SpringFormingTest, TheFanBubbleDroppedOnABubbleFormsTheSpringWithIt)
 TEST_F(SpringFormingTest, ANoteWindowDroppedOnTheFanBubbleCollapsesIntoTheNewSpring)
 {
     StackController &stacks = controller();
-    ASSERT_TRUE(manager->hasNoteWindow(openNote.id));
+    ASSERT_TRUE(manager->windowsForStacks().hasNoteWindow(openNote.id));
     stacks.stackBubbles().dropNoteOnBubbleTarget(openNote.id, BubbleDropTarget::fanBubble());
     EXPECT_TRUE(stacks.hasBubbleForNote(openNote.id));
     EXPECT_EQ(spring().members(), QList{SpringMemberRef::note(openNote.id)});
@@ -212,7 +212,7 @@ TEST_F(SpringFormingTest, ANoteWindowDroppedOnTheFanBubbleCollapsesIntoTheNewSpr
 TEST_F(SpringFormingTest, ACollapsedNoteFormsTheSpringByItselfOnceItsBubbleHasDocked)
 {
     StackController &stacks = controller();
-    ASSERT_TRUE(manager->hasNoteWindow(openNote.id));
+    ASSERT_TRUE(manager->windowsForStacks().hasNoteWindow(openNote.id));
     ASSERT_TRUE(stacks.stackBubbles().collapseNoteToBubble(openNote.id));
     scheduler.advanceSeconds(0.17);
     EXPECT_TRUE(spring().members().isEmpty());

@@ -95,7 +95,7 @@ TEST_F(SpringMemberRemovalTest, AStaleStackObjectOfTheMembersIdIsFound)
 {
     SpringController &spring = formSpring();
     NoteStack *old = registeredStack({QUuid::createUuid(), QUuid::createUuid()});
-    auto *current = new NoteStack(old->id, *manager, &controller());
+    auto *current = new NoteStack(old->id, manager->windowsForStacks(), &controller());
     current->orderedNoteIDs = old->orderedNoteIDs;
     controller().registerStack(current);
     stackBubble(*current, {400, 400});

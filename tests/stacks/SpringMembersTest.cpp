@@ -21,7 +21,7 @@ protected:
     // A stack object of the member's id that replaced it, registered with a bubble of its own.
     NoteStack &replacement(const NoteStack &old, Point origin)
     {
-        auto *stack = new NoteStack(old.id, *manager, &controller());
+        auto *stack = new NoteStack(old.id, manager->windowsForStacks(), &controller());
         stack->orderedNoteIDs = old.orderedNoteIDs;
         controller().registerStack(stack);
         stackBubble(*stack, origin);

@@ -206,7 +206,7 @@ TEST_F(SpringMenusTest, RemoveBubbleClosesAHiddenNoteWithItsBubble)
 
     stacks.springMenus().actOnBubbleMenuItem(*remove);
     EXPECT_FALSE(stacks.hasBubbleForNote(docked.id));
-    EXPECT_FALSE(manager->hasNoteWindow(docked.id));
+    EXPECT_FALSE(manager->windowsForStacks().hasNoteWindow(docked.id));
     EXPECT_TRUE(store->noteByID(docked.id)) << "closed, not deleted";
     EXPECT_TRUE(stacks.hasBubbleForNote(alsoDocked.id));
 

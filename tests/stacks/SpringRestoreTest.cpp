@@ -49,7 +49,7 @@ protected:
             scheduler.runDue();
             return controller().persistence.hasFinishedInitialRestore &&
                    std::ranges::all_of(notes, [this](const NoteRecord &record) {
-                       return manager->hasNoteWindow(record.id);
+                       return manager->windowsForStacks().hasNoteWindow(record.id);
                    });
         }));
     }
@@ -66,7 +66,7 @@ protected:
     {
         for (qsizetype i = 0; i < count; ++i) {
             noteBubble({800, 20 + 64.2 * double(i)}, notes.at(i).id);
-            manager->orderNoteWindowOut(notes.at(i).id);
+            manager->windowsForStacks().orderNoteWindowOut(notes.at(i).id);
         }
     }
 
@@ -120,7 +120,7 @@ TEST_F(SpringRestoreTest, TwelveSavedMembersGiveAColumnOfTenAndTheLastTwoComeBac
         << "the pinned overflow is expanded like the rest";
     for (qsizetype i = 10; i < 12; ++i) {
         EXPECT_FALSE(controller().bubbles.noteBubblePanels.value(notes.at(i).id)) << i;
-        EXPECT_TRUE(manager->isNoteWindowVisible(notes.at(i).id)) << i;
+        EXPECT_TRUE(manager->windowsForStacks().isNoteWindowVisible(notes.at(i).id)) << i;
     }
     for (const qsizetype kept : {0, 2, 9})
         EXPECT_TRUE(controller().bubbles.noteBubblePanels.value(notes.at(kept).id)) << kept;

@@ -68,11 +68,13 @@ TEST_F(SpringSwitchesTest, SwitchingOffGivesTheMembersBackAndClosesWhatTheFreeBu
     EXPECT_TRUE(stacks.springState().members().isEmpty());
     for (const NoteRecord &member : {docked, alsoDocked}) {
         EXPECT_FALSE(hasBubble(member));
-        ASSERT_TRUE(manager->hasNoteWindow(member.id)) << "a member comes back as its window";
+        ASSERT_TRUE(manager->windowsForStacks().hasNoteWindow(member.id))
+            << "a member comes back as its window";
         EXPECT_TRUE(waitUntilExposed(*manager->window(member.id)));
     }
     EXPECT_FALSE(hasBubble(free));
-    EXPECT_FALSE(manager->hasNoteWindow(free.id)) << "the free bubble's note is closed";
+    EXPECT_FALSE(manager->windowsForStacks().hasNoteWindow(free.id))
+        << "the free bubble's note is closed";
     EXPECT_TRUE(store->noteByID(free.id)) << "and kept";
     EXPECT_GT(stacks.persistence.scheduledSaveRequests, saves);
 }

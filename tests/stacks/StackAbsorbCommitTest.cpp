@@ -209,15 +209,22 @@ TEST_P(RefusedAbsorbTest, LeavesTheStackAsItWasAndTheGlowDown)
 
 INSTANTIATE_TEST_SUITE_P(
     Releases, RefusedAbsorbTest,
-    ::testing::Values(
-        RefusedAbsorb{"CandidateClosed",
-                      [](RefusedAbsorbTest &t) { t.manager->closeWindowKeepingNote(t.loose.id); }},
-        RefusedAbsorb{"CandidateOnAnotherDesktop",
-                      [](RefusedAbsorbTest &t) {
-                          t.desktops.elsewhere.insert(t.window(t.loose.id).windowHandle());
-                      }},
-        RefusedAbsorb{"CandidateFadedToHalf",
-                      [](RefusedAbsorbTest &t) { t.window(t.loose.id).setAlphaValue(0.5); }},
-        RefusedAbsorb{"DraggedStackInFlight",
-                      [](RefusedAbsorbTest &t) { t.dragged->inFlightAnimations = 1; }}),
+    ::testing::Values(RefusedAbsorb{"CandidateClosed",
+                                    [](RefusedAbsorbTest &t) {
+                                        t.manager->windowsForStacks().closeWindowKeepingNote(
+                                            t.loose.id);
+                                    }},
+                      RefusedAbsorb{"CandidateOnAnotherDesktop",
+                                    [](RefusedAbsorbTest &t) {
+                                        t.desktops.elsewhere.insert(
+                                            t.window(t.loose.id).windowHandle());
+                                    }},
+                      RefusedAbsorb{"CandidateFadedToHalf",
+                                    [](RefusedAbsorbTest &t) {
+                                        t.window(t.loose.id).setAlphaValue(0.5);
+                                    }},
+                      RefusedAbsorb{"DraggedStackInFlight",
+                                    [](RefusedAbsorbTest &t) {
+                                        t.dragged->inFlightAnimations = 1;
+                                    }}),
     [](const ::testing::TestParamInfo<RefusedAbsorb> &info) { return info.param.name; });

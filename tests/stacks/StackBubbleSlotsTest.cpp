@@ -92,7 +92,8 @@ TEST_F(StackBubbleSlotsTest, ASeededPileTakesTheFrontWindowsScreen)
     const std::optional<Rect> window = manager->noteWindowFrame(front.id);
 
     stacks.stackBubbles().seedPileLayout(*stack, {100, 200, 300, 300});
-    const double band = PileLayoutMath::titleBand(manager->titleBandHeight(front.id));
+    const double band =
+        PileLayoutMath::titleBand(manager->windowsForStacks().titleBandHeight(front.id));
     // Kept 28 points inside R; the back member's top at the anchor's top.
     EXPECT_EQ(stacks.layout().value(back.id), Rect(1468, 200, 300, 300));
     EXPECT_EQ(stacks.layout().value(front.id), Rect(1468, 200 - band, 300, 300));

@@ -71,8 +71,8 @@ TEST_F(StackChromeRefreshTest, ABarNearTheScreenTopStandsBesideThePile)
 {
     const Rect high(500, 480, 300, 400);
     controller().setLayout({{a.id, high}, {b.id, high}});
-    manager->placeNoteWindow(a.id, high);
-    manager->placeNoteWindow(b.id, high);
+    manager->windowsForStacks().placeNoteWindow(a.id, high);
+    manager->windowsForStacks().placeNoteWindow(b.id, high);
     refresh();
     ASSERT_TRUE(bar());
     EXPECT_TRUE(bar()->barView().isVertical());

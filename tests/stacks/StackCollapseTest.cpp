@@ -54,7 +54,10 @@ protected:
         store->setPreferences(preferences);
     }
 
-    bool shown(const NoteRecord &record) { return manager->isNoteWindowVisible(record.id); }
+    bool shown(const NoteRecord &record)
+    {
+        return manager->windowsForStacks().isNoteWindowVisible(record.id);
+    }
     double alpha(const NoteRecord &record) { return manager->window(record.id)->windowOpacity(); }
 
     bool reduceMotion = false;
@@ -120,7 +123,8 @@ TEST_F(StackCollapseTest, TheBuriedMembersFadeFirstUnderCoversThenTheFrontOneAnd
     EXPECT_TRUE(stack.isCollapsed);
     ASSERT_FALSE(stack.chrome.bubblePanel.isNull());
     EXPECT_EQ(stack.chrome.bubblePanel->alpha(), 1);
-    EXPECT_EQ(manager->chromePanelCollectionBehavior(*stack.chrome.bubblePanel), 0x40109u)
+    EXPECT_EQ(manager->windowsForStacks().chromePanelCollectionBehavior(*stack.chrome.bubblePanel),
+              0x40109u)
         << "the bubble stands for the pile on every desktop";
     ASSERT_GE(announced.size(), 1);
     EXPECT_EQ(announced.at(0).at(0).toString(), u"Stack collapsed, 3 notes"_s);
@@ -254,7 +258,7 @@ TEST_F(StackCollapseTest, TheCompletionRunsOnceAndOnlyForTheCollapseStillInForce
             controller().stacks.removeAll(&stack);
             delete stack.chrome.bubblePanel.data();
             for (const NoteRecord &member : {a, b, c})
-                manager->orderNoteWindowFront(member.id);
+                manager->windowsForStacks().orderNoteWindowFront(member.id);
         }
     }
 }
@@ -302,7 +306,7 @@ TEST_F(StackCollapseTest, ARememberedOriginThatCannotBeAPlaceCountsAsNone)
     for (const auto &kase : cases) {
         SCOPED_TRACE(kase.name);
         for (const NoteRecord &member : {a, b, c})
-            manager->orderNoteWindowFront(member.id);
+            manager->windowsForStacks().orderNoteWindowFront(member.id);
         NoteStack &stack = pile();
         stack.bubbleOrigin = kase.remembered;
         controller().stackBubbles().collapseStack(stack, false);
@@ -337,7 +341,7 @@ TEST_F(StackCollapseTest, CtrlMOnAMemberFoldsItsStackWhileTheSpringIsOn)
 
     stack.isCollapsed = false;
     for (const NoteRecord &member : {a, b, c})
-        manager->orderNoteWindowFront(member.id);
+        manager->windowsForStacks().orderNoteWindowFront(member.id);
     setSpringEnabled(false);
     manager->minimizeNote(b.id);
     EXPECT_FALSE(stack.isCollapsed);
@@ -353,7 +357,7 @@ TEST_F(StackCollapseTest, TheBubblesToggleBringsAHiddenPileForwardThenFoldsItThe
     StackBubblePanel *panel = stack.chrome.bubblePanel;
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->size(), QSize(67, 67));
-    manager->orderNoteWindowOut(c.id);
+    manager->windowsForStacks().orderNoteWindowOut(c.id);
     controller().peek().recordBubbleInteraction(BubblePeekTarget::note(a.id), a.id);
 
     // Another bubble was pressed last: the pile comes forward, the hidden member fading in.
@@ -377,7 +381,7 @@ TEST_F(StackCollapseTest, TheBubblesToggleBringsAHiddenPileForwardThenFoldsItThe
 
     // Folded while a member brought forward still fades in: the fold alone moves its alpha.
     scheduler.advanceSeconds(1);
-    manager->orderNoteWindowOut(c.id);
+    manager->windowsForStacks().orderNoteWindowOut(c.id);
     controller().peek().recordBubbleInteraction(BubblePeekTarget::note(a.id), a.id);
     controller().stackBubbles().toggleStackCollapse(stack);
     scheduler.advanceSeconds(0.12);
@@ -401,12 +405,12 @@ TEST_F(StackCollapseTest, ACollapsedStackKeepsItsMembersOutButNotItsPeekedOutOne
     EXPECT_TRUE(shown(c));
 
     // A member another path showed goes out again at the next z-order pass.
-    manager->orderNoteWindowFront(b.id);
+    manager->windowsForStacks().orderNoteWindowFront(b.id);
     controller().applyStackZOrder(stack, false, false);
     EXPECT_FALSE(shown(b));
 
     stack.isCollapsed = false;
-    manager->orderNoteWindowFront(a.id);
+    manager->windowsForStacks().orderNoteWindowFront(a.id);
     controller().stackBubbles().refreshBuriedContentCovers(stack);
     EXPECT_TRUE(shown(a));
 }

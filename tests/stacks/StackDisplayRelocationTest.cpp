@@ -122,7 +122,7 @@ TEST_F(StackDisplayRelocationTest, ARearrangedDisplayCarriesItsPileAndADraggedAw
     QHash<QUuid, Rect> layout = controller().layout();
     layout.remove(dragged);
     controller().setLayout(layout);
-    manager->placeNoteWindow(dragged, draggedFrame);
+    manager->windowsForStacks().placeNoteWindow(dragged, draggedFrame);
 
     const ScreenInfo leftBelow = monitor(QStringLiteral("L"), 0, -100);
     const ScreenInfo rightLower = monitor(QStringLiteral("R"), 1440, 150);

@@ -221,7 +221,8 @@ TEST_F(StackDissolveTest, ACollapsedStackDockedInTheSpringLeavesNoBubbleAndShows
         const void *bubbleKey = bubble.data();
         controller().bubbles.displacedBubbleHomes.insert(bubbleKey, Point{300, 300});
         ASSERT_TRUE(controller().springDock().isSpringMember(member));
-        ASSERT_FALSE(manager->isNoteWindowVisible(front.id) || manager->isNoteWindowVisible(back.id));
+        ASSERT_FALSE(manager->windowsForStacks().isNoteWindowVisible(front.id) ||
+                     manager->windowsForStacks().isNoteWindowVisible(back.id));
         controller().suppressCollapsedReshowOnDissolve = c.suppressReshow;
 
         controller().dissolveStack(stack, false, false, c.preserveSavedEntry);
@@ -232,14 +233,14 @@ TEST_F(StackDissolveTest, ACollapsedStackDockedInTheSpringLeavesNoBubbleAndShows
         EXPECT_FALSE(controller().bubbles.displacedBubbleHomes.contains(bubbleKey));
         EXPECT_FALSE(controller().springState().members().contains(member));
         for (const NoteRecord &record : {front, back}) {
-            EXPECT_EQ(manager->isNoteWindowVisible(record.id), c.membersShown)
+            EXPECT_EQ(manager->windowsForStacks().isNoteWindowVisible(record.id), c.membersShown)
                 << record.title.toStdString();
             EXPECT_EQ(manager->window(record.id)->windowOpacity(), 1)
                 << record.title.toStdString();
         }
         controller().suppressCollapsedReshowOnDissolve = false;
         for (const NoteRecord &record : {front, back})
-            manager->orderNoteWindowFront(record.id);
+            manager->windowsForStacks().orderNoteWindowFront(record.id);
     }
 }
 
@@ -256,7 +257,8 @@ TEST_F(StackDissolveTest, ADissolveDuringTheCollapseFadeLeavesEveryMemberShownAn
     scheduler.advanceSeconds(2);
 
     for (const NoteRecord &record : {front, back}) {
-        EXPECT_TRUE(manager->isNoteWindowVisible(record.id)) << record.title.toStdString();
+        EXPECT_TRUE(manager->windowsForStacks().isNoteWindowVisible(record.id))
+            << record.title.toStdString();
         EXPECT_EQ(manager->window(record.id)->windowOpacity(), 1) << record.title.toStdString();
         EXPECT_FALSE(manager->chromeStates().contentCoverState(record.id)->isVisible())
             << record.title.toStdString();

@@ -67,7 +67,7 @@ TEST_F(StackDragMotionTest, ALoneCarriedMemberOrACompressedStackFollowsExactly)
         }
         controller().settleStackDrag(*stack);
         for (const NoteRecord *record : {&a, &b, &c})
-            manager->placeNoteWindow(record->id, record->frame);
+            manager->windowsForStacks().placeNoteWindow(record->id, record->frame);
         QHash<QUuid, Rect> layout = controller().layout();
         for (const NoteRecord *record : {&a, &b, &c})
             layout.insert(record->id, record->frame);

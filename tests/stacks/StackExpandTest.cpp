@@ -89,7 +89,7 @@ protected:
         ++stack.presentationTransitionGeneration;
         stack.isCollapsed = true;
         for (const QUuid &member : std::as_const(stack.orderedNoteIDs))
-            manager->orderNoteWindowOut(member);
+            manager->windowsForStacks().orderNoteWindowOut(member);
     }
 
     double alpha(const QUuid &noteID) const { return manager->window(noteID)->alphaValue(); }
@@ -131,7 +131,7 @@ TEST_F(StackExpandTest, OnItsOwnDisplayOrWithNoneAskedForTheFramesStayAsTheyWere
     NoteStack *stack = collapsedPile(2);
     const QHash<QUuid, Rect> layout = controller().layout();
     // A member moved while out of sight goes back to its place in the pile.
-    manager->placeNoteWindow(ids[1], Rect(900, 300, 300, 400));
+    manager->windowsForStacks().placeNoteWindow(ids[1], Rect(900, 300, 300, 400));
 
     ScreenInfo sameDisplay = leftScreen;
     sameDisplay.visibleFrame = leftScreen.frame;

@@ -32,7 +32,7 @@ protected:
         // The launch opens the windows in batches.
         scheduler.advanceSeconds(1);
         for (const NoteRecord &record : std::as_const(notes))
-            EXPECT_TRUE(manager->hasNoteWindow(record.id));
+            EXPECT_TRUE(manager->windowsForStacks().hasNoteWindow(record.id));
         QList<NoteStack *> stacks;
         for (int p = 0; p < piles; ++p) {
             const NoteRecord &front = notes.at(3 + 2 * p);

@@ -2,6 +2,7 @@
 #include "platform/input/CursorStack.h"
 #include "stacks/hover/PeekBadgeOverlay.h"
 #include "stacks/hover/StackHoverTracker.h"
+#include "windows/chrome/NoteChromeStates.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QApplication>
@@ -112,7 +113,7 @@ TEST_F(StackHoverTrackerTest, ABadgeStripShowsOnlyForAHiddenTitleWithSomethingTo
     EXPECT_EQ(overlay->geometry().right(), content.right() - PeekBadgeOverlay::sideInset);
     EXPECT_EQ(overlay->y(), content.top() + 1);
 
-    manager->setForceTitleVisible(true, pinned.id);
+    manager->chromeStates().setForceTitleVisible(true, pinned.id);
     controller().updatePeekBadgeOverlay(pinned.id, pinnedWindow, *stack);
     EXPECT_FALSE(stack->peek.peekBadgeOverlays.contains(pinned.id));
     EXPECT_TRUE(pinnedWindow.findChildren<QWidget *>(QStringLiteral("peek-badge-overlay")).isEmpty());

@@ -21,7 +21,7 @@ protected:
         d.isPinned = true;
         seedNotes({a, b, c, d});
         startStacks();
-        manager->setForceTitleVisibleNoteIDs({});
+        manager->chromeStates().setForceTitleVisibleNoteIDs({});
     }
 
     void place(const NoteRecord &record, const Rect &frame)
@@ -88,8 +88,8 @@ TEST_F(StackMemberQueriesTest, AdoptingForcesTuckedTitlesBadgesThePeekedAndTrack
     EXPECT_TRUE(controller().adoptWindowFramesAsPile(*stack, false));
     EXPECT_FALSE(controller().layout().contains(d.id));
     for (const NoteRecord *record : {&a, &b, &c})
-        EXPECT_TRUE(manager->isTitleForcedVisible(record->id));
-    EXPECT_FALSE(manager->isTitleForcedVisible(d.id));
+        EXPECT_TRUE(manager->chromeStates().isTitleForcedVisible(record->id));
+    EXPECT_FALSE(manager->chromeStates().isTitleForcedVisible(d.id));
     // The pinned note shows its badges while its title is hidden.
     EXPECT_TRUE(stack->peek.peekBadgeOverlays.contains(d.id));
     EXPECT_EQ(stack->hover.hoverTrackers.size(), 3);
@@ -100,7 +100,7 @@ TEST_F(StackMemberQueriesTest, AdoptingWithOneOpenMemberWindowChangesNothing)
     NoteStack *stack = registeredStack({a.id, QUuid::createUuid()});
     EXPECT_FALSE(controller().adoptWindowFramesAsPile(*stack, false));
     EXPECT_FALSE(controller().layout().contains(a.id));
-    EXPECT_FALSE(manager->isTitleForcedVisible(a.id));
+    EXPECT_FALSE(manager->chromeStates().isTitleForcedVisible(a.id));
 }
 
 TEST_F(StackMemberQueriesTest, ForcingATitleAlreadyForcedPublishesNothing)
@@ -110,14 +110,14 @@ TEST_F(StackMemberQueriesTest, ForcingATitleAlreadyForcedPublishesNothing)
     EXPECT_EQ(changed.size(), 1);
     controller().forceTitlesVisible({a.id, b.id});
     EXPECT_EQ(changed.size(), 1);
-    EXPECT_TRUE(manager->isTitleForcedVisible(b.id));
+    EXPECT_TRUE(manager->chromeStates().isTitleForcedVisible(b.id));
 }
 
 TEST_F(StackMemberQueriesTest, WindowNumbersFollowTheRegistryAndTheRightSideIsTheFallback)
 {
     QList<quint64> expected;
     for (const QUuid &noteID : manager->noteWindowIDs())
-        expected.append(manager->noteWindowNumber(noteID));
+        expected.append(manager->windowsForStacks().noteWindowNumber(noteID));
     EXPECT_EQ(controller().noteWindowNumbers(), expected);
     EXPECT_EQ(expected.size(), 4);
 

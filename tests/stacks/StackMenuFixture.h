@@ -81,7 +81,8 @@ protected:
 private:
     bool allOpen(const QList<std::pair<QUuid, Rect>> &frames) const
     {
-        return std::ranges::all_of(
-            frames, [this](const auto &member) { return manager->hasNoteWindow(member.first); });
+        return std::ranges::all_of(frames, [this](const auto &member) {
+            return manager->windowsForStacks().hasNoteWindow(member.first);
+        });
     }
 };

@@ -5,6 +5,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "model/insert/InsertCommand.h"
+#include "windows/chrome/NoteChromeStates.h"
 #include "windows/chrome/NoteResizeCornerOverlay.h"
 #include "windows/window/NoteRootView.h"
 #include "windows/window/NoteWindow.h"
@@ -106,7 +107,7 @@ TEST_F(StackNotesTest, TwoVisibleNotesBecomeOnePileAtTheLeftMarginThatTheyFlyInt
     EXPECT_EQ(stack->preStackFrames.value(b.id), b.frame);
     ASSERT_EQ(announced.count(), 1);
     EXPECT_EQ(announced.first().first().toString(), QStringLiteral("Stacked 2 notes"));
-    EXPECT_TRUE(manager->isTitleForcedVisible(a.id));
+    EXPECT_TRUE(manager->chromeStates().isTitleForcedVisible(a.id));
 
     // The windows stay until the fly-in, then land on their pile frames.
     EXPECT_TRUE(animator->legs.isEmpty());

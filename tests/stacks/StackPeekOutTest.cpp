@@ -31,7 +31,7 @@ protected:
 TEST_F(StackPeekOutTest, APeekFliesTheMemberBesideThePileOutOfTheLayoutAndSettlesIt)
 {
     startPile();
-    manager->setForceTitleVisible(true, b.id);
+    manager->chromeStates().setForceTitleVisible(true, b.id);
     QStringList said;
     QObject::connect(&controller(), &StackController::announced,
                      [&said](const QString &text) { said.append(text); });
@@ -47,7 +47,7 @@ TEST_F(StackPeekOutTest, APeekFliesTheMemberBesideThePileOutOfTheLayoutAndSettle
     EXPECT_DOUBLE_EQ(legsOf(b).first()->seconds, 0.22);
     EXPECT_TRUE(controller().slidingPeekIDs.contains(b.id));
     EXPECT_TRUE(manager->chromeStates().chromeState(b.id)->isSlidingPeek());
-    EXPECT_FALSE(manager->isTitleForcedVisible(b.id));
+    EXPECT_FALSE(manager->chromeStates().isTitleForcedVisible(b.id));
     EXPECT_EQ(said, QStringList{QStringLiteral("Peeked note out of stack")});
     // The rest of the pile closes up with the peek's own pace.
     for (const NoteRecord *member : {&a, &c}) {

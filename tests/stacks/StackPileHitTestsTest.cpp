@@ -5,7 +5,7 @@ class StackPileHitTestsTest : public StackPressFixture
 protected:
     StackedWindow member(const QUuid &noteID)
     {
-        return {manager->noteWindowNumber(noteID), StackedWindow::Kind::Own,
+        return {manager->windowsForStacks().noteWindowNumber(noteID), StackedWindow::Kind::Own,
                 *manager->noteWindowFrame(noteID)};
     }
     static StackedWindow foreign(const Rect &frame, double opacity = 1, int layer = 0)

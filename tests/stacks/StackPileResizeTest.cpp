@@ -37,7 +37,7 @@ protected:
     // The user sized the member's window: the window takes the frame, then tells its stack.
     void resize(const NoteRecord &record, const Rect &frame)
     {
-        manager->placeNoteWindow(record.id, frame);
+        manager->windowsForStacks().placeNoteWindow(record.id, frame);
         controller().memberWindowDidResize(record.id);
     }
     Rect frameOf(const NoteRecord &record) { return manager->window(record.id)->frame(); }
@@ -94,7 +94,7 @@ TEST_F(StackPileResizeTest, FinishingRightAfterAStepDropsTheCountAndRefitsATight
     for (const auto &[id, y] :
          QList<std::pair<QUuid, double>>{{a.id, 40}, {b.id, 57}, {c.id, 74}}) {
         tall.insert(id, Rect(100, y, 300, 800));
-        manager->placeNoteWindow(id, tall.value(id));
+        manager->windowsForStacks().placeNoteWindow(id, tall.value(id));
     }
     controller().setLayout(tall);
     resize(a, {100, 100, 300, 400});
@@ -140,7 +140,7 @@ TEST_F(StackPileResizeTest, APeekedOutMemberKeepsItsNewSizeAndLeavesThePile)
     const Rect peek{900, 100, 300, 400};
     stack->peekedOutFrames.insert(c.id, peek);
     stack->preStackFrames.insert(c.id, {40, 60, 200, 250});
-    manager->placeNoteWindow(c.id, peek);
+    manager->windowsForStacks().placeNoteWindow(c.id, peek);
     const QHash<QUuid, Rect> pile = controller().layout();
     const qint64 saves = controller().persistence.scheduledSaveRequests;
 
@@ -162,7 +162,7 @@ TEST_F(StackPileResizeTest, APeekedOutMemberKeepsItsNewSizeAndLeavesThePile)
 TEST_F(StackPileResizeTest, ACollapsedOrDraggedStackOrARelayoutsOwnResizeChangesNothing)
 {
     stack->peekedOutIDs = {c.id};
-    manager->placeNoteWindow(c.id, {900, 100, 300, 400});
+    manager->windowsForStacks().placeNoteWindow(c.id, {900, 100, 300, 400});
     const QList<std::pair<const char *, std::function<void(bool)>>> cases = {
         {"collapsed", [this](bool on) { stack->isCollapsed = on; }},
         {"dragged",
@@ -183,6 +183,6 @@ TEST_F(StackPileResizeTest, ACollapsedOrDraggedStackOrARelayoutsOwnResizeChanges
         EXPECT_EQ(frameOf(b), b.frame);
         EXPECT_EQ(stack->peekSizes, peekSizes);
         EXPECT_EQ(stack->inFlightAnimations, 0);
-        manager->placeNoteWindow(a.id, a.frame);
+        manager->windowsForStacks().placeNoteWindow(a.id, a.frame);
     }
 }

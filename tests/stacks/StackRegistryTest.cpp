@@ -108,7 +108,7 @@ TEST_F(StackRegistryTest, DissolvingReleasesTheMembersAndUnregisters)
     controller().savedStacks.upsert(own);
     controller().setLayout({{f, {100, 100, 300, 400}}, {b, {100, 110, 300, 400}}});
     controller().setNoteChromeFlag(true, b);
-    manager->setForceTitleVisible(true, b);
+    manager->chromeStates().setForceTitleVisible(true, b);
     const qint64 savesBefore = controller().persistence.scheduledSaveRequests;
     const QPointer<NoteStack> watched(stack);
     const ScheduledWork retry = scheduler.schedule(Clock::seconds(1), stack, [] {});
@@ -123,8 +123,8 @@ TEST_F(StackRegistryTest, DissolvingReleasesTheMembersAndUnregisters)
     EXPECT_FALSE(stored(f).isFloating);
     EXPECT_FALSE(stored(f).showsOnAllSpaces);
     EXPECT_FALSE(manager->chromeStates().chromeState(b)->isSlidingPeek());
-    EXPECT_FALSE(manager->isTitleForcedVisible(b));
-    EXPECT_FALSE(manager->forceTitleVisibleNoteIDs().contains(b));
+    EXPECT_FALSE(manager->chromeStates().isTitleForcedVisible(b));
+    EXPECT_FALSE(manager->chromeStates().forceTitleVisibleNoteIDs().contains(b));
     EXPECT_EQ(controller().savedStacks.entries().size(), 1);
     EXPECT_EQ(controller().persistence.scheduledSaveRequests, savesBefore + 1);
     EXPECT_FALSE(retry.isPending());

@@ -38,7 +38,7 @@ protected:
                             b.id.toString(QUuid::WithoutBraces), extraKeys, fileKeys)
                        .toUtf8());
         startStacks([this](NoteWindowManager::Shell &shell) {
-            shell.makeStackController = [this](NoteWindowManager &windows) {
+            shell.makeStackController = [this](StackWindowServices &windows) {
                 auto made = std::make_unique<StackController>(windows);
                 QObject::connect(made.get(), &StackController::announced,
                                  [this](const QString &text) { announcements.append(text); });
@@ -158,7 +158,7 @@ TEST_F(StackRestoreTest, ACollapsedStackWithoutTheSpringClosesItsNotesAndKeepsIt
     launch(R"(,"isCollapsed":true)", {});
     EXPECT_FALSE(restored());
     for (const NoteRecord &member : {a, b}) {
-        EXPECT_FALSE(manager->hasNoteWindow(member.id));
+        EXPECT_FALSE(manager->windowsForStacks().hasNoteWindow(member.id));
         EXPECT_FALSE(stored(member.id).isOpen);
     }
     const QList<StackPersistenceFile::Entry> entries = controller().savedStacks.entries();

@@ -1,5 +1,6 @@
 #include "MonitoredStacksFixture.h"
 #include "model/stacks/StackDragSession.h"
+#include "windows/chrome/NoteChromeStates.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/manager/NoteWindowManager.h"
 
@@ -25,7 +26,7 @@ void peekOut(StackController &controller, NoteWindowManager &manager, NoteStack 
     QHash<QUuid, Rect> layout = controller.layout();
     layout.remove(noteID);
     controller.setLayout(layout);
-    manager.placeNoteWindow(noteID, frame);
+    manager.windowsForStacks().placeNoteWindow(noteID, frame);
 }
 
 } // namespace
@@ -82,7 +83,7 @@ TEST_F(StackReturnPeekTest, AReturnFliesTheNoteBackIntoThePileAndAnnouncesIt)
     EXPECT_TRUE(stack->peekedOutIDs.isEmpty());
     EXPECT_FALSE(stack->peekedOutFrames.contains(back.id));
     EXPECT_EQ(controller().peekedOutState(back.id), false);
-    EXPECT_TRUE(manager->isTitleForcedVisible(back.id));
+    EXPECT_TRUE(manager->chromeStates().isTitleForcedVisible(back.id));
     EXPECT_GT(membershipRevision(back.id), revision);
     EXPECT_NEAR(stack->ordering.spaceDetachSuppressedUntil, now() + 0.56, 1e-6);
     EXPECT_TRUE(stack->chrome.barRevealSuppressedUntilPointerExit);
@@ -144,7 +145,7 @@ protected:
         scheduler.advanceSeconds(0.01);
         textOf(back).setFocus();
         EXPECT_TRUE(processEventsUntil([this] { return textOf(back).hasFocus(); }));
-        EXPECT_TRUE(manager->noteTextViewHasKeyboard(back.id));
+        EXPECT_TRUE(manager->windowsForStacks().noteTextViewHasKeyboard(back.id));
         // Like an input method's candidate list, it never takes the activation.
         candidates = new QWidget(&window, Qt::Tool);
         candidates->setAttribute(Qt::WA_ShowWithoutActivating);
@@ -167,7 +168,7 @@ TEST_F(StackReturnInputDismissalTest, TheFirstReturnOnlyDismissesTheInput)
     controller().returnPeekedNote(back.id, *stack, false);
 
     EXPECT_TRUE(stack->peekedOutIDs.contains(back.id));
-    EXPECT_TRUE(manager->noteWindowHoldsOwnKeyboard(back.id));
+    EXPECT_TRUE(manager->windowsForStacks().noteWindowHoldsOwnKeyboard(back.id));
     EXPECT_TRUE(manager->window(back.id)->keepsEditorBlurredOnActivation);
     EXPECT_EQ(stack->pendingGeometryTransitionEvent, u"return-peek-input-dismissal"_s);
     EXPECT_TRUE(announced->isEmpty());

@@ -32,7 +32,8 @@ protected:
         for (const QUuid &id : {front.id, back.id})
             store->setTitleVisible(id, true);
         scheduler.advanceSeconds(1);
-        EXPECT_TRUE(processEventsUntil([this] { return manager->noteTitleField(back.id); }));
+        EXPECT_TRUE(processEventsUntil(
+            [this] { return manager->windowsForStacks().noteTitleField(back.id); }));
         NoteStack *stack = registeredStack({front.id, back.id});
         controller().stackTitleEditing().beginMemberTitleEditing(
             back.id, *stack, {Point(150, 500), false, 2, false});
@@ -42,7 +43,7 @@ protected:
     StackTitleEditorPanel *panel(NoteStack &stack) { return stack.chrome.titleEditorPanel.data(); }
     QLineEdit *field(NoteStack &stack) { return panel(stack) ? panel(stack)->editField() : nullptr; }
     QString storedTitle() { return store->noteByID(back.id)->title; }
-    QWidget *sourceField() { return manager->noteTitleField(back.id); }
+    QWidget *sourceField() { return manager->windowsForStacks().noteTitleField(back.id); }
 };
 
 TEST_F(StackTitleEditTest, TheEditorLiesOverTheMembersTitleAndHoldsTheKeyboard)
@@ -236,7 +237,7 @@ TEST_F(StackTitleEditTest, TheEditorFollowsTheMembersWindow)
 {
     NoteStack *stack = startEditing();
     ASSERT_NE(panel(*stack), nullptr);
-    manager->placeNoteWindow(back.id, {130, 150, 300, 400});
+    manager->windowsForStacks().placeNoteWindow(back.id, {130, 150, 300, 400});
     QWidget &source = *sourceField();
     EXPECT_TRUE(processEventsUntil([&] {
         return panel(*stack) &&
@@ -252,7 +253,8 @@ TEST_F(StackTitleEditTest, ATuckedMemberWithoutAStripIsNotEdited)
     startStacks();
     store->setTitleVisible(back.id, true);
     scheduler.advanceSeconds(1);
-    ASSERT_TRUE(processEventsUntil([this] { return manager->noteTitleField(back.id); }));
+    ASSERT_TRUE(
+        processEventsUntil([this] { return manager->windowsForStacks().noteTitleField(back.id); }));
     NoteStack *stack = registeredStack({front.id, back.id});
     stack->isCompressed = true;
     controller().stackTitleEditing().beginMemberTitleEditing(back.id, *stack,

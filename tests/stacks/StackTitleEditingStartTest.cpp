@@ -19,10 +19,11 @@ protected:
         startStacks();
         store->setTitleVisible(back.id, true);
         scheduler.advanceSeconds(1);
-        EXPECT_TRUE(processEventsUntil([this] { return manager->noteTitleField(back.id); }));
+        EXPECT_TRUE(processEventsUntil(
+            [this] { return manager->windowsForStacks().noteTitleField(back.id); }));
         animator = installFakeAnimator();
         NoteStack *stack = stackAt({{front.id, front.frame}, {back.id, backRest}});
-        manager->placeNoteWindow(back.id, {100, 128, 300, 400});
+        manager->windowsForStacks().placeNoteWindow(back.id, {100, 128, 300, 400});
         controller().hover.hoveredMemberID = back.id;
         controller().hover.hoveredMemberAppliedLift = 8;
         return stack;
@@ -55,7 +56,8 @@ TEST_F(StackTitleEditingStartTest, OnlyAMemberWhoseTitleMayBeEditedGetsAnEditor)
     // Not a member of this stack, then a title locked against editing.
     beginEditing(loose.id, *stack);
     EXPECT_FALSE(liftDropped());
-    auto *field = qobject_cast<MirvoTitleField *>(manager->noteTitleField(back.id));
+    auto *field =
+        qobject_cast<MirvoTitleField *>(manager->windowsForStacks().noteTitleField(back.id));
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->window(), manager->window(back.id));
     field->setAllowsTitleEditing(false);

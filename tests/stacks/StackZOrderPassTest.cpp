@@ -4,10 +4,10 @@
 #include "model/stacks/StackDragSession.h"
 #include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "stacks/chrome/StackStripPanels.h"
-#include "widgets/stackstrips/StackHandleStripPanel.h"
-#include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "widgets/popovers/AnchoredAlert.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
+#include "widgets/stackstrips/StackHandleStripPanel.h"
+#include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QGuiApplication>
@@ -112,7 +112,7 @@ TEST_F(StackZOrderPassTest, ACollapsedStackOrdersNothingAndAnOpenOneStepsItsPile
     // The collapsed pass kept the members out; expanded, they show again.
     stack->isCollapsed = false;
     for (const NoteRecord *member : {&front, &middle, &back})
-        manager->orderNoteWindowFront(member->id);
+        manager->windowsForStacks().orderNoteWindowFront(member->id);
     takeOrders();
     EXPECT_EQ(controller().applyStackZOrder(*stack, false, false), ZOrderPass::ordered);
     EXPECT_EQ(takeOrders(), pileOrders);

@@ -25,7 +25,7 @@ protected:
     NoteWindowManager &startStacks(std::function<void(NoteWindowManager::Shell &)> alsoAdjust = {})
     {
         adjustShell = [alsoAdjust = std::move(alsoAdjust)](NoteWindowManager::Shell &shell) {
-            shell.makeStackController = [](NoteWindowManager &windows) {
+            shell.makeStackController = [](StackWindowServices &windows) {
                 return std::make_unique<StackController>(windows);
             };
             if (alsoAdjust)
@@ -56,7 +56,7 @@ protected:
         startStacks();
         const auto allOpen = [&] {
             return std::ranges::all_of(records, [this](const NoteRecord &record) {
-                return manager->hasNoteWindow(record.id);
+                return manager->windowsForStacks().hasNoteWindow(record.id);
             });
         };
         for (int turn = 0; turn < 50 && !allOpen(); ++turn)
@@ -76,7 +76,8 @@ protected:
 
     NoteStack *makeStack(const QList<QUuid> &members)
     {
-        auto *stack = new NoteStack(QUuid::createUuid(), *manager, &controller());
+        auto *stack =
+            new NoteStack(QUuid::createUuid(), manager->windowsForStacks(), &controller());
         stack->orderedNoteIDs = members;
         return stack;
     }
@@ -96,7 +97,7 @@ protected:
         for (const auto &[id, frame] : members) {
             ids.append(id);
             layout.insert(id, frame);
-            manager->placeNoteWindow(id, frame);
+            manager->windowsForStacks().placeNoteWindow(id, frame);
         }
         NoteStack *stack = registeredStack(ids);
         controller().setLayout(layout);

@@ -1,6 +1,7 @@
 #include "FakeFrameAnimator.h"
 #include "StacksFixture.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "windows/chrome/NoteChromeStates.h"
 #include "windows/chrome/NoteResizeCornerOverlay.h"
 #include "windows/window/NoteRootView.h"
 #include "windows/window/NoteWindow.h"
@@ -127,9 +128,9 @@ TEST_F(UnstackTest, TheNotesKeepTheirStackedLookUntilTheyHaveLanded)
 {
     start();
     NoteStack *stack = pileOfThree({a.frame, b.frame, c.frame});
-    const std::optional<int> looseLevel = manager->noteWindowLevel(d.id);
+    const std::optional<int> looseLevel = manager->windowsForStacks().noteWindowLevel(d.id);
     controller().setMembersFloatOnTop(stack, true);
-    const std::optional<int> memberLevel = manager->noteWindowLevel(a.id);
+    const std::optional<int> memberLevel = manager->windowsForStacks().noteWindowLevel(a.id);
     ASSERT_NE(memberLevel, looseLevel);
     controller().forceTitlesVisible({a.id, b.id, c.id});
     controller().unstack(*stack);
@@ -139,15 +140,15 @@ TEST_F(UnstackTest, TheNotesKeepTheirStackedLookUntilTheyHaveLanded)
 
     animator->landNew();
     scheduler.advanceSeconds(0.45);
-    EXPECT_TRUE(manager->isTitleForcedVisible(a.id));
-    EXPECT_EQ(manager->noteWindowLevel(a.id), memberLevel);
+    EXPECT_TRUE(manager->chromeStates().isTitleForcedVisible(a.id));
+    EXPECT_EQ(manager->windowsForStacks().noteWindowLevel(a.id), memberLevel);
     EXPECT_TRUE(controller().deferredStackChromeBumpIDs.contains(c.id));
 
     scheduler.advanceSeconds(0.06);
-    EXPECT_FALSE(manager->isTitleForcedVisible(a.id));
-    EXPECT_FALSE(manager->isTitleForcedVisible(c.id));
-    EXPECT_EQ(manager->noteWindowLevel(a.id), looseLevel);
-    EXPECT_TRUE(manager->isTitleForcedVisible(b.id));
+    EXPECT_FALSE(manager->chromeStates().isTitleForcedVisible(a.id));
+    EXPECT_FALSE(manager->chromeStates().isTitleForcedVisible(c.id));
+    EXPECT_EQ(manager->windowsForStacks().noteWindowLevel(a.id), looseLevel);
+    EXPECT_TRUE(manager->chromeStates().isTitleForcedVisible(b.id));
     EXPECT_TRUE(controller().deferredStackChromeBumpIDs.isEmpty());
 }
 
@@ -162,7 +163,7 @@ TEST_F(UnstackTest, AStackWithOneOpenMemberFliesNothingAndLooksLooseAtOnce)
 
     EXPECT_FALSE(controller().stackHolding(a.id));
     EXPECT_TRUE(animator->legs.isEmpty());
-    EXPECT_FALSE(manager->isTitleForcedVisible(a.id));
+    EXPECT_FALSE(manager->chromeStates().isTitleForcedVisible(a.id));
     EXPECT_TRUE(controller().deferredStackChromeBumpIDs.isEmpty());
     EXPECT_EQ(window(a).frame(), a.frame);
 }

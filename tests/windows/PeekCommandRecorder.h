@@ -55,7 +55,7 @@ private:
 class PeekCommandRecorder final : public StackServices
 {
 public:
-    PeekCommandRecorder(NoteWindowManager &windows, QStringList &calls,
+    PeekCommandRecorder(StackWindowServices &windows, QStringList &calls,
                         std::function<void()> stacked = {}, std::function<bool()> canStack = {})
         : m_windows(windows), m_calls(calls), m_stacked(std::move(stacked)),
           m_canStack(std::move(canStack))
@@ -69,7 +69,7 @@ public:
     }
 
 private:
-    NoteWindowManager &m_windows;
+    StackWindowServices &m_windows;
     QStringList &m_calls;
     std::function<void()> m_stacked;
     std::function<bool()> m_canStack;

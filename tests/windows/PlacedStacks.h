@@ -31,7 +31,7 @@ public:
     template <class Stacks = PlacedStacks>
     static void install(NoteWindowManager::Shell &shell)
     {
-        shell.makeStackController = [](NoteWindowManager &) {
+        shell.makeStackController = [](StackWindowServices &) {
             return std::make_unique<Stacks>();
         };
     }

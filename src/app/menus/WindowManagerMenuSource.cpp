@@ -6,10 +6,10 @@
 #include "model/note/record/NoteRecord.h"
 #include "store/NoteStore.h"
 #include "widgets/popovers/NewFolderPrompt.h"
-#include "windows/window/NoteWindow.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/services/onboarding/NotesForTour.h"
 #include "windows/services/preferences/NotesForPreferences.h"
+#include "windows/window/NoteWindow.h"
 
 namespace {
 
@@ -51,7 +51,8 @@ bool WindowManagerMenuSource::provides(StatusMenuCommand command) const
            command == StatusMenuCommand::ShowHiddenNotes ||
            command == StatusMenuCommand::StackOpenNotes ||
            command == StatusMenuCommand::FullPicture || command == StatusMenuCommand::RestartTour ||
-           (command == StatusMenuCommand::Library && m_manager.canOpenLibrary()) ||
+           (command == StatusMenuCommand::Library &&
+            m_manager.windowsForStacks().canOpenLibrary()) ||
            ((command == StatusMenuCommand::Settings || command == StatusMenuCommand::Help ||
              command == StatusMenuCommand::SendFeedback) &&
             m_manager.openPreferencesAction);

@@ -41,8 +41,8 @@ StackCustomSortChrome StackCustomSortChromeMount::chrome() const
     chrome.isDark = note.isPaperDark();
     chrome.badgesOnLeft = m_manager->store().preferences().chromeBadgesOnLeft;
     chrome.showsDone = m_manager->stack().carriesCustomSortDone(noteID);
-    chrome.titleBandHeight =
-        m_manager->titleBandHeight(noteID).value_or(StackCustomSortChrome::fallbackTitleBandHeight);
+    chrome.titleBandHeight = m_manager->windowsForStacks().titleBandHeight(noteID).value_or(
+        StackCustomSortChrome::fallbackTitleBandHeight);
     return chrome;
 }
 

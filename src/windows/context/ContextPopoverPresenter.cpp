@@ -10,6 +10,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "widgets/opacity/WindowOpacityTween.h"
+#include "windows/chrome/NoteChromeStates.h"
 #include "windows/context/ContextPopoverPlacement.h"
 #include "windows/context/ContextPopoverWatch.h"
 #include "windows/context/NoteContextPopovers.h"
@@ -123,7 +124,7 @@ void ContextPopoverPresenter::present(const QUuid &noteID, QWidget &anchorView,
     });
 
     m_manager.contextPopovers.insert(noteID, panel);
-    m_manager.setStackTitleChromePinned(true, noteID);
+    m_manager.chromeStates().setStackTitleChromePinned(true, noteID);
     Q_EMIT m_manager.chromeEvents().contextPopoverDidOpen(noteID);
     if (text) {
         text->titleStrip().setContextPopoverPinsCloseButton(true);
@@ -173,7 +174,7 @@ void ContextPopoverPresenter::close(const QUuid &noteID, bool force, bool animat
     } else if (completion) {
         completion();
     }
-    m_manager.setStackTitleChromePinned(false, noteID);
+    m_manager.chromeStates().setStackTitleChromePinned(false, noteID);
     Q_EMIT m_manager.chromeEvents().contextPopoverDidClose(noteID);
     if (text) {
         text->titleStrip().setContextPopoverPinsCloseButton(false);

@@ -1,9 +1,9 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "model/library/LibrarySortKey.h"
 #include "model/note/FolderFilter.h"
 #include "model/note/FolderNoteOrders.h"
 #include "model/note/FolderStackOrder.h"
-#include "model/library/LibrarySortKey.h"
 #include "model/stacks/StackLimits.h"
 #include "model/stacks/StackMemberLists.h"
 #include "platform/defaults/UserDefaults.h"
@@ -33,7 +33,7 @@ bool NoteWindowManager::openNotesAsStack(const QList<QUuid> &noteIDs,
         openNoteWindow(noteID, false, false, false);
         // A note folded to its title joins the stack at its full size.
         if (collapsedNoteIDs.contains(noteID))
-            expandNoteWindowForStacking(noteID);
+            windowsForStacks().expandNoteWindowForStacking(noteID);
     }
     m_scheduler.post(this, [self = QPointer(this), stored, folderID] {
         if (self)

@@ -13,6 +13,7 @@
 #include "windows/launch/WelcomeNote.h"
 #include "windows/services/peek/PeekDefaults.h"
 #include "windows/services/peek/PeekServices.h"
+#include "windows/services/peek/PeekShortcut.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QGuiApplication>
@@ -27,7 +28,7 @@ void NoteWindowManager::start()
     bindViewModelsToStore();
     // Opacities a killed run left raised by a peek go back before any note shows.
     if (PeekServices *peeks =
-            m_defaults.contains(PeekDefaults::raisedOpacitiesKey) ? peek() : nullptr)
+            m_defaults.contains(PeekDefaults::raisedOpacitiesKey) ? peekShortcut().peek() : nullptr)
         peeks->restoreBoostedOpacities();
     if (m_shell.recentlyDeleted)
         m_shell.recentlyDeleted->startExpiry();

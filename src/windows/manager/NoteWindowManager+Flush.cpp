@@ -15,6 +15,7 @@
 #include "windows/services/FullPictureOverview.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/voice/VoiceMemos.h"
+#include "windows/services/peek/PeekShortcut.h"
 #include "windows/window/NoteEditorSurface.h"
 #include "windows/window/NoteWindow.h"
 
@@ -147,8 +148,8 @@ std::expected<void, FlushFailure> NoteWindowManager::flushForQuit()
     // An archive whose copies are still being made is finished before anything else is saved.
     finishArchivesUnderWay();
     // Opacities a peek raised go back to their records before the notes are written.
-    if (m_peek)
-        m_peek->writeBackBoostedOpacities();
+    if (PeekServices *peeks = peekShortcut().peekIfMade())
+        peeks->writeBackBoostedOpacities();
     const FlushOutcome outcome = flushEverything(true);
     if (!outcome.saved || !quickJotSaved)
         return std::unexpected(FlushFailure::SaveFailed);

@@ -4,6 +4,7 @@
 #include "store/NoteStore.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/StackServices.h"
+#include "windows/services/peek/PeekShortcut.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>
@@ -74,7 +75,7 @@ void NoteWindowManager::hideAllNotes()
 
 void NoteWindowManager::showHiddenNotes()
 {
-    PeekServices *peeks = peek();
+    PeekServices *peeks = peekShortcut().peek();
     if (peeks && !hiddenBubblesToShow().isEmpty())
         peeks->reshowNoteBubbles();
     userHiddenBubbleNoteIDs.clear();

@@ -6,6 +6,7 @@
 #include "windows/locking/NoteLocks.h"
 #include "windows/services/peek/PeekDefaults.h"
 #include "windows/services/peek/PeekServices.h"
+#include "windows/services/peek/PeekShortcut.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QScreen>
@@ -18,13 +19,13 @@ void NoteWindowManager::recordLastViewed(const QUuid &noteID)
     writeLastUsedNoteID(noteID);
     m_store.recordLastViewed(noteID);
     // A note outside the stack last dragged takes the peek shortcut's attention from it.
-    if (PeekServices *peeks = peekIfMade())
+    if (PeekServices *peeks = peekShortcut().peekIfMade())
         peeks->forgetStackDragPeekTargetUnlessMember(noteID);
 }
 
 void NoteWindowManager::noteDidShow(const QUuid &noteID)
 {
-    if (PeekServices *peeks = peekIfMade())
+    if (PeekServices *peeks = peekShortcut().peekIfMade())
         peeks->noteDidShow(noteID);
     recordLastViewed(noteID);
     noteLocks().touchUnlockTimestamp(noteID);
@@ -58,8 +59,9 @@ void NoteWindowManager::restoreLastViewedAtLaunch()
     lastViewedNoteID = std::nullopt;
     resolveLastViewedNoteID();
     // Only a target kept from an earlier run makes the peek (and the stacks) this early.
-    if (PeekServices *peeks =
-            m_defaults.contains(PeekDefaults::stackDragTargetStackKey) ? peek() : nullptr)
+    if (PeekServices *peeks = m_defaults.contains(PeekDefaults::stackDragTargetStackKey)
+                                  ? peekShortcut().peek()
+                                  : nullptr)
         peeks->restoreStackDragPeekTarget();
 }
 
@@ -77,7 +79,7 @@ std::optional<QUuid> NoteWindowManager::resolveLastViewedNoteID()
 void NoteWindowManager::forgetLastViewed()
 {
     lastViewedNoteID = std::nullopt;
-    if (PeekServices *peeks = peek())
+    if (PeekServices *peeks = peekShortcut().peek())
         peeks->forgetStackDragPeekTarget();
     writeLastUsedNoteID(std::nullopt);
 }

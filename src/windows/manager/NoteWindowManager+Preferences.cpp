@@ -7,6 +7,7 @@
 #include "model/values/Logging.h"
 #include "platform/desktop/DesktopAppearance.h"
 #include "store/NoteStore.h"
+#include "windows/services/peek/PeekShortcut.h"
 #include "windows/window/AppearanceCrossfade.h"
 #include "windows/services/FullPictureShortcut.h"
 #include "windows/services/GlobalShortcutRegistry.h"
@@ -56,7 +57,7 @@ void NoteWindowManager::applyShortcutPreferences()
         bindings.append({peekNoteHotKey, bound(preferences.peekNoteShortcut),
                          [self](GlobalShortcutInvocation invocation) {
                              if (self)
-                                 self->handlePeekCommand(invocation);
+                                 self->peekShortcut().handlePeekCommand(invocation);
                          },
                          isLegacyFullscreenPeekActivation(), true, tr("Peek Note")});
         bindings.append(

@@ -6,6 +6,7 @@
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/StackServices.h"
 #include "store/StoreLinks.h"
+#include "windows/services/peek/PeekShortcut.h"
 #include "windows/window/CollectionBehavior.h"
 #include "windows/window/NoteFrameRules.h"
 #include "windows/window/NoteWindow.h"
@@ -78,7 +79,7 @@ void NoteWindowManager::showNoteWindow(NoteWindow &window, const QUuid &noteID, 
     m_store.updateNote(noteID, true, &NoteStore::markOpen);
     if (activate)
         noteDidShow(noteID);
-    else if (PeekServices *peeks = peekIfMade())
+    else if (PeekServices *peeks = peekShortcut().peekIfMade())
         peeks->noteDidShow(noteID);
     scheduleLiveEditorBudgetEnforcement(budgetPassDelaySeconds);
 }

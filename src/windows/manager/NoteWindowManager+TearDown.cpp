@@ -7,6 +7,7 @@
 #include "windows/manager/NoteViewModel.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/StackServices.h"
+#include "windows/services/peek/PeekShortcut.h"
 #include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/voice/VoiceMemos.h"
 #include "windows/window/NoteWindow.h"
@@ -60,7 +61,7 @@ void NoteWindowManager::tearDownNoteWindow(const QUuid &noteID)
     m_noteHomeDisplay.remove(noteID);
     m_stashedHomeFrames.remove(noteID);
     chromeStates().dropForcedTitle(noteID);
-    if (PeekServices *peeks = peekIfMade())
+    if (PeekServices *peeks = peekShortcut().peekIfMade())
         peeks->clearPeekState(noteID);
     minimizedNoteIDs.remove(noteID);
     collapsedNoteIDs.remove(noteID);

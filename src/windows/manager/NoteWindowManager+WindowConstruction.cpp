@@ -197,8 +197,8 @@ NoteRootViewInputs NoteWindowManager::rootViewInputs(const QUuid &noteID)
     NoteRootViewInputs inputs;
     inputs.noteThemeIsDark = preferences.isDarkMode;
     inputs.badgesOnLeft = preferences.chromeBadgesOnLeft;
-    inputs.titleShown =
-        preferences.notesWithVisibleTitles.contains(noteID) || isTitleForcedVisible(noteID);
+    inputs.titleShown = preferences.notesWithVisibleTitles.contains(noteID) ||
+                        chromeStates().isTitleForcedVisible(noteID);
     inputs.unlocked = unlockedNoteIDs.contains(noteID);
     inputs.collapsed = collapsedNoteIDs.contains(noteID);
     // Stacks come on the launch's next turn; until then no note is peeked out of one.

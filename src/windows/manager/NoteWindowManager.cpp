@@ -9,7 +9,10 @@
 #include "model/values/Logging.h"
 #include "objects/code/CodeBlockController.h"
 #include "objects/code/viewer/CodeBlockViewers.h"
+#include "objects/references/shortcuts/ShortcutHosting.h"
 #include "platform/desktop/DesktopCompositor.h"
+#include "platform/desktop/windows/ActiveDesktopWindow.h"
+#include "platform/input/GlobalPressMonitor.h"
 #include "platform/process/InstalledMemory.h"
 #include "platform/security/DeviceOwnerAuthentication.h"
 #include "store/NoteStore.h"
@@ -34,11 +37,14 @@
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/reminders/NoteReminders.h"
 #include "windows/services/FullPictureOverview.h"
-#include "windows/services/peek/PeekServices.h"
+#include "windows/services/OnboardingTour.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/library/NotesForLibrary.h"
 #include "windows/sharing/NoteSharing.h"
 #include "windows/slash/NoteFavorites.h"
+#include "windows/services/peek/PeekServices.h"
+#include "windows/services/peek/PeekShortcut.h"
+#include "windows/services/stacks/NoteWindowsForStacks.h"
 #include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/voice/NoteDictation.h"
 #include "windows/voice/VoiceMemos.h"
@@ -195,7 +201,7 @@ void NoteWindowManager::closeWindowsOfMissingNotes()
 StackServices &NoteWindowManager::stack()
 {
     if (!m_stack) {
-        m_stack = m_shell.makeStackController ? m_shell.makeStackController(*this)
+        m_stack = m_shell.makeStackController ? m_shell.makeStackController(windowsForStacks())
                                               : std::make_unique<StackServices>();
     }
     return *m_stack;

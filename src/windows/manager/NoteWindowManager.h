@@ -1,7 +1,6 @@
 #pragma once
 
 #include "editor/host/NoteWindowServices.h"
-#include "model/arrange/SavedArrangeLayoutStore.h"
 #include "model/fan/FanKeyboardLoan.h"
 #include "model/library/LibraryWindowIdentity.h"
 #include "model/note/LastUsedNoteResolver.h"
@@ -21,8 +20,8 @@
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/StackMemberPlacement.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/services/library/NotesForLibraryPeers.h"
+#include "windows/services/stacks/NoteWindowsForStacksPeers.h"
 #include "windows/sharing/NoteCopyFailure.h"
 #include "windows/sharing/NoteSharingPeers.h"
 
@@ -54,8 +53,6 @@ class EditorCommitList;
 class FullPictureKeyMonitor;
 class GlobalShortcutRegistry;
 class SoftwareUpdates;
-class PeekServices;
-struct GlobalShortcutInvocation;
 class JotBarControl;
 class JotDoubleTapMonitor;
 class KeywordPopoverPresenting;
@@ -159,8 +156,10 @@ class NoteLocks;
 class NotePreviews;
 class NoteReminders;
 class NoteSharing;
+class NoteWindowsForStacks;
 class NotesForPreferences;
 class NotesForTour;
+class PeekShortcut;
 class ReminderPanels;
 class ReminderSurfacing;
 class TitleCommits;
@@ -174,7 +173,7 @@ class WelcomeNote;
 class NoteWindowManager : public NoteWindowServices,
                           public FlushParticipant,
                           public NoteContextPopoverPeers,
-                          public StackWindowServices,
+                          public NoteWindowsForStacksPeers,
                           public NotesForLibraryPeers,
                           public NoteSharingPeers,
                           public NoteWindowRegistry
@@ -197,6 +196,9 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<NoteReminders> m_noteReminders;
     std::unique_ptr<ReminderPanels> m_reminderPanels;
     std::unique_ptr<NoteSharing> m_noteSharing;
+    std::unique_ptr<NoteWindowsForStacks> m_noteWindowsForStacks;
+    // Holds the peek, which outlives the stacks that hold it by reference.
+    std::unique_ptr<PeekShortcut> m_peekShortcut;
     std::unique_ptr<ReminderSurfacing> m_reminderSurfacing;
     std::unique_ptr<TitleCommits> m_titleCommits;
     std::unique_ptr<VoiceMemos> m_voiceMemos;
@@ -213,7 +215,6 @@ public:
 
     static constexpr auto lastUsedNoteKey = "Mirvo.lastUsedNoteID";
     static constexpr double newNoteDebounceSeconds = 0.2;
-    static constexpr double peekCommandDebounceSeconds = 0.27;
     static constexpr double presentationDelaySeconds = 0.05;
     static constexpr double frameUpdateDebounceSeconds = 0.1;
     static constexpr double collapsedTitleBandHeight = 37;
@@ -225,8 +226,8 @@ public:
     ~NoteWindowManager() override;
 
     NoteStore &store() const override { return m_store; }
-    Scheduler &scheduler() const override { return m_scheduler; }
-    UserDefaults &userDefaults() const override { return m_defaults; }
+    Scheduler &scheduler() const { return m_scheduler; }
+    UserDefaults &userDefaults() const { return m_defaults; }
     Shell &shell() { return m_shell; }
 
     // The rooms.
@@ -242,6 +243,7 @@ public:
     NoteFavorites &noteFavorites() const;
     NoteLocks &noteLocks() const override;
     NotePreviews &previews() const;
+    PeekShortcut &peekShortcut() const;
     NotesForPreferences &notesForPreferences() const override;
     NotesForTour &notesForTour() const override;
     NoteReminders &noteReminders() const override;
@@ -250,6 +252,8 @@ public:
     ReminderSurfacing &reminderSurfacing() const override;
     TitleCommits &titleCommits() const override;
     VoiceMemos &voiceMemos() const override;
+    // What the stacks ask of the windows (NoteWindowsForStacks); handed to the stack controller.
+    StackWindowServices &windowsForStacks() const;
     WelcomeNote &welcomeNote() const override;
 
     // Registry.
@@ -277,14 +281,6 @@ public:
     void bumpStateRevision(const QList<QUuid> &noteIDs) override;
     // Tears down the windows of notes the store no longer has.
     void closeWindowsOfMissingNotes();
-
-    // Per-note chrome and cover states (windows/chrome/NoteChromeStates.h).
-    bool isTitleForcedVisible(const QUuid &noteID) const override;
-    const QSet<QUuid> &forceTitleVisibleNoteIDs() const override;
-    void setForceTitleVisible(bool visible, const QUuid &noteID) override;
-    void setForceTitleVisibleNoteIDs(const QSet<QUuid> &noteIDs) override;
-    void updateStackTitleHover(bool hovering, const QUuid &noteID) override;
-    void setStackTitleChromePinned(bool pinned, const QUuid &noteID) override;
 
     // Stack membership, as the stacks answer it.
     bool isBuriedInStack(const QUuid &noteID) const;
@@ -316,128 +312,25 @@ public:
     // Made on first use and kept.
     StackServices &stack() override;
     StackServices *stackIfMade() const override { return m_stack.get(); }
-    // What the stacks ask of the windows (NoteWindowManager+StackWindowServices.cpp).
-    void bumpStackMembershipRevision(const QUuid &noteID) override;
-    void setNoteSlidingPeek(const QUuid &noteID, bool sliding) override;
-    void setNoteChipSuppressed(const QUuid &noteID, bool suppressed) override;
-    void hideNoteContentCover(const QUuid &noteID) override;
+    // What NoteWindowsForStacks still asks of the manager's features (NoteWindowsForStacksPeers).
     void dropPendingGlueState(const QUuid &noteID) override;
-    std::optional<double> titleBandHeight(const QUuid &noteID) const override;
-    bool isNoteWindowVisible(const QUuid &noteID) const override;
-    bool isNoteWindowOnActiveDesktop(const QUuid &noteID) const override;
-    bool hasNoteWindow(const QUuid &noteID) const override { return window(noteID) != nullptr; }
-    bool isNoteWindowResizing(const QUuid &noteID) const override;
-    std::optional<int> noteWindowLevel(const QUuid &noteID) const override;
-    bool isNoteWindowSurfacingReminder(const QUuid &noteID) const override;
-    void placeNoteWindow(const QUuid &noteID, const Rect &frame) override;
-    quint64 noteWindowNumber(const QUuid &noteID) const override;
-    QWidget *noteWindowWidget(const QUuid &noteID) const override;
-    WindowStacking &windowStacking() const override;
-    QList<quint64> onScreenWindowNumbers() const override;
-    void orderNoteWindowFront(const QUuid &noteID) override;
-    void orderNoteWindowBack(const QUuid &noteID) override;
-    void makeNoteWindowOpaque(const QUuid &noteID) override;
-    Point pointerLocation() const override;
-    QHash<quint32, Rect> displayFramesByNumber() const override;
-    QList<Rect> screenVisibleFrames() const override;
-    bool frameIsOnScreens(const Rect &frame, double minVisibleWidth,
-                          double minVisibleHeight) const override;
     QList<QUuid> noteWindowIDs() const override;
     void openLibrary() override;
-    // Undoing an arrangement (windows/services/NoteWindowManager+ArrangeUndoServices.cpp).
-    bool isNoteWindowShowing(const QUuid &noteID) const override;
-    std::optional<quint32> noteWindowDisplayNumber(const QUuid &noteID) const override;
-    std::optional<Rect> sanitizedNoteWindowFrame(const QUuid &noteID,
-                                                 const Rect &frame) const override;
-    void orderNoteWindowOut(const QUuid &noteID) override;
     bool isFullPictureOpen() const override;
-    // Closing a stack member (windows/services/NoteWindowManager+StackCloseServices.cpp).
-    void prepareNoteForClose(const QUuid &noteID) override;
-    bool isNoteBlankForClose(const QUuid &noteID) override;
     bool deleteNoteOnClose(const QUuid &noteID) override;
-    void closeNoteNow(const QUuid &noteID) override;
-    void setWindowAlpha(QWidget &window, double alpha) override;
-    // Arranging and saved layouts (windows/services/NoteWindowManager+ArrangeServices.cpp).
-    bool openNoteWindow(const QUuid &noteID) override;
     void activateApplication() override;
-    QList<SavedArrangeLayout> savedArrangeLayouts() const override;
-    void replaceSavedArrangeLayouts(const QList<SavedArrangeLayout> &layouts) override;
-    // Recolouring notes (windows/services/NoteWindowManager+RecolourServices.cpp).
-    void recolourNote(const QUuid &noteID,
-                      const NoteRecolourPlan::NoteRecolour &recolour) override;
-    // Opening saved stacks (windows/services/NoteWindowManager+StackOpeningServices.cpp).
-    bool openNoteWindowActivating(const QUuid &noteID, bool activate) override;
+    void recolourNote(const QUuid &noteID, const NoteRecolourPlan::NoteRecolour &recolour) override;
     void openNoteRestoringStack(const QUuid &noteID, bool activate, bool fadeIn) override;
-    void closeWindowKeepingNote(const QUuid &noteID) override;
     QSet<QUuid> &userHiddenStacks() override;
     QSet<QUuid> &userHiddenNotes() override;
     bool hideFullPicture(double seconds, std::function<void()> completion) override;
     void stopAttachmentAudioPlayback() override;
     ContextMenuPanel *contextPopover(const QUuid &noteID) const override;
-    // The library's stack actions (windows/services/NoteWindowManager+LibraryActionServices.cpp).
-    QUndoStack *keyNoteUndoStack() const override;
-    void closeNoteFromLibrary(const QUuid &noteID) override;
-    // The drop glows (windows/services/NoteWindowManager+GlowServices.cpp).
-    void matchNoteWindowLevel(QWidget &window, const QUuid &noteID) override;
-    // Adding a dropped note to a stack (windows/services/NoteWindowManager+DropCommitServices.cpp).
-    std::optional<ScreenInfo> noteWindowScreen(const QUuid &noteID) const override;
-    std::optional<ScreenInfo> mainScreen() const override;
-    void closeNoteContextPopover(const QUuid &noteID) override;
-    // Stacking by drag (windows/services/NoteWindowManager+DropServices.cpp).
-    bool isPrimaryButtonHeld(const QUuid &noteID) const override;
-    std::optional<WindowStack> desktopWindowStack() const override;
     bool isOnboardingTourActive() const override;
     bool framePersistenceSuppressed() override { return shouldSuppressFramePersistence(); }
-    bool isNoteTextBeingEdited(const QUuid &noteID) const override;
-    // Dragging whole stacks (windows/services/NoteWindowManager+StackDragServices.cpp).
-    quint64 suppressNoteWindowOrderFront(const QUuid &noteID) override;
-    void releaseNoteWindowOrderFront(const QUuid &noteID, quint64 generation) override;
     void recordNoteWindowFrames(const QList<QUuid> &noteIDs) override;
-    // Raising a stack's front (windows/services/NoteWindowManager+StackRaiseServices.cpp) and
-    // starting a member's title editing (+StackTitleEditingServices.cpp).
-    void raiseNoteWindowInTransaction(const QUuid &noteID, bool makeKey) override;
-    QWidget *noteTitleField(const QUuid &noteID) override;
-    bool noteTitleAllowsEditing(const QUuid &noteID) override;
-    // Following the system (windows/services/NoteWindowManager+StackMonitorServices.cpp).
-    bool isNoteWindowOnlyOnActiveDesktop(const QUuid &noteID) const override;
-    bool isNoteWindowJoiningAllDesktops(const QUuid &noteID) const override;
-    QList<ScreenInfo> connectedScreens() const override;
-    std::optional<qsizetype> screenIndexForFrame(const QList<Rect> &screenFrames,
-                                                 std::optional<qsizetype> hint,
-                                                 const Rect &frame) const override;
-    // Close presses and strip hot spots on stack members
-    // (windows/services/NoteWindowManager+StackCloseButtonServices.cpp); isTourTargetNote is
-    // the tour's own.
-    QWidget *titleCloseButtonAt(const QUuid &noteID, const Point &point) const override;
-    QWidget *titleSettingsButtonAt(const QUuid &noteID, const Point &point) const override;
-    void clickTitleSettingsButton(QWidget &button) override;
-    void setTitleCloseButtonPressed(QWidget &button, bool pressed) override;
-    void setTitleCloseButtonHovered(QWidget &button, bool hovered) override;
-    bool titleCloseButtonContains(const QWidget &button, const Point &point,
-                                  double slop) const override;
-    void showPeekedCloseMenu(const QUuid &noteID) override;
-    void closeNoteFromTitle(const QUuid &noteID) override;
-    bool clickNoteWindowAt(const QUuid &noteID, const Point &point) override;
-    // Strips of a compressed stack (windows/services/NoteWindowManager+StackStripServices.cpp).
-    void showNoteTitleBandMenu(const QUuid &noteID, const Point &point) override;
-    void forwardTitleBandRightClick(const QUuid &noteID, const Point &point) override;
-    // Member lookups and note settings
-    // (windows/services/NoteWindowManager+StackLookupServices.cpp).
     void openNoteContextPopover(const QUuid &noteID, QWidget *anchorView) override;
-    QWidget *noteTitleAccessoryHost(const QUuid &noteID) const override;
-    double noteTitleBadgeRowWidth(const QUuid &noteID) const override;
-    // Pressing stack members (windows/services/NoteWindowManager+StackPressServices.cpp).
     bool isNoteContextPopoverShown(const QUuid &noteID) const override;
-    std::optional<bool> notePointIsOnChrome(const QUuid &noteID,
-                                            const QPointF &windowPoint) const override;
-    bool notePointIsOnTitleControls(const QUuid &noteID,
-                                    const QPointF &windowPoint) const override;
-    std::optional<QRectF> noteVisibleTitleTextRect(const QUuid &noteID) override;
-    void setNoteChromePressed(const QUuid &noteID, bool pressed) override;
-    void hideNoteTitleCloseButton(const QUuid &noteID) override;
-    void revealNoteTitleCloseButton(const QUuid &noteID, double seconds) override;
-    std::optional<bool> refreshNoteTitleHoverProbe(const QUuid &noteID, Point pointer) override;
-    void showNoteCloseMenu(const QUuid &noteID) override;
     // The stack questions of a note's title strip, handed to the stack
     // (NoteWindowManager+TitleStack.cpp).
     bool isStackMember(const QUuid &noteID) override;
@@ -486,9 +379,9 @@ public:
     void moveWindowOntoScreen(QWidget &window, const ScreenInfo &screen);
     void recoverAuxiliaryWindows();
     void activateForNoteWindow(QWidget *target, bool activate, bool sendLibraryBack,
-                               const std::function<void()> &orderFront);
+                               const std::function<void()> &orderFront) override;
     void activateAndOrderFrontNoteWindow(QWidget *target, bool activate, bool sendLibraryBack,
-                                         NoteWindow &toOrderFront);
+                                         NoteWindow &toOrderFront) override;
     // Closing (NoteWindowManager+Closing.cpp). The window goes and the record stays, closed;
     // with `discardIfBlank` a note holding nothing is deleted instead. `markViewed` records the
     // note as the last one viewed.
@@ -501,10 +394,10 @@ public:
     void minimizeNote(const QUuid &noteID);
     // Nothing worth keeping: no title (a title being typed counts), no content, only list
     // markers and white space in the text.
-    bool isBlankForClose(const NoteRecord &note) const;
+    bool isBlankForClose(const NoteRecord &note) const override;
     // What every close does once the note is to go: the window is torn down, the record is
     // marked closed and saved, and its rich text leaves memory.
-    void finishClosingNote(const QUuid &noteID);
+    void finishClosingNote(const QUuid &noteID) override;
     // Tear-down (NoteWindowManager+TearDown.cpp): the window's open edits are saved, it is
     // ordered out and everything the manager keeps for it is forgotten. Fine without a window.
     void tearDownNoteWindow(const QUuid &noteID) override;
@@ -600,47 +493,19 @@ public:
     // window and in view, unless the trigger skips the library (the tray, the global key).
     static constexpr auto libraryCreateNoteNotification = "mirvoLibraryCreateNote";
     void performNewNoteCommand(bool skipLibraryRouting, bool titleFirst) override;
-    // The peek key (NoteWindowManager+Peek.cpp); a second press within the debounce does
-    // nothing. Held mouse buttons keep their drag: the note shows without taking the keyboard.
-    void handlePeekCommand(const GlobalShortcutInvocation &invocation);
-    // The peek, made by the stacks on first use; none without stacks.
+    // The peek (windows/services/peek/PeekShortcut.h).
     PeekServices *peek() override;
-    // Whether the program was the active one when the last global shortcut fired.
-    bool appWasAlreadyActive() const override { return m_appWasAlreadyActive; }
-    void adoptPeek(std::unique_ptr<PeekServices> peek) override;
-    // Peek: the state's services.
-    // The peek if something made it already: for telling it of what only ends a peek.
-    PeekServices *peekIfMade() const override { return m_peek.get(); }
+    PeekServices *peekIfMade() const override;
 
     // Peek: the targets' services.
     std::optional<QUuid> lastViewedNoteOrNewUnderPointer() override;
     QSet<QUuid> &userHiddenBubbleNotes() override { return userHiddenBubbleNoteIDs; }
 
-    // Peek: the entries' services.
-    // Peek Last Note: the note of the stack last dragged as a whole, else the last used note,
-    // comes into view with its bubble, stack or closed stack; with neither the library opens.
-    void peekLastNote();
-
-    // Peek: the single note's services.
-    // (windows/services/peek/NoteWindowManager+PeekSingleNoteServices.cpp)
-    void orderNoteWindowFrontRegardless(const QUuid &noteID) override;
-    void bringNoteWindowForwardActivating(const QUuid &noteID) override;
-    void readyNoteWindowToShow(const QUuid &noteID) override;
-    bool focusNoteTextView(const QUuid &noteID) override;
-
-    // Peek: the all-notes services.
+    // Peek: the all-notes, whole-stack show's and reopen's services.
     std::optional<QUuid> mostRecentNoteUnderPointer() override;
-    void activateNoteWindowAsShown(const QUuid &noteID, bool orderFrontRegardless) override;
-
-    // Peek: the whole-stack hide's services.
-
-    // Peek: the whole-stack show's services.
     bool makeHiddenNoteWindow(const QUuid &noteID) override;
-
-    // Peek: the reopen's services.
     QWidget *ensureNoteWindow(const QUuid &noteID) override;
     void cancelHiddenWindowPark(const QUuid &noteID) override;
-    void dismissConflictCopyNotice(const QUuid &noteID) override;
 
     void makeNewNote(bool titleFirst);
     void applyDefaultNewNoteContent(const QUuid &noteID) override;
@@ -1223,7 +1088,6 @@ public:
     QList<QUuid> visibleNoteIDsOnScreen(const ScreenInfo &screen) const override;
     // Visible, not faded out and on the desktop in view (NoteWindowManager+ArrangeTarget.cpp).
     bool isNoteWindowShownOnActiveDesktop(const QUuid &noteID) const override;
-    std::optional<Rect> expandNoteWindowForStacking(const QUuid &noteID) override;
     void closeEveryContextPopover(bool evenHeldOpen) override;
     // Alt+F alone as the Full Picture shortcut is served only while the program is in front;
     // any other shortcut goes to the global keys and removes the monitor.
@@ -1285,7 +1149,7 @@ public:
     void showCodeBlockSearch(const QUuid &noteID) override;
     void restoreLastViewedAtLaunch();
     std::optional<QUuid> resolveLastViewedNoteID();
-    std::optional<QUuid> lastUsedNoteID() { return resolveLastViewedNoteID(); }
+    std::optional<QUuid> lastUsedNoteID() override { return resolveLastViewedNoteID(); }
     void forgetLastViewed();
     QList<LastUsedNoteResolver::Candidate> lastUsedCandidates();
     void writeLastUsedNoteID(const std::optional<QUuid> &noteID);
@@ -1585,14 +1449,9 @@ private:
     NoteStore &m_store;
     Scheduler &m_scheduler;
     UserDefaults &m_defaults;
-    // Read on first use (windows/services/NoteWindowManager+ArrangeServices.cpp).
-    mutable SavedArrangeLayoutStore m_savedArrangeLayouts{m_defaults};
     Shell m_shell;
     bool m_started = false;
     SmartSuggestionsCoordinator *m_smartSuggestions = nullptr;
-    // Destroyed after the stacks, which hold it by reference.
-    std::unique_ptr<PeekServices> m_peek;
-    bool m_appWasAlreadyActive = false;
     std::unique_ptr<StackServices> m_stack;
 
     QHash<QUuid, QPointer<NoteWindow>> m_windows;
@@ -1622,7 +1481,6 @@ private:
     size_t m_blankNotesFingerprint = 0;
     // Monotonic: a change of the wall clock must not swallow the command.
     std::optional<Clock::Instant> m_lastNewNoteCommandAt;
-    std::optional<Clock::Instant> m_lastPeekCommandAt;
     QPointer<FullPictureKeyMonitor> m_appLocalFullPictureMonitor;
     std::unique_ptr<FullPictureOverview> m_fullPictureController;
     // Dismissed overviews still finishing their hide; they go on the next turn.
@@ -1657,48 +1515,16 @@ private:
     QHash<QUuid, std::pair<int, int>> m_unloadedSelections;
 
 public:
-    // Stacks following the displays
-    // (windows/services/NoteWindowManager+StackDisplayServices.cpp).
-    std::optional<Point> displayShiftForFrame(const QHash<quint32, Rect> &stored,
-                                              const QHash<quint32, Rect> &current,
-                                              const Rect &frame) const override;
-    Rect gatherCascadeFrame(int slot, const Rect &visibleFrame, Size size) const override;
-    // Peeking members out (windows/services/peek/NoteWindowManager+PeekServices.cpp).
-    void pinPeekedTitleCloseButton(const QUuid &noteID) override;
+    // Peeking members out and returning them (windows/services/peek/).
     bool isNoteWindowInPlainView(const QUuid &noteID) const override;
-    void askToUnlockNote(const QUuid &noteID) override;
-    // Stack z-order (windows/services/NoteWindowManager+ZOrderServices.cpp).
-    QList<QWidget *> visibleCodeViewerWindows() const override;
-    // Returning peeked notes (windows/services/peek/NoteWindowManager+ReturnPeekServices.cpp).
-    void closeNoteContextPopoverThen(const QUuid &noteID,
-                                     std::function<void()> completion) override;
-    bool noteTextViewHasKeyboard(const QUuid &noteID) const override;
-    bool noteWindowHoldsOwnKeyboard(const QUuid &noteID) const override;
-    bool blurNoteEditor(const QUuid &noteID) override;
     void hideNoteTitleRail(const QUuid &noteID) override;
-    std::optional<ShownTitleRail> shownTitleRail() const override;
+    std::optional<StackWindowServices::ShownTitleRail> shownTitleRail() const override;
     void endNoteFloatingObjectEditing(const QUuid &noteID) override;
     std::optional<QUuid> noteBeingDragged() const override { return m_draggingNoteID; }
     void scheduleUserBoundarySync() override;
-    // A note joining a stack (windows/services/NoteWindowManager+BubbleJoinServices.cpp).
+    // A note joining a stack (windows/services/answers/NoteWindowManager+BubbleJoinServices.cpp).
     Rect noteExpandedFrame(const QUuid &noteID, const Rect &frame) const override;
-    // Stack peek badges (NoteWindowManager+StackWindowServices.cpp); isNoteUnlocked serves
-    // them too.
-    void relockStackedNote(const QUuid &noteID) override;
-    void unlockStackedNote(const QUuid &noteID) override;
     bool toggleReminderPanel(const QUuid &noteID) override;
-    // Editing a stacked member's title in place
-    // (windows/services/NoteWindowManager+StackTitleEditServices.cpp).
-    QLineEdit *makeStackTitleEditField(const QUuid &noteID, QWidget &parent) override;
-    void placeStackTitleEditCaret(QLineEdit &field, bool singleClick,
-                                  const std::optional<QPointF> &globalPoint) override;
-    void writeEditedNoteTitle(const QUuid &noteID, const QString &title) override;
-    // Expanding a collapsed stack (windows/services/NoteWindowManager+StackExpandServices.cpp).
-    void holdNoteTextScrollPosition(const QUuid &noteID, double seconds) override;
-    bool pullNoteWindowToActiveDesktop(const QUuid &noteID,
-                                       std::function<void()> arrived) override;
-    void setNoteWindowFollowsActiveDesktop(const QUuid &noteID, bool follows) override;
-    void makeNoteWindowKeyAsShown(const QUuid &noteID) override;
 
 public:
     // The fan bubble's answers, its room's (windows/fan/NoteWindowManager+FanBubbleServices.cpp).
@@ -1713,7 +1539,6 @@ public:
     // Spring menus: whether the windows their items lead to can open.
     bool canOpenPreferences() const override;
 
-    bool canOpenLibrary() const override;
     // The Full Picture overview (src/windows/fullpicture/). The overview is the maker's panel,
     // held from its presentation until it has dismissed; everything reaches it through
     // FullPictureOverview.
@@ -1843,11 +1668,4 @@ public:
     bool fanBubbleHeldByCollapse() const override;
     void setFanBubbleHeldByCollapse(bool held) override;
     void tellFullPictureSpringEnabled(bool enabled) override;
-    // Collapsing a pile into its bubble (NoteWindowManager+StackWindowServices.cpp).
-    void showNoteContentCover(const QUuid &noteID) override;
-
-    // Strips, chrome panels and pile geometry: the desktops of a stack's chrome panels
-    // (windows/services/NoteWindowManager+StackChromeSpaceServices.cpp).
-    quint64 chromePanelCollectionBehavior(const QWidget &panel) const override;
-    void setChromePanelCollectionBehavior(QWidget &panel, quint64 behavior) override;
 };

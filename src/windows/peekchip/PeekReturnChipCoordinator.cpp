@@ -141,9 +141,10 @@ void PeekReturnChipCoordinator::positionPanel()
 {
     if (!m_parentWindow || !m_panel || !m_manager)
         return;
-    std::optional<ScreenInfo> screen = m_manager->noteWindowScreen(m_inputs.noteID);
+    std::optional<ScreenInfo> screen =
+        m_manager->windowsForStacks().noteWindowScreen(m_inputs.noteID);
     if (!screen)
-        screen = m_manager->mainScreen();
+        screen = m_manager->windowsForStacks().mainScreen();
     m_panelFrame = PeekReturnChipPlacement::panelFrame(m_parentWindow->frame(), m_side,
                                                        screen ? std::optional(screen->visibleFrame)
                                                               : std::nullopt);

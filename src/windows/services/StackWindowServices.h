@@ -221,8 +221,7 @@ public:
     // tell its stacking order.
     virtual std::optional<WindowStack> desktopWindowStack() const = 0;
     virtual bool isOnboardingTourActive() const = 0;
-    // Judging moved and dropped members
-    // (windows/services/NoteWindowManager+MemberMoveServices.cpp).
+    // Judging moved and dropped members.
     // The displays are changing or changed a moment ago: the moves windows make now are the
     // system's, not the user's.
     virtual bool framePersistenceSuppressed() = 0;
@@ -324,7 +323,7 @@ public:
     // A locked note the owner has not unlocked since the start asks them to; nothing while an
     // earlier ask of it waits for an answer.
     virtual void askToUnlockNote(const QUuid &noteID) = 0;
-    // Stack z-order (windows/services/NoteWindowManager+ZOrderServices.cpp).
+    // Stack z-order.
     // The shown code block viewer windows; one that is key stands above the stacks.
     virtual QList<QWidget *> visibleCodeViewerWindows() const = 0;
     // Returning peeked notes.
@@ -384,8 +383,7 @@ public:
     // would (its title band's menu, or the popover below the band), without bringing the window
     // forward; nothing without a window.
     virtual void forwardTitleBandRightClick(const QUuid &noteID, const Point &point) = 0;
-    // Editing a stacked member's title in place
-    // (windows/services/NoteWindowManager+StackTitleEditServices.cpp).
+    // Editing a stacked member's title in place.
     // A title field made like the note's own in `parent`: its font, colours, alignment and
     // title, in an edit session and coloured as the note's outline while it is typed in; null
     // without the note's title field.
@@ -398,7 +396,7 @@ public:
     // the note's window shows it.
     virtual void writeEditedNoteTitle(const QUuid &noteID, const QString &title) = 0;
 
-    // Expanding a collapsed stack (windows/services/NoteWindowManager+StackExpandServices.cpp).
+    // Expanding a collapsed stack.
     // The note's text does not scroll to its selection for that long.
     virtual void holdNoteTextScrollPosition(const QUuid &noteID, double seconds) = 0;
     // A window on another desktop is pulled onto the one in view and shown there; `arrived`
@@ -454,8 +452,7 @@ public:
     // window, else on the active window, else on the application.
     virtual void announce(const QString &text, const QWidget *element) = 0;
 
-    // Member lookups and note settings
-    // (windows/services/NoteWindowManager+StackLookupServices.cpp). The note's settings popover
+    // Member lookups and note settings. The note's settings popover
     // opens beside its window, below `anchorView` when one is given (else on its badges' side); an
     // open one closes instead. Nothing without a window.
     virtual void openNoteContextPopover(const QUuid &noteID, QWidget *anchorView) = 0;

@@ -11,6 +11,7 @@
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/peek/PeekServices.h"
+#include "windows/services/peek/PeekShortcut.h"
 #include "windows/slash/NoteFavorites.h"
 #include "windows/slash/SlashExportTarget.h"
 #include "windows/voice/VoiceMemos.h"
@@ -100,7 +101,7 @@ void NoteWindowManager::collapseNoteFromSlash(const QUuid &noteID)
     // With the Spring off nothing becomes a bubble: the note (or its stack) peeks instead.
     if (m_store.preferences().springEnabled && stack().collapseNoteToBubble(noteID))
         return;
-    if (PeekServices *peeks = peek())
+    if (PeekServices *peeks = peekShortcut().peek())
         peeks->peekNote(noteID, true);
 }
 

@@ -8,6 +8,7 @@
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/onboarding/NotesForTour.h"
+#include "windows/services/peek/PeekShortcut.h"
 
 #include <QtCore/QLoggingCategory>
 #include <QtWidgets/QMenu>
@@ -20,7 +21,7 @@ void TitleRailCoordinator::collapseChipPressed()
     hideRail(false);
     NoteWindowManager *manager = windowManager();
     if (manager && !manager->store().preferences().springEnabled) {
-        if (PeekServices *peek = manager->peek())
+        if (PeekServices *peek = manager->peekShortcut().peek())
             peek->peekNote(m_noteID, true);
         else
             qCInfo(titleRailLog) << "Peek is not available";

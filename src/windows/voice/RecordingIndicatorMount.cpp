@@ -159,9 +159,9 @@ void RecordingIndicatorMount::positionPanel()
     NoteWindow *window = noteWindow();
     if (!window || !m_panel || !m_manager)
         return;
-    std::optional<ScreenInfo> screen = m_manager->noteWindowScreen(m_noteID);
+    std::optional<ScreenInfo> screen = m_manager->windowsForStacks().noteWindowScreen(m_noteID);
     if (!screen)
-        screen = m_manager->mainScreen();
+        screen = m_manager->windowsForStacks().mainScreen();
     m_panel->setFrame(RecordingIndicatorPlacement::panelFrame(
         window->frame(), screen ? std::optional(screen->visibleFrame) : std::nullopt));
 }

@@ -22,5 +22,5 @@ void NoteRootView::closeFromPeekEdge()
         closeNoteSoon();
         return;
     }
-    m_manager.showPeekedCloseMenu(id);
+    m_manager.windowsForStacks().showPeekedCloseMenu(id);
 }

@@ -91,7 +91,7 @@ TEST_F(LibraryStacksPaneSelectionTest, TheCountLineTellsHowTheStackShows)
               u"5 notes · Closed")
         << "the card shows what the catalogue had when it was last listed";
 
-    auto *live = new NoteStack(big.id, *manager, &controller());
+    auto *live = new NoteStack(big.id, manager->windowsForStacks(), &controller());
     live->orderedNoteIDs = five;
     controller().registerStack(live);
     EXPECT_EQ(state().statusText(big), u"4 of 5 notes open") << "a stack showing plainly";

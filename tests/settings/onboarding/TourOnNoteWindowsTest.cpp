@@ -41,7 +41,7 @@ TEST_F(TourOnNoteWindowsTest, TheTargetNoteStaysWhileItsStepsAreShown)
 
     windows.closeNoteFromShortcut(target);
     windows.minimizeNote(target);
-    windows.closeNoteFromTitle(target);
+    windows.windowsForStacks().closeNoteFromTitle(target);
     scheduler.advanceSeconds(1);
     QCoreApplication::processEvents();
     ASSERT_NE(windows.window(target), nullptr);

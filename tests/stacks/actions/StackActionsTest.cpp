@@ -51,7 +51,7 @@ TEST_F(StackActionsTest, NewNoteOpensAtTheFrontMembersFrameAndBecomesTheFront)
     ASSERT_EQ(stack->orderedNoteIDs.size(), 3);
     const QUuid created = stack->orderedNoteIDs.first();
     EXPECT_FALSE(members.contains(created));
-    EXPECT_TRUE(manager->hasNoteWindow(created));
+    EXPECT_TRUE(manager->windowsForStacks().hasNoteWindow(created));
     // It leaves the stack for where it was made.
     EXPECT_EQ(stack->preStackFrames.value(created), front);
 }
@@ -83,7 +83,8 @@ TEST_F(StackActionsTest, CloseStackClosesTheMembersAndKeepsTheStackForReopening)
     scheduler.advanceSeconds(0.5);
     EXPECT_EQ(controller().liveStack(stackID), nullptr);
     EXPECT_TRUE(processEventsUntil([&] {
-        return !manager->hasNoteWindow(members[0]) && !manager->hasNoteWindow(members[1]);
+        return !manager->windowsForStacks().hasNoteWindow(members[0]) &&
+               !manager->windowsForStacks().hasNoteWindow(members[1]);
     }));
     ASSERT_TRUE(controller().savedStacks.entryWithID(stackID));
     EXPECT_EQ(controller().savedStacks.entryWithID(stackID)->orderedNoteIDs, members);
@@ -117,7 +118,7 @@ TEST_F(StackActionsTest, ItemsOfAStackThatHasGoneDoNothing)
     EXPECT_EQ(store->notes().size(), 3);
     EXPECT_EQ(controller().savedStacks.bookmarks(), bookmarks);
     for (const QUuid &id : members)
-        EXPECT_TRUE(manager->hasNoteWindow(id));
+        EXPECT_TRUE(manager->windowsForStacks().hasNoteWindow(id));
     EXPECT_EQ(shownAlert(QStringLiteral("stackUpdateError")), nullptr);
     EXPECT_TRUE(prompts.seen.isEmpty()) << "no rename prompt";
 }
@@ -128,11 +129,12 @@ TEST_F(StackActionsTest, ThePeekedMemberCommandsActOnlyOnAMemberStillPeekedOut)
     // Back in the pile: Close Note leaves it open.
     choosePeeked(&StackMenus::actionClosePeekedNote, members[2]);
     runQueuedWork();
-    EXPECT_TRUE(manager->hasNoteWindow(members[2]));
+    EXPECT_TRUE(manager->windowsForStacks().hasNoteWindow(members[2]));
 
     stack->peekedOutIDs = {members[2]};
     choosePeeked(&StackMenus::actionClosePeekedNote, members[2]);
-    EXPECT_TRUE(processEventsUntil([&] { return !manager->hasNoteWindow(members[2]); }));
+    EXPECT_TRUE(
+        processEventsUntil([&] { return !manager->windowsForStacks().hasNoteWindow(members[2]); }));
 
     stack->peekedOutIDs = {members[1]};
     choosePeeked(&StackMenus::actionRemovePeekedFromStack, members[1]);
@@ -176,14 +178,14 @@ TEST_F(StackActionsTest, UnstackingACollapsedStackExpandsItFirst)
     const QPointer<NoteStack> held(stack);
     controller().stackBubbles().collapseStack(*stack, false);
     ASSERT_TRUE(stack->isCollapsed);
-    ASSERT_FALSE(manager->isNoteWindowVisible(members[0]));
+    ASSERT_FALSE(manager->windowsForStacks().isNoteWindowVisible(members[0]));
     choose(QStringLiteral("Unstack Notes"));
     animator->landNew();
     scheduler.advanceSeconds(0.5);
     animator->landNew();
     EXPECT_FALSE(controller().isLive(held));
     for (const QUuid &id : members)
-        EXPECT_TRUE(manager->isNoteWindowVisible(id));
+        EXPECT_TRUE(manager->windowsForStacks().isNoteWindowVisible(id));
 }
 
 TEST_F(StackActionsTest, ExpandStackBringsACollapsedStackBack)
@@ -196,7 +198,7 @@ TEST_F(StackActionsTest, ExpandStackBringsACollapsedStackBack)
     animator->landNew();
     scheduler.advanceSeconds(0.5);
     EXPECT_FALSE(stack->isCollapsed);
-    EXPECT_TRUE(manager->isNoteWindowVisible(members[0]));
+    EXPECT_TRUE(manager->windowsForStacks().isNoteWindowVisible(members[0]));
 }
 
 TEST_F(StackActionsTest, AtTheNoteLimitNewNoteWaitsForTheLimitPromptToMakeRoom)

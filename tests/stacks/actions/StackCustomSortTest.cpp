@@ -1,5 +1,7 @@
 #include "CustomSortFixture.h"
+#include "stacks/bubbles/StackBubbles.h"
 #include "stacks/bubbles/StackCollapsing.h"
+#include "windows/chrome/NoteChromeStates.h"
 
 #include <QtGui/QAction>
 #include <QtGui/QKeyEvent>
@@ -37,7 +39,7 @@ TEST_F(StackCustomSortTest, APlainPileIsSortedAtOnceWithEveryTitleShownAndOneDon
     EXPECT_FALSE(stack->customSort.isCustomSortPreparing);
     EXPECT_EQ(stack->customSort.customSortMembershipSnapshot, QSet<QUuid>({a.id, b.id, c.id}));
     for (const NoteRecord *record : {&a, &b, &c}) {
-        EXPECT_TRUE(manager->isTitleForcedVisible(record->id));
+        EXPECT_TRUE(manager->chromeStates().isTitleForcedVisible(record->id));
         EXPECT_EQ(shownState(*record), State::Available);
     }
     ASSERT_NE(doneCarrier(), nullptr);

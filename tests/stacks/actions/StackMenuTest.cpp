@@ -152,7 +152,8 @@ TEST_F(StackMenuTest, CompressingIsOfferedForTwoTuckedMembersWithWindows)
     stack->peekedOutIDs = {members[2]};
     stack->isCompressed = false;
     manager->closeNote(members[1], true, true);
-    ASSERT_TRUE(processEventsUntil([&] { return !manager->hasNoteWindow(members[1]); }));
+    ASSERT_TRUE(
+        processEventsUntil([&] { return !manager->windowsForStacks().hasNoteWindow(members[1]); }));
     stack->orderedNoteIDs = members;
     EXPECT_FALSE(titles(*menu()).contains("Compress Stack"));
 }

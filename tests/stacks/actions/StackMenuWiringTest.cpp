@@ -48,7 +48,7 @@ TEST_F(StackMenuWiringTest, APeekedMembersCloseAndAStackBubbleShowTheirShortMenu
 {
     stack->peekedOutIDs = {back.id};
     const std::optional<PoppedStackMenu> peeked =
-        popMenu([&] { manager->showPeekedCloseMenu(back.id); });
+        popMenu([&] { manager->windowsForStacks().showPeekedCloseMenu(back.id); });
     ASSERT_TRUE(peeked);
     EXPECT_EQ(peeked->name, u"peekedMemberMenu"_s);
 

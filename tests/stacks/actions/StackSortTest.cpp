@@ -122,7 +122,7 @@ TEST_F(StackSortTest, APeekedMembersPopoverClosesFirstAndTheMemberSortsBackIntoT
     QHash<QUuid, Rect> layout = controller().layout();
     layout.remove(id(2));
     controller().setLayout(layout);
-    manager->placeNoteWindow(id(2), besidePile);
+    manager->windowsForStacks().placeNoteWindow(id(2), besidePile);
     manager->noteContextPopovers().presentContextPopoverCentered(id(2), false);
     ASSERT_TRUE(manager->isNoteContextPopoverShown(id(2)));
 

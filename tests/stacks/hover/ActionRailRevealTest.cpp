@@ -204,7 +204,7 @@ TEST_F(ActionRailRevealTest, PushingAgainstTheScreenEdgeByTheRailHidesItUntilThe
     QHash<QUuid, Rect> layout = controller().layout();
     for (const QUuid &id : {front.id, back.id}) {
         layout[id] = layout.value(id).offsetBy(-454, 0);
-        manager->placeNoteWindow(id, layout[id]);
+        manager->windowsForStacks().placeNoteWindow(id, layout[id]);
     }
     controller().setLayout(layout);
     controller().refreshStackChrome(*stack, 0, true);
@@ -231,8 +231,8 @@ TEST_F(ActionRailRevealTest, AnotherProgramsWindowOverThePileHidesTheRail)
     reduceMotion(true);
     revealByResting();
     const auto listed = [this](const QUuid &noteID) {
-        return StackedWindow{manager->noteWindowNumber(noteID), StackedWindow::Kind::Own,
-                             *manager->noteWindowFrame(noteID)};
+        return StackedWindow{manager->windowsForStacks().noteWindowNumber(noteID),
+                             StackedWindow::Kind::Own, *manager->noteWindowFrame(noteID)};
     };
     probe.available = true;
     probe.topmostFirst = {{9001, StackedWindow::Kind::Foreign, Rect(600, 450, 200, 150)},

@@ -44,8 +44,8 @@ TEST_F(BarHoverPollTest, WithNoEligibleStackTheFirstTickSettlesEveryFlightAndSto
     // Back is lifted on its way up; front is peeked out at the screen side.
     const Rect lifted = back.frame.offsetBy(0, 6);
     const Rect peeked(1200, 300, 300, 400);
-    manager->placeNoteWindow(back.id, lifted);
-    manager->placeNoteWindow(front.id, peeked);
+    manager->windowsForStacks().placeNoteWindow(back.id, lifted);
+    manager->windowsForStacks().placeNoteWindow(front.id, peeked);
     stack->peekedOutIDs = {front.id};
     addHoverFlight(back.id, lifted.offsetBy(0, 2));
     addHoverFlight(front.id, peeked);
@@ -170,14 +170,14 @@ TEST_F(BarHoverPollTest, ARevivalRestartsThePollOnlyWhileTheApplicationIsPresent
     stopPoll();
     environment.active = false;
     for (const QUuid &id : manager->noteWindowIDs())
-        manager->setWindowAlpha(*manager->window(id), 0);
+        manager->windowsForStacks().setWindowAlpha(*manager->window(id), 0);
     controller().scheduleBarHoverPollRevival(BarHoverPollPace::revivalDelay);
     scheduler.advanceSeconds(BarHoverPollPace::revivalDelay);
     EXPECT_FALSE(controller().chrome.barHoverPollRevivalWork.isPending());
     EXPECT_FALSE(pollRuns()) << "inactive, and no note shows on the desktop";
 
     // A note showing on the desktop is enough; a second revival replaces the first.
-    manager->setWindowAlpha(*manager->window(third.id), 1);
+    manager->windowsForStacks().setWindowAlpha(*manager->window(third.id), 1);
     controller().hover.lastMemberHoverCursor = {5, 5};
     controller().scheduleBarHoverPollRevival(BarHoverPollPace::revivalDelay);
     scheduler.advanceSeconds(0.1);

@@ -20,7 +20,7 @@ protected:
     }
     void showCloseButton(const QUuid &noteID)
     {
-        manager->revealNoteTitleCloseButton(noteID, 0.18);
+        manager->windowsForStacks().revealNoteTitleCloseButton(noteID, 0.18);
         ASSERT_EQ(closeButton(noteID).alphaValue(), 1);
     }
     // The centre of the note's title band, on screen.
@@ -42,7 +42,7 @@ TEST_F(MemberHoverLiftDropTest, SnappingBackFallsBackOnTheLiftAndSparesAPeekedOu
     layout.remove(middle.id);
     controller().setLayout(layout);
     const Rect moved(150, 500, 280, 400);
-    manager->placeNoteWindow(middle.id, moved);
+    manager->windowsForStacks().placeNoteWindow(middle.id, moved);
     controller().clearMemberHoverLift(true, false, false);
     EXPECT_EQ(frameOf(middle.id), moved.offsetBy(0, -6));
     EXPECT_FALSE(controller().hover.hoveredMemberID);
@@ -52,7 +52,7 @@ TEST_F(MemberHoverLiftDropTest, SnappingBackFallsBackOnTheLiftAndSparesAPeekedOu
     landFlightOf(back.id);
     stack->peekedOutIDs.append(back.id);
     const Rect peeked(700, 300, 320, 380);
-    manager->placeNoteWindow(back.id, peeked);
+    manager->windowsForStacks().placeNoteWindow(back.id, peeked);
     controller().clearMemberHoverLift(true, true, false);
     EXPECT_EQ(frameOf(back.id), peeked);
     EXPECT_FALSE(controller().hover.hoveredMemberID);
@@ -83,8 +83,8 @@ TEST_F(MemberHoverLiftDropTest, DroppingTheLiftEndsThePilesFlightsSnappingThemOn
         EXPECT_EQ(flightDepthOf(back.id), 0);
         EXPECT_EQ(frameOf(middle.id), c.snapToRest ? middle.frame : middlePartway);
         EXPECT_EQ(frameOf(back.id), c.snapToRest ? back.frame : backPartway);
-        manager->placeNoteWindow(middle.id, middle.frame);
-        manager->placeNoteWindow(back.id, back.frame);
+        manager->windowsForStacks().placeNoteWindow(middle.id, middle.frame);
+        manager->windowsForStacks().placeNoteWindow(back.id, back.frame);
     }
 }
 
@@ -118,7 +118,7 @@ TEST_F(MemberHoverLiftDropTest, AnOpenTitleMenuKeepsItsCloseButtonWhileTheOthers
     openPile(true);
     showCloseButton(middle.id);
     showCloseButton(back.id);
-    manager->updateStackTitleHover(true, back.id);
+    manager->chromeStates().updateStackTitleHover(true, back.id);
     QMenu menu;
     menu.addAction(QStringLiteral("Rename"));
     bool middleKept = false;

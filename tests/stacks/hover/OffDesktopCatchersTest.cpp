@@ -106,9 +106,11 @@ TEST_F(OffDesktopCatchersTest, OnlyVisibleCatchersNotJoiningEveryDesktopStray)
     };
     QWidget *strip = catchers().at(1);
     EXPECT_EQ(stray(), QList<QWidget *>{strip});
-    manager->setChromePanelCollectionBehavior(*strip, ChromePanelUpkeep::everywhere);
+    manager->windowsForStacks().setChromePanelCollectionBehavior(*strip,
+                                                                 ChromePanelUpkeep::everywhere);
     EXPECT_TRUE(stray().isEmpty()) << "joins every desktop";
-    manager->setChromePanelCollectionBehavior(*strip, ChromePanelUpkeep::panelOnOneDesktop);
+    manager->windowsForStacks().setChromePanelCollectionBehavior(
+        *strip, ChromePanelUpkeep::panelOnOneDesktop);
     strip->hide();
     EXPECT_TRUE(stray().isEmpty()) << "hidden";
 }

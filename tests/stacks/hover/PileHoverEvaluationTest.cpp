@@ -34,7 +34,7 @@ protected:
     // Top joins the pile behind back, its strip 30 pt above back's.
     void growPile()
     {
-        manager->placeNoteWindow(top.id, top.frame);
+        manager->windowsForStacks().placeNoteWindow(top.id, top.frame);
         QHash<QUuid, Rect> layout = controller().layout();
         layout.insert(top.id, top.frame);
         stack->orderedNoteIDs.append(top.id);

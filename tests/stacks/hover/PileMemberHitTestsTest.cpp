@@ -49,7 +49,7 @@ TEST_F(PileMemberHitTestsTest, AWindowWithoutARecordedBandShowsThirtyPoints)
 TEST_F(PileMemberHitTestsTest, AMemberInFlightIsFoundWhereItStandsAndWhereItWillRest)
 {
     stack = startPile();
-    manager->placeNoteWindow(head.id, {900, 100, 300, 400});
+    manager->windowsForStacks().placeNoteWindow(head.id, {900, 100, 300, 400});
     EXPECT_EQ(under({1000, 490}), head.id);
     EXPECT_EQ(under({600, 490}), head.id);
 }

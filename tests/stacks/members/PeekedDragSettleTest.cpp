@@ -39,7 +39,7 @@ protected:
         QHash<QUuid, Rect> layout = controller().layout();
         layout.remove(back.id);
         controller().setLayout(layout);
-        manager->placeNoteWindow(back.id, besidePile);
+        manager->windowsForStacks().placeNoteWindow(back.id, besidePile);
     }
 
     // The user carries the peeked member there, the button still held, and keeps it still.

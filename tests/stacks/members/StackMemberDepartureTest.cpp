@@ -36,7 +36,7 @@ TEST_F(StackMemberDepartureTest, KeepingTheRestLeavesAStackThatTheNextReconcileL
         note.isFloating = true;
         note.showsOnAllSpaces = true;
     });
-    manager->setForceTitleVisible(true, b.id);
+    manager->chromeStates().setForceTitleVisible(true, b.id);
     peekOut(*stack, b, Rect(700, 100, 300, 400));
     stack->dragPoppedIDs.insert(b.id);
     compress(*stack);

@@ -2,6 +2,7 @@
 #include "StackCloseButtonFixture.h"
 #include "StacksFixture.h"
 #include "stacks/members/MemberMoves.h"
+#include "windows/chrome/NoteChromeStates.h"
 #include "windows/chrome/NoteTitleBadgeAccessory.h"
 #include "windows/window/NoteChromeEvents.h"
 #include "windows/window/NoteRootView.h"
@@ -88,16 +89,16 @@ TEST_F(StackMemberLookupsTest, AFaultyRememberedSizeDepartsAtThePreStackSizeElse
 TEST_F(StackMemberLookupsTest, AWindowNumberNamesTheMemberLaidOutOrPeekedOut)
 {
     start();
-    const quint64 front = manager->noteWindowNumber(a.id);
-    const quint64 back = manager->noteWindowNumber(b.id);
+    const quint64 front = manager->windowsForStacks().noteWindowNumber(a.id);
+    const quint64 back = manager->windowsForStacks().noteWindowNumber(b.id);
     ASSERT_NE(front, 0u);
     ASSERT_NE(front, back);
     const auto member = controller().memberMoves().stackMemberForWindowNumber(front);
     ASSERT_TRUE(member);
     EXPECT_EQ(member->first, stack);
     EXPECT_EQ(member->second, a.id);
-    EXPECT_FALSE(
-        controller().memberMoves().stackMemberForWindowNumber(manager->noteWindowNumber(loose.id)));
+    EXPECT_FALSE(controller().memberMoves().stackMemberForWindowNumber(
+        manager->windowsForStacks().noteWindowNumber(loose.id)));
     EXPECT_FALSE(controller().memberMoves().stackMemberForWindowNumber(0));
 
     // Out of the layout it counts only while peeked out.
@@ -130,7 +131,7 @@ TEST_F(StackMemberLookupsTest, ASealedNoteTakesBadgePressesInTheTopFortyPointsOf
     const NoteRecord sealed = sealedNote(a, crypto);
     start({sealed, b});
     // One badge, the lock: its row is 48 points wide, 38 of them take the press.
-    EXPECT_DOUBLE_EQ(manager->noteTitleBadgeRowWidth(a.id), 48);
+    EXPECT_DOUBLE_EQ(manager->windowsForStacks().noteTitleBadgeRowWidth(a.id), 48);
     const double width = windowOf(a.id).width();
     // Below the badge cluster, still within the top 40 points.
     const QPointF inRow(width - 30, 36);
@@ -148,7 +149,7 @@ TEST_F(StackMemberLookupsTest, APressOnAMembersBadgeRowHitsThePeekBadge)
     NoteRecord pinned = a;
     pinned.isPinned = true;
     start({pinned, b});
-    manager->setForceTitleVisible(false, a.id);
+    manager->chromeStates().setForceTitleVisible(false, a.id);
     controller().updatePeekBadgeOverlay(a.id, windowOf(a.id), *stack);
     const QWidget *overlay = stack->peek.peekBadgeOverlays.value(a.id);
     ASSERT_TRUE(overlay);

@@ -1,5 +1,6 @@
 #include "StackPeekFixture.h"
 #include "stacks/members/MemberMoves.h"
+#include "windows/chrome/NoteChromeStates.h"
 
 // Moves of member windows as the window system reports them, gathered into the stack's batch
 // and judged on a later turn.
@@ -64,7 +65,7 @@ TEST_F(StackMoveBatchTest, ASingleMemberDraggedOffThePilePopsOutWhereItWasLeft)
     EXPECT_TRUE(stack->dragPoppedIDs.contains(b.id));
     EXPECT_FALSE(controller().layout().contains(b.id));
     EXPECT_FALSE(stack->hover.hoverTrackers.contains(b.id));
-    EXPECT_FALSE(manager->isTitleForcedVisible(b.id));
+    EXPECT_FALSE(manager->chromeStates().isTitleForcedVisible(b.id));
     EXPECT_EQ(windowOf(b).frame(), dropped);
     // The others close ranks over 0.26 s.
     ASSERT_FALSE(legsOf(c).isEmpty());

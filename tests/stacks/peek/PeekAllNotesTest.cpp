@@ -6,6 +6,7 @@
 #include "stacks/spring/SpringController.h"
 #include "widgets/VisibleWindows.h"
 #include "windows/services/GlobalShortcutRegistry.h"
+#include "windows/services/peek/PeekShortcut.h"
 
 // Loose notes A (back), B and C (front) open on the real window manager and stacks; the window
 // system reports the stacking order the test gives it.
@@ -60,7 +61,7 @@ protected:
 
     // The peek key pressed over the program with a button held: the peek learns that the
     // program was in front. That path only ever brings the last viewed note up, already shown.
-    void pressPeekKeyOverTheProgram() { manager->handlePeekCommand({true, true}); }
+    void pressPeekKeyOverTheProgram() { manager->peekShortcut().handlePeekCommand({true, true}); }
 
     void arrangeAsTheyStand(const QList<NoteRecord> &records)
     {

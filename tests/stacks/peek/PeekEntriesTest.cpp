@@ -2,6 +2,7 @@
 #include "../BubblesFixture.h"
 #include "stacks/peek/PeekController.h"
 #include "windows/locking/NoteLocks.h"
+#include "windows/services/peek/PeekShortcut.h"
 #include "windows/window/NoteWindow.h"
 
 #include <functional>
@@ -31,7 +32,7 @@ protected:
         startStacks([this](NoteWindowManager::Shell &shell) { shell.authentication = &owner; });
         const auto allOpen = [&] {
             return std::ranges::all_of(records, [this](const NoteRecord &record) {
-                return manager->hasNoteWindow(record.id);
+                return manager->windowsForStacks().hasNoteWindow(record.id);
             });
         };
         for (int turn = 0; turn < 50 && !allOpen(); ++turn)
@@ -56,8 +57,8 @@ protected:
         NoteStack &stack = *stackAt({{a.id, a.frame}, {b.id, b.frame}});
         ++stack.presentationTransitionGeneration;
         stack.isCollapsed = true;
-        manager->orderNoteWindowOut(a.id);
-        manager->orderNoteWindowOut(b.id);
+        manager->windowsForStacks().orderNoteWindowOut(a.id);
+        manager->windowsForStacks().orderNoteWindowOut(b.id);
         return stack;
     }
 };
@@ -65,7 +66,7 @@ protected:
 TEST_F(PeekEntriesTest, ALooseNoteFadesOutOnAForcedPressAndIsOrderedOutOnlyFromAnotherProgram)
 {
     start({loose});
-    ASSERT_FALSE(manager->appWasAlreadyActive());
+    ASSERT_FALSE(manager->peekShortcut().appWasAlreadyActive());
     ASSERT_EQ(alpha(loose.id), 1.0);
 
     peek().peekNote(loose.id, false);
@@ -172,7 +173,7 @@ class PeekRevealHiddenStackTest : public PeekEntriesTest,
 {
 public:
     void bubbled(NoteStack &stack) { stackBubble(stack, {700, 500}); }
-    void memberOutOfView() { manager->orderNoteWindowOut(b.id); }
+    void memberOutOfView() { manager->windowsForStacks().orderNoteWindowOut(b.id); }
     void peekedOut(const NoteStack &stack)
     {
         peek().changeWholeStackPeek([&stack](PeekController::WholeStackPeeks &peeks) {

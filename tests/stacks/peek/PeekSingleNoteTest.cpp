@@ -156,7 +156,7 @@ TEST_F(PeekSingleNoteTest, AHiddenWindowOffEveryScreenComesOnScreenButAStackMemb
     registeredStack({member.id, other.id});
     const Rect away(4000, 3000, 300, 300);
     for (const NoteRecord &record : {plain, member}) {
-        manager->placeNoteWindow(record.id, away);
+        manager->windowsForStacks().placeNoteWindow(record.id, away);
         windowOf(record).orderOut();
     }
 

@@ -57,10 +57,10 @@ TEST_F(PeekStateTest, CancellingAHiddenStackShowsItLetsItsHideGoAndWrapsTheGener
     });
     manager->userHiddenStacks() = {stack.id, shownStack};
     // The hide was cut short: one member half faded and covered, one already out of view.
-    manager->setWindowAlpha(window(a), 0.4);
-    manager->showNoteContentCover(a.id);
-    manager->orderNoteWindowOut(b.id);
-    manager->setWindowAlpha(window(b), 0);
+    manager->windowsForStacks().setWindowAlpha(window(a), 0.4);
+    manager->windowsForStacks().showNoteContentCover(a.id);
+    manager->windowsForStacks().orderNoteWindowOut(b.id);
+    manager->windowsForStacks().setWindowAlpha(window(b), 0);
     QSignalSpy libraryChanged(&controller().savedStacks, &SavedStackLibrary::entriesChanged);
 
     peek().cancelWholeStackPeekTransition(stack.id);
@@ -118,7 +118,7 @@ TEST_F(PeekStateTest, ADragResetLeavesACollapsedStackAlone)
 {
     NoteStack &stack = pile();
     stack.isCollapsed = true;
-    manager->showNoteContentCover(b.id);
+    manager->windowsForStacks().showNoteContentCover(b.id);
     const qint64 coverGeneration = controller().contentCoverGen.value(stack.id);
 
     peek().resetWholeStackPeekForDrag(stack);
@@ -131,10 +131,10 @@ TEST_F(PeekStateTest, ADragResetShowsTheStackUncoveredAndOpaque)
 {
     NoteStack &stack = pile();
     stack.peekedOutIDs = {c.id};
-    manager->showNoteContentCover(b.id);
-    manager->showNoteContentCover(c.id);
-    manager->setWindowAlpha(window(a), 0);
-    manager->setWindowAlpha(window(c), 0.3);
+    manager->windowsForStacks().showNoteContentCover(b.id);
+    manager->windowsForStacks().showNoteContentCover(c.id);
+    manager->windowsForStacks().setWindowAlpha(window(a), 0);
+    manager->windowsForStacks().setWindowAlpha(window(c), 0.3);
     const qint64 coverGeneration = controller().contentCoverGen.value(stack.id);
 
     peek().resetWholeStackPeekForDrag(stack);
@@ -253,7 +253,7 @@ TEST_F(PeekStateTest, MembersSortByTheirBottomEdgeKeepingTiesInOrder)
 TEST_F(PeekStateTest, DraggingAStackMakesItTheTargetKeptInTheDefaults)
 {
     NoteStack &stack = pile();
-    manager->setWindowAlpha(window(b), 0);
+    manager->windowsForStacks().setWindowAlpha(window(b), 0);
 
     controller().dragStack(stack, true, {300, 400});
     ASSERT_TRUE(peek().lastStackDragPeekTarget);

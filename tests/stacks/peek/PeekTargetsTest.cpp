@@ -106,7 +106,7 @@ TEST_F(PeekTargetsTest, ABubbleTouchedTwiceInARowIsTheSameAsLast)
 
 TEST_F(PeekTargetsTest, TheLastBubbleActionRepeatsOnlyForItsNoteAndAStandingBubble)
 {
-    manager->orderNoteWindowOut(loose.id);
+    manager->windowsForStacks().orderNoteWindowOut(loose.id);
     const QPointer<StackBubblePanel> panel = bubbleFor(loose.id, {400, 120});
     peek().recordBubbleInteraction(BubblePeekTarget::note(loose.id), loose.id);
     EXPECT_FALSE(peek().reopenLastBubbleTarget(a.id));
@@ -131,11 +131,11 @@ TEST_F(PeekTargetsTest, OnlyAClosedNoteOfASavedStackReopensItsStack)
     };
     EXPECT_FALSE(opens(loose.id, {loose.id, gone})) << "its window shows";
     EXPECT_FALSE(opens(a.id, {a.id, loose.id})) << "it is stacked";
-    manager->orderNoteWindowOut(loose.id);
+    manager->windowsForStacks().orderNoteWindowOut(loose.id);
     EXPECT_FALSE(opens(loose.id, {a.id, b.id})) << "no saved stack lists it";
     EXPECT_FALSE(opens(loose.id, {loose.id})) << "it is its saved stack's only member";
     EXPECT_TRUE(opens(loose.id, {loose.id, gone}));
-    EXPECT_TRUE(manager->isNoteWindowVisible(loose.id));
+    EXPECT_TRUE(manager->windowsForStacks().isNoteWindowVisible(loose.id));
 }
 
 TEST_F(PeekTargetsTest, HiddenBubblesFadeBackInAndAFoldedSpringShowsOnlyItsPins)
@@ -201,13 +201,13 @@ TEST_F(PeekArrangedGroupTest, TheGroupHoldsWithinTwoPointsOfWhereItWasPut)
         {Rect(put.x(), put.y(), put.width(), put.height() - 3), false},
     };
     for (const auto &check : cases) {
-        manager->placeNoteWindow(left.id, check.moved);
+        manager->windowsForStacks().placeNoteWindow(left.id, check.moved);
         EXPECT_EQ(peek.isArrangedPeekGroupIntact(), check.intact)
             << check.moved.x() << ", " << check.moved.y() << ", " << check.moved.width() << ", "
             << check.moved.height();
     }
 
-    manager->placeNoteWindow(left.id, put);
+    manager->windowsForStacks().placeNoteWindow(left.id, put);
     registeredStack({left.id, right.id});
     EXPECT_FALSE(peek.isArrangedPeekGroupIntact()) << "stacked since";
 }

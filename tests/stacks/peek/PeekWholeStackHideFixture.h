@@ -68,7 +68,10 @@ protected:
         return rail;
     }
 
-    bool shown(const NoteRecord &record) { return manager->isNoteWindowVisible(record.id); }
+    bool shown(const NoteRecord &record)
+    {
+        return manager->windowsForStacks().isNoteWindowVisible(record.id);
+    }
     double alpha(const NoteRecord &record) { return manager->window(record.id)->windowOpacity(); }
     bool covered(const NoteRecord &record)
     {

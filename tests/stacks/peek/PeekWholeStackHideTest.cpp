@@ -62,8 +62,8 @@ TEST_F(PeekWholeStackHideTest, ThreeMembersBehindTheRailOfACompressedPileFadeInT
 
 TEST_F(PeekWholeStackHideTest, ALoneShowingMemberFadesFromTheCallAndGoesAt018)
 {
-    manager->orderNoteWindowOut(b.id);
-    manager->orderNoteWindowOut(c.id);
+    manager->windowsForStacks().orderNoteWindowOut(b.id);
+    manager->windowsForStacks().orderNoteWindowOut(c.id);
     int completions = 0;
 
     peek().hideWholeStack(*stack, true, [&completions] { ++completions; });
@@ -139,7 +139,7 @@ TEST_F(PeekWholeStackHideTest, BuriedMembersAreCoveredUntilTheEndUnlessANewerCov
     for (const bool newerCovers : {false, true}) {
         SCOPED_TRACE(newerCovers);
         for (const NoteRecord &member : {a, b, c})
-            manager->openNoteWindow(member.id);
+            manager->windowsForStacks().openNoteWindow(member.id);
         peek().changeWholeStackPeek([](auto &peeks) { peeks.clear(); });
 
         peek().hideWholeStack(*stack, true);
@@ -278,12 +278,12 @@ TEST_F(PeekWholeStackHideTest, WhatIsNotHiddenRunsTheCompletionAtOnceOrIsShownIn
         {"all ordered out", true,
          [this] {
              for (const NoteRecord &member : {a, b, c})
-                 manager->orderNoteWindowOut(member.id);
+                 manager->windowsForStacks().orderNoteWindowOut(member.id);
          }},
         {"all faded to 0.01", true,
          [this] {
              for (const NoteRecord &member : {a, b, c})
-                 manager->setWindowAlpha(*manager->window(member.id), 0.01);
+                 manager->windowsForStacks().setWindowAlpha(*manager->window(member.id), 0.01);
          }},
         {"shortcut from another program", false,
          [] {
@@ -305,8 +305,8 @@ TEST_F(PeekWholeStackHideTest, WhatIsNotHiddenRunsTheCompletionAtOnceOrIsShownIn
         }
         scheduler.advanceSeconds(1);
         for (const NoteRecord &member : {a, b, c}) {
-            manager->openNoteWindow(member.id);
-            manager->setWindowAlpha(*manager->window(member.id), 1);
+            manager->windowsForStacks().openNoteWindow(member.id);
+            manager->windowsForStacks().setWindowAlpha(*manager->window(member.id), 1);
         }
     }
 }
@@ -393,7 +393,7 @@ TEST_F(PeekWholeStackHideTest, TheRailAndBarCollapseAndCtrlMHideTheStackWithTheS
         EXPECT_FALSE(shown(a) || shown(b) || shown(c));
         EXPECT_FALSE(manager->minimizedNoteIDs.contains(b.id));
         for (const NoteRecord &member : {a, b, c})
-            manager->openNoteWindow(member.id);
+            manager->windowsForStacks().openNoteWindow(member.id);
     }
     // With the Spring on, Ctrl+M is the collapse's.
     setSpringEnabled(true);
@@ -409,7 +409,7 @@ TEST_F(PeekWholeStackHideTest, ClosingAStackFadesItThenClosesIt)
     scheduler.advanceSeconds(0.5);
     EXPECT_EQ(controller().liveStack(stackID), nullptr);
     for (const NoteRecord &member : {a, b, c})
-        EXPECT_FALSE(manager->hasNoteWindow(member.id));
+        EXPECT_FALSE(manager->windowsForStacks().hasNoteWindow(member.id));
     ASSERT_TRUE(peek().lastClosedStack.has_value());
     EXPECT_EQ(peek().lastClosedStack->stackID, stackID);
     ASSERT_TRUE(controller().savedStacks.entryWithID(stackID));
@@ -426,7 +426,7 @@ TEST_F(PeekWholeStackHideTest, AStackWithNothingInViewClosesAtOnce)
         {"ordered out",
          [this] {
              for (const NoteRecord &member : {a, b, c})
-                 manager->orderNoteWindowOut(member.id);
+                 manager->windowsForStacks().orderNoteWindowOut(member.id);
          }},
         {"collapsed",
          [this] {
@@ -437,14 +437,14 @@ TEST_F(PeekWholeStackHideTest, AStackWithNothingInViewClosesAtOnce)
         SCOPED_TRACE(name);
         if (!controller().isLive(stack)) {
             for (const NoteRecord &member : {a, b, c})
-                manager->openNoteWindow(member.id);
+                manager->windowsForStacks().openNoteWindow(member.id);
             stack = stackAt({{a.id, a.frame}, {b.id, b.frame}, {c.id, c.frame}});
         }
         arrange();
         const QUuid stackID = stack->id;
         controller().closeStack(*stack);
         EXPECT_EQ(controller().liveStack(stackID), nullptr);
-        EXPECT_FALSE(manager->hasNoteWindow(a.id));
+        EXPECT_FALSE(manager->windowsForStacks().hasNoteWindow(a.id));
     }
 }
 
@@ -459,7 +459,7 @@ TEST_F(PeekWholeStackHideTest, ACollapsedStacksBubbleComesFullyIntoViewUnderANew
         peek().changeWholeStackPeek([this](auto &peeks) {
             peeks[stack->id] = {{a.id}, {a.id}, {{a.id, 0.3}}, true, 4};
         });
-        manager->setWindowAlpha(bubble, from);
+        manager->windowsForStacks().setWindowAlpha(bubble, from);
 
         peek().showCollapsedStack(*stack);
         startClock();
@@ -523,7 +523,7 @@ TEST_F(PeekWholeStackHideTest, UnderAFoldedSpringOnlyAPinnedStackShowsItsBubble)
         spring.snoozedUntil.reset();
         if (snoozed)
             spring.snoozedUntil = scheduler.clock().now().addingSeconds(600);
-        manager->setWindowAlpha(bubble, 0.5);
+        manager->windowsForStacks().setWindowAlpha(bubble, 0.5);
 
         peek().showCollapsedStack(*stack);
         scheduler.advanceSeconds(0.5);

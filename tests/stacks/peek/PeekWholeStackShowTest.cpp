@@ -39,7 +39,7 @@ protected:
     void hideAsThePeekDoes(NoteStack &stack, const QList<QUuid> &members)
     {
         for (const QUuid &member : members)
-            manager->orderNoteWindowOut(member);
+            manager->windowsForStacks().orderNoteWindowOut(member);
         peek().changeWholeStackPeek([&](PeekController::WholeStackPeeks &peeks) {
             PeekController::WholeStackPeekState &state = peeks[stack.id];
             state.noteIDs = QSet<QUuid>(members.cbegin(), members.cend());
@@ -243,7 +243,7 @@ TEST_F(PeekWholeStackShowTest, PeekFullyShownNeedsEveryWindowShownAboveAlmostOpa
     EXPECT_FALSE(peek().allMembersFullyShown(ids));
     EXPECT_FALSE(peek().allMembersFullyShown({QUuid::createUuid()}));
     manager->window(ids[1])->setAlphaValue(1);
-    manager->orderNoteWindowOut(ids[1]);
+    manager->windowsForStacks().orderNoteWindowOut(ids[1]);
     EXPECT_FALSE(peek().allMembersFullyShown(ids));
     Q_UNUSED(stack);
 }

@@ -15,7 +15,7 @@ TEST_F(ReferencedNoteOpeningTest, TheNoteOpensAtOnceWithoutAnOverview)
     NoteWindowManager &windows = startManager();
     ASSERT_EQ(windows.window(closed.id), nullptr);
 
-    openReferencedNote(windows, closed.id);
+    openReferencedNote(windows.windowsForStacks(), closed.id);
     EXPECT_NE(windows.window(closed.id), nullptr);
     EXPECT_TRUE(stored(closed.id).isOpen);
 }
@@ -29,7 +29,7 @@ TEST_F(ReferencedNoteOpeningTest, AFullPictureOverviewGoesFirstAndTheNoteOpensAf
     TestFullPictureOverview *overview = fullPictures.current;
     ASSERT_NE(overview, nullptr);
 
-    openReferencedNote(windows, closed.id);
+    openReferencedNote(windows.windowsForStacks(), closed.id);
     EXPECT_EQ(overview->hideRequests, 1);
     EXPECT_EQ(overview->lastHideSeconds, 0.3);
     EXPECT_EQ(windows.window(closed.id), nullptr) << "not while the overview fades";

@@ -85,7 +85,7 @@ protected:
         WindowsFixture::SetUp();
         AccessibilitySettings::setReduceMotion(false);
         adjustShell = [this](NoteWindowManager::Shell &shell) {
-            shell.makeStackController = [this](NoteWindowManager &) {
+            shell.makeStackController = [this](StackWindowServices &) {
                 auto made = std::make_unique<FanStacks>();
                 stacks = made.get();
                 return made;

@@ -74,7 +74,7 @@ protected:
             shell.openLibrary = [this] {
                 ++libraryOpenings;
             };
-            shell.makeStackController = [this](NoteWindowManager &) {
+            shell.makeStackController = [this](StackWindowServices &) {
                 return std::make_unique<FullPictureStackLog>(stackRequests);
             };
         };

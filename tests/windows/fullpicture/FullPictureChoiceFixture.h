@@ -52,7 +52,7 @@ protected:
         adjustShell = [this](NoteWindowManager::Shell &shell) {
             shell.windowStackProbe = &probe;
             shell.authentication = &owner;
-            shell.makeStackController = [](NoteWindowManager &) {
+            shell.makeStackController = [](StackWindowServices &) {
                 return std::make_unique<ChoiceTestStacks>();
             };
         };

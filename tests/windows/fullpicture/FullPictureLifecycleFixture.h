@@ -70,7 +70,7 @@ protected:
             shell.compositorRuns = [this] {
                 return compositor;
             };
-            shell.makeStackController = [this](NoteWindowManager &) {
+            shell.makeStackController = [this](StackWindowServices &) {
                 auto made = std::make_unique<FullPictureLifecycleStacks>();
                 stacks = made.get();
                 return made;

@@ -163,10 +163,10 @@ TEST_F(WindowManagerStartTest, StacksAreRestoredOnTheNextTurnBeforeTheSnapshotIs
     LaunchVisibilitySnapshot::save(snapshot, defaults);
     StartTestStacks *stacks = nullptr;
     int made = 0;
-    adjustShell = [&stacks, &made](NoteWindowManager::Shell &shell) {
-        shell.makeStackController = [&stacks, &made](NoteWindowManager &windows) {
+    adjustShell = [this, &stacks, &made](NoteWindowManager::Shell &shell) {
+        shell.makeStackController = [this, &stacks, &made](StackWindowServices &) {
             ++made;
-            auto controller = std::make_unique<StartTestStacks>(windows);
+            auto controller = std::make_unique<StartTestStacks>(*manager);
             stacks = controller.get();
             return controller;
         };

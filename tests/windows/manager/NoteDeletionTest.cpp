@@ -505,7 +505,7 @@ TEST_F(NoteDeletionTest, ANoteLeavesItsStackAndTourOnlyOnceArchivedCopiedAndLock
     int syncs = 0;
     bool archives = false;
     adjustShell = [&](NoteWindowManager::Shell &shell) {
-        shell.makeStackController = [&events](NoteWindowManager &) {
+        shell.makeStackController = [&events](StackWindowServices &) {
             return std::make_unique<NoteDeletionStacks>(events);
         };
         shell.archiveNote = [&](const NoteRecord &note) {

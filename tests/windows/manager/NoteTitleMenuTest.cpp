@@ -79,7 +79,7 @@ TEST_F(NoteTitleMenuTest, StackOpenNotesNeedsTwoVisibleNotesAndWaitsForStacks)
     seedNotes({one, two});
     int stackCommands = 0;
     adjustShell = [&](NoteWindowManager::Shell &shell) {
-        shell.makeStackController = [&](NoteWindowManager &) {
+        shell.makeStackController = [&](StackWindowServices &) {
             return std::make_unique<StackCommandRecorder>([&] { ++stackCommands; },
                                                           [] { return true; });
         };
@@ -140,7 +140,7 @@ TEST_F(NoteTitleMenuTest, AStackMemberIsOfferedNeitherRenameNorStacking)
     const NoteRecord loose = note(QStringLiteral("loose"), {500, 200, 300, 400});
     seedNotes({member, loose});
     adjustShell = [&](NoteWindowManager::Shell &shell) {
-        shell.makeStackController = [&](NoteWindowManager &) {
+        shell.makeStackController = [&](StackWindowServices &) {
             return std::make_unique<TitleMenuStacks>(QSet<QUuid>{member.id});
         };
     };

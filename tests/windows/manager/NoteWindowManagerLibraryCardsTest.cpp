@@ -53,7 +53,7 @@ TEST_F(NoteWindowManagerLibraryCardsTest, TheFirstStackRequestOfTheLibraryIsAske
 {
     QList<QList<QUuid>> asked;
     adjustShell = [&asked](NoteWindowManager::Shell &shell) {
-        shell.makeStackController = [&asked](NoteWindowManager &) {
+        shell.makeStackController = [&asked](StackWindowServices &) {
             return std::make_unique<CreateStackQuestions>(asked);
         };
     };

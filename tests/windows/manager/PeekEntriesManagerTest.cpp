@@ -1,5 +1,6 @@
 #include "PeekCommandRecorder.h"
 #include "WindowsFixture.h"
+#include "windows/services/peek/PeekShortcut.h"
 
 using namespace Qt::StringLiterals;
 
@@ -11,7 +12,7 @@ namespace {
 class RecordingStacks final : public StackServices
 {
 public:
-    RecordingStacks(NoteWindowManager &windows, QStringList &calls, QSet<QUuid> &hiddenBubbles)
+    RecordingStacks(StackWindowServices &windows, QStringList &calls, QSet<QUuid> &hiddenBubbles)
         : m_windows(windows), m_calls(calls), m_hiddenBubbles(hiddenBubbles)
     {}
     void ensurePeek() override { m_windows.adoptPeek(std::make_unique<RecordingPeek>(m_calls)); }
@@ -26,7 +27,7 @@ public:
     }
 
 private:
-    NoteWindowManager &m_windows;
+    StackWindowServices &m_windows;
     QStringList &m_calls;
     QSet<QUuid> &m_hiddenBubbles;
 };
@@ -43,7 +44,7 @@ protected:
             shell.openLibrary = [this] {
                 calls << u"library"_s;
             };
-            shell.makeStackController = [this](NoteWindowManager &windows) {
+            shell.makeStackController = [this](StackWindowServices &windows) {
                 return std::make_unique<RecordingStacks>(windows, calls, hiddenBubbles);
             };
         };
@@ -66,14 +67,14 @@ TEST_F(PeekEntriesManagerTest, PeekLastNoteRevealsTheLastUsedNote)
     start({first, last});
     manager->recordLastViewed(last.id);
 
-    manager->peekLastNote();
+    manager->peekShortcut().peekLastNote();
     EXPECT_EQ(calls, QStringList{u"reveal "_s + id(last)});
 }
 
 TEST_F(PeekEntriesManagerTest, PeekLastNoteWithoutAnyNoteOpensTheLibrary)
 {
     start({});
-    manager->peekLastNote();
+    manager->peekShortcut().peekLastNote();
     EXPECT_EQ(calls, QStringList{u"library"_s});
 }
 

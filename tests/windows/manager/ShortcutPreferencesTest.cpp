@@ -5,6 +5,7 @@
 #include "windows/services/FullPictureKeyMonitor.h"
 #include "windows/services/JotBarControl.h"
 #include "windows/services/OnboardingTour.h"
+#include "windows/services/peek/PeekShortcut.h"
 
 #include <QtCore/QHash>
 #include <QtGui/QGuiApplication>
@@ -65,7 +66,7 @@ protected:
     {
         shortcuts.setActivation([] { return true; }, [] {});
         adjustShell = [this](NoteWindowManager::Shell &shell) {
-            shell.makeStackController = [this](NoteWindowManager &windows) {
+            shell.makeStackController = [this](StackWindowServices &windows) {
                 return std::make_unique<PeekCommandRecorder>(
                     windows, peeks, [this] { ++stackCommands; }, [this] { return canStack; });
             };
@@ -332,16 +333,17 @@ TEST_F(ShortcutPreferencesTest, FollowingTheDesktopToDarkCrossfadesTheNotesAndRe
 TEST_F(ShortcutPreferencesTest, APeekPressedAgainWithinTheDebounceDoesNothing)
 {
     NoteWindowManager &windows = startWithShortcuts();
-    windows.handlePeekCommand({false, false});
+    windows.peekShortcut().handlePeekCommand({false, false});
     scheduler.advanceSeconds(0.26);
-    windows.handlePeekCommand({false, true});
+    windows.peekShortcut().handlePeekCommand({false, true});
     EXPECT_EQ(peeks, QStringList{"peek"}) << "the second press came 0.26 s later";
-    EXPECT_FALSE(windows.appWasAlreadyActive()) << "the swallowed press changes nothing";
+    EXPECT_FALSE(windows.peekShortcut().appWasAlreadyActive())
+        << "the swallowed press changes nothing";
     scheduler.advanceSeconds(0.27);
-    windows.handlePeekCommand({false, true});
-    EXPECT_TRUE(windows.appWasAlreadyActive());
+    windows.peekShortcut().handlePeekCommand({false, true});
+    EXPECT_TRUE(windows.peekShortcut().appWasAlreadyActive());
     scheduler.advanceSeconds(0.27);
-    windows.handlePeekCommand({true, false});
+    windows.peekShortcut().handlePeekCommand({true, false});
     EXPECT_EQ(peeks, (QStringList{"peek", "peek", "peek keeping drag"}))
         << "a held mouse button keeps its drag";
 }

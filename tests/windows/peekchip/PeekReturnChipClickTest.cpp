@@ -47,7 +47,7 @@ protected:
         WindowsFixture::SetUp();
         seedNotes({peeked});
         adjustShell = [this](NoteWindowManager::Shell &shell) {
-            shell.makeStackController = [this](NoteWindowManager &) {
+            shell.makeStackController = [this](StackWindowServices &) {
                 auto made = std::make_unique<OnePeekedNote>();
                 stacks = made.get();
                 return made;

@@ -34,7 +34,7 @@ protected:
     void useStacks(QList<FanNoteOrder::StackMembers> stacks, QHash<QUuid, QString> names)
     {
         adjustShell = [stacks, names](NoteWindowManager::Shell &shell) {
-            shell.makeStackController = [stacks, names](NoteWindowManager &) {
+            shell.makeStackController = [stacks, names](StackWindowServices &) {
                 auto controller = std::make_unique<TwoStacks>();
                 controller->stacks = stacks;
                 controller->names = names;

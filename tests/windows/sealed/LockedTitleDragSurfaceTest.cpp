@@ -59,7 +59,7 @@ protected:
         record.isLocked = true;
         seedNotes({record});
         adjustShell = [this](NoteWindowManager::Shell &shell) {
-            shell.makeStackController = [this](NoteWindowManager &) {
+            shell.makeStackController = [this](StackWindowServices &) {
                 return std::make_unique<ScriptedStack>(&answer, &stackExists, &calls);
             };
         };

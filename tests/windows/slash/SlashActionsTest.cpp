@@ -39,7 +39,7 @@ protected:
             shell.openLibrary = [this] {
                 shellCalls.append(u"library"_s);
             };
-            shell.makeStackController = [this](NoteWindowManager &windows) {
+            shell.makeStackController = [this](StackWindowServices &windows) {
                 return std::make_unique<PeekCommandRecorder>(
                     windows, shellCalls, [this] { shellCalls.append(u"stack"_s); },
                     [] { return true; });

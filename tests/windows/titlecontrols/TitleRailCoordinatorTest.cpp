@@ -11,6 +11,7 @@
 #include "model/appearance/StickyColor.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/panels/ContextMenuPanel.h"
+#include "windows/services/peek/PeekShortcut.h"
 #include "windows/window/NoteChromeEvents.h"
 #include "windows/window/NoteWindow.h"
 #include "windows/titlecontrols/TitleRailCoordinator.h"
@@ -258,7 +259,7 @@ TEST_F(TitleRailCoordinatorTest, FolderMenuTicksFoldersAndOffersANewOne)
 TEST_F(TitleRailCoordinatorTest, TheCollapseChipPeeksTheNoteWhenSpringIsOff)
 {
     QStringList peeks;
-    manager->adoptPeek(std::make_unique<RecordingPeek>(peeks));
+    manager->peekShortcut().adoptPeek(std::make_unique<RecordingPeek>(peeks));
     AppPreferences preferences = store->preferences();
     preferences.springEnabled = false;
     store->setPreferences(preferences);

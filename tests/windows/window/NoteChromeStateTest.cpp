@@ -25,20 +25,20 @@ TEST_F(NoteChromeStateTest, ReplacingTheForcedTitlesWritesOnlyTheNotesThatEntere
     EXPECT_FALSE(first->forceTitleVisible());
     EXPECT_EQ(first->stackMembershipRevision(), 0);
 
-    windows.setForceTitleVisibleNoteIDs({a, b});
+    windows.chromeStates().setForceTitleVisibleNoteIDs({a, b});
     QSignalSpy aChanged(windows.chromeStates().chromeState(a), &NoteChromeState::changed);
     QSignalSpy bChanged(windows.chromeStates().chromeState(b), &NoteChromeState::changed);
     QSignalSpy cChanged(windows.chromeStates().chromeState(c), &NoteChromeState::changed);
-    windows.setForceTitleVisibleNoteIDs({a, b});
+    windows.chromeStates().setForceTitleVisibleNoteIDs({a, b});
     EXPECT_EQ(aChanged.size() + bChanged.size() + cChanged.size(), 0) << "an equal set";
 
-    windows.setForceTitleVisibleNoteIDs({b, c});
+    windows.chromeStates().setForceTitleVisibleNoteIDs({b, c});
     EXPECT_EQ(aChanged.size(), 1);
     EXPECT_FALSE(windows.chromeStates().chromeState(a)->forceTitleVisible());
     EXPECT_EQ(bChanged.size(), 0);
     EXPECT_EQ(cChanged.size(), 1);
     EXPECT_TRUE(windows.chromeStates().chromeState(c)->forceTitleVisible());
-    EXPECT_EQ(windows.forceTitleVisibleNoteIDs(), (QSet<QUuid>{b, c}));
+    EXPECT_EQ(windows.chromeStates().forceTitleVisibleNoteIDs(), (QSet<QUuid>{b, c}));
 }
 
 TEST_F(NoteChromeStateTest, ForcingTheTitleShowsItOnTheOpenWindow)
@@ -54,33 +54,33 @@ TEST_F(NoteChromeStateTest, ForcingTheTitleShowsItOnTheOpenWindow)
     };
     ASSERT_FALSE(titleShown());
 
-    windows.setForceTitleVisible(true, record.id);
+    windows.chromeStates().setForceTitleVisible(true, record.id);
     EXPECT_TRUE(titleShown());
-    windows.setForceTitleVisibleNoteIDs({});
+    windows.chromeStates().setForceTitleVisibleNoteIDs({});
     EXPECT_FALSE(titleShown());
 }
 
 TEST_F(NoteChromeStateTest, OneNoteHoldsTheStackTitleHover)
 {
     NoteWindowManager &windows = startManager();
-    windows.updateStackTitleHover(true, a);
-    windows.updateStackTitleHover(true, b);
+    windows.chromeStates().updateStackTitleHover(true, a);
+    windows.chromeStates().updateStackTitleHover(true, b);
     EXPECT_FALSE(windows.chromeStates().chromeState(a)->stackTitleHovered());
     EXPECT_TRUE(windows.chromeStates().chromeState(b)->stackTitleHovered());
     EXPECT_EQ(windows.chromeStates().stackTitleHoverOwnerID(), b);
 
     QSignalSpy bChanged(windows.chromeStates().chromeState(b), &NoteChromeState::changed);
-    windows.updateStackTitleHover(true, b);
-    windows.updateStackTitleHover(false, a); // not the owner, not hovered
+    windows.chromeStates().updateStackTitleHover(true, b);
+    windows.chromeStates().updateStackTitleHover(false, a); // not the owner, not hovered
     EXPECT_EQ(bChanged.size(), 0);
     EXPECT_EQ(windows.chromeStates().stackTitleHoverOwnerID(), b);
 
-    windows.updateStackTitleHover(false, b);
+    windows.chromeStates().updateStackTitleHover(false, b);
     EXPECT_FALSE(windows.chromeStates().chromeState(b)->stackTitleHovered());
     EXPECT_EQ(windows.chromeStates().stackTitleHoverOwnerID(), std::nullopt);
 
     // Only a note laid out in a stack can hold the chrome pinned.
-    windows.setStackTitleChromePinned(true, c);
+    windows.chromeStates().setStackTitleChromePinned(true, c);
     EXPECT_FALSE(windows.chromeStates().chromeState(c)->stackTitleHovered());
     EXPECT_EQ(windows.chromeStates().stackTitleHoverOwnerID(), std::nullopt);
 }
@@ -90,7 +90,7 @@ TEST_F(NoteChromeStateTest, TearingDownAWindowDropsItsStates)
     const NoteRecord record = note(QStringLiteral("body"), {100, 200, 300, 400});
     seedNotes({record});
     NoteWindowManager &windows = startManager();
-    windows.updateStackTitleHover(true, record.id);
+    windows.chromeStates().updateStackTitleHover(true, record.id);
     const QPointer<NoteChromeState> chrome = windows.chromeStates().chromeState(record.id);
     const QPointer<NoteContentCoverState> cover =
         windows.chromeStates().contentCoverState(record.id);

@@ -47,7 +47,7 @@ protected:
         if (peeked)
             peekedID = record.id;
         adjustShell = [this](NoteWindowManager::Shell &shell) {
-            shell.makeStackController = [this](NoteWindowManager &) {
+            shell.makeStackController = [this](StackWindowServices &) {
                 return std::make_unique<OnePeekedNoteStack>(&peekedID, &calls);
             };
         };

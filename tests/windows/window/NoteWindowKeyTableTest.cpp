@@ -46,7 +46,7 @@ protected:
     {
         WindowsFixture::SetUp();
         adjustShell = [this](NoteWindowManager::Shell &shell) {
-            shell.makeStackController = [this](NoteWindowManager &) {
+            shell.makeStackController = [this](StackWindowServices &) {
                 return std::make_unique<KeyTableStacks>(peekReturns);
             };
         };

@@ -17,10 +17,12 @@
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/reminders/NoteReminders.h"
 #include "windows/services/library/NotesForLibrary.h"
+#include "windows/services/onboarding/NotesForTour.h"
+#include "windows/services/peek/PeekShortcut.h"
+#include "windows/services/preferences/NotesForPreferences.h"
+#include "windows/services/stacks/NoteWindowsForStacks.h"
 #include "windows/sharing/NoteSharing.h"
 #include "windows/slash/NoteFavorites.h"
-#include "windows/services/onboarding/NotesForTour.h"
-#include "windows/services/preferences/NotesForPreferences.h"
 #include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/voice/NoteDictation.h"
 #include "windows/voice/VoiceMemos.h"
@@ -53,6 +55,9 @@ void NoteWindowManager::makeRooms()
     m_notesForLibrary = std::make_unique<NotesForLibrary>(
         context, *this, *m_cardNoteActions, *m_noteLocks, *m_noteContextPopovers, *m_titleCommits,
         *m_notePreviews, *m_noteFavorites);
+    m_peekShortcut = std::make_unique<PeekShortcut>(context);
+    m_noteWindowsForStacks = std::make_unique<NoteWindowsForStacks>(
+        context, *this, *m_noteChromeStates, *m_noteLocks, *m_peekShortcut, *m_titleCommits);
 }
 
 CardNoteActions &NoteWindowManager::cardNoteActions() const
@@ -109,6 +114,16 @@ NotesForTour &NoteWindowManager::notesForTour() const
 bool NoteWindowManager::isTourTargetNote(const QUuid &noteID) const
 {
     return m_notesForTour->isTourTargetNote(noteID);
+}
+
+StackWindowServices &NoteWindowManager::windowsForStacks() const
+{
+    return *m_noteWindowsForStacks;
+}
+
+PeekShortcut &NoteWindowManager::peekShortcut() const
+{
+    return *m_peekShortcut;
 }
 
 ReminderSurfacing &NoteWindowManager::reminderSurfacing() const
@@ -169,36 +184,6 @@ void NoteWindowManager::stopDictation()
 NoteChromeStates &NoteWindowManager::chromeStates() const
 {
     return *m_noteChromeStates;
-}
-
-bool NoteWindowManager::isTitleForcedVisible(const QUuid &noteID) const
-{
-    return m_noteChromeStates->isTitleForcedVisible(noteID);
-}
-
-const QSet<QUuid> &NoteWindowManager::forceTitleVisibleNoteIDs() const
-{
-    return m_noteChromeStates->forceTitleVisibleNoteIDs();
-}
-
-void NoteWindowManager::setForceTitleVisible(bool visible, const QUuid &noteID)
-{
-    m_noteChromeStates->setForceTitleVisible(visible, noteID);
-}
-
-void NoteWindowManager::setForceTitleVisibleNoteIDs(const QSet<QUuid> &noteIDs)
-{
-    m_noteChromeStates->setForceTitleVisibleNoteIDs(noteIDs);
-}
-
-void NoteWindowManager::updateStackTitleHover(bool hovering, const QUuid &noteID)
-{
-    m_noteChromeStates->updateStackTitleHover(hovering, noteID);
-}
-
-void NoteWindowManager::setStackTitleChromePinned(bool pinned, const QUuid &noteID)
-{
-    m_noteChromeStates->setStackTitleChromePinned(pinned, noteID);
 }
 
 DataTransfer &NoteWindowManager::dataTransfer() const
@@ -303,4 +288,14 @@ ContextMenuPanel *NoteWindowManager::contextPopover(const QUuid &noteID) const
 NoteFavorites &NoteWindowManager::noteFavorites() const
 {
     return *m_noteFavorites;
+}
+
+PeekServices *NoteWindowManager::peek()
+{
+    return m_peekShortcut->peek();
+}
+
+PeekServices *NoteWindowManager::peekIfMade() const
+{
+    return m_peekShortcut->peekIfMade();
 }

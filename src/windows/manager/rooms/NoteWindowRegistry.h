@@ -225,6 +225,19 @@ public:
     virtual void syncDarkModeWithSystem() = 0;
     virtual void setDarkMode(bool dark) = 0;
 
+    // Closing: what the editor holds reaches the record first; a note holding nothing; the
+    // window torn down and the record marked closed; a close as the user's own.
+    virtual bool isBlankForClose(const NoteRecord &note) const = 0;
+    virtual void finishClosingNote(const QUuid &noteID) = 0;
+    // Bringing a note's window forward, the program activated only where it must be.
+    virtual void activateForNoteWindow(QWidget *target, bool activate, bool sendLibraryBack,
+                                       const std::function<void()> &orderFront) = 0;
+    virtual void activateAndOrderFrontNoteWindow(QWidget *target, bool activate,
+                                                 bool sendLibraryBack,
+                                                 NoteWindow &toOrderFront) = 0;
+    // The note viewed last, as the peek and the library take it; the onboarding tour.
+    virtual std::optional<QUuid> lastUsedNoteID() = 0;
+
 protected:
     ~NoteWindowRegistry() = default;
 };

@@ -25,6 +25,7 @@ class RecentlyDeletedStore;
 class ReminderPhraseLocator;
 class SoftwareUpdates;
 class StackServices;
+class StackWindowServices;
 class TitleBadgeServices;
 class TitleRailEnvironment;
 class WelcomePicker;
@@ -109,7 +110,7 @@ struct NoteWindowShell
     DeviceOwnerAuthentication *authentication = nullptr;
     // Later subsystems the launch starts. Stacks are made on first use; without a maker
     // there are none to restore.
-    std::function<std::unique_ptr<StackServices>(NoteWindowManager &)> makeStackController;
+    std::function<std::unique_ptr<StackServices>(StackWindowServices &)> makeStackController;
     // The reminder, countdown and focus-timer schedulers.
     std::function<void()> startSchedulers;
     // After a reminder was added: publishes the reminders again when the desktop shows

@@ -1,7 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "store/NoteStore.h"
-#include "store/StoreLinks.h"
 #include "windows/window/NoteWindow.h"
 
 QWidget *NoteWindowManager::ensureNoteWindow(const QUuid &noteID)
@@ -21,9 +20,4 @@ QWidget *NoteWindowManager::ensureNoteWindow(const QUuid &noteID)
 void NoteWindowManager::cancelHiddenWindowPark(const QUuid &noteID)
 {
     pendingHiddenWindowParks.take(noteID).cancel();
-}
-
-void NoteWindowManager::dismissConflictCopyNotice(const QUuid &noteID)
-{
-    m_store.conflictCopyNotices().remove(noteID);
 }

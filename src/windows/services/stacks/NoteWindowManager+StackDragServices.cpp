@@ -2,22 +2,6 @@
 
 #include "windows/window/NoteWindow.h"
 
-quint64 NoteWindowManager::suppressNoteWindowOrderFront(const QUuid &noteID)
-{
-    NoteWindow *noteWindow = window(noteID);
-    if (!noteWindow)
-        return 0;
-    noteWindow->suppressOrderFront = true;
-    return ++noteWindow->suppressOrderFrontGeneration;
-}
-
-void NoteWindowManager::releaseNoteWindowOrderFront(const QUuid &noteID, quint64 generation)
-{
-    NoteWindow *noteWindow = window(noteID);
-    if (noteWindow && noteWindow->suppressOrderFrontGeneration == generation)
-        noteWindow->suppressOrderFront = false;
-}
-
 void NoteWindowManager::recordNoteWindowFrames(const QList<QUuid> &noteIDs)
 {
     bool recorded = false;

@@ -2,20 +2,9 @@
 
 #include "windows/services/FullPictureOverview.h"
 
-bool NoteWindowManager::openNoteWindowActivating(const QUuid &noteID, bool activate)
-{
-    return openNoteWindow(noteID, activate, false, false);
-}
-
 void NoteWindowManager::openNoteRestoringStack(const QUuid &noteID, bool activate, bool fadeIn)
 {
     openNoteRestoringStack(noteID, activate, fadeIn, {});
-}
-
-void NoteWindowManager::closeWindowKeepingNote(const QUuid &noteID)
-{
-    // Not the user's own close: a blank note stays, and it does not count as viewed.
-    closeNote(noteID, false, false);
 }
 
 QSet<QUuid> &NoteWindowManager::userHiddenStacks()

@@ -1,7 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "windows/services/StackServices.h"
-#include "windows/window/NoteWindow.h"
 
 bool NoteWindowManager::canStackVisibleNotes() const
 {
@@ -19,12 +18,6 @@ QList<QUuid> NoteWindowManager::visibleNoteIDsOnScreen(const ScreenInfo &screen)
     for (const auto &[noteID, noteWindow] : visibleWindowsOnScreen(screen))
         noteIDs.append(noteID);
     return noteIDs;
-}
-
-std::optional<Rect> NoteWindowManager::expandNoteWindowForStacking(const QUuid &noteID)
-{
-    NoteWindow *noteWindow = window(noteID);
-    return noteWindow ? std::optional(noteWindow->expandForStacking()) : std::nullopt;
 }
 
 void NoteWindowManager::closeEveryContextPopover(bool evenHeldOpen)

@@ -1,9 +1,11 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/services/stacks/NoteWindowsForStacks.h"
 
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "windows/chrome/NoteSettingsButton.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/services/StackServices.h"
+#include "windows/services/stacks/NoteWindowsForStacksPeers.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QCoreApplication>
@@ -21,8 +23,7 @@ QWidget *childUnder(QWidget &window, const Point &point)
 }
 
 // The view itself or its nearest ancestor of the kind.
-template <typename Control>
-Control *ancestorOfKind(QWidget *view)
+template<typename Control> Control *ancestorOfKind(QWidget *view)
 {
     for (; view; view = view->parentWidget()) {
         if (auto *control = qobject_cast<Control *>(view))
@@ -41,41 +42,41 @@ void sendMouse(QWidget &target, QEvent::Type type, const QPointF &global)
 
 } // namespace
 
-QWidget *NoteWindowManager::titleCloseButtonAt(const QUuid &noteID, const Point &point) const
+QWidget *NoteWindowsForStacks::titleCloseButtonAt(const QUuid &noteID, const Point &point) const
 {
-    NoteWindow *noteWindow = window(noteID);
+    NoteWindow *noteWindow = m_windows.window(noteID);
     return noteWindow ? ancestorOfKind<MirvoTitleCloseButton>(childUnder(*noteWindow, point))
                       : nullptr;
 }
 
-QWidget *NoteWindowManager::titleSettingsButtonAt(const QUuid &noteID, const Point &point) const
+QWidget *NoteWindowsForStacks::titleSettingsButtonAt(const QUuid &noteID, const Point &point) const
 {
-    NoteWindow *noteWindow = window(noteID);
+    NoteWindow *noteWindow = m_windows.window(noteID);
     return noteWindow ? ancestorOfKind<NoteSettingsButton>(childUnder(*noteWindow, point))
                       : nullptr;
 }
 
-void NoteWindowManager::clickTitleSettingsButton(QWidget &button)
+void NoteWindowsForStacks::clickTitleSettingsButton(QWidget &button)
 {
     auto *settings = qobject_cast<NoteSettingsButton *>(&button);
     if (settings && settings->onClick)
         settings->onClick(settings);
 }
 
-void NoteWindowManager::setTitleCloseButtonPressed(QWidget &button, bool pressed)
+void NoteWindowsForStacks::setTitleCloseButtonPressed(QWidget &button, bool pressed)
 {
     if (auto *close = qobject_cast<MirvoTitleCloseButton *>(&button))
         close->setPressed(pressed);
 }
 
-void NoteWindowManager::setTitleCloseButtonHovered(QWidget &button, bool hovered)
+void NoteWindowsForStacks::setTitleCloseButtonHovered(QWidget &button, bool hovered)
 {
     if (auto *close = qobject_cast<MirvoTitleCloseButton *>(&button))
         close->setForceHovering(hovered);
 }
 
-bool NoteWindowManager::titleCloseButtonContains(const QWidget &button, const Point &point,
-                                                 double slop) const
+bool NoteWindowsForStacks::titleCloseButtonContains(const QWidget &button, const Point &point,
+                                                    double slop) const
 {
     // A button taken out of its window is its own window.
     if (button.isWindow())
@@ -84,32 +85,32 @@ bool NoteWindowManager::titleCloseButtonContains(const QWidget &button, const Po
     return QRectF(button.rect()).adjusted(-slop, -slop, slop, slop).contains(local);
 }
 
-void NoteWindowManager::showPeekedCloseMenu(const QUuid &noteID)
+void NoteWindowsForStacks::showPeekedCloseMenu(const QUuid &noteID)
 {
-    if (!window(noteID))
+    if (!m_windows.window(noteID))
         return;
-    closeContextPopover(noteID, false, true);
-    stack().showPeekedMemberMenu(noteID);
+    m_windows.closeContextPopover(noteID, false, true, {});
+    m_windows.stack().showPeekedMemberMenu(noteID);
 }
 
-void NoteWindowManager::closeNoteFromTitle(const QUuid &noteID)
+void NoteWindowsForStacks::closeNoteFromTitle(const QUuid &noteID)
 {
     // The close control does nothing for the tour's note while a step is shown on it.
-    if (isTourTargetNote(noteID))
+    if (m_peers.isTourTargetNote(noteID))
         return;
     // The close comes from inside the window's own event handling: leave the event first.
     QMetaObject::invokeMethod(
         this,
-        [manager = QPointer(this), noteID] {
-            if (manager)
-                manager->closeNote(noteID, true, true);
+        [room = QPointer(this), noteID] {
+            if (room)
+                room->m_windows.closeNote(noteID, true, true);
         },
         Qt::QueuedConnection);
 }
 
-bool NoteWindowManager::clickNoteWindowAt(const QUuid &noteID, const Point &point)
+bool NoteWindowsForStacks::clickNoteWindowAt(const QUuid &noteID, const Point &point)
 {
-    NoteWindow *noteWindow = window(noteID);
+    NoteWindow *noteWindow = m_windows.window(noteID);
     if (!noteWindow)
         return false;
     const QPointer<QWidget> target(childUnder(*noteWindow, point));

@@ -1,14 +1,15 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/services/stacks/NoteWindowsForStacks.h"
 
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/MirvoTitleField.h"
 #include "editor/title/NoteTitleStrip.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/notes/NoteComposition.h"
 #include "windows/window/NoteWindow.h"
 
-bool NoteWindowManager::isNoteTextBeingEdited(const QUuid &noteID) const
+bool NoteWindowsForStacks::isNoteTextBeingEdited(const QUuid &noteID) const
 {
-    const NoteWindow *noteWindow = window(noteID);
+    const NoteWindow *noteWindow = m_windows.window(noteID);
     const auto *textView =
         noteWindow ? qobject_cast<const MirvoTextView *>(noteWindow->textView()) : nullptr;
     if (!textView)

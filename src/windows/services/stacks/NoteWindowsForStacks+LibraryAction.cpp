@@ -1,12 +1,13 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/services/stacks/NoteWindowsForStacks.h"
 
 #include "editor/bridge/NoteUndo.h"
 #include "editor/textview/MirvoTextView.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QApplication>
 
-QUndoStack *NoteWindowManager::keyNoteUndoStack() const
+QUndoStack *NoteWindowsForStacks::keyNoteUndoStack() const
 {
     const auto *key = qobject_cast<const NoteWindow *>(QApplication::activeWindow());
     if (!key || !key->noteID)
@@ -16,7 +17,7 @@ QUndoStack *NoteWindowManager::keyNoteUndoStack() const
     return text ? text->mirvoUndoManager()->undoStack() : nullptr;
 }
 
-void NoteWindowManager::closeNoteFromLibrary(const QUuid &noteID)
+void NoteWindowsForStacks::closeNoteFromLibrary(const QUuid &noteID)
 {
-    closeNote(noteID, false, true);
+    m_windows.closeNote(noteID, false, true);
 }

@@ -1,6 +1,7 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/services/stacks/NoteWindowsForStacks.h"
 
 #include "platform/desktop/ScreenSpace.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>
@@ -20,18 +21,18 @@ void withOrderFrontHeld(NoteWindow &noteWindow, const std::function<void(NoteWin
 
 } // namespace
 
-void NoteWindowManager::showNoteTitleBandMenu(const QUuid &noteID, const Point &point)
+void NoteWindowsForStacks::showNoteTitleBandMenu(const QUuid &noteID, const Point &point)
 {
-    NoteWindow *noteWindow = window(noteID);
+    NoteWindow *noteWindow = m_windows.window(noteID);
     if (!noteWindow)
         return;
     const QPoint global = ScreenSpace::toQt(point).toPoint();
     withOrderFrontHeld(*noteWindow, [global](NoteWindow &held) { held.showTitleMenuAt(global); });
 }
 
-void NoteWindowManager::forwardTitleBandRightClick(const QUuid &noteID, const Point &point)
+void NoteWindowsForStacks::forwardTitleBandRightClick(const QUuid &noteID, const Point &point)
 {
-    NoteWindow *noteWindow = window(noteID);
+    NoteWindow *noteWindow = m_windows.window(noteID);
     if (!noteWindow)
         return;
     const QPointF global = ScreenSpace::toQt(point);

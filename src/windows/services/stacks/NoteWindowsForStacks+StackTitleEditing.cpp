@@ -1,8 +1,9 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/services/stacks/NoteWindowsForStacks.h"
 
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/MirvoTitleField.h"
 #include "editor/title/NoteTitleStrip.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/window/NoteWindow.h"
 
 namespace {
@@ -16,13 +17,14 @@ MirvoTitleField *titleFieldInWindow(MirvoTextView *textView, const NoteWindow *n
 
 } // namespace
 
-QWidget *NoteWindowManager::noteTitleField(const QUuid &noteID)
+QWidget *NoteWindowsForStacks::noteTitleField(const QUuid &noteID)
 {
-    return titleFieldInWindow(liveTextView(noteID), window(noteID));
+    return titleFieldInWindow(m_windows.liveTextView(noteID), m_windows.window(noteID));
 }
 
-bool NoteWindowManager::noteTitleAllowsEditing(const QUuid &noteID)
+bool NoteWindowsForStacks::noteTitleAllowsEditing(const QUuid &noteID)
 {
-    const MirvoTitleField *field = titleFieldInWindow(liveTextView(noteID), window(noteID));
+    const MirvoTitleField *field =
+        titleFieldInWindow(m_windows.liveTextView(noteID), m_windows.window(noteID));
     return field && field->allowsTitleEditing();
 }

@@ -1,4 +1,4 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/services/stacks/NoteWindowsForStacks.h"
 
 #include "editor/title/EmbeddedTitleMetrics.h"
 #include "editor/title/MirvoTitleField.h"
@@ -23,7 +23,7 @@ constexpr double editingContentOffsetY = 3;
 
 } // namespace
 
-QLineEdit *NoteWindowManager::makeStackTitleEditField(const QUuid &noteID, QWidget &parent)
+QLineEdit *NoteWindowsForStacks::makeStackTitleEditField(const QUuid &noteID, QWidget &parent)
 {
     const auto *source = qobject_cast<const MirvoTitleField *>(noteTitleField(noteID));
     if (!source)
@@ -50,16 +50,16 @@ QLineEdit *NoteWindowManager::makeStackTitleEditField(const QUuid &noteID, QWidg
     return field;
 }
 
-void NoteWindowManager::placeStackTitleEditCaret(QLineEdit &field, bool singleClick,
-                                                 const std::optional<QPointF> &globalPoint)
+void NoteWindowsForStacks::placeStackTitleEditCaret(QLineEdit &field, bool singleClick,
+                                                    const std::optional<QPointF> &globalPoint)
 {
     if (auto *title = qobject_cast<MirvoTitleField *>(&field))
         title->placeCaret(singleClick, globalPoint);
 }
 
-void NoteWindowManager::writeEditedNoteTitle(const QUuid &noteID, const QString &title)
+void NoteWindowsForStacks::writeEditedNoteTitle(const QUuid &noteID, const QString &title)
 {
     // Whatever the note's own field still meant to write gives way to the edited title.
-    titleCommits().takePendingTitleCommit(noteID);
-    titleCommits().writeTitle(noteID, titleCommits().uniqueNoteTitle(title, noteID));
+    m_titleCommits.takePendingTitleCommit(noteID);
+    m_titleCommits.writeTitle(noteID, m_titleCommits.uniqueNoteTitle(title, noteID));
 }

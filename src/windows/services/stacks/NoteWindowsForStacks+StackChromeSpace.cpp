@@ -1,14 +1,14 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/services/stacks/NoteWindowsForStacks.h"
 
 #include "platform/desktop/VirtualDesktops.h"
 #include "windows/window/WindowLevelFlags.h"
 
-quint64 NoteWindowManager::chromePanelCollectionBehavior(const QWidget &panel) const
+quint64 NoteWindowsForStacks::chromePanelCollectionBehavior(const QWidget &panel) const
 {
     return WindowLevelFlags::collectionBehavior(panel);
 }
 
-void NoteWindowManager::setChromePanelCollectionBehavior(QWidget &panel, quint64 behavior)
+void NoteWindowsForStacks::setChromePanelCollectionBehavior(QWidget &panel, quint64 behavior)
 {
     WindowLevelFlags::setCollectionBehavior(panel, behavior, VirtualDesktops::system());
 }

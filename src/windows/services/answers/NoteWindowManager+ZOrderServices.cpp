@@ -1,8 +1,0 @@
-#include "windows/manager/NoteWindowManager.h"
-
-#include "objects/code/viewer/CodeBlockViewers.h"
-
-QList<QWidget *> NoteWindowManager::visibleCodeViewerWindows() const
-{
-    return CodeBlockViewers::visibleViewerWindows();
-}

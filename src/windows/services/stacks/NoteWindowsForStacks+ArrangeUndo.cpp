@@ -1,0 +1,36 @@
+#include "windows/services/stacks/NoteWindowsForStacks.h"
+
+#include "model/values/ScreenLayout.h"
+#include "platform/desktop/DisplayNumber.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/placement/DisplayGeometry.h"
+#include "windows/window/NoteWindow.h"
+
+bool NoteWindowsForStacks::isNoteWindowShowing(const QUuid &noteID) const
+{
+    const NoteWindow *noteWindow = m_windows.window(noteID);
+    return noteWindow && noteWindow->isVisible() && noteWindow->alphaValue() > 0;
+}
+
+std::optional<quint32> NoteWindowsForStacks::noteWindowDisplayNumber(const QUuid &noteID) const
+{
+    const NoteWindow *noteWindow = m_windows.window(noteID);
+    if (!noteWindow)
+        return std::nullopt;
+    const std::optional<QString> name =
+        DisplayGeometry::displayNameForFrame(m_windows.screens(), noteWindow->frame());
+    return name ? DisplayNumber::forName(*name) : std::nullopt;
+}
+
+std::optional<Rect> NoteWindowsForStacks::sanitizedNoteWindowFrame(const QUuid &noteID,
+                                                                   const Rect &frame) const
+{
+    const NoteWindow *noteWindow = m_windows.window(noteID);
+    return noteWindow ? std::optional(noteWindow->sanitizeFrame(frame)) : std::nullopt;
+}
+
+void NoteWindowsForStacks::orderNoteWindowOut(const QUuid &noteID)
+{
+    if (NoteWindow *noteWindow = m_windows.window(noteID))
+        noteWindow->orderOut();
+}

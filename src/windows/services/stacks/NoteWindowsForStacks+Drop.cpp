@@ -1,0 +1,22 @@
+#include "windows/services/stacks/NoteWindowsForStacks.h"
+
+#include "platform/desktop/windows/WindowStack.h"
+#include "platform/desktop/windows/WindowStackProbe.h"
+#include "platform/input/PointerButtons.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/window/NoteWindow.h"
+
+bool NoteWindowsForStacks::isPrimaryButtonHeld(const QUuid &noteID) const
+{
+    if (const NoteWindow *noteWindow = m_windows.window(noteID))
+        return noteWindow->isPrimaryButtonHeld();
+    return PointerButtons::system().primaryButtonPressed();
+}
+
+std::optional<WindowStack> NoteWindowsForStacks::desktopWindowStack() const
+{
+    const WindowStackProbe &probe =
+        m_shell.windowStackProbe ? *m_shell.windowStackProbe : WindowStackProbe::system();
+    return probe.read();
+}

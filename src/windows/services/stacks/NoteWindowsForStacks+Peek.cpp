@@ -1,0 +1,28 @@
+#include "windows/services/stacks/NoteWindowsForStacks.h"
+
+#include "editor/textview/MirvoTextView.h"
+#include "editor/title/NoteTitleStrip.h"
+#include "platform/security/OwnerReasons.h"
+#include "windows/locking/NoteLocks.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+
+namespace {
+
+constexpr double closeButtonRevealSeconds = 0.18;
+
+} // namespace
+
+void NoteWindowsForStacks::pinPeekedTitleCloseButton(const QUuid &noteID)
+{
+    MirvoTextView *text = m_windows.shownTextView(noteID);
+    if (!text)
+        return;
+    text->titleStrip().setPeekPinsCloseButton(true);
+    text->titleStrip().revealTitleCloseButton(true, closeButtonRevealSeconds);
+}
+
+void NoteWindowsForStacks::askToUnlockNote(const QUuid &noteID)
+{
+    // unlockNote itself refuses a note already unlocked or with an ask still open.
+    m_noteLocks.unlockNote(noteID, OwnerReasons::unlockNote.text());
+}

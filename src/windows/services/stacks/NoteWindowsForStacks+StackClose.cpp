@@ -1,0 +1,39 @@
+#include "windows/services/stacks/NoteWindowsForStacks.h"
+
+#include "store/NoteStore.h"
+#include "windows/locking/NoteLocks.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/voice/VoiceMemos.h"
+#include "windows/window/NoteWindow.h"
+
+void NoteWindowsForStacks::prepareNoteForClose(const QUuid &noteID)
+{
+    m_windows.voiceMemos().stopVoiceCaptureIfTargeting(noteID);
+    m_windows.flushEditorContent(noteID);
+    if (m_windows.isNoteUnlocked(noteID))
+        m_noteLocks.relockNote(noteID);
+}
+
+bool NoteWindowsForStacks::isNoteBlankForClose(const QUuid &noteID)
+{
+    // Text typed a moment ago counts.
+    m_windows.flushEditorContent(noteID);
+    const std::optional<NoteRecord> note = m_store.noteByID(noteID);
+    return note && m_windows.isBlankForClose(*note);
+}
+
+void NoteWindowsForStacks::closeNoteNow(const QUuid &noteID)
+{
+    m_windows.finishClosingNote(noteID);
+    if (m_shell.scheduleUserBoundarySync)
+        m_shell.scheduleUserBoundarySync();
+}
+
+void NoteWindowsForStacks::setWindowAlpha(QWidget &window, double alpha)
+{
+    if (auto *noteWindow = qobject_cast<NoteWindow *>(&window))
+        noteWindow->setAlphaValue(alpha);
+    else
+        window.setWindowOpacity(alpha);
+}

@@ -1,0 +1,79 @@
+#include "windows/services/stacks/NoteWindowsForStacks.h"
+
+#include "editor/textview/MirvoTextView.h"
+#include "editor/title/MirvoTitleCloseButton.h"
+#include "editor/title/MirvoTitleHoverProbe.h"
+#include "editor/title/NoteTitleStrip.h"
+#include "platform/desktop/ScreenSpace.h"
+#include "windows/chrome/NoteChromeStates.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/window/NoteChromeState.h"
+#include "windows/window/NoteWindow.h"
+
+std::optional<bool> NoteWindowsForStacks::notePointIsOnChrome(const QUuid &noteID,
+                                                              const QPointF &windowPoint) const
+{
+    const MirvoTextView *text = m_windows.shownTextView(noteID);
+    if (!text)
+        return std::nullopt;
+    return text->pointIsOnChrome(windowPoint);
+}
+
+bool NoteWindowsForStacks::notePointIsOnTitleControls(const QUuid &noteID,
+                                                      const QPointF &windowPoint) const
+{
+    const MirvoTextView *text = m_windows.shownTextView(noteID);
+    return text && text->pointIsOnTitleControls(windowPoint);
+}
+
+std::optional<QRectF> NoteWindowsForStacks::noteVisibleTitleTextRect(const QUuid &noteID)
+{
+    MirvoTextView *text = m_windows.shownTextView(noteID);
+    if (!text)
+        return std::nullopt;
+    text->titleStrip().layoutEmbeddedTitleViews();
+    const std::optional<QRectF> title = text->titleStrip().titleTextRect();
+    if (!title)
+        return std::nullopt;
+    const QRectF shown = title->intersected(QRectF(text->visibleRegion().boundingRect()));
+    if (shown.isEmpty())
+        return std::nullopt;
+    return shown.translated(QPointF(text->mapTo(text->window(), QPoint(0, 0))));
+}
+
+void NoteWindowsForStacks::setNoteChromePressed(const QUuid &noteID, bool pressed)
+{
+    NoteChromeState *state = m_chromeStates.chromeState(noteID);
+    if (state->pressed() != pressed)
+        state->setPressed(pressed);
+}
+
+void NoteWindowsForStacks::hideNoteTitleCloseButton(const QUuid &noteID)
+{
+    if (MirvoTextView *text = m_windows.shownTextView(noteID))
+        text->titleStrip().hideTitleCloseButton();
+}
+
+void NoteWindowsForStacks::revealNoteTitleCloseButton(const QUuid &noteID, double seconds)
+{
+    if (MirvoTextView *text = m_windows.shownTextView(noteID))
+        text->titleStrip().revealTitleCloseButton(true, seconds);
+}
+
+std::optional<bool> NoteWindowsForStacks::refreshNoteTitleHoverProbe(const QUuid &noteID,
+                                                                     Point pointer)
+{
+    const MirvoTextView *text = m_windows.shownTextView(noteID);
+    MirvoTitleHoverProbe *probe = text ? text->titleStrip().embeddedTitleHoverProbe() : nullptr;
+    if (!probe)
+        return std::nullopt;
+    return probe->refreshMouseInside(ScreenSpace::toQt(pointer).toPoint());
+}
+
+void NoteWindowsForStacks::showNoteCloseMenu(const QUuid &noteID)
+{
+    if (MirvoTextView *text = m_windows.shownTextView(noteID)) {
+        if (MirvoTitleCloseButton *button = text->titleStrip().embeddedTitleCloseButton())
+            button->accessibilityPerformShowMenu();
+    }
+}
