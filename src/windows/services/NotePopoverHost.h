@@ -4,6 +4,7 @@
 #include "model/richtext/HeadingState.h"
 #include "model/richtext/NoteListPrefix.h"
 #include "model/values/Geometry.h"
+#include "windows/services/PanelContentMakers.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QString>
@@ -218,8 +219,3 @@ Q_SIGNALS:
     void noteStateChanged(const QUuid &noteID);
 };
 
-// Fills the panel the manager presents with the popover's content; supplied by the shell
-// (popover/PopoverService.h), without which the panel stays empty.
-using ContextPopoverContentMaker =
-    std::function<void(QWidget &panel, NotePopoverHost &host, const QUuid &noteID,
-                       bool opensNoteInfo)>;

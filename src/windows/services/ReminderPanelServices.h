@@ -5,6 +5,7 @@
 #include "model/reminders/ReminderDraft.h"
 #include "model/reminders/ReminderPanelRules.h"
 #include "model/values/Geometry.h"
+#include "windows/services/PanelContentMakers.h"
 #include "model/values/text/TextRange.h"
 
 #include <QtCore/QList>
@@ -77,6 +78,3 @@ struct ReminderPanelRequest
     std::function<void(double)> onContentHeightChange;
 };
 
-// Builds the panel's content inside the panel's window.
-using ReminderPanelContentMaker = std::function<void(QWidget &panel, ReminderPanelServices &,
-                                                     const ReminderPanelRequest &)>;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "windows/services/NotePopoverHost.h"
-#include "windows/services/ReminderPanelServices.h"
+#include "windows/services/PanelContentMakers.h"
 
 #include <QtCore/QString>
 #include <functional>
