@@ -313,14 +313,18 @@ ts_stack_and_peek()
 # The Full Picture: the desktop shows at its corners, away from the notes it hides.
 ts_full_picture()
 {
-    local mode=$1 overview
+    local mode=$1 overview note
     ts_shot overview
-    e2e_give_keyboard "$(e2e_note_window_titled "Tour me")"
+    note=$(e2e_note_window_titled "Tour me")
+    e2e_give_keyboard "$note"
     e2e_toggle_full_picture alt+f
     overview=$(e2e_wait_for_window '^Mirvo Full Picture$')
     ts_expect_clear "the Full Picture" overview "$overview" "$mode" rect=-40,0,40,40
     e2e_toggle_full_picture alt+f
     e2e_wait_for '! e2e_window_shown "$overview"' || e2e_fail "the Full Picture stayed"
+    # The keyboard goes back to the note it came from, once the window manager has seen the
+    # overview go; a window given the keyboard before then would lose it to that hand-back.
+    e2e_wait_for_keyboard "$note"
 }
 
 # The library's colour popover of the folder Work, opened by a double click on its icon.
