@@ -15,8 +15,6 @@ class NewFolderPrompt;
 class OnboardingTour;
 class QClipboard;
 class StackServices;
-enum class FloatingShapeKind;
-enum class FloatingTableTemplate;
 enum class InsertButtonID;
 enum class ListPrefixType;
 enum class StickyColor : quint8;
@@ -49,12 +47,8 @@ public:
     virtual void exportShareableNote(const QUuid &noteID) = 0;
     virtual void focusNoteTextAndRun(const QUuid &noteID,
                                      const std::function<void(MirvoTextView &)> &command) = 0;
-    virtual void importSpreadsheet(const QUuid &noteID) = 0;
-    virtual void insertChecklist(const QUuid &noteID) = 0;
     virtual void insertGridMoved(const QUuid &noteID, double midYFromTop) = 0;
     virtual void insertListMarker(const QUuid &noteID, const QString &marker) = 0;
-    virtual void insertShape(const QUuid &noteID, FloatingShapeKind kind) = 0;
-    virtual void insertTable(const QUuid &noteID, FloatingTableTemplate tableTemplate) = 0;
     virtual std::expected<QString, NoteCopyFailure> markdownTextForCopy(const QUuid &noteID) = 0;
     virtual const NewFolderPrompt *newFolderPromptIfMade() const = 0;
     virtual bool offersCodeBlockSearch() const = 0;
@@ -64,7 +58,6 @@ public:
     virtual void performInsertButton(InsertButtonID button, const QUuid &noteID) = 0;
     virtual void performNewNoteCommand(bool skipLibraryRouting, bool titleFirst) = 0;
     virtual const std::function<void()> &preferencesOpener() const = 0;
-    virtual void presentEmojiPicker(const QUuid &noteID, bool picksSticker) = 0;
     virtual void presentSlashEmbedPicker(const QUuid &noteID, const Rect &anchor,
                                          const std::function<void()> &afterChoice) = 0;
     virtual void previewTextSize(const QUuid &noteID, double size) = 0;

@@ -12,6 +12,7 @@ class ContextMenuPanel;
 class ContextPopoverPresenter;
 class NoteDictation;
 class NoteFavorites;
+class NoteInserts;
 class NoteLocks;
 class TitleCommits;
 struct NoteRecord;
@@ -26,7 +27,7 @@ class NoteContextPopovers : public QObject, public NotePopoverHost
 public:
     NoteContextPopovers(const NoteWindowRoomContext &context, NoteContextPopoverPeers &peers,
                         NoteLocks &locks, NoteDictation &dictation, TitleCommits &titles,
-                        NoteSharing &sharing, NoteFavorites &favorites);
+                        NoteSharing &sharing, NoteFavorites &favorites, NoteInserts &inserts);
     ~NoteContextPopovers() override;
 
     // A panel beside the note that follows it, on the note's level and desktops; at most one is
@@ -134,20 +135,11 @@ public:
     void setNoteFloating(const QUuid &noteID, bool floating) override;
     void setMembersShowOnAllSpaces(const QUuid &noteID, bool value) override;
     void setNoteShowsOnAllSpaces(const QUuid &noteID, bool value) override;
-    void insertTable(const QUuid &noteID, FloatingTableTemplate tableTemplate) override
-    {
-        m_peers.insertTable(noteID, tableTemplate);
-    }
-    void importSpreadsheet(const QUuid &noteID) override { m_peers.importSpreadsheet(noteID); }
-    void insertShape(const QUuid &noteID, FloatingShapeKind kind) override
-    {
-        m_peers.insertShape(noteID, kind);
-    }
-    void showEmojiPicker(const QUuid &noteID) override
-    {
-        m_peers.presentEmojiPicker(noteID, false);
-    }
-    void insertChecklist(const QUuid &noteID) override { m_peers.insertChecklist(noteID); }
+    void insertTable(const QUuid &noteID, FloatingTableTemplate tableTemplate) override;
+    void importSpreadsheet(const QUuid &noteID) override;
+    void insertShape(const QUuid &noteID, FloatingShapeKind kind) override;
+    void showEmojiPicker(const QUuid &noteID) override;
+    void insertChecklist(const QUuid &noteID) override;
     void closePopoverAfterInsert(const QUuid &noteID) override;
     void redactSelection(const QUuid &noteID) override;
     void removeRedactionFromSelection(const QUuid &noteID) override;
@@ -205,6 +197,7 @@ private:
     TitleCommits &m_titles;
     NoteSharing &m_sharing;
     NoteFavorites &m_favorites;
+    NoteInserts &m_inserts;
     mutable NotePopoverHostChanges m_changes;
     ContextPopoverPresenter *m_presenter = nullptr;
     // The insert grid's page, shared by every note's popover; the grid keeps it within its pages.

@@ -2,6 +2,7 @@
 
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/insert/NoteInserts.h"
 #include "windows/reminders/NoteReminders.h"
 #include "windows/services/FullPictureOverview.h"
 #include "windows/services/StackServices.h"
@@ -51,7 +52,7 @@ bool NoteWindowManager::openNoteAndRevealObject(const QUuid &noteID, const QUuid
 {
     return openNoteFromCard(noteID, [self = QPointer(this), noteID, objectID] {
         if (self)
-            self->revealFloatingObject(noteID, objectID);
+            self->noteInserts().revealFloatingObject(noteID, objectID);
     });
 }
 
@@ -59,7 +60,7 @@ bool NoteWindowManager::openNoteAndEditCodeBlock(const QUuid &noteID, const QUui
 {
     return openNoteFromCard(noteID, [self = QPointer(this), noteID, codeBlockID] {
         if (self)
-            self->openCodeBlockEditor(noteID, codeBlockID);
+            self->noteInserts().openCodeBlockEditor(noteID, codeBlockID);
     });
 }
 

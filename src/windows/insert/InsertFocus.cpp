@@ -1,15 +1,15 @@
 #include "windows/insert/InsertFocus.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/window/NoteWindow.h"
 
 namespace InsertFocus {
 
-void bringForward(NoteWindowManager &manager, const QUuid &noteID, MirvoTextView &textView)
+void bringForward(NoteWindowRegistry &windows, const QUuid &noteID, MirvoTextView &textView)
 {
-    if (NoteWindow *noteWindow = manager.window(noteID))
-        manager.activateAndOrderFrontNoteWindow(noteWindow, true, false, *noteWindow);
+    if (NoteWindow *noteWindow = windows.window(noteID))
+        windows.activateAndOrderFrontNoteWindow(noteWindow, true, false, *noteWindow);
     text(textView);
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 
 class MirvoTextView;
-class NoteWindowManager;
+class NoteWindowRegistry;
 class QUuid;
 
 // Where the keyboard goes before an insert action acts on a note.
 namespace InsertFocus {
 
 // The note's registered window comes forward as key, then its text view takes the keyboard.
-void bringForward(NoteWindowManager &manager, const QUuid &noteID, MirvoTextView &textView);
+void bringForward(NoteWindowRegistry &windows, const QUuid &noteID, MirvoTextView &textView);
 // Only the text view takes the keyboard in its own window; no window moves.
 void text(MirvoTextView &textView);
 

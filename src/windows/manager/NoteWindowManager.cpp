@@ -21,6 +21,7 @@
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/fan/FanBubbleHost.h"
+#include "windows/insert/NoteInserts.h"
 #include "windows/jots/JotRouting.h"
 #include "windows/launch/LaunchPrompts.h"
 #include "windows/launch/WelcomeNote.h"

@@ -152,6 +152,7 @@ class NoteContextPopovers;
 class NotesForLibrary;
 class NoteDictation;
 class NoteFavorites;
+class NoteInserts;
 class NoteLocks;
 class NotePreviews;
 class NoteReminders;
@@ -191,6 +192,7 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<NoteChromeStates> m_noteChromeStates;
     std::unique_ptr<NoteDictation> m_noteDictation;
     std::unique_ptr<NoteFavorites> m_noteFavorites;
+    std::unique_ptr<NoteInserts> m_noteInserts;
     std::unique_ptr<NoteLocks> m_noteLocks;
     std::unique_ptr<NotePreviews> m_notePreviews;
     std::unique_ptr<NoteReminders> m_noteReminders;
@@ -241,6 +243,8 @@ public:
     NotesForLibrary &notesForLibrary() const;
     NoteDictation &noteDictation() const;
     NoteFavorites &noteFavorites() const;
+    NoteInserts &noteInserts() const;
+    void changeFolderShortcut(const QUuid &noteID, const QUuid &shortcutID) override;
     NoteLocks &noteLocks() const override;
     NotePreviews &previews() const;
     PeekShortcut &peekShortcut() const;
@@ -545,56 +549,6 @@ public:
     // Opens the note for a card once the Full Picture has gone, then runs `followUp` once it
     // is shown; false for a note that is gone (windows/fullpicture/+FullPictureRoutes.cpp).
     bool openNoteFromCard(const QUuid &noteID, std::function<void()> followUp = {}) override;
-    // Insert actions (windows/insert/), one per thing a note can have inserted, addressed by
-    // note so the panel's Insert menu, the insert grid and the slash palette share them. Each
-    // does nothing unless the note has an open text view. "Bring forward" makes the note's
-    // window key with the keyboard in its text; "text focus" only gives the text the keyboard.
-    // Bring forward; a table from the template, 300 wide (narrower when the text is), at a
-    // free spot, as "Insert Table".
-    void insertTable(const QUuid &noteID, FloatingTableTemplate tableTemplate) override;
-    // Bring forward; the table moved to a free spot, as "Insert Table"; false when no open
-    // text view took it (NoteWindowManager+Tables.cpp).
-    bool insertImportedTable(const QUuid &noteID, const FloatingTable &table);
-    // A selected object that takes footnotes gets one; otherwise bring forward, a marker at
-    // the selection and, 0.2 s later, its balloon.
-    void insertFootnote(const QUuid &noteID);
-    static constexpr double footnoteBalloonDelaySeconds = 0.2;
-    // Text focus; a blank code block, or text block.
-    void insertCodeBlock(const QUuid &noteID, bool textBlock);
-    // No focus change; a figure at a free spot as "Insert Shape". The emoji kind opens the
-    // sticker picker instead.
-    void insertShape(const QUuid &noteID, FloatingShapeKind kind) override;
-    // Bring forward, then the card.
-    void insertClicker(const QUuid &noteID);
-    void insertFocusTimer(const QUuid &noteID);
-    void insertShortcut(const QUuid &noteID);
-    void insertMindMap(const QUuid &noteID);
-    // Bring forward and close the popover, then ask: the progress setup form (cancelled:
-    // nothing), the countdown's date.
-    void insertProgress(const QUuid &noteID);
-    void insertCountdown(const QUuid &noteID);
-    // Bring forward; a tally or rating at the selection.
-    void insertTally(const QUuid &noteID);
-    void insertRating(const QUuid &noteID);
-    // Text focus; an embed of a new note (no window of its own) whose card then asks for its
-    // title. At the note limit the limit prompt shows instead, and the embed follows only once
-    // it made room. The new note's id, or none.
-    std::optional<QUuid> insertNewNoteEmbed(const QUuid &noteID);
-    // Text focus; an embed of another note that exists.
-    void insertNoteEmbed(const QUuid &noteID, const QUuid &embeddedNoteID);
-    // Text focus; the calculation templates in place of the selection, one step each.
-    void insertSmartCalc(const QUuid &noteID);
-    void insertTimeList(const QUuid &noteID);
-    // The emoji picker beside the note, on the next turn; its picks go to insertEmoji, or to
-    // insertSticker with `picksSticker` (NoteWindowManager+InsertEmoji.cpp).
-    void presentEmojiPicker(const QUuid &noteID, bool picksSticker) override;
-    // Bring forward; the first emoji of the text (else U+1F642) in place of the selection, as
-    // "Insert Emoji", the caret after it.
-    void insertEmoji(const QString &picked, const QUuid &noteID);
-    // No focus change; a sticker of the first emoji (else U+1F642) at a free spot, as
-    // "Insert Sticker", bordered and wrapped as the picker's switches say.
-    void insertSticker(const QString &picked, const QUuid &noteID);
-
     // The insert catalogue's commands (src/windows/slash/). `anchor` is the caret in screen
     // space; the zero rectangle places pickers and menus at the pointer. Every target looks
     // the note up itself and does nothing without it. No control lists the catalogue yet: the
@@ -626,12 +580,6 @@ public:
     void focusNoteTextAndRun(const QUuid &noteID,
                              const std::function<void(MirvoTextView &)> &command) override;
 
-    // Floating objects (NoteWindowManager+Objects.cpp).
-    // A full-width divider at the first free place of the note's visible text; one undo step.
-    // Nothing happens when the note has no open editor.
-    void insertDivider(const QUuid &noteID);
-    // A new floating checklist in the look of the checklist defaults, its first row in editing.
-    void insertChecklist(const QUuid &noteID) override;
     // The pickers that open at a note's caret (windows/pickers/). `anchor` is the caret's
     // rectangle in design screen space; the zero rectangle opens the picker at the pointer.
     // None opens without the note's window and text view. The folder picker files the note in
@@ -643,112 +591,6 @@ public:
     // The selection, else the word at the caret, becomes a keyword pill; with neither, a
     // selected "keyword" pill is put at the caret for typing to replace.
     void insertKeywordFromSlash(const QUuid &noteID);
-    // A 200 × 100 text box at a free spot of the note's visible text, selected; one undo step.
-    void insertTextBox(const QUuid &noteID);
-    // The screen areas a panel beside the window may take, best first (design screen space):
-    // the window's own screen, then every other, mirrored copies of the first left out.
-    static QList<Rect> screenFramesForPlacement(const QWidget &window);
-
-    // The insert actions that ask first (windows/insert/). Each closes the note's popover and
-    // acts on the next turn with the note in front and its text focused; a note closed
-    // meanwhile gets nothing. Panels and checks are followed by a look for the note's text
-    // view, and the action goes on only when it is still the same one.
-    void insertFile(const QUuid &noteID);
-    void insertImage(const QUuid &noteID);
-    void insertVideo(const QUuid &noteID);
-    void insertFolderShortcut(const QUuid &noteID);
-    // Asks for an address and inserts its link card, as "Insert Link".
-    void insertLink(const QUuid &noteID);
-
-    // The runner (NoteWindowManager+InsertRunner.cpp). An action answers whether it inserted
-    // something; an asynchronous one answers through `done`, once, perhaps on a later turn.
-    using PlainInsertAction = std::function<bool(MirvoTextView &)>;
-    using AsyncInsertAction =
-        std::function<void(MirvoTextView &, std::function<void(bool inserted)> done)>;
-    void runInsertAction(const QUuid &noteID, PlainInsertAction action);
-    void runInsertAction(const QUuid &noteID, AsyncInsertAction action);
-    // Closes the popover, then on the next turn runs `run` on the note's text, brought forward.
-    void runInsertActionLater(const QUuid &noteID, std::function<void(MirvoTextView &)> run);
-    using PlainChooser = bool (NoteWindowManager::*)(const QUuid &, MirvoTextView &);
-    using AsyncChooser = void (NoteWindowManager::*)(const QUuid &, MirvoTextView &,
-                                                     std::function<void(bool)>);
-    void runChooser(const QUuid &noteID, PlainChooser chooser);
-    void runChooser(const QUuid &noteID, AsyncChooser chooser);
-    // The note's text view while it is still `shown`; none once the note closed or shows
-    // another view.
-    MirvoTextView *sameNoteTextView(const QUuid &noteID, const QPointer<MirvoTextView> &shown) const;
-    // What inserts enqueue for the next turn; each does nothing once the text view is gone.
-    static void beginLinkInsertionLater(MirvoTextView &textView);
-    static void beginNoteReferenceTitleEditingLater(MirvoTextView &textView, const QUuid &cardID);
-    static void beginMindMapEditingLater(MirvoTextView &textView, const QUuid &mapID);
-
-    // Choosing files (NoteWindowManager+FileChoosers.cpp). The open panel starts in the folder
-    // of the last pick ("MirvoFloatingObjectPickerDir", a path), else the home folder, and a
-    // pick remembers its folder. `mimePrefix` ("image/", "video/") limits what it offers.
-    static constexpr auto pickerFolderKey = "MirvoFloatingObjectPickerDir";
-    std::optional<QString> chooseFileURL(const QString &prompt, const QString &message,
-                                         const std::optional<QString> &mimePrefix);
-    bool insertChosenFile(const QUuid &noteID, MirvoTextView &textView);
-    void insertChosenImage(const QUuid &noteID, MirvoTextView &textView,
-                           std::function<void(bool)> done);
-    void insertChosenVideo(const QUuid &noteID, MirvoTextView &textView,
-                           std::function<void(bool)> done);
-    // The checks answer on a later turn on the main thread, while the manager lives; the image
-    // is read off the main thread, the media through the inspector of `textView`'s note.
-    void isInsertableImageFile(const QString &path, std::function<void(bool)> answer);
-    void isPlayableVideoFile(const MirvoTextView &textView, const QString &path,
-                             std::function<void(bool)> answer);
-    void isPlayableAudioFile(const MirvoTextView &textView, const QString &path,
-                             std::function<void(bool)> answer);
-    void isPlayableMediaFile(const MirvoTextView &textView, const QString &path, bool audioOnly,
-                             std::function<void(bool)> answer);
-    enum class UnusableMedia { image, video };
-    void showUnusableMediaAlert(UnusableMedia kind);
-    // After a media check: nothing once the note shows another text view, the alert for a file
-    // that failed, else `place` on the note's text view; `done` gets what was inserted.
-    void finishChosenMedia(const QUuid &noteID, const QPointer<MirvoTextView> &shown, bool usable,
-                           UnusableMedia kind, const std::function<bool(MirvoTextView &)> &place,
-                           const std::function<void(bool)> &done);
-
-    // Folder shortcuts (NoteWindowManager+FolderChooser.cpp). A folder is kept as its path.
-    struct ChosenFolder
-    {
-        QByteArray bookmark;
-        QString name;
-    };
-    std::optional<ChosenFolder> chooseFolderBookmark(const QString &prompt);
-    bool insertFolderShortcutFromChooser(const QUuid &noteID, MirvoTextView &textView);
-    // Points the shortcut at a folder the user picks, as "Change Folder"; the note's text has
-    // the keyboard again afterwards, whatever the answer.
-    void changeFolderShortcut(const QUuid &noteID, const QUuid &shortcutID) override;
-
-    // The panels; tests lend their own. The file panel gets its prompt, message, offered type
-    // prefix and starting folder; both answer the chosen path, none when cancelled.
-    struct FilePanelRequest
-    {
-        QString prompt;
-        QString message;
-        std::optional<QString> mimePrefix;
-        QString startFolder;
-    };
-    std::function<std::optional<QString>(const FilePanelRequest &)> filePanel;
-    std::function<std::optional<QString>(const QString &prompt, const QString &message)>
-        folderPanel;
-
-    // An object of an open note brought into view and selected (NoteWindowManager+RevealObject
-    // .cpp). Nothing for a closed note; a kind that cannot be selected leaves none selected.
-    void revealFloatingObject(const QUuid &noteID, const QUuid &objectID);
-    void openCodeBlockEditor(const QUuid &noteID, const QUuid &codeBlockID) override;
-    static void clearFloatingObjectSelection(MirvoTextView &textView);
-    // Scrolls the note so the object sits in the middle of its view, when the scroll guard
-    // allows.
-    static void centerFloatingObjectView(const FloatingObjectView &objectView,
-                                         MirvoTextView &textView);
-    // Places the table at a free spot of the note's open text view as one "Insert Table" step;
-    // false when the note has no open editor to take it (NoteWindowManager+Tables.cpp).
-    bool insertFloatingTable(const QUuid &noteID, const FloatingTable &table);
-    // "Import Spreadsheet": the open panel, then the file as a new table of the note.
-    void importSpreadsheet(const QUuid &noteID) override;
 
     // A note keeps a floating selection only while no other note has one.
     void deselectFloatingObjectsInOtherNotes(const MirvoTextView *selecting) override;

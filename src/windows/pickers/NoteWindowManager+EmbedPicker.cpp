@@ -3,6 +3,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "store/NoteStore.h"
 #include "widgets/pickers/EmbedNotePicker.h"
+#include "windows/insert/NoteInserts.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/pickers/PickerScreen.h"
 #include "windows/pickers/PickerSurface.h"
@@ -60,7 +61,7 @@ void NoteWindowManager::presentSlashEmbedPicker(const QUuid &noteID, const Rect 
             if (shown)
                 shown->dismiss(true);
             if (self)
-                self->insertNewNoteEmbed(noteID);
+                self->noteInserts().insertNewNoteEmbed(noteID);
             if (self && afterChoice)
                 afterChoice();
         },
@@ -68,7 +69,7 @@ void NoteWindowManager::presentSlashEmbedPicker(const QUuid &noteID, const Rect 
             if (shown)
                 shown->dismiss(true);
             if (self)
-                self->insertNoteEmbed(noteID, chosen);
+                self->noteInserts().insertNoteEmbed(noteID, chosen);
             if (self && afterChoice)
                 afterChoice();
         });

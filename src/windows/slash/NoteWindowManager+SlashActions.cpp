@@ -3,6 +3,7 @@
 #include "model/insert/InsertCommandAction.h"
 #include "model/tables/FloatingTableTemplate.h"
 #include "store/NoteStore.h"
+#include "windows/insert/NoteInserts.h"
 #include "windows/services/StackServices.h"
 #include "windows/sharing/NoteSharing.h"
 
@@ -24,8 +25,8 @@ void NoteWindowManager::performSlashAction(const InsertCommandAction &action, co
     using Verb = InsertCommandAction::Verb;
     std::visit(Overloaded{
                    [&](InsertButtonID button) { performInsertButton(button, noteID); },
-                   [&](FloatingShapeKind kind) { insertShape(noteID, kind); },
-                   [&](FloatingTableTemplate table) { insertTable(noteID, table); },
+                   [&](FloatingShapeKind kind) { noteInserts().insertShape(noteID, kind); },
+                   [&](FloatingTableTemplate table) { noteInserts().insertTable(noteID, table); },
                    [&](NoteWindowBehavior behavior) { toggleWindowBehavior(behavior, noteID); },
                    [&](NoteQuickAction quick) { performNoteQuickAction(quick, noteID, anchor); },
                    [&](Verb verb) {
@@ -33,15 +34,15 @@ void NoteWindowManager::performSlashAction(const InsertCommandAction &action, co
                        const bool smartCalc = m_store.preferences().smartCalcEnabled;
                        switch (verb) {
                        case Verb::checklist:
-                           insertChecklist(noteID);
+                           noteInserts().insertChecklist(noteID);
                            break;
                        case Verb::smartCalcTemplate:
                            if (smartCalc)
-                               insertSmartCalc(noteID);
+                               noteInserts().insertSmartCalc(noteID);
                            break;
                        case Verb::timeTemplate:
                            if (smartCalc)
-                               insertTimeList(noteID);
+                               noteInserts().insertTimeList(noteID);
                            break;
                        case Verb::noteEmbedMenu:
                            presentSlashEmbedPicker(noteID, anchor);
@@ -79,7 +80,7 @@ void NoteWindowManager::performInsertButton(InsertButtonID button, const QUuid &
 {
     switch (button) {
     case InsertButtonID::Checklist:
-        insertChecklist(noteID);
+        noteInserts().insertChecklist(noteID);
         break;
     case InsertButtonID::Bullets:
         insertListMarker(noteID, bulletMarker);
@@ -88,70 +89,70 @@ void NoteWindowManager::performInsertButton(InsertButtonID button, const QUuid &
         insertListMarker(noteID, numberedMarker);
         break;
     case InsertButtonID::TextBox:
-        insertTextBox(noteID);
+        noteInserts().insertTextBox(noteID);
         break;
     case InsertButtonID::NoteEmbed:
         presentSlashEmbedPicker(noteID, Rect{});
         break;
     case InsertButtonID::Table:
-        insertTable(noteID, FloatingTableTemplate::blank2x2);
+        noteInserts().insertTable(noteID, FloatingTableTemplate::blank2x2);
         break;
     case InsertButtonID::Footnote:
-        insertFootnote(noteID);
+        noteInserts().insertFootnote(noteID);
         break;
     case InsertButtonID::Divider:
-        insertDivider(noteID);
+        noteInserts().insertDivider(noteID);
         break;
     case InsertButtonID::File:
-        insertFile(noteID);
+        noteInserts().insertFile(noteID);
         break;
     case InsertButtonID::CodeBlock:
-        insertCodeBlock(noteID, false);
+        noteInserts().insertCodeBlock(noteID, false);
         break;
     case InsertButtonID::TextBlock:
-        insertCodeBlock(noteID, true);
+        noteInserts().insertCodeBlock(noteID, true);
         break;
     case InsertButtonID::Link:
-        insertLink(noteID);
+        noteInserts().insertLink(noteID);
         break;
     case InsertButtonID::Path:
-        insertFolderShortcut(noteID);
+        noteInserts().insertFolderShortcut(noteID);
         break;
     case InsertButtonID::Image:
-        insertImage(noteID);
+        noteInserts().insertImage(noteID);
         break;
     case InsertButtonID::Video:
-        insertVideo(noteID);
+        noteInserts().insertVideo(noteID);
         break;
     case InsertButtonID::Shape:
-        insertShape(noteID, FloatingShapeKind::rectangle);
+        noteInserts().insertShape(noteID, FloatingShapeKind::rectangle);
         break;
     case InsertButtonID::Emoji:
-        presentEmojiPicker(noteID, false);
+        noteInserts().presentEmojiPicker(noteID, false);
         break;
     case InsertButtonID::Clicker:
-        insertClicker(noteID);
+        noteInserts().insertClicker(noteID);
         break;
     case InsertButtonID::Progress:
-        insertProgress(noteID);
+        noteInserts().insertProgress(noteID);
         break;
     case InsertButtonID::FocusTimer:
-        insertFocusTimer(noteID);
+        noteInserts().insertFocusTimer(noteID);
         break;
     case InsertButtonID::MindMap:
-        insertMindMap(noteID);
+        noteInserts().insertMindMap(noteID);
         break;
     case InsertButtonID::Tally:
-        insertTally(noteID);
+        noteInserts().insertTally(noteID);
         break;
     case InsertButtonID::Countdown:
-        insertCountdown(noteID);
+        noteInserts().insertCountdown(noteID);
         break;
     case InsertButtonID::Shortcut:
-        insertShortcut(noteID);
+        noteInserts().insertShortcut(noteID);
         break;
     case InsertButtonID::Rating:
-        insertRating(noteID);
+        noteInserts().insertRating(noteID);
         break;
     case InsertButtonID::Keyword:
         insertKeywordFromSlash(noteID);

@@ -13,6 +13,7 @@
 #include "objects/hosting/FloatingObjectAccessible.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
+#include "windows/insert/NoteInserts.h"
 
 #include <QtGui/QMouseEvent>
 #include <limits>
@@ -91,7 +92,7 @@ TEST_F(FloatingChecklistNoteTest, InsertingTakesTheDefaultsAndPutsTheFirstRowInE
     MirvoTextView *textView = textViewOfNote(windows, open.id);
     ASSERT_NE(textView, nullptr);
 
-    windows.insertChecklist(open.id);
+    windows.noteInserts().insertChecklist(open.id);
     ChecklistHosting &checklists = *ChecklistHosting::of(textView->floatingObjectHost());
     ASSERT_EQ(checklists.slot().records().size(), 1);
     const FloatingChecklist inserted = checklists.slot().records()[0];

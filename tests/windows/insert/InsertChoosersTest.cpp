@@ -9,6 +9,7 @@
 #include "platform/desktop/FolderBookmark.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "windows/insert/InsertMediaChecks.h"
+#include "windows/insert/NoteInserts.h"
 
 #include <QtCore/QDir>
 #include <QtGui/QImage>
@@ -28,13 +29,13 @@ protected:
         record = note(u"host"_s, {100, 200, 330, 480});
         seedNotes({record});
         startManager();
-        manager->filePanel = [this](const NoteWindowManager::FilePanelRequest &request) {
+        manager->noteInserts().filePanel = [this](const NoteInserts::FilePanelRequest &request) {
             fileRequests.append(request);
             if (duringPanel)
                 duringPanel();
             return chosenFile;
         };
-        manager->folderPanel = [this](const QString &prompt, const QString &) {
+        manager->noteInserts().folderPanel = [this](const QString &prompt, const QString &) {
             folderPrompts.append(prompt);
             return chosenFolder;
         };
@@ -62,7 +63,7 @@ protected:
     }
 
     NoteRecord record;
-    QList<NoteWindowManager::FilePanelRequest> fileRequests;
+    QList<NoteInserts::FilePanelRequest> fileRequests;
     std::optional<QString> chosenFile;
     std::function<void()> duringPanel;
     QStringList folderPrompts;
@@ -90,21 +91,20 @@ TEST_F(InsertChoosersTest, TheOriginKeepsAnObjectInsideTheTextBand)
 
 TEST_F(InsertChoosersTest, ThePickerScreenAreasStartWithTheNotesScreen)
 {
-    const QList<Rect> frames =
-        NoteWindowManager::screenFramesForPlacement(*manager->window(record.id));
+    const QList<Rect> frames = NoteInserts::screenFramesForPlacement(*manager->window(record.id));
     ASSERT_EQ(frames.size(), QGuiApplication::screens().size());
     EXPECT_EQ(frames.first(), ScreenSpace::visibleFrameOf(*manager->window(record.id)->screen()));
 }
 
 TEST_F(InsertChoosersTest, AnInsertForANoteClosedBeforeTheNextTurnAsksNothing)
 {
-    manager->insertFile(record.id);
+    manager->noteInserts().insertFile(record.id);
     manager->closeNote(record.id, false, false);
     scheduler.runDue();
     EXPECT_TRUE(fileRequests.isEmpty());
 
     const NoteRecord closed = note(u"closed"_s, {500, 200, 330, 480}, false);
-    manager->insertImage(closed.id);
+    manager->noteInserts().insertImage(closed.id);
     scheduler.runDue();
     EXPECT_TRUE(fileRequests.isEmpty()) << "no window, no panel";
 }
@@ -112,20 +112,19 @@ TEST_F(InsertChoosersTest, AnInsertForANoteClosedBeforeTheNextTurnAsksNothing)
 TEST_F(InsertChoosersTest, ThePanelRemembersTheFolderOfThePickAndACancelKeepsIt)
 {
     chosenFile = std::nullopt;
-    manager->insertFile(record.id);
+    manager->noteInserts().insertFile(record.id);
     scheduler.runDue();
     ASSERT_EQ(fileRequests.size(), 1);
     EXPECT_EQ(fileRequests[0].startFolder, QDir::homePath()) << "first use: the home folder";
     EXPECT_EQ(fileRequests[0].prompt, u"Insert File"_s);
     EXPECT_FALSE(fileRequests[0].mimePrefix);
-    EXPECT_FALSE(defaults.contains(NoteWindowManager::pickerFolderKey))
-        << "a cancel stores nothing";
+    EXPECT_FALSE(defaults.contains(NoteInserts::pickerFolderKey)) << "a cancel stores nothing";
     EXPECT_EQ(manager->window(record.id)->focusWidget(), textView())
         << "the text has the keyboard after a cancel";
 
     const QString picture = writePicture(u"Some/Folder/pic.png"_s);
     chosenFile = picture;
-    manager->insertImage(record.id);
+    manager->noteInserts().insertImage(record.id);
     scheduler.runDue();
     ASSERT_TRUE(processEventsUntil([&] { return !stored(record.id).floatingImages.isEmpty(); }));
     EXPECT_EQ(fileRequests[1].prompt, u"Insert Image"_s);
@@ -134,9 +133,9 @@ TEST_F(InsertChoosersTest, ThePanelRemembersTheFolderOfThePickAndACancelKeepsIt)
     EXPECT_TRUE(alerts.isEmpty());
 
     chosenFile = std::nullopt;
-    manager->insertVideo(record.id);
+    manager->noteInserts().insertVideo(record.id);
     scheduler.runDue();
-    manager->insertFile(record.id);
+    manager->noteInserts().insertFile(record.id);
     scheduler.runDue();
     ASSERT_EQ(fileRequests.size(), 4);
     EXPECT_EQ(fileRequests[2].startFolder, dir.filePath(u"Some/Folder"_s));
@@ -175,7 +174,7 @@ TEST_F(InsertChoosersTest, TheImageCheckTakesOnlyLoadableImagesWithinTheLimits)
 TEST_F(InsertChoosersTest, ARefusedImageGetsTheAlertAndNothingIsPlaced)
 {
     chosenFile = writeFile(u"fake.png"_s, "plain words");
-    manager->insertImage(record.id);
+    manager->noteInserts().insertImage(record.id);
     scheduler.runDue();
     ASSERT_TRUE(processEventsUntil([&] { return !alerts.isEmpty(); }));
     EXPECT_EQ(alerts, QStringList{u"Choose an image file"_s});
@@ -204,7 +203,7 @@ TEST_F(InsertChoosersTest, VideosAreTestedByTheirLowerCasedExtension)
 
     // A movie outside mp4, mov and m4v is refused even though the panel offered it.
     chosenFile = writeFile(u"film.avi"_s, "frames");
-    manager->insertVideo(record.id);
+    manager->noteInserts().insertVideo(record.id);
     scheduler.runDue();
     ASSERT_TRUE(processEventsUntil([&] { return !alerts.isEmpty(); }));
     EXPECT_EQ(alerts, QStringList{u"Choose a video file"_s});
@@ -221,7 +220,7 @@ TEST_F(InsertChoosersTest, ANoteReopenedWhileThePanelIsOpenGetsNothing)
         manager->openNoteWindow(record.id, true, false, false);
     };
     const QPointer<MirvoTextView> before(textView());
-    manager->insertImage(record.id);
+    manager->noteInserts().insertImage(record.id);
     scheduler.runDue();
     ASSERT_NE(textView(), nullptr);
     EXPECT_NE(textView(), before.data()) << "the reopened note has a new text view";
@@ -234,14 +233,14 @@ TEST_F(InsertChoosersTest, ANoteReopenedWhileThePanelIsOpenGetsNothing)
 TEST_F(InsertChoosersTest, FolderShortcutsAreInsertedAndChangedThroughTheFolderPanel)
 {
     chosenFolder = std::nullopt;
-    manager->insertFolderShortcut(record.id);
+    manager->noteInserts().insertFolderShortcut(record.id);
     scheduler.runDue();
     EXPECT_EQ(folderPrompts, QStringList{u"Insert Folder Shortcut"_s});
     EXPECT_TRUE(stored(record.id).floatingFolderShortcuts.isEmpty()) << "cancelled";
 
     QDir(dir.path()).mkpath(u"Music"_s);
     chosenFolder = dir.filePath(u"Music"_s);
-    manager->insertFolderShortcut(record.id);
+    manager->noteInserts().insertFolderShortcut(record.id);
     scheduler.runDue();
     ASSERT_EQ(stored(record.id).floatingFolderShortcuts.size(), 1);
     const FloatingFolderShortcut made = stored(record.id).floatingFolderShortcuts.first();
@@ -263,14 +262,14 @@ TEST_F(InsertChoosersTest, FolderShortcutsAreInsertedAndChangedThroughTheFolderP
     EXPECT_EQ(manager->window(record.id)->focusWidget(), textView());
 
     chosenFolder = std::nullopt;
-    manager->changeFolderShortcut(record.id, made.id);
+    manager->noteInserts().changeFolderShortcut(record.id, made.id);
     EXPECT_EQ(stored(record.id).floatingFolderShortcuts.first().displayName, u"Films"_s)
         << "a cancel changes nothing";
     EXPECT_EQ(manager->window(record.id)->focusWidget(), textView());
 
     const qsizetype asked = folderPrompts.size();
     manager->closeNote(record.id, false, false);
-    manager->changeFolderShortcut(record.id, made.id);
+    manager->noteInserts().changeFolderShortcut(record.id, made.id);
     EXPECT_EQ(folderPrompts.size(), asked) << "a closed note opens no panel";
 }
 
@@ -278,8 +277,8 @@ TEST_F(InsertChoosersTest, ANewMindMapOpensItsRootIdeaForEditingOnTheNextTurn)
 {
     const std::optional<QUuid> mapID = textView()->insertFloatingMindMap();
     ASSERT_TRUE(mapID);
-    NoteWindowManager::beginMindMapEditingLater(*textView(), *mapID);
-    NoteWindowManager::beginNoteReferenceTitleEditingLater(*textView(), QUuid::createUuid());
+    NoteInserts::beginMindMapEditingLater(*textView(), *mapID);
+    NoteInserts::beginNoteReferenceTitleEditingLater(*textView(), QUuid::createUuid());
     auto *map =
         qobject_cast<FloatingMindMapView *>(textView()->floatingObjectHost().liveView(*mapID));
     ASSERT_NE(map, nullptr);

@@ -3,11 +3,12 @@
 #include "editor/footnotes/FootnoteController.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoTextView.h"
-#include "objects/footnotes/FootnotePopoverPresenter.h"
 #include "model/note/NoteLimit.h"
 #include "model/tables/FloatingTableTemplate.h"
+#include "objects/footnotes/FootnotePopoverPresenter.h"
 #include "objects/text/ShapeHosting.h"
 #include "widgets/pickers/EmojiStickerPickerCoordinator.h"
+#include "windows/insert/NoteInserts.h"
 
 #include <QtGui/QTextCursor>
 
@@ -42,13 +43,13 @@ TEST_F(NoteWindowManagerInsertTest, AnEmojiReplacesTheSelectionAsOneStepAndTheCa
     textView.setSelectedRange({6, 5});
     letTheUndoStepClose();
 
-    manager->insertEmoji(u"a " + flag + u" b", record.id);
+    manager->noteInserts().insertEmoji(u"a " + flag + u" b", record.id);
     EXPECT_EQ(textView.toPlainText(), u"hello " + flag);
     EXPECT_EQ(textView.selectedRange(), (TextRange{6 + 4, 0})) << "a flag is four code units";
     letTheUndoStepClose();
 
     // Picks go in one after another at the moving caret.
-    manager->insertEmoji(u"no emoji here"_s, record.id);
+    manager->noteInserts().insertEmoji(u"no emoji here"_s, record.id);
     EXPECT_EQ(textView.toPlainText(), u"hello " + flag + u"\U0001F642");
     letTheUndoStepClose();
 
@@ -73,7 +74,7 @@ TEST_F(NoteWindowManagerInsertTest, AnEmojiTypedInsideALinkCarriesNoLink)
     ASSERT_TRUE(TextFormats::has(TextFormats::formatAt(*textView.document(), 6),
                                  TextAttribute::Link));
 
-    manager->insertEmoji(thumbsUp, record.id);
+    manager->noteInserts().insertEmoji(thumbsUp, record.id);
     ASSERT_EQ(textView.toPlainText(), u"see do" + thumbsUp + u"cs here");
     EXPECT_FALSE(TextFormats::has(TextFormats::formatAt(*textView.document(), 6),
                                   TextAttribute::Link));
@@ -87,7 +88,7 @@ TEST_F(NoteWindowManagerInsertTest, ThePickerOpensOnTheNextTurnAndItsPicksGoInto
     MirvoTextView &textView = open(u"x"_s);
     textView.setSelectedRange({1, 0});
     EmojiStickerPickerCoordinator &picker = EmojiStickerPickerCoordinator::shared();
-    manager->presentEmojiPicker(record.id, false);
+    manager->noteInserts().presentEmojiPicker(record.id, false);
     EXPECT_FALSE(picker.panel()) << "not within the request";
     scheduler.runDue();
     ASSERT_TRUE(picker.panel());
@@ -97,7 +98,7 @@ TEST_F(NoteWindowManagerInsertTest, ThePickerOpensOnTheNextTurnAndItsPicksGoInto
     EXPECT_EQ(textView.toPlainText(), u"x" + thumbsUp);
 
     // A closed note gets no picker.
-    manager->presentEmojiPicker(QUuid::createUuid(), false);
+    manager->noteInserts().presentEmojiPicker(QUuid::createUuid(), false);
     scheduler.runDue();
     EXPECT_FALSE(picker.panel());
 }
@@ -106,9 +107,9 @@ TEST_F(NoteWindowManagerInsertTest, StickersAndFiguresTakeTheirDefaults)
 {
     MirvoTextView &textView = open(u"text"_s);
     ShapeHosting &shapes = *ShapeHosting::of(textView);
-    manager->insertSticker(u"pick " + thumbsUp, record.id);
+    manager->noteInserts().insertSticker(u"pick " + thumbsUp, record.id);
     letTheUndoStepClose();
-    manager->insertShape(record.id, FloatingShapeKind::arrow);
+    manager->noteInserts().insertShape(record.id, FloatingShapeKind::arrow);
     const QList<FloatingShape> stored = this->stored(record.id).floatingShapes;
     ASSERT_EQ(stored.size(), 2);
     EXPECT_EQ(stored[0].text, thumbsUp);
@@ -128,7 +129,7 @@ TEST_F(NoteWindowManagerInsertTest, TemplatesReplaceTheSelectionAndSelectWhereTo
 {
     MirvoTextView &textView = open(u"AB"_s);
     textView.setSelectedRange({1, 0});
-    manager->insertSmartCalc(record.id);
+    manager->noteInserts().insertSmartCalc(record.id);
     EXPECT_EQ(textView.toPlainText(), u"AItem 1 = 0\nItem 2 = 0\nTotal =B"_s);
     EXPECT_EQ(textView.selectedRange(), (TextRange{1 + 9, 1}));
     letTheUndoStepClose();
@@ -138,7 +139,7 @@ TEST_F(NoteWindowManagerInsertTest, TemplatesReplaceTheSelectionAndSelectWhereTo
     EXPECT_EQ(textView.toPlainText(), u"AB"_s) << "the whole template in one step";
 
     textView.setSelectedRange({0, 2});
-    manager->insertTimeList(record.id);
+    manager->noteInserts().insertTimeList(record.id);
     EXPECT_EQ(textView.toPlainText(), u"Task 1 = \nTask 2 = \nTotal time ="_s);
     EXPECT_EQ(textView.selectedRange(), (TextRange{9, 0}));
 }
@@ -147,12 +148,12 @@ TEST_F(NoteWindowManagerInsertTest, AFootnoteMarkerOpensItsBalloonAFifthOfASecon
 {
     MirvoTextView &textView = open(u"claim"_s);
     textView.setSelectedRange({5, 0});
-    manager->insertFootnote(record.id);
+    manager->noteInserts().insertFootnote(record.id);
     ASSERT_EQ(textView.footnoteController().footnotes().size(), 1);
     const QUuid id = textView.footnoteController().footnotes().first().id;
     FootnotePopoverPresenter &balloon = FootnotePopoverPresenter::shared();
     EXPECT_FALSE(balloon.isShowing(id));
-    scheduler.advanceSeconds(NoteWindowManager::footnoteBalloonDelaySeconds);
+    scheduler.advanceSeconds(NoteInserts::footnoteBalloonDelaySeconds);
     EXPECT_TRUE(balloon.isShowing(id));
     balloon.dismiss();
 }
@@ -163,10 +164,10 @@ TEST_F(NoteWindowManagerInsertTest, EmbedsNeverOfTheNoteItselfNorOfAMissingNote)
     record = note(u"host"_s, {100, 200, 330, 480});
     seedNotes({record, other});
     startManager();
-    manager->insertNoteEmbed(record.id, record.id);
-    manager->insertNoteEmbed(record.id, QUuid::createUuid());
+    manager->noteInserts().insertNoteEmbed(record.id, record.id);
+    manager->noteInserts().insertNoteEmbed(record.id, QUuid::createUuid());
     EXPECT_TRUE(stored(record.id).floatingNoteReferences.isEmpty());
-    manager->insertNoteEmbed(record.id, other.id);
+    manager->noteInserts().insertNoteEmbed(record.id, other.id);
     ASSERT_EQ(stored(record.id).floatingNoteReferences.size(), 1);
     EXPECT_EQ(stored(record.id).floatingNoteReferences.first().targetNoteID, other.id);
 }
@@ -183,7 +184,7 @@ TEST_F(NoteWindowManagerInsertTest, ANewNoteEmbedAtTheNoteLimitShowsThePromptAnd
     QObject::connect(manager.get(), &NoteWindowManager::alertRequested,
                      [&](const AlertRequest &alert) { alerts.append(alert); });
 
-    EXPECT_EQ(manager->insertNewNoteEmbed(record.id), std::nullopt);
+    EXPECT_EQ(manager->noteInserts().insertNewNoteEmbed(record.id), std::nullopt);
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.first().message, u"Note limit reached"_s);
     EXPECT_EQ(store->notes().size(), noteLimit);
@@ -193,7 +194,7 @@ TEST_F(NoteWindowManagerInsertTest, ANewNoteEmbedAtTheNoteLimitShowsThePromptAnd
 TEST_F(NoteWindowManagerInsertTest, ANewNoteEmbedAddsANoteWithoutAWindow)
 {
     open(u"host"_s);
-    const std::optional<QUuid> made = manager->insertNewNoteEmbed(record.id);
+    const std::optional<QUuid> made = manager->noteInserts().insertNewNoteEmbed(record.id);
     ASSERT_TRUE(made);
     EXPECT_TRUE(store->noteByID(*made));
     EXPECT_FALSE(manager->window(*made));
@@ -207,14 +208,14 @@ TEST_F(NoteWindowManagerInsertTest, ANoteWithoutAWindowGetsNothing)
     seedNotes({closed});
     startManager();
     const qsizetype notes = store->notes().size();
-    manager->insertShape(closed.id, FloatingShapeKind::ellipse);
-    manager->insertSticker(thumbsUp, closed.id);
-    manager->insertEmoji(thumbsUp, closed.id);
-    manager->insertTable(closed.id, FloatingTableTemplate::budget);
-    manager->insertSmartCalc(closed.id);
-    manager->insertFootnote(closed.id);
-    manager->insertTally(closed.id);
-    EXPECT_EQ(manager->insertNewNoteEmbed(closed.id), std::nullopt);
+    manager->noteInserts().insertShape(closed.id, FloatingShapeKind::ellipse);
+    manager->noteInserts().insertSticker(thumbsUp, closed.id);
+    manager->noteInserts().insertEmoji(thumbsUp, closed.id);
+    manager->noteInserts().insertTable(closed.id, FloatingTableTemplate::budget);
+    manager->noteInserts().insertSmartCalc(closed.id);
+    manager->noteInserts().insertFootnote(closed.id);
+    manager->noteInserts().insertTally(closed.id);
+    EXPECT_EQ(manager->noteInserts().insertNewNoteEmbed(closed.id), std::nullopt);
     scheduler.advanceSeconds(1);
     const NoteRecord after = stored(closed.id);
     EXPECT_EQ(after.text, u"closed"_s);

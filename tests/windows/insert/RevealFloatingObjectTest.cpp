@@ -2,6 +2,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
+#include "windows/insert/NoteInserts.h"
 
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
@@ -34,7 +35,7 @@ TEST_F(RevealFloatingObjectTest, RevealingSelectsTheObjectAndScrollsItToTheMiddl
     seedNotes({open, closed});
     NoteWindowManager &windows = startManager();
 
-    windows.revealFloatingObject(closed.id, closed.floatingTextBoxes.first().id);
+    windows.noteInserts().revealFloatingObject(closed.id, closed.floatingTextBoxes.first().id);
     EXPECT_FALSE(windows.window(closed.id)) << "no window is opened here";
 
     MirvoTextView *textView = windows.noteTextView(open.id);
@@ -45,7 +46,7 @@ TEST_F(RevealFloatingObjectTest, RevealingSelectsTheObjectAndScrollsItToTheMiddl
     ASSERT_NE(area, nullptr);
     ASSERT_EQ(area->verticalScrollBar()->value(), 0);
 
-    windows.revealFloatingObject(open.id, far.id);
+    windows.noteInserts().revealFloatingObject(open.id, far.id);
     const auto selected = host.selectedObject();
     ASSERT_TRUE(selected);
     EXPECT_EQ(selected->second, far.id);
@@ -58,12 +59,12 @@ TEST_F(RevealFloatingObjectTest, RevealingSelectsTheObjectAndScrollsItToTheMiddl
     // While the scroll guard holds, the object is selected but the note does not move.
     area->verticalScrollBar()->setValue(0);
     textView->setSuppressScrollToVisibleUntil(textView->systemUptime() + 60);
-    windows.revealFloatingObject(open.id, top.id);
-    windows.revealFloatingObject(open.id, far.id);
+    windows.noteInserts().revealFloatingObject(open.id, top.id);
+    windows.noteInserts().revealFloatingObject(open.id, far.id);
     EXPECT_EQ(host.selectedObject()->second, far.id);
     EXPECT_EQ(area->verticalScrollBar()->value(), 0);
 
     // An identifier without a live view clears the selection and selects nothing.
-    windows.revealFloatingObject(open.id, QUuid::createUuid());
+    windows.noteInserts().revealFloatingObject(open.id, QUuid::createUuid());
     EXPECT_FALSE(host.selectedObject());
 }

@@ -1,8 +1,9 @@
 #include "WindowsFixture.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/dividers/DividerHosting.h"
 #include "objects/dividers/FloatingDividerView.h"
+#include "windows/insert/NoteInserts.h"
 
 using NoteWindowManagerObjectsTest = WindowsFixture;
 
@@ -23,12 +24,12 @@ TEST_F(NoteWindowManagerObjectsTest, InsertDividerAddsOneNamedStepOnlyToAnOpenNo
     seedNotes({open, closed});
     NoteWindowManager &windows = startManager();
 
-    windows.insertDivider(closed.id);
+    windows.noteInserts().insertDivider(closed.id);
     EXPECT_TRUE(stored(closed.id).floatingDividers.isEmpty());
 
     MirvoTextView *textView = noteTextViewOf(windows, open.id);
     ASSERT_NE(textView, nullptr);
-    windows.insertDivider(open.id);
+    windows.noteInserts().insertDivider(open.id);
     const DividerHosting *dividers = DividerHosting::of(*textView);
     ASSERT_NE(dividers, nullptr);
     ASSERT_EQ(dividers->cachedFloatingDividers().size(), 1);
@@ -41,7 +42,7 @@ TEST_F(NoteWindowManagerObjectsTest, InsertDividerAddsOneNamedStepOnlyToAnOpenNo
     EXPECT_EQ(textView->mirvoUndoManager()->undoActionName(), QStringLiteral("Insert Divider"));
 
     // The next one lands below the first, not on it.
-    windows.insertDivider(open.id);
+    windows.noteInserts().insertDivider(open.id);
     ASSERT_EQ(dividers->cachedFloatingDividers().size(), 2);
     EXPECT_GE(dividers->cachedFloatingDividers()[1].y, divider.y + DividerGeometry::viewHeight);
 }
@@ -51,7 +52,7 @@ TEST_F(NoteWindowManagerObjectsTest, AMovedDividerIsStoredAndBackAfterRelaunch)
     const NoteRecord open = note(QStringLiteral("one\ntwo\nthree"), {100, 200, 330, 480});
     seedNotes({open});
     NoteWindowManager &windows = startManager();
-    windows.insertDivider(open.id);
+    windows.noteInserts().insertDivider(open.id);
     DividerHosting *dividers = DividerHosting::of(*noteTextViewOf(windows, open.id));
     const FloatingDivider inserted = dividers->cachedFloatingDividers()[0];
     dividers->moveFloatingDivider(inserted.id, std::nullopt, inserted.y + 40);

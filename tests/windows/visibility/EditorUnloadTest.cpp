@@ -3,6 +3,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/FloatingDivider.h"
 #include "objects/dividers/DividerHosting.h"
+#include "windows/insert/NoteInserts.h"
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/visibility/SnapshotCoverView.h"
 #include "windows/visibility/SnapshotImage.h"
@@ -106,7 +107,7 @@ TEST_F(EditorUnloadTest, AReloadedEditorHasTheTextSelectionAndObjectsItHadBefore
     seedNotes({open});
     NoteWindowManager &windows = startManager();
     scheduler.advanceSeconds(1);
-    windows.insertDivider(open.id);
+    windows.noteInserts().insertDivider(open.id);
     MirvoTextView *textView = windows.liveTextView(open.id);
     ASSERT_NE(textView, nullptr);
     QTextCursor cursor = textView->textCursor();
@@ -208,7 +209,7 @@ TEST_F(EditorUnloadTest, AnUnloadedNoteGetsItsEditorBackWhenAskedForOrBroughtFor
     }
 
     // An insertion lands in the rebuilt editor and reaches the note.
-    windows.insertDivider(inserted.id);
+    windows.noteInserts().insertDivider(inserted.id);
     ASSERT_NE(windows.shownTextView(inserted.id), nullptr);
     EXPECT_EQ(DividerHosting::of(*windows.shownTextView(inserted.id))
                   ->cachedFloatingDividers().size(), 1);

@@ -4,6 +4,7 @@
 #include "windows/context/ContextPopoverPresenter.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/fan/FanBubbleHost.h"
+#include "windows/insert/NoteInserts.h"
 #include "windows/jots/JotRouting.h"
 #include "windows/launch/LaunchPrompts.h"
 #include "windows/launch/WelcomeNote.h"
@@ -37,6 +38,7 @@ void NoteWindowManager::makeRooms()
     m_noteChromeStates = std::make_unique<NoteChromeStates>(context);
     m_noteDictation = std::make_unique<NoteDictation>(context);
     m_noteFavorites = std::make_unique<NoteFavorites>(context);
+    m_noteInserts = std::make_unique<NoteInserts>(context);
     m_noteLocks = std::make_unique<NoteLocks>(context);
     m_noteReminders = std::make_unique<NoteReminders>(context);
     m_reminderPanels = std::make_unique<ReminderPanels>(context);
@@ -49,12 +51,12 @@ void NoteWindowManager::makeRooms()
     m_welcomeNote = std::make_unique<WelcomeNote>(context);
     m_voiceMemos = std::make_unique<VoiceMemos>(context, *m_noteDictation);
     m_cardNoteActions = std::make_unique<CardNoteActions>(context, *m_noteDictation);
-    m_noteContextPopovers =
-        std::make_unique<NoteContextPopovers>(context, *this, *m_noteLocks, *m_noteDictation,
-                                              *m_titleCommits, *m_noteSharing, *m_noteFavorites);
+    m_noteContextPopovers = std::make_unique<NoteContextPopovers>(
+        context, *this, *m_noteLocks, *m_noteDictation, *m_titleCommits, *m_noteSharing,
+        *m_noteFavorites, *m_noteInserts);
     m_notesForLibrary = std::make_unique<NotesForLibrary>(
         context, *this, *m_cardNoteActions, *m_noteLocks, *m_noteContextPopovers, *m_titleCommits,
-        *m_notePreviews, *m_noteFavorites);
+        *m_notePreviews, *m_noteFavorites, *m_noteInserts);
     m_peekShortcut = std::make_unique<PeekShortcut>(context);
     m_noteWindowsForStacks = std::make_unique<NoteWindowsForStacks>(
         context, *this, *m_noteChromeStates, *m_noteLocks, *m_peekShortcut, *m_titleCommits);
@@ -63,6 +65,16 @@ void NoteWindowManager::makeRooms()
 CardNoteActions &NoteWindowManager::cardNoteActions() const
 {
     return *m_cardNoteActions;
+}
+
+NoteInserts &NoteWindowManager::noteInserts() const
+{
+    return *m_noteInserts;
+}
+
+void NoteWindowManager::changeFolderShortcut(const QUuid &noteID, const QUuid &shortcutID)
+{
+    m_noteInserts->changeFolderShortcut(noteID, shortcutID);
 }
 
 NoteLocks &NoteWindowManager::noteLocks() const

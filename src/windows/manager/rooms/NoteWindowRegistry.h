@@ -93,6 +93,9 @@ public:
     virtual Rect nextNewNoteFrame() const = 0;
     virtual bool atNoteLimit() const = 0;
     virtual void presentNoteLimitPrompt(std::function<void()> retry) = 0;
+    // A new note with its default content and no window, as the library makes one; none at
+    // the limit (its prompt shows) or when the store kept nothing.
+    virtual std::optional<NoteRecord> createNoteInLibrary() = 0;
     // The jot bar the shell made; none without one.
     virtual JotBarControl *jotBar() const = 0;
     // The rooms the reminders' rooms reach one another through.

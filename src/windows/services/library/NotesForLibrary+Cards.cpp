@@ -7,6 +7,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/context/NoteContextPopovers.h"
+#include "windows/insert/NoteInserts.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/manager/rooms/TitleCommits.h"
@@ -82,7 +83,7 @@ void NotesForLibrary::libraryRevealObject(const QUuid &noteID, const QUuid &obje
 
 void NotesForLibrary::libraryOpenCodeBlockEditor(const QUuid &noteID, const QUuid &codeBlockID)
 {
-    m_peers.openCodeBlockEditor(noteID, codeBlockID);
+    m_inserts.openCodeBlockEditor(noteID, codeBlockID);
 }
 
 void NotesForLibrary::libraryOpenLink(const QUrl &url)

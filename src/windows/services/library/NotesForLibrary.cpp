@@ -41,11 +41,12 @@ std::optional<ScreenInfo> libraryServicesScreenOf(const QWidget *library,
 NotesForLibrary::NotesForLibrary(const NoteWindowRoomContext &context, NotesForLibraryPeers &peers,
                                  FullPictureCardActions &cardActions, NoteLocks &locks,
                                  NoteContextPopovers &popovers, TitleCommits &titles,
-                                 NotePreviews &previews, NoteFavorites &favorites)
+                                 NotePreviews &previews, NoteFavorites &favorites,
+                                 NoteInserts &inserts)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
       m_defaults(context.defaults), m_shell(context.shell), m_peers(peers),
       m_cardActions(cardActions), m_locks(locks), m_popovers(popovers), m_titles(titles),
-      m_previews(previews), m_favorites(favorites)
+      m_previews(previews), m_favorites(favorites), m_inserts(inserts)
 {}
 
 NotesForLibrary::~NotesForLibrary() = default;

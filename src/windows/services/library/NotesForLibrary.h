@@ -8,6 +8,7 @@
 
 class NoteContextPopovers;
 class NoteFavorites;
+class NoteInserts;
 class NoteLocks;
 class NotePreviews;
 class NotesForLibraryPeers;
@@ -24,8 +25,8 @@ class NotesForLibrary : public QObject, public LibraryServices, public LibrarySt
 public:
     NotesForLibrary(const NoteWindowRoomContext &context, NotesForLibraryPeers &peers,
                     FullPictureCardActions &cardActions, NoteLocks &locks,
-                    NoteContextPopovers &popovers, TitleCommits &titles,
-                    NotePreviews &previews, NoteFavorites &favorites);
+                    NoteContextPopovers &popovers, TitleCommits &titles, NotePreviews &previews,
+                    NoteFavorites &favorites, NoteInserts &inserts);
     ~NotesForLibrary() override;
 
     // LibraryServices.
@@ -125,4 +126,5 @@ private:
     TitleCommits &m_titles;
     NotePreviews &m_previews;
     NoteFavorites &m_favorites;
+    NoteInserts &m_inserts;
 };

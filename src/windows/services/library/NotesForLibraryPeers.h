@@ -31,7 +31,6 @@ public:
     virtual bool openNotesAsStack(const QList<QUuid> &noteIDs,
                                   const std::optional<QUuid> &folderID) = 0;
     virtual void openFolderAsStack(const QUuid &folderID) = 0;
-    virtual void openCodeBlockEditor(const QUuid &noteID, const QUuid &codeBlockID) = 0;
     virtual std::optional<NoteRecord> createNoteInLibrary() = 0;
     virtual void deleteNotesNow(const QList<QUuid> &noteIDs) = 0;
     virtual void confirmDeleteNote(const QUuid &noteID, bool alwaysConfirm,

@@ -1,15 +1,17 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/insert/NoteInserts.h"
 
 #include "editor/textview/MirvoTextView.h"
 #include "model/emoji/EmojiStickerDefaults.h"
 #include "model/values/text/EmojiText.h"
-#include "widgets/stickers/EmojiStickerRenderer.h"
 #include "objects/text/ShapeHosting.h"
+#include "platform/defaults/UserDefaults.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "widgets/pickers/EmojiStickerPickerCoordinator.h"
+#include "widgets/stickers/EmojiStickerRenderer.h"
 #include "windows/insert/InsertFocus.h"
 #include "windows/insert/InsertedShapes.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>
@@ -25,17 +27,17 @@ QString pickedEmoji(const QString &picked)
 
 } // namespace
 
-void NoteWindowManager::presentEmojiPicker(const QUuid &noteID, bool picksSticker)
+void NoteInserts::presentEmojiPicker(const QUuid &noteID, bool picksSticker)
 {
-    MirvoTextView *textView = noteTextView(noteID);
+    MirvoTextView *textView = m_windows.liveTextView(noteID);
     if (!textView)
         return;
-    QWidget *host = window(noteID);
+    QWidget *host = m_windows.window(noteID);
     if (!host)
         host = textView->window();
     if (!host)
         return;
-    const QPointer<NoteWindowManager> self(this);
+    const QPointer<NoteInserts> self(this);
     const QPointer<QWidget> hostWindow(host);
     m_scheduler.post(this, [self, hostWindow, noteID, picksSticker] {
         if (!self || !hostWindow)
@@ -50,29 +52,30 @@ void NoteWindowManager::presentEmojiPicker(const QUuid &noteID, bool picksSticke
                 else
                     self->insertEmoji(picked, noteID);
             },
-            self->userDefaults());
+            self->m_defaults);
     });
 }
 
-void NoteWindowManager::insertEmoji(const QString &picked, const QUuid &noteID)
+void NoteInserts::insertEmoji(const QString &picked, const QUuid &noteID)
 {
-    MirvoTextView *textView = noteTextView(noteID);
+    MirvoTextView *textView = m_windows.liveTextView(noteID);
     if (!textView || !textView->document())
         return;
     const QString emoji = pickedEmoji(picked);
-    InsertFocus::bringForward(*this, noteID, *textView);
+    InsertFocus::bringForward(m_windows, noteID, *textView);
     textView->insertTemplateText(emoji, emoji.size(), 0, tr("Insert Emoji"));
 }
 
-void NoteWindowManager::insertSticker(const QString &picked, const QUuid &noteID)
+void NoteInserts::insertSticker(const QString &picked, const QUuid &noteID)
 {
-    MirvoTextView *textView = noteTextView(noteID);
+    MirvoTextView *textView = m_windows.liveTextView(noteID);
     ShapeHosting *shapes = textView ? ShapeHosting::of(*textView) : nullptr;
     if (!shapes || !m_store.noteByID(noteID))
         return;
     const QString emoji = pickedEmoji(picked);
     const bool border = EmojiStickerDefaults::borderEnabled(m_defaults);
-    const Size fitted = EmojiStickerRenderer::fittedSize(emoji, border, InsertedShapes::stickerSide);
+    const Size fitted =
+        EmojiStickerRenderer::fittedSize(emoji, border, InsertedShapes::stickerSide);
     InsertedShapes::addAtFreeSpot(
         *textView, *shapes,
         InsertedShapes::sticker(emoji, fitted, border,

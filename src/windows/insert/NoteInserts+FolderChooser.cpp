@@ -1,4 +1,4 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/insert/NoteInserts.h"
 
 #include "editor/host/NoteWindowHost.h"
 #include "editor/textview/MirvoTextView.h"
@@ -6,9 +6,9 @@
 #include "objects/references/FolderShortcutHosting.h"
 #include "platform/desktop/FolderBookmark.h"
 #include "windows/insert/InsertPanels.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 
-std::optional<NoteWindowManager::ChosenFolder>
-NoteWindowManager::chooseFolderBookmark(const QString &prompt)
+std::optional<NoteInserts::ChosenFolder> NoteInserts::chooseFolderBookmark(const QString &prompt)
 {
     const QString message = tr("Choose a folder to open in the file manager from this note.");
     const std::optional<QString> folder =
@@ -19,8 +19,7 @@ NoteWindowManager::chooseFolderBookmark(const QString &prompt)
     return ChosenFolder{FolderBookmark::make(*folder), FolderBookmark::displayName(*folder)};
 }
 
-bool NoteWindowManager::insertFolderShortcutFromChooser(const QUuid &noteID,
-                                                        MirvoTextView &textView)
+bool NoteInserts::insertFolderShortcutFromChooser(const QUuid &noteID, MirvoTextView &textView)
 {
     const QPointer<MirvoTextView> shown(&textView);
     const std::optional<ChosenFolder> folder = chooseFolderBookmark(tr("Insert Folder Shortcut"));
@@ -33,9 +32,9 @@ bool NoteWindowManager::insertFolderShortcutFromChooser(const QUuid &noteID,
     return true;
 }
 
-void NoteWindowManager::changeFolderShortcut(const QUuid &noteID, const QUuid &shortcutID)
+void NoteInserts::changeFolderShortcut(const QUuid &noteID, const QUuid &shortcutID)
 {
-    const QPointer<MirvoTextView> shown(noteTextView(noteID));
+    const QPointer<MirvoTextView> shown(m_windows.liveTextView(noteID));
     if (!shown)
         return;
     const std::optional<ChosenFolder> folder = chooseFolderBookmark(tr("Change Folder"));

@@ -1,14 +1,16 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/insert/NoteInserts.h"
 
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/intake/AttachmentPlacement.h"
 #include "editor/textview/MirvoTextView.h"
 #include "platform/defaults/UserDefaults.h"
+#include "platform/desktop/AlertRequest.h"
 #include "platform/time/Scheduler.h"
 #include "store/attachments/FileAttachmentSource.h"
 #include "store/attachments/MediaStaging.h"
 #include "windows/insert/InsertMediaChecks.h"
 #include "windows/insert/InsertPanels.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QDir>
@@ -18,7 +20,7 @@
 
 namespace {
 
-void inspectMedia(const QPointer<NoteWindowManager> &manager, const MirvoTextView &textView,
+void inspectMedia(const QPointer<NoteInserts> &inserts, const MirvoTextView &textView,
                   const QString &path, bool audioOnly, std::function<void(bool)> answer)
 {
     const std::shared_ptr<AttachmentIntakeServices> &services = textView.intakeServices();
@@ -27,17 +29,16 @@ void inspectMedia(const QPointer<NoteWindowManager> &manager, const MirvoTextVie
         return;
     }
     MediaStaging::inspect(services->mediaFileInspector(), path, audioOnly,
-                          [manager, answer = std::move(answer)](const MediaInspection &found) {
-                              if (manager)
+                          [inserts, answer = std::move(answer)](const MediaInspection &found) {
+                              if (inserts)
                                   answer(found.isPlayable);
                           });
 }
 
 } // namespace
 
-std::optional<QString> NoteWindowManager::chooseFileURL(const QString &prompt,
-                                                        const QString &message,
-                                                        const std::optional<QString> &mimePrefix)
+std::optional<QString> NoteInserts::chooseFileURL(const QString &prompt, const QString &message,
+                                                  const std::optional<QString> &mimePrefix)
 {
     const std::optional<QString> remembered = m_defaults.value<QString>(pickerFolderKey);
     const FilePanelRequest request{prompt, message, mimePrefix,
@@ -53,7 +54,7 @@ std::optional<QString> NoteWindowManager::chooseFileURL(const QString &prompt,
     return chosen;
 }
 
-bool NoteWindowManager::insertChosenFile(const QUuid &noteID, MirvoTextView &textView)
+bool NoteInserts::insertChosenFile(const QUuid &noteID, MirvoTextView &textView)
 {
     const QPointer<MirvoTextView> shown(&textView);
     const std::optional<QString> path =
@@ -63,8 +64,8 @@ bool NoteWindowManager::insertChosenFile(const QUuid &noteID, MirvoTextView &tex
            target->stageFileAttachments({*path, FileAttachmentSourceDisposition::Preserve}, {});
 }
 
-void NoteWindowManager::insertChosenImage(const QUuid &noteID, MirvoTextView &textView,
-                                          std::function<void(bool)> done)
+void NoteInserts::insertChosenImage(const QUuid &noteID, MirvoTextView &textView,
+                                    std::function<void(bool)> done)
 {
     const QPointer<MirvoTextView> shown(&textView);
     const std::optional<QString> chosen = chooseFileURL(
@@ -90,8 +91,8 @@ void NoteWindowManager::insertChosenImage(const QUuid &noteID, MirvoTextView &te
     });
 }
 
-void NoteWindowManager::insertChosenVideo(const QUuid &noteID, MirvoTextView &textView,
-                                          std::function<void(bool)> done)
+void NoteInserts::insertChosenVideo(const QUuid &noteID, MirvoTextView &textView,
+                                    std::function<void(bool)> done)
 {
     const QPointer<MirvoTextView> shown(&textView);
     const std::optional<QString> path = chooseFileURL(
@@ -112,10 +113,10 @@ void NoteWindowManager::insertChosenVideo(const QUuid &noteID, MirvoTextView &te
                         });
 }
 
-void NoteWindowManager::finishChosenMedia(const QUuid &noteID, const QPointer<MirvoTextView> &shown,
-                                          bool usable, UnusableMedia kind,
-                                          const std::function<bool(MirvoTextView &)> &place,
-                                          const std::function<void(bool)> &done)
+void NoteInserts::finishChosenMedia(const QUuid &noteID, const QPointer<MirvoTextView> &shown,
+                                    bool usable, UnusableMedia kind,
+                                    const std::function<bool(MirvoTextView &)> &place,
+                                    const std::function<void(bool)> &done)
 {
     MirvoTextView *target = sameNoteTextView(noteID, shown);
     if (!target) {
@@ -130,7 +131,7 @@ void NoteWindowManager::finishChosenMedia(const QUuid &noteID, const QPointer<Mi
     done(place(*target));
 }
 
-void NoteWindowManager::isInsertableImageFile(const QString &path, std::function<void(bool)> answer)
+void NoteInserts::isInsertableImageFile(const QString &path, std::function<void(bool)> answer)
 {
     if (!InsertMediaChecks::hasImageType(path)) {
         m_scheduler.post(this, [answer = std::move(answer)] { answer(false); });
@@ -141,20 +142,20 @@ void NoteWindowManager::isInsertableImageFile(const QString &path, std::function
     }).then(this, [answer = std::move(answer)](bool usable) { answer(usable); });
 }
 
-void NoteWindowManager::isPlayableVideoFile(const MirvoTextView &textView, const QString &path,
-                                            std::function<void(bool)> answer)
+void NoteInserts::isPlayableVideoFile(const MirvoTextView &textView, const QString &path,
+                                      std::function<void(bool)> answer)
 {
     isPlayableMediaFile(textView, path, false, std::move(answer));
 }
 
-void NoteWindowManager::isPlayableAudioFile(const MirvoTextView &textView, const QString &path,
-                                            std::function<void(bool)> answer)
+void NoteInserts::isPlayableAudioFile(const MirvoTextView &textView, const QString &path,
+                                      std::function<void(bool)> answer)
 {
     isPlayableMediaFile(textView, path, true, std::move(answer));
 }
 
-void NoteWindowManager::isPlayableMediaFile(const MirvoTextView &textView, const QString &path,
-                                            bool audioOnly, std::function<void(bool)> answer)
+void NoteInserts::isPlayableMediaFile(const MirvoTextView &textView, const QString &path,
+                                      bool audioOnly, std::function<void(bool)> answer)
 {
     if (!(audioOnly ? InsertMediaChecks::hasAudioExtension(path)
                     : InsertMediaChecks::hasVideoExtension(path))) {
@@ -164,11 +165,11 @@ void NoteWindowManager::isPlayableMediaFile(const MirvoTextView &textView, const
     inspectMedia(this, textView, path, audioOnly, std::move(answer));
 }
 
-void NoteWindowManager::showUnusableMediaAlert(UnusableMedia kind)
+void NoteInserts::showUnusableMediaAlert(UnusableMedia kind)
 {
     AlertRequest alert;
     alert.style = AlertRequest::Style::Warning;
-    alert.anchor = alertAnchor();
+    alert.anchor = m_windows.alertAnchor();
     alert.buttons = {tr("OK")};
     if (kind == UnusableMedia::image) {
         alert.message = tr("Choose an image file");
@@ -177,5 +178,5 @@ void NoteWindowManager::showUnusableMediaAlert(UnusableMedia kind)
         alert.message = tr("Choose a video file");
         alert.informativeText = tr("The selected file could not be opened as a playable video.");
     }
-    Q_EMIT alertRequested(alert);
+    m_windows.postAlert(alert);
 }

@@ -1,9 +1,10 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/insert/NoteInserts.h"
 
 #include "editor/textview/MirvoTextView.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QScrollArea>
@@ -34,10 +35,10 @@ constexpr std::array clearedKinds{
 
 } // namespace
 
-void NoteWindowManager::revealFloatingObject(const QUuid &noteID, const QUuid &objectID)
+void NoteInserts::revealFloatingObject(const QUuid &noteID, const QUuid &objectID)
 {
-    NoteWindow *noteWindow = window(noteID);
-    MirvoTextView *textView = noteTextView(noteID);
+    NoteWindow *noteWindow = m_windows.window(noteID);
+    MirvoTextView *textView = m_windows.liveTextView(noteID);
     if (!noteWindow || !textView)
         return;
     noteWindow->makeKeyAndOrderFront();
@@ -52,9 +53,9 @@ void NoteWindowManager::revealFloatingObject(const QUuid &noteID, const QUuid &o
     }
 }
 
-void NoteWindowManager::openCodeBlockEditor(const QUuid &noteID, const QUuid &codeBlockID)
+void NoteInserts::openCodeBlockEditor(const QUuid &noteID, const QUuid &codeBlockID)
 {
-    MirvoTextView *textView = window(noteID) ? noteTextView(noteID) : nullptr;
+    MirvoTextView *textView = m_windows.window(noteID) ? m_windows.liveTextView(noteID) : nullptr;
     CodeBlockHosting *blocks =
         textView ? CodeBlockHosting::of(textView->floatingObjectHost()) : nullptr;
     if (blocks &&
@@ -62,7 +63,7 @@ void NoteWindowManager::openCodeBlockEditor(const QUuid &noteID, const QUuid &co
         blocks->openEditorWindow(codeBlockID);
 }
 
-void NoteWindowManager::clearFloatingObjectSelection(MirvoTextView &textView)
+void NoteInserts::clearFloatingObjectSelection(MirvoTextView &textView)
 {
     FloatingObjectHost &host = textView.floatingObjectHost();
     for (const FloatingKind kind : clearedKinds)
@@ -70,8 +71,8 @@ void NoteWindowManager::clearFloatingObjectSelection(MirvoTextView &textView)
     host.deselectAll();
 }
 
-void NoteWindowManager::centerFloatingObjectView(const FloatingObjectView &objectView,
-                                                 MirvoTextView &textView)
+void NoteInserts::centerFloatingObjectView(const FloatingObjectView &objectView,
+                                           MirvoTextView &textView)
 {
     const Rect frame = objectView.frame();
     const QScrollArea *area = textView.enclosingScrollArea();

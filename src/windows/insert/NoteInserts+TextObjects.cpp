@@ -1,25 +1,27 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/insert/NoteInserts.h"
 
 #include "editor/textview/MirvoTextView.h"
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/dividers/DividerHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
-#include "windows/insert/InsertFocus.h"
+#include "platform/defaults/UserDefaults.h"
 #include "platform/desktop/PlacementScreenFrames.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "windows/insert/InsertFocus.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 
 #include <algorithm>
 #include <cmath>
 
-QList<Rect> NoteWindowManager::screenFramesForPlacement(const QWidget &window)
+QList<Rect> NoteInserts::screenFramesForPlacement(const QWidget &window)
 {
     return PlacementScreenFrames::forWindow(ScreenSpace::fromQt(QRectF(window.frameGeometry())));
 }
 
-void NoteWindowManager::insertDivider(const QUuid &noteID)
+void NoteInserts::insertDivider(const QUuid &noteID)
 {
-    MirvoTextView *textView = liveTextView(noteID);
+    MirvoTextView *textView = m_windows.liveTextView(noteID);
     if (!textView)
         return;
     DividerHosting *dividers = DividerHosting::of(*textView);
@@ -35,20 +37,20 @@ void NoteWindowManager::insertDivider(const QUuid &noteID)
     dividers->applyFloatingDividers(list, QStringLiteral("Insert Divider"));
 }
 
-void NoteWindowManager::insertChecklist(const QUuid &noteID)
+void NoteInserts::insertChecklist(const QUuid &noteID)
 {
-    MirvoTextView *textView = noteTextView(noteID);
+    MirvoTextView *textView = m_windows.liveTextView(noteID);
     ChecklistHosting *checklists =
         textView ? ChecklistHosting::of(textView->floatingObjectHost()) : nullptr;
     if (!checklists)
         return;
-    InsertFocus::bringForward(*this, noteID, *textView);
+    InsertFocus::bringForward(m_windows, noteID, *textView);
     checklists->insertChecklist(FloatingObjectsShared::insertionOrigin(*textView, {280, 120}),
                                 m_defaults);
 }
 
-void NoteWindowManager::insertTextBox(const QUuid &noteID)
+void NoteInserts::insertTextBox(const QUuid &noteID)
 {
-    if (MirvoTextView *textView = liveTextView(noteID))
+    if (MirvoTextView *textView = m_windows.liveTextView(noteID))
         textView->insertFloatingTextBox();
 }

@@ -1,4 +1,4 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/insert/NoteInserts.h"
 
 #include "editor/textview/MirvoTextView.h"
 #include "model/tables/FloatingTable.h"
@@ -8,6 +8,7 @@
 #include "objects/tables/SpreadsheetImport.h"
 #include "objects/tables/TableHosting.h"
 #include "windows/insert/InsertFocus.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/window/NoteWindow.h"
 
 namespace {
@@ -17,13 +18,13 @@ constexpr Size newTableSize{300, 100};
 
 } // namespace
 
-bool NoteWindowManager::insertImportedTable(const QUuid &noteID, const FloatingTable &table)
+bool NoteInserts::insertImportedTable(const QUuid &noteID, const FloatingTable &table)
 {
-    MirvoTextView *textView = liveTextView(noteID);
+    MirvoTextView *textView = m_windows.liveTextView(noteID);
     TableHosting *tables = textView ? TableHosting::of(textView->floatingObjectHost()) : nullptr;
     if (!tables)
         return false;
-    InsertFocus::bringForward(*this, noteID, *textView);
+    InsertFocus::bringForward(m_windows, noteID, *textView);
     FloatingTable placed = table;
     const Point origin = FloatingObjectsShared::insertionOrigin(*textView, newTableSize);
     placed.x = origin.x;
@@ -35,24 +36,24 @@ bool NoteWindowManager::insertImportedTable(const QUuid &noteID, const FloatingT
     return tables->slot().record(placed.id) != nullptr;
 }
 
-void NoteWindowManager::insertTable(const QUuid &noteID, FloatingTableTemplate tableTemplate)
+void NoteInserts::insertTable(const QUuid &noteID, FloatingTableTemplate tableTemplate)
 {
-    const MirvoTextView *textView = noteTextView(noteID);
+    const MirvoTextView *textView = m_windows.liveTextView(noteID);
     if (!textView)
         return;
     const double width = std::min(newTableSize.width, textView->floatingLayoutWidth());
     insertImportedTable(noteID, FloatingTableTemplates::makeTable(tableTemplate, 0, 0, width));
 }
 
-void NoteWindowManager::importSpreadsheet(const QUuid &noteID)
+void NoteInserts::importSpreadsheet(const QUuid &noteID)
 {
-    NoteWindow *noteWindow = window(noteID);
+    NoteWindow *noteWindow = m_windows.window(noteID);
     if (!noteWindow)
         return;
     SpreadsheetImport import;
-    const QPointer<NoteWindowManager> self(this);
-    import.insertTable = [self, noteID](const FloatingTable &table) {
+    const QPointer<NoteInserts> self(this);
+    import.insertTable = [ self, noteID ](const FloatingTable &table) {
         return self && self->insertImportedTable(noteID, table);
-    };
-    import.run(noteWindow);
+};
+import.run(noteWindow);
 }

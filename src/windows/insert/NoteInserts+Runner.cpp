@@ -1,4 +1,4 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/insert/NoteInserts.h"
 
 #include "editor/host/NoteWindowHost.h"
 #include "editor/textview/MirvoTextView.h"
@@ -7,6 +7,7 @@
 #include "objects/references/NoteReferenceHosting.h"
 #include "objects/references/links/LinkPreviewHosting.h"
 #include "platform/time/Scheduler.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/window/NoteWindow.h"
 
 namespace {
@@ -29,26 +30,26 @@ void refocusText(MirvoTextView &textView)
 
 } // namespace
 
-MirvoTextView *NoteWindowManager::sameNoteTextView(const QUuid &noteID,
-                                                   const QPointer<MirvoTextView> &shown) const
+MirvoTextView *NoteInserts::sameNoteTextView(const QUuid &noteID,
+                                             const QPointer<MirvoTextView> &shown) const
 {
-    MirvoTextView *now = shownTextView(noteID);
+    MirvoTextView *now = m_windows.shownTextView(noteID);
     return shown && now == shown.data() ? now : nullptr;
 }
 
-void NoteWindowManager::runInsertActionLater(const QUuid &noteID,
-                                             std::function<void(MirvoTextView &)> run)
+void NoteInserts::runInsertActionLater(const QUuid &noteID,
+                                       std::function<void(MirvoTextView &)> run)
 {
-    closeContextPopover(noteID, true, true);
+    m_windows.closeContextPopover(noteID, true, true, {});
     m_scheduler.post(this, [this, noteID, run = std::move(run)] {
-        if (MirvoTextView *textView = noteTextView(noteID)) {
+        if (MirvoTextView *textView = m_windows.liveTextView(noteID)) {
             focusNoteText(*textView);
             run(*textView);
         }
     });
 }
 
-void NoteWindowManager::runInsertAction(const QUuid &noteID, PlainInsertAction action)
+void NoteInserts::runInsertAction(const QUuid &noteID, PlainInsertAction action)
 {
     runInsertActionLater(noteID, [action = std::move(action)](MirvoTextView &textView) {
         const QPointer<MirvoTextView> shown(&textView);
@@ -59,11 +60,11 @@ void NoteWindowManager::runInsertAction(const QUuid &noteID, PlainInsertAction a
     });
 }
 
-void NoteWindowManager::runInsertAction(const QUuid &noteID, AsyncInsertAction action)
+void NoteInserts::runInsertAction(const QUuid &noteID, AsyncInsertAction action)
 {
     runInsertActionLater(
         noteID, [this, noteID, action = std::move(action)](MirvoTextView &textView) {
-            const QPointer<NoteWindowManager> self(this);
+            const QPointer<NoteInserts> self(this);
             const QPointer<MirvoTextView> shown(&textView);
             action(textView, [self, noteID, shown](bool) {
                 // A note closed and opened again meanwhile shows a new text view: left alone.
@@ -73,37 +74,37 @@ void NoteWindowManager::runInsertAction(const QUuid &noteID, AsyncInsertAction a
         });
 }
 
-void NoteWindowManager::insertFile(const QUuid &noteID)
+void NoteInserts::insertFile(const QUuid &noteID)
 {
-    runChooser(noteID, &NoteWindowManager::insertChosenFile);
+    runChooser(noteID, &NoteInserts::insertChosenFile);
 }
 
-void NoteWindowManager::insertImage(const QUuid &noteID)
+void NoteInserts::insertImage(const QUuid &noteID)
 {
-    runChooser(noteID, &NoteWindowManager::insertChosenImage);
+    runChooser(noteID, &NoteInserts::insertChosenImage);
 }
 
-void NoteWindowManager::insertVideo(const QUuid &noteID)
+void NoteInserts::insertVideo(const QUuid &noteID)
 {
-    runChooser(noteID, &NoteWindowManager::insertChosenVideo);
+    runChooser(noteID, &NoteInserts::insertChosenVideo);
 }
 
-void NoteWindowManager::insertFolderShortcut(const QUuid &noteID)
+void NoteInserts::insertFolderShortcut(const QUuid &noteID)
 {
-    runChooser(noteID, &NoteWindowManager::insertFolderShortcutFromChooser);
+    runChooser(noteID, &NoteInserts::insertFolderShortcutFromChooser);
 }
 
-void NoteWindowManager::runChooser(const QUuid &noteID, PlainChooser chooser)
+void NoteInserts::runChooser(const QUuid &noteID, PlainChooser chooser)
 {
-    if (noteTextView(noteID))
+    if (m_windows.liveTextView(noteID))
         runInsertAction(noteID, PlainInsertAction([this, noteID, chooser](MirvoTextView &view) {
                             return (this->*chooser)(noteID, view);
                         }));
 }
 
-void NoteWindowManager::runChooser(const QUuid &noteID, AsyncChooser chooser)
+void NoteInserts::runChooser(const QUuid &noteID, AsyncChooser chooser)
 {
-    if (noteTextView(noteID))
+    if (m_windows.liveTextView(noteID))
         runInsertAction(noteID,
                         AsyncInsertAction([this, noteID, chooser](MirvoTextView &view,
                                                                   std::function<void(bool)> done) {
@@ -111,16 +112,16 @@ void NoteWindowManager::runChooser(const QUuid &noteID, AsyncChooser chooser)
                         }));
 }
 
-void NoteWindowManager::insertLink(const QUuid &noteID)
+void NoteInserts::insertLink(const QUuid &noteID)
 {
-    MirvoTextView *textView = noteTextView(noteID);
+    MirvoTextView *textView = m_windows.liveTextView(noteID);
     if (!textView)
         return;
-    closeContextPopover(noteID, true, true);
+    m_windows.closeContextPopover(noteID, true, true, {});
     beginLinkInsertionLater(*textView);
 }
 
-void NoteWindowManager::beginLinkInsertionLater(MirvoTextView &textView)
+void NoteInserts::beginLinkInsertionLater(MirvoTextView &textView)
 {
     textView.scheduler().post(&textView, [view = &textView] {
         focusNoteText(*view);
@@ -129,8 +130,7 @@ void NoteWindowManager::beginLinkInsertionLater(MirvoTextView &textView)
     });
 }
 
-void NoteWindowManager::beginNoteReferenceTitleEditingLater(MirvoTextView &textView,
-                                                            const QUuid &cardID)
+void NoteInserts::beginNoteReferenceTitleEditingLater(MirvoTextView &textView, const QUuid &cardID)
 {
     textView.scheduler().post(&textView, [view = &textView, cardID] {
         const NoteReferenceHosting *cards = NoteReferenceHosting::of(view->floatingObjectHost());
@@ -139,7 +139,7 @@ void NoteWindowManager::beginNoteReferenceTitleEditingLater(MirvoTextView &textV
     });
 }
 
-void NoteWindowManager::beginMindMapEditingLater(MirvoTextView &textView, const QUuid &mapID)
+void NoteInserts::beginMindMapEditingLater(MirvoTextView &textView, const QUuid &mapID)
 {
     textView.scheduler().post(&textView, [view = &textView, mapID] {
         auto *map = qobject_cast<FloatingMindMapView *>(

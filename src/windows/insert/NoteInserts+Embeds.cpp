@@ -1,28 +1,30 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/insert/NoteInserts.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/NoteReferenceHosting.h"
 #include "store/NoteStore.h"
 #include "windows/insert/InsertFocus.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 
-std::optional<QUuid> NoteWindowManager::insertNewNoteEmbed(const QUuid &noteID)
+std::optional<QUuid> NoteInserts::insertNewNoteEmbed(const QUuid &noteID)
 {
-    const QPointer<MirvoTextView> editor(noteTextView(noteID));
+    const QPointer<MirvoTextView> editor(m_windows.liveTextView(noteID));
     NoteReferenceHosting *embeds =
         editor ? NoteReferenceHosting::of(editor->floatingObjectHost()) : nullptr;
     if (!embeds)
         return std::nullopt;
-    if (atNoteLimit()) {
+    if (m_windows.atNoteLimit()) {
         // No note to embed yet: the embed follows only once the prompt made room.
-        const QPointer<NoteWindowManager> self(this);
-        presentNoteLimitPrompt([self, noteID] {
+        const QPointer<NoteInserts> self(this);
+        m_windows.presentNoteLimitPrompt([self, noteID] {
             if (self)
                 self->insertNewNoteEmbed(noteID);
         });
         return std::nullopt;
     }
-    const std::optional<NoteRecord> created = createNoteInLibrary();
+    const std::optional<NoteRecord> created = m_windows.createNoteInLibrary();
     if (!created)
         return std::nullopt;
     InsertFocus::text(*editor);
@@ -40,11 +42,11 @@ std::optional<QUuid> NoteWindowManager::insertNewNoteEmbed(const QUuid &noteID)
     return created->id;
 }
 
-void NoteWindowManager::insertNoteEmbed(const QUuid &noteID, const QUuid &embeddedNoteID)
+void NoteInserts::insertNoteEmbed(const QUuid &noteID, const QUuid &embeddedNoteID)
 {
     if (noteID == embeddedNoteID || !m_store.noteByID(embeddedNoteID))
         return;
-    MirvoTextView *textView = noteTextView(noteID);
+    MirvoTextView *textView = m_windows.liveTextView(noteID);
     NoteReferenceHosting *embeds =
         textView ? NoteReferenceHosting::of(textView->floatingObjectHost()) : nullptr;
     if (!embeds)

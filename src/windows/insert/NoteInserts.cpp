@@ -1,0 +1,8 @@
+#include "windows/insert/NoteInserts.h"
+
+NoteInserts::NoteInserts(const NoteWindowRoomContext &context)
+    : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
+      m_defaults(context.defaults)
+{}
+
+NoteInserts::~NoteInserts() = default;
