@@ -22,10 +22,11 @@ constexpr double badgeSideInset = 18;
 NoteContextPopovers::NoteContextPopovers(const NoteWindowRoomContext &context,
                                          NoteContextPopoverPeers &peers, NoteLocks &locks,
                                          NoteDictation &dictation, TitleCommits &titles,
-                                         NoteSharing &sharing, NoteFavorites &favorites)
+                                         NoteSharing &sharing, NoteFavorites &favorites,
+                                         NoteArchiver &archiver)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
       m_shell(context.shell), m_peers(peers), m_locks(locks), m_dictation(dictation),
-      m_titles(titles), m_sharing(sharing), m_favorites(favorites)
+      m_titles(titles), m_sharing(sharing), m_favorites(favorites), m_archiver(archiver)
 {}
 
 NoteContextPopovers::~NoteContextPopovers() = default;

@@ -10,6 +10,7 @@
 
 class ContextMenuPanel;
 class ContextPopoverPresenter;
+class NoteArchiver;
 class NoteDictation;
 class NoteFavorites;
 class NoteLocks;
@@ -26,7 +27,7 @@ class NoteContextPopovers : public QObject, public NotePopoverHost
 public:
     NoteContextPopovers(const NoteWindowRoomContext &context, NoteContextPopoverPeers &peers,
                         NoteLocks &locks, NoteDictation &dictation, TitleCommits &titles,
-                        NoteSharing &sharing, NoteFavorites &favorites);
+                        NoteSharing &sharing, NoteFavorites &favorites, NoteArchiver &archiver);
     ~NoteContextPopovers() override;
 
     // A panel beside the note that follows it, on the note's level and desktops; at most one is
@@ -205,6 +206,7 @@ private:
     TitleCommits &m_titles;
     NoteSharing &m_sharing;
     NoteFavorites &m_favorites;
+    NoteArchiver &m_archiver;
     mutable NotePopoverHostChanges m_changes;
     ContextPopoverPresenter *m_presenter = nullptr;
     // The insert grid's page, shared by every note's popover; the grid keeps it within its pages.

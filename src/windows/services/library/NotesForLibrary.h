@@ -6,6 +6,7 @@
 
 #include <QtCore/QObject>
 
+class NoteArchiver;
 class NoteContextPopovers;
 class NoteFavorites;
 class NoteLocks;
@@ -25,7 +26,7 @@ public:
     NotesForLibrary(const NoteWindowRoomContext &context, NotesForLibraryPeers &peers,
                     FullPictureCardActions &cardActions, NoteLocks &locks,
                     NoteContextPopovers &popovers, TitleCommits &titles,
-                    NotePreviews &previews, NoteFavorites &favorites);
+                    NotePreviews &previews, NoteFavorites &favorites, NoteArchiver &archiver);
     ~NotesForLibrary() override;
 
     // LibraryServices.
@@ -125,4 +126,5 @@ private:
     TitleCommits &m_titles;
     NotePreviews &m_previews;
     NoteFavorites &m_favorites;
+    NoteArchiver &m_archiver;
 };
