@@ -7,6 +7,7 @@
 #include "settings/controls/PrefsDropdown.h"
 #include "settings/controls/PrefsSwitch.h"
 #include "settings/tabs/AdvancedTab.h"
+#include "windows/archive/NoteArchiver.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -82,7 +83,7 @@ TEST_F(AdvancedTabTest, TheBlankNoteCountFollowsNoteEdits)
 TEST_F(AdvancedTabTest, ArchivesAreCountedAndOnlyOldOnesCleared)
 {
     startIfNeeded();
-    const QString folder = manager->archivesFolder();
+    const QString folder = manager->noteArchiver().archivesFolder();
     ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/Archive old_files")));
     const QByteArray header("Mirvo Archive v1\nBody");
     writeArchive(folder + QStringLiteral("/Archive old.txt"), header);

@@ -32,7 +32,6 @@ public:
     virtual void
     applyToSelection(const QUuid &noteID,
                      const std::function<void(MirvoTextView &, TextRange)> &command) = 0;
-    virtual bool archiveNote(const QUuid &noteID, std::function<void(bool)> laterAnswer) = 0;
     virtual void changeFont(const QUuid &noteID, const NoteFontChoice &choice) = 0;
     virtual void closeNote(const QUuid &noteID, bool discardIfBlank, bool markViewed) = 0;
     virtual void copyNoteTextToPasteboard(

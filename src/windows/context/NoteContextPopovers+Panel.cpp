@@ -5,6 +5,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/SelectionMenuStates.h"
 #include "store/NoteStore.h"
+#include "windows/archive/NoteArchiver.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
@@ -234,5 +235,5 @@ void NoteContextPopovers::stopDictation()
 
 bool NoteContextPopovers::archiveNote(const QUuid &noteID, std::function<void(bool)> laterAnswer)
 {
-    return m_peers.archiveNote(noteID, std::move(laterAnswer));
+    return m_archiver.archiveNote(noteID, std::move(laterAnswer));
 }

@@ -10,6 +10,7 @@
 
 class ContextMenuPanel;
 class ContextPopoverPresenter;
+class NoteArchiver;
 class NoteDictation;
 class NoteFavorites;
 class NoteInserts;
@@ -27,7 +28,8 @@ class NoteContextPopovers : public QObject, public NotePopoverHost
 public:
     NoteContextPopovers(const NoteWindowRoomContext &context, NoteContextPopoverPeers &peers,
                         NoteLocks &locks, NoteDictation &dictation, TitleCommits &titles,
-                        NoteSharing &sharing, NoteFavorites &favorites, NoteInserts &inserts);
+                        NoteSharing &sharing, NoteFavorites &favorites, NoteInserts &inserts,
+                        NoteArchiver &archiver);
     ~NoteContextPopovers() override;
 
     // A panel beside the note that follows it, on the note's level and desktops; at most one is
@@ -198,6 +200,7 @@ private:
     NoteSharing &m_sharing;
     NoteFavorites &m_favorites;
     NoteInserts &m_inserts;
+    NoteArchiver &m_archiver;
     mutable NotePopoverHostChanges m_changes;
     ContextPopoverPresenter *m_presenter = nullptr;
     // The insert grid's page, shared by every note's popover; the grid keeps it within its pages.

@@ -4,10 +4,19 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/launch/LaunchPaintWatch.h"
+#include "windows/launch/SmartSuggestionsCoordinator.h"
 #include "windows/window/NoteWindow.h"
 #include "windows/services/StackServices.h"
 
 #include <QtWidgets/QApplication>
+
+SmartSuggestionsCoordinator &NoteWindowManager::smartSuggestions()
+{
+    if (!m_smartSuggestions)
+        m_smartSuggestions =
+            new SmartSuggestionsCoordinator(*this, m_store, m_scheduler, m_defaults);
+    return *m_smartSuggestions;
+}
 
 void NoteWindowManager::openWelcomeNoteVeiled(const QUuid &noteID)
 {

@@ -6,6 +6,7 @@
 #include "platform/defaults/UserDefaults.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/archive/NoteArchiver.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/preferences/NotesForPreferences.h"
@@ -83,11 +84,11 @@ void SmartSuggestionsCoordinator::evaluate()
         const auto [attachments, archives] = watcher->result();
         suggestFromFolders(attachments, archives);
     });
-    watcher->setFuture(QtConcurrent::run(
-        [attachments = m_store.paths().attachments, archives = m_manager->archivesFolder()] {
-            const qint64 attachmentsBytes = Housekeeping::folderSize(attachments);
-            return std::pair(attachmentsBytes, Housekeeping::folderSize(archives));
-        }));
+    watcher->setFuture(QtConcurrent::run([attachments = m_store.paths().attachments,
+                                          archives = m_manager->noteArchiver().archivesFolder()] {
+        const qint64 attachmentsBytes = Housekeeping::folderSize(attachments);
+        return std::pair(attachmentsBytes, Housekeeping::folderSize(archives));
+    }));
 }
 
 void SmartSuggestionsCoordinator::suggestFromFolders(qint64 attachmentsBytes, qint64 archivesBytes)
@@ -118,7 +119,7 @@ void SmartSuggestionsCoordinator::suggestFromFolders(qint64 attachmentsBytes, qi
                  tr("You can open it in the file manager to review or clean up older files."),
                  tr("Open"), [self, manager] {
                      if (manager)
-                         manager->revealArchivesFolder();
+                         manager->noteArchiver().revealArchivesFolder();
                      if (self)
                          self->recordDismissal(SuggestionKind::LargeArchives);
                  }});

@@ -9,6 +9,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "store/deleted/RecentlyDeletedStore.h"
+#include "windows/archive/NoteArchiver.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/locking/ExplainingOwnerAuthentication.h"
@@ -70,8 +71,9 @@ bool NoteWindowManager::removeNote(const QUuid &noteID)
     // A locked note's body is sealed away: its empty fields say nothing about what it holds.
     const bool keepCopy = !note->holdsNothingToKeep(defaultImagesOf(m_store));
     if (keepCopy && !note->isLocked && m_store.preferences().autoArchiveOnDelete &&
-        !(m_shell.archiveNote ? m_shell.archiveNote(*note)
-                              : archiveNotes({m_store.materializedRecord(*note)}, {}))) {
+        !(m_shell.archiveNote
+              ? m_shell.archiveNote(*note)
+              : m_noteArchiver->archiveNotes({m_store.materializedRecord(*note)}, {}))) {
         qCWarning(lcWindows) << "delete refused: the archive copy failed";
         return false;
     }

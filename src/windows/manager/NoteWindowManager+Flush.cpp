@@ -7,6 +7,7 @@
 #include "objects/code/viewer/CodeBlockViewers.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/archive/NoteArchiver.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/manager/EditorCommitList.h"
 #include "windows/manager/rooms/TitleCommits.h"
@@ -15,6 +16,7 @@
 #include "windows/services/FullPictureOverview.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/voice/VoiceMemos.h"
+#include "windows/services/OkAlert.h"
 #include "windows/services/peek/PeekShortcut.h"
 #include "windows/window/NoteEditorSurface.h"
 #include "windows/window/NoteWindow.h"
@@ -146,7 +148,7 @@ std::expected<void, FlushFailure> NoteWindowManager::flushForQuit()
     // A glue chosen in an open popover waits for its close, which would come too late.
     settleOpenPopoversForQuit();
     // An archive whose copies are still being made is finished before anything else is saved.
-    finishArchivesUnderWay();
+    m_noteArchiver->finishArchivesUnderWay();
     // Opacities a peek raised go back to their records before the notes are written.
     if (PeekServices *peeks = peekShortcut().peekIfMade())
         peeks->writeBackBoostedOpacities();
@@ -156,4 +158,12 @@ std::expected<void, FlushFailure> NoteWindowManager::flushForQuit()
     if (!outcome.editorsCommitted)
         return std::unexpected(FlushFailure::EditorCommitFailed);
     return {};
+}
+
+void NoteWindowManager::showCouldNotSaveOpenNoteAlert()
+{
+    Q_EMIT alertRequested(okAlert(
+        AlertRequest::Style::Critical, tr("Mirvo couldn’t save an open note"),
+        tr("The note was left unchanged so your edits are not lost. Try closing any attachment "
+           "editors, then try again.")));
 }

@@ -16,8 +16,8 @@
 #include "platform/process/InstalledMemory.h"
 #include "platform/security/DeviceOwnerAuthentication.h"
 #include "store/NoteStore.h"
-#include "store/files/SerialQueue.h"
 #include "widgets/input/CompositionProbe.h"
+#include "windows/archive/NoteArchiver.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/fan/FanBubbleHost.h"
@@ -145,7 +145,7 @@ NoteWindowManager::~NoteWindowManager()
     m_fullPictureController.reset();
     m_retiredFullPictureControllers.clear();
     // The copies under way finish; their staging folders go at the next launch.
-    m_archiveWriteQueue.reset();
+    m_noteArchiver->endArchiveQueue();
     // A manager made on its own (tests, an import's restart) writes no frame on its way out.
     for (PendingFrame &pending : m_pendingFrameUpdates)
         pending.work.cancel();

@@ -78,11 +78,7 @@ class NoteUndo;
 class NoteViewModel;
 class NoteWindow;
 class NoteWindowAlphaFade;
-class SerialQueue;
 class TaskbarPresence;
-struct PendingArchiveRun;
-struct ArchiveOutcome;
-class AttributedText;
 class OnboardingTour;
 class QColor;
 class QLineEdit;
@@ -147,6 +143,7 @@ class DataTransfer;
 class JotRouting;
 class FanBubbleHost;
 class LaunchPrompts;
+class NoteArchiver;
 class NoteChromeStates;
 class NoteContextPopovers;
 class NotesForLibrary;
@@ -189,6 +186,7 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<JotRouting> m_jotRouting;
     std::unique_ptr<FanBubbleHost> m_fanBubbleHost;
     std::unique_ptr<LaunchPrompts> m_launchPrompts;
+    std::unique_ptr<NoteArchiver> m_noteArchiver;
     std::unique_ptr<NoteChromeStates> m_noteChromeStates;
     std::unique_ptr<NoteDictation> m_noteDictation;
     std::unique_ptr<NoteFavorites> m_noteFavorites;
@@ -238,6 +236,7 @@ public:
     JotRouting &jotRouting() const override;
     FanBubbleHost &fanBubbleHost() const override;
     LaunchPrompts &launchPrompts() const override;
+    NoteArchiver &noteArchiver() const override;
     NoteChromeStates &chromeStates() const;
     NoteContextPopovers &noteContextPopovers() const;
     NotesForLibrary &notesForLibrary() const;
@@ -1033,31 +1032,8 @@ public:
     void setTextSize(const QUuid &noteID, double size) override;
     void previewTextSize(const QUuid &noteID, double size) override;
 
-    // Archiving (src/windows/archive/): a note becomes a readable text file in the data
-    // folder's "Archives", with copies of its files beside it, and leaves the desktop and the
-    // store only when that archive is complete and the note did not change meanwhile.
-    // False when it did not start: the note is gone, already being archived, or locked and not
-    // unlocked (the user is told), its edits could not be committed or the archive could not
-    // begin. An unlocked locked note is asked about once more; `laterAnswer` hears the outcome.
-    bool archiveNote(const QUuid &noteID, std::function<void(bool)> laterAnswer) override;
-    // With a completion: true once the work is handed to the archive queue (the completion
-    // gets the archive's result later), false when it never started (the completion already
-    // got false). Without one: the archive's own result, made at once.
-    bool archiveNotes(const QList<NoteRecord> &records, std::function<void(bool)> completion);
-    QString archivesFolder() const override;
-    // Each made when missing, then shown in the file manager.
-    void openArchivesFolder() override;
-    void openAttachmentsFolder() override;
-    // The file manager, with the archive folder selected in its parent.
-    void revealArchivesFolder();
     // The once-per-launch clutter suggestions, made on first use.
     SmartSuggestionsCoordinator &smartSuggestions();
-    // Assembles every archive whose files are still being made; the quit path waits on it.
-    void finishArchivesUnderWay();
-    // The record's rich text, read from the store's copy of the note when the record carries
-    // none; none when neither holds any.
-    std::optional<AttributedText> noteRichText(const NoteRecord &record);
-    QSet<QUuid> archivingNoteIDs;
     NotePreviewCache &fullPicturePreviewCache() const override { return *m_previewCache; }
 
 
@@ -1181,29 +1157,12 @@ private:
     // asked.
     void cancelHiddenNoteWork(const QUuid &noteID, bool includingPark) override;
 
-    // Archiving, continued.
-    void finishArchiveOnMain(const std::shared_ptr<PendingArchiveRun> &run);
-    void finishArchivingNote(bool result, const QUuid &noteID, const NoteRecord &archived);
-    void removeArchivedNote(const QUuid &noteID);
-    void reportArchiveOutcome(const ArchiveOutcome &outcome);
-    // Asks before `archive` runs; `answered` gets what it returned, or false when declined.
-    void confirmArchiveUnlockedLockedNote(std::function<bool()> archive,
-                                          std::function<void(bool)> answered);
-    void showLockedNoteCannotBeArchivedAlert();
-    void showArchiveMissingAttachmentsAlert(int count);
-    void showArchiveSaveFailedAlert(const QString &error);
     void showCouldNotSaveOpenNoteAlert() override;
-    SerialQueue &archiveWriteQueue();
-    std::unique_ptr<SerialQueue> m_archiveWriteQueue;
-    std::vector<std::shared_ptr<PendingArchiveRun>> m_archiveRuns;
-    // Base names chosen by a run whose assembly has not begun, across all managers.
-    static QSet<QString> archiveNamesInProgress;
 
     std::optional<QUuid> storedLastUsedNoteID() const;
     QList<NotePaletteSnapshot>
     restoreNotePalettes(const QList<NotePaletteSnapshot> &snapshots) override;
 
-    void openFolderMakingIt(const QString &folder, const QString &failureTitle);
     OnboardingTour &onboardingTour() const override;
     // Whether sync can be turned on in this process: a lent engine that is available.
     bool isCloudSyncAvailable() const override;

@@ -1,6 +1,7 @@
 #include "WindowsFixture.h"
 #include "model/values/Date.h"
 #include "platform/defaults/MemoryUserDefaults.h"
+#include "windows/archive/NoteArchiver.h"
 #include "windows/launch/HousekeepingSuggestions.h"
 #include "windows/launch/SmartSuggestionsCoordinator.h"
 #include "windows/services/preferences/NotesForPreferences.h"
@@ -146,8 +147,8 @@ TEST_F(HousekeepingFixture, AnswersWaitForAQuietMomentAndNotNowSilencesThatKindO
 TEST_F(HousekeepingFixture, ALargeArchiveFolderIsOfferedWithItsSize)
 {
     SmartSuggestionsCoordinator &coordinator = startWith({});
-    QFile archive(manager->archivesFolder() + u"/big.mirvoarchive"_qs);
-    QDir().mkpath(manager->archivesFolder());
+    QFile archive(manager->noteArchiver().archivesFolder() + u"/big.mirvoarchive"_qs);
+    QDir().mkpath(manager->noteArchiver().archivesFolder());
     ASSERT_TRUE(archive.open(QIODevice::WriteOnly));
     ASSERT_TRUE(archive.resize(159999999));
     archive.close();
@@ -172,7 +173,7 @@ TEST_F(HousekeepingFixture, AttachmentsFromOneGigabyteWinOverTheArchive)
     for (const Case &c : cases) {
         for (const auto &[folder, bytes] :
              {std::pair(store->paths().attachments, c.attachments),
-              std::pair(manager->archivesFolder(), c.archives)}) {
+              std::pair(manager->noteArchiver().archivesFolder(), c.archives)}) {
             QDir().mkpath(folder);
             QFile file(folder + u"/sparse.bin"_qs);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));

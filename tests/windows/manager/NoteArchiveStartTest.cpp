@@ -1,6 +1,7 @@
 #include "ShownBoxes.h"
 #include "WindowsFixture.h"
 #include "editor/bridge/EditorPersistenceSafety.h"
+#include "windows/archive/NoteArchiver.h"
 
 #include <QtCore/QFile>
 
@@ -21,7 +22,7 @@ protected:
     bool archived(const QUuid &noteID)
     {
         return processEventsUntil([&] {
-            return !store->noteByID(noteID) && !manager->archivingNoteIDs.contains(noteID);
+            return !store->noteByID(noteID) && !manager->noteArchiver().archivingNoteIDs.contains(noteID);
         });
     }
 
@@ -39,23 +40,23 @@ TEST_F(NoteArchiveStartTest, ReportsStartedOnlyWhenTheArchiveReallyBegins)
     // An edit the store has not received keeps the note, and the row resets.
     const QUuid lease = QUuid::createUuid();
     EditorPersistenceSafety::shared().acquire(held.id, lease);
-    EXPECT_FALSE(windows.archiveNote(held.id, noAnswer));
+    EXPECT_FALSE(windows.noteArchiver().archiveNote(held.id, noAnswer));
     EditorPersistenceSafety::shared().release(held.id, lease);
     EXPECT_TRUE(store->noteByID(held.id));
     EXPECT_FALSE(alerts.isEmpty()) << "the user is told";
 
     // No archives folder to write into.
-    QFile occupied(windows.archivesFolder());
+    QFile occupied(windows.noteArchiver().archivesFolder());
     ASSERT_TRUE(occupied.open(QIODevice::WriteOnly));
     occupied.close();
-    EXPECT_FALSE(windows.archiveNote(blocked.id, noAnswer));
+    EXPECT_FALSE(windows.noteArchiver().archiveNote(blocked.id, noAnswer));
     EXPECT_TRUE(store->noteByID(blocked.id));
-    EXPECT_FALSE(windows.archivingNoteIDs.contains(blocked.id));
-    ASSERT_TRUE(QFile::remove(windows.archivesFolder()));
+    EXPECT_FALSE(windows.noteArchiver().archivingNoteIDs.contains(blocked.id));
+    ASSERT_TRUE(QFile::remove(windows.noteArchiver().archivesFolder()));
 
-    EXPECT_TRUE(windows.archiveNote(plain.id, noAnswer));
+    EXPECT_TRUE(windows.noteArchiver().archiveNote(plain.id, noAnswer));
     EXPECT_TRUE(archived(plain.id));
-    EXPECT_FALSE(windows.archiveNote(plain.id, noAnswer)) << "gone: nothing starts";
+    EXPECT_FALSE(windows.noteArchiver().archiveNote(plain.id, noAnswer)) << "gone: nothing starts";
 }
 
 TEST_F(NoteArchiveStartTest, AnUnlockedLockedNoteReportsTheAnswerToItsSecondQuestion)
@@ -67,16 +68,16 @@ TEST_F(NoteArchiveStartTest, AnUnlockedLockedNoteReportsTheAnswerToItsSecondQues
     QList<bool> answers;
     const auto hear = [&answers](bool started) { answers.append(started); };
 
-    EXPECT_TRUE(windows.archiveNote(secret.id, hear)) << "counts as started while it asks";
+    EXPECT_TRUE(windows.noteArchiver().archiveNote(secret.id, hear)) << "counts as started while it asks";
     EXPECT_TRUE(answers.isEmpty());
     ASSERT_TRUE(answer(lockedNoteQuestion, QStringLiteral("Cancel")));
     ASSERT_TRUE(processEventsUntil([&] { return !answers.isEmpty(); }));
     EXPECT_EQ(answers, QList<bool>{false});
     EXPECT_TRUE(store->noteByID(secret.id));
 
-    EXPECT_TRUE(windows.archiveNote(secret.id, hear));
+    EXPECT_TRUE(windows.noteArchiver().archiveNote(secret.id, hear));
     ASSERT_TRUE(answer(lockedNoteQuestion, QStringLiteral("Archive")));
     ASSERT_TRUE(processEventsUntil([&] { return answers.size() == 2; }));
     EXPECT_EQ(answers, (QList<bool>{false, true}));
-    EXPECT_TRUE(processEventsUntil([&] { return !windows.archivingNoteIDs.contains(secret.id); }));
+    EXPECT_TRUE(processEventsUntil([&] { return !windows.noteArchiver().archivingNoteIDs.contains(secret.id); }));
 }

@@ -1,5 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "windows/archive/NoteArchiver.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/context/ContextPopoverPresenter.h"
 #include "windows/context/NoteContextPopovers.h"
@@ -35,6 +36,7 @@ void NoteWindowManager::makeRooms()
     m_jotRouting = std::make_unique<JotRouting>(context);
     m_fanBubbleHost = std::make_unique<FanBubbleHost>(context);
     m_launchPrompts = std::make_unique<LaunchPrompts>(context);
+    m_noteArchiver = std::make_unique<NoteArchiver>(context);
     m_noteChromeStates = std::make_unique<NoteChromeStates>(context);
     m_noteDictation = std::make_unique<NoteDictation>(context);
     m_noteFavorites = std::make_unique<NoteFavorites>(context);
@@ -53,10 +55,10 @@ void NoteWindowManager::makeRooms()
     m_cardNoteActions = std::make_unique<CardNoteActions>(context, *m_noteDictation);
     m_noteContextPopovers = std::make_unique<NoteContextPopovers>(
         context, *this, *m_noteLocks, *m_noteDictation, *m_titleCommits, *m_noteSharing,
-        *m_noteFavorites, *m_noteInserts);
+        *m_noteFavorites, *m_noteInserts, *m_noteArchiver);
     m_notesForLibrary = std::make_unique<NotesForLibrary>(
         context, *this, *m_cardNoteActions, *m_noteLocks, *m_noteContextPopovers, *m_titleCommits,
-        *m_notePreviews, *m_noteFavorites, *m_noteInserts);
+        *m_notePreviews, *m_noteFavorites, *m_noteInserts, *m_noteArchiver);
     m_peekShortcut = std::make_unique<PeekShortcut>(context);
     m_noteWindowsForStacks = std::make_unique<NoteWindowsForStacks>(
         context, *this, *m_noteChromeStates, *m_noteLocks, *m_peekShortcut, *m_titleCommits);
@@ -75,6 +77,11 @@ NoteInserts &NoteWindowManager::noteInserts() const
 void NoteWindowManager::changeFolderShortcut(const QUuid &noteID, const QUuid &shortcutID)
 {
     m_noteInserts->changeFolderShortcut(noteID, shortcutID);
+}
+
+NoteArchiver &NoteWindowManager::noteArchiver() const
+{
+    return *m_noteArchiver;
 }
 
 NoteLocks &NoteWindowManager::noteLocks() const

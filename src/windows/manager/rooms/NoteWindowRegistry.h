@@ -21,6 +21,7 @@ class JotBarControl;
 class JotRouting;
 class LaunchPrompts;
 class MirvoTextView;
+class NoteArchiver;
 class NoteLocks;
 class NotePreviewCache;
 class NoteReminders;
@@ -152,6 +153,9 @@ public:
     // Brings every open editor's content to its record; false when one could not be saved.
     virtual bool flushAllEditors(bool endEditing) = 0;
     virtual bool flushEditorContent(const QUuid &noteID) = 0;
+    // The note's open edits into its record; false while text is being composed or the edits
+    // could not be committed.
+    virtual bool commitPendingEdits(const QUuid &noteID) = 0;
     virtual void showCouldNotSaveOpenNoteAlert() = 0;
     virtual NotePreviewCache &fullPicturePreviewCache() const = 0;
     // What a note's card opens: the note, once the Full Picture has gone, then `followUp` once
@@ -200,9 +204,7 @@ public:
     // bubble's colour, the colours of new notes, a fresh sync and the reset.
     virtual void deleteBlankNotes() = 0;
     virtual int cleanableEmptyNoteCount() const = 0;
-    virtual QString archivesFolder() const = 0;
-    virtual void openArchivesFolder() = 0;
-    virtual void openAttachmentsFolder() = 0;
+    virtual NoteArchiver &noteArchiver() const = 0;
     // The shown notes and the bubbles whose midpoint lies on the screen, and moving every
     // shown note, then the stacks and the bubbles, onto it. A note collapsed to a bubble
     // counts and moves as a bubble.

@@ -6,6 +6,7 @@
 #include "platform/desktop/LinkOpener.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/archive/NoteArchiver.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/insert/NoteInserts.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
@@ -117,7 +118,7 @@ void NotesForLibrary::libraryOpenFolder(const QString &path)
 
 void NotesForLibrary::libraryRevealArchiveFolder()
 {
-    m_peers.openArchivesFolder();
+    m_archiver.openArchivesFolder();
 }
 
 void NotesForLibrary::libraryConfirmCreateStack(const QList<QUuid> &noteIDs)

@@ -6,6 +6,7 @@
 #include "model/values/ScreenLayout.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "store/NoteStore.h"
+#include "windows/archive/NoteArchiver.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
@@ -42,11 +43,11 @@ NotesForLibrary::NotesForLibrary(const NoteWindowRoomContext &context, NotesForL
                                  FullPictureCardActions &cardActions, NoteLocks &locks,
                                  NoteContextPopovers &popovers, TitleCommits &titles,
                                  NotePreviews &previews, NoteFavorites &favorites,
-                                 NoteInserts &inserts)
+                                 NoteInserts &inserts, NoteArchiver &archiver)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
       m_defaults(context.defaults), m_shell(context.shell), m_peers(peers),
       m_cardActions(cardActions), m_locks(locks), m_popovers(popovers), m_titles(titles),
-      m_previews(previews), m_favorites(favorites), m_inserts(inserts)
+      m_previews(previews), m_favorites(favorites), m_inserts(inserts), m_archiver(archiver)
 {}
 
 NotesForLibrary::~NotesForLibrary() = default;
@@ -187,7 +188,7 @@ void NotesForLibrary::libraryArchiveNotes(const QList<QUuid> &noteIDs)
 {
     // Each note on its own, so a locked or unsaved one stops only itself.
     for (const QUuid &noteID : noteIDs)
-        m_peers.archiveNote(noteID, {});
+        m_archiver.archiveNote(noteID, {});
 }
 
 void NotesForLibrary::libraryNewFolderForNotes(const QList<QUuid> &noteIDs, const QString &name)

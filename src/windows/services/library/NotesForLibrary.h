@@ -6,6 +6,7 @@
 
 #include <QtCore/QObject>
 
+class NoteArchiver;
 class NoteContextPopovers;
 class NoteFavorites;
 class NoteInserts;
@@ -26,7 +27,7 @@ public:
     NotesForLibrary(const NoteWindowRoomContext &context, NotesForLibraryPeers &peers,
                     FullPictureCardActions &cardActions, NoteLocks &locks,
                     NoteContextPopovers &popovers, TitleCommits &titles, NotePreviews &previews,
-                    NoteFavorites &favorites, NoteInserts &inserts);
+                    NoteFavorites &favorites, NoteInserts &inserts, NoteArchiver &archiver);
     ~NotesForLibrary() override;
 
     // LibraryServices.
@@ -127,4 +128,5 @@ private:
     NotePreviews &m_previews;
     NoteFavorites &m_favorites;
     NoteInserts &m_inserts;
+    NoteArchiver &m_archiver;
 };

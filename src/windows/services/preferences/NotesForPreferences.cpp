@@ -2,6 +2,7 @@
 
 #include "platform/input/GlobalPressMonitor.h"
 #include "sync/CloudSyncEnabling.h"
+#include "windows/archive/NoteArchiver.h"
 #include "windows/fan/FanBubbleHost.h"
 #include "windows/launch/LaunchPrompts.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
@@ -128,17 +129,17 @@ int NotesForPreferences::preferencesBlankNoteCount() const
 
 QString NotesForPreferences::preferencesArchivesFolder() const
 {
-    return m_windows.archivesFolder();
+    return m_windows.noteArchiver().archivesFolder();
 }
 
 void NotesForPreferences::preferencesOpenArchivesFolder()
 {
-    m_windows.openArchivesFolder();
+    m_windows.noteArchiver().openArchivesFolder();
 }
 
 void NotesForPreferences::preferencesOpenAttachmentsFolder()
 {
-    m_windows.openAttachmentsFolder();
+    m_windows.noteArchiver().openAttachmentsFolder();
 }
 
 PreferencesServices::DisplayCounts

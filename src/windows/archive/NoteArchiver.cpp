@@ -1,5 +1,4 @@
-#include "windows/manager/NoteWindowManager.h"
-#include "windows/launch/SmartSuggestionsCoordinator.h"
+#include "windows/archive/NoteArchiver.h"
 
 #include "model/archive/ArchiveTextHelpers.h"
 #include "model/plaintext/PlainTextOfRichText.h"
@@ -11,15 +10,17 @@
 #include "store/notearchive/ArchiveFolder.h"
 #include "store/notearchive/ArchiveSidecarFiles.h"
 #include "windows/archive/PendingArchiveRun.h"
-#include "windows/services/OnboardingTour.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/OkAlert.h"
+#include "windows/services/OnboardingTour.h"
 #include "windows/services/StackServices.h"
 #include "windows/voice/VoiceMemos.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 
-QSet<QString> NoteWindowManager::archiveNamesInProgress;
+QSet<QString> NoteArchiver::archiveNamesInProgress;
 
 namespace {
 
@@ -34,27 +35,33 @@ bool unchangedSinceArchived(const NoteStore &store, const NoteRecord &now,
 
 } // namespace
 
-QString NoteWindowManager::archivesFolder() const
+NoteArchiver::NoteArchiver(const NoteWindowRoomContext &context)
+    : m_windows(context.windows), m_store(context.store), m_shell(context.shell)
+{}
+
+NoteArchiver::~NoteArchiver() = default;
+
+QString NoteArchiver::archivesFolder() const
 {
     return m_store.paths().archives;
 }
 
-void NoteWindowManager::openArchivesFolder()
+void NoteArchiver::openArchivesFolder()
 {
     openFolderMakingIt(archivesFolder(), tr("Mirvo couldn't make the archive folder"));
 }
 
-void NoteWindowManager::openAttachmentsFolder()
+void NoteArchiver::openAttachmentsFolder()
 {
     openFolderMakingIt(m_store.paths().attachments,
                        tr("Mirvo couldn't make the attachments folder"));
 }
 
-void NoteWindowManager::openFolderMakingIt(const QString &folder, const QString &failureTitle)
+void NoteArchiver::openFolderMakingIt(const QString &folder, const QString &failureTitle)
 {
     if (!QDir().mkpath(folder)) {
         // Opening a folder that is not there would only show the file manager's own error.
-        Q_EMIT alertRequested(
+        m_windows.postAlert(
             okAlert(AlertRequest::Style::Warning, failureTitle,
                     tr("Check that you can write to %1.").arg(QDir::toNativeSeparators(folder))));
         return;
@@ -63,38 +70,37 @@ void NoteWindowManager::openFolderMakingIt(const QString &folder, const QString 
         m_shell.linkOpener->openFolder(folder);
 }
 
-void NoteWindowManager::revealArchivesFolder()
+void NoteArchiver::revealArchivesFolder()
 {
     const QString folder = archivesFolder();
     if (m_shell.revealFile && QDir().mkpath(folder))
         m_shell.revealFile(folder);
 }
 
-SmartSuggestionsCoordinator &NoteWindowManager::smartSuggestions()
-{
-    if (!m_smartSuggestions)
-        m_smartSuggestions = new SmartSuggestionsCoordinator(*this, m_store, m_scheduler, m_defaults);
-    return *m_smartSuggestions;
-}
-
-SerialQueue &NoteWindowManager::archiveWriteQueue()
+SerialQueue &NoteArchiver::archiveWriteQueue()
 {
     if (!m_archiveWriteQueue)
-        m_archiveWriteQueue = std::make_unique<SerialQueue>(QStringLiteral("com.mirvo.archiveWrite"));
+        m_archiveWriteQueue =
+            std::make_unique<SerialQueue>(QStringLiteral("com.mirvo.archiveWrite"));
     return *m_archiveWriteQueue;
 }
 
-bool NoteWindowManager::archiveNote(const QUuid &noteID, std::function<void(bool)> laterAnswer)
+void NoteArchiver::endArchiveQueue()
+{
+    m_archiveWriteQueue.reset();
+}
+
+bool NoteArchiver::archiveNote(const QUuid &noteID, std::function<void(bool)> laterAnswer)
 {
     if (archivingNoteIDs.contains(noteID))
         return false;
     const auto archive = [self = QPointer(this), noteID] {
         if (!self)
             return false;
-        self->closeContextPopover(noteID, false, true);
-        self->voiceMemos().stopVoiceCaptureIfTargeting(noteID);
-        if (!self->commitPendingEdits(noteID)) {
-            self->showCouldNotSaveOpenNoteAlert();
+        self->m_windows.closeContextPopover(noteID, false, true, {});
+        self->m_windows.voiceMemos().stopVoiceCaptureIfTargeting(noteID);
+        if (!self->m_windows.commitPendingEdits(noteID)) {
+            self->m_windows.showCouldNotSaveOpenNoteAlert();
             return false;
         }
         const std::optional<NoteRecord> note = self->m_store.noteByID(noteID);
@@ -103,7 +109,7 @@ bool NoteWindowManager::archiveNote(const QUuid &noteID, std::function<void(bool
                        qPrintable(noteID.toString(QUuid::WithoutBraces)));
             return false;
         }
-        if (note->isLocked && !self->unlockedNoteIDs.contains(noteID)) {
+        if (note->isLocked && !self->m_windows.isNoteUnlocked(noteID)) {
             self->showLockedNoteCannotBeArchivedAlert();
             return false;
         }
@@ -115,14 +121,14 @@ bool NoteWindowManager::archiveNote(const QUuid &noteID, std::function<void(bool
         });
         // The window is gone while the archive is written.
         if (started)
-            self->tearDownNoteWindow(noteID);
+            self->m_windows.tearDownNoteWindow(noteID);
         return started;
     };
     const std::optional<NoteRecord> note = m_store.noteByID(noteID);
     if (!note)
         return false;
     if (note->isLocked) {
-        if (!unlockedNoteIDs.contains(noteID)) {
+        if (!m_windows.isNoteUnlocked(noteID)) {
             showLockedNoteCannotBeArchivedAlert();
             return false;
         }
@@ -132,8 +138,8 @@ bool NoteWindowManager::archiveNote(const QUuid &noteID, std::function<void(bool
     return archive();
 }
 
-bool NoteWindowManager::archiveNotes(const QList<NoteRecord> &records,
-                                     std::function<void(bool)> completion)
+bool NoteArchiver::archiveNotes(const QList<NoteRecord> &records,
+                                std::function<void(bool)> completion)
 {
     const QString folder = archivesFolder();
     const auto stagingRoot = ArchiveFolder::createStagingRoot(folder);
@@ -145,8 +151,8 @@ bool NoteWindowManager::archiveNotes(const QList<NoteRecord> &records,
     }
     const QDateTime now = QDateTime::currentDateTime();
     ArchiveRunRequest request;
-    request.baseName = ArchiveFolder::freeBaseName(folder, ArchiveFolder::stamp(now),
-                                                   archiveNamesInProgress);
+    request.baseName =
+        ArchiveFolder::freeBaseName(folder, ArchiveFolder::stamp(now), archiveNamesInProgress);
     archiveNamesInProgress.insert(request.baseName);
     request.stagingRoot = *stagingRoot;
     request.stagingFilesFolder = *stagingRoot + u'/' + request.baseName + QStringLiteral("_files");
@@ -172,8 +178,7 @@ bool NoteWindowManager::archiveNotes(const QList<NoteRecord> &records,
     request.jobs = std::move(run.jobs);
 
     if (!completion) {
-        const QList<bool> results =
-            runArchiveSidecarJobs(request.jobs, request.stagingFilesFolder);
+        const QList<bool> results = runArchiveSidecarJobs(request.jobs, request.stagingFilesFolder);
         archiveNamesInProgress.remove(request.baseName);
         const ArchiveOutcome outcome = assembleAndWriteArchive(request, results);
         reportArchiveOutcome(outcome);
@@ -187,20 +192,21 @@ bool NoteWindowManager::archiveNotes(const QList<NoteRecord> &records,
     archiveWriteQueue().async([this, pending] {
         pending->results =
             runArchiveSidecarJobs(pending->request.jobs, pending->request.stagingFilesFolder);
-        QMetaObject::invokeMethod(this, [this, pending] { finishArchiveOnMain(pending); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, pending] { finishArchiveOnMain(pending); }, Qt::QueuedConnection);
     });
     return true;
 }
 
-std::optional<AttributedText> NoteWindowManager::noteRichText(const NoteRecord &record)
+std::optional<AttributedText> NoteArchiver::noteRichText(const NoteRecord &record)
 {
     const bool carriesText = record.richTextDataV2 || record.richTextData;
-    const std::optional<NoteRecord> current = carriesText ? std::nullopt : m_store.noteByID(record.id);
+    const std::optional<NoteRecord> current =
+        carriesText ? std::nullopt : m_store.noteByID(record.id);
     return recordRichText(m_store.materializedRecord(current.value_or(record)));
 }
 
-void NoteWindowManager::finishArchivesUnderWay()
+void NoteArchiver::finishArchivesUnderWay()
 {
     if (m_archiveRuns.empty())
         return;
@@ -209,7 +215,7 @@ void NoteWindowManager::finishArchivesUnderWay()
         finishArchiveOnMain(run);
 }
 
-void NoteWindowManager::finishArchiveOnMain(const std::shared_ptr<PendingArchiveRun> &run)
+void NoteArchiver::finishArchiveOnMain(const std::shared_ptr<PendingArchiveRun> &run)
 {
     if (run->assembled)
         return;
@@ -222,7 +228,7 @@ void NoteWindowManager::finishArchiveOnMain(const std::shared_ptr<PendingArchive
     run->completion(outcome.isComplete());
 }
 
-void NoteWindowManager::reportArchiveOutcome(const ArchiveOutcome &outcome)
+void NoteArchiver::reportArchiveOutcome(const ArchiveOutcome &outcome)
 {
     if (!outcome.textWritten) {
         qCWarning(lcExport) << "archive not written:" << outcome.error;
@@ -234,15 +240,14 @@ void NoteWindowManager::reportArchiveOutcome(const ArchiveOutcome &outcome)
     }
 }
 
-void NoteWindowManager::finishArchivingNote(bool result, const QUuid &noteID,
-                                            const NoteRecord &archived)
+void NoteArchiver::finishArchivingNote(bool result, const QUuid &noteID, const NoteRecord &archived)
 {
     archivingNoteIDs.remove(noteID);
     const auto keepNote = [this, noteID] {
         if (m_store.noteByID(noteID))
-            openNoteWindow(noteID, true, true, true);
+            m_windows.openNoteWindow(noteID, true, true, true);
     };
-    if (!result || !commitPendingEdits(noteID)) {
+    if (!result || !m_windows.commitPendingEdits(noteID)) {
         keepNote();
         return;
     }
@@ -256,15 +261,15 @@ void NoteWindowManager::finishArchivingNote(bool result, const QUuid &noteID,
     removeArchivedNote(noteID);
 }
 
-void NoteWindowManager::removeArchivedNote(const QUuid &noteID)
+void NoteArchiver::removeArchivedNote(const QUuid &noteID)
 {
-    stack().removeNoteFromStacks(noteID);
-    onboardingTour().handleTargetNoteRemoved(noteID);
+    m_windows.stack().removeNoteFromStacks(noteID);
+    m_windows.onboardingTour().handleTargetNoteRemoved(noteID);
     // An archived note is not kept in Recently Deleted: the archive is its copy.
     m_store.deleteNote(noteID, false);
-    stack().discardNoteBubble(noteID);
+    m_windows.stack().discardNoteBubble(noteID);
     m_store.flushPendingSaves();
     if (m_shell.scheduleUserBoundarySync)
         m_shell.scheduleUserBoundarySync();
-    announce(tr("Note archived"));
+    m_windows.announce(tr("Note archived"));
 }
