@@ -5,6 +5,7 @@
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/peek/PeekShortcut.h"
+#include "windows/visibility/LiveEditorBudget.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>
@@ -108,6 +109,6 @@ void NoteWindowManager::showHiddenNotes()
             activateAndOrderFrontNoteWindow(noteWindow, true, false, *noteWindow);
     }
     // Many editors may have come back at once.
-    scheduleLiveEditorBudgetEnforcement(shownHiddenNotesBudgetDelaySeconds);
+    liveEditorBudget().scheduleLiveEditorBudgetEnforcement(shownHiddenNotesBudgetDelaySeconds);
     announce(tr("Hidden notes shown"));
 }

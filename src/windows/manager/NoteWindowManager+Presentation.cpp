@@ -7,6 +7,7 @@
 #include "windows/services/StackServices.h"
 #include "store/StoreLinks.h"
 #include "windows/services/peek/PeekShortcut.h"
+#include "windows/visibility/LiveEditorBudget.h"
 #include "windows/window/CollectionBehavior.h"
 #include "windows/window/NoteFrameRules.h"
 #include "windows/window/NoteWindow.h"
@@ -81,7 +82,8 @@ void NoteWindowManager::showNoteWindow(NoteWindow &window, const QUuid &noteID, 
         noteDidShow(noteID);
     else if (PeekServices *peeks = peekShortcut().peekIfMade())
         peeks->noteDidShow(noteID);
-    scheduleLiveEditorBudgetEnforcement(budgetPassDelaySeconds);
+    liveEditorBudget().scheduleLiveEditorBudgetEnforcement(
+        LiveEditorBudget::budgetPassDelaySeconds);
 }
 
 void NoteWindowManager::presentNewNoteWindow(NoteWindow &window, bool activate, bool animated,

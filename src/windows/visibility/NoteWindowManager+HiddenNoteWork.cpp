@@ -6,6 +6,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackServices.h"
+#include "windows/visibility/LiveEditorBudget.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QApplication>
@@ -36,7 +37,8 @@ void NoteWindowManager::scheduleHiddenUndoDrop(NoteWindow &window)
 
 void NoteWindowManager::scheduleHiddenEditorUnload(NoteWindow &window)
 {
-    if (isFullPictureShown() || !window.noteID || !canUnloadEditor(*window.noteID, window, false))
+    if (isFullPictureShown() || !window.noteID ||
+        !liveEditorBudget().canUnloadEditor(*window.noteID, window, false))
         return;
     scheduleHiddenWork(pendingHiddenEditorUnloads, window, hiddenEditorUnloadSeconds,
                        &NoteWindowManager::unloadHiddenEditor);
@@ -66,8 +68,8 @@ void NoteWindowManager::dropHiddenUndo(const QUuid &noteID, NoteWindow &window)
 void NoteWindowManager::unloadHiddenEditor(const QUuid &noteID, NoteWindow &window)
 {
     // Buried but partly visible windows may lose their editor too.
-    if (canUnloadEditor(noteID, window, false))
-        unloadEditor(noteID, window, hiddenSnapshotLimit);
+    if (liveEditorBudget().canUnloadEditor(noteID, window, false))
+        liveEditorBudget().unloadEditor(noteID, window, LiveEditorBudget::hiddenSnapshotLimit);
 }
 
 void NoteWindowManager::parkIfStillHidden(const QUuid &noteID, NoteWindow &window)
@@ -78,9 +80,10 @@ void NoteWindowManager::parkIfStillHidden(const QUuid &noteID, NoteWindow &windo
 
 bool NoteWindowManager::canParkHiddenWindow(const QUuid &noteID, NoteWindow &window)
 {
-    if (m_windows.value(noteID) != &window || isInAnyStack(noteID) ||
-        isEffectivelyVisible(window) || isEditorHeldByUser(noteID, window) ||
-        !m_store.noteExists(noteID) || showsOpenCodeBlockViewer(noteID) ||
+    LiveEditorBudget &editors = liveEditorBudget();
+    if (m_windows.value(noteID) != &window || editors.isInAnyStack(noteID) ||
+        isEffectivelyVisible(window) || editors.isEditorHeldByUser(noteID, window) ||
+        !m_store.noteExists(noteID) || editors.showsOpenCodeBlockViewer(noteID) ||
         (m_stack && m_stack->hasBubbleForNote(noteID)))
         return false;
     // A window whose editor is unloaded has no import under way.
@@ -124,4 +127,19 @@ void NoteWindowManager::finishPark(const QUuid &noteID)
     if (userHiddenNoteIDs.contains(noteID))
         parkedHiddenNoteIDs.append(noteID);
     tearDownNoteWindow(noteID);
+}
+
+void NoteWindowManager::cancelHiddenUndoDrop(const QUuid &noteID)
+{
+    pendingHiddenUndoDrops.take(noteID).cancel();
+}
+
+void NoteWindowManager::cancelHiddenEditorUnload(const QUuid &noteID)
+{
+    pendingHiddenEditorUnloads.take(noteID).cancel();
+}
+
+void NoteWindowManager::forgetHiddenEditorUnload(const QUuid &noteID)
+{
+    pendingHiddenEditorUnloads.remove(noteID);
 }

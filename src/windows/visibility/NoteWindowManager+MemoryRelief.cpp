@@ -10,6 +10,7 @@
 #include "platform/process/MemoryRelief.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/visibility/LiveEditorBudget.h"
 #include "windows/window/NoteWindow.h"
 
 namespace {
@@ -29,7 +30,8 @@ void NoteWindowManager::startMemoryPressureMonitoring(std::unique_ptr<MemoryPres
     connect(memoryPressureSource, &MemoryPressureMonitor::pressure, this,
             &NoteWindowManager::handleMemoryPressure);
     memoryPressureSource->start();
-    scheduleLiveEditorBudgetEnforcement(budgetPassDelaySeconds);
+    liveEditorBudget().scheduleLiveEditorBudgetEnforcement(
+        LiveEditorBudget::budgetPassDelaySeconds);
 }
 
 void NoteWindowManager::handleMemoryPressure(const MemoryPressureEvents &events)
@@ -81,5 +83,5 @@ void NoteWindowManager::relieveMemoryPressure()
     }
     unloadHiddenEditorsNow();
     parkAllHiddenWindows();
-    scheduleLiveEditorBudgetEnforcement(reliefBudgetDelaySeconds);
+    liveEditorBudget().scheduleLiveEditorBudgetEnforcement(reliefBudgetDelaySeconds);
 }

@@ -5,6 +5,7 @@
 #include "objects/hosting/FloatingBackground.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/time/Scheduler.h"
+#include "windows/visibility/LiveEditorBudget.h"
 #include "windows/window/NoteWindow.h"
 
 namespace {
@@ -81,7 +82,7 @@ void NoteWindowManager::trimBackgroundResources(bool unloadHiddenEditors)
     if (unloadHiddenEditors)
         unloadHiddenEditorsNow();
     else
-        scheduleLiveEditorBudgetEnforcement(trimBudgetDelaySeconds);
+        liveEditorBudget().scheduleLiveEditorBudgetEnforcement(trimBudgetDelaySeconds);
 }
 
 void NoteWindowManager::trimAfterResigningActive()
@@ -96,13 +97,15 @@ void NoteWindowManager::trimAfterResigningActive()
 
 void NoteWindowManager::unloadHiddenEditorsNow()
 {
-    pendingLiveEditorBudgetEnforcement.cancel();
-    pendingLiveEditorBudgetEnforcement = {};
+    LiveEditorBudget &editors = liveEditorBudget();
+    editors.pendingLiveEditorBudgetEnforcement.cancel();
+    editors.pendingLiveEditorBudgetEnforcement = {};
     for (const QUuid &noteID : openWindowIDs()) {
         const QPointer<NoteWindow> noteWindow = m_windows.value(noteID);
-        if (!noteWindow || !noteWindow->noteID || !canUnloadEditor(noteID, *noteWindow, false))
+        if (!noteWindow || !noteWindow->noteID ||
+            !editors.canUnloadEditor(noteID, *noteWindow, false))
             continue;
         pendingHiddenEditorUnloads.take(noteID).cancel();
-        unloadEditor(noteID, *noteWindow, hiddenEditorSnapshotLimit);
+        editors.unloadEditor(noteID, *noteWindow, hiddenEditorSnapshotLimit);
     }
 }

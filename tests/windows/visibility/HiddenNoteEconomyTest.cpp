@@ -5,6 +5,7 @@
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/reminders/NoteReminders.h"
+#include "windows/visibility/LiveEditorBudget.h"
 #include "windows/voice/VoiceMemos.h"
 
 #include <QtCore/QCoreApplication>
@@ -49,7 +50,7 @@ protected:
             table->clear();
         }
         // Nothing starts from the launch's own requests in these tests.
-        windows.pendingLiveEditorBudgetEnforcement.cancel();
+        windows.liveEditorBudget().pendingLiveEditorBudgetEnforcement.cancel();
         return windows;
     }
 
@@ -65,26 +66,26 @@ TEST_F(HiddenNoteEconomyTest, ABudgetPassUnloadsOnlyTheEditorsOverBudgetOldestFi
 {
     const QList<NoteRecord> notes = openNotes(13);
     NoteWindowManager &windows = startHidden(notes, 4);
-    ASSERT_EQ(windows.liveEditorBudget, 12);
+    ASSERT_EQ(windows.liveEditorBudget().budget, 12);
 
-    windows.enforceLiveEditorBudget();
-    EXPECT_EQ(windows.editorUnloadedNoteIDs, QSet<QUuid>({notes.first().id}));
+    windows.liveEditorBudget().enforceLiveEditorBudget();
+    EXPECT_EQ(windows.liveEditorBudget().editorUnloadedNoteIDs, QSet<QUuid>({notes.first().id}));
 
     // At the budget nothing more goes.
-    windows.enforceLiveEditorBudget();
-    EXPECT_EQ(windows.editorUnloadedNoteIDs.size(), 1);
+    windows.liveEditorBudget().enforceLiveEditorBudget();
+    EXPECT_EQ(windows.liveEditorBudget().editorUnloadedNoteIDs.size(), 1);
 }
 
 TEST_F(HiddenNoteEconomyTest, TheLastBudgetRequestDecidesWhenThePassRuns)
 {
     NoteWindowManager &windows = startHidden(openNotes(13), 4);
-    windows.scheduleLiveEditorBudgetEnforcement(3);
-    windows.scheduleLiveEditorBudgetEnforcement(0.2);
+    windows.liveEditorBudget().scheduleLiveEditorBudgetEnforcement(3);
+    windows.liveEditorBudget().scheduleLiveEditorBudgetEnforcement(0.2);
     scheduler.advanceSeconds(0.19);
-    EXPECT_TRUE(windows.editorUnloadedNoteIDs.isEmpty());
+    EXPECT_TRUE(windows.liveEditorBudget().editorUnloadedNoteIDs.isEmpty());
     scheduler.advanceSeconds(0.01);
-    EXPECT_EQ(windows.editorUnloadedNoteIDs.size(), 1);
-    EXPECT_FALSE(windows.pendingLiveEditorBudgetEnforcement.isPending());
+    EXPECT_EQ(windows.liveEditorBudget().editorUnloadedNoteIDs.size(), 1);
+    EXPECT_FALSE(windows.liveEditorBudget().pendingLiveEditorBudgetEnforcement.isPending());
 }
 
 TEST_F(HiddenNoteEconomyTest, OpeningShowingAndFocusingNotesAskForOneBudgetPassAfterTheLast)
@@ -96,20 +97,21 @@ TEST_F(HiddenNoteEconomyTest, OpeningShowingAndFocusingNotesAskForOneBudgetPassA
     const QUuid newest = notes[12].id;
 
     windows.openNoteWindow(newest, false, false, false);
-    EXPECT_TRUE(windows.pendingLiveEditorBudgetEnforcement.isPending());
+    EXPECT_TRUE(windows.liveEditorBudget().pendingLiveEditorBudgetEnforcement.isPending());
     scheduler.advanceSeconds(2);
     // Show Hidden Notes waits longer, and its request replaces the one before.
     windows.showHiddenNotes();
     scheduler.advanceSeconds(2);
-    EXPECT_TRUE(windows.editorUnloadedNoteIDs.isEmpty()) << "the first request's time passed";
+    EXPECT_TRUE(windows.liveEditorBudget().editorUnloadedNoteIDs.isEmpty())
+        << "the first request's time passed";
     scheduler.advanceSeconds(NoteWindowManager::shownHiddenNotesBudgetDelaySeconds - 2);
-    EXPECT_EQ(windows.editorUnloadedNoteIDs, QSet<QUuid>({notes[0].id}));
+    EXPECT_EQ(windows.liveEditorBudget().editorUnloadedNoteIDs, QSet<QUuid>({notes[0].id}));
 
     windows.noteWindowDidBecomeKey(newest);
-    EXPECT_TRUE(windows.pendingLiveEditorBudgetEnforcement.isPending());
-    windows.pendingLiveEditorBudgetEnforcement.cancel();
+    EXPECT_TRUE(windows.liveEditorBudget().pendingLiveEditorBudgetEnforcement.isPending());
+    windows.liveEditorBudget().pendingLiveEditorBudgetEnforcement.cancel();
     windows.openNoteWindow(closed.id, false, false, false);
-    EXPECT_TRUE(windows.pendingLiveEditorBudgetEnforcement.isPending());
+    EXPECT_TRUE(windows.liveEditorBudget().pendingLiveEditorBudgetEnforcement.isPending());
 }
 
 TEST_F(HiddenNoteEconomyTest, NotesWithAReminderPanelOrARecordingKeepTheirEditorsAndWindows)
@@ -127,10 +129,12 @@ TEST_F(HiddenNoteEconomyTest, NotesWithAReminderPanelOrARecordingKeepTheirEditor
 
     // The two oldest are held beside the twelve most recently viewed; of the other two over
     // the budget, both go.
-    windows.enforceLiveEditorBudget();
-    EXPECT_EQ(windows.editorUnloadedNoteIDs, QSet<QUuid>({notes[2].id, notes[3].id}));
+    windows.liveEditorBudget().enforceLiveEditorBudget();
+    EXPECT_EQ(windows.liveEditorBudget().editorUnloadedNoteIDs,
+              QSet<QUuid>({notes[2].id, notes[3].id}));
     for (const QUuid &held : {withPanel, recording}) {
-        EXPECT_FALSE(windows.canUnloadEditor(held, *windows.window(held), false));
+        EXPECT_FALSE(
+            windows.liveEditorBudget().canUnloadEditor(held, *windows.window(held), false));
         EXPECT_FALSE(windows.canParkHiddenWindow(held, *windows.window(held)));
     }
 
@@ -159,7 +163,7 @@ TEST_F(HiddenNoteEconomyTest, ANoteShownAndHiddenAgainIsNotUnloadedOrParkedOnThe
     noteWindow.orderOut();
 
     scheduler.advanceSeconds(NoteWindowManager::hiddenEditorUnloadSeconds - 29);
-    EXPECT_FALSE(windows.editorUnloadedNoteIDs.contains(noteID));
+    EXPECT_FALSE(windows.liveEditorBudget().editorUnloadedNoteIDs.contains(noteID));
     scheduler.advanceSeconds(NoteWindowManager::hiddenWindowParkSeconds -
                              NoteWindowManager::hiddenEditorUnloadSeconds);
     EXPECT_EQ(windows.window(noteID), &noteWindow);
@@ -214,13 +218,13 @@ TEST_F(HiddenNoteEconomyTest, AHiddenEditorGoesAfterAMinuteAndTheWindowAfterTenK
     windows.scheduleHiddenWindowPark(noteWindow);
 
     scheduler.advanceSeconds(NoteWindowManager::hiddenEditorUnloadSeconds);
-    EXPECT_TRUE(windows.editorUnloadedNoteIDs.contains(noteID));
+    EXPECT_TRUE(windows.liveEditorBudget().editorUnloadedNoteIDs.contains(noteID));
     EXPECT_NE(windows.window(noteID), nullptr);
 
     scheduler.advanceSeconds(NoteWindowManager::hiddenWindowParkSeconds -
                              NoteWindowManager::hiddenEditorUnloadSeconds);
     EXPECT_EQ(windows.window(noteID), nullptr);
-    EXPECT_FALSE(windows.editorUnloadedNoteIDs.contains(noteID));
+    EXPECT_FALSE(windows.liveEditorBudget().editorUnloadedNoteIDs.contains(noteID));
     ASSERT_TRUE(store->noteByID(noteID).has_value());
     EXPECT_TRUE(stored(noteID).isOpen);
 

@@ -20,6 +20,7 @@ class GlobalPressMonitor;
 class JotBarControl;
 class JotRouting;
 class LaunchPrompts;
+class LiveEditorBudget;
 class MirvoTextView;
 class NoteLocks;
 class NotePreviewCache;
@@ -187,6 +188,7 @@ public:
     // The rooms the others ask.
     virtual DataTransfer &dataTransfer() const = 0;
     virtual LaunchPrompts &launchPrompts() const = 0;
+    virtual LiveEditorBudget &liveEditorBudget() const = 0;
     virtual NotesForPreferences &notesForPreferences() const = 0;
     virtual NotesForTour &notesForTour() const = 0;
     virtual TitleCommits &titleCommits() const = 0;

@@ -4,7 +4,7 @@
 
 // What NoteWindowsForStacks still asks of the window manager's other features (the fan
 // bubble, the Full Picture, popovers, the tour, frames, the peek, last viewed notes, hidden
-// windows, the editor budget); each answer means what its StackWindowServices namesake says.
+// windows); each answer means what its StackWindowServices namesake says.
 // NoteWindowManager implements it.
 class NoteWindowsForStacksPeers
 {
@@ -54,7 +54,6 @@ public:
     virtual void recordLastViewed(const QUuid &noteID) = 0;
     virtual void recordNoteWindowFrames(const QList<QUuid> &noteIDs) = 0;
     virtual void recordOpenedNoteGeometry(const QUuid &noteID, const Rect &frame) = 0;
-    virtual void scheduleLiveEditorBudgetEnforcement(double seconds) = 0;
     virtual void scheduleUserBoundarySync() = 0;
     virtual void setDropGlowSuppressedRadioNoteID(const std::optional<QUuid> &noteID) = 0;
     virtual void setFanBubbleHeldByCollapse(bool held) = 0;
