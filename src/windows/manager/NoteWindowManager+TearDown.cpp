@@ -9,6 +9,7 @@
 #include "windows/services/StackServices.h"
 #include "windows/services/peek/PeekShortcut.h"
 #include "windows/surfacing/ReminderSurfacing.h"
+#include "windows/visibility/HiddenNoteWork.h"
 #include "windows/visibility/LiveEditorBudget.h"
 #include "windows/voice/VoiceMemos.h"
 #include "windows/window/NoteWindow.h"
@@ -53,7 +54,7 @@ void NoteWindowManager::tearDownNoteWindow(const QUuid &noteID)
     }
     m_windows.remove(noteID);
     m_windowOrder.removeAll(noteID);
-    cancelHiddenNoteWork(noteID, true);
+    hiddenNoteWork().cancelHiddenNoteWork(noteID, true);
     liveEditorBudget().forgetNote(noteID);
     if (keyHandoffOnCloseNoteIDs.remove(noteID))
         promoteNextNoteWindowToKey();

@@ -45,6 +45,7 @@
 #include "windows/services/peek/PeekShortcut.h"
 #include "windows/services/stacks/NoteWindowsForStacks.h"
 #include "windows/surfacing/ReminderSurfacing.h"
+#include "windows/visibility/HiddenNoteWork.h"
 #include "windows/visibility/LiveEditorBudget.h"
 #include "windows/voice/NoteDictation.h"
 #include "windows/voice/VoiceMemos.h"

@@ -24,6 +24,7 @@
 #include "windows/services/stacks/NoteWindowsForStacksPeers.h"
 #include "windows/sharing/NoteCopyFailure.h"
 #include "windows/sharing/NoteSharingPeers.h"
+#include "windows/visibility/HiddenNoteWorkPeers.h"
 #include "windows/visibility/LiveEditorBudgetPeers.h"
 
 #include <QtCore/QHash>
@@ -147,6 +148,7 @@ class CardNoteActions;
 class DataTransfer;
 class JotRouting;
 class FanBubbleHost;
+class HiddenNoteWork;
 class LaunchPrompts;
 class LiveEditorBudget;
 class NoteChromeStates;
@@ -179,6 +181,7 @@ class NoteWindowManager : public NoteWindowServices,
                           public NotesForLibraryPeers,
                           public NoteSharingPeers,
                           public LiveEditorBudgetPeers,
+                          public HiddenNoteWorkPeers,
                           public NoteWindowRegistry
 {
     Q_OBJECT
@@ -212,6 +215,7 @@ class NoteWindowManager : public NoteWindowServices,
     // Hold other rooms: declared after them.
     std::unique_ptr<NoteContextPopovers> m_noteContextPopovers;
     std::unique_ptr<NotesForLibrary> m_notesForLibrary;
+    std::unique_ptr<HiddenNoteWork> m_hiddenNoteWork;
     void makeRooms();
 
 public:
@@ -239,6 +243,7 @@ public:
     DataTransfer &dataTransfer() const override;
     JotRouting &jotRouting() const override;
     FanBubbleHost &fanBubbleHost() const override;
+    HiddenNoteWork &hiddenNoteWork() const override;
     LaunchPrompts &launchPrompts() const override;
     LiveEditorBudget &liveEditorBudget() const override;
     NoteChromeStates &chromeStates() const;
@@ -265,6 +270,7 @@ public:
     NoteWindow *window(const QUuid &noteID) const override;
     MirvoTextView *noteTextView(const QUuid &noteID) override { return liveTextView(noteID); }
     void clearUserHidden(const QUuid &noteID) override { userHiddenNoteIDs.remove(noteID); }
+    bool isUserHidden(const QUuid &noteID) const override;
     void clearMinimized(const QUuid &noteID) override { minimizedNoteIDs.remove(noteID); }
     const QSet<QUuid> &unlockedNotes() const override { return unlockedNoteIDs; }
     // Keyword pills (windows/keywords/NoteWindowManager+KeywordPills.cpp).
@@ -418,7 +424,7 @@ public:
     // stacking order (Wayland, offscreen) no window is buried.
     static constexpr double minimumVisibleAlpha = 0.05;
     static constexpr double buriedCoverFraction = 0.9;
-    bool isEffectivelyVisible(const NoteWindow &window) const;
+    bool isEffectivelyVisible(const NoteWindow &window) const override;
     NoteWindowOrder visibleWindowsFrontToBack() const override;
     bool isWindowBuried(const NoteWindow &window) const;
     // Passes over many windows read the order once and hand it to every test.
@@ -510,7 +516,6 @@ public:
     std::optional<QUuid> mostRecentNoteUnderPointer() override;
     bool makeHiddenNoteWindow(const QUuid &noteID) override;
     QWidget *ensureNoteWindow(const QUuid &noteID) override;
-    void cancelHiddenWindowPark(const QUuid &noteID) override;
 
     void makeNewNote(bool titleFirst);
     void applyDefaultNewNoteContent(const QUuid &noteID) override;
@@ -1264,22 +1269,6 @@ public:
     QWidget *makeNoteRootView(NoteViewModel &model, NoteWindow &window) override;
     QList<QUuid> notesWithContextPopover() const override;
     static constexpr double shownHiddenNotesBudgetDelaySeconds = 5;
-    // What a hidden note lets go of over time (+HiddenNoteWork.cpp): its undo history and its
-    // editor after a minute, its window after ten.
-    static constexpr double hiddenUndoDropSeconds = 60;
-    static constexpr double hiddenEditorUnloadSeconds = 60;
-    static constexpr double hiddenWindowParkSeconds = 600;
-    void scheduleHiddenUndoDrop(NoteWindow &window);
-    void scheduleHiddenEditorUnload(NoteWindow &window);
-    void scheduleHiddenWindowPark(NoteWindow &window);
-    bool canParkHiddenWindow(const QUuid &noteID, NoteWindow &window);
-    void parkHiddenWindow(const QUuid &noteID);
-    void parkAllHiddenWindows();
-    QHash<QUuid, ScheduledWork> pendingHiddenUndoDrops;
-    QHash<QUuid, ScheduledWork> pendingHiddenEditorUnloads;
-    QHash<QUuid, ScheduledWork> pendingHiddenWindowParks;
-    // Hidden notes whose windows were parked, in that order: Show Hidden Notes builds them again.
-    QList<QUuid> parkedHiddenNoteIDs;
 
     // Export capture (windows/export/capture/NoteWindowManager+ExportCapture.cpp): every video
     // of the text view that is not hidden gets its still picture for the capture, one after
@@ -1325,7 +1314,6 @@ private:
     bool isFullPictureShown() const override;
     // Ends the note's pending hidden-note work; a pending park is left to its own test unless
     // asked.
-    void cancelHiddenNoteWork(const QUuid &noteID, bool includingPark) override;
 
     // Archiving, continued.
     void finishArchiveOnMain(const std::shared_ptr<PendingArchiveRun> &run);
@@ -1487,17 +1475,6 @@ private:
     std::unique_ptr<ExplainingOwnerAuthentication> m_ownerAuthentication;
     // The shell's monitor of presses and pointer movement in other programs, else the display's.
     GlobalPressMonitor *pressesElsewhere() const override;
-    using HiddenNoteWork = void (NoteWindowManager::*)(const QUuid &noteID, NoteWindow &window);
-    void scheduleHiddenWork(QHash<QUuid, ScheduledWork> &table, NoteWindow &window,
-                            double delaySeconds, HiddenNoteWork work);
-    void dropHiddenUndo(const QUuid &noteID, NoteWindow &window);
-    void unloadHiddenEditor(const QUuid &noteID, NoteWindow &window);
-    void parkIfStillHidden(const QUuid &noteID, NoteWindow &window);
-    // Steps 2 on of a park, once the editor was written back.
-    void finishPark(const QUuid &noteID);
-    void cancelHiddenUndoDrop(const QUuid &noteID) override;
-    void cancelHiddenEditorUnload(const QUuid &noteID) override;
-    void forgetHiddenEditorUnload(const QUuid &noteID) override;
 
 public:
     // Peeking members out and returning them (windows/services/peek/).

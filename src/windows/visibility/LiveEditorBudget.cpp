@@ -15,6 +15,7 @@
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/services/StackServices.h"
+#include "windows/visibility/HiddenNoteWork.h"
 #include "windows/visibility/LiveEditorBudgetPeers.h"
 #include "windows/visibility/SnapshotCoverView.h"
 #include "windows/visibility/SnapshotImage.h"
@@ -111,7 +112,7 @@ void LiveEditorBudget::unloadEditor(const QUuid &noteID, NoteWindow &window, dou
     // An edit the store has not taken keeps the editor: dropping it could lose the edit.
     if (!root || !m_windows.flushEditorContent(noteID) ||
         EditorPersistenceSafety::shared().hasLease(noteID)) {
-        m_peers.forgetHiddenEditorUnload(noteID);
+        m_windows.hiddenNoteWork().forgetHiddenEditorUnload(noteID);
         return;
     }
     QImage snapshot;
@@ -127,9 +128,9 @@ void LiveEditorBudget::unloadEditor(const QUuid &noteID, NoteWindow &window, dou
     const bool saved = m_store.flushPendingSaves();
     // Only what the sidecar on disk already holds leaves memory.
     m_store.dropInMemoryRichText({noteID}, true);
-    m_peers.cancelHiddenUndoDrop(noteID);
+    m_windows.hiddenNoteWork().cancelHiddenUndoDrop(noteID);
     // Not cancelled: when it fires it asks again whether the editor may go.
-    m_peers.forgetHiddenEditorUnload(noteID);
+    m_windows.hiddenNoteWork().forgetHiddenEditorUnload(noteID);
     editorUnloadedNoteIDs.insert(noteID);
     // Files of removed objects go only once the notes that dropped them are on disk: the file
     // as it was would otherwise still name them.
@@ -144,7 +145,7 @@ void LiveEditorBudget::reloadUnloadedEditor(const QUuid &noteID)
     if (!editorUnloadedNoteIDs.contains(noteID) || !noteWindow || !model ||
         !m_store.noteExists(noteID))
         return;
-    m_peers.cancelHiddenEditorUnload(noteID);
+    m_windows.hiddenNoteWork().cancelHiddenEditorUnload(noteID);
     m_store.ensureRichTextLoaded(noteID);
     QWidget *root = m_peers.makeNoteRootView(*model, *noteWindow);
     if (SnapshotCoverView *cover = directChild<SnapshotCoverView>(*noteWindow))

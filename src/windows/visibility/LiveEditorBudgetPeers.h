@@ -9,8 +9,8 @@ class QWidget;
 
 // What the live-editor budget still asks of the window manager's other features: the edits of
 // a note's objects ended and its lists written back before its editor goes, the editor built
-// again over the note's view model, the notes whose context popover is open, and the hidden
-// note's pending work. NoteWindowManager implements it.
+// again over the note's view model, and the notes whose context popover is open.
+// NoteWindowManager implements it.
 class LiveEditorBudgetPeers
 {
 public:
@@ -23,11 +23,6 @@ public:
     virtual QWidget *makeNoteRootView(NoteViewModel &model, NoteWindow &window) = 0;
     virtual void connectNewNoteFromSelection(NoteWindow &window) = 0;
     virtual QList<QUuid> notesWithContextPopover() const = 0;
-    // The hidden note's undo drop and editor unload: cancelled, or only forgotten, so that one
-    // still pending asks again when it fires.
-    virtual void cancelHiddenUndoDrop(const QUuid &noteID) = 0;
-    virtual void cancelHiddenEditorUnload(const QUuid &noteID) = 0;
-    virtual void forgetHiddenEditorUnload(const QUuid &noteID) = 0;
 
 protected:
     ~LiveEditorBudgetPeers() = default;

@@ -10,6 +10,7 @@
 #include "platform/process/MemoryRelief.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/visibility/HiddenNoteWork.h"
 #include "windows/visibility/LiveEditorBudget.h"
 #include "windows/window/NoteWindow.h"
 
@@ -82,6 +83,6 @@ void NoteWindowManager::relieveMemoryPressure()
             suspendNoteWindowMedia(*noteWindow, true);
     }
     unloadHiddenEditorsNow();
-    parkAllHiddenWindows();
+    hiddenNoteWork().parkAllHiddenWindows();
     liveEditorBudget().scheduleLiveEditorBudgetEnforcement(reliefBudgetDelaySeconds);
 }

@@ -5,6 +5,7 @@
 #include "objects/hosting/FloatingBackground.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/time/Scheduler.h"
+#include "windows/visibility/HiddenNoteWork.h"
 #include "windows/visibility/LiveEditorBudget.h"
 #include "windows/window/NoteWindow.h"
 
@@ -41,8 +42,8 @@ void NoteWindowManager::suspendNoteWindowMedia(NoteWindow &window, bool immediat
     FloatingBackground::release(text->floatingObjectHost(),
                                 immediately ? suspendingNow : suspendingLater);
     FloatingBackground::dropRenderCaches(text->floatingObjectHost());
-    scheduleHiddenUndoDrop(window);
-    scheduleHiddenEditorUnload(window);
+    hiddenNoteWork().scheduleHiddenUndoDrop(window);
+    hiddenNoteWork().scheduleHiddenEditorUnload(window);
 }
 
 void NoteWindowManager::resumeNoteWindowMedia(NoteWindow &window)
@@ -50,7 +51,7 @@ void NoteWindowManager::resumeNoteWindowMedia(NoteWindow &window)
     const QPointer<NoteWindow> guard(&window);
     if (window.noteID) {
         // A pending park keeps its own test: a window seen again is not parked anyway.
-        cancelHiddenNoteWork(*window.noteID, false);
+        hiddenNoteWork().cancelHiddenNoteWork(*window.noteID, false);
         reloadUnloadedEditor(*window.noteID);
     }
     MirvoTextView *text = guard ? textViewIn(window) : nullptr;
@@ -77,7 +78,7 @@ void NoteWindowManager::trimBackgroundResources(bool unloadHiddenEditors)
             continue;
         suspendNoteWindowMedia(*noteWindow, false);
         if (noteWindow)
-            scheduleHiddenWindowPark(*noteWindow);
+            hiddenNoteWork().scheduleHiddenWindowPark(*noteWindow);
     }
     if (unloadHiddenEditors)
         unloadHiddenEditorsNow();
@@ -105,7 +106,7 @@ void NoteWindowManager::unloadHiddenEditorsNow()
         if (!noteWindow || !noteWindow->noteID ||
             !editors.canUnloadEditor(noteID, *noteWindow, false))
             continue;
-        pendingHiddenEditorUnloads.take(noteID).cancel();
+        hiddenNoteWork().cancelHiddenEditorUnload(noteID);
         editors.unloadEditor(noteID, *noteWindow, hiddenEditorSnapshotLimit);
     }
 }

@@ -5,6 +5,7 @@
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/reminders/NoteReminders.h"
+#include "windows/visibility/HiddenNoteWork.h"
 #include "windows/visibility/LiveEditorBudget.h"
 #include "windows/voice/VoiceMemos.h"
 
@@ -43,8 +44,9 @@ protected:
         // The pass that follows the hiding schedules the notes' items; the tests schedule the
         // ones they look at themselves, counting from here.
         scheduler.advanceSeconds(NoteWindowManager::buriedWindowReevaluationDelaySeconds);
-        for (auto *table : {&windows.pendingHiddenUndoDrops, &windows.pendingHiddenEditorUnloads,
-                            &windows.pendingHiddenWindowParks}) {
+        for (auto *table : {&windows.hiddenNoteWork().pendingHiddenUndoDrops,
+                            &windows.hiddenNoteWork().pendingHiddenEditorUnloads,
+                            &windows.hiddenNoteWork().pendingHiddenWindowParks}) {
             for (ScheduledWork &work : *table)
                 work.cancel();
             table->clear();
@@ -135,7 +137,7 @@ TEST_F(HiddenNoteEconomyTest, NotesWithAReminderPanelOrARecordingKeepTheirEditor
     for (const QUuid &held : {withPanel, recording}) {
         EXPECT_FALSE(
             windows.liveEditorBudget().canUnloadEditor(held, *windows.window(held), false));
-        EXPECT_FALSE(windows.canParkHiddenWindow(held, *windows.window(held)));
+        EXPECT_FALSE(windows.hiddenNoteWork().canParkHiddenWindow(held, *windows.window(held)));
     }
 
     // Once the panel has closed the note is no longer held.
@@ -143,7 +145,8 @@ TEST_F(HiddenNoteEconomyTest, NotesWithAReminderPanelOrARecordingKeepTheirEditor
     QCoreApplication::sendEvent(windows.window(withPanel), &escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(windows.reminderPanels().reminderPanels.contains(withPanel));
-    EXPECT_TRUE(windows.canParkHiddenWindow(withPanel, *windows.window(withPanel)));
+    EXPECT_TRUE(
+        windows.hiddenNoteWork().canParkHiddenWindow(withPanel, *windows.window(withPanel)));
 }
 
 TEST_F(HiddenNoteEconomyTest, ANoteShownAndHiddenAgainIsNotUnloadedOrParkedOnTheOldTimes)
@@ -152,20 +155,20 @@ TEST_F(HiddenNoteEconomyTest, ANoteShownAndHiddenAgainIsNotUnloadedOrParkedOnThe
     NoteWindowManager &windows = startHidden(notes, 64);
     const QUuid noteID = notes[0].id;
     NoteWindow &noteWindow = *windows.window(noteID);
-    windows.scheduleHiddenEditorUnload(noteWindow);
-    windows.scheduleHiddenWindowPark(noteWindow);
+    windows.hiddenNoteWork().scheduleHiddenEditorUnload(noteWindow);
+    windows.hiddenNoteWork().scheduleHiddenWindowPark(noteWindow);
     scheduler.advanceSeconds(30);
 
     windows.openNoteWindow(noteID, false, false, false);
-    EXPECT_FALSE(windows.pendingHiddenEditorUnloads.contains(noteID));
-    EXPECT_FALSE(windows.pendingHiddenWindowParks.contains(noteID));
+    EXPECT_FALSE(windows.hiddenNoteWork().pendingHiddenEditorUnloads.contains(noteID));
+    EXPECT_FALSE(windows.hiddenNoteWork().pendingHiddenWindowParks.contains(noteID));
     ASSERT_TRUE(waitUntilExposed(noteWindow));
     noteWindow.orderOut();
 
-    scheduler.advanceSeconds(NoteWindowManager::hiddenEditorUnloadSeconds - 29);
+    scheduler.advanceSeconds(HiddenNoteWork::hiddenEditorUnloadSeconds - 29);
     EXPECT_FALSE(windows.liveEditorBudget().editorUnloadedNoteIDs.contains(noteID));
-    scheduler.advanceSeconds(NoteWindowManager::hiddenWindowParkSeconds -
-                             NoteWindowManager::hiddenEditorUnloadSeconds);
+    scheduler.advanceSeconds(HiddenNoteWork::hiddenWindowParkSeconds -
+                             HiddenNoteWork::hiddenEditorUnloadSeconds);
     EXPECT_EQ(windows.window(noteID), &noteWindow);
 }
 
@@ -177,17 +180,17 @@ TEST_F(HiddenNoteEconomyTest, AHiddenNoteLosesItsUndoHistoryAfterAMinuteUnlessSh
     const QUuid shownAgain = notes[1].id;
     typeUndoably(windows, hidden);
     typeUndoably(windows, shownAgain);
-    windows.scheduleHiddenUndoDrop(*windows.window(hidden));
-    windows.scheduleHiddenUndoDrop(*windows.window(shownAgain));
+    windows.hiddenNoteWork().scheduleHiddenUndoDrop(*windows.window(hidden));
+    windows.hiddenNoteWork().scheduleHiddenUndoDrop(*windows.window(shownAgain));
     // Shown again before the item fires, without the pass that follows cancelling it.
     windows.window(shownAgain)->orderFrontRegardless();
     ASSERT_TRUE(waitUntilExposed(*windows.window(shownAgain)));
     windows.pendingBuriedWindowReevaluation.cancel();
 
-    scheduler.advanceSeconds(NoteWindowManager::hiddenUndoDropSeconds);
+    scheduler.advanceSeconds(HiddenNoteWork::hiddenUndoDropSeconds);
     EXPECT_FALSE(windows.shownTextView(hidden)->mirvoUndoManager()->canUndo());
     EXPECT_TRUE(windows.shownTextView(shownAgain)->mirvoUndoManager()->canUndo());
-    EXPECT_TRUE(windows.pendingHiddenUndoDrops.isEmpty());
+    EXPECT_TRUE(windows.hiddenNoteWork().pendingHiddenUndoDrops.isEmpty());
     EXPECT_EQ(stored(hidden).text, QStringLiteral("note 0 typed"));
 }
 
@@ -201,8 +204,8 @@ TEST_F(HiddenNoteEconomyTest, AFailedSaveKeepsTheUndoHistoryAndTheFilesItMayBrin
     store->attachmentPurgeQueue().schedule(attachmentID, QStringLiteral("png"), noteID);
     writer.failWrites = true;
 
-    windows.scheduleHiddenUndoDrop(*windows.window(noteID));
-    scheduler.advanceSeconds(NoteWindowManager::hiddenUndoDropSeconds);
+    windows.hiddenNoteWork().scheduleHiddenUndoDrop(*windows.window(noteID));
+    scheduler.advanceSeconds(HiddenNoteWork::hiddenUndoDropSeconds);
     EXPECT_TRUE(windows.shownTextView(noteID)->mirvoUndoManager()->canUndo());
     EXPECT_TRUE(store->attachmentPurgeQueue().pending.contains(attachmentID));
 }
@@ -214,15 +217,15 @@ TEST_F(HiddenNoteEconomyTest, AHiddenEditorGoesAfterAMinuteAndTheWindowAfterTenK
     const QUuid noteID = notes[0].id;
     windows.userHiddenNoteIDs.insert(noteID);
     NoteWindow &noteWindow = *windows.window(noteID);
-    windows.scheduleHiddenEditorUnload(noteWindow);
-    windows.scheduleHiddenWindowPark(noteWindow);
+    windows.hiddenNoteWork().scheduleHiddenEditorUnload(noteWindow);
+    windows.hiddenNoteWork().scheduleHiddenWindowPark(noteWindow);
 
-    scheduler.advanceSeconds(NoteWindowManager::hiddenEditorUnloadSeconds);
+    scheduler.advanceSeconds(HiddenNoteWork::hiddenEditorUnloadSeconds);
     EXPECT_TRUE(windows.liveEditorBudget().editorUnloadedNoteIDs.contains(noteID));
     EXPECT_NE(windows.window(noteID), nullptr);
 
-    scheduler.advanceSeconds(NoteWindowManager::hiddenWindowParkSeconds -
-                             NoteWindowManager::hiddenEditorUnloadSeconds);
+    scheduler.advanceSeconds(HiddenNoteWork::hiddenWindowParkSeconds -
+                             HiddenNoteWork::hiddenEditorUnloadSeconds);
     EXPECT_EQ(windows.window(noteID), nullptr);
     EXPECT_FALSE(windows.liveEditorBudget().editorUnloadedNoteIDs.contains(noteID));
     ASSERT_TRUE(store->noteByID(noteID).has_value());
@@ -241,9 +244,9 @@ TEST_F(HiddenNoteEconomyTest, AShownWindowIsNeverParkedAndItsItemsAreNotSchedule
     NoteWindow &noteWindow = *windows.window(notes[0].id);
     noteWindow.orderFrontRegardless();
     ASSERT_TRUE(waitUntilExposed(noteWindow));
-    windows.scheduleHiddenUndoDrop(noteWindow);
-    windows.scheduleHiddenWindowPark(noteWindow);
-    EXPECT_TRUE(windows.pendingHiddenUndoDrops.isEmpty());
-    EXPECT_TRUE(windows.pendingHiddenWindowParks.isEmpty());
-    EXPECT_FALSE(windows.canParkHiddenWindow(notes[0].id, noteWindow));
+    windows.hiddenNoteWork().scheduleHiddenUndoDrop(noteWindow);
+    windows.hiddenNoteWork().scheduleHiddenWindowPark(noteWindow);
+    EXPECT_TRUE(windows.hiddenNoteWork().pendingHiddenUndoDrops.isEmpty());
+    EXPECT_TRUE(windows.hiddenNoteWork().pendingHiddenWindowParks.isEmpty());
+    EXPECT_FALSE(windows.hiddenNoteWork().canParkHiddenWindow(notes[0].id, noteWindow));
 }

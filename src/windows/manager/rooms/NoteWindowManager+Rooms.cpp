@@ -24,6 +24,7 @@
 #include "windows/sharing/NoteSharing.h"
 #include "windows/slash/NoteFavorites.h"
 #include "windows/surfacing/ReminderSurfacing.h"
+#include "windows/visibility/HiddenNoteWork.h"
 #include "windows/visibility/LiveEditorBudget.h"
 #include "windows/voice/NoteDictation.h"
 #include "windows/voice/VoiceMemos.h"
@@ -62,6 +63,7 @@ void NoteWindowManager::makeRooms()
     m_peekShortcut = std::make_unique<PeekShortcut>(context);
     m_noteWindowsForStacks = std::make_unique<NoteWindowsForStacks>(
         context, *this, *m_noteChromeStates, *m_noteLocks, *m_peekShortcut, *m_titleCommits);
+    m_hiddenNoteWork = std::make_unique<HiddenNoteWork>(context, *m_liveEditorBudget, *this);
 }
 
 CardNoteActions &NoteWindowManager::cardNoteActions() const
@@ -203,6 +205,16 @@ JotRouting &NoteWindowManager::jotRouting() const
 LaunchPrompts &NoteWindowManager::launchPrompts() const
 {
     return *m_launchPrompts;
+}
+
+HiddenNoteWork &NoteWindowManager::hiddenNoteWork() const
+{
+    return *m_hiddenNoteWork;
+}
+
+bool NoteWindowManager::isUserHidden(const QUuid &noteID) const
+{
+    return userHiddenNoteIDs.contains(noteID);
 }
 
 LiveEditorBudget &NoteWindowManager::liveEditorBudget() const

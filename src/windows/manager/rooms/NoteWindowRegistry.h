@@ -16,6 +16,7 @@ class DeviceOwnerAuthentication;
 class FanBubblePanel;
 class FullPictureOverview;
 class FanBubbleHost;
+class HiddenNoteWork;
 class GlobalPressMonitor;
 class JotBarControl;
 class JotRouting;
@@ -75,8 +76,6 @@ public:
     // unloaded.
     virtual void reloadUnloadedEditor(const QUuid &noteID) = 0;
     virtual MirvoTextView *shownTextView(const QUuid &noteID) const = 0;
-    // A note that shows again: no hidden-note work fires on it later.
-    virtual void cancelHiddenNoteWork(const QUuid &noteID, bool includingPark) = 0;
     virtual void expandIfCollapsed(const QUuid &noteID) = 0;
     virtual void applyWindowLevel(const QUuid &noteID) = 0;
     // Not left invisible behind the Full Picture.
@@ -187,6 +186,7 @@ public:
 
     // The rooms the others ask.
     virtual DataTransfer &dataTransfer() const = 0;
+    virtual HiddenNoteWork &hiddenNoteWork() const = 0;
     virtual LaunchPrompts &launchPrompts() const = 0;
     virtual LiveEditorBudget &liveEditorBudget() const = 0;
     virtual NotesForPreferences &notesForPreferences() const = 0;

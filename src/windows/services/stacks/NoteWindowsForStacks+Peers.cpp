@@ -4,6 +4,7 @@
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/peek/PeekShortcut.h"
 #include "windows/services/stacks/NoteWindowsForStacksPeers.h"
+#include "windows/visibility/HiddenNoteWork.h"
 #include "windows/visibility/LiveEditorBudget.h"
 
 // The answers the store, the clock and the preferences give, and those the windows' other
@@ -327,7 +328,7 @@ bool NoteWindowsForStacks::canOpenPreferences() const
 
 void NoteWindowsForStacks::cancelHiddenWindowPark(const QUuid &noteID)
 {
-    m_peers.cancelHiddenWindowPark(noteID);
+    m_windows.hiddenNoteWork().cancelHiddenWindowPark(noteID);
 }
 
 void NoteWindowsForStacks::bumpStateRevision(const QList<QUuid> &noteIDs)
