@@ -2,6 +2,7 @@
 #include "BenchNoteStore.h"
 #include "model/values/Identifier.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/visibility/LiveEditorBudget.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QCoreApplication>
@@ -45,9 +46,10 @@ void BM_UnloadLargeHiddenNote(benchmark::State &state)
     NoteWindow *window = manager.window(note.id);
     window->orderOut();
     for (auto _ : state) {
-        manager.unloadEditor(note.id, *window, NoteWindowManager::budgetSnapshotLimit);
+        manager.liveEditorBudget().unloadEditor(note.id, *window,
+                                                LiveEditorBudget::budgetSnapshotLimit);
         state.PauseTiming();
-        if (!manager.editorUnloadedNoteIDs.contains(note.id)) {
+        if (!manager.liveEditorBudget().editorUnloadedNoteIDs.contains(note.id)) {
             state.SkipWithError("the editor was not unloaded");
             break;
         }
@@ -92,7 +94,8 @@ void BM_HiddenNotesResidentMemory(benchmark::State &state)
         state.counters["rss_before_MiB"] = before;
         state.counters["rss_after_MiB"] = after;
         state.counters["open"] = open;
-        state.counters["unloaded"] = double(manager.editorUnloadedNoteIDs.size());
+        state.counters["unloaded"] =
+            double(manager.liveEditorBudget().editorUnloadedNoteIDs.size());
     }
 }
 BENCHMARK(BM_HiddenNotesResidentMemory)->Unit(benchmark::kMillisecond)->Iterations(1);

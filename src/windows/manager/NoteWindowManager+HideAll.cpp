@@ -5,6 +5,8 @@
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/peek/PeekShortcut.h"
+#include "windows/visibility/HiddenNoteWork.h"
+#include "windows/visibility/LiveEditorBudget.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>
@@ -46,7 +48,7 @@ QList<QUuid> NoteWindowManager::hiddenBubblesToShow() const
 QList<QUuid> NoteWindowManager::parkedHiddenNotes() const
 {
     QList<QUuid> parked;
-    for (const QUuid &noteID : parkedHiddenNoteIDs) {
+    for (const QUuid &noteID : hiddenNoteWork().parkedHiddenNoteIDs) {
         const std::optional<NoteRecord> record = m_store.noteByID(noteID);
         if (userHiddenNoteIDs.contains(noteID) && !window(noteID) && record && record->isOpen)
             parked.append(noteID);
@@ -92,7 +94,7 @@ void NoteWindowManager::showHiddenNotes()
     }
     // A hidden note closed since is not brought back.
     userHiddenNoteIDs.removeIf([this](const QUuid &noteID) { return !window(noteID); });
-    parkedHiddenNoteIDs.clear();
+    hiddenNoteWork().parkedHiddenNoteIDs.clear();
     if (!toShow.isEmpty()) {
         // The most recently viewed comes forward; on a tie the earlier one.
         QUuid front = toShow.first();
@@ -108,6 +110,6 @@ void NoteWindowManager::showHiddenNotes()
             activateAndOrderFrontNoteWindow(noteWindow, true, false, *noteWindow);
     }
     // Many editors may have come back at once.
-    scheduleLiveEditorBudgetEnforcement(shownHiddenNotesBudgetDelaySeconds);
+    liveEditorBudget().scheduleLiveEditorBudgetEnforcement(shownHiddenNotesBudgetDelaySeconds);
     announce(tr("Hidden notes shown"));
 }

@@ -5,6 +5,7 @@
 #include "store/NoteStore.h"
 #include "store/StoreLinks.h"
 #include "windows/services/FullPictureOverview.h"
+#include "windows/visibility/LiveEditorBudget.h"
 #include "windows/window/NoteWindow.h"
 
 #include <utility>
@@ -40,7 +41,8 @@ bool NoteWindowManager::openNoteWindow(const QUuid &noteID, bool activate, bool 
 
     m_constructingWindowNoteIDs.remove(noteID);
     Q_EMIT windowsChanged();
-    scheduleLiveEditorBudgetEnforcement(budgetPassDelaySeconds);
+    liveEditorBudget().scheduleLiveEditorBudgetEnforcement(
+        LiveEditorBudget::budgetPassDelaySeconds);
     return true;
 }
 
@@ -64,7 +66,8 @@ void NoteWindowManager::noteWindowDidBecomeKey(const QUuid &noteID)
     // The keyboard coming back as the overview goes is no opening of the note.
     if (!isKeyboardReturningFromFullPicture())
         noteDidShow(noteID);
-    scheduleLiveEditorBudgetEnforcement(budgetPassDelaySeconds);
+    liveEditorBudget().scheduleLiveEditorBudgetEnforcement(
+        LiveEditorBudget::budgetPassDelaySeconds);
     // A key note with nothing focused puts the caret in its text, unless a collapse took it away.
     NoteWindow *noteWindow = window(noteID);
     if (!noteWindow || noteWindow->keepsEditorBlurredOnActivation)

@@ -7,6 +7,8 @@
 #include "windows/services/StackServices.h"
 #include "store/StoreLinks.h"
 #include "windows/services/peek/PeekShortcut.h"
+#include "windows/visibility/HiddenNoteWork.h"
+#include "windows/visibility/LiveEditorBudget.h"
 #include "windows/window/CollectionBehavior.h"
 #include "windows/window/NoteFrameRules.h"
 #include "windows/window/NoteWindow.h"
@@ -31,7 +33,7 @@ void NoteWindowManager::showNoteWindow(NoteWindow &window, const QUuid &noteID, 
     stack().removeNoteBubble(noteID, true, false);
     // Shown, the note is no longer letting go of anything: the editor is back before the
     // window is seen, and no hidden-note work fires on it later.
-    cancelHiddenNoteWork(noteID, true);
+    hiddenNoteWork().cancelHiddenNoteWork(noteID, true);
     reloadUnloadedEditor(noteID);
     QSet<QUuid> collapsed = collapsedNoteIDs;
     const std::optional<NoteRecord> record = m_store.noteByID(noteID);
@@ -81,7 +83,8 @@ void NoteWindowManager::showNoteWindow(NoteWindow &window, const QUuid &noteID, 
         noteDidShow(noteID);
     else if (PeekServices *peeks = peekShortcut().peekIfMade())
         peeks->noteDidShow(noteID);
-    scheduleLiveEditorBudgetEnforcement(budgetPassDelaySeconds);
+    liveEditorBudget().scheduleLiveEditorBudgetEnforcement(
+        LiveEditorBudget::budgetPassDelaySeconds);
 }
 
 void NoteWindowManager::presentNewNoteWindow(NoteWindow &window, bool activate, bool animated,

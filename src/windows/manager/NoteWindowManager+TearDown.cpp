@@ -9,6 +9,8 @@
 #include "windows/services/StackServices.h"
 #include "windows/services/peek/PeekShortcut.h"
 #include "windows/surfacing/ReminderSurfacing.h"
+#include "windows/visibility/HiddenNoteWork.h"
+#include "windows/visibility/LiveEditorBudget.h"
 #include "windows/voice/VoiceMemos.h"
 #include "windows/window/NoteWindow.h"
 
@@ -52,9 +54,8 @@ void NoteWindowManager::tearDownNoteWindow(const QUuid &noteID)
     }
     m_windows.remove(noteID);
     m_windowOrder.removeAll(noteID);
-    cancelHiddenNoteWork(noteID, true);
-    editorUnloadedNoteIDs.remove(noteID);
-    m_unloadedSelections.remove(noteID);
+    hiddenNoteWork().cancelHiddenNoteWork(noteID, true);
+    liveEditorBudget().forgetNote(noteID);
     if (keyHandoffOnCloseNoteIDs.remove(noteID))
         promoteNextNoteWindowToKey();
     m_noteDisplayGeometryFrames.remove(noteID);

@@ -13,7 +13,6 @@
 #include "platform/desktop/DesktopCompositor.h"
 #include "platform/desktop/windows/ActiveDesktopWindow.h"
 #include "platform/input/GlobalPressMonitor.h"
-#include "platform/process/InstalledMemory.h"
 #include "platform/security/DeviceOwnerAuthentication.h"
 #include "store/NoteStore.h"
 #include "widgets/input/CompositionProbe.h"
@@ -47,6 +46,8 @@
 #include "windows/services/peek/PeekShortcut.h"
 #include "windows/services/stacks/NoteWindowsForStacks.h"
 #include "windows/surfacing/ReminderSurfacing.h"
+#include "windows/visibility/HiddenNoteWork.h"
+#include "windows/visibility/LiveEditorBudget.h"
 #include "windows/voice/NoteDictation.h"
 #include "windows/voice/VoiceMemos.h"
 #include "windows/window/NoteChromeEvents.h"
@@ -67,8 +68,6 @@ ActiveDesktopWindow &desktopActiveWindow(const NoteWindowManager::Shell &shell)
 NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, UserDefaults &defaults,
                                      Shell shell, QObject *parent)
     : NoteWindowServices(parent),
-      liveEditorBudget(liveEditorBudgetFor(
-          shell.installedMemoryGiB ? *shell.installedMemoryGiB : InstalledMemory::gibibytes())),
       m_store(store), m_scheduler(scheduler), m_defaults(defaults), m_shell(std::move(shell)),
       m_editorCommits(std::make_unique<EditorCommitList>()),
       m_chromeEvents(new NoteChromeEvents(this)),
@@ -154,17 +153,6 @@ NoteWindowManager::~NoteWindowManager()
     for (const QPointer<NoteWindow> &window : std::as_const(m_closedWindows))
         delete window.data();
     m_fanBubbleHost->discardFanBubblePanels();
-}
-
-int NoteWindowManager::liveEditorBudgetFor(double installedGiB)
-{
-    if (installedGiB >= 32)
-        return 48;
-    if (installedGiB >= 16)
-        return 32;
-    if (installedGiB >= 8)
-        return 20;
-    return 12;
 }
 
 NoteWindow *NoteWindowManager::window(const QUuid &noteID) const

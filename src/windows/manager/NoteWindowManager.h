@@ -24,6 +24,8 @@
 #include "windows/services/stacks/NoteWindowsForStacksPeers.h"
 #include "windows/sharing/NoteCopyFailure.h"
 #include "windows/sharing/NoteSharingPeers.h"
+#include "windows/visibility/HiddenNoteWorkPeers.h"
+#include "windows/visibility/LiveEditorBudgetPeers.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -142,7 +144,9 @@ class CardNoteActions;
 class DataTransfer;
 class JotRouting;
 class FanBubbleHost;
+class HiddenNoteWork;
 class LaunchPrompts;
+class LiveEditorBudget;
 class NoteArchiver;
 class NoteChromeStates;
 class NoteContextPopovers;
@@ -174,6 +178,8 @@ class NoteWindowManager : public NoteWindowServices,
                           public NoteWindowsForStacksPeers,
                           public NotesForLibraryPeers,
                           public NoteSharingPeers,
+                          public LiveEditorBudgetPeers,
+                          public HiddenNoteWorkPeers,
                           public NoteWindowRegistry
 {
     Q_OBJECT
@@ -186,6 +192,7 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<JotRouting> m_jotRouting;
     std::unique_ptr<FanBubbleHost> m_fanBubbleHost;
     std::unique_ptr<LaunchPrompts> m_launchPrompts;
+    std::unique_ptr<LiveEditorBudget> m_liveEditorBudget;
     std::unique_ptr<NoteArchiver> m_noteArchiver;
     std::unique_ptr<NoteChromeStates> m_noteChromeStates;
     std::unique_ptr<NoteDictation> m_noteDictation;
@@ -208,6 +215,7 @@ class NoteWindowManager : public NoteWindowServices,
     // Hold other rooms: declared after them.
     std::unique_ptr<NoteContextPopovers> m_noteContextPopovers;
     std::unique_ptr<NotesForLibrary> m_notesForLibrary;
+    std::unique_ptr<HiddenNoteWork> m_hiddenNoteWork;
     void makeRooms();
 
 public:
@@ -235,7 +243,9 @@ public:
     DataTransfer &dataTransfer() const override;
     JotRouting &jotRouting() const override;
     FanBubbleHost &fanBubbleHost() const override;
+    HiddenNoteWork &hiddenNoteWork() const override;
     LaunchPrompts &launchPrompts() const override;
+    LiveEditorBudget &liveEditorBudget() const override;
     NoteArchiver &noteArchiver() const override;
     NoteChromeStates &chromeStates() const;
     NoteContextPopovers &noteContextPopovers() const;
@@ -263,6 +273,7 @@ public:
     NoteWindow *window(const QUuid &noteID) const override;
     MirvoTextView *noteTextView(const QUuid &noteID) override { return liveTextView(noteID); }
     void clearUserHidden(const QUuid &noteID) override { userHiddenNoteIDs.remove(noteID); }
+    bool isUserHidden(const QUuid &noteID) const override;
     void clearMinimized(const QUuid &noteID) override { minimizedNoteIDs.remove(noteID); }
     const QSet<QUuid> &unlockedNotes() const override { return unlockedNoteIDs; }
     // Keyword pills (windows/keywords/NoteWindowManager+KeywordPills.cpp).
@@ -280,7 +291,7 @@ public:
     // What imports into a note need of the program; one for every note window.
     const std::shared_ptr<AttachmentIntakeServices> &intakeServices();
     QList<QUuid> openWindowIDs() const override { return m_windowOrder; }
-    NoteViewModel *viewModel(const QUuid &noteID) const;
+    NoteViewModel *viewModel(const QUuid &noteID) const override;
     void bumpStateRevision(const QList<QUuid> &noteIDs) override;
     // Tears down the windows of notes the store no longer has.
     void closeWindowsOfMissingNotes();
@@ -416,7 +427,7 @@ public:
     // stacking order (Wayland, offscreen) no window is buried.
     static constexpr double minimumVisibleAlpha = 0.05;
     static constexpr double buriedCoverFraction = 0.9;
-    bool isEffectivelyVisible(const NoteWindow &window) const;
+    bool isEffectivelyVisible(const NoteWindow &window) const override;
     NoteWindowOrder visibleWindowsFrontToBack() const override;
     bool isWindowBuried(const NoteWindow &window) const;
     // Passes over many windows read the order once and hand it to every test.
@@ -508,7 +519,6 @@ public:
     std::optional<QUuid> mostRecentNoteUnderPointer() override;
     bool makeHiddenNoteWindow(const QUuid &noteID) override;
     QWidget *ensureNoteWindow(const QUuid &noteID) override;
-    void cancelHiddenWindowPark(const QUuid &noteID) override;
 
     void makeNewNote(bool titleFirst);
     void applyDefaultNewNoteContent(const QUuid &noteID) override;
@@ -595,7 +605,7 @@ public:
     void deselectFloatingObjectsInOtherNotes(const MirvoTextView *selecting) override;
     // What floating objects still hold in their views lands in the records: ending closes
     // their editors and gestures, persisting only stores what was typed.
-    void finishFloatingObjectEdits(const QUuid &noteID, bool ending, bool endLabelEditors);
+    void finishFloatingObjectEdits(const QUuid &noteID, bool ending, bool endLabelEditors) override;
     // Whole-list writes of a note's media and heading runs (windows/notes/NoteListUpdates):
     // files of media that left the note wait on the store's purge queue, media back in it
     // leave the queue, equal heading runs write nothing.
@@ -850,8 +860,8 @@ public:
     // The code blocks' reader gives none for a text view that was never handed a list.
     std::function<QList<InlineChecklist>(const MirvoTextView &)> readInlineChecklists;
     std::function<std::optional<QList<CodeSnippet>>(const MirvoTextView &)> readCodeBlocks;
-    void syncChecklists(const QUuid &noteID);
-    void syncCodeBlocks(const QUuid &noteID);
+    void syncChecklists(const QUuid &noteID) override;
+    void syncCodeBlocks(const QUuid &noteID) override;
     // Once no window of the program is active, a note glued to the desktop goes back behind
     // the other windows, unless it lives on another desktop.
     void reburyDesktopNote(const QUuid &noteID);
@@ -1069,47 +1079,14 @@ public:
     std::optional<QUuid> lastViewedNoteID;
     const Size minimumNoteContentSize{220, 52};
     const Size maximumDefaultSpawnSize{600, 800};
-    const int liveEditorBudget;
 
-    // How many notes may keep a live editor at once, from the installed memory in GiB.
-    static int liveEditorBudgetFor(double installedGiB);
-
-    // Live editors and snapshot covers (src/windows/visibility/). A hidden or buried note window
-    // may give its editor up for a still picture of it (+EditorUnload.cpp); whatever needs the
-    // note's text view asks liveTextView, which builds the editor again first.
+    // The note's text view, its editor unloaded or not: the live editors' (LiveEditorBudget).
     MirvoTextView *liveTextView(const QUuid &noteID) override;
-    // The text view the window holds now, none behind a snapshot cover: for writing an editor
-    // back, which must not build one only to find nothing to write.
     MirvoTextView *shownTextView(const QUuid &noteID) const override;
-    bool canUnloadEditor(const QUuid &noteID, NoteWindow &window, bool allowVisible);
-    void unloadEditor(const QUuid &noteID, NoteWindow &window, double snapshotLimit);
     void reloadUnloadedEditor(const QUuid &noteID) override;
-    static constexpr double budgetSnapshotLimit = 700;
-    static constexpr double hiddenSnapshotLimit = 360;
-    QSet<QUuid> editorUnloadedNoteIDs;
-    // At most liveEditorBudget editors stay live; a pass after the last request unloads the
-    // least recently viewed that may go (+EditorBudget.cpp).
-    static constexpr double budgetPassDelaySeconds = 3;
+    QWidget *makeNoteRootView(NoteViewModel &model, NoteWindow &window) override;
+    QList<QUuid> notesWithContextPopover() const override;
     static constexpr double shownHiddenNotesBudgetDelaySeconds = 5;
-    void scheduleLiveEditorBudgetEnforcement(double delaySeconds) override;
-    void enforceLiveEditorBudget();
-    ScheduledWork pendingLiveEditorBudgetEnforcement;
-    // What a hidden note lets go of over time (+HiddenNoteWork.cpp): its undo history and its
-    // editor after a minute, its window after ten.
-    static constexpr double hiddenUndoDropSeconds = 60;
-    static constexpr double hiddenEditorUnloadSeconds = 60;
-    static constexpr double hiddenWindowParkSeconds = 600;
-    void scheduleHiddenUndoDrop(NoteWindow &window);
-    void scheduleHiddenEditorUnload(NoteWindow &window);
-    void scheduleHiddenWindowPark(NoteWindow &window);
-    bool canParkHiddenWindow(const QUuid &noteID, NoteWindow &window);
-    void parkHiddenWindow(const QUuid &noteID);
-    void parkAllHiddenWindows();
-    QHash<QUuid, ScheduledWork> pendingHiddenUndoDrops;
-    QHash<QUuid, ScheduledWork> pendingHiddenEditorUnloads;
-    QHash<QUuid, ScheduledWork> pendingHiddenWindowParks;
-    // Hidden notes whose windows were parked, in that order: Show Hidden Notes builds them again.
-    QList<QUuid> parkedHiddenNoteIDs;
 
     // Export capture (windows/export/capture/NoteWindowManager+ExportCapture.cpp): every video
     // of the text view that is not hidden gets its still picture for the capture, one after
@@ -1153,10 +1130,6 @@ private:
     // Burial compares levels: glued to the desktop, ordinary, floating.
     int windowLevelRank(const NoteWindow &window) const;
     bool isFullPictureShown() const override;
-    // Ends the note's pending hidden-note work; a pending park is left to its own test unless
-    // asked.
-    void cancelHiddenNoteWork(const QUuid &noteID, bool includingPark) override;
-
     void showCouldNotSaveOpenNoteAlert() override;
 
     std::optional<QUuid> storedLastUsedNoteID() const;
@@ -1213,7 +1186,7 @@ private:
     void putCaretAtEndOfText(NoteWindow &window);
     // The active window when it is the library window; none while there is no library window.
     QWidget *keyLibraryWindow() const;
-    void connectNewNoteFromSelection(NoteWindow &window);
+    void connectNewNoteFromSelection(NoteWindow &window) override;
     bool isApplicationActive() const;
     void matchPopoverDesktops(QWidget &popover, const NoteWindow &noteWindow);
     void applyNoteWindowSizeLimits(NoteWindow &window);
@@ -1300,20 +1273,6 @@ private:
     std::unique_ptr<ExplainingOwnerAuthentication> m_ownerAuthentication;
     // The shell's monitor of presses and pointer movement in other programs, else the display's.
     GlobalPressMonitor *pressesElsewhere() const override;
-    // Unloading, continued.
-    bool isEditorHeldByUser(const QUuid &noteID, const NoteWindow &window) const;
-    bool isInAnyStack(const QUuid &noteID) const;
-    bool showsOpenCodeBlockViewer(const QUuid &noteID);
-    using HiddenNoteWork = void (NoteWindowManager::*)(const QUuid &noteID, NoteWindow &window);
-    void scheduleHiddenWork(QHash<QUuid, ScheduledWork> &table, NoteWindow &window,
-                            double delaySeconds, HiddenNoteWork work);
-    void dropHiddenUndo(const QUuid &noteID, NoteWindow &window);
-    void unloadHiddenEditor(const QUuid &noteID, NoteWindow &window);
-    void parkIfStillHidden(const QUuid &noteID, NoteWindow &window);
-    // Steps 2 on of a park, once the editor was written back.
-    void finishPark(const QUuid &noteID);
-    // Where the caret and selection of an unloaded editor were, put back when it reloads.
-    QHash<QUuid, std::pair<int, int>> m_unloadedSelections;
 
 public:
     // Peeking members out and returning them (windows/services/peek/).

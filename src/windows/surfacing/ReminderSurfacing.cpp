@@ -15,6 +15,7 @@
 #include "windows/surfacing/ReminderSurfaceWatch.h"
 #include "windows/surfacing/SurfacedWindowFadeIn.h"
 #include "windows/surfacing/SurfacedWindowLevel.h"
+#include "windows/visibility/HiddenNoteWork.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>
@@ -82,7 +83,7 @@ void ReminderSurfacing::surfaceNote(const QUuid &noteID,
     // Surfaced while it fades out on close: it stays open.
     m_windows.stack().cancelCloseFade(noteID);
     m_windows.stack().removeNoteBubble(noteID, true, false);
-    m_windows.cancelHiddenNoteWork(noteID, true);
+    m_windows.hiddenNoteWork().cancelHiddenNoteWork(noteID, true);
     m_windows.reloadUnloadedEditor(noteID);
     // Not left invisible behind the Full Picture.
     m_windows.restoreNoteFromFullPictureFade(noteID);

@@ -1,6 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "platform/time/Scheduler.h"
+#include "windows/visibility/HiddenNoteWork.h"
 #include "windows/window/NoteWindow.h"
 
 void NoteWindowManager::scheduleBuriedWindowReevaluation(double delaySeconds)
@@ -27,7 +28,7 @@ void NoteWindowManager::reevaluateBuriedWindows()
         if (!noteWindow || !noteWindow->noteID)
             continue;
         if (isVisibleAndUnburied(*noteWindow, frontToBack)) {
-            cancelHiddenNoteWork(noteID, true);
+            hiddenNoteWork().cancelHiddenNoteWork(noteID, true);
             reloadUnloadedEditor(noteID);
             if (noteWindow)
                 resumeNoteWindowMedia(*noteWindow);

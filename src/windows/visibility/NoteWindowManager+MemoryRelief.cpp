@@ -10,6 +10,8 @@
 #include "platform/process/MemoryRelief.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/visibility/HiddenNoteWork.h"
+#include "windows/visibility/LiveEditorBudget.h"
 #include "windows/window/NoteWindow.h"
 
 namespace {
@@ -29,7 +31,8 @@ void NoteWindowManager::startMemoryPressureMonitoring(std::unique_ptr<MemoryPres
     connect(memoryPressureSource, &MemoryPressureMonitor::pressure, this,
             &NoteWindowManager::handleMemoryPressure);
     memoryPressureSource->start();
-    scheduleLiveEditorBudgetEnforcement(budgetPassDelaySeconds);
+    liveEditorBudget().scheduleLiveEditorBudgetEnforcement(
+        LiveEditorBudget::budgetPassDelaySeconds);
 }
 
 void NoteWindowManager::handleMemoryPressure(const MemoryPressureEvents &events)
@@ -80,6 +83,6 @@ void NoteWindowManager::relieveMemoryPressure()
             suspendNoteWindowMedia(*noteWindow, true);
     }
     unloadHiddenEditorsNow();
-    parkAllHiddenWindows();
-    scheduleLiveEditorBudgetEnforcement(reliefBudgetDelaySeconds);
+    hiddenNoteWork().parkAllHiddenWindows();
+    liveEditorBudget().scheduleLiveEditorBudgetEnforcement(reliefBudgetDelaySeconds);
 }

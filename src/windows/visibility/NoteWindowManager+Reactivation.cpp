@@ -5,6 +5,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "platform/time/Scheduler.h"
+#include "windows/visibility/HiddenNoteWork.h"
 #include "windows/window/NoteWindow.h"
 
 void NoteWindowManager::resumeVisibleNotesOnActivation()
@@ -16,7 +17,7 @@ void NoteWindowManager::resumeVisibleNotesOnActivation()
         const NoteWindow *noteWindow = m_windows.value(noteID);
         if (!noteWindow || !noteWindow->noteID || !isVisibleAndUnburied(*noteWindow, frontToBack))
             continue;
-        cancelHiddenNoteWork(noteID, true);
+        hiddenNoteWork().cancelHiddenNoteWork(noteID, true);
         steps.append([this, alive = QPointer(this), noteID] {
             if (alive)
                 reloadUnloadedEditor(noteID);

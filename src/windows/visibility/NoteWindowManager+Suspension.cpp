@@ -5,6 +5,8 @@
 #include "objects/hosting/FloatingBackground.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/time/Scheduler.h"
+#include "windows/visibility/HiddenNoteWork.h"
+#include "windows/visibility/LiveEditorBudget.h"
 #include "windows/window/NoteWindow.h"
 
 namespace {
@@ -40,8 +42,8 @@ void NoteWindowManager::suspendNoteWindowMedia(NoteWindow &window, bool immediat
     FloatingBackground::release(text->floatingObjectHost(),
                                 immediately ? suspendingNow : suspendingLater);
     FloatingBackground::dropRenderCaches(text->floatingObjectHost());
-    scheduleHiddenUndoDrop(window);
-    scheduleHiddenEditorUnload(window);
+    hiddenNoteWork().scheduleHiddenUndoDrop(window);
+    hiddenNoteWork().scheduleHiddenEditorUnload(window);
 }
 
 void NoteWindowManager::resumeNoteWindowMedia(NoteWindow &window)
@@ -49,7 +51,7 @@ void NoteWindowManager::resumeNoteWindowMedia(NoteWindow &window)
     const QPointer<NoteWindow> guard(&window);
     if (window.noteID) {
         // A pending park keeps its own test: a window seen again is not parked anyway.
-        cancelHiddenNoteWork(*window.noteID, false);
+        hiddenNoteWork().cancelHiddenNoteWork(*window.noteID, false);
         reloadUnloadedEditor(*window.noteID);
     }
     MirvoTextView *text = guard ? textViewIn(window) : nullptr;
@@ -76,12 +78,12 @@ void NoteWindowManager::trimBackgroundResources(bool unloadHiddenEditors)
             continue;
         suspendNoteWindowMedia(*noteWindow, false);
         if (noteWindow)
-            scheduleHiddenWindowPark(*noteWindow);
+            hiddenNoteWork().scheduleHiddenWindowPark(*noteWindow);
     }
     if (unloadHiddenEditors)
         unloadHiddenEditorsNow();
     else
-        scheduleLiveEditorBudgetEnforcement(trimBudgetDelaySeconds);
+        liveEditorBudget().scheduleLiveEditorBudgetEnforcement(trimBudgetDelaySeconds);
 }
 
 void NoteWindowManager::trimAfterResigningActive()
@@ -96,13 +98,15 @@ void NoteWindowManager::trimAfterResigningActive()
 
 void NoteWindowManager::unloadHiddenEditorsNow()
 {
-    pendingLiveEditorBudgetEnforcement.cancel();
-    pendingLiveEditorBudgetEnforcement = {};
+    LiveEditorBudget &editors = liveEditorBudget();
+    editors.pendingLiveEditorBudgetEnforcement.cancel();
+    editors.pendingLiveEditorBudgetEnforcement = {};
     for (const QUuid &noteID : openWindowIDs()) {
         const QPointer<NoteWindow> noteWindow = m_windows.value(noteID);
-        if (!noteWindow || !noteWindow->noteID || !canUnloadEditor(noteID, *noteWindow, false))
+        if (!noteWindow || !noteWindow->noteID ||
+            !editors.canUnloadEditor(noteID, *noteWindow, false))
             continue;
-        pendingHiddenEditorUnloads.take(noteID).cancel();
-        unloadEditor(noteID, *noteWindow, hiddenEditorSnapshotLimit);
+        hiddenNoteWork().cancelHiddenEditorUnload(noteID);
+        editors.unloadEditor(noteID, *noteWindow, hiddenEditorSnapshotLimit);
     }
 }

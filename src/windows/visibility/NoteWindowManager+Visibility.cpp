@@ -85,11 +85,3 @@ bool NoteWindowManager::isFullPictureShown() const
 {
     return m_fullPictureController != nullptr;
 }
-
-void NoteWindowManager::cancelHiddenNoteWork(const QUuid &noteID, bool includingPark)
-{
-    pendingHiddenUndoDrops.take(noteID).cancel();
-    pendingHiddenEditorUnloads.take(noteID).cancel();
-    if (includingPark)
-        pendingHiddenWindowParks.take(noteID).cancel();
-}

@@ -1,5 +1,6 @@
 #include "WindowsFixture.h"
 #include "windows/launch/LaunchVisibilitySnapshot.h"
+#include "windows/visibility/HiddenNoteWork.h"
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -129,7 +130,7 @@ TEST(LaunchVisibilitySnapshot, EmptinessIgnoresStackMembersAndDamagedEntriesAreD
 TEST_F(LaunchVisibilityTest, AHiddenNoteParkedWithoutItsWindowStaysHiddenAfterRelaunch)
 {
     NoteWindowManager &windows = startWithOneHidden();
-    windows.parkAllHiddenWindows();
+    windows.hiddenNoteWork().parkAllHiddenWindows();
     ASSERT_EQ(windows.window(hidden.id), nullptr);
 
     windows.quitApproved();

@@ -5,6 +5,7 @@
 #include "objects/dividers/DividerHosting.h"
 #include "windows/insert/NoteInserts.h"
 #include "windows/manager/rooms/TitleCommits.h"
+#include "windows/visibility/LiveEditorBudget.h"
 #include "windows/visibility/SnapshotCoverView.h"
 #include "windows/visibility/SnapshotImage.h"
 
@@ -70,7 +71,7 @@ TEST(LiveEditorBudgetTest, GrowsWithInstalledMemory)
     const std::pair<double, int> cases[] = {{64, 48}, {32, 48}, {31.9, 32}, {16, 32},
                                             {8, 20},  {7.9, 12}, {2, 12}};
     for (const auto &[gibibytes, budget] : cases)
-        EXPECT_EQ(NoteWindowManager::liveEditorBudgetFor(gibibytes), budget) << gibibytes;
+        EXPECT_EQ(LiveEditorBudget::liveEditorBudgetFor(gibibytes), budget) << gibibytes;
 }
 
 class EditorUnloadTest : public WindowsFixture
@@ -124,11 +125,12 @@ TEST_F(EditorUnloadTest, AReloadedEditorHasTheTextSelectionAndObjectsItHadBefore
     ASSERT_EQ(dividers.size(), 1);
 
     NoteWindow &noteWindow = hide(windows, open.id);
-    ASSERT_TRUE(windows.canUnloadEditor(open.id, noteWindow, false));
-    windows.unloadEditor(open.id, noteWindow, NoteWindowManager::budgetSnapshotLimit);
+    ASSERT_TRUE(windows.liveEditorBudget().canUnloadEditor(open.id, noteWindow, false));
+    windows.liveEditorBudget().unloadEditor(open.id, noteWindow,
+                                            LiveEditorBudget::budgetSnapshotLimit);
 
     // The window holds a picture of the note and no editor.
-    EXPECT_TRUE(windows.editorUnloadedNoteIDs.contains(open.id));
+    EXPECT_TRUE(windows.liveEditorBudget().editorUnloadedNoteIDs.contains(open.id));
     EXPECT_EQ(windows.shownTextView(open.id), nullptr);
     SnapshotCoverView *cover = coverOf(noteWindow);
     ASSERT_NE(cover, nullptr);
@@ -140,14 +142,14 @@ TEST_F(EditorUnloadTest, AReloadedEditorHasTheTextSelectionAndObjectsItHadBefore
     EXPECT_LT(cover->compressedSize(), picture.sizeInBytes() / 4);
     EXPECT_EQ(cover->geometry(), noteWindow.rect());
     EXPECT_EQ(stored(open.id).text, typed);
-    EXPECT_FALSE(windows.canUnloadEditor(open.id, noteWindow, true));
+    EXPECT_FALSE(windows.liveEditorBudget().canUnloadEditor(open.id, noteWindow, true));
     noteWindow.resize(400, 500);
     noteWindow.layout()->activate();
     EXPECT_EQ(cover->size(), QSize(400, 500));
 
     MirvoTextView *reloaded = windows.liveTextView(open.id);
     ASSERT_NE(reloaded, nullptr);
-    EXPECT_FALSE(windows.editorUnloadedNoteIDs.contains(open.id));
+    EXPECT_FALSE(windows.liveEditorBudget().editorUnloadedNoteIDs.contains(open.id));
     EXPECT_EQ(reloaded->toPlainText(), typed);
     EXPECT_EQ(reloaded->textCursor().anchor(), 0);
     EXPECT_EQ(reloaded->textCursor().position(), 5);
@@ -158,7 +160,7 @@ TEST_F(EditorUnloadTest, AReloadedEditorHasTheTextSelectionAndObjectsItHadBefore
     EXPECT_EQ(coverOf(noteWindow), nullptr);
     EXPECT_EQ(noteWindow.findChildren<MirvoTextView *>().size(), 1);
     // A budget pass follows the reload.
-    EXPECT_TRUE(windows.pendingLiveEditorBudgetEnforcement.isPending());
+    EXPECT_TRUE(windows.liveEditorBudget().pendingLiveEditorBudgetEnforcement.isPending());
 }
 
 TEST_F(EditorUnloadTest, ReloadingANoteThatIsNotUnloadedDoesNothing)
@@ -166,10 +168,10 @@ TEST_F(EditorUnloadTest, ReloadingANoteThatIsNotUnloadedDoesNothing)
     const NoteRecord open = note(QStringLiteral("text"), {100, 200, 330, 480});
     NoteWindowManager &windows = startWithNotes({open});
     MirvoTextView *before = windows.shownTextView(open.id);
-    windows.pendingLiveEditorBudgetEnforcement.cancel();
+    windows.liveEditorBudget().pendingLiveEditorBudgetEnforcement.cancel();
     windows.reloadUnloadedEditor(open.id);
     EXPECT_EQ(windows.liveTextView(open.id), before);
-    EXPECT_FALSE(windows.pendingLiveEditorBudgetEnforcement.isPending());
+    EXPECT_FALSE(windows.liveEditorBudget().pendingLiveEditorBudgetEnforcement.isPending());
 }
 
 TEST_F(EditorUnloadTest, EditorsInUseOrOnScreenAreNotUnloaded)
@@ -182,17 +184,22 @@ TEST_F(EditorUnloadTest, EditorsInUseOrOnScreenAreNotUnloaded)
     NoteWindow *keyboardWindow = windows.window(typing.id);
     keyboardWindow->makeKeyWindow();
     ASSERT_TRUE(processEventsUntil([keyboardWindow] { return keyboardWindow->isKeyWindow(); }));
-    EXPECT_FALSE(windows.canUnloadEditor(typing.id, *keyboardWindow, true));
+    EXPECT_FALSE(windows.liveEditorBudget().canUnloadEditor(typing.id, *keyboardWindow, true));
 
-    EXPECT_FALSE(windows.canUnloadEditor(shown.id, *windows.window(shown.id), false));
-    EXPECT_TRUE(windows.canUnloadEditor(shown.id, *windows.window(shown.id), true));
-    EXPECT_TRUE(windows.canUnloadEditor(shown.id, hide(windows, shown.id), false));
+    EXPECT_FALSE(
+        windows.liveEditorBudget().canUnloadEditor(shown.id, *windows.window(shown.id), false));
+    EXPECT_TRUE(
+        windows.liveEditorBudget().canUnloadEditor(shown.id, *windows.window(shown.id), true));
+    EXPECT_TRUE(
+        windows.liveEditorBudget().canUnloadEditor(shown.id, hide(windows, shown.id), false));
 
     windows.titleCommits().scheduleTitleCommit(titled.id, QStringLiteral("New title"));
-    EXPECT_FALSE(windows.canUnloadEditor(titled.id, hide(windows, titled.id), false));
+    EXPECT_FALSE(
+        windows.liveEditorBudget().canUnloadEditor(titled.id, hide(windows, titled.id), false));
 
     windows.shownTextView(importing.id)->inFlightFileImportCount = 1;
-    EXPECT_FALSE(windows.canUnloadEditor(importing.id, hide(windows, importing.id), false));
+    EXPECT_FALSE(windows.liveEditorBudget().canUnloadEditor(importing.id,
+                                                            hide(windows, importing.id), false));
 }
 
 TEST_F(EditorUnloadTest, AnUnloadedNoteGetsItsEditorBackWhenAskedForOrBroughtForward)
@@ -203,9 +210,10 @@ TEST_F(EditorUnloadTest, AnUnloadedNoteGetsItsEditorBackWhenAskedForOrBroughtFor
     NoteWindowManager &windows = startWithNotes({inserted, keyed, shown});
     for (const NoteRecord &record : {inserted, keyed, shown}) {
         NoteWindow &noteWindow = hide(windows, record.id);
-        ASSERT_TRUE(windows.canUnloadEditor(record.id, noteWindow, false));
-        windows.unloadEditor(record.id, noteWindow, NoteWindowManager::hiddenSnapshotLimit);
-        ASSERT_TRUE(windows.editorUnloadedNoteIDs.contains(record.id));
+        ASSERT_TRUE(windows.liveEditorBudget().canUnloadEditor(record.id, noteWindow, false));
+        windows.liveEditorBudget().unloadEditor(record.id, noteWindow,
+                                                LiveEditorBudget::hiddenSnapshotLimit);
+        ASSERT_TRUE(windows.liveEditorBudget().editorUnloadedNoteIDs.contains(record.id));
     }
 
     // An insertion lands in the rebuilt editor and reaches the note.
@@ -218,9 +226,9 @@ TEST_F(EditorUnloadTest, AnUnloadedNoteGetsItsEditorBackWhenAskedForOrBroughtFor
 
     // A window becoming key, or shown again, has its editor before anyone sees the picture.
     windows.noteWindowDidBecomeKey(keyed.id);
-    EXPECT_FALSE(windows.editorUnloadedNoteIDs.contains(keyed.id));
+    EXPECT_FALSE(windows.liveEditorBudget().editorUnloadedNoteIDs.contains(keyed.id));
     EXPECT_NE(windows.shownTextView(keyed.id), nullptr);
     windows.openNoteWindow(shown.id, false, false, false);
-    EXPECT_FALSE(windows.editorUnloadedNoteIDs.contains(shown.id));
+    EXPECT_FALSE(windows.liveEditorBudget().editorUnloadedNoteIDs.contains(shown.id));
     EXPECT_NE(windows.shownTextView(shown.id), nullptr);
 }

@@ -5,6 +5,8 @@
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/reminders/NoteReminders.h"
+#include "windows/visibility/HiddenNoteWork.h"
+#include "windows/visibility/LiveEditorBudget.h"
 #include "windows/voice/VoiceMemos.h"
 
 #include <QtCore/QCoreApplication>
@@ -42,14 +44,15 @@ protected:
         // The pass that follows the hiding schedules the notes' items; the tests schedule the
         // ones they look at themselves, counting from here.
         scheduler.advanceSeconds(NoteWindowManager::buriedWindowReevaluationDelaySeconds);
-        for (auto *table : {&windows.pendingHiddenUndoDrops, &windows.pendingHiddenEditorUnloads,
-                            &windows.pendingHiddenWindowParks}) {
+        for (auto *table : {&windows.hiddenNoteWork().pendingHiddenUndoDrops,
+                            &windows.hiddenNoteWork().pendingHiddenEditorUnloads,
+                            &windows.hiddenNoteWork().pendingHiddenWindowParks}) {
             for (ScheduledWork &work : *table)
                 work.cancel();
             table->clear();
         }
         // Nothing starts from the launch's own requests in these tests.
-        windows.pendingLiveEditorBudgetEnforcement.cancel();
+        windows.liveEditorBudget().pendingLiveEditorBudgetEnforcement.cancel();
         return windows;
     }
 
@@ -65,26 +68,26 @@ TEST_F(HiddenNoteEconomyTest, ABudgetPassUnloadsOnlyTheEditorsOverBudgetOldestFi
 {
     const QList<NoteRecord> notes = openNotes(13);
     NoteWindowManager &windows = startHidden(notes, 4);
-    ASSERT_EQ(windows.liveEditorBudget, 12);
+    ASSERT_EQ(windows.liveEditorBudget().budget, 12);
 
-    windows.enforceLiveEditorBudget();
-    EXPECT_EQ(windows.editorUnloadedNoteIDs, QSet<QUuid>({notes.first().id}));
+    windows.liveEditorBudget().enforceLiveEditorBudget();
+    EXPECT_EQ(windows.liveEditorBudget().editorUnloadedNoteIDs, QSet<QUuid>({notes.first().id}));
 
     // At the budget nothing more goes.
-    windows.enforceLiveEditorBudget();
-    EXPECT_EQ(windows.editorUnloadedNoteIDs.size(), 1);
+    windows.liveEditorBudget().enforceLiveEditorBudget();
+    EXPECT_EQ(windows.liveEditorBudget().editorUnloadedNoteIDs.size(), 1);
 }
 
 TEST_F(HiddenNoteEconomyTest, TheLastBudgetRequestDecidesWhenThePassRuns)
 {
     NoteWindowManager &windows = startHidden(openNotes(13), 4);
-    windows.scheduleLiveEditorBudgetEnforcement(3);
-    windows.scheduleLiveEditorBudgetEnforcement(0.2);
+    windows.liveEditorBudget().scheduleLiveEditorBudgetEnforcement(3);
+    windows.liveEditorBudget().scheduleLiveEditorBudgetEnforcement(0.2);
     scheduler.advanceSeconds(0.19);
-    EXPECT_TRUE(windows.editorUnloadedNoteIDs.isEmpty());
+    EXPECT_TRUE(windows.liveEditorBudget().editorUnloadedNoteIDs.isEmpty());
     scheduler.advanceSeconds(0.01);
-    EXPECT_EQ(windows.editorUnloadedNoteIDs.size(), 1);
-    EXPECT_FALSE(windows.pendingLiveEditorBudgetEnforcement.isPending());
+    EXPECT_EQ(windows.liveEditorBudget().editorUnloadedNoteIDs.size(), 1);
+    EXPECT_FALSE(windows.liveEditorBudget().pendingLiveEditorBudgetEnforcement.isPending());
 }
 
 TEST_F(HiddenNoteEconomyTest, OpeningShowingAndFocusingNotesAskForOneBudgetPassAfterTheLast)
@@ -96,20 +99,21 @@ TEST_F(HiddenNoteEconomyTest, OpeningShowingAndFocusingNotesAskForOneBudgetPassA
     const QUuid newest = notes[12].id;
 
     windows.openNoteWindow(newest, false, false, false);
-    EXPECT_TRUE(windows.pendingLiveEditorBudgetEnforcement.isPending());
+    EXPECT_TRUE(windows.liveEditorBudget().pendingLiveEditorBudgetEnforcement.isPending());
     scheduler.advanceSeconds(2);
     // Show Hidden Notes waits longer, and its request replaces the one before.
     windows.showHiddenNotes();
     scheduler.advanceSeconds(2);
-    EXPECT_TRUE(windows.editorUnloadedNoteIDs.isEmpty()) << "the first request's time passed";
+    EXPECT_TRUE(windows.liveEditorBudget().editorUnloadedNoteIDs.isEmpty())
+        << "the first request's time passed";
     scheduler.advanceSeconds(NoteWindowManager::shownHiddenNotesBudgetDelaySeconds - 2);
-    EXPECT_EQ(windows.editorUnloadedNoteIDs, QSet<QUuid>({notes[0].id}));
+    EXPECT_EQ(windows.liveEditorBudget().editorUnloadedNoteIDs, QSet<QUuid>({notes[0].id}));
 
     windows.noteWindowDidBecomeKey(newest);
-    EXPECT_TRUE(windows.pendingLiveEditorBudgetEnforcement.isPending());
-    windows.pendingLiveEditorBudgetEnforcement.cancel();
+    EXPECT_TRUE(windows.liveEditorBudget().pendingLiveEditorBudgetEnforcement.isPending());
+    windows.liveEditorBudget().pendingLiveEditorBudgetEnforcement.cancel();
     windows.openNoteWindow(closed.id, false, false, false);
-    EXPECT_TRUE(windows.pendingLiveEditorBudgetEnforcement.isPending());
+    EXPECT_TRUE(windows.liveEditorBudget().pendingLiveEditorBudgetEnforcement.isPending());
 }
 
 TEST_F(HiddenNoteEconomyTest, NotesWithAReminderPanelOrARecordingKeepTheirEditorsAndWindows)
@@ -127,11 +131,13 @@ TEST_F(HiddenNoteEconomyTest, NotesWithAReminderPanelOrARecordingKeepTheirEditor
 
     // The two oldest are held beside the twelve most recently viewed; of the other two over
     // the budget, both go.
-    windows.enforceLiveEditorBudget();
-    EXPECT_EQ(windows.editorUnloadedNoteIDs, QSet<QUuid>({notes[2].id, notes[3].id}));
+    windows.liveEditorBudget().enforceLiveEditorBudget();
+    EXPECT_EQ(windows.liveEditorBudget().editorUnloadedNoteIDs,
+              QSet<QUuid>({notes[2].id, notes[3].id}));
     for (const QUuid &held : {withPanel, recording}) {
-        EXPECT_FALSE(windows.canUnloadEditor(held, *windows.window(held), false));
-        EXPECT_FALSE(windows.canParkHiddenWindow(held, *windows.window(held)));
+        EXPECT_FALSE(
+            windows.liveEditorBudget().canUnloadEditor(held, *windows.window(held), false));
+        EXPECT_FALSE(windows.hiddenNoteWork().canParkHiddenWindow(held, *windows.window(held)));
     }
 
     // Once the panel has closed the note is no longer held.
@@ -139,7 +145,8 @@ TEST_F(HiddenNoteEconomyTest, NotesWithAReminderPanelOrARecordingKeepTheirEditor
     QCoreApplication::sendEvent(windows.window(withPanel), &escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(windows.reminderPanels().reminderPanels.contains(withPanel));
-    EXPECT_TRUE(windows.canParkHiddenWindow(withPanel, *windows.window(withPanel)));
+    EXPECT_TRUE(
+        windows.hiddenNoteWork().canParkHiddenWindow(withPanel, *windows.window(withPanel)));
 }
 
 TEST_F(HiddenNoteEconomyTest, ANoteShownAndHiddenAgainIsNotUnloadedOrParkedOnTheOldTimes)
@@ -148,20 +155,20 @@ TEST_F(HiddenNoteEconomyTest, ANoteShownAndHiddenAgainIsNotUnloadedOrParkedOnThe
     NoteWindowManager &windows = startHidden(notes, 64);
     const QUuid noteID = notes[0].id;
     NoteWindow &noteWindow = *windows.window(noteID);
-    windows.scheduleHiddenEditorUnload(noteWindow);
-    windows.scheduleHiddenWindowPark(noteWindow);
+    windows.hiddenNoteWork().scheduleHiddenEditorUnload(noteWindow);
+    windows.hiddenNoteWork().scheduleHiddenWindowPark(noteWindow);
     scheduler.advanceSeconds(30);
 
     windows.openNoteWindow(noteID, false, false, false);
-    EXPECT_FALSE(windows.pendingHiddenEditorUnloads.contains(noteID));
-    EXPECT_FALSE(windows.pendingHiddenWindowParks.contains(noteID));
+    EXPECT_FALSE(windows.hiddenNoteWork().pendingHiddenEditorUnloads.contains(noteID));
+    EXPECT_FALSE(windows.hiddenNoteWork().pendingHiddenWindowParks.contains(noteID));
     ASSERT_TRUE(waitUntilExposed(noteWindow));
     noteWindow.orderOut();
 
-    scheduler.advanceSeconds(NoteWindowManager::hiddenEditorUnloadSeconds - 29);
-    EXPECT_FALSE(windows.editorUnloadedNoteIDs.contains(noteID));
-    scheduler.advanceSeconds(NoteWindowManager::hiddenWindowParkSeconds -
-                             NoteWindowManager::hiddenEditorUnloadSeconds);
+    scheduler.advanceSeconds(HiddenNoteWork::hiddenEditorUnloadSeconds - 29);
+    EXPECT_FALSE(windows.liveEditorBudget().editorUnloadedNoteIDs.contains(noteID));
+    scheduler.advanceSeconds(HiddenNoteWork::hiddenWindowParkSeconds -
+                             HiddenNoteWork::hiddenEditorUnloadSeconds);
     EXPECT_EQ(windows.window(noteID), &noteWindow);
 }
 
@@ -173,17 +180,17 @@ TEST_F(HiddenNoteEconomyTest, AHiddenNoteLosesItsUndoHistoryAfterAMinuteUnlessSh
     const QUuid shownAgain = notes[1].id;
     typeUndoably(windows, hidden);
     typeUndoably(windows, shownAgain);
-    windows.scheduleHiddenUndoDrop(*windows.window(hidden));
-    windows.scheduleHiddenUndoDrop(*windows.window(shownAgain));
+    windows.hiddenNoteWork().scheduleHiddenUndoDrop(*windows.window(hidden));
+    windows.hiddenNoteWork().scheduleHiddenUndoDrop(*windows.window(shownAgain));
     // Shown again before the item fires, without the pass that follows cancelling it.
     windows.window(shownAgain)->orderFrontRegardless();
     ASSERT_TRUE(waitUntilExposed(*windows.window(shownAgain)));
     windows.pendingBuriedWindowReevaluation.cancel();
 
-    scheduler.advanceSeconds(NoteWindowManager::hiddenUndoDropSeconds);
+    scheduler.advanceSeconds(HiddenNoteWork::hiddenUndoDropSeconds);
     EXPECT_FALSE(windows.shownTextView(hidden)->mirvoUndoManager()->canUndo());
     EXPECT_TRUE(windows.shownTextView(shownAgain)->mirvoUndoManager()->canUndo());
-    EXPECT_TRUE(windows.pendingHiddenUndoDrops.isEmpty());
+    EXPECT_TRUE(windows.hiddenNoteWork().pendingHiddenUndoDrops.isEmpty());
     EXPECT_EQ(stored(hidden).text, QStringLiteral("note 0 typed"));
 }
 
@@ -197,8 +204,8 @@ TEST_F(HiddenNoteEconomyTest, AFailedSaveKeepsTheUndoHistoryAndTheFilesItMayBrin
     store->attachmentPurgeQueue().schedule(attachmentID, QStringLiteral("png"), noteID);
     writer.failWrites = true;
 
-    windows.scheduleHiddenUndoDrop(*windows.window(noteID));
-    scheduler.advanceSeconds(NoteWindowManager::hiddenUndoDropSeconds);
+    windows.hiddenNoteWork().scheduleHiddenUndoDrop(*windows.window(noteID));
+    scheduler.advanceSeconds(HiddenNoteWork::hiddenUndoDropSeconds);
     EXPECT_TRUE(windows.shownTextView(noteID)->mirvoUndoManager()->canUndo());
     EXPECT_TRUE(store->attachmentPurgeQueue().pending.contains(attachmentID));
 }
@@ -210,17 +217,17 @@ TEST_F(HiddenNoteEconomyTest, AHiddenEditorGoesAfterAMinuteAndTheWindowAfterTenK
     const QUuid noteID = notes[0].id;
     windows.userHiddenNoteIDs.insert(noteID);
     NoteWindow &noteWindow = *windows.window(noteID);
-    windows.scheduleHiddenEditorUnload(noteWindow);
-    windows.scheduleHiddenWindowPark(noteWindow);
+    windows.hiddenNoteWork().scheduleHiddenEditorUnload(noteWindow);
+    windows.hiddenNoteWork().scheduleHiddenWindowPark(noteWindow);
 
-    scheduler.advanceSeconds(NoteWindowManager::hiddenEditorUnloadSeconds);
-    EXPECT_TRUE(windows.editorUnloadedNoteIDs.contains(noteID));
+    scheduler.advanceSeconds(HiddenNoteWork::hiddenEditorUnloadSeconds);
+    EXPECT_TRUE(windows.liveEditorBudget().editorUnloadedNoteIDs.contains(noteID));
     EXPECT_NE(windows.window(noteID), nullptr);
 
-    scheduler.advanceSeconds(NoteWindowManager::hiddenWindowParkSeconds -
-                             NoteWindowManager::hiddenEditorUnloadSeconds);
+    scheduler.advanceSeconds(HiddenNoteWork::hiddenWindowParkSeconds -
+                             HiddenNoteWork::hiddenEditorUnloadSeconds);
     EXPECT_EQ(windows.window(noteID), nullptr);
-    EXPECT_FALSE(windows.editorUnloadedNoteIDs.contains(noteID));
+    EXPECT_FALSE(windows.liveEditorBudget().editorUnloadedNoteIDs.contains(noteID));
     ASSERT_TRUE(store->noteByID(noteID).has_value());
     EXPECT_TRUE(stored(noteID).isOpen);
 
@@ -237,9 +244,9 @@ TEST_F(HiddenNoteEconomyTest, AShownWindowIsNeverParkedAndItsItemsAreNotSchedule
     NoteWindow &noteWindow = *windows.window(notes[0].id);
     noteWindow.orderFrontRegardless();
     ASSERT_TRUE(waitUntilExposed(noteWindow));
-    windows.scheduleHiddenUndoDrop(noteWindow);
-    windows.scheduleHiddenWindowPark(noteWindow);
-    EXPECT_TRUE(windows.pendingHiddenUndoDrops.isEmpty());
-    EXPECT_TRUE(windows.pendingHiddenWindowParks.isEmpty());
-    EXPECT_FALSE(windows.canParkHiddenWindow(notes[0].id, noteWindow));
+    windows.hiddenNoteWork().scheduleHiddenUndoDrop(noteWindow);
+    windows.hiddenNoteWork().scheduleHiddenWindowPark(noteWindow);
+    EXPECT_TRUE(windows.hiddenNoteWork().pendingHiddenUndoDrops.isEmpty());
+    EXPECT_TRUE(windows.hiddenNoteWork().pendingHiddenWindowParks.isEmpty());
+    EXPECT_FALSE(windows.hiddenNoteWork().canParkHiddenWindow(notes[0].id, noteWindow));
 }

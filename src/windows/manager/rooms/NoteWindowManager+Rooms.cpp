@@ -26,12 +26,17 @@
 #include "windows/sharing/NoteSharing.h"
 #include "windows/slash/NoteFavorites.h"
 #include "windows/surfacing/ReminderSurfacing.h"
+#include "windows/visibility/HiddenNoteWork.h"
+#include "windows/visibility/LiveEditorBudget.h"
 #include "windows/voice/NoteDictation.h"
 #include "windows/voice/VoiceMemos.h"
+#include "windows/window/NoteRootView.h"
+#include "windows/window/NoteWindow.h"
 
 void NoteWindowManager::makeRooms()
 {
     const NoteWindowRoomContext context{*this, m_store, m_scheduler, m_defaults, m_shell};
+    m_liveEditorBudget = std::make_unique<LiveEditorBudget>(context, *this);
     m_dataTransfer = std::make_unique<DataTransfer>(context);
     m_jotRouting = std::make_unique<JotRouting>(context);
     m_fanBubbleHost = std::make_unique<FanBubbleHost>(context);
@@ -62,6 +67,7 @@ void NoteWindowManager::makeRooms()
     m_peekShortcut = std::make_unique<PeekShortcut>(context);
     m_noteWindowsForStacks = std::make_unique<NoteWindowsForStacks>(
         context, *this, *m_noteChromeStates, *m_noteLocks, *m_peekShortcut, *m_titleCommits);
+    m_hiddenNoteWork = std::make_unique<HiddenNoteWork>(context, *m_liveEditorBudget, *this);
 }
 
 CardNoteActions &NoteWindowManager::cardNoteActions() const
@@ -220,6 +226,41 @@ LaunchPrompts &NoteWindowManager::launchPrompts() const
     return *m_launchPrompts;
 }
 
+HiddenNoteWork &NoteWindowManager::hiddenNoteWork() const
+{
+    return *m_hiddenNoteWork;
+}
+
+bool NoteWindowManager::isUserHidden(const QUuid &noteID) const
+{
+    return userHiddenNoteIDs.contains(noteID);
+}
+
+LiveEditorBudget &NoteWindowManager::liveEditorBudget() const
+{
+    return *m_liveEditorBudget;
+}
+
+MirvoTextView *NoteWindowManager::liveTextView(const QUuid &noteID)
+{
+    return m_liveEditorBudget->liveTextView(noteID);
+}
+
+MirvoTextView *NoteWindowManager::shownTextView(const QUuid &noteID) const
+{
+    return m_liveEditorBudget->shownTextView(noteID);
+}
+
+void NoteWindowManager::reloadUnloadedEditor(const QUuid &noteID)
+{
+    m_liveEditorBudget->reloadUnloadedEditor(noteID);
+}
+
+QWidget *NoteWindowManager::makeNoteRootView(NoteViewModel &model, NoteWindow &window)
+{
+    return new NoteRootView(*this, model, &window);
+}
+
 NoteContextPopovers &NoteWindowManager::noteContextPopovers() const
 {
     return *m_noteContextPopovers;
@@ -302,6 +343,13 @@ QWidget *NoteWindowManager::contextPopoverPanel(const QUuid &noteID) const
 ContextMenuPanel *NoteWindowManager::contextPopover(const QUuid &noteID) const
 {
     return contextPopovers.value(noteID);
+}
+
+QList<QUuid> NoteWindowManager::notesWithContextPopover() const
+{
+    QList<QUuid> noteIDs = contextPopovers.keys();
+    noteIDs.removeIf([this](const QUuid &noteID) { return !contextPopovers.value(noteID); });
+    return noteIDs;
 }
 
 NoteFavorites &NoteWindowManager::noteFavorites() const

@@ -16,10 +16,12 @@ class DeviceOwnerAuthentication;
 class FanBubblePanel;
 class FullPictureOverview;
 class FanBubbleHost;
+class HiddenNoteWork;
 class GlobalPressMonitor;
 class JotBarControl;
 class JotRouting;
 class LaunchPrompts;
+class LiveEditorBudget;
 class MirvoTextView;
 class NoteArchiver;
 class NoteLocks;
@@ -75,8 +77,6 @@ public:
     // unloaded.
     virtual void reloadUnloadedEditor(const QUuid &noteID) = 0;
     virtual MirvoTextView *shownTextView(const QUuid &noteID) const = 0;
-    // A note that shows again: no hidden-note work fires on it later.
-    virtual void cancelHiddenNoteWork(const QUuid &noteID, bool includingPark) = 0;
     virtual void expandIfCollapsed(const QUuid &noteID) = 0;
     virtual void applyWindowLevel(const QUuid &noteID) = 0;
     // Not left invisible behind the Full Picture.
@@ -193,7 +193,9 @@ public:
 
     // The rooms the others ask.
     virtual DataTransfer &dataTransfer() const = 0;
+    virtual HiddenNoteWork &hiddenNoteWork() const = 0;
     virtual LaunchPrompts &launchPrompts() const = 0;
+    virtual LiveEditorBudget &liveEditorBudget() const = 0;
     virtual NotesForPreferences &notesForPreferences() const = 0;
     virtual NotesForTour &notesForTour() const = 0;
     virtual TitleCommits &titleCommits() const = 0;

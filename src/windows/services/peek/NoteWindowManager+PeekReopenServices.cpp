@@ -16,8 +16,3 @@ QWidget *NoteWindowManager::ensureNoteWindow(const QUuid &noteID)
     Q_EMIT windowsChanged();
     return built;
 }
-
-void NoteWindowManager::cancelHiddenWindowPark(const QUuid &noteID)
-{
-    pendingHiddenWindowParks.take(noteID).cancel();
-}

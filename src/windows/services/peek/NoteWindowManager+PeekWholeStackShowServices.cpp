@@ -1,6 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "store/NoteStore.h"
+#include "windows/visibility/LiveEditorBudget.h"
 #include "windows/window/NoteWindow.h"
 
 bool NoteWindowManager::makeHiddenNoteWindow(const QUuid &noteID)
@@ -16,6 +17,7 @@ bool NoteWindowManager::makeHiddenNoteWindow(const QUuid &noteID)
     recordOpenedNoteGeometry(noteID, window(noteID)->frame());
     m_store.updateNote(noteID, true, &NoteStore::markOpen);
     applyWindowLevel(noteID);
-    scheduleLiveEditorBudgetEnforcement(budgetPassDelaySeconds);
+    liveEditorBudget().scheduleLiveEditorBudgetEnforcement(
+        LiveEditorBudget::budgetPassDelaySeconds);
     return true;
 }

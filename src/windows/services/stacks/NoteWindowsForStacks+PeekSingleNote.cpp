@@ -1,6 +1,7 @@
 #include "windows/services/stacks/NoteWindowsForStacks.h"
 
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/visibility/HiddenNoteWork.h"
 #include "windows/window/NoteWindow.h"
 
 void NoteWindowsForStacks::orderNoteWindowFrontRegardless(const QUuid &noteID)
@@ -31,7 +32,7 @@ void NoteWindowsForStacks::readyNoteWindowToShow(const QUuid &noteID)
     if (NoteWindow *noteWindow = m_windows.window(noteID); noteWindow && noteWindow->isMinimized())
         noteWindow->showNormal();
     m_windows.clearMinimized(noteID);
-    m_windows.cancelHiddenNoteWork(noteID, true);
+    m_windows.hiddenNoteWork().cancelHiddenNoteWork(noteID, true);
     m_windows.reloadUnloadedEditor(noteID);
 }
 

@@ -4,6 +4,8 @@
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/peek/PeekShortcut.h"
 #include "windows/services/stacks/NoteWindowsForStacksPeers.h"
+#include "windows/visibility/HiddenNoteWork.h"
+#include "windows/visibility/LiveEditorBudget.h"
 
 // The answers the store, the clock and the preferences give, and those the windows' other
 // features still own.
@@ -100,7 +102,7 @@ Scheduler &NoteWindowsForStacks::scheduler() const
 
 void NoteWindowsForStacks::scheduleLiveEditorBudgetEnforcement(double seconds)
 {
-    m_peers.scheduleLiveEditorBudgetEnforcement(seconds);
+    m_windows.liveEditorBudget().scheduleLiveEditorBudgetEnforcement(seconds);
 }
 
 void NoteWindowsForStacks::recordOpenedNoteGeometry(const QUuid &noteID, const Rect &frame)
@@ -326,7 +328,7 @@ bool NoteWindowsForStacks::canOpenPreferences() const
 
 void NoteWindowsForStacks::cancelHiddenWindowPark(const QUuid &noteID)
 {
-    m_peers.cancelHiddenWindowPark(noteID);
+    m_windows.hiddenNoteWork().cancelHiddenWindowPark(noteID);
 }
 
 void NoteWindowsForStacks::bumpStateRevision(const QList<QUuid> &noteIDs)

@@ -4,7 +4,7 @@
 
 // What NoteWindowsForStacks still asks of the window manager's other features (the fan
 // bubble, the Full Picture, popovers, the tour, frames, the peek, last viewed notes, hidden
-// windows, the editor budget); each answer means what its StackWindowServices namesake says.
+// windows); each answer means what its StackWindowServices namesake says.
 // NoteWindowManager implements it.
 class NoteWindowsForStacksPeers
 {
@@ -13,7 +13,6 @@ public:
     virtual void applyDefaultNewNoteContent(const QUuid &noteID) = 0;
     virtual std::optional<ScreenInfo> arrangeTargetScreen() const = 0;
     virtual void bumpStateRevision(const QList<QUuid> &noteIDs) = 0;
-    virtual void cancelHiddenWindowPark(const QUuid &noteID) = 0;
     virtual void closeEveryContextPopover(bool evenHeldOpen) = 0;
     virtual bool commitPendingEdits(const QUuid &noteID) = 0;
     virtual bool deleteNoteOnClose(const QUuid &noteID) = 0;
@@ -54,7 +53,6 @@ public:
     virtual void recordLastViewed(const QUuid &noteID) = 0;
     virtual void recordNoteWindowFrames(const QList<QUuid> &noteIDs) = 0;
     virtual void recordOpenedNoteGeometry(const QUuid &noteID, const Rect &frame) = 0;
-    virtual void scheduleLiveEditorBudgetEnforcement(double seconds) = 0;
     virtual void scheduleUserBoundarySync() = 0;
     virtual void setDropGlowSuppressedRadioNoteID(const std::optional<QUuid> &noteID) = 0;
     virtual void setFanBubbleHeldByCollapse(bool held) = 0;

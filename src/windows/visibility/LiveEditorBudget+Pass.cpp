@@ -1,16 +1,19 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/visibility/LiveEditorBudget.h"
 
+#include "model/note/record/NoteRecord.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/reminderpanel/ReminderPanels.h"
+#include "windows/visibility/LiveEditorBudgetPeers.h"
 #include "windows/voice/VoiceMemos.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QApplication>
 #include <algorithm>
 
-void NoteWindowManager::scheduleLiveEditorBudgetEnforcement(double delaySeconds)
+void LiveEditorBudget::scheduleLiveEditorBudgetEnforcement(double delaySeconds)
 {
     // Only the last request of a burst runs.
     pendingLiveEditorBudgetEnforcement.cancel();
@@ -21,17 +24,17 @@ void NoteWindowManager::scheduleLiveEditorBudgetEnforcement(double delaySeconds)
         });
 }
 
-void NoteWindowManager::enforceLiveEditorBudget()
+void LiveEditorBudget::enforceLiveEditorBudget()
 {
-    if (isFullPictureShown())
+    if (m_windows.isFullPictureShown())
         return;
     QList<QPair<QUuid, NoteWindow *>> live;
-    for (const QUuid &noteID : std::as_const(m_windowOrder)) {
-        NoteWindow *noteWindow = window(noteID);
+    for (const QUuid &noteID : m_windows.openWindowIDs()) {
+        NoteWindow *noteWindow = m_windows.window(noteID);
         if (noteWindow && !editorUnloadedNoteIDs.contains(noteID) && noteWindow->textView())
             live.append({noteID, noteWindow});
     }
-    if (live.size() <= liveEditorBudget)
+    if (live.size() <= budget)
         return;
 
     // The notes the user works in keep their editors, and so do the most recently viewed.
@@ -40,26 +43,26 @@ void NoteWindowManager::enforceLiveEditorBudget()
         if (noteWindow->isKeyWindow() || QApplication::activeWindow() == noteWindow)
             kept.insert(noteID);
     }
-    if (const std::optional<QUuid> recording = voiceMemos().activeRecordingNoteID())
+    if (const std::optional<QUuid> recording = m_windows.voiceMemos().activeRecordingNoteID())
         kept.insert(*recording);
-    for (const auto *panels : {&contextPopovers, &reminderPanels().reminderPanels}) {
-        for (auto it = panels->cbegin(); it != panels->cend(); ++it) {
-            if (it.value())
-                kept.insert(it.key());
-        }
+    for (const QUuid &noteID : m_peers.notesWithContextPopover())
+        kept.insert(noteID);
+    const auto &reminderPanels = m_windows.reminderPanels().reminderPanels;
+    for (auto it = reminderPanels.cbegin(); it != reminderPanels.cend(); ++it) {
+        if (it.value())
+            kept.insert(it.key());
     }
     QList<QPair<QUuid, Date>> openByViewed;
     for (const NoteRecord &record : m_store.notes()) {
-        if (window(record.id))
+        if (m_windows.window(record.id))
             openByViewed.append({record.id, m_store.lastViewedAt(record.id)});
     }
-    std::ranges::stable_sort(openByViewed, std::ranges::greater(),
-                             &QPair<QUuid, Date>::second);
-    for (const auto &[noteID, viewed] : openByViewed.first(
-             std::min<qsizetype>(liveEditorBudget, openByViewed.size())))
+    std::ranges::stable_sort(openByViewed, std::ranges::greater(), &QPair<QUuid, Date>::second);
+    for (const auto &[noteID, viewed] :
+         openByViewed.first(std::min<qsizetype>(budget, openByViewed.size())))
         kept.insert(noteID);
 
-    qsizetype toUnload = live.size() - std::max<qsizetype>(liveEditorBudget, kept.size());
+    qsizetype toUnload = live.size() - std::max<qsizetype>(budget, kept.size());
     if (toUnload <= 0)
         return;
     QList<QPair<QUuid, NoteWindow *>> candidates;

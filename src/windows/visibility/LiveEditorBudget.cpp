@@ -1,16 +1,22 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/visibility/LiveEditorBudget.h"
 
 #include "editor/bridge/EditorPersistenceSafety.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/MirvoTitleField.h"
 #include "editor/title/NoteTitleStrip.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/values/Logging.h"
 #include "objects/code/viewer/CodeBlockViewers.h"
+#include "platform/process/InstalledMemory.h"
 #include "store/NoteStore.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/manager/rooms/TitleCommits.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/services/StackServices.h"
-#include "windows/manager/NoteViewModel.h"
+#include "windows/visibility/HiddenNoteWork.h"
+#include "windows/visibility/LiveEditorBudgetPeers.h"
 #include "windows/visibility/SnapshotCoverView.h"
 #include "windows/visibility/SnapshotImage.h"
 #include "windows/voice/VoiceMemos.h"
@@ -25,8 +31,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-template<class View>
-View *directChild(NoteWindow &window)
+template<class View> View *directChild(NoteWindow &window)
 {
     return window.findChild<View *>(QString(), Qt::FindDirectChildrenOnly);
 }
@@ -63,30 +68,51 @@ void restoreSelection(MirvoTextView &textView, std::pair<int, int> anchorAndPosi
 
 } // namespace
 
-MirvoTextView *NoteWindowManager::shownTextView(const QUuid &noteID) const
+LiveEditorBudget::LiveEditorBudget(const NoteWindowRoomContext &context,
+                                   LiveEditorBudgetPeers &peers)
+    : budget(liveEditorBudgetFor(context.shell.installedMemoryGiB
+                                     ? *context.shell.installedMemoryGiB
+                                     : InstalledMemory::gibibytes())),
+      m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
+      m_peers(peers)
+{}
+
+int LiveEditorBudget::liveEditorBudgetFor(double installedGiB)
 {
-    NoteWindow *noteWindow = window(noteID);
+    if (installedGiB >= 32)
+        return 48;
+    if (installedGiB >= 16)
+        return 32;
+    if (installedGiB >= 8)
+        return 20;
+    return 12;
+}
+
+MirvoTextView *LiveEditorBudget::shownTextView(const QUuid &noteID) const
+{
+    NoteWindow *noteWindow = m_windows.window(noteID);
     return noteWindow ? qobject_cast<MirvoTextView *>(noteWindow->textView()) : nullptr;
 }
 
-MirvoTextView *NoteWindowManager::liveTextView(const QUuid &noteID)
+MirvoTextView *LiveEditorBudget::liveTextView(const QUuid &noteID)
 {
     reloadUnloadedEditor(noteID);
     return shownTextView(noteID);
 }
 
-void NoteWindowManager::unloadEditor(const QUuid &noteID, NoteWindow &window, double snapshotLimit)
+void LiveEditorBudget::unloadEditor(const QUuid &noteID, NoteWindow &window, double snapshotLimit)
 {
     NoteRootView *root = directChild<NoteRootView>(window);
     MirvoTextView *textView = shownTextView(noteID);
     // Everything the editor holds reaches the record while its views still exist.
     CodeBlockViewers::flushAllPendingEdits();
-    finishFloatingObjectEdits(noteID, true, false);
-    syncChecklists(noteID);
-    syncCodeBlocks(noteID);
+    m_peers.finishFloatingObjectEdits(noteID, true, false);
+    m_peers.syncChecklists(noteID);
+    m_peers.syncCodeBlocks(noteID);
     // An edit the store has not taken keeps the editor: dropping it could lose the edit.
-    if (!root || !flushEditorContent(noteID) || EditorPersistenceSafety::shared().hasLease(noteID)) {
-        pendingHiddenEditorUnloads.remove(noteID);
+    if (!root || !m_windows.flushEditorContent(noteID) ||
+        EditorPersistenceSafety::shared().hasLease(noteID)) {
+        m_windows.hiddenNoteWork().forgetHiddenEditorUnload(noteID);
         return;
     }
     QImage snapshot;
@@ -102,9 +128,9 @@ void NoteWindowManager::unloadEditor(const QUuid &noteID, NoteWindow &window, do
     const bool saved = m_store.flushPendingSaves();
     // Only what the sidecar on disk already holds leaves memory.
     m_store.dropInMemoryRichText({noteID}, true);
-    pendingHiddenUndoDrops.take(noteID).cancel();
+    m_windows.hiddenNoteWork().cancelHiddenUndoDrop(noteID);
     // Not cancelled: when it fires it asks again whether the editor may go.
-    pendingHiddenEditorUnloads.remove(noteID);
+    m_windows.hiddenNoteWork().forgetHiddenEditorUnload(noteID);
     editorUnloadedNoteIDs.insert(noteID);
     // Files of removed objects go only once the notes that dropped them are on disk: the file
     // as it was would otherwise still name them.
@@ -112,27 +138,26 @@ void NoteWindowManager::unloadEditor(const QUuid &noteID, NoteWindow &window, do
         m_store.purgeDeferredAttachments(noteID);
 }
 
-void NoteWindowManager::reloadUnloadedEditor(const QUuid &noteID)
+void LiveEditorBudget::reloadUnloadedEditor(const QUuid &noteID)
 {
-    NoteWindow *noteWindow = window(noteID);
-    NoteViewModel *model = viewModel(noteID);
+    NoteWindow *noteWindow = m_windows.window(noteID);
+    NoteViewModel *model = m_peers.viewModel(noteID);
     if (!editorUnloadedNoteIDs.contains(noteID) || !noteWindow || !model ||
         !m_store.noteExists(noteID))
         return;
-    pendingHiddenEditorUnloads.take(noteID).cancel();
+    m_windows.hiddenNoteWork().cancelHiddenEditorUnload(noteID);
     m_store.ensureRichTextLoaded(noteID);
-    auto *root = new NoteRootView(*this, *model, noteWindow);
+    QWidget *root = m_peers.makeNoteRootView(*model, *noteWindow);
     if (SnapshotCoverView *cover = directChild<SnapshotCoverView>(*noteWindow))
         replaceContent(*noteWindow, *cover, *root);
     else if (QLayout *layout = noteWindow->layout())
         layout->addWidget(root);
     editorUnloadedNoteIDs.remove(noteID);
-    connectNewNoteFromSelection(*noteWindow);
-    reminderPanels().connectReminderPanelRequests(*noteWindow);
+    m_peers.connectNewNoteFromSelection(*noteWindow);
+    m_windows.reminderPanels().connectReminderPanelRequests(*noteWindow);
     const std::optional<std::pair<int, int>> selection =
-        m_unloadedSelections.contains(noteID)
-            ? std::optional(m_unloadedSelections.take(noteID))
-            : std::nullopt;
+        m_unloadedSelections.contains(noteID) ? std::optional(m_unloadedSelections.take(noteID))
+                                              : std::nullopt;
     if (MirvoTextView *textView = shownTextView(noteID)) {
         if (selection)
             restoreSelection(*textView, *selection);
@@ -142,24 +167,32 @@ void NoteWindowManager::reloadUnloadedEditor(const QUuid &noteID)
         if (!noteWindow->focusWidget())
             textView->setFocus(Qt::OtherFocusReason);
     }
-    qCInfo(lcWindows).noquote() << u"note editor rebuilt: "_s
-                                        + noteID.toString(QUuid::WithoutBraces);
+    qCInfo(lcWindows).noquote() << u"note editor rebuilt: "_s +
+                                       noteID.toString(QUuid::WithoutBraces);
     scheduleLiveEditorBudgetEnforcement(budgetPassDelaySeconds);
 }
 
-bool NoteWindowManager::isInAnyStack(const QUuid &noteID) const
+void LiveEditorBudget::forgetNote(const QUuid &noteID)
 {
-    return m_stack && m_stack->isStackMember(noteID);
+    editorUnloadedNoteIDs.remove(noteID);
+    m_unloadedSelections.remove(noteID);
 }
 
-bool NoteWindowManager::isEditorHeldByUser(const QUuid &noteID, const NoteWindow &window) const
+bool LiveEditorBudget::isInAnyStack(const QUuid &noteID) const
+{
+    const StackServices *stacks = m_windows.stackIfMade();
+    return stacks && stacks->isStackMember(noteID);
+}
+
+bool LiveEditorBudget::isEditorHeldByUser(const QUuid &noteID, const NoteWindow &window) const
 {
     return window.isKeyWindow() || QApplication::activeWindow() == &window ||
-           contextPopovers.value(noteID) || reminderPanels().reminderPanels.value(noteID) ||
-           voiceMemos().activeRecordingNoteID() == noteID;
+           m_windows.contextPopover(noteID) ||
+           m_windows.reminderPanels().reminderPanels.value(noteID) ||
+           m_windows.voiceMemos().activeRecordingNoteID() == noteID;
 }
 
-bool NoteWindowManager::showsOpenCodeBlockViewer(const QUuid &noteID)
+bool LiveEditorBudget::showsOpenCodeBlockViewer(const QUuid &noteID)
 {
     const std::optional<NoteRecord> record = m_store.noteByID(noteID);
     if (!record)
@@ -172,10 +205,11 @@ bool NoteWindowManager::showsOpenCodeBlockViewer(const QUuid &noteID)
     return CodeBlockViewers::hasOpenViewer(blockIDs);
 }
 
-bool NoteWindowManager::canUnloadEditor(const QUuid &noteID, NoteWindow &window, bool allowVisible)
+bool LiveEditorBudget::canUnloadEditor(const QUuid &noteID, NoteWindow &window, bool allowVisible)
 {
     if (editorUnloadedNoteIDs.contains(noteID) || isInAnyStack(noteID) ||
-        (!allowVisible && isVisibleAndUnburied(window, visibleWindowsFrontToBack())) ||
+        (!allowVisible &&
+         m_windows.isVisibleAndUnburied(window, m_windows.visibleWindowsFrontToBack())) ||
         isEditorHeldByUser(noteID, window) || showsOpenCodeBlockViewer(noteID))
         return false;
     const MirvoTextView *textView = qobject_cast<MirvoTextView *>(window.textView());
@@ -184,6 +218,7 @@ bool NoteWindowManager::canUnloadEditor(const QUuid &noteID, NoteWindow &window,
     if (const MirvoTitleField *title = textView->titleStrip().embeddedTitleField();
         title && title->isInTitleEditSession())
         return false;
-    return !hasPendingTitleCommit(noteID) && textView->inFlightFileImportCount <= 0 &&
+    return !m_windows.titleCommits().hasPendingTitleCommit(noteID) &&
+           textView->inFlightFileImportCount <= 0 &&
            textView->pendingMediaAttachmentReservations.isEmpty();
 }
