@@ -21,6 +21,7 @@
 #include "stacks/chrome/StackTitleEditingPeers.h"
 #include "stacks/displays/StackDisplaysPeers.h"
 #include "stacks/drop/StackDropSession.h"
+#include "stacks/flight/FrameFlightsPeers.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/library/SavedStackCataloguePeers.h"
 #include "stacks/members/MemberMovesPeers.h"
@@ -62,6 +63,7 @@ class SpringReveal;
 class StackBubbles;
 class StackCollapsing;
 class StackDisplays;
+class FrameFlights;
 class StackHealth;
 class StackRecolour;
 class StackTitleEditing;
@@ -123,7 +125,8 @@ class StackController final : public QObject,
                               public StackTitleEditingPeers,
                               public SavedStackCataloguePeers,
                               public StackMenusPeers,
-                              public StackDisplaysPeers
+                              public StackDisplaysPeers,
+                              public FrameFlightsPeers
 {
     Q_OBJECT
 
@@ -262,25 +265,8 @@ public:
 
     QList<StackMemberHoverFrameFlight> hoverFlightsOf(const NoteStack &stack) const override;
 
-    // Frame flights (flight/). Each window flown counts as in flight on the stack holding its
-    // note, or on the loose counter, and raises a note window's flight depth, until the flight
-    // finishes: when its animation ends, or at the watchdog 1.5 s after its duration, or 0.1 s
-    // after Reduce Motion set the frames at once; the completion then runs once. A window
-    // already at its target is not flown. With no duration a flight lasts 0.48 s; a positive
-    // `maxRecoil` overshoots the targets first and settles back.
+    // What the frame flights share (flight/FrameFlights.h flies them).
     StackFlights flights;
-    void animateWindowFrame(QWidget &window, std::optional<double> duration,
-                            std::function<void()> completion, const Rect &targetFrame,
-                            double maxRecoil) override;
-    // All windows move in one animation. `soloNoteID`'s window flies on its own, with the
-    // recoil; the others fly together without; the completion runs once both have ended.
-    void flyFrames(const QList<std::pair<QWidget *, Rect>> &items, std::optional<double> duration,
-                   const std::optional<QUuid> &soloNoteID, std::function<void()> completion,
-                   double maxRecoil) override;
-    // Once no flight but member lifts runs on a live stack, the work that waited runs.
-    void stackFlightDidEnd(NoteStack &stack);
-    // The note's text back to its start and the top while the window settles.
-    void resetNoteEditorAfterFlight(QWidget &window);
 
     // Member decorations (hover/): the open-hand trackers and the badge strips of members
     // whose title is hidden.
@@ -531,7 +517,7 @@ public:
     // The queued geometry transition of a stack runs once nothing holds it
     // (geometry/StackController+GeometryGuard.cpp); a stack's closed snapshot is dropped
     // (peek/PeekController.cpp).
-    void drainPendingGeometryTransition(NoteStack &stack);
+    void drainPendingGeometryTransition(NoteStack &stack) override;
     void forgetClosedStackSnapshot(const QUuid &stackID);
 
     // Piles that end (StackController+Dissolve.cpp, members/StackController+Departures.cpp,
@@ -1039,6 +1025,7 @@ public:
     SavedStackCatalogue &savedStackCatalogue() override { return *m_savedStackCatalogue; }
     StackMenus &stackMenus() override { return *m_stackMenus; }
     StackDisplays &stackDisplays() override { return *m_stackDisplays; }
+    FrameFlights &frameFlights() override { return *m_frameFlights; }
     SpringReveal &springReveal() override { return *m_springReveal; }
     const SpringReveal &springReveal() const { return *m_springReveal; }
     StackBubbles &stackBubbles() override { return *m_stackBubbles; }
@@ -1057,6 +1044,7 @@ private:
     std::unique_ptr<SavedStackCatalogue> m_savedStackCatalogue;
     std::unique_ptr<StackMenus> m_stackMenus;
     std::unique_ptr<StackDisplays> m_stackDisplays;
+    std::unique_ptr<FrameFlights> m_frameFlights;
     std::unique_ptr<MemberMoves> m_memberMoves;
     std::unique_ptr<StackHealth> m_stackHealth;
     std::unique_ptr<StackRecolour> m_stackRecolour;
@@ -1406,23 +1394,6 @@ private:
     // A write that failed is tried again by itself, later after each failure in a row.
     void retryFailedWrite();
 
-    // The run both kinds of flight share (flight/StackController+FrameFlight.cpp).
-    enum class FlightExpectation { Layout, PeekOrLayout };
-    using FlightList = std::shared_ptr<QList<FrameFlight>>;
-    using FlightFinish = std::function<void(FlightFinishReason)>;
-    // A window's flight record, counted on its stack or the loose counter and raising a note
-    // window's flight depth.
-    FrameFlight beginCountedFlight(QWidget &window, const Rect &target);
-    void runFrameFlight(FlightList list, double duration, FlightExpectation expectation,
-                        std::function<void()> completion);
-    void settleFrameFlight(bool hasRecoil, const FlightFinish &finish, const FlightList &list,
-                           double duration, FlightExpectation expectation);
-    bool isFlightStillWanted(const FrameFlight &flight, FlightExpectation expectation) const;
-    void finishFrameFlight(FlightFinishReason reason, const QList<FrameFlight> &list,
-                           FlightExpectation expectation, const std::function<void()> &completion);
-    // The frame the flight's member should end at, when its stack still holds it as flown.
-    std::optional<Rect> expectedFlightFrame(const FrameFlight &flight,
-                                            FlightExpectation expectation) const;
     void tearDownMemberDecorations(NoteStack &stack);
 
     // Arranged windows travel to their frames, then come forward in order.

@@ -19,6 +19,7 @@ class SpringReveal;
 class StackBubbles;
 class StackCollapsing;
 class StackDisplays;
+class FrameFlights;
 class StackHealth;
 class StackMenus;
 class StackRecolour;
@@ -96,6 +97,7 @@ public:
     virtual StackHealth &stackHealth() = 0;
     virtual StackMenus &stackMenus() = 0;
     virtual StackDisplays &stackDisplays() = 0;
+    virtual FrameFlights &frameFlights() = 0;
     virtual StackRecolour &stackRecolour() = 0;
     virtual StackTitleEditing &stackTitleEditing() = 0;
 

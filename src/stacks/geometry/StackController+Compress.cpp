@@ -5,6 +5,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/chrome/StackTitleEditing.h"
+#include "stacks/flight/FrameFlights.h"
 #include "stacks/flight/StackFlights.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
@@ -112,7 +113,7 @@ void StackController::compressStack(NoteStack &stack, bool animated)
     removeMemberStrips(stack);
     applyStackZOrder(stack, false, false);
     if (animated)
-        flyFrames(flights, compressSeconds, std::nullopt, {}, compressRecoil);
+        frameFlights().flyFrames(flights, compressSeconds, std::nullopt, {}, compressRecoil);
     refreshStackChrome(stack, animated ? compressSeconds : 0, false);
 
     windows.scheduler().schedule(
@@ -209,7 +210,8 @@ void StackController::decompressStack(NoteStack &stack, bool animated)
         setLayout(std::move(layout));
         applyStackZOrder(stack, false, false);
         if (animated)
-            flyFrames(flights, compressSeconds, std::nullopt, {}, decompressRecoil);
+            frameFlights().flyFrames(flights, compressSeconds, std::nullopt, {},
+                                     decompressRecoil);
         refreshStackChrome(stack, animated ? compressSeconds : 0, false);
     }
 

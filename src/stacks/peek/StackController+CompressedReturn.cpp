@@ -4,6 +4,7 @@
 #include "model/stacks/StackMemberLists.h"
 #include "stacks/NoteStack.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/flight/FrameFlights.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -78,7 +79,7 @@ void StackController::retuckIntoCompressedStack(const QUuid &noteID, NoteStack &
         for (const QUuid &member : members)
             windows.applyWindowLevel(member);
         applyStackZOrder(stack, false, false);
-        flyFrames(flights, retuckSeconds, noteID, {}, retuckRecoil);
+        frameFlights().flyFrames(flights, retuckSeconds, noteID, {}, retuckRecoil);
         refreshStackChrome(stack, retuckSeconds, false);
         windows.bumpStateRevision(members);
     }

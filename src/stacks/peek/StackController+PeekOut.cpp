@@ -4,6 +4,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackTitleEditing.h"
+#include "stacks/flight/FrameFlights.h"
 #include "stacks/peek/PeekController.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -134,7 +135,7 @@ void StackController::peekMemberOut(const QUuid &noteID, NoteStack &stack, bool 
     stack.ordering.lastZOrderPassSignature.reset();
     applyStackZOrder(stack, false, true);
     if (window)
-        animateWindowFrame(
+        frameFlights().animateWindowFrame(
             *window, peekFlightSeconds,
             [settle = PeekSettle{self, window, target, noteID, generation, std::move(completion),
                                  makeKey}] {

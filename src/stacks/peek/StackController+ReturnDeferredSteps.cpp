@@ -1,6 +1,7 @@
 #include "stacks/StackController.h"
 
 #include "stacks/NoteStack.h"
+#include "stacks/flight/FrameFlights.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QWidget>
@@ -35,5 +36,5 @@ void StackController::resetReturnedNoteText(const QPointer<StackController> &con
     if (!controller || !window || !stack || !stack->orderedNoteIDs.contains(noteID) ||
         stack->peekedOutIDs.contains(noteID))
         return;
-    controller->resetNoteEditorAfterFlight(*window);
+    FrameFlights::resetNoteEditorAfterFlight(*window);
 }

@@ -1,5 +1,6 @@
 #include "CustomSortFixture.h"
 #include "stacks/actions/StackMenus.h"
+#include "stacks/flight/FrameFlights.h"
 #include "windows/chrome/NoteChromeStates.h"
 
 #include <QtGui/QAction>
@@ -134,7 +135,7 @@ TEST_F(StackCustomSortFinishTest, APileWhoseEveryMemberWasOutSendsNoneBackOut)
 
 TEST_F(StackCustomSortFinishTest, EndingTheSortDropsItsPendingPreparation)
 {
-    controller().flyFrames({{&windowOf(c), c.frame.offsetBy(30, 0)}}, 0.5, std::nullopt, {}, 0);
+    controller().frameFlights().flyFrames({{&windowOf(c), c.frame.offsetBy(30, 0)}}, 0.5, std::nullopt, {}, 0);
     ASSERT_TRUE(controller().beginCustomSort(*stack));
     ASSERT_EQ(stack->pendingGeometryTransitionEvent, u"custom-sort"_s);
 
