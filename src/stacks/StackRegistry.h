@@ -20,6 +20,7 @@ class StackBubbles;
 class StackCollapsing;
 class StackDisplays;
 class FrameFlights;
+class MemberPeeks;
 class StackHealth;
 class StackMenus;
 class StackRecolour;
@@ -98,6 +99,7 @@ public:
     virtual StackMenus &stackMenus() = 0;
     virtual StackDisplays &stackDisplays() = 0;
     virtual FrameFlights &frameFlights() = 0;
+    virtual MemberPeeks &memberPeeks() = 0;
     virtual StackRecolour &stackRecolour() = 0;
     virtual StackTitleEditing &stackTitleEditing() = 0;
 

@@ -7,6 +7,7 @@
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/peek/MemberPeeks.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -271,7 +272,7 @@ void StackController::recallPeekedNotes(NoteStack &stack)
             stack.dragPoppedIDs.remove(noteID);
             continue;
         }
-        returnPeekedNote(noteID, stack, true);
+        memberPeeks().returnPeekedNote(noteID, stack, true);
     }
     // A return put off (a popover closing, text input being dismissed) recalls nothing yet.
     if (!isLive(&stack) || !stack.peekedOutIDs.isEmpty())

@@ -4,16 +4,15 @@
 
 #include <QtCore/QList>
 #include <QtCore/QUuid>
-#include <functional>
 #include <optional>
 
 class NoteStack;
 class StackApplicationEvents;
 struct StackMemberHoverFrameFlight;
 
-// What the member moves ask of the stack features beside them: the chrome and hover, peeks,
-// drags and drops, the ordering and the system observers. StackController answers for them.
-// Main thread only.
+// What the member moves ask of the stack features beside them: the chrome and hover, drags
+// and drops, the ordering and the system observers. StackController answers for them. Main
+// thread only.
 class MemberMovesPeers
 {
 public:
@@ -34,13 +33,10 @@ public:
     virtual double memberHoverLiftAmount(const NoteStack &stack) const = 0;
     virtual void startBarHoverPoll() = 0;
 
-    // Geometry, peeks, drags and ordering.
+    // Geometry, drags and ordering.
     virtual void decompressStack(NoteStack &stack, bool animated) = 0;
     virtual void relayoutPile(NoteStack &stack, const std::optional<QUuid> &focusNoteID,
                               double duration, double recoil) = 0;
-    virtual void peekMemberOut(const QUuid &noteID, NoteStack &stack, bool makeKey,
-                               std::function<void()> completion = {}) = 0;
-    virtual void returnPeekedNote(const QUuid &noteID, NoteStack &stack, bool silent) = 0;
     virtual void finishCustomSort(NoteStack &stack, bool cancelled, bool restorePeeks) = 0;
     virtual bool hasOpenStackDrag(const NoteStack &stack) const = 0;
     virtual void resetStackDragState(NoteStack &stack) = 0;

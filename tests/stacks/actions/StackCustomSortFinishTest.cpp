@@ -1,6 +1,7 @@
 #include "CustomSortFixture.h"
 #include "stacks/actions/StackMenus.h"
 #include "stacks/flight/FrameFlights.h"
+#include "stacks/peek/MemberPeeks.h"
 #include "windows/chrome/NoteChromeStates.h"
 
 #include <QtGui/QAction>
@@ -16,7 +17,7 @@ protected:
     // c peeked out by the user, then the sort started: c comes back into the pile.
     Rect sortWithCPeekedOut()
     {
-        controller().peekMemberOut(c.id, *stack, false);
+        controller().memberPeeks().peekMemberOut(c.id, *stack, false);
         animator->landNew();
         scheduler.advanceSeconds(1);
         const Rect out = windowOf(c).frame();
