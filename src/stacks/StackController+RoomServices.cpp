@@ -7,6 +7,7 @@
 #include "stacks/displays/StackDisplays.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/members/MemberMoves.h"
+#include "stacks/peek/MemberPeeks.h"
 #include "stacks/ordering/StackWindowOrderingPolicy.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDock.h"
@@ -360,4 +361,32 @@ void StackController::gatherStacks(const ScreenInfo &screen, int placedNotes)
 void StackController::forgetDisplacedStackDisplayHome(const QUuid &stackID)
 {
     m_stackDisplays->displacedStackDisplayHomes.remove(stackID);
+}
+
+// The peeks' answers.
+void StackController::requestPeek(const QUuid &noteID, bool makeKey,
+                                  std::function<void()> completion)
+{
+    m_memberPeeks->requestPeek(noteID, makeKey, std::move(completion));
+}
+bool StackController::returnPeekedNoteIfOut(const QUuid &noteID)
+{
+    return m_memberPeeks->returnPeekedNoteIfOut(noteID);
+}
+std::optional<bool> StackController::peekedOutState(const QUuid &noteID) const
+{
+    return m_memberPeeks->peekedOutState(noteID);
+}
+std::optional<PeekSide> StackController::peekedOutSide(const QUuid &noteID) const
+{
+    return m_memberPeeks->peekedOutSide(noteID);
+}
+void StackController::setPeekChipDirectionSink(const QUuid &noteID,
+                                               std::function<void(PeekSide)> sink)
+{
+    m_memberPeeks->setPeekChipDirectionSink(noteID, std::move(sink));
+}
+bool StackController::hideStackOfNote(const QUuid &noteID)
+{
+    return m_memberPeeks->hideStackOfNote(noteID);
 }

@@ -12,8 +12,10 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/displays/StackDisplays.h"
+#include "stacks/flight/FrameFlights.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/members/MemberMoves.h"
+#include "stacks/peek/MemberPeeks.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
@@ -46,6 +48,8 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
     m_savedStackCatalogue = std::make_unique<SavedStackCatalogue>(*this, *this);
     m_stackMenus = std::make_unique<StackMenus>(*this, *this);
     m_stackDisplays = std::make_unique<StackDisplays>(*this, *this);
+    m_frameFlights = std::make_unique<FrameFlights>(*this, *this);
+    m_memberPeeks = std::make_unique<MemberPeeks>(*this, *this);
     chrome.stackChromeIsOnActiveSpace = [](const QWidget &window) {
         const QWindow *native = window.windowHandle();
         return !native || VirtualDesktops::system().isOnActiveDesktop(*native);

@@ -21,10 +21,12 @@
 #include "stacks/chrome/StackTitleEditingPeers.h"
 #include "stacks/displays/StackDisplaysPeers.h"
 #include "stacks/drop/StackDropSession.h"
+#include "stacks/flight/FrameFlightsPeers.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/library/SavedStackCataloguePeers.h"
 #include "stacks/members/MemberMovesPeers.h"
 #include "stacks/ordering/StackZOrderPass.h"
+#include "stacks/peek/MemberPeeksPeers.h"
 #include "stacks/spring/dock/SpringDockPeers.h"
 #include "windows/services/StackServices.h"
 
@@ -62,6 +64,8 @@ class SpringReveal;
 class StackBubbles;
 class StackCollapsing;
 class StackDisplays;
+class FrameFlights;
+class MemberPeeks;
 class StackHealth;
 class StackRecolour;
 class StackTitleEditing;
@@ -123,7 +127,9 @@ class StackController final : public QObject,
                               public StackTitleEditingPeers,
                               public SavedStackCataloguePeers,
                               public StackMenusPeers,
-                              public StackDisplaysPeers
+                              public StackDisplaysPeers,
+                              public FrameFlightsPeers,
+                              public MemberPeeksPeers
 {
     Q_OBJECT
 
@@ -182,7 +188,7 @@ public:
     void registerStack(NoteStack *stack) override;
     void unregisterStack(NoteStack *stack) override;
     qint64 nextStackOrdinal() const override;
-    QSet<QUuid> allStackedNoteIDs() const;
+    QSet<QUuid> allStackedNoteIDs() const override;
     QHash<QUuid, Rect> memberFrames(const NoteStack &stack) const override;
     // Where the note rests: its layout frame as a stack member, else its window's frame.
     std::optional<Rect> restingFrame(const QUuid &noteID) const override;
@@ -262,31 +268,14 @@ public:
 
     QList<StackMemberHoverFrameFlight> hoverFlightsOf(const NoteStack &stack) const override;
 
-    // Frame flights (flight/). Each window flown counts as in flight on the stack holding its
-    // note, or on the loose counter, and raises a note window's flight depth, until the flight
-    // finishes: when its animation ends, or at the watchdog 1.5 s after its duration, or 0.1 s
-    // after Reduce Motion set the frames at once; the completion then runs once. A window
-    // already at its target is not flown. With no duration a flight lasts 0.48 s; a positive
-    // `maxRecoil` overshoots the targets first and settles back.
+    // What the frame flights share (flight/FrameFlights.h flies them).
     StackFlights flights;
-    void animateWindowFrame(QWidget &window, std::optional<double> duration,
-                            std::function<void()> completion, const Rect &targetFrame,
-                            double maxRecoil) override;
-    // All windows move in one animation. `soloNoteID`'s window flies on its own, with the
-    // recoil; the others fly together without; the completion runs once both have ended.
-    void flyFrames(const QList<std::pair<QWidget *, Rect>> &items, std::optional<double> duration,
-                   const std::optional<QUuid> &soloNoteID, std::function<void()> completion,
-                   double maxRecoil) override;
-    // Once no flight but member lifts runs on a live stack, the work that waited runs.
-    void stackFlightDidEnd(NoteStack &stack);
-    // The note's text back to its start and the top while the window settles.
-    void resetNoteEditorAfterFlight(QWidget &window);
 
     // Member decorations (hover/): the open-hand trackers and the badge strips of members
     // whose title is hidden.
     void installHoverTrackers(NoteStack &stack);
     // One member's tracker, on its window's content; nothing for a member without a window.
-    void installHoverTracker(const QUuid &noteID, NoteStack &stack);
+    void installHoverTracker(const QUuid &noteID, NoteStack &stack) override;
     void removeAllHoverTrackers(NoteStack &stack) override;
     void removeAllPeekBadgeOverlays(NoteStack &stack);
     void updatePeekBadgeOverlay(const QUuid &noteID, QWidget &window, NoteStack &stack);
@@ -434,7 +423,7 @@ public:
     void clearMemberHoverLift(bool snapToRest, bool refreshStrips, bool keepCloseButton) override;
     void endMemberHoverFlights(NoteStack &stack, bool snapToRest);
     bool settleOverdueMemberHoverFlights(NoteStack &stack, double now) override;
-    void hideBuriedCloseButtons(NoteStack &stack);
+    void hideBuriedCloseButtons(NoteStack &stack) override;
     void refreshColumnHeadTitleHover(NoteStack &stack);
     // Chrome kept with windows others move (monitoring/StackController+ChromeAroundMoves.cpp).
     // A note drag hides every bar and rail; a pile of one tucked window carries its rail while
@@ -444,7 +433,7 @@ public:
     // A note's title rail came up: a stack's rail showing over it moves clear of it
     // (chrome/StackController+RailPlacement.cpp).
     void noteTitleRailPresented() override;
-    void hideStackBarAndRail(NoteStack &stack);
+    void hideStackBarAndRail(NoteStack &stack) override;
     // The bar's fade to nothing over `seconds`, at once under Reduce Motion.
     void hideStackBar(StackBarPanel &bar, double seconds);
     void noteWindowDragDidBegin(const QUuid &noteID) override;
@@ -519,19 +508,17 @@ public:
     void raiseCatcher(StackStripPanel &strip, const std::optional<QUuid> &anchorID,
                       NoteStack &stack);
 
-    // Peek: the whole-stack hide's services (peek/StackController+WholeStackHide.cpp).
-    bool hideStackOfNote(const QUuid &noteID) override;
     // Seconds on the media clock, the clock of every suppression deadline.
     double mediaTime() const override;
     // Member hover stays off at least `seconds` from now, from the pointer's place now.
-    void suppressMemberHover(NoteStack &stack, double seconds);
+    void suppressMemberHover(NoteStack &stack, double seconds) override;
 
     // Said on the note's window, and logged (StackController+Announcements.cpp).
     void announceForAccessibility(const QString &text, const std::optional<QUuid> &noteID) override;
     // The queued geometry transition of a stack runs once nothing holds it
     // (geometry/StackController+GeometryGuard.cpp); a stack's closed snapshot is dropped
     // (peek/PeekController.cpp).
-    void drainPendingGeometryTransition(NoteStack &stack);
+    void drainPendingGeometryTransition(NoteStack &stack) override;
     void forgetClosedStackSnapshot(const QUuid &stackID);
 
     // Piles that end (StackController+Dissolve.cpp, members/StackController+Departures.cpp,
@@ -685,12 +672,13 @@ public:
     void recallPeekedNotes(NoteStack &stack);
     // Member queries (geometry/StackController+MemberQueries.cpp).
     QList<quint64> noteWindowNumbers() const;
-    void forceTitlesVisible(const QList<QUuid> &noteIDs);
+    void forceTitlesVisible(const QList<QUuid> &noteIDs) override;
     bool memberSitsRightOfPile(const QUuid &noteID) const;
     // Among the stack's members laid out in the note's column (left edges within half a point
     // of its own, the note included), the lowest; the first in stack order on a tie, none when
     // the note has no layout frame.
-    std::optional<QUuid> columnBottomMember(const QUuid &noteID, const NoteStack &stack) const;
+    std::optional<QUuid> columnBottomMember(const QUuid &noteID,
+                                            const NoteStack &stack) const override;
     // The relayout after a membership change (geometry/StackController+MembershipRelayout.cpp).
     void relayoutAfterMembershipChange(NoteStack &stack, const ScreenInfo &screen,
                                        const QSet<QUuid> &newcomers, bool topAnchored,
@@ -923,76 +911,14 @@ public:
 
 public:
 
-    // Peeking a member out beside its pile (peek/StackController+PeekOut.cpp). A request
-    // first brings a collapsed or compressed stack back to a pile; `completion` runs only
-    // once the peek has settled.
+    // The peeks' answers to the windows.
     void requestPeek(const QUuid &noteID, bool makeKey,
                      std::function<void()> completion = {}) override;
-    void peekMemberOut(const QUuid &noteID, NoteStack &stack, bool makeKey,
-                       std::function<void()> completion = {}) override;
-    // peek/: where a peeked member goes (+PeekPlacement.cpp) and its settling (+PeekSettle.cpp).
-    // Beside the pile, clear of other stacks and loose windows, on the pile's screen or
-    // another; with no room anywhere the window's own frame on the preferred side.
-    std::pair<Rect, PeekSide> peekOutPlacement(const QUuid &noteID, const NoteStack &stack,
-                                               const std::optional<Size> &storedSize,
-                                               const Rect &sourceFrame) const;
-    // What a peek's flight hands on to its settling, held weakly.
-    struct PeekSettle
-    {
-        QPointer<StackController> controller;
-        QPointer<QWidget> window;
-        QPointer<NoteStack> stack;
-        QUuid noteID;
-        quint64 generation = 0;
-        std::function<void()> completion;
-        bool makeKey = false;
-    };
-    static constexpr double peekSettleDelay = 0.1;
-    // Shortly after the flight the member stops sliding; unless the stack changed meanwhile it
-    // comes front (keyed when asked), the pile is ordered, a locked note asks to be unlocked
-    // and the completion runs.
-    void schedulePostPeekSettle(PeekSettle settle);
-    static void settlePeekedMember(const PeekSettle &settle);
-    // Returning a peeked member into its pile (peek/StackController+ReturnPeek.cpp). A silent
-    // return only restores the bookkeeping; its caller re-lays the pile.
-    void returnPeekedNote(const QUuid &noteID, NoteStack &stack, bool silent) override;
     bool returnPeekedNoteIfOut(const QUuid &noteID) override;
     std::optional<bool> peekedOutState(const QUuid &noteID) const override;
-    // peek/ (returning): of the members whose pile frame shares the note's left edge, the one
-    // laid lowest; none when the note has no pile frame.
-    std::optional<QUuid> lowestAlignedMember(const QUuid &noteID, const NoteStack &stack) const;
-    // A compressed stack takes a returning note back into its strip form around the deepest
-    // tucked member that has a frame (peek/StackController+CompressedReturn.cpp); the anchor is
-    // taken while the note is still peeked out. Without two members there, the stack becomes an
-    // ordinary pile.
-    struct CompressedReturnAnchor
-    {
-        QUuid noteID;
-        Rect frame;
-    };
-    std::optional<CompressedReturnAnchor> compressedReturnAnchor(const NoteStack &stack,
-                                                                 bool silent) const;
-    void retuckIntoCompressedStack(const QUuid &noteID, NoteStack &stack, const QUuid &anchorID,
-                                   const Rect &anchorFrame);
-    // The return's later steps (peek/StackController+ReturnDeferredSteps.cpp); each does
-    // nothing once its objects are gone or no longer the ones it was made for.
-    static void rerunReturnPeek(const QPointer<StackController> &controller,
-                                const QPointer<NoteStack> &stack, const QUuid &noteID,
-                                bool silent);
-    static void rerunReturnPeekAfterInputDismissal(const QPointer<StackController> &controller,
-                                                   const QPointer<NoteStack> &stack,
-                                                   const QPointer<QWidget> &window,
-                                                   const QUuid &noteID, bool silent);
-    static void resetReturnedNoteText(const QPointer<StackController> &controller,
-                                      const QPointer<QWidget> &window,
-                                      const QPointer<NoteStack> &stack, const QUuid &noteID);
-
-private:
-    // True when the return waits for the note's text input to be dismissed first.
-    bool dismissTextInputBeforeReturn(const QUuid &noteID, NoteStack &stack, bool silent);
-    // A note that cannot rejoin its pile on the desktop in view leaves the stack.
-    void leaveStackInsteadOfReturning(const QUuid &noteID);
-    void leaveCompressedState(NoteStack &stack);
+    std::optional<PeekSide> peekedOutSide(const QUuid &noteID) const override;
+    void setPeekChipDirectionSink(const QUuid &noteID, std::function<void(PeekSide)> sink) override;
+    bool hideStackOfNote(const QUuid &noteID) override;
 
 public:
     bool isFanParkedForReveal() const override { return spring.fanRevealOnHover; }
@@ -1039,6 +965,8 @@ public:
     SavedStackCatalogue &savedStackCatalogue() override { return *m_savedStackCatalogue; }
     StackMenus &stackMenus() override { return *m_stackMenus; }
     StackDisplays &stackDisplays() override { return *m_stackDisplays; }
+    FrameFlights &frameFlights() override { return *m_frameFlights; }
+    MemberPeeks &memberPeeks() override { return *m_memberPeeks; }
     SpringReveal &springReveal() override { return *m_springReveal; }
     const SpringReveal &springReveal() const { return *m_springReveal; }
     StackBubbles &stackBubbles() override { return *m_stackBubbles; }
@@ -1057,6 +985,8 @@ private:
     std::unique_ptr<SavedStackCatalogue> m_savedStackCatalogue;
     std::unique_ptr<StackMenus> m_stackMenus;
     std::unique_ptr<StackDisplays> m_stackDisplays;
+    std::unique_ptr<FrameFlights> m_frameFlights;
+    std::unique_ptr<MemberPeeks> m_memberPeeks;
     std::unique_ptr<MemberMoves> m_memberMoves;
     std::unique_ptr<StackHealth> m_stackHealth;
     std::unique_ptr<StackRecolour> m_stackRecolour;
@@ -1166,7 +1096,7 @@ public:
 
 private:
     // The members compression moves: tucked, with an open window, front first.
-    QList<QUuid> liveCompressionMembers(const NoteStack &stack) const;
+    QList<QUuid> liveCompressionMembers(const NoteStack &stack) const override;
     // The laid-out members the stack still holds show their titles and badges.
     void refreshMemberTitlesAfterRelayout(NoteStack &stack, const QList<QUuid> &laidOutIDs);
 
@@ -1258,9 +1188,6 @@ public:
     ZOrderPass applyStackZOrder(NoteStack &stack, bool skipHidden, bool keepKey) override;
     void applyStackZOrder(const QUuid &stackID);
     void applyStackZOrderOf(const QUuid &noteID) override;
-    // The return chip's side, and its sink for side changes (peek/StackController+PeekSide.cpp).
-    std::optional<PeekSide> peekedOutSide(const QUuid &noteID) const override;
-    void setPeekChipDirectionSink(const QUuid &noteID, std::function<void(PeekSide)> sink) override;
     // A strip panel first ordered against a member, one per tick; a newer request for the same
     // panel replaces the older.
     void enqueueCatcherFirstOrder(QWidget &moving, bool above, QWidget &anchor, NoteStack &stack);
@@ -1377,7 +1304,7 @@ private:
     static void performStackOrderingRetry(const QPointer<StackController> &controller,
                                           const QPointer<NoteStack> &stack, quint64 generation,
                                           quint64 spaceGeneration);
-    bool isOrderingSuppressed() const;
+    bool isOrderingSuppressed() const override;
     bool hasFlightsOtherThanLifts(const NoteStack &stack) const;
     // Counts a failed pass as a spent retry; logs the first failure of a run of them.
     void noteFailedOrderingPass(NoteStack &stack);
@@ -1406,23 +1333,6 @@ private:
     // A write that failed is tried again by itself, later after each failure in a row.
     void retryFailedWrite();
 
-    // The run both kinds of flight share (flight/StackController+FrameFlight.cpp).
-    enum class FlightExpectation { Layout, PeekOrLayout };
-    using FlightList = std::shared_ptr<QList<FrameFlight>>;
-    using FlightFinish = std::function<void(FlightFinishReason)>;
-    // A window's flight record, counted on its stack or the loose counter and raising a note
-    // window's flight depth.
-    FrameFlight beginCountedFlight(QWidget &window, const Rect &target);
-    void runFrameFlight(FlightList list, double duration, FlightExpectation expectation,
-                        std::function<void()> completion);
-    void settleFrameFlight(bool hasRecoil, const FlightFinish &finish, const FlightList &list,
-                           double duration, FlightExpectation expectation);
-    bool isFlightStillWanted(const FrameFlight &flight, FlightExpectation expectation) const;
-    void finishFrameFlight(FlightFinishReason reason, const QList<FrameFlight> &list,
-                           FlightExpectation expectation, const std::function<void()> &completion);
-    // The frame the flight's member should end at, when its stack still holds it as flown.
-    std::optional<Rect> expectedFlightFrame(const FrameFlight &flight,
-                                            FlightExpectation expectation) const;
     void tearDownMemberDecorations(NoteStack &stack);
 
     // Arranged windows travel to their frames, then come forward in order.

@@ -98,7 +98,6 @@ struct StackChromeRegistry
     bool barHoverPollIdle = false;
     ScheduledWork barHoverPollRevivalWork;
     double barAlphaLastRun = 0;
-    QHash<QUuid, std::function<void(PeekSide)>> peekChipDirectionSinks;
 };
 
 struct StackDragDropRegistry

@@ -19,6 +19,8 @@ class SpringReveal;
 class StackBubbles;
 class StackCollapsing;
 class StackDisplays;
+class FrameFlights;
+class MemberPeeks;
 class StackHealth;
 class StackMenus;
 class StackRecolour;
@@ -96,6 +98,8 @@ public:
     virtual StackHealth &stackHealth() = 0;
     virtual StackMenus &stackMenus() = 0;
     virtual StackDisplays &stackDisplays() = 0;
+    virtual FrameFlights &frameFlights() = 0;
+    virtual MemberPeeks &memberPeeks() = 0;
     virtual StackRecolour &stackRecolour() = 0;
     virtual StackTitleEditing &stackTitleEditing() = 0;
 

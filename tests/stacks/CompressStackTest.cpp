@@ -1,6 +1,7 @@
 #include "FakeFrameAnimator.h"
 #include "StacksFixture.h"
 #include "model/stacks/RestoredPileGeometry.h"
+#include "stacks/flight/FrameFlights.h"
 #include "windows/window/NoteWindow.h"
 
 #include <cmath>
@@ -67,7 +68,7 @@ TEST_F(CompressStackTest, AnAnimatedCompressFliesAndOneWithASingleTuckedMemberCh
 
 TEST_F(CompressStackTest, ACompressRefusedDuringAFlightRunsOnceTheFlightHasLanded)
 {
-    controller().flyFrames({{manager->window(c.id), Rect(150, 420, 320, 380)}}, 0.5,
+    controller().frameFlights().flyFrames({{manager->window(c.id), Rect(150, 420, 320, 380)}}, 0.5,
                            std::nullopt, {}, 0);
     ASSERT_GT(stack->inFlightAnimations, 0);
     controller().compressStack(*stack, false);

@@ -2,6 +2,7 @@
 #include "model/stacks/StackLimits.h"
 #include "model/stacks/saved/StackPersistenceFileJson.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/peek/MemberPeeks.h"
 #include "stacks/peek/PeekController.h"
 
 #include <QtCore/QFile>
@@ -305,7 +306,7 @@ TEST_F(OpenSavedStackTest, APeekedOutMemberGoesBackInsteadOfOpeningItsSavedStack
     NoteStack *stack = stackAt(
         {{a.id, {200, 300, 300, 400}}, {b.id, {200, 334, 300, 400}}, {c.id, {200, 368, 300, 400}}});
     catalogued({a.id, b.id, c.id}, stack->id);
-    controller().peekMemberOut(c.id, *stack, false, {});
+    controller().memberPeeks().peekMemberOut(c.id, *stack, false, {});
     animator->landNew();
     scheduler.advanceSeconds(0.2);
     ASSERT_EQ(stack->peekedOutIDs, QList<QUuid>{c.id});

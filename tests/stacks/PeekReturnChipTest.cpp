@@ -1,5 +1,6 @@
 #include "StacksFixture.h"
 #include "platform/desktop/AccessibilitySettings.h"
+#include "stacks/peek/MemberPeeks.h"
 #include "widgets/chips/StackPeekActionChipView.h"
 #include "widgets/chips/StackPeekActionsPanel.h"
 #include "windows/peekchip/PeekReturnChipCoordinator.h"
@@ -131,11 +132,11 @@ TEST_F(PeekReturnChipTest, AReturnedNoteLosesItsChipAfterTheFadeAndAQuickPeekKee
     peekOut(PeekSide::Right);
     scheduler.advanceSeconds(settleSeconds);
     ASSERT_TRUE(chip().isVisible());
-    ASSERT_TRUE(controller().chrome.peekChipDirectionSinks.contains(peeked.id));
+    ASSERT_TRUE(controller().memberPeeks().peekChipDirectionSinks.contains(peeked.id));
 
     returnIntoPile();
     EXPECT_FALSE(chip().isVisible());
-    EXPECT_FALSE(controller().chrome.peekChipDirectionSinks.contains(peeked.id));
+    EXPECT_FALSE(controller().memberPeeks().peekChipDirectionSinks.contains(peeked.id));
     scheduler.advanceSeconds(PeekReturnChipCoordinator::fadeOutSeconds / 2);
     EXPECT_TRUE(chipOnScreen()) << "fading out";
     peekOut(PeekSide::Right);
@@ -175,8 +176,8 @@ TEST_F(PeekReturnChipTest, TwoSideChangesDuringTheFadeOutTurnTheChipOnceToTheLas
     manager->windowsForStacks().placeNoteWindow(peeked.id, {500, 500, 300, 300});
     peekOut(PeekSide::Right);
     scheduler.advanceSeconds(settleSeconds);
-    ASSERT_TRUE(controller().chrome.peekChipDirectionSinks.contains(peeked.id));
-    const auto sideChange = controller().chrome.peekChipDirectionSinks.value(peeked.id);
+    ASSERT_TRUE(controller().memberPeeks().peekChipDirectionSinks.contains(peeked.id));
+    const auto sideChange = controller().memberPeeks().peekChipDirectionSinks.value(peeked.id);
 
     sideChange(PeekSide::Left);
     EXPECT_EQ(chip().pendingDirection(), PeekSide::Left);
@@ -207,6 +208,6 @@ TEST_F(PeekReturnChipTest, AMemberOfACollapsedStackShowsNoChip)
     scheduler.advanceSeconds(settleSeconds);
     EXPECT_FALSE(chip().isVisible());
     EXPECT_EQ(chip().panel(), nullptr);
-    EXPECT_EQ(controller().peekedOutSide(peeked.id), std::nullopt);
-    EXPECT_EQ(controller().peekedOutSide(pile.id), std::nullopt) << "not peeked out";
+    EXPECT_EQ(controller().memberPeeks().peekedOutSide(peeked.id), std::nullopt);
+    EXPECT_EQ(controller().memberPeeks().peekedOutSide(pile.id), std::nullopt) << "not peeked out";
 }

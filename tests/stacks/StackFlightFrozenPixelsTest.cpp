@@ -1,5 +1,6 @@
 #include "FakeFrameAnimator.h"
 #include "StacksFixture.h"
+#include "stacks/flight/FrameFlights.h"
 #include "stacks/flight/QtFrameAnimator.h"
 #include "widgets/painting/PictureStretch.h"
 #include "windows/window/NoteWindow.h"
@@ -62,7 +63,7 @@ TEST_F(StackFlightFrozenPixelsTest, MidFlightAGrowingWindowShowsItsPictureStretc
         content.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     ASSERT_EQ(picture.size(), window.size());
 
-    controller().flyFrames(
+    controller().frameFlights().flyFrames(
         {{&window, Rect(150, 120, 520, 610)}}, std::nullopt, std::nullopt, [] {}, 5);
     ASSERT_TRUE(window.isContentFrozen());
     ASSERT_EQ(animator->legs.size(), 1);

@@ -4,6 +4,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/arrange/MemberRemovalReflowMath.h"
 #include "stacks/bubbles/StackCollapsing.h"
+#include "stacks/flight/FrameFlights.h"
 #include "stacks/members/MemberMoves.h"
 #include "windows/window/NoteWindow.h"
 
@@ -246,7 +247,7 @@ TEST_F(StackMemberRemovalTest, AReflowParkedBehindAFlightRunsOnceItLandsAndLeave
 {
     start();
     NoteStack *stack = pile({a.id, b.id, c.id});
-    controller().flyFrames({{&window(c), Rect(100, 200, 300, 400)}}, 0.5, std::nullopt, {}, 0);
+    controller().frameFlights().flyFrames({{&window(c), Rect(100, 200, 300, 400)}}, 0.5, std::nullopt, {}, 0);
     ASSERT_EQ(stack->inFlightAnimations, 1);
 
     controller().memberMoves().removeNoteFromStack(b.id, *stack, false, false);

@@ -2,6 +2,7 @@
 
 #include "FakeFrameAnimator.h"
 #include "StacksFixture.h"
+#include "stacks/peek/MemberPeeks.h"
 #include "windows/window/NoteWindow.h"
 
 // A pile of three open notes, front first, with a loose note beside it, on the real controller;
@@ -46,6 +47,6 @@ protected:
     void landAndSettle()
     {
         animator->landNew();
-        scheduler.advanceSeconds(StackController::peekSettleDelay);
+        scheduler.advanceSeconds(MemberPeeks::peekSettleDelay);
     }
 };

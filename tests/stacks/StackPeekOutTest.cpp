@@ -2,6 +2,7 @@
 #include "StackPeekFixture.h"
 #include "platform/desktop/AlertRequest.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/peek/MemberPeeks.h"
 #include "stacks/peek/PeekController.h"
 #include "widgets/popovers/AnchoredAlert.h"
 #include "windows/chrome/NoteChromeStates.h"
@@ -35,7 +36,7 @@ TEST_F(StackPeekOutTest, APeekFliesTheMemberBesideThePileOutOfTheLayoutAndSettle
     QStringList said;
     QObject::connect(&controller(), &StackController::announced,
                      [&said](const QString &text) { said.append(text); });
-    controller().peekMemberOut(b.id, *stack, false, countCompletion());
+    controller().memberPeeks().peekMemberOut(b.id, *stack, false, countCompletion());
 
     EXPECT_EQ(stack->peekedOutIDs, QList<QUuid>{b.id});
     EXPECT_FALSE(controller().layout().contains(b.id));
@@ -56,10 +57,10 @@ TEST_F(StackPeekOutTest, APeekFliesTheMemberBesideThePileOutOfTheLayoutAndSettle
     }
 
     animator->landNew();
-    scheduler.advanceSeconds(StackController::peekSettleDelay / 2);
+    scheduler.advanceSeconds(MemberPeeks::peekSettleDelay / 2);
     EXPECT_TRUE(controller().slidingPeekIDs.contains(b.id)) << "settles 0.1 s after the flight";
     EXPECT_EQ(completions, 0);
-    scheduler.advanceSeconds(StackController::peekSettleDelay / 2);
+    scheduler.advanceSeconds(MemberPeeks::peekSettleDelay / 2);
     EXPECT_FALSE(controller().slidingPeekIDs.contains(b.id));
     EXPECT_FALSE(manager->chromeStates().chromeState(b.id)->isSlidingPeek());
     EXPECT_EQ(completions, 1);
@@ -100,7 +101,7 @@ TEST_F(StackPeekOutTest, APeekIsRefusedWithoutACompletionWhereThePileCannotGiveA
         const QList<QUuid> peeked = stack->peekedOutIDs;
         refuse();
         const QList<QUuid> peekedBefore = stack->peekedOutIDs;
-        controller().peekMemberOut(b.id, *stack, false, countCompletion());
+        controller().memberPeeks().peekMemberOut(b.id, *stack, false, countCompletion());
         EXPECT_EQ(stack->peekedOutIDs, peekedBefore);
         EXPECT_TRUE(legsOf(b).isEmpty());
         stack->customSort.isCustomSortActive = false;
@@ -116,19 +117,19 @@ TEST_F(StackPeekOutTest, APeekIsRefusedWithoutACompletionWhereThePileCannotGiveA
 TEST_F(StackPeekOutTest, TheLastVisibleTuckedMemberStaysAndACompressedPileDecompressesFirst)
 {
     startPile();
-    controller().peekMemberOut(b.id, *stack, false);
+    controller().memberPeeks().peekMemberOut(b.id, *stack, false);
     landAndSettle();
-    controller().peekMemberOut(a.id, *stack, false);
+    controller().memberPeeks().peekMemberOut(a.id, *stack, false);
     ASSERT_TRUE(isPeeked(a)) << "a pile of two visible tucked members gives one";
     landAndSettle();
-    controller().peekMemberOut(c.id, *stack, false);
+    controller().memberPeeks().peekMemberOut(c.id, *stack, false);
     EXPECT_FALSE(isPeeked(c));
 
     stack->peekedOutIDs.clear();
     controller().setLayout({{a.id, a.frame}, {b.id, b.frame}, {c.id, c.frame}});
     controller().compressStack(*stack, false);
     ASSERT_TRUE(stack->isCompressed);
-    controller().peekMemberOut(b.id, *stack, false);
+    controller().memberPeeks().peekMemberOut(b.id, *stack, false);
     EXPECT_FALSE(stack->isCompressed);
     EXPECT_FALSE(isPeeked(b)) << "this call only decompresses";
 }
@@ -137,7 +138,7 @@ TEST_F(StackPeekOutTest, ARequestOnACollapsedStackExpandsItAndPeeksAfterTheUnfol
 {
     startPile();
     controller().stackBubbles().collapseStack(*stack, false);
-    controller().requestPeek(b.id, false, countCompletion());
+    controller().memberPeeks().requestPeek(b.id, false, countCompletion());
     EXPECT_FALSE(stack->isCollapsed);
     animator->landNew();
     scheduler.advanceSeconds(0.37);
@@ -152,7 +153,7 @@ TEST_F(StackPeekOutTest, ARequestOnACompressedPileDecompressesItAndPeeksAfterThe
 {
     startPile();
     controller().compressStack(*stack, false);
-    controller().requestPeek(b.id, false, countCompletion());
+    controller().memberPeeks().requestPeek(b.id, false, countCompletion());
     EXPECT_FALSE(stack->isCompressed);
     EXPECT_FALSE(isPeeked(b));
     animator->landNew();
@@ -166,7 +167,7 @@ TEST_F(StackPeekOutTest, ARequestWhoseStackCollapsesAgainBeforeTheUnfoldEndsPeek
 {
     startPile();
     controller().stackBubbles().collapseStack(*stack, false);
-    controller().requestPeek(b.id, false, countCompletion());
+    controller().memberPeeks().requestPeek(b.id, false, countCompletion());
     animator->landNew();
     controller().stackBubbles().collapseStack(*stack, false);
     scheduler.advanceSeconds(1);
@@ -177,9 +178,9 @@ TEST_F(StackPeekOutTest, ARequestWhoseStackCollapsesAgainBeforeTheUnfoldEndsPeek
 TEST_F(StackPeekOutTest, ARequestPeeksAPlainPileAtOnceAndIgnoresANoteInNoStack)
 {
     startPile();
-    controller().requestPeek(loose.id, false, countCompletion());
+    controller().memberPeeks().requestPeek(loose.id, false, countCompletion());
     EXPECT_TRUE(animator->legs.isEmpty());
-    controller().requestPeek(b.id, false, countCompletion());
+    controller().memberPeeks().requestPeek(b.id, false, countCompletion());
     EXPECT_TRUE(isPeeked(b));
     landAndSettle();
     EXPECT_EQ(completions, 1);
@@ -189,9 +190,9 @@ TEST_F(StackPeekOutTest, TheDelayedStepFindingTheNotePeekedOnlyCompletes)
 {
     startPile();
     controller().stackBubbles().collapseStack(*stack, false);
-    controller().requestPeek(b.id, false, countCompletion());
+    controller().memberPeeks().requestPeek(b.id, false, countCompletion());
     animator->landNew();
-    controller().peekMemberOut(b.id, *stack, false);
+    controller().memberPeeks().peekMemberOut(b.id, *stack, false);
     const qsizetype flights = legsOf(b).size();
     landAndSettle();
     scheduler.advanceSeconds(0.38);
@@ -202,19 +203,19 @@ TEST_F(StackPeekOutTest, TheDelayedStepFindingTheNotePeekedOnlyCompletes)
 TEST_F(StackPeekOutTest, ASettleFindingTheMemberReturnedOrTheStackCollapsedDoesNotComplete)
 {
     startPile();
-    controller().peekMemberOut(b.id, *stack, false, countCompletion());
+    controller().memberPeeks().peekMemberOut(b.id, *stack, false, countCompletion());
     animator->landNew();
     stack->peekedOutIDs.removeOne(b.id);
-    scheduler.advanceSeconds(StackController::peekSettleDelay);
+    scheduler.advanceSeconds(MemberPeeks::peekSettleDelay);
     EXPECT_TRUE(controller().slidingPeekIDs.contains(b.id)) << "a returned member is left alone";
 
     stack->peekedOutIDs.clear();
     controller().setLayout({{a.id, a.frame}, {b.id, b.frame}, {c.id, c.frame}});
     controller().setNoteChromeFlag(false, b.id);
-    controller().peekMemberOut(c.id, *stack, false, countCompletion());
+    controller().memberPeeks().peekMemberOut(c.id, *stack, false, countCompletion());
     animator->landNew();
     controller().stackBubbles().collapseStack(*stack, false);
-    scheduler.advanceSeconds(StackController::peekSettleDelay);
+    scheduler.advanceSeconds(MemberPeeks::peekSettleDelay);
     EXPECT_FALSE(controller().slidingPeekIDs.contains(c.id)) << "the sliding mark still ends";
     EXPECT_EQ(completions, 0);
 }
@@ -230,7 +231,7 @@ TEST_F(StackPeekOutTest, APeekWithMakeKeyTakesTheKeyboardAndOneWithoutLeavesIt)
         QObject::connect(qApp, &QGuiApplication::focusWindowChanged, [&](QWindow *window) {
             peekedTookKeyboard = peekedTookKeyboard || window == windowOf(b).windowHandle();
         });
-    controller().peekMemberOut(b.id, *stack, false);
+    controller().memberPeeks().peekMemberOut(b.id, *stack, false);
     landAndSettle();
     // Activations arrive in the order asked: had the peek taken the keyboard, it came first.
     windowOf(c).activateWindow();
@@ -239,7 +240,7 @@ TEST_F(StackPeekOutTest, APeekWithMakeKeyTakesTheKeyboardAndOneWithoutLeavesIt)
     QObject::disconnect(watch);
     EXPECT_FALSE(peekedTookKeyboard);
 
-    controller().peekMemberOut(a.id, *stack, true);
+    controller().memberPeeks().peekMemberOut(a.id, *stack, true);
     landAndSettle();
     EXPECT_TRUE(processEventsUntil(
         [this] { return QGuiApplication::focusWindow() == windowOf(a).windowHandle(); }));
@@ -248,13 +249,13 @@ TEST_F(StackPeekOutTest, APeekWithMakeKeyTakesTheKeyboardAndOneWithoutLeavesIt)
 TEST_F(StackPeekOutTest, ASheetHoldsTheSettlesOrderingBackToARefreshAndStillCompletes)
 {
     startPile();
-    controller().peekMemberOut(b.id, *stack, false, countCompletion());
+    controller().memberPeeks().peekMemberOut(b.id, *stack, false, countCompletion());
     animator->landNew();
     const QPointer<QMessageBox> sheet = AnchoredAlert::make(AlertRequest{});
     AnchoredAlert::begin(sheet, QPoint(150, 150), &windowOf(a), [](int) {});
     ASSERT_TRUE(processEventsUntil([sheet] { return sheet && sheet->isVisible(); }));
     stack->ordering.orderingRefreshPending = false;
-    scheduler.advanceSeconds(StackController::peekSettleDelay);
+    scheduler.advanceSeconds(MemberPeeks::peekSettleDelay);
     EXPECT_TRUE(stack->ordering.orderingRefreshPending);
     EXPECT_EQ(completions, 1);
     sheet->done(0);
@@ -266,7 +267,7 @@ TEST_F(StackPeekOutTest, ALockedMemberAsksToBeUnlockedOnceWhileTheAskIsOpen)
     b = sealedNote(b, crypto);
     startPile([&owner](NoteWindowManager::Shell &shell) { shell.authentication = &owner; });
     const auto peekAndReturnB = [this] {
-        controller().peekMemberOut(b.id, *stack, false);
+        controller().memberPeeks().peekMemberOut(b.id, *stack, false);
         landAndSettle();
         scheduler.runDue();
         stack->peekedOutIDs.clear();

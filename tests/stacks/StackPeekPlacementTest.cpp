@@ -3,6 +3,7 @@
 #include "model/bubbles/StackBubbleLook.h"
 #include "model/stacks/PeekPlacementMath.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/peek/MemberPeeks.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 
@@ -55,7 +56,7 @@ protected:
 
     std::pair<Rect, PeekSide> placeB(std::optional<Size> size = std::nullopt)
     {
-        return controller().peekOutPlacement(b.id, *stack, size, b.frame);
+        return controller().memberPeeks().peekOutPlacement(b.id, *stack, size, b.frame);
     }
     // The loose note stands where a peek of b would go first.
     void putLooseInTheWay() { windowOf(loose).setFrame({524, 240, 300, 400}); }

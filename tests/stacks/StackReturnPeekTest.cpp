@@ -1,5 +1,6 @@
 #include "MonitoredStacksFixture.h"
 #include "model/stacks/StackDragSession.h"
+#include "stacks/peek/MemberPeeks.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/manager/NoteWindowManager.h"
@@ -62,27 +63,27 @@ protected:
 
 TEST_F(StackReturnPeekTest, OnlyAPeekedOutMemberReturns)
 {
-    EXPECT_EQ(controller().peekedOutState(front.id), false);
+    EXPECT_EQ(controller().memberPeeks().peekedOutState(front.id), false);
     const QHash<QUuid, Rect> before = controller().layout();
-    controller().returnPeekedNote(front.id, *stack, false);
-    EXPECT_FALSE(controller().returnPeekedNoteIfOut(front.id));
+    controller().memberPeeks().returnPeekedNote(front.id, *stack, false);
+    EXPECT_FALSE(controller().memberPeeks().returnPeekedNoteIfOut(front.id));
     EXPECT_EQ(controller().layout(), before);
     EXPECT_TRUE(animator->legs.isEmpty());
     EXPECT_TRUE(announced->isEmpty());
 
     peekBackOut();
-    EXPECT_EQ(controller().peekedOutState(back.id), true);
+    EXPECT_EQ(controller().memberPeeks().peekedOutState(back.id), true);
 }
 
 TEST_F(StackReturnPeekTest, AReturnFliesTheNoteBackIntoThePileAndAnnouncesIt)
 {
     peekBackOut();
     const int revision = membershipRevision(back.id);
-    EXPECT_TRUE(controller().returnPeekedNoteIfOut(back.id));
+    EXPECT_TRUE(controller().memberPeeks().returnPeekedNoteIfOut(back.id));
 
     EXPECT_TRUE(stack->peekedOutIDs.isEmpty());
     EXPECT_FALSE(stack->peekedOutFrames.contains(back.id));
-    EXPECT_EQ(controller().peekedOutState(back.id), false);
+    EXPECT_EQ(controller().memberPeeks().peekedOutState(back.id), false);
     EXPECT_TRUE(manager->chromeStates().isTitleForcedVisible(back.id));
     EXPECT_GT(membershipRevision(back.id), revision);
     EXPECT_NEAR(stack->ordering.spaceDetachSuppressedUntil, now() + 0.56, 1e-6);
@@ -101,7 +102,7 @@ TEST_F(StackReturnPeekTest, TheReturnedNoteTextGoesBackToItsStartUnlessItPeeksOu
         textOf(back).setPlainText(u"a line\nanother line"_s);
         textOf(back).moveCursor(QTextCursor::End);
         peekBackOut();
-        controller().returnPeekedNote(back.id, *stack, false);
+        controller().memberPeeks().returnPeekedNote(back.id, *stack, false);
         animator->landNew();
         if (peeksAgain)
             peekBackOut();
@@ -117,7 +118,7 @@ TEST_F(StackReturnPeekTest, AnOpenContextPopoverClosesBeforeTheReturn)
     manager->noteContextPopovers().presentContextPopoverCentered(back.id, false);
     ASSERT_TRUE(manager->isNoteContextPopoverShown(back.id));
 
-    controller().returnPeekedNote(back.id, *stack, false);
+    controller().memberPeeks().returnPeekedNote(back.id, *stack, false);
     EXPECT_TRUE(stack->peekedOutIDs.contains(back.id));
     EXPECT_TRUE(announced->isEmpty());
 
@@ -165,7 +166,7 @@ protected:
 TEST_F(StackReturnInputDismissalTest, TheFirstReturnOnlyDismissesTheInput)
 {
     QWidget &candidateWindow = typeWithCandidateWindow();
-    controller().returnPeekedNote(back.id, *stack, false);
+    controller().memberPeeks().returnPeekedNote(back.id, *stack, false);
 
     EXPECT_TRUE(stack->peekedOutIDs.contains(back.id));
     EXPECT_TRUE(manager->windowsForStacks().noteWindowHoldsOwnKeyboard(back.id));
@@ -186,7 +187,7 @@ TEST_F(StackReturnInputDismissalTest, TheFirstReturnOnlyDismissesTheInput)
 TEST_F(StackReturnInputDismissalTest, TypingAgainBeforeThePendingReturnKeepsTheNoteOut)
 {
     QWidget &candidateWindow = typeWithCandidateWindow();
-    controller().returnPeekedNote(back.id, *stack, false);
+    controller().memberPeeks().returnPeekedNote(back.id, *stack, false);
     textOf(back).setFocus();
     candidateWindow.hide();
     controller().drainPendingGeometryTransition(*stack);
@@ -200,7 +201,7 @@ TEST_F(StackReturnPeekTest, ANoteOffTheDesktopInViewLeavesItsStackInstead)
 {
     peekBackOut();
     sendToOtherDesktop(back.id);
-    controller().returnPeekedNote(back.id, *stack, false);
+    controller().memberPeeks().returnPeekedNote(back.id, *stack, false);
     EXPECT_EQ(controller().stackHolding(back.id), nullptr);
     EXPECT_EQ(announcements().constLast(), u"Removed from stack"_s);
 }
@@ -215,7 +216,7 @@ TEST_F(StackReturnPeekTest, ALateReturnForADissolvedStackLeavesTheSavedStacksAlo
     sendToOtherDesktop(back.id);
     announced->clear();
 
-    controller().returnPeekedNote(back.id, *late, false);
+    controller().memberPeeks().returnPeekedNote(back.id, *late, false);
     EXPECT_EQ(controller().savedStacks.entryWithID(entry.id)->orderedNoteIDs, entry.orderedNoteIDs);
     EXPECT_TRUE(announced->isEmpty());
 }
@@ -226,14 +227,14 @@ TEST_F(StackReturnPeekTest, ANoteOfAClosedSavedStackReopensIt)
     controller().dissolveStack(stack, false, false, true);
     ASSERT_EQ(controller().stackHolding(back.id), nullptr);
     // The opening itself is the saved stacks' own, tested with them.
-    EXPECT_TRUE(controller().returnPeekedNoteIfOut(back.id));
+    EXPECT_TRUE(controller().memberPeeks().returnPeekedNoteIfOut(back.id));
 }
 
 TEST_F(StackReturnPeekTest, AStackOnEveryDesktopTakesItsNoteBack)
 {
     stack->membersShowOnAllSpaces = true;
     peekBackOut();
-    controller().returnPeekedNote(back.id, *stack, false);
+    controller().memberPeeks().returnPeekedNote(back.id, *stack, false);
     EXPECT_EQ(controller().stackHolding(back.id), stack);
     EXPECT_EQ(announcements(), QStringList{u"Returned note to stack"_s});
 }
@@ -245,7 +246,7 @@ TEST_F(StackReturnPeekTest, ASilentReturnOnlyRestoresTheBookkeeping)
     peekBackOut();
     sendToOtherDesktop(back.id);
     const QHash<QUuid, Rect> layout = controller().layout();
-    controller().returnPeekedNote(back.id, *stack, true);
+    controller().memberPeeks().returnPeekedNote(back.id, *stack, true);
 
     EXPECT_EQ(controller().stackHolding(back.id), stack);
     EXPECT_TRUE(stack->peekedOutIDs.isEmpty());
@@ -287,18 +288,18 @@ TEST_F(StackReturnPeekTest, NoReturnForTheDraggedNoteOrWhileTheStackIsDragged)
 {
     peekBackOut();
     manager->setDraggingNoteID(back.id);
-    EXPECT_FALSE(controller().returnPeekedNoteIfOut(back.id));
+    EXPECT_FALSE(controller().memberPeeks().returnPeekedNoteIfOut(back.id));
     manager->setDraggingNoteID(std::nullopt);
 
     stack->drag.dragSession = StackDragSession{};
-    EXPECT_FALSE(controller().returnPeekedNoteIfOut(back.id));
+    EXPECT_FALSE(controller().memberPeeks().returnPeekedNoteIfOut(back.id));
     stack->drag.dragSession.reset();
     EXPECT_TRUE(stack->peekedOutIDs.contains(back.id));
 
     // A note in no live stack and no saved one has no stack to reopen.
     NoteRecord loose = note(u"loose"_s, {700, 100, 300, 400});
-    EXPECT_FALSE(controller().returnPeekedNoteIfOut(loose.id));
-    EXPECT_EQ(controller().peekedOutState(loose.id), std::nullopt);
+    EXPECT_FALSE(controller().memberPeeks().returnPeekedNoteIfOut(loose.id));
+    EXPECT_EQ(controller().memberPeeks().peekedOutState(loose.id), std::nullopt);
 }
 
 TEST_F(StackReturnPeekTest, TheLowestMemberOfAColumnSharesItsLeftEdgeWithinHalfAPoint)
@@ -314,11 +315,11 @@ TEST_F(StackReturnPeekTest, TheLowestMemberOfAColumnSharesItsLeftEdgeWithinHalfA
         layout.insert(front.id, Rect(100, 100, 300, 400));
         layout.insert(back.id, Rect(100 + c.offset, 120, 300, 400));
         controller().setLayout(layout);
-        EXPECT_EQ(controller().lowestAlignedMember(back.id, *stack),
+        EXPECT_EQ(controller().memberPeeks().lowestAlignedMember(back.id, *stack),
                   c.sameColumn ? front.id : back.id);
     }
     peekBackOut();
-    EXPECT_EQ(controller().lowestAlignedMember(back.id, *stack), std::nullopt);
+    EXPECT_EQ(controller().memberPeeks().lowestAlignedMember(back.id, *stack), std::nullopt);
 }
 
 // Four members of one size in the strip form; the deepest comes back.
@@ -353,14 +354,14 @@ protected:
 
 TEST_F(StackCompressedReturnTest, TheReturnedNoteSlidesBackIntoTheStrips)
 {
-    const std::optional<StackController::CompressedReturnAnchor> anchor =
-        controller().compressedReturnAnchor(*stack, false);
+    const std::optional<MemberPeeks::CompressedReturnAnchor> anchor =
+        controller().memberPeeks().compressedReturnAnchor(*stack, false);
     ASSERT_TRUE(anchor);
     EXPECT_EQ(anchor->noteID, members.at(2).id);
     EXPECT_EQ(anchor->frame, Rect(100, 500, 300, 200));
-    EXPECT_FALSE(controller().compressedReturnAnchor(*stack, true));
+    EXPECT_FALSE(controller().memberPeeks().compressedReturnAnchor(*stack, true));
 
-    controller().returnPeekedNote(members.at(3).id, *stack, false);
+    controller().memberPeeks().returnPeekedNote(members.at(3).id, *stack, false);
 
     QList<double> tops;
     for (const NoteRecord &member : members)
@@ -380,7 +381,7 @@ TEST_F(StackCompressedReturnTest, ACollapsedStackTakesItsNewStripsWithoutAFlight
 {
     stack->isCollapsed = true;
     stack->peekedOutIDs.clear();
-    controller().retuckIntoCompressedStack(members.at(3).id, *stack, members.at(2).id,
+    controller().memberPeeks().retuckIntoCompressedStack(members.at(3).id, *stack, members.at(2).id,
                                            stripFrame(2));
     EXPECT_TRUE(stack->isCompressed);
     EXPECT_EQ(stack->compress.compressedFrames->value(members.at(3).id), stripFrame(3));
@@ -396,7 +397,7 @@ TEST_F(StackCompressedReturnTest, AnAnchorWithoutAWindowTurnsTheStackIntoAnOrdin
     layout.insert(windowless, Rect(100, 516, 300, 200));
     controller().setLayout(layout);
 
-    controller().returnPeekedNote(members.at(3).id, *stack, false);
+    controller().memberPeeks().returnPeekedNote(members.at(3).id, *stack, false);
     EXPECT_FALSE(stack->isCompressed);
     EXPECT_FALSE(stack->compress.compressedFrames);
     EXPECT_FALSE(stack->compress.compressedRestore);

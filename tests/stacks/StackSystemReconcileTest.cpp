@@ -1,5 +1,6 @@
 #include "FakeFrameAnimator.h"
 #include "MonitoredStacksFixture.h"
+#include "stacks/flight/FrameFlights.h"
 #include "stacks/peek/PeekController.h"
 #include "windows/window/CollectionBehavior.h"
 
@@ -157,7 +158,7 @@ TEST_F(StackSystemReconcileTest, ARequestDuringAFrameFlightIsMetWhenItLands)
     NoteStack *stack = startWithStack();
     FakeFrameAnimator *animator = installFakeAnimator();
     moveWindowUnheard(front.id, front.frame.offsetBy(0, 30));
-    controller().animateWindowFrame(*manager->window(front.id), 0.2, {}, front.frame, 0);
+    controller().frameFlights().animateWindowFrame(*manager->window(front.id), 0.2, {}, front.frame, 0);
     ASSERT_EQ(stack->inFlightAnimations, 1);
     strayBack();
     controller().requestSystemReconcile(*stack);

@@ -3,6 +3,7 @@
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
 #include "platform/desktop/windows/RecordingWindowStacking.h"
+#include "stacks/flight/FrameFlights.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
 #include "stacks/chrome/StackStripPanels.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
@@ -162,7 +163,7 @@ TEST_F(StackWindowOrderingTest, TheEndOfAStacksFlightOrdersItsWindowsOnce)
     controller().flights.reduceMotion = [] { return false; };
     const Rect landing(100, 160, 300, 400);
     controller().setLayout({{front.id, front.frame}, {back.id, landing}});
-    controller().flyFrames({{&windowOf(back), landing}}, std::nullopt, std::nullopt, {}, 0);
+    controller().frameFlights().flyFrames({{&windowOf(back), landing}}, std::nullopt, std::nullopt, {}, 0);
     EXPECT_EQ(stack->inFlightAnimations, 1);
     flight.land(0);
     EXPECT_EQ(stack->inFlightAnimations, 0);

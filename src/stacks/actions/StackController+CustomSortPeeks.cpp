@@ -1,6 +1,7 @@
 #include "stacks/StackController.h"
 
 #include "stacks/NoteStack.h"
+#include "stacks/flight/FrameFlights.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -45,7 +46,7 @@ void StackController::restoreCustomSortPeeks(const QHash<QUuid, Rect> &peekFrame
         windows.applyWindowLevel(noteID);
         windows.bumpStackMembershipRevision(noteID);
         setNoteChromeFlag(true, noteID);
-        animateWindowFrame(
+        frameFlights().animateWindowFrame(
             *window, customSortPeekSeconds,
             [self, target, window, noteID] { customSortPeekDidLand(self, target, window, noteID); },
             frame, 0);

@@ -3,6 +3,7 @@
 #include "model/stacks/actions/CustomSortTapDecision.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/flight/FrameFlights.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -94,7 +95,7 @@ void StackController::performCustomSortSwap(const QPointer<StackController> &con
     self.applyStackZOrder(pile, false, true);
 
     sort.customSortSwapFlying = true;
-    self.flyFrames(
+    self.frameFlights().flyFrames(
         {{windowA, frameB}, {windowB, frameA}}, customSortSwapSeconds, std::nullopt,
         [controller, stack, generation] { customSortSwapDidLand(controller, stack, generation); },
         0);

@@ -8,6 +8,7 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/actions/StackMenusPeers.h"
+#include "stacks/peek/MemberPeeks.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -80,7 +81,7 @@ void StackMenus::sortStackMembers(NoteStack &stack, const MemberComparator &comp
     const QList<QUuid> peeked = stack.peekedOutIDs;
     for (const QUuid &noteID : peeked) {
         if (registry.isLive(&stack))
-            peers.returnPeekedNote(noteID, stack, true);
+            registry.memberPeeks().returnPeekedNote(noteID, stack, true);
     }
     // A member that could not come back would be laid out in a pile it is not in.
     if (!registry.isLive(&stack) || !stack.peekedOutIDs.isEmpty())

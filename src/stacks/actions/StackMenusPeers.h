@@ -40,7 +40,6 @@ public:
                                 const Rect &preStackFrame) = 0;
     virtual void actionToggleCustomSort(const QAction &item) = 0;
     virtual void finishCustomSort(NoteStack &stack, bool cancelled, bool restorePeeks) = 0;
-    virtual void returnPeekedNote(const QUuid &noteID, NoteStack &stack, bool silent) = 0;
 
     // The pile's geometry, windows and order.
     virtual bool runGeometryTransition(NoteStack &stack, const QString &event,

@@ -2,6 +2,7 @@
 
 #include "model/arrange/ArrangeShelfGrid.h"
 #include "model/values/ScreenLayout.h"
+#include "stacks/flight/FrameFlights.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/peek/PeekController.h"
 #include "windows/services/StackWindowServices.h"
@@ -68,7 +69,7 @@ void StackController::flyArrangedWindows(const QList<std::pair<QUuid, Rect>> &ta
     QList<QUuid> moved;
     for (const auto &[id, frame] : targets) {
         if (QWidget *window = windows.noteWindowWidget(id)) {
-            animateWindowFrame(*window, std::nullopt, {}, frame, 0);
+            frameFlights().animateWindowFrame(*window, std::nullopt, {}, frame, 0);
             moved.append(id);
         }
     }

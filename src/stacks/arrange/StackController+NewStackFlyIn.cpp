@@ -2,6 +2,7 @@
 
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/flight/FrameFlights.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QWidget>
@@ -31,10 +32,10 @@ void StackController::flyNewStackIntoPile(NoteStack &stack, const QList<QUuid> &
         windows.scheduler().schedule(Clock::seconds(newStackEditorResetDelay), window,
                                      [self, window] {
                                          if (self)
-                                             self->resetNoteEditorAfterFlight(*window);
+                                             FrameFlights::resetNoteEditorAfterFlight(*window);
                                      });
     }
-    flyFrames(items, newStackFlyInSeconds, std::nullopt, {}, 0);
+    frameFlights().flyFrames(items, newStackFlyInSeconds, std::nullopt, {}, 0);
 
     const QPointer<NoteStack> landed(&stack);
     windows.scheduler().schedule(Clock::seconds(newStackChromeRefreshDelay), this, [self, landed] {

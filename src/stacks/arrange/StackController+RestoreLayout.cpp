@@ -2,6 +2,7 @@
 
 #include "stacks/NoteStack.h"
 #include "stacks/bubbles/StackCollapsing.h"
+#include "stacks/flight/FrameFlights.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QWidget>
@@ -64,7 +65,7 @@ void StackController::restorePreviousLayout()
         if (collapsedNotes.contains(noteID)) {
             windows.placeNoteWindow(noteID, frame);
         } else if (QWidget *window = windows.noteWindowWidget(noteID)) {
-            animateWindowFrame(*window, std::nullopt, {}, frame, 0);
+            frameFlights().animateWindowFrame(*window, std::nullopt, {}, frame, 0);
         }
     }
     for (const auto &[stack, collapsed] : std::as_const(rebuilt)) {

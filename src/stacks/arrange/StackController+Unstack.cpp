@@ -6,6 +6,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/flight/FrameFlights.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -91,7 +92,7 @@ void StackController::unstack(NoteStack &stack)
         if (window && frame != targets.cend())
             moves.append({window, *frame});
     }
-    flyFrames(moves, std::nullopt, std::nullopt, {}, 0);
+    frameFlights().flyFrames(moves, std::nullopt, std::nullopt, {}, 0);
     windows.scheduler().schedule(Clock::seconds(looseLookDelay), this, [self, order] {
         if (self)
             self->finishUnstack(order);

@@ -8,6 +8,7 @@
 #include "stacks/bubbles/BubbleWindowFade.h"
 #include "stacks/bubbles/StackBubblesPeers.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/peek/MemberPeeks.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -59,7 +60,7 @@ void raiseAndPeekOut(StackBubbles &controller, NoteStack &stack, const QUuid &no
 {
     controller.peers.raiseStackFront(stack, true);
     if (!stack.peekedOutIDs.contains(noteID))
-        controller.peers.peekMemberOut(noteID, stack, true);
+        controller.registry.memberPeeks().peekMemberOut(noteID, stack, true);
 }
 
 } // namespace

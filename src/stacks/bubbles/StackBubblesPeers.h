@@ -40,8 +40,6 @@ public:
     virtual void finishCustomSort(NoteStack &stack, bool cancelled, bool restorePeeks) = 0;
     virtual void refreshStackChrome(NoteStack &stack, double duration, bool immediate) = 0;
     virtual void sendGluedMembersBack(NoteStack *stack) = 0;
-    virtual void peekMemberOut(const QUuid &noteID, NoteStack &stack, bool makeKey,
-                               std::function<void()> completion = {}) = 0;
 
     // Ordering, geometry, drags and drops.
     virtual StackZOrderPass applyStackZOrder(NoteStack &stack, bool skipHidden, bool keepKey) = 0;

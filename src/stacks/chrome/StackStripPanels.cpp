@@ -10,6 +10,7 @@
 #include "stacks/chrome/StackChromeActions.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/members/MemberMoves.h"
+#include "stacks/peek/MemberPeeks.h"
 #include "store/NoteStore.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
@@ -244,7 +245,7 @@ public:
         controller.deferStackTitleTap(noteID, delay, [self, pressed, noteID] {
             if (self && pressed && self->stackHolding(noteID) == pressed.data() &&
                 !pressed->peekedOutIDs.contains(noteID))
-                self->peekMemberOut(noteID, *pressed, true);
+                self->memberPeeks().peekMemberOut(noteID, *pressed, true);
         });
     }
 

@@ -5,6 +5,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/bubbles/StackCollapsing.h"
+#include "stacks/flight/FrameFlights.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QWidget>
@@ -65,14 +66,14 @@ void StackController::addNoteToCompressedStack(const QUuid &noteID, NoteStack &t
     for (const QUuid &member : tucked)
         windows.applyWindowLevel(member);
     applyStackZOrder(target, false, false);
-    flyFrames(moves, joinFlightSeconds, std::nullopt, {}, 0);
+    frameFlights().flyFrames(moves, joinFlightSeconds, std::nullopt, {}, 0);
 
     const QPointer<StackController> self(this);
     windows.scheduler().schedule(Clock::seconds(joinedTextResetDelay), this, [self, noteID] {
         if (!self)
             return;
         if (QWidget *window = self->windows.noteWindowWidget(noteID))
-            self->resetNoteEditorAfterFlight(*window);
+            FrameFlights::resetNoteEditorAfterFlight(*window);
     });
 
     installHoverTrackers(target);

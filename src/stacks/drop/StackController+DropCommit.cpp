@@ -8,6 +8,7 @@
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/chrome/StackGlowPlacement.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
+#include "stacks/peek/MemberPeeks.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -32,7 +33,7 @@ void StackController::commitNoteDrop(const QUuid &draggedID, const QUuid &target
     if (NoteStack *source = stackHolding(draggedID)) {
         // A peeked-out member can only go back to its own pile; a tucked one goes nowhere.
         if (source->peekedOutIDs.contains(draggedID) && source->orderedNoteIDs.contains(targetID))
-            returnPeekedNoteIfOut(draggedID);
+            memberPeeks().returnPeekedNoteIfOut(draggedID);
         StackGlowPlacement::takeDown(glow);
         return;
     }

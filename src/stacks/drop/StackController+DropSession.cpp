@@ -8,6 +8,7 @@
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
+#include "stacks/peek/MemberPeeks.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -82,8 +83,8 @@ void StackController::updateDropSession(const QUuid &noteID)
     const std::optional<Rect> frame = boundedFrame(*windowFrame);
 
     if (stack && frame) {
-        if (const auto sink = chrome.peekChipDirectionSinks.constFind(noteID);
-            sink != chrome.peekChipDirectionSinks.cend())
+        const auto &sinks = memberPeeks().peekChipDirectionSinks;
+        if (const auto sink = sinks.constFind(noteID); sink != sinks.cend())
             (*sink)(memberSitsRightOfPile(noteID) ? PeekSide::Right : PeekSide::Left);
         if (memberMoves().frameHitsPile(*stack, *frame) &&
             !isMemberOrderingHeldBack(noteID, *stack)) {

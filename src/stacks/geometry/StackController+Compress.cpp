@@ -5,7 +5,9 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/chrome/StackTitleEditing.h"
+#include "stacks/flight/FrameFlights.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/peek/MemberPeeks.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -112,7 +114,7 @@ void StackController::compressStack(NoteStack &stack, bool animated)
     removeMemberStrips(stack);
     applyStackZOrder(stack, false, false);
     if (animated)
-        flyFrames(flights, compressSeconds, std::nullopt, {}, compressRecoil);
+        frameFlights().flyFrames(flights, compressSeconds, std::nullopt, {}, compressRecoil);
     refreshStackChrome(stack, animated ? compressSeconds : 0, false);
 
     windows.scheduler().schedule(
@@ -209,7 +211,8 @@ void StackController::decompressStack(NoteStack &stack, bool animated)
         setLayout(std::move(layout));
         applyStackZOrder(stack, false, false);
         if (animated)
-            flyFrames(flights, compressSeconds, std::nullopt, {}, decompressRecoil);
+            frameFlights().flyFrames(flights, compressSeconds, std::nullopt, {},
+                                     decompressRecoil);
         refreshStackChrome(stack, animated ? compressSeconds : 0, false);
     }
 
@@ -269,7 +272,7 @@ void StackController::recallPeekedNotes(NoteStack &stack)
             stack.dragPoppedIDs.remove(noteID);
             continue;
         }
-        returnPeekedNote(noteID, stack, true);
+        memberPeeks().returnPeekedNote(noteID, stack, true);
     }
     // A return put off (a popover closing, text input being dismissed) recalls nothing yet.
     if (!isLive(&stack) || !stack.peekedOutIDs.isEmpty())

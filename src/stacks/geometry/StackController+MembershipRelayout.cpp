@@ -7,6 +7,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/flight/FrameFlights.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -89,10 +90,10 @@ void StackController::relayoutAfterMembershipChange(NoteStack &stack, const Scre
         windows.scheduler().schedule(Clock::seconds(newcomerTextResetDelay), window,
                                      [self, window] {
                                          if (self)
-                                             self->resetNoteEditorAfterFlight(*window);
+                                             FrameFlights::resetNoteEditorAfterFlight(*window);
                                      });
     }
-    flyFrames(moves, relayoutFlightSeconds, std::nullopt, {}, 0);
+    frameFlights().flyFrames(moves, relayoutFlightSeconds, std::nullopt, {}, 0);
 
     installHoverTrackers(stack);
     scheduleChromeRefreshAfterMembershipChange(stack);

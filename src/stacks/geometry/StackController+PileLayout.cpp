@@ -5,6 +5,7 @@
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/flight/FrameFlights.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QWidget>
@@ -69,6 +70,6 @@ void StackController::relayoutPile(NoteStack &stack, const std::optional<QUuid> 
     if (!moves.isEmpty())
         suppressMemberHover(stack, duration);
     applyStackZOrder(stack, false, false);
-    flyFrames(moves, duration, focusNoteID, {}, recoil);
+    frameFlights().flyFrames(moves, duration, focusNoteID, {}, recoil);
     refreshStackChrome(stack, duration, false);
 }

@@ -3,6 +3,7 @@
 #include "model/stacks/hover/MemberHoverFlightMath.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/flight/FrameFlights.h"
 #include "stacks/flight/StackFlights.h"
 #include "windows/services/NoteFlightWindow.h"
 #include "windows/services/StackWindowServices.h"
@@ -96,7 +97,7 @@ void StackController::finishMemberHoverFlight(const QUuid &noteID)
         const QPointer<NoteStack> sealed(stack);
         windows.scheduler().post(this, [controller, sealed] {
             if (controller && sealed && sealed->hover.sealPendingBehindLift)
-                controller->stackFlightDidEnd(*sealed);
+                controller->frameFlights().stackFlightDidEnd(*sealed);
         });
     } else if (std::exchange(stack->hover.reconcileWaitingForFlights, false)) {
         requestSystemReconcile(*stack);

@@ -6,6 +6,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/flight/FrameFlights.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/library/LibraryStackUndoCommand.h"
 #include "stacks/library/SavedStackCataloguePeers.h"
@@ -150,7 +151,7 @@ void fanOutReleasedMembers(SavedStackCatalogue &catalogue, const Entry &removed)
         if (window && target != targets.cend())
             moves.append({window, *target});
     }
-    catalogue.peers.flyFrames(moves, std::nullopt, std::nullopt, {}, 0);
+    catalogue.registry.frameFlights().flyFrames(moves, std::nullopt, std::nullopt, {}, 0);
 }
 
 // Why the change cannot be made now; nothing has changed when it is refused, but edits

@@ -7,17 +7,14 @@
 #include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QUuid>
-#include <functional>
 #include <optional>
-#include <utility>
 
 class NoteStack;
-class QWidget;
 struct Rect;
 
 // What the saved-stack catalogue asks of the stack features beside it: the stacks file's
-// saves, opening and closing saved stacks, the stack chrome and flights. StackController
-// answers for them. Main thread only.
+// saves, opening and closing saved stacks and the stack chrome. StackController answers for
+// them. Main thread only.
 class SavedStackCataloguePeers
 {
 public:
@@ -40,11 +37,8 @@ public:
                                                     const QHash<QUuid, Rect> &liveFrames,
                                                     const std::optional<QUuid> &focus) const = 0;
 
-    // The stack chrome and frame flights.
+    // The stack chrome.
     virtual void refreshStackChrome(NoteStack &stack, double duration, bool immediate) = 0;
-    virtual void flyFrames(const QList<std::pair<QWidget *, Rect>> &items,
-                           std::optional<double> duration, const std::optional<QUuid> &soloNoteID,
-                           std::function<void()> completion, double maxRecoil) = 0;
 
 protected:
     ~SavedStackCataloguePeers() = default;

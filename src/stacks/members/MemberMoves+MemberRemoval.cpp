@@ -7,6 +7,7 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/flight/FrameFlights.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/members/MemberMovesPeers.h"
 #include "windows/services/NoteFlightWindow.h"
@@ -136,7 +137,7 @@ void MemberMoves::relayOutRemainingPile(NoteStack &stack, const Rect &anchor, do
         flights.append({windows.noteWindowWidget(members.at(i)), frames.at(i)});
         layout.insert(members.at(i), frames.at(i));
     }
-    peers.flyFrames(flights, seconds, std::nullopt, {}, 0);
+    registry.frameFlights().flyFrames(flights, seconds, std::nullopt, {}, 0);
     registry.setLayout(std::move(layout));
     peers.refreshStackChrome(stack, seconds, false);
     registry.stackBubbles().configureStackBubbleView(stack);
@@ -183,6 +184,6 @@ void MemberMoves::releaseLastMember(NoteStack &stack, const QList<QUuid> &remain
         if (const NoteFlightWindow *note = FlightWindowFrames::noteWindow(window);
             note && note->flightDepth() > 0)
             return;
-        self->peers.animateWindowFrame(*window, seconds, {}, *release, 0);
+        self->registry.frameFlights().animateWindowFrame(*window, seconds, {}, *release, 0);
     });
 }

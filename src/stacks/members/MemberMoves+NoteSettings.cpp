@@ -5,6 +5,7 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/members/MemberMovesPeers.h"
+#include "stacks/peek/MemberPeeks.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QWidget>
@@ -56,7 +57,7 @@ void MemberMoves::requestNoteSettings(const QUuid &noteID, QWidget *anchorView, 
     peers.raiseStackFront(*stack, true);
     if (!target || !registry.isLive(target))
         return;
-    peers.peekMemberOut(noteID, *target, true);
+    registry.memberPeeks().peekMemberOut(noteID, *target, true);
     if (!target || !target->peekedOutIDs.contains(noteID))
         return;
     const QPointer<QWidget> window(windows.noteWindowWidget(noteID));

@@ -7,6 +7,7 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/members/MemberMovesPeers.h"
 #include "stacks/monitoring/StackApplicationEvents.h"
+#include "stacks/peek/MemberPeeks.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QCoreApplication>
@@ -107,7 +108,7 @@ void MemberMoves::settlePeekedDrag(const QUuid &noteID, NoteStack &stack)
         windows.bumpStateRevision(stack.peekedOutIDs);
         return;
     }
-    peers.returnPeekedNote(noteID, stack, false);
+    registry.memberPeeks().returnPeekedNote(noteID, stack, false);
 }
 
 void MemberMoves::awaitPeekedDragRelease(const QUuid &noteID, NoteStack &stack)

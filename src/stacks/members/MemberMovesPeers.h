@@ -4,19 +4,15 @@
 
 #include <QtCore/QList>
 #include <QtCore/QUuid>
-#include <functional>
 #include <optional>
-#include <utility>
 
 class NoteStack;
-class QWidget;
 class StackApplicationEvents;
-struct Rect;
 struct StackMemberHoverFrameFlight;
 
-// What the member moves ask of the stack features beside them: the chrome and hover, flights,
-// peeks, drags and drops, the ordering and the system observers. StackController answers for
-// them. Main thread only.
+// What the member moves ask of the stack features beside them: the chrome and hover, drags
+// and drops, the ordering and the system observers. StackController answers for them. Main
+// thread only.
 class MemberMovesPeers
 {
 public:
@@ -37,19 +33,10 @@ public:
     virtual double memberHoverLiftAmount(const NoteStack &stack) const = 0;
     virtual void startBarHoverPoll() = 0;
 
-    // Geometry, flights, peeks, drags and ordering.
+    // Geometry, drags and ordering.
     virtual void decompressStack(NoteStack &stack, bool animated) = 0;
     virtual void relayoutPile(NoteStack &stack, const std::optional<QUuid> &focusNoteID,
                               double duration, double recoil) = 0;
-    virtual void animateWindowFrame(QWidget &window, std::optional<double> duration,
-                                    std::function<void()> completion, const Rect &targetFrame,
-                                    double maxRecoil) = 0;
-    virtual void flyFrames(const QList<std::pair<QWidget *, Rect>> &items,
-                           std::optional<double> duration, const std::optional<QUuid> &soloNoteID,
-                           std::function<void()> completion, double maxRecoil) = 0;
-    virtual void peekMemberOut(const QUuid &noteID, NoteStack &stack, bool makeKey,
-                               std::function<void()> completion = {}) = 0;
-    virtual void returnPeekedNote(const QUuid &noteID, NoteStack &stack, bool silent) = 0;
     virtual void finishCustomSort(NoteStack &stack, bool cancelled, bool restorePeeks) = 0;
     virtual bool hasOpenStackDrag(const NoteStack &stack) const = 0;
     virtual void resetStackDragState(NoteStack &stack) = 0;

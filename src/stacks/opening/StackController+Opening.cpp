@@ -8,6 +8,7 @@
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/ordering/StackWindowOrderingPolicy.h"
 #include "stacks/peek/ClosedStackSnapshotOfStack.h"
+#include "stacks/peek/MemberPeeks.h"
 #include "stacks/peek/PeekController.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
@@ -121,7 +122,7 @@ bool StackController::returnPeekedMemberOfLiveStack(const QUuid &noteID)
     NoteStack *stack = stackHolding(noteID);
     if (!stack || !stack->peekedOutIDs.contains(noteID))
         return false;
-    returnPeekedNote(noteID, *stack, false);
+    memberPeeks().returnPeekedNote(noteID, *stack, false);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "stacks/StackHealth.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/members/MemberMoves.h"
+#include "stacks/peek/MemberPeeks.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -226,7 +227,8 @@ bool StackController::decideStackMemberPress(QWindow &window, QMouseEvent &event
                              [controller, captured, noteID] {
                                  if (controller && captured &&
                                      captured->peekedOutIDs.contains(noteID))
-                                     controller->returnPeekedNote(noteID, *captured, false);
+                                     controller->memberPeeks().returnPeekedNote(
+                                         noteID, *captured, false);
                              });
         }
         return pass;
@@ -264,7 +266,7 @@ bool StackController::decideStackMemberPress(QWindow &window, QMouseEvent &event
                     return;
                 if (!applicationHoldsKeyboard() || controller->isPileFrontObscured(*captured))
                     controller->raiseStackFront(*captured, true);
-                controller->peekMemberOut(noteID, *captured, true);
+                controller->memberPeeks().peekMemberOut(noteID, *captured, true);
             });
         return swallow;
     }

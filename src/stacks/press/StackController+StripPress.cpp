@@ -2,6 +2,7 @@
 
 #include "stacks/NoteStack.h"
 #include "stacks/chrome/StackTitleEditing.h"
+#include "stacks/peek/MemberPeeks.h"
 #include "windows/services/StackWindowServices.h"
 
 namespace {
@@ -65,7 +66,7 @@ void StackController::memberStripPressed(const QUuid &noteID, NoteStack &stack, 
         [self, pressed, noteID] {
             if (stillOwns(self, pressed, noteID) && !pressed->peekedOutIDs.contains(noteID) &&
                 !self->hasFlightsOtherThanLifts(*pressed))
-                self->peekMemberOut(noteID, *pressed, true);
+                self->memberPeeks().peekMemberOut(noteID, *pressed, true);
         });
 }
 
@@ -78,5 +79,5 @@ void StackController::stripAccessibilityPress(const QUuid &noteID, NoteStack &st
     if (stack.isCompressed)
         decompressStack(stack, true);
     else
-        peekMemberOut(noteID, stack, true);
+        memberPeeks().peekMemberOut(noteID, stack, true);
 }

@@ -1,5 +1,7 @@
 #include "CustomSortFixture.h"
 #include "stacks/actions/StackMenus.h"
+#include "stacks/flight/FrameFlights.h"
+#include "stacks/peek/MemberPeeks.h"
 #include "windows/chrome/NoteChromeStates.h"
 
 #include <QtGui/QAction>
@@ -15,7 +17,7 @@ protected:
     // c peeked out by the user, then the sort started: c comes back into the pile.
     Rect sortWithCPeekedOut()
     {
-        controller().peekMemberOut(c.id, *stack, false);
+        controller().memberPeeks().peekMemberOut(c.id, *stack, false);
         animator->landNew();
         scheduler.advanceSeconds(1);
         const Rect out = windowOf(c).frame();
@@ -134,7 +136,7 @@ TEST_F(StackCustomSortFinishTest, APileWhoseEveryMemberWasOutSendsNoneBackOut)
 
 TEST_F(StackCustomSortFinishTest, EndingTheSortDropsItsPendingPreparation)
 {
-    controller().flyFrames({{&windowOf(c), c.frame.offsetBy(30, 0)}}, 0.5, std::nullopt, {}, 0);
+    controller().frameFlights().flyFrames({{&windowOf(c), c.frame.offsetBy(30, 0)}}, 0.5, std::nullopt, {}, 0);
     ASSERT_TRUE(controller().beginCustomSort(*stack));
     ASSERT_EQ(stack->pendingGeometryTransitionEvent, u"custom-sort"_s);
 

@@ -1,6 +1,7 @@
 #include "CustomSortFixture.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/bubbles/StackCollapsing.h"
+#include "stacks/peek/MemberPeeks.h"
 #include "windows/chrome/NoteChromeStates.h"
 
 #include <QtGui/QAction>
@@ -134,7 +135,7 @@ TEST_F(StackCustomSortTest, ACompressedPileIsDecompressedFirst)
 
 TEST_F(StackCustomSortTest, PeekedMembersAreRecalledFirstAndWhereTheyStoodIsKept)
 {
-    controller().peekMemberOut(c.id, *stack, false);
+    controller().memberPeeks().peekMemberOut(c.id, *stack, false);
     animator->landNew();
     scheduler.advanceSeconds(1);
     ASSERT_EQ(stack->peekedOutIDs, ids({c}));

@@ -1,6 +1,7 @@
 #include "ActionRailFixture.h"
 #include "LogCapture.h"
 #include "model/preferences/AppPreferences.h"
+#include "stacks/peek/MemberPeeks.h"
 #include "windows/window/NoteWindow.h"
 
 // Pointer samples over a pile of two notes revealing, keeping, moving and hiding its rail, the
@@ -128,7 +129,7 @@ TEST_F(ActionRailRevealTest, PeekingTheAnchorOutHandsTheRailToTheNextMember)
     revealByResting();
     ASSERT_EQ(rail().anchorNoteID, front.id);
 
-    controller().peekMemberOut(front.id, *stack, false, {});
+    controller().memberPeeks().peekMemberOut(front.id, *stack, false, {});
     ASSERT_TRUE(stack->peekedOutIDs.contains(front.id));
     EXPECT_EQ(rail().anchorNoteID, back.id);
     EXPECT_TRUE(railShown());

@@ -1,5 +1,6 @@
 #include "StackPeekFixture.h"
 #include "stacks/members/MemberMoves.h"
+#include "stacks/peek/MemberPeeks.h"
 #include "windows/chrome/NoteSettingsButton.h"
 #include "windows/window/NoteChromeEvents.h"
 #include "windows/window/NoteRootView.h"
@@ -59,7 +60,7 @@ TEST_F(StackNoteSettingsTest, TheGearOfALooseNoteOpensItsPopoverAtOnce)
 TEST_F(StackNoteSettingsTest, APeekedOutMemberOrTheOnlyOneShowingOpensAtOnce)
 {
     for (const NoteRecord *member : {&b, &c}) {
-        controller().peekMemberOut(member->id, *stack, false);
+        controller().memberPeeks().peekMemberOut(member->id, *stack, false);
         landAndSettle();
         ASSERT_TRUE(isPeeked(*member));
     }
@@ -78,7 +79,7 @@ TEST_F(StackNoteSettingsTest, ABuriedMemberPeeksOutAndItsPopoverOpensOnceItIsOut
     EXPECT_TRUE(isPeeked(b));
     EXPECT_TRUE(opened.isEmpty());
     landAndSettle();
-    scheduler.advanceSeconds(resumeDelay - StackController::peekSettleDelay - margin);
+    scheduler.advanceSeconds(resumeDelay - MemberPeeks::peekSettleDelay - margin);
     EXPECT_TRUE(opened.isEmpty());
     scheduler.advanceSeconds(2 * margin);
     EXPECT_EQ(opened, QList<QUuid>{b.id});
@@ -91,9 +92,9 @@ TEST_F(StackNoteSettingsTest, OnlyTheLaterOfTwoPressesWithinTheDelayOpensAPopove
     pressSettings(c);
     ASSERT_TRUE(isPeeked(c));
     landAndSettle();
-    scheduler.advanceSeconds(resumeDelay - 2 * StackController::peekSettleDelay + margin);
+    scheduler.advanceSeconds(resumeDelay - 2 * MemberPeeks::peekSettleDelay + margin);
     EXPECT_TRUE(opened.isEmpty()) << "the first press was overtaken";
-    scheduler.advanceSeconds(StackController::peekSettleDelay);
+    scheduler.advanceSeconds(MemberPeeks::peekSettleDelay);
     EXPECT_EQ(opened, QList<QUuid>{c.id});
     scheduler.advanceSeconds(1);
     EXPECT_EQ(opened, QList<QUuid>{c.id});
@@ -111,7 +112,7 @@ TEST_F(StackNoteSettingsTest, ACompressedStackDecompressesThenPeeksTheMemberOutT
     EXPECT_TRUE(isPeeked(b)) << "the request ran again on the pile";
     EXPECT_TRUE(opened.isEmpty());
     landAndSettle();
-    scheduler.advanceSeconds(resumeDelay - StackController::peekSettleDelay + margin);
+    scheduler.advanceSeconds(resumeDelay - MemberPeeks::peekSettleDelay + margin);
     EXPECT_EQ(opened, QList<QUuid>{b.id});
 }
 

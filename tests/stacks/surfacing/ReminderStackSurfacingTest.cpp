@@ -3,6 +3,7 @@
 #include "model/values/Identifier.h"
 #include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "stacks/bubbles/StackCollapsing.h"
+#include "stacks/peek/MemberPeeks.h"
 #include "windows/surfacing/ReminderHighlightLayer.h"
 #include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/window/WindowLevelFlags.h"
@@ -121,7 +122,7 @@ TEST_F(ReminderStackSurfacingTest, APeekDueAfterTheSurfacingEndedDoesNothing)
 TEST_F(ReminderStackSurfacingTest, AMemberAlreadyPeekedOutIsHighlightedWithoutAnotherPeek)
 {
     startPile();
-    controller().peekMemberOut(b.id, *stack, false);
+    controller().memberPeeks().peekMemberOut(b.id, *stack, false);
     landAndSettle();
     const qsizetype legs = animator->legs.size();
     manager->surfaceReminder(b.id, fullNoteReminder());

@@ -1,8 +1,11 @@
-#include "stacks/StackController.h"
+#include "stacks/peek/MemberPeeks.h"
 
+#include "model/stacks/PileColumns.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/members/MemberMoves.h"
+#include "stacks/peek/MemberPeeksPeers.h"
 #include "stacks/ordering/StackWindowInspector.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -41,12 +44,12 @@ bool hasForeignChildWindow(const QWidget &window)
 
 } // namespace
 
-void StackController::returnPeekedNote(const QUuid &noteID, NoteStack &stack, bool silent)
+void MemberPeeks::returnPeekedNote(const QUuid &noteID, NoteStack &stack, bool silent)
 {
     QWidget *window = windows.noteWindowWidget(noteID);
     if (!window || !stack.peekedOutIDs.contains(noteID))
         return;
-    const QPointer<StackController> self(this);
+    const QPointer<MemberPeeks> self(this);
     const QPointer<NoteStack> target(&stack);
     if (windows.isNoteContextPopoverShown(noteID)) {
         windows.closeNoteContextPopoverThen(noteID, [self, target, noteID, silent] {
@@ -56,14 +59,14 @@ void StackController::returnPeekedNote(const QUuid &noteID, NoteStack &stack, bo
     }
     if (dismissTextInputBeforeReturn(noteID, stack, silent))
         return;
-    if (!runGeometryTransition(
+    if (!peers.runGeometryTransition(
             stack, QStringLiteral("return-peek"),
             [self, target, noteID, silent] { rerunReturnPeek(self, target, noteID, silent); }))
         return;
     windows.hideNoteTitleRail(noteID);
     windows.closeNoteContextPopover(noteID);
     // A stack shown on every desktop is on the one in view too: its members rejoin the pile.
-    const bool cannotRejoin = isOrderingSuppressed() || !windows.isNoteWindowVisible(noteID) ||
+    const bool cannotRejoin = peers.isOrderingSuppressed() || !windows.isNoteWindowVisible(noteID) ||
                               !windows.isNoteWindowOnActiveDesktop(noteID);
     if (!silent && cannotRejoin) {
         leaveStackInsteadOfReturning(noteID);
@@ -77,29 +80,29 @@ void StackController::returnPeekedNote(const QUuid &noteID, NoteStack &stack, bo
     stack.peekedOutIDs.removeAll(noteID);
     stack.peekedOutFrames.remove(noteID);
     stack.dragPoppedIDs.remove(noteID);
-    setNoteChromeFlag(false, noteID);
-    const NoteStack *holder = stackHolding(noteID);
+    peers.setNoteChromeFlag(false, noteID);
+    const NoteStack *holder = registry.stackHolding(noteID);
     windows.setForceTitleVisible(holder && !holder->peekedOutIDs.contains(noteID), noteID);
     windows.bumpStackMembershipRevision(noteID);
     windows.applyWindowLevel(noteID);
     if (silent)
         return;
 
-    hideStackBarAndRail(stack);
-    stack.ordering.spaceDetachSuppressedUntil =
-        std::max(stack.ordering.spaceDetachSuppressedUntil, mediaTime() + spaceDetachHoldSeconds);
+    peers.hideStackBarAndRail(stack);
+    stack.ordering.spaceDetachSuppressedUntil = std::max(
+        stack.ordering.spaceDetachSuppressedUntil, registry.mediaTime() + spaceDetachHoldSeconds);
     if (anchor && stack.isCompressed)
         retuckIntoCompressedStack(noteID, stack, anchor->noteID, anchor->frame);
     else
-        relayoutPile(stack, noteID, returnSeconds, returnRecoil);
-    if (!isLive(&stack))
+        peers.relayoutPile(stack, noteID, returnSeconds, returnRecoil);
+    if (!registry.isLive(&stack))
         return;
-    announceForAccessibility(QCoreApplication::translate("Stacks", "Returned note to stack"),
-                             noteID);
+    registry.announceForAccessibility(
+        QCoreApplication::translate("Stacks", "Returned note to stack"), noteID);
     if (stack.isCollapsed)
         return;
     if (!stack.hover.hoverTrackers.contains(noteID) && lowestAlignedMember(noteID, stack) != noteID)
-        installHoverTracker(noteID, stack);
+        peers.installHoverTracker(noteID, stack);
     windows.scheduler().schedule(Clock::seconds(textResetDelay), this,
                                  [self, window = QPointer<QWidget>(window), target, noteID] {
                                      resetReturnedNoteText(self, window, target, noteID);
@@ -107,31 +110,31 @@ void StackController::returnPeekedNote(const QUuid &noteID, NoteStack &stack, bo
     windows.scheduleUserBoundarySync();
 }
 
-bool StackController::returnPeekedNoteIfOut(const QUuid &noteID)
+bool MemberPeeks::returnPeekedNoteIfOut(const QUuid &noteID)
 {
-    NoteStack *stack = stackHolding(noteID);
+    NoteStack *stack = registry.stackHolding(noteID);
     if (!stack)
-        return openSavedStackContainingNote(noteID);
+        return peers.openSavedStackContainingNote(noteID);
     if (windows.noteBeingDragged() == noteID)
         return false;
-    if (!stack->peekedOutIDs.contains(noteID) || hasOpenStackDrag(*stack))
+    if (!stack->peekedOutIDs.contains(noteID) || peers.hasOpenStackDrag(*stack))
         return false;
     returnPeekedNote(noteID, *stack, false);
     return true;
 }
 
-std::optional<bool> StackController::peekedOutState(const QUuid &noteID) const
+std::optional<bool> MemberPeeks::peekedOutState(const QUuid &noteID) const
 {
-    const NoteStack *stack = stackHolding(noteID);
+    const NoteStack *stack = registry.stackHolding(noteID);
     if (!stack)
         return std::nullopt;
     return stack->peekedOutIDs.contains(noteID);
 }
 
-std::optional<QUuid> StackController::lowestAlignedMember(const QUuid &noteID,
-                                                          const NoteStack &stack) const
+std::optional<QUuid> MemberPeeks::lowestAlignedMember(const QUuid &noteID,
+                                                      const NoteStack &stack) const
 {
-    const QHash<QUuid, Rect> frames = memberFrames(stack);
+    const QHash<QUuid, Rect> frames = registry.memberFrames(stack);
     const auto own = frames.constFind(noteID);
     if (own == frames.cend())
         return std::nullopt;
@@ -141,7 +144,8 @@ std::optional<QUuid> StackController::lowestAlignedMember(const QUuid &noteID,
     for (const QUuid &member : stack.orderedNoteIDs) {
         const auto frame = frames.constFind(member);
         if (frame == frames.cend() ||
-            (member != noteID && !(std::abs(frame->minX() - own->minX()) < memberColumnTolerance)))
+            (member != noteID &&
+             !(std::abs(frame->minX() - own->minX()) < PileColumns::columnTolerance)))
             continue;
         if (!lowest || frame->minY() < lowestMinY) {
             lowest = member;
@@ -151,8 +155,8 @@ std::optional<QUuid> StackController::lowestAlignedMember(const QUuid &noteID,
     return lowest;
 }
 
-bool StackController::dismissTextInputBeforeReturn(const QUuid &noteID, NoteStack &stack,
-                                                   bool silent)
+bool MemberPeeks::dismissTextInputBeforeReturn(const QUuid &noteID, NoteStack &stack,
+                                               bool silent)
 {
     QWidget *window = windows.noteWindowWidget(noteID);
     if (!window || !windows.noteTextViewHasKeyboard(noteID) || anySheetShown() ||
@@ -163,26 +167,26 @@ bool StackController::dismissTextInputBeforeReturn(const QUuid &noteID, NoteStac
         return false;
     stack.clearPendingGeometryTransition();
     stack.pendingGeometryTransitionEvent = QStringLiteral("return-peek-input-dismissal");
-    stack.pendingGeometryTransition = [self = QPointer<StackController>(this),
+    stack.pendingGeometryTransition = [self = QPointer<MemberPeeks>(this),
                                        target = QPointer<NoteStack>(&stack),
                                        weakWindow = QPointer<QWidget>(window), noteID, silent] {
         rerunReturnPeekAfterInputDismissal(self, target, weakWindow, noteID, silent);
     };
-    requestStackOrderingRefresh(stack, 0);
+    peers.requestStackOrderingRefresh(stack, 0);
     return true;
 }
 
-void StackController::leaveStackInsteadOfReturning(const QUuid &noteID)
+void MemberPeeks::leaveStackInsteadOfReturning(const QUuid &noteID)
 {
-    NoteStack *holder = stackHolding(noteID);
+    NoteStack *holder = registry.stackHolding(noteID);
     // A stack dissolved meanwhile leaves nothing to leave; its saved entry stays as it is.
     if (!holder)
         return;
-    memberMoves().removeNoteFromStack(noteID, *holder, false, false);
-    memberMoves().announceRemovedFromStack(noteID);
+    registry.memberMoves().removeNoteFromStack(noteID, *holder, false, false);
+    registry.memberMoves().announceRemovedFromStack(noteID);
 }
 
-void StackController::leaveCompressedState(NoteStack &stack)
+void MemberPeeks::leaveCompressedState(NoteStack &stack)
 {
     stack.isCompressed = false;
     stack.compress.compressedRestore.reset();
@@ -190,6 +194,6 @@ void StackController::leaveCompressedState(NoteStack &stack)
     stack.compress.compressedContentRevisions.clear();
     stack.compress.pendingCompressWork.cancel();
     stack.compress.pendingCompressWork = {};
-    hideBuriedCloseButtons(stack);
+    peers.hideBuriedCloseButtons(stack);
     windows.bumpStateRevision(stack.orderedNoteIDs);
 }

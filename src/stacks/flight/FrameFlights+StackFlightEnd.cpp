@@ -1,8 +1,13 @@
-#include "stacks/StackController.h"
+#include "stacks/flight/FrameFlights.h"
 
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/flight/FrameFlightsPeers.h"
 #include "stacks/members/MemberMoves.h"
 #include "windows/services/StackWindowServices.h"
+
+#include <algorithm>
 
 namespace {
 // The hover lift holds off this long after a flight, so a pile that just landed under the
@@ -10,9 +15,9 @@ namespace {
 constexpr double landedHoverPauseSeconds = 0.08;
 } // namespace
 
-void StackController::stackFlightDidEnd(NoteStack &stack)
+void FrameFlights::stackFlightDidEnd(NoteStack &stack)
 {
-    if (!isLive(&stack))
+    if (!registry.isLive(&stack))
         return;
     if (stack.inFlightAnimations != 0 || stack.hover.memberLiftInFlight != 0) {
         if (stack.inFlightAnimations == stack.hover.memberLiftInFlight)
@@ -29,18 +34,18 @@ void StackController::stackFlightDidEnd(NoteStack &stack)
     stack.hover.reconcileWaitingForFlights = false;
     stack.chrome.stackActionRailPileTransitionPending = false;
     // The windows are ordered here once, not by the reconciling as well.
-    const bool settled = memberMoves().reconcileMovedMembers(stack);
+    const bool settled = registry.memberMoves().reconcileMovedMembers(stack);
     // Moving members may have ended the stack.
-    if (!guard || !isLive(&stack))
+    if (!guard || !registry.isLive(&stack))
         return;
     if (settled && flights.orderStackWindows)
         flights.orderStackWindows(stack);
-    if (!stack.isCollapsed && !hasOpenStackDrag(stack) && !stack.drag.dragSettleWork.isPending()) {
-        updateHandleStrip(stack, 0, true);
-        updateMemberStrips(stack, 0, true);
+    if (!stack.isCollapsed && !m_peers.hasOpenStackDrag(stack) && !stack.drag.dragSettleWork.isPending()) {
+        m_peers.updateHandleStrip(stack, 0, true);
+        m_peers.updateMemberStrips(stack, 0, true);
     }
     hover.lastMemberHoverCursor = windows.pointerLocation();
     stack.hover.memberHoverSuppressedUntil =
-        std::max(stack.hover.memberHoverSuppressedUntil, mediaTime() + landedHoverPauseSeconds);
-    drainPendingGeometryTransition(stack);
+        std::max(stack.hover.memberHoverSuppressedUntil, registry.mediaTime() + landedHoverPauseSeconds);
+    m_peers.drainPendingGeometryTransition(stack);
 }

@@ -1,9 +1,12 @@
-#include "stacks/StackController.h"
+#include "stacks/peek/MemberPeeks.h"
 
 #include "model/stacks/PileLayoutMath.h"
 #include "model/stacks/StackMemberLists.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/flight/FrameFlights.h"
+#include "stacks/peek/MemberPeeksPeers.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -15,14 +18,15 @@ constexpr double retuckHoverPause = 0.44;
 
 } // namespace
 
-std::optional<StackController::CompressedReturnAnchor>
-StackController::compressedReturnAnchor(const NoteStack &stack, bool silent) const
+std::optional<MemberPeeks::CompressedReturnAnchor>
+MemberPeeks::compressedReturnAnchor(const NoteStack &stack, bool silent) const
 {
     if (!stack.isCompressed || silent)
         return std::nullopt;
     const QList<QUuid> tucked = uuidsRemovingMembers(stack.orderedNoteIDs, stack.peekedOutIDs);
+    const QHash<QUuid, Rect> &layout = registry.layout();
     for (auto member = tucked.crbegin(); member != tucked.crend(); ++member) {
-        if (const auto frame = m_layout.constFind(*member); frame != m_layout.cend())
+        if (const auto frame = layout.constFind(*member); frame != layout.cend())
             return CompressedReturnAnchor{*member, *frame};
         if (const std::optional<Rect> frame = windows.noteWindowFrame(*member))
             return CompressedReturnAnchor{*member, *frame};
@@ -30,31 +34,32 @@ StackController::compressedReturnAnchor(const NoteStack &stack, bool silent) con
     return std::nullopt;
 }
 
-void StackController::retuckIntoCompressedStack(const QUuid &noteID, NoteStack &stack,
-                                                const QUuid &anchorID, const Rect &anchorFrame)
+void MemberPeeks::retuckIntoCompressedStack(const QUuid &noteID, NoteStack &stack,
+                                            const QUuid &anchorID, const Rect &anchorFrame)
 {
-    const QList<QUuid> members = liveCompressionMembers(stack);
+    const QList<QUuid> members = peers.liveCompressionMembers(stack);
     const qsizetype anchorIndex = members.indexOf(anchorID);
     if (members.size() < 2 || anchorIndex < 0) {
         stack.isCompressed = false;
         stack.compress.compressedRestore.reset();
         stack.compress.compressedFrames.reset();
-        relayoutPile(stack, std::nullopt, retuckSeconds, 0);
+        peers.relayoutPile(stack, std::nullopt, retuckSeconds, 0);
         return;
     }
     if (!stack.isCollapsed)
-        hideBuriedCloseButtons(stack);
-    suppressMemberHover(stack, retuckHoverPause);
+        peers.hideBuriedCloseButtons(stack);
+    peers.suppressMemberHover(stack, retuckHoverPause);
 
     // The anchor keeps its top edge; every member stands 8 points above the one in front.
-    QHash<QUuid, Rect> layout = m_layout;
+    const QHash<QUuid, Rect> &laidOut = registry.layout();
+    QHash<QUuid, Rect> layout = laidOut;
     QHash<QUuid, Rect> compressed;
     QList<std::pair<QWidget *, Rect>> flights;
     for (qsizetype i = 0; i < members.size(); ++i) {
         const QUuid &member = members.at(i);
         const std::optional<Rect> current = windows.noteWindowFrame(member);
         const Size size = member == noteID ? anchorFrame.size
-                                           : m_layout.value(member, current.value_or(Rect())).size;
+                                           : laidOut.value(member, current.value_or(Rect())).size;
         const double top =
             anchorFrame.maxY() + PileLayoutMath::compressedStep * double(i - anchorIndex);
         const Rect frame(anchorFrame.minX(), top - size.height, size.width, size.height);
@@ -63,7 +68,7 @@ void StackController::retuckIntoCompressedStack(const QUuid &noteID, NoteStack &
         if (current && !PileLayoutMath::sameToHalfPoint(*current, frame))
             flights.append({windows.noteWindowWidget(member), frame});
     }
-    setLayout(std::move(layout));
+    registry.setLayout(std::move(layout));
     stack.compress.compressedFrames = compressed;
     stack.compress.compressedRestore.reset();
     stack.compress.compressedContentRevisions.insert(noteID,
@@ -71,16 +76,16 @@ void StackController::retuckIntoCompressedStack(const QUuid &noteID, NoteStack &
     stack.isCompressed = true;
 
     if (stack.isCollapsed) {
-        stackBubbles().refreshBuriedContentCovers(stack);
-        stackBubbles().configureStackBubbleView(stack);
+        registry.stackBubbles().refreshBuriedContentCovers(stack);
+        registry.stackBubbles().configureStackBubbleView(stack);
     } else {
-        forceTitlesVisible(members);
+        peers.forceTitlesVisible(members);
         for (const QUuid &member : members)
             windows.applyWindowLevel(member);
-        applyStackZOrder(stack, false, false);
-        flyFrames(flights, retuckSeconds, noteID, {}, retuckRecoil);
-        refreshStackChrome(stack, retuckSeconds, false);
+        peers.applyStackZOrder(stack, false, false);
+        registry.frameFlights().flyFrames(flights, retuckSeconds, noteID, {}, retuckRecoil);
+        peers.refreshStackChrome(stack, retuckSeconds, false);
         windows.bumpStateRevision(members);
     }
-    scheduleStackPersistence();
+    registry.scheduleStackPersistence();
 }

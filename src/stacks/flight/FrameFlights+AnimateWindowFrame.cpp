@@ -1,6 +1,6 @@
+#include "stacks/flight/FrameFlights.h"
+
 #include "model/stacks/FlightFrameMath.h"
-#include "stacks/NoteStack.h"
-#include "stacks/StackController.h"
 #include "windows/services/NoteFlightWindow.h"
 
 namespace {
@@ -8,9 +8,9 @@ namespace {
 constexpr double scrollerMuteMarginSeconds = 0.2;
 } // namespace
 
-void StackController::animateWindowFrame(QWidget &window, std::optional<double> duration,
-                                         std::function<void()> completion,
-                                         const Rect &targetFrame, double maxRecoil)
+void FrameFlights::animateWindowFrame(QWidget &window, std::optional<double> duration,
+                                      std::function<void()> completion, const Rect &targetFrame,
+                                      double maxRecoil)
 {
     const Rect current = FlightWindowFrames::frameOf(window);
     if (current == targetFrame) {

@@ -1,8 +1,11 @@
-#include "stacks/StackController.h"
+#include "stacks/peek/MemberPeeks.h"
 
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
+#include "stacks/ordering/StackZOrderPass.h"
+#include "stacks/peek/MemberPeeksPeers.h"
 #include "stacks/peek/PeekController.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -22,50 +25,49 @@ bool isPassingBlock(const std::optional<BlockReason> &reason)
 
 // Asked on a later turn, once the settle is done; the window manager asks the owner at most
 // once while an ask of the note is open.
-void offerUnlock(StackController &controller, const QUuid &noteID)
+void offerUnlock(MemberPeeks &peeks, const QUuid &noteID)
 {
-    controller.windows.scheduler().post(&controller,
-                                        [self = QPointer<StackController>(&controller), noteID] {
-                                            if (self)
-                                                self->windows.askToUnlockNote(noteID);
-                                        });
+    peeks.windows.scheduler().post(&peeks, [self = QPointer<MemberPeeks>(&peeks), noteID] {
+        if (self)
+            self->windows.askToUnlockNote(noteID);
+    });
 }
 
 } // namespace
 
-void StackController::schedulePostPeekSettle(PeekSettle settle)
+void MemberPeeks::schedulePostPeekSettle(PeekSettle settle)
 {
     windows.scheduler().schedule(Clock::seconds(peekSettleDelay), this,
                                  [settle = std::move(settle)] { settlePeekedMember(settle); });
 }
 
-void StackController::settlePeekedMember(const PeekSettle &settle)
+void MemberPeeks::settlePeekedMember(const PeekSettle &settle)
 {
-    if (!settle.controller || !settle.window || !settle.stack)
+    if (!settle.peeks || !settle.window || !settle.stack)
         return;
-    StackController &controller = *settle.controller;
+    MemberPeeks &peeks = *settle.peeks;
     NoteStack &stack = *settle.stack;
     const QUuid &noteID = settle.noteID;
-    if (controller.stackHolding(noteID) != &stack ||
-        controller.windows.noteWindowWidget(noteID) != settle.window ||
+    if (peeks.registry.stackHolding(noteID) != &stack ||
+        peeks.windows.noteWindowWidget(noteID) != settle.window ||
         !stack.peekedOutIDs.contains(noteID))
         return;
-    controller.setNoteChromeFlag(false, noteID);
+    peeks.peers.setNoteChromeFlag(false, noteID);
     // A member out of its pile shows its own title, not a forced one.
-    controller.windows.setForceTitleVisible(false, noteID);
+    peeks.windows.setForceTitleVisible(false, noteID);
     if (stack.presentationTransitionGeneration != settle.generation || stack.isCollapsed)
         return;
-    if (controller.peekIfMade() && controller.peekIfMade()->isWholeStackPeekedOut(stack))
+    if (peeks.registry.peekIfMade() && peeks.registry.peekIfMade()->isWholeStackPeekedOut(stack))
         return;
 
     const StackWindowOrderingRuntime::Verdict verdict =
-        StackWindowOrderingRuntime::validateTransaction(controller.memberWindows(stack));
+        StackWindowOrderingRuntime::validateTransaction(peeks.peers.memberWindows(stack));
     if (verdict.isAllowed()) {
-        controller.windows.raiseNoteWindowInTransaction(noteID, settle.makeKey);
-        controller.applyStackZOrder(stack, false, true);
-        offerUnlock(controller, noteID);
+        peeks.windows.raiseNoteWindowInTransaction(noteID, settle.makeKey);
+        peeks.peers.applyStackZOrder(stack, false, true);
+        offerUnlock(peeks, noteID);
     } else if (isPassingBlock(verdict.reason)) {
-        controller.requestStackOrderingRefresh(stack, orderingRetryDelay);
+        peeks.peers.requestStackOrderingRefresh(stack, stackOrderingRetryDelay);
     }
     if (settle.completion)
         settle.completion();

@@ -1,7 +1,8 @@
-#include "stacks/StackController.h"
+#include "stacks/flight/FrameFlights.h"
+
 #include "windows/services/NoteFlightWindow.h"
 
-void StackController::resetNoteEditorAfterFlight(QWidget &window)
+void FrameFlights::resetNoteEditorAfterFlight(QWidget &window)
 {
     if (NoteFlightWindow *note = FlightWindowFrames::noteWindow(&window))
         note->resetEditorAfterFlight();

@@ -1,17 +1,18 @@
-#include "stacks/StackController.h"
+#include "stacks/peek/MemberPeeks.h"
 
 #include "model/preferences/AppPreferences.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/peek/PeekController.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
-bool StackController::hideStackOfNote(const QUuid &noteID)
+bool MemberPeeks::hideStackOfNote(const QUuid &noteID)
 {
-    NoteStack *stack = stackHolding(noteID);
+    NoteStack *stack = registry.stackHolding(noteID);
     // A collapsed stack has nothing to hide: the window minimises instead.
     if (!stack || stack->isCollapsed || windows.store().preferences().springEnabled)
         return false;
-    peek().hideWholeStack(*stack, true);
+    registry.peek().hideWholeStack(*stack, true);
     return true;
 }

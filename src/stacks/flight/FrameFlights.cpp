@@ -1,10 +1,16 @@
+#include "stacks/flight/FrameFlights.h"
+
 #include "model/stacks/FlightFrameMath.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackController.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/flight/FrameAnimator.h"
+#include "stacks/flight/FrameFlightsPeers.h"
 #include "windows/services/NoteFlightWindow.h"
 #include "windows/services/StackWindowServices.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -22,7 +28,11 @@ QList<FrameMove> movesTo(const QList<FrameFlight> &list, Rect FrameFlight::*dest
 
 } // namespace
 
-FrameFlight StackController::beginCountedFlight(QWidget &window, const Rect &target)
+FrameFlights::FrameFlights(StackRegistry &registry, FrameFlightsPeers &peers)
+    : StackRoom(registry), m_peers(peers)
+{}
+
+FrameFlight FrameFlights::beginCountedFlight(QWidget &window, const Rect &target)
 {
     NoteFlightWindow *note = FlightWindowFrames::noteWindow(&window);
     const std::optional<QUuid> noteID = note ? note->flightNoteID() : std::nullopt;
@@ -30,7 +40,7 @@ FrameFlight StackController::beginCountedFlight(QWidget &window, const Rect &tar
     flight.window = &window;
     flight.frame = target;
     flight.recoilFrame = target;
-    flight.owner = noteID ? stackHolding(*noteID) : nullptr;
+    flight.owner = noteID ? registry.stackHolding(*noteID) : nullptr;
     flight.claim = flights.claim(window);
     flight.ownedByStack = flight.owner != nullptr;
     if (flight.owner)
@@ -42,11 +52,11 @@ FrameFlight StackController::beginCountedFlight(QWidget &window, const Rect &tar
     return flight;
 }
 
-void StackController::runFrameFlight(FlightList list, double duration,
+void FrameFlights::runFrameFlight(FlightList list, double duration,
                                      FlightExpectation expectation,
                                      std::function<void()> completion)
 {
-    const QPointer<StackController> controller = this;
+    const QPointer<FrameFlights> controller = this;
     auto gate = std::make_shared<StackFrameFlightCompletionGate>();
     // The first of the animation's end, the watchdog and the reduced-motion timer finishes
     // the flight; the others find the gate closed.
@@ -87,7 +97,7 @@ void StackController::runFrameFlight(FlightList list, double duration,
         [finish] { finish(FlightFinishReason::Watchdog); });
 }
 
-void StackController::settleFrameFlight(bool hasRecoil, const FlightFinish &finish,
+void FrameFlights::settleFrameFlight(bool hasRecoil, const FlightFinish &finish,
                                         const FlightList &list, double duration,
                                         FlightExpectation expectation)
 {
@@ -104,25 +114,26 @@ void StackController::settleFrameFlight(bool hasRecoil, const FlightFinish &fini
                                [finish] { finish(FlightFinishReason::AnimationEnded); });
 }
 
-std::optional<Rect> StackController::expectedFlightFrame(const FrameFlight &flight,
+std::optional<Rect> FrameFlights::expectedFlightFrame(const FrameFlight &flight,
                                                          FlightExpectation expectation) const
 {
     const NoteFlightWindow *note = FlightWindowFrames::noteWindow(flight.window.data());
-    if (!flight.owner || hasOpenStackDrag(*flight.owner) || !note || note->flightDepth() < 1)
+    if (!flight.owner || m_peers.hasOpenStackDrag(*flight.owner) || !note || note->flightDepth() < 1)
         return std::nullopt;
     const std::optional<QUuid> noteID = note->flightNoteID();
-    if (!noteID || stackHolding(*noteID) != flight.owner)
+    if (!noteID || registry.stackHolding(*noteID) != flight.owner)
         return std::nullopt;
     if (expectation == FlightExpectation::PeekOrLayout) {
         const auto peeked = flight.owner->peekedOutFrames.constFind(*noteID);
         if (peeked != flight.owner->peekedOutFrames.cend())
             return *peeked;
     }
-    const auto laidOut = m_layout.constFind(*noteID);
-    return laidOut == m_layout.cend() ? std::nullopt : std::optional(*laidOut);
+    const QHash<QUuid, Rect> &layout = registry.layout();
+    const auto laidOut = layout.constFind(*noteID);
+    return laidOut == layout.cend() ? std::nullopt : std::optional(*laidOut);
 }
 
-bool StackController::isFlightStillWanted(const FrameFlight &flight,
+bool FrameFlights::isFlightStillWanted(const FrameFlight &flight,
                                           FlightExpectation expectation) const
 {
     if (!flight.window)
@@ -137,7 +148,7 @@ bool StackController::isFlightStillWanted(const FrameFlight &flight,
            windows.noteWindowWidget(*noteID) == flight.window.data();
 }
 
-void StackController::finishFrameFlight(FlightFinishReason reason, const QList<FrameFlight> &list,
+void FrameFlights::finishFrameFlight(FlightFinishReason reason, const QList<FrameFlight> &list,
                                         FlightExpectation expectation,
                                         const std::function<void()> &completion)
 {

@@ -1,10 +1,11 @@
-#include "stacks/StackController.h"
+#include "stacks/peek/MemberPeeks.h"
 
 #include "model/bubbles/StackBubbleLook.h"
 #include "model/stacks/PeekPlacementMath.h"
 #include "model/stacks/StackEditModePlacementMath.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
+#include "stacks/peek/MemberPeeksPeers.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -32,111 +33,111 @@ constexpr double smallestTitleBand = 20;
 constexpr double railClearanceMargin = 10;
 
 // The union of the window frames of the stack's members still in its pile that `counts` takes.
-std::optional<Rect> tuckedFramesUnion(const StackController &controller, const NoteStack &stack,
+std::optional<Rect> tuckedFramesUnion(const MemberPeeks &peeks, const NoteStack &stack,
                                       const std::function<bool(const QUuid &)> &counts)
 {
     std::optional<Rect> united;
     for (const QUuid &id : stack.orderedNoteIDs) {
         if (stack.peekedOutIDs.contains(id) || !counts(id))
             continue;
-        if (const std::optional<Rect> frame = controller.windows.noteWindowFrame(id))
+        if (const std::optional<Rect> frame = peeks.windows.noteWindowFrame(id))
             united = united ? united->united(*frame) : *frame;
     }
     return united;
 }
 
 // The pile without the note.
-std::optional<Rect> pileFootprint(const StackController &controller, const NoteStack &stack,
+std::optional<Rect> pileFootprint(const MemberPeeks &peeks, const NoteStack &stack,
                                   const QUuid &excludedID)
 {
-    return tuckedFramesUnion(controller, stack,
+    return tuckedFramesUnion(peeks, stack,
                              [&excludedID](const QUuid &id) { return id != excludedID; });
 }
 
 // The screen under the footprint's centre, else the note window's, else the arranging one.
-std::optional<ScreenInfo> peekHomeScreen(const StackController &controller, const QUuid &noteID,
+std::optional<ScreenInfo> peekHomeScreen(const MemberPeeks &peeks, const QUuid &noteID,
                                          const Rect &footprint)
 {
     const Point centre{footprint.midX(), footprint.midY()};
-    for (const ScreenInfo &screen : controller.windows.connectedScreens()) {
+    for (const ScreenInfo &screen : peeks.windows.connectedScreens()) {
         if (screen.frame.contains(centre))
             return screen;
     }
-    if (std::optional<ScreenInfo> own = controller.windows.noteWindowScreen(noteID))
+    if (std::optional<ScreenInfo> own = peeks.windows.noteWindowScreen(noteID))
         return own;
-    return controller.windows.arrangeTargetScreen();
+    return peeks.windows.arrangeTargetScreen();
 }
 
-void addPeekedMembers(QList<Obstacle> &obstacles, const StackController &controller,
+void addPeekedMembers(QList<Obstacle> &obstacles, const MemberPeeks &peeks,
                       const NoteStack &stack, const QUuid &noteID)
 {
     for (const QUuid &id : stack.peekedOutIDs) {
-        if (id == noteID || !controller.windows.isNoteWindowInPlainView(id))
+        if (id == noteID || !peeks.windows.isNoteWindowInPlainView(id))
             continue;
-        if (const std::optional<Rect> frame = controller.windows.noteWindowFrame(id))
+        if (const std::optional<Rect> frame = peeks.windows.noteWindowFrame(id))
             obstacles.append({*frame, obstacleClearance, peekedObstacleVerticalClearance});
     }
 }
 
 // A bubble counts while it is shown on the desktop in view.
-void addOtherStack(QList<Obstacle> &obstacles, const StackController &controller,
+void addOtherStack(QList<Obstacle> &obstacles, const MemberPeeks &peeks,
                    const NoteStack &other)
 {
     if (const StackBubblePanel *bubble = other.chrome.bubblePanel.data();
         other.isCollapsed && bubble && bubble->isVisible() && bubble->alpha() > shownAlpha &&
-        controller.chrome.stackChromeIsOnActiveSpace(*bubble))
+        peeks.peers.isStackChromeOnActiveSpace(*bubble))
         obstacles.append(
             {Rect(bubble->origin(), {StackBubbleLook::viewSide, StackBubbleLook::viewSide}),
              obstacleClearance, obstacleClearance});
     const std::optional<Rect> pile =
-        tuckedFramesUnion(controller, other, [&controller](const QUuid &id) {
-            return controller.windows.isNoteWindowInPlainView(id);
+        tuckedFramesUnion(peeks, other, [&peeks](const QUuid &id) {
+            return peeks.windows.isNoteWindowInPlainView(id);
         });
     if (pile)
         obstacles.append({*pile, obstacleClearance, obstacleClearance});
-    addPeekedMembers(obstacles, controller, other, QUuid());
+    addPeekedMembers(obstacles, peeks, other, QUuid());
 }
 
 // Loose windows front to back, so that one situation always places the same way.
-void addLooseWindows(QList<Obstacle> &obstacles, const StackController &controller)
+void addLooseWindows(QList<Obstacle> &obstacles, const MemberPeeks &peeks)
 {
-    const QSet<QUuid> stacked = controller.allStackedNoteIDs();
+    const QSet<QUuid> stacked = peeks.peers.allStackedNoteIDs();
     QList<std::pair<QUuid, quint64>> loose;
-    for (const QUuid &id : controller.windows.noteWindowIDs()) {
-        if (!stacked.contains(id) && controller.windows.isNoteWindowInPlainView(id))
-            loose.append({id, controller.windows.noteWindowNumber(id)});
+    for (const QUuid &id : peeks.windows.noteWindowIDs()) {
+        if (!stacked.contains(id) && peeks.windows.isNoteWindowInPlainView(id))
+            loose.append({id, peeks.windows.noteWindowNumber(id)});
     }
     for (const QUuid &id :
-         PeekPlacementMath::frontToBack(loose, controller.windows.onScreenWindowNumbers())) {
-        if (const std::optional<Rect> frame = controller.windows.noteWindowFrame(id))
+         PeekPlacementMath::frontToBack(loose, peeks.windows.onScreenWindowNumbers())) {
+        if (const std::optional<Rect> frame = peeks.windows.noteWindowFrame(id))
             obstacles.append({*frame, obstacleClearance, obstacleClearance});
     }
 }
 
-QList<Obstacle> peekObstacles(const StackController &controller, const NoteStack &stack,
+QList<Obstacle> peekObstacles(const MemberPeeks &peeks, const NoteStack &stack,
                               const QUuid &noteID)
 {
     QList<Obstacle> obstacles;
-    addPeekedMembers(obstacles, controller, stack, noteID);
-    for (const NoteStack *other : controller.stacks) {
+    addPeekedMembers(obstacles, peeks, stack, noteID);
+    for (const NoteStack *other : peeks.stacks) {
         if (other != &stack)
-            addOtherStack(obstacles, controller, *other);
+            addOtherStack(obstacles, peeks, *other);
     }
-    addLooseWindows(obstacles, controller);
+    addLooseWindows(obstacles, peeks);
     return obstacles;
 }
 
 // The room the shown rail takes beside the pile, reaching one title band lower, where it stands
 // when the column's bottom member shows its title; none without a rail in sight or an anchor.
-std::optional<Rect> peekRailClearance(const StackController &controller, const NoteStack &stack,
+std::optional<Rect> peekRailClearance(const MemberPeeks &peeks, const NoteStack &stack,
                                       const QUuid &noteID)
 {
     const StackActionRailPanel *rail = stack.chrome.stackActionRailPanel.data();
     if (!rail || !rail->isVisible() || rail->alpha() <= railShownAlpha || !rail->anchorNoteID)
         return std::nullopt;
     double band = unmeasuredTitleBand;
-    if (const std::optional<QUuid> bottom = controller.columnBottomMember(noteID, stack)) {
-        if (const std::optional<double> measured = controller.windows.titleBandHeight(*bottom))
+    if (const std::optional<QUuid> bottom = peeks.peers.columnBottomMember(noteID, stack)) {
+        if (const std::optional<double> measured = peeks.windows.titleBandHeight(*bottom))
             band = std::max(*measured, smallestTitleBand);
     }
     Rect area = rail->frame();
@@ -148,22 +149,22 @@ std::optional<Rect> peekRailClearance(const StackController &controller, const N
     return area.united(area.offsetBy(0, -band)).insetBy(-railClearanceMargin, -railClearanceMargin);
 }
 
-QList<StackEditModePlacementMath::Display> placementDisplays(const StackController &controller,
+QList<StackEditModePlacementMath::Display> placementDisplays(const MemberPeeks &peeks,
                                                              const ScreenInfo &home)
 {
     QList<StackEditModePlacementMath::Display> displays{{home.frame, home.visibleFrame, true}};
     for (const ScreenInfo &screen :
-         PeekPlacementMath::otherDisplaysInOrder(controller.windows.connectedScreens(), home))
+         PeekPlacementMath::otherDisplaysInOrder(peeks.windows.connectedScreens(), home))
         displays.append({screen.frame, screen.visibleFrame, false});
     return displays;
 }
 
 } // namespace
 
-std::pair<Rect, PeekSide> StackController::peekOutPlacement(const QUuid &noteID,
-                                                            const NoteStack &stack,
-                                                            const std::optional<Size> &storedSize,
-                                                            const Rect &sourceFrame) const
+std::pair<Rect, PeekSide> MemberPeeks::peekOutPlacement(const QUuid &noteID,
+                                                        const NoteStack &stack,
+                                                        const std::optional<Size> &storedSize,
+                                                        const Rect &sourceFrame) const
 {
     const PeekSide preferred =
         QGuiApplication::layoutDirection() == Qt::RightToLeft ? PeekSide::Left : PeekSide::Right;

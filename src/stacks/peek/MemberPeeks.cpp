@@ -1,9 +1,13 @@
-#include "stacks/StackController.h"
+#include "stacks/peek/MemberPeeks.h"
 
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackTitleEditing.h"
+#include "stacks/flight/FrameFlights.h"
+#include "stacks/peek/MemberPeeksPeers.h"
 #include "stacks/peek/PeekController.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -30,50 +34,53 @@ qsizetype visibleTuckedMemberCount(const NoteStack &stack, const StackWindowServ
 
 // The peek a request put off until the unfold has landed; any change of the stack meanwhile
 // cancels it, and a note peeked out by then only completes.
-void peekAfterUnfold(const QPointer<StackController> &controller, const QPointer<NoteStack> &stack,
+void peekAfterUnfold(const QPointer<MemberPeeks> &peeks, const QPointer<NoteStack> &stack,
                      quint64 generation, const QUuid &noteID, bool makeKey,
                      const std::function<void()> &completion)
 {
-    if (!controller || !stack || !controller->isLive(stack) ||
+    if (!peeks || !stack || !peeks->registry.isLive(stack) ||
         stack->presentationTransitionGeneration != generation ||
         !stack->orderedNoteIDs.contains(noteID) || stack->isCollapsed || stack->isCompressed)
         return;
     if (!stack->peekedOutIDs.contains(noteID))
-        controller->peekMemberOut(noteID, *stack, makeKey, completion);
+        peeks->peekMemberOut(noteID, *stack, makeKey, completion);
     else if (completion)
         completion();
 }
 
 } // namespace
 
-void StackController::requestPeek(const QUuid &noteID, bool makeKey,
-                                  std::function<void()> completion)
+MemberPeeks::MemberPeeks(StackRegistry &registry, MemberPeeksPeers &peers)
+    : StackRoom(registry), peers(peers)
+{}
+
+void MemberPeeks::requestPeek(const QUuid &noteID, bool makeKey, std::function<void()> completion)
 {
-    NoteStack *stack = stackHolding(noteID);
+    NoteStack *stack = registry.stackHolding(noteID);
     if (!stack)
         return;
-    const QPointer<StackController> self(this);
-    if (!runGeometryTransition(*stack, QStringLiteral("request-peek"),
-                               [self, noteID, makeKey, completion] {
-                                   if (self)
-                                       self->requestPeek(noteID, makeKey, completion);
-                               }))
+    const QPointer<MemberPeeks> self(this);
+    if (!peers.runGeometryTransition(*stack, QStringLiteral("request-peek"),
+                                     [self, noteID, makeKey, completion] {
+                                         if (self)
+                                             self->requestPeek(noteID, makeKey, completion);
+                                     }))
         return;
     if (stack->isCollapsed) {
-        stackBubbles().expandStack(*stack, true, makeKey);
-        if (isLive(stack) && stack->isCompressed)
-            decompressStack(*stack, true);
+        registry.stackBubbles().expandStack(*stack, true, makeKey);
+        if (registry.isLive(stack) && stack->isCompressed)
+            peers.decompressStack(*stack, true);
     } else {
-        raiseStackFront(*stack, makeKey);
-        if (!isLive(stack))
+        peers.raiseStackFront(*stack, makeKey);
+        if (!registry.isLive(stack))
             return;
         if (!stack->isCompressed) {
             peekMemberOut(noteID, *stack, makeKey, std::move(completion));
             return;
         }
-        decompressStack(*stack, true);
+        peers.decompressStack(*stack, true);
     }
-    if (!isLive(stack))
+    if (!registry.isLive(stack))
         return;
     // Taken after the unfold, so that only a later change of the stack cancels the peek.
     const quint64 generation = stack->presentationTransitionGeneration;
@@ -85,30 +92,33 @@ void StackController::requestPeek(const QUuid &noteID, bool makeKey,
                                  });
 }
 
-void StackController::peekMemberOut(const QUuid &noteID, NoteStack &stack, bool makeKey,
-                                    std::function<void()> completion)
+void MemberPeeks::peekMemberOut(const QUuid &noteID, NoteStack &stack, bool makeKey,
+                                std::function<void()> completion)
 {
     if (stack.customSort.isCustomSortActive)
         return;
-    const QPointer<StackController> self(this);
+    const QPointer<MemberPeeks> self(this);
     const QPointer<NoteStack> target(&stack);
-    if (!runGeometryTransition(stack, QStringLiteral("peek"),
-                               [self, target, noteID, makeKey, completion] {
-                                   if (self && target && self->isLive(target))
-                                       self->peekMemberOut(noteID, *target, makeKey, completion);
-                               }))
+    if (!peers.runGeometryTransition(stack, QStringLiteral("peek"),
+                                     [self, target, noteID, makeKey, completion] {
+                                         if (self && target && self->registry.isLive(target))
+                                             self->peekMemberOut(noteID, *target, makeKey,
+                                                                 completion);
+                                     }))
         return;
     if (!stack.chrome.titleEditorPanel.isNull())
-        stackTitleEditing().finishTitleEditing(stack);
-    if (stack.isCollapsed || (peekIfMade() && peekIfMade()->isWholeStackPeekedOut(stack)))
+        registry.stackTitleEditing().finishTitleEditing(stack);
+    if (stack.isCollapsed ||
+        (registry.peekIfMade() && registry.peekIfMade()->isWholeStackPeekedOut(stack)))
         return;
     if (stack.isCompressed) {
-        decompressStack(stack, true);
+        peers.decompressStack(stack, true);
         return;
     }
     const QPointer<QWidget> window(windows.noteWindowWidget(noteID));
-    const auto pileFrame = m_layout.constFind(noteID);
-    if (!window || pileFrame == m_layout.cend())
+    const QHash<QUuid, Rect> &layout = registry.layout();
+    const auto pileFrame = layout.constFind(noteID);
+    if (!window || pileFrame == layout.cend())
         return;
     if (stack.peekedOutIDs.contains(noteID)) {
         returnPeekedNote(noteID, stack, false);
@@ -121,31 +131,31 @@ void StackController::peekMemberOut(const QUuid &noteID, NoteStack &stack, bool 
         peekOutPlacement(noteID, stack, stack.memberRememberedSize(noteID), *pileFrame);
     windows.pinPeekedTitleCloseButton(noteID);
     if (hover.hoveredMemberID == noteID)
-        clearMemberHoverLift(true, false, false);
-    handOffActionRailAnchor(stack, noteID);
+        peers.clearMemberHoverLift(true, false, false);
+    peers.handOffActionRailAnchor(stack, noteID);
     stack.peek.peekedOutSide = side;
     stack.peekedOutIDs.append(noteID);
     stack.peekedOutFrames.insert(noteID, frame);
     windows.applyWindowLevel(noteID);
-    setNoteChromeFlag(true, noteID);
+    peers.setNoteChromeFlag(true, noteID);
     windows.setForceTitleVisible(false, noteID);
 
     const quint64 generation = stack.presentationTransitionGeneration;
     stack.ordering.lastZOrderPassSignature.reset();
-    applyStackZOrder(stack, false, true);
+    peers.applyStackZOrder(stack, false, true);
     if (window)
-        animateWindowFrame(
+        registry.frameFlights().animateWindowFrame(
             *window, peekFlightSeconds,
             [settle = PeekSettle{self, window, target, noteID, generation, std::move(completion),
                                  makeKey}] {
-                if (settle.controller)
-                    settle.controller->schedulePostPeekSettle(settle);
+                if (settle.peeks)
+                    settle.peeks->schedulePostPeekSettle(settle);
             },
             frame, 0);
-    announceForAccessibility(QCoreApplication::translate("Stacks", "Peeked note out of stack"),
-                             noteID);
-    QHash<QUuid, Rect> layout = m_layout;
-    layout.remove(noteID);
-    setLayout(std::move(layout));
-    relayoutPile(stack, std::nullopt, peekFlightSeconds, 0);
+    registry.announceForAccessibility(
+        QCoreApplication::translate("Stacks", "Peeked note out of stack"), noteID);
+    QHash<QUuid, Rect> remaining = layout;
+    remaining.remove(noteID);
+    registry.setLayout(std::move(remaining));
+    peers.relayoutPile(stack, std::nullopt, peekFlightSeconds, 0);
 }

@@ -1,7 +1,7 @@
+#include "stacks/flight/FrameFlights.h"
+
 #include "model/stacks/ArrangeLayoutMath.h"
 #include "model/stacks/FlightFrameMath.h"
-#include "stacks/NoteStack.h"
-#include "stacks/StackController.h"
 #include "windows/services/NoteFlightWindow.h"
 
 namespace {
@@ -14,10 +14,9 @@ bool isNoteWindowOf(QWidget *window, const QUuid &noteID)
 
 } // namespace
 
-void StackController::flyFrames(const QList<std::pair<QWidget *, Rect>> &items,
-                                std::optional<double> duration,
-                                const std::optional<QUuid> &soloNoteID,
-                                std::function<void()> completion, double maxRecoil)
+void FrameFlights::flyFrames(const QList<std::pair<QWidget *, Rect>> &items,
+                             std::optional<double> duration, const std::optional<QUuid> &soloNoteID,
+                             std::function<void()> completion, double maxRecoil)
 {
     if (soloNoteID) {
         // The solo window and the rest each count down once.

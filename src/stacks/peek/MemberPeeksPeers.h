@@ -1,0 +1,56 @@
+#pragma once
+
+#include "stacks/ordering/StackZOrderPass.h"
+
+#include <QtCore/QList>
+#include <QtCore/QSet>
+#include <QtCore/QUuid>
+#include <functional>
+#include <optional>
+
+class NoteStack;
+class QString;
+class QWidget;
+
+// What the peeks ask of the stack features beside them: the geometry guard and the pile's
+// layout, hover and chrome, the window order and the saved stacks. StackController answers
+// for them. Main thread only.
+class MemberPeeksPeers
+{
+public:
+    // Geometry.
+    virtual bool runGeometryTransition(NoteStack &stack, const QString &event,
+                                       std::function<void()> rerun) = 0;
+    virtual void decompressStack(NoteStack &stack, bool animated) = 0;
+    virtual void relayoutPile(NoteStack &stack, const std::optional<QUuid> &focusNoteID,
+                              double duration, double recoil) = 0;
+    virtual QList<QUuid> liveCompressionMembers(const NoteStack &stack) const = 0;
+    virtual std::optional<QUuid> columnBottomMember(const QUuid &noteID,
+                                                    const NoteStack &stack) const = 0;
+    virtual QSet<QUuid> allStackedNoteIDs() const = 0;
+    virtual bool hasOpenStackDrag(const NoteStack &stack) const = 0;
+
+    // Hover and chrome.
+    virtual void clearMemberHoverLift(bool snapToRest, bool refreshStrips,
+                                      bool keepCloseButton) = 0;
+    virtual void suppressMemberHover(NoteStack &stack, double seconds) = 0;
+    virtual void installHoverTracker(const QUuid &noteID, NoteStack &stack) = 0;
+    virtual void hideBuriedCloseButtons(NoteStack &stack) = 0;
+    virtual void handOffActionRailAnchor(NoteStack &stack, const QUuid &departingNoteID) = 0;
+    virtual void hideStackBarAndRail(NoteStack &stack) = 0;
+    virtual void refreshStackChrome(NoteStack &stack, double duration, bool immediate) = 0;
+    virtual void setNoteChromeFlag(bool isSliding, const QUuid &noteID) = 0;
+    virtual void forceTitlesVisible(const QList<QUuid> &noteIDs) = 0;
+    virtual bool isStackChromeOnActiveSpace(const QWidget &panel) const = 0;
+
+    // Window order and saved stacks.
+    virtual void raiseStackFront(NoteStack &stack, bool makeKey) = 0;
+    virtual StackZOrderPass applyStackZOrder(NoteStack &stack, bool skipHidden, bool keepKey) = 0;
+    virtual QList<QWidget *> memberWindows(const NoteStack &stack) const = 0;
+    virtual void requestStackOrderingRefresh(NoteStack &stack, double delay) = 0;
+    virtual bool isOrderingSuppressed() const = 0;
+    virtual bool openSavedStackContainingNote(const QUuid &noteID) = 0;
+
+protected:
+    ~MemberPeeksPeers() = default;
+};
