@@ -1,5 +1,6 @@
 #include "editor/textview/MirvoTextView.h"
 
+#include "editor/clipboard/TextClipboard.h"
 #include "editor/inline/InlineCodeBlocks.h"
 #include "editor/inline/InlineItems.h"
 #include "editor/textview/NoteCursorResolver.h"
@@ -44,7 +45,7 @@ void MirvoTextView::mouseMoveEvent(QMouseEvent *event)
 {
     {
         // A drag of the selection starts from inside this move, and asks for its data there.
-        const QScopedValueRollback dragging(m_startingTextDrag,
+        const QScopedValueRollback dragging(textClipboard().startingTextDrag,
                                             bool(event->buttons() & Qt::LeftButton));
         QTextEdit::mouseMoveEvent(event);
     }

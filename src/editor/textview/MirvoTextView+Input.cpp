@@ -8,6 +8,7 @@
 #include "model/richtext/TextAttribute.h"
 #include "model/values/text/TextCharacters.h"
 #include "editor/inline/KeywordPills.h"
+#include "editor/clipboard/TextClipboard.h"
 #include "editor/links/TextLinks.h"
 #include "editor/formatting/MarkdownShortcutTyping.h"
 
@@ -60,7 +61,7 @@ bool MirvoTextView::routeKey(QKeyEvent *event)
         return true;
     }
     if (event == QKeySequence::Copy) {
-        copyToClipboard();
+        textClipboard().copyToClipboard();
         return true;
     }
     // A read-only view (a long text still loading in) takes no edit from the keys; Qt's own
@@ -78,7 +79,7 @@ bool MirvoTextView::routeKey(QKeyEvent *event)
         return true;
     }
     if (event == QKeySequence::Cut) {
-        cutToClipboard();
+        textClipboard().cutToClipboard();
         return true;
     }
     if (event == QKeySequence::Paste) {
@@ -225,6 +226,6 @@ void MirvoTextView::insertPlainTextFrom(const QMimeData &source)
     cursor.insertText(text, typingBefore);
     setTextCursor(cursor);
     const qsizetype inserted = std::max<qsizetype>(0, cursor.position() - start);
-    tagPastedFontChoices(start, inserted, typingBefore);
-    restoreHeadingRuns(source, start, inserted);
+    textClipboard().tagPastedFontChoices(start, inserted, typingBefore);
+    textClipboard().restoreHeadingRuns(source, start, inserted);
 }

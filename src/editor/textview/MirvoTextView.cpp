@@ -23,6 +23,7 @@
 #include "editor/inline/KeywordPills.h"
 #include "editor/links/TextLinks.h"
 #include "editor/paste/PasteChain.h"
+#include "editor/clipboard/TextClipboard.h"
 #include "editor/reminders/ReminderAnchorMarks.h"
 #include "editor/inline/checklists/ChecklistController.h"
 #include "editor/inline/files/FileAttachmentController.h"
@@ -50,7 +51,8 @@ MirvoTextView::MirvoTextView(QWidget *parent)
       m_markdownShortcutTyping(std::make_unique<MarkdownShortcutTyping>(*this)),
       m_contextMenus(std::make_unique<TextContextMenus>(*this)),
       m_textLinks(std::make_unique<TextLinks>(*this)),
-      m_pasteChain(std::make_unique<PasteChain>(*this))
+      m_pasteChain(std::make_unique<PasteChain>(*this)),
+      m_textClipboard(std::make_unique<TextClipboard>(*this))
 {
     installNoteLayout();
     m_reminderAnchorMarks = std::make_unique<ReminderAnchorMarks>(*this);
@@ -173,6 +175,16 @@ InlineItems &MirvoTextView::inlineItems() const
 PasteChain &MirvoTextView::pasteChain() const
 {
     return *m_pasteChain;
+}
+
+TextClipboard &MirvoTextView::textClipboard() const
+{
+    return *m_textClipboard;
+}
+
+QMimeData *MirvoTextView::createMimeDataFromSelection() const
+{
+    return m_textClipboard->selectionMimeData();
 }
 
 KeywordPills &MirvoTextView::keywordPills()

@@ -87,6 +87,7 @@ struct SelectedTextNewNoteContent;
 struct NoteCursorZones;
 class MarkdownShortcutTyping;
 class PasteChain;
+class TextClipboard;
 namespace NoteCursorResolver {
 struct Decision;
 struct PointerHover;
@@ -254,26 +255,8 @@ public:
     // The squares before colour codes: made by the editor bridge, a child of the view.
     InlineHexColorSwatchController *inlineHexColorSwatchController = nullptr;
 
-    // The clipboard. Copy follows what the user works on: a floating multi-selection, one
-    // selected object, a code block chip, else the text, written with redacted characters
-    // masked for other programs. Cut is the text copy, then the deletion.
-    void copyToClipboard();
-    void cutToClipboard();
-    // The objects' part of Copy: the multi-selection, else the selected object; false when
-    // neither was copied.
-    bool copySelectedFloatingObjects();
-    // Copy is available with a floating selection even when no text is selected; Paste
-    // while the clipboard holds one of our objects or a file, or text the view takes.
-    bool hasFloatingObjectSelection() const;
-    bool canCopyToClipboard() const;
-    bool canPasteFromClipboard() const;
-    // After an insertion: every untagged run of the inserted range gets a font choice, the
-    // caret's own where the family is the caret's.
-    void tagPastedFontChoices(qsizetype location, qsizetype length,
-                              const QTextCharFormat &typingAttributesBefore);
-    // Heading levels of copied text, given back to pasted text of the same length where it
-    // is still bold.
-    void restoreHeadingRuns(const QMimeData &source, qsizetype location, qsizetype length);
+    // Copy, cut and the selection's drag out (editor/clipboard/TextClipboard.h).
+    TextClipboard &textClipboard() const;
 
     // The paste of the clipboard (editor/paste/PasteChain.h).
     PasteChain &pasteChain() const;
@@ -1041,8 +1024,6 @@ private:
     mutable double m_cachedFirstLineOvershoot = 0;
     double m_suppressScrollToVisibleUntil = 0;
     bool m_inUserMouseEvent = false;
-    // While a move with the button held runs: the selection's data is asked for a drag.
-    bool m_startingTextDrag = false;
     std::optional<qsizetype> m_pressedChecklistLine;
 
     bool m_caretBlinkOn = true;
@@ -1065,6 +1046,7 @@ private:
     std::unique_ptr<TextContextMenus> m_contextMenus;
     std::unique_ptr<TextLinks> m_textLinks;
     std::unique_ptr<PasteChain> m_pasteChain;
+    std::unique_ptr<TextClipboard> m_textClipboard;
     QList<QPointer<QWidget>> m_titleControls;
     QPointer<QScrollArea> m_cursorScrollArea;
     QMetaObject::Connection m_cursorScrollConnection;

@@ -1,5 +1,6 @@
 #include "editor/textview/TextContextMenus.h"
 
+#include "editor/clipboard/TextClipboard.h"
 #include "editor/inline/InlineItems.h"
 #include "editor/textview/MirvoTextView.h"
 
@@ -162,15 +163,22 @@ QMenu *TextContextMenus::selectionContextMenu(const QPointF &point)
     menu->addAction(MirvoTextView::tr("Open in New Note"), menu,
                     on(&MirvoTextView::openSelectionInNewNote));
     menu->addSeparator();
-    menu->addAction(MirvoTextView::tr("Cut"), menu, on(&MirvoTextView::cutToClipboard))
+    menu->addAction(MirvoTextView::tr("Cut"), menu,
+                    [self] {
+                        if (self)
+                            self->textClipboard().cutToClipboard();
+                    })
         ->setEnabled(editable);
-    menu->addAction(MirvoTextView::tr("Copy"), menu, on(&MirvoTextView::copyToClipboard));
+    menu->addAction(MirvoTextView::tr("Copy"), menu, [self] {
+        if (self)
+            self->textClipboard().copyToClipboard();
+    });
     menu->addAction(MirvoTextView::tr("Paste"), menu,
                     [self] {
                         if (self)
                             self->pasteChain().pasteFromClipboard();
                     })
-        ->setEnabled(editable && m_view.canPasteFromClipboard());
+        ->setEnabled(editable && m_view.textClipboard().canPasteFromClipboard());
     menu->addSeparator();
     const auto toggleTrait = [self](MirvoTextView::FontTrait trait) {
         return [self, trait] {
