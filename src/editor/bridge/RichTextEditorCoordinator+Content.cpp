@@ -2,6 +2,7 @@
 
 #include "editor/bridge/EditorBridgeHooks.h"
 #include "editor/formatting/InlineHexColorSwatchController.h"
+#include "editor/formatting/NoteTextColours.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/formatting/NoteFonts.h"
 #include "editor/bridge/NoteUndo.h"
@@ -184,10 +185,10 @@ void RichTextEditor::Coordinator::finishLoad(MirvoTextView &view, const RichText
     if (value.legacyAutomaticTextColorHex &&
         *value.legacyAutomaticTextColorHex != value.textColorHex && hasStoredRichText) {
         QColor legacy = ColorMath::colorFromHex(*value.legacyAutomaticTextColorHex).toQColor();
-        view.applyNoteTextColor(textColour(value), legacy, true);
+        view.textColours().applyNoteTextColor(textColour(value), legacy, true);
     }
-    if (view.rainbowColors)
-        view.applyRainbowPalette();
+    if (view.textColours().rainbowColors)
+        view.textColours().applyRainbowPalette();
     const EditorBridgeHooks &hooks = EditorBridgeHooks::shared();
     EditorBridgeHooks::run(hooks.resetInlineSignatures, view, value);
     if (!value.liveCalcs.isEmpty())

@@ -3,6 +3,7 @@
 
 #include "editor/bridge/EditorBridgeHooks.h"
 #include "editor/footnotes/FootnoteController.h"
+#include "editor/formatting/NoteTextColours.h"
 #include "editor/inline/InlineCodeBlocks.h"
 #include "editor/inline/files/FileAttachmentController.h"
 #include "editor/bridge/EditorPersistenceSafety.h"
@@ -116,8 +117,8 @@ void RichTextEditor::Coordinator::textDidChange()
             m_isNormalizingList = false;
         }
     }
-    if (view->rainbowColors && !replaying)
-        view->applyRainbowPalette();
+    if (view->textColours().rainbowColors && !replaying)
+        view->textColours().applyRainbowPalette();
     if (!replaying) {
         pruneRatingsAndTallies(*view);
         view->inlineCodeBlocks().syncCodeBlocksFromText();

@@ -1,5 +1,6 @@
 #include "editor/textview/MirvoTextView.h"
 
+#include "editor/formatting/NoteTextColours.h"
 #include "editor/formatting/TextFormats.h"
 #include "platform/time/Scheduler.h"
 
@@ -157,5 +158,5 @@ void MirvoTextView::paintCaret(QPainter &painter) const
         return;
     const QRectF frame = insertionIndicatorRect();
     if (frame.height() > 0)
-        painter.fillRect(frame, m_insertionPointColor);
+        painter.fillRect(frame, m_textColours->insertionPointColor());
 }

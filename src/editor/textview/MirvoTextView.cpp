@@ -13,6 +13,7 @@
 #include "editor/bridge/NoteUndo.h"
 #include "platform/desktop/PointPaintDevice.h"
 #include "editor/formatting/MarkdownShortcutTyping.h"
+#include "editor/formatting/NoteTextColours.h"
 #include "editor/formatting/RedactionReveal.h"
 #include "editor/formatting/TextColorPanel.h"
 #include "editor/formatting/TextFormats.h"
@@ -72,7 +73,7 @@ MirvoTextView::MirvoTextView(QWidget *parent)
     palette.setColor(QPalette::Base, Qt::transparent);
     setPalette(palette);
     m_textColor = palette.color(QPalette::Text);
-    m_insertionPointColor = m_textColor;
+    m_textColours = std::make_unique<NoteTextColours>(*this);
 
     QTextDocument *document = this->document();
     document->setDocumentMargin(0);
@@ -87,7 +88,7 @@ MirvoTextView::MirvoTextView(QWidget *parent)
     connect(document, &QTextDocument::contentsChange, this,
             [this](int position, int removed, int added) {
                 ++m_documentChanges;
-                noteRainbowEdit(position, removed, added);
+                m_textColours->noteRainbowEdit(position, removed, added);
             });
     connect(document, &QTextDocument::contentsChanged, this,
             &MirvoTextView::documentContentsChanged);
@@ -180,6 +181,11 @@ PasteChain &MirvoTextView::pasteChain() const
 TextClipboard &MirvoTextView::textClipboard() const
 {
     return *m_textClipboard;
+}
+
+NoteTextColours &MirvoTextView::textColours() const
+{
+    return *m_textColours;
 }
 
 QMimeData *MirvoTextView::createMimeDataFromSelection() const
@@ -365,6 +371,11 @@ void MirvoTextView::setTextColor(const QColor &color)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Text, color);
     setPalette(palette);
+}
+
+QColor MirvoTextView::backgroundColor() const
+{
+    return palette().color(QPalette::Window);
 }
 
 void MirvoTextView::setTextContainerInset(QSizeF inset)

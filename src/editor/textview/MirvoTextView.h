@@ -51,7 +51,6 @@ class ReminderAnchorMarks;
 struct NoteReminder;
 class FloatingHitRouter;
 class FloatingObjectHost;
-struct FindBarTheme;
 struct FloatingProgress;
 class FloatingObjectView;
 enum class FloatingShapeKind;
@@ -88,6 +87,7 @@ struct NoteCursorZones;
 class MarkdownShortcutTyping;
 class PasteChain;
 class TextClipboard;
+class NoteTextColours;
 namespace NoteCursorResolver {
 struct Decision;
 struct PointerHover;
@@ -611,40 +611,18 @@ public:
     // The character whose glyph lies under a point of the viewport.
     std::optional<qsizetype> characterIndexAt(const QPointF &point) const;
 
-    // Colours.
+    // Colours: the text colour, the paper and the text opacity as the note sets them; the
+    // colour commands, the rainbow, the caret's and the find bar's colours
+    // (editor/formatting/NoteTextColours.h).
     QColor textColor() const { return m_textColor; }
-    std::optional<QList<QColor>> rainbowColors;
-    void applyNoteTextColor(const QColor &color, const std::optional<QColor> &previous,
-                            bool keepCustomColors);
-    // Colours each visible grapheme from the palette in turn; a grapheme keeps the palette slot
-    // it was given, so only text edited since the last pass takes new colours.
-    void applyRainbowPalette();
-    // Runs of a colour of their own that the paper all but hides (below this contrast ratio)
-    // take the note's text colour; true when the text changed.
-    static constexpr double minimumReadableTextContrast = 1.5;
-    bool adjustTextContrast(const QColor &paper, const QColor &textColour);
-    // Outlined objects redraw their outlines in the note's current colours.
-    void refreshObjectOutlines();
-    void applyTextColor(const QColor &color);
-    // Opens the shared colour panel on this view's text.
-    void showColorPanel();
-    // The panel's colour for the formatting target range (or the typing), then persistence.
-    void handleColorPanelChange(const QColor &color);
-    bool isColorPanelTarget() const { return m_colorPanelTarget; }
-    void setColorPanelTarget(bool target) { m_colorPanelTarget = target; }
+    NoteTextColours &textColours() const;
     double noteTextOpacity() const { return m_noteTextOpacity; }
+    // A text opacity change of 0.001 or less is stored without a redraw.
     void setNoteTextOpacity(double opacity);
     std::optional<QColor> notePaperColor() const { return m_notePaperColor; }
     void setNotePaperColor(const std::optional<QColor> &color);
     // The colour behind the text where the note has no paper of its own.
     QColor backgroundColor() const;
-    // A text opacity change of 0.001 or less is stored without a redraw.
-    QColor insertionPointColor() const { return m_insertionPointColor; }
-    // The text colour, blended until it reads on the paper (or the background).
-    void updateInsertionPointColor(const QColor &text, const std::optional<QColor> &paper);
-    // The find bar takes the note's colours: the text and the paper (the background without).
-    void setFindBarTheme(const QColor &text, const std::optional<QColor> &paper);
-    FindBarTheme findBarTheme() const;
 
     // Lists.
     struct ListLineContext
@@ -922,8 +900,6 @@ public:
     void setChecklistStrike(QTextCharFormat &format, bool checked) const;
 
 private:
-    void noteRainbowEdit(int position, int removed, int added);
-    std::optional<qsizetype> rainbowIndexBefore(const QString &text, qsizetype position) const;
     void installNoteLayout();
     void documentContentsChanged();
     void cursorMoved();
@@ -975,11 +951,6 @@ private:
     };
     StringStamp stringStamp() const;
     quint64 m_documentChanges = 0;
-    // Rainbow colouring (MirvoTextView+Rainbow.cpp): the palette of the last pass that coloured
-    // the whole text, and the span edited since, so a keystroke recolours only its paragraph.
-    std::optional<QList<QColor>> m_rainbowSettledPalette;
-    std::optional<TextRange> m_rainbowDirty;
-    bool m_recolouringRainbow = false;
     mutable std::optional<StringStamp> m_cachedStringStamp;
     mutable QString m_cachedString;
     qint64 m_lastSyncedContentStamp = -1;
@@ -1008,12 +979,9 @@ private:
     bool m_checklistMode = false;
     bool m_bulletListMode = false;
     QColor m_textColor;
+    std::unique_ptr<NoteTextColours> m_textColours;
     double m_noteTextOpacity = 1;
     std::optional<QColor> m_notePaperColor;
-    std::optional<QColor> m_findBarThemeTextColor;
-    std::optional<QColor> m_findBarThemePaperColor;
-    bool m_colorPanelTarget = false;
-    QColor m_insertionPointColor;
     QSizeF m_textContainerInset{21, 10};
 
     bool m_embeddedTitleAlwaysShown = false;

@@ -1,6 +1,7 @@
 #include "editor/textview/TextContextMenus.h"
 
 #include "editor/clipboard/TextClipboard.h"
+#include "editor/formatting/NoteTextColours.h"
 #include "editor/inline/InlineItems.h"
 #include "editor/textview/MirvoTextView.h"
 
@@ -233,7 +234,7 @@ void TextContextMenus::addColorsMenuEntry(QMenu &menu, bool editable)
     menu.addAction(MirvoTextView::tr("Colors…"), &menu,
                    [self] {
                        if (self)
-                           self->showColorPanel();
+                           self->textColours().showColorPanel();
                    })
         ->setEnabled(editable);
 }

@@ -1,6 +1,7 @@
 #include "windows/defaultnote/PreferencesPreviewEditor.h"
 
 #include "editor/WritingTools.h"
+#include "editor/formatting/NoteTextColours.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/DefaultFloatingObjectSet.h"
@@ -79,10 +80,10 @@ PreferencesPreviewEditor::PreferencesPreviewEditor(Scheduler &scheduler, NoteSto
     m_boundText = inputs.text;
     fillText(inputs);
     applyTypingAttributes(inputs);
-    view.rainbowColors = inputs.rainbowColors;
+    view.textColours().rainbowColors = inputs.rainbowColors;
     if (hasRainbow(inputs))
-        view.applyRainbowPalette();
-    view.updateInsertionPointColor(inputs.textColor, inputs.paperColor);
+        view.textColours().applyRainbowPalette();
+    view.textColours().updateInsertionPointColor(inputs.textColor, inputs.paperColor);
     view.setNoteTextOpacity(inputs.textOpacity);
     m_scroll->setWidget(&view);
     applyStorePreferences();
@@ -134,8 +135,8 @@ PreferencesPreviewEditor::PreferencesPreviewEditor(Scheduler &scheduler, NoteSto
         m_boundText = m_textView->string();
         if (m_onTextChange)
             m_onTextChange(m_boundText);
-        if (m_textView->rainbowColors)
-            m_textView->applyRainbowPalette();
+        if (m_textView->textColours().rainbowColors)
+            m_textView->textColours().applyRainbowPalette();
     });
     // Edits that reach the document without a text command (drops, undo) are caught here.
     QObject::connect(view.document(), &QTextDocument::contentsChanged, &view, [this] {
@@ -301,7 +302,7 @@ void PreferencesPreviewEditor::update(const Inputs &inputs)
 void PreferencesPreviewEditor::updateText(const Inputs &inputs)
 {
     MirvoTextView &view = *m_textView;
-    view.updateInsertionPointColor(inputs.textColor, inputs.paperColor);
+    view.textColours().updateInsertionPointColor(inputs.textColor, inputs.paperColor);
     m_content->applyTheme(inputs);
     if (std::abs(view.noteTextOpacity() - inputs.textOpacity) > 0.001)
         view.setNoteTextOpacity(inputs.textOpacity);
@@ -320,17 +321,17 @@ void PreferencesPreviewEditor::updateText(const Inputs &inputs)
     const bool underlineChanged = inputs.defaultUnderline != m_lastUnderline;
     const bool rainbow = hasRainbow(inputs);
     const bool rainbowChanged = inputs.rainbowColors
-                                    ? !(m_lastHasRainbow == rainbow && view.rainbowColors &&
-                                        *view.rainbowColors == *inputs.rainbowColors)
-                                    : (m_lastHasRainbow || view.rainbowColors.has_value());
-    view.rainbowColors = inputs.rainbowColors;
+                                    ? !(m_lastHasRainbow == rainbow && view.textColours().rainbowColors &&
+                                        *view.textColours().rainbowColors == *inputs.rainbowColors)
+                                    : (m_lastHasRainbow || view.textColours().rainbowColors.has_value());
+    view.textColours().rainbowColors = inputs.rainbowColors;
 
     m_boundText = inputs.text;
     if (view.string() != inputs.text || modeChanged) {
         fillText(inputs);
         applyTypingAttributes(inputs);
         if (rainbow)
-            view.applyRainbowPalette();
+            view.textColours().applyRainbowPalette();
         rememberStyle(inputs);
         return;
     }
@@ -344,6 +345,6 @@ void PreferencesPreviewEditor::updateText(const Inputs &inputs)
     m_programmaticUpdate = false;
     applyTypingAttributes(inputs);
     if ((colorChanged || rainbowChanged) && rainbow)
-        view.applyRainbowPalette();
+        view.textColours().applyRainbowPalette();
     rememberStyle(inputs);
 }

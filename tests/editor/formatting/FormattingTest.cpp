@@ -1,6 +1,7 @@
 #include "EditorTestSupport.h"
 #include "editor/formatting/NoteFonts.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/formatting/NoteTextColours.h"
 #include "editor/formatting/TextColorPanel.h"
 #include "widgets/color/HexField.h"
 #include "widgets/color/MirvoColorPicker.h"
@@ -89,8 +90,8 @@ TEST(FormattingTest, RainbowColoursCycleOverVisibleCharactersAndStayPut)
 {
     TextViewFixture f;
     f.type(QStringLiteral("ab c"));
-    f.view->rainbowColors = QList<QColor>{Qt::red, Qt::green, Qt::blue};
-    f.view->applyRainbowPalette();
+    f.view->textColours().rainbowColors = QList<QColor>{Qt::red, Qt::green, Qt::blue};
+    f.view->textColours().applyRainbowPalette();
     const auto colourAt = [&f](qsizetype i) {
         return f.formatAt(i).foreground().color();
     };
@@ -103,7 +104,7 @@ TEST(FormattingTest, RainbowColoursCycleOverVisibleCharactersAndStayPut)
     // keep theirs.
     f.caret(1);
     f.type(QStringLiteral("x"));
-    f.view->applyRainbowPalette();
+    f.view->textColours().applyRainbowPalette();
     EXPECT_EQ(colourAt(0), QColor(Qt::red));
     EXPECT_EQ(colourAt(1), QColor(Qt::green));
     EXPECT_EQ(colourAt(2), QColor(Qt::green));
@@ -123,11 +124,11 @@ TEST(FormattingTest, RainbowRecolouringOfEditedLinesMatchesAWholePass)
             edit(*f);
             if (f == &whole) {
                 // Another palette in between makes the next pass walk everything.
-                f->view->rainbowColors = other;
-                f->view->applyRainbowPalette();
+                f->view->textColours().rainbowColors = other;
+                f->view->textColours().applyRainbowPalette();
             }
-            f->view->rainbowColors = palette;
-            f->view->applyRainbowPalette();
+            f->view->textColours().rainbowColors = palette;
+            f->view->textColours().applyRainbowPalette();
         }
     };
     both([](TextViewFixture &f) { f.type(QStringLiteral("one two\nthree\n\nfour five")); });
@@ -215,9 +216,9 @@ TEST(FormattingTest, TheColourPanelColoursTheTextOfTheViewThatOpenedItLast)
     TextViewFixture first;
     first.type(QStringLiteral("abc"));
     first.select(0, 2);
-    first.view->showColorPanel();
+    first.view->textColours().showColorPanel();
     QWidget &panel = TextColorPanel::shared();
-    EXPECT_TRUE(first.view->isColorPanelTarget());
+    EXPECT_TRUE(first.view->textColours().isColorPanelTarget());
     choose(QStringLiteral("FF0000"));
     EXPECT_EQ(first.formatAt(1).foreground().color(), QColor(Qt::red));
     EXPECT_FALSE(first.formatAt(2).hasProperty(QTextFormat::ForegroundBrush));
@@ -226,8 +227,8 @@ TEST(FormattingTest, TheColourPanelColoursTheTextOfTheViewThatOpenedItLast)
         TextViewFixture second;
         second.type(QStringLiteral("xyz"));
         second.select(0, 3);
-        second.view->showColorPanel();
-        EXPECT_FALSE(first.view->isColorPanelTarget());
+        second.view->textColours().showColorPanel();
+        EXPECT_FALSE(first.view->textColours().isColorPanelTarget());
         choose(QStringLiteral("0000FF"));
         EXPECT_EQ(second.formatAt(0).foreground().color(), QColor(Qt::blue));
         EXPECT_EQ(first.formatAt(1).foreground().color(), QColor(Qt::red));
