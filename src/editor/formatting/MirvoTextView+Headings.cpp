@@ -2,6 +2,7 @@
 
 #include "editor/textview/MirvoTextViewScopes.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/textview/TextCaret.h"
 #include "editor/textview/TextLines.h"
 #include "model/note/HeadingRun.h"
 #include "model/values/text/TextCharacters.h"
@@ -113,7 +114,7 @@ void MirvoTextView::applyLineJoinHeading(const LineJoinHeading &join)
     QTextCharFormat typing = typingAttributes();
     applyHeadingState(typing, headingLevelAt(join.joinIndex - 1));
     setSanitizedTypingAttributes(typing);
-    adjustInsertionIndicators();
+    caret().adjustInsertionIndicators();
 }
 
 bool MirvoTextView::clearHeadingOnEmptyLine()

@@ -2,6 +2,7 @@
 
 #include "editor/textview/MirvoTextViewScopes.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/textview/TextCaret.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QTextCursor>
@@ -94,7 +95,7 @@ void MirvoTextView::stepTextSize(bool larger)
         QTextCharFormat typing = typingAttributes();
         TextFormats::setPointSize(typing, size);
         setSanitizedTypingAttributes(typing);
-        restartCaretBlink();
+        caret().restartCaretBlink();
         viewport()->update();
         return;
     }

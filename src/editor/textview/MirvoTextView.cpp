@@ -2,6 +2,7 @@
 
 #include "editor/footnotes/TextViewFootnoteSource.h"
 #include "editor/smartcalc/SmartCalcController.h"
+#include "editor/textview/TextCaret.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "editor/floating/FloatingWrapBands.h"
 #include "editor/textview/MirvoTextViewMutationObserver.h"
@@ -46,6 +47,7 @@
 MirvoTextView::MirvoTextView(QWidget *parent)
     : QTextEdit(parent), m_scheduler(&Scheduler::main()),
       m_titleStrip(std::make_unique<NoteTitleStrip>(*this)),
+      m_caret(std::make_unique<TextCaret>(*this)),
       m_redactionReveal(std::make_unique<RedactionReveal>(*this)),
       m_keywordPills(std::make_unique<KeywordPills>(*this)),
       m_windowDragZone(std::make_unique<WindowDragZone>(*this)),
@@ -110,8 +112,7 @@ MirvoTextView::~MirvoTextView()
     // Nothing scheduled outlives the view, and no callback runs while it goes.
     m_redactionReveal->clearBlackoutRevealState();
     disconnect(m_cursorScrollConnection);
-    m_caretBlink.cancel();
-    m_caretSteadyEnd.cancel();
+    m_caret->cancelBlink();
     flushPendingEditorPersistence = nullptr;
     TextColorPanel::release(*this);
     disconnect(document(), nullptr, this, nullptr);
@@ -176,6 +177,11 @@ InlineItems &MirvoTextView::inlineItems() const
 PasteChain &MirvoTextView::pasteChain() const
 {
     return *m_pasteChain;
+}
+
+TextCaret &MirvoTextView::caret() const
+{
+    return *m_caret;
 }
 
 TextClipboard &MirvoTextView::textClipboard() const
@@ -405,7 +411,7 @@ void MirvoTextView::invalidateWholeTextLayout()
         const TextRange range = selectedRange();
         setSelectedRangeQuietly(range);
         setRememberedRanges(range.length > 0 ? std::optional(range) : std::nullopt);
-        restartCaretBlink();
+        m_caret->restartCaretBlink();
         viewport()->update();
     });
 }
@@ -414,7 +420,7 @@ void MirvoTextView::setEmbeddedTitleBand(bool alwaysShown, double height)
 {
     m_embeddedTitleAlwaysShown = alwaysShown;
     m_embeddedTitleHeight = height;
-    adjustInsertionIndicators();
+    m_caret->adjustInsertionIndicators();
     viewport()->update();
 }
 
@@ -473,7 +479,7 @@ void MirvoTextView::cursorMoved()
         const QSignalBlocker blocker(this);
         setTextCursor(cursor);
     }
-    restartCaretBlink();
+    m_caret->restartCaretBlink();
     scrollCaretToVisible();
     viewport()->update();
     Q_EMIT selectionDidChange();
@@ -538,12 +544,12 @@ void MirvoTextView::focusInEvent(QFocusEvent *event)
     QTextEdit::focusInEvent(event);
     // Scripts driving the program wait for this before typing into the text.
     qCInfo(lcEditor) << "note text took the keyboard";
-    revealInsertionIndicator();
+    m_caret->revealInsertionIndicator();
 }
 
 void MirvoTextView::focusOutEvent(QFocusEvent *event)
 {
     QTextEdit::focusOutEvent(event);
-    adjustInsertionIndicators();
+    m_caret->adjustInsertionIndicators();
     Q_EMIT textDidEndEditing();
 }

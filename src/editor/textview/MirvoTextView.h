@@ -87,6 +87,7 @@ struct NoteCursorZones;
 class MarkdownShortcutTyping;
 class PasteChain;
 class TextClipboard;
+class TextCaret;
 class NoteTextColours;
 namespace NoteCursorResolver {
 struct Decision;
@@ -755,21 +756,10 @@ public:
     // The top of the part of the view the scroll view shows.
     double visibleTop() const;
 
-    // The caret.
-    static QRectF insertionIndicatorFrame(const QRectF &natural, const std::optional<QRectF> &band,
-                                          double maximumHeight, bool visible);
-    double maximumInsertionIndicatorHeight() const;
-    QRectF insertionIndicatorRect() const;
-    void adjustInsertionIndicators();
-    void revealInsertionIndicator();
-    void preserveInsertionIndicatorForContextPopover(QWidget *popover);
-    void endContextPopoverCaret();
+    // The caret the view draws, its blink and placement (editor/textview/TextCaret.h).
+    TextCaret &caret() const;
 
-    // Export pictures (MirvoTextView+Export.cpp). While the caret is hidden it is not drawn,
-    // whatever the focus.
-    bool isInsertionPointHidden() const { return m_insertionPointHidden; }
-    void setInsertionPointHidden(bool hidden);
-    // The typing attributes as set, none while they follow the caret; putting them back as
+    // Export pictures (MirvoTextView+Export.cpp). The typing attributes as set, none while they follow the caret; putting them back as
     // they were.
     const std::optional<QTextCharFormat> &explicitTypingAttributes() const
     {
@@ -909,9 +899,7 @@ private:
     void selectInsteadOfDeleting(const TextRange &range);
     bool removeLeadingEmptyLine();
     void replaceText(const TextRange &range, const QString &text, const QTextCharFormat &format);
-    void paintCaret(QPainter &painter) const;
     void paintLayer(TextLayer layer, QPainter &painter, const QRect &dirty) const;
-    void restartCaretBlink();
     void setLineHangingIndent(qsizetype index, double hanging);
     void trackPointerMove(const QPointF &point);
     void applyCursor(const NoteCursorResolver::Decision &decision);
@@ -994,13 +982,7 @@ private:
     bool m_inUserMouseEvent = false;
     std::optional<qsizetype> m_pressedChecklistLine;
 
-    bool m_caretBlinkOn = true;
-    bool m_caretSteady = false;
-    bool m_insertionPointHidden = false;
-    ScheduledWork m_caretBlink;
-    ScheduledWork m_caretSteadyEnd;
-    QPointer<QWidget> m_caretPreservingContextPopover;
-    bool m_contextPopoverPreservesInsertionIndicator = false;
+    std::unique_ptr<TextCaret> m_caret;
 
     std::unique_ptr<RedactionReveal> m_redactionReveal;
     std::map<TextLayer, LayerPainter> m_layerPainters;

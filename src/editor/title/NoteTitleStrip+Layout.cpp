@@ -2,6 +2,7 @@
 
 #include "editor/host/NoteWindowHost.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextCaret.h"
 #include "editor/textview/WindowDragZone.h"
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/MirvoTitleField.h"
@@ -231,7 +232,7 @@ void NoteTitleStrip::updateEmbeddedTitleScrollObserver()
                 return;
             observed = value;
             layoutEmbeddedTitleViews();
-            m_view.adjustInsertionIndicators();
+            m_view.caret().adjustInsertionIndicators();
         });
 }
 
