@@ -1,5 +1,6 @@
 #include "editor/bridge/RichTextEditorCoordinator.h"
 
+#include "editor/formatting/FontCommands.h"
 #include "editor/formatting/NoteFonts.h"
 #include "editor/formatting/NoteTextColours.h"
 #include "editor/formatting/TextFormats.h"
@@ -81,14 +82,14 @@ void RichTextEditor::Coordinator::applyAppearance(MirvoTextView &view, const Ric
     };
     if (sizeDelta > sizeChange) {
         // Re-measures the list indents too.
-        view.applyBaseFontSize(value.fontSize);
+        view.fontCommands().applyBaseFontSize(value.fontSize);
         m_lastAppliedFontSize = value.fontSize;
         persistSoon();
     } else if (first) {
         view.setBaseFontSize(value.fontSize);
     }
     if (styleChanged) {
-        view.applyNoteFontChoice(value.fontChoice);
+        view.fontCommands().applyNoteFontChoice(value.fontChoice);
         m_lastAppliedFontStyle = value.fontStyle;
         m_lastAppliedFontChoice = value.fontChoice;
     }

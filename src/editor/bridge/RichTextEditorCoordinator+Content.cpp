@@ -1,6 +1,7 @@
 #include "editor/bridge/RichTextEditorCoordinator.h"
 
 #include "editor/bridge/EditorBridgeHooks.h"
+#include "editor/formatting/FontCommands.h"
 #include "editor/formatting/InlineHexColorSwatchController.h"
 #include "editor/formatting/NoteTextColours.h"
 #include "editor/textview/MirvoTextView.h"
@@ -154,7 +155,7 @@ void RichTextEditor::Coordinator::finishLoad(MirvoTextView &view, const RichText
 {
     const bool hasStoredRichText = value.richTextDataV2 || value.richTextData;
     if (keepsOwnFonts)
-        view.applyNoteFontChoice(value.fontChoice);
+        view.fontCommands().applyNoteFontChoice(value.fontChoice);
     view.documentReplaced();
 
     const qsizetype length = view.textLength();
@@ -194,7 +195,7 @@ void RichTextEditor::Coordinator::finishLoad(MirvoTextView &view, const RichText
     if (!value.liveCalcs.isEmpty())
         EditorBridgeHooks::run(hooks.applyLiveCalcs, view, value);
     if (!value.fontRuns.isEmpty()) {
-        view.applyFontRuns(value.fontRuns);
+        view.fontCommands().applyFontRuns(value.fontRuns);
         m_lastAppliedFontChoice = value.fontChoice;
         m_lastAppliedFontStyle = value.fontStyle;
     }

@@ -1,5 +1,6 @@
 #include "editor/formatting/MarkdownShortcutTyping.h"
 
+#include "editor/formatting/FontCommands.h"
 #include "editor/textview/MirvoTextView.h"
 
 #include "editor/textview/MirvoTextViewScopes.h"
@@ -168,15 +169,15 @@ bool MarkdownShortcutTyping::applyInlineEmphasis(
             break;
         case InlineEmphasisKind::BoldItalic:
             format =
-                MirvoTextView::formatTogglingTrait(format, MirvoTextView::FontTrait::Italic, true);
+                FontCommands::formatTogglingTrait(format, FontCommands::FontTrait::Italic, true);
             [[fallthrough]];
         case InlineEmphasisKind::Bold:
             format =
-                MirvoTextView::formatTogglingTrait(format, MirvoTextView::FontTrait::Bold, true);
+                FontCommands::formatTogglingTrait(format, FontCommands::FontTrait::Bold, true);
             break;
         case InlineEmphasisKind::Italic:
             format =
-                MirvoTextView::formatTogglingTrait(format, MirvoTextView::FontTrait::Italic, true);
+                FontCommands::formatTogglingTrait(format, FontCommands::FontTrait::Italic, true);
             break;
         case InlineEmphasisKind::None:
             break;

@@ -1,5 +1,6 @@
 #include "editor/textview/MirvoTextView.h"
 
+#include "editor/formatting/FontCommands.h"
 #include "editor/inline/InlineItems.h"
 #include "editor/paste/PasteChain.h"
 #include "editor/slash/SlashCommandController.h"
@@ -91,26 +92,26 @@ bool MirvoTextView::routeKey(QKeyEvent *event)
     if (modifiers == Qt::ControlModifier) {
         switch (event->key()) {
         case Qt::Key_B:
-            toggleFontTrait(FontTrait::Bold);
+            fontCommands().toggleFontTrait(FontCommands::FontTrait::Bold);
             notifyMutationObserver();
             return true;
         case Qt::Key_I:
-            toggleFontTrait(FontTrait::Italic);
+            fontCommands().toggleFontTrait(FontCommands::FontTrait::Italic);
             notifyMutationObserver();
             return true;
         case Qt::Key_U:
-            toggleTextAttribute(TextAttribute::UnderlineStyle, UnderlineStyleBits::Single);
+            fontCommands().toggleTextAttribute(TextAttribute::UnderlineStyle, UnderlineStyleBits::Single);
             return true;
         default:
             break;
         }
     }
     if (modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && event->key() == Qt::Key_X) {
-        toggleTextAttribute(TextAttribute::StrikethroughStyle,
+        fontCommands().toggleTextAttribute(TextAttribute::StrikethroughStyle,
                             UnderlineStyleBits::Single | UnderlineStyleBits::Thick);
         return true;
     }
-    if (handleSizeKey(event))
+    if (fontCommands().handleSizeKey(event))
         return true;
     if (handleFloatingObjectKey(*event))
         return true;

@@ -1,6 +1,7 @@
 #include "editor/textview/MirvoTextView.h"
 
 #include "editor/footnotes/TextViewFootnoteSource.h"
+#include "editor/formatting/FontCommands.h"
 #include "editor/smartcalc/SmartCalcController.h"
 #include "editor/textview/TextCaret.h"
 #include "editor/title/NoteTitleStrip.h"
@@ -46,6 +47,7 @@
 
 MirvoTextView::MirvoTextView(QWidget *parent)
     : QTextEdit(parent), m_scheduler(&Scheduler::main()),
+      m_fontCommands(std::make_unique<FontCommands>(*this)),
       m_titleStrip(std::make_unique<NoteTitleStrip>(*this)),
       m_caret(std::make_unique<TextCaret>(*this)),
       m_redactionReveal(std::make_unique<RedactionReveal>(*this)),
@@ -182,6 +184,11 @@ PasteChain &MirvoTextView::pasteChain() const
 TextCaret &MirvoTextView::caret() const
 {
     return *m_caret;
+}
+
+FontCommands &MirvoTextView::fontCommands() const
+{
+    return *m_fontCommands;
 }
 
 TextClipboard &MirvoTextView::textClipboard() const

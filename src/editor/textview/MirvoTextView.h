@@ -87,6 +87,7 @@ struct NoteCursorZones;
 class MarkdownShortcutTyping;
 class PasteChain;
 class TextClipboard;
+class FontCommands;
 class TextCaret;
 class NoteTextColours;
 namespace NoteCursorResolver {
@@ -106,13 +107,9 @@ class MirvoTextView : public QTextEdit
 
 public:
     static constexpr qsizetype characterLimit = 100000;
-    static constexpr double minimumFontSize = 8;
-    static constexpr double maximumFontSize = 50;
-    static constexpr double fontSizeStep = 2;
     // One level of list depth: the width of a tab.
     static constexpr double listTabWidth = 24;
 
-    enum class FontTrait { Italic = 1, Bold = 2 };
     // The layers painted around the text, in painting order; the text itself lies between
     // SmartCalcResultHighlights and ReminderAnchorUnderlines.
     enum class TextLayer {
@@ -576,36 +573,12 @@ public:
     using Restyle = std::function<void(QTextCharFormat &)>;
     bool performFormattingEdit(const TextRange &range, const QString &actionName,
                                const Restyle &restyle);
-    void toggleFontTrait(FontTrait trait);
-    static QTextCharFormat formatTogglingTrait(QTextCharFormat format, FontTrait trait, bool add);
-    void toggleTextAttribute(TextAttribute key, qint64 value);
-    void transformFontsInTargetRange(const Restyle &transform);
-    QList<TextRange> rangesAfterListMarkers(const TextRange &range) const;
-
-    // Text size.
-    bool handleSizeKey(const QKeyEvent *event);
-    void stepTextSize(bool larger);
-    // The size on the formatting target range as one "Change Text Size" step (the base size
-    // for one that is not finite); a beep when that range is empty.
-    void applyFontSizeToSelection(double points);
-    void applyBaseFontSize(double points);
-    static double detectFontScaleBase(const QTextDocument &document, double candidate);
+    // Bold, italic, underline, text sizes and font choices (editor/formatting/FontCommands.h).
+    FontCommands &fontCommands() const;
     // Marks the runs that still fit the text as headings at `baseSize`: level, scale and size.
     // Without a list (a note stored before heading runs were kept) bold runs of a heading's
     // size become headings.
     void applyHeadingRuns(const std::optional<QList<HeadingRun>> &runs, double baseSize);
-    std::optional<QTextCharFormat> formatAtSelection() const;
-
-    // Fonts.
-    QTextCharFormat formatForChoice(const NoteFontChoice &choice,
-                                    const QTextCharFormat &existing) const;
-    void applyNoteFontChoice(const NoteFontChoice &choice);
-    // The note's font as last applied; none before the first.
-    const std::optional<NoteFontChoice> &noteFontChoice() const { return m_noteFontChoice; }
-    void applyFontChoice(const TextRange &range, const QString &actionName,
-                         const NoteFontChoice &choice);
-    // Loaded runs set in another font; runs that no longer fit the text are skipped.
-    void applyFontRuns(const QList<FontRun> &runs);
 
     // Redaction and its reveal (editor/formatting/RedactionReveal.h).
     RedactionReveal &redactionReveal() const;
@@ -962,7 +935,7 @@ private:
     double m_baseFontSize = 18;
     bool m_baseFontIsBold = false;
     bool m_baseFontIsItalic = false;
-    std::optional<NoteFontChoice> m_noteFontChoice;
+    std::unique_ptr<FontCommands> m_fontCommands;
     double m_fontScaleBase = 18;
     bool m_checklistMode = false;
     bool m_bulletListMode = false;

@@ -1,6 +1,7 @@
 #include "editor/textview/TextContextMenus.h"
 
 #include "editor/clipboard/TextClipboard.h"
+#include "editor/formatting/FontCommands.h"
 #include "editor/formatting/NoteTextColours.h"
 #include "editor/inline/InlineItems.h"
 #include "editor/textview/MirvoTextView.h"
@@ -181,18 +182,18 @@ QMenu *TextContextMenus::selectionContextMenu(const QPointF &point)
                     })
         ->setEnabled(editable && m_view.textClipboard().canPasteFromClipboard());
     menu->addSeparator();
-    const auto toggleTrait = [self](MirvoTextView::FontTrait trait) {
+    const auto toggleTrait = [self](FontCommands::FontTrait trait) {
         return [self, trait] {
             if (!self)
                 return;
-            self->toggleFontTrait(trait);
+            self->fontCommands().toggleFontTrait(trait);
             self->notifyMutationObserver();
         };
     };
     const auto toggleAttribute = [self](TextAttribute key, qint64 value) {
         return [self, key, value] {
             if (self)
-                self->toggleTextAttribute(key, value);
+                self->fontCommands().toggleTextAttribute(key, value);
         };
     };
     // A mixed selection shows its item unticked.
@@ -204,13 +205,13 @@ QMenu *TextContextMenus::selectionContextMenu(const QPointF &point)
     using namespace SelectionMenuStates;
     QObject::connect(
         addContextMenuToggle(*menu, MirvoTextView::tr("Bold"), ticked(runIsBold), editable),
-        &QAction::triggered, menu, toggleTrait(MirvoTextView::FontTrait::Bold));
+        &QAction::triggered, menu, toggleTrait(FontCommands::FontTrait::Bold));
     QObject::connect(
         addContextMenuToggle(*menu, MirvoTextView::tr("Italic"), ticked(runIsItalic), editable),
-        &QAction::triggered, menu, toggleTrait(MirvoTextView::FontTrait::Italic));
+        &QAction::triggered, menu, toggleTrait(FontCommands::FontTrait::Italic));
     QObject::connect(
         addContextMenuToggle(*menu, MirvoTextView::tr("Underline"),
-                             ticked(runIsUnderlined, m_view.rangesAfterListMarkers(selection)),
+                             ticked(runIsUnderlined, m_view.fontCommands().rangesAfterListMarkers(selection)),
                              editable),
         &QAction::triggered, menu,
         toggleAttribute(TextAttribute::UnderlineStyle, UnderlineStyleBits::Single));

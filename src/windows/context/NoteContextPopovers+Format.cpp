@@ -1,5 +1,6 @@
 #include "windows/context/NoteContextPopovers.h"
 
+#include "editor/formatting/FontCommands.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/appearance/NotePaletteSnapshot.h"
 #include "model/popover/FormatPanelValues.h"
@@ -31,18 +32,18 @@ void NoteContextPopovers::setTextOpacityLinked(const QUuid &noteID, bool linked)
 void NoteContextPopovers::toggleNoteTextStyle(const QUuid &noteID, TextStyle style)
 {
     m_peers.focusNoteTextAndRun(noteID, [style](MirvoTextView &view) {
-        using Trait = MirvoTextView::FontTrait;
+        using Trait = FontCommands::FontTrait;
         switch (style) {
         case TextStyle::bold:
         case TextStyle::italic:
-            view.toggleFontTrait(style == TextStyle::bold ? Trait::Bold : Trait::Italic);
+            view.fontCommands().toggleFontTrait(style == TextStyle::bold ? Trait::Bold : Trait::Italic);
             view.notifyMutationObserver();
             return;
         case TextStyle::underline:
-            view.toggleTextAttribute(TextAttribute::UnderlineStyle, UnderlineStyleBits::Single);
+            view.fontCommands().toggleTextAttribute(TextAttribute::UnderlineStyle, UnderlineStyleBits::Single);
             return;
         case TextStyle::strikethrough:
-            view.toggleTextAttribute(TextAttribute::StrikethroughStyle,
+            view.fontCommands().toggleTextAttribute(TextAttribute::StrikethroughStyle,
                                      UnderlineStyleBits::Single | UnderlineStyleBits::Thick);
             return;
         }
@@ -58,7 +59,7 @@ void NoteContextPopovers::applyNoteHeading(const QUuid &noteID, std::optional<in
 void NoteContextPopovers::applyNoteSelectionSize(const QUuid &noteID, double points)
 {
     m_peers.focusNoteTextAndRun(
-        noteID, [points](MirvoTextView &view) { view.applyFontSizeToSelection(points); });
+        noteID, [points](MirvoTextView &view) { view.fontCommands().applyFontSizeToSelection(points); });
 }
 
 std::optional<HeadingState> NoteContextPopovers::noteHeadingState(const QUuid &noteID) const

@@ -1,4 +1,5 @@
 #include "EditorTestSupport.h"
+#include "editor/formatting/FontCommands.h"
 #include "editor/formatting/NoteFonts.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/NoteTextColours.h"
@@ -183,7 +184,7 @@ TEST(FormattingTest, AFontChoiceChangesOnlyTheFaceAndUndoesWhole)
     const QStringList before = f.formatAt(2).fontFamilies().toStringList();
 
     const NoteFontChoice serif = NoteFontChoice::forPreset(NoteFontStyle::Serif);
-    f.view->applyFontChoice(TextRange{0, 12}, QStringLiteral("Change Font"), serif);
+    f.view->fontCommands().applyFontChoice(TextRange{0, 12}, QStringLiteral("Change Font"), serif);
     const QString serifFamily = NoteFonts::fontForChoice(serif, 20, QFont::Bold, false).family();
     EXPECT_EQ(f.formatAt(2).fontFamilies().toStringList().value(0), serifFamily);
     EXPECT_EQ(f.formatAt(2).fontPointSize(), 20);
@@ -199,7 +200,7 @@ TEST(FormattingTest, AFontChoiceChangesOnlyTheFaceAndUndoesWhole)
 
     // The note's own font takes back every run that had a face of its own.
     f.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    f.view->applyNoteFontChoice(NoteFontChoice::systemDefault());
+    f.view->fontCommands().applyNoteFontChoice(NoteFontChoice::systemDefault());
     EXPECT_FALSE(f.has(2, TextAttribute::FontChoice));
     EXPECT_FALSE(f.has(9, TextAttribute::FontChoice));
     EXPECT_TRUE(f.formatAt(9).fontItalic());
