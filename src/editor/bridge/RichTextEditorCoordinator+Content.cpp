@@ -2,6 +2,7 @@
 
 #include "editor/bridge/EditorBridgeHooks.h"
 #include "editor/formatting/FontCommands.h"
+#include "editor/formatting/HeadingRules.h"
 #include "editor/formatting/InlineHexColorSwatchController.h"
 #include "editor/formatting/NoteTextColours.h"
 #include "editor/textview/MirvoTextView.h"
@@ -199,7 +200,7 @@ void RichTextEditor::Coordinator::finishLoad(MirvoTextView &view, const RichText
         m_lastAppliedFontChoice = value.fontChoice;
         m_lastAppliedFontStyle = value.fontStyle;
     }
-    view.applyHeadingRuns(value.headingRuns, view.baseFontSize());
+    view.headingRules().applyHeadingRuns(value.headingRuns, view.baseFontSize());
     // The lists put back what plain or older rich text could not carry.
     markRanges(
         view, value.textReminderAnchorPositions, TextAttribute::ReminderAnchor,

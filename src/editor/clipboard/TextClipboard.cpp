@@ -6,6 +6,7 @@
 #include "editor/clipboard/SelectionClipboardWriter.h"
 #include "editor/clipboard/SelectionTextForms.h"
 #include "editor/footnotes/FootnoteController.h"
+#include "editor/formatting/HeadingRules.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/inline/InlineCodeBlocks.h"
 #include "editor/inline/InlineItems.h"
@@ -256,6 +257,6 @@ void TextClipboard::restoreHeadingRuns(const QMimeData &source, qsizetype locati
     }
     if (placed.isEmpty())
         return;
-    m_view.applyHeadingRuns(placed, m_view.baseFontSize());
+    m_view.headingRules().applyHeadingRuns(placed, m_view.baseFontSize());
     m_view.notifyMutationObserver();
 }

@@ -1,6 +1,7 @@
 #include "editor/formatting/MarkdownShortcutTyping.h"
 
 #include "editor/formatting/FontCommands.h"
+#include "editor/formatting/HeadingRules.h"
 #include "editor/textview/MirvoTextView.h"
 
 #include "editor/textview/MirvoTextViewScopes.h"
@@ -223,7 +224,7 @@ void MarkdownShortcutTyping::applyListShortcut(const MarkdownShortcuts::ListShor
     // The marker and what follows it are body text, the marker neither underlined nor struck.
     QTextCharFormat typing = m_view.typingAttributes();
     if (markdownCarriesHeading(typing))
-        m_view.applyHeadingState(typing, std::nullopt);
+        m_view.headingRules().applyHeadingState(typing, std::nullopt);
     QTextCharFormat markerFormat = typing;
     TextFormats::remove(markerFormat, TextAttribute::UnderlineStyle);
     m_view.setChecklistStrike(markerFormat, false);
@@ -246,7 +247,7 @@ void MarkdownShortcutTyping::applyListShortcut(const MarkdownShortcuts::ListShor
             const qsizetype contentEnd = line.location + TextLines::lineText(text, line).size();
             m_view.restyleRuns(cursor, rest, [&](QTextCharFormat &format) {
                 if (markdownCarriesHeading(format))
-                    m_view.applyHeadingState(format, std::nullopt);
+                    m_view.headingRules().applyHeadingState(format, std::nullopt);
             });
             if (checked && contentEnd > contentStart) {
                 m_view.restyleRuns(
@@ -290,7 +291,7 @@ void MarkdownShortcutTyping::applyHeadingShortcut(int level, qsizetype lineStart
         const TextRange line = TextLines::lineRange(m_view.string(), lineStart);
         if (line.length > 0) {
             m_view.restyleRuns(cursor, line, [this, level](QTextCharFormat &format) {
-                m_view.applyHeadingState(format, level);
+                m_view.headingRules().applyHeadingState(format, level);
             });
         }
         cursor.endEditBlock();
@@ -301,7 +302,7 @@ void MarkdownShortcutTyping::applyHeadingShortcut(int level, qsizetype lineStart
     m_view.setRememberedRanges(std::nullopt);
     m_view.releaseKeywordTypingException(m_view.selectedRange());
     QTextCharFormat typing = m_view.typingAttributes();
-    m_view.applyHeadingState(typing, level);
+    m_view.headingRules().applyHeadingState(typing, level);
     m_view.setSanitizedTypingAttributes(typing);
     history.closeStep();
     m_view.notifyMutationObserver();

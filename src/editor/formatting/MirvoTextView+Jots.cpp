@@ -1,5 +1,6 @@
 #include "editor/textview/MirvoTextView.h"
 
+#include "editor/formatting/HeadingRules.h"
 #include "editor/textview/MirvoTextViewScopes.h"
 #include "editor/formatting/TextFormats.h"
 #include "model/jots/JotHeadings.h"
@@ -30,7 +31,7 @@ std::optional<TextRange> MirvoTextView::appendJot(const QString &jot, bool isChe
 {
     const QString existing = string();
     const auto first = JotHeadings::lastLineFirstCharacter(existing);
-    const bool heading = first && headingLevelAt(*first).has_value();
+    const bool heading = first && headingRules().headingLevelAt(*first).has_value();
     const JotLayout::JotText text =
         JotLayout::jotText(existing, heading, isChecklist, isBulletList, jot);
     const bool listNote = isChecklist || isBulletList;

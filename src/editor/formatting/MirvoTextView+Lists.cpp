@@ -1,5 +1,6 @@
 #include "editor/textview/MirvoTextView.h"
 
+#include "editor/formatting/HeadingRules.h"
 #include "editor/textview/MirvoTextViewScopes.h"
 #include "platform/desktop/PointPaintDevice.h"
 #include "editor/formatting/TextFormats.h"
@@ -200,7 +201,7 @@ void MirvoTextView::insertNewline()
     if (TextFormats::has(typing, TextAttribute::HeadingLevel) &&
         TextLines::lineText(text, TextLines::lineRange(text, cursor.position())).isEmpty()) {
         QTextCharFormat body = typingAttributes();
-        applyHeadingState(body, std::nullopt);
+        headingRules().applyHeadingState(body, std::nullopt);
         setSanitizedTypingAttributes(body);
     }
     scrollRangeToVisible(selectedRange());

@@ -1,6 +1,7 @@
 #include "editor/textview/MirvoTextView.h"
 
 #include "editor/formatting/FontCommands.h"
+#include "editor/formatting/HeadingRules.h"
 #include "editor/inline/InlineItems.h"
 #include "editor/paste/PasteChain.h"
 #include "editor/slash/SlashCommandController.h"
@@ -17,6 +18,8 @@
 #include <QtCore/QScopedValueRollback>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QTextCursor>
+#include <QtGui/QTextLayout>
+#include <QtGui/QTextBlock>
 #include <QtWidgets/QApplication>
 
 namespace {
@@ -229,4 +232,10 @@ void MirvoTextView::insertPlainTextFrom(const QMimeData &source)
     const qsizetype inserted = std::max<qsizetype>(0, cursor.position() - start);
     textClipboard().tagPastedFontChoices(start, inserted, typingBefore);
     textClipboard().restoreHeadingRuns(source, start, inserted);
+}
+
+bool MirvoTextView::hasMarkedText() const
+{
+    const QTextLayout *layout = textCursor().block().layout();
+    return layout && !layout->preeditAreaText().isEmpty();
 }

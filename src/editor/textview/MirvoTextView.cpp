@@ -2,6 +2,7 @@
 
 #include "editor/footnotes/TextViewFootnoteSource.h"
 #include "editor/formatting/FontCommands.h"
+#include "editor/formatting/HeadingRules.h"
 #include "editor/smartcalc/SmartCalcController.h"
 #include "editor/textview/TextCaret.h"
 #include "editor/title/NoteTitleStrip.h"
@@ -48,6 +49,7 @@
 MirvoTextView::MirvoTextView(QWidget *parent)
     : QTextEdit(parent), m_scheduler(&Scheduler::main()),
       m_fontCommands(std::make_unique<FontCommands>(*this)),
+      m_headingRules(std::make_unique<HeadingRules>(*this)),
       m_titleStrip(std::make_unique<NoteTitleStrip>(*this)),
       m_caret(std::make_unique<TextCaret>(*this)),
       m_redactionReveal(std::make_unique<RedactionReveal>(*this)),
@@ -189,6 +191,11 @@ TextCaret &MirvoTextView::caret() const
 FontCommands &MirvoTextView::fontCommands() const
 {
     return *m_fontCommands;
+}
+
+HeadingRules &MirvoTextView::headingRules() const
+{
+    return *m_headingRules;
 }
 
 TextClipboard &MirvoTextView::textClipboard() const

@@ -22,7 +22,6 @@
 
 class AttachmentIntakeServices;
 struct FloatingObjectDeletionAttachmentStatus;
-struct HeadingState;
 struct NoteFormattingState;
 enum class ListPrefixType;
 class ChecklistController;
@@ -87,6 +86,7 @@ struct NoteCursorZones;
 class MarkdownShortcutTyping;
 class PasteChain;
 class TextClipboard;
+class HeadingRules;
 class FontCommands;
 class TextCaret;
 class NoteTextColours;
@@ -540,25 +540,10 @@ public:
     // scroll position; it shrinks back only with the next text change.
     void updateFloatingContentHeight(std::optional<double> lowestObjectBottom);
 
-    // Heading rules around deletions (MirvoTextView+Headings.cpp). A join record: the line feed a
-    // deletion is about to remove between two lines with content (the first no list line),
-    // and the heading level of the first line (none for body text).
-    enum class DeletionDirection { Backward, Forward };
-    struct LineJoinHeading
-    {
-        qsizetype joinIndex = 0;
-        std::optional<int> level;
-    };
-    std::optional<LineJoinHeading> captureLineJoinHeading(DeletionDirection direction) const;
-    // After the deletion: the text that came from the second line takes the first line's
-    // heading, as one step named after it; the caret stays.
-    void applyLineJoinHeading(const LineJoinHeading &join);
-    // Backspace on an empty line that only the typing carries a heading on: the heading goes.
-    bool clearHeadingOnEmptyLine();
-    std::optional<int> headingLevelAt(qsizetype index) const;
-    void applyHeadingState(QTextCharFormat &format, std::optional<int> level) const;
-    // The heading attributes of a level (1 to 3): "mirvoHeadingLevel" with its "mirvoFontScale".
-    static void setHeadingAttributes(QTextCharFormat &format, int level);
+    // Headings: their levels, the heading command and the rules around deletions
+    // (editor/formatting/HeadingRules.h).
+    HeadingRules &headingRules() const;
+    // While an input method composes: its text is not yet the note's.
     bool hasMarkedText() const;
 
     // Commands.
@@ -575,10 +560,6 @@ public:
                                const Restyle &restyle);
     // Bold, italic, underline, text sizes and font choices (editor/formatting/FontCommands.h).
     FontCommands &fontCommands() const;
-    // Marks the runs that still fit the text as headings at `baseSize`: level, scale and size.
-    // Without a list (a note stored before heading runs were kept) bold runs of a heading's
-    // size become headings.
-    void applyHeadingRuns(const std::optional<QList<HeadingRun>> &runs, double baseSize);
 
     // Redaction and its reveal (editor/formatting/RedactionReveal.h).
     RedactionReveal &redactionReveal() const;
@@ -645,13 +626,6 @@ public:
     // character limit (nothing then changes).
     std::optional<TextRange> appendJot(const QString &jot, bool isChecklist, bool isBulletList,
                                        double fontSize);
-
-    // Heading command (MirvoTextView+HeadingCommands.cpp): the lines of the formatting target
-    // (or the caret's line) become headings of the level, or body text for none; with toggle,
-    // lines already at the level become body text. Beeps when there is no line to change.
-    void applyHeadingLevel(std::optional<int> level, bool toggle);
-    // Of the lines of the formatting target (or the caret's line).
-    HeadingState headingState() const;
 
     // Markdown typed at the caret (editor/formatting/MarkdownShortcutTyping.h); the note's
     // setting switches it off (markdownShortcutsEnabled).
@@ -936,6 +910,7 @@ private:
     bool m_baseFontIsBold = false;
     bool m_baseFontIsItalic = false;
     std::unique_ptr<FontCommands> m_fontCommands;
+    std::unique_ptr<HeadingRules> m_headingRules;
     double m_fontScaleBase = 18;
     bool m_checklistMode = false;
     bool m_bulletListMode = false;

@@ -1,6 +1,7 @@
 #include "windows/context/NoteContextPopovers.h"
 
 #include "editor/formatting/FontCommands.h"
+#include "editor/formatting/HeadingRules.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/appearance/NotePaletteSnapshot.h"
 #include "model/popover/FormatPanelValues.h"
@@ -53,7 +54,7 @@ void NoteContextPopovers::toggleNoteTextStyle(const QUuid &noteID, TextStyle sty
 void NoteContextPopovers::applyNoteHeading(const QUuid &noteID, std::optional<int> level)
 {
     m_peers.focusNoteTextAndRun(
-        noteID, [level](MirvoTextView &view) { view.applyHeadingLevel(level, false); });
+        noteID, [level](MirvoTextView &view) { view.headingRules().applyHeadingLevel(level, false); });
 }
 
 void NoteContextPopovers::applyNoteSelectionSize(const QUuid &noteID, double points)
@@ -66,7 +67,7 @@ std::optional<HeadingState> NoteContextPopovers::noteHeadingState(const QUuid &n
 {
     const MirvoTextView *view =
         m_windows.window(noteID) ? m_windows.shownTextView(noteID) : nullptr;
-    return view ? std::optional(view->headingState()) : std::nullopt;
+    return view ? std::optional(view->headingRules().headingState()) : std::nullopt;
 }
 
 void NoteContextPopovers::holdGIFAnimations(bool held)

@@ -1,5 +1,6 @@
 #include "EditorTestSupport.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/formatting/HeadingRules.h"
 #include "editor/textview/ListPrefixType.h"
 #include "model/richtext/HeadingState.h"
 
@@ -111,20 +112,20 @@ TEST(ListAndHeadingCommandsTest, HeadingLevelsOnTheTargetLines)
     TextViewFixture f;
     f.view->setPlainText(u"one\ntwo\nthree"_s);
     f.select(1, 5); // "ne\ntw"
-    f.view->applyHeadingLevel(2, true);
-    EXPECT_EQ(f.view->headingLevelAt(0), 2);
-    EXPECT_EQ(f.view->headingLevelAt(4), 2);
-    EXPECT_EQ(f.view->headingLevelAt(8), std::nullopt);
+    f.view->headingRules().applyHeadingLevel(2, true);
+    EXPECT_EQ(f.view->headingRules().headingLevelAt(0), 2);
+    EXPECT_EQ(f.view->headingRules().headingLevelAt(4), 2);
+    EXPECT_EQ(f.view->headingRules().headingLevelAt(8), std::nullopt);
     EXPECT_EQ(f.view->selectedRange(), (TextRange{1, 5}));
     // The same level again with toggle: body text.
-    f.view->applyHeadingLevel(2, true);
-    EXPECT_EQ(f.view->headingLevelAt(0), std::nullopt);
+    f.view->headingRules().applyHeadingLevel(2, true);
+    EXPECT_EQ(f.view->headingRules().headingLevelAt(0), std::nullopt);
     // Without toggle the level stays.
-    f.view->applyHeadingLevel(1, false);
-    f.view->applyHeadingLevel(1, false);
-    EXPECT_EQ(f.view->headingLevelAt(0), 1);
-    f.view->applyHeadingLevel(std::nullopt, false);
-    EXPECT_EQ(f.view->headingLevelAt(4), std::nullopt);
+    f.view->headingRules().applyHeadingLevel(1, false);
+    f.view->headingRules().applyHeadingLevel(1, false);
+    EXPECT_EQ(f.view->headingRules().headingLevelAt(0), 1);
+    f.view->headingRules().applyHeadingLevel(std::nullopt, false);
+    EXPECT_EQ(f.view->headingRules().headingLevelAt(4), std::nullopt);
 }
 
 TEST(ListAndHeadingCommandsTest, AHeadingAtTheCaretTakesItsLineAndABlankLineChangesNothing)
@@ -132,13 +133,13 @@ TEST(ListAndHeadingCommandsTest, AHeadingAtTheCaretTakesItsLineAndABlankLineChan
     TextViewFixture f;
     f.view->setPlainText(u"one\n\nthree"_s);
     f.caret(8);
-    f.view->applyHeadingLevel(3, false);
-    EXPECT_EQ(f.view->headingLevelAt(5), 3);
-    EXPECT_EQ(f.view->headingLevelAt(0), std::nullopt);
+    f.view->headingRules().applyHeadingLevel(3, false);
+    EXPECT_EQ(f.view->headingRules().headingLevelAt(5), 3);
+    EXPECT_EQ(f.view->headingRules().headingLevelAt(0), std::nullopt);
     f.caret(4);
     const QString before = f.text();
-    f.view->applyHeadingLevel(1, false);
-    EXPECT_EQ(f.view->headingLevelAt(0), std::nullopt);
+    f.view->headingRules().applyHeadingLevel(1, false);
+    EXPECT_EQ(f.view->headingRules().headingLevelAt(0), std::nullopt);
     EXPECT_EQ(f.text(), before);
 }
 
@@ -147,19 +148,19 @@ TEST(ListAndHeadingCommandsTest, TheHeadingStateOfTheTargetLines)
     TextViewFixture f;
     f.view->setPlainText(u"one\n\ntwo\nthree"_s);
     f.select(0, 7); // "one", the blank line and "t"
-    f.view->applyHeadingLevel(2, false);
-    HeadingState state = f.view->headingState();
+    f.view->headingRules().applyHeadingLevel(2, false);
+    HeadingState state = f.view->headingRules().headingState();
     EXPECT_EQ(state.lines, (QList<TextRange>{{0, 3}, {5, 3}})) << "the blank line holds no text";
     EXPECT_TRUE(state.uniform);
     EXPECT_EQ(state.level, 2);
 
     f.select(5, 6); // "two" and "th"
-    state = f.view->headingState();
+    state = f.view->headingRules().headingState();
     EXPECT_FALSE(state.uniform) << "a heading and body text";
     EXPECT_EQ(state.level, std::nullopt);
 
     f.caret(10);
-    state = f.view->headingState();
+    state = f.view->headingRules().headingState();
     EXPECT_TRUE(state.uniform);
     EXPECT_EQ(state.level, std::nullopt) << "body text";
     EXPECT_EQ(HeadingState::title(3), u"Heading 3"_s);
