@@ -4,6 +4,7 @@
 #include "editor/formatting/FontCommands.h"
 #include "editor/formatting/HeadingRules.h"
 #include "editor/formatting/InlineHexColorSwatchController.h"
+#include "editor/formatting/ListEditing.h"
 #include "editor/formatting/NoteTextColours.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/formatting/NoteFonts.h"
@@ -218,7 +219,7 @@ void RichTextEditor::Coordinator::finishLoad(MirvoTextView &view, const RichText
                                    TextAttribute::Keyword, Identifier::text(keyword.id));
     view.keywordPills().rememberKeywordDates(shownKeywords);
     EditorBridgeHooks::run(hooks.checkOrphanedReminderAnchors, view, value);
-    view.refreshListLineStyles();
+    view.listEditing().refreshListLineStyles();
 
     m_lastKnownText = textToLoad;
     m_lastKnownRichTextData = value.richTextData;

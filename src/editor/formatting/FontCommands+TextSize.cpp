@@ -1,5 +1,6 @@
 #include "editor/formatting/FontCommands.h"
 
+#include "editor/formatting/ListEditing.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
 #include "editor/formatting/TextFormats.h"
@@ -169,7 +170,7 @@ void FontCommands::applyBaseFontSize(double points)
     }
     m_view.setFontScaleBase(newBase);
     // List markers hang by their measured width, which the new size changed.
-    m_view.refreshListLineMetrics();
+    m_view.listEditing().refreshListLineMetrics();
 }
 
 double FontCommands::detectFontScaleBase(const QTextDocument &document, double candidate)

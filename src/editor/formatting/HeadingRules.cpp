@@ -1,5 +1,6 @@
 #include "editor/formatting/HeadingRules.h"
 
+#include "editor/formatting/ListEditing.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
 #include "editor/formatting/TextFormats.h"
@@ -80,7 +81,7 @@ HeadingRules::captureLineJoinHeading(DeletionDirection direction) const
     const TextRange second = TextLines::lineRange(text, join + 1);
     if (!headingLineHoldsContent(TextLines::lineText(text, first)) ||
         !headingLineHoldsContent(TextLines::lineText(text, second)) ||
-        m_view.listLineContext(first.location))
+        m_view.listEditing().listLineContext(first.location))
         return std::nullopt;
     return LineJoinHeading{join, headingLevelAt(first.location)};
 }

@@ -2,6 +2,7 @@
 
 #include "editor/formatting/FontCommands.h"
 #include "editor/formatting/HeadingRules.h"
+#include "editor/formatting/ListEditing.h"
 #include "editor/textview/MirvoTextView.h"
 
 #include "editor/textview/MirvoTextViewScopes.h"
@@ -227,7 +228,7 @@ void MarkdownShortcutTyping::applyListShortcut(const MarkdownShortcuts::ListShor
         m_view.headingRules().applyHeadingState(typing, std::nullopt);
     QTextCharFormat markerFormat = typing;
     TextFormats::remove(markerFormat, TextAttribute::UnderlineStyle);
-    m_view.setChecklistStrike(markerFormat, false);
+    m_view.listEditing().setChecklistStrike(markerFormat, false);
 
     NoteUndo &history = *m_view.mirvoUndoManager();
     history.closeStep();
@@ -252,12 +253,12 @@ void MarkdownShortcutTyping::applyListShortcut(const MarkdownShortcuts::ListShor
             if (checked && contentEnd > contentStart) {
                 m_view.restyleRuns(
                     cursor, TextRange{contentStart, contentEnd - contentStart},
-                    [this](QTextCharFormat &format) { m_view.setChecklistStrike(format, true); });
+                    [this](QTextCharFormat &format) { m_view.listEditing().setChecklistStrike(format, true); });
             }
         }
         cursor.endEditBlock();
     }
-    m_view.applyListParagraphStyle(token.location);
+    m_view.listEditing().applyListParagraphStyle(token.location);
     history.setActionName(markdownListActionName(shortcut.kind));
     m_view.didChangeText();
     m_view.setSelectedRangeQuietly(TextRange{contentStart, 0});
@@ -265,7 +266,7 @@ void MarkdownShortcutTyping::applyListShortcut(const MarkdownShortcuts::ListShor
     m_view.releaseKeywordTypingException(m_view.selectedRange());
     // A checked item typed from scratch is typed struck through.
     if (checked && restLength == 0)
-        m_view.setChecklistStrike(markerFormat, true);
+        m_view.listEditing().setChecklistStrike(markerFormat, true);
     m_view.setSanitizedTypingAttributes(markerFormat);
     history.closeStep();
     m_view.notifyMutationObserver();

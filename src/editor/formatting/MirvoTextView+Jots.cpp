@@ -1,6 +1,7 @@
 #include "editor/textview/MirvoTextView.h"
 
 #include "editor/formatting/HeadingRules.h"
+#include "editor/formatting/ListEditing.h"
 #include "editor/textview/MirvoTextViewScopes.h"
 #include "editor/formatting/TextFormats.h"
 #include "model/jots/JotHeadings.h"
@@ -69,7 +70,7 @@ std::optional<TextRange> MirvoTextView::appendJot(const QString &jot, bool isChe
     didChangeText();
     const TextRange range{existing.size() + separator.size(), text.text.size()};
     for (qsizetype line = range.location; line <= range.end();) {
-        applyListParagraphStyle(line);
+        listEditing().applyListParagraphStyle(line);
         const qsizetype next = string().indexOf(QLatin1Char('\n'), line);
         if (next < 0)
             break;

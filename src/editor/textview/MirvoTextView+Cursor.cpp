@@ -1,5 +1,6 @@
 #include "editor/textview/MirvoTextView.h"
 
+#include "editor/formatting/ListEditing.h"
 #include "editor/inline/InlineItems.h"
 #include "editor/textview/NoteCursorResolver.h"
 #include "editor/textview/NoteCursorZones.h"
@@ -50,7 +51,7 @@ public:
 
     bool isOverChecklistMarker() override
     {
-        return !m_view.disableChecklistToggle && m_view.checklistMarkerHit(m_point);
+        return !m_view.disableChecklistToggle && m_view.listEditing().checklistMarkerHit(m_point);
     }
 
     std::optional<Qt::CursorShape> floatingObjectCursor() override

@@ -2,6 +2,7 @@
 
 #include "editor/floating/FloatingObjectDeletionConfirmation.h"
 #include "editor/formatting/HeadingRules.h"
+#include "editor/formatting/ListEditing.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/host/NoteWindowHost.h"
 #include "editor/host/NoteWindowServices.h"
@@ -165,7 +166,7 @@ void MirvoTextView::deleteBackward()
     if (handleFloatingObjectDeletion())
         return;
     const auto join = headingRules().captureLineJoinHeading(Direction::Backward);
-    if (handleListBackspace()) {
+    if (listEditing().handleListBackspace()) {
         if (join)
             headingRules().applyLineJoinHeading(*join);
         return;

@@ -2,11 +2,14 @@
 
 #include "editor/formatting/FontCommands.h"
 #include "editor/formatting/HeadingRules.h"
+#include "editor/formatting/ListEditing.h"
+#include "editor/formatting/TextFormats.h"
 #include "editor/inline/InlineItems.h"
 #include "editor/paste/PasteChain.h"
 #include "editor/slash/SlashCommandController.h"
 #include "editor/smartcalc/SmartCalcController.h"
 #include "editor/suggest/ReminderSuggestController.h"
+#include "editor/textview/TextLines.h"
 #include "model/richtext/TextAttribute.h"
 #include "model/values/text/TextCharacters.h"
 #include "editor/inline/KeywordPills.h"
@@ -15,6 +18,7 @@
 #include "editor/formatting/MarkdownShortcutTyping.h"
 
 #include <QtCore/QMimeData>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QScopedValueRollback>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QTextCursor>
@@ -238,4 +242,37 @@ bool MirvoTextView::hasMarkedText() const
 {
     const QTextLayout *layout = textCursor().block().layout();
     return layout && !layout->preeditAreaText().isEmpty();
+}
+
+void MirvoTextView::insertNewline()
+{
+    if (floatingSelectionIsActive())
+        deselectAllFloatingObjects();
+    // A new line ends a typed web address, unless the Return removed text instead.
+    const qsizetype addressEnd = selectedRange().location;
+    const qsizetype lengthBefore = textLength();
+    const auto linkAddress = qScopeGuard([this, addressEnd, lengthBefore] {
+        if (textLength() > lengthBefore)
+            textLinks().linkTypedWebAddress(addressEnd);
+    });
+    if (m_listEditing->handleListReturn())
+        return;
+    if (!shouldChangeText(selectedRange(), 1)) {
+        QApplication::beep();
+        return;
+    }
+    const QTextCharFormat typing = typingAttributes();
+    QTextCursor cursor = textCursor();
+    cursor.insertText(QStringLiteral("\n"), typing);
+    setTextCursor(cursor);
+    m_listEditing->applyListParagraphStyle(cursor.position());
+    // A heading ends with its line: Return at its end goes on in body text.
+    const QString text = string();
+    if (TextFormats::has(typing, TextAttribute::HeadingLevel) &&
+        TextLines::lineText(text, TextLines::lineRange(text, cursor.position())).isEmpty()) {
+        QTextCharFormat body = typingAttributes();
+        headingRules().applyHeadingState(body, std::nullopt);
+        setSanitizedTypingAttributes(body);
+    }
+    scrollRangeToVisible(selectedRange());
 }

@@ -3,6 +3,7 @@
 #include "editor/footnotes/TextViewFootnoteSource.h"
 #include "editor/formatting/FontCommands.h"
 #include "editor/formatting/HeadingRules.h"
+#include "editor/formatting/ListEditing.h"
 #include "editor/smartcalc/SmartCalcController.h"
 #include "editor/textview/TextCaret.h"
 #include "editor/title/NoteTitleStrip.h"
@@ -49,6 +50,7 @@
 MirvoTextView::MirvoTextView(QWidget *parent)
     : QTextEdit(parent), m_scheduler(&Scheduler::main()),
       m_fontCommands(std::make_unique<FontCommands>(*this)),
+      m_listEditing(std::make_unique<ListEditing>(*this)),
       m_headingRules(std::make_unique<HeadingRules>(*this)),
       m_titleStrip(std::make_unique<NoteTitleStrip>(*this)),
       m_caret(std::make_unique<TextCaret>(*this)),
@@ -84,7 +86,7 @@ MirvoTextView::MirvoTextView(QWidget *parent)
     QTextDocument *document = this->document();
     document->setDocumentMargin(0);
     QTextOption option = document->defaultTextOption();
-    option.setTabStopDistance(listTabWidth);
+    option.setTabStopDistance(ListEditing::listTabWidth);
     document->setDefaultTextOption(option);
     document->documentLayout()->setPaintDevice(&PointPaintDevice::shared());
     setBaseFont(Fonts::system(m_baseFontSize));
@@ -196,6 +198,11 @@ FontCommands &MirvoTextView::fontCommands() const
 HeadingRules &MirvoTextView::headingRules() const
 {
     return *m_headingRules;
+}
+
+ListEditing &MirvoTextView::listEditing() const
+{
+    return *m_listEditing;
 }
 
 TextClipboard &MirvoTextView::textClipboard() const

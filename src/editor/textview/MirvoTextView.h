@@ -23,7 +23,6 @@
 class AttachmentIntakeServices;
 struct FloatingObjectDeletionAttachmentStatus;
 struct NoteFormattingState;
-enum class ListPrefixType;
 class ChecklistController;
 class AttributedText;
 struct CodeBlockTheme;
@@ -86,6 +85,7 @@ struct NoteCursorZones;
 class MarkdownShortcutTyping;
 class PasteChain;
 class TextClipboard;
+class ListEditing;
 class HeadingRules;
 class FontCommands;
 class TextCaret;
@@ -107,8 +107,6 @@ class MirvoTextView : public QTextEdit
 
 public:
     static constexpr qsizetype characterLimit = 100000;
-    // One level of list depth: the width of a tab.
-    static constexpr double listTabWidth = 24;
 
     // The layers painted around the text, in painting order; the text itself lies between
     // SmartCalcResultHighlights and ReminderAnchorUnderlines.
@@ -579,47 +577,8 @@ public:
     // The colour behind the text where the note has no paper of its own.
     QColor backgroundColor() const;
 
-    // Lists.
-    struct ListLineContext
-    {
-        TextRange lineRange;
-        qsizetype lineStart = 0;
-        qsizetype contentStart = 0;
-        QString content; // trimmed
-        NoteListPrefix::RowKind::Type prefixType = NoteListPrefix::RowKind::Type::Bullet;
-        int depth = 0;
-    };
-    std::optional<ListLineContext> listLineContext(qsizetype index) const;
-    std::optional<TextRange> previousLineRange(qsizetype lineStart) const;
-    bool handleListBackspace();
-    bool handleListReturn();
-    void removeListPrefix(const ListLineContext &context);
-    void removeListLine(const ListLineContext &context);
-    void joinListLineWithPrevious(const ListLineContext &context, const TextRange &previous);
-    void clearChecklistStrikeTyping(const ListLineContext &context);
-    std::optional<qsizetype> checklistMarkerHit(const QPointF &point) const;
-    void toggleChecklistLine(qsizetype lineStart);
-    void mergeLinesPreservingAttributes(const QString &newText);
-    void shiftListDepth(int step);
-    // Every line's paragraph style, and the strikethrough of checked items, after a load.
-    void refreshListLineStyles();
-    // The hanging indents of list lines, measured again after the base font size changed.
-    void refreshListLineMetrics();
-    // From the line at the index on, over deeper list lines: the numbered list met first at
-    // the depth or shallower is numbered on from its numbered sibling above, else from its own
-    // first number.
-    void renumberFollowingList(qsizetype index, int depth);
-
-    // List commands (MirvoTextView+ListCommands.cpp), each one undo step.
-    using ListPrefixType = ::ListPrefixType;
-    // The marker a new row of the kind starts with: "◯"/"•" and a no-break space, or "1. ".
-    static QString listMarker(ListPrefixType type, qint64 number = 1);
-    // Every line the selection touches becomes a row of the kind (numbered from 1), or loses
-    // its marker for none; nothing without a selection.
-    void convertSelectedLinesToList(std::optional<ListPrefixType> type);
-    // A row starting with the marker at the range's line, on a line of its own when that line
-    // has content; the caret after the marker. Nothing when the range lies beyond the text.
-    void insertListLine(const QString &marker, const TextRange &range);
+    // Lists, their keys and commands (editor/formatting/ListEditing.h).
+    ListEditing &listEditing() const;
 
     // A jot appended at the end of the text (MirvoTextView+Jots.cpp) by the jot layout rules,
     // as one undo step, the caret after it: the range it took, none when it would pass the
@@ -830,11 +789,6 @@ public:
     quint64 documentChanges() const { return m_documentChanges; }
     // Whether the range is non-empty and lies within the text.
     bool isUsableRange(const TextRange &range) const;
-    // The line at the index hangs as its list row: wrapped lines start under the item's text;
-    // off a list it does not hang.
-    void applyListParagraphStyle(qsizetype index);
-    // Checked checklist content is struck through in the text colour; unchecked is not.
-    void setChecklistStrike(QTextCharFormat &format, bool checked) const;
 
 private:
     void installNoteLayout();
@@ -845,9 +799,7 @@ private:
     bool insertTypedText(const QString &text);
     void selectInsteadOfDeleting(const TextRange &range);
     bool removeLeadingEmptyLine();
-    void replaceText(const TextRange &range, const QString &text, const QTextCharFormat &format);
     void paintLayer(TextLayer layer, QPainter &painter, const QRect &dirty) const;
-    void setLineHangingIndent(qsizetype index, double hanging);
     void trackPointerMove(const QPointF &point);
     void applyCursor(const NoteCursorResolver::Decision &decision);
     // False while a floating object's gesture holds its cursor with the button down.
@@ -910,6 +862,7 @@ private:
     bool m_baseFontIsBold = false;
     bool m_baseFontIsItalic = false;
     std::unique_ptr<FontCommands> m_fontCommands;
+    std::unique_ptr<ListEditing> m_listEditing;
     std::unique_ptr<HeadingRules> m_headingRules;
     double m_fontScaleBase = 18;
     bool m_checklistMode = false;

@@ -1,6 +1,7 @@
 #include "EditorTestSupport.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/HeadingRules.h"
+#include "editor/formatting/ListEditing.h"
 #include "editor/textview/ListPrefixType.h"
 #include "model/richtext/HeadingState.h"
 
@@ -14,7 +15,7 @@ const QString cmdNbsp(QChar(0x00A0));
 const QString cmdOpen = QString(QChar(0x25EF)) + cmdNbsp;
 const QString cmdBullet = QString(QChar(0x2022)) + cmdNbsp;
 
-using CommandListKind = MirvoTextView::ListPrefixType;
+using CommandListKind = ListPrefixType;
 
 } // namespace
 
@@ -45,7 +46,7 @@ TEST(ListAndHeadingCommandsTest, ConvertingSelectedLines)
         f.view->setPlainText(c.text);
         endUndoStep();
         f.select(c.selection.location, c.selection.length);
-        f.view->convertSelectedLinesToList(c.kind);
+        f.view->listEditing().convertSelectedLinesToList(c.kind);
         EXPECT_EQ(f.text(), c.expected);
         endUndoStep();
         f.view->undo();
@@ -58,7 +59,7 @@ TEST(ListAndHeadingCommandsTest, ConvertingWithoutASelectionDoesNothing)
     TextViewFixture f;
     f.view->setPlainText(u"milk"_s);
     f.caret(2);
-    f.view->convertSelectedLinesToList(CommandListKind::Checklist);
+    f.view->listEditing().convertSelectedLinesToList(CommandListKind::Checklist);
     EXPECT_EQ(f.text(), u"milk"_s);
 }
 
@@ -85,13 +86,13 @@ TEST(ListAndHeadingCommandsTest, InsertingAListLine)
         SCOPED_TRACE(c.name);
         TextViewFixture f;
         f.view->setPlainText(c.text);
-        f.view->insertListLine(c.marker, TextRange{c.at, 0});
+        f.view->listEditing().insertListLine(c.marker, TextRange{c.at, 0});
         EXPECT_EQ(f.text(), c.expected);
         EXPECT_EQ(f.view->selectedRange(), (TextRange{c.caret, 0}));
     }
     TextViewFixture beyond;
     beyond.view->setPlainText(u"a"_s);
-    beyond.view->insertListLine(cmdBullet, TextRange{5, 0});
+    beyond.view->listEditing().insertListLine(cmdBullet, TextRange{5, 0});
     EXPECT_EQ(beyond.text(), u"a"_s);
 }
 
@@ -102,7 +103,7 @@ TEST(ListAndHeadingCommandsTest, InsertedListLinesDropUnderlineAndStrikethrough)
     underlined.setFontUnderline(true);
     underlined.setFontStrikeOut(true);
     f.view->setSanitizedTypingAttributes(underlined);
-    f.view->insertListLine(cmdBullet, TextRange{0, 0});
+    f.view->listEditing().insertListLine(cmdBullet, TextRange{0, 0});
     EXPECT_FALSE(f.formatAt(0).fontUnderline());
     EXPECT_FALSE(f.formatAt(0).fontStrikeOut());
 }
