@@ -175,6 +175,11 @@ NoteTitleStrip &MirvoTextView::titleStrip() const
     return *m_titleStrip;
 }
 
+TitleStripForObjects &MirvoTextView::titleStripForObjects() const
+{
+    return *m_titleStrip;
+}
+
 InlineItems &MirvoTextView::inlineItems() const
 {
     return *m_inlineItems;

@@ -54,6 +54,7 @@ class FloatingObjectView;
 enum class FloatingShapeKind;
 class MirvoTextViewMutationObserver;
 class NoteTitleStrip;
+class TitleStripForObjects;
 class PointerButtons;
 enum class FloatingKind;
 struct FloatingKeyboardObject;
@@ -625,6 +626,8 @@ public:
     std::optional<QRectF> titleBand() const;
     // The embedded title, its close button and its menus (editor/title/NoteTitleStrip.h).
     NoteTitleStrip &titleStrip() const;
+    // The strip as the floating objects reach it (editor/title/TitleStripForObjects.h).
+    TitleStripForObjects &titleStripForObjects() const;
     // The layout pass after a resize: the title strip, then the floating objects when the
     // text column's width changed.
     void relayoutFloatingObjectsForWidthChange();
