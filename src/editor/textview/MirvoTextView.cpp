@@ -6,6 +6,7 @@
 #include "editor/formatting/ListEditing.h"
 #include "editor/smartcalc/SmartCalcController.h"
 #include "editor/textview/TextCaret.h"
+#include "editor/textview/TextViewCursor.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "editor/floating/FloatingWrapBands.h"
 #include "editor/textview/MirvoTextViewMutationObserver.h"
@@ -55,6 +56,7 @@ MirvoTextView::MirvoTextView(QWidget *parent)
       m_titleStrip(std::make_unique<NoteTitleStrip>(*this)),
       m_caret(std::make_unique<TextCaret>(*this)),
       m_redactionReveal(std::make_unique<RedactionReveal>(*this)),
+      m_cursor(std::make_unique<TextViewCursor>(*this)),
       m_keywordPills(std::make_unique<KeywordPills>(*this)),
       m_windowDragZone(std::make_unique<WindowDragZone>(*this)),
       m_markdownShortcutTyping(std::make_unique<MarkdownShortcutTyping>(*this)),
@@ -103,7 +105,7 @@ MirvoTextView::MirvoTextView(QWidget *parent)
     connect(document->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
             &MirvoTextView::updateContentHeight);
     connect(document->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
-            &MirvoTextView::refreshCursorAtPointer);
+            [this] { m_cursor->refreshCursorAtPointer(); });
     connect(this, &QTextEdit::cursorPositionChanged, this, &MirvoTextView::cursorMoved);
     connect(this, &QTextEdit::selectionChanged, this, &MirvoTextView::cursorMoved);
     new ReminderSuggestController(*this);
@@ -117,7 +119,7 @@ MirvoTextView::~MirvoTextView()
     m_smartCalcController.reset();
     // Nothing scheduled outlives the view, and no callback runs while it goes.
     m_redactionReveal->clearBlackoutRevealState();
-    disconnect(m_cursorScrollConnection);
+    m_cursor->stopObservingScroll();
     m_caret->cancelBlink();
     flushPendingEditorPersistence = nullptr;
     TextColorPanel::release(*this);
@@ -208,6 +210,11 @@ HeadingRules &MirvoTextView::headingRules() const
 ListEditing &MirvoTextView::listEditing() const
 {
     return *m_listEditing;
+}
+
+TextViewCursor &MirvoTextView::pointerCursor() const
+{
+    return *m_cursor;
 }
 
 TextClipboard &MirvoTextView::textClipboard() const

@@ -82,19 +82,15 @@ class Scheduler;
 class SmartCalcController;
 struct FontRun;
 struct SelectedTextNewNoteContent;
-struct NoteCursorZones;
 class MarkdownShortcutTyping;
 class PasteChain;
 class TextClipboard;
+class TextViewCursor;
 class ListEditing;
 class HeadingRules;
 class FontCommands;
 class TextCaret;
 class NoteTextColours;
-namespace NoteCursorResolver {
-struct Decision;
-struct PointerHover;
-} // namespace NoteCursorResolver
 
 // The editing view of one note. Its own scroll bars are off and its height follows its
 // content; it sits in the note's scroll view. It draws its own caret and paints in ordered
@@ -631,13 +627,6 @@ public:
     // The layout pass after a resize: the title strip, then the floating objects when the
     // text column's width changed.
     void relayoutFloatingObjectsForWidthChange();
-    // Hit tests for presses that reach the note's window before the view
-    // (MirvoTextView+PressHitTests.cpp). Points are in the top-level window's coordinates.
-    // On the title's close button or accessory controls while either shows.
-    bool pointIsOnTitleControls(const QPointF &windowPoint) const;
-    // On the note's chrome rather than its text: the resize corner, the title band or the
-    // top inset, the left or the right margin.
-    bool pointIsOnChrome(const QPointF &windowPoint) const;
     // A floating object moved, resized or raised on its own (a drag, a gesture's raise): the
     // masks and the strip's place on top follow at once, not at the next scroll.
     void followFloatingViewUnderTitle(QObject *watched, QEvent::Type type);
@@ -698,30 +687,8 @@ public:
     // A press in the window drag zone is the note's chrome (editor/textview/WindowDragZone.h).
     WindowDragZone &windowDragZone() const;
 
-    // Hover over inline items (MirvoTextView+Hover.cpp): each redraws the view when it changes.
-    std::optional<QUuid> hoveredCodeBlockID() const { return m_hoveredCodeBlockID; }
-    void setHoveredCodeBlockID(const std::optional<QUuid> &id);
-    std::optional<QUuid> hoveredInlineReminderAnchorID() const
-    {
-        return m_hoveredInlineReminderAnchorID;
-    }
-    void setHoveredInlineReminderAnchorID(const std::optional<QUuid> &id);
-    std::optional<QUuid> hoveredInlineKeywordID() const { return m_hoveredInlineKeywordID; }
-    void setHoveredInlineKeywordID(const std::optional<QUuid> &id);
-
-    // Cursors (MirvoTextView+Cursor.cpp). Points are the view's own: top-left origin, the
-    // scroll offset included.
-    NoteCursorZones cursorZones() const;
-    bool isInWindowDragZone(const QPointF &viewPoint) const;
-    NoteCursorResolver::Decision
-    cursorDecisionAt(const QPointF &viewPoint,
-                     const std::optional<NoteCursorResolver::PointerHover> &hover) const;
-    // Qt has no cursor rectangles: where the pointer rests the cursor is asked for again on
-    // entering, after every scroll and after the layout changed.
-    void refreshCursorAtPointer();
-    // Widgets laid over the view that act as the title's controls (close button, badges,
-    // gear): the arrow over their visible parts.
-    void setTitleControls(const QList<QWidget *> &controls);
+    // The hovers, the cursor and the press hit tests (editor/textview/TextViewCursor.h).
+    TextViewCursor &pointerCursor() const;
     // Stacks tell where a member's band and sort badge are; none for a note in no stack or
     // peeked out of it. Until stacks exist nothing answers.
     struct StackMembership
@@ -803,11 +770,6 @@ private:
     void selectInsteadOfDeleting(const TextRange &range);
     bool removeLeadingEmptyLine();
     void paintLayer(TextLayer layer, QPainter &painter, const QRect &dirty) const;
-    void trackPointerMove(const QPointF &point);
-    void applyCursor(const NoteCursorResolver::Decision &decision);
-    // False while a floating object's gesture holds its cursor with the button down.
-    bool cursorMayChange() const;
-    void observeScrollForCursor();
     // The drop road with the text view's own drop as its last step.
     bool routeDrop(const QMimeData &data, const QPointF &point, const QObject *dragSource,
                    const std::function<bool()> &standardDrop);
@@ -891,9 +853,7 @@ private:
     std::unique_ptr<RedactionReveal> m_redactionReveal;
     std::map<TextLayer, LayerPainter> m_layerPainters;
 
-    std::optional<QUuid> m_hoveredCodeBlockID;
-    std::optional<QUuid> m_hoveredInlineReminderAnchorID;
-    std::optional<QUuid> m_hoveredInlineKeywordID;
+    std::unique_ptr<TextViewCursor> m_cursor;
     std::unique_ptr<KeywordPills> m_keywordPills;
     std::unique_ptr<WindowDragZone> m_windowDragZone;
     std::unique_ptr<MarkdownShortcutTyping> m_markdownShortcutTyping;
@@ -901,9 +861,6 @@ private:
     std::unique_ptr<TextLinks> m_textLinks;
     std::unique_ptr<PasteChain> m_pasteChain;
     std::unique_ptr<TextClipboard> m_textClipboard;
-    QList<QPointer<QWidget>> m_titleControls;
-    QPointer<QScrollArea> m_cursorScrollArea;
-    QMetaObject::Connection m_cursorScrollConnection;
     std::shared_ptr<AttachmentIntakeServices> m_intakeServices;
     std::optional<QUuid> m_avatarDropHighlight;
     // Made on the first import: a child, so archives under way die with the view.

@@ -3,6 +3,7 @@
 #include "editor/host/NoteWindowHost.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextCaret.h"
+#include "editor/textview/TextViewCursor.h"
 #include "editor/textview/WindowDragZone.h"
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/MirvoTitleField.h"
@@ -281,7 +282,7 @@ void NoteTitleStrip::removeEmbeddedTitle(double topInset)
     reportTitleBandHeight(std::nullopt);
     QObject::disconnect(strip.scrollObserver);
     strip.observedScrollY.reset();
-    m_view.refreshCursorAtPointer();
+    m_view.pointerCursor().refreshCursorAtPointer();
 }
 
 void NoteTitleStrip::clearFloatingTitleMasks()
