@@ -1,5 +1,6 @@
 #include "editor/textview/MirvoTextView.h"
 
+#include "editor/floating/FloatingQuickLook.h"
 #include "editor/formatting/FontCommands.h"
 #include "editor/formatting/HeadingRules.h"
 #include "editor/formatting/ListEditing.h"
@@ -149,7 +150,7 @@ bool MirvoTextView::routeKey(QKeyEvent *event)
     default:
         break;
     }
-    if (event->key() == Qt::Key_Space && modifiers == Qt::NoModifier && previewSelectedFileChip())
+    if (event->key() == Qt::Key_Space && modifiers == Qt::NoModifier && quickLook().previewSelectedFileChip())
         return true;
     if (isTypedText(event)) {
         insertTypedText(event->text());

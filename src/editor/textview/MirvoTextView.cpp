@@ -1,5 +1,6 @@
 #include "editor/textview/MirvoTextView.h"
 
+#include "editor/floating/FloatingQuickLook.h"
 #include "editor/footnotes/TextViewFootnoteSource.h"
 #include "editor/formatting/FontCommands.h"
 #include "editor/formatting/HeadingRules.h"
@@ -63,7 +64,8 @@ MirvoTextView::MirvoTextView(QWidget *parent)
       m_contextMenus(std::make_unique<TextContextMenus>(*this)),
       m_textLinks(std::make_unique<TextLinks>(*this)),
       m_pasteChain(std::make_unique<PasteChain>(*this)),
-      m_textClipboard(std::make_unique<TextClipboard>(*this))
+      m_textClipboard(std::make_unique<TextClipboard>(*this)),
+      m_quickLook(std::make_unique<FloatingQuickLook>(*this))
 {
     installNoteLayout();
     m_reminderAnchorMarks = std::make_unique<ReminderAnchorMarks>(*this);
@@ -215,6 +217,11 @@ ListEditing &MirvoTextView::listEditing() const
 TextViewCursor &MirvoTextView::pointerCursor() const
 {
     return *m_cursor;
+}
+
+FloatingQuickLook &MirvoTextView::quickLook() const
+{
+    return *m_quickLook;
 }
 
 TextClipboard &MirvoTextView::textClipboard() const

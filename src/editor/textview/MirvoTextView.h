@@ -85,6 +85,7 @@ struct SelectedTextNewNoteContent;
 class MarkdownShortcutTyping;
 class PasteChain;
 class TextClipboard;
+class FloatingQuickLook;
 class TextViewCursor;
 class ListEditing;
 class HeadingRules;
@@ -439,30 +440,8 @@ public:
     void removeReminder(const QUuid &reminderID);
     // Text reminders: their marks, highlights and orphans (editor/reminders/ReminderAnchorMarks.h).
     ReminderAnchorMarks &reminderAnchorMarks() const;
-    // Quick Look of the selected floating object (MirvoTextView+QuickLook.cpp): a code block
-    // opens its editor window; an image, a file card or a video shows its file in the preview
-    // panel, a cropped image through a temporary "mirvo-crop-" file removed when the panel
-    // closes. False when nothing previewable is selected.
-    bool openQuickLook();
-    // One file of the note in the preview panel, titled by `name` when given; false when the
-    // file is gone.
-    bool openQuickLook(const QString &file, const QString &name = {});
-    // Space on a lone selected file chip: its file in the preview, as Space on a file card;
-    // false when no chip is selected.
-    bool previewSelectedFileChip();
-    // The first that names an existing file: the override, then the selected image's, file
-    // card's or video's stored file.
-    std::optional<QString> quickLookPreviewURL() const;
-    // The name the user knows the selected object's file by: an image's caption-based file
-    // name, a file card's or a video's file name; empty for any other selection.
-    QString quickLookPreviewName() const;
-    bool hasQuickLookPreviewItem() const { return quickLookPreviewURL().has_value(); }
-    // The cropped picture of a selected cropped image; none for any other selection.
-    void prepareQuickLookOverride();
-    // The panel let go of the view: the override is dropped, a cropped file removed.
-    void endPreviewPanelControl();
-    // Previewed in place of the selection while it names an existing file.
-    std::optional<QString> quickLookOverrideURL;
+    // Quick Look of the selected floating object (editor/floating/FloatingQuickLook.h).
+    FloatingQuickLook &quickLook() const;
     // Opens the reminder panel for an object, labelled with its caption or kind; none until
     // the panel exists, and the objects' "Set Reminder…" items are then disabled.
     std::function<void(const ReminderAnchor &anchor, const QString &label)>
@@ -861,6 +840,7 @@ private:
     std::unique_ptr<TextLinks> m_textLinks;
     std::unique_ptr<PasteChain> m_pasteChain;
     std::unique_ptr<TextClipboard> m_textClipboard;
+    std::unique_ptr<FloatingQuickLook> m_quickLook;
     std::shared_ptr<AttachmentIntakeServices> m_intakeServices;
     std::optional<QUuid> m_avatarDropHighlight;
     // Made on the first import: a child, so archives under way die with the view.
