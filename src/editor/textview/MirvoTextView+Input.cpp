@@ -1,5 +1,6 @@
 #include "editor/textview/MirvoTextView.h"
 
+#include "editor/floating/FloatingKeyNavigation.h"
 #include "editor/floating/FloatingQuickLook.h"
 #include "editor/formatting/FontCommands.h"
 #include "editor/formatting/HeadingRules.h"
@@ -121,7 +122,7 @@ bool MirvoTextView::routeKey(QKeyEvent *event)
     }
     if (fontCommands().handleSizeKey(event))
         return true;
-    if (handleFloatingObjectKey(*event))
+    if (floatingKeys().handleFloatingObjectKey(*event))
         return true;
 
     const bool plain = !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));

@@ -1,5 +1,6 @@
 #include "editor/textview/MirvoTextView.h"
 
+#include "editor/floating/FloatingKeyNavigation.h"
 #include "editor/floating/FloatingQuickLook.h"
 #include "editor/footnotes/TextViewFootnoteSource.h"
 #include "editor/formatting/FontCommands.h"
@@ -65,7 +66,8 @@ MirvoTextView::MirvoTextView(QWidget *parent)
       m_textLinks(std::make_unique<TextLinks>(*this)),
       m_pasteChain(std::make_unique<PasteChain>(*this)),
       m_textClipboard(std::make_unique<TextClipboard>(*this)),
-      m_quickLook(std::make_unique<FloatingQuickLook>(*this))
+      m_quickLook(std::make_unique<FloatingQuickLook>(*this)),
+      m_floatingKeys(std::make_unique<FloatingKeyNavigation>(*this))
 {
     installNoteLayout();
     m_reminderAnchorMarks = std::make_unique<ReminderAnchorMarks>(*this);
@@ -222,6 +224,11 @@ TextViewCursor &MirvoTextView::pointerCursor() const
 FloatingQuickLook &MirvoTextView::quickLook() const
 {
     return *m_quickLook;
+}
+
+FloatingKeyNavigation &MirvoTextView::floatingKeys() const
+{
+    return *m_floatingKeys;
 }
 
 TextClipboard &MirvoTextView::textClipboard() const

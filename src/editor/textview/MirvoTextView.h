@@ -57,7 +57,6 @@ class NoteTitleStrip;
 class TitleStripForObjects;
 class PointerButtons;
 enum class FloatingKind;
-struct FloatingKeyboardObject;
 class NoteUndo;
 class NoteDocumentLayout;
 class InlineItems;
@@ -85,6 +84,7 @@ struct SelectedTextNewNoteContent;
 class MarkdownShortcutTyping;
 class PasteChain;
 class TextClipboard;
+class FloatingKeyNavigation;
 class FloatingQuickLook;
 class TextViewCursor;
 class ListEditing;
@@ -473,17 +473,8 @@ public:
     FloatingObjectView *selectedFloatingView() const;
     // The note's object alpha on the live views of every kind that takes it.
     void applyFloatingObjectAlpha(double alpha);
-    // Keyboard access (MirvoTextView+FloatingKeys.cpp): Alt+Tab or Ctrl+Tab (Shift: back)
-    // cycles the focus in reading order, arrows move the selected object, Escape deselects,
-    // Return and Space act on it. True when the key was used.
-    bool handleFloatingObjectKey(const QKeyEvent &event);
-    bool cycleFloatingKeyboardFocus(int direction);
-    QList<FloatingKeyboardObject> floatingKeyboardObjects() const;
-    std::optional<FloatingKeyboardObject> currentFloatingKeyboardObject() const;
-    void focusFloatingKeyboardObject(const FloatingKeyboardObject &object);
-    // One step of the selected object; a held key's repeats record no undo step of their own.
-    bool handleFloatingObjectArrowKey(const QKeyEvent &event);
-    bool nudgeFloatingObject(FloatingKind kind, const QUuid &id, Point step);
+    // Keyboard access to the floating objects (editor/floating/FloatingKeyNavigation.h).
+    FloatingKeyNavigation &floatingKeys() const;
     // Lands what floating objects hold in their views in the records; see FloatingEditPass.
     void finishFloatingObjectEdits(bool ending, bool endLabelEditors);
     bool handleFloatingObjectDeletion();
@@ -841,6 +832,7 @@ private:
     std::unique_ptr<PasteChain> m_pasteChain;
     std::unique_ptr<TextClipboard> m_textClipboard;
     std::unique_ptr<FloatingQuickLook> m_quickLook;
+    std::unique_ptr<FloatingKeyNavigation> m_floatingKeys;
     std::shared_ptr<AttachmentIntakeServices> m_intakeServices;
     std::optional<QUuid> m_avatarDropHighlight;
     // Made on the first import: a child, so archives under way die with the view.
