@@ -1,6 +1,7 @@
 #include "editor/textview/MirvoTextView.h"
 
 #include "editor/floating/FloatingKeyNavigation.h"
+#include "editor/floating/FloatingObjectInserter.h"
 #include "editor/floating/FloatingQuickLook.h"
 #include "editor/footnotes/TextViewFootnoteSource.h"
 #include "editor/formatting/FontCommands.h"
@@ -67,6 +68,7 @@ MirvoTextView::MirvoTextView(QWidget *parent)
       m_pasteChain(std::make_unique<PasteChain>(*this)),
       m_textClipboard(std::make_unique<TextClipboard>(*this)),
       m_quickLook(std::make_unique<FloatingQuickLook>(*this)),
+      m_objectInserter(std::make_unique<FloatingObjectInserter>(*this)),
       m_floatingKeys(std::make_unique<FloatingKeyNavigation>(*this))
 {
     installNoteLayout();
@@ -229,6 +231,11 @@ FloatingQuickLook &MirvoTextView::quickLook() const
 FloatingKeyNavigation &MirvoTextView::floatingKeys() const
 {
     return *m_floatingKeys;
+}
+
+FloatingObjectInserter &MirvoTextView::objectInserter() const
+{
+    return *m_objectInserter;
 }
 
 TextClipboard &MirvoTextView::textClipboard() const

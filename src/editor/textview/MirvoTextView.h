@@ -26,7 +26,6 @@ struct NoteFormattingState;
 class ChecklistController;
 class AttributedText;
 struct CodeBlockTheme;
-struct CodeSnippet;
 struct AttachmentPlacement;
 class FolderAttachmentIntake;
 class FootnoteBalloonSource;
@@ -49,9 +48,7 @@ class ReminderAnchorMarks;
 struct NoteReminder;
 class FloatingHitRouter;
 class FloatingObjectHost;
-struct FloatingProgress;
 class FloatingObjectView;
-enum class FloatingShapeKind;
 class MirvoTextViewMutationObserver;
 class NoteTitleStrip;
 class TitleStripForObjects;
@@ -84,6 +81,7 @@ struct SelectedTextNewNoteContent;
 class MarkdownShortcutTyping;
 class PasteChain;
 class TextClipboard;
+class FloatingObjectInserter;
 class FloatingKeyNavigation;
 class FloatingQuickLook;
 class TextViewCursor;
@@ -210,11 +208,6 @@ public:
 
     // Right-click menus (editor/textview/TextContextMenus.h).
     TextContextMenus &contextMenus() const;
-    // Text boxes (MirvoTextView+TextBoxes.cpp): the menu of the innermost box behind the text
-    // under a point, for a right click the text itself has no menu for; a new box.
-    QMenu *behindTextBoxMenu(const QPointF &point);
-    std::optional<QUuid> insertFloatingTextBox();
-
     // The selection's text at this opacity (a percentage), as one undoable formatting edit.
     void applySelectionOpacity(qint64 percent);
 
@@ -403,22 +396,9 @@ public:
     void setFloatingInsertionLine(std::optional<double> top);
     // The opener the note's window lends the objects and file chips; none outside a note.
     LinkOpener *noteLinkOpener() const;
-    // The insert commands' note actions (MirvoTextView+InsertObjects.cpp): a new clicker,
-    // countdown (after its date sheet; none when cancelled), focus timer, progress card (a copy
-    // of the template the setup sheet gives), shortcut card, mind map, or an empty code or text
-    // block, each at a free spot, selected, as one undo step. The text view takes the keyboard
-    // first. None while the kind has no hosting of its own.
-    std::optional<QUuid> insertFloatingClicker();
-    std::optional<QUuid> insertFloatingCountdown();
-    std::optional<QUuid> insertFloatingFocusTimer();
-    std::optional<QUuid> insertFloatingProgress(const FloatingProgress &templateRecord);
-    std::optional<QUuid> insertFloatingShortcut();
-    std::optional<QUuid> insertFloatingMindMap();
-    std::optional<QUuid> insertBlankFloatingCodeBlock(bool textBlock);
-    // A new shape of a kind; a sticker shows the first emoji of `emoji`.
-    std::optional<QUuid> insertFloatingShape(FloatingShapeKind kind, const QString &emoji = {});
-    // The note's code and text blocks as the code search reads them.
-    QList<CodeSnippet> codeSnippetsForSearch() const;
+    // The insert commands' new objects and the text boxes behind the text
+    // (editor/floating/FloatingObjectInserter.h).
+    FloatingObjectInserter &objectInserter() const;
     // The note's block colours (MirvoTextView+CodeBlockTheme.cpp): every block card takes them,
     // and the open editor window of each floating block is shown again with them. None clears
     // them and leaves the windows as they are.
@@ -832,6 +812,7 @@ private:
     std::unique_ptr<PasteChain> m_pasteChain;
     std::unique_ptr<TextClipboard> m_textClipboard;
     std::unique_ptr<FloatingQuickLook> m_quickLook;
+    std::unique_ptr<FloatingObjectInserter> m_objectInserter;
     std::unique_ptr<FloatingKeyNavigation> m_floatingKeys;
     std::shared_ptr<AttachmentIntakeServices> m_intakeServices;
     std::optional<QUuid> m_avatarDropHighlight;

@@ -1,6 +1,7 @@
 #include "editor/textview/TextContextMenus.h"
 
 #include "editor/clipboard/TextClipboard.h"
+#include "editor/floating/FloatingObjectInserter.h"
 #include "editor/formatting/FontCommands.h"
 #include "editor/formatting/NoteTextColours.h"
 #include "editor/inline/InlineItems.h"
@@ -113,7 +114,7 @@ void TextContextMenus::showContextMenu(QContextMenuEvent *event)
         if (!menu && m_view.keywordPills().keywordHit(point))
             menu = keywordContextMenu();
         if (!menu && !m_view.characterIndexAt(point))
-            menu = m_view.behindTextBoxMenu(point);
+            menu = m_view.objectInserter().behindTextBoxMenu(point);
     }
     if (menu) {
         menu->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,6 +1,7 @@
 #include "windows/defaultnote/PreferencesPreviewEditor.h"
 
 #include "editor/WritingTools.h"
+#include "editor/floating/FloatingObjectInserter.h"
 #include "editor/formatting/NoteTextColours.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoTextView.h"
@@ -192,9 +193,9 @@ void PreferencesPreviewEditor::runContentEntry(const QString &identifier)
     else if (identifier == QLatin1String("path"))
         pickers.insertFolderShortcut();
     else if (identifier == QLatin1String("codeBlock") || identifier == QLatin1String("textBlock"))
-        view.insertBlankFloatingCodeBlock(identifier == QLatin1String("textBlock"));
+        view.objectInserter().insertBlankFloatingCodeBlock(identifier == QLatin1String("textBlock"));
     else if (identifier == QLatin1String("textBox"))
-        view.insertFloatingTextBox();
+        view.objectInserter().insertFloatingTextBox();
     else if (identifier == QLatin1String("link"))
         LinkPreviewHosting::of(view.floatingObjectHost())->promptAndInsert();
     else if (identifier == QLatin1String("shape:emoji"))

@@ -1,5 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "editor/floating/FloatingObjectInserter.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/cards/progress/FloatingProgressView.h"
 #include "objects/text/ShapeHosting.h"
@@ -27,7 +28,7 @@ void NoteWindowManager::insertCodeBlock(const QUuid &noteID, bool textBlock)
     if (!textView)
         return;
     InsertFocus::text(*textView);
-    textView->insertBlankFloatingCodeBlock(textBlock);
+    textView->objectInserter().insertBlankFloatingCodeBlock(textBlock);
 }
 
 void NoteWindowManager::insertShape(const QUuid &noteID, FloatingShapeKind kind)
@@ -46,24 +47,24 @@ void NoteWindowManager::insertShape(const QUuid &noteID, FloatingShapeKind kind)
 
 void NoteWindowManager::insertClicker(const QUuid &noteID)
 {
-    bringForwardAndInsert(*this, noteID, [](MirvoTextView &view) { view.insertFloatingClicker(); });
+    bringForwardAndInsert(*this, noteID, [](MirvoTextView &view) { view.objectInserter().insertFloatingClicker(); });
 }
 
 void NoteWindowManager::insertFocusTimer(const QUuid &noteID)
 {
     bringForwardAndInsert(*this, noteID,
-                          [](MirvoTextView &view) { view.insertFloatingFocusTimer(); });
+                          [](MirvoTextView &view) { view.objectInserter().insertFloatingFocusTimer(); });
 }
 
 void NoteWindowManager::insertShortcut(const QUuid &noteID)
 {
     bringForwardAndInsert(*this, noteID,
-                          [](MirvoTextView &view) { view.insertFloatingShortcut(); });
+                          [](MirvoTextView &view) { view.objectInserter().insertFloatingShortcut(); });
 }
 
 void NoteWindowManager::insertMindMap(const QUuid &noteID)
 {
-    bringForwardAndInsert(*this, noteID, [](MirvoTextView &view) { view.insertFloatingMindMap(); });
+    bringForwardAndInsert(*this, noteID, [](MirvoTextView &view) { view.objectInserter().insertFloatingMindMap(); });
 }
 
 void NoteWindowManager::insertProgress(const QUuid &noteID)
@@ -76,13 +77,13 @@ void NoteWindowManager::insertProgress(const QUuid &noteID)
     const std::optional<FloatingProgress> made = FloatingProgressView::runSetupSheet();
     // The form ran an event loop of its own, in which the note may have closed.
     if (MirvoTextView *target = made ? noteTextView(noteID) : nullptr)
-        target->insertFloatingProgress(*made);
+        target->objectInserter().insertFloatingProgress(*made);
 }
 
 void NoteWindowManager::insertCountdown(const QUuid &noteID)
 {
     bringForwardAndInsert(*this, noteID, [this, noteID](MirvoTextView &view) {
         closeContextPopover(noteID, false, false);
-        view.insertFloatingCountdown();
+        view.objectInserter().insertFloatingCountdown();
     });
 }

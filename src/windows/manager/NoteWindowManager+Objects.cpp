@@ -1,5 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "editor/floating/FloatingObjectInserter.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/dividers/DividerHosting.h"
@@ -50,5 +51,5 @@ void NoteWindowManager::insertChecklist(const QUuid &noteID)
 void NoteWindowManager::insertTextBox(const QUuid &noteID)
 {
     if (MirvoTextView *textView = liveTextView(noteID))
-        textView->insertFloatingTextBox();
+        textView->objectInserter().insertFloatingTextBox();
 }

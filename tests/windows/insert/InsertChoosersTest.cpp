@@ -1,6 +1,7 @@
 #include "BmpHeader.h"
 #include "WindowsFixture.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/floating/FloatingObjectInserter.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
@@ -276,7 +277,7 @@ TEST_F(InsertChoosersTest, FolderShortcutsAreInsertedAndChangedThroughTheFolderP
 
 TEST_F(InsertChoosersTest, ANewMindMapOpensItsRootIdeaForEditingOnTheNextTurn)
 {
-    const std::optional<QUuid> mapID = textView()->insertFloatingMindMap();
+    const std::optional<QUuid> mapID = textView()->objectInserter().insertFloatingMindMap();
     ASSERT_TRUE(mapID);
     NoteWindowManager::beginMindMapEditingLater(*textView(), *mapID);
     NoteWindowManager::beginNoteReferenceTitleEditingLater(*textView(), QUuid::createUuid());
