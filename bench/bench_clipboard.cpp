@@ -1,3 +1,4 @@
+#include "editor/clipboard/TextClipboard.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/clipboard/SelectionClipboardWriter.h"
 #include "model/richtext/AttributedText.h"
@@ -53,7 +54,7 @@ void BM_CopyFromTheTextView(benchmark::State &state)
     TextDocumentBridge::setContent(*view.document(), clipboardBenchNote());
     view.setSelectedRange(TextRange{0, clipboardBenchLength});
     for (auto _ : state)
-        view.copyToClipboard();
+        view.textClipboard().copyToClipboard();
 }
 BENCHMARK(BM_CopyFromTheTextView)->Unit(benchmark::kMillisecond);
 
@@ -65,7 +66,7 @@ void BM_CopyTenCharactersOfALongNote(benchmark::State &state)
     TextDocumentBridge::setContent(*view.document(), clipboardBenchNote(clipboardBenchLongLength));
     view.setSelectedRange(TextRange{clipboardBenchLongLength / 2, 10});
     for (auto _ : state)
-        view.copyToClipboard();
+        view.textClipboard().copyToClipboard();
 }
 BENCHMARK(BM_CopyTenCharactersOfALongNote)->Unit(benchmark::kMillisecond);
 

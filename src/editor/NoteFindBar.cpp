@@ -1,6 +1,7 @@
 #include "editor/NoteFindBar.h"
 
 #include "editor/FindBarTheme.h"
+#include "editor/formatting/NoteTextColours.h"
 #include "editor/textview/MirvoTextView.h"
 
 #include <QtGui/QKeyEvent>
@@ -115,7 +116,7 @@ void NoteFindBar::applyColors()
     // The bar takes the note's text and paper, not the desktop's look.
     if (!m_text)
         return;
-    const FindBarTheme theme = m_text->findBarTheme();
+    const FindBarTheme theme = m_text->textColours().findBarTheme();
     QPalette colors = palette();
     colors.setColor(QPalette::Window, theme.barFill.toQColor());
     colors.setColor(QPalette::Base, theme.fieldFill.toQColor());

@@ -1,6 +1,8 @@
 #include "editor/bridge/RichTextEditorCoordinator.h"
 
+#include "editor/formatting/FontCommands.h"
 #include "editor/formatting/NoteFonts.h"
+#include "editor/formatting/NoteTextColours.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoScrollView.h"
 #include "editor/textview/MirvoTextView.h"
@@ -53,8 +55,8 @@ void RichTextEditor::Coordinator::applyAppearance(MirvoTextView &view, const Ric
     const std::optional<QColor> paper =
         value.notePaperHex ? std::optional(hexColour(*value.notePaperHex)) : std::nullopt;
     view.setNotePaperColor(paper);
-    view.updateInsertionPointColor(colour, paper);
-    view.setFindBarTheme(colour, paper);
+    view.textColours().updateInsertionPointColor(colour, paper);
+    view.textColours().setFindBarTheme(colour, paper);
     applyFloatingObjectsForeground(view, value);
 
     const bool first = m_lastAppliedTextColorHex == u"?" || m_lastAppliedPaperHex == u"?";
@@ -80,14 +82,14 @@ void RichTextEditor::Coordinator::applyAppearance(MirvoTextView &view, const Ric
     };
     if (sizeDelta > sizeChange) {
         // Re-measures the list indents too.
-        view.applyBaseFontSize(value.fontSize);
+        view.fontCommands().applyBaseFontSize(value.fontSize);
         m_lastAppliedFontSize = value.fontSize;
         persistSoon();
     } else if (first) {
         view.setBaseFontSize(value.fontSize);
     }
     if (styleChanged) {
-        view.applyNoteFontChoice(value.fontChoice);
+        view.fontCommands().applyNoteFontChoice(value.fontChoice);
         m_lastAppliedFontStyle = value.fontStyle;
         m_lastAppliedFontChoice = value.fontChoice;
     }
@@ -95,15 +97,15 @@ void RichTextEditor::Coordinator::applyAppearance(MirvoTextView &view, const Ric
     const bool paletteChanged = m_lastAppliedRainbow != value.rainbowTextHexes ||
                                 (value.rainbowTextHexes && opacityChanged);
     m_lastAppliedRainbow = value.rainbowTextHexes;
-    view.rainbowColors = rainbowPalette(value);
+    view.textColours().rainbowColors = rainbowPalette(value);
     if (paletteChanged || !colourSame || opacityChanged || first) {
-        if (view.rainbowColors) {
+        if (view.textColours().rainbowColors) {
             view.setTextColor(colour);
-            view.applyRainbowPalette();
+            view.textColours().applyRainbowPalette();
         } else {
             const auto previous = normalizedSixDigitHex(m_lastAppliedTextColorHex);
             const bool keepCustomColors = value.richTextDataV2 || value.richTextData;
-            view.applyNoteTextColor(colour,
+            view.textColours().applyNoteTextColor(colour,
                                     previous ? std::optional(hexColour(*previous)) : std::nullopt,
                                     keepCustomColors);
         }
@@ -113,7 +115,7 @@ void RichTextEditor::Coordinator::applyAppearance(MirvoTextView &view, const Ric
     if (!colourSame)
         persistSoon();
     if (!first && (opacityChanged || !colourSame || !paperSame) &&
-        view.adjustTextContrast(paper.value_or(view.palette().color(QPalette::Base)), colour))
+        view.textColours().adjustTextContrast(paper.value_or(view.palette().color(QPalette::Base)), colour))
         persistSoon();
 
     if (sizeDelta > sizeChange || styleChanged || !m_hasSetInitialTypingAttributes ||

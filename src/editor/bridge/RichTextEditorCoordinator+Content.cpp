@@ -1,7 +1,11 @@
 #include "editor/bridge/RichTextEditorCoordinator.h"
 
 #include "editor/bridge/EditorBridgeHooks.h"
+#include "editor/formatting/FontCommands.h"
+#include "editor/formatting/HeadingRules.h"
 #include "editor/formatting/InlineHexColorSwatchController.h"
+#include "editor/formatting/ListEditing.h"
+#include "editor/formatting/NoteTextColours.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/formatting/NoteFonts.h"
 #include "editor/bridge/NoteUndo.h"
@@ -153,7 +157,7 @@ void RichTextEditor::Coordinator::finishLoad(MirvoTextView &view, const RichText
 {
     const bool hasStoredRichText = value.richTextDataV2 || value.richTextData;
     if (keepsOwnFonts)
-        view.applyNoteFontChoice(value.fontChoice);
+        view.fontCommands().applyNoteFontChoice(value.fontChoice);
     view.documentReplaced();
 
     const qsizetype length = view.textLength();
@@ -184,20 +188,20 @@ void RichTextEditor::Coordinator::finishLoad(MirvoTextView &view, const RichText
     if (value.legacyAutomaticTextColorHex &&
         *value.legacyAutomaticTextColorHex != value.textColorHex && hasStoredRichText) {
         QColor legacy = ColorMath::colorFromHex(*value.legacyAutomaticTextColorHex).toQColor();
-        view.applyNoteTextColor(textColour(value), legacy, true);
+        view.textColours().applyNoteTextColor(textColour(value), legacy, true);
     }
-    if (view.rainbowColors)
-        view.applyRainbowPalette();
+    if (view.textColours().rainbowColors)
+        view.textColours().applyRainbowPalette();
     const EditorBridgeHooks &hooks = EditorBridgeHooks::shared();
     EditorBridgeHooks::run(hooks.resetInlineSignatures, view, value);
     if (!value.liveCalcs.isEmpty())
         EditorBridgeHooks::run(hooks.applyLiveCalcs, view, value);
     if (!value.fontRuns.isEmpty()) {
-        view.applyFontRuns(value.fontRuns);
+        view.fontCommands().applyFontRuns(value.fontRuns);
         m_lastAppliedFontChoice = value.fontChoice;
         m_lastAppliedFontStyle = value.fontStyle;
     }
-    view.applyHeadingRuns(value.headingRuns, view.baseFontSize());
+    view.headingRules().applyHeadingRuns(value.headingRuns, view.baseFontSize());
     // The lists put back what plain or older rich text could not carry.
     markRanges(
         view, value.textReminderAnchorPositions, TextAttribute::ReminderAnchor,
@@ -215,7 +219,7 @@ void RichTextEditor::Coordinator::finishLoad(MirvoTextView &view, const RichText
                                    TextAttribute::Keyword, Identifier::text(keyword.id));
     view.keywordPills().rememberKeywordDates(shownKeywords);
     EditorBridgeHooks::run(hooks.checkOrphanedReminderAnchors, view, value);
-    view.refreshListLineStyles();
+    view.listEditing().refreshListLineStyles();
 
     m_lastKnownText = textToLoad;
     m_lastKnownRichTextData = value.richTextData;

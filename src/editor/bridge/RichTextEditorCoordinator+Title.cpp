@@ -5,6 +5,7 @@
 #include "editor/host/NoteWindowHost.h"
 #include "editor/textview/MirvoScrollView.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewCursor.h"
 #include "editor/title/EmbeddedTitleMetrics.h"
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/MirvoTitleField.h"
@@ -189,7 +190,7 @@ void RichTextEditor::Coordinator::applyScrollingTitle(MirvoTextView &view,
     view.titleStrip().hideEmbeddedTitleBackdrop();
     view.titleStrip().updateEmbeddedTitleScrollObserver();
     if (insetChanged || relayout)
-        view.refreshCursorAtPointer();
+        view.pointerCursor().refreshCursorAtPointer();
     view.titleStrip().layoutEmbeddedTitleViews();
 }
 

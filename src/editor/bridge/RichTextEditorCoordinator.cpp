@@ -3,6 +3,8 @@
 
 #include "editor/bridge/EditorBridgeHooks.h"
 #include "editor/footnotes/FootnoteController.h"
+#include "editor/formatting/ListEditing.h"
+#include "editor/formatting/NoteTextColours.h"
 #include "editor/inline/InlineCodeBlocks.h"
 #include "editor/inline/files/FileAttachmentController.h"
 #include "editor/bridge/EditorPersistenceSafety.h"
@@ -109,15 +111,15 @@ void RichTextEditor::Coordinator::textDidChange()
             // The rewrite is part of the edit that caused it, in the same undo step.
             m_isNormalizingList = true;
             const qsizetype caret = view->selectedRange().location;
-            view->mergeLinesPreservingAttributes(normalized);
+            view->listEditing().mergeLinesPreservingAttributes(normalized);
             view->setSelectedRangeQuietly(TextRange{std::min(caret, view->textLength()), 0});
             view->setRememberedRanges(std::nullopt);
             view->releaseKeywordTypingException(view->selectedRange());
             m_isNormalizingList = false;
         }
     }
-    if (view->rainbowColors && !replaying)
-        view->applyRainbowPalette();
+    if (view->textColours().rainbowColors && !replaying)
+        view->textColours().applyRainbowPalette();
     if (!replaying) {
         pruneRatingsAndTallies(*view);
         view->inlineCodeBlocks().syncCodeBlocksFromText();

@@ -1,5 +1,8 @@
 #include "editor/formatting/MarkdownShortcutTyping.h"
 
+#include "editor/formatting/FontCommands.h"
+#include "editor/formatting/HeadingRules.h"
+#include "editor/formatting/ListEditing.h"
 #include "editor/textview/MirvoTextView.h"
 
 #include "editor/textview/MirvoTextViewScopes.h"
@@ -168,15 +171,15 @@ bool MarkdownShortcutTyping::applyInlineEmphasis(
             break;
         case InlineEmphasisKind::BoldItalic:
             format =
-                MirvoTextView::formatTogglingTrait(format, MirvoTextView::FontTrait::Italic, true);
+                FontCommands::formatTogglingTrait(format, FontCommands::FontTrait::Italic, true);
             [[fallthrough]];
         case InlineEmphasisKind::Bold:
             format =
-                MirvoTextView::formatTogglingTrait(format, MirvoTextView::FontTrait::Bold, true);
+                FontCommands::formatTogglingTrait(format, FontCommands::FontTrait::Bold, true);
             break;
         case InlineEmphasisKind::Italic:
             format =
-                MirvoTextView::formatTogglingTrait(format, MirvoTextView::FontTrait::Italic, true);
+                FontCommands::formatTogglingTrait(format, FontCommands::FontTrait::Italic, true);
             break;
         case InlineEmphasisKind::None:
             break;
@@ -222,10 +225,10 @@ void MarkdownShortcutTyping::applyListShortcut(const MarkdownShortcuts::ListShor
     // The marker and what follows it are body text, the marker neither underlined nor struck.
     QTextCharFormat typing = m_view.typingAttributes();
     if (markdownCarriesHeading(typing))
-        m_view.applyHeadingState(typing, std::nullopt);
+        m_view.headingRules().applyHeadingState(typing, std::nullopt);
     QTextCharFormat markerFormat = typing;
     TextFormats::remove(markerFormat, TextAttribute::UnderlineStyle);
-    m_view.setChecklistStrike(markerFormat, false);
+    m_view.listEditing().setChecklistStrike(markerFormat, false);
 
     NoteUndo &history = *m_view.mirvoUndoManager();
     history.closeStep();
@@ -245,17 +248,17 @@ void MarkdownShortcutTyping::applyListShortcut(const MarkdownShortcuts::ListShor
             const qsizetype contentEnd = line.location + TextLines::lineText(text, line).size();
             m_view.restyleRuns(cursor, rest, [&](QTextCharFormat &format) {
                 if (markdownCarriesHeading(format))
-                    m_view.applyHeadingState(format, std::nullopt);
+                    m_view.headingRules().applyHeadingState(format, std::nullopt);
             });
             if (checked && contentEnd > contentStart) {
                 m_view.restyleRuns(
                     cursor, TextRange{contentStart, contentEnd - contentStart},
-                    [this](QTextCharFormat &format) { m_view.setChecklistStrike(format, true); });
+                    [this](QTextCharFormat &format) { m_view.listEditing().setChecklistStrike(format, true); });
             }
         }
         cursor.endEditBlock();
     }
-    m_view.applyListParagraphStyle(token.location);
+    m_view.listEditing().applyListParagraphStyle(token.location);
     history.setActionName(markdownListActionName(shortcut.kind));
     m_view.didChangeText();
     m_view.setSelectedRangeQuietly(TextRange{contentStart, 0});
@@ -263,7 +266,7 @@ void MarkdownShortcutTyping::applyListShortcut(const MarkdownShortcuts::ListShor
     m_view.releaseKeywordTypingException(m_view.selectedRange());
     // A checked item typed from scratch is typed struck through.
     if (checked && restLength == 0)
-        m_view.setChecklistStrike(markerFormat, true);
+        m_view.listEditing().setChecklistStrike(markerFormat, true);
     m_view.setSanitizedTypingAttributes(markerFormat);
     history.closeStep();
     m_view.notifyMutationObserver();
@@ -289,7 +292,7 @@ void MarkdownShortcutTyping::applyHeadingShortcut(int level, qsizetype lineStart
         const TextRange line = TextLines::lineRange(m_view.string(), lineStart);
         if (line.length > 0) {
             m_view.restyleRuns(cursor, line, [this, level](QTextCharFormat &format) {
-                m_view.applyHeadingState(format, level);
+                m_view.headingRules().applyHeadingState(format, level);
             });
         }
         cursor.endEditBlock();
@@ -300,7 +303,7 @@ void MarkdownShortcutTyping::applyHeadingShortcut(int level, qsizetype lineStart
     m_view.setRememberedRanges(std::nullopt);
     m_view.releaseKeywordTypingException(m_view.selectedRange());
     QTextCharFormat typing = m_view.typingAttributes();
-    m_view.applyHeadingState(typing, level);
+    m_view.headingRules().applyHeadingState(typing, level);
     m_view.setSanitizedTypingAttributes(typing);
     history.closeStep();
     m_view.notifyMutationObserver();

@@ -1,5 +1,7 @@
 #include "editor/textview/MirvoTextView.h"
 
+#include "editor/formatting/HeadingRules.h"
+#include "editor/formatting/ListEditing.h"
 #include "editor/textview/MirvoTextViewScopes.h"
 #include "editor/formatting/TextFormats.h"
 #include "model/jots/JotHeadings.h"
@@ -30,7 +32,7 @@ std::optional<TextRange> MirvoTextView::appendJot(const QString &jot, bool isChe
 {
     const QString existing = string();
     const auto first = JotHeadings::lastLineFirstCharacter(existing);
-    const bool heading = first && headingLevelAt(*first).has_value();
+    const bool heading = first && headingRules().headingLevelAt(*first).has_value();
     const JotLayout::JotText text =
         JotLayout::jotText(existing, heading, isChecklist, isBulletList, jot);
     const bool listNote = isChecklist || isBulletList;
@@ -68,7 +70,7 @@ std::optional<TextRange> MirvoTextView::appendJot(const QString &jot, bool isChe
     didChangeText();
     const TextRange range{existing.size() + separator.size(), text.text.size()};
     for (qsizetype line = range.location; line <= range.end();) {
-        applyListParagraphStyle(line);
+        listEditing().applyListParagraphStyle(line);
         const qsizetype next = string().indexOf(QLatin1Char('\n'), line);
         if (next < 0)
             break;

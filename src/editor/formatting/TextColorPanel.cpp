@@ -1,5 +1,6 @@
 #include "editor/formatting/TextColorPanel.h"
 
+#include "editor/formatting/NoteTextColours.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/appearance/ColorMath.h"
 #include "store/NoteStore.h"
@@ -115,14 +116,14 @@ State &state()
 void applyToTarget(const QString &hex)
 {
     if (MirvoTextView *view = state().target)
-        view->handleColorPanelChange(ColorMath::colorFromHex(hex).toQColor());
+        view->textColours().handleColorPanelChange(ColorMath::colorFromHex(hex).toQColor());
 }
 
 void dropTarget()
 {
     State &current = state();
     if (current.target)
-        current.target->setColorPanelTarget(false);
+        current.target->textColours().setColorPanelTarget(false);
     current.target.clear();
 }
 
@@ -168,7 +169,7 @@ void open(MirvoTextView &view)
     dropTarget();
     State &current = state();
     current.target = &view;
-    view.setColorPanelTarget(true);
+    view.textColours().setColorPanelTarget(true);
     window.show();
     window.raise();
 }

@@ -5,6 +5,7 @@
 #include "editor/formatting/TextFormats.h"
 #include "editor/host/FloatingAccentColor.h"
 #include "editor/textview/PillRects.h"
+#include "editor/textview/TextViewCursor.h"
 #include "model/inline/InlineKeywordRange.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "model/values/Rgb.h"
@@ -136,7 +137,7 @@ void KeywordPills::drawKeywordPills(QPainter &painter, const QRect &dirty) const
         if (!rangesMeet(keyword.range, visible))
             continue;
         const PillLook &look =
-            m_view.hoveredInlineKeywordID() == keyword.id ? hoveredPill : restingPill;
+            m_view.pointerCursor().hoveredInlineKeywordID() == keyword.id ? hoveredPill : restingPill;
         QColor stroke = accentColor;
         stroke.setAlphaF(float(look.strokeAlpha));
         for (const QRectF &rect : keywordPillRects(keyword.range)) {

@@ -1,6 +1,7 @@
 #include "editor/paste/PasteChain.h"
 
 #include "editor/clipboard/PastedRichText.h"
+#include "editor/clipboard/TextClipboard.h"
 #include "editor/inline/InlineItems.h"
 #include "editor/inline/checklists/ChecklistController.h"
 #include "editor/inline/checklists/InlineChecklistClipboard.h"
@@ -53,8 +54,8 @@ bool PasteChain::insertPastedText(const AttributedText &text, const QMimeData &s
     cursor.endEditBlock();
     m_view.setTextCursor(cursor);
     const qsizetype inserted = std::max<qsizetype>(0, cursor.position() - start);
-    m_view.tagPastedFontChoices(start, inserted, typingBefore);
-    m_view.restoreHeadingRuns(source, start, inserted);
+    m_view.textClipboard().tagPastedFontChoices(start, inserted, typingBefore);
+    m_view.textClipboard().restoreHeadingRuns(source, start, inserted);
     m_view.scrollRangeToVisible(m_view.selectedRange());
     return true;
 }

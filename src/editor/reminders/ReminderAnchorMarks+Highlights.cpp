@@ -4,6 +4,7 @@
 
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/PillRects.h"
+#include "editor/textview/TextViewCursor.h"
 #include "model/note/NoteReminder.h"
 #include "model/reminders/ReminderBadgeColor.h"
 #include "model/values/Identifier.h"
@@ -93,7 +94,7 @@ void ReminderAnchorMarks::drawInlineReminderCapsules(QPainter &painter, const QR
         m_view.notePaperColor().value_or(QApplication::palette().color(QPalette::Base));
     painter.setRenderHint(QPainter::Antialiasing);
     for (const auto &[reminder, anchorID] : reminders) {
-        const bool hovered = m_view.hoveredInlineReminderAnchorID() == anchorID;
+        const bool hovered = m_view.pointerCursor().hoveredInlineReminderAnchorID() == anchorID;
         const std::optional<TextRange> range = reminderAnchorRange(anchorID);
         if (!range)
             continue;

@@ -5,7 +5,7 @@
 #include "editor/smartcalc/SmartCalcOverlay.h"
 #include "editor/suggest/ReminderSuggestGhostLabels.h"
 #include "editor/textview/MirvoTextView.h"
-#include "editor/title/NoteTitleStrip.h"
+#include "editor/title/TitleStripForObjects.h"
 #include "model/reminders/ReminderCalendar.h"
 #include "model/reminders/ReminderDateTexts.h"
 #include "model/reminders/ReminderMarkerLabel.h"
@@ -306,8 +306,8 @@ bool ReminderSuggestController::layoutGhost(const ReminderSuggest::Suggestion &s
                                              .arg(shown.height());
     }
     // The note's title strip stays over the ghost.
-    m_textView->titleStrip().raiseEmbeddedTitleViews();
-    m_textView->titleStrip().layoutEmbeddedTitle(m_textView->visibleTop());
+    m_textView->titleStripForObjects().raiseEmbeddedTitleViews();
+    m_textView->titleStripForObjects().layoutEmbeddedTitle(m_textView->visibleTop());
     return true;
 }
 

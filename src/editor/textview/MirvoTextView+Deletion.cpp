@@ -1,6 +1,8 @@
 #include "editor/textview/MirvoTextView.h"
 
 #include "editor/floating/FloatingObjectDeletionConfirmation.h"
+#include "editor/formatting/HeadingRules.h"
+#include "editor/formatting/ListEditing.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/host/NoteWindowHost.h"
 #include "editor/host/NoteWindowServices.h"
@@ -13,7 +15,7 @@
 
 namespace {
 
-using Direction = MirvoTextView::DeletionDirection;
+using Direction = HeadingRules::DeletionDirection;
 
 // The characters a deletion key would remove: the selection, else the one character (both
 // halves of a surrogate pair) beside the caret.
@@ -163,13 +165,13 @@ void MirvoTextView::deleteBackward()
 {
     if (handleFloatingObjectDeletion())
         return;
-    const auto join = captureLineJoinHeading(Direction::Backward);
-    if (handleListBackspace()) {
+    const auto join = headingRules().captureLineJoinHeading(Direction::Backward);
+    if (listEditing().handleListBackspace()) {
         if (join)
-            applyLineJoinHeading(*join);
+            headingRules().applyLineJoinHeading(*join);
         return;
     }
-    if (clearHeadingOnEmptyLine())
+    if (headingRules().clearHeadingOnEmptyLine())
         return;
     const QString text = string();
     const TextRange selection = selectedRange();
@@ -187,7 +189,7 @@ void MirvoTextView::deleteBackward()
     cursor.deletePreviousChar();
     setTextCursor(cursor);
     if (join)
-        applyLineJoinHeading(*join);
+        headingRules().applyLineJoinHeading(*join);
 }
 
 void MirvoTextView::deleteForward()
@@ -200,12 +202,12 @@ void MirvoTextView::deleteForward()
         selectInsteadOfDeleting(*anchored);
         return;
     }
-    const auto join = captureLineJoinHeading(Direction::Forward);
+    const auto join = headingRules().captureLineJoinHeading(Direction::Forward);
     QTextCursor cursor = textCursor();
     cursor.deleteChar();
     setTextCursor(cursor);
     if (join)
-        applyLineJoinHeading(*join);
+        headingRules().applyLineJoinHeading(*join);
 }
 
 void MirvoTextView::selectInsteadOfDeleting(const TextRange &range)

@@ -3,6 +3,7 @@
 #include "editor/formatting/InlineHexColorSwatchController.h"
 #include "editor/formatting/RedactionReveal.h"
 #include "editor/inline/KeywordPills.h"
+#include "editor/textview/TextCaret.h"
 
 #include <QtGui/QPaintEvent>
 #include <QtGui/QPainter>
@@ -62,7 +63,7 @@ void MirvoTextView::paintEvent(QPaintEvent *event)
     paintLayer(TextLayer::ReminderAnchorUnderlines, painter, dirty);
     m_redactionReveal->paintBlackoutBoxes(painter);
     m_redactionReveal->paintRevealedBlackoutFade(painter);
-    paintCaret(painter);
+    m_caret->paintCaret(painter);
 }
 
 QList<QRectF> MirvoTextView::rangeRects(const TextRange &range) const

@@ -2,12 +2,6 @@
 
 #include <QtGui/QTextCursor>
 
-void MirvoTextView::setInsertionPointHidden(bool hidden)
-{
-    if (std::exchange(m_insertionPointHidden, hidden) != hidden)
-        viewport()->update();
-}
-
 void MirvoTextView::setExplicitTypingAttributes(const std::optional<QTextCharFormat> &format)
 {
     m_typingAttributes = format;

@@ -1,20 +1,31 @@
 #include "editor/textview/MirvoTextView.h"
 
+#include "editor/floating/FloatingKeyNavigation.h"
+#include "editor/floating/FloatingQuickLook.h"
+#include "editor/formatting/FontCommands.h"
+#include "editor/formatting/HeadingRules.h"
+#include "editor/formatting/ListEditing.h"
+#include "editor/formatting/TextFormats.h"
 #include "editor/inline/InlineItems.h"
 #include "editor/paste/PasteChain.h"
 #include "editor/slash/SlashCommandController.h"
 #include "editor/smartcalc/SmartCalcController.h"
 #include "editor/suggest/ReminderSuggestController.h"
+#include "editor/textview/TextLines.h"
 #include "model/richtext/TextAttribute.h"
 #include "model/values/text/TextCharacters.h"
 #include "editor/inline/KeywordPills.h"
+#include "editor/clipboard/TextClipboard.h"
 #include "editor/links/TextLinks.h"
 #include "editor/formatting/MarkdownShortcutTyping.h"
 
 #include <QtCore/QMimeData>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QScopedValueRollback>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QTextCursor>
+#include <QtGui/QTextLayout>
+#include <QtGui/QTextBlock>
 #include <QtWidgets/QApplication>
 
 namespace {
@@ -60,7 +71,7 @@ bool MirvoTextView::routeKey(QKeyEvent *event)
         return true;
     }
     if (event == QKeySequence::Copy) {
-        copyToClipboard();
+        textClipboard().copyToClipboard();
         return true;
     }
     // A read-only view (a long text still loading in) takes no edit from the keys; Qt's own
@@ -78,7 +89,7 @@ bool MirvoTextView::routeKey(QKeyEvent *event)
         return true;
     }
     if (event == QKeySequence::Cut) {
-        cutToClipboard();
+        textClipboard().cutToClipboard();
         return true;
     }
     if (event == QKeySequence::Paste) {
@@ -90,28 +101,28 @@ bool MirvoTextView::routeKey(QKeyEvent *event)
     if (modifiers == Qt::ControlModifier) {
         switch (event->key()) {
         case Qt::Key_B:
-            toggleFontTrait(FontTrait::Bold);
+            fontCommands().toggleFontTrait(FontCommands::FontTrait::Bold);
             notifyMutationObserver();
             return true;
         case Qt::Key_I:
-            toggleFontTrait(FontTrait::Italic);
+            fontCommands().toggleFontTrait(FontCommands::FontTrait::Italic);
             notifyMutationObserver();
             return true;
         case Qt::Key_U:
-            toggleTextAttribute(TextAttribute::UnderlineStyle, UnderlineStyleBits::Single);
+            fontCommands().toggleTextAttribute(TextAttribute::UnderlineStyle, UnderlineStyleBits::Single);
             return true;
         default:
             break;
         }
     }
     if (modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && event->key() == Qt::Key_X) {
-        toggleTextAttribute(TextAttribute::StrikethroughStyle,
+        fontCommands().toggleTextAttribute(TextAttribute::StrikethroughStyle,
                             UnderlineStyleBits::Single | UnderlineStyleBits::Thick);
         return true;
     }
-    if (handleSizeKey(event))
+    if (fontCommands().handleSizeKey(event))
         return true;
-    if (handleFloatingObjectKey(*event))
+    if (floatingKeys().handleFloatingObjectKey(*event))
         return true;
 
     const bool plain = !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
@@ -140,7 +151,7 @@ bool MirvoTextView::routeKey(QKeyEvent *event)
     default:
         break;
     }
-    if (event->key() == Qt::Key_Space && modifiers == Qt::NoModifier && previewSelectedFileChip())
+    if (event->key() == Qt::Key_Space && modifiers == Qt::NoModifier && quickLook().previewSelectedFileChip())
         return true;
     if (isTypedText(event)) {
         insertTypedText(event->text());
@@ -225,6 +236,45 @@ void MirvoTextView::insertPlainTextFrom(const QMimeData &source)
     cursor.insertText(text, typingBefore);
     setTextCursor(cursor);
     const qsizetype inserted = std::max<qsizetype>(0, cursor.position() - start);
-    tagPastedFontChoices(start, inserted, typingBefore);
-    restoreHeadingRuns(source, start, inserted);
+    textClipboard().tagPastedFontChoices(start, inserted, typingBefore);
+    textClipboard().restoreHeadingRuns(source, start, inserted);
+}
+
+bool MirvoTextView::hasMarkedText() const
+{
+    const QTextLayout *layout = textCursor().block().layout();
+    return layout && !layout->preeditAreaText().isEmpty();
+}
+
+void MirvoTextView::insertNewline()
+{
+    if (floatingSelectionIsActive())
+        deselectAllFloatingObjects();
+    // A new line ends a typed web address, unless the Return removed text instead.
+    const qsizetype addressEnd = selectedRange().location;
+    const qsizetype lengthBefore = textLength();
+    const auto linkAddress = qScopeGuard([this, addressEnd, lengthBefore] {
+        if (textLength() > lengthBefore)
+            textLinks().linkTypedWebAddress(addressEnd);
+    });
+    if (m_listEditing->handleListReturn())
+        return;
+    if (!shouldChangeText(selectedRange(), 1)) {
+        QApplication::beep();
+        return;
+    }
+    const QTextCharFormat typing = typingAttributes();
+    QTextCursor cursor = textCursor();
+    cursor.insertText(QStringLiteral("\n"), typing);
+    setTextCursor(cursor);
+    m_listEditing->applyListParagraphStyle(cursor.position());
+    // A heading ends with its line: Return at its end goes on in body text.
+    const QString text = string();
+    if (TextFormats::has(typing, TextAttribute::HeadingLevel) &&
+        TextLines::lineText(text, TextLines::lineRange(text, cursor.position())).isEmpty()) {
+        QTextCharFormat body = typingAttributes();
+        headingRules().applyHeadingState(body, std::nullopt);
+        setSanitizedTypingAttributes(body);
+    }
+    scrollRangeToVisible(selectedRange());
 }

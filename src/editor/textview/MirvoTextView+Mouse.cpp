@@ -1,5 +1,6 @@
 #include "editor/textview/MirvoTextView.h"
 
+#include "editor/formatting/ListEditing.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/inline/KeywordPills.h"
 #include "editor/formatting/RedactionReveal.h"
@@ -70,7 +71,7 @@ void MirvoTextView::mousePressEvent(QMouseEvent *event)
         }
     }
     if (event->button() == Qt::LeftButton && !disableChecklistToggle)
-        m_pressedChecklistLine = checklistMarkerHit(event->position());
+        m_pressedChecklistLine = listEditing().checklistMarkerHit(event->position());
     QTextEdit::mousePressEvent(event);
 }
 
@@ -80,7 +81,7 @@ void MirvoTextView::mouseReleaseEvent(QMouseEvent *event)
     if (const auto line = std::exchange(m_pressedChecklistLine, std::nullopt)) {
         const TextRange selection = selectedRange();
         if (selection.length == 0 || selection == TextRange{*line, 1})
-            toggleChecklistLine(*line);
+            listEditing().toggleChecklistLine(*line);
     }
     if (event->button() == Qt::LeftButton && selectedRange().length == 0) {
         if (const auto link = linkAt(event->position()))

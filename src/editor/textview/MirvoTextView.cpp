@@ -1,7 +1,15 @@
 #include "editor/textview/MirvoTextView.h"
 
+#include "editor/floating/FloatingKeyNavigation.h"
+#include "editor/floating/FloatingObjectInserter.h"
+#include "editor/floating/FloatingQuickLook.h"
 #include "editor/footnotes/TextViewFootnoteSource.h"
+#include "editor/formatting/FontCommands.h"
+#include "editor/formatting/HeadingRules.h"
+#include "editor/formatting/ListEditing.h"
 #include "editor/smartcalc/SmartCalcController.h"
+#include "editor/textview/TextCaret.h"
+#include "editor/textview/TextViewCursor.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "editor/floating/FloatingWrapBands.h"
 #include "editor/textview/MirvoTextViewMutationObserver.h"
@@ -13,6 +21,7 @@
 #include "editor/bridge/NoteUndo.h"
 #include "platform/desktop/PointPaintDevice.h"
 #include "editor/formatting/MarkdownShortcutTyping.h"
+#include "editor/formatting/NoteTextColours.h"
 #include "editor/formatting/RedactionReveal.h"
 #include "editor/formatting/TextColorPanel.h"
 #include "editor/formatting/TextFormats.h"
@@ -23,6 +32,7 @@
 #include "editor/inline/KeywordPills.h"
 #include "editor/links/TextLinks.h"
 #include "editor/paste/PasteChain.h"
+#include "editor/clipboard/TextClipboard.h"
 #include "editor/reminders/ReminderAnchorMarks.h"
 #include "editor/inline/checklists/ChecklistController.h"
 #include "editor/inline/files/FileAttachmentController.h"
@@ -43,14 +53,23 @@
 
 MirvoTextView::MirvoTextView(QWidget *parent)
     : QTextEdit(parent), m_scheduler(&Scheduler::main()),
+      m_fontCommands(std::make_unique<FontCommands>(*this)),
+      m_listEditing(std::make_unique<ListEditing>(*this)),
+      m_headingRules(std::make_unique<HeadingRules>(*this)),
       m_titleStrip(std::make_unique<NoteTitleStrip>(*this)),
+      m_caret(std::make_unique<TextCaret>(*this)),
       m_redactionReveal(std::make_unique<RedactionReveal>(*this)),
+      m_cursor(std::make_unique<TextViewCursor>(*this)),
       m_keywordPills(std::make_unique<KeywordPills>(*this)),
       m_windowDragZone(std::make_unique<WindowDragZone>(*this)),
       m_markdownShortcutTyping(std::make_unique<MarkdownShortcutTyping>(*this)),
       m_contextMenus(std::make_unique<TextContextMenus>(*this)),
       m_textLinks(std::make_unique<TextLinks>(*this)),
-      m_pasteChain(std::make_unique<PasteChain>(*this))
+      m_pasteChain(std::make_unique<PasteChain>(*this)),
+      m_textClipboard(std::make_unique<TextClipboard>(*this)),
+      m_quickLook(std::make_unique<FloatingQuickLook>(*this)),
+      m_objectInserter(std::make_unique<FloatingObjectInserter>(*this)),
+      m_floatingKeys(std::make_unique<FloatingKeyNavigation>(*this))
 {
     installNoteLayout();
     m_reminderAnchorMarks = std::make_unique<ReminderAnchorMarks>(*this);
@@ -70,12 +89,12 @@ MirvoTextView::MirvoTextView(QWidget *parent)
     palette.setColor(QPalette::Base, Qt::transparent);
     setPalette(palette);
     m_textColor = palette.color(QPalette::Text);
-    m_insertionPointColor = m_textColor;
+    m_textColours = std::make_unique<NoteTextColours>(*this);
 
     QTextDocument *document = this->document();
     document->setDocumentMargin(0);
     QTextOption option = document->defaultTextOption();
-    option.setTabStopDistance(listTabWidth);
+    option.setTabStopDistance(ListEditing::listTabWidth);
     document->setDefaultTextOption(option);
     document->documentLayout()->setPaintDevice(&PointPaintDevice::shared());
     setBaseFont(Fonts::system(m_baseFontSize));
@@ -85,14 +104,14 @@ MirvoTextView::MirvoTextView(QWidget *parent)
     connect(document, &QTextDocument::contentsChange, this,
             [this](int position, int removed, int added) {
                 ++m_documentChanges;
-                noteRainbowEdit(position, removed, added);
+                m_textColours->noteRainbowEdit(position, removed, added);
             });
     connect(document, &QTextDocument::contentsChanged, this,
             &MirvoTextView::documentContentsChanged);
     connect(document->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
             &MirvoTextView::updateContentHeight);
     connect(document->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
-            &MirvoTextView::refreshCursorAtPointer);
+            [this] { m_cursor->refreshCursorAtPointer(); });
     connect(this, &QTextEdit::cursorPositionChanged, this, &MirvoTextView::cursorMoved);
     connect(this, &QTextEdit::selectionChanged, this, &MirvoTextView::cursorMoved);
     new ReminderSuggestController(*this);
@@ -106,9 +125,8 @@ MirvoTextView::~MirvoTextView()
     m_smartCalcController.reset();
     // Nothing scheduled outlives the view, and no callback runs while it goes.
     m_redactionReveal->clearBlackoutRevealState();
-    disconnect(m_cursorScrollConnection);
-    m_caretBlink.cancel();
-    m_caretSteadyEnd.cancel();
+    m_cursor->stopObservingScroll();
+    m_caret->cancelBlink();
     flushPendingEditorPersistence = nullptr;
     TextColorPanel::release(*this);
     disconnect(document(), nullptr, this, nullptr);
@@ -165,6 +183,11 @@ NoteTitleStrip &MirvoTextView::titleStrip() const
     return *m_titleStrip;
 }
 
+TitleStripForObjects &MirvoTextView::titleStripForObjects() const
+{
+    return *m_titleStrip;
+}
+
 InlineItems &MirvoTextView::inlineItems() const
 {
     return *m_inlineItems;
@@ -173,6 +196,61 @@ InlineItems &MirvoTextView::inlineItems() const
 PasteChain &MirvoTextView::pasteChain() const
 {
     return *m_pasteChain;
+}
+
+TextCaret &MirvoTextView::caret() const
+{
+    return *m_caret;
+}
+
+FontCommands &MirvoTextView::fontCommands() const
+{
+    return *m_fontCommands;
+}
+
+HeadingRules &MirvoTextView::headingRules() const
+{
+    return *m_headingRules;
+}
+
+ListEditing &MirvoTextView::listEditing() const
+{
+    return *m_listEditing;
+}
+
+TextViewCursor &MirvoTextView::pointerCursor() const
+{
+    return *m_cursor;
+}
+
+FloatingQuickLook &MirvoTextView::quickLook() const
+{
+    return *m_quickLook;
+}
+
+FloatingKeyNavigation &MirvoTextView::floatingKeys() const
+{
+    return *m_floatingKeys;
+}
+
+FloatingObjectInserter &MirvoTextView::objectInserter() const
+{
+    return *m_objectInserter;
+}
+
+TextClipboard &MirvoTextView::textClipboard() const
+{
+    return *m_textClipboard;
+}
+
+NoteTextColours &MirvoTextView::textColours() const
+{
+    return *m_textColours;
+}
+
+QMimeData *MirvoTextView::createMimeDataFromSelection() const
+{
+    return m_textClipboard->selectionMimeData();
 }
 
 KeywordPills &MirvoTextView::keywordPills()
@@ -355,6 +433,11 @@ void MirvoTextView::setTextColor(const QColor &color)
     setPalette(palette);
 }
 
+QColor MirvoTextView::backgroundColor() const
+{
+    return palette().color(QPalette::Window);
+}
+
 void MirvoTextView::setTextContainerInset(QSizeF inset)
 {
     m_textContainerInset = inset;
@@ -382,7 +465,7 @@ void MirvoTextView::invalidateWholeTextLayout()
         const TextRange range = selectedRange();
         setSelectedRangeQuietly(range);
         setRememberedRanges(range.length > 0 ? std::optional(range) : std::nullopt);
-        restartCaretBlink();
+        m_caret->restartCaretBlink();
         viewport()->update();
     });
 }
@@ -391,7 +474,7 @@ void MirvoTextView::setEmbeddedTitleBand(bool alwaysShown, double height)
 {
     m_embeddedTitleAlwaysShown = alwaysShown;
     m_embeddedTitleHeight = height;
-    adjustInsertionIndicators();
+    m_caret->adjustInsertionIndicators();
     viewport()->update();
 }
 
@@ -450,7 +533,7 @@ void MirvoTextView::cursorMoved()
         const QSignalBlocker blocker(this);
         setTextCursor(cursor);
     }
-    restartCaretBlink();
+    m_caret->restartCaretBlink();
     scrollCaretToVisible();
     viewport()->update();
     Q_EMIT selectionDidChange();
@@ -515,12 +598,12 @@ void MirvoTextView::focusInEvent(QFocusEvent *event)
     QTextEdit::focusInEvent(event);
     // Scripts driving the program wait for this before typing into the text.
     qCInfo(lcEditor) << "note text took the keyboard";
-    revealInsertionIndicator();
+    m_caret->revealInsertionIndicator();
 }
 
 void MirvoTextView::focusOutEvent(QFocusEvent *event)
 {
     QTextEdit::focusOutEvent(event);
-    adjustInsertionIndicators();
+    m_caret->adjustInsertionIndicators();
     Q_EMIT textDidEndEditing();
 }

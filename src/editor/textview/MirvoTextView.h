@@ -22,13 +22,10 @@
 
 class AttachmentIntakeServices;
 struct FloatingObjectDeletionAttachmentStatus;
-struct HeadingState;
 struct NoteFormattingState;
-enum class ListPrefixType;
 class ChecklistController;
 class AttributedText;
 struct CodeBlockTheme;
-struct CodeSnippet;
 struct AttachmentPlacement;
 class FolderAttachmentIntake;
 class FootnoteBalloonSource;
@@ -51,15 +48,12 @@ class ReminderAnchorMarks;
 struct NoteReminder;
 class FloatingHitRouter;
 class FloatingObjectHost;
-struct FindBarTheme;
-struct FloatingProgress;
 class FloatingObjectView;
-enum class FloatingShapeKind;
 class MirvoTextViewMutationObserver;
 class NoteTitleStrip;
+class TitleStripForObjects;
 class PointerButtons;
 enum class FloatingKind;
-struct FloatingKeyboardObject;
 class NoteUndo;
 class NoteDocumentLayout;
 class InlineItems;
@@ -84,13 +78,18 @@ class Scheduler;
 class SmartCalcController;
 struct FontRun;
 struct SelectedTextNewNoteContent;
-struct NoteCursorZones;
 class MarkdownShortcutTyping;
 class PasteChain;
-namespace NoteCursorResolver {
-struct Decision;
-struct PointerHover;
-} // namespace NoteCursorResolver
+class TextClipboard;
+class FloatingObjectInserter;
+class FloatingKeyNavigation;
+class FloatingQuickLook;
+class TextViewCursor;
+class ListEditing;
+class HeadingRules;
+class FontCommands;
+class TextCaret;
+class NoteTextColours;
 
 // The editing view of one note. Its own scroll bars are off and its height follows its
 // content; it sits in the note's scroll view. It draws its own caret and paints in ordered
@@ -104,13 +103,7 @@ class MirvoTextView : public QTextEdit
 
 public:
     static constexpr qsizetype characterLimit = 100000;
-    static constexpr double minimumFontSize = 8;
-    static constexpr double maximumFontSize = 50;
-    static constexpr double fontSizeStep = 2;
-    // One level of list depth: the width of a tab.
-    static constexpr double listTabWidth = 24;
 
-    enum class FontTrait { Italic = 1, Bold = 2 };
     // The layers painted around the text, in painting order; the text itself lies between
     // SmartCalcResultHighlights and ReminderAnchorUnderlines.
     enum class TextLayer {
@@ -215,11 +208,6 @@ public:
 
     // Right-click menus (editor/textview/TextContextMenus.h).
     TextContextMenus &contextMenus() const;
-    // Text boxes (MirvoTextView+TextBoxes.cpp): the menu of the innermost box behind the text
-    // under a point, for a right click the text itself has no menu for; a new box.
-    QMenu *behindTextBoxMenu(const QPointF &point);
-    std::optional<QUuid> insertFloatingTextBox();
-
     // The selection's text at this opacity (a percentage), as one undoable formatting edit.
     void applySelectionOpacity(qint64 percent);
 
@@ -254,26 +242,8 @@ public:
     // The squares before colour codes: made by the editor bridge, a child of the view.
     InlineHexColorSwatchController *inlineHexColorSwatchController = nullptr;
 
-    // The clipboard. Copy follows what the user works on: a floating multi-selection, one
-    // selected object, a code block chip, else the text, written with redacted characters
-    // masked for other programs. Cut is the text copy, then the deletion.
-    void copyToClipboard();
-    void cutToClipboard();
-    // The objects' part of Copy: the multi-selection, else the selected object; false when
-    // neither was copied.
-    bool copySelectedFloatingObjects();
-    // Copy is available with a floating selection even when no text is selected; Paste
-    // while the clipboard holds one of our objects or a file, or text the view takes.
-    bool hasFloatingObjectSelection() const;
-    bool canCopyToClipboard() const;
-    bool canPasteFromClipboard() const;
-    // After an insertion: every untagged run of the inserted range gets a font choice, the
-    // caret's own where the family is the caret's.
-    void tagPastedFontChoices(qsizetype location, qsizetype length,
-                              const QTextCharFormat &typingAttributesBefore);
-    // Heading levels of copied text, given back to pasted text of the same length where it
-    // is still bold.
-    void restoreHeadingRuns(const QMimeData &source, qsizetype location, qsizetype length);
+    // Copy, cut and the selection's drag out (editor/clipboard/TextClipboard.h).
+    TextClipboard &textClipboard() const;
 
     // The paste of the clipboard (editor/paste/PasteChain.h).
     PasteChain &pasteChain() const;
@@ -426,22 +396,9 @@ public:
     void setFloatingInsertionLine(std::optional<double> top);
     // The opener the note's window lends the objects and file chips; none outside a note.
     LinkOpener *noteLinkOpener() const;
-    // The insert commands' note actions (MirvoTextView+InsertObjects.cpp): a new clicker,
-    // countdown (after its date sheet; none when cancelled), focus timer, progress card (a copy
-    // of the template the setup sheet gives), shortcut card, mind map, or an empty code or text
-    // block, each at a free spot, selected, as one undo step. The text view takes the keyboard
-    // first. None while the kind has no hosting of its own.
-    std::optional<QUuid> insertFloatingClicker();
-    std::optional<QUuid> insertFloatingCountdown();
-    std::optional<QUuid> insertFloatingFocusTimer();
-    std::optional<QUuid> insertFloatingProgress(const FloatingProgress &templateRecord);
-    std::optional<QUuid> insertFloatingShortcut();
-    std::optional<QUuid> insertFloatingMindMap();
-    std::optional<QUuid> insertBlankFloatingCodeBlock(bool textBlock);
-    // A new shape of a kind; a sticker shows the first emoji of `emoji`.
-    std::optional<QUuid> insertFloatingShape(FloatingShapeKind kind, const QString &emoji = {});
-    // The note's code and text blocks as the code search reads them.
-    QList<CodeSnippet> codeSnippetsForSearch() const;
+    // The insert commands' new objects and the text boxes behind the text
+    // (editor/floating/FloatingObjectInserter.h).
+    FloatingObjectInserter &objectInserter() const;
     // The note's block colours (MirvoTextView+CodeBlockTheme.cpp): every block card takes them,
     // and the open editor window of each floating block is shown again with them. None clears
     // them and leaves the windows as they are.
@@ -463,30 +420,8 @@ public:
     void removeReminder(const QUuid &reminderID);
     // Text reminders: their marks, highlights and orphans (editor/reminders/ReminderAnchorMarks.h).
     ReminderAnchorMarks &reminderAnchorMarks() const;
-    // Quick Look of the selected floating object (MirvoTextView+QuickLook.cpp): a code block
-    // opens its editor window; an image, a file card or a video shows its file in the preview
-    // panel, a cropped image through a temporary "mirvo-crop-" file removed when the panel
-    // closes. False when nothing previewable is selected.
-    bool openQuickLook();
-    // One file of the note in the preview panel, titled by `name` when given; false when the
-    // file is gone.
-    bool openQuickLook(const QString &file, const QString &name = {});
-    // Space on a lone selected file chip: its file in the preview, as Space on a file card;
-    // false when no chip is selected.
-    bool previewSelectedFileChip();
-    // The first that names an existing file: the override, then the selected image's, file
-    // card's or video's stored file.
-    std::optional<QString> quickLookPreviewURL() const;
-    // The name the user knows the selected object's file by: an image's caption-based file
-    // name, a file card's or a video's file name; empty for any other selection.
-    QString quickLookPreviewName() const;
-    bool hasQuickLookPreviewItem() const { return quickLookPreviewURL().has_value(); }
-    // The cropped picture of a selected cropped image; none for any other selection.
-    void prepareQuickLookOverride();
-    // The panel let go of the view: the override is dropped, a cropped file removed.
-    void endPreviewPanelControl();
-    // Previewed in place of the selection while it names an existing file.
-    std::optional<QString> quickLookOverrideURL;
+    // Quick Look of the selected floating object (editor/floating/FloatingQuickLook.h).
+    FloatingQuickLook &quickLook() const;
     // Opens the reminder panel for an object, labelled with its caption or kind; none until
     // the panel exists, and the objects' "Set Reminder…" items are then disabled.
     std::function<void(const ReminderAnchor &anchor, const QString &label)>
@@ -518,17 +453,8 @@ public:
     FloatingObjectView *selectedFloatingView() const;
     // The note's object alpha on the live views of every kind that takes it.
     void applyFloatingObjectAlpha(double alpha);
-    // Keyboard access (MirvoTextView+FloatingKeys.cpp): Alt+Tab or Ctrl+Tab (Shift: back)
-    // cycles the focus in reading order, arrows move the selected object, Escape deselects,
-    // Return and Space act on it. True when the key was used.
-    bool handleFloatingObjectKey(const QKeyEvent &event);
-    bool cycleFloatingKeyboardFocus(int direction);
-    QList<FloatingKeyboardObject> floatingKeyboardObjects() const;
-    std::optional<FloatingKeyboardObject> currentFloatingKeyboardObject() const;
-    void focusFloatingKeyboardObject(const FloatingKeyboardObject &object);
-    // One step of the selected object; a held key's repeats record no undo step of their own.
-    bool handleFloatingObjectArrowKey(const QKeyEvent &event);
-    bool nudgeFloatingObject(FloatingKind kind, const QUuid &id, Point step);
+    // Keyboard access to the floating objects (editor/floating/FloatingKeyNavigation.h).
+    FloatingKeyNavigation &floatingKeys() const;
     // Lands what floating objects hold in their views in the records; see FloatingEditPass.
     void finishFloatingObjectEdits(bool ending, bool endLabelEditors);
     bool handleFloatingObjectDeletion();
@@ -559,25 +485,10 @@ public:
     // scroll position; it shrinks back only with the next text change.
     void updateFloatingContentHeight(std::optional<double> lowestObjectBottom);
 
-    // Heading rules around deletions (MirvoTextView+Headings.cpp). A join record: the line feed a
-    // deletion is about to remove between two lines with content (the first no list line),
-    // and the heading level of the first line (none for body text).
-    enum class DeletionDirection { Backward, Forward };
-    struct LineJoinHeading
-    {
-        qsizetype joinIndex = 0;
-        std::optional<int> level;
-    };
-    std::optional<LineJoinHeading> captureLineJoinHeading(DeletionDirection direction) const;
-    // After the deletion: the text that came from the second line takes the first line's
-    // heading, as one step named after it; the caret stays.
-    void applyLineJoinHeading(const LineJoinHeading &join);
-    // Backspace on an empty line that only the typing carries a heading on: the heading goes.
-    bool clearHeadingOnEmptyLine();
-    std::optional<int> headingLevelAt(qsizetype index) const;
-    void applyHeadingState(QTextCharFormat &format, std::optional<int> level) const;
-    // The heading attributes of a level (1 to 3): "mirvoHeadingLevel" with its "mirvoFontScale".
-    static void setHeadingAttributes(QTextCharFormat &format, int level);
+    // Headings: their levels, the heading command and the rules around deletions
+    // (editor/formatting/HeadingRules.h).
+    HeadingRules &headingRules() const;
+    // While an input method composes: its text is not yet the note's.
     bool hasMarkedText() const;
 
     // Commands.
@@ -592,131 +503,35 @@ public:
     using Restyle = std::function<void(QTextCharFormat &)>;
     bool performFormattingEdit(const TextRange &range, const QString &actionName,
                                const Restyle &restyle);
-    void toggleFontTrait(FontTrait trait);
-    static QTextCharFormat formatTogglingTrait(QTextCharFormat format, FontTrait trait, bool add);
-    void toggleTextAttribute(TextAttribute key, qint64 value);
-    void transformFontsInTargetRange(const Restyle &transform);
-    QList<TextRange> rangesAfterListMarkers(const TextRange &range) const;
-
-    // Text size.
-    bool handleSizeKey(const QKeyEvent *event);
-    void stepTextSize(bool larger);
-    // The size on the formatting target range as one "Change Text Size" step (the base size
-    // for one that is not finite); a beep when that range is empty.
-    void applyFontSizeToSelection(double points);
-    void applyBaseFontSize(double points);
-    static double detectFontScaleBase(const QTextDocument &document, double candidate);
-    // Marks the runs that still fit the text as headings at `baseSize`: level, scale and size.
-    // Without a list (a note stored before heading runs were kept) bold runs of a heading's
-    // size become headings.
-    void applyHeadingRuns(const std::optional<QList<HeadingRun>> &runs, double baseSize);
-    std::optional<QTextCharFormat> formatAtSelection() const;
-
-    // Fonts.
-    QTextCharFormat formatForChoice(const NoteFontChoice &choice,
-                                    const QTextCharFormat &existing) const;
-    void applyNoteFontChoice(const NoteFontChoice &choice);
-    // The note's font as last applied; none before the first.
-    const std::optional<NoteFontChoice> &noteFontChoice() const { return m_noteFontChoice; }
-    void applyFontChoice(const TextRange &range, const QString &actionName,
-                         const NoteFontChoice &choice);
-    // Loaded runs set in another font; runs that no longer fit the text are skipped.
-    void applyFontRuns(const QList<FontRun> &runs);
+    // Bold, italic, underline, text sizes and font choices (editor/formatting/FontCommands.h).
+    FontCommands &fontCommands() const;
 
     // Redaction and its reveal (editor/formatting/RedactionReveal.h).
     RedactionReveal &redactionReveal() const;
     // The character whose glyph lies under a point of the viewport.
     std::optional<qsizetype> characterIndexAt(const QPointF &point) const;
 
-    // Colours.
+    // Colours: the text colour, the paper and the text opacity as the note sets them; the
+    // colour commands, the rainbow, the caret's and the find bar's colours
+    // (editor/formatting/NoteTextColours.h).
     QColor textColor() const { return m_textColor; }
-    std::optional<QList<QColor>> rainbowColors;
-    void applyNoteTextColor(const QColor &color, const std::optional<QColor> &previous,
-                            bool keepCustomColors);
-    // Colours each visible grapheme from the palette in turn; a grapheme keeps the palette slot
-    // it was given, so only text edited since the last pass takes new colours.
-    void applyRainbowPalette();
-    // Runs of a colour of their own that the paper all but hides (below this contrast ratio)
-    // take the note's text colour; true when the text changed.
-    static constexpr double minimumReadableTextContrast = 1.5;
-    bool adjustTextContrast(const QColor &paper, const QColor &textColour);
-    // Outlined objects redraw their outlines in the note's current colours.
-    void refreshObjectOutlines();
-    void applyTextColor(const QColor &color);
-    // Opens the shared colour panel on this view's text.
-    void showColorPanel();
-    // The panel's colour for the formatting target range (or the typing), then persistence.
-    void handleColorPanelChange(const QColor &color);
-    bool isColorPanelTarget() const { return m_colorPanelTarget; }
-    void setColorPanelTarget(bool target) { m_colorPanelTarget = target; }
+    NoteTextColours &textColours() const;
     double noteTextOpacity() const { return m_noteTextOpacity; }
+    // A text opacity change of 0.001 or less is stored without a redraw.
     void setNoteTextOpacity(double opacity);
     std::optional<QColor> notePaperColor() const { return m_notePaperColor; }
     void setNotePaperColor(const std::optional<QColor> &color);
     // The colour behind the text where the note has no paper of its own.
     QColor backgroundColor() const;
-    // A text opacity change of 0.001 or less is stored without a redraw.
-    QColor insertionPointColor() const { return m_insertionPointColor; }
-    // The text colour, blended until it reads on the paper (or the background).
-    void updateInsertionPointColor(const QColor &text, const std::optional<QColor> &paper);
-    // The find bar takes the note's colours: the text and the paper (the background without).
-    void setFindBarTheme(const QColor &text, const std::optional<QColor> &paper);
-    FindBarTheme findBarTheme() const;
 
-    // Lists.
-    struct ListLineContext
-    {
-        TextRange lineRange;
-        qsizetype lineStart = 0;
-        qsizetype contentStart = 0;
-        QString content; // trimmed
-        NoteListPrefix::RowKind::Type prefixType = NoteListPrefix::RowKind::Type::Bullet;
-        int depth = 0;
-    };
-    std::optional<ListLineContext> listLineContext(qsizetype index) const;
-    std::optional<TextRange> previousLineRange(qsizetype lineStart) const;
-    bool handleListBackspace();
-    bool handleListReturn();
-    void removeListPrefix(const ListLineContext &context);
-    void removeListLine(const ListLineContext &context);
-    void joinListLineWithPrevious(const ListLineContext &context, const TextRange &previous);
-    void clearChecklistStrikeTyping(const ListLineContext &context);
-    std::optional<qsizetype> checklistMarkerHit(const QPointF &point) const;
-    void toggleChecklistLine(qsizetype lineStart);
-    void mergeLinesPreservingAttributes(const QString &newText);
-    void shiftListDepth(int step);
-    // Every line's paragraph style, and the strikethrough of checked items, after a load.
-    void refreshListLineStyles();
-    // The hanging indents of list lines, measured again after the base font size changed.
-    void refreshListLineMetrics();
-    // From the line at the index on, over deeper list lines: the numbered list met first at
-    // the depth or shallower is numbered on from its numbered sibling above, else from its own
-    // first number.
-    void renumberFollowingList(qsizetype index, int depth);
-
-    // List commands (MirvoTextView+ListCommands.cpp), each one undo step.
-    using ListPrefixType = ::ListPrefixType;
-    // The marker a new row of the kind starts with: "◯"/"•" and a no-break space, or "1. ".
-    static QString listMarker(ListPrefixType type, qint64 number = 1);
-    // Every line the selection touches becomes a row of the kind (numbered from 1), or loses
-    // its marker for none; nothing without a selection.
-    void convertSelectedLinesToList(std::optional<ListPrefixType> type);
-    // A row starting with the marker at the range's line, on a line of its own when that line
-    // has content; the caret after the marker. Nothing when the range lies beyond the text.
-    void insertListLine(const QString &marker, const TextRange &range);
+    // Lists, their keys and commands (editor/formatting/ListEditing.h).
+    ListEditing &listEditing() const;
 
     // A jot appended at the end of the text (MirvoTextView+Jots.cpp) by the jot layout rules,
     // as one undo step, the caret after it: the range it took, none when it would pass the
     // character limit (nothing then changes).
     std::optional<TextRange> appendJot(const QString &jot, bool isChecklist, bool isBulletList,
                                        double fontSize);
-
-    // Heading command (MirvoTextView+HeadingCommands.cpp): the lines of the formatting target
-    // (or the caret's line) become headings of the level, or body text for none; with toggle,
-    // lines already at the level become body text. Beeps when there is no line to change.
-    void applyHeadingLevel(std::optional<int> level, bool toggle);
-    // Of the lines of the formatting target (or the caret's line).
-    HeadingState headingState() const;
 
     // Markdown typed at the caret (editor/formatting/MarkdownShortcutTyping.h); the note's
     // setting switches it off (markdownShortcutsEnabled).
@@ -757,16 +572,11 @@ public:
     std::optional<QRectF> titleBand() const;
     // The embedded title, its close button and its menus (editor/title/NoteTitleStrip.h).
     NoteTitleStrip &titleStrip() const;
+    // The strip as the floating objects reach it (editor/title/TitleStripForObjects.h).
+    TitleStripForObjects &titleStripForObjects() const;
     // The layout pass after a resize: the title strip, then the floating objects when the
     // text column's width changed.
     void relayoutFloatingObjectsForWidthChange();
-    // Hit tests for presses that reach the note's window before the view
-    // (MirvoTextView+PressHitTests.cpp). Points are in the top-level window's coordinates.
-    // On the title's close button or accessory controls while either shows.
-    bool pointIsOnTitleControls(const QPointF &windowPoint) const;
-    // On the note's chrome rather than its text: the resize corner, the title band or the
-    // top inset, the left or the right margin.
-    bool pointIsOnChrome(const QPointF &windowPoint) const;
     // A floating object moved, resized or raised on its own (a drag, a gesture's raise): the
     // masks and the strip's place on top follow at once, not at the next scroll.
     void followFloatingViewUnderTitle(QObject *watched, QEvent::Type type);
@@ -794,21 +604,10 @@ public:
     // The top of the part of the view the scroll view shows.
     double visibleTop() const;
 
-    // The caret.
-    static QRectF insertionIndicatorFrame(const QRectF &natural, const std::optional<QRectF> &band,
-                                          double maximumHeight, bool visible);
-    double maximumInsertionIndicatorHeight() const;
-    QRectF insertionIndicatorRect() const;
-    void adjustInsertionIndicators();
-    void revealInsertionIndicator();
-    void preserveInsertionIndicatorForContextPopover(QWidget *popover);
-    void endContextPopoverCaret();
+    // The caret the view draws, its blink and placement (editor/textview/TextCaret.h).
+    TextCaret &caret() const;
 
-    // Export pictures (MirvoTextView+Export.cpp). While the caret is hidden it is not drawn,
-    // whatever the focus.
-    bool isInsertionPointHidden() const { return m_insertionPointHidden; }
-    void setInsertionPointHidden(bool hidden);
-    // The typing attributes as set, none while they follow the caret; putting them back as
+    // Export pictures (MirvoTextView+Export.cpp). The typing attributes as set, none while they follow the caret; putting them back as
     // they were.
     const std::optional<QTextCharFormat> &explicitTypingAttributes() const
     {
@@ -838,30 +637,8 @@ public:
     // A press in the window drag zone is the note's chrome (editor/textview/WindowDragZone.h).
     WindowDragZone &windowDragZone() const;
 
-    // Hover over inline items (MirvoTextView+Hover.cpp): each redraws the view when it changes.
-    std::optional<QUuid> hoveredCodeBlockID() const { return m_hoveredCodeBlockID; }
-    void setHoveredCodeBlockID(const std::optional<QUuid> &id);
-    std::optional<QUuid> hoveredInlineReminderAnchorID() const
-    {
-        return m_hoveredInlineReminderAnchorID;
-    }
-    void setHoveredInlineReminderAnchorID(const std::optional<QUuid> &id);
-    std::optional<QUuid> hoveredInlineKeywordID() const { return m_hoveredInlineKeywordID; }
-    void setHoveredInlineKeywordID(const std::optional<QUuid> &id);
-
-    // Cursors (MirvoTextView+Cursor.cpp). Points are the view's own: top-left origin, the
-    // scroll offset included.
-    NoteCursorZones cursorZones() const;
-    bool isInWindowDragZone(const QPointF &viewPoint) const;
-    NoteCursorResolver::Decision
-    cursorDecisionAt(const QPointF &viewPoint,
-                     const std::optional<NoteCursorResolver::PointerHover> &hover) const;
-    // Qt has no cursor rectangles: where the pointer rests the cursor is asked for again on
-    // entering, after every scroll and after the layout changed.
-    void refreshCursorAtPointer();
-    // Widgets laid over the view that act as the title's controls (close button, badges,
-    // gear): the arrow over their visible parts.
-    void setTitleControls(const QList<QWidget *> &controls);
+    // The hovers, the cursor and the press hit tests (editor/textview/TextViewCursor.h).
+    TextViewCursor &pointerCursor() const;
     // Stacks tell where a member's band and sort badge are; none for a note in no stack or
     // peeked out of it. Until stacks exist nothing answers.
     struct StackMembership
@@ -932,15 +709,8 @@ public:
     quint64 documentChanges() const { return m_documentChanges; }
     // Whether the range is non-empty and lies within the text.
     bool isUsableRange(const TextRange &range) const;
-    // The line at the index hangs as its list row: wrapped lines start under the item's text;
-    // off a list it does not hang.
-    void applyListParagraphStyle(qsizetype index);
-    // Checked checklist content is struck through in the text colour; unchecked is not.
-    void setChecklistStrike(QTextCharFormat &format, bool checked) const;
 
 private:
-    void noteRainbowEdit(int position, int removed, int added);
-    std::optional<qsizetype> rainbowIndexBefore(const QString &text, qsizetype position) const;
     void installNoteLayout();
     void documentContentsChanged();
     void cursorMoved();
@@ -949,16 +719,7 @@ private:
     bool insertTypedText(const QString &text);
     void selectInsteadOfDeleting(const TextRange &range);
     bool removeLeadingEmptyLine();
-    void replaceText(const TextRange &range, const QString &text, const QTextCharFormat &format);
-    void paintCaret(QPainter &painter) const;
     void paintLayer(TextLayer layer, QPainter &painter, const QRect &dirty) const;
-    void restartCaretBlink();
-    void setLineHangingIndent(qsizetype index, double hanging);
-    void trackPointerMove(const QPointF &point);
-    void applyCursor(const NoteCursorResolver::Decision &decision);
-    // False while a floating object's gesture holds its cursor with the button down.
-    bool cursorMayChange() const;
-    void observeScrollForCursor();
     // The drop road with the text view's own drop as its last step.
     bool routeDrop(const QMimeData &data, const QPointF &point, const QObject *dragSource,
                    const std::function<bool()> &standardDrop);
@@ -992,11 +753,6 @@ private:
     };
     StringStamp stringStamp() const;
     quint64 m_documentChanges = 0;
-    // Rainbow colouring (MirvoTextView+Rainbow.cpp): the palette of the last pass that coloured
-    // the whole text, and the span edited since, so a keystroke recolours only its paragraph.
-    std::optional<QList<QColor>> m_rainbowSettledPalette;
-    std::optional<TextRange> m_rainbowDirty;
-    bool m_recolouringRainbow = false;
     mutable std::optional<StringStamp> m_cachedStringStamp;
     mutable QString m_cachedString;
     qint64 m_lastSyncedContentStamp = -1;
@@ -1020,17 +776,16 @@ private:
     double m_baseFontSize = 18;
     bool m_baseFontIsBold = false;
     bool m_baseFontIsItalic = false;
-    std::optional<NoteFontChoice> m_noteFontChoice;
+    std::unique_ptr<FontCommands> m_fontCommands;
+    std::unique_ptr<ListEditing> m_listEditing;
+    std::unique_ptr<HeadingRules> m_headingRules;
     double m_fontScaleBase = 18;
     bool m_checklistMode = false;
     bool m_bulletListMode = false;
     QColor m_textColor;
+    std::unique_ptr<NoteTextColours> m_textColours;
     double m_noteTextOpacity = 1;
     std::optional<QColor> m_notePaperColor;
-    std::optional<QColor> m_findBarThemeTextColor;
-    std::optional<QColor> m_findBarThemePaperColor;
-    bool m_colorPanelTarget = false;
-    QColor m_insertionPointColor;
     QSizeF m_textContainerInset{21, 10};
 
     bool m_embeddedTitleAlwaysShown = false;
@@ -1041,33 +796,24 @@ private:
     mutable double m_cachedFirstLineOvershoot = 0;
     double m_suppressScrollToVisibleUntil = 0;
     bool m_inUserMouseEvent = false;
-    // While a move with the button held runs: the selection's data is asked for a drag.
-    bool m_startingTextDrag = false;
     std::optional<qsizetype> m_pressedChecklistLine;
 
-    bool m_caretBlinkOn = true;
-    bool m_caretSteady = false;
-    bool m_insertionPointHidden = false;
-    ScheduledWork m_caretBlink;
-    ScheduledWork m_caretSteadyEnd;
-    QPointer<QWidget> m_caretPreservingContextPopover;
-    bool m_contextPopoverPreservesInsertionIndicator = false;
+    std::unique_ptr<TextCaret> m_caret;
 
     std::unique_ptr<RedactionReveal> m_redactionReveal;
     std::map<TextLayer, LayerPainter> m_layerPainters;
 
-    std::optional<QUuid> m_hoveredCodeBlockID;
-    std::optional<QUuid> m_hoveredInlineReminderAnchorID;
-    std::optional<QUuid> m_hoveredInlineKeywordID;
+    std::unique_ptr<TextViewCursor> m_cursor;
     std::unique_ptr<KeywordPills> m_keywordPills;
     std::unique_ptr<WindowDragZone> m_windowDragZone;
     std::unique_ptr<MarkdownShortcutTyping> m_markdownShortcutTyping;
     std::unique_ptr<TextContextMenus> m_contextMenus;
     std::unique_ptr<TextLinks> m_textLinks;
     std::unique_ptr<PasteChain> m_pasteChain;
-    QList<QPointer<QWidget>> m_titleControls;
-    QPointer<QScrollArea> m_cursorScrollArea;
-    QMetaObject::Connection m_cursorScrollConnection;
+    std::unique_ptr<TextClipboard> m_textClipboard;
+    std::unique_ptr<FloatingQuickLook> m_quickLook;
+    std::unique_ptr<FloatingObjectInserter> m_objectInserter;
+    std::unique_ptr<FloatingKeyNavigation> m_floatingKeys;
     std::shared_ptr<AttachmentIntakeServices> m_intakeServices;
     std::optional<QUuid> m_avatarDropHighlight;
     // Made on the first import: a child, so archives under way die with the view.

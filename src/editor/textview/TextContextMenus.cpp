@@ -1,5 +1,9 @@
 #include "editor/textview/TextContextMenus.h"
 
+#include "editor/clipboard/TextClipboard.h"
+#include "editor/floating/FloatingObjectInserter.h"
+#include "editor/formatting/FontCommands.h"
+#include "editor/formatting/NoteTextColours.h"
 #include "editor/inline/InlineItems.h"
 #include "editor/textview/MirvoTextView.h"
 
@@ -110,7 +114,7 @@ void TextContextMenus::showContextMenu(QContextMenuEvent *event)
         if (!menu && m_view.keywordPills().keywordHit(point))
             menu = keywordContextMenu();
         if (!menu && !m_view.characterIndexAt(point))
-            menu = m_view.behindTextBoxMenu(point);
+            menu = m_view.objectInserter().behindTextBoxMenu(point);
     }
     if (menu) {
         menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -162,28 +166,35 @@ QMenu *TextContextMenus::selectionContextMenu(const QPointF &point)
     menu->addAction(MirvoTextView::tr("Open in New Note"), menu,
                     on(&MirvoTextView::openSelectionInNewNote));
     menu->addSeparator();
-    menu->addAction(MirvoTextView::tr("Cut"), menu, on(&MirvoTextView::cutToClipboard))
+    menu->addAction(MirvoTextView::tr("Cut"), menu,
+                    [self] {
+                        if (self)
+                            self->textClipboard().cutToClipboard();
+                    })
         ->setEnabled(editable);
-    menu->addAction(MirvoTextView::tr("Copy"), menu, on(&MirvoTextView::copyToClipboard));
+    menu->addAction(MirvoTextView::tr("Copy"), menu, [self] {
+        if (self)
+            self->textClipboard().copyToClipboard();
+    });
     menu->addAction(MirvoTextView::tr("Paste"), menu,
                     [self] {
                         if (self)
                             self->pasteChain().pasteFromClipboard();
                     })
-        ->setEnabled(editable && m_view.canPasteFromClipboard());
+        ->setEnabled(editable && m_view.textClipboard().canPasteFromClipboard());
     menu->addSeparator();
-    const auto toggleTrait = [self](MirvoTextView::FontTrait trait) {
+    const auto toggleTrait = [self](FontCommands::FontTrait trait) {
         return [self, trait] {
             if (!self)
                 return;
-            self->toggleFontTrait(trait);
+            self->fontCommands().toggleFontTrait(trait);
             self->notifyMutationObserver();
         };
     };
     const auto toggleAttribute = [self](TextAttribute key, qint64 value) {
         return [self, key, value] {
             if (self)
-                self->toggleTextAttribute(key, value);
+                self->fontCommands().toggleTextAttribute(key, value);
         };
     };
     // A mixed selection shows its item unticked.
@@ -195,13 +206,13 @@ QMenu *TextContextMenus::selectionContextMenu(const QPointF &point)
     using namespace SelectionMenuStates;
     QObject::connect(
         addContextMenuToggle(*menu, MirvoTextView::tr("Bold"), ticked(runIsBold), editable),
-        &QAction::triggered, menu, toggleTrait(MirvoTextView::FontTrait::Bold));
+        &QAction::triggered, menu, toggleTrait(FontCommands::FontTrait::Bold));
     QObject::connect(
         addContextMenuToggle(*menu, MirvoTextView::tr("Italic"), ticked(runIsItalic), editable),
-        &QAction::triggered, menu, toggleTrait(MirvoTextView::FontTrait::Italic));
+        &QAction::triggered, menu, toggleTrait(FontCommands::FontTrait::Italic));
     QObject::connect(
         addContextMenuToggle(*menu, MirvoTextView::tr("Underline"),
-                             ticked(runIsUnderlined, m_view.rangesAfterListMarkers(selection)),
+                             ticked(runIsUnderlined, m_view.fontCommands().rangesAfterListMarkers(selection)),
                              editable),
         &QAction::triggered, menu,
         toggleAttribute(TextAttribute::UnderlineStyle, UnderlineStyleBits::Single));
@@ -225,7 +236,7 @@ void TextContextMenus::addColorsMenuEntry(QMenu &menu, bool editable)
     menu.addAction(MirvoTextView::tr("Colors…"), &menu,
                    [self] {
                        if (self)
-                           self->showColorPanel();
+                           self->textColours().showColorPanel();
                    })
         ->setEnabled(editable);
 }

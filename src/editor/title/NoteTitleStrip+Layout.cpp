@@ -2,6 +2,8 @@
 
 #include "editor/host/NoteWindowHost.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextCaret.h"
+#include "editor/textview/TextViewCursor.h"
 #include "editor/textview/WindowDragZone.h"
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/MirvoTitleField.h"
@@ -231,7 +233,7 @@ void NoteTitleStrip::updateEmbeddedTitleScrollObserver()
                 return;
             observed = value;
             layoutEmbeddedTitleViews();
-            m_view.adjustInsertionIndicators();
+            m_view.caret().adjustInsertionIndicators();
         });
 }
 
@@ -280,7 +282,7 @@ void NoteTitleStrip::removeEmbeddedTitle(double topInset)
     reportTitleBandHeight(std::nullopt);
     QObject::disconnect(strip.scrollObserver);
     strip.observedScrollY.reset();
-    m_view.refreshCursorAtPointer();
+    m_view.pointerCursor().refreshCursorAtPointer();
 }
 
 void NoteTitleStrip::clearFloatingTitleMasks()

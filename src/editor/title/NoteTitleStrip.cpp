@@ -3,6 +3,7 @@
 #include "editor/host/NoteWindowHost.h"
 #include "editor/host/NoteWindowServices.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextCaret.h"
 #include "editor/title/EmbeddedTitleMetrics.h"
 #include "editor/title/MirvoTitleField.h"
 #include "editor/title/MirvoTitleHoverProbe.h"
@@ -129,7 +130,7 @@ void NoteTitleStrip::submitEmbeddedTitle()
         }
         m_view.setFocus(Qt::OtherFocusReason);
         if (window->focusWidget() == &m_view)
-            m_view.revealInsertionIndicator();
+            m_view.caret().revealInsertionIndicator();
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "editor/title/EmbeddedTitleSettings.h"
 #include "editor/title/EmbeddedTitleStrip.h"
+#include "editor/title/TitleStripForObjects.h"
 
 #include <QtCore/QPoint>
 #include <QtCore/QPointF>
@@ -22,7 +23,7 @@ class QWidget;
 // viewport), the rename in place, the title menus, and the chrome's fades while the window is
 // dragged. The settings and actions come from the editor bridge. Owned by the view; the band
 // it keeps clear of text (`setEmbeddedTitleBand`) stays the view's.
-class NoteTitleStrip
+class NoteTitleStrip : public TitleStripForObjects
 {
 public:
     explicit NoteTitleStrip(MirvoTextView &view);
@@ -83,7 +84,7 @@ public:
     QWidget *embeddedTitleBackdrop() const;
     MirvoTitleHoverProbe *embeddedTitleHoverProbe() const;
     MirvoTitleCloseButton *embeddedTitleCloseButton() const;
-    QWidget *embeddedTitleAccessoryHost() const;
+    QWidget *embeddedTitleAccessoryHost() const override;
     // Makes the strip's views the first time a note shows its title; the bridge configures them.
     void ensureEmbeddedTitleViews();
 
@@ -92,7 +93,7 @@ public:
     // The layout pass after a resize: the strip, then the floating objects when the text
     // column's width changed. The strip's views keep their stacking while it runs.
     void performLayoutPass();
-    bool isPerformingLayout() const { return m_strip.isPerformingLayout; }
+    bool isPerformingLayout() const override { return m_strip.isPerformingLayout; }
     QRectF embeddedTitleHitFrame(const QWidget &view) const;
     // Where a press counts as a press on the title text (NoteTitleStrip+Mouse.cpp).
     std::optional<QRectF> embeddedTitleClickZone() const;
@@ -104,11 +105,9 @@ public:
     void hideEmbeddedTitleBackdrop();
     // Takes the strip down and gives the text its top inset back.
     void removeEmbeddedTitle(double topInset);
-    // Floating objects under a pinned strip are cut away where they pass under it, shadow
-    // included; the strip's views stay above them.
-    void layoutEmbeddedTitle(double visibleTop);
+    void layoutEmbeddedTitle(double visibleTop) override;
     void clearFloatingTitleMasks();
-    void raiseEmbeddedTitleViews();
+    void raiseEmbeddedTitleViews() override;
     // Tells the note window how high the title band is (none without a title); a view not yet
     // in its note window tells it on the next turn.
     void reportTitleBandHeight(std::optional<double> height);
@@ -118,7 +117,7 @@ public:
     void reevaluateTitleCloseButtonAfterDrag();
     void setTitleAccessorySuppressedForDrag(bool suppressed);
     void fadeFloatingBadgesForDrag(bool fadeOut);
-    double floatingBadgeDragAlpha() const;
+    double floatingBadgeDragAlpha() const override;
     // The note's stack: membership, and whether it holds the close button hidden.
     bool isStackMember() const;
     bool isTitleCloseButtonHeldByStack() const;

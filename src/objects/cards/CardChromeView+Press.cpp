@@ -1,7 +1,7 @@
 #include "objects/cards/CardChromeView.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "editor/title/NoteTitleStrip.h"
+#include "editor/title/TitleStripForObjects.h"
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "platform/input/CursorStack.h"
@@ -206,8 +206,8 @@ void CardChromeView::raiseAboveTheText()
     raise();
     if (MirvoTextView *text = hostTextView()) {
         // The note's title strip stays above every object.
-        text->titleStrip().raiseEmbeddedTitleViews();
-        text->titleStrip().layoutEmbeddedTitle(text->visibleTop());
+        text->titleStripForObjects().raiseEmbeddedTitleViews();
+        text->titleStripForObjects().layoutEmbeddedTitle(text->visibleTop());
     }
 }
 

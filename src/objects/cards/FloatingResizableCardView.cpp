@@ -2,7 +2,7 @@
 
 #include "editor/textview/EnclosingTextView.h"
 #include "editor/textview/MirvoTextView.h"
-#include "editor/title/NoteTitleStrip.h"
+#include "editor/title/TitleStripForObjects.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/input/FloatingResizeCursorPosition.h"
@@ -144,8 +144,8 @@ bool FloatingResizableCardView::beginCardResize(const QMouseEvent &event)
     if (MirvoTextView *text = hostTextView()) {
         raise();
         // The note's title strip stays above every object.
-        text->titleStrip().raiseEmbeddedTitleViews();
-        text->titleStrip().layoutEmbeddedTitle(text->visibleTop());
+        text->titleStripForObjects().raiseEmbeddedTitleViews();
+        text->titleStripForObjects().layoutEmbeddedTitle(text->visibleTop());
     }
     if (const auto cursor = resizeCursor(pressed); cursor && !m_pushedResizeCursor) {
         CursorStack::push(QCursor(*cursor));

@@ -1,7 +1,7 @@
 #include "objects/checklists/FloatingChecklistView.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "editor/title/NoteTitleStrip.h"
+#include "editor/title/TitleStripForObjects.h"
 #include "model/checklists/ChecklistPanelMotion.h"
 #include "model/checklists/TextMeasurer.h"
 #include "widgets/CardFonts.h"
@@ -197,7 +197,7 @@ void FloatingChecklistView::paintObject(QPainter &painter)
     drawFooter(painter, colours, row, current.titleRect ? std::nullopt : current.menuButtonRect,
                current.footerRect, boxSide);
     const MirvoTextView *text = owner();
-    const double dragAlpha = text ? text->titleStrip().floatingBadgeDragAlpha() : 1;
+    const double dragAlpha = text ? text->titleStripForObjects().floatingBadgeDragAlpha() : 1;
     if (dragAlpha < 0.999) {
         painter.save();
         painter.setOpacity(base * dragAlpha * textOpacity);

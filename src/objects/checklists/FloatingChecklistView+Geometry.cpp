@@ -1,5 +1,6 @@
 #include "objects/checklists/FloatingChecklistView.h"
 
+#include "editor/formatting/NoteTextColours.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/checklists/TextMeasurer.h"
 #include "model/inline/InlineChecklist.h"
@@ -326,7 +327,7 @@ double FloatingChecklistView::opacity() const
 std::optional<QList<QColor>> FloatingChecklistView::rainbowColors() const
 {
     const MirvoTextView *text = owner();
-    return text ? text->rainbowColors : std::nullopt;
+    return text ? text->textColours().rainbowColors : std::nullopt;
 }
 
 void FloatingChecklistView::noteAppearanceDidChange()

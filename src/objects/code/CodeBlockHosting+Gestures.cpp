@@ -1,7 +1,7 @@
 #include "objects/code/CodeBlockHosting.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "editor/title/NoteTitleStrip.h"
+#include "editor/title/TitleStripForObjects.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
 void CodeBlockHosting::click(FloatingCodeBlockView &view, bool extendsSelection)
@@ -16,8 +16,8 @@ void CodeBlockHosting::beginGesture(FloatingCodeBlockView &view)
 {
     view.raise();
     MirvoTextView &textView = m_host.textView();
-    textView.titleStrip().raiseEmbeddedTitleViews();
-    textView.titleStrip().layoutEmbeddedTitle(textView.visibleTop());
+    textView.titleStripForObjects().raiseEmbeddedTitleViews();
+    textView.titleStripForObjects().layoutEmbeddedTitle(textView.visibleTop());
 }
 
 void CodeBlockHosting::moveView(FloatingCodeBlockView &view, Point proposedOrigin)

@@ -1,7 +1,7 @@
 #include "objects/code/CodeBlockHosting.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "editor/title/NoteTitleStrip.h"
+#include "editor/title/TitleStripForObjects.h"
 #include "objects/code/CodeBlockController.h"
 #include "objects/code/viewer/CodeBlockViewers.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
@@ -75,8 +75,8 @@ void CodeBlockHosting::restackViews()
             view->raise();
     // The note's title strip stays above the blocks.
     MirvoTextView &textView = m_host.textView();
-    textView.titleStrip().raiseEmbeddedTitleViews();
-    textView.titleStrip().layoutEmbeddedTitle(textView.visibleTop());
+    textView.titleStripForObjects().raiseEmbeddedTitleViews();
+    textView.titleStripForObjects().layoutEmbeddedTitle(textView.visibleTop());
 }
 
 std::optional<QUuid> CodeBlockHosting::duplicate(const QUuid &id)

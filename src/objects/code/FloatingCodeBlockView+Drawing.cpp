@@ -1,7 +1,7 @@
 #include "objects/code/FloatingCodeBlockView.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "editor/title/NoteTitleStrip.h"
+#include "editor/title/TitleStripForObjects.h"
 #include "model/codeblocks/CodeBlockLanguages.h"
 #include "model/codeblocks/CodeThemePalette.h"
 #include "objects/code/CodeBlockFaceRenderer.h"
@@ -188,8 +188,8 @@ void FloatingCodeBlockView::paintChrome(QPainter &painter, const Layout &parts,
     const double base = painter.opacity();
     const MirvoTextView *text = textView();
     const double badgeAlpha =
-        text && text->titleStrip().floatingBadgeDragAlpha() < 0.999
-            ? text->titleStrip().floatingBadgeDragAlpha() * text->noteTextOpacity()
+        text && text->titleStripForObjects().floatingBadgeDragAlpha() < 0.999
+            ? text->titleStripForObjects().floatingBadgeDragAlpha() * text->noteTextOpacity()
             : 1.0;
     painter.setOpacity(base * badgeAlpha);
     const QColor badgeColor = text && text->textColor().isValid()

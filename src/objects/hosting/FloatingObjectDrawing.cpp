@@ -1,5 +1,6 @@
 #include "objects/hosting/FloatingObjectDrawing.h"
 
+#include "editor/formatting/FontCommands.h"
 #include "editor/host/NoteWindowHost.h"
 #include "editor/host/NoteWindowServices.h"
 #include "editor/textview/EnclosingTextView.h"
@@ -113,7 +114,7 @@ std::optional<NoteFontChoice> hostingNoteFontChoice(const QWidget &view)
     }
     // A note's text shown outside a note window still knows its note's font.
     const MirvoTextView *text = enclosingTextView(view);
-    return text ? text->noteFontChoice() : std::nullopt;
+    return text ? text->fontCommands().noteFontChoice() : std::nullopt;
 }
 
 QFont floatingObjectFont(const QWidget &view, double points, QFont::Weight weight)

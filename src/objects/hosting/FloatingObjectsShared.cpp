@@ -1,7 +1,7 @@
 #include "objects/hosting/FloatingObjectsShared.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "editor/title/NoteTitleStrip.h"
+#include "editor/title/TitleStripForObjects.h"
 #include "model/objects/cards/ReferenceCardGeometry.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
@@ -53,7 +53,7 @@ double floatingContentTopInset(const MirvoTextView &view, double a, double b)
     if (view.embeddedTitleHeight() > 0)
         return inset.width() + view.embeddedTitleHeight() - 1 - b;
     // The accessory stands where the title would: objects keep below the whole inset.
-    if (view.titleStrip().embeddedTitleAccessoryHost())
+    if (view.titleStripForObjects().embeddedTitleAccessoryHost())
         return inset.height();
     return inset.height() + a - b;
 }
@@ -76,8 +76,8 @@ Point insertionOrigin(const MirvoTextView &textView, const Size &size)
 void raiseForGesture(MirvoTextView &owner, QWidget &view)
 {
     view.raise();
-    owner.titleStrip().raiseEmbeddedTitleViews();
-    owner.titleStrip().layoutEmbeddedTitle(owner.visibleTop());
+    owner.titleStripForObjects().raiseEmbeddedTitleViews();
+    owner.titleStripForObjects().layoutEmbeddedTitle(owner.visibleTop());
 }
 
 } // namespace FloatingObjectsShared

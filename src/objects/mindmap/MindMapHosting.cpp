@@ -1,7 +1,7 @@
 #include "objects/mindmap/MindMapHosting.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "editor/title/NoteTitleStrip.h"
+#include "editor/title/TitleStripForObjects.h"
 #include "model/values/Identifier.h"
 #include "objects/hosting/KindHostings.h"
 #include "platform/time/Scheduler.h"
@@ -83,8 +83,8 @@ void MindMapHosting::beginFloatingMindMapGesture(FloatingMindMapView &view)
 {
     view.raise();
     MirvoTextView &text = m_kind.textView();
-    text.titleStrip().raiseEmbeddedTitleViews();
-    text.titleStrip().layoutEmbeddedTitle(text.visibleTop());
+    text.titleStripForObjects().raiseEmbeddedTitleViews();
+    text.titleStripForObjects().layoutEmbeddedTitle(text.visibleTop());
 }
 
 void MindMapHosting::moveFloatingMindMapView(FloatingMindMapView &view, Point proposedOrigin)

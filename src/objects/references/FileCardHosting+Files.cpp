@@ -1,6 +1,7 @@
 #include "objects/references/FileCardHosting.h"
 
 #include "editor/clipboard/FileCopyWriter.h"
+#include "editor/floating/FloatingQuickLook.h"
 #include "editor/inline/files/AttachmentCopySaver.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/textview/MirvoTextView.h"
@@ -72,5 +73,5 @@ void FileCardHosting::preview(const QUuid &id)
     if (!canPreview(id))
         return;
     select(id);
-    m_host.textView().openQuickLook();
+    m_host.textView().quickLook().openQuickLook();
 }

@@ -1,7 +1,7 @@
 #include "objects/text/TextBoxHosting.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "editor/title/NoteTitleStrip.h"
+#include "editor/title/TitleStripForObjects.h"
 #include "model/note/ReminderAnchor.h"
 #include "model/objects/FloatingObjectColorTheme.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
@@ -189,8 +189,8 @@ void TextBoxHosting::restackViews()
 void TextBoxHosting::raiseTitle()
 {
     // The note's title strip stays above the boxes.
-    m_textView.titleStrip().raiseEmbeddedTitleViews();
-    m_textView.titleStrip().layoutEmbeddedTitle(m_textView.visibleTop());
+    m_textView.titleStripForObjects().raiseEmbeddedTitleViews();
+    m_textView.titleStripForObjects().layoutEmbeddedTitle(m_textView.visibleTop());
 }
 
 void TextBoxHosting::paintBehindText(QPainter &painter, const QRectF &dirty) const

@@ -1,6 +1,7 @@
 #include "windows/context/ContextPopoverPresenter.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextCaret.h"
 #include "editor/title/MirvoTitleHoverProbe.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
@@ -106,7 +107,7 @@ void ContextPopoverPresenter::present(const QUuid &noteID, QWidget &anchorView,
 
     MirvoTextView *text = textViewOf(noteWindow);
     if (text)
-        text->preserveInsertionIndicatorForContextPopover(panel);
+        text->caret().preserveInsertionIndicatorForContextPopover(panel);
     panel->show();
     panel->raise();
     panel->activateWindow();
@@ -161,7 +162,7 @@ void ContextPopoverPresenter::close(const QUuid &noteID, bool force, bool animat
         FloatingObjectsProcessState::notePanelDismissed(m_manager.scheduler().clock());
     MirvoTextView *text = m_manager.noteTextView(noteID);
     if (text)
-        text->endContextPopoverCaret();
+        text->caret().endContextPopoverCaret();
     if (const std::function<void()> cleanup =
             m_manager.noteContextPopovers().contextPopoverCleanup.take(noteID))
         cleanup();

@@ -1,5 +1,7 @@
 #include "windows/context/NoteContextPopovers.h"
 
+#include "editor/formatting/FontCommands.h"
+#include "editor/formatting/HeadingRules.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/appearance/NotePaletteSnapshot.h"
 #include "model/popover/FormatPanelValues.h"
@@ -31,18 +33,18 @@ void NoteContextPopovers::setTextOpacityLinked(const QUuid &noteID, bool linked)
 void NoteContextPopovers::toggleNoteTextStyle(const QUuid &noteID, TextStyle style)
 {
     m_peers.focusNoteTextAndRun(noteID, [style](MirvoTextView &view) {
-        using Trait = MirvoTextView::FontTrait;
+        using Trait = FontCommands::FontTrait;
         switch (style) {
         case TextStyle::bold:
         case TextStyle::italic:
-            view.toggleFontTrait(style == TextStyle::bold ? Trait::Bold : Trait::Italic);
+            view.fontCommands().toggleFontTrait(style == TextStyle::bold ? Trait::Bold : Trait::Italic);
             view.notifyMutationObserver();
             return;
         case TextStyle::underline:
-            view.toggleTextAttribute(TextAttribute::UnderlineStyle, UnderlineStyleBits::Single);
+            view.fontCommands().toggleTextAttribute(TextAttribute::UnderlineStyle, UnderlineStyleBits::Single);
             return;
         case TextStyle::strikethrough:
-            view.toggleTextAttribute(TextAttribute::StrikethroughStyle,
+            view.fontCommands().toggleTextAttribute(TextAttribute::StrikethroughStyle,
                                      UnderlineStyleBits::Single | UnderlineStyleBits::Thick);
             return;
         }
@@ -52,20 +54,20 @@ void NoteContextPopovers::toggleNoteTextStyle(const QUuid &noteID, TextStyle sty
 void NoteContextPopovers::applyNoteHeading(const QUuid &noteID, std::optional<int> level)
 {
     m_peers.focusNoteTextAndRun(
-        noteID, [level](MirvoTextView &view) { view.applyHeadingLevel(level, false); });
+        noteID, [level](MirvoTextView &view) { view.headingRules().applyHeadingLevel(level, false); });
 }
 
 void NoteContextPopovers::applyNoteSelectionSize(const QUuid &noteID, double points)
 {
     m_peers.focusNoteTextAndRun(
-        noteID, [points](MirvoTextView &view) { view.applyFontSizeToSelection(points); });
+        noteID, [points](MirvoTextView &view) { view.fontCommands().applyFontSizeToSelection(points); });
 }
 
 std::optional<HeadingState> NoteContextPopovers::noteHeadingState(const QUuid &noteID) const
 {
     const MirvoTextView *view =
         m_windows.window(noteID) ? m_windows.shownTextView(noteID) : nullptr;
-    return view ? std::optional(view->headingState()) : std::nullopt;
+    return view ? std::optional(view->headingRules().headingState()) : std::nullopt;
 }
 
 void NoteContextPopovers::holdGIFAnimations(bool held)

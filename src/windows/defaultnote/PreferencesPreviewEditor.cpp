@@ -1,6 +1,8 @@
 #include "windows/defaultnote/PreferencesPreviewEditor.h"
 
 #include "editor/WritingTools.h"
+#include "editor/floating/FloatingObjectInserter.h"
+#include "editor/formatting/NoteTextColours.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/DefaultFloatingObjectSet.h"
@@ -79,10 +81,10 @@ PreferencesPreviewEditor::PreferencesPreviewEditor(Scheduler &scheduler, NoteSto
     m_boundText = inputs.text;
     fillText(inputs);
     applyTypingAttributes(inputs);
-    view.rainbowColors = inputs.rainbowColors;
+    view.textColours().rainbowColors = inputs.rainbowColors;
     if (hasRainbow(inputs))
-        view.applyRainbowPalette();
-    view.updateInsertionPointColor(inputs.textColor, inputs.paperColor);
+        view.textColours().applyRainbowPalette();
+    view.textColours().updateInsertionPointColor(inputs.textColor, inputs.paperColor);
     view.setNoteTextOpacity(inputs.textOpacity);
     m_scroll->setWidget(&view);
     applyStorePreferences();
@@ -134,8 +136,8 @@ PreferencesPreviewEditor::PreferencesPreviewEditor(Scheduler &scheduler, NoteSto
         m_boundText = m_textView->string();
         if (m_onTextChange)
             m_onTextChange(m_boundText);
-        if (m_textView->rainbowColors)
-            m_textView->applyRainbowPalette();
+        if (m_textView->textColours().rainbowColors)
+            m_textView->textColours().applyRainbowPalette();
     });
     // Edits that reach the document without a text command (drops, undo) are caught here.
     QObject::connect(view.document(), &QTextDocument::contentsChanged, &view, [this] {
@@ -191,9 +193,9 @@ void PreferencesPreviewEditor::runContentEntry(const QString &identifier)
     else if (identifier == QLatin1String("path"))
         pickers.insertFolderShortcut();
     else if (identifier == QLatin1String("codeBlock") || identifier == QLatin1String("textBlock"))
-        view.insertBlankFloatingCodeBlock(identifier == QLatin1String("textBlock"));
+        view.objectInserter().insertBlankFloatingCodeBlock(identifier == QLatin1String("textBlock"));
     else if (identifier == QLatin1String("textBox"))
-        view.insertFloatingTextBox();
+        view.objectInserter().insertFloatingTextBox();
     else if (identifier == QLatin1String("link"))
         LinkPreviewHosting::of(view.floatingObjectHost())->promptAndInsert();
     else if (identifier == QLatin1String("shape:emoji"))
@@ -301,7 +303,7 @@ void PreferencesPreviewEditor::update(const Inputs &inputs)
 void PreferencesPreviewEditor::updateText(const Inputs &inputs)
 {
     MirvoTextView &view = *m_textView;
-    view.updateInsertionPointColor(inputs.textColor, inputs.paperColor);
+    view.textColours().updateInsertionPointColor(inputs.textColor, inputs.paperColor);
     m_content->applyTheme(inputs);
     if (std::abs(view.noteTextOpacity() - inputs.textOpacity) > 0.001)
         view.setNoteTextOpacity(inputs.textOpacity);
@@ -320,17 +322,17 @@ void PreferencesPreviewEditor::updateText(const Inputs &inputs)
     const bool underlineChanged = inputs.defaultUnderline != m_lastUnderline;
     const bool rainbow = hasRainbow(inputs);
     const bool rainbowChanged = inputs.rainbowColors
-                                    ? !(m_lastHasRainbow == rainbow && view.rainbowColors &&
-                                        *view.rainbowColors == *inputs.rainbowColors)
-                                    : (m_lastHasRainbow || view.rainbowColors.has_value());
-    view.rainbowColors = inputs.rainbowColors;
+                                    ? !(m_lastHasRainbow == rainbow && view.textColours().rainbowColors &&
+                                        *view.textColours().rainbowColors == *inputs.rainbowColors)
+                                    : (m_lastHasRainbow || view.textColours().rainbowColors.has_value());
+    view.textColours().rainbowColors = inputs.rainbowColors;
 
     m_boundText = inputs.text;
     if (view.string() != inputs.text || modeChanged) {
         fillText(inputs);
         applyTypingAttributes(inputs);
         if (rainbow)
-            view.applyRainbowPalette();
+            view.textColours().applyRainbowPalette();
         rememberStyle(inputs);
         return;
     }
@@ -344,6 +346,6 @@ void PreferencesPreviewEditor::updateText(const Inputs &inputs)
     m_programmaticUpdate = false;
     applyTypingAttributes(inputs);
     if ((colorChanged || rainbowChanged) && rainbow)
-        view.applyRainbowPalette();
+        view.textColours().applyRainbowPalette();
     rememberStyle(inputs);
 }

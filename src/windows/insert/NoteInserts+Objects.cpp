@@ -1,5 +1,6 @@
 #include "windows/insert/NoteInserts.h"
 
+#include "editor/floating/FloatingObjectInserter.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/cards/progress/FloatingProgressView.h"
 #include "objects/text/ShapeHosting.h"
@@ -28,7 +29,7 @@ void NoteInserts::insertCodeBlock(const QUuid &noteID, bool textBlock)
     if (!textView)
         return;
     InsertFocus::text(*textView);
-    textView->insertBlankFloatingCodeBlock(textBlock);
+    textView->objectInserter().insertBlankFloatingCodeBlock(textBlock);
 }
 
 void NoteInserts::insertShape(const QUuid &noteID, FloatingShapeKind kind)
@@ -48,25 +49,25 @@ void NoteInserts::insertShape(const QUuid &noteID, FloatingShapeKind kind)
 void NoteInserts::insertClicker(const QUuid &noteID)
 {
     bringForwardAndInsert(m_windows, noteID,
-                          [](MirvoTextView &view) { view.insertFloatingClicker(); });
+                          [](MirvoTextView &view) { view.objectInserter().insertFloatingClicker(); });
 }
 
 void NoteInserts::insertFocusTimer(const QUuid &noteID)
 {
     bringForwardAndInsert(m_windows, noteID,
-                          [](MirvoTextView &view) { view.insertFloatingFocusTimer(); });
+                          [](MirvoTextView &view) { view.objectInserter().insertFloatingFocusTimer(); });
 }
 
 void NoteInserts::insertShortcut(const QUuid &noteID)
 {
     bringForwardAndInsert(m_windows, noteID,
-                          [](MirvoTextView &view) { view.insertFloatingShortcut(); });
+                          [](MirvoTextView &view) { view.objectInserter().insertFloatingShortcut(); });
 }
 
 void NoteInserts::insertMindMap(const QUuid &noteID)
 {
     bringForwardAndInsert(m_windows, noteID,
-                          [](MirvoTextView &view) { view.insertFloatingMindMap(); });
+                          [](MirvoTextView &view) { view.objectInserter().insertFloatingMindMap(); });
 }
 
 void NoteInserts::insertProgress(const QUuid &noteID)
@@ -79,13 +80,13 @@ void NoteInserts::insertProgress(const QUuid &noteID)
     const std::optional<FloatingProgress> made = FloatingProgressView::runSetupSheet();
     // The form ran an event loop of its own, in which the note may have closed.
     if (MirvoTextView *target = made ? m_windows.liveTextView(noteID) : nullptr)
-        target->insertFloatingProgress(*made);
+        target->objectInserter().insertFloatingProgress(*made);
 }
 
 void NoteInserts::insertCountdown(const QUuid &noteID)
 {
     bringForwardAndInsert(m_windows, noteID, [this, noteID](MirvoTextView &view) {
         m_windows.closeContextPopover(noteID, false, false, {});
-        view.insertFloatingCountdown();
+        view.objectInserter().insertFloatingCountdown();
     });
 }

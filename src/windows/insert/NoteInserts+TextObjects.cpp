@@ -1,5 +1,6 @@
 #include "windows/insert/NoteInserts.h"
 
+#include "editor/floating/FloatingObjectInserter.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/dividers/DividerHosting.h"
@@ -52,5 +53,5 @@ void NoteInserts::insertChecklist(const QUuid &noteID)
 void NoteInserts::insertTextBox(const QUuid &noteID)
 {
     if (MirvoTextView *textView = m_windows.liveTextView(noteID))
-        textView->insertFloatingTextBox();
+        textView->objectInserter().insertFloatingTextBox();
 }

@@ -1,6 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "editor/bridge/NoteUndo.h"
+#include "editor/formatting/FontCommands.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/FontRun.h"
 #include "store/NoteStore.h"
@@ -16,7 +17,7 @@ double clampedTextSize(double size)
 {
     if (!std::isfinite(size))
         return fallbackTextSize;
-    return std::clamp(size, MirvoTextView::minimumFontSize, MirvoTextView::maximumFontSize);
+    return std::clamp(size, FontCommands::minimumFontSize, FontCommands::maximumFontSize);
 }
 
 struct NoteFont
@@ -68,9 +69,9 @@ void NoteWindowManager::applyFont(const QUuid &noteID, const NoteFontChoice &cho
     const NoteUndo *history = textView ? textView->mirvoUndoManager() : nullptr;
     if (!textView || history->isUndoing() || history->isRedoing())
         return;
-    textView->applyNoteFontChoice(choice);
+    textView->fontCommands().applyNoteFontChoice(choice);
     if (!runs.isEmpty())
-        textView->applyFontRuns(runs);
+        textView->fontCommands().applyFontRuns(runs);
 }
 
 void NoteWindowManager::setTextSize(const QUuid &noteID, double size)
@@ -103,5 +104,5 @@ void NoteWindowManager::previewTextSize(const QUuid &noteID, double size)
 {
     // The open text only: the record changes when the size is committed.
     if (MirvoTextView *textView = noteTextView(noteID))
-        textView->applyBaseFontSize(clampedTextSize(size));
+        textView->fontCommands().applyBaseFontSize(clampedTextSize(size));
 }

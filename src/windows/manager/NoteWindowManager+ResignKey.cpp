@@ -1,6 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextCaret.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/window/NoteWindow.h"
@@ -32,7 +33,7 @@ void takeFocusOutOfNote(NoteWindow &noteWindow)
         if (!noteWindow.focusWidget())
             noteWindow.keepsEditorBlurredOnActivation = true;
     }
-    textView->adjustInsertionIndicators();
+    textView->caret().adjustInsertionIndicators();
     textView->deselectAllFloatingObjects();
 }
 

@@ -1,5 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "editor/formatting/ListEditing.h"
 #include "editor/textview/ListPrefixType.h"
 #include "editor/textview/MirvoTextView.h"
 #include "platform/time/Scheduler.h"
@@ -24,7 +25,7 @@ MirvoTextView *focusedTextView(NoteWindowManager &manager, const QUuid &noteID)
 void NoteWindowManager::applyListKind(const QUuid &noteID, std::optional<ListPrefixType> kind)
 {
     if (MirvoTextView *textView = focusedTextView(*this, noteID))
-        textView->convertSelectedLinesToList(kind);
+        textView->listEditing().convertSelectedLinesToList(kind);
 }
 
 void NoteWindowManager::applyListMarker(const QUuid &noteID, const QString &marker)
@@ -36,7 +37,7 @@ void NoteWindowManager::applyListMarker(const QUuid &noteID, const QString &mark
 void NoteWindowManager::insertListMarker(const QUuid &noteID, const QString &marker)
 {
     if (MirvoTextView *textView = focusedTextView(*this, noteID))
-        textView->insertListLine(marker, textView->selectedRange());
+        textView->listEditing().insertListLine(marker, textView->selectedRange());
 }
 
 void NoteWindowManager::applyToSelection(

@@ -5,6 +5,7 @@
 #include "editor/textview/MirvoScrollView.h"
 #include "editor/slash/SlashCommandController.h"
 #include "editor/suggest/ReminderSuggestController.h"
+#include "editor/textview/TextViewCursor.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "model/note/NoteReminder.h"
 #include "windows/manager/NoteWindowManager.h"
@@ -289,7 +290,7 @@ void NoteEditorSurface::applyChrome()
         if (control)
             controls.append(control);
     }
-    view->setTitleControls(controls);
+    view->pointerCursor().setTitleControls(controls);
 }
 
 bool NoteEditorSurface::flushPendingEdits()

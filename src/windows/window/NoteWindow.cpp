@@ -1,6 +1,7 @@
 #include "windows/window/NoteWindow.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextCaret.h"
 #include "model/values/StartupTrace.h"
 #include "platform/desktop/DesktopCompositor.h"
 #include "widgets/VisibleWindows.h"
@@ -146,7 +147,7 @@ bool NoteWindow::blurEditor()
     if (blurred)
         keepsEditorBlurredOnActivation = true;
     if (auto *text = qobject_cast<MirvoTextView *>(textView()))
-        text->adjustInsertionIndicators();
+        text->caret().adjustInsertionIndicators();
     return blurred;
 }
 

@@ -1,4 +1,5 @@
 #include "EditorTestSupport.h"
+#include "editor/clipboard/TextClipboard.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
@@ -21,7 +22,7 @@ QString cardLinesCopy(MirvoTextView &view, const QSet<QUuid> &ids)
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     view.setFloatingMultiSelectedIDs(ids);
-    view.copyToClipboard();
+    view.textClipboard().copyToClipboard();
     return QGuiApplication::clipboard()->text();
 }
 

@@ -1,4 +1,5 @@
 #include "EditorTestSupport.h"
+#include "editor/clipboard/TextClipboard.h"
 #include "editor/formatting/NoteFonts.h"
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/clipboard/ClipboardPasteOffer.h"
@@ -64,12 +65,12 @@ TEST(ClipboardCopyTest, ALoneCodeBlockChipCopiesItsCodeOnly)
     clipboardCopyReset();
 
     f.select(1, 1);
-    f.view->copyToClipboard();
+    f.view->textClipboard().copyToClipboard();
     EXPECT_EQ(clipboardCopyContents().formats(), QStringList{QStringLiteral("text/plain")});
     EXPECT_EQ(clipboardCopyContents().text(), QStringLiteral("print(1)"));
 
     f.select(0, 2);
-    f.view->copyToClipboard();
+    f.view->textClipboard().copyToClipboard();
     EXPECT_EQ(clipboardCopyContents().text(), QStringLiteral("xprint(1)"));
 }
 
@@ -78,11 +79,11 @@ TEST(ClipboardCopyTest, CopyWithNothingSelectedKeepsTheClipboardAndIsDisabled)
     TextViewFixture f;
     f.type(QStringLiteral("abc"));
     clipboardCopyReset();
-    EXPECT_FALSE(f.view->canCopyToClipboard());
-    f.view->copyToClipboard();
+    EXPECT_FALSE(f.view->textClipboard().canCopyToClipboard());
+    f.view->textClipboard().copyToClipboard();
     EXPECT_EQ(clipboardCopyContents().text(), QStringLiteral("before"));
     f.select(0, 1);
-    EXPECT_TRUE(f.view->canCopyToClipboard());
+    EXPECT_TRUE(f.view->textClipboard().canCopyToClipboard());
 }
 
 TEST(ClipboardCopyTest, PasteIsOfferedForOurObjectsFilesAndText)
@@ -111,9 +112,9 @@ TEST(ClipboardCopyTest, PasteIsOfferedForOurObjectsFilesAndText)
     data->setData(ClipboardFormats::floatingDivider, "{}");
     QGuiApplication::clipboard()->setMimeData(data);
     EXPECT_TRUE(ClipboardPasteOffer::instance().hasPastableObjects());
-    EXPECT_TRUE(f.view->canPasteFromClipboard());
+    EXPECT_TRUE(f.view->textClipboard().canPasteFromClipboard());
     QGuiApplication::clipboard()->clear();
-    EXPECT_FALSE(f.view->canPasteFromClipboard());
+    EXPECT_FALSE(f.view->textClipboard().canPasteFromClipboard());
 }
 
 TEST(ClipboardCopyTest, PastedFontsAreNamedAsChoices)
@@ -170,11 +171,11 @@ TEST(ClipboardCopyTest, PastedRunsGetTheCaretsChoiceOrTheirOwn)
     QTextCharFormat typing;
     TextFormats::set(typing, TextAttribute::FontFamily, QStringLiteral("Caret Family"));
     TextFormats::set(typing, TextAttribute::FontChoice, QStringLiteral("caret choice"));
-    f.view->tagPastedFontChoices(0, 0, typing);
-    f.view->tagPastedFontChoices(0, 9, typing);
+    f.view->textClipboard().tagPastedFontChoices(0, 0, typing);
+    f.view->textClipboard().tagPastedFontChoices(0, 9, typing);
     EXPECT_FALSE(f.has(0, TextAttribute::FontChoice)) << "a range past the end changes nothing";
 
-    f.view->tagPastedFontChoices(0, 8, typing);
+    f.view->textClipboard().tagPastedFontChoices(0, 8, typing);
     const AttributedText result = TextDocumentBridge::content(*f.view->document());
     EXPECT_EQ(result.attributesAt(0).get<QString>(TextAttribute::FontChoice), QStringLiteral("caret choice"));
     const auto avenir = FontChoiceAttribute::choice(result.attributesAt(2).value(TextAttribute::FontChoice));
@@ -213,7 +214,7 @@ TEST(ClipboardCopyTest, HeadingRunsComeBackOnlyOnBoldTextOfTheCopiedLength)
         TextDocumentBridge::setContent(*f.view->document(), note);
         QMimeData source;
         source.setData(ClipboardFormats::headingRuns, c.payload);
-        f.view->restoreHeadingRuns(source, 0, c.length);
+        f.view->textClipboard().restoreHeadingRuns(source, 0, c.length);
         EXPECT_EQ(TextFormats::integer(f.formatAt(0), TextAttribute::HeadingLevel),
                   c.titleHeading ? std::optional<qint64>(2) : std::nullopt);
         if (c.titleHeading) { // the second level's scale of the view's base size

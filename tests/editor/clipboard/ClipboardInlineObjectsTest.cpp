@@ -1,6 +1,7 @@
 #include "EditorTestSupport.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/clipboard/ClipboardFormats.h"
+#include "editor/clipboard/TextClipboard.h"
 #include "editor/inline/InlineItemText.h"
 #include "editor/inline/files/FileAttachmentController.h"
 #include "inline/files/FileChipFixture.h"
@@ -209,7 +210,7 @@ TEST(ClipboardInlineObjectsTest, CardsAndChipsWhoseRecordsDoNotReadAreNotPasted)
 {
     NoteWithCardAndChip f;
     f.press(Qt::Key_A);
-    f.view().cutToClipboard();
+    f.view().textClipboard().cutToClipboard();
     f.settle();
     AttributedText damaged(u"x");
     damaged.appendAttachment(TextAttachment{AttachmentKind::CodeBlock, {}, QByteArray("{"), {}},

@@ -1,5 +1,6 @@
 #include "EditorTestSupport.h"
 #include "editor/clipboard/ClipboardFormats.h"
+#include "editor/clipboard/TextClipboard.h"
 #include "editor/footnotes/FloatingFootnotes.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -112,8 +113,8 @@ TEST(ClipboardKindCopyTest, TheSelectedObjectGoesOnTheClipboardWithItsFootnote)
     for (const Case &c : cases) {
         SCOPED_TRACE(QString(c.format).toStdString());
         f.host().select(c.kind, c.id);
-        ASSERT_TRUE(f.view->canCopyToClipboard());
-        f.view->copyToClipboard();
+        ASSERT_TRUE(f.view->textClipboard().canCopyToClipboard());
+        f.view->textClipboard().copyToClipboard();
         const QMimeData &data = f.clipboard();
         EXPECT_TRUE(data.hasFormat(QString(c.format)));
         if (c.text) {
@@ -132,11 +133,11 @@ TEST(ClipboardKindCopyTest, SeveralSelectedObjectsGiveTheirLines)
     KindCopyFixture f;
     // Dividers have no line: a copy of them alone leaves the clipboard as it was.
     f.view->setFloatingMultiSelectedIDs({f.dividerID, QUuid::createUuid()});
-    f.view->copyToClipboard();
+    f.view->textClipboard().copyToClipboard();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
 
     f.view->setFloatingMultiSelectedIDs({f.checklistID, f.dividerID, f.clickerID, f.codeBlockID});
-    f.view->copyToClipboard();
+    f.view->textClipboard().copyToClipboard();
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               QStringLiteral("x = 1\n\nLaps: 12 / 20\n\nTrip\ntent\nmap"));
     EXPECT_FALSE(f.clipboard().hasFormat(QString(ClipboardFormats::floatingClicker)));

@@ -1,4 +1,5 @@
 #include "EditorTestSupport.h"
+#include "editor/clipboard/TextClipboard.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -65,34 +66,34 @@ TEST(ClipboardRoutingTest, TheSelectedObjectIsCopiedBeforeTheText)
     f.type(QStringLiteral("text"));
     f.select(0, 4);
     f.host().select(FloatingKind::divider, f.dividerId);
-    EXPECT_TRUE(f.view->canCopyToClipboard());
-    f.view->copyToClipboard();
+    EXPECT_TRUE(f.view->textClipboard().canCopyToClipboard());
+    f.view->textClipboard().copyToClipboard();
     EXPECT_EQ(clipboardRoutingText(), QStringLiteral("divider"));
 
     // A copy that fails (a stored file gone) leaves the routing to the text.
     f.install(FloatingKind::divider, QStringLiteral("divider"), false);
-    f.view->copyToClipboard();
+    f.view->textClipboard().copyToClipboard();
     EXPECT_EQ(clipboardRoutingText(), QStringLiteral("text"));
 
     // An id that names no record is passed over.
     f.host().select(FloatingKind::divider, QUuid::createUuid());
     f.select(0, 0);
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    f.view->copyToClipboard();
+    f.view->textClipboard().copyToClipboard();
     EXPECT_EQ(clipboardRoutingText(), QStringLiteral("before"));
 }
 
 TEST(ClipboardRoutingTest, AMultiSelectionCopiesLinesOrItsOneObject)
 {
     ClipboardRoutingFixture f;
-    EXPECT_FALSE(f.view->canCopyToClipboard());
+    EXPECT_FALSE(f.view->textClipboard().canCopyToClipboard());
     f.view->setFloatingMultiSelectedIDs({f.clickerId});
-    EXPECT_TRUE(f.view->canCopyToClipboard());
-    f.view->copyToClipboard();
+    EXPECT_TRUE(f.view->textClipboard().canCopyToClipboard());
+    f.view->textClipboard().copyToClipboard();
     EXPECT_EQ(clipboardRoutingText(), QStringLiteral("clicker"));
 
     f.view->setFloatingMultiSelectedIDs({f.clickerId, f.dividerId});
-    f.view->copyToClipboard();
+    f.view->textClipboard().copyToClipboard();
     EXPECT_EQ(clipboardRoutingText(), QStringLiteral("clicker line\n\ndivider line"));
 }
 

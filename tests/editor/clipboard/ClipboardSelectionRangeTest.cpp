@@ -1,4 +1,5 @@
 #include "EditorTestSupport.h"
+#include "editor/clipboard/TextClipboard.h"
 #include "editor/footnotes/FootnoteController.h"
 #include "editor/clipboard/SelectionClipboardWriter.h"
 #include "editor/inline/InlineItems.h"
@@ -118,7 +119,7 @@ TEST(ClipboardSelectionRangeTest, ACopyOfAnySelectionWritesWhatTheWholeNoteSlice
                          << body.text().mid(from, to - from).toStdString() << '"');
             view.setSelectedRange(TextRange{from, to - from});
             const auto expected = wholeNoteCopy(view);
-            view.copyToClipboard();
+            view.textClipboard().copyToClipboard();
             const QMimeData *copied = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
             ASSERT_NE(copied, nullptr);
             ASSERT_EQ(rangeFlavours(*copied), rangeFlavours(*expected));

@@ -1,6 +1,8 @@
 #include "EditorTestSupport.h"
+#include "editor/formatting/FontCommands.h"
 #include "editor/formatting/NoteFonts.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/formatting/NoteTextColours.h"
 #include "editor/formatting/TextColorPanel.h"
 #include "widgets/color/HexField.h"
 #include "widgets/color/MirvoColorPicker.h"
@@ -89,8 +91,8 @@ TEST(FormattingTest, RainbowColoursCycleOverVisibleCharactersAndStayPut)
 {
     TextViewFixture f;
     f.type(QStringLiteral("ab c"));
-    f.view->rainbowColors = QList<QColor>{Qt::red, Qt::green, Qt::blue};
-    f.view->applyRainbowPalette();
+    f.view->textColours().rainbowColors = QList<QColor>{Qt::red, Qt::green, Qt::blue};
+    f.view->textColours().applyRainbowPalette();
     const auto colourAt = [&f](qsizetype i) {
         return f.formatAt(i).foreground().color();
     };
@@ -103,7 +105,7 @@ TEST(FormattingTest, RainbowColoursCycleOverVisibleCharactersAndStayPut)
     // keep theirs.
     f.caret(1);
     f.type(QStringLiteral("x"));
-    f.view->applyRainbowPalette();
+    f.view->textColours().applyRainbowPalette();
     EXPECT_EQ(colourAt(0), QColor(Qt::red));
     EXPECT_EQ(colourAt(1), QColor(Qt::green));
     EXPECT_EQ(colourAt(2), QColor(Qt::green));
@@ -123,11 +125,11 @@ TEST(FormattingTest, RainbowRecolouringOfEditedLinesMatchesAWholePass)
             edit(*f);
             if (f == &whole) {
                 // Another palette in between makes the next pass walk everything.
-                f->view->rainbowColors = other;
-                f->view->applyRainbowPalette();
+                f->view->textColours().rainbowColors = other;
+                f->view->textColours().applyRainbowPalette();
             }
-            f->view->rainbowColors = palette;
-            f->view->applyRainbowPalette();
+            f->view->textColours().rainbowColors = palette;
+            f->view->textColours().applyRainbowPalette();
         }
     };
     both([](TextViewFixture &f) { f.type(QStringLiteral("one two\nthree\n\nfour five")); });
@@ -182,7 +184,7 @@ TEST(FormattingTest, AFontChoiceChangesOnlyTheFaceAndUndoesWhole)
     const QStringList before = f.formatAt(2).fontFamilies().toStringList();
 
     const NoteFontChoice serif = NoteFontChoice::forPreset(NoteFontStyle::Serif);
-    f.view->applyFontChoice(TextRange{0, 12}, QStringLiteral("Change Font"), serif);
+    f.view->fontCommands().applyFontChoice(TextRange{0, 12}, QStringLiteral("Change Font"), serif);
     const QString serifFamily = NoteFonts::fontForChoice(serif, 20, QFont::Bold, false).family();
     EXPECT_EQ(f.formatAt(2).fontFamilies().toStringList().value(0), serifFamily);
     EXPECT_EQ(f.formatAt(2).fontPointSize(), 20);
@@ -198,7 +200,7 @@ TEST(FormattingTest, AFontChoiceChangesOnlyTheFaceAndUndoesWhole)
 
     // The note's own font takes back every run that had a face of its own.
     f.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    f.view->applyNoteFontChoice(NoteFontChoice::systemDefault());
+    f.view->fontCommands().applyNoteFontChoice(NoteFontChoice::systemDefault());
     EXPECT_FALSE(f.has(2, TextAttribute::FontChoice));
     EXPECT_FALSE(f.has(9, TextAttribute::FontChoice));
     EXPECT_TRUE(f.formatAt(9).fontItalic());
@@ -215,9 +217,9 @@ TEST(FormattingTest, TheColourPanelColoursTheTextOfTheViewThatOpenedItLast)
     TextViewFixture first;
     first.type(QStringLiteral("abc"));
     first.select(0, 2);
-    first.view->showColorPanel();
+    first.view->textColours().showColorPanel();
     QWidget &panel = TextColorPanel::shared();
-    EXPECT_TRUE(first.view->isColorPanelTarget());
+    EXPECT_TRUE(first.view->textColours().isColorPanelTarget());
     choose(QStringLiteral("FF0000"));
     EXPECT_EQ(first.formatAt(1).foreground().color(), QColor(Qt::red));
     EXPECT_FALSE(first.formatAt(2).hasProperty(QTextFormat::ForegroundBrush));
@@ -226,8 +228,8 @@ TEST(FormattingTest, TheColourPanelColoursTheTextOfTheViewThatOpenedItLast)
         TextViewFixture second;
         second.type(QStringLiteral("xyz"));
         second.select(0, 3);
-        second.view->showColorPanel();
-        EXPECT_FALSE(first.view->isColorPanelTarget());
+        second.view->textColours().showColorPanel();
+        EXPECT_FALSE(first.view->textColours().isColorPanelTarget());
         choose(QStringLiteral("0000FF"));
         EXPECT_EQ(second.formatAt(0).foreground().color(), QColor(Qt::blue));
         EXPECT_EQ(first.formatAt(1).foreground().color(), QColor(Qt::red));

@@ -1,5 +1,6 @@
 #include "EditorTestSupport.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/formatting/HeadingRules.h"
 #include "model/note/HeadingRun.h"
 
 #include <QtWidgets/QScrollBar>
@@ -21,7 +22,7 @@ void headingRulesLines(TextViewFixture &f, const QList<std::pair<QString, int>> 
         if (level > 0) {
             f.view->performFormattingEdit(
                 TextRange{start, length}, QString(),
-                [&f, level](QTextCharFormat &format) { f.view->applyHeadingState(format, level); });
+                [&f, level](QTextCharFormat &format) { f.view->headingRules().applyHeadingState(format, level); });
         }
         start += text.size() + 1;
     }
@@ -30,7 +31,7 @@ void headingRulesLines(TextViewFixture &f, const QList<std::pair<QString, int>> 
 
 std::optional<int> headingRulesLevel(const TextViewFixture &f, qsizetype index)
 {
-    return f.view->headingLevelAt(index);
+    return f.view->headingRules().headingLevelAt(index);
 }
 
 } // namespace
@@ -81,24 +82,24 @@ TEST(HeadingRulesTest, NoJoinRuleAfterAListLineOrAnEmptyLine)
     TextViewFixture f;
     headingRulesLines(f, {{QStringLiteral("• item"), 0}, {QStringLiteral("Next"), 2}});
     EXPECT_FALSE(
-        f.view->captureLineJoinHeading(MirvoTextView::DeletionDirection::Forward).has_value());
+        f.view->headingRules().captureLineJoinHeading(HeadingRules::DeletionDirection::Forward).has_value());
     f.caret(6);
-    EXPECT_FALSE(f.view->captureLineJoinHeading(MirvoTextView::DeletionDirection::Forward));
+    EXPECT_FALSE(f.view->headingRules().captureLineJoinHeading(HeadingRules::DeletionDirection::Forward));
     headingRulesLines(f, {{QStringLiteral("Title"), 1}, {QString(), 0}, {QStringLiteral("x"), 0}});
     f.caret(6);
-    EXPECT_FALSE(f.view->captureLineJoinHeading(MirvoTextView::DeletionDirection::Backward));
+    EXPECT_FALSE(f.view->headingRules().captureLineJoinHeading(HeadingRules::DeletionDirection::Backward));
     f.caret(5);
-    EXPECT_FALSE(f.view->captureLineJoinHeading(MirvoTextView::DeletionDirection::Forward));
+    EXPECT_FALSE(f.view->headingRules().captureLineJoinHeading(HeadingRules::DeletionDirection::Forward));
     // A selection is deleted as it is.
     f.select(4, 2);
-    EXPECT_FALSE(f.view->captureLineJoinHeading(MirvoTextView::DeletionDirection::Backward));
+    EXPECT_FALSE(f.view->headingRules().captureLineJoinHeading(HeadingRules::DeletionDirection::Backward));
 }
 
 TEST(HeadingRulesTest, BackspaceOnAnEmptyFirstLineDropsTheHeadingTypingWouldCarry)
 {
     TextViewFixture f;
     QTextCharFormat typing = f.view->typingAttributes();
-    f.view->applyHeadingState(typing, 1);
+    f.view->headingRules().applyHeadingState(typing, 1);
     f.view->setSanitizedTypingAttributes(typing);
     f.key(Qt::Key_Backspace);
     EXPECT_FALSE(TextFormats::has(f.view->typingAttributes(), TextAttribute::HeadingLevel));
@@ -106,7 +107,7 @@ TEST(HeadingRulesTest, BackspaceOnAnEmptyFirstLineDropsTheHeadingTypingWouldCarr
     f.type(QStringLiteral("a"));
     EXPECT_FALSE(headingRulesLevel(f, 0));
     // Without a heading to drop Backspace goes on to the text.
-    EXPECT_FALSE(f.view->clearHeadingOnEmptyLine());
+    EXPECT_FALSE(f.view->headingRules().clearHeadingOnEmptyLine());
 }
 
 TEST(HeadingRulesTest, ADeletionIntoReminderTextSelectsItWholeFirstAndScrollsOnlyUnguarded)

@@ -1,5 +1,7 @@
 #include "EditorTestSupport.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/formatting/HeadingRules.h"
+#include "editor/formatting/ListEditing.h"
 #include "editor/textview/ListPrefixType.h"
 #include "model/richtext/HeadingState.h"
 
@@ -13,7 +15,7 @@ const QString cmdNbsp(QChar(0x00A0));
 const QString cmdOpen = QString(QChar(0x25EF)) + cmdNbsp;
 const QString cmdBullet = QString(QChar(0x2022)) + cmdNbsp;
 
-using CommandListKind = MirvoTextView::ListPrefixType;
+using CommandListKind = ListPrefixType;
 
 } // namespace
 
@@ -44,7 +46,7 @@ TEST(ListAndHeadingCommandsTest, ConvertingSelectedLines)
         f.view->setPlainText(c.text);
         endUndoStep();
         f.select(c.selection.location, c.selection.length);
-        f.view->convertSelectedLinesToList(c.kind);
+        f.view->listEditing().convertSelectedLinesToList(c.kind);
         EXPECT_EQ(f.text(), c.expected);
         endUndoStep();
         f.view->undo();
@@ -57,7 +59,7 @@ TEST(ListAndHeadingCommandsTest, ConvertingWithoutASelectionDoesNothing)
     TextViewFixture f;
     f.view->setPlainText(u"milk"_s);
     f.caret(2);
-    f.view->convertSelectedLinesToList(CommandListKind::Checklist);
+    f.view->listEditing().convertSelectedLinesToList(CommandListKind::Checklist);
     EXPECT_EQ(f.text(), u"milk"_s);
 }
 
@@ -84,13 +86,13 @@ TEST(ListAndHeadingCommandsTest, InsertingAListLine)
         SCOPED_TRACE(c.name);
         TextViewFixture f;
         f.view->setPlainText(c.text);
-        f.view->insertListLine(c.marker, TextRange{c.at, 0});
+        f.view->listEditing().insertListLine(c.marker, TextRange{c.at, 0});
         EXPECT_EQ(f.text(), c.expected);
         EXPECT_EQ(f.view->selectedRange(), (TextRange{c.caret, 0}));
     }
     TextViewFixture beyond;
     beyond.view->setPlainText(u"a"_s);
-    beyond.view->insertListLine(cmdBullet, TextRange{5, 0});
+    beyond.view->listEditing().insertListLine(cmdBullet, TextRange{5, 0});
     EXPECT_EQ(beyond.text(), u"a"_s);
 }
 
@@ -101,7 +103,7 @@ TEST(ListAndHeadingCommandsTest, InsertedListLinesDropUnderlineAndStrikethrough)
     underlined.setFontUnderline(true);
     underlined.setFontStrikeOut(true);
     f.view->setSanitizedTypingAttributes(underlined);
-    f.view->insertListLine(cmdBullet, TextRange{0, 0});
+    f.view->listEditing().insertListLine(cmdBullet, TextRange{0, 0});
     EXPECT_FALSE(f.formatAt(0).fontUnderline());
     EXPECT_FALSE(f.formatAt(0).fontStrikeOut());
 }
@@ -111,20 +113,20 @@ TEST(ListAndHeadingCommandsTest, HeadingLevelsOnTheTargetLines)
     TextViewFixture f;
     f.view->setPlainText(u"one\ntwo\nthree"_s);
     f.select(1, 5); // "ne\ntw"
-    f.view->applyHeadingLevel(2, true);
-    EXPECT_EQ(f.view->headingLevelAt(0), 2);
-    EXPECT_EQ(f.view->headingLevelAt(4), 2);
-    EXPECT_EQ(f.view->headingLevelAt(8), std::nullopt);
+    f.view->headingRules().applyHeadingLevel(2, true);
+    EXPECT_EQ(f.view->headingRules().headingLevelAt(0), 2);
+    EXPECT_EQ(f.view->headingRules().headingLevelAt(4), 2);
+    EXPECT_EQ(f.view->headingRules().headingLevelAt(8), std::nullopt);
     EXPECT_EQ(f.view->selectedRange(), (TextRange{1, 5}));
     // The same level again with toggle: body text.
-    f.view->applyHeadingLevel(2, true);
-    EXPECT_EQ(f.view->headingLevelAt(0), std::nullopt);
+    f.view->headingRules().applyHeadingLevel(2, true);
+    EXPECT_EQ(f.view->headingRules().headingLevelAt(0), std::nullopt);
     // Without toggle the level stays.
-    f.view->applyHeadingLevel(1, false);
-    f.view->applyHeadingLevel(1, false);
-    EXPECT_EQ(f.view->headingLevelAt(0), 1);
-    f.view->applyHeadingLevel(std::nullopt, false);
-    EXPECT_EQ(f.view->headingLevelAt(4), std::nullopt);
+    f.view->headingRules().applyHeadingLevel(1, false);
+    f.view->headingRules().applyHeadingLevel(1, false);
+    EXPECT_EQ(f.view->headingRules().headingLevelAt(0), 1);
+    f.view->headingRules().applyHeadingLevel(std::nullopt, false);
+    EXPECT_EQ(f.view->headingRules().headingLevelAt(4), std::nullopt);
 }
 
 TEST(ListAndHeadingCommandsTest, AHeadingAtTheCaretTakesItsLineAndABlankLineChangesNothing)
@@ -132,13 +134,13 @@ TEST(ListAndHeadingCommandsTest, AHeadingAtTheCaretTakesItsLineAndABlankLineChan
     TextViewFixture f;
     f.view->setPlainText(u"one\n\nthree"_s);
     f.caret(8);
-    f.view->applyHeadingLevel(3, false);
-    EXPECT_EQ(f.view->headingLevelAt(5), 3);
-    EXPECT_EQ(f.view->headingLevelAt(0), std::nullopt);
+    f.view->headingRules().applyHeadingLevel(3, false);
+    EXPECT_EQ(f.view->headingRules().headingLevelAt(5), 3);
+    EXPECT_EQ(f.view->headingRules().headingLevelAt(0), std::nullopt);
     f.caret(4);
     const QString before = f.text();
-    f.view->applyHeadingLevel(1, false);
-    EXPECT_EQ(f.view->headingLevelAt(0), std::nullopt);
+    f.view->headingRules().applyHeadingLevel(1, false);
+    EXPECT_EQ(f.view->headingRules().headingLevelAt(0), std::nullopt);
     EXPECT_EQ(f.text(), before);
 }
 
@@ -147,19 +149,19 @@ TEST(ListAndHeadingCommandsTest, TheHeadingStateOfTheTargetLines)
     TextViewFixture f;
     f.view->setPlainText(u"one\n\ntwo\nthree"_s);
     f.select(0, 7); // "one", the blank line and "t"
-    f.view->applyHeadingLevel(2, false);
-    HeadingState state = f.view->headingState();
+    f.view->headingRules().applyHeadingLevel(2, false);
+    HeadingState state = f.view->headingRules().headingState();
     EXPECT_EQ(state.lines, (QList<TextRange>{{0, 3}, {5, 3}})) << "the blank line holds no text";
     EXPECT_TRUE(state.uniform);
     EXPECT_EQ(state.level, 2);
 
     f.select(5, 6); // "two" and "th"
-    state = f.view->headingState();
+    state = f.view->headingRules().headingState();
     EXPECT_FALSE(state.uniform) << "a heading and body text";
     EXPECT_EQ(state.level, std::nullopt);
 
     f.caret(10);
-    state = f.view->headingState();
+    state = f.view->headingRules().headingState();
     EXPECT_TRUE(state.uniform);
     EXPECT_EQ(state.level, std::nullopt) << "body text";
     EXPECT_EQ(HeadingState::title(3), u"Heading 3"_s);

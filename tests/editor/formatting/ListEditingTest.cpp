@@ -1,5 +1,6 @@
 #include "EditorTestSupport.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/formatting/ListEditing.h"
 #include "model/richtext/TextFormatMapping.h"
 
 #include <QtGui/QTextBlock>
@@ -175,7 +176,7 @@ TEST(ListEditingTest, AJoinIntoANumberedLineMakesItBodyText)
 TEST(ListEditingTest, CheckingStrikesThroughInTheTextColour)
 {
     EditorFixture f(open + u"buy");
-    f.view()->toggleChecklistLine(0);
+    f.view()->listEditing().toggleChecklistLine(0);
     const QTextCharFormat struck = f.formatAt(3);
     EXPECT_EQ(TextFormats::integer(struck, TextAttribute::StrikethroughStyle), 3);
     ASSERT_TRUE(TextFormats::has(struck, TextAttribute::StrikethroughColor));
@@ -183,7 +184,7 @@ TEST(ListEditingTest, CheckingStrikesThroughInTheTextColour)
         TextFormatMapping::characterAttributes(struck).get<Rgb>(TextAttribute::StrikethroughColor);
     ASSERT_TRUE(colour);
     EXPECT_EQ(colour->hex(), QStringLiteral("333333"));
-    f.view()->toggleChecklistLine(0);
+    f.view()->listEditing().toggleChecklistLine(0);
     EXPECT_FALSE(f.has(3, TextAttribute::StrikethroughStyle));
     EXPECT_FALSE(f.has(3, TextAttribute::StrikethroughColor));
 }

@@ -1,5 +1,6 @@
 #include "EditorTestSupport.h"
 #include "editor/FindBarTheme.h"
+#include "editor/formatting/NoteTextColours.h"
 #include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
@@ -46,23 +47,23 @@ TEST(NoteColorsTest, TheCaretTakesTheTextColourBlendedUntilItReadsOnThePaper)
 {
     TextViewFixture f;
     const auto caret = [&f] {
-        return f.view->insertionPointColor();
+        return f.view->textColours().insertionPointColor();
     };
-    f.view->updateInsertionPointColor(Qt::black, QColor(Qt::white));
+    f.view->textColours().updateInsertionPointColor(Qt::black, QColor(Qt::white));
     EXPECT_EQ(caret(), QColor(Qt::black));
-    f.view->updateInsertionPointColor(Qt::white, QColor(Qt::white));
+    f.view->textColours().updateInsertionPointColor(Qt::white, QColor(Qt::white));
     EXPECT_NEAR(caret().redF(), 0.52, 1e-4);
     EXPECT_NEAR(caret().blueF(), 0.52, 1e-4);
     QColor halfWhite(Qt::white);
     halfWhite.setAlphaF(0.5);
-    f.view->updateInsertionPointColor(halfWhite, QColor(Qt::white));
+    f.view->textColours().updateInsertionPointColor(halfWhite, QColor(Qt::white));
     EXPECT_NEAR(caret().alphaF(), 0.5, 1e-4);
     EXPECT_NEAR(caret().redF(), 0.52, 1e-4);
     // Without paper the view's own background counts.
     QPalette palette = f.view->palette();
     palette.setColor(QPalette::Window, Qt::black);
     f.view->setPalette(palette);
-    f.view->updateInsertionPointColor(Qt::black, std::nullopt);
+    f.view->textColours().updateInsertionPointColor(Qt::black, std::nullopt);
     EXPECT_GT(caret().redF(), 0.3);
 }
 
@@ -96,13 +97,13 @@ TEST(NoteColorsTest, OnlyAChangedPaperRestylesTheFindBar)
     f.view->setNotePaperColor(QColor(Qt::yellow));
     f.view->setNotePaperColor(QColor(Qt::yellow));
     EXPECT_EQ(restyled.count(), 1);
-    EXPECT_EQ(f.view->findBarTheme().barFill,
+    EXPECT_EQ(f.view->textColours().findBarTheme().barFill,
               FindBarTheme::make(Rgb::fromQColor(f.view->textColor()), Rgb{1, 1, 0},
                                  Rgb::fromQColor(f.view->palette().color(QPalette::WindowText)))
                   .barFill);
-    f.view->setFindBarTheme(Qt::white, QColor(Qt::black));
+    f.view->textColours().setFindBarTheme(Qt::white, QColor(Qt::black));
     EXPECT_EQ(restyled.count(), 2);
-    EXPECT_TRUE(f.view->findBarTheme().dark);
+    EXPECT_TRUE(f.view->textColours().findBarTheme().dark);
 }
 
 TEST(NoteColorsTest, TheFindBarThemeFollowsThePapersLightness)

@@ -1,5 +1,6 @@
 #include "EditorTestSupport.h"
 #include "TestSupport.h"
+#include "editor/formatting/NoteTextColours.h"
 #include "editor/formatting/TextColorPanel.h"
 #include "model/note/NoteCrypto.h"
 #include "platform/defaults/MemoryUserDefaults.h"
@@ -69,7 +70,7 @@ TEST_F(TextColorPanelTest, SavedColoursLiveInThePreferences)
     TextViewFixture text;
     text.type(QStringLiteral("abc"));
     text.select(0, 3);
-    text.view->showColorPanel();
+    text.view->textColours().showColorPanel();
     MirvoColorPicker &picker = TextColorPanel::picker();
     ASSERT_EQ(picker.layout(), MirvoColorPicker::Layout::Full);
 

@@ -1,5 +1,6 @@
 #include "EditorTestSupport.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/formatting/FontCommands.h"
 #include "model/note/HeadingRun.h"
 
 #include <QtGui/QTextDocument>
@@ -37,10 +38,10 @@ TEST(TextSizeTest, ANewBaseSizeRescalesRunsByTheirScale)
     size(f, 0, 7, 22, 1.6);
     size(f, 8, 9, 14);
 
-    f.view->applyBaseFontSize(20);
+    f.view->fontCommands().applyBaseFontSize(20);
     EXPECT_EQ(pointsAt(f, 2), 32);
     EXPECT_EQ(pointsAt(f, 10), 20);
-    f.view->applyBaseFontSize(14);
+    f.view->fontCommands().applyBaseFontSize(14);
     EXPECT_EQ(pointsAt(f, 2), 22);
     EXPECT_EQ(pointsAt(f, 10), 14);
 }
@@ -52,7 +53,7 @@ TEST(TextSizeTest, ARunResizedByHandIsMeasuredAgain)
     f.view->setBaseFontSize(15);
     f.view->setFontScaleBase(15);
     size(f, 0, 3, 30, 1.0); // stale: its scale no longer gives its size
-    f.view->applyBaseFontSize(20);
+    f.view->fontCommands().applyBaseFontSize(20);
     EXPECT_EQ(pointsAt(f, 1), 40);
 }
 
@@ -63,9 +64,9 @@ TEST(TextSizeTest, RescalingClampsButKeepsTheScale)
     f.view->setBaseFontSize(15);
     f.view->setFontScaleBase(15);
     size(f, 0, 5, 30, 2.0);
-    f.view->applyBaseFontSize(30);
+    f.view->fontCommands().applyBaseFontSize(30);
     EXPECT_EQ(pointsAt(f, 1), 50);
-    f.view->applyBaseFontSize(15);
+    f.view->fontCommands().applyBaseFontSize(15);
     EXPECT_EQ(pointsAt(f, 1), 30);
 }
 
@@ -75,13 +76,13 @@ TEST(TextSizeTest, TheReferenceBaseIsTheMostUsedSize)
     f.type(QString(300, u'a') + QString(40, u'b'));
     size(f, 0, 300, 12);
     size(f, 300, 40, 18);
-    EXPECT_EQ(MirvoTextView::detectFontScaleBase(*f.view->document(), 16), 12);
+    EXPECT_EQ(FontCommands::detectFontScaleBase(*f.view->document(), 16), 12);
 
     TextViewFixture even;
     even.type(QString(100, u'a') + QString(100, u'b'));
     size(even, 0, 100, 18);
     size(even, 100, 100, 12);
-    EXPECT_EQ(MirvoTextView::detectFontScaleBase(*even.view->document(), 16), 12)
+    EXPECT_EQ(FontCommands::detectFontScaleBase(*even.view->document(), 16), 12)
         << "equally used: the smaller";
 }
 
@@ -98,7 +99,7 @@ TEST(TextSizeTest, ChangeTextSizeWithoutATargetChangesNothing)
     f.type(QStringLiteral("abc"));
     endUndoStep();
     const int steps = f.view->mirvoUndoManager()->stepCount();
-    f.view->applyFontSizeToSelection(30);
+    f.view->fontCommands().applyFontSizeToSelection(30);
     EXPECT_EQ(f.view->mirvoUndoManager()->stepCount(), steps);
     EXPECT_NE(pointsAt(f, 1), 30);
 }

@@ -1,5 +1,6 @@
 #include "EditorTestSupport.h"
 #include "editor/clipboard/ClipboardFormats.h"
+#include "editor/clipboard/TextClipboard.h"
 #include "editor/inline/checklists/ChecklistController.h"
 #include "editor/inline/checklists/InlineChecklistClipboard.h"
 #include "editor/paste/PasteChain.h"
@@ -103,7 +104,7 @@ TEST(InlineChecklistClipboardTest, CopyAndPasteKeepingFormattingBringsACopyOfThe
     };
 
     f.select(0, 6);
-    f.view->copyToClipboard();
+    f.view->textClipboard().copyToClipboard();
     f.caret(6);
     f.view->pasteChain().pasteKeepingFormatting();
 

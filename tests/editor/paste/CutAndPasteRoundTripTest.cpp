@@ -1,4 +1,5 @@
 #include "EditorTestSupport.h"
+#include "editor/clipboard/TextClipboard.h"
 #include "editor/paste/PasteChain.h"
 #include "model/inline/InlineItemMarkers.h"
 #include "model/richtext/StoredRichText.h"
@@ -263,7 +264,7 @@ TEST(CutAndPasteRoundTripTest, TheOrdinaryPasteTakesTheCaretsStyleAndKeepsTheRed
                                               {TextAttribute::FontWeight, qint64(700)}}));
         RoundTripEditor f(note);
         f.editor.view()->setSelectedRange(TextRange{6, 6});
-        f.editor.view()->copyToClipboard();
+        f.editor.view()->textClipboard().copyToClipboard();
         f.editor.caret(6);
         if (keepFormatting)
             f.editor.view()->pasteChain().pasteKeepingFormatting();

@@ -2,6 +2,7 @@
 #include "TestFloatingFootnotes.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/clipboard/ClipboardFormats.h"
+#include "editor/clipboard/TextClipboard.h"
 #include "editor/paste/PasteChain.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingKindSlot.h"
@@ -408,7 +409,7 @@ TEST(PasteChainTest, PasteIsOfferedForWhatThePasteTakes)
     const auto offered = [](QMimeData *data) {
         QGuiApplication::clipboard()->setMimeData(data);
         PasteChainFixture fixture;
-        return fixture.view->canPasteFromClipboard();
+        return fixture.view->textClipboard().canPasteFromClipboard();
     };
     const auto withFormat = [](QLatin1StringView format, const QByteArray &payload) {
         auto *data = new QMimeData;

@@ -1,6 +1,7 @@
 #include "EditorTestSupport.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/clipboard/ClipboardFormats.h"
+#include "editor/clipboard/TextClipboard.h"
 #include "editor/paste/PasteChain.h"
 #include "model/richtext/StoredRichText.h"
 
@@ -91,7 +92,7 @@ TEST(PasteKeepingFormattingTest, OurOwnCopyComesBackFormattedAndUndoesAsOneStep)
     fixture.key(Qt::Key_B, Qt::ControlModifier);
     endUndoStep();
     fixture.select(0, 8);
-    fixture.view->copyToClipboard();
+    fixture.view->textClipboard().copyToClipboard();
     ASSERT_TRUE(QGuiApplication::clipboard()->mimeData()->hasFormat(ClipboardFormats::flatRTFD));
     endUndoStep();
 

@@ -1,5 +1,6 @@
 #include "EditorTestSupport.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/formatting/NoteTextColours.h"
 #include "editor/formatting/TextColorPanel.h"
 #include "widgets/color/HexField.h"
 #include "widgets/color/MirvoColorPicker.h"
@@ -61,7 +62,7 @@ TEST(ContextMenuTest, ColorsOpensTheColourPanelOnTheSelection)
     ASSERT_TRUE(menu);
     menuItem(*menu, QStringLiteral("Colors…"))->trigger();
     EXPECT_EQ(TextColorPanel::target(), f.view);
-    EXPECT_TRUE(f.view->isColorPanelTarget());
+    EXPECT_TRUE(f.view->textColours().isColorPanelTarget());
     QLineEdit *field = TextColorPanel::picker().hexField()->lineEdit();
     field->setText(QStringLiteral("CC2200"));
     QTest::keyClick(field, Qt::Key_Return);

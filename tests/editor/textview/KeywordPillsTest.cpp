@@ -1,5 +1,6 @@
 #include "EditorTestSupport.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/clipboard/TextClipboard.h"
 #include "editor/paste/PasteChain.h"
 #include "model/values/Identifier.h"
 #include "editor/inline/KeywordPills.h"
@@ -232,7 +233,7 @@ TEST(KeywordPillsTest, ACopyCarriesWholePillsAndAPasteMakesThemNewKeywords)
     const QUuid whale = *f.view->keywordPills().makeKeyword(QString(), TextRange{0, 10});
     const QUuid plan = *f.view->keywordPills().makeKeyword(QString(), TextRange{15, 6});
     f.select(5, 16);
-    f.view->copyToClipboard();
+    f.view->textClipboard().copyToClipboard();
     f.caret(f.view->textLength());
     f.view->pasteChain().pasteKeepingFormatting();
     EXPECT_EQ(f.text(), QStringLiteral("Blue Whale and Plan BWhale and Plan B"));

@@ -1,5 +1,6 @@
 #include "EditorTestSupport.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/textview/TextCaret.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -240,7 +241,7 @@ TEST(MirvoTextViewTest, TheCaretStaysOutOfTheTitleBandAndWithinItsLine)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(
-            MirvoTextView::insertionIndicatorFrame(natural, c.band, c.maximumHeight, c.visible),
+            TextCaret::insertionIndicatorFrame(natural, c.band, c.maximumHeight, c.visible),
             c.expected);
     }
 }
@@ -256,13 +257,13 @@ TEST(MirvoTextViewTest, TheCaretTakesTheHeightOfTheTallestTextOfItsLine)
     larger.setFontPointSize(40);
     big.mergeCharFormat(larger);
     f.caret(2);
-    const double onTheBigLine = f.view->maximumInsertionIndicatorHeight();
+    const double onTheBigLine = f.view->caret().maximumInsertionIndicatorHeight();
     f.caret(11);
-    const double onLast = f.view->maximumInsertionIndicatorHeight();
+    const double onLast = f.view->caret().maximumInsertionIndicatorHeight();
     f.caret(10); // the empty line
-    const double onEmpty = f.view->maximumInsertionIndicatorHeight();
+    const double onEmpty = f.view->caret().maximumInsertionIndicatorHeight();
     f.caret(f.view->textLength()); // after the final line break
-    const double afterAll = f.view->maximumInsertionIndicatorHeight();
+    const double afterAll = f.view->caret().maximumInsertionIndicatorHeight();
     EXPECT_GT(onTheBigLine, onLast + 20);
     EXPECT_EQ(onEmpty, afterAll);
     EXPECT_DOUBLE_EQ(onLast, afterAll);
@@ -273,9 +274,9 @@ TEST(MirvoTextViewTest, TheBlinkingCaretRepaintsOnlyItsOwnPlace)
     TextViewFixture f;
     f.type(QStringLiteral("Call mom\nBuy bread"));
     ASSERT_TRUE(QTest::qWaitForWindowActive(f.view->window()));
-    f.view->revealInsertionIndicator();
+    f.view->caret().revealInsertionIndicator();
     QApplication::processEvents();
-    const QRect caret = f.view->insertionIndicatorRect().toAlignedRect();
+    const QRect caret = f.view->caret().insertionIndicatorRect().toAlignedRect();
     ASSERT_GT(caret.height(), 0);
 
     class PaintedRegions final : public QObject

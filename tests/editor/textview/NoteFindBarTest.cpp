@@ -1,6 +1,7 @@
 #include "EditorTestSupport.h"
 #include "editor/FindBarTheme.h"
 #include "editor/NoteFindBar.h"
+#include "editor/formatting/NoteTextColours.h"
 
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -112,10 +113,10 @@ TEST_F(NoteFindBarFixture, EscapeAndDoneCloseTheBarKeepingTheMatchSelected)
 TEST_F(NoteFindBarFixture, TheBarTakesTheNotesThemeAndFollowsItsChanges)
 {
     NoteFindBar &bar = openAndSearch(QStringLiteral("apple"));
-    EXPECT_EQ(bar.palette().color(QPalette::Window), view->findBarTheme().barFill.toQColor());
+    EXPECT_EQ(bar.palette().color(QPalette::Window), view->textColours().findBarTheme().barFill.toQColor());
 
-    view->setFindBarTheme(Qt::white, QColor(20, 20, 30));
-    const FindBarTheme dark = view->findBarTheme();
+    view->textColours().setFindBarTheme(Qt::white, QColor(20, 20, 30));
+    const FindBarTheme dark = view->textColours().findBarTheme();
     ASSERT_TRUE(dark.dark);
     EXPECT_EQ(bar.palette().color(QPalette::Window), dark.barFill.toQColor());
     EXPECT_EQ(bar.palette().color(QPalette::Text), dark.fieldText.toQColor());

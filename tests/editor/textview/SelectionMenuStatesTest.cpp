@@ -1,4 +1,5 @@
 #include "EditorTestSupport.h"
+#include "editor/formatting/FontCommands.h"
 #include "editor/textview/SelectionMenuStates.h"
 #include "model/values/Rgb.h"
 
@@ -123,7 +124,7 @@ TEST(SelectionMenuStatesTest, UnderlineIsReadPastListMarkers)
     fixture.key(Qt::Key_U, Qt::ControlModifier);
     const QTextDocument &document = *fixture.view->document();
 
-    const QList<TextRange> wholeLine = fixture.view->rangesAfterListMarkers({0, 6});
+    const QList<TextRange> wholeLine = fixture.view->fontCommands().rangesAfterListMarkers({0, 6});
     EXPECT_EQ(
         SelectionMenuStates::toggleState(document, wholeLine, SelectionMenuStates::runIsUnderlined),
         ToggleState::on);
@@ -133,7 +134,7 @@ TEST(SelectionMenuStatesTest, UnderlineIsReadPastListMarkers)
         ToggleState::mixed);
     // Only the marker: nothing to walk.
     EXPECT_EQ(SelectionMenuStates::toggleState(document,
-                                               fixture.view->rangesAfterListMarkers({0, 2}),
+                                               fixture.view->fontCommands().rangesAfterListMarkers({0, 2}),
                                                SelectionMenuStates::runIsUnderlined),
               ToggleState::mixed);
     EXPECT_EQ(SelectionMenuStates::toggleState(document, {{2, 4}},

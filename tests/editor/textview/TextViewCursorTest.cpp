@@ -8,6 +8,7 @@
 #include "editor/inline/RatingGeometry.h"
 #include "editor/inline/TallyController.h"
 #include "editor/inline/TallyGeometry.h"
+#include "editor/textview/TextViewCursor.h"
 #include "model/values/Identifier.h"
 #include "platform/input/CursorStack.h"
 #include "platform/input/PointerButtons.h"
@@ -97,7 +98,7 @@ TEST(TextViewCursorTest, ThePointerShowsWhatAClickWillDo)
     };
     for (const auto &c : cases)
         EXPECT_EQ(shapeAfterMoveTo(view, c.point), c.shape) << c.point.x() << ", " << c.point.y();
-    EXPECT_EQ(view->cursorZones().titleBandHeight, 32) << "the text starts under its top inset";
+    EXPECT_EQ(view->pointerCursor().cursorZones().titleBandHeight, 32) << "the text starts under its top inset";
 }
 
 TEST(TextViewCursorTest, LinksRedactionsAndChecklistBoxesGetTheirCursors)
@@ -192,30 +193,30 @@ TEST(TextViewCursorTest, HoverFollowsKeywordsPastPlainAnchorsAndRedrawsOnlyOnACh
     view->applyAttributeQuietly({8, 5}, TextAttribute::Keyword, Identifier::text(other));
 
     EXPECT_EQ(shapeAfterMoveTo(view, characterPoint(*view, 1)), Qt::PointingHandCursor);
-    EXPECT_EQ(view->hoveredInlineKeywordID(), keyword);
-    EXPECT_EQ(view->hoveredInlineReminderAnchorID(), std::nullopt);
+    EXPECT_EQ(view->pointerCursor().hoveredInlineKeywordID(), keyword);
+    EXPECT_EQ(view->pointerCursor().hoveredInlineReminderAnchorID(), std::nullopt);
     // Only an inline reminder's capsule takes the hover; an anchor outside a note has none.
     shapeAfterMoveTo(view, characterPoint(*view, 5));
-    EXPECT_EQ(view->hoveredInlineReminderAnchorID(), std::nullopt);
-    EXPECT_EQ(view->hoveredInlineKeywordID(), keyword);
+    EXPECT_EQ(view->pointerCursor().hoveredInlineReminderAnchorID(), std::nullopt);
+    EXPECT_EQ(view->pointerCursor().hoveredInlineKeywordID(), keyword);
 
     CursorTestPaintCounter paints(*view->viewport());
     paints.settledCount();
     shapeAfterMoveTo(view, characterPoint(*view, 6));
     EXPECT_EQ(paints.settledCount(), 0) << "within the same keyword";
     shapeAfterMoveTo(view, characterPoint(*view, 9));
-    EXPECT_EQ(view->hoveredInlineKeywordID(), other);
+    EXPECT_EQ(view->pointerCursor().hoveredInlineKeywordID(), other);
     EXPECT_GT(paints.settledCount(), 0);
-    view->setHoveredCodeBlockID(std::nullopt);
+    view->pointerCursor().setHoveredCodeBlockID(std::nullopt);
     EXPECT_EQ(paints.settledCount(), 0) << "none stays none";
-    view->setHoveredCodeBlockID(anchor);
+    view->pointerCursor().setHoveredCodeBlockID(anchor);
     EXPECT_GT(paints.settledCount(), 0);
 
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(view, &leave);
-    EXPECT_EQ(view->hoveredInlineReminderAnchorID(), std::nullopt);
-    EXPECT_EQ(view->hoveredInlineKeywordID(), std::nullopt);
-    EXPECT_EQ(view->hoveredCodeBlockID(), anchor) << "leaving keeps the code-block hover";
+    EXPECT_EQ(view->pointerCursor().hoveredInlineReminderAnchorID(), std::nullopt);
+    EXPECT_EQ(view->pointerCursor().hoveredInlineKeywordID(), std::nullopt);
+    EXPECT_EQ(view->pointerCursor().hoveredCodeBlockID(), anchor) << "leaving keeps the code-block hover";
 }
 
 TEST(TextViewCursorTest, AHeldObjectGestureKeepsTheCursorUntilTheButtonIsUp)
@@ -299,7 +300,7 @@ TEST(TextViewCursorTest, ScrollingAsksForTheCursorWhereThePointerRests)
     EXPECT_EQ(viewport->cursor().shape(), Qt::IBeamCursor);
     bar->setValue(200);
     EXPECT_EQ(viewport->cursor().shape(), Qt::OpenHandCursor);
-    EXPECT_TRUE(view->isInWindowDragZone(QPointF(150, 230)));
+    EXPECT_TRUE(view->pointerCursor().isInWindowDragZone(QPointF(150, 230)));
 }
 
 TEST(TextViewCursorTest, AStackedMembersBandAndSortBadgeComeFromItsWindow)
@@ -314,7 +315,7 @@ TEST(TextViewCursorTest, AStackedMembersBandAndSortBadgeComeFromItsWindow)
     EXPECT_EQ(shapeAfterMoveTo(view, QPoint(150, 150)), Qt::IBeamCursor);
 
     member.customSort = true;
-    const NoteCursorZones zones = view->cursorZones();
+    const NoteCursorZones zones = view->pointerCursor().cursorZones();
     ASSERT_EQ(view->window()->size(), QSize(320, 400));
     EXPECT_EQ(zones.customSortBadge, (Rect{98, 142, 124, 38}));
     EXPECT_EQ(shapeAfterMoveTo(view, QPoint(150, 150)), Qt::PointingHandCursor) << "the badge";

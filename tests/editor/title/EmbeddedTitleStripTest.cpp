@@ -1,4 +1,5 @@
 #include "EditorTestSupport.h"
+#include "editor/textview/TextViewCursor.h"
 #include "editor/title/EmbeddedTitleMetrics.h"
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/MirvoTitleField.h"
@@ -347,7 +348,7 @@ TEST_F(EmbeddedTitleStripTest, PressesBeforeTheViewTellTheTitleTextItsControlsAn
         {"the text", shown.center(), false},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(view().pointIsOnChrome(inWindow(c.at)), c.chrome) << c.where;
+        EXPECT_EQ(view().pointerCursor().pointIsOnChrome(inWindow(c.at)), c.chrome) << c.where;
 
     MirvoTitleCloseButton *close = view().titleStrip().embeddedTitleCloseButton();
     ASSERT_TRUE(close);
@@ -356,10 +357,10 @@ TEST_F(EmbeddedTitleStripTest, PressesBeforeTheViewTellTheTitleTextItsControlsAn
                                          .center());
     close->show();
     close->setAlphaValue(1);
-    EXPECT_TRUE(view().pointIsOnTitleControls(onClose));
+    EXPECT_TRUE(view().pointerCursor().pointIsOnTitleControls(onClose));
     close->setAlphaValue(0);
-    EXPECT_FALSE(view().pointIsOnTitleControls(onClose));
-    EXPECT_FALSE(view().pointIsOnTitleControls(inWindow(shown.center())));
+    EXPECT_FALSE(view().pointerCursor().pointIsOnTitleControls(onClose));
+    EXPECT_FALSE(view().pointerCursor().pointIsOnTitleControls(inWindow(shown.center())));
 
     reapply([](RichTextEditor &value) { value.scrollingTitle.reset(); });
     EXPECT_FALSE(view().titleStrip().titleTextRect());

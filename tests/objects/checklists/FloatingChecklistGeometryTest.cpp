@@ -1,4 +1,5 @@
 #include "FloatingChecklistFixture.h"
+#include "editor/formatting/FontCommands.h"
 #include "model/appearance/fonts/NoteFontChoice.h"
 #include "objects/tables/TableHosting.h"
 
@@ -94,7 +95,7 @@ TEST_F(ChecklistPanelGeometryTest, ANewNoteFontMeasuresTheRowsAgainAndRefitsTheP
     ASSERT_LT(before.textRect.width(), 20 * 12);
     const double height = panel.frame().height();
 
-    view->applyNoteFontChoice(NoteFontChoice::forPreset(NoteFontStyle::Serif));
+    view->fontCommands().applyNoteFontChoice(NoteFontChoice::forPreset(NoteFontStyle::Serif));
     TableHosting::of(host())->refreshFloatingObjectAppearance();
 
     const ChecklistPanelItemLayout after = row(panel, 0);

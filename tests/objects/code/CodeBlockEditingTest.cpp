@@ -1,4 +1,5 @@
 #include "CodeBlockFixture.h"
+#include "editor/floating/FloatingObjectInserter.h"
 #include "objects/code/CodeBlockClipboard.h"
 #include "model/richtext/rtf/RtfReader.h"
 #include "model/richtext/rtf/RtfWriter.h"
@@ -247,7 +248,7 @@ TEST(CodeBlockEditingTest, CopyAndSearchSnippets)
     EXPECT_EQ(textData.text(), QStringLiteral("plain"));
     EXPECT_FALSE(textData.hasHtml()) << "no rich text to give";
 
-    const QList<CodeSnippet> snippets = f.view->codeSnippetsForSearch();
+    const QList<CodeSnippet> snippets = f.view->objectInserter().codeSnippetsForSearch();
     ASSERT_EQ(snippets.size(), 2);
     EXPECT_EQ(snippets.first().id, code.id);
     EXPECT_EQ(snippets.first().tabSize, 4);

@@ -1,4 +1,5 @@
 #include "HostingTestSupport.h"
+#include "editor/floating/FloatingKeyNavigation.h"
 #include "editor/footnotes/FloatingFootnotes.h"
 #include "model/objects/FloatingChecklist.h"
 #include "model/objects/FloatingDivider.h"
@@ -166,12 +167,12 @@ TEST(FloatingDividerKeysTest, ADividerAtItsDefaultPlaceMovesOnlyUpAndDown)
     QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
 
-    EXPECT_TRUE(f.view->handleFloatingObjectArrowKey(left));
+    EXPECT_TRUE(f.view->floatingKeys().handleFloatingObjectArrowKey(left));
     endHostingUndoStep();
     EXPECT_EQ(dividers.records(), QList<FloatingDivider>({rule}));
     EXPECT_EQ(f.undo().stepCount(), steps);
 
-    EXPECT_TRUE(f.view->handleFloatingObjectArrowKey(down));
+    EXPECT_TRUE(f.view->floatingKeys().handleFloatingObjectArrowKey(down));
     endHostingUndoStep();
     EXPECT_FALSE(dividers.records().first().x);
     EXPECT_EQ(dividers.records().first().y, 61);
@@ -181,7 +182,7 @@ TEST(FloatingDividerKeysTest, ADividerAtItsDefaultPlaceMovesOnlyUpAndDown)
     rule.x = 50;
     rule.widthPoints = 100;
     dividers.reload({rule});
-    EXPECT_TRUE(f.view->handleFloatingObjectArrowKey(left));
+    EXPECT_TRUE(f.view->floatingKeys().handleFloatingObjectArrowKey(left));
     EXPECT_EQ(dividers.records().first().x, 49);
 }
 

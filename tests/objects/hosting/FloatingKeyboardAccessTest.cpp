@@ -1,4 +1,5 @@
 #include "HostingTestSupport.h"
+#include "editor/floating/FloatingKeyNavigation.h"
 #include "objects/hosting/input/FloatingKeyboard.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 
@@ -61,9 +62,9 @@ TEST(FloatingKeyboardAccessTest, WithoutObjectsTheFocusKeysAreLeftToTheText)
 {
     HostingFixture f;
     QKeyEvent altTab(QEvent::KeyPress, Qt::Key_Tab, Qt::AltModifier);
-    EXPECT_FALSE(f.view->handleFloatingObjectKey(altTab));
+    EXPECT_FALSE(f.view->floatingKeys().handleFloatingObjectKey(altTab));
     QKeyEvent ret(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    EXPECT_FALSE(f.view->handleFloatingObjectKey(ret)) << "nothing selected: a new line";
+    EXPECT_FALSE(f.view->floatingKeys().handleFloatingObjectKey(ret)) << "nothing selected: a new line";
 }
 
 TEST(FloatingKeyboardAccessTest, ReturnAndSpaceOnASelectedObjectAreUsedUp)
@@ -131,8 +132,8 @@ TEST(FloatingKeyboardAccessTest, ArrowsStopAtTheBandAndCommandArrowsMoveTheCaret
 
     QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
     QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
-    EXPECT_TRUE(f.view->handleFloatingObjectArrowKey(left)) << "used, though nothing moves";
-    EXPECT_TRUE(f.view->handleFloatingObjectArrowKey(up));
+    EXPECT_TRUE(f.view->floatingKeys().handleFloatingObjectArrowKey(left)) << "used, though nothing moves";
+    EXPECT_TRUE(f.view->floatingKeys().handleFloatingObjectArrowKey(up));
     endHostingUndoStep();
     EXPECT_EQ(f.slot->record(a.id)->x, band.minX);
     EXPECT_EQ(f.slot->record(a.id)->y, band.minY);
@@ -152,9 +153,9 @@ TEST(FloatingKeyboardAccessTest, AMultiSelectionHasNoCurrentObject)
     f.slot->reload({a, b});
     f.view->extendFloatingMultiSelection(a.id);
     f.view->extendFloatingMultiSelection(b.id);
-    EXPECT_FALSE(f.view->currentFloatingKeyboardObject());
+    EXPECT_FALSE(f.view->floatingKeys().currentFloatingKeyboardObject());
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-    EXPECT_FALSE(f.view->handleFloatingObjectArrowKey(down));
+    EXPECT_FALSE(f.view->floatingKeys().handleFloatingObjectArrowKey(down));
     sendKey(f.view, Qt::Key_Tab, Qt::AltModifier);
     EXPECT_EQ(selectedClicker(f), a.id) << "the cycle starts at the first object";
     EXPECT_TRUE(f.view->floatingMultiSelectedIDs().isEmpty());

@@ -1,4 +1,5 @@
 #include "HostingTestSupport.h"
+#include "editor/floating/FloatingKeyNavigation.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/FloatingSelection.h"
 
@@ -69,13 +70,13 @@ TEST(FloatingSelectionTest, EscapeEndsEverySelectionOnceAndThenGoesToTheText)
     o.ctrlClick(o.a);
     o.ctrlClick(o.c);
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    EXPECT_TRUE(o.f.view->handleFloatingObjectKey(escape));
+    EXPECT_TRUE(o.f.view->floatingKeys().handleFloatingObjectKey(escape));
     EXPECT_TRUE(o.multi().isEmpty());
     EXPECT_FALSE(o.shownSelected(o.a) || o.shownSelected(o.c));
-    EXPECT_FALSE(o.f.view->handleFloatingObjectKey(escape)) << "nothing left to deselect";
+    EXPECT_FALSE(o.f.view->floatingKeys().handleFloatingObjectKey(escape)) << "nothing left to deselect";
 
     o.f.host().select(FloatingKind::clicker, o.b.id);
-    EXPECT_TRUE(o.f.view->handleFloatingObjectKey(escape));
+    EXPECT_TRUE(o.f.view->floatingKeys().handleFloatingObjectKey(escape));
     EXPECT_FALSE(o.f.slot->selectedID());
 }
 

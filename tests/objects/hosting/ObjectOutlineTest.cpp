@@ -1,4 +1,5 @@
 #include "HostingTestSupport.h"
+#include "editor/formatting/NoteTextColours.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/hosting/kinds/ImageKind.h"
@@ -38,8 +39,8 @@ TEST(ObjectOutlineTest, ANewNoteTextColourRedrawsTheOutlinesOfOutlinedObjects)
     ASSERT_EQ(images.liveViews().size(), 1);
     auto *image = static_cast<ObjectOutlineTestImageView *>(images.liveViews().first());
 
-    f.view->applyNoteTextColor(Qt::white, QColor(Qt::darkGray), true);
+    f.view->textColours().applyNoteTextColor(Qt::white, QColor(Qt::darkGray), true);
     EXPECT_EQ(image->refreshes, 1);
-    f.view->refreshObjectOutlines();
+    f.view->textColours().refreshObjectOutlines();
     EXPECT_EQ(image->refreshes, 2);
 }

@@ -1,4 +1,5 @@
 #include "PlainCardFixture.h"
+#include "editor/floating/FloatingObjectInserter.h"
 #include "objects/hosting/FloatingEditFinishing.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/mindmap/MindMapHosting.h"
@@ -56,7 +57,7 @@ TEST(MindMapHostingTest, InsertSizesTheMapToTheText)
     for (const auto &c : cases) {
         MapFixture f;
         f.setLayoutWidth(c.layoutWidth);
-        const QUuid id = *f.view->insertFloatingMindMap();
+        const QUuid id = *f.view->objectInserter().insertFloatingMindMap();
         const FloatingMindMap &made = f.slot.records().first();
         EXPECT_EQ(made.width, c.width) << c.layoutWidth;
         EXPECT_EQ(made.height, 236);

@@ -1,6 +1,7 @@
 #include "CardPointerSteps.h"
 #include "ReferenceCardFixture.h"
 #include "SavePanelSupport.h"
+#include "editor/clipboard/TextClipboard.h"
 #include "model/objects/cards/ReferenceCardGeometry.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/FloatingObjectsShared.h"
@@ -138,7 +139,7 @@ TEST(FileCardHostingTest, CopyPutsTheStagedFileItsNameTheBytesAndTheMarker)
     const QUuid id = f.add(60, 60, QStringLiteral("Notes.txt"), QByteArray("hello"));
     f.host().select(FloatingKind::file, id);
     QGuiApplication::clipboard()->clear();
-    f.view->copyToClipboard();
+    f.view->textClipboard().copyToClipboard();
 
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     ASSERT_TRUE(data);
@@ -159,7 +160,7 @@ TEST(FileCardHostingTest, AMissingStoredFileMakesEveryFileOperationANoOp)
     auto *marker = new QMimeData;
     marker->setText(QStringLiteral("before"));
     QGuiApplication::clipboard()->setMimeData(marker);
-    f.view->copyToClipboard();
+    f.view->textClipboard().copyToClipboard();
     for (const QString &item : {QStringLiteral("Open"), QStringLiteral("Show in File Manager")})
         triggerMenuItem(*f.card(id), item);
     f.hosting.beginDragOut(*f.card(id));

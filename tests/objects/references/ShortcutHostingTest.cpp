@@ -1,4 +1,5 @@
 #include "PlainCardFixture.h"
+#include "editor/floating/FloatingObjectInserter.h"
 #include "objects/references/shortcuts/ShortcutHosting.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 
@@ -22,7 +23,7 @@ FloatingShortcut shortcutAt(double x, double y)
 TEST(ShortcutHostingTest, ANewCardIsUnboundAndOfTheDefaultSize)
 {
     ShortcutFixture f;
-    const QUuid id = *f.view->insertFloatingShortcut();
+    const QUuid id = *f.view->objectInserter().insertFloatingShortcut();
     const FloatingShortcut &made = f.slot.records().first();
     EXPECT_EQ(made.id, id);
     EXPECT_TRUE(made.shortcutID.isEmpty());

@@ -1,5 +1,6 @@
 #include "TablePointerFixture.h"
 #include "editor/textview/NoteCursorResolver.h"
+#include "editor/textview/TextViewCursor.h"
 
 #include <QtWidgets/QLineEdit>
 
@@ -166,7 +167,7 @@ TEST_F(TablePressTest, TheCursorReachesNinePointsOutsideTheTable)
     // The note shows it there too, though a press there goes to the text.
     view.setSelected(false);
     const auto noteCursor = [&](double x) {
-        return text->cursorDecisionAt(inNote(view, {x, 20}), std::nullopt).cursor;
+        return text->pointerCursor().cursorDecisionAt(inNote(view, {x, 20}), std::nullopt).cursor;
     };
     EXPECT_EQ(noteCursor(right + 9), Qt::ArrowCursor);
     EXPECT_EQ(noteCursor(right + 10), std::nullopt);

@@ -1,4 +1,5 @@
 #include "ShapeFixture.h"
+#include "editor/floating/FloatingObjectInserter.h"
 #include "model/emoji/EmojiStickerDefaults.h"
 #include "widgets/stickers/EmojiStickerRenderer.h"
 #include "platform/defaults/MemoryUserDefaults.h"
@@ -205,7 +206,7 @@ TEST_F(ShapeHostingTest, InsertedStickersFollowThePickersSwitches)
     EmojiStickerDefaults::setBorderEnabled(defaults, false);
     EmojiStickerDefaults::setRemovesTextWrapping(defaults, true);
     const std::optional<QUuid> id =
-        textView->insertFloatingShape(FloatingShapeKind::emoji, QStringLiteral("x \u2B50 y"));
+        textView->objectInserter().insertFloatingShape(FloatingShapeKind::emoji, QStringLiteral("x \u2B50 y"));
     ASSERT_TRUE(id);
     endStep();
     const FloatingShape &sticker = stored(*id);
@@ -216,7 +217,7 @@ TEST_F(ShapeHostingTest, InsertedStickersFollowThePickersSwitches)
     EXPECT_EQ(history().undoActionName(), QStringLiteral("Insert Sticker"));
     EXPECT_EQ(hosting->selectedFloatingShapeID(), id);
 
-    const std::optional<QUuid> figure = textView->insertFloatingShape(FloatingShapeKind::diamond);
+    const std::optional<QUuid> figure = textView->objectInserter().insertFloatingShape(FloatingShapeKind::diamond);
     endStep();
     EXPECT_EQ(stored(*figure).kind, FloatingShapeKind::diamond);
     EXPECT_EQ(history().undoActionName(), QStringLiteral("Insert Shape"));

@@ -1,4 +1,5 @@
 #include "TextBoxFixture.h"
+#include "editor/floating/FloatingObjectInserter.h"
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/text/FloatingTextBoxControlsView.h"
@@ -31,7 +32,7 @@ TEST(TextBoxHostingTest, InsertingGivesASelectedBoxWithABackgroundThatOneUndoRem
 {
     TextBoxFixture f;
     f.setLayoutWidth(400);
-    const auto id = f.view->insertFloatingTextBox();
+    const auto id = f.view->objectInserter().insertFloatingTextBox();
     ASSERT_TRUE(id);
     f.endUndoStep();
     const FloatingTextBox &box = f.record();
@@ -267,7 +268,7 @@ TEST(TextBoxHostingTest, BoxesBehindTheTextAreFoundInnermostFirst)
     EXPECT_EQ(f.hosting->behindTextViewAt({120, 120}), f.viewOf(inner.id));
     EXPECT_EQ(f.hosting->behindTextViewAt({60, 300}), f.viewOf(outer.id));
     EXPECT_EQ(f.hosting->behindTextViewAt({60, 520}), nullptr) << "a box in front is no answer";
-    std::unique_ptr<QMenu> menu(f.view->behindTextBoxMenu({120, 120}));
+    std::unique_ptr<QMenu> menu(f.view->objectInserter().behindTextBoxMenu({120, 120}));
     ASSERT_TRUE(menu);
     EXPECT_EQ(menu->actions().first()->text(), QStringLiteral("Bring to Front"));
 

@@ -1,4 +1,5 @@
 #include "WindowsFixture.h"
+#include "editor/formatting/HeadingRules.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoTextView.h"
 #include "windows/context/NoteContextPopovers.h"
@@ -67,7 +68,7 @@ TEST_F(PopoverFormatCommandsTest, TextCommandsActOnTheTargetOnTheNextTurn)
     textView->setSelectedRange(TextRange{4, 3});
     manager->noteContextPopovers().applyNoteHeading(shown.id, 2);
     scheduler.runDue();
-    EXPECT_EQ(textView->headingLevelAt(5), 2);
+    EXPECT_EQ(textView->headingRules().headingLevelAt(5), 2);
     EXPECT_EQ(manager->noteContextPopovers().noteHeadingState(shown.id)->level, 2);
     EXPECT_EQ(manager->noteContextPopovers().noteHeadingState(QUuid::createUuid()), std::nullopt)
         << "no window";

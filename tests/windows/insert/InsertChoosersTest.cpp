@@ -1,6 +1,7 @@
 #include "BmpHeader.h"
 #include "WindowsFixture.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/floating/FloatingObjectInserter.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
@@ -275,7 +276,7 @@ TEST_F(InsertChoosersTest, FolderShortcutsAreInsertedAndChangedThroughTheFolderP
 
 TEST_F(InsertChoosersTest, ANewMindMapOpensItsRootIdeaForEditingOnTheNextTurn)
 {
-    const std::optional<QUuid> mapID = textView()->insertFloatingMindMap();
+    const std::optional<QUuid> mapID = textView()->objectInserter().insertFloatingMindMap();
     ASSERT_TRUE(mapID);
     NoteInserts::beginMindMapEditingLater(*textView(), *mapID);
     NoteInserts::beginNoteReferenceTitleEditingLater(*textView(), QUuid::createUuid());

@@ -3,6 +3,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/NoteCursorResolver.h"
 #include "editor/textview/NoteCursorZones.h"
+#include "editor/textview/TextViewCursor.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "windows/chrome/HiddenTitleCloseOverlay.h"
 #include "windows/chrome/NoteChromeStates.h"
@@ -151,10 +152,10 @@ TEST_F(NoteRootViewTest, TheCloseGlyphIsATitleControlOfTheText)
     ASSERT_TRUE(text);
     root->hiddenTitleClose()->show();
     const QRect glyph = root->hiddenTitleClose()->geometry();
-    const NoteCursorZones zones = text->cursorZones();
+    const NoteCursorZones zones = text->pointerCursor().cursorZones();
     ASSERT_EQ(zones.titleControls.size(), 1);
     EXPECT_EQ(zones.titleControls[0], Rect::from(QRectF(glyph)));
-    EXPECT_EQ(text->cursorDecisionAt(QRectF(glyph).center(), std::nullopt).cursor, Qt::ArrowCursor);
+    EXPECT_EQ(text->pointerCursor().cursorDecisionAt(QRectF(glyph).center(), std::nullopt).cursor, Qt::ArrowCursor);
 }
 
 TEST_F(NoteRootViewTest, ASealedNotesTitleBandMovesTheWindowAndADoubleClickCollapsesIt)

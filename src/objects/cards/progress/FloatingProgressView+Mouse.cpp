@@ -1,7 +1,7 @@
 #include "objects/cards/progress/FloatingProgressView.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "editor/title/NoteTitleStrip.h"
+#include "editor/title/TitleStripForObjects.h"
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "platform/input/CursorStack.h"
@@ -57,8 +57,8 @@ void FloatingProgressView::bringToFront()
     raise();
     if (MirvoTextView *text = hostTextView()) {
         // The note's title strip stays above every object.
-        text->titleStrip().raiseEmbeddedTitleViews();
-        text->titleStrip().layoutEmbeddedTitle(text->visibleTop());
+        text->titleStripForObjects().raiseEmbeddedTitleViews();
+        text->titleStripForObjects().layoutEmbeddedTitle(text->visibleTop());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "editor/inline/InlineItemText.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewCursor.h"
 #include "objects/code/CodeBlockController.h"
 #include "objects/code/inline/CodeBlockCard.h"
 
@@ -65,7 +66,7 @@ void CodeBlockCardHandler::drawObject(QPainter *painter, const QRectF &rect, QTe
     const QImage &image = face(*id, rect.width(), scale);
     if (image.isNull())
         return;
-    const double hover = m_view.hoveredCodeBlockID() == id ? CodeBlockCard::hoverAlpha : 1;
+    const double hover = m_view.pointerCursor().hoveredCodeBlockID() == id ? CodeBlockCard::hoverAlpha : 1;
     painter->save();
     painter->setOpacity(painter->opacity() * hover * m_view.noteTextOpacity());
     painter->drawImage(QRectF(rect.topLeft(), QSizeF(std::round(rect.width()), rect.height())),

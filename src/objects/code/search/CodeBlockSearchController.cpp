@@ -1,5 +1,6 @@
 #include "objects/code/search/CodeBlockSearchController.h"
 
+#include "editor/floating/FloatingObjectInserter.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/values/Logging.h"
 #include "objects/code/CodeBlockController.h"
@@ -79,9 +80,9 @@ void CodeBlockSearchController::follow(MirvoTextView &textView)
     m_blocksChanged = connect(&CodeBlocksHub::shared(), &CodeBlocksHub::codeBlocksChanged, this,
                               [this](MirvoTextView *changed) {
                                   if (changed && changed == m_textView)
-                                      m_state.setSnippets(changed->codeSnippetsForSearch());
+                                      m_state.setSnippets(changed->objectInserter().codeSnippetsForSearch());
                               });
-    m_state.setSnippets(textView.codeSnippetsForSearch());
+    m_state.setSnippets(textView.objectInserter().codeSnippetsForSearch());
 }
 
 void CodeBlockSearchController::placeBeside(const QWidget *noteWindow)

@@ -1,6 +1,6 @@
 #include "editor/textview/MirvoTextView.h"
 
-#include "editor/title/NoteTitleStrip.h"
+#include "editor/title/TitleStripForObjects.h"
 #include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -100,12 +100,12 @@ void MirvoTextView::followFloatingViewUnderTitle(QObject *watched, QEvent::Type 
         view->installEventFilter(this);
         return;
     }
-    if (!m_embeddedTitleAlwaysShown || titleStrip().isPerformingLayout())
+    if (!m_embeddedTitleAlwaysShown || titleStripForObjects().isPerformingLayout())
         return;
     if (type == QEvent::ZOrderChange)
-        titleStrip().raiseEmbeddedTitleViews();
+        titleStripForObjects().raiseEmbeddedTitleViews();
     else
-        titleStrip().layoutEmbeddedTitle(visibleTop());
+        titleStripForObjects().layoutEmbeddedTitle(visibleTop());
 }
 
 void MirvoTextView::relayoutFloatingObjectsForWidthChange()

@@ -7,13 +7,6 @@
 
 #include <cmath>
 
-void MirvoTextView::refreshObjectOutlines()
-{
-    for (FloatingObjectView *view : allFloatingObjectViews())
-        if (auto *outlined = dynamic_cast<FloatingObjectOutlining *>(view))
-            outlined->refreshOutline();
-}
-
 void MirvoTextView::setNoteTextOpacity(double opacity)
 {
     const bool visible = std::abs(opacity - m_noteTextOpacity) > 0.001;

@@ -1,7 +1,7 @@
 #include "objects/media/images/FloatingImageView.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "editor/title/NoteTitleStrip.h"
+#include "editor/title/TitleStripForObjects.h"
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"
 #include "objects/media/images/FloatingImageViewDelegate.h"
 #include "objects/media/images/GIFAnimator.h"
@@ -156,7 +156,7 @@ void FloatingImageView::paintObject(QPainter &painter)
             imageRoundedPath(imageQtRect(imageRect.insetBy(-ringOutset, -ringOutset)), ringRadius));
     }
     const MirvoTextView *text = textView();
-    const double badgeFade = text ? text->titleStrip().floatingBadgeDragAlpha() : 1.0;
+    const double badgeFade = text ? text->titleStripForObjects().floatingBadgeDragAlpha() : 1.0;
     if (badgeFade < 0.999) {
         painter.save();
         painter.setOpacity(objectAlpha * badgeFade * textOpacity);

@@ -1,7 +1,7 @@
 #include "objects/media/images/ImageHosting.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "editor/title/NoteTitleStrip.h"
+#include "editor/title/TitleStripForObjects.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/time/Scheduler.h"
 
@@ -19,8 +19,8 @@ void ImageHosting::imageViewWillBeginGesture(FloatingImageView &view)
 {
     view.raise();
     MirvoTextView &text = textView();
-    text.titleStrip().raiseEmbeddedTitleViews();
-    text.titleStrip().layoutEmbeddedTitle(text.visibleTop());
+    text.titleStripForObjects().raiseEmbeddedTitleViews();
+    text.titleStripForObjects().layoutEmbeddedTitle(text.visibleTop());
 }
 
 void ImageHosting::imageViewDidMove(FloatingImageView &view, Point proposedOrigin)
@@ -136,8 +136,8 @@ void ImageHosting::restoreScrollOrigin(const std::optional<QPoint> &origin)
     area->horizontalScrollBar()->setValue(origin->x());
     area->verticalScrollBar()->setValue(origin->y());
     MirvoTextView &text = textView();
-    text.titleStrip().raiseEmbeddedTitleViews();
-    text.titleStrip().layoutEmbeddedTitle(text.visibleTop());
+    text.titleStripForObjects().raiseEmbeddedTitleViews();
+    text.titleStripForObjects().layoutEmbeddedTitle(text.visibleTop());
 }
 
 void ImageHosting::flip(const QUuid &id, bool horizontal)

@@ -4,6 +4,7 @@
 #include "editor/clipboard/FloatingImageClipboard.h"
 #include "editor/clipboard/ImageCopyRecord.h"
 #include "editor/clipboard/UniqueAttachmentFilename.h"
+#include "editor/floating/FloatingQuickLook.h"
 #include "editor/inline/files/AttachmentCopySaver.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/intake/FileAttachmentDragSource.h"
@@ -200,7 +201,7 @@ std::optional<QString> ImageHosting::previewFile(const QUuid &id)
 void ImageHosting::preview(const QUuid &id)
 {
     select(id);
-    textView().openQuickLook();
+    textView().quickLook().openQuickLook();
     select(std::nullopt);
 }
 

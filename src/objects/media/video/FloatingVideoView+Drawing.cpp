@@ -1,7 +1,7 @@
 #include "objects/media/video/FloatingVideoView.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "editor/title/NoteTitleStrip.h"
+#include "editor/title/TitleStripForObjects.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"
 #include "objects/media/video/FloatingAudioControlsView.h"
@@ -111,7 +111,7 @@ void FloatingVideoView::paintObject(QPainter &painter)
     // The badges fade with the note's text, and while an object is dragged over the note.
     const double badgeAlpha = textView
                                   ? std::clamp(textView->noteTextOpacity() *
-                                                   textView->titleStrip().floatingBadgeDragAlpha(),
+                                                   textView->titleStripForObjects().floatingBadgeDragAlpha(),
                                                0.0, 1.0)
                                   : 1.0;
     WidgetOpacity::set(*m_footnoteBadge, badgeAlpha);

@@ -1,7 +1,7 @@
 #include "objects/media/video/VideoHosting.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "editor/title/NoteTitleStrip.h"
+#include "editor/title/TitleStripForObjects.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/media/video/VideoGeometry.h"
 
@@ -9,8 +9,8 @@ void VideoHosting::floatingVideoViewWillBeginGesture(FloatingVideoView &view)
 {
     view.raise();
     MirvoTextView &textView = m_host.textView();
-    textView.titleStrip().raiseEmbeddedTitleViews();
-    textView.titleStrip().layoutEmbeddedTitle(textView.visibleTop());
+    textView.titleStripForObjects().raiseEmbeddedTitleViews();
+    textView.titleStripForObjects().layoutEmbeddedTitle(textView.visibleTop());
     // The selection began the group's drag at the press.
     m_preGestureSnapshot = m_slot.records();
 }

@@ -2,7 +2,7 @@
 
 #include "editor/textview/EnclosingTextView.h"
 #include "editor/textview/MirvoTextView.h"
-#include "editor/title/NoteTitleStrip.h"
+#include "editor/title/TitleStripForObjects.h"
 #include "model/appearance/AppDarkMode.h"
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"
 #include "platform/desktop/fonts/Fonts.h"
@@ -80,8 +80,8 @@ void ReferenceCardFrameView::paintBadgesAndCaption(QPainter &painter, const Rect
     const MirvoTextView *text = enclosingTextView(*this);
     const QColor badgeColor = text ? text->textColor() : palette().text().color();
     painter.save();
-    if (text && text->titleStrip().floatingBadgeDragAlpha() < 0.999)
-        painter.setOpacity(painter.opacity() * text->titleStrip().floatingBadgeDragAlpha());
+    if (text && text->titleStripForObjects().floatingBadgeDragAlpha() < 0.999)
+        painter.setOpacity(painter.opacity() * text->titleStripForObjects().floatingBadgeDragAlpha());
     if (const auto reminder = ReferenceCardGeometry::reminderBadgeRect(m_frameValues, body, marks()))
         FloatingObjectDrawing::drawReminderBadge(painter, reminder->toQRectF(),
                                                  m_pressedBadge == ReferenceCardPart::reminderBadge);

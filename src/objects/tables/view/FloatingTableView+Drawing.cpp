@@ -1,7 +1,7 @@
 #include "objects/tables/view/FloatingTableView.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "editor/title/NoteTitleStrip.h"
+#include "editor/title/TitleStripForObjects.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/TextAttributes.h"
 #include "model/tables/CellParagraphStyle.h"
@@ -409,8 +409,8 @@ void FloatingTableView::drawBadgeBar(QPainter &painter, const TableCardShape &sh
 
     painter.save();
     const MirvoTextView *owner = ownerTextView();
-    if (owner && owner->titleStrip().floatingBadgeDragAlpha() < 0.999)
-        painter.setOpacity(owner->titleStrip().floatingBadgeDragAlpha() *
+    if (owner && owner->titleStripForObjects().floatingBadgeDragAlpha() < 0.999)
+        painter.setOpacity(owner->titleStripForObjects().floatingBadgeDragAlpha() *
                            std::clamp(owner->noteTextOpacity(), 0.0, 1.0));
     const QColor tint = colorOf(palette.gridLine);
     if (const std::optional<QRectF> reminder = reminderBadgeRect())

@@ -2,6 +2,7 @@
 
 #include "editor/inline/checklists/ChecklistController.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextCaret.h"
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/MirvoTitleField.h"
 #include "editor/title/NoteTitleStrip.h"
@@ -42,7 +43,7 @@ public:
             m_textFlags = text->textInteractionFlags();
             if (auto *note = qobject_cast<MirvoTextView *>(text)) {
                 m_typing = note->explicitTypingAttributes();
-                m_caretHidden = note->isInsertionPointHidden();
+                m_caretHidden = note->caret().isInsertionPointHidden();
             }
         } else if (auto *line = qobject_cast<QLineEdit *>(&view)) {
             m_lineSelectionStart = line->selectionStart();
@@ -68,7 +69,7 @@ public:
             text->setTextInteractionFlags(m_textFlags &
                                           ~(Qt::TextEditable | Qt::TextSelectableByKeyboard));
             if (auto *note = qobject_cast<MirvoTextView *>(text))
-                note->setInsertionPointHidden(true);
+                note->caret().setInsertionPointHidden(true);
             else
                 text->setCursorWidth(0);
             text->viewport()->update();
@@ -89,7 +90,7 @@ public:
             text->setTextCursor(m_cursor);
             if (auto *note = qobject_cast<MirvoTextView *>(text)) {
                 note->setExplicitTypingAttributes(m_typing);
-                note->setInsertionPointHidden(m_caretHidden);
+                note->caret().setInsertionPointHidden(m_caretHidden);
             } else {
                 text->setCursorWidth(m_cursorWidth);
             }

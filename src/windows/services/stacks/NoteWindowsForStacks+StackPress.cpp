@@ -1,6 +1,7 @@
 #include "windows/services/stacks/NoteWindowsForStacks.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewCursor.h"
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/MirvoTitleHoverProbe.h"
 #include "editor/title/NoteTitleStrip.h"
@@ -16,14 +17,14 @@ std::optional<bool> NoteWindowsForStacks::notePointIsOnChrome(const QUuid &noteI
     const MirvoTextView *text = m_windows.shownTextView(noteID);
     if (!text)
         return std::nullopt;
-    return text->pointIsOnChrome(windowPoint);
+    return text->pointerCursor().pointIsOnChrome(windowPoint);
 }
 
 bool NoteWindowsForStacks::notePointIsOnTitleControls(const QUuid &noteID,
                                                       const QPointF &windowPoint) const
 {
     const MirvoTextView *text = m_windows.shownTextView(noteID);
-    return text && text->pointIsOnTitleControls(windowPoint);
+    return text && text->pointerCursor().pointIsOnTitleControls(windowPoint);
 }
 
 std::optional<QRectF> NoteWindowsForStacks::noteVisibleTitleTextRect(const QUuid &noteID)

@@ -1,4 +1,5 @@
 #include "PlainCardFixture.h"
+#include "editor/floating/FloatingObjectInserter.h"
 #include "objects/cards/clicker/ClickerHosting.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 
@@ -56,7 +57,7 @@ TEST(ClickerHostingTest, TheFrameHoldsTheScaleAndNarrowsWithTheNote)
 TEST(ClickerHostingTest, InsertPlacesSelectsAndUndoes)
 {
     ClickerFixture f;
-    const QUuid id = *f.view->insertFloatingClicker();
+    const QUuid id = *f.view->objectInserter().insertFloatingClicker();
     ASSERT_EQ(f.clickers.records().size(), 1);
     const FloatingClicker &made = f.clickers.records().first();
     EXPECT_EQ(made.id, id);
@@ -73,7 +74,7 @@ TEST(ClickerHostingTest, InsertPlacesSelectsAndUndoes)
     f.endUndoStep();
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Insert Clicker"));
 
-    const QUuid second = *f.view->insertFloatingClicker();
+    const QUuid second = *f.view->objectInserter().insertFloatingClicker();
     EXPECT_FALSE(f.viewOf(id)->frame().intersects(f.viewOf(second)->frame())) << "a free spot";
     f.undo().undo();
     f.undo().undo();

@@ -1,4 +1,5 @@
 #include "PlainCardFixture.h"
+#include "editor/floating/FloatingObjectInserter.h"
 #include "objects/cards/focustimer/FocusTimerHosting.h"
 
 #include <QtWidgets/QMenu>
@@ -49,7 +50,7 @@ TEST(FocusTimerHostingTest, TheFrameHoldsTheScaleAndNarrowsWithTheNote)
 TEST(FocusTimerHostingTest, InsertMakesAStoppedFocusCycle)
 {
     TimerFixture f;
-    const QUuid id = *f.view->insertFloatingFocusTimer();
+    const QUuid id = *f.view->objectInserter().insertFloatingFocusTimer();
     ASSERT_EQ(f.slot.records().size(), 1);
     const FloatingFocusTimer &made = f.slot.records().first();
     EXPECT_EQ(made.id, id);

@@ -1,4 +1,5 @@
 #include "PlainCardFixture.h"
+#include "editor/floating/FloatingObjectInserter.h"
 #include "objects/cards/progress/ProgressHosting.h"
 
 #include <QtWidgets/QMenu>
@@ -48,7 +49,7 @@ TEST(ProgressHostingTest, InsertCopiesTheTemplateToAFreeSpot)
     shape.title = QStringLiteral("Pages");
     shape.target = 300;
     shape.unit = QStringLiteral("pp");
-    const QUuid id = *f.view->insertFloatingProgress(shape);
+    const QUuid id = *f.view->objectInserter().insertFloatingProgress(shape);
     ASSERT_EQ(f.slot.records().size(), 1);
     const FloatingProgress &made = f.slot.records().first();
     EXPECT_EQ(made.id, id);

@@ -3,6 +3,7 @@
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/clipboard/FloatingImageClipboard.h"
 #include "editor/clipboard/ImageCopyRecord.h"
+#include "editor/floating/FloatingQuickLook.h"
 #include "editor/intake/FileAttachmentDragSource.h"
 #include "model/richtext/rtf/RtfdPackage.h"
 #include "objects/hosting/input/FloatingDragPulse.h"
@@ -345,13 +346,13 @@ TEST(ImageExportTest, QuickLookShowsAnUncroppedImagesStoredFileAndNothingWithout
         const PreviewPanel *panel = PreviewPanel::existing();
         return panel && panel->isVisible();
     };
-    EXPECT_FALSE(f.view->hasQuickLookPreviewItem()) << "nothing selected";
-    EXPECT_FALSE(f.view->openQuickLook());
+    EXPECT_FALSE(f.view->quickLook().hasQuickLookPreviewItem()) << "nothing selected";
+    EXPECT_FALSE(f.view->quickLook().openQuickLook());
     EXPECT_FALSE(panelShows());
 
     f.hosting->select(image.id);
     const QString stored = f.hosting->sidecarPath(image.id, QStringLiteral("png"));
-    ASSERT_TRUE(f.view->openQuickLook());
+    ASSERT_TRUE(f.view->quickLook().openQuickLook());
     ASSERT_TRUE(panelShows());
     EXPECT_EQ(PreviewPanel::existing()->currentFile(), stored);
     EXPECT_EQ(PreviewPanel::existing()->windowTitle(), QStringLiteral("Sunset.png"))
@@ -360,7 +361,7 @@ TEST(ImageExportTest, QuickLookShowsAnUncroppedImagesStoredFileAndNothingWithout
     EXPECT_TRUE(QFileInfo::exists(stored)) << "only a cropped file goes with the preview";
 
     ASSERT_TRUE(QFile::remove(stored));
-    EXPECT_FALSE(f.view->openQuickLook()) << "a file that is gone opens nothing";
+    EXPECT_FALSE(f.view->quickLook().openQuickLook()) << "a file that is gone opens nothing";
     EXPECT_FALSE(panelShows());
 }
 

@@ -1,5 +1,6 @@
 #include "VideoViewFixture.h"
 #include "editor/clipboard/ClipboardFormats.h"
+#include "editor/clipboard/TextClipboard.h"
 #include "objects/media/video/FloatingAudioControlsView.h"
 #include "objects/media/video/MediaFileMimeData.h"
 
@@ -126,7 +127,7 @@ TEST_F(VideoHostingTest, ACopyOfSeveralObjectsCarriesTheirMediaFiles)
     hosting().slot().reload({video, audio, gone});
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     view->setFloatingMultiSelectedIDs({video.id, audio.id, gone.id});
-    view->copyToClipboard();
+    view->textClipboard().copyToClipboard();
 
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);

@@ -1,6 +1,7 @@
 #include "../ExportTestImages.h"
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextCaret.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/media/images/ImageHosting.h"
 #include "windows/export/capture/ExportCaptureGeometry.h"
@@ -132,7 +133,7 @@ TEST_F(ExportCaptureTest, SelectionsComeBackWholeAfterTheSnapshot)
     const bool result = withExportSnapshotState(text, [&] {
         EXPECT_FALSE(text.textCursor().hasSelection());
         EXPECT_EQ(text.textCursor().position(), 4);
-        EXPECT_TRUE(text.isInsertionPointHidden());
+        EXPECT_TRUE(text.caret().isInsertionPointHidden());
         EXPECT_FALSE(hosting.slot().view(first.id)->isSelected());
         EXPECT_FALSE(hosting.slot().view(second.id)->isSelected());
         return false;
@@ -140,7 +141,7 @@ TEST_F(ExportCaptureTest, SelectionsComeBackWholeAfterTheSnapshot)
     EXPECT_FALSE(result) << "the body's answer";
     EXPECT_EQ(text.textCursor().anchor(), 13);
     EXPECT_EQ(text.textCursor().position(), 4);
-    EXPECT_FALSE(text.isInsertionPointHidden());
+    EXPECT_FALSE(text.caret().isInsertionPointHidden());
     EXPECT_TRUE(hosting.slot().view(first.id)->isSelected());
     EXPECT_TRUE(hosting.slot().view(second.id)->isSelected());
     EXPECT_EQ(text.floatingMultiSelectedIDs(), (QSet<QUuid>{first.id, second.id}));
@@ -164,7 +165,7 @@ TEST_F(ExportCaptureTest, TheCapturedPictureHasNoCaretAndNoSelectionHandles)
     ASSERT_TRUE(view->isSelected());
 
     const QRect caretArea =
-        text.insertionIndicatorRect().translated(text.viewport()->pos()).toAlignedRect();
+        text.caret().insertionIndicatorRect().translated(text.viewport()->pos()).toAlignedRect();
     ASSERT_GT(caretArea.height(), 0) << "the caret shows while the note is edited";
     const QRect imageArea = view->geometry()
                                 .intersected(text.viewport()->rect())

@@ -1,5 +1,6 @@
-#include "editor/textview/MirvoTextView.h"
+#include "editor/floating/FloatingKeyNavigation.h"
 
+#include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/NoteUndo.h"
 #include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/input/FloatingKeyboard.h"
@@ -44,16 +45,18 @@ bool movesTheCaret(const QKeyEvent &event)
 
 } // namespace
 
-bool MirvoTextView::handleFloatingObjectKey(const QKeyEvent &event)
+FloatingKeyNavigation::FloatingKeyNavigation(MirvoTextView &view) : m_view(view) {}
+
+bool FloatingKeyNavigation::handleFloatingObjectKey(const QKeyEvent &event)
 {
     // A caret key ends Select All even where the caret cannot move (an empty note), so a
     // later deletion key cannot take every object unasked.
-    if (m_floatingSelectAllActive && movesTheCaret(event))
-        deselectAllFloatingObjects();
+    if (m_view.isFloatingSelectAllActive() && movesTheCaret(event))
+        m_view.deselectAllFloatingObjects();
     // A single selected object takes the keys it knows (a clicker's "+", a progress
     // card's Home) first.
-    if (FloatingObjectView *selected = selectedFloatingView();
-        selected && !m_floatingSelectAllActive && m_floatingMultiSelectedIDs.isEmpty() &&
+    if (FloatingObjectView *selected = m_view.selectedFloatingView();
+        selected && !m_view.isFloatingSelectAllActive() && m_view.floatingMultiSelectedIDs().isEmpty() &&
         selected->handleCharacterKey(event))
         return true;
     if (const auto step = FloatingKeyboard::focusStep(event))
@@ -63,26 +66,26 @@ bool MirvoTextView::handleFloatingObjectKey(const QKeyEvent &event)
     const bool commandHeld =
         event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (event.key() == Qt::Key_Escape && !commandHeld) {
-        if (!floatingSelectionIsActive())
+        if (!m_view.floatingSelectionIsActive())
             return false;
-        deselectAllFloatingObjects();
+        m_view.deselectAllFloatingObjects();
         return true;
     }
     if (const auto activation = FloatingKeyboard::activation(event)) {
         const auto current = currentFloatingKeyboardObject();
         if (!current)
             return false;
-        if (FloatingObjectView *view = floatingObjectHost().liveView(current->id))
+        if (FloatingObjectView *view = m_view.floatingObjectHost().liveView(current->id))
             view->activateFromKeyboard(*activation == FloatingKeyboard::Activation::Preview);
         return true;
     }
     return false;
 }
 
-QList<FloatingKeyboardObject> MirvoTextView::floatingKeyboardObjects() const
+QList<FloatingKeyboardObject> FloatingKeyNavigation::floatingKeyboardObjects() const
 {
     QList<FloatingKeyboardObject> objects;
-    const FloatingObjectHost &host = floatingObjectHost();
+    const FloatingObjectHost &host = m_view.floatingObjectHost();
     for (const FloatingKind kind : FloatingKeyboard::buildOrder) {
         const FloatingKindSlotBase *slot = host.installedSlot(kind);
         if (!slot)
@@ -95,9 +98,9 @@ QList<FloatingKeyboardObject> MirvoTextView::floatingKeyboardObjects() const
     return objects;
 }
 
-std::optional<FloatingKeyboardObject> MirvoTextView::currentFloatingKeyboardObject() const
+std::optional<FloatingKeyboardObject> FloatingKeyNavigation::currentFloatingKeyboardObject() const
 {
-    const auto selected = floatingObjectHost().selectedObject();
+    const auto selected = m_view.floatingObjectHost().selectedObject();
     if (!selected)
         return std::nullopt;
     for (const FloatingKeyboardObject &object : floatingKeyboardObjects()) {
@@ -107,7 +110,7 @@ std::optional<FloatingKeyboardObject> MirvoTextView::currentFloatingKeyboardObje
     return std::nullopt;
 }
 
-bool MirvoTextView::cycleFloatingKeyboardFocus(int direction)
+bool FloatingKeyNavigation::cycleFloatingKeyboardFocus(int direction)
 {
     const QList<FloatingKeyboardObject> objects = floatingKeyboardObjects();
     if (objects.isEmpty())
@@ -125,29 +128,29 @@ bool MirvoTextView::cycleFloatingKeyboardFocus(int direction)
     return true;
 }
 
-void MirvoTextView::focusFloatingKeyboardObject(const FloatingKeyboardObject &object)
+void FloatingKeyNavigation::focusFloatingKeyboardObject(const FloatingKeyboardObject &object)
 {
-    FloatingObjectHost &host = floatingObjectHost();
+    FloatingObjectHost &host = m_view.floatingObjectHost();
     host.select(object.kind, object.id);
     if (FloatingObjectView *view = host.liveView(object.id)) {
         // The label stays on the view after the focus moves on; its help names the keys.
         view->setAccessibleName(object.label);
         announceFloatingObject(*view);
     }
-    if (scrollGuardAllowsScrolling())
-        scrollViewportRectToVisible(object.frame.toQRectF().adjusted(-revealMargin, -revealMargin,
+    if (m_view.scrollGuardAllowsScrolling())
+        m_view.scrollViewportRectToVisible(object.frame.toQRectF().adjusted(-revealMargin, -revealMargin,
                                                                      revealMargin, revealMargin));
 }
 
-bool MirvoTextView::handleFloatingObjectArrowKey(const QKeyEvent &event)
+bool FloatingKeyNavigation::handleFloatingObjectArrowKey(const QKeyEvent &event)
 {
     const auto nudge = FloatingKeyboard::nudge(event);
     if (!nudge)
         return false;
-    const auto selected = floatingObjectHost().selectedObject();
+    const auto selected = m_view.floatingObjectHost().selectedObject();
     if (!selected)
         return false;
-    NoteUndo *history = mirvoUndoManager();
+    NoteUndo *history = m_view.mirvoUndoManager();
     // A held key moves on every repeat, but only its first press is a step: one Undo puts
     // the object back where it was before the key went down.
     if (nudge->isRepeat)
@@ -158,9 +161,9 @@ bool MirvoTextView::handleFloatingObjectArrowKey(const QKeyEvent &event)
     return moved;
 }
 
-bool MirvoTextView::nudgeFloatingObject(FloatingKind kind, const QUuid &id, Point step)
+bool FloatingKeyNavigation::nudgeFloatingObject(FloatingKind kind, const QUuid &id, Point step)
 {
-    FloatingKindSlotBase &slot = floatingObjectHost().slot(kind);
+    FloatingKindSlotBase &slot = m_view.floatingObjectHost().slot(kind);
     const FloatingNudgeRule &rule = slot.nudgeRule();
     const FloatingObjectView *view = slot.liveView(id);
     if (!rule.moves || !view || !slot.recordIDs().contains(id))
@@ -169,7 +172,7 @@ bool MirvoTextView::nudgeFloatingObject(FloatingKind kind, const QUuid &id, Poin
     const QRectF body = view->bodyRect().translated(-view->frameInWidget().topLeft());
     const Point moved = FloatingObjectsShared::clampedOrigin(
         {origin.x + step.x, origin.y + step.y}, Rect::from(body),
-        FloatingObjectsShared::contentBand(*this));
+        FloatingObjectsShared::contentBand(m_view));
     // The kind places its record (and through it the view); at a limit the list is unchanged
     // and no step is registered, but the key is still used.
     slot.placeRecord(id, moved, rule.actionName);

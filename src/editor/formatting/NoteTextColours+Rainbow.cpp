@@ -1,5 +1,6 @@
-#include "editor/textview/MirvoTextView.h"
+#include "editor/formatting/NoteTextColours.h"
 
+#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
 #include "editor/formatting/TextFormats.h"
 #include "model/values/Rgb.h"
@@ -53,7 +54,7 @@ TextRange wholeLinesAround(const QString &text, const TextRange &span)
 
 } // namespace
 
-void MirvoTextView::noteRainbowEdit(int position, int removed, int added)
+void NoteTextColours::noteRainbowEdit(int position, int removed, int added)
 {
     if (m_recolouringRainbow || !m_rainbowSettledPalette)
         return;
@@ -77,7 +78,7 @@ void MirvoTextView::noteRainbowEdit(int position, int removed, int added)
 
 // The palette slot of the last visible grapheme before `position`: -1 when there is none, and
 // nothing when that grapheme holds no usable slot (the text was never coloured whole).
-std::optional<qsizetype> MirvoTextView::rainbowIndexBefore(const QString &text,
+std::optional<qsizetype> NoteTextColours::rainbowIndexBefore(const QString &text,
                                                            qsizetype position) const
 {
     qsizetype at = position - 1;
@@ -86,7 +87,7 @@ std::optional<qsizetype> MirvoTextView::rainbowIndexBefore(const QString &text,
     if (at < 0)
         return -1;
     std::optional<qint64> stored;
-    TextFormats::forEachRun(*document(), TextRange{at, 1},
+    TextFormats::forEachRun(*m_view.document(), TextRange{at, 1},
                             [&stored](const TextRange &, const QTextCharFormat &format) {
                                 stored = TextFormats::integer(format, TextAttribute::Rainbow);
                             });
@@ -95,19 +96,19 @@ std::optional<qsizetype> MirvoTextView::rainbowIndexBefore(const QString &text,
     return qsizetype(*stored);
 }
 
-void MirvoTextView::applyRainbowPalette()
+void NoteTextColours::applyRainbowPalette()
 {
     if (!rainbowColors || rainbowColors->isEmpty())
         return;
     const QList<QColor> &palette = *rainbowColors;
     const qsizetype count = palette.size();
-    const QString text = string();
+    const QString text = m_view.string();
     const std::optional<TextRange> dirty = std::exchange(m_rainbowDirty, std::nullopt);
     if (text.isEmpty()) {
         m_rainbowSettledPalette = palette;
-        QTextCharFormat typing = typingAttributes();
+        QTextCharFormat typing = m_view.typingAttributes();
         typing.setForeground(palette.first());
-        setSanitizedTypingAttributes(typing);
+        m_view.setSanitizedTypingAttributes(typing);
         return;
     }
 
@@ -145,7 +146,7 @@ void MirvoTextView::applyRainbowPalette()
     if (span.location == 0 && span.length == text.size())
         hasIndices = false;
     TextFormats::forEachRun(
-        *document(), span, [&](const TextRange &run, const QTextCharFormat &format) {
+        *m_view.document(), span, [&](const TextRange &run, const QTextCharFormat &format) {
             const std::optional<qint64> stored =
                 TextFormats::integer(format, TextAttribute::Rainbow);
             hasIndices = hasIndices || TextFormats::has(format, TextAttribute::Rainbow);
@@ -187,12 +188,12 @@ void MirvoTextView::applyRainbowPalette()
             last = index;
     }
     if (!changes.isEmpty()) {
-        const ProgrammaticChange change(*this);
+        const MirvoTextView::ProgrammaticChange change(m_view);
         const QScopedValueRollback recolouring(m_recolouringRainbow, true);
-        QTextCursor cursor(document());
+        QTextCursor cursor(m_view.document());
         cursor.beginEditBlock();
         for (const auto &[range, index] : changes) {
-            restyleRuns(cursor, range, [&palette, index](QTextCharFormat &format) {
+            m_view.restyleRuns(cursor, range, [&palette, index](QTextCharFormat &format) {
                 format.setForeground(palette.at(index));
                 TextFormats::set(format, TextAttribute::Rainbow, qint64(index));
             });
@@ -204,7 +205,7 @@ void MirvoTextView::applyRainbowPalette()
     // Typing goes on from the last visible grapheme of the whole text.
     if (span.length == 0 || span.end() < text.size())
         last = rainbowIndexBefore(text, text.size()).value_or(last);
-    QTextCharFormat typing = typingAttributes();
+    QTextCharFormat typing = m_view.typingAttributes();
     typing.setForeground(palette.at((last + 1) % count));
-    setSanitizedTypingAttributes(typing);
+    m_view.setSanitizedTypingAttributes(typing);
 }

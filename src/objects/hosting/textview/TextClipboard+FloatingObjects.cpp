@@ -1,5 +1,6 @@
-#include "editor/textview/MirvoTextView.h"
+#include "editor/clipboard/TextClipboard.h"
 
+#include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingCopyShare.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -71,17 +72,17 @@ bool clipboardCopySelectedObject(const FloatingObjectHost &host)
 
 } // namespace
 
-bool MirvoTextView::copySelectedFloatingObjects()
+bool TextClipboard::copySelectedFloatingObjects()
 {
-    const QSet<QUuid> multiSelection = floatingObjectHost().multiSelectedIDs();
-    if (!multiSelection.isEmpty() &&
-        clipboardCopyMultiSelection(floatingObjectHost(), multiSelection))
+    const FloatingObjectHost &host = m_view.floatingObjectHost();
+    const QSet<QUuid> multiSelection = host.multiSelectedIDs();
+    if (!multiSelection.isEmpty() && clipboardCopyMultiSelection(host, multiSelection))
         return true;
-    return clipboardCopySelectedObject(floatingObjectHost());
+    return clipboardCopySelectedObject(host);
 }
 
-bool MirvoTextView::hasFloatingObjectSelection() const
+bool TextClipboard::hasFloatingObjectSelection() const
 {
-    return !floatingObjectHost().multiSelectedIDs().isEmpty() ||
-           floatingObjectHost().hasSelectedFloatingObject();
+    const FloatingObjectHost &host = m_view.floatingObjectHost();
+    return !host.multiSelectedIDs().isEmpty() || host.hasSelectedFloatingObject();
 }

@@ -1,5 +1,6 @@
-#include "editor/textview/MirvoTextView.h"
+#include "editor/formatting/NoteTextColours.h"
 
+#include "editor/textview/MirvoTextView.h"
 #include "editor/FindBarTheme.h"
 #include "editor/formatting/TextColorPanel.h"
 #include "editor/formatting/TextFormats.h"
@@ -72,22 +73,27 @@ void setForeground(QTextCharFormat &format, const std::optional<QColor> &colour)
 
 } // namespace
 
-void MirvoTextView::applyNoteTextColor(const QColor &color, const std::optional<QColor> &previous,
+NoteTextColours::NoteTextColours(MirvoTextView &view)
+    : m_view(view), m_insertionPointColor(view.textColor())
+{
+}
+
+void NoteTextColours::applyNoteTextColor(const QColor &color, const std::optional<QColor> &previous,
                                        bool keepCustomColors)
 {
-    const QPalette before = palette();
-    QTextCharFormat typing = typingAttributes();
+    const QPalette before = m_view.palette();
+    QTextCharFormat typing = m_view.typingAttributes();
     setForeground(typing, resolveRunTextColor(TextFormats::foreground(typing), color, previous,
                                               keepCustomColors, before));
     // Text without a colour of its own follows the view's.
-    setTextColor(color);
+    m_view.setTextColor(color);
     QList<std::pair<TextRange, std::optional<QColor>>> changes;
     const auto coloured = [](const QTextCharFormat &format) {
         return TextFormats::foreground(format).has_value();
     };
-    if (TextFormats::mayHoldCharFormat(*document(), coloured)) {
+    if (TextFormats::mayHoldCharFormat(*m_view.document(), coloured)) {
         TextFormats::forEachRun(
-            *document(), TextRange{0, textLength()},
+            *m_view.document(), TextRange{0, m_view.textLength()},
             [&](const TextRange &run, const QTextCharFormat &format) {
                 const auto current = TextFormats::foreground(format);
                 if (!current)
@@ -99,20 +105,20 @@ void MirvoTextView::applyNoteTextColor(const QColor &color, const std::optional<
             });
     }
     if (!changes.isEmpty()) {
-        const ProgrammaticChange change(*this);
-        QTextCursor cursor(document());
+        const MirvoTextView::ProgrammaticChange change(m_view);
+        QTextCursor cursor(m_view.document());
         cursor.beginEditBlock();
         for (const auto &[run, resolved] : changes)
-            restyleRuns(cursor, run,
+            m_view.restyleRuns(cursor, run,
                         [&resolved](QTextCharFormat &format) { setForeground(format, resolved); });
         cursor.endEditBlock();
     }
-    setSanitizedTypingAttributes(typing);
-    viewport()->update();
+    m_view.setSanitizedTypingAttributes(typing);
+    m_view.viewport()->update();
     refreshObjectOutlines();
 }
 
-bool MirvoTextView::adjustTextContrast(const QColor &paper, const QColor &textColour)
+bool NoteTextColours::adjustTextContrast(const QColor &paper, const QColor &textColour)
 {
     // Rainbow colours come from a palette already raised against the paper.
     if (rainbowColors)
@@ -123,7 +129,7 @@ bool MirvoTextView::adjustTextContrast(const QColor &paper, const QColor &textCo
                minimumReadableTextContrast;
     };
     QList<TextRange> faded;
-    TextFormats::forEachRun(*document(), TextRange{0, textLength()},
+    TextFormats::forEachRun(*m_view.document(), TextRange{0, m_view.textLength()},
                             [&](const TextRange &run, const QTextCharFormat &format) {
                                 const auto own = TextFormats::foreground(format);
                                 if (!own || !unreadable(*own))
@@ -135,78 +141,73 @@ bool MirvoTextView::adjustTextContrast(const QColor &paper, const QColor &textCo
                             });
     if (faded.isEmpty())
         return false;
-    const ProgrammaticChange change(*this);
-    QTextCursor cursor(document());
+    const MirvoTextView::ProgrammaticChange change(m_view);
+    QTextCursor cursor(m_view.document());
     cursor.beginEditBlock();
     for (const TextRange &run : faded)
-        restyleRuns(cursor, run,
+        m_view.restyleRuns(cursor, run,
                     [&textColour](QTextCharFormat &format) { setForeground(format, textColour); });
     cursor.endEditBlock();
-    viewport()->update();
+    m_view.viewport()->update();
     return true;
 }
 
-void MirvoTextView::applyTextColor(const QColor &color)
+void NoteTextColours::applyTextColor(const QColor &color)
 {
-    const TextRange range = formattingTargetRange();
-    if (!isUsableRange(range)) {
-        QTextCharFormat typing = typingAttributes();
+    const TextRange range = m_view.formattingTargetRange();
+    if (!m_view.isUsableRange(range)) {
+        QTextCharFormat typing = m_view.typingAttributes();
         typing.setForeground(color);
-        setSanitizedTypingAttributes(typing);
+        m_view.setSanitizedTypingAttributes(typing);
         return;
     }
-    performFormattingEdit(range, tr("Change Color"),
+    m_view.performFormattingEdit(range, MirvoTextView::tr("Change Color"),
                           [&color](QTextCharFormat &format) { setForeground(format, color); });
 }
 
-void MirvoTextView::showColorPanel()
+void NoteTextColours::showColorPanel()
 {
-    TextColorPanel::open(*this);
+    TextColorPanel::open(m_view);
 }
 
-void MirvoTextView::handleColorPanelChange(const QColor &color)
+void NoteTextColours::handleColorPanelChange(const QColor &color)
 {
     if (!color.isValid())
         return;
     applyTextColor(color);
-    notifyMutationObserver();
+    m_view.notifyMutationObserver();
 }
 
-QColor MirvoTextView::backgroundColor() const
-{
-    return palette().color(QPalette::Window);
-}
-
-void MirvoTextView::updateInsertionPointColor(const QColor &text,
+void NoteTextColours::updateInsertionPointColor(const QColor &text,
                                               const std::optional<QColor> &paper)
 {
-    const Rgb background = Rgb::fromQColor(paper.value_or(backgroundColor()));
+    const Rgb background = Rgb::fromQColor(paper.value_or(m_view.backgroundColor()));
     const QColor caret =
         ColorMath::contrastAdjustedColor(Rgb::fromQColor(text), background).toQColor();
     if (caret == m_insertionPointColor)
         return;
     m_insertionPointColor = caret;
-    viewport()->update();
+    m_view.viewport()->update();
 }
 
-void MirvoTextView::setFindBarTheme(const QColor &text, const std::optional<QColor> &paper)
+void NoteTextColours::setFindBarTheme(const QColor &text, const std::optional<QColor> &paper)
 {
-    const QColor paperColor = paper.value_or(backgroundColor());
+    const QColor paperColor = paper.value_or(m_view.backgroundColor());
     // Every editor update passes the theme again; restyling the bar is not free.
     if (m_findBarThemeTextColor == text && m_findBarThemePaperColor == paperColor)
         return;
     m_findBarThemeTextColor = text;
     m_findBarThemePaperColor = paperColor;
-    Q_EMIT findBarThemeChanged();
+    Q_EMIT m_view.findBarThemeChanged();
 }
 
-FindBarTheme MirvoTextView::findBarTheme() const
+FindBarTheme NoteTextColours::findBarTheme() const
 {
     const QColor paper =
-        m_findBarThemePaperColor.value_or(m_notePaperColor.value_or(backgroundColor()));
-    const QColor systemText = palette().color(QPalette::WindowText);
+        m_findBarThemePaperColor.value_or(m_view.notePaperColor().value_or(m_view.backgroundColor()));
+    const QColor systemText = m_view.palette().color(QPalette::WindowText);
     const QColor text =
-        m_findBarThemeTextColor.value_or(m_textColor.isValid() ? m_textColor : systemText);
+        m_findBarThemeTextColor.value_or(m_view.textColor().isValid() ? m_view.textColor() : systemText);
     return FindBarTheme::make(Rgb::fromQColor(text), Rgb::fromQColor(paper),
                               Rgb::fromQColor(systemText));
 }

@@ -1,4 +1,4 @@
-#include "editor/textview/MirvoTextView.h"
+#include "editor/clipboard/TextClipboard.h"
 
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/clipboard/ClipboardPasteOffer.h"
@@ -6,11 +6,13 @@
 #include "editor/clipboard/SelectionClipboardWriter.h"
 #include "editor/clipboard/SelectionTextForms.h"
 #include "editor/footnotes/FootnoteController.h"
+#include "editor/formatting/HeadingRules.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/inline/InlineCodeBlocks.h"
 #include "editor/inline/InlineItems.h"
 #include "editor/inline/checklists/InlineChecklistClipboard.h"
 #include "editor/inline/files/FileAttachmentController.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/inline/InlineKeywordRange.h"
 #include "model/richtext/FontChoiceAttribute.h"
 #include "model/richtext/TextDocumentBridge.h"
@@ -136,70 +138,70 @@ void clipboardSetClipboard(std::unique_ptr<QMimeData> data)
 
 } // namespace
 
-void MirvoTextView::copyToClipboard()
+TextClipboard::TextClipboard(MirvoTextView &view) : m_view(view) {}
+
+void TextClipboard::copyToClipboard()
 {
     if (copySelectedFloatingObjects())
         return;
-    if (const std::optional<QString> code = clipboardSelectedCodeBlockChip(*this)) {
+    if (const std::optional<QString> code = clipboardSelectedCodeBlockChip(m_view)) {
         auto data = std::make_unique<QMimeData>();
         data->setText(*code);
         clipboardSetClipboard(std::move(data));
         return;
     }
-    if (!textCursor().hasSelection())
+    if (!m_view.textCursor().hasSelection())
         return;
     clipboardSetClipboard(
-        clipboardSelectionMimeData(*this, ClipboardAudience::Clipboard, SelectionTransfer::copy));
+        clipboardSelectionMimeData(m_view, ClipboardAudience::Clipboard, SelectionTransfer::copy));
 }
 
-void MirvoTextView::cutToClipboard()
+void TextClipboard::cutToClipboard()
 {
-    if (!textCursor().hasSelection() || !(textInteractionFlags() & Qt::TextEditable) ||
-        !shouldChangeText(selectedRange(), 0))
+    if (!m_view.textCursor().hasSelection() ||
+        !(m_view.textInteractionFlags() & Qt::TextEditable) ||
+        !m_view.shouldChangeText(m_view.selectedRange(), 0))
         return;
     clipboardSetClipboard(
-        clipboardSelectionMimeData(*this, ClipboardAudience::Clipboard, SelectionTransfer::copy));
-    QTextCursor cursor = textCursor();
+        clipboardSelectionMimeData(m_view, ClipboardAudience::Clipboard, SelectionTransfer::copy));
+    QTextCursor cursor = m_view.textCursor();
     cursor.removeSelectedText();
-    setTextCursor(cursor);
+    m_view.setTextCursor(cursor);
 }
 
-QMimeData *MirvoTextView::createMimeDataFromSelection() const
+QMimeData *TextClipboard::selectionMimeData() const
 {
-    // Qt asks here for the mouse selection (PRIMARY), public flavours only, and for the drag
-    // of the selection, which carries what a copy does so that a drop in a note is the paste
-    // of it.
-    if (m_startingTextDrag)
-        return clipboardSelectionMimeData(*this, ClipboardAudience::Clipboard,
+    if (startingTextDrag)
+        return clipboardSelectionMimeData(m_view, ClipboardAudience::Clipboard,
                                           SelectionTransfer::drag)
             .release();
-    return clipboardSelectionMimeData(*this, ClipboardAudience::Primary, SelectionTransfer::copy)
+    return clipboardSelectionMimeData(m_view, ClipboardAudience::Primary, SelectionTransfer::copy)
         .release();
 }
 
-bool MirvoTextView::canCopyToClipboard() const
+bool TextClipboard::canCopyToClipboard() const
 {
-    return textCursor().hasSelection() || hasFloatingObjectSelection();
+    return m_view.textCursor().hasSelection() || hasFloatingObjectSelection();
 }
 
-bool MirvoTextView::canPasteFromClipboard() const
+bool TextClipboard::canPasteFromClipboard() const
 {
-    if (!(textInteractionFlags() & Qt::TextEditable))
+    if (!(m_view.textInteractionFlags() & Qt::TextEditable))
         return false;
     const ClipboardPasteOffer &offer = ClipboardPasteOffer::instance();
     return offer.hasPastableObjects() || offer.hasText() || offer.hasOtherPastableContent();
 }
 
-void MirvoTextView::tagPastedFontChoices(qsizetype location, qsizetype length,
+void TextClipboard::tagPastedFontChoices(qsizetype location, qsizetype length,
                                          const QTextCharFormat &typingAttributesBefore)
 {
-    if (length <= 0 || location < 0 || length > TextDocumentBridge::length(*document()) - location)
+    if (length <= 0 || location < 0 || length > TextDocumentBridge::length(*m_view.document()) - location)
         return;
     const std::optional<QString> typingFamily = clipboardFontFamily(typingAttributesBefore);
     const std::optional<QString> typingChoice =
         TextFormats::text(typingAttributesBefore, TextAttribute::FontChoice);
     QList<std::pair<TextRange, QString>> tags;
-    TextFormats::forEachRun(*document(), {location, length},
+    TextFormats::forEachRun(*m_view.document(), {location, length},
                             [&](const TextRange &run, const QTextCharFormat &format) {
         if (TextFormats::has(format, TextAttribute::FontChoice) || format.isImageFormat() ||
             format.objectType() != QTextFormat::NoObject)
@@ -217,7 +219,7 @@ void MirvoTextView::tagPastedFontChoices(qsizetype location, qsizetype length,
     });
     if (tags.isEmpty())
         return;
-    QTextCursor cursor(document());
+    QTextCursor cursor(m_view.document());
     cursor.beginEditBlock();
     for (const auto &[run, tag] : tags) {
         cursor.setPosition(int(run.location));
@@ -227,16 +229,16 @@ void MirvoTextView::tagPastedFontChoices(qsizetype location, qsizetype length,
         cursor.mergeCharFormat(format);
     }
     cursor.endEditBlock();
-    notifyMutationObserver();
+    m_view.notifyMutationObserver();
 }
 
-void MirvoTextView::restoreHeadingRuns(const QMimeData &source, qsizetype location,
+void TextClipboard::restoreHeadingRuns(const QMimeData &source, qsizetype location,
                                        qsizetype length)
 {
     const auto copied =
         ClipboardFormats::decodeJson<CopiedHeadingRuns>(source.data(ClipboardFormats::headingRuns));
     if (!copied || copied->length != length || location < 0 ||
-        length > TextDocumentBridge::length(*document()) - location)
+        length > TextDocumentBridge::length(*m_view.document()) - location)
         return;
     QList<HeadingRun> placed;
     for (const HeadingRun &run : copied->runs) {
@@ -246,7 +248,7 @@ void MirvoTextView::restoreHeadingRuns(const QMimeData &source, qsizetype locati
             continue;
         const TextRange place{location + run.location, run.length};
         bool bold = true;
-        TextFormats::forEachRun(*document(), place,
+        TextFormats::forEachRun(*m_view.document(), place,
                                 [&bold](const TextRange &, const QTextCharFormat &format) {
             bold = bold && TextFormats::isBold(format);
         });
@@ -255,6 +257,6 @@ void MirvoTextView::restoreHeadingRuns(const QMimeData &source, qsizetype locati
     }
     if (placed.isEmpty())
         return;
-    applyHeadingRuns(placed, baseFontSize());
-    notifyMutationObserver();
+    m_view.headingRules().applyHeadingRuns(placed, m_view.baseFontSize());
+    m_view.notifyMutationObserver();
 }

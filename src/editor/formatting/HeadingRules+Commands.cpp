@@ -1,5 +1,6 @@
-#include "editor/textview/MirvoTextView.h"
+#include "editor/formatting/HeadingRules.h"
 
+#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextLines.h"
 #include "model/richtext/HeadingState.h"
 #include "model/values/text/TextCharacters.h"
@@ -19,11 +20,11 @@ bool headingTargetHoldsText(QStringView line)
 
 } // namespace
 
-HeadingState MirvoTextView::headingState() const
+HeadingState HeadingRules::headingState() const
 {
-    const QString text = string();
+    const QString text = m_view.string();
     // The caret's line when nothing is selected.
-    const TextRange target = formattingTargetRange();
+    const TextRange target = m_view.formattingTargetRange();
     HeadingState state;
     for (qsizetype position = std::clamp<qsizetype>(target.location, 0, text.size());;) {
         const TextRange line = TextLines::lineRange(text, position);
@@ -43,7 +44,7 @@ HeadingState MirvoTextView::headingState() const
     return state;
 }
 
-void MirvoTextView::applyHeadingLevel(std::optional<int> level, bool toggle)
+void HeadingRules::applyHeadingLevel(std::optional<int> level, bool toggle)
 {
     if (level && (*level < 1 || *level > 3))
         return;
@@ -56,19 +57,19 @@ void MirvoTextView::applyHeadingLevel(std::optional<int> level, bool toggle)
     if (toggle && level && state.uniform && state.level == level)
         level.reset();
     const TextRange span{lines.first().location, lines.last().end() - lines.first().location};
-    const TextRange selection = selectedRange();
+    const TextRange selection = m_view.selectedRange();
     const bool changed =
-        performFormattingEdit(span, level ? tr("Heading") : tr("Body Text"),
+        m_view.performFormattingEdit(span, level ? MirvoTextView::tr("Heading") : MirvoTextView::tr("Body Text"),
                               [this, level](QTextCharFormat &format) {
                                   applyHeadingState(format, level);
                               });
     if (!changed)
         return;
     // The selection stays as the user made it; a caret types on in the new style.
-    setSelectedRangeQuietly(selection);
+    m_view.setSelectedRangeQuietly(selection);
     if (selection.length == 0) {
-        QTextCharFormat typing = typingAttributes();
+        QTextCharFormat typing = m_view.typingAttributes();
         applyHeadingState(typing, level);
-        setSanitizedTypingAttributes(typing);
+        m_view.setSanitizedTypingAttributes(typing);
     }
 }

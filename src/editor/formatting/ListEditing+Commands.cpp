@@ -1,5 +1,6 @@
-#include "editor/textview/MirvoTextView.h"
+#include "editor/formatting/ListEditing.h"
 
+#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/ListPrefixType.h"
@@ -45,7 +46,7 @@ QList<TextRange> listLinesTouching(const QString &text, const TextRange &range)
 
 } // namespace
 
-QString MirvoTextView::listMarker(ListPrefixType type, qint64 number)
+QString ListEditing::listMarker(ListPrefixType type, qint64 number)
 {
     switch (type) {
     case ListPrefixType::Checklist:
@@ -58,12 +59,12 @@ QString MirvoTextView::listMarker(ListPrefixType type, qint64 number)
     return {};
 }
 
-void MirvoTextView::convertSelectedLinesToList(std::optional<ListPrefixType> type)
+void ListEditing::convertSelectedLinesToList(std::optional<ListPrefixType> type)
 {
-    const TextRange selection = selectedRange();
+    const TextRange selection = m_view.selectedRange();
     if (selection.length == 0)
         return;
-    const QString text = string();
+    const QString text = m_view.string();
     const QList<TextRange> lines = listLinesTouching(text, selection);
     QList<ListMarkerEdit> edits;
     qsizetype growth = 0;
@@ -84,19 +85,19 @@ void MirvoTextView::convertSelectedLinesToList(std::optional<ListPrefixType> typ
     }
     if (edits.isEmpty())
         return;
-    if (growth > 0 && textLength() + growth > characterLimit) {
+    if (growth > 0 && m_view.textLength() + growth > m_view.characterLimit) {
         QApplication::beep();
         return;
     }
     {
-        const CommandChange change(*this);
-        QTextCursor cursor(document());
+        const MirvoTextView::CommandChange change(m_view);
+        QTextCursor cursor(m_view.document());
         cursor.beginEditBlock();
         // From the last line up, so earlier locations stay where they are.
         for (auto edit = edits.crbegin(); edit != edits.crend(); ++edit) {
             QTextCharFormat format = edit->location < text.size()
-                                         ? TextFormats::formatAt(*document(), edit->location)
-                                         : typingAttributes();
+                                         ? TextFormats::formatAt(*m_view.document(), edit->location)
+                                         : m_view.typingAttributes();
             TextFormats::remove(format, TextAttribute::StrikethroughStyle);
             TextFormats::remove(format, TextAttribute::StrikethroughColor);
             cursor.setPosition(int(edit->location));
@@ -105,19 +106,19 @@ void MirvoTextView::convertSelectedLinesToList(std::optional<ListPrefixType> typ
         }
         cursor.endEditBlock();
     }
-    mirvoUndoManager()->setActionName(type ? tr("Make List") : tr("Remove List"));
-    didChangeText();
+    m_view.mirvoUndoManager()->setActionName(type ? MirvoTextView::tr("Make List") : MirvoTextView::tr("Remove List"));
+    m_view.didChangeText();
     const qsizetype first = lines.first().location;
-    const qsizetype last = TextLines::lineRange(string(), lines.last().location + growth).end();
-    for (const TextRange &line : listLinesTouching(string(), TextRange{first, last - first}))
+    const qsizetype last = TextLines::lineRange(m_view.string(), lines.last().location + growth).end();
+    for (const TextRange &line : listLinesTouching(m_view.string(), TextRange{first, last - first}))
         applyListParagraphStyle(line.location);
-    setSelectedRangeQuietly(TextRange{first, std::max<qsizetype>(0, selection.end() + growth - first)});
-    notifyMutationObserver();
+    m_view.setSelectedRangeQuietly(TextRange{first, std::max<qsizetype>(0, selection.end() + growth - first)});
+    m_view.notifyMutationObserver();
 }
 
-void MirvoTextView::insertListLine(const QString &marker, const TextRange &range)
+void ListEditing::insertListLine(const QString &marker, const TextRange &range)
 {
-    const QString text = string();
+    const QString text = m_view.string();
     if (range.location < 0 || range.location > text.size())
         return;
     const TextRange line = TextLines::lineRange(text, range.location);
@@ -125,29 +126,29 @@ void MirvoTextView::insertListLine(const QString &marker, const TextRange &range
     const bool ownLine = !lineText.isEmpty();
     const qsizetype at = ownLine ? line.location + lineText.size() : line.location;
     const QString inserted = ownLine ? QLatin1Char('\n') + marker : marker;
-    if (!shouldChangeText(TextRange{at, 0}, inserted.size())) {
+    if (!m_view.shouldChangeText(TextRange{at, 0}, inserted.size())) {
         QApplication::beep();
         return;
     }
-    QTextCharFormat format = typingAttributes();
+    QTextCharFormat format = m_view.typingAttributes();
     TextFormats::remove(format, TextAttribute::UnderlineStyle);
     TextFormats::remove(format, TextAttribute::UnderlineColor);
     TextFormats::remove(format, TextAttribute::StrikethroughStyle);
     TextFormats::remove(format, TextAttribute::StrikethroughColor);
     {
-        const CommandChange change(*this);
-        QTextCursor cursor(document());
+        const MirvoTextView::CommandChange change(m_view);
+        QTextCursor cursor(m_view.document());
         cursor.beginEditBlock();
         cursor.setPosition(int(at));
         cursor.insertText(inserted, format);
         cursor.endEditBlock();
     }
-    mirvoUndoManager()->setActionName(tr("Insert List"));
-    didChangeText();
+    m_view.mirvoUndoManager()->setActionName(MirvoTextView::tr("Insert List"));
+    m_view.didChangeText();
     const qsizetype caret = at + inserted.size();
-    setSelectedRangeQuietly(TextRange{caret, 0});
+    m_view.setSelectedRangeQuietly(TextRange{caret, 0});
     applyListParagraphStyle(caret);
-    setSanitizedTypingAttributes(format);
-    notifyMutationObserver();
-    scrollRangeToVisible(selectedRange());
+    m_view.setSanitizedTypingAttributes(format);
+    m_view.notifyMutationObserver();
+    m_view.scrollRangeToVisible(m_view.selectedRange());
 }

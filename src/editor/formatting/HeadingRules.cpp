@@ -1,7 +1,10 @@
-#include "editor/textview/MirvoTextView.h"
+#include "editor/formatting/HeadingRules.h"
 
+#include "editor/formatting/ListEditing.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/textview/TextCaret.h"
 #include "editor/textview/TextLines.h"
 #include "model/note/HeadingRun.h"
 #include "model/values/text/TextCharacters.h"
@@ -34,46 +37,42 @@ std::optional<int> headingLevelOf(const QTextCharFormat &format)
 
 } // namespace
 
-bool MirvoTextView::hasMarkedText() const
-{
-    const QTextLayout *layout = textCursor().block().layout();
-    return layout && !layout->preeditAreaText().isEmpty();
-}
+HeadingRules::HeadingRules(MirvoTextView &view) : m_view(view) {}
 
-std::optional<int> MirvoTextView::headingLevelAt(qsizetype index) const
+std::optional<int> HeadingRules::headingLevelAt(qsizetype index) const
 {
-    if (index < 0 || index >= textLength())
+    if (index < 0 || index >= m_view.textLength())
         return std::nullopt;
-    return headingLevelOf(TextFormats::formatAt(*document(), index));
+    return headingLevelOf(TextFormats::formatAt(*m_view.document(), index));
 }
 
-void MirvoTextView::applyHeadingState(QTextCharFormat &format, std::optional<int> level) const
+void HeadingRules::applyHeadingState(QTextCharFormat &format, std::optional<int> level) const
 {
     if (level) {
         setHeadingAttributes(format, *level);
-        format.setFontPointSize(HeadingRun::pointSize(*level, m_baseFontSize));
+        format.setFontPointSize(HeadingRun::pointSize(*level, m_view.baseFontSize()));
         format.setFontWeight(QFont::Bold);
     } else {
         TextFormats::remove(format, TextAttribute::HeadingLevel);
         TextFormats::remove(format, TextAttribute::FontScale);
-        format.setFontPointSize(m_baseFontSize);
-        format.setFontWeight(m_baseFontIsBold ? QFont::Bold : QFont::Normal);
+        format.setFontPointSize(m_view.baseFontSize());
+        format.setFontWeight(m_view.baseFontIsBold() ? QFont::Bold : QFont::Normal);
     }
 }
 
-void MirvoTextView::setHeadingAttributes(QTextCharFormat &format, int level)
+void HeadingRules::setHeadingAttributes(QTextCharFormat &format, int level)
 {
     TextFormats::set(format, TextAttribute::HeadingLevel, qint64(level));
     TextFormats::set(format, TextAttribute::FontScale, HeadingRun::fontScale(level));
 }
 
-std::optional<MirvoTextView::LineJoinHeading>
-MirvoTextView::captureLineJoinHeading(DeletionDirection direction) const
+std::optional<HeadingRules::LineJoinHeading>
+HeadingRules::captureLineJoinHeading(DeletionDirection direction) const
 {
-    const TextRange selection = selectedRange();
-    if (!(textInteractionFlags() & Qt::TextEditable) || hasMarkedText() || selection.length != 0)
+    const TextRange selection = m_view.selectedRange();
+    if (!(m_view.textInteractionFlags() & Qt::TextEditable) || m_view.hasMarkedText() || selection.length != 0)
         return std::nullopt;
-    const QString text = string();
+    const QString text = m_view.string();
     const qsizetype join =
         direction == DeletionDirection::Backward ? selection.location - 1 : selection.location;
     if (join < 0 || join + 1 >= text.size() || text[join] != u'\n')
@@ -82,46 +81,46 @@ MirvoTextView::captureLineJoinHeading(DeletionDirection direction) const
     const TextRange second = TextLines::lineRange(text, join + 1);
     if (!headingLineHoldsContent(TextLines::lineText(text, first)) ||
         !headingLineHoldsContent(TextLines::lineText(text, second)) ||
-        listLineContext(first.location))
+        m_view.listEditing().listLineContext(first.location))
         return std::nullopt;
     return LineJoinHeading{join, headingLevelAt(first.location)};
 }
 
-void MirvoTextView::applyLineJoinHeading(const LineJoinHeading &join)
+void HeadingRules::applyLineJoinHeading(const LineJoinHeading &join)
 {
-    const QString text = string();
+    const QString text = m_view.string();
     if (join.joinIndex <= 0 || join.joinIndex >= text.size())
         return;
     const qsizetype newline = text.indexOf(u'\n', join.joinIndex);
     const TextRange joined{join.joinIndex, (newline < 0 ? text.size() : newline) - join.joinIndex};
     bool needed = false;
-    TextFormats::forEachRun(*document(), joined,
+    TextFormats::forEachRun(*m_view.document(), joined,
                             [&](const TextRange &, const QTextCharFormat &format) {
                                 needed = needed || headingLevelOf(format) != join.level;
                             });
     if (!needed)
         return;
-    const TextRange selection = selectedRange();
-    const QString actionName = join.level ? tr("Heading %1").arg(*join.level) : tr("Body Text");
-    performFormattingEdit(joined, actionName, [this, &join](QTextCharFormat &format) {
+    const TextRange selection = m_view.selectedRange();
+    const QString actionName = join.level ? MirvoTextView::tr("Heading %1").arg(*join.level) : MirvoTextView::tr("Body Text");
+    m_view.performFormattingEdit(joined, actionName, [this, &join](QTextCharFormat &format) {
         applyHeadingState(format, join.level);
     });
     // The caret stays where the deletion left it, typing on in the joined line's style.
-    setSelectedRangeQuietly(selection);
-    setRememberedRanges(selection.length > 0 ? std::optional(selection) : std::nullopt);
-    releaseKeywordTypingException(selection);
-    QTextCharFormat typing = typingAttributes();
+    m_view.setSelectedRangeQuietly(selection);
+    m_view.setRememberedRanges(selection.length > 0 ? std::optional(selection) : std::nullopt);
+    m_view.releaseKeywordTypingException(selection);
+    QTextCharFormat typing = m_view.typingAttributes();
     applyHeadingState(typing, headingLevelAt(join.joinIndex - 1));
-    setSanitizedTypingAttributes(typing);
-    adjustInsertionIndicators();
+    m_view.setSanitizedTypingAttributes(typing);
+    m_view.caret().adjustInsertionIndicators();
 }
 
-bool MirvoTextView::clearHeadingOnEmptyLine()
+bool HeadingRules::clearHeadingOnEmptyLine()
 {
-    const TextRange selection = selectedRange();
-    if (!headingLevelOf(typingAttributes()) || hasMarkedText() || selection.length != 0)
+    const TextRange selection = m_view.selectedRange();
+    if (!headingLevelOf(m_view.typingAttributes()) || m_view.hasMarkedText() || selection.length != 0)
         return false;
-    const QString text = string();
+    const QString text = m_view.string();
     const qsizetype caret = selection.location;
     const TextRange line = TextLines::lineRange(text, caret);
     if (line.location != caret || !TextLines::lineText(text, line).isEmpty())
@@ -130,22 +129,22 @@ bool MirvoTextView::clearHeadingOnEmptyLine()
         return false;
     // The line break that ends the empty line carries its heading, too.
     if (line.length > 0 && headingLevelAt(caret)) {
-        const ProgrammaticChange change(*this);
-        QTextCursor cursor(document());
+        const MirvoTextView::ProgrammaticChange change(m_view);
+        QTextCursor cursor(m_view.document());
         cursor.beginEditBlock();
-        restyleRuns(cursor, TextRange{caret, 1},
+        m_view.restyleRuns(cursor, TextRange{caret, 1},
                     [this](QTextCharFormat &format) { applyHeadingState(format, std::nullopt); });
         cursor.endEditBlock();
     }
-    QTextCharFormat typing = typingAttributes();
+    QTextCharFormat typing = m_view.typingAttributes();
     applyHeadingState(typing, std::nullopt);
-    setSanitizedTypingAttributes(typing);
+    m_view.setSanitizedTypingAttributes(typing);
     return true;
 }
 
-void MirvoTextView::applyHeadingRuns(const std::optional<QList<HeadingRun>> &runs, double baseSize)
+void HeadingRules::applyHeadingRuns(const std::optional<QList<HeadingRun>> &runs, double baseSize)
 {
-    const QString body = string();
+    const QString body = m_view.string();
     if (body.isEmpty())
         return;
     QList<std::pair<TextRange, int>> headings;
@@ -156,7 +155,7 @@ void MirvoTextView::applyHeadingRuns(const std::optional<QList<HeadingRun>> &run
         }
     } else {
         TextFormats::forEachRun(
-            *document(), TextRange{0, body.size()},
+            *m_view.document(), TextRange{0, body.size()},
             [&headings, baseSize](const TextRange &piece, const QTextCharFormat &format) {
                 const auto level = HeadingRun::levelFromFont(
                     TextFormats::isBold(format), TextFormats::pointSize(format, 0), baseSize);
@@ -166,8 +165,8 @@ void MirvoTextView::applyHeadingRuns(const std::optional<QList<HeadingRun>> &run
     }
     if (headings.isEmpty())
         return;
-    const ProgrammaticChange change(*this);
-    QTextCursor cursor(document());
+    const MirvoTextView::ProgrammaticChange change(m_view);
+    QTextCursor cursor(m_view.document());
     cursor.beginEditBlock();
     for (const auto &[range, level] : headings) {
         QTextCharFormat heading;

@@ -1,5 +1,6 @@
-#include "editor/textview/MirvoTextView.h"
+#include "editor/floating/FloatingQuickLook.h"
 
+#include "editor/textview/MirvoTextView.h"
 #include "editor/inline/files/FileAttachmentController.h"
 #include "model/objects/media/FloatingImage.h"
 #include "model/objects/media/FloatingVideo.h"
@@ -23,9 +24,11 @@ std::optional<QString> quickLookExisting(const QString &path)
 
 } // namespace
 
-bool MirvoTextView::openQuickLook()
+FloatingQuickLook::FloatingQuickLook(MirvoTextView &view) : m_view(view) {}
+
+bool FloatingQuickLook::openQuickLook()
 {
-    const FloatingObjectHost &host = floatingObjectHost();
+    const FloatingObjectHost &host = m_view.floatingObjectHost();
     const auto selected = host.selectedObject();
     if (selected && selected->first == FloatingKind::codeBlock) {
         if (CodeBlockHosting *blocks = CodeBlockHosting::of(host);
@@ -43,40 +46,40 @@ bool MirvoTextView::openQuickLook()
     return true;
 }
 
-bool MirvoTextView::openQuickLook(const QString &file, const QString &name)
+bool FloatingQuickLook::openQuickLook(const QString &file, const QString &name)
 {
     if (!quickLookExisting(file))
         return false;
-    QPointer<MirvoTextView> self(this);
-    PreviewPanel::shared().present({file}, 0, this,
+    QPointer<MirvoTextView> self(&m_view);
+    PreviewPanel::shared().present({file}, 0, &m_view,
                                    [self] {
                                        if (self)
-                                           self->endPreviewPanelControl();
+                                           self->quickLook().endPreviewPanelControl();
                                    },
                                    {name});
     return true;
 }
 
-bool MirvoTextView::previewSelectedFileChip()
+bool FloatingQuickLook::previewSelectedFileChip()
 {
-    const TextRange selection = selectedRange();
+    const TextRange selection = m_view.selectedRange();
     const std::optional<QUuid> chip =
-        selection.length == 1 ? fileAttachmentController().chipAttachmentID(selection.location)
+        selection.length == 1 ? m_view.fileAttachmentController().chipAttachmentID(selection.location)
                               : std::nullopt;
     if (!chip)
         return false;
-    const FileAttachment *record = fileAttachmentController().record(*chip);
-    const std::optional<QString> file = fileAttachmentController().fileURL(*chip);
+    const FileAttachment *record = m_view.fileAttachmentController().record(*chip);
+    const std::optional<QString> file = m_view.fileAttachmentController().fileURL(*chip);
     // A chip whose file is gone shows nothing, and is still not typed over.
     if (record && file)
         openQuickLook(*file, record->filename);
     return true;
 }
 
-void MirvoTextView::prepareQuickLookOverride()
+void FloatingQuickLook::prepareQuickLookOverride()
 {
     endPreviewPanelControl();
-    const FloatingObjectHost &host = floatingObjectHost();
+    const FloatingObjectHost &host = m_view.floatingObjectHost();
     const auto selected = host.selectedObject();
     const ImageHosting *images = ImageHosting::of(host);
     if (!selected || selected->first != FloatingKind::image || !images)
@@ -86,12 +89,12 @@ void MirvoTextView::prepareQuickLookOverride()
         quickLookOverrideURL = images->writeCroppedPreviewFile(*image, *image->cropRect);
 }
 
-std::optional<QString> MirvoTextView::quickLookPreviewURL() const
+std::optional<QString> FloatingQuickLook::quickLookPreviewURL() const
 {
     if (quickLookOverrideURL)
         if (auto file = quickLookExisting(*quickLookOverrideURL))
             return file;
-    const FloatingObjectHost &host = floatingObjectHost();
+    const FloatingObjectHost &host = m_view.floatingObjectHost();
     const auto selected = host.selectedObject();
     if (!selected)
         return std::nullopt;
@@ -117,9 +120,9 @@ std::optional<QString> MirvoTextView::quickLookPreviewURL() const
     return std::nullopt;
 }
 
-QString MirvoTextView::quickLookPreviewName() const
+QString FloatingQuickLook::quickLookPreviewName() const
 {
-    const FloatingObjectHost &host = floatingObjectHost();
+    const FloatingObjectHost &host = m_view.floatingObjectHost();
     const auto selected = host.selectedObject();
     if (!selected)
         return {};
@@ -146,7 +149,7 @@ QString MirvoTextView::quickLookPreviewName() const
     return {};
 }
 
-void MirvoTextView::endPreviewPanelControl()
+void FloatingQuickLook::endPreviewPanelControl()
 {
     const auto file = std::exchange(quickLookOverrideURL, std::nullopt);
     if (file && QFileInfo(*file).fileName().startsWith(u"mirvo-crop-"))

@@ -1,5 +1,7 @@
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextCaret.h"
 
+#include "editor/textview/MirvoTextView.h"
+#include "editor/formatting/NoteTextColours.h"
 #include "editor/formatting/TextFormats.h"
 #include "platform/time/Scheduler.h"
 
@@ -17,7 +19,9 @@ constexpr double steadyAfterFocus = 0.45;
 
 } // namespace
 
-QRectF MirvoTextView::insertionIndicatorFrame(const QRectF &natural,
+TextCaret::TextCaret(MirvoTextView &view) : m_view(view) {}
+
+QRectF TextCaret::insertionIndicatorFrame(const QRectF &natural,
                                               const std::optional<QRectF> &band,
                                               double maximumHeight, bool visible)
 {
@@ -38,17 +42,17 @@ QRectF MirvoTextView::insertionIndicatorFrame(const QRectF &natural,
     return frame;
 }
 
-double MirvoTextView::maximumInsertionIndicatorHeight() const
+double TextCaret::maximumInsertionIndicatorHeight() const
 {
     const double fallback =
-        TextFormats::lineHeight(TextFormats::font(typingAttributes(), baseFont(), m_baseFontSize)) +
+        TextFormats::lineHeight(TextFormats::font(m_view.typingAttributes(), m_view.baseFont(), m_view.baseFontSize())) +
         caretHeightAllowance;
     // Painting the caret must not copy a long note's whole text: only the caret's line is read.
-    const TextRange selection = selectedRange();
-    const qsizetype length = textLength();
+    const TextRange selection = m_view.selectedRange();
+    const qsizetype length = m_view.textLength();
     if (selection.length != 0 || length == 0 || selection.location > length)
         return fallback;
-    const QTextBlock block = document()->findBlock(int(std::min(selection.location, length - 1)));
+    const QTextBlock block = m_view.document()->findBlock(int(std::min(selection.location, length - 1)));
     if (selection.location == length && selection.location == block.position() + block.length())
         return fallback; // after a final line break
     const QTextLayout *layout = block.layout();
@@ -65,23 +69,23 @@ double MirvoTextView::maximumInsertionIndicatorHeight() const
         return fallback;
     double tallest = 0;
     TextFormats::forEachRun(
-        *document(), lineRange, [&](const TextRange &run, const QTextCharFormat &format) {
+        *m_view.document(), lineRange, [&](const TextRange &run, const QTextCharFormat &format) {
             // Attachments may be tall; the caret follows the text.
             if (format.objectType() != QTextFormat::NoObject ||
                 blockText.at(run.location - block.position()) == QChar::ObjectReplacementCharacter)
                 return;
             tallest = std::max(tallest, TextFormats::lineHeight(
-                                            TextFormats::font(format, baseFont(), m_baseFontSize)));
+                                            TextFormats::font(format, m_view.baseFont(), m_view.baseFontSize())));
         });
     return tallest > 0 ? tallest + caretHeightAllowance : fallback;
 }
 
-QRectF MirvoTextView::insertionIndicatorRect() const
+QRectF TextCaret::insertionIndicatorRect() const
 {
-    const QRect natural = cursorRect(textCursor());
+    const QRect natural = m_view.cursorRect(m_view.textCursor());
     const QRectF frame(natural.x(), natural.y(), caretWidth, natural.height());
-    const bool focused = window() && window()->focusWidget() == this;
-    const bool key = window() && window()->isActiveWindow();
+    const bool focused = m_view.window() && m_view.window()->focusWidget() == &m_view;
+    const bool key = m_view.window() && m_view.window()->isActiveWindow();
     bool visible = focused && key;
     if (m_caretPreservingContextPopover) {
         // While the note's context popover opened from a caret in the text is key, the caret
@@ -97,65 +101,77 @@ QRectF MirvoTextView::insertionIndicatorRect() const
         if (popoverKey)
             visible = focused && (key || m_contextPopoverPreservesInsertionIndicator);
     }
-    return insertionIndicatorFrame(frame, titleBand(), maximumInsertionIndicatorHeight(), visible);
+    return insertionIndicatorFrame(frame, m_view.titleBand(), maximumInsertionIndicatorHeight(), visible);
 }
 
-void MirvoTextView::adjustInsertionIndicators()
+void TextCaret::adjustInsertionIndicators()
 {
-    viewport()->update();
+    m_view.viewport()->update();
 }
 
-void MirvoTextView::revealInsertionIndicator()
+void TextCaret::revealInsertionIndicator()
 {
-    if (!window() || window()->focusWidget() != this)
+    if (!m_view.window() || m_view.window()->focusWidget() != &m_view)
         return;
     m_caretSteady = true;
     restartCaretBlink();
     m_caretSteadyEnd.cancel();
-    m_caretSteadyEnd = m_scheduler->schedule(Clock::seconds(steadyAfterFocus), this, [this] {
+    m_caretSteadyEnd = m_view.scheduler().schedule(Clock::seconds(steadyAfterFocus), &m_view, [this] {
         m_caretSteady = false;
         restartCaretBlink();
     });
 }
 
-void MirvoTextView::preserveInsertionIndicatorForContextPopover(QWidget *popover)
+void TextCaret::preserveInsertionIndicatorForContextPopover(QWidget *popover)
 {
-    m_contextPopoverPreservesInsertionIndicator = (textInteractionFlags() & Qt::TextEditable) &&
-                                                  selectedRange().length == 0 && window() &&
-                                                  window()->focusWidget() == this;
+    m_contextPopoverPreservesInsertionIndicator = (m_view.textInteractionFlags() & Qt::TextEditable) &&
+                                                  m_view.selectedRange().length == 0 && m_view.window() &&
+                                                  m_view.window()->focusWidget() == &m_view;
     m_caretPreservingContextPopover = popover;
     adjustInsertionIndicators();
 }
 
-void MirvoTextView::endContextPopoverCaret()
+void TextCaret::endContextPopoverCaret()
 {
     m_caretPreservingContextPopover.clear();
     m_contextPopoverPreservesInsertionIndicator = false;
     adjustInsertionIndicators();
 }
 
-void MirvoTextView::restartCaretBlink()
+void TextCaret::restartCaretBlink()
 {
     m_caretBlinkOn = true;
     m_caretBlink.cancel();
     const int flashTime = QApplication::cursorFlashTime();
-    if (m_caretSteady || flashTime <= 0 || !hasFocus())
+    if (m_caretSteady || flashTime <= 0 || !m_view.hasFocus())
         return;
     const auto half = std::chrono::milliseconds(flashTime / 2);
-    m_caretBlink = m_scheduler->schedule(half, this, [this] {
+    m_caretBlink = m_view.scheduler().schedule(half, &m_view, [this] {
         const bool on = !m_caretBlinkOn;
         restartCaretBlink();
         m_caretBlinkOn = on;
         // Only the caret's own place changes.
-        viewport()->update(insertionIndicatorRect().toAlignedRect());
+        m_view.viewport()->update(insertionIndicatorRect().toAlignedRect());
     });
 }
 
-void MirvoTextView::paintCaret(QPainter &painter) const
+void TextCaret::cancelBlink()
 {
-    if (m_insertionPointHidden || !m_caretBlinkOn || textCursor().hasSelection())
+    m_caretBlink.cancel();
+    m_caretSteadyEnd.cancel();
+}
+
+void TextCaret::setInsertionPointHidden(bool hidden)
+{
+    if (std::exchange(m_insertionPointHidden, hidden) != hidden)
+        m_view.viewport()->update();
+}
+
+void TextCaret::paintCaret(QPainter &painter) const
+{
+    if (m_insertionPointHidden || !m_caretBlinkOn || m_view.textCursor().hasSelection())
         return;
     const QRectF frame = insertionIndicatorRect();
     if (frame.height() > 0)
-        painter.fillRect(frame, m_insertionPointColor);
+        painter.fillRect(frame, m_view.textColours().insertionPointColor());
 }

@@ -1,5 +1,7 @@
-#include "editor/textview/MirvoTextView.h"
+#include "editor/formatting/ListEditing.h"
 
+#include "editor/textview/MirvoTextView.h"
+#include "editor/formatting/HeadingRules.h"
 #include "editor/textview/MirvoTextViewScopes.h"
 #include "platform/desktop/PointPaintDevice.h"
 #include "editor/formatting/TextFormats.h"
@@ -36,11 +38,13 @@ qint64 successor(qint64 number)
 
 } // namespace
 
-void MirvoTextView::setChecklistStrike(QTextCharFormat &format, bool checked) const
+ListEditing::ListEditing(MirvoTextView &view) : m_view(view) {}
+
+void ListEditing::setChecklistStrike(QTextCharFormat &format, bool checked) const
 {
     if (checked) {
         TextFormats::set(format, TextAttribute::StrikethroughStyle, checkedStrike);
-        const QColor colour = m_textColor.isValid() ? m_textColor : palette().color(QPalette::Text);
+        const QColor colour = m_view.textColor().isValid() ? m_view.textColor() : m_view.palette().color(QPalette::Text);
         TextFormats::set(format, TextAttribute::StrikethroughColor, Rgb::fromQColor(colour));
     } else {
         TextFormats::remove(format, TextAttribute::StrikethroughStyle);
@@ -48,9 +52,9 @@ void MirvoTextView::setChecklistStrike(QTextCharFormat &format, bool checked) co
     }
 }
 
-std::optional<MirvoTextView::ListLineContext> MirvoTextView::listLineContext(qsizetype index) const
+std::optional<ListEditing::ListLineContext> ListEditing::listLineContext(qsizetype index) const
 {
-    const QString text = string();
+    const QString text = m_view.string();
     if (text.isEmpty())
         return std::nullopt;
     const TextRange line = TextLines::lineRange(text, index);
@@ -60,7 +64,7 @@ std::optional<MirvoTextView::ListLineContext> MirvoTextView::listLineContext(qsi
     const qsizetype contentStart = line.location + row->prefixLength();
     // A numbered line set as a heading is a heading, not a list item.
     if (row->kind.type == RowKind::Type::Numbered && contentStart < text.size()) {
-        const auto level = TextFormats::integer(TextFormats::formatAt(*document(), contentStart),
+        const auto level = TextFormats::integer(TextFormats::formatAt(*m_view.document(), contentStart),
                                                 TextAttribute::HeadingLevel);
         if (level && *level >= 1 && *level <= 3)
             return std::nullopt;
@@ -71,29 +75,29 @@ std::optional<MirvoTextView::ListLineContext> MirvoTextView::listLineContext(qsi
         row->kind.type, row->depth};
 }
 
-std::optional<TextRange> MirvoTextView::previousLineRange(qsizetype lineStart) const
+std::optional<TextRange> ListEditing::previousLineRange(qsizetype lineStart) const
 {
     if (lineStart <= 0)
         return std::nullopt;
-    const TextRange previous = TextLines::lineRange(string(), lineStart - 1);
+    const TextRange previous = TextLines::lineRange(m_view.string(), lineStart - 1);
     if (previous.location == lineStart)
         return std::nullopt;
     return previous;
 }
 
-void MirvoTextView::replaceText(const TextRange &range, const QString &text,
+void ListEditing::replaceText(const TextRange &range, const QString &text,
                                 const QTextCharFormat &format)
 {
-    QTextCursor cursor(document());
+    QTextCursor cursor(m_view.document());
     cursor.setPosition(int(range.location));
     cursor.setPosition(int(range.end()), QTextCursor::KeepAnchor);
     cursor.insertText(text, format);
 }
 
-bool MirvoTextView::handleListBackspace()
+bool ListEditing::handleListBackspace()
 {
-    const TextRange selection = selectedRange();
-    if (selection.length != 0 || !textCursor().block().layout()->preeditAreaText().isEmpty())
+    const TextRange selection = m_view.selectedRange();
+    if (selection.length != 0 || !m_view.textCursor().block().layout()->preeditAreaText().isEmpty())
         return false;
     const auto context = listLineContext(selection.location);
     if (!context)
@@ -122,9 +126,9 @@ bool MirvoTextView::handleListBackspace()
     return false;
 }
 
-bool MirvoTextView::handleListReturn()
+bool ListEditing::handleListReturn()
 {
-    const TextRange selection = selectedRange();
+    const TextRange selection = m_view.selectedRange();
     if (selection.length != 0)
         return false;
     const auto context = listLineContext(selection.location);
@@ -138,7 +142,7 @@ bool MirvoTextView::handleListReturn()
             removeListPrefix(*context);
         return true;
     }
-    const QString text = string();
+    const QString text = m_view.string();
     const auto row = parseRow(TextLines::lineText(text, context->lineRange));
     QString marker;
     switch (row->kind.type) {
@@ -155,99 +159,66 @@ bool MirvoTextView::handleListReturn()
         break;
     }
     const QString continuation = QLatin1Char('\n') + indentation(context->depth) + marker;
-    if (!shouldChangeText(selection, continuation.size())) {
+    if (!m_view.shouldChangeText(selection, continuation.size())) {
         QApplication::beep();
         return true;
     }
-    QTextCharFormat format = typingAttributes();
+    QTextCharFormat format = m_view.typingAttributes();
     if (row->kind.isChecklist())
         setChecklistStrike(format, false);
-    QTextCursor cursor = textCursor();
+    QTextCursor cursor = m_view.textCursor();
     cursor.beginEditBlock();
     cursor.insertText(continuation, format);
     cursor.endEditBlock();
-    setTextCursor(cursor);
+    m_view.setTextCursor(cursor);
     applyListParagraphStyle(cursor.position());
-    setSanitizedTypingAttributes(format);
-    scrollRangeToVisible(selectedRange());
+    m_view.setSanitizedTypingAttributes(format);
+    m_view.scrollRangeToVisible(m_view.selectedRange());
     return true;
 }
 
-void MirvoTextView::insertNewline()
-{
-    if (floatingSelectionIsActive())
-        deselectAllFloatingObjects();
-    // A new line ends a typed web address, unless the Return removed text instead.
-    const qsizetype addressEnd = selectedRange().location;
-    const qsizetype lengthBefore = textLength();
-    const auto linkAddress = qScopeGuard([this, addressEnd, lengthBefore] {
-        if (textLength() > lengthBefore)
-            textLinks().linkTypedWebAddress(addressEnd);
-    });
-    if (handleListReturn())
-        return;
-    if (!shouldChangeText(selectedRange(), 1)) {
-        QApplication::beep();
-        return;
-    }
-    const QTextCharFormat typing = typingAttributes();
-    QTextCursor cursor = textCursor();
-    cursor.insertText(QStringLiteral("\n"), typing);
-    setTextCursor(cursor);
-    applyListParagraphStyle(cursor.position());
-    // A heading ends with its line: Return at its end goes on in body text.
-    const QString text = string();
-    if (TextFormats::has(typing, TextAttribute::HeadingLevel) &&
-        TextLines::lineText(text, TextLines::lineRange(text, cursor.position())).isEmpty()) {
-        QTextCharFormat body = typingAttributes();
-        applyHeadingState(body, std::nullopt);
-        setSanitizedTypingAttributes(body);
-    }
-    scrollRangeToVisible(selectedRange());
-}
-
-void MirvoTextView::removeListPrefix(const ListLineContext &context)
+void ListEditing::removeListPrefix(const ListLineContext &context)
 {
     replaceText(TextRange{context.lineStart, context.contentStart - context.lineStart}, QString(),
-                TextFormats::formatAt(*document(), context.lineStart));
-    setSelectedRangeQuietly(TextRange{std::min(context.lineStart, textLength()), 0});
-    setRememberedRanges(std::nullopt);
-    releaseKeywordTypingException(selectedRange());
+                TextFormats::formatAt(*m_view.document(), context.lineStart));
+    m_view.setSelectedRangeQuietly(TextRange{std::min(context.lineStart, m_view.textLength()), 0});
+    m_view.setRememberedRanges(std::nullopt);
+    m_view.releaseKeywordTypingException(m_view.selectedRange());
     applyListParagraphStyle(context.lineStart);
-    syncTypingAttributesAtCaret();
+    m_view.syncTypingAttributesAtCaret();
     clearChecklistStrikeTyping(context);
-    notifyMutationObserver();
+    m_view.notifyMutationObserver();
 }
 
-void MirvoTextView::removeListLine(const ListLineContext &context)
+void ListEditing::removeListLine(const ListLineContext &context)
 {
     TextRange range = context.lineRange;
     // The last line has no line break of its own: the one before it goes with it.
-    if (context.lineStart != 0 && range.end() == textLength() && !string().endsWith(u'\n')) {
+    if (context.lineStart != 0 && range.end() == m_view.textLength() && !m_view.string().endsWith(u'\n')) {
         range.location -= 1;
         range.length += 1;
     }
-    preEditTypingAttributes = typingAttributes();
-    QTextCursor cursor(document());
+    m_view.preEditTypingAttributes = m_view.typingAttributes();
+    QTextCursor cursor(m_view.document());
     cursor.setPosition(int(range.location));
     cursor.setPosition(int(range.end()), QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
     // Before the caret is placed: the view's cursor would move with an insertion at it.
     renumberFollowingList(range.location, context.depth);
-    setSelectedRangeQuietly(TextRange{std::min(range.location, textLength()), 0});
-    setRememberedRanges(std::nullopt);
-    releaseKeywordTypingException(selectedRange());
-    syncTypingAttributesAtCaret();
+    m_view.setSelectedRangeQuietly(TextRange{std::min(range.location, m_view.textLength()), 0});
+    m_view.setRememberedRanges(std::nullopt);
+    m_view.releaseKeywordTypingException(m_view.selectedRange());
+    m_view.syncTypingAttributesAtCaret();
     clearChecklistStrikeTyping(context);
-    if (textLength() == 0)
+    if (m_view.textLength() == 0)
         applyListParagraphStyle(0);
-    notifyMutationObserver();
+    m_view.notifyMutationObserver();
 }
 
-void MirvoTextView::joinListLineWithPrevious(const ListLineContext &context,
+void ListEditing::joinListLineWithPrevious(const ListLineContext &context,
                                              const TextRange &previous)
 {
-    const QString text = string();
+    const QString text = m_view.string();
     const auto previousRow = parseRow(TextLines::lineText(text, previous));
     const qsizetype previousBreak = previous.end() - 1; // its "\n"
     const qsizetype previousContentStart =
@@ -262,7 +233,7 @@ void MirvoTextView::joinListLineWithPrevious(const ListLineContext &context,
         context.lineRange.end() - (text.at(context.lineRange.end() - 1) == u'\n' ? 1 : 0);
     const qsizetype currentContentLength = std::max<qsizetype>(lineEnd - context.contentStart, 0);
 
-    QTextCursor cursor(document());
+    QTextCursor cursor(m_view.document());
     cursor.beginEditBlock();
     // The current content moves up behind the previous line's content.
     cursor.setPosition(int(previousBreak));
@@ -277,7 +248,7 @@ void MirvoTextView::joinListLineWithPrevious(const ListLineContext &context,
         else
             prefix += QChar(bullet);
         prefix += QChar(noBreakSpace);
-        const QTextCharFormat markerFormat = TextFormats::formatAt(*document(), previous.location);
+        const QTextCharFormat markerFormat = TextFormats::formatAt(*m_view.document(), previous.location);
         cursor.setPosition(int(previous.location));
         cursor.setPosition(int(previous.location + previousRow->prefixLength()),
                            QTextCursor::KeepAnchor);
@@ -285,11 +256,11 @@ void MirvoTextView::joinListLineWithPrevious(const ListLineContext &context,
         const qsizetype contentStart = previous.location + prefix.size();
         joinPoint = contentStart + previousContentLength;
         const bool checked = previousRow->kind.isChecklist() && previousRow->kind.checked;
-        restyleRuns(
+        m_view.restyleRuns(
             cursor, TextRange{contentStart, previousContentLength + currentContentLength},
             [this, checked](QTextCharFormat &format) { setChecklistStrike(format, checked); });
     } else if (currentChecked && currentContentLength > 0) {
-        restyleRuns(cursor, TextRange{joinPoint, currentContentLength},
+        m_view.restyleRuns(cursor, TextRange{joinPoint, currentContentLength},
                     [this](QTextCharFormat &format) { setChecklistStrike(format, false); });
     }
     cursor.endEditBlock();
@@ -299,46 +270,46 @@ void MirvoTextView::joinListLineWithPrevious(const ListLineContext &context,
     else
         setLineHangingIndent(previous.location, 0);
     renumberFollowingList(previous.location, context.depth);
-    setSelectedRangeQuietly(TextRange{std::min(joinPoint, textLength()), 0});
-    setRememberedRanges(std::nullopt);
-    releaseKeywordTypingException(selectedRange());
-    syncTypingAttributesAtCaret();
+    m_view.setSelectedRangeQuietly(TextRange{std::min(joinPoint, m_view.textLength()), 0});
+    m_view.setRememberedRanges(std::nullopt);
+    m_view.releaseKeywordTypingException(m_view.selectedRange());
+    m_view.syncTypingAttributesAtCaret();
     clearChecklistStrikeTyping(context);
-    notifyMutationObserver();
+    m_view.notifyMutationObserver();
 }
 
-void MirvoTextView::clearChecklistStrikeTyping(const ListLineContext &context)
+void ListEditing::clearChecklistStrikeTyping(const ListLineContext &context)
 {
     if (context.prefixType != RowKind::Type::Checklist)
         return;
-    QTextCharFormat typing = typingAttributes();
+    QTextCharFormat typing = m_view.typingAttributes();
     setChecklistStrike(typing, false);
-    setSanitizedTypingAttributes(typing);
-    if (preEditTypingAttributes)
-        setChecklistStrike(*preEditTypingAttributes, false);
+    m_view.setSanitizedTypingAttributes(typing);
+    if (m_view.preEditTypingAttributes)
+        setChecklistStrike(*m_view.preEditTypingAttributes, false);
 }
 
-std::optional<qsizetype> MirvoTextView::checklistMarkerHit(const QPointF &point) const
+std::optional<qsizetype> ListEditing::checklistMarkerHit(const QPointF &point) const
 {
     // The pointer asks on every move: the test reads one paragraph, never the whole text.
-    const qsizetype length = textLength();
+    const qsizetype length = m_view.textLength();
     if (length == 0)
         return std::nullopt;
     // The character nearest the point.
     const QPointF documentPoint =
-        point + QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    const int position = document()->documentLayout()->hitTest(documentPoint, Qt::FuzzyHit);
+        point + QPointF(m_view.horizontalScrollBar()->value(), m_view.verticalScrollBar()->value());
+    const int position = m_view.document()->documentLayout()->hitTest(documentPoint, Qt::FuzzyHit);
     if (position < 0)
         return std::nullopt;
-    QTextCursor cursor(const_cast<QTextDocument *>(document()));
+    QTextCursor cursor(const_cast<QTextDocument *>(m_view.document()));
     cursor.setPosition(position);
-    const QRect caret = cursorRect(cursor);
+    const QRect caret = m_view.cursorRect(cursor);
     qsizetype index = position;
     if (point.x() < caret.x() && index > 0 && !cursor.atBlockStart())
         index -= 1;
     index = std::min(index, length - 1);
     // A paragraph is one line of the text.
-    const QTextBlock line = document()->findBlock(int(index));
+    const QTextBlock line = m_view.document()->findBlock(int(index));
     const QString lineText = line.text();
     const auto row = parseRow(lineText);
     if (lineText.size() < 2 || !row || !row->kind.isChecklist())
@@ -349,9 +320,9 @@ std::optional<qsizetype> MirvoTextView::checklistMarkerHit(const QPointF &point)
     return std::nullopt;
 }
 
-void MirvoTextView::toggleChecklistLine(qsizetype lineStart)
+void ListEditing::toggleChecklistLine(qsizetype lineStart)
 {
-    const QString text = string();
+    const QString text = m_view.string();
     if (lineStart < 0 || lineStart >= text.size())
         return;
     const TextRange line = TextLines::lineRange(text, lineStart);
@@ -363,27 +334,27 @@ void MirvoTextView::toggleChecklistLine(qsizetype lineStart)
     const qsizetype marker = line.location + row->depth;
     const qsizetype contentStart = line.location + row->prefixLength();
     const qsizetype contentEnd = line.location + lineText.size();
-    QTextCursor cursor(document());
+    QTextCursor cursor(m_view.document());
     cursor.beginEditBlock();
     cursor.setPosition(int(marker));
     cursor.setPosition(int(marker + 1), QTextCursor::KeepAnchor);
     cursor.insertText(QString(QChar(checking ? checkedCircle : uncheckedCircle)),
-                      TextFormats::formatAt(*document(), marker));
+                      TextFormats::formatAt(*m_view.document(), marker));
     if (contentEnd > contentStart) {
-        restyleRuns(
+        m_view.restyleRuns(
             cursor, TextRange{contentStart, contentEnd - contentStart},
             [this, checking](QTextCharFormat &format) { setChecklistStrike(format, checking); });
     }
     cursor.endEditBlock();
-    notifyMutationObserver();
-    setSelectedRangeQuietly(TextRange{contentEnd, 0});
-    setRememberedRanges(std::nullopt);
-    releaseKeywordTypingException(selectedRange());
+    m_view.notifyMutationObserver();
+    m_view.setSelectedRangeQuietly(TextRange{contentEnd, 0});
+    m_view.setRememberedRanges(std::nullopt);
+    m_view.releaseKeywordTypingException(m_view.selectedRange());
 }
 
-void MirvoTextView::mergeLinesPreservingAttributes(const QString &newText)
+void ListEditing::mergeLinesPreservingAttributes(const QString &newText)
 {
-    const QString current = string();
+    const QString current = m_view.string();
     if (newText == current)
         return;
     const QList<QStringView> oldLines = QStringView(current).split(QLatin1Char('\n'));
@@ -396,8 +367,8 @@ void MirvoTextView::mergeLinesPreservingAttributes(const QString &newText)
         starts.append(start);
         start += line.size() + 1;
     }
-    const ProgrammaticChange change(*this);
-    QTextCursor cursor(document());
+    const MirvoTextView::ProgrammaticChange change(m_view);
+    QTextCursor cursor(m_view.document());
     cursor.beginEditBlock();
     // From the last line up, so earlier starts stay where they are.
     for (qsizetype i = oldLines.size() - 1; i >= 0; --i) {
@@ -412,8 +383,8 @@ void MirvoTextView::mergeLinesPreservingAttributes(const QString &newText)
         const qsizetype oldHead = oldLine.size() - tail;
         const qsizetype lineStart = starts.at(i);
         const QTextCharFormat format = lineStart < current.size()
-                                           ? TextFormats::formatAt(*document(), lineStart)
-                                           : typingAttributes();
+                                           ? TextFormats::formatAt(*m_view.document(), lineStart)
+                                           : m_view.typingAttributes();
         cursor.setPosition(int(lineStart));
         cursor.setPosition(int(lineStart + oldHead), QTextCursor::KeepAnchor);
         cursor.insertText(newLine.first(newLine.size() - tail).toString(), format);
@@ -421,10 +392,10 @@ void MirvoTextView::mergeLinesPreservingAttributes(const QString &newText)
     cursor.endEditBlock();
 }
 
-void MirvoTextView::shiftListDepth(int step)
+void ListEditing::shiftListDepth(int step)
 {
-    const QString text = string();
-    const TextRange selection = selectedRange();
+    const QString text = m_view.string();
+    const TextRange selection = m_view.selectedRange();
     QList<qsizetype> lineStarts;
     for (qsizetype position = selection.location;;) {
         const TextRange line = TextLines::lineRange(text, position);
@@ -433,7 +404,7 @@ void MirvoTextView::shiftListDepth(int step)
             break;
         position = line.end();
     }
-    QTextCursor cursor(document());
+    QTextCursor cursor(m_view.document());
     cursor.beginEditBlock();
     for (const qsizetype lineStart : lineStarts) {
         const TextRange line = TextLines::lineRange(text, lineStart);
@@ -441,7 +412,7 @@ void MirvoTextView::shiftListDepth(int step)
             continue;
         cursor.setPosition(int(lineStart));
         if (step > 0) {
-            cursor.insertText(indentation(step), TextFormats::formatAt(*document(), lineStart));
+            cursor.insertText(indentation(step), TextFormats::formatAt(*m_view.document(), lineStart));
         } else {
             const qsizetype tabs = leadingIndent(TextLines::lineText(text, line)).size();
             cursor.setPosition(int(lineStart + std::min<qsizetype>(tabs, -step)),
@@ -452,20 +423,20 @@ void MirvoTextView::shiftListDepth(int step)
     cursor.endEditBlock();
     for (const qsizetype lineStart : lineStarts)
         applyListParagraphStyle(lineStart);
-    notifyMutationObserver();
+    m_view.notifyMutationObserver();
 }
 
-void MirvoTextView::applyListParagraphStyle(qsizetype index)
+void ListEditing::applyListParagraphStyle(qsizetype index)
 {
-    const QString text = string();
+    const QString text = m_view.string();
     const TextRange line = TextLines::lineRange(text, index);
     const auto row = parseRow(TextLines::lineText(text, line));
     double hanging = 0;
     if (row) {
         // List lines hang: wrapped lines start under the item's text.
         const QFont font = TextFormats::font(
-            TextFormats::formatAt(*document(), std::min(line.location, text.size() - 1)),
-            baseFont(), m_baseFontSize);
+            TextFormats::formatAt(*m_view.document(), std::min(line.location, text.size() - 1)),
+            m_view.baseFont(), m_view.baseFontSize());
         const QFontMetricsF metrics(font, &PointPaintDevice::shared());
         const QString marker = row->kind.type == RowKind::Type::Bullet
                                    ? QString(QChar(bullet)) + QChar(noBreakSpace)
@@ -475,9 +446,9 @@ void MirvoTextView::applyListParagraphStyle(qsizetype index)
     setLineHangingIndent(line.location, hanging);
 }
 
-void MirvoTextView::setLineHangingIndent(qsizetype index, double hanging)
+void ListEditing::setLineHangingIndent(qsizetype index, double hanging)
 {
-    QTextBlock block = document()->findBlock(int(index));
+    QTextBlock block = m_view.document()->findBlock(int(index));
     if (!block.isValid())
         return;
     QTextBlockFormat format = block.blockFormat();
@@ -486,13 +457,13 @@ void MirvoTextView::setLineHangingIndent(qsizetype index, double hanging)
     format.setLeftMargin(hanging);
     format.setTextIndent(-hanging);
     QTextCursor cursor(block);
-    const ProgrammaticChange change(*this);
+    const MirvoTextView::ProgrammaticChange change(m_view);
     cursor.setBlockFormat(format);
 }
 
-void MirvoTextView::refreshListLineStyles()
+void ListEditing::refreshListLineStyles()
 {
-    const QString text = string();
+    const QString text = m_view.string();
     QList<TextRange> checked;
     for (qsizetype start = 0; start <= text.size();) {
         const TextRange line = TextLines::lineRange(text, start);
@@ -509,26 +480,26 @@ void MirvoTextView::refreshListLineStyles()
     }
     if (checked.isEmpty())
         return;
-    const ProgrammaticChange change(*this);
-    QTextCursor cursor(document());
+    const MirvoTextView::ProgrammaticChange change(m_view);
+    QTextCursor cursor(m_view.document());
     cursor.beginEditBlock();
     for (const TextRange &content : checked)
-        restyleRuns(cursor, content,
+        m_view.restyleRuns(cursor, content,
                     [this](QTextCharFormat &format) { setChecklistStrike(format, true); });
     cursor.endEditBlock();
 }
 
-void MirvoTextView::refreshListLineMetrics()
+void ListEditing::refreshListLineMetrics()
 {
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = m_view.document()->begin(); block.isValid(); block = block.next()) {
         if (parseRow(block.text()))
             applyListParagraphStyle(block.position());
     }
 }
 
-void MirvoTextView::renumberFollowingList(qsizetype index, int depth)
+void ListEditing::renumberFollowingList(qsizetype index, int depth)
 {
-    if (index < 0 || index > textLength())
+    if (index < 0 || index > m_view.textLength())
         return;
     const auto numberedRow = [this](const QTextBlock &block) -> std::optional<Row> {
         auto row = parseRow(block.text());
@@ -537,7 +508,7 @@ void MirvoTextView::renumberFollowingList(qsizetype index, int depth)
         return row;
     };
     // The first numbered line at the depth or shallower, past deeper list lines.
-    QTextBlock first = document()->findBlock(int(index));
+    QTextBlock first = m_view.document()->findBlock(int(index));
     for (bool starting = true; first.isValid(); first = first.next(), starting = false) {
         const auto row = parseRow(first.text());
         if (row && row->depth > depth)
@@ -562,7 +533,7 @@ void MirvoTextView::renumberFollowingList(qsizetype index, int depth)
             next = successor(sibling->number.value_or(0));
         break;
     }
-    QTextCursor cursor(document());
+    QTextCursor cursor(m_view.document());
     cursor.beginEditBlock();
     for (QTextBlock block = first; block.isValid(); block = block.next()) {
         const auto row = parseRow(block.text());
@@ -577,7 +548,7 @@ void MirvoTextView::renumberFollowingList(qsizetype index, int depth)
         if (marker != numbered->marker) {
             const qsizetype markerStart = block.position() + numbered->depth;
             replaceText(TextRange{markerStart, numbered->marker.size()}, marker,
-                        TextFormats::formatAt(*document(), markerStart));
+                        TextFormats::formatAt(*m_view.document(), markerStart));
         }
         next = successor(next);
     }

@@ -1,5 +1,6 @@
-#include "editor/textview/MirvoTextView.h"
+#include "editor/formatting/FontCommands.h"
 
+#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
 #include "editor/formatting/NoteFonts.h"
 #include "editor/formatting/TextFormats.h"
@@ -21,11 +22,11 @@ void followNoteFont(QTextCharFormat &format)
 
 } // namespace
 
-QTextCharFormat MirvoTextView::formatForChoice(const NoteFontChoice &choice,
+QTextCharFormat FontCommands::formatForChoice(const NoteFontChoice &choice,
                                                const QTextCharFormat &existing) const
 {
     // Only the face changes: size, weight and slant stay as the run has them.
-    const QFont runFont = TextFormats::font(existing, baseFont(), m_baseFontSize);
+    const QFont runFont = TextFormats::font(existing, m_view.baseFont(), m_view.baseFontSize());
     const QFont face = NoteFonts::fontForChoice(choice, runFont.pointSizeF(),
                                                 QFont::Weight(runFont.weight()), runFont.italic());
     QTextCharFormat format = existing;
@@ -35,49 +36,49 @@ QTextCharFormat MirvoTextView::formatForChoice(const NoteFontChoice &choice,
     return format;
 }
 
-void MirvoTextView::applyNoteFontChoice(const NoteFontChoice &choice)
+void FontCommands::applyNoteFontChoice(const NoteFontChoice &choice)
 {
     m_noteFontChoice = choice;
-    setBaseFont(NoteFonts::fontForChoice(choice, m_baseFontSize,
-                                         m_baseFontIsBold ? QFont::Bold : QFont::Normal,
-                                         m_baseFontIsItalic));
+    m_view.setBaseFont(NoteFonts::fontForChoice(choice, m_view.baseFontSize(),
+                                         m_view.baseFontIsBold() ? QFont::Bold : QFont::Normal,
+                                         m_view.baseFontIsItalic()));
     // Every run takes the note's font, those set in a font of their own too.
     const auto ownFace = [](const QTextCharFormat &format) {
         return format.hasProperty(QTextFormat::FontFamilies) ||
                TextFormats::has(format, TextAttribute::FontChoice);
     };
     bool ownFaces = false;
-    if (TextFormats::mayHoldCharFormat(*document(), ownFace)) {
-        TextFormats::forEachRun(*document(), TextRange{0, textLength()},
+    if (TextFormats::mayHoldCharFormat(*m_view.document(), ownFace)) {
+        TextFormats::forEachRun(*m_view.document(), TextRange{0, m_view.textLength()},
                                 [&](const TextRange &, const QTextCharFormat &format) {
                                     ownFaces = ownFaces || ownFace(format);
                                 });
     }
     if (ownFaces) {
-        const ProgrammaticChange change(*this);
-        QTextCursor cursor(document());
+        const MirvoTextView::ProgrammaticChange change(m_view);
+        QTextCursor cursor(m_view.document());
         cursor.beginEditBlock();
-        restyleRuns(cursor, TextRange{0, textLength()}, followNoteFont);
+        m_view.restyleRuns(cursor, TextRange{0, m_view.textLength()}, followNoteFont);
         cursor.endEditBlock();
     }
-    QTextCharFormat typing = typingAttributes();
+    QTextCharFormat typing = m_view.typingAttributes();
     followNoteFont(typing);
-    setSanitizedTypingAttributes(typing);
+    m_view.setSanitizedTypingAttributes(typing);
 }
 
-void MirvoTextView::applyFontChoice(const TextRange &range, const QString &actionName,
+void FontCommands::applyFontChoice(const TextRange &range, const QString &actionName,
                                     const NoteFontChoice &choice)
 {
     const QString marker = FontChoiceAttribute::value(choice);
-    performFormattingEdit(range, actionName, [this, &choice, &marker](QTextCharFormat &format) {
+    m_view.performFormattingEdit(range, actionName, [this, &choice, &marker](QTextCharFormat &format) {
         format = formatForChoice(choice, format);
         TextFormats::set(format, TextAttribute::FontChoice, marker);
     });
 }
 
-void MirvoTextView::applyFontRuns(const QList<FontRun> &runs)
+void FontCommands::applyFontRuns(const QList<FontRun> &runs)
 {
-    const QString body = string();
+    const QString body = m_view.string();
     QList<const FontRun *> fitting;
     for (const FontRun &run : runs) {
         if (run.appliesTo(body))
@@ -85,12 +86,12 @@ void MirvoTextView::applyFontRuns(const QList<FontRun> &runs)
     }
     if (fitting.isEmpty())
         return;
-    const ProgrammaticChange change(*this);
-    QTextCursor cursor(document());
+    const MirvoTextView::ProgrammaticChange change(m_view);
+    QTextCursor cursor(m_view.document());
     cursor.beginEditBlock();
     for (const FontRun *run : fitting) {
         const QString marker = FontChoiceAttribute::value(run->choice);
-        restyleRuns(cursor, TextRange{run->location, run->length},
+        m_view.restyleRuns(cursor, TextRange{run->location, run->length},
                     [this, run, &marker](QTextCharFormat &format) {
                         format = formatForChoice(run->choice, format);
                         TextFormats::set(format, TextAttribute::FontChoice, marker);

@@ -1,7 +1,10 @@
-#include "editor/textview/MirvoTextView.h"
+#include "editor/formatting/FontCommands.h"
 
+#include "editor/formatting/ListEditing.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/textview/TextCaret.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QTextCursor>
@@ -17,7 +20,7 @@ constexpr double sameScale = 0.001;
 
 double clampedSize(double points)
 {
-    return std::clamp(points, MirvoTextView::minimumFontSize, MirvoTextView::maximumFontSize);
+    return std::clamp(points, FontCommands::minimumFontSize, FontCommands::maximumFontSize);
 }
 
 // A base size times a scale, rounded half away from zero and clamped; the base itself for a
@@ -54,7 +57,7 @@ Rescaled rescale(double runPoints, std::optional<double> storedScale, double ref
 
 } // namespace
 
-bool MirvoTextView::handleSizeKey(const QKeyEvent *event)
+bool FontCommands::handleSizeKey(const QKeyEvent *event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     if (!(modifiers & Qt::ControlModifier) || (modifiers & (Qt::AltModifier | Qt::MetaModifier)))
@@ -73,52 +76,52 @@ bool MirvoTextView::handleSizeKey(const QKeyEvent *event)
     }
 }
 
-std::optional<QTextCharFormat> MirvoTextView::formatAtSelection() const
+std::optional<QTextCharFormat> FontCommands::formatAtSelection() const
 {
-    const TextRange selection = selectedRange();
-    if (selection.length > 0 && selection.location < textLength())
-        return TextFormats::formatAt(*document(), selection.location);
-    return typingAttributes();
+    const TextRange selection = m_view.selectedRange();
+    if (selection.length > 0 && selection.location < m_view.textLength())
+        return TextFormats::formatAt(*m_view.document(), selection.location);
+    return m_view.typingAttributes();
 }
 
-void MirvoTextView::stepTextSize(bool larger)
+void FontCommands::stepTextSize(bool larger)
 {
     const auto format = formatAtSelection();
     const double current =
-        format ? TextFormats::pointSize(*format, m_baseFontSize) : m_baseFontSize;
+        format ? TextFormats::pointSize(*format, m_view.baseFontSize()) : m_view.baseFontSize();
     const double size = clampedSize(current + (larger ? fontSizeStep : -fontSizeStep));
     if (std::abs(size - current) <= sameSize)
         return;
-    if (selectedRange().length < 1) {
+    if (m_view.selectedRange().length < 1) {
         // Nothing selected: only the next typed characters change.
-        QTextCharFormat typing = typingAttributes();
+        QTextCharFormat typing = m_view.typingAttributes();
         TextFormats::setPointSize(typing, size);
-        setSanitizedTypingAttributes(typing);
-        restartCaretBlink();
-        viewport()->update();
+        m_view.setSanitizedTypingAttributes(typing);
+        m_view.caret().restartCaretBlink();
+        m_view.viewport()->update();
         return;
     }
     applyFontSizeToSelection(size);
 }
 
-void MirvoTextView::applyFontSizeToSelection(double points)
+void FontCommands::applyFontSizeToSelection(double points)
 {
-    const TextRange range = formattingTargetRange();
+    const TextRange range = m_view.formattingTargetRange();
     if (range.length < 1) {
         QApplication::beep();
         return;
     }
-    const double size = std::isfinite(points) ? clampedSize(points) : m_baseFontSize;
-    performFormattingEdit(range, tr("Change Text Size"), [size](QTextCharFormat &format) {
+    const double size = std::isfinite(points) ? clampedSize(points) : m_view.baseFontSize();
+    m_view.performFormattingEdit(range, MirvoTextView::tr("Change Text Size"), [size](QTextCharFormat &format) {
         TextFormats::setPointSize(format, size);
     });
 }
 
-void MirvoTextView::applyBaseFontSize(double points)
+void FontCommands::applyBaseFontSize(double points)
 {
-    const double newBase = std::isfinite(points) ? clampedSize(points) : m_baseFontSize;
+    const double newBase = std::isfinite(points) ? clampedSize(points) : m_view.baseFontSize();
     const double reference =
-        detectFontScaleBase(*document(), m_fontScaleBase > 0 ? m_fontScaleBase : newBase);
+        detectFontScaleBase(*m_view.document(), m_view.fontScaleBase() > 0 ? m_view.fontScaleBase() : newBase);
     // Text without a size of its own follows the base font; runs with one keep their size
     // relative to it.
     struct Change
@@ -127,7 +130,7 @@ void MirvoTextView::applyBaseFontSize(double points)
         Rescaled size;
     };
     QList<Change> changes;
-    TextFormats::forEachRun(*document(), TextRange{0, textLength()},
+    TextFormats::forEachRun(*m_view.document(), TextRange{0, m_view.textLength()},
                             [&](const TextRange &run, const QTextCharFormat &format) {
                                 if (!(format.fontPointSize() > 0))
                                     return;
@@ -140,11 +143,11 @@ void MirvoTextView::applyBaseFontSize(double points)
                                     return;
                                 changes.append({run, rescaled});
                             });
-    m_baseFontSize = newBase;
-    setBaseFont(baseFont());
+    m_view.setBaseFontSize(newBase);
+    m_view.setBaseFont(m_view.baseFont());
     if (!changes.isEmpty()) {
-        const ProgrammaticChange change(*this);
-        QTextCursor cursor(document());
+        const MirvoTextView::ProgrammaticChange change(m_view);
+        QTextCursor cursor(m_view.document());
         cursor.beginEditBlock();
         for (const Change &change : changes) {
             cursor.setPosition(int(change.range.location));
@@ -156,21 +159,21 @@ void MirvoTextView::applyBaseFontSize(double points)
         }
         cursor.endEditBlock();
     }
-    QTextCharFormat typing = typingAttributes();
+    QTextCharFormat typing = m_view.typingAttributes();
     if (typing.fontPointSize() > 0) {
         const Rescaled rescaled =
             rescale(typing.fontPointSize(), TextFormats::real(typing, TextAttribute::FontScale),
                     reference, newBase);
         TextFormats::setPointSize(typing, rescaled.points);
         TextFormats::set(typing, TextAttribute::FontScale, rescaled.scale);
-        setSanitizedTypingAttributes(typing);
+        m_view.setSanitizedTypingAttributes(typing);
     }
-    m_fontScaleBase = newBase;
+    m_view.setFontScaleBase(newBase);
     // List markers hang by their measured width, which the new size changed.
-    refreshListLineMetrics();
+    m_view.listEditing().refreshListLineMetrics();
 }
 
-double MirvoTextView::detectFontScaleBase(const QTextDocument &document, double candidate)
+double FontCommands::detectFontScaleBase(const QTextDocument &document, double candidate)
 {
     const qsizetype length = std::max(document.characterCount() - 1, 0);
     if (length == 0)

@@ -1,0 +1,12 @@
+#include "editor/formatting/NoteTextColours.h"
+
+#include "editor/textview/MirvoTextView.h"
+#include "objects/hosting/FloatingObjectDrawing.h"
+#include "objects/hosting/FloatingObjectView.h"
+
+void NoteTextColours::refreshObjectOutlines()
+{
+    for (FloatingObjectView *view : m_view.allFloatingObjectViews())
+        if (auto *outlined = dynamic_cast<FloatingObjectOutlining *>(view))
+            outlined->refreshOutline();
+}
