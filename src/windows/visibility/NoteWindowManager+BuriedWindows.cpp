@@ -1,6 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "platform/time/Scheduler.h"
+#include "windows/fullpicture/FullPicturePresence.h"
 #include "windows/window/NoteWindow.h"
 
 void NoteWindowManager::scheduleBuriedWindowReevaluation(double delaySeconds)
@@ -19,7 +20,7 @@ void NoteWindowManager::scheduleBuriedWindowReevaluation(double delaySeconds)
 
 void NoteWindowManager::reevaluateBuriedWindows()
 {
-    if (isFullPictureShown())
+    if (fullPicturePresence().isFullPictureShown())
         return;
     const NoteWindowOrder frontToBack = visibleWindowsFrontToBack();
     for (const QUuid &noteID : openWindowIDs()) {

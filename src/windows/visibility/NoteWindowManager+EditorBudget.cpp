@@ -2,6 +2,7 @@
 
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/fullpicture/FullPicturePresence.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/voice/VoiceMemos.h"
@@ -23,7 +24,7 @@ void NoteWindowManager::scheduleLiveEditorBudgetEnforcement(double delaySeconds)
 
 void NoteWindowManager::enforceLiveEditorBudget()
 {
-    if (isFullPictureShown())
+    if (fullPicturePresence().isFullPictureShown())
         return;
     QList<QPair<QUuid, NoteWindow *>> live;
     for (const QUuid &noteID : std::as_const(m_windowOrder)) {

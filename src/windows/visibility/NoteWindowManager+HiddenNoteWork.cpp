@@ -5,6 +5,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/fullpicture/FullPicturePresence.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 
@@ -28,7 +29,8 @@ void NoteWindowManager::scheduleHiddenWork(QHash<QUuid, ScheduledWork> &table, N
 
 void NoteWindowManager::scheduleHiddenUndoDrop(NoteWindow &window)
 {
-    if (isFullPictureShown() || !window.noteID || isEffectivelyVisible(window))
+    if (fullPicturePresence().isFullPictureShown() || !window.noteID ||
+        isEffectivelyVisible(window))
         return;
     scheduleHiddenWork(pendingHiddenUndoDrops, window, hiddenUndoDropSeconds,
                        &NoteWindowManager::dropHiddenUndo);
@@ -36,7 +38,8 @@ void NoteWindowManager::scheduleHiddenUndoDrop(NoteWindow &window)
 
 void NoteWindowManager::scheduleHiddenEditorUnload(NoteWindow &window)
 {
-    if (isFullPictureShown() || !window.noteID || !canUnloadEditor(*window.noteID, window, false))
+    if (fullPicturePresence().isFullPictureShown() || !window.noteID ||
+        !canUnloadEditor(*window.noteID, window, false))
         return;
     scheduleHiddenWork(pendingHiddenEditorUnloads, window, hiddenEditorUnloadSeconds,
                        &NoteWindowManager::unloadHiddenEditor);
@@ -44,7 +47,8 @@ void NoteWindowManager::scheduleHiddenEditorUnload(NoteWindow &window)
 
 void NoteWindowManager::scheduleHiddenWindowPark(NoteWindow &window)
 {
-    if (isFullPictureShown() || !window.noteID || !canParkHiddenWindow(*window.noteID, window))
+    if (fullPicturePresence().isFullPictureShown() || !window.noteID ||
+        !canParkHiddenWindow(*window.noteID, window))
         return;
     scheduleHiddenWork(pendingHiddenWindowParks, window, hiddenWindowParkSeconds,
                        &NoteWindowManager::parkIfStillHidden);

@@ -81,11 +81,6 @@ bool NoteWindowManager::isVisibleAndUnburied(const NoteWindow &window,
     return isEffectivelyVisible(window) && !isWindowBuried(window, frontToBack);
 }
 
-bool NoteWindowManager::isFullPictureShown() const
-{
-    return m_fullPictureController != nullptr;
-}
-
 void NoteWindowManager::cancelHiddenNoteWork(const QUuid &noteID, bool includingPark)
 {
     pendingHiddenUndoDrops.take(noteID).cancel();

@@ -4,6 +4,7 @@
 #include "windows/context/ContextPopoverPresenter.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/fan/FanBubbleHost.h"
+#include "windows/fullpicture/FullPictureHost.h"
 #include "windows/jots/JotRouting.h"
 #include "windows/launch/LaunchPrompts.h"
 #include "windows/launch/WelcomeNote.h"
@@ -49,6 +50,8 @@ void NoteWindowManager::makeRooms()
     m_welcomeNote = std::make_unique<WelcomeNote>(context);
     m_voiceMemos = std::make_unique<VoiceMemos>(context, *m_noteDictation);
     m_cardNoteActions = std::make_unique<CardNoteActions>(context, *m_noteDictation);
+    m_fullPictureHost =
+        std::make_unique<FullPictureHost>(context, *this, *m_notePreviews, *m_cardNoteActions);
     m_noteContextPopovers =
         std::make_unique<NoteContextPopovers>(context, *this, *m_noteLocks, *m_noteDictation,
                                               *m_titleCommits, *m_noteSharing, *m_noteFavorites);
@@ -63,6 +66,16 @@ void NoteWindowManager::makeRooms()
 CardNoteActions &NoteWindowManager::cardNoteActions() const
 {
     return *m_cardNoteActions;
+}
+
+FullPictureHost &NoteWindowManager::fullPictureHost() const
+{
+    return *m_fullPictureHost;
+}
+
+FullPicturePresence &NoteWindowManager::fullPicturePresence() const
+{
+    return *m_fullPictureHost;
 }
 
 NoteLocks &NoteWindowManager::noteLocks() const
