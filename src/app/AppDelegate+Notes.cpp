@@ -68,6 +68,7 @@
 #include "widgets/input/CompositionProbe.h"
 #include "windows/defaultnote/PreferencesPreviewEditorService.h"
 #include "windows/defaultnote/ReferencedNoteOpening.h"
+#include "windows/fullpicture/FullPicturePresence.h"
 #include "windows/jots/JotRouting.h"
 #include "windows/launch/WelcomeNote.h"
 #include "windows/manager/NoteWindowManager.h"
@@ -302,7 +303,8 @@ void AppDelegate::startNotes()
         return active && active->objectName() == QLatin1String(LibraryWindowIdentity::objectName);
     });
     shell.overlayIsUp = [self] {
-        return self && self->m_windowManager && self->m_windowManager->isFullPictureOpen();
+        return self && self->m_windowManager &&
+               self->m_windowManager->fullPicturePresence().isFullPictureShown();
     };
     m_tour = std::make_unique<OnboardingManager>(Scheduler::main());
     shell.onboardingTour = m_tour.get();

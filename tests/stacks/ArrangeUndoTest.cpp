@@ -1,4 +1,5 @@
 #include "StacksFixture.h"
+#include "../windows/FullPictureSteps.h"
 #include "stacks/arrange/ArrangeEscapeMonitor.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "windows/chrome/NoteChromeStates.h"

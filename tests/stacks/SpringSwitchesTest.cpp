@@ -6,6 +6,7 @@
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/fan/FanBubbleHost.h"
+#include "windows/fullpicture/FullPictureHost.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +96,7 @@ TEST_F(SpringSwitchesTest, SwitchingOffWhileOffOnlyLetsTheFanBubbleGo)
 TEST_F(SpringSwitchesTest, EachSwitchIsOneChangeOfThePreferencesAndReachesTheFullPicture)
 {
     startWithBubbles(true);
-    manager->toggleFullPicture();
+    manager->fullPictureHost().toggleFullPicture();
     TestFullPictureOverview *overview = fullPictures.current;
     ASSERT_TRUE(overview);
     QList<AppPreferences> heard;

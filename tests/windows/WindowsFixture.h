@@ -146,14 +146,11 @@ protected:
     QString dataFolder() const { return dir.filePath(QStringLiteral("Mirvo")); }
 
     // Puts an overview up without cards, or takes the one up down after its fade.
-    void showFullPicture() { manager->presentFullPicture({}, 0, false, true); }
-    void closeFullPicture()
-    {
-        manager->hideFullPicture(0, {});
-        scheduler.advanceSeconds(0.001);
-    }
+    // (FullPictureSteps.h, which the tests that use them include.)
+    void showFullPicture();
+    void closeFullPicture();
     // Whether a Full Picture command was taken since the stamp was last cleared.
-    bool fullPictureCommandTaken() const { return manager->lastFullPictureCommandAt.has_value(); }
+    bool fullPictureCommandTaken() const;
 
     QTemporaryDir dir;
     // Removed attachment files go here, never to the desktop's Trash; beside, not in, the

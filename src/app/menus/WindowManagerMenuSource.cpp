@@ -6,6 +6,7 @@
 #include "model/note/record/NoteRecord.h"
 #include "store/NoteStore.h"
 #include "widgets/popovers/NewFolderPrompt.h"
+#include "windows/fullpicture/FullPictureHost.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/services/onboarding/NotesForTour.h"
 #include "windows/services/preferences/NotesForPreferences.h"
@@ -93,7 +94,7 @@ void WindowManagerMenuSource::openLibrary()
 
 void WindowManagerMenuSource::toggleFullPicture()
 {
-    m_manager.toggleFullPicture();
+    m_manager.fullPictureHost().toggleFullPicture();
 }
 
 bool WindowManagerMenuSource::canStackOpenNotes() const

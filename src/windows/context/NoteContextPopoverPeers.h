@@ -53,7 +53,6 @@ public:
     virtual bool offersCodeBlockSearch() const = 0;
     virtual bool offersReminderPanel() const = 0;
     virtual OnboardingTour &onboardingTour() const = 0;
-    virtual void openNoteAndRevealObjectFromPopover(const QUuid &noteID, const QUuid &objectID) = 0;
     virtual void performInsertButton(InsertButtonID button, const QUuid &noteID) = 0;
     virtual void performNewNoteCommand(bool skipLibraryRouting, bool titleFirst) = 0;
     virtual const std::function<void()> &preferencesOpener() const = 0;

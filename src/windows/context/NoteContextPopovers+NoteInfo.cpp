@@ -2,6 +2,7 @@
 
 #include "objects/preview/GridQuickLookController.h"
 #include "platform/desktop/LinkOpener.h"
+#include "windows/fullpicture/FullPictureHost.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/reminders/NoteReminders.h"
@@ -9,7 +10,7 @@
 void NoteContextPopovers::revealObjectInNote(const QUuid &noteID, const QUuid &objectID)
 {
     // The card route's way: the overview out of the way and the note's stack back first.
-    m_peers.openNoteAndRevealObjectFromPopover(noteID, objectID);
+    m_windows.fullPictureHost().openNoteAndRevealObjectFromPopover(noteID, objectID);
 }
 
 void NoteContextPopovers::revealAttachmentFile(const QUuid &, const QString &path)

@@ -4,6 +4,7 @@
 #include "model/stacks/BubbleOrigin.h"
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
+#include "windows/fullpicture/FullPictureHost.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/StackServices.h"
@@ -12,7 +13,7 @@ void FanBubbleHost::fanBubbleTapped()
 {
     if (m_windows.onboardingTour().consumeFanBubbleTap())
         return;
-    m_windows.toggleFullPicture();
+    m_windows.fullPictureHost().toggleFullPicture();
 }
 
 void FanBubbleHost::fanBubbleMoved(Point origin)

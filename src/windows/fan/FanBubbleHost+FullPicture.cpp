@@ -2,6 +2,8 @@
 
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
+#include "windows/fullpicture/FullPictureHost.h"
+#include "windows/fullpicture/FullPicturePresence.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/services/StackServices.h"
 
@@ -12,7 +14,8 @@ void FanBubbleHost::fadeOutFanBubbleForFullPicture()
         return;
     const QPointer<FanBubbleHost> self(this);
     fadeFanBubble(0, [self] {
-        if (self && self->m_windows.isFullPictureShown() && self->m_fanBubblePanel)
+        if (self && self->m_windows.fullPicturePresence().isFullPictureShown() &&
+            self->m_fanBubblePanel)
             self->m_fanBubblePanel->orderOut();
     });
 }
@@ -24,8 +27,8 @@ void FanBubbleHost::collapseFullPictureToFanBubble()
     m_fanBubbleHeldByCollapse = true;
     m_windows.stopAttachmentAudioPlayback();
     const QPointer<FanBubbleHost> self(this);
-    const bool hiding =
-        m_windows.hideFullPicture(fullPictureCollapseFadeSeconds, [self, springIncludedFan] {
+    const bool hiding = m_windows.fullPictureHost().hideFullPicture(
+        fullPictureCollapseFadeSeconds, [self, springIncludedFan] {
             if (self)
                 self->m_windows.stack().receiveFanCollapse(springIncludedFan);
         });

@@ -9,6 +9,8 @@
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
 #include "windows/fan/FanBubbleFade.h"
+#include "windows/fullpicture/FullPictureHost.h"
+#include "windows/fullpicture/FullPicturePresence.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/services/StackServices.h"
 
@@ -36,8 +38,8 @@ void FanBubbleHost::layoutFanBubble()
     const ScreenLayout layout = m_windows.screens();
     std::optional<ScreenInfo> own;
     if (panel && m_store.preferences().alwaysShowFanBubble && !m_windows.stack().isSpringFormed() &&
-        !m_windows.stack().isFanParkedForReveal() && !m_windows.isFullPictureShown() &&
-        isShownClearly(*panel))
+        !m_windows.stack().isFanParkedForReveal() &&
+        !m_windows.fullPicturePresence().isFullPictureShown() && isShownClearly(*panel))
         own = screenOfPanel(*panel, layout);
     if (!own) {
         takeDownFanMirrors();
@@ -66,7 +68,7 @@ FanBubblePanel *FanBubbleHost::makeFanMirrorPanel()
     auto *mirror = new FanBubblePanel(
         [self] {
             if (self)
-                self->m_windows.toggleFullPicture();
+                self->m_windows.fullPictureHost().toggleFullPicture();
         },
         {}, m_scheduler, VirtualDesktops::system());
     // A mirror stays where the main bubble puts it.

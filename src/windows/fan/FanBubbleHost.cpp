@@ -8,6 +8,7 @@
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
 #include "windows/fan/FanBubbleFade.h"
+#include "windows/fullpicture/FullPicturePresence.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/services/StackServices.h"
 
@@ -69,7 +70,7 @@ void FanBubbleHost::updateFanBubble(bool force)
     if (!stacks.isSpringFormed() && !stacks.isFanParkedForReveal()) {
         placeFanBubble(panel);
         // Nothing forced it while the Full Picture is up: it stays unseen until that goes.
-        if (force || !m_windows.isFullPictureShown()) {
+        if (force || !m_windows.fullPicturePresence().isFullPictureShown()) {
             panel.orderFront();
             fadeFanBubble(1);
         } else {

@@ -55,12 +55,6 @@ void NoteWindowManager::setFanBubbleHeldByCollapse(bool held)
     m_fanBubbleHost->setFanBubbleHeldByCollapse(held);
 }
 
-void NoteWindowManager::tellFullPictureSpringEnabled(bool enabled)
-{
-    if (m_fullPictureController)
-        m_fullPictureController->setSpringEnabled(enabled);
-}
-
 void NoteWindowManager::openFanPreferences()
 {
     m_notesForPreferences->setPendingPreferencesTab(PrefsTab::FullPicture);

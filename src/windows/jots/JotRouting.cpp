@@ -7,6 +7,7 @@
 #include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/fullpicture/FullPicturePresence.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/reminders/NoteReminders.h"
 #include "windows/services/JotBarControl.h"
@@ -91,8 +92,8 @@ std::optional<QUuid> JotRouting::jotToNote(const QString &text, const std::optio
         return std::nullopt;
     NoteWindow *noteWindow = m_windows.window(id);
     // A veiled or peeked note (below full opacity) takes the jot without coming forward.
-    if (!m_windows.isFullPictureShown() && noteWindow && noteWindow->isVisible() &&
-        noteWindow->windowOpacity() == 1.0) {
+    if (!m_windows.fullPicturePresence().isFullPictureShown() && noteWindow &&
+        noteWindow->isVisible() && noteWindow->windowOpacity() == 1.0) {
         const QPointer<JotRouting> self(this);
         m_scheduler.schedule(Clock::seconds(jotNoteActivationDelaySeconds), this, [self, id] {
             if (self)
@@ -167,7 +168,7 @@ void JotRouting::activateNewJotNoteWindow(const QUuid &noteID)
     if (!noteWindow)
         return;
     noteWindow->setWindowOpacity(1.0);
-    if (m_windows.isFullPictureShown())
+    if (m_windows.fullPicturePresence().isFullPictureShown())
         return;
     activateJotNoteWindow(noteID);
 }

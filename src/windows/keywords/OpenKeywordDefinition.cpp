@@ -1,5 +1,6 @@
 #include "windows/keywords/OpenKeywordDefinition.h"
 
+#include "windows/fullpicture/FullPictureHost.h"
 #include "windows/manager/NoteWindowManager.h"
 
 #include <QtCore/QPointer>
@@ -17,7 +18,7 @@ void openNoteRevealingKeyword(NoteWindowManager &windows, const QUuid &noteID,
         });
     };
     windows.stopAttachmentAudioPlayback();
-    windows.hideFullPictureThen(open);
+    windows.fullPictureHost().hideFullPictureThen(open);
 }
 
 void openKeywordDefinition(NoteWindowManager &windows, const KeywordIndex::Keyword &keyword)

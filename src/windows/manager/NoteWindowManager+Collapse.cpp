@@ -17,6 +17,13 @@ void NoteWindowManager::toggleCollapse(const QUuid &noteID)
     announce(collapsedNoteIDs.contains(noteID) ? tr("Note collapsed") : tr("Note expanded"));
 }
 
+void NoteWindowManager::expandIfCollapsed(const QUuid &noteID)
+{
+    NoteWindow *noteWindow = window(noteID);
+    if (noteWindow && collapsedNoteIDs.contains(noteID))
+        noteWindow->toggleCollapsed(false);
+}
+
 QMenu *NoteWindowManager::closeButtonStyleMenu(const QUuid &noteID, QWidget *parent)
 {
     const AppPreferences &preferences = m_store.preferences();

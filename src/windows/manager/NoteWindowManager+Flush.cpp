@@ -9,6 +9,7 @@
 #include "store/NoteStore.h"
 #include "windows/archive/NoteArchiver.h"
 #include "windows/context/NoteContextPopovers.h"
+#include "windows/fullpicture/FullPictureHost.h"
 #include "windows/manager/EditorCommitList.h"
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/notes/EditorContentFlush.h"
@@ -122,8 +123,9 @@ bool NoteWindowManager::flushEditorContent(const QUuid &noteID)
 
 std::optional<QString> NoteWindowManager::pendingFanQuickJotText() const
 {
+    const FullPictureOverview *overview = m_fullPictureHost->fullPictureController();
     const std::optional<FullPictureOverview::QuickJotDraft> draft =
-        m_fullPictureController ? m_fullPictureController->pendingFanQuickJot() : std::nullopt;
+        overview ? overview->pendingFanQuickJot() : std::nullopt;
     return draft ? std::optional(draft->text) : std::nullopt;
 }
 
@@ -139,8 +141,8 @@ std::expected<void, FlushFailure> NoteWindowManager::flushForQuit()
 {
     // A jot that cannot reach its note would be lost with the program; everything else is
     // still written.
-    const bool quickJotSaved =
-        !m_fullPictureController || m_fullPictureController->commitPendingFanQuickJot();
+    FullPictureOverview *overview = m_fullPictureHost->fullPictureController();
+    const bool quickJotSaved = !overview || overview->commitPendingFanQuickJot();
     if (!quickJotSaved)
         qCWarning(lcSaveLoad) << "flush: the Full Picture's quick jot could not be saved";
     // A recording reaches its note before the notes are written.

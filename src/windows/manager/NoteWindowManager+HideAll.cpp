@@ -2,6 +2,7 @@
 
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/fullpicture/FullPictureHost.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/peek/PeekShortcut.h"
@@ -62,7 +63,8 @@ void NoteWindowManager::hideAllNotes()
         NoteWindow *noteWindow = window(noteID);
         // A note ordered out for the Full Picture is hidden too: its closing must not bring
         // it back.
-        const bool outForFullPicture = m_fullPictureOrderedOutNoteIDs.removeOne(noteID);
+        const bool outForFullPicture =
+            m_fullPictureHost->fullPictureOrderedOutNoteIDs.removeOne(noteID);
         if (!noteWindow || (!noteWindow->isVisible() && !outForFullPicture))
             continue;
         noteWindow->orderOut();

@@ -11,6 +11,7 @@
 #include "platform/desktop/VirtualDesktops.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/fullpicture/FullPictureHost.h"
 #include "windows/services/FullPictureOverview.h"
 #include "windows/window/NoteWindow.h"
 
@@ -116,8 +117,8 @@ void NoteWindowManager::makeNewNote(bool titleFirst)
 void NoteWindowManager::presentNewNote(const QUuid &noteID, bool titleFirst)
 {
     // An open overview shows the new note's card, centred.
-    if (m_fullPictureController)
-        m_fullPictureController->setNotes(fullPictureCardList(), noteID);
+    if (FullPictureOverview *overview = m_fullPictureHost->fullPictureController())
+        overview->setNotes(m_fullPictureHost->fullPictureCardList(), noteID);
     const QString name = noteID.toString(QUuid::WithoutBraces).toUpper();
     NoteWindow *noteWindow = window(noteID);
     if (!noteWindow) {
@@ -217,16 +218,16 @@ void NoteWindowManager::makeNoteInFullPicture()
         });
         return;
     }
-    if (m_fullPictureController)
-        m_fullPictureController->flashNewNoteControl();
+    if (FullPictureOverview *overview = m_fullPictureHost->fullPictureController())
+        overview->flashNewNoteControl();
     // A card, not a window: the note opens when the user opens it.
     const QUuid id =
         m_store.createNote(nextNewNoteFrame(), NoteStore::NewNoteWindow::staysClosed).id;
     // Read-only: the store kept nothing, so there is no card to file or show.
-    if (!m_store.noteExists(id) || !m_fullPictureController)
+    if (!m_store.noteExists(id) || !m_fullPictureHost->fullPictureController())
         return;
 
-    const FolderFilter filter = m_fullPictureController->folderFilter();
+    const FolderFilter filter = m_fullPictureHost->fullPictureController()->folderFilter();
     if (const std::optional<QUuid> folderID = filter.folderID())
         m_store.addNotesToFolder({id}, *folderID);
     const QString orderKey = FolderNoteOrders::keyFor(filter);
@@ -237,12 +238,13 @@ void NoteWindowManager::makeNoteInFullPicture()
     preferences.folderNoteOrders.insert(orderKey, order);
     m_store.setPreferences(std::move(preferences));
     // What the preferences change set off may have closed the overview.
-    if (!m_fullPictureController)
+    FullPictureOverview *overview = m_fullPictureHost->fullPictureController();
+    if (!overview)
         return;
-    m_fullPictureController->setFolderNoteOrder(orderKey, order);
-    m_fullPictureController->flashSpawnedNote(id);
-    m_fullPictureController->setNotes(fullPictureCardList(), id,
-                                      !AccessibilitySettings::reduceMotion());
+    overview->setFolderNoteOrder(orderKey, order);
+    overview->flashSpawnedNote(id);
+    overview->setNotes(m_fullPictureHost->fullPictureCardList(), id,
+                       !AccessibilitySettings::reduceMotion());
 }
 
 std::optional<NoteRecord> NoteWindowManager::createNoteInLibrary()

@@ -4,6 +4,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "store/StoreLinks.h"
+#include "windows/fullpicture/FullPictureHost.h"
 #include "windows/services/FullPictureOverview.h"
 #include "windows/visibility/LiveEditorBudget.h"
 #include "windows/window/NoteWindow.h"
@@ -46,15 +47,6 @@ bool NoteWindowManager::openNoteWindow(const QUuid &noteID, bool activate, bool 
     return true;
 }
 
-bool NoteWindowManager::isKeyboardReturningFromFullPicture()
-{
-    if (m_fullPictureController && m_fullPictureController->isReturningKeyboardFocus())
-        return true;
-    const std::optional<Clock::Instant> deadline =
-        std::exchange(fullPictureKeyboardReturnDeadline, std::nullopt);
-    return !m_fullPictureController && deadline && m_scheduler.clock().monotonicNow() < *deadline;
-}
-
 void NoteWindowManager::noteWindowDidBecomeKey(const QUuid &noteID)
 {
     // A window already closed can still be activated on its way out; it is not viewed.
@@ -64,7 +56,7 @@ void NoteWindowManager::noteWindowDidBecomeKey(const QUuid &noteID)
     // next visibility pass.
     reloadUnloadedEditor(noteID);
     // The keyboard coming back as the overview goes is no opening of the note.
-    if (!isKeyboardReturningFromFullPicture())
+    if (!m_fullPictureHost->isKeyboardReturningFromFullPicture())
         noteDidShow(noteID);
     liveEditorBudget().scheduleLiveEditorBudgetEnforcement(
         LiveEditorBudget::budgetPassDelaySeconds);

@@ -1,5 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "windows/fullpicture/FullPictureHost.h"
 #include "windows/services/JotBarControl.h"
 #include "windows/manager/JotDoubleTapMonitor.h"
 #include "model/preferences/AppPreferences.h"
@@ -65,7 +66,7 @@ void NoteWindowManager::applyShortcutPreferences()
              isAppLocalFullPictureShortcut(fullPicture) ? std::nullopt : bound(fullPicture),
              [self](GlobalShortcutInvocation) {
                  if (self)
-                     self->toggleFullPictureFromShortcut();
+                     self->m_fullPictureHost->toggleFullPictureFromShortcut();
              },
              false, false, tr("Fan")});
         bindings.append({stackNotesHotKey, bound(preferences.stackNotesShortcut),
@@ -77,10 +78,10 @@ void NoteWindowManager::applyShortcutPreferences()
         m_shell.globalShortcuts->registerBindings(bindings);
         Q_EMIT m_notesForPreferences->globalShortcutsRegistered();
     }
-    installAppLocalFullPictureMonitor(fullPicture);
+    m_fullPictureHost->installAppLocalFullPictureMonitor(fullPicture);
     m_modifierDoubleTapMonitor->start(preferences.fanDoubleTapModifier, [self] {
         if (self)
-            self->toggleFullPictureFromShortcut();
+            self->m_fullPictureHost->toggleFullPictureFromShortcut();
     });
     m_jotDoubleTapMonitor->start(JotOpeners::of(preferences).doubleTap, [self] {
         if (self && self->m_jotBar)

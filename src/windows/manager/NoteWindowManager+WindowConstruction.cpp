@@ -6,6 +6,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/chrome/NoteChromeStates.h"
+#include "windows/fullpicture/FullPictureHost.h"
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/visibility/NoteWindowVisibilityWatch.h"
 #include "windows/window/NoteChromeEvents.h"
@@ -80,10 +81,10 @@ NoteWindow *NoteWindowManager::makeNoteWindow(const QUuid &noteID, const NoteRec
         frame = Rect(frame.minX(), frame.maxY() - restoredHeight, frame.size.width, restoredHeight);
         m_store.updateNote(noteID, true, [frame](NoteRecord &note) { note.frame = frame; });
     }
-    if (const auto spawn = pendingFullPictureSpawnFrames.find(noteID);
-        spawn != pendingFullPictureSpawnFrames.end()) {
+    QHash<QUuid, Rect> &spawnFrames = m_fullPictureHost->pendingFullPictureSpawnFrames;
+    if (const auto spawn = spawnFrames.find(noteID); spawn != spawnFrames.end()) {
         frame = *spawn;
-        pendingFullPictureSpawnFrames.erase(spawn);
+        spawnFrames.erase(spawn);
     }
     const Rect placed = openingWindowFrame(frame, record.isCollapsed);
 

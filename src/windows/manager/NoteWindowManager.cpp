@@ -20,6 +20,7 @@
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/fan/FanBubbleHost.h"
+#include "windows/fullpicture/FullPictureHost.h"
 #include "windows/insert/NoteInserts.h"
 #include "windows/jots/JotRouting.h"
 #include "windows/launch/LaunchPrompts.h"
@@ -36,7 +37,6 @@
 #include "windows/previews/NotePreviews.h"
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/reminders/NoteReminders.h"
-#include "windows/services/FullPictureOverview.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/library/NotesForLibrary.h"
@@ -141,8 +141,7 @@ NoteWindowManager::~NoteWindowManager()
     // A dictation lets go of its note's text view before the windows go.
     m_noteDictation->discardController();
     // The overview's callbacks still see a manager until its members go: it goes first.
-    m_fullPictureController.reset();
-    m_retiredFullPictureControllers.clear();
+    m_fullPictureHost->discardOverviews();
     // The copies under way finish; their staging folders go at the next launch.
     m_noteArchiver->endArchiveQueue();
     // A manager made on its own (tests, an import's restart) writes no frame on its way out.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "editor/host/NoteWindowServices.h"
-#include "model/fan/FanKeyboardLoan.h"
 #include "model/library/LibraryWindowIdentity.h"
 #include "model/note/LastUsedNoteResolver.h"
 #include "model/note/NoteCryptoError.h"
@@ -16,6 +15,7 @@
 #include "platform/time/ScheduledWork.h"
 #include "sync/CloudSyncEnabling.h"
 #include "windows/context/NoteContextPopoverPeers.h"
+#include "windows/fullpicture/FullPictureHostPeers.h"
 #include "windows/launch/LaunchVisibilitySnapshot.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
@@ -52,7 +52,6 @@ class SystemSleepMonitor;
 class DeviceOwnerAuthentication;
 class ExplainingOwnerAuthentication;
 class EditorCommitList;
-class FullPictureKeyMonitor;
 class GlobalShortcutRegistry;
 class SoftwareUpdates;
 class JotBarControl;
@@ -63,15 +62,8 @@ class LinkOpener;
 class AttributedText;
 class QUrl;
 class NotePreviewCache;
-struct FanFullPreview;
 struct NotePreview;
-class FullPictureOverview;
-enum class GridCardAction;
-struct FullPictureOverviewCallbacks;
-struct NoteReminderRecurrence;
 enum class ReminderSound;
-class FullPictureOverviewMaker;
-class ActiveDesktopWindow;
 struct FloatingImage;
 class FloatingObjectView;
 class MirvoTextView;
@@ -79,7 +71,6 @@ class NoteStore;
 class NoteUndo;
 class NoteViewModel;
 class NoteWindow;
-class NoteWindowAlphaFade;
 class TaskbarPresence;
 class OnboardingTour;
 class QColor;
@@ -144,6 +135,7 @@ class CardNoteActions;
 class DataTransfer;
 class JotRouting;
 class FanBubbleHost;
+class FullPictureHost;
 class HiddenNoteWork;
 class LaunchPrompts;
 class LiveEditorBudget;
@@ -175,6 +167,7 @@ class WelcomeNote;
 class NoteWindowManager : public NoteWindowServices,
                           public FlushParticipant,
                           public NoteContextPopoverPeers,
+                          public FullPictureHostPeers,
                           public NoteWindowsForStacksPeers,
                           public NotesForLibraryPeers,
                           public NoteSharingPeers,
@@ -191,6 +184,7 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<DataTransfer> m_dataTransfer;
     std::unique_ptr<JotRouting> m_jotRouting;
     std::unique_ptr<FanBubbleHost> m_fanBubbleHost;
+    std::unique_ptr<FullPictureHost> m_fullPictureHost;
     std::unique_ptr<LaunchPrompts> m_launchPrompts;
     std::unique_ptr<LiveEditorBudget> m_liveEditorBudget;
     std::unique_ptr<NoteArchiver> m_noteArchiver;
@@ -244,6 +238,8 @@ public:
     JotRouting &jotRouting() const override;
     FanBubbleHost &fanBubbleHost() const override;
     HiddenNoteWork &hiddenNoteWork() const override;
+    FullPictureHost &fullPictureHost() const override;
+    FullPicturePresence &fullPicturePresence() const override;
     LaunchPrompts &launchPrompts() const override;
     LiveEditorBudget &liveEditorBudget() const override;
     NoteArchiver &noteArchiver() const override;
@@ -266,7 +262,7 @@ public:
     TitleCommits &titleCommits() const override;
     VoiceMemos &voiceMemos() const override;
     // What the stacks ask of the windows (NoteWindowsForStacks); handed to the stack controller.
-    StackWindowServices &windowsForStacks() const;
+    StackWindowServices &windowsForStacks() const override;
     WelcomeNote &welcomeNote() const override;
 
     // Registry.
@@ -330,14 +326,12 @@ public:
     void dropPendingGlueState(const QUuid &noteID) override;
     QList<QUuid> noteWindowIDs() const override;
     void openLibrary() override;
-    bool isFullPictureOpen() const override;
     bool deleteNoteOnClose(const QUuid &noteID) override;
     void activateApplication() override;
     void recolourNote(const QUuid &noteID, const NoteRecolourPlan::NoteRecolour &recolour) override;
     void openNoteRestoringStack(const QUuid &noteID, bool activate, bool fadeIn) override;
     QSet<QUuid> &userHiddenStacks() override;
     QSet<QUuid> &userHiddenNotes() override;
-    bool hideFullPicture(double seconds, std::function<void()> completion) override;
     void stopAttachmentAudioPlayback() override;
     ContextMenuPanel *contextPopover(const QUuid &noteID) const override;
     bool isOnboardingTourActive() const override;
@@ -521,6 +515,9 @@ public:
     QWidget *ensureNoteWindow(const QUuid &noteID) override;
 
     void makeNewNote(bool titleFirst);
+    // A new note filed under the overview's folder and put first in its order; its card is
+    // centred and no window opens (NoteWindowManager+NewNote.cpp).
+    void makeNoteInFullPicture() override;
     void applyDefaultNewNoteContent(const QUuid &noteID) override;
     std::optional<NoteRecord> createNoteInLibrary() override;
     // A note made from text selected in another (NoteWindowManager+NewNoteFromSelection.cpp):
@@ -550,14 +547,11 @@ public:
     // it, kept 12 pt inside its screen; at the note limit the limit prompt instead.
     static constexpr double duplicateOffset = 22;
     static constexpr double duplicateScreenInset = 12;
-    void duplicateNote(const QUuid &noteID);
+    void duplicateNote(const QUuid &noteID) override;
     // The first-run state: sync stopped, every panel and window gone, the local data and the
     // preferences reset, then the program restarts through the quit path 0.15 s later.
     static constexpr int relaunchDelayMs = 150;
     void resetApp() override;
-    // Opens the note for a card once the Full Picture has gone, then runs `followUp` once it
-    // is shown; false for a note that is gone (windows/fullpicture/+FullPictureRoutes.cpp).
-    bool openNoteFromCard(const QUuid &noteID, std::function<void()> followUp = {}) override;
     // The insert catalogue's commands (src/windows/slash/). `anchor` is the caret in screen
     // space; the zero rectangle places pickers and menus at the pointer. Every target looks
     // the note up itself and does nothing without it. No control lists the catalogue yet: the
@@ -650,7 +644,7 @@ public:
     bool hasEnabledReminders(const QList<QUuid> &noteIDs) const override;
     // Deletes a folder; one that holds notes first asks whether they go with it. The
     // completion runs only once the folder is gone.
-    void confirmDeleteFolder(const QUuid &folderID, std::function<void()> completion = {});
+    void confirmDeleteFolder(const QUuid &folderID, std::function<void()> completion = {}) override;
     // Notes with nothing the user added, whatever their title.
     int cleanableEmptyNoteCount() const override;
     // Deletes blank notes after asking, then offers the titled empty ones.
@@ -677,6 +671,7 @@ public:
     // Collapses or expands an open note from a command and says which it did; a note in a
     // stack or in the middle of an animation stays as it is.
     void toggleCollapse(const QUuid &noteID) override;
+    void expandIfCollapsed(const QUuid &noteID) override;
     // A note that left a stack can keep a side at the stack's hard cap: such a side gets the
     // default size back (NoteWindowManager+FrameRepair.cpp). Notes in a stack are left alone.
     void repairHardCappedLooseNoteFrame(NoteWindow &window);
@@ -884,8 +879,15 @@ public:
     // Assigning through a setter makes every note whose state changed re-read it.
     void setCollapsedNoteIDs(const QSet<QUuid> &noteIDs);
     void setUnlockedNoteIDs(const QSet<QUuid> &noteIDs) override;
-    const QSet<QUuid> &notesHiddenForFullPicture() const { return m_notesHiddenForFullPicture; }
-    void setNotesHiddenForFullPicture(const QSet<QUuid> &noteIDs);
+    const QSet<QUuid> &notesHiddenForFullPicture() const override
+    {
+        return m_notesHiddenForFullPicture;
+    }
+    void setNotesHiddenForFullPicture(const QSet<QUuid> &noteIDs) override;
+    bool isNoteCollapsed(const QUuid &noteID) const override
+    {
+        return collapsedNoteIDs.contains(noteID);
+    }
     std::optional<QUuid> dropGlowSuppressedRadioNoteID() const override
     {
         return m_dropGlowSuppressedRadioNoteID;
@@ -924,7 +926,6 @@ public:
     void refreshDockIcon() override;
 
     // Global shortcut actions (NoteWindowManager+ShortcutActions.cpp).
-    void toggleFullPictureFromShortcut();
     void stackVisibleNotesFromShortcut();
     // The screen an arranging command acts on (NoteWindowManager+ArrangeTarget.cpp): the key
     // window's when it is on the desktop in view, else the one under the pointer.
@@ -940,10 +941,6 @@ public:
     // Visible, not faded out and on the desktop in view (NoteWindowManager+ArrangeTarget.cpp).
     bool isNoteWindowShownOnActiveDesktop(const QUuid &noteID) const override;
     void closeEveryContextPopover(bool evenHeldOpen) override;
-    // Alt+F alone as the Full Picture shortcut is served only while the program is in front;
-    // any other shortcut goes to the global keys and removes the monitor.
-    void installAppLocalFullPictureMonitor(const CapturedShortcut &fullPictureShortcut);
-    bool hasAppLocalFullPictureMonitor() const;
     JotDoubleTapMonitor &modifierDoubleTapMonitor() const { return *m_modifierDoubleTapMonitor; }
     JotDoubleTapMonitor &jotDoubleTapMonitor() const { return *m_jotDoubleTapMonitor; }
 
@@ -1063,19 +1060,6 @@ public:
     QSet<QUuid> userHiddenBubbleNoteIDs;
     QSet<QUuid> collapsedNoteIDs;
     QSet<QUuid> unlockedNoteIDs;
-    QHash<QUuid, Rect> pendingFullPictureSpawnFrames;
-    // The Full Picture's state (src/windows/fullpicture/).
-    std::optional<Clock::Instant> lastFullPictureCommandAt;
-    qint64 fullPicturePresentGeneration = 0;
-    std::optional<FanKeyboardLoan> fanKeyboardLoan;
-    // The other program's window that held the keyboard when the loan was made.
-    std::optional<quint64> fanKeyboardLenderWindow;
-    // Until then a note taking the keyboard is the desktop handing it back after the overview
-    // went, not the user opening it; the first such note uses it up.
-    std::optional<Clock::Instant> fullPictureKeyboardReturnDeadline;
-    std::optional<QUuid> fullPictureSelectionInFlightNoteID;
-    ScheduledWork pendingFullPicturePreviewCacheDrop;
-    QHash<QUuid, double> fullPictureHiddenAlphas;
     std::optional<QUuid> lastViewedNoteID;
     const Size minimumNoteContentSize{220, 52};
     const Size maximumDefaultSpawnSize{600, 800};
@@ -1129,7 +1113,6 @@ Q_SIGNALS:
 private:
     // Burial compares levels: glued to the desktop, ordinary, floating.
     int windowLevelRank(const NoteWindow &window) const;
-    bool isFullPictureShown() const override;
     void showCouldNotSaveOpenNoteAlert() override;
 
     std::optional<QUuid> storedLastUsedNoteID() const;
@@ -1255,10 +1238,6 @@ private:
     size_t m_blankNotesFingerprint = 0;
     // Monotonic: a change of the wall clock must not swallow the command.
     std::optional<Clock::Instant> m_lastNewNoteCommandAt;
-    QPointer<FullPictureKeyMonitor> m_appLocalFullPictureMonitor;
-    std::unique_ptr<FullPictureOverview> m_fullPictureController;
-    // Dismissed overviews still finishing their hide; they go on the next turn.
-    std::vector<std::unique_ptr<FullPictureOverview>> m_retiredFullPictureControllers;
     NoteChromeEvents *m_chromeEvents;
     TitleRailHub *m_titleRailHub = nullptr;
     // Made on the first apply of the app icon switch; a child of the manager.
@@ -1298,134 +1277,6 @@ public:
     void recordBreadcrumb(const QString &event) override;
     // Spring menus: whether the windows their items lead to can open.
     bool canOpenPreferences() const override;
-
-    // The Full Picture overview (src/windows/fullpicture/). The overview is the maker's panel,
-    // held from its presentation until it has dismissed; everything reaches it through
-    // FullPictureOverview.
-    FullPictureOverview *fullPictureController() const override
-    {
-        return m_fullPictureController.get();
-    }
-
-    // Toggle, presentation and dismissal (+FullPictureToggle.cpp, +FullPicturePresentation.cpp,
-    // +FullPictureDismissal.cpp, +FullPictureFade.cpp).
-    static constexpr double fullPictureRepeatGuardSeconds = 0.65;
-    static constexpr double fullPictureStaleRefreshSeconds = 0.6;
-    static constexpr double fullPictureHideSeconds = 0.3;
-    // How long after the overview went the desktop may still be handing the keyboard back.
-    static constexpr double fullPictureKeyboardReturnSeconds = 0.5;
-    static constexpr double fullPictureViewHideSeconds = 0.42;
-    static constexpr double fullPictureNoteFadeSeconds = 0.22;
-    static constexpr double fullPicturePreviewCacheDropSeconds = 30;
-    void toggleFullPicture() override;
-    void openFullPicture();
-    void presentFullPicture(const QList<NotePreview> &previews, int initialIndex,
-                            bool balancesFanAroundMostRecent, bool dismissOnClickOutside) override;
-    std::optional<Point> fanPanelOrigin(const ScreenInfo &screen) const;
-    void storeFanPanelOrigin(Point origin, const ScreenInfo &screen);
-    void showFanBubbleForFullPicture();
-    void fullPictureDidDismiss();
-    void returnKeyboardAfterFan();
-    // Whether a note taking the keyboard now is the keyboard coming back as the overview goes
-    // (or just went); uses up the grace after a dismissal.
-    bool isKeyboardReturningFromFullPicture();
-    void schedulePreviewCacheDrop();
-    void dropPreviewCacheIfClosed();
-    // Gives the keyboard back to the program the user came from, when that one is still there.
-    void releaseFocus(const QString &reason);
-    void fadeOutNotesForFullPicture();
-    void restoreNotesAfterFullPicture();
-    void restoreNoteFromFullPictureFade(const QUuid &noteID) override;
-    bool isVisibleOnActiveSpace(const NoteWindow &window) const;
-    // A press in a note window while the keyboard is on loan: that note counts as chosen.
-    void noteChosenDuringFanKeyboardLoan(const QUuid &noteID);
-    // The later warm-up of an opening overview: in slices, every stale note while this
-    // presentation lasts, then fresh cards for it (+FullPictureToggle.cpp).
-    void warmPreviewsForOverview(qint64 generation);
-
-private:
-    ActiveDesktopWindow &activeDesktop() const;
-    void lendKeyboardToFullPicture();
-    void markFanBubbleOpenForFullPicture();
-    NoteWindowAlphaFade &fullPictureNoteFade();
-    NoteWindowAlphaFade *m_fullPictureNoteFade = nullptr;
-    // Without a compositor the faded windows are ordered out; the order to bring them back in.
-    QList<QUuid> m_fullPictureOrderedOutNoteIDs;
-
-public:
-
-    // Choosing a card and opening its note (+FullPictureSelection.cpp,
-    // +FullPictureOpening.cpp, +FullPictureDemo.cpp).
-    // A chosen card opens, closes, peeks or unstacks its note; a demo card becomes a note first.
-    void selectFullPictureNote(const QUuid &noteID) override;
-    void refreshFullPictureAfterStaleSelection();
-    void revealStackedNoteFromFullPicture(const QUuid &noteID, bool locked, bool keepKeyboard);
-    // No other program's window lies over the window's centre; false where the desktop's
-    // stacking order cannot be read.
-    static constexpr int uncoveredCenterProbeLimit = 24;
-    bool isWindowUncoveredAtCenter(const NoteWindow &window) const;
-    // Shown, not faded out, on the desktop in view and uncovered at its centre.
-    static constexpr double plainViewMinimumAlpha = 0.01;
-    bool isInPlainView(const NoteWindow &window) const;
-    void openNoteFromFullPicture(const QUuid &noteID);
-    void clearFullPictureSelectionInFlight(const QUuid &noteID);
-    void keepNoteFrameOnFullPictureScreen(const QUuid &noteID);
-    void placeSpawnedNoteClearOfWindows(const QUuid &noteID);
-    void openNoteAfterFullPictureDismiss(bool wasCollapsed, const QUuid &noteID);
-    // Brings the window forward on the desktop in view without activating it.
-    void orderFrontOnActiveSpace(NoteWindow &window);
-    // The overview is fading out, dismissing or changing layout: choices wait for it.
-    bool fullPictureIsBusy() const;
-    // The chosen card's note; none for a card whose note is gone, which is logged and the
-    // overview's cards made again.
-    std::optional<NoteRecord> fullPictureNoteOrStaleRefresh(const QUuid &noteID);
-    void hideFullPictureThen(std::function<void()> completion) override;
-    void expandIfCollapsed(const QUuid &noteID) override;
-
-    // Routes from cards and the popover, stacks and open all (+FullPictureRoutes.cpp,
-    // +FullPictureStacks.cpp). Each route first gets the overview out of the way, then opens
-    // the note, then acts in it. A note that is gone opens nothing (the card routes: false).
-    void openNoteReminders(const QUuid &noteID, const std::optional<QUuid> &reminderID) override;
-    bool openNoteAndRevealObject(const QUuid &noteID, const QUuid &objectID);
-    bool openNoteAndEditCodeBlock(const QUuid &noteID, const QUuid &codeBlockID);
-    void openNoteAndRevealObjectFromPopover(const QUuid &noteID, const QUuid &objectID) override;
-    // 2 to 30 stored notes open and, on the next turn, gather into one stack (true); more get
-    // the "Stack is full" notice, fewer nothing (false).
-    bool openNotesAsStack(const QList<QUuid> &noteIDs,
-                          const std::optional<QUuid> &folderID) override;
-    // The folder's notes in the library's order, as one stack once the overview has gone.
-    void openFolderAsStack(const QUuid &folderID) override;
-    // Every card the overview shows opens as its own window once the overview has gone;
-    // more than openAllWithoutAskingLimit ask first.
-    void openAllFullPictureNotes();
-    // A stack spread out from its bubble settles before a panel is shown on a member.
-    static constexpr double expandedStackSettleSeconds = 0.4;
-    static constexpr qsizetype openAllWithoutAskingLimit = 20;
-
-    // The overview's callbacks (+FullPictureCallbacks.cpp, +FullPictureCardCallbacks.cpp).
-    std::optional<FanFullPreview> fanFullPreviewForCard(const QUuid &noteID);
-    bool toggleFanChecklistItem(const QUuid &noteID, const QUuid &checklistID,
-                                const QUuid &itemID);
-    bool commitFanQuickJot(const QUuid &noteID, const QString &text, bool allowsNewNote,
-                           const std::optional<Date> &reminderDate,
-                           const std::optional<NoteReminderRecurrence> &recurrence);
-    void handleFullPictureCardAction(const QUuid &noteID, GridCardAction action);
-    // A card offered for deletion as empty: asked about unless its note still has a
-    // placeholder title and nothing in it.
-    void confirmDeleteEmptyFullPictureCard(const QUuid &noteID, std::function<void()> completion);
-    // A new note filed under the overview's folder and put first in its order; its card is
-    // centred and no window opens (NoteWindowManager+NewNote.cpp).
-    void makeNoteInFullPicture();
-    // Every callback the overview reports through, each holding the manager weakly.
-    FullPictureOverviewCallbacks fullPictureCallbacks();
-    // Every live note as a card, in fan order with their search text.
-    QList<NotePreview> fullPictureCardList() override;
-    // The open overview takes every card anew, or the note's card anew; nothing when none is up.
-    void refreshFullPictureCardList() override;
-    void refreshFullPictureCard(const QUuid &noteID) override;
-
-    // The Full Picture's hooks.
     bool fanBubbleHeldByCollapse() const override;
     void setFanBubbleHeldByCollapse(bool held) override;
-    void tellFullPictureSpringEnabled(bool enabled) override;
 };

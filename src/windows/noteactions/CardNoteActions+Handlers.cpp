@@ -13,6 +13,7 @@
 #include "objects/checklists/ChecklistHosting.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/fullpicture/FullPictureHost.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/notes/NoteListUpdates.h"
@@ -68,7 +69,7 @@ std::optional<NoteRecord> CardNoteActions::cardNoteRecord(const QUuid &noteID) c
 
 void CardNoteActions::refreshOverviewPreview(const QUuid &noteID, bool recordAsLastViewed)
 {
-    m_windows.refreshFullPictureCard(noteID);
+    m_windows.fullPictureHost().refreshFullPictureCard(noteID);
     if (recordAsLastViewed)
         m_windows.recordLastViewed(noteID);
 }

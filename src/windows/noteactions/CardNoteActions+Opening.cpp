@@ -8,6 +8,7 @@
 #include "objects/hosting/FloatingObjectView.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/fullpicture/FullPictureHost.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 
 #include <QtCore/QPointer>
@@ -75,5 +76,5 @@ void CardNoteActions::openNoteAtReminder(const QUuid &noteID, const QUuid &remin
     const std::optional<NoteRecord> record = m_store.noteByID(noteID);
     if (record && std::ranges::find(record->reminders, reminderID, &NoteReminder::id) !=
                       record->reminders.cend())
-        m_windows.openNoteFromCard(noteID, {});
+        m_windows.fullPictureHost().openNoteFromCard(noteID, {});
 }

@@ -11,6 +11,7 @@
 #include "platform/process/PrivateTemporaryRoot.h"
 #include "store/NoteStore.h"
 #include "store/attachments/AttachmentFolder.h"
+#include "windows/fullpicture/FullPictureHost.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/noteactions/CardFilePreview.h"
@@ -100,7 +101,7 @@ void CardNoteActions::performPreviewObjectControl(const QUuid &noteID, const QUu
         const FloatingNoteReference *reference =
             objectWithID(record->floatingNoteReferences, objectID);
         if (reference && m_store.noteExists(reference->targetNoteID))
-            m_windows.openNoteFromCard(reference->targetNoteID, {});
+            m_windows.fullPictureHost().openNoteFromCard(reference->targetNoteID, {});
         return;
     }
     case Kind::openAttachment:
@@ -135,10 +136,11 @@ void CardNoteActions::performPreviewObjectControl(const QUuid &noteID, const QUu
     case Kind::openObjectFootnote:
         if (std::ranges::find(record->inlineFootnotes, control.itemID, &InlineFootnote::id) !=
             record->inlineFootnotes.cend())
-            m_windows.openNoteFromCard(noteID, [self = QPointer(this), noteID, objectID, control] {
-                if (self)
-                    self->presentObjectFootnoteInOpenNote(noteID, control.itemID, objectID);
-            });
+            m_windows.fullPictureHost().openNoteFromCard(
+                noteID, [self = QPointer(this), noteID, objectID, control] {
+                    if (self)
+                        self->presentObjectFootnoteInOpenNote(noteID, control.itemID, objectID);
+                });
         return;
     case Kind::runShortcut: {
         const QList<FloatingShortcut> shortcuts = shown(record->floatingShortcuts);
@@ -150,10 +152,11 @@ void CardNoteActions::performPreviewObjectControl(const QUuid &noteID, const QUu
         const QList<FloatingChecklist> checklists = shown(record->floatingChecklists);
         const FloatingChecklist *checklist = objectWithID(checklists, objectID);
         if (checklist && checklist->items.size() < previewChecklistItemLimit)
-            m_windows.openNoteFromCard(noteID, [self = QPointer(this), noteID, objectID] {
-                if (self)
-                    self->beginNewItemInOpenChecklist(noteID, objectID);
-            });
+            m_windows.fullPictureHost().openNoteFromCard(
+                noteID, [self = QPointer(this), noteID, objectID] {
+                    if (self)
+                        self->beginNewItemInOpenChecklist(noteID, objectID);
+                });
         return;
     }
     case Kind::openObjectReminder: {

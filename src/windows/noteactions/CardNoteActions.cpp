@@ -4,6 +4,7 @@
 #include "platform/desktop/AlertRequest.h"
 #include "platform/shortcuts/LinuxShortcutsBridge.h"
 #include "platform/shortcuts/ShortcutsBridge.h"
+#include "windows/fullpicture/FullPictureHost.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/voice/NoteDictation.h"
 
@@ -57,7 +58,7 @@ void CardNoteActions::releaseProgramBridge()
 
 void CardNoteActions::openNoteReminders(const QUuid &noteID, const std::optional<QUuid> &reminderID)
 {
-    m_windows.openNoteReminders(noteID, reminderID);
+    m_windows.fullPictureHost().openNoteReminders(noteID, reminderID);
 }
 
 std::optional<QUuid> CardNoteActions::dictatingNoteID() const

@@ -1,13 +1,14 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "windows/fullpicture/FullPictureHost.h"
 #include "windows/services/FullPictureOverview.h"
 
 #include <QtGui/QCursor>
 
 QPoint NoteWindowManager::alertAnchor() const
 {
-    if (m_fullPictureController)
-        return m_fullPictureController->panelGeometry().center();
+    if (const FullPictureOverview *overview = m_fullPictureHost->fullPictureController())
+        return overview->panelGeometry().center();
     return QCursor::pos();
 }
 

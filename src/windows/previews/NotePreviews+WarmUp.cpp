@@ -6,6 +6,7 @@
 #include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/fullpicture/FullPicturePresence.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 
 #include <algorithm>
@@ -64,7 +65,8 @@ void NotePreviews::warmPreviewsAtLaunch()
     if (stale.isEmpty())
         return;
     // Once the overview shows, it warms what it needs itself.
-    warmPreviews(std::move(stale), 0, [this] { return !m_windows.isFullPictureShown(); });
+    warmPreviews(std::move(stale), 0,
+                 [this] { return !m_windows.fullPicturePresence().isFullPictureShown(); });
 }
 
 void NotePreviews::warmPreviewsAroundSelection(const FolderFilter &filter, int index)

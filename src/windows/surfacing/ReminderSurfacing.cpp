@@ -9,6 +9,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "store/StoreLinks.h"
+#include "windows/fullpicture/FullPictureHost.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/services/StackServices.h"
@@ -86,7 +87,7 @@ void ReminderSurfacing::surfaceNote(const QUuid &noteID,
     m_windows.hiddenNoteWork().cancelHiddenNoteWork(noteID, true);
     m_windows.reloadUnloadedEditor(noteID);
     // Not left invisible behind the Full Picture.
-    m_windows.restoreNoteFromFullPictureFade(noteID);
+    m_windows.fullPictureHost().restoreNoteFromFullPictureFade(noteID);
 
     const bool wasVisible = noteWindow->isVisible();
     if (noteWindow->isMinimized())

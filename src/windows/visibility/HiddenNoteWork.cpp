@@ -5,6 +5,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/fullpicture/FullPicturePresence.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/services/StackServices.h"
 #include "windows/visibility/HiddenNoteWorkPeers.h"
@@ -36,7 +37,7 @@ void HiddenNoteWork::scheduleHiddenWork(QHash<QUuid, ScheduledWork> &table, Note
 
 void HiddenNoteWork::scheduleHiddenUndoDrop(NoteWindow &window)
 {
-    if (m_windows.isFullPictureShown() || !window.noteID || m_peers.isEffectivelyVisible(window))
+    if (m_windows.fullPicturePresence().isFullPictureShown() || !window.noteID || m_peers.isEffectivelyVisible(window))
         return;
     scheduleHiddenWork(pendingHiddenUndoDrops, window, hiddenUndoDropSeconds,
                        &HiddenNoteWork::dropHiddenUndo);
@@ -44,7 +45,7 @@ void HiddenNoteWork::scheduleHiddenUndoDrop(NoteWindow &window)
 
 void HiddenNoteWork::scheduleHiddenEditorUnload(NoteWindow &window)
 {
-    if (m_windows.isFullPictureShown() || !window.noteID ||
+    if (m_windows.fullPicturePresence().isFullPictureShown() || !window.noteID ||
         !m_editors.canUnloadEditor(*window.noteID, window, false))
         return;
     scheduleHiddenWork(pendingHiddenEditorUnloads, window, hiddenEditorUnloadSeconds,
@@ -53,7 +54,7 @@ void HiddenNoteWork::scheduleHiddenEditorUnload(NoteWindow &window)
 
 void HiddenNoteWork::scheduleHiddenWindowPark(NoteWindow &window)
 {
-    if (m_windows.isFullPictureShown() || !window.noteID ||
+    if (m_windows.fullPicturePresence().isFullPictureShown() || !window.noteID ||
         !canParkHiddenWindow(*window.noteID, window))
         return;
     scheduleHiddenWork(pendingHiddenWindowParks, window, hiddenWindowParkSeconds,

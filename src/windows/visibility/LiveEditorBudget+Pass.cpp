@@ -3,6 +3,7 @@
 #include "model/note/record/NoteRecord.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/fullpicture/FullPicturePresence.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/reminderpanel/ReminderPanels.h"
@@ -26,7 +27,7 @@ void LiveEditorBudget::scheduleLiveEditorBudgetEnforcement(double delaySeconds)
 
 void LiveEditorBudget::enforceLiveEditorBudget()
 {
-    if (m_windows.isFullPictureShown())
+    if (m_windows.fullPicturePresence().isFullPictureShown())
         return;
     QList<QPair<QUuid, NoteWindow *>> live;
     for (const QUuid &noteID : m_windows.openWindowIDs()) {

@@ -1,6 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "platform/time/Scheduler.h"
+#include "windows/fullpicture/FullPicturePresence.h"
 #include "windows/visibility/HiddenNoteWork.h"
 #include "windows/window/NoteWindow.h"
 
@@ -20,7 +21,7 @@ void NoteWindowManager::scheduleBuriedWindowReevaluation(double delaySeconds)
 
 void NoteWindowManager::reevaluateBuriedWindows()
 {
-    if (isFullPictureShown())
+    if (fullPicturePresence().isFullPictureShown())
         return;
     const NoteWindowOrder frontToBack = visibleWindowsFrontToBack();
     for (const QUuid &noteID : openWindowIDs()) {

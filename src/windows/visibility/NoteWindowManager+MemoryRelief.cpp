@@ -10,6 +10,7 @@
 #include "platform/process/MemoryRelief.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/fullpicture/FullPicturePresence.h"
 #include "windows/visibility/HiddenNoteWork.h"
 #include "windows/visibility/LiveEditorBudget.h"
 #include "windows/window/NoteWindow.h"
@@ -50,7 +51,7 @@ void NoteWindowManager::handleMemoryPressure(const MemoryPressureEvents &events)
 void NoteWindowManager::relieveMemoryPressure()
 {
     MemoryRelief::shared().relieve();
-    if (isFullPictureShown())
+    if (fullPicturePresence().isFullPictureShown())
         return;
     // What is dropped below can only go once it is safely on disk: a failed save keeps the
     // undo steps and the queued files that could bring the lost edits back.

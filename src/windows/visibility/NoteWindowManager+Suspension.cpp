@@ -5,6 +5,7 @@
 #include "objects/hosting/FloatingBackground.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/time/Scheduler.h"
+#include "windows/fullpicture/FullPicturePresence.h"
 #include "windows/visibility/HiddenNoteWork.h"
 #include "windows/visibility/LiveEditorBudget.h"
 #include "windows/window/NoteWindow.h"
@@ -34,7 +35,7 @@ MirvoTextView *textViewIn(const NoteWindow &window)
 
 void NoteWindowManager::suspendNoteWindowMedia(NoteWindow &window, bool immediately)
 {
-    if (isFullPictureShown())
+    if (fullPicturePresence().isFullPictureShown())
         return;
     MirvoTextView *text = textViewIn(window);
     if (!text)
@@ -61,7 +62,7 @@ void NoteWindowManager::resumeNoteWindowMedia(NoteWindow &window)
 
 void NoteWindowManager::trimBackgroundResources(bool unloadHiddenEditors)
 {
-    if (isFullPictureShown())
+    if (fullPicturePresence().isFullPictureShown())
         return;
     m_previewCache->clear();
     for (const QUuid &noteID : openWindowIDs()) {

@@ -81,7 +81,3 @@ bool NoteWindowManager::isVisibleAndUnburied(const NoteWindow &window,
     return isEffectivelyVisible(window) && !isWindowBuried(window, frontToBack);
 }
 
-bool NoteWindowManager::isFullPictureShown() const
-{
-    return m_fullPictureController != nullptr;
-}

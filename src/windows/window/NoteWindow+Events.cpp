@@ -5,6 +5,7 @@
 #include "editor/title/NoteTitleStrip.h"
 #include "windows/context/ContextPopoverPlacement.h"
 #include "windows/context/NoteContextPopovers.h"
+#include "windows/fullpicture/FullPictureHost.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/services/StackServices.h"
 
@@ -24,7 +25,7 @@ bool NoteWindow::eventFilter(QObject *watched, QEvent *event)
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (noteID && windowManager) {
             windowManager->recordLastViewed(*noteID);
-            windowManager->noteChosenDuringFanKeyboardLoan(*noteID);
+            windowManager->fullPictureHost().noteChosenDuringFanKeyboardLoan(*noteID);
             if (mouse->button() == Qt::LeftButton)
                 windowManager->stack().handleStackMemberPress(*noteID);
         }

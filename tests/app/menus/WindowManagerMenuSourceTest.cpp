@@ -2,6 +2,7 @@
 #include "app/menus/WindowManagerMenuSource.h"
 #include "model/appearance/NoteTheme.h"
 #include "model/appearance/StickyColor.h"
+#include "windows/fullpicture/FullPicturePresence.h"
 #include "windows/services/preferences/NotesForPreferences.h"
 
 class WindowManagerMenuSourceTest : public WindowsFixture
@@ -107,7 +108,7 @@ TEST_F(WindowManagerMenuSourceTest, TheFanViewRowTogglesTheFullPicture)
     source.toggleFullPicture();
     ASSERT_NE(fullPictures.current, nullptr);
     EXPECT_TRUE(fullPictures.current->shown);
-    EXPECT_TRUE(manager->isFullPictureOpen());
+    EXPECT_TRUE(manager->fullPicturePresence().isFullPictureShown());
 }
 
 TEST_F(WindowManagerMenuSourceTest, SettingsRunsThePreferencesOpenerOnceItHasOne)

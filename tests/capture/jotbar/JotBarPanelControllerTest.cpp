@@ -1,4 +1,5 @@
 #include "../../windows/fullpicture/FullPictureLifecycleFixture.h"
+#include "../../windows/FullPictureSteps.h"
 
 #include "../../support/FakeKeyboardHold.h"
 #include "../../support/FakePressMonitor.h"

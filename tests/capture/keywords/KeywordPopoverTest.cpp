@@ -1,4 +1,5 @@
 #include "KeywordPopoverFixture.h"
+#include "../../windows/FullPictureSteps.h"
 #include "editor/inline/KeywordPills.h"
 
 #include <QtGui/QClipboard>

@@ -1,4 +1,5 @@
 #include "../WindowsFixture.h"
+#include "FullPictureSteps.h"
 #include "windows/defaultnote/ReferencedNoteOpening.h"
 
 namespace {

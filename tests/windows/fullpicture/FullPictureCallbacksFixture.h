@@ -3,6 +3,7 @@
 #include "AskedOwner.h"
 #include "WindowsFixture.h"
 #include "platform/desktop/AlertRequest.h"
+#include "windows/fullpicture/FullPictureHost.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/TitleBadgeServices.h"
 
@@ -87,7 +88,8 @@ protected:
     // The overview up with every note as a card.
     TestFullPictureOverview &overviewOverEveryCard()
     {
-        manager->presentFullPicture(manager->fullPictureCardList(), 0, false, true);
+        manager->fullPictureHost().presentFullPicture(
+            manager->fullPictureHost().fullPictureCardList(), 0, false, true);
         return *fullPictures.current;
     }
 

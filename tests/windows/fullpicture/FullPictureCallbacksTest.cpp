@@ -1,7 +1,9 @@
 #include "FullPictureCallbacksFixture.h"
+#include "FullPictureSteps.h"
 #include "ShownBoxes.h"
 #include "model/note/NoteFolder.h"
 #include "model/note/record/NoteRecord.h"
+#include "windows/fullpicture/FullPictureHost.h"
 
 #include <QtTest/QSignalSpy>
 
@@ -107,7 +109,7 @@ TEST_F(FullPictureCallbacksTest, TheLibraryOpensOnlyOnceTheOverviewHasGoneAndOnl
     EXPECT_EQ(libraryOpenings, 1);
 
     scheduler.advanceSeconds(0.01);
-    ASSERT_FALSE(manager->fullPictureController());
+    ASSERT_FALSE(manager->fullPictureHost().fullPictureController());
     callbacks.onOpenLibrary();
     scheduler.advanceSeconds(1);
     EXPECT_EQ(libraryOpenings, 1) << "no overview, no library";

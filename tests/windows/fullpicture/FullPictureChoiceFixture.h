@@ -1,11 +1,13 @@
 #pragma once
 
 #include "AskedOwner.h"
+#include "FullPictureSteps.h"
 #include "FakeWindowStackProbe.h"
 #include "LogCapture.h"
 #include "WindowsFixture.h"
 #include "model/note/FolderFilter.h"
 #include "platform/desktop/AlertRequest.h"
+#include "windows/fullpicture/FullPictureHost.h"
 #include "windows/previews/NotePreviews.h"
 #include "windows/services/StackServices.h"
 
@@ -72,9 +74,9 @@ protected:
     // A new overview up over every note, on the fixture's display, once one still up has gone.
     TestFullPictureOverview &putUpOverview()
     {
-        if (manager->fullPictureController())
+        if (manager->fullPictureHost().fullPictureController())
             closeFullPicture();
-        manager->presentFullPicture(
+        manager->fullPictureHost().presentFullPicture(
             manager->previews().notePreviews(
                 manager->previews().fanOrderedNotes(FolderFilter::all()), false, true),
             0, false, true);

@@ -1,5 +1,7 @@
 #include "WindowsFixture.h"
+#include "FullPictureSteps.h"
 #include "model/appearance/StickyColor.h"
+#include "windows/fullpicture/FullPictureHost.h"
 #include "windows/services/onboarding/NotesForTour.h"
 
 namespace {
@@ -19,7 +21,7 @@ TEST_F(FullPictureDemoTest, OneNoteIsDealtInTheMiddleOfFiveBlankDemoCards)
     const NoteRecord real = note(QStringLiteral("mine"), {100, 100, 330, 480}, false);
     seedNotes({real});
     startManager();
-    const qint64 generation = manager->fullPicturePresentGeneration;
+    const qint64 generation = manager->fullPictureHost().fullPicturePresentGeneration;
     manager->notesForTour().onboardingDemoOpenedNoteIDs = {Identifier::make()};
 
     manager->notesForTour().presentOnboardingFullPicture();
@@ -30,7 +32,7 @@ TEST_F(FullPictureDemoTest, OneNoteIsDealtInTheMiddleOfFiveBlankDemoCards)
     EXPECT_EQ(setup.previews.at(2).id, real.id);
     EXPECT_FALSE(setup.balancesFanAroundMostRecent);
     EXPECT_FALSE(setup.dismissOnClickOutside);
-    EXPECT_EQ(manager->fullPicturePresentGeneration, generation);
+    EXPECT_EQ(manager->fullPictureHost().fullPicturePresentGeneration, generation);
     EXPECT_TRUE(manager->notesForTour().onboardingDemoOpenedNoteIDs.isEmpty());
 
     const QList<StickyColor> dealt{StickyColor::Pink, StickyColor::Green, StickyColor::Lavender,

@@ -1,7 +1,9 @@
 #include "FullPictureLifecycleFixture.h"
+#include "FullPictureSteps.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
 #include "windows/fan/FanBubbleHost.h"
+#include "windows/fullpicture/FullPictureHost.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
@@ -22,8 +24,8 @@ protected:
     // The overview holds the keyboard while it is up: the desktop names no other program.
     void toggleOpen()
     {
-        manager->lastFullPictureCommandAt.reset();
-        manager->toggleFullPicture();
+        manager->fullPictureHost().lastFullPictureCommandAt.reset();
+        manager->fullPictureHost().toggleFullPicture();
         ASSERT_NE(fullPictures.current, nullptr);
         desktop.active.reset();
     }
@@ -42,11 +44,11 @@ TEST_F(FullPictureDismissalTest, TheLoanIsMadeOnlyWhenNothingOfOursHoldsTheKeybo
     const QList<NoteWindow *> windows = startOverOtherProgram({shown, hidden});
     windows[1]->orderOut();
 
-    manager->toggleFullPicture();
-    ASSERT_TRUE(manager->fanKeyboardLoan);
-    EXPECT_EQ(manager->fanKeyboardLoan->visibleNoteIDs, QSet<QUuid>{shown.id});
-    EXPECT_TRUE(manager->fanKeyboardLoan->selectedNoteIDs.isEmpty());
-    EXPECT_EQ(manager->fanKeyboardLenderWindow, otherProgramWindow);
+    manager->fullPictureHost().toggleFullPicture();
+    ASSERT_TRUE(manager->fullPictureHost().fanKeyboardLoan);
+    EXPECT_EQ(manager->fullPictureHost().fanKeyboardLoan->visibleNoteIDs, QSet<QUuid>{shown.id});
+    EXPECT_TRUE(manager->fullPictureHost().fanKeyboardLoan->selectedNoteIDs.isEmpty());
+    EXPECT_EQ(manager->fullPictureHost().fanKeyboardLenderWindow, otherProgramWindow);
     closeFullPicture();
 
     const struct
@@ -74,9 +76,9 @@ TEST_F(FullPictureDismissalTest, TheLoanIsMadeOnlyWhenNothingOfOursHoldsTheKeybo
     for (const auto &testCase : withoutLoan) {
         scheduler.advanceSeconds(1);
         testCase.arrange();
-        manager->toggleFullPicture();
-        EXPECT_FALSE(manager->fanKeyboardLoan) << testCase.name;
-        EXPECT_FALSE(manager->fanKeyboardLenderWindow) << testCase.name;
+        manager->fullPictureHost().toggleFullPicture();
+        EXPECT_FALSE(manager->fullPictureHost().fanKeyboardLoan) << testCase.name;
+        EXPECT_FALSE(manager->fullPictureHost().fanKeyboardLenderWindow) << testCase.name;
         closeFullPicture();
     }
 }
@@ -87,8 +89,8 @@ TEST_F(FullPictureDismissalTest, ClosingWithoutChoosingHandsTheKeyboardBack)
     toggleOpen();
     dismissOverview();
     EXPECT_EQ(desktop.activated, QList<quint64>{otherProgramWindow});
-    EXPECT_FALSE(manager->fanKeyboardLoan);
-    EXPECT_FALSE(manager->fanKeyboardLenderWindow);
+    EXPECT_FALSE(manager->fullPictureHost().fanKeyboardLoan);
+    EXPECT_FALSE(manager->fullPictureHost().fanKeyboardLenderWindow);
 }
 
 TEST_F(FullPictureDismissalTest, AChosenNoteOrAnotherProgramTakingTheKeyboardKeepsIt)
@@ -102,7 +104,8 @@ TEST_F(FullPictureDismissalTest, AChosenNoteOrAnotherProgramTakingTheKeyboardKee
         bool handedBack;
     } cases[] = {
         {"nothing chosen", {}, true},
-        {"a card chosen", [&] { manager->noteChosenDuringFanKeyboardLoan(record.id); }, false},
+        {"a card chosen",
+         [&] { manager->fullPictureHost().noteChosenDuringFanKeyboardLoan(record.id); }, false},
         {"a press in the note's window",
          [&] {
              QMouseEvent press(QEvent::MouseButtonPress, QPointF(150, 200), QPointF(250, 300),
@@ -136,12 +139,12 @@ TEST_F(FullPictureDismissalTest, PresentingAgainAsItClosesKeepsTheNewOverviewsKe
     startOverOtherProgram({note(QStringLiteral("closed"), Rect(100, 100, 300, 300), false)});
     toggleOpen();
     desktop.active = otherProgramWindow;
-    manager->presentFullPicture(fullPictures.current->notes, 0, true, true);
-    scheduler.advanceSeconds(NoteWindowManager::fullPictureHideSeconds);
+    manager->fullPictureHost().presentFullPicture(fullPictures.current->notes, 0, true, true);
+    scheduler.advanceSeconds(FullPictureHost::fullPictureHideSeconds);
     scheduler.runDue();
     EXPECT_EQ(fullPictures.made, 2);
     EXPECT_TRUE(desktop.activated.isEmpty());
-    EXPECT_TRUE(manager->fanKeyboardLoan) << "the new overview's loan";
+    EXPECT_TRUE(manager->fullPictureHost().fanKeyboardLoan) << "the new overview's loan";
 
     desktop.active.reset();
     dismissOverview();
@@ -153,12 +156,12 @@ TEST_F(FullPictureDismissalTest, TheDismissalClearsTheNoteInFlightAndSettlesTheB
     startWith({note(QStringLiteral("closed"), Rect(100, 100, 300, 300), false)});
     setPreferences([](AppPreferences &p) { p.alwaysShowFanBubble = true; });
     showFullPicture();
-    manager->fullPictureSelectionInFlightNoteID = QUuid::createUuid();
+    manager->fullPictureHost().fullPictureSelectionInFlightNoteID = QUuid::createUuid();
     ASSERT_NE(manager->fanBubbleHost().fanBubblePanel(), nullptr);
     EXPECT_TRUE(manager->fanBubbleHost().fanBubblePanel()->bubbleView().isFanOpen());
     closeFullPicture();
-    EXPECT_EQ(manager->fullPictureController(), nullptr);
-    EXPECT_FALSE(manager->fullPictureSelectionInFlightNoteID);
+    EXPECT_EQ(manager->fullPictureHost().fullPictureController(), nullptr);
+    EXPECT_FALSE(manager->fullPictureHost().fullPictureSelectionInFlightNoteID);
     EXPECT_FALSE(manager->fanBubbleHost().fanBubblePanel()->bubbleView().isFanOpen());
 }
 
@@ -195,7 +198,7 @@ TEST_F(FullPictureDismissalTest, TheDesktopHandingTheKeyboardBackLaterIsNoOpenin
     showFullPicture();
     closeFullPicture();
     manager->lastViewedNoteID.reset();
-    scheduler.advanceSeconds(NoteWindowManager::fullPictureKeyboardReturnSeconds);
+    scheduler.advanceSeconds(FullPictureHost::fullPictureKeyboardReturnSeconds);
     manager->noteWindowDidBecomeKey(kept.id);
     EXPECT_EQ(manager->lastViewedNoteID, kept.id);
 }

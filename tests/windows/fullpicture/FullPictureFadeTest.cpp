@@ -1,5 +1,7 @@
 #include "FullPictureLifecycleFixture.h"
+#include "FullPictureSteps.h"
 #include "widgets/VisibleWindows.h"
+#include "windows/fullpicture/FullPictureHost.h"
 
 namespace {
 
@@ -53,7 +55,7 @@ TEST_F(FullPictureFadeTest, TheNotesFadeOutAndBackToTheirOwnAlpha)
     EXPECT_EQ(manager->notesHiddenForFullPicture(), (QSet<QUuid>{first.id, second.id}));
     EXPECT_TRUE(firstWindow->ignoresMouseEvents());
     EXPECT_EQ(stacks->chromeHides, 1);
-    scheduler.advanceSeconds(NoteWindowManager::fullPictureNoteFadeSeconds / 2);
+    scheduler.advanceSeconds(FullPictureHost::fullPictureNoteFadeSeconds / 2);
     EXPECT_GT(firstWindow->alphaValue(), 0);
     EXPECT_LT(firstWindow->alphaValue(), 0.4) << "ease-out is past half way at half time";
     finishNoteFade();
@@ -63,7 +65,7 @@ TEST_F(FullPictureFadeTest, TheNotesFadeOutAndBackToTheirOwnAlpha)
 
     closeFullPicture();
     EXPECT_TRUE(manager->notesHiddenForFullPicture().isEmpty());
-    EXPECT_TRUE(manager->fullPictureHiddenAlphas.isEmpty());
+    EXPECT_TRUE(manager->fullPictureHost().fullPictureHiddenAlphas.isEmpty());
     finishNoteFade();
     expectShownAt(*firstWindow, 0.8, "faded back");
     expectShownAt(*secondWindow, 1, "faded back");
@@ -85,8 +87,8 @@ TEST_F(FullPictureFadeTest, ANoteRestoredAloneShowsAtOnceAndTheFadeBackLeavesIt)
 {
     startTwoNotes();
     showFullPicture();
-    scheduler.advanceSeconds(NoteWindowManager::fullPictureNoteFadeSeconds / 2);
-    manager->restoreNoteFromFullPictureFade(first.id);
+    scheduler.advanceSeconds(FullPictureHost::fullPictureNoteFadeSeconds / 2);
+    manager->fullPictureHost().restoreNoteFromFullPictureFade(first.id);
     expectShownAt(*firstWindow, 0.8, "restored");
     EXPECT_EQ(manager->notesHiddenForFullPicture(), QSet<QUuid>{second.id});
     finishNoteFade();
@@ -117,12 +119,12 @@ TEST_F(FullPictureFadeTest, PresentingAgainDuringTheFadeBackStillRestoresTheirAl
     finishNoteFade();
     // As the tour does: the open overview hides and the new one comes in its completion,
     // while the windows are only starting to fade back.
-    manager->presentFullPicture({}, 0, false, true);
-    scheduler.advanceSeconds(NoteWindowManager::fullPictureHideSeconds);
+    manager->fullPictureHost().presentFullPicture({}, 0, false, true);
+    scheduler.advanceSeconds(FullPictureHost::fullPictureHideSeconds);
     EXPECT_EQ(fullPictures.made, 2);
     finishNoteFade();
     EXPECT_EQ(firstWindow->alphaValue(), 0);
-    EXPECT_NEAR(manager->fullPictureHiddenAlphas.value(first.id), 0.8, 0.005);
+    EXPECT_NEAR(manager->fullPictureHost().fullPictureHiddenAlphas.value(first.id), 0.8, 0.005);
 
     closeFullPicture();
     finishNoteFade();
@@ -180,7 +182,7 @@ TEST_F(FullPictureFadeTest, WithNoVisibleWindowNothingIsPublishedNorTheChromeTou
     secondWindow->orderOut();
     showFullPicture();
     EXPECT_TRUE(manager->notesHiddenForFullPicture().isEmpty());
-    EXPECT_TRUE(manager->fullPictureHiddenAlphas.isEmpty());
+    EXPECT_TRUE(manager->fullPictureHost().fullPictureHiddenAlphas.isEmpty());
     EXPECT_EQ(stacks->chromeHides, 0);
 }
 

@@ -1,9 +1,11 @@
 #include "LaunchPromptFakes.h"
+#include "FullPictureSteps.h"
 #include "WindowsFixture.h"
 #include "model/note/NoteFolder.h"
 #include "model/preferences/PrefsTab.h"
 #include "platform/desktop/DesktopLauncher.h"
 #include "platform/desktop/LinkOpener.h"
+#include "windows/fullpicture/FullPictureHost.h"
 #include "windows/services/preferences/NotesForPreferences.h"
 
 #include <QtCore/QUrl>
@@ -91,7 +93,7 @@ TEST_F(FullPictureFanCallbacksTest, FanSettingsHideTheOverviewAndOpenThePreferen
         << "the preferences open at once, on the fan's tab";
 
     scheduler.advanceSeconds(0.31);
-    ASSERT_FALSE(windows.fullPictureController());
+    ASSERT_FALSE(windows.fullPictureHost().fullPictureController());
     windows.notesForPreferences().setPendingPreferencesTab(std::nullopt);
     callbacks.onOpenFanSettings();
     EXPECT_EQ(tabsOnOpening.size(), 2) << "with the overview gone the preferences still open";
@@ -112,7 +114,7 @@ TEST_F(FullPictureFanCallbacksTest, TheProgramsInFrontShortcutsAreTheOnesItsMoni
 {
     NoteWindowManager &windows = start({}, true);
     windows.applyShortcutPreferences();
-    ASSERT_TRUE(windows.hasAppLocalFullPictureMonitor());
+    ASSERT_TRUE(windows.fullPictureHost().hasAppLocalFullPictureMonitor());
     showFullPicture();
     const FullPictureOverviewCallbacks &callbacks = fullPictures.current->callbacks;
     const auto isAppShortcut = [&callbacks](Qt::Key key, Qt::KeyboardModifiers modifiers) {

@@ -1,4 +1,5 @@
 #include "FullPictureLifecycleFixture.h"
+#include "windows/fullpicture/FullPictureHost.h"
 #include "windows/services/library/NotesForLibrary.h"
 
 namespace {
@@ -29,15 +30,15 @@ TEST_F(FullPictureFileActionTest, AFileActionWaitsForTheOverviewsFadeAndRunsAtOn
     manager->notesForLibrary().libraryAfterFullPictureHides([&ran] { ++ran; });
     EXPECT_EQ(ran, 1);
 
-    manager->toggleFullPicture();
+    manager->fullPictureHost().toggleFullPicture();
     TestFullPictureOverview *overview = fullPictures.current;
     ASSERT_NE(overview, nullptr);
     manager->notesForLibrary().libraryAfterFullPictureHides([&ran] { ++ran; });
-    EXPECT_EQ(overview->lastHideSeconds, NoteWindowManager::fullPictureHideSeconds);
+    EXPECT_EQ(overview->lastHideSeconds, FullPictureHost::fullPictureHideSeconds);
     EXPECT_EQ(ran, 1);
-    scheduler.advanceSeconds(NoteWindowManager::fullPictureHideSeconds);
+    scheduler.advanceSeconds(FullPictureHost::fullPictureHideSeconds);
     EXPECT_EQ(ran, 2);
-    EXPECT_EQ(manager->fullPictureController(), nullptr);
+    EXPECT_EQ(manager->fullPictureHost().fullPictureController(), nullptr);
 }
 
 TEST_F(FullPictureFileActionTest, ANoteOpenedWithItsStackFromTheLibraryWaitsForTheOverview)
@@ -49,22 +50,22 @@ TEST_F(FullPictureFileActionTest, ANoteOpenedWithItsStackFromTheLibraryWaitsForT
     library.libraryOpenNoteWithStack(budget.id);
     EXPECT_NE(manager->window(budget.id), nullptr) << "no overview: at once";
 
-    manager->toggleFullPicture();
+    manager->fullPictureHost().toggleFullPicture();
     ASSERT_NE(fullPictures.current, nullptr);
     library.libraryOpenNoteWithStack(trip.id);
     EXPECT_EQ(manager->window(trip.id), nullptr) << "not under the overview";
-    scheduler.advanceSeconds(NoteWindowManager::fullPictureHideSeconds);
+    scheduler.advanceSeconds(FullPictureHost::fullPictureHideSeconds);
     ASSERT_TRUE(processEventsUntil([&] { return manager->window(trip.id) != nullptr; }));
 }
 
 TEST_F(FullPictureFileActionTest, ClosingTheOverviewStopsTheCardsAudioThroughTheShell)
 {
     startWith({note(QStringLiteral("Budget"), Rect(100, 100, 300, 300), false)});
-    manager->toggleFullPicture();
+    manager->fullPictureHost().toggleFullPicture();
     ASSERT_NE(fullPictures.current, nullptr);
     scheduler.advanceSeconds(1);
     const int before = audioStops;
-    manager->toggleFullPicture();
+    manager->fullPictureHost().toggleFullPicture();
     EXPECT_EQ(audioStops, before + 1);
 }
 

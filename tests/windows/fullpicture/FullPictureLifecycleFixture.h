@@ -3,6 +3,7 @@
 #include "../WindowsFixture.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/windows/ActiveDesktopWindow.h"
+#include "windows/fullpicture/FullPictureHost.h"
 #include "windows/services/StackServices.h"
 
 #include <QtCore/QSet>
@@ -109,15 +110,15 @@ protected:
     // The overview's own dismissal (Escape), run to its end and the turn after.
     void dismissOverview()
     {
-        manager->hideFullPicture(NoteWindowManager::fullPictureViewHideSeconds, {});
-        scheduler.advanceSeconds(NoteWindowManager::fullPictureViewHideSeconds);
+        manager->fullPictureHost().hideFullPicture(FullPictureHost::fullPictureViewHideSeconds, {});
+        scheduler.advanceSeconds(FullPictureHost::fullPictureViewHideSeconds);
         scheduler.runDue();
     }
 
     // A fade's last frame comes at the first display frame after its duration.
     void finishNoteFade()
     {
-        scheduler.advanceSeconds(NoteWindowManager::fullPictureNoteFadeSeconds + 0.05);
+        scheduler.advanceSeconds(FullPictureHost::fullPictureNoteFadeSeconds + 0.05);
     }
 
     FakeActiveDesktopWindow desktop;

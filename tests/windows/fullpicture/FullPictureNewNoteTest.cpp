@@ -1,4 +1,5 @@
 #include "FullPictureCallbacksFixture.h"
+#include "FullPictureSteps.h"
 #include "model/note/NoteLimit.h"
 #include "model/note/record/NoteRecord.h"
 

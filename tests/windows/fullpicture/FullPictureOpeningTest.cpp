@@ -1,5 +1,6 @@
 #include "FullPictureChoiceFixture.h"
 #include "model/fan/FullPictureSpawnPlacement.h"
+#include "windows/fullpicture/FullPictureHost.h"
 
 #include <limits>
 
@@ -28,7 +29,7 @@ protected:
     {
         TestFullPictureOverview &overview = putUpOverview();
         overview.frame = panelFrame;
-        manager->selectFullPictureNote(noteID);
+        manager->fullPictureHost().selectFullPictureNote(noteID);
         letTheChoiceRun();
         return manager->window(noteID);
     }
@@ -46,7 +47,7 @@ TEST_F(FullPictureOpeningTest,
     // No larger than 90 % of the display's visible height, centred on it.
     EXPECT_EQ(window->frame(), Rect(420, 45, 600, 810));
     EXPECT_EQ(stored(elsewhere.id).frame, onSecond);
-    EXPECT_FALSE(manager->pendingFullPictureSpawnFrames.contains(elsewhere.id));
+    EXPECT_FALSE(manager->fullPictureHost().pendingFullPictureSpawnFrames.contains(elsewhere.id));
 }
 
 TEST_F(FullPictureOpeningTest,
@@ -125,7 +126,7 @@ TEST_F(FullPictureOpeningTest,
     overview.frame = openingBottomPanel;
     const int activationsBefore = activations;
 
-    manager->selectFullPictureNote(closed.id);
+    manager->fullPictureHost().selectFullPictureNote(closed.id);
     letTheChoiceRun();
     NoteWindow *window = manager->window(closed.id);
     ASSERT_NE(window, nullptr);
@@ -134,7 +135,7 @@ TEST_F(FullPictureOpeningTest,
     EXPECT_EQ(overview.makeKeyCalls, 1);
     EXPECT_EQ(overview.hideRequests, 0);
     EXPECT_EQ(fullPictures.current, &overview);
-    EXPECT_FALSE(manager->fullPictureSelectionInFlightNoteID);
+    EXPECT_FALSE(manager->fullPictureHost().fullPictureSelectionInFlightNoteID);
 }
 
 TEST_F(FullPictureOpeningTest, ALockedNoteOpensOnceTheOverviewHasHiddenAndAsksToBeUnlocked)
@@ -144,14 +145,14 @@ TEST_F(FullPictureOpeningTest, ALockedNoteOpensOnceTheOverviewHasHiddenAndAsksTo
     start({locked});
     TestFullPictureOverview &overview = putUpOverview();
 
-    manager->selectFullPictureNote(locked.id);
+    manager->fullPictureHost().selectFullPictureNote(locked.id);
     letTheChoiceRun();
     EXPECT_EQ(overview.hideRequests, 1);
-    EXPECT_EQ(overview.lastHideSeconds, NoteWindowManager::fullPictureHideSeconds);
+    EXPECT_EQ(overview.lastHideSeconds, FullPictureHost::fullPictureHideSeconds);
     EXPECT_EQ(manager->window(locked.id), nullptr) << "not before the overview has gone";
-    EXPECT_FALSE(manager->fullPictureSelectionInFlightNoteID);
+    EXPECT_FALSE(manager->fullPictureHost().fullPictureSelectionInFlightNoteID);
 
-    scheduler.advanceSeconds(NoteWindowManager::fullPictureHideSeconds);
+    scheduler.advanceSeconds(FullPictureHost::fullPictureHideSeconds);
     EXPECT_EQ(fullPictures.current, nullptr);
     ASSERT_NE(manager->window(locked.id), nullptr);
     scheduler.runDue();
@@ -166,12 +167,12 @@ TEST_F(FullPictureOpeningTest, ANoteDeletedBeforeItsOpenFlowRunsRefreshesTheOver
     start({kept, doomed});
     TestFullPictureOverview &overview = putUpOverview();
 
-    manager->selectFullPictureNote(doomed.id);
+    manager->fullPictureHost().selectFullPictureNote(doomed.id);
     store->deleteNote(doomed.id, false);
     const LogCapture log("com.mirvo.app.Windows");
     letTheChoiceRun();
     EXPECT_TRUE(log.lines().contains(
         QStringLiteral("Full Picture selected stale note %1").arg(Identifier::text(doomed.id))));
     EXPECT_EQ(overview.lastFocusNoteID, kept.id);
-    EXPECT_FALSE(manager->fullPictureSelectionInFlightNoteID);
+    EXPECT_FALSE(manager->fullPictureHost().fullPictureSelectionInFlightNoteID);
 }

@@ -1,4 +1,5 @@
 #include "FullPictureLifecycleFixture.h"
+#include "FullPictureSteps.h"
 #include "model/fan/FanPanelOrigin.h"
 #include "model/note/NoteFolder.h"
 #include "model/previews/NotePreviewCache.h"
@@ -7,6 +8,7 @@
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
 #include "windows/fan/FanBubbleHost.h"
+#include "windows/fullpicture/FullPictureHost.h"
 
 #include <QtGui/QMouseEvent>
 
@@ -56,7 +58,7 @@ TEST_F(FullPicturePresentationTest, TheOverviewIsBuiltFromThePreferencesOnTheScr
         p.gridSidebarOffsetY = -4;
     });
 
-    manager->presentFullPicture(cardsFor({loose, filed}), 5, false, false);
+    manager->fullPictureHost().presentFullPicture(cardsFor({loose, filed}), 5, false, false);
     const TestFullPictureOverview *overview = fullPictures.current;
     ASSERT_NE(overview, nullptr);
     EXPECT_TRUE(overview->shown);
@@ -103,7 +105,7 @@ TEST_F(FullPicturePresentationTest, TheInitialFullPreviewIsTheClampedCardsAndNon
             p.lastFullPictureFolderFilter =
                 testCase.emptyFolder ? FolderFilter::folder(empty.id) : FolderFilter::all();
         });
-        manager->presentFullPicture(cardsFor(notes), testCase.index, false, true);
+        manager->fullPictureHost().presentFullPicture(cardsFor(notes), testCase.index, false, true);
         ASSERT_NE(fullPictures.current, nullptr);
         const std::optional<FanFullPreview> &full = fullPictures.current->setup.initialFullPreview;
         EXPECT_EQ(full ? std::optional(full->noteID) : std::nullopt, testCase.centred)
@@ -117,19 +119,19 @@ TEST_F(FullPicturePresentationTest, PresentingWhileOneIsUpHidesItThenBuildsFromT
     const QList<NoteRecord> notes = {note(QStringLiteral("a"), Rect(0, 0, 300, 300), false),
                                      note(QStringLiteral("b"), Rect(0, 0, 300, 300), false)};
     startWith(notes);
-    manager->presentFullPicture(cardsFor({notes[0]}), 0, true, true);
+    manager->fullPictureHost().presentFullPicture(cardsFor({notes[0]}), 0, true, true);
     TestFullPictureOverview *first = fullPictures.current;
     ASSERT_NE(first, nullptr);
 
-    manager->presentFullPicture(cardsFor(notes), 1, false, false);
+    manager->fullPictureHost().presentFullPicture(cardsFor(notes), 1, false, false);
     EXPECT_EQ(first->hideRequests, 1);
-    EXPECT_EQ(first->lastHideSeconds, NoteWindowManager::fullPictureHideSeconds);
+    EXPECT_EQ(first->lastHideSeconds, FullPictureHost::fullPictureHideSeconds);
     EXPECT_EQ(fullPictures.made, 1) << "never two at once";
-    scheduler.advanceSeconds(NoteWindowManager::fullPictureHideSeconds);
+    scheduler.advanceSeconds(FullPictureHost::fullPictureHideSeconds);
     ASSERT_EQ(fullPictures.made, 2);
     const TestFullPictureOverview *second = fullPictures.current;
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(manager->fullPictureController(), second);
+    EXPECT_EQ(manager->fullPictureHost().fullPictureController(), second);
     EXPECT_EQ(second->setup.previews.size(), 2);
     EXPECT_EQ(second->setup.initialIndex, 1);
     EXPECT_FALSE(second->setup.balancesFanAroundMostRecent);
@@ -137,10 +139,10 @@ TEST_F(FullPicturePresentationTest, PresentingWhileOneIsUpHidesItThenBuildsFromT
 
     // One that cannot hide (its quick jot cannot be saved) stays, and nothing new comes.
     fullPictures.current->refusesToHide = true;
-    manager->presentFullPicture(cardsFor(notes), 0, true, true);
+    manager->fullPictureHost().presentFullPicture(cardsFor(notes), 0, true, true);
     scheduler.advanceSeconds(1);
     EXPECT_EQ(fullPictures.made, 2);
-    EXPECT_EQ(manager->fullPictureController(), second);
+    EXPECT_EQ(manager->fullPictureHost().fullPictureController(), second);
 }
 
 TEST_F(FullPicturePresentationTest, ThePanelOriginIsRememberedPerDisplayFromItsVisibleFrame)
@@ -148,23 +150,23 @@ TEST_F(FullPicturePresentationTest, ThePanelOriginIsRememberedPerDisplayFromItsV
     startWith({});
     const ScreenInfo display{Rect(0, 0, 1440, 900), Rect(0, 25, 1440, 875), QStringLiteral("DP-1")};
     const ScreenInfo unnamed{Rect(1440, 0, 800, 600), Rect(1440, 0, 800, 600), QString()};
-    EXPECT_EQ(manager->fanPanelOrigin(display), std::nullopt);
+    EXPECT_EQ(manager->fullPictureHost().fanPanelOrigin(display), std::nullopt);
 
-    manager->storeFanPanelOrigin({300, 40}, display);
+    manager->fullPictureHost().storeFanPanelOrigin({300, 40}, display);
     const QString key = FanPanelOrigin::displayKey(*DisplayNumber::forName(u"DP-1"));
     EXPECT_EQ(store->preferences().fanPanelOrigins.value(key), Point(300, 15));
-    EXPECT_EQ(manager->fanPanelOrigin(display), Point(300, 15));
+    EXPECT_EQ(manager->fullPictureHost().fanPanelOrigin(display), Point(300, 15));
     // The same place on a display that moved in the arrangement.
     ScreenInfo moved = display;
     moved.visibleFrame = Rect(-1440, 25, 1440, 875);
-    EXPECT_EQ(manager->fanPanelOrigin(moved), Point(300, 15));
+    EXPECT_EQ(manager->fullPictureHost().fanPanelOrigin(moved), Point(300, 15));
 
     // A display without a number remembers nothing; nor does a point that is not finite.
-    manager->storeFanPanelOrigin({10, 10}, unnamed);
-    manager->storeFanPanelOrigin({qInf(), 10}, display);
+    manager->fullPictureHost().storeFanPanelOrigin({10, 10}, unnamed);
+    manager->fullPictureHost().storeFanPanelOrigin({qInf(), 10}, display);
     EXPECT_EQ(store->preferences().fanPanelOrigins.size(), 1);
-    EXPECT_EQ(manager->fanPanelOrigin(unnamed), std::nullopt);
-    EXPECT_EQ(manager->fanPanelOrigin(display), Point(300, 15));
+    EXPECT_EQ(manager->fullPictureHost().fanPanelOrigin(unnamed), std::nullopt);
+    EXPECT_EQ(manager->fullPictureHost().fanPanelOrigin(display), Point(300, 15));
 }
 
 TEST_F(FullPicturePresentationTest, APresentationKeepsThePreviewCacheAndAClosedOverviewDropsIt)
@@ -178,22 +180,22 @@ TEST_F(FullPicturePresentationTest, APresentationKeepsThePreviewCacheAndAClosedO
 
     showFullPicture();
     closeFullPicture();
-    scheduler.advanceSeconds(NoteWindowManager::fullPicturePreviewCacheDropSeconds - 1);
+    scheduler.advanceSeconds(FullPictureHost::fullPicturePreviewCacheDropSeconds - 1);
     EXPECT_TRUE(held());
     // Open again within the 30 s: kept while it is up and for 30 s after the next close.
     showFullPicture();
-    scheduler.advanceSeconds(NoteWindowManager::fullPicturePreviewCacheDropSeconds);
+    scheduler.advanceSeconds(FullPictureHost::fullPicturePreviewCacheDropSeconds);
     EXPECT_TRUE(held());
     closeFullPicture();
     scheduler.advanceSeconds(10);
     // A second close starts the 30 s again.
     showFullPicture();
     closeFullPicture();
-    scheduler.advanceSeconds(NoteWindowManager::fullPicturePreviewCacheDropSeconds - 5);
+    scheduler.advanceSeconds(FullPictureHost::fullPicturePreviewCacheDropSeconds - 5);
     EXPECT_TRUE(held());
     scheduler.advanceSeconds(5);
     EXPECT_FALSE(held());
-    EXPECT_FALSE(manager->pendingFullPicturePreviewCacheDrop.isPending());
+    EXPECT_FALSE(manager->fullPictureHost().pendingFullPicturePreviewCacheDrop.isPending());
 }
 
 TEST_F(FullPicturePresentationTest, TheFanBubbleShowsOpenWithTheOverviewWhenAlwaysShown)

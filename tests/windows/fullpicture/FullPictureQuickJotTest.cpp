@@ -1,4 +1,5 @@
 #include "FullPictureCallbacksFixture.h"
+#include "FullPictureSteps.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/note/NoteReminder.h"
 #include "model/objects/FloatingChecklist.h"

@@ -1,5 +1,7 @@
 #include "FullPictureCallbacksFixture.h"
+#include "FullPictureSteps.h"
 #include "model/note/record/NoteRecord.h"
+#include "windows/fullpicture/FullPictureHost.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,10 +18,10 @@ TEST_F(FullPictureRoutesTest, ANoteThatIsGoneOpensNothingOnAnyRoute)
     showFullPicture();
     const QUuid gone = Identifier::make();
 
-    manager->openNoteReminders(gone, std::nullopt);
-    EXPECT_FALSE(manager->openNoteAndRevealObject(gone, Identifier::make()));
-    EXPECT_FALSE(manager->openNoteAndEditCodeBlock(gone, Identifier::make()));
-    manager->openNoteAndRevealObjectFromPopover(gone, Identifier::make());
+    manager->fullPictureHost().openNoteReminders(gone, std::nullopt);
+    EXPECT_FALSE(manager->fullPictureHost().openNoteAndRevealObject(gone, Identifier::make()));
+    EXPECT_FALSE(manager->fullPictureHost().openNoteAndEditCodeBlock(gone, Identifier::make()));
+    manager->fullPictureHost().openNoteAndRevealObjectFromPopover(gone, Identifier::make());
     scheduler.advanceSeconds(1);
     EXPECT_EQ(fullPictures.current->hideRequests, 0) << "the overview stays";
     EXPECT_FALSE(windowIsOpen(gone));
@@ -33,7 +35,7 @@ TEST_F(FullPictureRoutesTest, WithTheOverviewUpTheNoteOpensOnlyOnceItHasHidden)
     startWith({first, second});
 
     showFullPicture();
-    EXPECT_TRUE(manager->openNoteAndRevealObject(first.id, Identifier::make()));
+    EXPECT_TRUE(manager->fullPictureHost().openNoteAndRevealObject(first.id, Identifier::make()));
     EXPECT_EQ(fullPictures.current->lastHideSeconds, 0.3);
     scheduler.advanceSeconds(0.29);
     EXPECT_FALSE(windowIsOpen(first.id));
@@ -41,7 +43,7 @@ TEST_F(FullPictureRoutesTest, WithTheOverviewUpTheNoteOpensOnlyOnceItHasHidden)
     EXPECT_TRUE(windowIsOpen(first.id));
 
     showFullPicture();
-    manager->openNoteReminders(second.id, std::nullopt);
+    manager->fullPictureHost().openNoteReminders(second.id, std::nullopt);
     scheduler.advanceSeconds(0.29);
     EXPECT_FALSE(windowIsOpen(second.id));
     EXPECT_TRUE(reminderPanels.shownFor.isEmpty());
@@ -58,7 +60,7 @@ TEST_F(FullPictureRoutesTest, AnOverviewThatCannotHideKeepsTheNoteClosed)
     showFullPicture();
     fullPictures.current->refusesToHide = true;
 
-    EXPECT_TRUE(manager->openNoteAndEditCodeBlock(plain.id, Identifier::make()));
+    EXPECT_TRUE(manager->fullPictureHost().openNoteAndEditCodeBlock(plain.id, Identifier::make()));
     scheduler.advanceSeconds(1);
     EXPECT_FALSE(windowIsOpen(plain.id));
 }
@@ -69,7 +71,7 @@ TEST_F(FullPictureRoutesTest, ANoteInACollapsedStackGetsItsPanelOnceTheStackHasS
     startWith({stacked});
     stackRequests.collapsedHolding = {stacked.id};
 
-    manager->openNoteReminders(stacked.id, Identifier::make());
+    manager->fullPictureHost().openNoteReminders(stacked.id, Identifier::make());
     EXPECT_EQ(stackRequests.expanded, QList<QUuid>{stacked.id});
     EXPECT_TRUE(windowIsOpen(stacked.id)) << "without an overview the note opens at once";
     scheduler.advanceSeconds(0.39);

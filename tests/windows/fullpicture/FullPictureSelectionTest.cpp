@@ -1,6 +1,8 @@
 #include "FullPictureChoiceFixture.h"
+#include "FullPictureSteps.h"
 #include "model/fan/FanKeyboardLoan.h"
 #include "model/note/NoteLimit.h"
+#include "windows/fullpicture/FullPictureHost.h"
 #include "windows/previews/NotePreviews.h"
 #include "windows/services/onboarding/NotesForTour.h"
 
@@ -25,15 +27,15 @@ TEST_F(FullPictureSelectionTest, ASecondChoiceWhileTheFirstIsCarriedOutIsDropped
     start({first, second});
     putUpOverview();
 
-    manager->selectFullPictureNote(first.id);
-    manager->selectFullPictureNote(second.id);
-    EXPECT_EQ(manager->fullPictureSelectionInFlightNoteID, first.id);
+    manager->fullPictureHost().selectFullPictureNote(first.id);
+    manager->fullPictureHost().selectFullPictureNote(second.id);
+    EXPECT_EQ(manager->fullPictureHost().fullPictureSelectionInFlightNoteID, first.id);
     letTheChoiceRun();
     EXPECT_NE(manager->window(first.id), nullptr);
     EXPECT_EQ(manager->window(second.id), nullptr) << "the second choice was dropped";
-    EXPECT_FALSE(manager->fullPictureSelectionInFlightNoteID);
+    EXPECT_FALSE(manager->fullPictureHost().fullPictureSelectionInFlightNoteID);
 
-    manager->selectFullPictureNote(second.id);
+    manager->fullPictureHost().selectFullPictureNote(second.id);
     letTheChoiceRun();
     EXPECT_NE(manager->window(second.id), nullptr) << "a later choice is handled";
 }
@@ -45,9 +47,9 @@ TEST_F(FullPictureSelectionTest, ABusyOverviewIgnoresChoicesWithoutAWord)
     TestFullPictureOverview &overview = putUpOverview();
     const LogCapture log(selectionLogCategory);
     const auto chooseAndExpectNothing = [&](const char *state) {
-        manager->selectFullPictureNote(closed.id);
+        manager->fullPictureHost().selectFullPictureNote(closed.id);
         letTheChoiceRun();
-        EXPECT_FALSE(manager->fullPictureSelectionInFlightNoteID) << state;
+        EXPECT_FALSE(manager->fullPictureHost().fullPictureSelectionInFlightNoteID) << state;
         EXPECT_EQ(manager->window(closed.id), nullptr) << state;
     };
 
@@ -57,7 +59,7 @@ TEST_F(FullPictureSelectionTest, ABusyOverviewIgnoresChoicesWithoutAWord)
     overview.layoutTransition = true;
     chooseAndExpectNothing("switching between fan and grid");
     overview.layoutTransition = false;
-    manager->hideFullPicture(NoteWindowManager::fullPictureHideSeconds, {});
+    manager->fullPictureHost().hideFullPicture(FullPictureHost::fullPictureHideSeconds, {});
     chooseAndExpectNothing("fading out");
     EXPECT_FALSE(selectionLogMentions(log.lines(), QStringLiteral("Full Picture")))
         << log.lines().join(u'\n').toStdString();
@@ -74,7 +76,7 @@ TEST_F(FullPictureSelectionTest, AStaleCardRefreshesTheOverviewOnAllNotes)
 
     {
         const LogCapture log(selectionLogCategory);
-        manager->selectFullPictureNote(gone);
+        manager->fullPictureHost().selectFullPictureNote(gone);
         EXPECT_TRUE(selectionLogMentions(
             log.lines(),
             QStringLiteral("Full Picture selected stale note %1").arg(Identifier::text(gone))));
@@ -84,7 +86,7 @@ TEST_F(FullPictureSelectionTest, AStaleCardRefreshesTheOverviewOnAllNotes)
     EXPECT_EQ(overview.lastFocusNoteID,
               manager->previews().fanOrderedNotes(FolderFilter::all()).first().id);
     EXPECT_EQ(overview.hideRequests, 0);
-    EXPECT_FALSE(manager->fullPictureSelectionInFlightNoteID);
+    EXPECT_FALSE(manager->fullPictureHost().fullPictureSelectionInFlightNoteID);
 }
 
 TEST_F(FullPictureSelectionTest, AStaleCardWithNoNoteLeftHidesTheOverview)
@@ -93,10 +95,10 @@ TEST_F(FullPictureSelectionTest, AStaleCardWithNoNoteLeftHidesTheOverview)
     showFullPicture();
     TestFullPictureOverview &overview = *fullPictures.current;
 
-    manager->selectFullPictureNote(Identifier::make());
+    manager->fullPictureHost().selectFullPictureNote(Identifier::make());
     EXPECT_EQ(overview.setNotesCalls, 0);
     EXPECT_EQ(overview.hideRequests, 1);
-    EXPECT_EQ(overview.lastHideSeconds, NoteWindowManager::fullPictureHideSeconds);
+    EXPECT_EQ(overview.lastHideSeconds, FullPictureHost::fullPictureHideSeconds);
 }
 
 TEST_F(FullPictureSelectionTest, AChoiceWithoutAnOverviewIsLoggedAndDoesNothing)
@@ -105,13 +107,13 @@ TEST_F(FullPictureSelectionTest, AChoiceWithoutAnOverviewIsLoggedAndDoesNothing)
     start({closed});
     const LogCapture log(selectionLogCategory);
 
-    manager->selectFullPictureNote(closed.id);
+    manager->fullPictureHost().selectFullPictureNote(closed.id);
     letTheChoiceRun();
     EXPECT_TRUE(selectionLogMentions(
         log.lines(), QStringLiteral("Full Picture selection ignored without controller for %1")
                          .arg(Identifier::text(closed.id))));
     EXPECT_EQ(manager->window(closed.id), nullptr);
-    EXPECT_FALSE(manager->fullPictureSelectionInFlightNoteID);
+    EXPECT_FALSE(manager->fullPictureHost().fullPictureSelectionInFlightNoteID);
 }
 
 TEST_F(FullPictureSelectionTest,
@@ -130,7 +132,7 @@ TEST_F(FullPictureSelectionTest,
     const QUuid demo = fullPictures.current->notes.first().id;
     const StickyColor demoColor = manager->notesForTour().onboardingDemoNoteColors.value(demo);
 
-    manager->selectFullPictureNote(demo);
+    manager->fullPictureHost().selectFullPictureNote(demo);
     const std::optional<NoteRecord> made = store->noteByID(demo);
     ASSERT_TRUE(made);
     EXPECT_EQ(made->color, demoColor);
@@ -146,7 +148,7 @@ TEST_F(FullPictureSelectionTest,
     letTheChoiceRun();
     EXPECT_NE(manager->window(demo), nullptr);
 
-    manager->selectFullPictureNote(demo);
+    manager->fullPictureHost().selectFullPictureNote(demo);
     letTheChoiceRun();
     EXPECT_EQ(store->notes().size(), 2) << "chosen again, the card finds its note";
     EXPECT_NE(manager->window(demo), nullptr);
@@ -170,13 +172,13 @@ TEST_F(FullPictureSelectionTest, ADemoCardAtTheNoteLimitOffersToMakeRoomAndMakes
     manager->notesForTour().presentOnboardingFullPicture();
     const QUuid demo = fullPictures.current->notes.first().id;
 
-    manager->selectFullPictureNote(demo);
+    manager->fullPictureHost().selectFullPictureNote(demo);
     letTheChoiceRun();
     EXPECT_EQ(store->notes().size(), noteLimit);
     EXPECT_FALSE(store->noteByID(demo));
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.first().message, QStringLiteral("Note limit reached"));
-    EXPECT_FALSE(manager->fullPictureSelectionInFlightNoteID);
+    EXPECT_FALSE(manager->fullPictureHost().fullPictureSelectionInFlightNoteID);
     EXPECT_EQ(fullPictures.current->setNotesCalls, 0) << "not treated as a stale card";
 }
 
@@ -189,14 +191,14 @@ TEST_F(FullPictureSelectionTest,
     stacks().peekedOut = {member.id};
     showInPlainView(member.id);
     TestFullPictureOverview &overview = putUpOverview();
-    manager->fanKeyboardLoan = FanKeyboardLoan{};
+    manager->fullPictureHost().fanKeyboardLoan = FanKeyboardLoan{};
 
-    manager->selectFullPictureNote(member.id);
+    manager->fullPictureHost().selectFullPictureNote(member.id);
     EXPECT_EQ(stacks().returned, QList<QUuid>{member.id});
     EXPECT_TRUE(stacks().peekRequests.isEmpty());
     EXPECT_EQ(overview.makeKeyCalls, 1);
-    EXPECT_TRUE(manager->fanKeyboardLoan->selectedNoteIDs.isEmpty());
-    EXPECT_FALSE(manager->fullPictureSelectionInFlightNoteID);
+    EXPECT_TRUE(manager->fullPictureHost().fanKeyboardLoan->selectedNoteIDs.isEmpty());
+    EXPECT_FALSE(manager->fullPictureHost().fullPictureSelectionInFlightNoteID);
     EXPECT_EQ(manager->lastViewedNoteID, member.id);
 }
 
@@ -207,15 +209,15 @@ TEST_F(FullPictureSelectionTest,
     start({member});
     stacks().members = {member.id};
     TestFullPictureOverview &overview = putUpOverview();
-    manager->fanKeyboardLoan = FanKeyboardLoan{};
+    manager->fullPictureHost().fanKeyboardLoan = FanKeyboardLoan{};
 
-    manager->selectFullPictureNote(member.id);
+    manager->fullPictureHost().selectFullPictureNote(member.id);
     const QList<QPair<QUuid, bool>> peeked{{member.id, false}};
     EXPECT_EQ(stacks().peekRequests, peeked);
     EXPECT_EQ(overview.makeKeyCalls, 1);
     EXPECT_EQ(overview.hideRequests, 0);
-    EXPECT_TRUE(manager->fanKeyboardLoan->selectedNoteIDs.contains(member.id));
-    EXPECT_FALSE(manager->fullPictureSelectionInFlightNoteID);
+    EXPECT_TRUE(manager->fullPictureHost().fanKeyboardLoan->selectedNoteIDs.contains(member.id));
+    EXPECT_FALSE(manager->fullPictureHost().fullPictureSelectionInFlightNoteID);
 }
 
 TEST_F(FullPictureSelectionTest,
@@ -227,15 +229,15 @@ TEST_F(FullPictureSelectionTest,
     stacks().members = {member.id};
     TestFullPictureOverview &overview = putUpOverview();
 
-    manager->selectFullPictureNote(member.id);
+    manager->fullPictureHost().selectFullPictureNote(member.id);
     EXPECT_EQ(overview.hideRequests, 1);
-    EXPECT_EQ(overview.lastHideSeconds, NoteWindowManager::fullPictureHideSeconds);
+    EXPECT_EQ(overview.lastHideSeconds, FullPictureHost::fullPictureHideSeconds);
     EXPECT_TRUE(stacks().peekRequests.isEmpty()) << "not before the overview has gone";
-    scheduler.advanceSeconds(NoteWindowManager::fullPictureHideSeconds);
+    scheduler.advanceSeconds(FullPictureHost::fullPictureHideSeconds);
     const QList<QPair<QUuid, bool>> peeked{{member.id, true}};
     EXPECT_EQ(stacks().peekRequests, peeked);
     EXPECT_EQ(fullPictures.current, nullptr);
-    EXPECT_FALSE(manager->fullPictureSelectionInFlightNoteID);
+    EXPECT_FALSE(manager->fullPictureHost().fullPictureSelectionInFlightNoteID);
 }
 
 TEST_F(FullPictureSelectionTest,
@@ -248,10 +250,10 @@ TEST_F(FullPictureSelectionTest,
     TestFullPictureOverview &overview = putUpOverview();
     overview.refusesToHide = true;
 
-    manager->selectFullPictureNote(member.id);
+    manager->fullPictureHost().selectFullPictureNote(member.id);
     scheduler.advanceSeconds(1);
     EXPECT_TRUE(stacks().peekRequests.isEmpty());
-    EXPECT_EQ(manager->fullPictureSelectionInFlightNoteID, member.id);
+    EXPECT_EQ(manager->fullPictureHost().fullPictureSelectionInFlightNoteID, member.id);
 }
 
 TEST_F(FullPictureSelectionTest, ALooseNoteInPlainViewIsClosedByItsCard)
@@ -260,13 +262,13 @@ TEST_F(FullPictureSelectionTest, ALooseNoteInPlainViewIsClosedByItsCard)
     start({loose});
     showInPlainView(loose.id);
     putUpOverview();
-    manager->fanKeyboardLoan = FanKeyboardLoan{};
+    manager->fullPictureHost().fanKeyboardLoan = FanKeyboardLoan{};
 
-    manager->selectFullPictureNote(loose.id);
+    manager->fullPictureHost().selectFullPictureNote(loose.id);
     EXPECT_EQ(manager->window(loose.id), nullptr);
     EXPECT_FALSE(stored(loose.id).isOpen);
-    EXPECT_FALSE(manager->fanKeyboardLoan->selectedNoteIDs.contains(loose.id));
-    EXPECT_FALSE(manager->fullPictureSelectionInFlightNoteID);
+    EXPECT_FALSE(manager->fullPictureHost().fanKeyboardLoan->selectedNoteIDs.contains(loose.id));
+    EXPECT_FALSE(manager->fullPictureHost().fullPictureSelectionInFlightNoteID);
 }
 
 TEST_F(FullPictureSelectionTest, AWindowIsInPlainViewOnlyWhenNoOtherProgramCoversItsCentre)
@@ -296,21 +298,22 @@ TEST_F(FullPictureSelectionTest, AWindowIsInPlainViewOnlyWhenNoOtherProgramCover
     for (const Case &test : cases) {
         probe.topmostFirst = test.above;
         probe.topmostFirst.append(ownWindow(window));
-        EXPECT_EQ(manager->isInPlainView(window), test.inPlainView) << test.name;
+        EXPECT_EQ(manager->fullPictureHost().isInPlainView(window), test.inPlainView) << test.name;
     }
 
     probe.topmostFirst = {ownWindow(window)};
     probe.available = false;
-    EXPECT_FALSE(manager->isInPlainView(window)) << "an unreadable stacking order";
+    EXPECT_FALSE(manager->fullPictureHost().isInPlainView(window))
+        << "an unreadable stacking order";
     probe.available = true;
     window.setAlphaValue(0);
-    EXPECT_FALSE(manager->isInPlainView(window)) << "faded out for the overview";
+    EXPECT_FALSE(manager->fullPictureHost().isInPlainView(window)) << "faded out for the overview";
     window.setAlphaValue(1);
 
     // Covered, the card brings the note forward rather than closing it.
     probe.topmostFirst = {{9001, Kind::Foreign, overCentre}, ownWindow(window)};
     putUpOverview();
-    manager->selectFullPictureNote(loose.id);
+    manager->fullPictureHost().selectFullPictureNote(loose.id);
     letTheChoiceRun();
     EXPECT_NE(manager->window(loose.id), nullptr);
     EXPECT_TRUE(stored(loose.id).isOpen);

@@ -1,6 +1,8 @@
 #include "FullPictureCallbacksFixture.h"
+#include "FullPictureSteps.h"
 #include "model/library/LibrarySortKey.h"
 #include "model/note/record/NoteRecord.h"
+#include "windows/fullpicture/FullPictureHost.h"
 
 using namespace Qt::StringLiterals;
 
@@ -47,7 +49,8 @@ TEST_F(FullPictureStacksTest, NotesOpenAndGatherIntoOneStackOnTheNextTurn)
     startWith(notes);
     const QUuid folderID = Identifier::make();
 
-    EXPECT_TRUE(manager->openNotesAsStack({notes[0].id, notes[0].id, notes[1].id}, folderID));
+    EXPECT_TRUE(manager->fullPictureHost().openNotesAsStack({notes[0].id, notes[0].id, notes[1].id},
+                                                            folderID));
     EXPECT_TRUE(windowIsOpen(notes[0].id));
     EXPECT_TRUE(windowIsOpen(notes[1].id));
     EXPECT_FALSE(windowIsOpen(notes[2].id));
@@ -57,8 +60,8 @@ TEST_F(FullPictureStacksTest, NotesOpenAndGatherIntoOneStackOnTheNextTurn)
     EXPECT_EQ(stackRequests.stacked.first().noteIDs, (QList<QUuid>{notes[0].id, notes[1].id}));
     EXPECT_EQ(stackRequests.stacked.first().folderID, folderID);
 
-    EXPECT_FALSE(manager->openNotesAsStack({notes[2].id, Identifier::make(), Identifier::make()},
-                                           std::nullopt));
+    EXPECT_FALSE(manager->fullPictureHost().openNotesAsStack(
+        {notes[2].id, Identifier::make(), Identifier::make()}, std::nullopt));
     scheduler.runDue();
     EXPECT_FALSE(windowIsOpen(notes[2].id)) << "one stored note is no stack";
     EXPECT_EQ(stackRequests.stacked.size(), 1);
@@ -69,11 +72,12 @@ TEST_F(FullPictureStacksTest, ThirtyNotesMakeAStackAndThirtyOneAreRefused)
     const QList<NoteRecord> notes = closedNotes(31);
     startWith(notes);
 
-    EXPECT_FALSE(manager->openNotesAsStack(stackNoteIDs(notes), std::nullopt));
+    EXPECT_FALSE(manager->fullPictureHost().openNotesAsStack(stackNoteIDs(notes), std::nullopt));
     EXPECT_EQ(stackRequests.capacityNotices, QList<int>{31});
     EXPECT_EQ(openWindowCount(), 0);
 
-    EXPECT_TRUE(manager->openNotesAsStack(stackNoteIDs(notes).mid(1), std::nullopt));
+    EXPECT_TRUE(
+        manager->fullPictureHost().openNotesAsStack(stackNoteIDs(notes).mid(1), std::nullopt));
     scheduler.runDue();
     EXPECT_EQ(openWindowCount(), 30);
     ASSERT_EQ(stackRequests.stacked.size(), 1);
@@ -86,7 +90,7 @@ TEST_F(FullPictureStacksTest, ACollapsedNoteJoinsAtItsFullSize)
     notes[0].isCollapsed = true;
     startWith(notes);
 
-    ASSERT_TRUE(manager->openNotesAsStack(stackNoteIDs(notes), std::nullopt));
+    ASSERT_TRUE(manager->fullPictureHost().openNotesAsStack(stackNoteIDs(notes), std::nullopt));
     EXPECT_FALSE(manager->collapsedNoteIDs.contains(notes[0].id));
 }
 
@@ -110,7 +114,7 @@ TEST_F(FullPictureStacksTest, AFolderStacksInTheLibrarysManualOrder)
     store->setPreferences(preferences);
     defaults.setValue<QString>(LibrarySortKeys::defaultsKey, u"manual"_s);
 
-    manager->openFolderAsStack(folderID);
+    manager->fullPictureHost().openFolderAsStack(folderID);
     scheduler.runDue();
     ASSERT_EQ(stackRequests.stacked.size(), 1);
     EXPECT_EQ(stackRequests.stacked.first().noteIDs,
@@ -118,7 +122,7 @@ TEST_F(FullPictureStacksTest, AFolderStacksInTheLibrarysManualOrder)
     EXPECT_EQ(stackRequests.stacked.first().folderID, folderID);
 
     defaults.setValue<QString>(LibrarySortKeys::defaultsKey, u"title"_s);
-    manager->openFolderAsStack(folderID);
+    manager->fullPictureHost().openFolderAsStack(folderID);
     scheduler.runDue();
     ASSERT_EQ(stackRequests.stacked.size(), 2);
     EXPECT_EQ(stackRequests.stacked.last().noteIDs,
@@ -191,7 +195,7 @@ TEST_F(FullPictureStacksTest, OpenAllAsksAboveTwentyCards)
     overview->callbacks.onOpenAll();
     EXPECT_TRUE(alerts.isEmpty()) << "twenty open without asking";
     scheduler.advanceSeconds(0.43);
-    EXPECT_FALSE(manager->fullPictureController());
+    EXPECT_FALSE(manager->fullPictureHost().fullPictureController());
 }
 
 TEST_F(FullPictureStacksTest, OpenAllWithNoCardsOnlyClosesTheOverview)
@@ -201,6 +205,6 @@ TEST_F(FullPictureStacksTest, OpenAllWithNoCardsOnlyClosesTheOverview)
 
     fullPictures.current->callbacks.onOpenAll();
     scheduler.advanceSeconds(0.43);
-    EXPECT_FALSE(manager->fullPictureController());
+    EXPECT_FALSE(manager->fullPictureHost().fullPictureController());
     EXPECT_EQ(openWindowCount(), 0);
 }

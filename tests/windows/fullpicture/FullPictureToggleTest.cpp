@@ -1,5 +1,7 @@
 #include "FullPictureLifecycleFixture.h"
+#include "FullPictureSteps.h"
 #include "model/note/NoteFolder.h"
+#include "windows/fullpicture/FullPictureHost.h"
 #include "windows/previews/NotePreviews.h"
 
 namespace {
@@ -19,7 +21,7 @@ protected:
 TEST_F(FullPictureToggleTest, ASecondToggleWithinTheRepeatWindowIsIgnored)
 {
     startWith(closedNotes(2));
-    manager->toggleFullPicture();
+    manager->fullPictureHost().toggleFullPicture();
     TestFullPictureOverview *overview = fullPictures.current;
     ASSERT_NE(overview, nullptr);
     EXPECT_TRUE(overview->shown);
@@ -27,19 +29,20 @@ TEST_F(FullPictureToggleTest, ASecondToggleWithinTheRepeatWindowIsIgnored)
     EXPECT_EQ(overview->setup.initialIndex, 0);
     EXPECT_TRUE(overview->setup.balancesFanAroundMostRecent);
     EXPECT_TRUE(overview->setup.dismissOnClickOutside);
-    const Clock::Instant opened = *manager->lastFullPictureCommandAt;
+    const Clock::Instant opened = *manager->fullPictureHost().lastFullPictureCommandAt;
 
     scheduler.advanceSeconds(0.5);
-    manager->toggleFullPicture();
+    manager->fullPictureHost().toggleFullPicture();
     EXPECT_EQ(overview->hideRequests, 0);
-    EXPECT_EQ(manager->lastFullPictureCommandAt, opened) << "an ignored toggle keeps the stamp";
+    EXPECT_EQ(manager->fullPictureHost().lastFullPictureCommandAt, opened)
+        << "an ignored toggle keeps the stamp";
 
     scheduler.advanceSeconds(0.2);
-    manager->toggleFullPicture();
+    manager->fullPictureHost().toggleFullPicture();
     EXPECT_EQ(overview->hideRequests, 1);
-    EXPECT_EQ(overview->lastHideSeconds, NoteWindowManager::fullPictureHideSeconds);
-    scheduler.advanceSeconds(NoteWindowManager::fullPictureHideSeconds);
-    EXPECT_EQ(manager->fullPictureController(), nullptr);
+    EXPECT_EQ(overview->lastHideSeconds, FullPictureHost::fullPictureHideSeconds);
+    scheduler.advanceSeconds(FullPictureHost::fullPictureHideSeconds);
+    EXPECT_EQ(manager->fullPictureHost().fullPictureController(), nullptr);
     EXPECT_EQ(fullPictures.made, 1);
 }
 
@@ -53,7 +56,8 @@ TEST_F(FullPictureToggleTest, AnOverviewBusyHidingDismissingOrSwitchingLayoutIgn
     } cases[] = {
         {"hiding",
          [this](TestFullPictureOverview &) {
-             manager->hideFullPicture(NoteWindowManager::fullPictureViewHideSeconds, {});
+             manager->fullPictureHost().hideFullPicture(FullPictureHost::fullPictureViewHideSeconds,
+                                                        {});
          }},
         {"dismissing",
          [](TestFullPictureOverview &overview) {
@@ -65,37 +69,38 @@ TEST_F(FullPictureToggleTest, AnOverviewBusyHidingDismissingOrSwitchingLayoutIgn
          }},
     };
     for (const auto &testCase : cases) {
-        manager->lastFullPictureCommandAt.reset();
-        manager->toggleFullPicture();
+        manager->fullPictureHost().lastFullPictureCommandAt.reset();
+        manager->fullPictureHost().toggleFullPicture();
         TestFullPictureOverview *overview = fullPictures.current;
         ASSERT_NE(overview, nullptr) << testCase.busy;
         scheduler.advanceSeconds(1);
-        const std::optional<Clock::Instant> stamp = manager->lastFullPictureCommandAt;
+        const std::optional<Clock::Instant> stamp =
+            manager->fullPictureHost().lastFullPictureCommandAt;
         testCase.make(*overview);
         const int hidesBefore = overview->hideRequests;
-        manager->toggleFullPicture();
+        manager->fullPictureHost().toggleFullPicture();
         EXPECT_EQ(overview->hideRequests, hidesBefore) << testCase.busy;
-        EXPECT_EQ(manager->lastFullPictureCommandAt, stamp) << testCase.busy;
+        EXPECT_EQ(manager->fullPictureHost().lastFullPictureCommandAt, stamp) << testCase.busy;
         overview->dismissing = overview->layoutTransition = false;
         closeFullPicture();
         scheduler.advanceSeconds(1);
-        EXPECT_EQ(manager->fullPictureController(), nullptr) << testCase.busy;
+        EXPECT_EQ(manager->fullPictureHost().fullPictureController(), nullptr) << testCase.busy;
     }
 }
 
 TEST_F(FullPictureToggleTest, WithoutNotesTheToggleIsTakenButNothingOpens)
 {
     startWith({});
-    manager->toggleFullPicture();
+    manager->fullPictureHost().toggleFullPicture();
     EXPECT_TRUE(fullPictureCommandTaken());
     EXPECT_EQ(fullPictures.made, 0);
-    EXPECT_EQ(manager->fullPicturePresentGeneration, 0);
+    EXPECT_EQ(manager->fullPictureHost().fullPicturePresentGeneration, 0);
 
     store->createNote(Rect(0, 0, 300, 300));
     scheduler.advanceSeconds(1);
-    manager->toggleFullPicture();
+    manager->fullPictureHost().toggleFullPicture();
     EXPECT_EQ(fullPictures.made, 1);
-    EXPECT_EQ(manager->fullPicturePresentGeneration, 1);
+    EXPECT_EQ(manager->fullPictureHost().fullPicturePresentGeneration, 1);
 }
 
 TEST_F(FullPictureToggleTest, ALastFilterOnADeletedFolderOpensOnAllNotes)
@@ -104,7 +109,7 @@ TEST_F(FullPictureToggleTest, ALastFilterOnADeletedFolderOpensOnAllNotes)
     setPreferences([](AppPreferences &p) {
         p.lastFullPictureFolderFilter = FolderFilter::folder(QUuid::createUuid());
     });
-    manager->toggleFullPicture();
+    manager->fullPictureHost().toggleFullPicture();
     ASSERT_NE(fullPictures.current, nullptr);
     EXPECT_EQ(fullPictures.current->setup.folderFilter, FolderFilter::all());
 }
@@ -137,7 +142,7 @@ TEST_P(FullPictureStaleRefreshTest, RefreshesOnceForItsOwnOpening)
     const StaleRefreshCase &testCase = GetParam();
     constexpr qsizetype leading = NotePreviews::overviewLeadingWarmUpCount;
     startWith(closedNotes(testCase.notes));
-    manager->toggleFullPicture();
+    manager->fullPictureHost().toggleFullPicture();
     TestFullPictureOverview *overview = fullPictures.current;
     ASSERT_NE(overview, nullptr);
     EXPECT_EQ(
@@ -147,10 +152,10 @@ TEST_P(FullPictureStaleRefreshTest, RefreshesOnceForItsOwnOpening)
     EXPECT_EQ(warmedNotes(), leading);
 
     if (testCase.meanwhile == StaleRefreshCase::Meanwhile::newerOpening)
-        ++manager->fullPicturePresentGeneration;
+        ++manager->fullPictureHost().fullPicturePresentGeneration;
     if (testCase.meanwhile == StaleRefreshCase::Meanwhile::closed)
         closeFullPicture();
-    scheduler.advanceSeconds(NoteWindowManager::fullPictureStaleRefreshSeconds - 0.01);
+    scheduler.advanceSeconds(FullPictureHost::fullPictureStaleRefreshSeconds - 0.01);
     if (fullPictures.current) {
         EXPECT_EQ(fullPictures.current->setNotesCalls, 0) << "not before 0.6 s";
     }

@@ -1,10 +1,12 @@
 #include "AskedOwner.h"
+#include "FullPictureSteps.h"
 #include "WindowsFixture.h"
 #include "editor/bridge/EditorPersistenceSafety.h"
 #include "model/note/NoteFolder.h"
 #include "platform/security/DeviceOwnerAuthentication.h"
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "windows/context/NoteContextPopovers.h"
+#include "windows/fullpicture/FullPictureHost.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/services/OnboardingTour.h"
@@ -433,7 +435,7 @@ TEST_F(NoteDeletionTest, QuestionsHangAtTheFullPictureWhileItIsThere)
     seedNotes({blank, written});
     NoteWindowManager &windows = startWithRecentlyDeleted();
     showFullPicture();
-    const QRect panel = windows.fullPictureController()->panelGeometry();
+    const QRect panel = windows.fullPictureHost().fullPictureController()->panelGeometry();
 
     windows.deleteBlankNotes();
     ASSERT_EQ(alerts.size(), 1);

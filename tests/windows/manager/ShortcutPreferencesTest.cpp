@@ -1,7 +1,9 @@
 #include "PeekCommandRecorder.h"
+#include "FullPictureSteps.h"
 #include "WindowsFixture.h"
 #include "app/GlobalShortcutManager.h"
 #include "platform/input/GlobalHotKeyService.h"
+#include "windows/fullpicture/FullPictureHost.h"
 #include "windows/services/FullPictureKeyMonitor.h"
 #include "windows/services/JotBarControl.h"
 #include "windows/services/OnboardingTour.h"
@@ -231,8 +233,8 @@ TEST_F(ShortcutPreferencesTest, AltFIsServedInFrontOnlyOncePerPressAndNeverTyped
     const CapturedShortcut altF{3, CapturedShortcut::optionBit, QStringLiteral("f")};
     NoteWindowManager &windows = startWithShortcuts(altF);
     windows.applyShortcutPreferences();
-    EXPECT_TRUE(windows.hasAppLocalFullPictureMonitor());
-    EXPECT_EQ(windows.findChildren<FullPictureKeyMonitor *>().size(), 1);
+    EXPECT_TRUE(windows.fullPictureHost().hasAppLocalFullPictureMonitor());
+    EXPECT_EQ(windows.fullPictureHost().findChildren<FullPictureKeyMonitor *>().size(), 1);
     focusField();
 
     struct Case
@@ -244,13 +246,13 @@ TEST_F(ShortcutPreferencesTest, AltFIsServedInFrontOnlyOncePerPressAndNeverTyped
     for (const Case &testCase : {Case{Qt::AltModifier, false, 1}, Case{Qt::AltModifier, true, 0},
                                  Case{Qt::AltModifier | Qt::ShiftModifier, false, 0},
                                  Case{Qt::AltModifier | Qt::KeypadModifier, false, 1}}) {
-        manager->lastFullPictureCommandAt.reset();
+        manager->fullPictureHost().lastFullPictureCommandAt.reset();
         sendKey(QEvent::KeyPress, Qt::Key_F, testCase.modifiers, 0, testCase.autoRepeat);
         EXPECT_EQ(int(fullPictureCommandTaken()), testCase.toggles) << int(testCase.modifiers);
     }
 
     // The tour's lesson takes the key; so does nothing while a shortcut is being recorded.
-    manager->lastFullPictureCommandAt.reset();
+    manager->fullPictureHost().lastFullPictureCommandAt.reset();
     tour.takesShortcut = true;
     sendKey(QEvent::KeyPress, Qt::Key_F, Qt::AltModifier, 0);
     tour.takesShortcut = false;
@@ -263,7 +265,7 @@ TEST_F(ShortcutPreferencesTest, AltFIsServedInFrontOnlyOncePerPressAndNeverTyped
         3, CapturedShortcut::optionBit | CapturedShortcut::commandBit, QStringLiteral("f")};
     store->setPreferences(preferences);
     windows.applyShortcutPreferences();
-    EXPECT_FALSE(windows.hasAppLocalFullPictureMonitor());
+    EXPECT_FALSE(windows.fullPictureHost().hasAppLocalFullPictureMonitor());
     sendKey(QEvent::KeyPress, Qt::Key_F, Qt::AltModifier, 0);
     EXPECT_EQ(int(fullPictureCommandTaken()), 0);
     hotKeys.press(6);
@@ -286,7 +288,7 @@ TEST_F(ShortcutPreferencesTest, TheFanDoubleTapTogglesTheFullPictureUnlessOff)
         preferences.fanDoubleTapModifier = modifier;
         store->setPreferences(preferences);
         windows.applyShortcutPreferences();
-        manager->lastFullPictureCommandAt.reset();
+        manager->fullPictureHost().lastFullPictureCommandAt.reset();
         doubleTapAlt(10);
         EXPECT_EQ(int(fullPictureCommandTaken()), modifier == JotDoubleTapModifier::Off ? 0 : 1);
     }

@@ -1,4 +1,5 @@
 #include "../WindowsFixture.h"
+#include "FullPictureSteps.h"
 #include "model/codeblocks/CodeSnippet.h"
 #include "model/inline/InlineTally.h"
 #include "model/previews/NotePreviewPair.h"

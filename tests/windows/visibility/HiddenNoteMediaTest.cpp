@@ -1,4 +1,5 @@
 #include "FakeMediaPlayer.h"
+#include "FullPictureSteps.h"
 #include "VisibilityFixture.h"
 #include "store/attachments/AttachmentFolder.h"
 #include "editor/textview/MirvoTextView.h"

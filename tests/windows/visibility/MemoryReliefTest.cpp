@@ -1,4 +1,5 @@
 #include "VisibilityFixture.h"
+#include "FullPictureSteps.h"
 #include "store/attachments/AttachmentFolder.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/textview/MirvoTextView.h"

@@ -1,4 +1,5 @@
 #include "VisibilityFixture.h"
+#include "FullPictureSteps.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "windows/context/ContextPopoverPresenter.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/fan/FanBubbleHost.h"
+#include "windows/fullpicture/FullPictureHost.h"
 #include "windows/insert/NoteInserts.h"
 #include "windows/jots/JotRouting.h"
 #include "windows/launch/LaunchPrompts.h"
@@ -58,6 +59,9 @@ void NoteWindowManager::makeRooms()
     m_welcomeNote = std::make_unique<WelcomeNote>(context);
     m_voiceMemos = std::make_unique<VoiceMemos>(context, *m_noteDictation);
     m_cardNoteActions = std::make_unique<CardNoteActions>(context, *m_noteDictation);
+    m_fullPictureHost =
+        std::make_unique<FullPictureHost>(context, *this, *m_notePreviews,
+                                                        *m_cardNoteActions, *m_noteInserts);
     m_noteContextPopovers = std::make_unique<NoteContextPopovers>(
         context, *this, *m_noteLocks, *m_noteDictation, *m_titleCommits, *m_noteSharing,
         *m_noteFavorites, *m_noteInserts, *m_noteArchiver);
@@ -88,6 +92,16 @@ void NoteWindowManager::changeFolderShortcut(const QUuid &noteID, const QUuid &s
 NoteArchiver &NoteWindowManager::noteArchiver() const
 {
     return *m_noteArchiver;
+}
+
+FullPictureHost &NoteWindowManager::fullPictureHost() const
+{
+    return *m_fullPictureHost;
+}
+
+FullPicturePresence &NoteWindowManager::fullPicturePresence() const
+{
+    return *m_fullPictureHost;
 }
 
 NoteLocks &NoteWindowManager::noteLocks() const

@@ -14,8 +14,9 @@ class DataTransfer;
 class Date;
 class DeviceOwnerAuthentication;
 class FanBubblePanel;
-class FullPictureOverview;
 class FanBubbleHost;
+class FullPictureHost;
+class FullPicturePresence;
 class HiddenNoteWork;
 class GlobalPressMonitor;
 class JotBarControl;
@@ -40,7 +41,6 @@ class TitleCommits;
 class VoiceMemos;
 class WelcomeNote;
 struct AlertRequest;
-struct NotePreview;
 struct NoteRecord;
 struct NoteReminder;
 struct NoteReminderRecurrence;
@@ -79,8 +79,6 @@ public:
     virtual MirvoTextView *shownTextView(const QUuid &noteID) const = 0;
     virtual void expandIfCollapsed(const QUuid &noteID) = 0;
     virtual void applyWindowLevel(const QUuid &noteID) = 0;
-    // Not left invisible behind the Full Picture.
-    virtual void restoreNoteFromFullPictureFade(const QUuid &noteID) = 0;
     virtual bool isStackMember(const QUuid &noteID) = 0;
     virtual bool isInStackLayout(const QUuid &noteID) const = 0;
     // Our note windows on the desktop in view, front first; none without a stacking order.
@@ -139,11 +137,9 @@ public:
     virtual void recordBreadcrumb(const QString &event) = 0;
     // The tour running now, else one that lets everything through.
     virtual OnboardingTour &onboardingTour() const = 0;
-    // The Full Picture: shown, toggled, hidden over `seconds` before `completion` (false when
-    // none was up); the fan's own page of the preferences.
-    virtual bool isFullPictureShown() const = 0;
-    virtual void toggleFullPicture() = 0;
-    virtual bool hideFullPicture(double seconds, std::function<void()> completion) = 0;
+    // The Full Picture, and whether it is up; the fan's own page of the preferences.
+    virtual FullPictureHost &fullPictureHost() const = 0;
+    virtual FullPicturePresence &fullPicturePresence() const = 0;
     virtual void openFanPreferences() = 0;
     // Attachment audio playing in any note stops.
     virtual void stopAttachmentAudioPlayback() = 0;
@@ -158,12 +154,6 @@ public:
     virtual bool commitPendingEdits(const QUuid &noteID) = 0;
     virtual void showCouldNotSaveOpenNoteAlert() = 0;
     virtual NotePreviewCache &fullPicturePreviewCache() const = 0;
-    // What a note's card opens: the note, once the Full Picture has gone, then `followUp` once
-    // it is shown (false for a note that is gone); its reminders. The open overview's card of
-    // the note is brought up to date.
-    virtual bool openNoteFromCard(const QUuid &noteID, std::function<void()> followUp) = 0;
-    virtual void openNoteReminders(const QUuid &noteID, const std::optional<QUuid> &reminderID) = 0;
-    virtual void refreshFullPictureCard(const QUuid &noteID) = 0;
     virtual void recordLastViewed(const QUuid &noteID) = 0;
     virtual void closeContextPopover(const QUuid &noteID, bool force, bool animated,
                                      const std::function<void()> &completion) = 0;
@@ -175,20 +165,13 @@ public:
     // there was nothing to write or the write succeeded.
 
     // What the tour shows on the notes: the lent tour, the stacks once made, the peek, the Fan
-    // bubble, a note's context popover, the Full Picture and its cards, and the notes it makes
-    // and closes.
+    // bubble, a note's context popover, and the notes it makes and closes.
     virtual StackServices *stackIfMade() const = 0;
     virtual JotRouting &jotRouting() const = 0;
     virtual PeekServices *peek() = 0;
     virtual PeekServices *peekIfMade() const = 0;
     virtual FanBubblePanel *fanBubblePanel() const = 0;
     virtual ContextMenuPanel *contextPopover(const QUuid &noteID) const = 0;
-    virtual FullPictureOverview *fullPictureController() const = 0;
-    virtual QList<NotePreview> fullPictureCardList() = 0;
-    virtual void presentFullPicture(const QList<NotePreview> &previews, int initialIndex,
-                                    bool balancesFanAroundMostRecent,
-                                    bool dismissOnClickOutside) = 0;
-    virtual void selectFullPictureNote(const QUuid &noteID) = 0;
     virtual void closeNote(const QUuid &noteID, bool discardIfBlank, bool markViewed) = 0;
 
     // The rooms the others ask.

@@ -8,6 +8,7 @@
 #include "store/NoteStore.h"
 #include "windows/archive/NoteArchiver.h"
 #include "windows/context/NoteContextPopovers.h"
+#include "windows/fullpicture/FullPictureHost.h"
 #include "windows/insert/NoteInserts.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
@@ -74,7 +75,7 @@ void NotesForLibrary::libraryWarmPreviewBodies(const QList<QUuid> &noteIDs,
 void NotesForLibrary::libraryRenameNote(const QUuid &noteID, const QString &title)
 {
     m_titles.writeTitle(noteID, m_titles.uniqueNoteTitle(title, noteID));
-    m_peers.refreshFullPictureCardList();
+    m_windows.fullPictureHost().refreshFullPictureCardList();
 }
 
 void NotesForLibrary::libraryRevealObject(const QUuid &noteID, const QUuid &objectID)
@@ -107,7 +108,7 @@ void NotesForLibrary::libraryRevealFile(const QString &path)
 
 void NotesForLibrary::libraryAfterFullPictureHides(std::function<void()> work)
 {
-    m_peers.hideFullPictureThen(std::move(work));
+    m_windows.fullPictureHost().hideFullPictureThen(std::move(work));
 }
 
 void NotesForLibrary::libraryOpenFolder(const QString &path)
@@ -129,7 +130,7 @@ void NotesForLibrary::libraryConfirmCreateStack(const QList<QUuid> &noteIDs)
 
 void NotesForLibrary::libraryOpenNotesAsStack(const QList<QUuid> &noteIDs)
 {
-    m_peers.openNotesAsStack(noteIDs, std::nullopt);
+    m_windows.fullPictureHost().openNotesAsStack(noteIDs, std::nullopt);
 }
 
 void NotesForLibrary::librarySetNotesColor(const QList<QUuid> &noteIDs, StickyColor color,

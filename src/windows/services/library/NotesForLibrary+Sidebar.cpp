@@ -1,12 +1,13 @@
 #include "windows/services/library/NotesForLibrary.h"
 
+#include "windows/fullpicture/FullPictureHost.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/library/NotesForLibraryPeers.h"
 
 void NotesForLibrary::libraryOpenFolderAsStack(const QUuid &folderID)
 {
-    m_peers.openFolderAsStack(folderID);
+    m_windows.fullPictureHost().openFolderAsStack(folderID);
 }
 
 QList<QUuid> NotesForLibrary::libraryFolderNoteIDs(const QUuid &folderID)

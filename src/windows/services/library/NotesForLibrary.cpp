@@ -8,6 +8,7 @@
 #include "store/NoteStore.h"
 #include "windows/archive/NoteArchiver.h"
 #include "windows/context/NoteContextPopovers.h"
+#include "windows/fullpicture/FullPictureHost.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
@@ -77,7 +78,7 @@ bool NotesForLibrary::libraryNoteIsStacked(const QUuid &noteID) const
 void NotesForLibrary::libraryOpenNoteWithStack(const QUuid &noteID)
 {
     // The stack opens on the desktop, not under the overview; at once when none is up.
-    m_peers.hideFullPictureThen([self = QPointer(this), noteID] {
+    m_windows.fullPictureHost().hideFullPictureThen([self = QPointer(this), noteID] {
         if (self)
             self->m_peers.openNoteRestoringStack(noteID, true, true, {});
     });

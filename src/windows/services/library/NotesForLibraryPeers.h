@@ -20,17 +20,14 @@ struct NotePreview;
 struct NoteRecord;
 
 // What the library window's answers ask of the window manager's other features: opening,
-// deleting, exporting and archiving notes, their previews, colours and reminders, the Full
-// Picture and the manager's own signals. NoteWindowManager implements it.
+// deleting, exporting and archiving notes, their previews, colours and reminders, and the
+// manager's own signals. NoteWindowManager implements it.
 class NotesForLibraryPeers
 {
 public:
     virtual void openNoteRestoringStack(const QUuid &noteID, bool activate, bool fadeIn,
                                         std::function<void()> completion) = 0;
     virtual void openManyNotes(const QList<QUuid> &noteIDs) = 0;
-    virtual bool openNotesAsStack(const QList<QUuid> &noteIDs,
-                                  const std::optional<QUuid> &folderID) = 0;
-    virtual void openFolderAsStack(const QUuid &folderID) = 0;
     virtual std::optional<NoteRecord> createNoteInLibrary() = 0;
     virtual void deleteNotesNow(const QList<QUuid> &noteIDs) = 0;
     virtual void confirmDeleteNote(const QUuid &noteID, bool alwaysConfirm,
@@ -40,8 +37,6 @@ public:
     virtual void applyNoteColor(const QList<QUuid> &noteIDs, StickyColor color, NoteUndo *undo) = 0;
     virtual QList<NotePaletteSnapshot>
     restoreNotePalettes(const QList<NotePaletteSnapshot> &snapshots) = 0;
-    virtual void refreshFullPictureCardList() = 0;
-    virtual void hideFullPictureThen(std::function<void()> completion) = 0;
     virtual void syncOpenNoteContents() = 0;
     virtual NewFolderPrompt &newFolderPrompt() = 0;
     virtual void announce(const QString &text, const QWidget *element) = 0;

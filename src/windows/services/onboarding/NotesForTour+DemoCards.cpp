@@ -4,6 +4,7 @@
 #include "model/previews/NotePreview.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/fullpicture/FullPictureHost.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 
 #include <QtCore/QPointer>
@@ -18,7 +19,7 @@ constexpr qsizetype onboardingRealCardIndex = 2;
 
 void NotesForTour::presentOnboardingFullPicture()
 {
-    const QList<NotePreview> previews = m_windows.fullPictureCardList();
+    const QList<NotePreview> previews = m_windows.fullPictureHost().fullPictureCardList();
     if (previews.isEmpty())
         return;
     QList<NotePreview> cards = makeDemoNotePreviews();
@@ -29,7 +30,8 @@ void NotesForTour::presentOnboardingFullPicture()
     onboardingDemoOpenedNoteIDs.clear();
     cards.insert(onboardingRealCardIndex, previews.first());
     // Dealt as given, and kept up by clicks beside it.
-    m_windows.presentFullPicture(cards, int(onboardingRealCardIndex), false, false);
+    m_windows.fullPictureHost().presentFullPicture(cards, int(onboardingRealCardIndex), false,
+                                                   false);
 }
 
 QList<NotePreview> NotesForTour::makeDemoNotePreviews() const
@@ -47,8 +49,8 @@ bool NotesForTour::makeOnboardingDemoNote(const QUuid &noteID)
         const QPointer<NotesForTour> self(this);
         // Room made after the overview has gone makes no note nobody sees.
         m_windows.presentNoteLimitPrompt([self, noteID] {
-            if (self && self->m_windows.fullPictureController())
-                self->m_windows.selectFullPictureNote(noteID);
+            if (self && self->m_windows.fullPictureHost().fullPictureController())
+                self->m_windows.fullPictureHost().selectFullPictureNote(noteID);
         });
         return false;
     }

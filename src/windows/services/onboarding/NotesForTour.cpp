@@ -5,6 +5,8 @@
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
+#include "windows/fullpicture/FullPictureHost.h"
+#include "windows/fullpicture/FullPicturePresence.h"
 #include "windows/jots/JotRouting.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
@@ -208,20 +210,20 @@ void NotesForTour::peekTourNote(const QUuid &noteID)
 
 bool NotesForTour::tourFullPictureIsOpen() const
 {
-    return m_windows.isFullPictureShown();
+    return m_windows.fullPicturePresence().isFullPictureShown();
 }
 
 std::optional<Rect> NotesForTour::tourFullPictureFrame() const
 {
-    const FullPictureOverview *overview = m_windows.fullPictureController();
-    if (!overview || !m_windows.isFullPictureShown())
+    const FullPictureOverview *overview = m_windows.fullPictureHost().fullPictureController();
+    if (!overview || !m_windows.fullPicturePresence().isFullPictureShown())
         return std::nullopt;
     return overview->panelFrame();
 }
 
 std::optional<Rect> NotesForTour::tourFullPicturePanelFrame() const
 {
-    const FullPictureOverview *overview = m_windows.fullPictureController();
+    const FullPictureOverview *overview = m_windows.fullPictureHost().fullPictureController();
     if (!overview)
         return std::nullopt;
     return overview->panelFrame();
@@ -229,7 +231,7 @@ std::optional<Rect> NotesForTour::tourFullPicturePanelFrame() const
 
 void NotesForTour::observeTourFullPictureFrame(std::function<void()> moved)
 {
-    FullPictureOverview *overview = m_windows.fullPictureController();
+    FullPictureOverview *overview = m_windows.fullPictureHost().fullPictureController();
     if (!overview)
         return;
     overview->setPanelFrameObserver(
@@ -239,21 +241,21 @@ void NotesForTour::observeTourFullPictureFrame(std::function<void()> moved)
 
 void NotesForTour::makeTourFullPictureKey()
 {
-    FullPictureOverview *overview = m_windows.fullPictureController();
-    if (overview && m_windows.isFullPictureShown())
+    FullPictureOverview *overview = m_windows.fullPictureHost().fullPictureController();
+    if (overview && m_windows.fullPicturePresence().isFullPictureShown())
         overview->makePanelKeyIfIdle();
 }
 
 void NotesForTour::requestTourFanLayout()
 {
-    if (FullPictureOverview *overview = m_windows.fullPictureController())
+    if (FullPictureOverview *overview = m_windows.fullPictureHost().fullPictureController())
         overview->requestTourFanLayout();
 }
 
 bool NotesForTour::hideTourFullPicture(double seconds, std::function<void()> done)
 {
     m_windows.stopAttachmentAudioPlayback();
-    return m_windows.hideFullPicture(seconds, std::move(done));
+    return m_windows.fullPictureHost().hideFullPicture(seconds, std::move(done));
 }
 
 void NotesForTour::openTrayMenu()

@@ -1,7 +1,5 @@
 #include "windows/manager/NoteWindowManager.h"
 
-#include "windows/services/FullPictureOverview.h"
-
 void NoteWindowManager::openNoteRestoringStack(const QUuid &noteID, bool activate, bool fadeIn)
 {
     openNoteRestoringStack(noteID, activate, fadeIn, {});
@@ -15,15 +13,6 @@ QSet<QUuid> &NoteWindowManager::userHiddenStacks()
 QSet<QUuid> &NoteWindowManager::userHiddenNotes()
 {
     return userHiddenNoteIDs;
-}
-
-bool NoteWindowManager::hideFullPicture(double seconds, std::function<void()> completion)
-{
-    if (!m_fullPictureController)
-        return false;
-    // The overview runs the completion after its hide, or drops it when it stays up.
-    m_fullPictureController->hide(seconds, std::move(completion));
-    return true;
 }
 
 void NoteWindowManager::stopAttachmentAudioPlayback()

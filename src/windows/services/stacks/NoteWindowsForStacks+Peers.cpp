@@ -1,5 +1,7 @@
 #include "windows/services/stacks/NoteWindowsForStacks.h"
 
+#include "windows/fullpicture/FullPictureHost.h"
+#include "windows/fullpicture/FullPicturePresence.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/peek/PeekShortcut.h"
@@ -52,7 +54,7 @@ bool NoteWindowsForStacks::toggleReminderPanel(const QUuid &noteID)
 
 void NoteWindowsForStacks::tellFullPictureSpringEnabled(bool enabled)
 {
-    m_peers.tellFullPictureSpringEnabled(enabled);
+    m_windows.fullPictureHost().tellFullPictureSpringEnabled(enabled);
 }
 
 void NoteWindowsForStacks::storeFanBubbleOrigin(Point origin)
@@ -243,7 +245,7 @@ bool NoteWindowsForStacks::isNoteContextPopoverShown(const QUuid &noteID) const
 
 bool NoteWindowsForStacks::isFullPictureOpen() const
 {
-    return m_peers.isFullPictureOpen();
+    return m_windows.fullPicturePresence().isFullPictureShown();
 }
 
 void NoteWindowsForStacks::hideNoteTitleRail(const QUuid &noteID)
@@ -253,12 +255,12 @@ void NoteWindowsForStacks::hideNoteTitleRail(const QUuid &noteID)
 
 void NoteWindowsForStacks::hideFullPictureThen(std::function<void()> completion)
 {
-    m_peers.hideFullPictureThen(std::move(completion));
+    m_windows.fullPictureHost().hideFullPictureThen(std::move(completion));
 }
 
 bool NoteWindowsForStacks::hideFullPicture(double seconds, std::function<void()> completion)
 {
-    return m_peers.hideFullPicture(seconds, std::move(completion));
+    return m_windows.fullPictureHost().hideFullPicture(seconds, std::move(completion));
 }
 
 bool NoteWindowsForStacks::framePersistenceSuppressed()

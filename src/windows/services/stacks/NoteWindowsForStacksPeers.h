@@ -3,8 +3,8 @@
 #include "windows/services/StackWindowServices.h"
 
 // What NoteWindowsForStacks still asks of the window manager's other features (the fan
-// bubble, the Full Picture, popovers, the tour, frames, the peek, last viewed notes, hidden
-// windows); each answer means what its StackWindowServices namesake says.
+// bubble, popovers, the tour, frames, the peek, last viewed notes, hidden windows); each
+// answer means what its StackWindowServices namesake says.
 // NoteWindowManager implements it.
 class NoteWindowsForStacksPeers
 {
@@ -25,10 +25,7 @@ public:
     virtual FanBubblePanel *fanBubblePanel() const = 0;
     virtual Rect frameOnVisibleScreen(const Rect &frame) const = 0;
     virtual bool framePersistenceSuppressed() = 0;
-    virtual bool hideFullPicture(double seconds, std::function<void()> completion) = 0;
-    virtual void hideFullPictureThen(std::function<void()> completion) = 0;
     virtual void hideNoteTitleRail(const QUuid &noteID) = 0;
-    virtual bool isFullPictureOpen() const = 0;
     virtual bool isNoteContextPopoverShown(const QUuid &noteID) const = 0;
     virtual bool isNoteWindowInPlainView(const QUuid &noteID) const = 0;
     virtual bool isNoteWindowShownOnActiveDesktop(const QUuid &noteID) const = 0;
@@ -60,7 +57,6 @@ public:
     virtual std::optional<StackWindowServices::ShownTitleRail> shownTitleRail() const = 0;
     virtual void stopAttachmentAudioPlayback() = 0;
     virtual void storeFanBubbleOrigin(Point origin) = 0;
-    virtual void tellFullPictureSpringEnabled(bool enabled) = 0;
     virtual bool toggleReminderPanel(const QUuid &noteID) = 0;
     virtual void trackFanBubbleDisplayHome(FanBubblePanel &panel) = 0;
     virtual void updateFanBubble(bool force) = 0;

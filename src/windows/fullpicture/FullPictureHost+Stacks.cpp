@@ -1,4 +1,4 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/fullpicture/FullPictureHost.h"
 
 #include "model/library/LibrarySortKey.h"
 #include "model/note/FolderFilter.h"
@@ -7,42 +7,46 @@
 #include "model/stacks/StackLimits.h"
 #include "model/stacks/StackMemberLists.h"
 #include "platform/defaults/UserDefaults.h"
+#include "platform/desktop/AlertRequest.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/fullpicture/FullPictureHostPeers.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/services/FullPictureOverview.h"
 #include "windows/services/StackServices.h"
+#include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
 
-bool NoteWindowManager::openNotesAsStack(const QList<QUuid> &noteIDs,
-                                         const std::optional<QUuid> &folderID)
+bool FullPictureHost::openNotesAsStack(const QList<QUuid> &noteIDs,
+                                       const std::optional<QUuid> &folderID)
 {
     QList<QUuid> stored;
     for (const QUuid &noteID : uuidsUniquedPreservingOrder(noteIDs))
         if (m_store.noteExists(noteID))
             stored.append(noteID);
     if (stored.size() > stackMemberLimit) {
-        stack().showStackCapacityNotice(int(stored.size()), std::nullopt, std::nullopt);
+        m_windows.stack().showStackCapacityNotice(int(stored.size()), std::nullopt, std::nullopt);
         return false;
     }
     if (stored.size() < 2)
         return false;
 
-    activateApplication();
+    m_windows.activateApplication();
     for (const QUuid &noteID : std::as_const(stored)) {
-        openNoteWindow(noteID, false, false, false);
+        m_windows.openNoteWindow(noteID, false, false, false);
         // A note folded to its title joins the stack at its full size.
-        if (collapsedNoteIDs.contains(noteID))
-            windowsForStacks().expandNoteWindowForStacking(noteID);
+        if (m_peers.isNoteCollapsed(noteID))
+            m_peers.windowsForStacks().expandNoteWindowForStacking(noteID);
     }
     m_scheduler.post(this, [self = QPointer(this), stored, folderID] {
         if (self)
-            self->stack().stackOpenNotes(stored, folderID);
+            self->m_windows.stack().stackOpenNotes(stored, folderID);
     });
     return true;
 }
 
-void NoteWindowManager::openFolderAsStack(const QUuid &folderID)
+void FullPictureHost::openFolderAsStack(const QUuid &folderID)
 {
     const QList<NoteRecord> notes = m_store.notesInFolder(folderID);
     if (notes.isEmpty())
@@ -58,22 +62,22 @@ void NoteWindowManager::openFolderAsStack(const QUuid &folderID)
     if (ordered.size() < 2)
         return;
     if (ordered.size() > stackMemberLimit) {
-        stack().showStackCapacityNotice(int(ordered.size()), std::nullopt, std::nullopt);
+        m_windows.stack().showStackCapacityNotice(int(ordered.size()), std::nullopt, std::nullopt);
         return;
     }
-    stopAttachmentAudioPlayback();
+    m_windows.stopAttachmentAudioPlayback();
     hideFullPictureThen([self = QPointer(this), ordered, folderID] {
         if (self)
             self->openNotesAsStack(ordered, folderID);
     });
 }
 
-void NoteWindowManager::openAllFullPictureNotes()
+void FullPictureHost::openAllFullPictureNotes()
 {
     if (!m_fullPictureController)
         return;
     const QList<QUuid> noteIDs = m_fullPictureController->filteredNoteIDs();
-    const QPointer<NoteWindowManager> self(this);
+    const QPointer<FullPictureHost> self(this);
     const auto openAll = [self, noteIDs] {
         // The overview may have gone while the question was up.
         if (!self || !self->m_fullPictureController)
@@ -82,7 +86,7 @@ void NoteWindowManager::openAllFullPictureNotes()
             if (!self)
                 return;
             for (const QUuid &noteID : noteIDs)
-                self->openNoteWindow(noteID, false, false, false);
+                self->m_windows.openNoteWindow(noteID, false, false, false);
         });
     };
     if (noteIDs.size() <= openAllWithoutAskingLimit) {
@@ -95,10 +99,10 @@ void NoteWindowManager::openAllFullPictureNotes()
     question.informativeText =
         tr("Every note in this view will open as its own window on the desktop.");
     question.buttons = {tr("Open All"), tr("Cancel")};
-    question.anchor = alertAnchor();
+    question.anchor = m_windows.alertAnchor();
     question.finished = [openAll](int button) {
         if (button == 0)
             openAll();
     };
-    Q_EMIT alertRequested(question);
+    m_windows.postAlert(question);
 }

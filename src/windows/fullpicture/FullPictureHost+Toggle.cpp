@@ -1,4 +1,4 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/fullpicture/FullPictureHost.h"
 
 #include "model/note/FolderFilter.h"
 #include "model/note/NoteFolder.h"
@@ -8,12 +8,13 @@
 #include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/previews/NotePreviews.h"
 #include "windows/services/FullPictureOverview.h"
 
 #include <algorithm>
 
-void NoteWindowManager::toggleFullPicture()
+void FullPictureHost::toggleFullPicture()
 {
     // A key held down or a double press must not open and close at once.
     const Clock::Instant now = m_scheduler.clock().monotonicNow();
@@ -26,22 +27,22 @@ void NoteWindowManager::toggleFullPicture()
     lastFullPictureCommandAt = now;
     qCInfo(lcWindows) << "Full Picture toggled";
     if (m_fullPictureController) {
-        stopAttachmentAudioPlayback();
+        m_windows.stopAttachmentAudioPlayback();
         hideFullPicture(fullPictureHideSeconds, {});
         return;
     }
     openFullPicture();
 }
 
-void NoteWindowManager::openFullPicture()
+void FullPictureHost::openFullPicture()
 {
     const AppPreferences &preferences = m_store.preferences();
     const FolderFilter filter = preferences.lastFullPictureFolderFilter.validated(
         OverviewNoteFilter::folderIDsOf(preferences.folders));
-    m_notePreviews->warmPreviewsAroundSelection(filter, 0);
+    m_notePreviews.warmPreviewsAroundSelection(filter, 0);
     // The overview filters the cards itself: it is handed every note.
-    const QList<NotePreview> previews = m_notePreviews->notePreviews(
-        m_notePreviews->fanOrderedNotes(FolderFilter::all()), true, true);
+    const QList<NotePreview> previews = m_notePreviews.notePreviews(
+        m_notePreviews.fanOrderedNotes(FolderFilter::all()), true, true);
     if (previews.isEmpty())
         return;
     const qint64 generation = ++fullPicturePresentGeneration;
@@ -51,26 +52,26 @@ void NoteWindowManager::openFullPicture()
     if (std::ranges::none_of(
             previews, [](const NotePreview &preview) { return preview.contentVersion == 0; }))
         return;
-    const QPointer<NoteWindowManager> self(this);
+    const QPointer<FullPictureHost> self(this);
     m_scheduler.schedule(Clock::seconds(fullPictureStaleRefreshSeconds), this, [self, generation] {
         if (self)
             self->warmPreviewsForOverview(generation);
     });
 }
 
-void NoteWindowManager::warmPreviewsForOverview(qint64 generation)
+void FullPictureHost::warmPreviewsForOverview(qint64 generation)
 {
     // A later presentation, or the overview's close, ends this one's work.
-    const QPointer<NoteWindowManager> self(this);
+    const QPointer<FullPictureHost> self(this);
     const auto stillCurrent = [self, generation] {
         return self && self->fullPicturePresentGeneration == generation &&
                self->m_fullPictureController;
     };
-    NotePreviews &previews = *m_notePreviews;
+    NotePreviews &previews = m_notePreviews;
     previews.warmPreviews(previews.stalePreviewNoteIDs(), 0, stillCurrent, [self, stillCurrent] {
         if (!stillCurrent())
             return;
-        NotePreviews &cards = *self->m_notePreviews;
+        NotePreviews &cards = self->m_notePreviews;
         self->m_fullPictureController->setNotes(
             cards.notePreviews(cards.fanOrderedNotes(FolderFilter::all()), true, true),
             std::nullopt);

@@ -1,4 +1,4 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/fullpicture/FullPictureHost.h"
 
 #include "model/note/FolderFilter.h"
 #include "model/note/NoteTitles.h"
@@ -6,8 +6,10 @@
 #include "model/previews/NotePreview.h"
 #include "model/reminders/ReminderMinute.h"
 #include "store/NoteStore.h"
+#include "windows/fullpicture/FullPictureHostPeers.h"
 #include "windows/jots/JotRouting.h"
 #include "windows/locking/NoteLocks.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/noteactions/CardNoteActions.h"
 #include "windows/previews/NotePreviews.h"
 #include "windows/services/FullPictureOverview.h"
@@ -15,83 +17,82 @@
 #include <QtCore/QPointer>
 #include <algorithm>
 
-QList<NotePreview> NoteWindowManager::fullPictureCardList()
+QList<NotePreview> FullPictureHost::fullPictureCardList()
 {
-    return m_notePreviews->notePreviews(m_notePreviews->fanOrderedNotes(FolderFilter::all()), false,
-                                        true);
+    return m_notePreviews.notePreviews(m_notePreviews.fanOrderedNotes(FolderFilter::all()), false,
+                                       true);
 }
 
-void NoteWindowManager::refreshFullPictureCardList()
+void FullPictureHost::refreshFullPictureCardList()
 {
     if (m_fullPictureController)
         m_fullPictureController->setNotes(fullPictureCardList(), std::nullopt);
 }
 
-void NoteWindowManager::refreshFullPictureCard(const QUuid &noteID)
+void FullPictureHost::refreshFullPictureCard(const QUuid &noteID)
 {
     if (!m_fullPictureController)
         return;
     // A card depends on its own record only, so it is built alone.
     if (const std::optional<NoteRecord> record = m_store.noteByID(noteID))
         m_fullPictureController->updateNotePreview(
-            m_notePreviews->makeNotePreview(*record, false, true));
+            m_notePreviews.makeNotePreview(*record, false, true));
 }
 
-std::optional<FanFullPreview> NoteWindowManager::fanFullPreviewForCard(const QUuid &noteID)
+std::optional<FanFullPreview> FullPictureHost::fanFullPreviewForCard(const QUuid &noteID)
 {
-    return m_notePreviews->fanFullPreview(noteID);
+    return m_notePreviews.fanFullPreview(noteID);
 }
 
-bool NoteWindowManager::toggleFanChecklistItem(const QUuid &noteID, const QUuid &checklistID,
-                                               const QUuid &itemID)
+bool FullPictureHost::toggleFanChecklistItem(const QUuid &noteID, const QUuid &checklistID,
+                                             const QUuid &itemID)
 {
-    if (!m_cardNoteActions->togglePreviewChecklistItem(noteID, checklistID, itemID))
+    if (!m_cardNoteActions.togglePreviewChecklistItem(noteID, checklistID, itemID))
         return false;
     refreshFullPictureCard(noteID);
     if (m_fullPictureController)
         m_fullPictureController->refreshFanFullPreview(noteID);
-    recordLastViewed(noteID);
+    m_windows.recordLastViewed(noteID);
     return true;
 }
 
-bool NoteWindowManager::commitFanQuickJot(const QUuid &noteID, const QString &text,
-                                          bool allowsNewNote,
-                                          const std::optional<Date> &reminderDate,
-                                          const std::optional<NoteReminderRecurrence> &recurrence)
+bool FullPictureHost::commitFanQuickJot(const QUuid &noteID, const QString &text,
+                                        bool allowsNewNote, const std::optional<Date> &reminderDate,
+                                        const std::optional<NoteReminderRecurrence> &recurrence)
 {
     // A damaged date sets no reminder.
     const std::optional<Date> reminder =
         reminderDate ? reminderMinuteAtOrAfter(*reminderDate) : std::nullopt;
     const bool hasReminder = reminder.has_value();
     const std::optional<NoteRecord> record = m_store.noteByID(noteID);
-    const bool takesJot = record && (!record->isLocked || unlockedNoteIDs.contains(noteID));
+    const bool takesJot = record && (!record->isLocked || m_windows.isNoteUnlocked(noteID));
     if (!takesJot) {
         // A sealed note is never written to; the text goes whole into a new note, if allowed.
         if (!allowsNewNote)
             return false;
-        return jotRouting()
+        return m_windows.jotRouting()
             .jotToNote(text, std::nullopt, true, reminder, recurrence, hasReminder)
             .has_value();
     }
 
     const std::optional<QUuid> receiver =
-        jotRouting().jotToNote(text, noteID, false, reminder, recurrence, hasReminder);
+        m_windows.jotRouting().jotToNote(text, noteID, false, reminder, recurrence, hasReminder);
     if (!receiver)
         return false;
     if (*receiver != noteID) {
         refreshFullPictureCardList();
         return true;
     }
-    recordLastViewed(noteID);
-    flushEditorContent(noteID);
+    m_windows.recordLastViewed(noteID);
+    m_windows.flushEditorContent(noteID);
     refreshFullPictureCard(noteID);
     if (m_fullPictureController)
         m_fullPictureController->refreshFanFullPreview(noteID);
     return true;
 }
 
-void NoteWindowManager::confirmDeleteEmptyFullPictureCard(const QUuid &noteID,
-                                                          std::function<void()> completion)
+void FullPictureHost::confirmDeleteEmptyFullPictureCard(const QUuid &noteID,
+                                                        std::function<void()> completion)
 {
     const std::optional<NoteRecord> record = m_store.noteByID(noteID);
     if (!record)
@@ -100,10 +101,10 @@ void NoteWindowManager::confirmDeleteEmptyFullPictureCard(const QUuid &noteID,
     // about.
     const bool stillEmpty =
         NoteTitles::isPlaceholderTitle(record->title) && record->isEmptyNote({});
-    confirmDeleteNote(noteID, !stillEmpty, std::move(completion));
+    m_peers.confirmDeleteNote(noteID, !stillEmpty, std::move(completion));
 }
 
-void NoteWindowManager::handleFullPictureCardAction(const QUuid &noteID, GridCardAction action)
+void FullPictureHost::handleFullPictureCardAction(const QUuid &noteID, GridCardAction action)
 {
     switch (action) {
     case GridCardAction::TogglePin: {
@@ -118,25 +119,26 @@ void NoteWindowManager::handleFullPictureCardAction(const QUuid &noteID, GridCar
     case GridCardAction::ToggleLock: {
         const std::optional<NoteRecord> record = m_store.noteByID(noteID);
         if (!record || !record->isLocked) {
-            noteLocks().confirmLockNote(noteID);
-        } else if (unlockedNoteIDs.contains(noteID)) {
-            noteLocks().relockNote(noteID);
+            m_windows.noteLocks().confirmLockNote(noteID);
+        } else if (m_windows.isNoteUnlocked(noteID)) {
+            m_windows.noteLocks().relockNote(noteID);
             refreshFullPictureCardList();
         } else {
             // Asks the owner; the cards follow whatever the answer was.
-            noteLocks().unlockNote(noteID, tr("Unlock note"), [self = QPointer(this)](bool) {
-                if (self)
-                    self->refreshFullPictureCardList();
-            });
+            m_windows.noteLocks().unlockNote(noteID, tr("Unlock note"),
+                                             [self = QPointer(this)](bool) {
+                                                 if (self)
+                                                     self->refreshFullPictureCardList();
+                                             });
         }
         return;
     }
     case GridCardAction::Duplicate:
-        duplicateNote(noteID);
+        m_peers.duplicateNote(noteID);
         refreshFullPictureCardList();
         return;
     case GridCardAction::Delete:
-        confirmDeleteNote(noteID, false);
+        m_peers.confirmDeleteNote(noteID, false, {});
         return;
     case GridCardAction::OpenReminderManager:
         openNoteReminders(noteID, std::nullopt);

@@ -1,11 +1,14 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/fullpicture/FullPictureHost.h"
 
 #include "platform/desktop/windows/WindowStackProbe.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "widgets/VisibleWindows.h"
+#include "windows/fullpicture/FullPictureHostPeers.h"
 #include "windows/fullpicture/NoteWindowAlphaFade.h"
 #include "windows/fullpicture/WindowsOffScreen.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 #include "windows/window/WindowLevelFlags.h"
@@ -19,38 +22,38 @@ constexpr std::chrono::milliseconds hiddenNotesLeaveLimit{250};
 
 } // namespace
 
-NoteWindowAlphaFade &NoteWindowManager::fullPictureNoteFade()
+NoteWindowAlphaFade &FullPictureHost::fullPictureNoteFade()
 {
     if (!m_fullPictureNoteFade)
         m_fullPictureNoteFade = new NoteWindowAlphaFade(m_scheduler, this);
     return *m_fullPictureNoteFade;
 }
 
-void NoteWindowManager::fadeOutNotesForFullPicture()
+void FullPictureHost::fadeOutNotesForFullPicture()
 {
     if (!m_store.preferences().hideOpenNotesInFullPicture)
         return;
     fullPictureHiddenAlphas.clear();
-    m_fullPictureOrderedOutNoteIDs.clear();
+    fullPictureOrderedOutNoteIDs.clear();
     NoteWindowAlphaFade &fade = fullPictureNoteFade();
-    for (auto it = m_windows.cbegin(); it != m_windows.cend(); ++it) {
-        const NoteWindow *noteWindow = it.value();
+    for (const QUuid &noteID : m_windows.openWindowIDs()) {
+        const NoteWindow *noteWindow = m_windows.window(noteID);
         if (!noteWindow || !noteWindow->isVisible())
             continue;
         // A window still fading back from the last overview keeps the alpha it heads for, not
         // the faint one it has on the way.
         const std::optional<double> fadingBackTo = fade.target(*noteWindow);
         fullPictureHiddenAlphas.insert(
-            it.key(), fadingBackTo && *fadingBackTo > 0 ? *fadingBackTo : noteWindow->alphaValue());
+            noteID, fadingBackTo && *fadingBackTo > 0 ? *fadingBackTo : noteWindow->alphaValue());
     }
     if (fullPictureHiddenAlphas.isEmpty())
         return;
-    setNotesHiddenForFullPicture(
+    m_peers.setNotesHiddenForFullPicture(
         QSet<QUuid>(fullPictureHiddenAlphas.keyBegin(), fullPictureHiddenAlphas.keyEnd()));
 
     QList<NoteWindowAlphaFade::Target> targets;
     for (auto it = fullPictureHiddenAlphas.cbegin(); it != fullPictureHiddenAlphas.cend(); ++it) {
-        if (NoteWindow *noteWindow = window(it.key())) {
+        if (NoteWindow *noteWindow = m_windows.window(it.key())) {
             noteWindow->setIgnoresMouseEvents(true);
             targets.append({noteWindow, 0});
         }
@@ -67,7 +70,7 @@ void NoteWindowManager::fadeOutNotesForFullPicture()
         std::ranges::stable_sort(targets, {}, depth);
         QList<quint64> orderedOut;
         for (const NoteWindowAlphaFade::Target &target : std::as_const(targets)) {
-            m_fullPictureOrderedOutNoteIDs.prepend(*target.window->noteID);
+            fullPictureOrderedOutNoteIDs.prepend(*target.window->noteID);
             orderedOut.append(quint64(target.window->winId()));
             target.window->orderOut();
         }
@@ -76,20 +79,20 @@ void NoteWindowManager::fadeOutNotesForFullPicture()
                                                          : WindowStackProbe::system(),
                                 orderedOut, hiddenNotesLeaveLimit);
     }
-    stack().hideAllStackChrome();
+    m_windows.stack().hideAllStackChrome();
 }
 
-void NoteWindowManager::restoreNotesAfterFullPicture()
+void FullPictureHost::restoreNotesAfterFullPicture()
 {
     if (fullPictureHiddenAlphas.isEmpty())
         return;
     const QHash<QUuid, double> hidden = std::exchange(fullPictureHiddenAlphas, {});
-    setNotesHiddenForFullPicture({});
+    m_peers.setNotesHiddenForFullPicture({});
     // Mapped again, a note is where the window manager would send the keyboard the overview
     // had; it refuses the keyboard until it has faded back, so the keyboard can go home.
     QList<QPointer<NoteWindow>> reshown;
-    for (const QUuid &noteID : std::exchange(m_fullPictureOrderedOutNoteIDs, {})) {
-        NoteWindow *noteWindow = window(noteID);
+    for (const QUuid &noteID : std::exchange(fullPictureOrderedOutNoteIDs, {})) {
+        NoteWindow *noteWindow = m_windows.window(noteID);
         if (noteWindow && hidden.contains(noteID) && !noteWindow->isVisible()) {
             WindowLevelFlags::setNativeFlag(*noteWindow, Qt::WindowDoesNotAcceptFocus, true);
             noteWindow->orderFrontRegardless();
@@ -107,7 +110,7 @@ void NoteWindowManager::restoreNotesAfterFullPicture()
     }
     QList<NoteWindowAlphaFade::Target> targets;
     for (auto it = hidden.cbegin(); it != hidden.cend(); ++it) {
-        if (NoteWindow *noteWindow = window(it.key())) {
+        if (NoteWindow *noteWindow = m_windows.window(it.key())) {
             noteWindow->setIgnoresMouseEvents(false);
             targets.append({noteWindow, it.value()});
         }
@@ -115,20 +118,20 @@ void NoteWindowManager::restoreNotesAfterFullPicture()
     fullPictureNoteFade().start(targets, fullPictureNoteFadeSeconds);
 }
 
-void NoteWindowManager::restoreNoteFromFullPictureFade(const QUuid &noteID)
+void FullPictureHost::restoreNoteFromFullPictureFade(const QUuid &noteID)
 {
     const auto found = fullPictureHiddenAlphas.constFind(noteID);
     if (found == fullPictureHiddenAlphas.cend())
         return;
     const double alpha = *found;
     fullPictureHiddenAlphas.erase(found);
-    const bool orderedOut = m_fullPictureOrderedOutNoteIDs.removeOne(noteID);
-    NoteWindow *noteWindow = window(noteID);
+    const bool orderedOut = fullPictureOrderedOutNoteIDs.removeOne(noteID);
+    NoteWindow *noteWindow = m_windows.window(noteID);
     if (!noteWindow)
         return;
-    QSet<QUuid> stillHidden = m_notesHiddenForFullPicture;
+    QSet<QUuid> stillHidden = m_peers.notesHiddenForFullPicture();
     stillHidden.remove(noteID);
-    setNotesHiddenForFullPicture(stillHidden);
+    m_peers.setNotesHiddenForFullPicture(stillHidden);
     fullPictureNoteFade().release(*noteWindow);
     noteWindow->setIgnoresMouseEvents(false);
     noteWindow->setAlphaValue(alpha);

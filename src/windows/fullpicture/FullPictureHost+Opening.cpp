@@ -1,18 +1,20 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/fullpicture/FullPictureHost.h"
 
 #include "model/fan/FullPictureSpawnPlacement.h"
 #include "model/values/Identifier.h"
 #include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/fullpicture/FullPictureHostPeers.h"
 #include "windows/locking/NoteLocks.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/services/FullPictureOverview.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QScopeGuard>
 #include <algorithm>
 
-void NoteWindowManager::openNoteFromFullPicture(const QUuid &noteID)
+void FullPictureHost::openNoteFromFullPicture(const QUuid &noteID)
 {
     // However it ends, the choice is carried out: the next card may be chosen.
     const auto finished =
@@ -30,14 +32,14 @@ void NoteWindowManager::openNoteFromFullPicture(const QUuid &noteID)
         return;
 
     keepNoteFrameOnFullPictureScreen(noteID);
-    if (!window(noteID))
+    if (!m_windows.window(noteID))
         placeSpawnedNoteClearOfWindows(noteID);
 
     if (record->isLocked) {
         // Unlocking asks in front of everything: the note opens once the overview is gone.
-        const bool wasCollapsed = collapsedNoteIDs.contains(noteID);
-        stopAttachmentAudioPlayback();
-        const QPointer<NoteWindowManager> self(this);
+        const bool wasCollapsed = m_peers.isNoteCollapsed(noteID);
+        m_windows.stopAttachmentAudioPlayback();
+        const QPointer<FullPictureHost> self(this);
         hideFullPictureThen([self, wasCollapsed, noteID] {
             if (self)
                 self->openNoteAfterFullPictureDismiss(wasCollapsed, noteID);
@@ -46,56 +48,49 @@ void NoteWindowManager::openNoteFromFullPicture(const QUuid &noteID)
     }
 
     // The overview stays up and keeps the keyboard while the note opens beside it.
-    if (!openNoteWindow(noteID, false, false, false)) {
+    if (!m_windows.openNoteWindow(noteID, false, false, false)) {
         refreshFullPictureAfterStaleSelection();
         return;
     }
-    expandIfCollapsed(noteID);
+    m_windows.expandIfCollapsed(noteID);
     restoreNoteFromFullPictureFade(noteID);
-    if (NoteWindow *noteWindow = window(noteID))
+    if (NoteWindow *noteWindow = m_windows.window(noteID))
         orderFrontOnActiveSpace(*noteWindow);
     if (m_fullPictureController)
         m_fullPictureController->makePanelKeyIfIdle();
 }
 
-void NoteWindowManager::clearFullPictureSelectionInFlight(const QUuid &noteID)
+void FullPictureHost::clearFullPictureSelectionInFlight(const QUuid &noteID)
 {
     if (fullPictureSelectionInFlightNoteID == noteID)
         fullPictureSelectionInFlightNoteID.reset();
 }
 
-void NoteWindowManager::openNoteAfterFullPictureDismiss(bool wasCollapsed, const QUuid &noteID)
+void FullPictureHost::openNoteAfterFullPictureDismiss(bool wasCollapsed, const QUuid &noteID)
 {
     // A collapsed note opens without the presentation: its band expands instead.
-    if (!openNoteWindow(noteID, true, !wasCollapsed, false)) {
+    if (!m_windows.openNoteWindow(noteID, true, !wasCollapsed, false)) {
         qCCritical(lcWindows).noquote()
             << QStringLiteral("Full Picture open failed after dismiss note=%1")
                    .arg(Identifier::text(noteID));
         return;
     }
     if (wasCollapsed)
-        expandIfCollapsed(noteID);
+        m_windows.expandIfCollapsed(noteID);
     restoreNoteFromFullPictureFade(noteID);
-    NoteWindow *noteWindow = window(noteID);
+    NoteWindow *noteWindow = m_windows.window(noteID);
     if (!noteWindow)
         return;
     noteWindow->makeKeyWindow();
     orderFrontOnActiveSpace(*noteWindow);
-    const QPointer<NoteWindowManager> self(this);
+    const QPointer<FullPictureHost> self(this);
     m_scheduler.post(this, [self, noteID] {
         if (self)
-            self->noteLocks().unlockNote(noteID, tr("Unlock note"));
+            self->m_windows.noteLocks().unlockNote(noteID, tr("Unlock note"));
     });
 }
 
-void NoteWindowManager::expandIfCollapsed(const QUuid &noteID)
-{
-    NoteWindow *noteWindow = window(noteID);
-    if (noteWindow && collapsedNoteIDs.contains(noteID))
-        noteWindow->toggleCollapsed(false);
-}
-
-void NoteWindowManager::keepNoteFrameOnFullPictureScreen(const QUuid &noteID)
+void FullPictureHost::keepNoteFrameOnFullPictureScreen(const QUuid &noteID)
 {
     const std::optional<NoteRecord> record = m_store.noteByID(noteID);
     const std::optional<ScreenInfo> overviewScreen =
@@ -105,16 +100,17 @@ void NoteWindowManager::keepNoteFrameOnFullPictureScreen(const QUuid &noteID)
     // A frame that cannot be read stands where a new window would put it, and lies on no
     // display of its own.
     const bool storedFrameReads = isFinite(record->frame);
-    const Rect stored = storedFrameReads ? record->frame : frameOnVisibleScreen(record->frame);
+    const Rect stored =
+        storedFrameReads ? record->frame : m_peers.frameOnVisibleScreen(record->frame);
     const std::optional<Rect> onOverviewScreen =
         FullPictureSpawnPlacement::frameOnOverviewScreen(stored, overviewScreen->visibleFrame);
     if (!onOverviewScreen)
         return;
-    if (NoteWindow *noteWindow = window(noteID)) {
+    if (NoteWindow *noteWindow = m_windows.window(noteID)) {
         noteWindow->setFrame(*onOverviewScreen);
         return;
     }
-    const QList<Rect> visibleFrames = screens().visibleFrames();
+    const QList<Rect> visibleFrames = m_windows.screens().visibleFrames();
     const bool onAnotherScreen =
         storedFrameReads &&
         std::any_of(visibleFrames.cbegin(), visibleFrames.cend(),
@@ -128,14 +124,14 @@ void NoteWindowManager::keepNoteFrameOnFullPictureScreen(const QUuid &noteID)
                        [frame = *onOverviewScreen](NoteRecord &note) { note.frame = frame; });
 }
 
-void NoteWindowManager::placeSpawnedNoteClearOfWindows(const QUuid &noteID)
+void FullPictureHost::placeSpawnedNoteClearOfWindows(const QUuid &noteID)
 {
     const std::optional<NoteRecord> record = m_store.noteByID(noteID);
     if (!record)
         return;
     QList<Rect> obstacles;
-    for (const QUuid &openID : std::as_const(m_windowOrder)) {
-        if (const NoteWindow *open = window(openID); open && open->isVisible())
+    for (const QUuid &openID : m_windows.openWindowIDs()) {
+        if (const NoteWindow *open = m_windows.window(openID); open && open->isVisible())
             obstacles.append(open->frame());
     }
     if (m_fullPictureController)
@@ -145,13 +141,13 @@ void NoteWindowManager::placeSpawnedNoteClearOfWindows(const QUuid &noteID)
     std::optional<ScreenInfo> screen =
         m_fullPictureController ? m_fullPictureController->panelScreen() : std::nullopt;
     if (!screen)
-        screen = screens().screenUnderPointer();
+        screen = m_windows.screens().screenUnderPointer();
     if (!screen)
         return;
 
     const auto pending = pendingFullPictureSpawnFrames.find(noteID);
     const bool spawnsElsewhere = pending != pendingFullPictureSpawnFrames.end();
-    const Rect start = spawnsElsewhere ? *pending : frameOnVisibleScreen(record->frame);
+    const Rect start = spawnsElsewhere ? *pending : m_peers.frameOnVisibleScreen(record->frame);
     const Rect chosen =
         FullPictureSpawnPlacement::clearSpot(start, obstacles, screen->visibleFrame);
     if (chosen == start)
@@ -162,7 +158,7 @@ void NoteWindowManager::placeSpawnedNoteClearOfWindows(const QUuid &noteID)
         m_store.updateNote(noteID, [&chosen](NoteRecord &note) { note.frame = chosen; });
 }
 
-void NoteWindowManager::orderFrontOnActiveSpace(NoteWindow &window)
+void FullPictureHost::orderFrontOnActiveSpace(NoteWindow &window)
 {
     // Only a window left on another desktop is moved: one here or on every desktop just comes
     // forward.

@@ -1,4 +1,4 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/fullpicture/FullPictureHost.h"
 
 #include "model/note/FolderFilter.h"
 #include "model/previews/NotePreview.h"
@@ -7,6 +7,8 @@
 #include "platform/desktop/windows/WindowStackProbe.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/FullPictureOverview.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/onboarding/NotesForTour.h"
@@ -15,10 +17,11 @@
 #include <memory>
 #include <utility>
 
-void NoteWindowManager::selectFullPictureNote(const QUuid &noteID)
+void FullPictureHost::selectFullPictureNote(const QUuid &noteID)
 {
-    if (!m_store.noteExists(noteID) && m_notesForTour->onboardingDemoNoteColors.contains(noteID) &&
-        !m_notesForTour->makeOnboardingDemoNote(noteID))
+    if (!m_store.noteExists(noteID) &&
+        m_windows.notesForTour().onboardingDemoNoteColors.contains(noteID) &&
+        !m_windows.notesForTour().makeOnboardingDemoNote(noteID))
         return;
     const std::optional<NoteRecord> record = fullPictureNoteOrStaleRefresh(noteID);
     if (!record)
@@ -35,13 +38,13 @@ void NoteWindowManager::selectFullPictureNote(const QUuid &noteID)
     fullPictureSelectionInFlightNoteID = noteID;
     if (fanKeyboardLoan)
         fanKeyboardLoan->selectedNoteIDs.insert(noteID);
-    recordLastViewed(noteID);
+    m_windows.recordLastViewed(noteID);
     const bool locked = record->isLocked;
-    NoteWindow *noteWindow = window(noteID);
+    NoteWindow *noteWindow = m_windows.window(noteID);
 
     // A note peeked out of its stack and in view goes back in: the card toggles it away.
-    if (stack().peekedOutState(noteID).value_or(false) && noteWindow &&
-        isInPlainView(*noteWindow) && stack().returnPeekedNoteIfOut(noteID)) {
+    if (m_windows.stack().peekedOutState(noteID).value_or(false) && noteWindow &&
+        isInPlainView(*noteWindow) && m_windows.stack().returnPeekedNoteIfOut(noteID)) {
         if (fanKeyboardLoan)
             fanKeyboardLoan->selectedNoteIDs.remove(noteID);
         fullPictureSelectionInFlightNoteID.reset();
@@ -49,14 +52,14 @@ void NoteWindowManager::selectFullPictureNote(const QUuid &noteID)
         return;
     }
 
-    const QPointer<NoteWindowManager> self(this);
-    if (stack().isStackMember(noteID)) {
+    const QPointer<FullPictureHost> self(this);
+    if (m_windows.stack().isStackMember(noteID)) {
         if (!locked) {
             revealStackedNoteFromFullPicture(noteID, false, true);
             return;
         }
         // A locked note is unlocked in front of everything: the overview goes first.
-        stopAttachmentAudioPlayback();
+        m_windows.stopAttachmentAudioPlayback();
         hideFullPictureThen([self, noteID] {
             if (self)
                 self->revealStackedNoteFromFullPicture(noteID, true, false);
@@ -67,7 +70,7 @@ void NoteWindowManager::selectFullPictureNote(const QUuid &noteID)
     if (noteWindow && isInPlainView(*noteWindow)) {
         if (fanKeyboardLoan)
             fanKeyboardLoan->selectedNoteIDs.remove(noteID);
-        closeNote(noteID, true, true);
+        m_windows.closeNote(noteID, true, true);
         clearFullPictureSelectionInFlight(noteID);
         return;
     }
@@ -78,7 +81,7 @@ void NoteWindowManager::selectFullPictureNote(const QUuid &noteID)
     });
 }
 
-std::optional<NoteRecord> NoteWindowManager::fullPictureNoteOrStaleRefresh(const QUuid &noteID)
+std::optional<NoteRecord> FullPictureHost::fullPictureNoteOrStaleRefresh(const QUuid &noteID)
 {
     std::optional<NoteRecord> record = m_store.noteByID(noteID);
     if (!record) {
@@ -89,42 +92,42 @@ std::optional<NoteRecord> NoteWindowManager::fullPictureNoteOrStaleRefresh(const
     return record;
 }
 
-bool NoteWindowManager::fullPictureIsBusy() const
+bool FullPictureHost::fullPictureIsBusy() const
 {
     return m_fullPictureController &&
            (m_fullPictureController->isHiding() || m_fullPictureController->isDismissing() ||
             m_fullPictureController->layoutTransitionInProgress());
 }
 
-void NoteWindowManager::hideFullPictureThen(std::function<void()> completion)
+void FullPictureHost::hideFullPictureThen(std::function<void()> completion)
 {
     if (!hideFullPicture(fullPictureHideSeconds, completion))
         completion();
 }
 
-void NoteWindowManager::revealStackedNoteFromFullPicture(const QUuid &noteID, bool locked,
-                                                         bool keepKeyboard)
+void FullPictureHost::revealStackedNoteFromFullPicture(const QUuid &noteID, bool locked,
+                                                       bool keepKeyboard)
 {
-    if (!stack().isStackMember(noteID)) {
+    if (!m_windows.stack().isStackMember(noteID)) {
         fullPictureSelectionInFlightNoteID.reset();
         return;
     }
     restoreNoteFromFullPictureFade(noteID);
-    if (stack().peekedOutState(noteID).value_or(false)) {
-        if (NoteWindow *noteWindow = window(noteID)) {
+    if (m_windows.stack().peekedOutState(noteID).value_or(false)) {
+        if (NoteWindow *noteWindow = m_windows.window(noteID)) {
             orderFrontOnActiveSpace(*noteWindow);
             if (locked)
                 noteWindow->makeKeyWindow();
         }
     } else {
-        stack().requestPeek(noteID, locked);
+        m_windows.stack().requestPeek(noteID, locked);
     }
     if (keepKeyboard && m_fullPictureController)
         m_fullPictureController->makePanelKeyIfIdle();
     fullPictureSelectionInFlightNoteID.reset();
 }
 
-void NoteWindowManager::refreshFullPictureAfterStaleSelection()
+void FullPictureHost::refreshFullPictureAfterStaleSelection()
 {
     const QList<NotePreview> previews = fullPictureCardList();
     if (!previews.isEmpty()) {
@@ -132,11 +135,11 @@ void NoteWindowManager::refreshFullPictureAfterStaleSelection()
             m_fullPictureController->setNotes(previews, previews.first().id);
         return;
     }
-    stopAttachmentAudioPlayback();
+    m_windows.stopAttachmentAudioPlayback();
     hideFullPicture(fullPictureHideSeconds, {});
 }
 
-bool NoteWindowManager::isWindowUncoveredAtCenter(const NoteWindow &window) const
+bool FullPictureHost::isWindowUncoveredAtCenter(const NoteWindow &window) const
 {
     const WindowStackProbe &probe =
         m_shell.windowStackProbe ? *m_shell.windowStackProbe : WindowStackProbe::system();
@@ -163,7 +166,7 @@ bool NoteWindowManager::isWindowUncoveredAtCenter(const NoteWindow &window) cons
     return false;
 }
 
-bool NoteWindowManager::isInPlainView(const NoteWindow &window) const
+bool FullPictureHost::isInPlainView(const NoteWindow &window) const
 {
     return window.isVisible() && window.alphaValue() > plainViewMinimumAlpha &&
            window.isOnActiveSpace() && isWindowUncoveredAtCenter(window);

@@ -1,40 +1,42 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/fullpicture/FullPictureHost.h"
 
-#include "windows/services/JotBarControl.h"
 #include "model/fan/FanPanelOrigin.h"
 #include "model/note/NoteFolder.h"
 #include "model/previews/OverviewNoteFilter.h"
-#include "platform/desktop/windows/ActiveDesktopWindow.h"
 #include "platform/desktop/DisplayNumber.h"
+#include "platform/desktop/windows/ActiveDesktopWindow.h"
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
 #include "windows/fan/FanBubbleHost.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/previews/NotePreviews.h"
 #include "windows/services/FullPictureOverview.h"
+#include "windows/services/JotBarControl.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QApplication>
 #include <algorithm>
 
-void NoteWindowManager::presentFullPicture(const QList<NotePreview> &previews, int initialIndex,
-                                           bool balancesFanAroundMostRecent,
-                                           bool dismissOnClickOutside)
+void FullPictureHost::presentFullPicture(const QList<NotePreview> &previews, int initialIndex,
+                                         bool balancesFanAroundMostRecent,
+                                         bool dismissOnClickOutside)
 {
     // The overview takes the keyboard: a jot bar up goes first.
-    if (m_jotBar)
-        m_jotBar->dismiss();
+    if (JotBarControl *jotBar = m_windows.jotBar())
+        jotBar->dismiss();
     const AppPreferences preferences = m_store.preferences();
-    FanBubbleHost &fan = *m_fanBubbleHost;
-    fan.setFanBubbleHeldByCollapse(fan.fanBubbleHeldByCollapse() &&
-                                   !preferences.alwaysShowFanBubble && stack().isSpringFormed() &&
-                                   stack().springIncludesFan());
+    FanBubbleHost &fan = m_windows.fanBubbleHost();
+    fan.setFanBubbleHeldByCollapse(
+        fan.fanBubbleHeldByCollapse() && !preferences.alwaysShowFanBubble &&
+        m_windows.stack().isSpringFormed() && m_windows.stack().springIncludesFan());
 
     // The overview up goes first; the new one is built once it has.
     if (m_fullPictureController) {
-        stopAttachmentAudioPlayback();
-        const QPointer<NoteWindowManager> self(this);
+        m_windows.stopAttachmentAudioPlayback();
+        const QPointer<FullPictureHost> self(this);
         auto presentAgain = [self, previews, initialIndex, balancesFanAroundMostRecent,
                              dismissOnClickOutside] {
             if (self)
@@ -67,9 +69,9 @@ void NoteWindowManager::presentFullPicture(const QList<NotePreview> &previews, i
         previews, setup.folders, setup.folderFilter, QString());
     if (!filtered.isEmpty()) {
         const qsizetype centred = std::clamp<qsizetype>(initialIndex, 0, filtered.size() - 1);
-        setup.initialFullPreview = m_notePreviews->fanFullPreview(filtered.at(centred).id);
+        setup.initialFullPreview = m_notePreviews.fanFullPreview(filtered.at(centred).id);
     }
-    if (const std::optional<ScreenInfo> screen = screens().screenUnderPointer())
+    if (const std::optional<ScreenInfo> screen = m_windows.screens().screenUnderPointer())
         setup.screen = *screen;
 
     m_fullPictureController =
@@ -88,21 +90,21 @@ void NoteWindowManager::presentFullPicture(const QList<NotePreview> &previews, i
     if (preferences.alwaysShowFanBubble)
         showFanBubbleForFullPicture();
     else
-        m_fanBubbleHost->fadeOutFanBubbleForFullPicture();
+        m_windows.fanBubbleHost().fadeOutFanBubbleForFullPicture();
 }
 
-ActiveDesktopWindow &NoteWindowManager::activeDesktop() const
+ActiveDesktopWindow &FullPictureHost::activeDesktop() const
 {
     return m_shell.activeDesktopWindow ? *m_shell.activeDesktopWindow
                                        : ActiveDesktopWindow::system();
 }
 
-bool NoteWindowManager::isVisibleOnActiveSpace(const NoteWindow &window) const
+bool FullPictureHost::isVisibleOnActiveSpace(const NoteWindow &window) const
 {
     return window.isVisible() && window.isOnActiveSpace();
 }
 
-void NoteWindowManager::lendKeyboardToFullPicture()
+void FullPictureHost::lendKeyboardToFullPicture()
 {
     fanKeyboardLoan.reset();
     fanKeyboardLenderWindow.reset();
@@ -116,22 +118,23 @@ void NoteWindowManager::lendKeyboardToFullPicture()
     if (owner == ActiveDesktopWindow::Owner::ThisProgram)
         return;
     FanKeyboardLoan loan;
-    for (auto it = m_windows.cbegin(); it != m_windows.cend(); ++it) {
-        if (it.value() && isVisibleOnActiveSpace(*it.value()))
-            loan.visibleNoteIDs.insert(it.key());
+    for (const QUuid &noteID : m_windows.openWindowIDs()) {
+        if (const NoteWindow *noteWindow = m_windows.window(noteID);
+            noteWindow && isVisibleOnActiveSpace(*noteWindow))
+            loan.visibleNoteIDs.insert(noteID);
     }
     fanKeyboardLoan = loan;
     if (owner == ActiveDesktopWindow::Owner::AnotherProgram)
         fanKeyboardLenderWindow = active;
 }
 
-void NoteWindowManager::noteChosenDuringFanKeyboardLoan(const QUuid &noteID)
+void FullPictureHost::noteChosenDuringFanKeyboardLoan(const QUuid &noteID)
 {
     if (fanKeyboardLoan)
         fanKeyboardLoan->selectedNoteIDs.insert(noteID);
 }
 
-std::optional<Point> NoteWindowManager::fanPanelOrigin(const ScreenInfo &screen) const
+std::optional<Point> FullPictureHost::fanPanelOrigin(const ScreenInfo &screen) const
 {
     const std::optional<quint32> display = DisplayNumber::forName(screen.name);
     if (!display)
@@ -143,7 +146,7 @@ std::optional<Point> NoteWindowManager::fanPanelOrigin(const ScreenInfo &screen)
     return *found;
 }
 
-void NoteWindowManager::storeFanPanelOrigin(Point origin, const ScreenInfo &screen)
+void FullPictureHost::storeFanPanelOrigin(Point origin, const ScreenInfo &screen)
 {
     const std::optional<quint32> display = DisplayNumber::forName(screen.name);
     if (!display)
@@ -158,11 +161,11 @@ void NoteWindowManager::storeFanPanelOrigin(Point origin, const ScreenInfo &scre
     m_store.setPreferences(preferences);
 }
 
-void NoteWindowManager::showFanBubbleForFullPicture()
+void FullPictureHost::showFanBubbleForFullPicture()
 {
-    if (stack().isSpringFormed() || stack().isFanParkedForReveal())
+    if (m_windows.stack().isSpringFormed() || m_windows.stack().isFanParkedForReveal())
         return;
-    FanBubbleHost &fan = *m_fanBubbleHost;
+    FanBubbleHost &fan = m_windows.fanBubbleHost();
     if (!fan.fanBubblePanel())
         fan.updateFanBubble(true);
     fan.fadeFanBubble(1.0);
@@ -171,9 +174,9 @@ void NoteWindowManager::showFanBubbleForFullPicture()
     markFanBubbleOpenForFullPicture();
 }
 
-void NoteWindowManager::markFanBubbleOpenForFullPicture()
+void FullPictureHost::markFanBubbleOpenForFullPicture()
 {
-    FanBubblePanel *panel = m_fanBubbleHost->fanBubblePanel();
+    FanBubblePanel *panel = m_windows.fanBubbleHost().fanBubblePanel();
     if (!panel)
         return;
     FanBubbleView &view = panel->bubbleView();

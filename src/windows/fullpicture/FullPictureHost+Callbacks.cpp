@@ -1,4 +1,4 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/fullpicture/FullPictureHost.h"
 
 #include "model/note/NoteFolder.h"
 #include "model/preferences/CapturedShortcut.h"
@@ -7,11 +7,14 @@
 #include "platform/desktop/LinkOpener.h"
 #include "store/NoteStore.h"
 #include "windows/fan/FanBubbleHost.h"
+#include "windows/fullpicture/FullPictureHostPeers.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/noteactions/CardNoteActions.h"
 #include "windows/services/CrashReportSource.h"
-#include "windows/services/OnboardingTour.h"
 #include "windows/services/FullPictureOverview.h"
 #include "windows/services/GlobalShortcutRegistry.h"
+#include "windows/services/OnboardingTour.h"
 #include "windows/services/PreferenceAssignment.h"
 #include "windows/services/preferences/NotesForPreferences.h"
 
@@ -21,9 +24,9 @@
 
 namespace {
 
-// Calls `act` with the manager and the callback's arguments while the manager is there, and
+// Calls `act` with the room and the callback's arguments while the room is there, and
 // does nothing once it has gone.
-template<typename Act> auto whileFullPictureManagerLives(QPointer<NoteWindowManager> self, Act act)
+template<typename Act> auto whileFullPictureHostLives(QPointer<FullPictureHost> self, Act act)
 {
     return [self, act](auto &&...arguments) {
         if (self)
@@ -31,7 +34,7 @@ template<typename Act> auto whileFullPictureManagerLives(QPointer<NoteWindowMana
     };
 }
 
-// A folder that belongs to nothing, for a folder made after the manager went.
+// A folder that belongs to nothing, for a folder made after the room went.
 NoteFolder unstoredFullPictureFolder()
 {
     NoteFolder folder;
@@ -42,38 +45,38 @@ NoteFolder unstoredFullPictureFolder()
 
 } // namespace
 
-FullPictureOverviewCallbacks NoteWindowManager::fullPictureCallbacks()
+FullPictureOverviewCallbacks FullPictureHost::fullPictureCallbacks()
 {
-    using Manager = NoteWindowManager;
+    using Host = FullPictureHost;
     using Completion = FullPictureOverview::Callbacks::Completion;
-    const QPointer<NoteWindowManager> self(this);
+    const QPointer<FullPictureHost> self(this);
     const auto live = [self](auto act) {
-        return whileFullPictureManagerLives(self, std::move(act));
+        return whileFullPictureHostLives(self, std::move(act));
     };
     FullPictureOverview::Callbacks callbacks;
 
     // The view's.
     callbacks.onSelect =
-        live([](Manager &m, const QUuid &noteID) { m.selectFullPictureNote(noteID); });
-    callbacks.onDeleteEmpty = live([](Manager &m, const QUuid &noteID, Completion done) {
+        live([](Host &m, const QUuid &noteID) { m.selectFullPictureNote(noteID); });
+    callbacks.onDeleteEmpty = live([](Host &m, const QUuid &noteID, Completion done) {
         m.confirmDeleteEmptyFullPictureCard(noteID, std::move(done));
     });
-    callbacks.onDeleteCard = live([](Manager &m, const QUuid &noteID, Completion done) {
-        m.confirmDeleteNote(noteID, false, std::move(done));
+    callbacks.onDeleteCard = live([](Host &m, const QUuid &noteID, Completion done) {
+        m.m_peers.confirmDeleteNote(noteID, false, std::move(done));
     });
-    callbacks.onLayoutModeChange = live([](Manager &m, FullPictureLayoutMode mode) {
+    callbacks.onLayoutModeChange = live([](Host &m, FullPictureLayoutMode mode) {
         assignPreference(m.m_store, &AppPreferences::lastFullPictureMode, mode);
         if (m.m_fullPictureController)
             m.m_fullPictureController->applyLayoutModeChange();
     });
-    callbacks.onFolderFilterChange = live([](Manager &m, const FolderFilter &filter) {
+    callbacks.onFolderFilterChange = live([](Host &m, const FolderFilter &filter) {
         assignPreference(m.m_store, &AppPreferences::lastFullPictureFolderFilter, filter);
     });
-    callbacks.onGridSizeChange = live([](Manager &m, FullPictureGridSize size) {
+    callbacks.onGridSizeChange = live([](Host &m, FullPictureGridSize size) {
         assignPreference(m.m_store, &AppPreferences::fullPictureGridSize, size);
     });
     callbacks.onSetNoteFolder =
-        live([](Manager &m, const QUuid &noteID, const std::optional<QUuid> &folderID) {
+        live([](Host &m, const QUuid &noteID, const std::optional<QUuid> &folderID) {
             if (folderID)
                 m.m_store.addNotesToFolder({noteID}, *folderID);
             else
@@ -82,55 +85,54 @@ FullPictureOverviewCallbacks NoteWindowManager::fullPictureCallbacks()
     callbacks.onCreateFolder = [self](const QString &name) {
         return self ? self->m_store.createFolder(name, std::nullopt) : unstoredFullPictureFolder();
     };
-    callbacks.onRenameFolder = live([](Manager &m, const QUuid &folderID, const QString &name) {
+    callbacks.onRenameFolder = live([](Host &m, const QUuid &folderID, const QString &name) {
         m.m_store.renameFolder(folderID, name);
     });
-    callbacks.onDeleteFolder = live([](Manager &m, const QUuid &folderID, Completion done) {
-        m.confirmDeleteFolder(folderID, std::move(done));
+    callbacks.onDeleteFolder = live([](Host &m, const QUuid &folderID, Completion done) {
+        m.m_peers.confirmDeleteFolder(folderID, std::move(done));
     });
     callbacks.onReorderFolder =
-        live([](Manager &m, const QUuid &folderID, const std::optional<QUuid> &targetID) {
+        live([](Host &m, const QUuid &folderID, const std::optional<QUuid> &targetID) {
             m.m_store.moveFolder(folderID, targetID);
         });
     callbacks.onSetFolderColor =
-        live([](Manager &m, const QUuid &folderID, const std::optional<QString> &hex) {
+        live([](Host &m, const QUuid &folderID, const std::optional<QString> &hex) {
             m.m_store.setFolderColor(folderID, hex);
         });
     callbacks.onOpenFolderAsStack =
-        live([](Manager &m, const QUuid &folderID) { m.openFolderAsStack(folderID); });
-    callbacks.onCardAction = live([](Manager &m, const QUuid &noteID, GridCardAction action) {
+        live([](Host &m, const QUuid &folderID) { m.openFolderAsStack(folderID); });
+    callbacks.onCardAction = live([](Host &m, const QUuid &noteID, GridCardAction action) {
         m.handleFullPictureCardAction(noteID, action);
     });
     // Two writes, one per offset.
-    callbacks.onSidebarMove = live([](Manager &m, QSizeF offset) {
+    callbacks.onSidebarMove = live([](Host &m, QSizeF offset) {
         assignPreference(m.m_store, &AppPreferences::gridSidebarOffsetX, offset.width());
         assignPreference(m.m_store, &AppPreferences::gridSidebarOffsetY, offset.height());
     });
-    callbacks.onCreateNote = live([](Manager &m) { m.makeNoteInFullPicture(); });
+    callbacks.onCreateNote = live([](Host &m) { m.m_peers.makeNoteInFullPicture(); });
     if (m_shell.openLibrary)
-        callbacks.onOpenLibrary = live([self](Manager &m) {
+        callbacks.onOpenLibrary = live([self](Host &m) {
             // Gone already: the library stays closed.
             m.hideFullPicture(fullPictureViewHideSeconds, [self] {
                 if (self && self->m_shell.openLibrary)
                     self->m_shell.openLibrary();
             });
         });
-    if (openPreferencesAction)
-        callbacks.onOpenFanSettings = live([](Manager &m) {
-            m.recordBreadcrumb(QStringLiteral("Fan Settings selected from Fan bar"));
+    if (m_windows.canOpenPreferences())
+        callbacks.onOpenFanSettings = live([](Host &m) {
+            m.m_windows.recordBreadcrumb(QStringLiteral("Fan Settings selected from Fan bar"));
             if (m.m_fullPictureController)
                 m.m_fullPictureController->hide(fullPictureHideSeconds, {});
-            m.notesForPreferences().setPendingPreferencesTab(PrefsTab::FullPicture);
-            if (m.openPreferencesAction)
-                m.openPreferencesAction();
+            m.m_windows.notesForPreferences().setPendingPreferencesTab(PrefsTab::FullPicture);
+            m.m_windows.libraryOpenSettings();
         });
-    callbacks.onOpenAll = live([](Manager &m) { m.openAllFullPictureNotes(); });
+    callbacks.onOpenAll = live([](Host &m) { m.openAllFullPictureNotes(); });
     callbacks.onViewDismiss =
-        live([](Manager &m) { m.hideFullPicture(fullPictureViewHideSeconds, {}); });
+        live([](Host &m) { m.hideFullPicture(fullPictureViewHideSeconds, {}); });
     callbacks.onCollapse =
-        live([](Manager &m) { m.m_fanBubbleHost->collapseFullPictureToFanBubble(); });
+        live([](Host &m) { m.m_windows.fanBubbleHost().collapseFullPictureToFanBubble(); });
     callbacks.onRemoveNoteFromFolder =
-        live([](Manager &m, const QUuid &noteID, const QUuid &folderID) {
+        live([](Host &m, const QUuid &noteID, const QUuid &folderID) {
             m.m_store.removeNotesFromFolder({noteID}, folderID);
         });
     callbacks.noteExists = [self](const QUuid &noteID) {
@@ -140,9 +142,9 @@ FullPictureOverviewCallbacks NoteWindowManager::fullPictureCallbacks()
         return self && self->m_store.preferences().jotAutoDetectReminders;
     };
     callbacks.onFanQuickJotSubmitted =
-        live([](Manager &m) { m.onboardingTour().noteFanQuickJotSubmitted(); });
+        live([](Host &m) { m.m_windows.onboardingTour().noteFanQuickJotSubmitted(); });
     callbacks.onFanEscape = [self] {
-        return self && self->onboardingTour().handleFanEscape();
+        return self && self->m_windows.onboardingTour().handleFanEscape();
     };
     // What the program's key monitors take before any window: the in-front Full Picture toggle
     // (unless a shortcut is being recorded) and the new-note keys.
@@ -151,24 +153,22 @@ FullPictureOverviewCallbacks NoteWindowManager::fullPictureCallbacks()
             return false;
         const AppPreferences &preferences = self->m_store.preferences();
         const GlobalShortcutRegistry *shortcuts = self->m_shell.globalShortcuts;
-        const bool togglesFullPicture =
-            self->hasAppLocalFullPictureMonitor() &&
-            !(shortcuts && shortcuts->isPausedForCapture()) &&
-            preferences.fullPictureShortcut.isPressedBy(event);
-        return togglesFullPicture ||
-               preferences.newNoteLocalShortcut.isPressedBy(event);
+        const bool togglesFullPicture = self->hasAppLocalFullPictureMonitor() &&
+                                        !(shortcuts && shortcuts->isPausedForCapture()) &&
+                                        preferences.fullPictureShortcut.isPressedBy(event);
+        return togglesFullPicture || preferences.newNoteLocalShortcut.isPressedBy(event);
     };
 
     // The controller's.
-    callbacks.onDismiss = live([](Manager &m) { m.fullPictureDidDismiss(); });
+    callbacks.onDismiss = live([](Host &m) { m.fullPictureDidDismiss(); });
     callbacks.onDismissWillBegin =
-        live([](Manager &m) { m.m_fanBubbleHost->fullPictureWillDismiss(); });
+        live([](Host &m) { m.m_windows.fanBubbleHost().fullPictureWillDismiss(); });
     callbacks.onFanFocusCommitted =
-        live([](Manager &m, const QUuid &noteID) { m.recordLastViewed(noteID); });
+        live([](Host &m, const QUuid &noteID) { m.m_windows.recordLastViewed(noteID); });
     callbacks.fanOriginFor = [self](const ScreenInfo &screen) -> std::optional<Point> {
         return self ? self->fanPanelOrigin(screen) : std::nullopt;
     };
-    callbacks.onFanMoved = live([](Manager &m, Point origin, const ScreenInfo &screen) {
+    callbacks.onFanMoved = live([](Host &m, Point origin, const ScreenInfo &screen) {
         m.storeFanPanelOrigin(origin, screen);
     });
 
@@ -188,9 +188,9 @@ FullPictureOverviewCallbacks NoteWindowManager::fullPictureCallbacks()
                self->commitFanQuickJot(noteID, text, allowsNewNote, reminderDate, recurrence);
     };
 
-    callbacks.cardActions = m_cardNoteActions.get();
+    callbacks.cardActions = &m_cardNoteActions;
     // Through the program's one opener, which asks before any link but a web or mail one.
-    callbacks.openLink = live([](Manager &m, const QUrl &url) {
+    callbacks.openLink = live([](Host &m, const QUrl &url) {
         if (m.m_shell.linkOpener)
             m.m_shell.linkOpener->openUrl(url);
     });

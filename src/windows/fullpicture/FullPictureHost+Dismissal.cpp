@@ -1,21 +1,22 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/fullpicture/FullPictureHost.h"
 
 #include "model/previews/NotePreviewCache.h"
 #include "model/values/Logging.h"
 #include "platform/desktop/windows/ActiveDesktopWindow.h"
 #include "platform/time/Scheduler.h"
 #include "windows/fan/FanBubbleHost.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/services/FullPictureOverview.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QApplication>
 
-void NoteWindowManager::fullPictureDidDismiss()
+void FullPictureHost::fullPictureDidDismiss()
 {
     // The overview is still finishing its hide: it goes on the next turn.
     if (m_fullPictureController) {
         m_retiredFullPictureControllers.push_back(std::move(m_fullPictureController));
-        const QPointer<NoteWindowManager> self(this);
+        const QPointer<FullPictureHost> self(this);
         m_scheduler.post(this, [self] {
             if (self)
                 self->m_retiredFullPictureControllers.clear();
@@ -26,7 +27,7 @@ void NoteWindowManager::fullPictureDidDismiss()
     fullPictureKeyboardReturnDeadline =
         m_scheduler.clock().monotonicNow() + Clock::seconds(fullPictureKeyboardReturnSeconds);
     // After the hide's completions, which may open the note the user chose.
-    const QPointer<NoteWindowManager> self(this);
+    const QPointer<FullPictureHost> self(this);
     m_scheduler.post(this, [self] {
         if (self)
             self->returnKeyboardAfterFan();
@@ -34,10 +35,10 @@ void NoteWindowManager::fullPictureDidDismiss()
     restoreNotesAfterFullPicture();
     // The overview empties its own thumbnail cache as it goes.
     schedulePreviewCacheDrop();
-    m_fanBubbleHost->fanBubbleClosedAfterFullPicture();
+    m_windows.fanBubbleHost().fanBubbleClosedAfterFullPicture();
 }
 
-void NoteWindowManager::returnKeyboardAfterFan()
+void FullPictureHost::returnKeyboardAfterFan()
 {
     // An overview presented again in the meantime holds the keyboard on a loan of its own.
     if (m_fullPictureController || !fanKeyboardLoan)
@@ -54,7 +55,7 @@ void NoteWindowManager::returnKeyboardAfterFan()
     fanKeyboardLenderWindow.reset();
 }
 
-void NoteWindowManager::releaseFocus(const QString &reason)
+void FullPictureHost::releaseFocus(const QString &reason)
 {
     const std::optional<quint64> lender = std::exchange(fanKeyboardLenderWindow, std::nullopt);
     ActiveDesktopWindow &desktop = activeDesktop();
@@ -66,10 +67,10 @@ void NoteWindowManager::releaseFocus(const QString &reason)
     desktop.activate(*lender);
 }
 
-void NoteWindowManager::schedulePreviewCacheDrop()
+void FullPictureHost::schedulePreviewCacheDrop()
 {
     pendingFullPicturePreviewCacheDrop.cancel();
-    const QPointer<NoteWindowManager> self(this);
+    const QPointer<FullPictureHost> self(this);
     pendingFullPicturePreviewCacheDrop =
         m_scheduler.schedule(Clock::seconds(fullPicturePreviewCacheDropSeconds), this, [self] {
             if (self)
@@ -77,10 +78,10 @@ void NoteWindowManager::schedulePreviewCacheDrop()
         });
 }
 
-void NoteWindowManager::dropPreviewCacheIfClosed()
+void FullPictureHost::dropPreviewCacheIfClosed()
 {
     if (m_fullPictureController)
         return;
-    fullPicturePreviewCache().clear();
+    m_windows.fullPicturePreviewCache().clear();
     pendingFullPicturePreviewCacheDrop = {};
 }

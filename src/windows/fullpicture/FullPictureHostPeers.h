@@ -1,0 +1,33 @@
+#pragma once
+
+#include "model/values/Geometry.h"
+
+#include <QtCore/QSet>
+#include <QtCore/QUuid>
+#include <functional>
+
+class StackWindowServices;
+
+// What the Full Picture asks of the window manager's other features: the notes' collapse and
+// overview-hidden states, opening a note back into its stack, what the stacks are asked, a
+// frame on a visible screen, deleting notes and folders, and making notes.
+// NoteWindowManager implements it.
+class FullPictureHostPeers
+{
+public:
+    virtual bool isNoteCollapsed(const QUuid &noteID) const = 0;
+    virtual const QSet<QUuid> &notesHiddenForFullPicture() const = 0;
+    virtual void setNotesHiddenForFullPicture(const QSet<QUuid> &noteIDs) = 0;
+    virtual void openNoteRestoringStack(const QUuid &noteID, bool activate, bool fadeIn,
+                                        std::function<void()> completion) = 0;
+    virtual StackWindowServices &windowsForStacks() const = 0;
+    virtual Rect frameOnVisibleScreen(const Rect &frame) const = 0;
+    virtual void confirmDeleteNote(const QUuid &noteID, bool alwaysConfirm,
+                                   std::function<void()> completion) = 0;
+    virtual void confirmDeleteFolder(const QUuid &folderID, std::function<void()> completion) = 0;
+    virtual void duplicateNote(const QUuid &noteID) = 0;
+    virtual void makeNoteInFullPicture() = 0;
+
+protected:
+    ~FullPictureHostPeers() = default;
+};

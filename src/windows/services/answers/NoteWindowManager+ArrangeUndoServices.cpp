@@ -1,6 +1,0 @@
-#include "windows/manager/NoteWindowManager.h"
-
-bool NoteWindowManager::isFullPictureOpen() const
-{
-    return isFullPictureShown();
-}

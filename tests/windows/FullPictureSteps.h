@@ -1,0 +1,23 @@
+#pragma once
+
+#include "WindowsFixture.h"
+#include "windows/fullpicture/FullPictureHost.h"
+
+// The fixture's Full Picture steps, apart so that only the tests that take them rebuild when
+// the overview's room changes.
+
+inline void WindowsFixture::showFullPicture()
+{
+    manager->fullPictureHost().presentFullPicture({}, 0, false, true);
+}
+
+inline void WindowsFixture::closeFullPicture()
+{
+    manager->fullPictureHost().hideFullPicture(0, {});
+    scheduler.advanceSeconds(0.001);
+}
+
+inline bool WindowsFixture::fullPictureCommandTaken() const
+{
+    return manager->fullPictureHost().lastFullPictureCommandAt.has_value();
+}
