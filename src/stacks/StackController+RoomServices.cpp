@@ -5,6 +5,7 @@
 #include "stacks/arrange/StackRecolour.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/displays/StackDisplays.h"
+#include "stacks/hover/PileHover.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/ordering/StackWindowOrderingPolicy.h"
@@ -360,4 +361,18 @@ void StackController::gatherStacks(const ScreenInfo &screen, int placedNotes)
 void StackController::forgetDisplacedStackDisplayHome(const QUuid &stackID)
 {
     m_stackDisplays->displacedStackDisplayHomes.remove(stackID);
+}
+
+// The pile hover's answers, and what it asks.
+void StackController::notePointerMoved(const QUuid &noteID, Point point)
+{
+    m_pileHover->notePointerMoved(noteID, point);
+}
+std::optional<QUuid> StackController::pendingStackTitleTapMember() const
+{
+    return pendingStackTitleTapNoteID;
+}
+bool StackController::probesManualStackDrag() const
+{
+    return dragDrop.manualStackDragProbeCount != 0;
 }

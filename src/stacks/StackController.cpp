@@ -12,6 +12,7 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/displays/StackDisplays.h"
+#include "stacks/hover/PileHover.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/peek/PeekController.h"
@@ -46,6 +47,7 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
     m_savedStackCatalogue = std::make_unique<SavedStackCatalogue>(*this, *this);
     m_stackMenus = std::make_unique<StackMenus>(*this, *this);
     m_stackDisplays = std::make_unique<StackDisplays>(*this, *this);
+    m_pileHover = std::make_unique<PileHover>(*this, *this);
     chrome.stackChromeIsOnActiveSpace = [](const QWidget &window) {
         const QWindow *native = window.windowHandle();
         return !native || VirtualDesktops::system().isOnActiveDesktop(*native);

@@ -22,6 +22,7 @@
 #include "stacks/displays/StackDisplaysPeers.h"
 #include "stacks/drop/StackDropSession.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/hover/PileHoverPeers.h"
 #include "stacks/library/SavedStackCataloguePeers.h"
 #include "stacks/members/MemberMovesPeers.h"
 #include "stacks/ordering/StackZOrderPass.h"
@@ -63,6 +64,7 @@ class StackBubbles;
 class StackCollapsing;
 class StackDisplays;
 class StackHealth;
+class PileHover;
 class StackRecolour;
 class StackTitleEditing;
 class Date;
@@ -74,9 +76,6 @@ struct StackDragSession;
 class QUndoStack;
 class QWidget;
 class SpringMemberRef;
-class StackHoverTracker;
-class StackHoverEnvironment;
-class WindowStack;
 struct ScreenInfo;
 struct ScreenLayout;
 class StackWindowServices;
@@ -123,7 +122,8 @@ class StackController final : public QObject,
                               public StackTitleEditingPeers,
                               public SavedStackCataloguePeers,
                               public StackMenusPeers,
-                              public StackDisplaysPeers
+                              public StackDisplaysPeers,
+                              public PileHoverPeers
 {
     Q_OBJECT
 
@@ -260,8 +260,6 @@ public:
                                         quint64 generation, const QUuid &noteID,
                                         const std::function<void()> &action);
 
-    QList<StackMemberHoverFrameFlight> hoverFlightsOf(const NoteStack &stack) const override;
-
     // Frame flights (flight/). Each window flown counts as in flight on the stack holding its
     // note, or on the loose counter, and raises a note window's flight depth, until the flight
     // finishes: when its animation ends, or at the watchdog 1.5 s after its duration, or 0.1 s
@@ -278,21 +276,9 @@ public:
                    const std::optional<QUuid> &soloNoteID, std::function<void()> completion,
                    double maxRecoil) override;
     // Once no flight but member lifts runs on a live stack, the work that waited runs.
-    void stackFlightDidEnd(NoteStack &stack);
+    void stackFlightDidEnd(NoteStack &stack) override;
     // The note's text back to its start and the top while the window settles.
     void resetNoteEditorAfterFlight(QWidget &window);
-
-    // Member decorations (hover/): the open-hand trackers and the badge strips of members
-    // whose title is hidden.
-    void installHoverTrackers(NoteStack &stack);
-    // One member's tracker, on its window's content; nothing for a member without a window.
-    void installHoverTracker(const QUuid &noteID, NoteStack &stack);
-    void removeAllHoverTrackers(NoteStack &stack) override;
-    void removeAllPeekBadgeOverlays(NoteStack &stack);
-    void updatePeekBadgeOverlay(const QUuid &noteID, QWidget &window, NoteStack &stack);
-    bool memberHoverShowsGrabCursor(const QUuid &noteID, const NoteStack &stack) const;
-    // Of the members whose layout frame shares this note's left edge, the one laid highest.
-    std::optional<QUuid> highestMemberInColumn(const QUuid &noteID, const NoteStack &stack) const;
 
     // Stack bar (chrome/StackController+StackBar.cpp): a new bar panel for the stack, its
     // buttons and drags wired to this controller; the stack chrome keeps, places and shows it.
@@ -326,7 +312,7 @@ public:
     // One pointer sample reveals, keeps, re-sides or schedules the hide of the stack's rail;
     // `hoveredNoteID` is given by callers that already know the pointer is over that member.
     void updateActionRailForPointer(NoteStack &stack, const std::optional<QUuid> &hoveredNoteID,
-                                    Point point);
+                                    Point point) override;
     using RailHide = ActionRailHide;
     void hideActionRail(NoteStack &stack, const RailHide &how) override;
     void repositionActionRail(NoteStack &stack);
@@ -354,7 +340,7 @@ public:
     // The hide 0.1 s after the pointer left, its cancel and the fade's guarded end
     // (chrome/StackController+RailHiding.cpp).
     void scheduleActionRailHide(NoteStack &stack);
-    void cancelActionRailHide(NoteStack &stack);
+    void cancelActionRailHide(NoteStack &stack) override;
     static void finishActionRailHide(const QPointer<StackController> &controller,
                                      const QPointer<StackActionRailPanel> &rail,
                                      const QPointer<NoteStack> &stack, quint64 generation);
@@ -379,63 +365,15 @@ public:
     // ordering refresh to try again.
     bool orderActionRail(StackActionRailPanel &rail, QWidget &anchorWindow, NoteStack &stack);
 
-    // The pointer over piles (hover/). What the desktop tells of the pointer, its buttons and
-    // the application (replaceable by tests); present: the application is active or a note
-    // window shows on the desktop in view (hover/StackController+HoverEnvironment.cpp).
-    StackHoverEnvironment &hoverEnvironment() const;
-    void setHoverEnvironment(StackHoverEnvironment *environment);
-    bool isApplicationPresent() const;
-    // Which member the pointer is on (hover/StackController+MemberHitTests.cpp): a strip or a
-    // column head's title band; a buried member's exposed band; column heads.
-    std::optional<QUuid> memberUnderPointer(const NoteStack &stack, Point point) const;
-    std::optional<QUuid> buriedTitleBandMember(const NoteStack &stack, bool live,
-                                               Point point) const;
-    bool isColumnHeadMember(const QUuid &noteID, const NoteStack &stack) const override;
-    std::optional<QUuid> firstMemberInColumn(const QList<std::pair<QUuid, Rect>> &column,
-                                             const NoteStack &stack) const;
-    // Whether the pointer reaches the pile unobstructed (hover/StackController+HoverHitTests.cpp):
-    // live, walking the windows at the point, or against the window list read at most every
-    // 0.25 s.
-    bool hoverHitTest(const NoteStack &stack, Point point) const;
-    bool pileHoverHitTestByWindowList(const NoteStack &stack, Point point) const;
-    bool windowBelongsToStack(const QWidget &window, const NoteStack &stack) const;
-    // None where the window stack cannot be read (no window manager, Wayland).
-    const std::optional<WindowStack> &hoverWindowSnapshots() const;
     // Strips left on another desktop (chrome/StackController+OffDesktopCatchers.cpp).
     QList<QWidget *> offSpaceCatchers(const NoteStack &stack) const override;
     // A chrome panel that stands on another desktop without being set to join every desktop.
     bool isChromeOnOtherDesktop(const QWidget &panel) const;
     bool representOffSpaceCatchers(NoteStack &stack) override;
-    // The bar hover poll (hover/StackController+BarHoverPoll.cpp): one repeating tick, 1/60 s
-    // while anything moves, 0.25 s idle, stopped while no stack may show hover chrome.
-    void startBarHoverPoll() override;
-    void scheduleBarHoverPollRevival(double delay);
-    bool isHoverChromeEligible(const NoteStack &stack) const;
-    // A member of the pile (not peeked out) shows on the desktop in view.
-    bool hasTuckedMemberInView(const NoteStack &stack) const;
-    // A move over a member's window wakes the poll and gives its rail the sample.
+    // The pile hover's answer to the windows, and what it asks of the drags and title taps.
     void notePointerMoved(const QUuid &noteID, Point point) override;
-    // Which buried member the pointer hovers (hover/StackController+PileHoverEvaluation.cpp);
-    // with a button held nothing changes.
-    void evaluateMemberHover(Point point, bool buttonPressed);
-    void sweepMemberHoverExit(const QList<NoteStack *> &eligible, Point point);
-    void refitCatchersOnApproach(NoteStack &stack);
-    // The hovered member's lift and its flights (hover/StackController+MemberHoverLift.cpp,
-    // StackController+HoverFlights.cpp): flights are stepped by the poll, counted in their
-    // stack and settled by a watchdog 1 s after their planned end.
-    void applyMemberHoverLift(NoteStack *stack, const std::optional<QUuid> &memberID);
-    void setMemberTitleHover(const QUuid &noteID, bool hovered, bool keepCloseButton);
-    void flyMemberHoverFrame(const QUuid &noteID, const Rect &target, double duration);
-    void stepMemberHoverFlights(double now);
-    void finishMemberHoverFlight(const QUuid &noteID) override;
-    static void memberHoverFlightWatchdog(const QPointer<StackController> &controller,
-                                          const QUuid &noteID, double startedAt);
-    // The pile back in its quiet state (hover/StackController+HoverLiftDrop.cpp).
-    void clearMemberHoverLift(bool snapToRest, bool refreshStrips, bool keepCloseButton) override;
-    void endMemberHoverFlights(NoteStack &stack, bool snapToRest);
-    bool settleOverdueMemberHoverFlights(NoteStack &stack, double now) override;
-    void hideBuriedCloseButtons(NoteStack &stack);
-    void refreshColumnHeadTitleHover(NoteStack &stack);
+    std::optional<QUuid> pendingStackTitleTapMember() const override;
+    bool probesManualStackDrag() const override;
     // Chrome kept with windows others move (monitoring/StackController+ChromeAroundMoves.cpp).
     // A note drag hides every bar and rail; a pile of one tucked window carries its rail while
     // the user drags that window; the strips and title editor follow a dragged pile and the
@@ -470,12 +408,6 @@ public:
     void keepPeekedMemberSize(NoteStack &stack, const QUuid &noteID, const Rect &frame);
     void reflowPileAfterResize(NoteStack &stack, const QUuid &noteID, const Rect &frame);
 
-private:
-    void barHoverPollTick();
-    void scheduleBarHoverPollTick(double delay);
-
-public:
-
     // Strips, chrome panels and pile geometry (chrome/StackController+StackStrips.cpp,
     // +ChromePanels.cpp, geometry/StackController+PileGeometry.cpp). Columns list (member,
     // frame) in stack order; `live` reads the windows' frames rather than the resting layout.
@@ -499,16 +431,16 @@ public:
     // Ends a decompression's hand-off to the strips once they all show.
     void finishDecompressionCatcherHandoff(NoteStack &stack);
     bool confirmHandleStripPress(NoteStack &stack, Point location);
-    void syncMemberStripFrame(const QUuid &noteID, NoteStack &stack);
+    void syncMemberStripFrame(const QUuid &noteID, NoteStack &stack) override;
     std::optional<Rect> memberFrame(const QUuid &noteID, bool live) const;
     std::optional<ScreenInfo> screenForStack(const NoteStack &stack) const override;
     bool pointerOnStackChrome(const NoteStack &stack, Point point) const;
-    std::optional<Rect> pileHoverRect(const NoteStack &stack) const;
+    std::optional<Rect> pileHoverRect(const NoteStack &stack) const override;
     // The zero rectangle when the note's window is missing or hidden.
     Rect peekChipZone(const QUuid &noteID) const;
     // Strips and pile geometry: the union of the tucked members' frames (live: their windows'),
     // the button the decompression hand-off waits for (the system's unless set).
-    std::optional<Rect> pileFrame(const NoteStack &stack, bool live = true) const;
+    std::optional<Rect> pileFrame(const NoteStack &stack, bool live = true) const override;
     PointerButtons *catcherHandoffButtons = nullptr;
     // A strip at its frame (over `duration` unless `immediate`), alpha 1, and ordered right
     // above the anchor member's window when there is one.
@@ -1039,6 +971,8 @@ public:
     SavedStackCatalogue &savedStackCatalogue() override { return *m_savedStackCatalogue; }
     StackMenus &stackMenus() override { return *m_stackMenus; }
     StackDisplays &stackDisplays() override { return *m_stackDisplays; }
+    PileHover &pileHover() override { return *m_pileHover; }
+    const PileHover &pileHover() const { return *m_pileHover; }
     SpringReveal &springReveal() override { return *m_springReveal; }
     const SpringReveal &springReveal() const { return *m_springReveal; }
     StackBubbles &stackBubbles() override { return *m_stackBubbles; }
@@ -1057,6 +991,7 @@ private:
     std::unique_ptr<SavedStackCatalogue> m_savedStackCatalogue;
     std::unique_ptr<StackMenus> m_stackMenus;
     std::unique_ptr<StackDisplays> m_stackDisplays;
+    std::unique_ptr<PileHover> m_pileHover;
     std::unique_ptr<MemberMoves> m_memberMoves;
     std::unique_ptr<StackHealth> m_stackHealth;
     std::unique_ptr<StackRecolour> m_stackRecolour;
@@ -1107,9 +1042,6 @@ public:
     void handleActiveSpaceChange();
     static void settleActiveSpaceOrdering(const QPointer<StackController> &controller,
                                           quint64 generation);
-    // Lifted members snap back to their resting frames, unless peeked out, and every hover
-    // flight of every stack ends.
-    void endMemberHoverFlights();
     // The members' windows (monitoring/StackController+MemberWindowObservers.cpp): moved,
     // exposed and key, one observer of each per member with a window. Stopping also drops the
     // stack's pending move batch and reconcile.
@@ -1371,14 +1303,13 @@ private:
     void endPresentationTransitions(NoteStack &stack);
     void tearDownCustomSort(NoteStack &stack);
     void cancelResizeDrain(NoteStack &stack);
-    void tearDownHoverFlights(NoteStack &stack);
     void tearDownDrag(NoteStack &stack);
     void tearDownOrderingRetry(NoteStack &stack);
     static void performStackOrderingRetry(const QPointer<StackController> &controller,
                                           const QPointer<NoteStack> &stack, quint64 generation,
                                           quint64 spaceGeneration);
     bool isOrderingSuppressed() const;
-    bool hasFlightsOtherThanLifts(const NoteStack &stack) const;
+    bool hasFlightsOtherThanLifts(const NoteStack &stack) const override;
     // Counts a failed pass as a spent retry; logs the first failure of a run of them.
     void noteFailedOrderingPass(NoteStack &stack);
     void scheduleCatcherFirstOrderDrain(double delay);
@@ -1423,7 +1354,6 @@ private:
     // The frame the flight's member should end at, when its stack still holds it as flown.
     std::optional<Rect> expectedFlightFrame(const FrameFlight &flight,
                                             FlightExpectation expectation) const;
-    void tearDownMemberDecorations(NoteStack &stack);
 
     // Arranged windows travel to their frames, then come forward in order.
     void flyArrangedWindows(const QList<std::pair<QUuid, Rect>> &targets);

@@ -93,11 +93,6 @@ struct StackChromeRegistry
     bool stackActionRailOwnsActiveDrag = false;
     bool stackActionRailMenuIsOpen = false;
     double stackActionRailMenuClosedAt = 0;
-    // Pending while the poll runs; idle ticks come every 0.25 s instead of every 1/60 s.
-    ScheduledWork barHoverPoll;
-    bool barHoverPollIdle = false;
-    ScheduledWork barHoverPollRevivalWork;
-    double barAlphaLastRun = 0;
     QHash<QUuid, std::function<void(PeekSide)>> peekChipDirectionSinks;
 };
 

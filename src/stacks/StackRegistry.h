@@ -8,6 +8,7 @@
 class MemberMoves;
 class NoteStack;
 class PeekController;
+class PileHover;
 class QString;
 class SavedStackCatalogue;
 class SavedStackLibrary;
@@ -96,6 +97,7 @@ public:
     virtual StackHealth &stackHealth() = 0;
     virtual StackMenus &stackMenus() = 0;
     virtual StackDisplays &stackDisplays() = 0;
+    virtual PileHover &pileHover() = 0;
     virtual StackRecolour &stackRecolour() = 0;
     virtual StackTitleEditing &stackTitleEditing() = 0;
 

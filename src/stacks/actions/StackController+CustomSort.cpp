@@ -6,6 +6,7 @@
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/chrome/StackChromeActions.h"
 #include "stacks/chrome/StackTitleEditing.h"
+#include "stacks/hover/PileHover.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -103,7 +104,7 @@ void StackController::prepareCustomSort(NoteStack &stack, quint64 generation)
     sort.customSortMembershipSnapshot =
         QSet<QUuid>(stack.orderedNoteIDs.cbegin(), stack.orderedNoteIDs.cend());
     forceTitlesVisible(stack.orderedNoteIDs);
-    hideBuriedCloseButtons(stack);
+    pileHover().hideBuriedCloseButtons(stack);
     hideActionRail(stack, RailHide::atOnce());
     windows.bumpStateRevision(stack.orderedNoteIDs);
     installCustomSortEscapeMonitor();

@@ -3,6 +3,7 @@
 #include "model/stacks/actions/CustomSortTapDecision.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/hover/PileHover.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -78,7 +79,7 @@ void StackController::performCustomSortSwap(const QPointer<StackController> &con
     sort.customSortSwapWork = {};
 
     if (self.hover.hoveredMemberID && pile.orderedNoteIDs.contains(*self.hover.hoveredMemberID))
-        self.clearMemberHoverLift(true, false, false);
+        self.pileHover().clearMemberHoverLift(true, false, false);
     sort.customSortMemberHoverSuppressedUntilPointerExit = true;
     self.suppressMemberHover(pile, customSortSwapHoverPause);
 

@@ -1,6 +1,7 @@
 #include "stacks/StackController.h"
 
 #include "stacks/NoteStack.h"
+#include "stacks/hover/PileHover.h"
 #include "stacks/hover/StackHoverEnvironment.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 
@@ -31,5 +32,6 @@ void StackController::endActionRailMenuTracking(NoteStack *stack, bool began)
     stack->chrome.stackActionRailMenuTracking = false;
     // A stack collapsed or left with one member meanwhile shows no rail again.
     if (isLive(stack) && !stack->isCollapsed && stack->orderedNoteIDs.size() >= 2)
-        updateActionRailForPointer(*stack, std::nullopt, hoverEnvironment().pointer().location);
+        updateActionRailForPointer(*stack, std::nullopt,
+                                   pileHover().hoverEnvironment().pointer().location);
 }

@@ -57,8 +57,6 @@ public:
                                                bool computeSize) = 0;
     virtual void observeMemberWindows(NoteStack &stack) = 0;
     virtual void stopObservingMemberWindows(NoteStack &stack) = 0;
-    virtual void removeAllHoverTrackers(NoteStack &stack) = 0;
-    virtual bool isColumnHeadMember(const QUuid &noteID, const NoteStack &stack) const = 0;
 
     // The chrome and the rail around a menu.
     virtual bool isStackChromeOnActiveSpace(const QWidget &panel) const = 0;

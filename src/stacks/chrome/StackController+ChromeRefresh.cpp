@@ -11,6 +11,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/hover/PileHover.h"
 #include "store/NoteStore.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/stackbar/StackBarPanel.h"
@@ -166,5 +167,5 @@ void StackController::refreshStackChrome(NoteStack &stack, double duration, bool
     updateHandleStrip(stack, duration, immediate);
     updateMemberStrips(stack, duration, immediate);
     applyChromeSpacesBehaviour(stack);
-    startBarHoverPoll();
+    pileHover().startBarHoverPoll();
 }

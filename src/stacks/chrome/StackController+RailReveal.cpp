@@ -5,6 +5,7 @@
 #include "model/stacks/hover/ActionRailRevealDecision.h"
 #include "model/values/Logging.h"
 #include "stacks/NoteStack.h"
+#include "stacks/hover/PileHover.h"
 #include "stacks/hover/StackHoverEnvironment.h"
 #include "stacks/peek/PeekController.h"
 #include "store/NoteStore.h"
@@ -37,7 +38,7 @@ bool isDraggingSoleMemberOut(const StackController &stacks, const NoteStack &sta
                !stacks.windows.hasNoteWindow(noteID);
     });
     return soleOpen && stacks.windows.hasNoteWindow(*dragged) &&
-           stacks.hoverEnvironment().pointer().leftButtonPressed;
+           stacks.pileHover().hoverEnvironment().pointer().leftButtonPressed;
 }
 
 // Shows the rail beside the pile, or keeps a shown one there (forced: on the side it stands or
@@ -107,7 +108,7 @@ void StackController::updateActionRailForPointer(NoteStack &stack,
     // A desktop switch is settling.
     if (now < monitors.activeSpaceOrderingSuppressedUntil)
         return;
-    if (stack.orderedNoteIDs.isEmpty() || !hasTuckedMemberInView(stack)) {
+    if (stack.orderedNoteIDs.isEmpty() || !pileHover().hasTuckedMemberInView(stack)) {
         hideActionRail(stack, {.keepOrdered = true});
         return;
     }
@@ -153,7 +154,7 @@ void StackController::updateActionRailForPointer(NoteStack &stack,
 
     const std::optional<QUuid> oldAnchor = railShown ? rail->anchorNoteID : std::nullopt;
     const bool dragReveal = railShown && now < chrome.stackActionRailDragRevealUntil;
-    const bool titleHit = memberUnderPointer(stack, point).has_value();
+    const bool titleHit = pileHover().memberUnderPointer(stack, point).has_value();
     ActionRailEngagement::Sample engagement{.point = point,
                                             .railShown = railShown,
                                             .titleHit = titleHit,
@@ -170,10 +171,10 @@ void StackController::updateActionRailForPointer(NoteStack &stack,
                                         chrome.stackActionRailTitleClaimedLastSample);
 
     if (!dragReveal) {
-        bool over = hoveredNoteID || pileHoverHitTestByWindowList(stack, point) ||
+        bool over = hoveredNoteID || pileHover().pileHoverHitTestByWindowList(stack, point) ||
                     (titleHit && chrome.stackActionRailValidatedHoverUntil > now);
         if (!over && engaged) {
-            over = hoverHitTest(stack, point);
+            over = pileHover().hoverHitTest(stack, point);
             if (over && titleHit)
                 chrome.stackActionRailValidatedHoverUntil = now + railValidatedHoverSeconds;
         }
@@ -196,10 +197,10 @@ void StackController::updateActionRailForPointer(NoteStack &stack,
          .dragReveal = dragReveal,
          .engaged = engaged,
          .memberGiven = hoveredNoteID.has_value(),
-         .applicationPresent = isApplicationPresent(),
+         .applicationPresent = pileHover().isApplicationPresent(),
          .busy = busy,
          // Only a hidden rail minds the buttons.
-         .buttonHeld = !railShown && hoverEnvironment().pointer().anyButtonPressed},
+         .buttonHeld = !railShown && pileHover().hoverEnvironment().pointer().anyButtonPressed},
         chrome.stackActionRailHoverIntent);
     if (verdict == ActionRailRevealDecision::Verdict::scheduleHide) {
         scheduleActionRailHide(stack);

@@ -9,6 +9,7 @@
 #include "stacks/actions/StackMenus.h"
 #include "stacks/chrome/StackChromeActions.h"
 #include "stacks/chrome/StackTitleEditing.h"
+#include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMoves.h"
 #include "store/NoteStore.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
@@ -71,7 +72,7 @@ public:
         if (!isStackLive())
             return;
         m_controller->updateBuriedHoverCloseButton(point, false, member, *m_stack);
-        m_controller->startBarHoverPoll();
+        m_controller->pileHover().startBarHoverPoll();
         m_controller->updateActionRailForPointer(*m_stack, std::nullopt, point);
     }
     void clearHover() override
@@ -155,7 +156,7 @@ public:
             return std::nullopt;
         if (!m_stack->isCompressed && !isInCatcherHandoff())
             return lastTuckedMember();
-        return m_controller->buriedTitleBandMember(*m_stack, false, point);
+        return m_controller->pileHover().buriedTitleBandMember(*m_stack, false, point);
     }
 
     std::optional<QUuid> lastTuckedMember() const override

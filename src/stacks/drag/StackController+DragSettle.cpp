@@ -3,6 +3,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/displays/StackDisplays.h"
+#include "stacks/hover/PileHover.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -64,7 +65,7 @@ void StackController::settleStackDrag(NoteStack &stack)
     releaseMemberOrderFrontSuppression(stack);
     dragDrop.draggingStackActive = false;
     // The pointer usually rests on the title it dragged by.
-    refreshColumnHeadTitleHover(stack);
+    pileHover().refreshColumnHeadTitleHover(stack);
 }
 
 void StackController::schedulePostSettleZOrderPass(NoteStack &stack)

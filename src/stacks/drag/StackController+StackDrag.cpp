@@ -8,6 +8,7 @@
 #include "stacks/chrome/StackChromeActions.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/hover/PileHover.h"
 #include "stacks/peek/PeekController.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackbar/StackBarView.h"
@@ -43,7 +44,7 @@ void StackController::dragStack(NoteStack &stack, bool hidesBar, const Point &st
     }
     if (!isLive(&stack))
         return;
-    clearMemberHoverLift(true, false, false);
+    pileHover().clearMemberHoverLift(true, false, false);
     stack.drag.dragSettleWork.cancel();
     stack.drag.dragSettleWork = {};
     stack.compress.pendingCompressWork.cancel();

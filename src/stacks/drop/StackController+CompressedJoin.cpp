@@ -5,6 +5,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/bubbles/StackCollapsing.h"
+#include "stacks/hover/PileHover.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QWidget>
@@ -75,7 +76,7 @@ void StackController::addNoteToCompressedStack(const QUuid &noteID, NoteStack &t
             self->resetNoteEditorAfterFlight(*window);
     });
 
-    installHoverTrackers(target);
+    pileHover().installHoverTrackers(target);
     scheduleChromeRefreshAfterMembershipChange(target);
     stackCollapsing().configureStackBubbleView(target);
     windows.bumpStateRevision(tucked);

@@ -12,7 +12,6 @@ class NoteStack;
 class QWidget;
 class StackApplicationEvents;
 struct Rect;
-struct StackMemberHoverFrameFlight;
 
 // What the member moves ask of the stack features beside them: the chrome and hover, flights,
 // peeks, drags and drops, the ordering and the system observers. StackController answers for
@@ -30,12 +29,7 @@ public:
     virtual void setNoteChromeFlag(bool isSliding, const QUuid &noteID) = 0;
     virtual void refreshStackChrome(NoteStack &stack, double duration, bool immediate) = 0;
     virtual void handOffActionRailAnchor(NoteStack &stack, const QUuid &departingNoteID) = 0;
-    virtual void clearMemberHoverLift(bool snapToRest, bool refreshStrips,
-                                      bool keepCloseButton) = 0;
-    virtual void finishMemberHoverFlight(const QUuid &noteID) = 0;
-    virtual QList<StackMemberHoverFrameFlight> hoverFlightsOf(const NoteStack &stack) const = 0;
     virtual double memberHoverLiftAmount(const NoteStack &stack) const = 0;
-    virtual void startBarHoverPoll() = 0;
 
     // Geometry, flights, peeks, drags and ordering.
     virtual void decompressStack(NoteStack &stack, bool animated) = 0;

@@ -2,6 +2,7 @@
 
 #include "stacks/NoteStack.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
+#include "stacks/hover/PileHover.h"
 #include "stacks/hover/StackHoverEnvironment.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
 #include "widgets/stackbar/StackBarPanel.h"
@@ -86,10 +87,12 @@ void StackController::memberWindowMoved(const QUuid &noteID)
     if (!stack || !window)
         return;
     // The buttons are a question to the X server: asked only where the answer matters.
-    const auto dragged = [this] { return hoverEnvironment().pointer().leftButtonPressed; };
+    const auto dragged = [this] {
+        return pileHover().hoverEnvironment().pointer().leftButtonPressed;
+    };
     // A window the user takes hold of leaves its hover lift behind where it stands.
     if (stack->hover.memberLiftInFlight > 0 && !hasFlightsOtherThanLifts(*stack) && dragged())
-        clearMemberHoverLift(false, false, true);
+        pileHover().clearMemberHoverLift(false, false, true);
     // Only a pile of one tucked window moves with it; other piles are the reconcile's.
     if (stack->peekedOutIDs.contains(noteID) || !m_layout.contains(noteID) ||
         stack->drag.dragSession || hasFlightsOtherThanLifts(*stack))

@@ -4,6 +4,7 @@
 #include "model/stacks/StackMemberLists.h"
 #include "stacks/NoteStack.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/hover/PileHover.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -43,7 +44,7 @@ void StackController::retuckIntoCompressedStack(const QUuid &noteID, NoteStack &
         return;
     }
     if (!stack.isCollapsed)
-        hideBuriedCloseButtons(stack);
+        pileHover().hideBuriedCloseButtons(stack);
     suppressMemberHover(stack, retuckHoverPause);
 
     // The anchor keeps its top edge; every member stands 8 points above the one in front.

@@ -4,6 +4,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackTitleEditing.h"
+#include "stacks/hover/PileHover.h"
 #include "stacks/peek/PeekController.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -121,7 +122,7 @@ void StackController::peekMemberOut(const QUuid &noteID, NoteStack &stack, bool 
         peekOutPlacement(noteID, stack, stack.memberRememberedSize(noteID), *pileFrame);
     windows.pinPeekedTitleCloseButton(noteID);
     if (hover.hoveredMemberID == noteID)
-        clearMemberHoverLift(true, false, false);
+        pileHover().clearMemberHoverLift(true, false, false);
     handOffActionRailAnchor(stack, noteID);
     stack.peek.peekedOutSide = side;
     stack.peekedOutIDs.append(noteID);

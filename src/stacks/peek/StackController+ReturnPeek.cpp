@@ -2,6 +2,7 @@
 
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/ordering/StackWindowInspector.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
@@ -99,7 +100,7 @@ void StackController::returnPeekedNote(const QUuid &noteID, NoteStack &stack, bo
     if (stack.isCollapsed)
         return;
     if (!stack.hover.hoverTrackers.contains(noteID) && lowestAlignedMember(noteID, stack) != noteID)
-        installHoverTracker(noteID, stack);
+        pileHover().installHoverTracker(noteID, stack);
     windows.scheduler().schedule(Clock::seconds(textResetDelay), this,
                                  [self, window = QPointer<QWidget>(window), target, noteID] {
                                      resetReturnedNoteText(self, window, target, noteID);
@@ -190,6 +191,6 @@ void StackController::leaveCompressedState(NoteStack &stack)
     stack.compress.compressedContentRevisions.clear();
     stack.compress.pendingCompressWork.cancel();
     stack.compress.pendingCompressWork = {};
-    hideBuriedCloseButtons(stack);
+    pileHover().hideBuriedCloseButtons(stack);
     windows.bumpStateRevision(stack.orderedNoteIDs);
 }

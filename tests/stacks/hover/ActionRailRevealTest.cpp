@@ -1,6 +1,7 @@
 #include "ActionRailFixture.h"
 #include "LogCapture.h"
 #include "model/preferences/AppPreferences.h"
+#include "stacks/hover/PileHover.h"
 #include "windows/window/NoteWindow.h"
 
 // Pointer samples over a pile of two notes revealing, keeping, moving and hiding its rail, the
@@ -94,7 +95,7 @@ TEST_F(ActionRailRevealTest, TheWayFromATitleBandToTheRailKeepsIt)
     const Point aim(grown.maxX(), (grown.minY() + grown.midY()) / 2);
     const Point onTheWay(onBackBand.x + 0.6 * (aim.x - onBackBand.x),
                          onBackBand.y + 0.6 * (aim.y - onBackBand.y));
-    ASSERT_FALSE(controller().memberUnderPointer(*stack, onTheWay));
+    ASSERT_FALSE(controller().pileHover().memberUnderPointer(*stack, onTheWay));
 
     sample(onTheWay);
     EXPECT_EQ(chrome().stackActionRailCorridorOrigin, onTheWay);

@@ -3,6 +3,7 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "stacks/NoteStack.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
+#include "stacks/hover/PileHover.h"
 #include "widgets/stackrail/RailMotion.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
@@ -29,7 +30,7 @@ protected:
         DropFixture::SetUp();
         startDrops({a, b, c});
         reduceMotion(false);
-        controller().setHoverEnvironment(&environment);
+        controller().pileHover().setHoverEnvironment(&environment);
         stack = stackAt({{a.id, a.frame}, {b.id, b.frame}, {c.id, c.frame}});
         controller().refreshStackChrome(*stack, 0, true);
         controller().ensureActionRailPanel(*stack);
