@@ -4,6 +4,8 @@
 #include "stacks/actions/StackMenus.h"
 #include "stacks/arrange/StackRecolour.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/chrome/StackActionRails.h"
+#include "stacks/chrome/StackChromeActions.h"
 #include "stacks/displays/StackDisplays.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/library/SavedStackCatalogue.h"
@@ -375,4 +377,14 @@ std::optional<QUuid> StackController::pendingStackTitleTapMember() const
 bool StackController::probesManualStackDrag() const
 {
     return dragDrop.manualStackDragProbeCount != 0;
+}
+
+// The action rail's answer to the windows, and what its chips ask.
+void StackController::noteTitleRailPresented()
+{
+    m_stackActionRails->noteTitleRailPresented();
+}
+void StackController::recallPeekedNotesFromChrome(NoteStack &stack, QObject &requester)
+{
+    StackChromeActions::recallPeekedNotes(*this, stack, requester);
 }

@@ -10,6 +10,7 @@
 #include "stacks/arrange/StackRecolour.h"
 #include "stacks/bubbles/BubbleViewOwner.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/displays/StackDisplays.h"
 #include "stacks/hover/PileHover.h"
@@ -48,6 +49,7 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
     m_stackMenus = std::make_unique<StackMenus>(*this, *this);
     m_stackDisplays = std::make_unique<StackDisplays>(*this, *this);
     m_pileHover = std::make_unique<PileHover>(*this, *this);
+    m_stackActionRails = std::make_unique<StackActionRails>(*this, *this);
     chrome.stackChromeIsOnActiveSpace = [](const QWidget &window) {
         const QWindow *native = window.windowHandle();
         return !native || VirtualDesktops::system().isOnActiveDesktop(*native);

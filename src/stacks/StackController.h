@@ -17,7 +17,7 @@
 #include "stacks/arrange/StackRecolourPeers.h"
 #include "stacks/bubbles/BubbleDropTarget.h"
 #include "stacks/bubbles/StackBubblesPeers.h"
-#include "stacks/chrome/ActionRailHide.h"
+#include "stacks/chrome/StackActionRailsPeers.h"
 #include "stacks/chrome/StackTitleEditingPeers.h"
 #include "stacks/displays/StackDisplaysPeers.h"
 #include "stacks/drop/StackDropSession.h"
@@ -65,6 +65,7 @@ class StackCollapsing;
 class StackDisplays;
 class StackHealth;
 class PileHover;
+class StackActionRails;
 class StackRecolour;
 class StackTitleEditing;
 class Date;
@@ -123,7 +124,8 @@ class StackController final : public QObject,
                               public SavedStackCataloguePeers,
                               public StackMenusPeers,
                               public StackDisplaysPeers,
-                              public PileHoverPeers
+                              public PileHoverPeers,
+                              public StackActionRailsPeers
 {
     Q_OBJECT
 
@@ -284,11 +286,6 @@ public:
     // buttons and drags wired to this controller; the stack chrome keeps, places and shows it.
     std::unique_ptr<StackBarPanel> makeStackBarPanel(NoteStack &stack);
 
-    // Stack action rail (chrome/StackController+ActionRail.cpp): a new rail panel for the
-    // stack, its chips and tray drag wired to this controller. The chrome refresh keeps one,
-    // hidden, for every pile; pointer samples over the pile reveal and hide it.
-    std::unique_ptr<StackActionRailPanel> makeStackActionRailPanel(NoteStack &stack);
-
     // Chrome around a pile (chrome/StackController+ChromeRefresh.cpp, +StackBarPlacement.cpp,
     // +StackColours.cpp, StackController+StackNames.cpp). A refresh with `immediate` applies at
     // once; otherwise the bar slides and the rail follows over `duration` seconds.
@@ -308,67 +305,11 @@ public:
                                                    const std::optional<ScreenInfo> &screen,
                                                    bool verticalLock, const Rect &pile) const;
     void fadeStackBar(StackBarPanel &bar, double seconds, std::function<void()> done);
-    // The action rail beside a pile (chrome/StackController+RailReveal.cpp, +RailHide.cpp).
-    // One pointer sample reveals, keeps, re-sides or schedules the hide of the stack's rail;
-    // `hoveredNoteID` is given by callers that already know the pointer is over that member.
-    void updateActionRailForPointer(NoteStack &stack, const std::optional<QUuid> &hoveredNoteID,
-                                    Point point) override;
-    using RailHide = ActionRailHide;
-    void hideActionRail(NoteStack &stack, const RailHide &how) override;
-    void repositionActionRail(NoteStack &stack);
-    void handOffActionRailAnchor(NoteStack &stack, const QUuid &departingNoteID) override;
-    // The rail's anchor, pile frame, screen and place (chrome/StackController+RailPlacement.cpp).
-    // The anchor stays the same note while it can; the pile frame is the tucked members' union
-    // (resting frames unless flights other than lifts move them); placing returns the frame
-    // and whether the rail stands on the left.
-    std::optional<QUuid> chooseActionRailAnchor(const NoteStack &stack,
-                                                const std::optional<QUuid> &excluded) const;
-    bool isEligibleRailAnchor(const QUuid &noteID, const std::optional<QUuid> &excluded,
-                              const NoteStack &stack) const;
-    std::optional<Rect> actionRailPileFrame(const NoteStack &stack) const;
-    std::optional<ScreenInfo> screenForPile(const QUuid &anchorNoteID, const Rect &rect) const;
-    // Of the screens, the one the rectangle overlaps most as the window manager decides it for
-    // notes; a tie or no overlap goes to the screen at `hint`, none without a valid hint.
-    std::optional<ScreenInfo> screenOverlappedMost(const QList<ScreenInfo> &screens,
-                                                   const Rect &rect,
-                                                   std::optional<qsizetype> hint) const;
-    // A rail that meets the title rail of one of the pile's notes stands clear of it, and keeps
-    // that distance for as long as it shows, so that its chips do not move under the pointer.
-    std::pair<Rect, bool> placeActionRail(const NoteStack &stack, StackActionRailPanel &rail,
-                                          bool preferLeft, bool animated, const Rect &pile,
-                                          const Rect &visibleFrame);
-    // The hide 0.1 s after the pointer left, its cancel and the fade's guarded end
-    // (chrome/StackController+RailHiding.cpp).
-    void scheduleActionRailHide(NoteStack &stack);
-    void cancelActionRailHide(NoteStack &stack) override;
-    static void finishActionRailHide(const QPointer<StackController> &controller,
-                                     const QPointer<StackActionRailPanel> &rail,
-                                     const QPointer<NoteStack> &stack, quint64 generation);
-    // Where the pointer stands against a shown rail (chrome/StackController+RailZones.cpp).
-    std::optional<ScreenInfo> screenOfActionRail(const StackActionRailPanel &rail,
-                                                 const std::optional<Rect> &rect = {}) const;
-    bool isPointerAtRailScreenEdge(const StackActionRailPanel &rail, Point point) const;
-    bool isPointerInRailZone(const StackActionRailPanel &rail, Point point) const;
-    // A shown rail kept with its pile (chrome/StackController+RailFollow.cpp): a transition of
-    // `duration` flies it along; a sync re-anchors and re-places it against `pileFrame` (the
-    // pile's present frame when none).
-    void followPileWithRail(NoteStack &stack, double duration);
-    void syncActionRailWithPile(NoteStack &stack, const std::optional<Rect> &pileFrame,
-                                bool animated);
-    // The rail during a whole-stack drag (drag/StackController+RailDrag.cpp).
-    void actionRailWholeStackDragBegan(NoteStack &stack);
-    void followDraggedPileWithRail(NoteStack &stack, const Rect &pileFrame);
-    void actionRailWholeStackDragEnded(NoteStack &stack);
-    // The rail put in the window order before it shows (chrome/StackController+StackRail.cpp):
-    // right below the first peeked-out member that can be seen, else right above its anchor
-    // window. False when it could not be ordered now; a sheet or a flight asks the stack's
-    // ordering refresh to try again.
-    bool orderActionRail(StackActionRailPanel &rail, QWidget &anchorWindow, NoteStack &stack);
 
     // Strips left on another desktop (chrome/StackController+OffDesktopCatchers.cpp).
     QList<QWidget *> offSpaceCatchers(const NoteStack &stack) const override;
     // A chrome panel that stands on another desktop without being set to join every desktop.
-    bool isChromeOnOtherDesktop(const QWidget &panel) const;
+    bool isChromeOnOtherDesktop(const QWidget &panel) const override;
     bool representOffSpaceCatchers(NoteStack &stack) override;
     // The pile hover's answer to the windows, and what it asks of the drags and title taps.
     void notePointerMoved(const QUuid &noteID, Point point) override;
@@ -379,9 +320,9 @@ public:
     // the user drags that window; the strips and title editor follow a dragged pile and the
     // strips go back above its windows once the drag ends.
     void hideAllStackChrome() override;
-    // A note's title rail came up: a stack's rail showing over it moves clear of it
-    // (chrome/StackController+RailPlacement.cpp).
+    // The action rail's answer to the windows, and what its chips ask.
     void noteTitleRailPresented() override;
+    void recallPeekedNotesFromChrome(NoteStack &stack, QObject &requester) override;
     void hideStackBarAndRail(NoteStack &stack);
     // The bar's fade to nothing over `seconds`, at once under Reduce Motion.
     void hideStackBar(StackBarPanel &bar, double seconds);
@@ -423,7 +364,7 @@ public:
     void updateStripsUnlessDragged(NoteStack &stack, double duration, bool immediate) override;
     void removeHandleStrip(NoteStack &stack);
     void removeMemberStrips(NoteStack &stack);
-    void ensureActionRailPanel(NoteStack &stack);
+    void ensureActionRailPanel(NoteStack &stack) override;
     void discardActionRail(NoteStack &stack);
     void applyChromeSpacesBehaviour(NoteStack &stack);
     void beginDecompressionCatcherHandoff(NoteStack &stack);
@@ -633,8 +574,8 @@ public:
     // Dragging a whole stack (drag/). A press on a member's title band or rim that moves far
     // enough starts it; the members follow the pointer on a frame ticker, the lower ones
     // trailing, and settle where the offset puts them (drag/StackController+StackDrag.cpp).
-    void dragStack(NoteStack &stack, bool hidesBar, const Point &start);
-    void endStackDrag(NoteStack &stack, const Point &release);
+    void dragStack(NoteStack &stack, bool hidesBar, const Point &start) override;
+    void endStackDrag(NoteStack &stack, const Point &release) override;
     // Settles a drag frozen for its settle before a new press; false when the stack is gone.
     bool flushFrozenDragSettle(NoteStack &stack);
     // Leaves the drag without settling it.
@@ -973,6 +914,7 @@ public:
     StackDisplays &stackDisplays() override { return *m_stackDisplays; }
     PileHover &pileHover() override { return *m_pileHover; }
     const PileHover &pileHover() const { return *m_pileHover; }
+    StackActionRails &stackActionRails() override { return *m_stackActionRails; }
     SpringReveal &springReveal() override { return *m_springReveal; }
     const SpringReveal &springReveal() const { return *m_springReveal; }
     StackBubbles &stackBubbles() override { return *m_stackBubbles; }
@@ -992,6 +934,7 @@ private:
     std::unique_ptr<StackMenus> m_stackMenus;
     std::unique_ptr<StackDisplays> m_stackDisplays;
     std::unique_ptr<PileHover> m_pileHover;
+    std::unique_ptr<StackActionRails> m_stackActionRails;
     std::unique_ptr<MemberMoves> m_memberMoves;
     std::unique_ptr<StackHealth> m_stackHealth;
     std::unique_ptr<StackRecolour> m_stackRecolour;
@@ -1203,7 +1146,7 @@ public:
     // gate first, a block or refusal turning into the stack's ordering refresh; with neither it
     // orders only when the two windows are clear. True when the window now stands there.
     bool orderStackWindow(QWidget &window, bool above, QWidget &other, NoteStack *stack,
-                          bool *failure);
+                          bool *failure) override;
     // The shown ones, in order.
     static QList<QWidget *> visibleWindowsOf(const QList<QWidget *> &windows);
     // What the z-order pass reads of the screen (ordering/+ZOrderHelpers.cpp). A window's
@@ -1242,11 +1185,6 @@ public:
     void showPeekedMemberMenu(const QUuid &noteID) override;
     bool showStackMenuForMember(const QUuid &noteID) override;
     void settleStackAfterMenu(const QUuid &noteID) override;
-    // A menu hung from the stack's shown rail keeps the rail shown and taking presses while it
-    // is open; true when it began so. The end (for the stack, none once it is gone) lets the
-    // rail follow the pointer again (actions/StackController+RailMenuTracking.cpp).
-    bool beginActionRailMenuTracking(NoteStack &stack, const QWidget *anchorView) override;
-    void endActionRailMenuTracking(NoteStack *stack, bool began) override;
     bool isStackChromeOnActiveSpace(const QWidget &panel) const override;
     bool windowsClearForOrdering(const QList<QWidget *> &windows,
                                  const QList<NoteStack *> &stacks) override;

@@ -90,9 +90,6 @@ struct StackChromeRegistry
     // Front first, one request per moving window.
     QList<StackCatcherFirstOrderRequest> pendingCatcherFirstOrders;
     ScheduledWork catcherFirstOrderWork;
-    bool stackActionRailOwnsActiveDrag = false;
-    bool stackActionRailMenuIsOpen = false;
-    double stackActionRailMenuClosedAt = 0;
     QHash<QUuid, std::function<void(PeekSide)>> peekChipDirectionSinks;
 };
 

@@ -17,6 +17,7 @@ class SpringDock;
 class SpringMenus;
 class SpringTour;
 class SpringReveal;
+class StackActionRails;
 class StackBubbles;
 class StackCollapsing;
 class StackDisplays;
@@ -98,6 +99,7 @@ public:
     virtual StackMenus &stackMenus() = 0;
     virtual StackDisplays &stackDisplays() = 0;
     virtual PileHover &pileHover() = 0;
+    virtual StackActionRails &stackActionRails() = 0;
     virtual StackRecolour &stackRecolour() = 0;
     virtual StackTitleEditing &stackTitleEditing() = 0;
 

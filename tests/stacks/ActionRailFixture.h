@@ -4,6 +4,7 @@
 #include "FakeWindowStackProbe.h"
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
+#include "stacks/chrome/StackActionRails.h"
 #include "stacks/hover/PileHover.h"
 #include "widgets/stackrail/RailMotion.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
@@ -72,7 +73,7 @@ protected:
     void sample(Point point, std::optional<QUuid> hovered = std::nullopt)
     {
         environment.current.location = point;
-        controller().updateActionRailForPointer(*stack, hovered, point);
+        controller().stackActionRails().updateActionRailForPointer(*stack, hovered, point);
         controller().pileHover().barHoverPoll.cancel();
     }
 };

@@ -4,6 +4,8 @@
 #include "stacks/NoteStack.h"
 #include "stacks/actions/StackMenus.h"
 #include "stacks/bubbles/StackCollapsing.h"
+#include "stacks/chrome/ActionRailHide.h"
+#include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackChromeActions.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/hover/PileHover.h"
@@ -105,7 +107,7 @@ void StackController::prepareCustomSort(NoteStack &stack, quint64 generation)
         QSet<QUuid>(stack.orderedNoteIDs.cbegin(), stack.orderedNoteIDs.cend());
     forceTitlesVisible(stack.orderedNoteIDs);
     pileHover().hideBuriedCloseButtons(stack);
-    hideActionRail(stack, RailHide::atOnce());
+    stackActionRails().hideActionRail(stack, ActionRailHide::atOnce());
     windows.bumpStateRevision(stack.orderedNoteIDs);
     installCustomSortEscapeMonitor();
     announceForAccessibility(tr("Select multiple notes"), stack.orderedNoteIDs.constFirst());

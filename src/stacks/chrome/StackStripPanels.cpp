@@ -7,6 +7,7 @@
 #include "stacks/StackController.h"
 #include "stacks/StackHealth.h"
 #include "stacks/actions/StackMenus.h"
+#include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackChromeActions.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/hover/PileHover.h"
@@ -73,7 +74,7 @@ public:
             return;
         m_controller->updateBuriedHoverCloseButton(point, false, member, *m_stack);
         m_controller->pileHover().startBarHoverPoll();
-        m_controller->updateActionRailForPointer(*m_stack, std::nullopt, point);
+        m_controller->stackActionRails().updateActionRailForPointer(*m_stack, std::nullopt, point);
     }
     void clearHover() override
     {

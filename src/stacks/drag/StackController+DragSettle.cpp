@@ -2,6 +2,7 @@
 
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/chrome/StackActionRails.h"
 #include "stacks/displays/StackDisplays.h"
 #include "stacks/hover/PileHover.h"
 #include "windows/services/StackWindowServices.h"
@@ -51,7 +52,7 @@ void StackController::settleStackDrag(NoteStack &stack)
     releaseStackDragHolds(stack);
     applyStackZOrder(stack, false, false);
     handOffCatchersAfterStackDrag(stack);
-    actionRailWholeStackDragEnded(stack);
+    stackActionRails().actionRailWholeStackDragEnded(stack);
     stack.drag.stackBarDragLocksVertical = false;
     if (stack.drag.barHiddenForDrag) {
         stack.drag.barHiddenForDrag = false;

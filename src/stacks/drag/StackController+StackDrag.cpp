@@ -5,6 +5,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackHealth.h"
+#include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackChromeActions.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/flight/StackFlights.h"
@@ -91,7 +92,7 @@ void StackController::dragStack(NoteStack &stack, bool hidesBar, const Point &st
         stack.dragPoppedIDs.insert(id);
     }
     stack.drag.dragSession = std::move(session);
-    actionRailWholeStackDragBegan(stack);
+    stackActionRails().actionRailWholeStackDragBegan(stack);
 
     clearConfirmGlow(stack);
     stack.absorb.absorbFrozenForSettle = false;
@@ -189,7 +190,7 @@ void StackController::resetStackDragState(NoteStack &stack)
     releaseStackDragHolds(stack);
     if (dragged) {
         handOffCatchersAfterStackDrag(stack);
-        actionRailWholeStackDragEnded(stack);
+        stackActionRails().actionRailWholeStackDragEnded(stack);
     }
     clearStackAbsorbState(stack);
     releaseMemberOrderFrontSuppression(stack);

@@ -6,6 +6,7 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/ActionRailHide.h"
+#include "stacks/chrome/StackActionRails.h"
 #include "stacks/hover/PileHoverPeers.h"
 #include "stacks/hover/StackHoverEnvironment.h"
 #include "widgets/stackbar/StackBarPanel.h"
@@ -95,7 +96,7 @@ void PileHover::notePointerMoved(const QUuid &noteID, Point point)
     if (!stack)
         return;
     startBarHoverPoll();
-    peers.updateActionRailForPointer(*stack, noteID, point);
+    registry.stackActionRails().updateActionRailForPointer(*stack, noteID, point);
 }
 
 void PileHover::barHoverPollTick()
@@ -109,7 +110,7 @@ void PileHover::barHoverPollTick()
     }
     for (NoteStack *stack : all) {
         if (registry.isLive(stack) && !eligible.contains(stack))
-            peers.hideActionRail(*stack, ActionRailHide::atOnce());
+            registry.stackActionRails().hideActionRail(*stack, ActionRailHide::atOnce());
     }
 
     if (eligible.isEmpty()) {
@@ -144,7 +145,8 @@ void PileHover::barHoverPollTick()
         if (StackBarPanel *bar = stack->chrome.stackBarPanel)
             keepStackBarAway(*bar);
         if (tick.refreshes() || barHoverPollRailIsBusy(*stack))
-            peers.updateActionRailForPointer(*stack, std::nullopt, pointer.location);
+            registry.stackActionRails().updateActionRailForPointer(*stack, std::nullopt,
+                                                                   pointer.location);
     }
     if (tick.refreshes()) {
         hover.lastMemberHoverCursor = pointer.location;

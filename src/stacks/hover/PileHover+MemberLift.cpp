@@ -4,6 +4,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/chrome/StackActionRails.h"
 #include "stacks/hover/PileHoverPeers.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -22,7 +23,7 @@ void PileHover::applyMemberHoverLift(NoteStack *stack, const std::optional<QUuid
     const std::optional<QUuid> target = stack ? memberID : std::nullopt;
     const QHash<QUuid, Rect> &layout = registry.layout();
     if (target)
-        peers.cancelActionRailHide(*stack);
+        registry.stackActionRails().cancelActionRailHide(*stack);
     if (target == hover.hoveredMemberID)
         return;
 

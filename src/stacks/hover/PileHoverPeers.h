@@ -8,13 +8,11 @@
 #include <utility>
 
 class NoteStack;
-struct ActionRailHide;
-struct Point;
 struct Rect;
 
 // What the pointer over piles asks of the stack features beside it: the strips and the pile's
-// frames, the lift amount and a title tap waiting, the action rail, drags, flights and the
-// reconcile with the system. StackController answers for them. Main thread only.
+// frames, the lift amount and a title tap waiting, drags, flights and the reconcile with the
+// system. StackController answers for them. Main thread only.
 class PileHoverPeers
 {
 public:
@@ -36,13 +34,6 @@ public:
     virtual double memberHoverLiftAmount(const NoteStack &stack) const = 0;
     // The member whose single title tap waits for the double-click interval.
     virtual std::optional<QUuid> pendingStackTitleTapMember() const = 0;
-
-    // The action rail.
-    virtual void updateActionRailForPointer(NoteStack &stack,
-                                            const std::optional<QUuid> &hoveredNoteID,
-                                            Point point) = 0;
-    virtual void hideActionRail(NoteStack &stack, const ActionRailHide &how) = 0;
-    virtual void cancelActionRailHide(NoteStack &stack) = 0;
 
     // Drags, flights and the system.
     virtual bool hasOpenStackDrag(const NoteStack &stack) const = 0;

@@ -28,7 +28,6 @@ public:
     virtual void clearMemberWindowFlags(const QList<QUuid> &noteIDs) = 0;
     virtual void setNoteChromeFlag(bool isSliding, const QUuid &noteID) = 0;
     virtual void refreshStackChrome(NoteStack &stack, double duration, bool immediate) = 0;
-    virtual void handOffActionRailAnchor(NoteStack &stack, const QUuid &departingNoteID) = 0;
     virtual double memberHoverLiftAmount(const NoteStack &stack) const = 0;
 
     // Geometry, flights, peeks, drags and ordering.

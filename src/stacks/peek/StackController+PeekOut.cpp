@@ -3,6 +3,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/peek/PeekController.h"
@@ -123,7 +124,7 @@ void StackController::peekMemberOut(const QUuid &noteID, NoteStack &stack, bool 
     windows.pinPeekedTitleCloseButton(noteID);
     if (hover.hoveredMemberID == noteID)
         pileHover().clearMemberHoverLift(true, false, false);
-    handOffActionRailAnchor(stack, noteID);
+    stackActionRails().handOffActionRailAnchor(stack, noteID);
     stack.peek.peekedOutSide = side;
     stack.peekedOutIDs.append(noteID);
     stack.peekedOutFrames.insert(noteID, frame);

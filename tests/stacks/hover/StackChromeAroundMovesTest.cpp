@@ -4,6 +4,7 @@
 #include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "stacks/NoteStack.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
+#include "stacks/chrome/StackActionRails.h"
 #include "stacks/hover/PileHover.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackbar/StackBarView.h"
@@ -72,7 +73,7 @@ protected:
         rail().placeImmediately(true, {0, 0, 40, 160});
         rail().setAlpha(1);
         rail().orderFront();
-        controller().syncActionRailWithPile(*stack, std::nullopt, false);
+        controller().stackActionRails().syncActionRailWithPile(*stack, std::nullopt, false);
         rail().setAlpha(alpha);
         ASSERT_TRUE(rail().anchorNoteID);
     }

@@ -3,6 +3,7 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "stacks/NoteStack.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
+#include "stacks/chrome/StackActionRails.h"
 #include "stacks/hover/PileHover.h"
 #include "widgets/stackrail/RailMotion.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
@@ -37,7 +38,7 @@ protected:
         rail().placeImmediately(true, {0, 0, 40, 160});
         rail().setAlpha(1);
         rail().orderFront();
-        controller().syncActionRailWithPile(*stack, std::nullopt, false);
+        controller().stackActionRails().syncActionRailWithPile(*stack, std::nullopt, false);
         ASSERT_EQ(rail().anchorNoteID, a.id);
     }
     void TearDown() override
@@ -142,7 +143,7 @@ TEST_F(StackRailDragTest, UnderReduceMotionTheChipsGoAtOnce)
 TEST_F(StackRailDragTest, ADragByTheRailsOwnTrayKeepsItsChipsInSight)
 {
     // As the rail's tray starts its drag.
-    controller().chrome.stackActionRailOwnsActiveDrag = true;
+    controller().stackActionRails().stackActionRailOwnsActiveDrag = true;
     dragTo({560, 470});
     EXPECT_TRUE(rail().isFollowingAuthoritativeDrag);
     EXPECT_FALSE(rail().isSuppressedForWholeStackDrag);
@@ -150,7 +151,7 @@ TEST_F(StackRailDragTest, ADragByTheRailsOwnTrayKeepsItsChipsInSight)
     EXPECT_FALSE(rail().contentFadeMotion().isRunning());
 
     // As the tray's release clears its claim, before the pile has settled.
-    controller().chrome.stackActionRailOwnsActiveDrag = false;
+    controller().stackActionRails().stackActionRailOwnsActiveDrag = false;
     dropAt({560, 470});
     EXPECT_FALSE(rail().isFollowingAuthoritativeDrag);
     EXPECT_FALSE(rail().ignoresMouseEvents());
@@ -169,7 +170,7 @@ TEST_F(StackRailDragTest, ADropThatLeavesTheRailNoMemberToStandBesideHidesIt)
     layout.insert(gone, {700, 300, 300, 300});
     controller().setLayout(layout);
 
-    controller().actionRailWholeStackDragEnded(*stack);
+    controller().stackActionRails().actionRailWholeStackDragEnded(*stack);
     EXPECT_TRUE(stack->chrome.stackActionRailIsHiding || !rail().isOrderedIn());
     EXPECT_FALSE(rail().isFollowingAuthoritativeDrag);
     EXPECT_FALSE(rail().isSuppressedForWholeStackDrag);
@@ -185,7 +186,7 @@ TEST_F(StackRailDragTest, ATrayDragStartedWhileTheLastDropStillSettlesKeepsItsCh
     ASSERT_TRUE(stack->drag.dragSession) << "the pile still settles";
 
     // The tray takes hold of the pile again; starting, the drag settles the last one first.
-    controller().chrome.stackActionRailOwnsActiveDrag = true;
+    controller().stackActionRails().stackActionRailOwnsActiveDrag = true;
     button.held = true;
     controller().dragStack(*stack, false, {560, 470});
     ASSERT_TRUE(stack->drag.dragSession);
@@ -200,13 +201,13 @@ TEST_F(StackRailDragTest, ForThreeQuartersOfASecondAfterTheDropTheRailStaysWhere
     const Point away{1300, 880};
     environment.current.location = away;
     scheduler.advanceSeconds(0.7);
-    controller().updateActionRailForPointer(*stack, std::nullopt, away);
+    controller().stackActionRails().updateActionRailForPointer(*stack, std::nullopt, away);
     scheduler.advanceSeconds(0.04);
     EXPECT_FALSE(stack->chrome.stackActionRailHideWork.isPending());
     EXPECT_FALSE(stack->chrome.stackActionRailIsHiding);
 
     scheduler.advanceSeconds(0.02);
-    controller().updateActionRailForPointer(*stack, std::nullopt, away);
+    controller().stackActionRails().updateActionRailForPointer(*stack, std::nullopt, away);
     scheduler.advanceSeconds(0.11);
     EXPECT_TRUE(stack->chrome.stackActionRailIsHiding || !rail().isOrderedIn())
         << "past the window the pointer away hides it";
