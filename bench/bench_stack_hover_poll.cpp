@@ -3,6 +3,7 @@
 #include "model/stacks/hover/BarHoverPollPace.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
+#include "stacks/hover/PileHover.h"
 #include "stacks/hover/StackHoverEnvironment.h"
 
 #include <QtCore/QCoreApplication>
@@ -64,16 +65,16 @@ void runPollTicks(benchmark::State &state, std::function<Point(int)> path)
             {quint64(window->winId()), StackedWindow::Kind::Own, window->frame()});
     }
     SteppingPointer pointer(std::move(path));
-    controller.setHoverEnvironment(&pointer);
+    controller.pileHover().setHoverEnvironment(&pointer);
     QCoreApplication::processEvents();
 
-    controller.startBarHoverPoll();
+    controller.pileHover().startBarHoverPoll();
     ManualScheduler &scheduler = desktop.bench.scheduler;
     for (auto _ : state)
         scheduler.advanceSeconds(BarHoverPollPace::fastInterval);
-    if (!controller.chrome.barHoverPoll.isPending() || controller.chrome.barHoverPollIdle)
+    if (!controller.pileHover().barHoverPoll.isPending() || controller.pileHover().barHoverPollIdle)
         state.SkipWithError("the poll did not keep ticking fast");
-    controller.setHoverEnvironment(nullptr);
+    controller.pileHover().setHoverEnvironment(nullptr);
 }
 
 // One tick with the pointer moving to and fro along the title strip of the first pile's deepest

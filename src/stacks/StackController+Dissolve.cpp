@@ -5,6 +5,7 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/dock/SpringDock.h"
@@ -59,7 +60,7 @@ void StackController::dissolveStack(NoteStack *stack, bool skipLevelRefresh,
     if (dropSession && dropSessionInvolves(*dropSession, *stack))
         endDropSession();
     if (hover.hoveredMemberID && stack->orderedNoteIDs.contains(*hover.hoveredMemberID))
-        clearMemberHoverLift(false, true, false);
+        pileHover().clearMemberHoverLift(false, true, false);
     memberMoves().clearPeekedReleaseMonitors(*stack);
 
     removeStackChrome(*stack);
@@ -83,7 +84,7 @@ void StackController::dissolveStack(NoteStack *stack, bool skipLevelRefresh,
     }
     detachMemberChildWindows(*stack);
     stopObservingMemberWindows(*stack);
-    tearDownMemberDecorations(*stack);
+    pileHover().tearDownMemberDecorations(*stack);
     stack->peek.peekedOutDragSettleWork.cancel();
     stack->peek.peekedOutDragSettleWork = {};
 

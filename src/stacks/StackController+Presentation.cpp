@@ -2,6 +2,7 @@
 
 #include "model/stacks/RestoredPileGeometry.h"
 #include "stacks/NoteStack.h"
+#include "stacks/hover/PileHover.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QWidget>
@@ -32,11 +33,11 @@ bool StackController::adoptWindowFramesAsPile(NoteStack &stack, bool sendBack)
     forceTitlesVisible(tucked);
     for (const QUuid &noteID : std::as_const(members)) {
         if (QWidget *window = windows.noteWindowWidget(noteID))
-            updatePeekBadgeOverlay(noteID, *window, stack);
+            pileHover().updatePeekBadgeOverlay(noteID, *window, stack);
         windows.applyWindowLevel(noteID);
     }
     applyStackZOrder(stack, false, sendBack);
-    installHoverTrackers(stack);
+    pileHover().installHoverTrackers(stack);
     refreshStackChrome(stack, 0, false);
     return regular;
 }

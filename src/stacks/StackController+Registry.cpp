@@ -6,6 +6,7 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/displays/StackDisplays.h"
+#include "stacks/hover/PileHover.h"
 #include "windows/services/StackWindowServices.h"
 
 void StackController::registerStack(NoteStack *stack)
@@ -41,13 +42,17 @@ const QList<StackController::TeardownStep> &StackController::teardownSteps()
             stacks.stackTitleEditing().tearDownTitleEditor(stack);
         },
         &StackController::cancelResizeDrain,
-        &StackController::tearDownHoverFlights,
+        [](StackController &stacks, NoteStack &stack) {
+            stacks.pileHover().tearDownHoverFlights(stack);
+        },
         &StackController::tearDownDrag,
         &StackController::cancelCatcherFirstOrders,
         &StackController::tearDownOrderingRetry,
         &StackController::stopObservingMemberWindows,
         &StackController::clearBuriedHoverCloseButton,
-        &StackController::tearDownMemberDecorations,
+        [](StackController &stacks, NoteStack &stack) {
+            stacks.pileHover().tearDownMemberDecorations(stack);
+        },
     };
     return steps;
 }

@@ -4,7 +4,10 @@
 #include "stacks/actions/StackMenus.h"
 #include "stacks/arrange/StackRecolour.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/chrome/StackActionRails.h"
+#include "stacks/chrome/StackChromeActions.h"
 #include "stacks/displays/StackDisplays.h"
+#include "stacks/hover/PileHover.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/peek/MemberPeeks.h"
@@ -389,4 +392,28 @@ void StackController::setPeekChipDirectionSink(const QUuid &noteID,
 bool StackController::hideStackOfNote(const QUuid &noteID)
 {
     return m_memberPeeks->hideStackOfNote(noteID);
+}
+
+// The pile hover's answers, and what it asks.
+void StackController::notePointerMoved(const QUuid &noteID, Point point)
+{
+    m_pileHover->notePointerMoved(noteID, point);
+}
+std::optional<QUuid> StackController::pendingStackTitleTapMember() const
+{
+    return pendingStackTitleTapNoteID;
+}
+bool StackController::probesManualStackDrag() const
+{
+    return dragDrop.manualStackDragProbeCount != 0;
+}
+
+// The action rail's answer to the windows, and what its chips ask.
+void StackController::noteTitleRailPresented()
+{
+    m_stackActionRails->noteTitleRailPresented();
+}
+void StackController::recallPeekedNotesFromChrome(NoteStack &stack, QObject &requester)
+{
+    StackChromeActions::recallPeekedNotes(*this, stack, requester);
 }

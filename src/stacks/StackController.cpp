@@ -10,9 +10,11 @@
 #include "stacks/arrange/StackRecolour.h"
 #include "stacks/bubbles/BubbleViewOwner.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/displays/StackDisplays.h"
 #include "stacks/flight/FrameFlights.h"
+#include "stacks/hover/PileHover.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/peek/MemberPeeks.h"
@@ -50,6 +52,8 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
     m_stackDisplays = std::make_unique<StackDisplays>(*this, *this);
     m_frameFlights = std::make_unique<FrameFlights>(*this, *this);
     m_memberPeeks = std::make_unique<MemberPeeks>(*this, *this);
+    m_pileHover = std::make_unique<PileHover>(*this, *this);
+    m_stackActionRails = std::make_unique<StackActionRails>(*this, *this);
     chrome.stackChromeIsOnActiveSpace = [](const QWidget &window) {
         const QWindow *native = window.windowHandle();
         return !native || VirtualDesktops::system().isOnActiveDesktop(*native);

@@ -17,12 +17,13 @@
 #include "stacks/arrange/StackRecolourPeers.h"
 #include "stacks/bubbles/BubbleDropTarget.h"
 #include "stacks/bubbles/StackBubblesPeers.h"
-#include "stacks/chrome/ActionRailHide.h"
+#include "stacks/chrome/StackActionRailsPeers.h"
 #include "stacks/chrome/StackTitleEditingPeers.h"
 #include "stacks/displays/StackDisplaysPeers.h"
 #include "stacks/drop/StackDropSession.h"
 #include "stacks/flight/FrameFlightsPeers.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/hover/PileHoverPeers.h"
 #include "stacks/library/SavedStackCataloguePeers.h"
 #include "stacks/members/MemberMovesPeers.h"
 #include "stacks/ordering/StackZOrderPass.h"
@@ -67,6 +68,8 @@ class StackDisplays;
 class FrameFlights;
 class MemberPeeks;
 class StackHealth;
+class PileHover;
+class StackActionRails;
 class StackRecolour;
 class StackTitleEditing;
 class Date;
@@ -78,9 +81,6 @@ struct StackDragSession;
 class QUndoStack;
 class QWidget;
 class SpringMemberRef;
-class StackHoverTracker;
-class StackHoverEnvironment;
-class WindowStack;
 struct ScreenInfo;
 struct ScreenLayout;
 class StackWindowServices;
@@ -129,7 +129,9 @@ class StackController final : public QObject,
                               public StackMenusPeers,
                               public StackDisplaysPeers,
                               public FrameFlightsPeers,
-                              public MemberPeeksPeers
+                              public MemberPeeksPeers,
+                              public PileHoverPeers,
+                              public StackActionRailsPeers
 {
     Q_OBJECT
 
@@ -266,31 +268,12 @@ public:
                                         quint64 generation, const QUuid &noteID,
                                         const std::function<void()> &action);
 
-    QList<StackMemberHoverFrameFlight> hoverFlightsOf(const NoteStack &stack) const override;
-
     // What the frame flights share (flight/FrameFlights.h flies them).
     StackFlights flights;
-
-    // Member decorations (hover/): the open-hand trackers and the badge strips of members
-    // whose title is hidden.
-    void installHoverTrackers(NoteStack &stack);
-    // One member's tracker, on its window's content; nothing for a member without a window.
-    void installHoverTracker(const QUuid &noteID, NoteStack &stack) override;
-    void removeAllHoverTrackers(NoteStack &stack) override;
-    void removeAllPeekBadgeOverlays(NoteStack &stack);
-    void updatePeekBadgeOverlay(const QUuid &noteID, QWidget &window, NoteStack &stack);
-    bool memberHoverShowsGrabCursor(const QUuid &noteID, const NoteStack &stack) const;
-    // Of the members whose layout frame shares this note's left edge, the one laid highest.
-    std::optional<QUuid> highestMemberInColumn(const QUuid &noteID, const NoteStack &stack) const;
 
     // Stack bar (chrome/StackController+StackBar.cpp): a new bar panel for the stack, its
     // buttons and drags wired to this controller; the stack chrome keeps, places and shows it.
     std::unique_ptr<StackBarPanel> makeStackBarPanel(NoteStack &stack);
-
-    // Stack action rail (chrome/StackController+ActionRail.cpp): a new rail panel for the
-    // stack, its chips and tray drag wired to this controller. The chrome refresh keeps one,
-    // hidden, for every pile; pointer samples over the pile reveal and hide it.
-    std::unique_ptr<StackActionRailPanel> makeStackActionRailPanel(NoteStack &stack);
 
     // Chrome around a pile (chrome/StackController+ChromeRefresh.cpp, +StackBarPlacement.cpp,
     // +StackColours.cpp, StackController+StackNames.cpp). A refresh with `immediate` applies at
@@ -311,128 +294,24 @@ public:
                                                    const std::optional<ScreenInfo> &screen,
                                                    bool verticalLock, const Rect &pile) const;
     void fadeStackBar(StackBarPanel &bar, double seconds, std::function<void()> done);
-    // The action rail beside a pile (chrome/StackController+RailReveal.cpp, +RailHide.cpp).
-    // One pointer sample reveals, keeps, re-sides or schedules the hide of the stack's rail;
-    // `hoveredNoteID` is given by callers that already know the pointer is over that member.
-    void updateActionRailForPointer(NoteStack &stack, const std::optional<QUuid> &hoveredNoteID,
-                                    Point point);
-    using RailHide = ActionRailHide;
-    void hideActionRail(NoteStack &stack, const RailHide &how) override;
-    void repositionActionRail(NoteStack &stack);
-    void handOffActionRailAnchor(NoteStack &stack, const QUuid &departingNoteID) override;
-    // The rail's anchor, pile frame, screen and place (chrome/StackController+RailPlacement.cpp).
-    // The anchor stays the same note while it can; the pile frame is the tucked members' union
-    // (resting frames unless flights other than lifts move them); placing returns the frame
-    // and whether the rail stands on the left.
-    std::optional<QUuid> chooseActionRailAnchor(const NoteStack &stack,
-                                                const std::optional<QUuid> &excluded) const;
-    bool isEligibleRailAnchor(const QUuid &noteID, const std::optional<QUuid> &excluded,
-                              const NoteStack &stack) const;
-    std::optional<Rect> actionRailPileFrame(const NoteStack &stack) const;
-    std::optional<ScreenInfo> screenForPile(const QUuid &anchorNoteID, const Rect &rect) const;
-    // Of the screens, the one the rectangle overlaps most as the window manager decides it for
-    // notes; a tie or no overlap goes to the screen at `hint`, none without a valid hint.
-    std::optional<ScreenInfo> screenOverlappedMost(const QList<ScreenInfo> &screens,
-                                                   const Rect &rect,
-                                                   std::optional<qsizetype> hint) const;
-    // A rail that meets the title rail of one of the pile's notes stands clear of it, and keeps
-    // that distance for as long as it shows, so that its chips do not move under the pointer.
-    std::pair<Rect, bool> placeActionRail(const NoteStack &stack, StackActionRailPanel &rail,
-                                          bool preferLeft, bool animated, const Rect &pile,
-                                          const Rect &visibleFrame);
-    // The hide 0.1 s after the pointer left, its cancel and the fade's guarded end
-    // (chrome/StackController+RailHiding.cpp).
-    void scheduleActionRailHide(NoteStack &stack);
-    void cancelActionRailHide(NoteStack &stack);
-    static void finishActionRailHide(const QPointer<StackController> &controller,
-                                     const QPointer<StackActionRailPanel> &rail,
-                                     const QPointer<NoteStack> &stack, quint64 generation);
-    // Where the pointer stands against a shown rail (chrome/StackController+RailZones.cpp).
-    std::optional<ScreenInfo> screenOfActionRail(const StackActionRailPanel &rail,
-                                                 const std::optional<Rect> &rect = {}) const;
-    bool isPointerAtRailScreenEdge(const StackActionRailPanel &rail, Point point) const;
-    bool isPointerInRailZone(const StackActionRailPanel &rail, Point point) const;
-    // A shown rail kept with its pile (chrome/StackController+RailFollow.cpp): a transition of
-    // `duration` flies it along; a sync re-anchors and re-places it against `pileFrame` (the
-    // pile's present frame when none).
-    void followPileWithRail(NoteStack &stack, double duration);
-    void syncActionRailWithPile(NoteStack &stack, const std::optional<Rect> &pileFrame,
-                                bool animated);
-    // The rail during a whole-stack drag (drag/StackController+RailDrag.cpp).
-    void actionRailWholeStackDragBegan(NoteStack &stack);
-    void followDraggedPileWithRail(NoteStack &stack, const Rect &pileFrame);
-    void actionRailWholeStackDragEnded(NoteStack &stack);
-    // The rail put in the window order before it shows (chrome/StackController+StackRail.cpp):
-    // right below the first peeked-out member that can be seen, else right above its anchor
-    // window. False when it could not be ordered now; a sheet or a flight asks the stack's
-    // ordering refresh to try again.
-    bool orderActionRail(StackActionRailPanel &rail, QWidget &anchorWindow, NoteStack &stack);
 
-    // The pointer over piles (hover/). What the desktop tells of the pointer, its buttons and
-    // the application (replaceable by tests); present: the application is active or a note
-    // window shows on the desktop in view (hover/StackController+HoverEnvironment.cpp).
-    StackHoverEnvironment &hoverEnvironment() const;
-    void setHoverEnvironment(StackHoverEnvironment *environment);
-    bool isApplicationPresent() const;
-    // Which member the pointer is on (hover/StackController+MemberHitTests.cpp): a strip or a
-    // column head's title band; a buried member's exposed band; column heads.
-    std::optional<QUuid> memberUnderPointer(const NoteStack &stack, Point point) const;
-    std::optional<QUuid> buriedTitleBandMember(const NoteStack &stack, bool live,
-                                               Point point) const;
-    bool isColumnHeadMember(const QUuid &noteID, const NoteStack &stack) const override;
-    std::optional<QUuid> firstMemberInColumn(const QList<std::pair<QUuid, Rect>> &column,
-                                             const NoteStack &stack) const;
-    // Whether the pointer reaches the pile unobstructed (hover/StackController+HoverHitTests.cpp):
-    // live, walking the windows at the point, or against the window list read at most every
-    // 0.25 s.
-    bool hoverHitTest(const NoteStack &stack, Point point) const;
-    bool pileHoverHitTestByWindowList(const NoteStack &stack, Point point) const;
-    bool windowBelongsToStack(const QWidget &window, const NoteStack &stack) const;
-    // None where the window stack cannot be read (no window manager, Wayland).
-    const std::optional<WindowStack> &hoverWindowSnapshots() const;
     // Strips left on another desktop (chrome/StackController+OffDesktopCatchers.cpp).
     QList<QWidget *> offSpaceCatchers(const NoteStack &stack) const override;
     // A chrome panel that stands on another desktop without being set to join every desktop.
-    bool isChromeOnOtherDesktop(const QWidget &panel) const;
+    bool isChromeOnOtherDesktop(const QWidget &panel) const override;
     bool representOffSpaceCatchers(NoteStack &stack) override;
-    // The bar hover poll (hover/StackController+BarHoverPoll.cpp): one repeating tick, 1/60 s
-    // while anything moves, 0.25 s idle, stopped while no stack may show hover chrome.
-    void startBarHoverPoll() override;
-    void scheduleBarHoverPollRevival(double delay);
-    bool isHoverChromeEligible(const NoteStack &stack) const;
-    // A member of the pile (not peeked out) shows on the desktop in view.
-    bool hasTuckedMemberInView(const NoteStack &stack) const;
-    // A move over a member's window wakes the poll and gives its rail the sample.
+    // The pile hover's answer to the windows, and what it asks of the drags and title taps.
     void notePointerMoved(const QUuid &noteID, Point point) override;
-    // Which buried member the pointer hovers (hover/StackController+PileHoverEvaluation.cpp);
-    // with a button held nothing changes.
-    void evaluateMemberHover(Point point, bool buttonPressed);
-    void sweepMemberHoverExit(const QList<NoteStack *> &eligible, Point point);
-    void refitCatchersOnApproach(NoteStack &stack);
-    // The hovered member's lift and its flights (hover/StackController+MemberHoverLift.cpp,
-    // StackController+HoverFlights.cpp): flights are stepped by the poll, counted in their
-    // stack and settled by a watchdog 1 s after their planned end.
-    void applyMemberHoverLift(NoteStack *stack, const std::optional<QUuid> &memberID);
-    void setMemberTitleHover(const QUuid &noteID, bool hovered, bool keepCloseButton);
-    void flyMemberHoverFrame(const QUuid &noteID, const Rect &target, double duration);
-    void stepMemberHoverFlights(double now);
-    void finishMemberHoverFlight(const QUuid &noteID) override;
-    static void memberHoverFlightWatchdog(const QPointer<StackController> &controller,
-                                          const QUuid &noteID, double startedAt);
-    // The pile back in its quiet state (hover/StackController+HoverLiftDrop.cpp).
-    void clearMemberHoverLift(bool snapToRest, bool refreshStrips, bool keepCloseButton) override;
-    void endMemberHoverFlights(NoteStack &stack, bool snapToRest);
-    bool settleOverdueMemberHoverFlights(NoteStack &stack, double now) override;
-    void hideBuriedCloseButtons(NoteStack &stack) override;
-    void refreshColumnHeadTitleHover(NoteStack &stack);
+    std::optional<QUuid> pendingStackTitleTapMember() const override;
+    bool probesManualStackDrag() const override;
     // Chrome kept with windows others move (monitoring/StackController+ChromeAroundMoves.cpp).
     // A note drag hides every bar and rail; a pile of one tucked window carries its rail while
     // the user drags that window; the strips and title editor follow a dragged pile and the
     // strips go back above its windows once the drag ends.
     void hideAllStackChrome() override;
-    // A note's title rail came up: a stack's rail showing over it moves clear of it
-    // (chrome/StackController+RailPlacement.cpp).
+    // The action rail's answer to the windows, and what its chips ask.
     void noteTitleRailPresented() override;
+    void recallPeekedNotesFromChrome(NoteStack &stack, QObject &requester) override;
     void hideStackBarAndRail(NoteStack &stack) override;
     // The bar's fade to nothing over `seconds`, at once under Reduce Motion.
     void hideStackBar(StackBarPanel &bar, double seconds);
@@ -459,12 +338,6 @@ public:
     void keepPeekedMemberSize(NoteStack &stack, const QUuid &noteID, const Rect &frame);
     void reflowPileAfterResize(NoteStack &stack, const QUuid &noteID, const Rect &frame);
 
-private:
-    void barHoverPollTick();
-    void scheduleBarHoverPollTick(double delay);
-
-public:
-
     // Strips, chrome panels and pile geometry (chrome/StackController+StackStrips.cpp,
     // +ChromePanels.cpp, geometry/StackController+PileGeometry.cpp). Columns list (member,
     // frame) in stack order; `live` reads the windows' frames rather than the resting layout.
@@ -480,7 +353,7 @@ public:
     void updateStripsUnlessDragged(NoteStack &stack, double duration, bool immediate) override;
     void removeHandleStrip(NoteStack &stack);
     void removeMemberStrips(NoteStack &stack);
-    void ensureActionRailPanel(NoteStack &stack);
+    void ensureActionRailPanel(NoteStack &stack) override;
     void discardActionRail(NoteStack &stack);
     void applyChromeSpacesBehaviour(NoteStack &stack);
     void beginDecompressionCatcherHandoff(NoteStack &stack);
@@ -488,16 +361,16 @@ public:
     // Ends a decompression's hand-off to the strips once they all show.
     void finishDecompressionCatcherHandoff(NoteStack &stack);
     bool confirmHandleStripPress(NoteStack &stack, Point location);
-    void syncMemberStripFrame(const QUuid &noteID, NoteStack &stack);
+    void syncMemberStripFrame(const QUuid &noteID, NoteStack &stack) override;
     std::optional<Rect> memberFrame(const QUuid &noteID, bool live) const;
     std::optional<ScreenInfo> screenForStack(const NoteStack &stack) const override;
     bool pointerOnStackChrome(const NoteStack &stack, Point point) const;
-    std::optional<Rect> pileHoverRect(const NoteStack &stack) const;
+    std::optional<Rect> pileHoverRect(const NoteStack &stack) const override;
     // The zero rectangle when the note's window is missing or hidden.
     Rect peekChipZone(const QUuid &noteID) const;
     // Strips and pile geometry: the union of the tucked members' frames (live: their windows'),
     // the button the decompression hand-off waits for (the system's unless set).
-    std::optional<Rect> pileFrame(const NoteStack &stack, bool live = true) const;
+    std::optional<Rect> pileFrame(const NoteStack &stack, bool live = true) const override;
     PointerButtons *catcherHandoffButtons = nullptr;
     // A strip at its frame (over `duration` unless `immediate`), alpha 1, and ordered right
     // above the anchor member's window when there is one.
@@ -689,8 +562,8 @@ public:
     // Dragging a whole stack (drag/). A press on a member's title band or rim that moves far
     // enough starts it; the members follow the pointer on a frame ticker, the lower ones
     // trailing, and settle where the offset puts them (drag/StackController+StackDrag.cpp).
-    void dragStack(NoteStack &stack, bool hidesBar, const Point &start);
-    void endStackDrag(NoteStack &stack, const Point &release);
+    void dragStack(NoteStack &stack, bool hidesBar, const Point &start) override;
+    void endStackDrag(NoteStack &stack, const Point &release) override;
     // Settles a drag frozen for its settle before a new press; false when the stack is gone.
     bool flushFrozenDragSettle(NoteStack &stack);
     // Leaves the drag without settling it.
@@ -967,6 +840,9 @@ public:
     StackDisplays &stackDisplays() override { return *m_stackDisplays; }
     FrameFlights &frameFlights() override { return *m_frameFlights; }
     MemberPeeks &memberPeeks() override { return *m_memberPeeks; }
+    PileHover &pileHover() override { return *m_pileHover; }
+    const PileHover &pileHover() const { return *m_pileHover; }
+    StackActionRails &stackActionRails() override { return *m_stackActionRails; }
     SpringReveal &springReveal() override { return *m_springReveal; }
     const SpringReveal &springReveal() const { return *m_springReveal; }
     StackBubbles &stackBubbles() override { return *m_stackBubbles; }
@@ -987,6 +863,8 @@ private:
     std::unique_ptr<StackDisplays> m_stackDisplays;
     std::unique_ptr<FrameFlights> m_frameFlights;
     std::unique_ptr<MemberPeeks> m_memberPeeks;
+    std::unique_ptr<PileHover> m_pileHover;
+    std::unique_ptr<StackActionRails> m_stackActionRails;
     std::unique_ptr<MemberMoves> m_memberMoves;
     std::unique_ptr<StackHealth> m_stackHealth;
     std::unique_ptr<StackRecolour> m_stackRecolour;
@@ -1037,9 +915,6 @@ public:
     void handleActiveSpaceChange();
     static void settleActiveSpaceOrdering(const QPointer<StackController> &controller,
                                           quint64 generation);
-    // Lifted members snap back to their resting frames, unless peeked out, and every hover
-    // flight of every stack ends.
-    void endMemberHoverFlights();
     // The members' windows (monitoring/StackController+MemberWindowObservers.cpp): moved,
     // exposed and key, one observer of each per member with a window. Stopping also drops the
     // stack's pending move batch and reconcile.
@@ -1198,7 +1073,7 @@ public:
     // gate first, a block or refusal turning into the stack's ordering refresh; with neither it
     // orders only when the two windows are clear. True when the window now stands there.
     bool orderStackWindow(QWidget &window, bool above, QWidget &other, NoteStack *stack,
-                          bool *failure);
+                          bool *failure) override;
     // The shown ones, in order.
     static QList<QWidget *> visibleWindowsOf(const QList<QWidget *> &windows);
     // What the z-order pass reads of the screen (ordering/+ZOrderHelpers.cpp). A window's
@@ -1237,11 +1112,6 @@ public:
     void showPeekedMemberMenu(const QUuid &noteID) override;
     bool showStackMenuForMember(const QUuid &noteID) override;
     void settleStackAfterMenu(const QUuid &noteID) override;
-    // A menu hung from the stack's shown rail keeps the rail shown and taking presses while it
-    // is open; true when it began so. The end (for the stack, none once it is gone) lets the
-    // rail follow the pointer again (actions/StackController+RailMenuTracking.cpp).
-    bool beginActionRailMenuTracking(NoteStack &stack, const QWidget *anchorView) override;
-    void endActionRailMenuTracking(NoteStack *stack, bool began) override;
     bool isStackChromeOnActiveSpace(const QWidget &panel) const override;
     bool windowsClearForOrdering(const QList<QWidget *> &windows,
                                  const QList<NoteStack *> &stacks) override;
@@ -1298,14 +1168,13 @@ private:
     void endPresentationTransitions(NoteStack &stack);
     void tearDownCustomSort(NoteStack &stack);
     void cancelResizeDrain(NoteStack &stack);
-    void tearDownHoverFlights(NoteStack &stack);
     void tearDownDrag(NoteStack &stack);
     void tearDownOrderingRetry(NoteStack &stack);
     static void performStackOrderingRetry(const QPointer<StackController> &controller,
                                           const QPointer<NoteStack> &stack, quint64 generation,
                                           quint64 spaceGeneration);
     bool isOrderingSuppressed() const override;
-    bool hasFlightsOtherThanLifts(const NoteStack &stack) const;
+    bool hasFlightsOtherThanLifts(const NoteStack &stack) const override;
     // Counts a failed pass as a spent retry; logs the first failure of a run of them.
     void noteFailedOrderingPass(NoteStack &stack);
     void scheduleCatcherFirstOrderDrain(double delay);
@@ -1333,7 +1202,6 @@ private:
     // A write that failed is tried again by itself, later after each failure in a row.
     void retryFailedWrite();
 
-    void tearDownMemberDecorations(NoteStack &stack);
 
     // Arranged windows travel to their frames, then come forward in order.
     void flyArrangedWindows(const QList<std::pair<QUuid, Rect>> &targets);

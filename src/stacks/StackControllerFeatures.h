@@ -90,14 +90,6 @@ struct StackChromeRegistry
     // Front first, one request per moving window.
     QList<StackCatcherFirstOrderRequest> pendingCatcherFirstOrders;
     ScheduledWork catcherFirstOrderWork;
-    bool stackActionRailOwnsActiveDrag = false;
-    bool stackActionRailMenuIsOpen = false;
-    double stackActionRailMenuClosedAt = 0;
-    // Pending while the poll runs; idle ticks come every 0.25 s instead of every 1/60 s.
-    ScheduledWork barHoverPoll;
-    bool barHoverPollIdle = false;
-    ScheduledWork barHoverPollRevivalWork;
-    double barAlphaLastRun = 0;
 };
 
 struct StackDragDropRegistry

@@ -7,6 +7,7 @@
 #include "stacks/StackHealthPeers.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMoves.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
@@ -57,7 +58,7 @@ bool StackHealth::repairStackHealthBeforePress(NoteStack *stack,
     if (!registry.isLive(stack))
         return false;
     // Before detection, which sees nothing while lift counters run.
-    if (peers.settleOverdueMemberHoverFlights(*stack, now))
+    if (registry.pileHover().settleOverdueMemberHoverFlights(*stack, now))
         issues.insert(StackHealthIssues::overdueLift);
     issues.insert(detectStackHealthIssues(*stack));
     if (issues.isEmpty())

@@ -9,8 +9,8 @@ class NoteStack;
 class QWidget;
 struct Rect;
 
-// What a stack's health asks of the stack features beside it: the strips and catchers, the
-// whole-stack drag and the hover flights. StackController answers for them. Main thread only.
+// What a stack's health asks of the stack features beside it: the strips and catchers and the
+// whole-stack drag. StackController answers for them. Main thread only.
 class StackHealthPeers
 {
 public:
@@ -22,7 +22,6 @@ public:
     virtual void followPileWithStripsAndEditor(NoteStack &stack) = 0;
     virtual bool hasOpenStackDrag(const NoteStack &stack) const = 0;
     virtual bool endOpenStackDrag(NoteStack &stack) = 0;
-    virtual bool settleOverdueMemberHoverFlights(NoteStack &stack, double now) = 0;
 
 protected:
     ~StackHealthPeers() = default;

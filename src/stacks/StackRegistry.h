@@ -8,6 +8,7 @@
 class MemberMoves;
 class NoteStack;
 class PeekController;
+class PileHover;
 class QString;
 class SavedStackCatalogue;
 class SavedStackLibrary;
@@ -16,6 +17,7 @@ class SpringDock;
 class SpringMenus;
 class SpringTour;
 class SpringReveal;
+class StackActionRails;
 class StackBubbles;
 class StackCollapsing;
 class StackDisplays;
@@ -100,6 +102,8 @@ public:
     virtual StackDisplays &stackDisplays() = 0;
     virtual FrameFlights &frameFlights() = 0;
     virtual MemberPeeks &memberPeeks() = 0;
+    virtual PileHover &pileHover() = 0;
+    virtual StackActionRails &stackActionRails() = 0;
     virtual StackRecolour &stackRecolour() = 0;
     virtual StackTitleEditing &stackTitleEditing() = 0;
 

@@ -4,9 +4,11 @@
 #include "FakeWindowStackProbe.h"
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
-#include "windows/window/NoteWindow.h"
+#include "stacks/chrome/StackActionRails.h"
+#include "stacks/hover/PileHover.h"
 #include "widgets/stackrail/RailMotion.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
+#include "windows/window/NoteWindow.h"
 
 // A pile of two notes with its hidden action rail, the pointer, the application's state, the
 // desktops and the window stack lent by the test, Reduce Motion off. The front note rests 30 pt
@@ -32,14 +34,14 @@ protected:
             lendShellHooks(shell);
         });
         reduceMotion(false);
-        controller().setHoverEnvironment(&environment);
+        controller().pileHover().setHoverEnvironment(&environment);
         for (const QUuid &id : {front.id, back.id}) {
             ASSERT_TRUE(noteWindowExposed(id));
             manager->window(id)->virtualDesktops = &desktops;
         }
         stack = stackAt({{front.id, front.frame}, {back.id, back.frame}});
         controller().refreshStackChrome(*stack, 0, true);
-        controller().chrome.barHoverPoll.cancel();
+        controller().pileHover().barHoverPoll.cancel();
         ASSERT_TRUE(stack->chrome.stackActionRailPanel);
     }
 
@@ -71,7 +73,7 @@ protected:
     void sample(Point point, std::optional<QUuid> hovered = std::nullopt)
     {
         environment.current.location = point;
-        controller().updateActionRailForPointer(*stack, hovered, point);
-        controller().chrome.barHoverPoll.cancel();
+        controller().stackActionRails().updateActionRailForPointer(*stack, hovered, point);
+        controller().pileHover().barHoverPoll.cancel();
     }
 };

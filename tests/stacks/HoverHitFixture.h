@@ -3,6 +3,7 @@
 #include "FakeStackHoverEnvironment.h"
 #include "FakeWindowStackProbe.h"
 #include "StacksFixture.h"
+#include "stacks/hover/PileHover.h"
 #include "windows/window/NoteWindow.h"
 
 // A pile in two columns on the real controller, in stack order front, head, middle, back: the
@@ -25,7 +26,7 @@ protected:
         const QList<NoteRecord> members = {front, head, middle, back};
         seedNotes(members);
         startStacks([this](NoteWindowManager::Shell &shell) { shell.windowStackProbe = &probe; });
-        controller().setHoverEnvironment(&environment);
+        controller().pileHover().setHoverEnvironment(&environment);
         QList<std::pair<QUuid, Rect>> pile;
         for (const NoteRecord &record : members) {
             EXPECT_TRUE(noteWindowExposed(record.id));

@@ -5,6 +5,7 @@
 #include "StacksFixture.h"
 #include "model/stacks/hover/BarHoverPollPace.h"
 #include "platform/desktop/windows/WindowStackProbe.h"
+#include "stacks/hover/PileHover.h"
 
 #include <chrono>
 
@@ -29,7 +30,7 @@ protected:
             if (probe)
                 shell.windowStackProbe = probe;
         });
-        controller().setHoverEnvironment(&environment);
+        controller().pileHover().setHoverEnvironment(&environment);
         for (const NoteRecord &record : QList<NoteRecord>{front, back} + loose) {
             ASSERT_TRUE(noteWindowExposed(record.id));
             manager->window(record.id)->virtualDesktops = &desktops;
@@ -45,15 +46,15 @@ protected:
     // The poll as though nothing had started it.
     void stopPoll()
     {
-        controller().chrome.barHoverPoll.cancel();
-        controller().chrome.barHoverPoll = {};
-        controller().chrome.barHoverPollIdle = false;
+        controller().pileHover().barHoverPoll.cancel();
+        controller().pileHover().barHoverPoll = {};
+        controller().pileHover().barHoverPollIdle = false;
     }
 
     // One fast interval of the clock: a running poll ticks once.
     void tick() { scheduler.advanceSeconds(BarHoverPollPace::fastInterval); }
-    bool pollRuns() { return controller().chrome.barHoverPoll.isPending(); }
-    bool pollIdles() { return pollRuns() && controller().chrome.barHoverPollIdle; }
+    bool pollRuns() { return controller().pileHover().barHoverPoll.isPending(); }
+    bool pollIdles() { return pollRuns() && controller().pileHover().barHoverPollIdle; }
 
     double now() const
     {

@@ -6,6 +6,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/NoteTitleStrip.h"
+#include "stacks/hover/PileHover.h"
 #include "windows/window/NoteWindow.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ protected:
         seedNotes({front, middle, back});
         startStacks();
         installFakeAnimator();
-        controller().setHoverEnvironment(&pointer);
+        controller().pileHover().setHoverEnvironment(&pointer);
         for (const NoteRecord *record : members()) {
             ASSERT_TRUE(noteWindowExposed(record->id));
             manager->window(record->id)->virtualDesktops = &desktops;
@@ -62,13 +63,13 @@ protected:
     // The bar hover poll a flight starts is held off: the tests step the flights themselves.
     void hoverOver(const QUuid &noteID)
     {
-        controller().applyMemberHoverLift(stack, noteID);
-        controller().chrome.barHoverPoll.cancel();
+        controller().pileHover().applyMemberHoverLift(stack, noteID);
+        controller().pileHover().barHoverPoll.cancel();
     }
     void hoverOff()
     {
-        controller().applyMemberHoverLift(nullptr, std::nullopt);
-        controller().chrome.barHoverPoll.cancel();
+        controller().pileHover().applyMemberHoverLift(nullptr, std::nullopt);
+        controller().pileHover().barHoverPoll.cancel();
     }
 
     Rect frameOf(const QUuid &noteID) { return manager->window(noteID)->frame(); }
@@ -93,7 +94,7 @@ protected:
     {
         const StackMemberHoverFrameFlight *flight = flightOf(noteID);
         ASSERT_TRUE(flight);
-        controller().stepMemberHoverFlights(endOf(*flight));
+        controller().pileHover().stepMemberHoverFlights(endOf(*flight));
     }
 
     MirvoTitleCloseButton &closeButton(const QUuid &noteID)

@@ -5,6 +5,7 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/time/Clock.h"
 #include "stacks/NoteStack.h"
+#include "stacks/chrome/StackActionRails.h"
 #include "stacks/ordering/StackWindowInspector.h"
 #include "store/NoteStore.h"
 #include "widgets/chips/StackPeekActionChipView.h"
@@ -26,7 +27,7 @@ protected:
 
     std::unique_ptr<StackActionRailPanel> makePanel() override
     {
-        auto made = controller().makeStackActionRailPanel(*stack);
+        auto made = controller().stackActionRails().makeStackActionRailPanel(*stack);
         made->setGeometry(620, 300, 40, 160);
         return made;
     }
@@ -59,19 +60,19 @@ TEST_F(StackActionRailOwnerTest, ATrayPressMovedBeyondFourPointsDragsTheWholeSta
     send(QEvent::MouseButtonPress, start, Qt::LeftButton);
     send(QEvent::MouseMove, start + QPointF(4, 0), Qt::LeftButton);
     EXPECT_FALSE(stack->drag.dragSession);
-    EXPECT_FALSE(controller().chrome.stackActionRailOwnsActiveDrag);
+    EXPECT_FALSE(controller().stackActionRails().stackActionRailOwnsActiveDrag);
 
     const QPointF moved = start + QPointF(30, 20);
     send(QEvent::MouseMove, moved, Qt::LeftButton);
     ASSERT_TRUE(stack->drag.dragSession);
-    EXPECT_TRUE(controller().chrome.stackActionRailOwnsActiveDrag);
+    EXPECT_TRUE(controller().stackActionRails().stackActionRailOwnsActiveDrag);
     EXPECT_EQ(stack->drag.dragSession->dragStartMouse, ScreenSpace::fromQt(global(start)));
     EXPECT_EQ(stack->drag.dragSession->currentMouse, ScreenSpace::fromQt(global(moved)));
     EXPECT_TRUE(controller().isDraggingStackOf(a.id));
 
     button.held = false;
     send(QEvent::MouseButtonRelease, moved, Qt::NoButton);
-    EXPECT_FALSE(controller().chrome.stackActionRailOwnsActiveDrag);
+    EXPECT_FALSE(controller().stackActionRails().stackActionRailOwnsActiveDrag);
     scheduler.advanceSeconds(1);
     EXPECT_FALSE(stack->drag.dragSession);
     EXPECT_NE(window(a.id).frame(), a.frame);
@@ -85,7 +86,7 @@ TEST_F(StackActionRailOwnerTest, ADragThatCannotStartLeavesTheRailWithoutTheDrag
     send(QEvent::MouseButtonPress, {20, 2}, Qt::LeftButton);
     send(QEvent::MouseMove, {50, 22}, Qt::LeftButton);
     EXPECT_FALSE(stack->drag.dragSession);
-    EXPECT_FALSE(controller().chrome.stackActionRailOwnsActiveDrag);
+    EXPECT_FALSE(controller().stackActionRails().stackActionRailOwnsActiveDrag);
     EXPECT_FALSE(rail().isTrayDragActive());
     button.held = false;
     send(QEvent::MouseButtonRelease, {50, 22}, Qt::NoButton);
@@ -135,12 +136,13 @@ TEST_F(StackActionRailOwnerTest, AnswersFollowTheMenuAndThePreferences)
 {
     StackActionRailView &view = rail();
     EXPECT_FALSE(view.chip(Kind::Library).pressFollowsMenuDismissal());
-    controller().chrome.stackActionRailMenuIsOpen = true;
+    controller().stackActionRails().stackActionRailMenuIsOpen = true;
     EXPECT_TRUE(view.chip(Kind::Library).pressFollowsMenuDismissal());
-    controller().chrome.stackActionRailMenuIsOpen = false;
+    controller().stackActionRails().stackActionRailMenuIsOpen = false;
     scheduler.advanceSeconds(5);
     const auto now = scheduler.clock().monotonicNow().time_since_epoch();
-    controller().chrome.stackActionRailMenuClosedAt = std::chrono::duration<double>(now).count();
+    controller().stackActionRails().stackActionRailMenuClosedAt =
+        std::chrono::duration<double>(now).count();
     scheduler.advanceSeconds(0.3);
     EXPECT_TRUE(view.chip(Kind::Library).pressFollowsMenuDismissal());
     scheduler.advanceSeconds(0.1);
@@ -169,7 +171,7 @@ TEST_F(StackActionRailOwnerTest, ARailWhoseStackWasUnregisteredDoesNothing)
     button.held = true;
     send(QEvent::MouseButtonPress, {20, 2}, Qt::LeftButton);
     send(QEvent::MouseMove, {50, 22}, Qt::LeftButton);
-    EXPECT_FALSE(controller().chrome.stackActionRailOwnsActiveDrag);
+    EXPECT_FALSE(controller().stackActionRails().stackActionRailOwnsActiveDrag);
     EXPECT_FALSE(controller().isDraggingStackOf(a.id));
     button.held = false;
     send(QEvent::MouseButtonRelease, {50, 22}, Qt::NoButton);

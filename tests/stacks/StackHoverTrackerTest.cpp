@@ -1,6 +1,7 @@
 #include "StacksFixture.h"
 #include "platform/input/CursorStack.h"
 #include "stacks/hover/PeekBadgeOverlay.h"
+#include "stacks/hover/PileHover.h"
 #include "stacks/hover/StackHoverTracker.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/window/NoteWindow.h"
@@ -29,7 +30,7 @@ protected:
         }
         stack = registeredStack(ids);
         controller().setLayout(layout);
-        controller().installHoverTrackers(*stack);
+        controller().pileHover().installHoverTrackers(*stack);
         pushesBefore = CursorStack::pushCount();
     }
 
@@ -76,7 +77,7 @@ TEST_F(StackHoverTrackerTest, ACursorPushedIsPoppedWhenTheViewHidesTheStackEndsO
     EXPECT_EQ(pushed(), 0);
 
     send(content(back), QEvent::Enter);
-    controller().installHoverTrackers(*stack);
+    controller().pileHover().installHoverTrackers(*stack);
     EXPECT_EQ(pushed(), 0);
     EXPECT_EQ(stack->hover.hoverTrackers.size(), 3);
     EXPECT_EQ(stack->hover.hoverTrackers.value(back.id)->view(), content(back));
@@ -101,11 +102,11 @@ TEST_F(StackHoverTrackerTest, ABadgeStripShowsOnlyForAHiddenTitleWithSomethingTo
     pinned.isPinned = true;
     start({pinned, front});
     NoteWindow &pinnedWindow = *manager->window(pinned.id);
-    controller().updatePeekBadgeOverlay(front.id, *manager->window(front.id), *stack);
+    controller().pileHover().updatePeekBadgeOverlay(front.id, *manager->window(front.id), *stack);
     EXPECT_FALSE(stack->peek.peekBadgeOverlays.contains(front.id));
 
-    controller().updatePeekBadgeOverlay(pinned.id, pinnedWindow, *stack);
-    controller().updatePeekBadgeOverlay(pinned.id, pinnedWindow, *stack);
+    controller().pileHover().updatePeekBadgeOverlay(pinned.id, pinnedWindow, *stack);
+    controller().pileHover().updatePeekBadgeOverlay(pinned.id, pinnedWindow, *stack);
     ASSERT_TRUE(stack->peek.peekBadgeOverlays.value(pinned.id));
     EXPECT_EQ(pinnedWindow.findChildren<QWidget *>(QStringLiteral("peek-badge-overlay")).size(), 1);
     QWidget *overlay = stack->peek.peekBadgeOverlays.value(pinned.id);
@@ -114,7 +115,7 @@ TEST_F(StackHoverTrackerTest, ABadgeStripShowsOnlyForAHiddenTitleWithSomethingTo
     EXPECT_EQ(overlay->y(), content.top() + 1);
 
     manager->chromeStates().setForceTitleVisible(true, pinned.id);
-    controller().updatePeekBadgeOverlay(pinned.id, pinnedWindow, *stack);
+    controller().pileHover().updatePeekBadgeOverlay(pinned.id, pinnedWindow, *stack);
     EXPECT_FALSE(stack->peek.peekBadgeOverlays.contains(pinned.id));
     EXPECT_TRUE(pinnedWindow.findChildren<QWidget *>(QStringLiteral("peek-badge-overlay")).isEmpty());
 }

@@ -6,6 +6,7 @@
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
 #include "platform/desktop/windows/RecordingWindowStacking.h"
+#include "stacks/hover/PileHover.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "windows/window/NoteWindow.h"
 
@@ -36,14 +37,14 @@ protected:
         controller().flights.reduceMotion = [] {
             return false;
         };
-        controller().setHoverEnvironment(&environment);
+        controller().pileHover().setHoverEnvironment(&environment);
         for (const QUuid &id : {front.id, back.id, loose.id}) {
             ASSERT_TRUE(noteWindowExposed(id));
             manager->window(id)->virtualDesktops = &desktops;
         }
         stack = stackAt({{front.id, front.frame}, {back.id, back.frame}});
         controller().refreshStackChrome(*stack, 0, true);
-        controller().chrome.barHoverPoll.cancel();
+        controller().pileHover().barHoverPoll.cancel();
         ASSERT_TRUE(stack->chrome.stackActionRailPanel);
     }
 

@@ -1,6 +1,7 @@
 #include "../windows/AskedOwner.h"
 #include "StacksFixture.h"
 #include "stacks/hover/PeekBadgeActions.h"
+#include "stacks/hover/PileHover.h"
 #include "store/NoteStore.h"
 #include "widgets/stackbadges/StackPeekBadgeButton.h"
 #include "widgets/stackbadges/StackPeekBadgeStripView.h"
@@ -32,7 +33,7 @@ protected:
 
     void rebuild(const QUuid &noteID)
     {
-        controller().updatePeekBadgeOverlay(noteID, *manager->window(noteID), *stack);
+        controller().pileHover().updatePeekBadgeOverlay(noteID, *manager->window(noteID), *stack);
         if (QWidget *overlay = stack->peek.peekBadgeOverlays.value(noteID))
             overlay->findChild<PeekBadgeActions *>()->beep = [this] {
                 ++beeps;

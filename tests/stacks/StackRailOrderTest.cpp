@@ -2,6 +2,7 @@
 #include "StacksFixture.h"
 #include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "stacks/NoteStack.h"
+#include "stacks/chrome/StackActionRails.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "windows/window/NoteWindow.h"
 
@@ -49,18 +50,21 @@ protected:
 TEST_F(StackRailOrderTest, TheRailStandsAboveItsAnchorOrBelowAPeekedOutMemberInSight)
 {
     NoteStack &stack = startWithStack();
-    EXPECT_TRUE(controller().orderActionRail(rail(stack), windowOf(front), stack));
+    EXPECT_TRUE(
+        controller().stackActionRails().orderActionRail(rail(stack), windowOf(front), stack));
     expectOneOrder(rail(stack), windowOf(front), true);
 
     stacking.restacks.clear();
     stack.peekedOutIDs = {peeked.id};
-    EXPECT_TRUE(controller().orderActionRail(rail(stack), windowOf(front), stack));
+    EXPECT_TRUE(
+        controller().stackActionRails().orderActionRail(rail(stack), windowOf(front), stack));
     expectOneOrder(rail(stack), windowOf(peeked), false);
 
     // Out of sight on another desktop, the peeked member no longer counts.
     stacking.restacks.clear();
     desktops.elsewhere.insert(windowOf(peeked).windowHandle());
-    EXPECT_TRUE(controller().orderActionRail(rail(stack), windowOf(front), stack));
+    EXPECT_TRUE(
+        controller().stackActionRails().orderActionRail(rail(stack), windowOf(front), stack));
     expectOneOrder(rail(stack), windowOf(front), true);
 }
 
@@ -68,19 +72,22 @@ TEST_F(StackRailOrderTest, AFlightOrASheetPutsTheOrderOffToTheStacksRefresh)
 {
     NoteStack &stack = startWithStack();
     stack.inFlightAnimations = 1;
-    EXPECT_FALSE(controller().orderActionRail(rail(stack), windowOf(front), stack));
+    EXPECT_FALSE(
+        controller().stackActionRails().orderActionRail(rail(stack), windowOf(front), stack));
     EXPECT_TRUE(stacking.restacks.isEmpty());
     EXPECT_TRUE(stack.ordering.orderingRefreshPending);
 
     // A hover lift alone holds nothing back.
     stack.hover.memberLiftInFlight = 1;
-    EXPECT_TRUE(controller().orderActionRail(rail(stack), windowOf(front), stack));
+    EXPECT_TRUE(
+        controller().stackActionRails().orderActionRail(rail(stack), windowOf(front), stack));
     stack.inFlightAnimations = 0;
     stack.hover.memberLiftInFlight = 0;
 
     stacking.restacks.clear();
     const QPointer<QMessageBox> sheet = showSheetOver(windowOf(front));
-    EXPECT_FALSE(controller().orderActionRail(rail(stack), windowOf(front), stack));
+    EXPECT_FALSE(
+        controller().stackActionRails().orderActionRail(rail(stack), windowOf(front), stack));
     EXPECT_TRUE(stacking.restacks.isEmpty());
     EXPECT_TRUE(stack.ordering.orderingRefreshPending);
     delete sheet.data();

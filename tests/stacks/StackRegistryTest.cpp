@@ -2,6 +2,7 @@
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
 #include "model/note/NoteFolder.h"
+#include "stacks/hover/PileHover.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/window/CollectionBehavior.h"
 #include "windows/window/NoteWindow.h"
@@ -151,7 +152,7 @@ TEST_F(StackRegistryTest, DissolvingFinishesTheStacksHoverFlightsOnly)
     EXPECT_EQ(other->inFlightAnimations, 1);
 
     // Finishing a flight takes it out of its stack's counters.
-    controller().finishMemberHoverFlight(c);
+    controller().pileHover().finishMemberHoverFlight(c);
     EXPECT_TRUE(controller().hover.memberHoverFrameFlights.isEmpty());
     EXPECT_EQ(other->inFlightAnimations, 0);
     EXPECT_EQ(other->hover.memberLiftInFlight, 0);

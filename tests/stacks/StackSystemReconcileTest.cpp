@@ -1,6 +1,7 @@
 #include "FakeFrameAnimator.h"
 #include "MonitoredStacksFixture.h"
 #include "stacks/flight/FrameFlights.h"
+#include "stacks/hover/PileHover.h"
 #include "stacks/peek/PeekController.h"
 #include "windows/window/CollectionBehavior.h"
 
@@ -136,7 +137,7 @@ TEST_F(StackSystemReconcileTest, ARequestDuringAHoverLiftAsksAgainWhenItEnds)
     EXPECT_TRUE(stack->hover.reconcileWaitingForFlights);
     EXPECT_FALSE(stack->ordering.systemReconcileWork.isPending());
 
-    controller().finishMemberHoverFlight(back.id);
+    controller().pileHover().finishMemberHoverFlight(back.id);
     EXPECT_FALSE(stack->hover.reconcileWaitingForFlights);
     scheduler.advanceSeconds(StackController::systemReconcileDelay);
     EXPECT_TRUE(backIsInPile());

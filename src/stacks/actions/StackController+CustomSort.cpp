@@ -4,8 +4,11 @@
 #include "stacks/NoteStack.h"
 #include "stacks/actions/StackMenus.h"
 #include "stacks/bubbles/StackCollapsing.h"
+#include "stacks/chrome/ActionRailHide.h"
+#include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackChromeActions.h"
 #include "stacks/chrome/StackTitleEditing.h"
+#include "stacks/hover/PileHover.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -103,8 +106,8 @@ void StackController::prepareCustomSort(NoteStack &stack, quint64 generation)
     sort.customSortMembershipSnapshot =
         QSet<QUuid>(stack.orderedNoteIDs.cbegin(), stack.orderedNoteIDs.cend());
     forceTitlesVisible(stack.orderedNoteIDs);
-    hideBuriedCloseButtons(stack);
-    hideActionRail(stack, RailHide::atOnce());
+    pileHover().hideBuriedCloseButtons(stack);
+    stackActionRails().hideActionRail(stack, ActionRailHide::atOnce());
     windows.bumpStateRevision(stack.orderedNoteIDs);
     installCustomSortEscapeMonitor();
     announceForAccessibility(tr("Select multiple notes"), stack.orderedNoteIDs.constFirst());

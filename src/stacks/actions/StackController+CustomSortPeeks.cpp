@@ -1,6 +1,7 @@
 #include "stacks/StackController.h"
 
 #include "stacks/NoteStack.h"
+#include "stacks/chrome/StackActionRails.h"
 #include "stacks/flight/FrameFlights.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -34,7 +35,7 @@ void StackController::restoreCustomSortPeeks(const QHash<QUuid, Rect> &peekFrame
         if (stack.peekedOutIDs.contains(noteID) || !window)
             continue;
         const Rect frame = peekFrames.value(noteID);
-        handOffActionRailAnchor(stack, noteID);
+        stackActionRails().handOffActionRailAnchor(stack, noteID);
         stack.peekedOutIDs.append(noteID);
         stack.peekedOutFrames.insert(noteID, frame);
         if (draggedPeekIDs.contains(noteID))

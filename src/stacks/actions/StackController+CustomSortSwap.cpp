@@ -4,6 +4,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/flight/FrameFlights.h"
+#include "stacks/hover/PileHover.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -79,7 +80,7 @@ void StackController::performCustomSortSwap(const QPointer<StackController> &con
     sort.customSortSwapWork = {};
 
     if (self.hover.hoveredMemberID && pile.orderedNoteIDs.contains(*self.hover.hoveredMemberID))
-        self.clearMemberHoverLift(true, false, false);
+        self.pileHover().clearMemberHoverLift(true, false, false);
     sort.customSortMemberHoverSuppressedUntilPointerExit = true;
     self.suppressMemberHover(pile, customSortSwapHoverPause);
 

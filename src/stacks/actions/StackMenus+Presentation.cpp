@@ -5,6 +5,7 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/actions/StackMenusPeers.h"
+#include "stacks/hover/PileHover.h"
 #include "widgets/RowPlaceLog.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackrail/StackActionRailView.h"
@@ -89,7 +90,7 @@ QWidget *StackMenus::menuAnchorView(const std::optional<QUuid> &noteID, Point po
             // A member buried in its pile shows no title of its own to hang from.
             const NoteStack *stack = registry.stackHolding(*noteID);
             if (!stack || stack->peekedOutIDs.contains(*noteID) ||
-                peers.isColumnHeadMember(*noteID, *stack))
+                registry.pileHover().isColumnHeadMember(*noteID, *stack))
                 return window;
         }
     }

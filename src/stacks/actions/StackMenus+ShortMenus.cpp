@@ -5,6 +5,7 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/actions/StackMenusPeers.h"
+#include "stacks/chrome/StackActionRails.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -16,12 +17,12 @@ void StackMenus::presentStackMenu(QMenu &menu, NoteStack &stack, QWidget *anchor
 {
     const QPointer<StackMenus> self(this);
     const QPointer<NoteStack> held(&stack);
-    const bool began = peers.beginActionRailMenuTracking(stack, anchorView);
+    const bool began = registry.stackActionRails().beginActionRailMenuTracking(stack, anchorView);
     popUpStackMenu(menu, anchorView, noteID);
     if (!self)
         return;
     restoreStackAfterMenu(held);
-    peers.endActionRailMenuTracking(held, began);
+    registry.stackActionRails().endActionRailMenuTracking(held, began);
 }
 
 void StackMenus::showPeekedMemberMenu(const QUuid &noteID)

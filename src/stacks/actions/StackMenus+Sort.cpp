@@ -8,6 +8,7 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/actions/StackMenusPeers.h"
+#include "stacks/hover/PileHover.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
@@ -113,7 +114,7 @@ void StackMenus::relayoutPileAfterReorder(NoteStack &stack)
     const Rect anchor = lowest ? *laidOut.at(*lowest) : *firstFrame;
 
     peers.stopObservingMemberWindows(stack);
-    peers.removeAllHoverTrackers(stack);
+    registry.pileHover().removeAllHoverTrackers(stack);
     peers.relayoutAfterMembershipChange(stack, *screen, {}, false, anchor.size, anchor, false);
     // The relayout puts the hover trackers back; the window observers are ours to restore.
     if (registry.isLive(&stack))

@@ -16,8 +16,8 @@ class StackGlowPanel;
 struct ScreenInfo;
 
 // What the stack menus ask of the stack features beside them: the pile's geometry and order,
-// its chrome, members and window settings, custom sort, the rail's menu tracking. StackController
-// answers for them. Main thread only.
+// its chrome, members and window settings, custom sort. StackController answers for them. Main
+// thread only.
 class StackMenusPeers
 {
 public:
@@ -56,15 +56,11 @@ public:
                                                bool computeSize) = 0;
     virtual void observeMemberWindows(NoteStack &stack) = 0;
     virtual void stopObservingMemberWindows(NoteStack &stack) = 0;
-    virtual void removeAllHoverTrackers(NoteStack &stack) = 0;
-    virtual bool isColumnHeadMember(const QUuid &noteID, const NoteStack &stack) const = 0;
 
-    // The chrome and the rail around a menu.
+    // The chrome around a menu.
     virtual bool isStackChromeOnActiveSpace(const QWidget &panel) const = 0;
     virtual void updateStripsUnlessDragged(NoteStack &stack, double duration, bool immediate) = 0;
     virtual void cancelPendingStackTitleTap() = 0;
-    virtual bool beginActionRailMenuTracking(NoteStack &stack, const QWidget *anchorView) = 0;
-    virtual void endActionRailMenuTracking(NoteStack *stack, bool began) = 0;
 
 protected:
     ~StackMenusPeers() = default;

@@ -3,6 +3,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/flight/FrameFlights.h"
+#include "stacks/hover/PileHover.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QWidget>
@@ -127,10 +128,10 @@ void StackController::finishRebuiltStack(NoteStack &stack, bool keepKey)
     for (const QUuid &noteID : std::as_const(stack.orderedNoteIDs)) {
         if (QWidget *window = windows.noteWindowWidget(noteID)) {
             windows.applyWindowLevel(noteID);
-            updatePeekBadgeOverlay(noteID, *window, stack);
+            pileHover().updatePeekBadgeOverlay(noteID, *window, stack);
         }
     }
-    installHoverTrackers(stack);
+    pileHover().installHoverTrackers(stack);
     refreshStackChrome(stack, 0, false);
     applyStackZOrder(stack, false, keepKey);
 }

@@ -6,6 +6,7 @@
 #include "model/stacks/StackMemberLists.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMoves.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -148,11 +149,11 @@ void StackController::stackNotes(const QList<QUuid> &requested, const ScreenInfo
     for (const QUuid &member : std::as_const(members)) {
         windows.applyWindowLevel(member);
         if (QWidget *window = windows.noteWindowWidget(member))
-            updatePeekBadgeOverlay(member, *window, *stack);
+            pileHover().updatePeekBadgeOverlay(member, *window, *stack);
     }
     suppressMemberHover(*stack, newStackHoverPauseSeconds);
     applyStackZOrder(*stack, false, false);
-    installHoverTrackers(*stack);
+    pileHover().installHoverTrackers(*stack);
     announceForAccessibility(
         QCoreApplication::translate("Stacks", "Stacked %1 notes").arg(members.size()),
         members.first());

@@ -14,7 +14,9 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubblesPeers.h"
+#include "stacks/chrome/ActionRailHide.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
+#include "stacks/chrome/StackActionRails.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
@@ -188,7 +190,7 @@ void StackBubbles::refreshBuriedContentCovers(NoteStack &stack)
 
 void StackBubbles::hideStackChromeImmediately(NoteStack &stack)
 {
-    peers.hideActionRail(stack, ActionRailHide::atOnce());
+    registry.stackActionRails().hideActionRail(stack, ActionRailHide::atOnce());
     if (StackBarPanel *bar = stack.chrome.stackBarPanel) {
         bar->hide();
         bar->setWindowOpacity(1);

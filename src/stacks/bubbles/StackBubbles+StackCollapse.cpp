@@ -12,6 +12,8 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/BubbleWindowFade.h"
 #include "stacks/bubbles/StackBubblesPeers.h"
+#include "stacks/chrome/ActionRailHide.h"
+#include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/peek/PeekController.h"
@@ -150,7 +152,7 @@ void StackBubbles::collapseStack(NoteStack &stack, bool animated, std::function<
             firstMember && windows.hasNoteWindow(*firstMember) ? firstMember : std::nullopt);
     const ChosenOrigin chosen = chooseCollapsedBubbleOrigin(*this, stack, stackScreen);
 
-    peers.hideActionRail(stack, {.animated = true, .fadeOnly = true});
+    registry.stackActionRails().hideActionRail(stack, {.animated = true, .fadeOnly = true});
     // The bar fades with the members; the strips go at once.
     const QPointer<QWidget> bar = stack.chrome.stackBarPanel.data();
     if (StackHandleStripPanel *strip = stack.chrome.handleStripPanel)

@@ -8,6 +8,8 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/BubbleWindowFade.h"
 #include "stacks/bubbles/StackBubblesPeers.h"
+#include "stacks/chrome/ActionRailHide.h"
+#include "stacks/chrome/StackActionRails.h"
 #include "stacks/displays/PileDisplayTranslation.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
@@ -144,7 +146,7 @@ void rebuildExpandedChrome(StackBubbles &controller, NoteStack &stack, bool redu
     chrome.barRevealHeldForGlow = heldForGlow;
     if (QWidget *bar = chrome.stackBarPanel)
         controller.windows.setWindowAlpha(*bar, 0);
-    controller.peers.hideActionRail(stack, ActionRailHide::atOnce());
+    controller.registry.stackActionRails().hideActionRail(stack, ActionRailHide::atOnce());
     chrome.barRevealGraceUntil = 0;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "stacks/chrome/ActionRailHide.h"
 #include "stacks/ordering/StackZOrderPass.h"
 
 #include <QtCore/QList>
@@ -36,7 +35,6 @@ public:
     virtual qint64 nextContentCoverGeneration(const QUuid &stackID) = 0;
     virtual void clearNoteWindowBehaviour(const QUuid &noteID) = 0;
     virtual void removeStackChrome(NoteStack &stack) = 0;
-    virtual void hideActionRail(NoteStack &stack, const ActionRailHide &how) = 0;
     virtual void finishCustomSort(NoteStack &stack, bool cancelled, bool restorePeeks) = 0;
     virtual void refreshStackChrome(NoteStack &stack, double duration, bool immediate) = 0;
     virtual void sendGluedMembersBack(NoteStack *stack) = 0;

@@ -3,6 +3,7 @@
 #include "model/stacks/StackDragSession.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
+#include "stacks/hover/PileHover.h"
 
 #include <QtCore/QPointer>
 #include <algorithm>
@@ -33,7 +34,7 @@ void followStackDrag(NoteStack &stack, Point pointer)
 
 void beginDragProbe(StackController &stacks)
 {
-    stacks.clearMemberHoverLift(true, false, true);
+    stacks.pileHover().clearMemberHoverLift(true, false, true);
     ++stacks.dragDrop.manualStackDragProbeCount;
 }
 

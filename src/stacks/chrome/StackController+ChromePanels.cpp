@@ -5,6 +5,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
+#include "stacks/chrome/StackActionRails.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackrail/StackActionRailView.h"
@@ -29,7 +30,7 @@ void StackController::ensureActionRailPanel(NoteStack &stack)
 {
     QPointer<StackActionRailPanel> &rail = stack.chrome.stackActionRailPanel;
     if (!rail) {
-        rail = makeStackActionRailPanel(stack).release();
+        rail = stackActionRails().makeStackActionRailPanel(stack).release();
         rail->setAlpha(0);
         rail->setIgnoresMouseEvents(true);
         connect(&stack, &QObject::destroyed, rail.data(), &QObject::deleteLater);

@@ -10,7 +10,9 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
+#include "stacks/chrome/StackActionRails.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/hover/PileHover.h"
 #include "store/NoteStore.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/stackbar/StackBarPanel.h"
@@ -120,10 +122,10 @@ void StackController::refreshStackChrome(NoteStack &stack, double duration, bool
     const StackActionRailPanel &rail = *stack.chrome.stackActionRailPanel;
     if (!immediate && rail.isVisible() && !stack.chrome.stackActionRailIsHiding) {
         if (!rail.isCoordinatingPileReflow())
-            followPileWithRail(stack, duration);
-        repositionActionRail(stack);
+            stackActionRails().followPileWithRail(stack, duration);
+        stackActionRails().repositionActionRail(stack);
     } else {
-        syncActionRailWithPile(stack, std::nullopt, true);
+        stackActionRails().syncActionRailWithPile(stack, std::nullopt, true);
     }
 
     const AppPreferences &preferences = windows.store().preferences();
@@ -166,5 +168,5 @@ void StackController::refreshStackChrome(NoteStack &stack, double duration, bool
     updateHandleStrip(stack, duration, immediate);
     updateMemberStrips(stack, duration, immediate);
     applyChromeSpacesBehaviour(stack);
-    startBarHoverPoll();
+    pileHover().startBarHoverPoll();
 }

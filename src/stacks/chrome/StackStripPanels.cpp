@@ -7,8 +7,10 @@
 #include "stacks/StackController.h"
 #include "stacks/StackHealth.h"
 #include "stacks/actions/StackMenus.h"
+#include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackChromeActions.h"
 #include "stacks/chrome/StackTitleEditing.h"
+#include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "store/NoteStore.h"
@@ -72,8 +74,8 @@ public:
         if (!isStackLive())
             return;
         m_controller->updateBuriedHoverCloseButton(point, false, member, *m_stack);
-        m_controller->startBarHoverPoll();
-        m_controller->updateActionRailForPointer(*m_stack, std::nullopt, point);
+        m_controller->pileHover().startBarHoverPoll();
+        m_controller->stackActionRails().updateActionRailForPointer(*m_stack, std::nullopt, point);
     }
     void clearHover() override
     {
@@ -156,7 +158,7 @@ public:
             return std::nullopt;
         if (!m_stack->isCompressed && !isInCatcherHandoff())
             return lastTuckedMember();
-        return m_controller->buriedTitleBandMember(*m_stack, false, point);
+        return m_controller->pileHover().buriedTitleBandMember(*m_stack, false, point);
     }
 
     std::optional<QUuid> lastTuckedMember() const override

@@ -4,6 +4,7 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackTitleEditingPeers.h"
+#include "stacks/hover/PileHover.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QWidget>
@@ -18,6 +19,6 @@ void StackTitleEditing::beginMemberTitleEditing(const QUuid &noteID, NoteStack &
         return;
     // The editor lies over the title where it rests, not where the lift holds it.
     if (hover.hoveredMemberID == noteID)
-        peers.clearMemberHoverLift(true, false, true);
+        registry.pileHover().clearMemberHoverLift(true, false, true);
     handMemberTitlePressToEditor(noteID, stack, *titleField, press);
 }

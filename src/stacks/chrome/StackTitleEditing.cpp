@@ -5,6 +5,7 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackTitleEditingPeers.h"
+#include "stacks/hover/PileHover.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
@@ -57,7 +58,7 @@ void StackTitleEditing::handMemberTitlePressToEditor(const QUuid &noteID, NoteSt
         // A tucked member of a compressed stack shows its title only through a strip.
         if (registry.isLive(stackOfPanel) && stackOfPanel->isCompressed &&
             !stackOfPanel->peekedOutIDs.contains(noteID) &&
-            !peers.isColumnHeadMember(noteID, *stackOfPanel)) {
+            !registry.pileHover().isColumnHeadMember(noteID, *stackOfPanel)) {
             if (peers.lastTuckedMemberID(*stackOfPanel) == noteID)
                 clip = stackOfPanel->chrome.handleStripPanel.data();
             else

@@ -7,17 +7,14 @@
 class NoteStack;
 class QWidget;
 
-// What the title editing asks of the stack features beside it: the members' columns and
-// windows, the strips and the hover lift. StackController answers for them. Main thread only.
+// What the title editing asks of the stack features beside it: the members' windows and the
+// strips. StackController answers for them. Main thread only.
 class StackTitleEditingPeers
 {
 public:
-    virtual bool isColumnHeadMember(const QUuid &noteID, const NoteStack &stack) const = 0;
     virtual std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const = 0;
     virtual QList<QWidget *> memberWindows(const NoteStack &stack) const = 0;
     virtual bool isStripPanelOf(const NoteStack &stack, const QWidget &window) const = 0;
-    virtual void clearMemberHoverLift(bool snapToRest, bool refreshStrips,
-                                      bool keepCloseButton) = 0;
 
 protected:
     ~StackTitleEditingPeers() = default;

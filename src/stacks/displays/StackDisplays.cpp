@@ -10,6 +10,7 @@
 #include "stacks/displays/StackDisplaysPeers.h"
 #include "stacks/displays/StackPlacementFrames.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/hover/PileHover.h"
 #include "store/NoteStore.h"
 #include "windows/services/NoteFlightWindow.h"
 #include "windows/services/StackWindowServices.h"
@@ -267,8 +268,8 @@ bool StackDisplays::isStackBusyForPlacement(const NoteStack &stack) const
 
 bool StackDisplays::releaseLeakedFlightCounts(NoteStack &stack)
 {
-    peers.settleOverdueMemberHoverFlights(stack, registry.mediaTime());
-    const qint64 lifts = peers.hoverFlightsOf(stack).size();
+    registry.pileHover().settleOverdueMemberHoverFlights(stack, registry.mediaTime());
+    const qint64 lifts = registry.pileHover().hoverFlightsOf(stack).size();
     qint64 held = lifts + (stack.resizeMutationDrainWork.isPending() ? 1 : 0);
     for (const QUuid &noteID : std::as_const(stack.orderedNoteIDs)) {
         if (const NoteFlightWindow *window =

@@ -1,21 +1,16 @@
 #pragma once
 
-#include "model/stacks/StackValues.h"
 #include "stacks/ordering/StackZOrderPass.h"
-
-#include <QtCore/QList>
 
 class NoteStack;
 
 // What the stacks following the displays ask of the stack features beside them: whether a
-// pile is dragged or its hover lifts fly, its strips and its window order. StackController
-// answers for them. Main thread only.
+// pile is dragged, its strips and its window order. StackController answers for them. Main
+// thread only.
 class StackDisplaysPeers
 {
 public:
     virtual bool hasOpenStackDrag(const NoteStack &stack) const = 0;
-    virtual QList<StackMemberHoverFrameFlight> hoverFlightsOf(const NoteStack &stack) const = 0;
-    virtual bool settleOverdueMemberHoverFlights(NoteStack &stack, double now) = 0;
     virtual void updateHandleStrip(NoteStack &stack, double duration, bool immediate) = 0;
     virtual void updateMemberStrips(NoteStack &stack, double duration, bool immediate) = 0;
     virtual StackZOrderPass applyStackZOrder(NoteStack &stack, bool skipHidden, bool keepKey) = 0;

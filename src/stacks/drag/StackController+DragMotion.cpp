@@ -3,6 +3,7 @@
 #include "model/stacks/StackDisplayRescueMath.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/chrome/StackActionRails.h"
 #include "stacks/drag/DisplayLinkProxy.h"
 #include "stacks/flight/StackFlights.h"
 #include "windows/services/NoteFlightWindow.h"
@@ -87,7 +88,7 @@ void StackController::stepStackDrag(NoteStack &stack, double dt)
     }
     // The chrome keeps up with the windows where they stand now.
     if (const std::optional<Rect> pile = pileFrame(stack, true))
-        followDraggedPileWithRail(stack, *pile);
+        stackActionRails().followDraggedPileWithRail(stack, *pile);
     followPileWithStripsAndEditor(stack);
     if (frozen)
         return;

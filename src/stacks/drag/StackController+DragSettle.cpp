@@ -2,7 +2,9 @@
 
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/chrome/StackActionRails.h"
 #include "stacks/displays/StackDisplays.h"
+#include "stacks/hover/PileHover.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -50,7 +52,7 @@ void StackController::settleStackDrag(NoteStack &stack)
     releaseStackDragHolds(stack);
     applyStackZOrder(stack, false, false);
     handOffCatchersAfterStackDrag(stack);
-    actionRailWholeStackDragEnded(stack);
+    stackActionRails().actionRailWholeStackDragEnded(stack);
     stack.drag.stackBarDragLocksVertical = false;
     if (stack.drag.barHiddenForDrag) {
         stack.drag.barHiddenForDrag = false;
@@ -64,7 +66,7 @@ void StackController::settleStackDrag(NoteStack &stack)
     releaseMemberOrderFrontSuppression(stack);
     dragDrop.draggingStackActive = false;
     // The pointer usually rests on the title it dragged by.
-    refreshColumnHeadTitleHover(stack);
+    pileHover().refreshColumnHeadTitleHover(stack);
 }
 
 void StackController::schedulePostSettleZOrderPass(NoteStack &stack)

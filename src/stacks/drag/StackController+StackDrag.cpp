@@ -5,9 +5,11 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackHealth.h"
+#include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackChromeActions.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/hover/PileHover.h"
 #include "stacks/peek/PeekController.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackbar/StackBarView.h"
@@ -43,7 +45,7 @@ void StackController::dragStack(NoteStack &stack, bool hidesBar, const Point &st
     }
     if (!isLive(&stack))
         return;
-    clearMemberHoverLift(true, false, false);
+    pileHover().clearMemberHoverLift(true, false, false);
     stack.drag.dragSettleWork.cancel();
     stack.drag.dragSettleWork = {};
     stack.compress.pendingCompressWork.cancel();
@@ -90,7 +92,7 @@ void StackController::dragStack(NoteStack &stack, bool hidesBar, const Point &st
         stack.dragPoppedIDs.insert(id);
     }
     stack.drag.dragSession = std::move(session);
-    actionRailWholeStackDragBegan(stack);
+    stackActionRails().actionRailWholeStackDragBegan(stack);
 
     clearConfirmGlow(stack);
     stack.absorb.absorbFrozenForSettle = false;
@@ -188,7 +190,7 @@ void StackController::resetStackDragState(NoteStack &stack)
     releaseStackDragHolds(stack);
     if (dragged) {
         handOffCatchersAfterStackDrag(stack);
-        actionRailWholeStackDragEnded(stack);
+        stackActionRails().actionRailWholeStackDragEnded(stack);
     }
     clearStackAbsorbState(stack);
     releaseMemberOrderFrontSuppression(stack);

@@ -6,6 +6,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/flight/FrameFlights.h"
+#include "stacks/hover/PileHover.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QWidget>
@@ -76,7 +77,7 @@ void StackController::addNoteToCompressedStack(const QUuid &noteID, NoteStack &t
             FrameFlights::resetNoteEditorAfterFlight(*window);
     });
 
-    installHoverTrackers(target);
+    pileHover().installHoverTrackers(target);
     scheduleChromeRefreshAfterMembershipChange(target);
     stackCollapsing().configureStackBubbleView(target);
     windows.bumpStateRevision(tucked);

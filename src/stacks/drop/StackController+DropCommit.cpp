@@ -7,6 +7,7 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/chrome/StackGlowPlacement.h"
+#include "stacks/hover/PileHover.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "store/NoteStore.h"
@@ -125,7 +126,7 @@ void StackController::admitDroppedNote(const QUuid &noteID, NoteStack &stack,
     savedStacks.removeNotesFromOtherEntries({noteID}, stack.id);
     windows.bumpStackMembershipRevision(noteID);
     // Laid out again for the new member set.
-    removeAllHoverTrackers(stack);
+    pileHover().removeAllHoverTrackers(stack);
     installMouseDownMonitor();
     observeMemberWindows(stack);
 }

@@ -7,6 +7,7 @@
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/hover/PileHover.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
@@ -69,7 +70,7 @@ void StackController::compressStack(NoteStack &stack, bool animated)
     const QList<QUuid> members = liveCompressionMembers(stack);
     if (members.size() < 2)
         return;
-    hideBuriedCloseButtons(stack);
+    pileHover().hideBuriedCloseButtons(stack);
     suppressMemberHover(stack, animated ? compressHoverPause : instantCompressHoverPause);
     // The deepest member keeps its top edge; every member in front of it stands lower.
     const auto anchor = m_layout.constFind(members.last());
@@ -142,7 +143,7 @@ void StackController::decompressStack(NoteStack &stack, bool animated)
         return;
     beginDecompressionCatcherHandoff(stack);
     stack.isCompressed = false;
-    hideBuriedCloseButtons(stack);
+    pileHover().hideBuriedCloseButtons(stack);
     const double seconds = animated ? compressSeconds : 0;
     suppressMemberHover(stack, decompressHoverPause + seconds);
 

@@ -8,6 +8,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/flight/FrameFlights.h"
+#include "stacks/hover/PileHover.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -95,7 +96,7 @@ void StackController::relayoutAfterMembershipChange(NoteStack &stack, const Scre
     }
     frameFlights().flyFrames(moves, relayoutFlightSeconds, std::nullopt, {}, 0);
 
-    installHoverTrackers(stack);
+    pileHover().installHoverTrackers(stack);
     scheduleChromeRefreshAfterMembershipChange(stack);
     stackBubbles().configureStackBubbleView(stack);
     scheduleStackPersistence();
@@ -113,7 +114,7 @@ void StackController::refreshMemberTitlesAfterRelayout(NoteStack &stack,
     forceTitlesVisible(shown);
     for (const QUuid &noteID : std::as_const(shown)) {
         if (QWidget *window = windows.noteWindowWidget(noteID))
-            updatePeekBadgeOverlay(noteID, *window, stack);
+            pileHover().updatePeekBadgeOverlay(noteID, *window, stack);
     }
 }
 

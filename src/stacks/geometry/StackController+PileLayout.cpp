@@ -6,6 +6,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/flight/FrameFlights.h"
+#include "stacks/hover/PileHover.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QWidget>
@@ -25,7 +26,7 @@ void StackController::relayoutPile(NoteStack &stack, const std::optional<QUuid> 
     if (!frontFrame)
         return;
     if (hover.hoveredMemberID && stack.orderedNoteIDs.contains(*hover.hoveredMemberID))
-        clearMemberHoverLift(true, false, false);
+        pileHover().clearMemberHoverLift(true, false, false);
 
     QList<std::optional<Rect>> laidOut;
     for (const QUuid &noteID : tucked) {

@@ -1,61 +1,62 @@
 #include "stacks/hover/PeekBadgeActions.h"
 
 #include "platform/time/Scheduler.h"
-#include "stacks/StackController.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/hover/PileHover.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QApplication>
 
-PeekBadgeActions::PeekBadgeActions(StackController &controller, QObject *parent)
-    : QObject(parent), beep([] { QApplication::beep(); }), m_controller(&controller)
+PeekBadgeActions::PeekBadgeActions(PileHover &pileHover, QObject *parent)
+    : QObject(parent), beep([] { QApplication::beep(); }), m_pileHover(&pileHover)
 {}
 
-void PeekBadgeActions::later(std::function<void(StackController &)> work)
+void PeekBadgeActions::later(std::function<void(PileHover &)> work)
 {
-    if (!m_controller)
+    if (!m_pileHover)
         return;
-    StackController *controller = m_controller;
-    // The controller is the context: the work is dropped with it.
-    controller->windows.scheduler().post(
-        controller, [controller, work = std::move(work)] { work(*controller); });
+    PileHover *pileHover = m_pileHover;
+    // The pile hover is the context: the work is dropped with it.
+    pileHover->windows.scheduler().post(pileHover,
+                                        [pileHover, work = std::move(work)] { work(*pileHover); });
 }
 
 bool PeekBadgeActions::isNoteUnlocked(const QUuid &noteID) const
 {
-    return m_controller && m_controller->windows.isNoteUnlocked(noteID);
+    return m_pileHover && m_pileHover->windows.isNoteUnlocked(noteID);
 }
 
 void PeekBadgeActions::unpinNote(const QUuid &noteID)
 {
-    later([noteID](StackController &controller) {
-        NoteStore &store = controller.windows.store();
+    later([noteID](PileHover &pileHover) {
+        NoteStore &store = pileHover.windows.store();
         // The stored record decides: a row drawn before the note was unpinned changes nothing.
         const std::optional<NoteRecord> note = store.noteByID(noteID);
         if (!note || !note->isPinned)
             return;
         store.updateNote(noteID, true, [](NoteRecord &record) { record.isPinned = false; });
-        NoteStack *stack = controller.stackHolding(noteID);
-        if (QWidget *window = controller.windows.noteWindowWidget(noteID); stack && window)
-            controller.updatePeekBadgeOverlay(noteID, *window, *stack);
+        NoteStack *stack = pileHover.registry.stackHolding(noteID);
+        if (QWidget *window = pileHover.windows.noteWindowWidget(noteID); stack && window)
+            pileHover.updatePeekBadgeOverlay(noteID, *window, *stack);
     });
 }
 
 void PeekBadgeActions::openNoteReminders(const QUuid &noteID)
 {
     // Its badge may be gone by then, and these actions with it.
-    later([noteID, beep = beep](StackController &controller) {
-        if (!controller.windows.toggleReminderPanel(noteID) && beep)
+    later([noteID, beep = beep](PileHover &pileHover) {
+        if (!pileHover.windows.toggleReminderPanel(noteID) && beep)
             beep();
     });
 }
 
 void PeekBadgeActions::relockNote(const QUuid &noteID)
 {
-    later([noteID](StackController &controller) { controller.windows.relockStackedNote(noteID); });
+    later([noteID](PileHover &pileHover) { pileHover.windows.relockStackedNote(noteID); });
 }
 
 void PeekBadgeActions::unlockNote(const QUuid &noteID)
 {
-    later([noteID](StackController &controller) { controller.windows.unlockStackedNote(noteID); });
+    later([noteID](PileHover &pileHover) { pileHover.windows.unlockStackedNote(noteID); });
 }

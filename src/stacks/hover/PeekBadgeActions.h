@@ -6,16 +6,16 @@
 #include <QtCore/QPointer>
 #include <functional>
 
-class StackController;
+class PileHover;
 
 // Carries out the clicks on a stacked member's badges: unpins through the store, opens the
 // reminder panel (a beep while reminders are unavailable), locks and unlocks through the window
 // manager. Each runs on a later turn of the main loop, as the click may take its badge down,
-// and does nothing once the stack controller is gone.
+// and does nothing once the stacks' pile hover is gone.
 class PeekBadgeActions final : public QObject, public StackPeekBadgeStripOwner
 {
 public:
-    PeekBadgeActions(StackController &controller, QObject *parent);
+    PeekBadgeActions(PileHover &pileHover, QObject *parent);
 
     bool isNoteUnlocked(const QUuid &noteID) const override;
     void unpinNote(const QUuid &noteID) override;
@@ -27,7 +27,7 @@ public:
     std::function<void()> beep;
 
 private:
-    void later(std::function<void(StackController &)> work);
+    void later(std::function<void(PileHover &)> work);
 
-    QPointer<StackController> m_controller;
+    QPointer<PileHover> m_pileHover;
 };

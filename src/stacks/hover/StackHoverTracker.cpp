@@ -2,15 +2,14 @@
 
 #include "platform/input/CursorStack.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackController.h"
+#include "stacks/hover/PileHover.h"
 
 #include <QtCore/QEvent>
 #include <QtGui/QCursor>
 #include <QtWidgets/QWidget>
 
-StackHoverTracker::StackHoverTracker(const QUuid &noteID, StackController &controller,
-                                     NoteStack &stack)
-    : noteID(noteID), controller(&controller), stack(&stack)
+StackHoverTracker::StackHoverTracker(const QUuid &noteID, PileHover &pileHover, NoteStack &stack)
+    : noteID(noteID), pileHover(&pileHover), stack(&stack)
 {}
 
 StackHoverTracker::~StackHoverTracker()
@@ -28,9 +27,9 @@ void StackHoverTracker::track(QWidget &view)
 
 void StackHoverTracker::mouseEntered()
 {
-    if (!stack || !controller || m_heldCursor.isHeld())
+    if (!stack || !pileHover || m_heldCursor.isHeld())
         return;
-    if (!controller->memberHoverShowsGrabCursor(noteID, *stack))
+    if (!pileHover->memberHoverShowsGrabCursor(noteID, *stack))
         return;
     m_heldCursor.hold(QCursor(Qt::OpenHandCursor));
 }

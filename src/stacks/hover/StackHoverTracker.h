@@ -7,7 +7,7 @@
 #include <QtCore/QUuid>
 
 class NoteStack;
-class StackController;
+class PileHover;
 class QWidget;
 
 // Shows the open hand while the pointer is over a stack member that can be grabbed out of the
@@ -17,11 +17,11 @@ class QWidget;
 class StackHoverTracker final : public QObject
 {
 public:
-    StackHoverTracker(const QUuid &noteID, StackController &controller, NoteStack &stack);
+    StackHoverTracker(const QUuid &noteID, PileHover &pileHover, NoteStack &stack);
     ~StackHoverTracker() override;
 
     const QUuid noteID;
-    const QPointer<StackController> controller;
+    const QPointer<PileHover> pileHover;
     const QPointer<NoteStack> stack;
 
     void track(QWidget &view);

@@ -9,6 +9,7 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMovesPeers.h"
 #include "windows/services/NoteFlightWindow.h"
 #include "windows/services/StackWindowServices.h"
@@ -48,8 +49,8 @@ void MemberMoves::reflowAfterMemberRemoval(const std::optional<QUuid> &removedNo
         registry.setLayout(std::move(layout));
         peers.resetStackDragState(stack);
     }
-    for (const StackMemberHoverFrameFlight &flight : peers.hoverFlightsOf(stack))
-        peers.finishMemberHoverFlight(flight.noteID);
+    for (const StackMemberHoverFrameFlight &flight : registry.pileHover().hoverFlightsOf(stack))
+        registry.pileHover().finishMemberHoverFlight(flight.noteID);
 
     const double seconds = duration.value_or(defaultReflowSeconds);
     QList<QUuid> remaining = stack.orderedNoteIDs;

@@ -7,6 +7,7 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/hover/PileHover.h"
 #include "stacks/hover/StackHoverTracker.h"
 #include "stacks/members/MemberMovesPeers.h"
 #include "windows/services/NoteFlightWindow.h"
@@ -145,7 +146,7 @@ void MemberMoves::popMemberOutOfPile(const QUuid &noteID, NoteStack &stack)
         return;
     // The window stays where the user let go of it.
     if (hover.hoveredMemberID == noteID)
-        peers.clearMemberHoverLift(false, true, false);
+        registry.pileHover().clearMemberHoverLift(false, true, false);
     handleMemberDeparture(noteID, stack);
     stack.peekedOutIDs.append(noteID);
     stack.peekedOutFrames.insert(noteID, *frame);

@@ -5,6 +5,7 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMovesPeers.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -56,7 +57,7 @@ bool MemberMoves::reconcileMovedMembers(NoteStack &stack)
     if (closed.any)
         peers.refreshStackChrome(stack, 0, false);
     settleMemberWindows(stack);
-    peers.startBarHoverPoll();
+    registry.pileHover().startBarHoverPoll();
     return true;
 }
 

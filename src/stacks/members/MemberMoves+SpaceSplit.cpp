@@ -4,6 +4,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMovesPeers.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -83,7 +84,7 @@ bool MemberMoves::detachMembersSplitAcrossSpaces(NoteStack &stack, const QSet<QU
         return true;
     }
     if (hover.hoveredMemberID && leaving.contains(*hover.hoveredMemberID))
-        peers.clearMemberHoverLift(false, true, false);
+        registry.pileHover().clearMemberHoverLift(false, true, false);
     peers.forgetDisplacedStackDisplayHome(stack.id);
     stack.ordering.pendingMovedIDs.clear();
     stack.ordering.pendingMoveBatchWork.cancel();

@@ -4,6 +4,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/chrome/StackActionRails.h"
 #include "stacks/members/MemberMovesPeers.h"
 #include "widgets/stacktitle/StackTitleEditorPanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -46,7 +47,7 @@ void MemberMoves::keepRemainingAsStack(const QUuid &noteID, NoteStack &stack,
 void MemberMoves::handleMemberDeparture(const QUuid &noteID, NoteStack &stack)
 {
     windows.updateStackTitleHover(false, noteID);
-    peers.handOffActionRailAnchor(stack, noteID);
+    registry.stackActionRails().handOffActionRailAnchor(stack, noteID);
 }
 
 void MemberMoves::removeNoteFromStacks(const QUuid &noteID)

@@ -8,7 +8,6 @@
 
 class NoteStack;
 class StackApplicationEvents;
-struct StackMemberHoverFrameFlight;
 
 // What the member moves ask of the stack features beside them: the chrome and hover, drags
 // and drops, the ordering and the system observers. StackController answers for them. Main
@@ -25,13 +24,7 @@ public:
     virtual void clearMemberWindowFlags(const QList<QUuid> &noteIDs) = 0;
     virtual void setNoteChromeFlag(bool isSliding, const QUuid &noteID) = 0;
     virtual void refreshStackChrome(NoteStack &stack, double duration, bool immediate) = 0;
-    virtual void handOffActionRailAnchor(NoteStack &stack, const QUuid &departingNoteID) = 0;
-    virtual void clearMemberHoverLift(bool snapToRest, bool refreshStrips,
-                                      bool keepCloseButton) = 0;
-    virtual void finishMemberHoverFlight(const QUuid &noteID) = 0;
-    virtual QList<StackMemberHoverFrameFlight> hoverFlightsOf(const NoteStack &stack) const = 0;
     virtual double memberHoverLiftAmount(const NoteStack &stack) const = 0;
-    virtual void startBarHoverPoll() = 0;
 
     // Geometry, drags and ordering.
     virtual void decompressStack(NoteStack &stack, bool animated) = 0;

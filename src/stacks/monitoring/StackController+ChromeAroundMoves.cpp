@@ -1,7 +1,10 @@
 #include "stacks/StackController.h"
 
 #include "stacks/NoteStack.h"
+#include "stacks/chrome/ActionRailHide.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
+#include "stacks/chrome/StackActionRails.h"
+#include "stacks/hover/PileHover.h"
 #include "stacks/hover/StackHoverEnvironment.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
 #include "widgets/stackbar/StackBarPanel.h"
@@ -46,7 +49,7 @@ void StackController::hideAllStackChrome()
         }))
         return;
     for (NoteStack *stack : QList(stacks)) {
-        hideActionRail(*stack, RailHide::faded());
+        stackActionRails().hideActionRail(*stack, ActionRailHide::faded());
         if (!movesBarShows(*stack))
             continue;
         stack->chrome.barRevealGraceUntil = 0;
@@ -59,7 +62,7 @@ void StackController::hideStackBarAndRail(NoteStack &stack)
     stack.chrome.barRevealGraceUntil = 0;
     // The bar stays away until the pointer has left the pile once.
     stack.chrome.barRevealSuppressedUntilPointerExit = true;
-    hideActionRail(stack, RailHide::faded());
+    stackActionRails().hideActionRail(stack, ActionRailHide::faded());
     if (StackBarPanel *bar = stack.chrome.stackBarPanel)
         hideStackBar(*bar, movesReturnBarFadeSeconds);
 }
@@ -86,10 +89,12 @@ void StackController::memberWindowMoved(const QUuid &noteID)
     if (!stack || !window)
         return;
     // The buttons are a question to the X server: asked only where the answer matters.
-    const auto dragged = [this] { return hoverEnvironment().pointer().leftButtonPressed; };
+    const auto dragged = [this] {
+        return pileHover().hoverEnvironment().pointer().leftButtonPressed;
+    };
     // A window the user takes hold of leaves its hover lift behind where it stands.
     if (stack->hover.memberLiftInFlight > 0 && !hasFlightsOtherThanLifts(*stack) && dragged())
-        clearMemberHoverLift(false, false, true);
+        pileHover().clearMemberHoverLift(false, false, true);
     // Only a pile of one tucked window moves with it; other piles are the reconcile's.
     if (stack->peekedOutIDs.contains(noteID) || !m_layout.contains(noteID) ||
         stack->drag.dragSession || hasFlightsOtherThanLifts(*stack))
@@ -128,13 +133,13 @@ void StackController::carryActionRailWithMember(NoteStack &stack, StackActionRai
         rail.setIgnoresMouseEvents(true);
         rail.setWholeStackDragFade(!flights.reduceMotion(), 0);
     }
-    cancelActionRailHide(stack);
+    stackActionRails().cancelActionRailHide(stack);
     rail.setAlpha(1);
     rail.anchorNoteID = noteID;
     windows.matchNoteWindowLevel(rail, noteID);
     // Hung off the window already: the rail only keeps up with its moves.
     if (ChromePanelUpkeep::hangsOff(rail, window)) {
-        syncActionRailWithPile(stack, frame, false);
+        stackActionRails().syncActionRailWithPile(stack, frame, false);
         return;
     }
     WindowStacking &stacking = windows.windowStacking();
@@ -150,7 +155,7 @@ void StackController::carryActionRailWithMember(NoteStack &stack, StackActionRai
     rail.settleAtRest(true);
     rail.railView().hideChipTooltips();
     ChromePanelUpkeep::detachUnlessParentIs(rail);
-    syncActionRailWithPile(stack, frame, false);
+    stackActionRails().syncActionRailWithPile(stack, frame, false);
     // The window system carries no panel along: the rail hangs off the window to stay above
     // it, and each move re-places it.
     StackWindowOrderingRuntime::orderWindow(stacking, rail, true, window, *verdict.transaction);
@@ -163,7 +168,7 @@ void StackController::releaseActionRailFromMember(NoteStack &stack, StackActionR
 {
     if (ChromePanelUpkeep::hangsOff(rail, window))
         ChromePanelUpkeep::detachUnlessParentIs(rail);
-    syncActionRailWithPile(stack, frame, false);
+    stackActionRails().syncActionRailWithPile(stack, frame, false);
     rail.stopFollowingDrag();
 }
 
@@ -177,11 +182,11 @@ void StackController::memberWindowMoveEnded(const QUuid &noteID)
         return;
     if (QWidget *window = windows.noteWindowWidget(noteID)) {
         if (const std::optional<Rect> frame = windows.noteWindowFrame(noteID))
-            syncActionRailWithPile(*stack, *frame, false);
+            stackActionRails().syncActionRailWithPile(*stack, *frame, false);
         if (ChromePanelUpkeep::hangsOff(*rail, *window))
             ChromePanelUpkeep::detachUnlessParentIs(*rail);
     }
-    cancelActionRailHide(*stack);
+    stackActionRails().cancelActionRailHide(*stack);
     applyStackZOrder(*stack, false, true);
     stack->chrome.stackActionRailDragRevealUntil = mediaTime() + movesMemberDragRevealSeconds;
     rail->endWholeStackDragSuppression(rail->isOrderedIn(), 0);

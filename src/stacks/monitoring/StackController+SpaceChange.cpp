@@ -3,6 +3,7 @@
 #include "model/stacks/hover/BarHoverPollPace.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/hover/PileHover.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -12,12 +13,13 @@ void StackController::handleActiveSpaceChange()
     const quint64 generation = ++monitors.activeSpaceOrderingGeneration;
     monitors.activeSpaceOrderingSuppressedUntil = mediaTime() + activeSpaceSettleDelay;
     monitors.activeSpaceOrderingSettleWork.cancel();
-    chrome.barHoverPollRevivalWork.cancel();
-    chrome.barHoverPollRevivalWork = {};
-    endMemberHoverFlights();
-    chrome.barHoverPoll.cancel();
-    chrome.barHoverPoll = {};
-    chrome.barAlphaLastRun = 0;
+    PileHover &pile = pileHover();
+    pile.barHoverPollRevivalWork.cancel();
+    pile.barHoverPollRevivalWork = {};
+    pile.endMemberHoverFlights();
+    pile.barHoverPoll.cancel();
+    pile.barHoverPoll = {};
+    pile.barAlphaLastRun = 0;
     for (NoteStack *stack : std::as_const(stacks)) {
         if (stack->chrome.stackActionRailPanel)
             stack->chrome.stackActionRailPanel->orderOut();
@@ -44,11 +46,5 @@ void StackController::settleActiveSpaceOrdering(const QPointer<StackController> 
     controller->refreshPendingStackOrdering();
     // As after a change of the screens, every stack is offered a reconcile.
     controller->handleScreenParametersChange();
-    controller->scheduleBarHoverPollRevival(BarHoverPollPace::revivalDelay);
-}
-
-void StackController::endMemberHoverFlights()
-{
-    for (NoteStack *stack : QList(stacks))
-        endMemberHoverFlights(*stack, true);
+    controller->pileHover().scheduleBarHoverPollRevival(BarHoverPollPace::revivalDelay);
 }

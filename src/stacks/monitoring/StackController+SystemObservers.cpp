@@ -5,6 +5,7 @@
 #include "platform/session/SessionEvents.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/hover/PileHover.h"
 #include "stacks/monitoring/StackApplicationEvents.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -73,8 +74,9 @@ void StackController::installSystemObservers()
     m.appOcclusionObserver = connect(events, &StackApplicationEvents::applicationBecameVisible,
                                      this, &StackController::handleApplicationOcclusionChange);
     m.appActivationObserver =
-        connect(events, &StackApplicationEvents::applicationBecameActive, this,
-                [this] { scheduleBarHoverPollRevival(BarHoverPollPace::revivalDelay); });
+        connect(events, &StackApplicationEvents::applicationBecameActive, this, [this] {
+            pileHover().scheduleBarHoverPollRevival(BarHoverPollPace::revivalDelay);
+        });
     m.sheetEndObserver = connect(events, &StackApplicationEvents::sheetEnded, this,
                                  &StackController::handleSheetEnd);
     for (const auto wake : {&SessionEvents::didWake, &SessionEvents::screensDidWake,
@@ -124,7 +126,7 @@ void StackController::handleApplicationOcclusionChange()
 {
     // Only ever heard as the program turns visible.
     handleScreenParametersChange();
-    scheduleBarHoverPollRevival(BarHoverPollPace::revivalDelay);
+    pileHover().scheduleBarHoverPollRevival(BarHoverPollPace::revivalDelay);
 }
 
 void StackController::handleSheetEnd()
@@ -143,7 +145,7 @@ void StackController::handleWake()
 
 void StackController::recoverAfterWake()
 {
-    endMemberHoverFlights();
+    pileHover().endMemberHoverFlights();
     handleScreenParametersChange();
     refreshPendingStackOrdering();
 }

@@ -6,6 +6,7 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/flight/FrameFlights.h"
+#include "stacks/hover/PileHover.h"
 #include "stacks/peek/MemberPeeksPeers.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
@@ -47,7 +48,7 @@ void MemberPeeks::retuckIntoCompressedStack(const QUuid &noteID, NoteStack &stac
         return;
     }
     if (!stack.isCollapsed)
-        peers.hideBuriedCloseButtons(stack);
+        registry.pileHover().hideBuriedCloseButtons(stack);
     peers.suppressMemberHover(stack, retuckHoverPause);
 
     // The anchor keeps its top edge; every member stands 8 points above the one in front.

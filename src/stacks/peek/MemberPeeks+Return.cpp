@@ -4,6 +4,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/peek/MemberPeeksPeers.h"
 #include "stacks/ordering/StackWindowInspector.h"
@@ -102,7 +103,7 @@ void MemberPeeks::returnPeekedNote(const QUuid &noteID, NoteStack &stack, bool s
     if (stack.isCollapsed)
         return;
     if (!stack.hover.hoverTrackers.contains(noteID) && lowestAlignedMember(noteID, stack) != noteID)
-        peers.installHoverTracker(noteID, stack);
+        registry.pileHover().installHoverTracker(noteID, stack);
     windows.scheduler().schedule(Clock::seconds(textResetDelay), this,
                                  [self, window = QPointer<QWidget>(window), target, noteID] {
                                      resetReturnedNoteText(self, window, target, noteID);
@@ -194,6 +195,6 @@ void MemberPeeks::leaveCompressedState(NoteStack &stack)
     stack.compress.compressedContentRevisions.clear();
     stack.compress.pendingCompressWork.cancel();
     stack.compress.pendingCompressWork = {};
-    peers.hideBuriedCloseButtons(stack);
+    registry.pileHover().hideBuriedCloseButtons(stack);
     windows.bumpStateRevision(stack.orderedNoteIDs);
 }

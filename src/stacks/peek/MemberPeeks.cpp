@@ -5,8 +5,10 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/flight/FrameFlights.h"
+#include "stacks/hover/PileHover.h"
 #include "stacks/peek/MemberPeeksPeers.h"
 #include "stacks/peek/PeekController.h"
 #include "windows/services/StackWindowServices.h"
@@ -131,8 +133,8 @@ void MemberPeeks::peekMemberOut(const QUuid &noteID, NoteStack &stack, bool make
         peekOutPlacement(noteID, stack, stack.memberRememberedSize(noteID), *pileFrame);
     windows.pinPeekedTitleCloseButton(noteID);
     if (hover.hoveredMemberID == noteID)
-        peers.clearMemberHoverLift(true, false, false);
-    peers.handOffActionRailAnchor(stack, noteID);
+        registry.pileHover().clearMemberHoverLift(true, false, false);
+    registry.stackActionRails().handOffActionRailAnchor(stack, noteID);
     stack.peek.peekedOutSide = side;
     stack.peekedOutIDs.append(noteID);
     stack.peekedOutFrames.insert(noteID, frame);

@@ -31,12 +31,7 @@ public:
     virtual bool hasOpenStackDrag(const NoteStack &stack) const = 0;
 
     // Hover and chrome.
-    virtual void clearMemberHoverLift(bool snapToRest, bool refreshStrips,
-                                      bool keepCloseButton) = 0;
     virtual void suppressMemberHover(NoteStack &stack, double seconds) = 0;
-    virtual void installHoverTracker(const QUuid &noteID, NoteStack &stack) = 0;
-    virtual void hideBuriedCloseButtons(NoteStack &stack) = 0;
-    virtual void handOffActionRailAnchor(NoteStack &stack, const QUuid &departingNoteID) = 0;
     virtual void hideStackBarAndRail(NoteStack &stack) = 0;
     virtual void refreshStackChrome(NoteStack &stack, double duration, bool immediate) = 0;
     virtual void setNoteChromeFlag(bool isSliding, const QUuid &noteID) = 0;

@@ -5,6 +5,8 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/chrome/ActionRailHide.h"
+#include "stacks/chrome/StackActionRails.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -117,12 +119,12 @@ void PeekController::hideWholeStack(NoteStack &stack, bool force, std::function<
     const bool railShown = rail && rail->isVisible() && rail->alpha() > showingAlpha;
     const double railLead = railShown && stack.isCompressed ? wholeStackRailLead : 0;
     if (rail && isWholeStackPeekedOut(stack)) {
-        StackController::RailHide how;
+        ActionRailHide how;
         // Reduce Motion is the peek's own setting here, as for every fade of the hide.
         how.animated = !reduceMotion();
         how.duration = railLead > 0 ? railLead : wholeStackRailHideSeconds;
         how.honourReduceMotion = false;
-        m_stacks.hideActionRail(stack, how);
+        m_stacks.stackActionRails().hideActionRail(stack, how);
     }
 
     const WholeStackRevealPlan::HideTimeline timeline =

@@ -7,6 +7,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackHealth.h"
 #include "stacks/chrome/StackTitleEditing.h"
+#include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
@@ -108,7 +109,7 @@ bool StackController::decideStackMemberPress(QWindow &window, QMouseEvent &event
     const double height = frame->size.height;
     const bool peeked = stack->peekedOutIDs.contains(noteID);
     const bool tucked = !peeked && m_layout.contains(noteID);
-    const bool columnHead = isColumnHeadMember(noteID, *stack);
+    const bool columnHead = pileHover().isColumnHeadMember(noteID, *stack);
     const std::optional<double> shownBand = windows.titleBandHeight(noteID);
     const auto inTitleBand = [&](double fallback) {
         return location.y() <= shownBand.value_or(fallback);
@@ -196,7 +197,7 @@ bool StackController::decideStackMemberPress(QWindow &window, QMouseEvent &event
     QWidget *closeButton = memberMoves().closeButtonUnderPress(noteID, location);
     if (stack->isCompressed && stack->frontMemberID() == noteID && !peeked && !closeButton &&
         inTitleBand(pressTitleBandFallback)) {
-        clearMemberHoverLift(true, false, true);
+        pileHover().clearMemberHoverLift(true, false, true);
         trackMemberPress(noteID, *stack, pressPoint, {true, false, onTitle, onTitle}, {},
                          [controller, captured] {
                              if (!controller || !captured || !controller->isFreshStackTap())

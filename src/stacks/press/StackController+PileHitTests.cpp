@@ -2,6 +2,7 @@
 
 #include "platform/desktop/windows/WindowStack.h"
 #include "stacks/NoteStack.h"
+#include "stacks/hover/PileHover.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QSet>
@@ -87,7 +88,7 @@ bool StackController::pressIsOnMemberTitle(const QUuid &noteID, const Point &scr
 {
     // Only column heads show their title text in a compressed stack.
     if (const NoteStack *stack = stackHolding(noteID);
-        stack && stack->isCompressed && !isColumnHeadMember(noteID, *stack))
+        stack && stack->isCompressed && !pileHover().isColumnHeadMember(noteID, *stack))
         return false;
     const std::optional<Rect> frame = windows.noteWindowFrame(noteID);
     if (!frame)

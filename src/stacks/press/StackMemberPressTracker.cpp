@@ -1,10 +1,11 @@
 #include "stacks/press/StackMemberPressTracker.h"
 
+#include "model/stacks/StackDragSession.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/input/HapticFeedback.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
-#include "model/stacks/StackDragSession.h"
+#include "stacks/hover/PileHover.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QCoreApplication>
@@ -59,7 +60,7 @@ void StackMemberPressTracker::start(const Point &pressPoint)
     m_pressTime = now();
     m_pressPoint = pressPoint;
     if (m_settings.allowsStackDrag) {
-        controller.clearMemberHoverLift(true, false, true);
+        controller.pileHover().clearMemberHoverLift(true, false, true);
         ++controller.dragDrop.manualStackDragProbeCount;
     }
     m_windowGeneration = windows.suppressNoteWindowOrderFront(m_noteID);

@@ -4,6 +4,7 @@
 #include "platform/time/Clock.h"
 #include "stacks/NoteStack.h"
 #include "stacks/actions/StackMenus.h"
+#include "stacks/chrome/StackActionRails.h"
 #include "widgets/chips/StackPeekActionChipView.h"
 #include "widgets/stackrail/StackActionRailView.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
@@ -110,10 +111,11 @@ TEST_F(StackMenuPresentationTest, TheRailStaysWhileItsMenuIsOpenAndMayHideAfter)
 {
     // A hidden rail, or an anchor elsewhere, tracks nothing.
     QWidget elsewhere;
-    EXPECT_FALSE(controller().beginActionRailMenuTracking(*stack, &chip(Kind::CloseStack)));
+    EXPECT_FALSE(controller().stackActionRails().beginActionRailMenuTracking(
+        *stack, &chip(Kind::CloseStack)));
     showRail();
-    EXPECT_FALSE(controller().beginActionRailMenuTracking(*stack, &elsewhere));
-    EXPECT_FALSE(controller().beginActionRailMenuTracking(*stack, nullptr));
+    EXPECT_FALSE(controller().stackActionRails().beginActionRailMenuTracking(*stack, &elsewhere));
+    EXPECT_FALSE(controller().stackActionRails().beginActionRailMenuTracking(*stack, nullptr));
     EXPECT_FALSE(stack->chrome.stackActionRailMenuTracking);
 
     // Collapsed meanwhile, the stack shows no rail again; else the rail follows the pointer.
@@ -122,7 +124,7 @@ TEST_F(StackMenuPresentationTest, TheRailStaysWhileItsMenuIsOpenAndMayHideAfter)
         showRail();
         stack->isCollapsed = false;
         pointTo({100, 700});
-        controller().scheduleActionRailHide(*stack);
+        controller().stackActionRails().scheduleActionRailHide(*stack);
         stack->chrome.stackActionRailHoverIntent.enteredAt = now();
         bool tracked = false;
         bool kept = false;
@@ -131,9 +133,9 @@ TEST_F(StackMenuPresentationTest, TheRailStaysWhileItsMenuIsOpenAndMayHideAfter)
             {},
             [&] {
                 tracked = stack->chrome.stackActionRailMenuTracking &&
-                          controller().chrome.stackActionRailMenuIsOpen;
+                          controller().stackActionRails().stackActionRailMenuIsOpen;
                 // The pointer leaving for the menu hides nothing meanwhile.
-                controller().scheduleActionRailHide(*stack);
+                controller().stackActionRails().scheduleActionRailHide(*stack);
                 kept = !stack->chrome.stackActionRailHideWork.isPending() &&
                        !rail().ignoresMouseEvents() &&
                        !stack->chrome.stackActionRailHoverIntent.enteredAt;
@@ -143,8 +145,8 @@ TEST_F(StackMenuPresentationTest, TheRailStaysWhileItsMenuIsOpenAndMayHideAfter)
         EXPECT_TRUE(tracked);
         EXPECT_TRUE(kept);
         EXPECT_FALSE(stack->chrome.stackActionRailMenuTracking);
-        EXPECT_FALSE(controller().chrome.stackActionRailMenuIsOpen);
-        EXPECT_EQ(controller().chrome.stackActionRailMenuClosedAt, now());
+        EXPECT_FALSE(controller().stackActionRails().stackActionRailMenuIsOpen);
+        EXPECT_EQ(controller().stackActionRails().stackActionRailMenuClosedAt, now());
         EXPECT_EQ(stack->chrome.stackActionRailHideWork.isPending(), !collapsedMeanwhile)
             << "the pointer is far from the pile";
     }

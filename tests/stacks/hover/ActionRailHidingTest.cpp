@@ -1,4 +1,6 @@
 #include "ActionRailFixture.h"
+#include "stacks/chrome/ActionRailHide.h"
+#include "stacks/chrome/StackActionRails.h"
 
 // A shown rail's hide: scheduled 0.1 s after the pointer left, cancelled by renewed interest,
 // faded out and taken off screen only by a fade nothing revived.
@@ -15,9 +17,9 @@ protected:
 TEST_F(ActionRailHidingTest, TwoRequestsHideOnce0Point1SecondsAfterTheFirst)
 {
     const quint64 generation = chrome().stackActionRailHideGeneration;
-    controller().scheduleActionRailHide(*stack);
+    controller().stackActionRails().scheduleActionRailHide(*stack);
     scheduler.advanceSeconds(0.05);
-    controller().scheduleActionRailHide(*stack);
+    controller().stackActionRails().scheduleActionRailHide(*stack);
     scheduler.advanceSeconds(0.049);
     EXPECT_FALSE(chrome().stackActionRailIsHiding);
 
@@ -41,20 +43,20 @@ TEST_F(ActionRailHidingTest, TwoRequestsHideOnce0Point1SecondsAfterTheFirst)
 TEST_F(ActionRailHidingTest, ACancelOrAnOpenMenuKeepsTheRail)
 {
     const quint64 generation = chrome().stackActionRailHideGeneration;
-    controller().scheduleActionRailHide(*stack);
+    controller().stackActionRails().scheduleActionRailHide(*stack);
     scheduler.advanceSeconds(0.05);
-    controller().cancelActionRailHide(*stack);
+    controller().stackActionRails().cancelActionRailHide(*stack);
     EXPECT_EQ(chrome().stackActionRailHideGeneration, generation + 1);
     scheduler.advanceSeconds(0.2);
     EXPECT_FALSE(chrome().stackActionRailIsHiding);
     EXPECT_TRUE(railShown());
 
     // Nothing scheduled or running: a cancel changes nothing.
-    controller().cancelActionRailHide(*stack);
+    controller().stackActionRails().cancelActionRailHide(*stack);
     EXPECT_EQ(chrome().stackActionRailHideGeneration, generation + 1);
 
     chrome().stackActionRailMenuTracking = true;
-    controller().scheduleActionRailHide(*stack);
+    controller().stackActionRails().scheduleActionRailHide(*stack);
     EXPECT_FALSE(chrome().stackActionRailHideWork.isPending());
     scheduler.advanceSeconds(0.2);
     EXPECT_TRUE(railShown());
@@ -62,13 +64,13 @@ TEST_F(ActionRailHidingTest, ACancelOrAnOpenMenuKeepsTheRail)
 
 TEST_F(ActionRailHidingTest, ACancelDuringTheFadeBringsTheRailBack)
 {
-    controller().hideActionRail(*stack, StackController::RailHide::faded());
+    controller().stackActionRails().hideActionRail(*stack, ActionRailHide::faded());
     const quint64 fading = chrome().stackActionRailHideGeneration;
     rail().alphaMotion().setCurrentTime(160);
     ASSERT_LT(rail().alpha(), 0.9);
     ASSERT_GT(rail().alpha(), 0.01);
 
-    controller().cancelActionRailHide(*stack);
+    controller().stackActionRails().cancelActionRailHide(*stack);
     EXPECT_FALSE(chrome().stackActionRailIsHiding);
     EXPECT_FALSE(rail().ignoresMouseEvents());
     EXPECT_EQ(rail().alphaMotion().duration(), 140) << "back to full alpha in 0.14 s";
@@ -77,32 +79,33 @@ TEST_F(ActionRailHidingTest, ACancelDuringTheFadeBringsTheRailBack)
 
     // The old fade's completion finds a newer generation and leaves the rail on screen.
     rail().setAlpha(0);
-    StackController::finishActionRailHide(&controller(), &rail(), stack, fading);
+    StackActionRails::finishActionRailHide(&controller().stackActionRails(), &rail(), stack,
+                                           fading);
     EXPECT_TRUE(rail().isOrderedIn());
     EXPECT_EQ(rail().anchorNoteID, front.id);
 }
 
 TEST_F(ActionRailHidingTest, AFadeEndingAboveTheThresholdLeavesTheRailOrderedIn)
 {
-    controller().hideActionRail(*stack, StackController::RailHide::faded());
+    controller().stackActionRails().hideActionRail(*stack, ActionRailHide::faded());
     rail().setAlpha(0.5);
-    StackController::finishActionRailHide(&controller(), &rail(), stack,
-                                          chrome().stackActionRailHideGeneration);
+    StackActionRails::finishActionRailHide(&controller().stackActionRails(), &rail(), stack,
+                                           chrome().stackActionRailHideGeneration);
     EXPECT_TRUE(rail().isOrderedIn());
     EXPECT_TRUE(chrome().stackActionRailIsHiding);
 }
 
 TEST_F(ActionRailHidingTest, AnAnimatedHideDuringAFadeDoesNothingAnImmediateOneFinishesIt)
 {
-    controller().hideActionRail(*stack, StackController::RailHide::faded());
+    controller().stackActionRails().hideActionRail(*stack, ActionRailHide::faded());
     const quint64 fading = chrome().stackActionRailHideGeneration;
     rail().alphaMotion().setCurrentTime(60);
 
-    controller().hideActionRail(*stack, StackController::RailHide::faded());
+    controller().stackActionRails().hideActionRail(*stack, ActionRailHide::faded());
     EXPECT_EQ(chrome().stackActionRailHideGeneration, fading);
     EXPECT_EQ(rail().alphaMotion().currentTime(), 60) << "the fade goes on";
 
-    controller().hideActionRail(*stack, StackController::RailHide::atOnce());
+    controller().stackActionRails().hideActionRail(*stack, ActionRailHide::atOnce());
     EXPECT_EQ(chrome().stackActionRailHideGeneration, fading + 1);
     EXPECT_FALSE(chrome().stackActionRailIsHiding);
     EXPECT_FALSE(rail().isOrderedIn());
@@ -115,9 +118,9 @@ TEST_F(ActionRailHidingTest, HidingAtOnceResetsTheRevealStateAndMayKeepThePanelO
     chrome().stackActionRailDragRevealUntil = 1e9;
     chrome().stackActionRailValidatedHoverUntil = 1e9;
     chrome().stackActionRailHoverIntent.sample({1, 1}, 1, 700, 0.08);
-    controller().scheduleActionRailHide(*stack);
+    controller().stackActionRails().scheduleActionRailHide(*stack);
 
-    controller().hideActionRail(*stack, {.keepOrdered = true});
+    controller().stackActionRails().hideActionRail(*stack, {.keepOrdered = true});
     EXPECT_EQ(chrome().stackActionRailDragRevealUntil, 0);
     EXPECT_EQ(chrome().stackActionRailValidatedHoverUntil, 0);
     EXPECT_TRUE(chrome().stackActionRailHoverIntent.isEmpty());
@@ -130,7 +133,7 @@ TEST_F(ActionRailHidingTest, HidingAtOnceResetsTheRevealStateAndMayKeepThePanelO
     // Under Reduce Motion the scheduled hide is immediate as well.
     showRail();
     reduceMotion(true);
-    controller().scheduleActionRailHide(*stack);
+    controller().stackActionRails().scheduleActionRailHide(*stack);
     scheduler.advanceSeconds(0.1);
     EXPECT_FALSE(rail().isOrderedIn());
     EXPECT_FALSE(chrome().stackActionRailIsHiding);

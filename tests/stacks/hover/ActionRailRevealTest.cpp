@@ -1,6 +1,9 @@
 #include "ActionRailFixture.h"
 #include "LogCapture.h"
 #include "model/preferences/AppPreferences.h"
+#include "stacks/chrome/ActionRailHide.h"
+#include "stacks/chrome/StackActionRails.h"
+#include "stacks/hover/PileHover.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "windows/window/NoteWindow.h"
 
@@ -95,7 +98,7 @@ TEST_F(ActionRailRevealTest, TheWayFromATitleBandToTheRailKeepsIt)
     const Point aim(grown.maxX(), (grown.minY() + grown.midY()) / 2);
     const Point onTheWay(onBackBand.x + 0.6 * (aim.x - onBackBand.x),
                          onBackBand.y + 0.6 * (aim.y - onBackBand.y));
-    ASSERT_FALSE(controller().memberUnderPointer(*stack, onTheWay));
+    ASSERT_FALSE(controller().pileHover().memberUnderPointer(*stack, onTheWay));
 
     sample(onTheWay);
     EXPECT_EQ(chrome().stackActionRailCorridorOrigin, onTheWay);
@@ -114,7 +117,7 @@ TEST_F(ActionRailRevealTest, ARailRevealsOnThePreferredSide)
     reduceMotion(true);
     for (const bool badgesOnLeft : {false, true}) {
         SCOPED_TRACE(badgesOnLeft);
-        controller().hideActionRail(*stack, StackController::RailHide::atOnce());
+        controller().stackActionRails().hideActionRail(*stack, ActionRailHide::atOnce());
         setBadgesOnLeft(badgesOnLeft);
         revealByResting();
         EXPECT_EQ(rail().displayedOnLeft(), !badgesOnLeft);
@@ -155,20 +158,20 @@ TEST_F(ActionRailRevealTest, TheRailHandsItsAnchorOnAndKeepsShowing)
 {
     reduceMotion(true);
     revealByResting();
-    controller().scheduleActionRailHide(*stack);
+    controller().stackActionRails().scheduleActionRailHide(*stack);
 
     // Another member leaving only stops the hide.
-    controller().handOffActionRailAnchor(*stack, back.id);
+    controller().stackActionRails().handOffActionRailAnchor(*stack, back.id);
     EXPECT_FALSE(chrome().stackActionRailHideWork.isPending());
     EXPECT_EQ(rail().anchorNoteID, front.id);
 
-    controller().handOffActionRailAnchor(*stack, front.id);
+    controller().stackActionRails().handOffActionRailAnchor(*stack, front.id);
     EXPECT_EQ(rail().anchorNoteID, back.id);
     EXPECT_TRUE(railShown());
 
     // A hidden rail has nothing to hand on.
-    controller().hideActionRail(*stack, StackController::RailHide::atOnce());
-    controller().handOffActionRailAnchor(*stack, back.id);
+    controller().stackActionRails().hideActionRail(*stack, ActionRailHide::atOnce());
+    controller().stackActionRails().handOffActionRailAnchor(*stack, back.id);
     EXPECT_FALSE(rail().anchorNoteID);
 }
 
@@ -192,7 +195,7 @@ TEST_F(ActionRailRevealTest, AShownRailFliesWithAReflowingPile)
     ASSERT_TRUE(rail().isCoordinatingPileReflow());
     rail().setAlpha(0.5);
     stack->peekedOutIDs = {front.id, back.id};
-    controller().repositionActionRail(*stack);
+    controller().stackActionRails().repositionActionRail(*stack);
     EXPECT_FALSE(rail().frameMotion().isRunning());
     EXPECT_NEAR(rail().frame().y(), before.y() - 100, 1);
     EXPECT_EQ(rail().alpha(), 1);

@@ -1,4 +1,5 @@
 #include "HoverPollFixture.h"
+#include "stacks/hover/PileHover.h"
 #include "stacks/monitoring/StackApplicationEvents.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
@@ -20,7 +21,7 @@ protected:
     // Started and brought to rest: the first tick sees the pointer move, the second idles.
     void idlePoll()
     {
-        controller().startBarHoverPoll();
+        controller().pileHover().startBarHoverPoll();
         tick();
         tick();
         ASSERT_TRUE(pollIdles());
@@ -51,9 +52,9 @@ TEST_F(BarHoverPollTest, WithNoEligibleStackTheFirstTickSettlesEveryFlightAndSto
     addHoverFlight(front.id, peeked);
     stack->isCollapsed = true;
     other->orderedNoteIDs = {third.id};
-    controller().chrome.barAlphaLastRun = now();
+    controller().pileHover().barAlphaLastRun = now();
 
-    controller().startBarHoverPoll();
+    controller().pileHover().startBarHoverPoll();
     tick();
     EXPECT_TRUE(controller().hover.memberHoverFrameFlights.isEmpty());
     EXPECT_EQ(manager->window(back.id)->frame(), back.frame) << "settled at its resting frame";
@@ -61,7 +62,7 @@ TEST_F(BarHoverPollTest, WithNoEligibleStackTheFirstTickSettlesEveryFlightAndSto
     EXPECT_EQ(stack->inFlightAnimations, 0);
     EXPECT_EQ(stack->hover.memberLiftInFlight, 0);
     EXPECT_FALSE(pollRuns());
-    EXPECT_EQ(controller().chrome.barAlphaLastRun, 0);
+    EXPECT_EQ(controller().pileHover().barAlphaLastRun, 0);
 
     const int reads = environment.pointerReads;
     scheduler.advanceSeconds(1);
@@ -70,7 +71,7 @@ TEST_F(BarHoverPollTest, WithNoEligibleStackTheFirstTickSettlesEveryFlightAndSto
 
 TEST_F(BarHoverPollTest, AStillPointerIdlesAtFourTicksASecondUntilItMoves)
 {
-    controller().startBarHoverPoll();
+    controller().pileHover().startBarHoverPoll();
     tick();
     EXPECT_TRUE(pollRuns());
     EXPECT_FALSE(pollIdles()) << "the first tick counts as a move";
@@ -98,17 +99,17 @@ TEST_F(BarHoverPollTest, StartingWakesAnIdlePollAtOnceAndLeavesAFastOneAlone)
 {
     ASSERT_NO_FATAL_FAILURE(idlePoll());
     const int reads = environment.pointerReads;
-    controller().startBarHoverPoll();
+    controller().pileHover().startBarHoverPoll();
     scheduler.runDue();
     EXPECT_GT(environment.pointerReads, reads);
 
     environment.moveTo({1010, 800});
-    controller().startBarHoverPoll();
+    controller().pileHover().startBarHoverPoll();
     scheduler.runDue();
     ASSERT_FALSE(pollIdles()) << "the tick saw the move";
     const qsizetype pending = scheduler.pendingCount();
-    controller().startBarHoverPoll();
-    controller().startBarHoverPoll();
+    controller().pileHover().startBarHoverPoll();
+    controller().pileHover().startBarHoverPoll();
     EXPECT_EQ(scheduler.pendingCount(), pending) << "still one tick pending";
 }
 
@@ -161,7 +162,7 @@ TEST_F(BarHoverPollTest, AnEngagedRailAPendingTapOrAFlightKeepsThePollFast)
         EXPECT_FALSE(pollIdles());
         stack->chrome.stackActionRailIsHiding = false;
         controller().pendingStackTitleTapNoteID.reset();
-        controller().endMemberHoverFlights();
+        controller().pileHover().endMemberHoverFlights();
     }
 }
 
@@ -171,17 +172,17 @@ TEST_F(BarHoverPollTest, ARevivalRestartsThePollOnlyWhileTheApplicationIsPresent
     environment.active = false;
     for (const QUuid &id : manager->noteWindowIDs())
         manager->windowsForStacks().setWindowAlpha(*manager->window(id), 0);
-    controller().scheduleBarHoverPollRevival(BarHoverPollPace::revivalDelay);
+    controller().pileHover().scheduleBarHoverPollRevival(BarHoverPollPace::revivalDelay);
     scheduler.advanceSeconds(BarHoverPollPace::revivalDelay);
-    EXPECT_FALSE(controller().chrome.barHoverPollRevivalWork.isPending());
+    EXPECT_FALSE(controller().pileHover().barHoverPollRevivalWork.isPending());
     EXPECT_FALSE(pollRuns()) << "inactive, and no note shows on the desktop";
 
     // A note showing on the desktop is enough; a second revival replaces the first.
     manager->windowsForStacks().setWindowAlpha(*manager->window(third.id), 1);
     controller().hover.lastMemberHoverCursor = {5, 5};
-    controller().scheduleBarHoverPollRevival(BarHoverPollPace::revivalDelay);
+    controller().pileHover().scheduleBarHoverPollRevival(BarHoverPollPace::revivalDelay);
     scheduler.advanceSeconds(0.1);
-    controller().scheduleBarHoverPollRevival(BarHoverPollPace::revivalDelay);
+    controller().pileHover().scheduleBarHoverPollRevival(BarHoverPollPace::revivalDelay);
     scheduler.advanceSeconds(0.17);
     EXPECT_FALSE(pollRuns());
     scheduler.advanceSeconds(0.01);
@@ -248,7 +249,7 @@ TEST_F(BarHoverPollTest, AStackThatMayShowNoHoverChromeHasItsRailHiddenOnEveryTi
              sendToOtherDesktop(fourth.id);
          }},
     };
-    controller().startBarHoverPoll();
+    controller().pileHover().startBarHoverPoll();
     for (const auto &[what, makeIneligible] : cases) {
         SCOPED_TRACE(what);
         other->isCollapsed = false;
@@ -256,7 +257,7 @@ TEST_F(BarHoverPollTest, AStackThatMayShowNoHoverChromeHasItsRailHiddenOnEveryTi
         other->peekedOutIDs.clear();
         desktops.elsewhere.clear();
         makeIneligible();
-        EXPECT_FALSE(controller().isHoverChromeEligible(*other));
+        EXPECT_FALSE(controller().pileHover().isHoverChromeEligible(*other));
         controller().ensureActionRailPanel(*other);
         StackActionRailPanel *rail = other->chrome.stackActionRailPanel;
         ASSERT_TRUE(rail);
@@ -273,7 +274,7 @@ TEST_F(BarHoverPollTest, AStackThatMayShowNoHoverChromeHasItsRailHiddenOnEveryTi
 
 TEST_F(BarHoverPollTest, APointerThatCrossedATitleBandAndLeftLetsThePollIdle)
 {
-    controller().startBarHoverPoll();
+    controller().pileHover().startBarHoverPoll();
     // On the front note's title band the hidden rail starts weighing the pointer's intent...
     environment.moveTo({front.frame.midX(), front.frame.maxY() - 10});
     tick();

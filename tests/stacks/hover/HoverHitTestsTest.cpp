@@ -1,4 +1,5 @@
 #include "HoverHitFixture.h"
+#include "stacks/hover/PileHover.h"
 #include "widgets/chips/StackPeekActionsPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
 
@@ -31,12 +32,12 @@ protected:
         return {9001, StackedWindow::Kind::Foreign, frame};
     }
 
-    bool live(Point point) { return controller().hoverHitTest(*stack, point); }
+    bool live(Point point) { return controller().pileHover().hoverHitTest(*stack, point); }
     // Read afresh: the list is kept for a quarter of a second.
     bool byList(Point point)
     {
         scheduler.advanceSeconds(0.3);
-        return controller().pileHoverHitTestByWindowList(*stack, point);
+        return controller().pileHover().pileHoverHitTestByWindowList(*stack, point);
     }
 
     const Point onFront{200, 300};
@@ -130,9 +131,9 @@ TEST_F(HoverHitTestsTest, TheListTestLooksOnlyAroundThePileAndTrustsNoEmptyList)
 {
     probe.topmostFirst = pileWindows();
     // The pile spans 100 to 800 across; 70 points around it still count.
-    EXPECT_FALSE(controller().pileHoverHitTestByWindowList(*stack, {29, 300}));
+    EXPECT_FALSE(controller().pileHover().pileHoverHitTestByWindowList(*stack, {29, 300}));
     EXPECT_FALSE(controller().hover.windowListReadAt) << "the list was not read";
-    EXPECT_TRUE(controller().pileHoverHitTestByWindowList(*stack, {31, 300}));
+    EXPECT_TRUE(controller().pileHover().pileHoverHitTestByWindowList(*stack, {31, 300}));
 
     probe.topmostFirst = {};
     EXPECT_FALSE(byList(onFront));
@@ -147,33 +148,34 @@ TEST_F(HoverHitTestsTest, TheWindowListIsReadAgainOnlyOnceAQuarterSecondHasPasse
 
     probe.topmostFirst = QList<StackedWindow>{foreign(overFront)} + pileWindows();
     scheduler.advanceSeconds(0.2);
-    EXPECT_TRUE(controller().pileHoverHitTestByWindowList(*stack, onFront));
+    EXPECT_TRUE(controller().pileHover().pileHoverHitTestByWindowList(*stack, onFront));
     EXPECT_EQ(controller().hover.windowListReadAt, readAt);
     EXPECT_FALSE(live(onFront)) << "the live test reads afresh";
 
     scheduler.advanceSeconds(0.05);
-    EXPECT_FALSE(controller().pileHoverHitTestByWindowList(*stack, onFront));
+    EXPECT_FALSE(controller().pileHover().pileHoverHitTestByWindowList(*stack, onFront));
 }
 
 TEST_F(HoverHitTestsTest, AStackOwnsItsMembersItsChromeAndThePanelsHangingOffItsMembers)
 {
-    EXPECT_TRUE(controller().windowBelongsToStack(*manager->window(middle.id), *stack));
+    EXPECT_TRUE(controller().pileHover().windowBelongsToStack(*manager->window(middle.id), *stack));
 
     controller().updateMemberStrips(*stack, 0, true);
     const StackMemberStripPanel *strip = stack->chrome.memberStripPanels.value(middle.id);
     ASSERT_TRUE(strip);
-    EXPECT_TRUE(controller().windowBelongsToStack(*strip, *stack));
+    EXPECT_TRUE(controller().pileHover().windowBelongsToStack(*strip, *stack));
 
     StackPeekActionsPanel chip;
-    EXPECT_FALSE(controller().windowBelongsToStack(chip, *stack));
+    EXPECT_FALSE(controller().pileHover().windowBelongsToStack(chip, *stack));
     ASSERT_TRUE(chip.attachTo(manager->window(back.id)));
-    EXPECT_TRUE(controller().windowBelongsToStack(chip, *stack));
+    EXPECT_TRUE(controller().pileHover().windowBelongsToStack(chip, *stack));
     StackPeekActionsPanel outer;
     ASSERT_TRUE(outer.attachTo(&chip));
-    EXPECT_TRUE(controller().windowBelongsToStack(outer, *stack)) << "through another panel";
+    EXPECT_TRUE(controller().pileHover().windowBelongsToStack(outer, *stack))
+        << "through another panel";
 
     const std::unique_ptr<QWidget> other = ownWindow();
-    EXPECT_FALSE(controller().windowBelongsToStack(*other, *stack));
+    EXPECT_FALSE(controller().pileHover().windowBelongsToStack(*other, *stack));
     ASSERT_TRUE(chip.attachTo(other.get()));
-    EXPECT_FALSE(controller().windowBelongsToStack(chip, *stack));
+    EXPECT_FALSE(controller().pileHover().windowBelongsToStack(chip, *stack));
 }

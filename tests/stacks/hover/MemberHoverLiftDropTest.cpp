@@ -3,6 +3,7 @@
 #include "editor/title/NoteTitleStrip.h"
 #include "model/stacks/StackDragSession.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "stacks/hover/PileHover.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/window/NoteChromeState.h"
 
@@ -43,7 +44,7 @@ TEST_F(MemberHoverLiftDropTest, SnappingBackFallsBackOnTheLiftAndSparesAPeekedOu
     controller().setLayout(layout);
     const Rect moved(150, 500, 280, 400);
     manager->windowsForStacks().placeNoteWindow(middle.id, moved);
-    controller().clearMemberHoverLift(true, false, false);
+    controller().pileHover().clearMemberHoverLift(true, false, false);
     EXPECT_EQ(frameOf(middle.id), moved.offsetBy(0, -6));
     EXPECT_FALSE(controller().hover.hoveredMemberID);
     EXPECT_EQ(controller().hover.hoveredMemberAppliedLift, 0);
@@ -53,7 +54,7 @@ TEST_F(MemberHoverLiftDropTest, SnappingBackFallsBackOnTheLiftAndSparesAPeekedOu
     stack->peekedOutIDs.append(back.id);
     const Rect peeked(700, 300, 320, 380);
     manager->windowsForStacks().placeNoteWindow(back.id, peeked);
-    controller().clearMemberHoverLift(true, true, false);
+    controller().pileHover().clearMemberHoverLift(true, true, false);
     EXPECT_EQ(frameOf(back.id), peeked);
     EXPECT_FALSE(controller().hover.hoveredMemberID);
 }
@@ -71,11 +72,11 @@ TEST_F(MemberHoverLiftDropTest, DroppingTheLiftEndsThePilesFlightsSnappingThemOn
         landFlightOf(middle.id);
         hoverOver(back.id);
         const double startedAt = flightOf(back.id)->startedAt;
-        controller().stepMemberHoverFlights(startedAt + 0.05);
+        controller().pileHover().stepMemberHoverFlights(startedAt + 0.05);
         const Rect middlePartway = frameOf(middle.id);
         const Rect backPartway = frameOf(back.id);
 
-        controller().clearMemberHoverLift(c.snapToRest, c.refreshStrips, false);
+        controller().pileHover().clearMemberHoverLift(c.snapToRest, c.refreshStrips, false);
         EXPECT_TRUE(controller().hover.memberHoverFrameFlights.isEmpty()) << c.snapToRest;
         EXPECT_EQ(stack->inFlightAnimations, 0);
         EXPECT_EQ(stack->hover.memberLiftInFlight, 0);
@@ -95,11 +96,12 @@ TEST_F(MemberHoverLiftDropTest, OnlyFlightsPastTheirEndByMoreThanAQuarterSecondA
     const StackMemberHoverFrameFlight flight = *flightOf(middle.id);
     const double plannedEnd = flight.startedAt + flight.duration;
 
-    EXPECT_FALSE(controller().settleOverdueMemberHoverFlights(*stack, plannedEnd + 0.2));
+    EXPECT_FALSE(
+        controller().pileHover().settleOverdueMemberHoverFlights(*stack, plannedEnd + 0.2));
     EXPECT_TRUE(flightOf(middle.id));
     EXPECT_EQ(frameOf(middle.id), middle.frame);
 
-    EXPECT_TRUE(controller().settleOverdueMemberHoverFlights(*stack, plannedEnd + 0.3));
+    EXPECT_TRUE(controller().pileHover().settleOverdueMemberHoverFlights(*stack, plannedEnd + 0.3));
     EXPECT_FALSE(flightOf(middle.id));
     EXPECT_EQ(frameOf(middle.id), flight.targetFrame);
     EXPECT_EQ(stack->inFlightAnimations, 0);
@@ -107,10 +109,11 @@ TEST_F(MemberHoverLiftDropTest, OnlyFlightsPastTheirEndByMoreThanAQuarterSecondA
     // A count no flight holds any more is given back.
     stack->inFlightAnimations = 3;
     stack->hover.memberLiftInFlight = 2;
-    EXPECT_TRUE(controller().settleOverdueMemberHoverFlights(*stack, plannedEnd + 0.3));
+    EXPECT_TRUE(controller().pileHover().settleOverdueMemberHoverFlights(*stack, plannedEnd + 0.3));
     EXPECT_EQ(stack->inFlightAnimations, 1);
     EXPECT_EQ(stack->hover.memberLiftInFlight, 0);
-    EXPECT_FALSE(controller().settleOverdueMemberHoverFlights(*stack, plannedEnd + 0.3));
+    EXPECT_FALSE(
+        controller().pileHover().settleOverdueMemberHoverFlights(*stack, plannedEnd + 0.3));
 }
 
 TEST_F(MemberHoverLiftDropTest, AnOpenTitleMenuKeepsItsCloseButtonWhileTheOthersHide)
@@ -124,7 +127,7 @@ TEST_F(MemberHoverLiftDropTest, AnOpenTitleMenuKeepsItsCloseButtonWhileTheOthers
     bool middleKept = false;
     bool backHidden = false;
     QTimer::singleShot(0, &menu, [&] {
-        controller().hideBuriedCloseButtons(*stack);
+        controller().pileHover().hideBuriedCloseButtons(*stack);
         middleKept = closeButton(middle.id).alphaTarget() == 1;
         backHidden = closeButton(back.id).alphaValue() == 0;
         menu.close();
@@ -143,7 +146,7 @@ TEST_F(MemberHoverLiftDropTest, AColumnHeadKeepsItsTitleHoverWhileThePointerIsOn
     controller().pendingStackTitleTapNoteID = back.id;
     pointer.moveTo(onTitleOf(front.id));
 
-    controller().refreshColumnHeadTitleHover(*stack);
+    controller().pileHover().refreshColumnHeadTitleHover(*stack);
     EXPECT_TRUE(titleHovered(front.id));
     EXPECT_EQ(closeButton(front.id).alphaValue(), 1);
     EXPECT_TRUE(
@@ -154,7 +157,7 @@ TEST_F(MemberHoverLiftDropTest, AColumnHeadKeepsItsTitleHoverWhileThePointerIsOn
 
     pointer.moveTo(Point(1000, 100));
     controller().pendingStackTitleTapNoteID.reset();
-    controller().refreshColumnHeadTitleHover(*stack);
+    controller().pileHover().refreshColumnHeadTitleHover(*stack);
     EXPECT_FALSE(titleHovered(front.id));
     EXPECT_EQ(closeButton(front.id).alphaValue(), 0) << "at once";
     EXPECT_FALSE(

@@ -1,4 +1,5 @@
 #include "MemberLiftFixture.h"
+#include "stacks/hover/PileHover.h"
 
 // Lifting the hovered buried member, its flights stepped by the test, and their watchdog.
 class MemberHoverLiftTest : public MemberLiftFixture
@@ -39,18 +40,18 @@ TEST_F(MemberHoverLiftTest, TheHoverMovingOnLowersOneMemberWhileTheNextRises)
     EXPECT_EQ(up.targetFrame, back.frame.offsetBy(0, 6));
     expectCounted(2);
 
-    controller().stepMemberHoverFlights(up.startedAt + 0.07);
+    controller().pileHover().stepMemberHoverFlights(up.startedAt + 0.07);
     EXPECT_GT(frameOf(back.id).y(), back.frame.y());
     EXPECT_LT(frameOf(back.id).y(), back.frame.y() + 6);
     EXPECT_LT(frameOf(middle.id).y(), middle.frame.y() + 6);
     EXPECT_GT(frameOf(middle.id).y(), middle.frame.y());
     expectCounted(2);
 
-    controller().stepMemberHoverFlights(endOf(up));
+    controller().pileHover().stepMemberHoverFlights(endOf(up));
     EXPECT_EQ(frameOf(back.id), back.frame.offsetBy(0, 6));
     EXPECT_TRUE(flightOf(middle.id)) << "the slower fall still runs";
     expectCounted(1);
-    controller().stepMemberHoverFlights(endOf(down));
+    controller().pileHover().stepMemberHoverFlights(endOf(down));
     EXPECT_EQ(frameOf(middle.id), middle.frame);
     EXPECT_TRUE(controller().hover.memberHoverFrameFlights.isEmpty());
     expectCounted(0);
@@ -136,7 +137,7 @@ TEST_F(MemberHoverLiftTest, ARetargetedFlightCountsOnceAndOnlyItsOwnWatchdogSett
     hoverOver(middle.id);
     const double liftStart = flightOf(middle.id)->startedAt;
     scheduler.advanceSeconds(0.05);
-    controller().stepMemberHoverFlights(liftStart + 0.05);
+    controller().pileHover().stepMemberHoverFlights(liftStart + 0.05);
     const Rect partway = frameOf(middle.id);
     ASSERT_NE(partway, middle.frame);
 
@@ -147,7 +148,7 @@ TEST_F(MemberHoverLiftTest, ARetargetedFlightCountsOnceAndOnlyItsOwnWatchdogSett
     expectCounted(1);
     EXPECT_EQ(flightDepthOf(middle.id), 1);
 
-    StackController::memberHoverFlightWatchdog(&controller(), middle.id, liftStart);
+    PileHover::memberHoverFlightWatchdog(&controller().pileHover(), middle.id, liftStart);
     EXPECT_TRUE(flightOf(middle.id)) << "the lift's watchdog finds a newer flight";
     EXPECT_EQ(frameOf(middle.id), partway);
     expectCounted(1);

@@ -1,5 +1,6 @@
 #include "../../support/FakeWindowStackProbe.h"
 #include "HoverPollFixture.h"
+#include "stacks/hover/PileHover.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 
 // Which buried member the pointer lifts, from the pointer's place alone, on the real controller:
@@ -20,7 +21,7 @@ protected:
 
     void evaluate(Point point, bool buttonPressed = false)
     {
-        controller().evaluateMemberHover(point, buttonPressed);
+        controller().pileHover().evaluateMemberHover(point, buttonPressed);
     }
     std::optional<QUuid> lifted() { return controller().hover.hoveredMemberID; }
 
@@ -109,11 +110,11 @@ TEST_F(PileHoverEvaluationTest, WithAButtonHeldNothingChanges)
     // the window reads as the start of a drag, which drops it): the sweep waits for the
     // release as well.
     environment.moveTo(onBackStrip, false);
-    controller().startBarHoverPoll();
+    controller().pileHover().startBarHoverPoll();
     scheduler.advanceSeconds(0.3);
     ASSERT_EQ(lifted(), back.id);
     environment.moveTo(farAway, true);
-    controller().startBarHoverPoll();
+    controller().pileHover().startBarHoverPoll();
     scheduler.advanceSeconds(0.3);
     EXPECT_EQ(lifted(), back.id);
 }
@@ -139,9 +140,9 @@ TEST_F(PileHoverEvaluationTest, LeavingThePileDropsTheLiftInTheSlowSweep)
 {
     ASSERT_NO_FATAL_FAILURE(liftBack());
     // Within 12 pt of the members' windows the lift stays.
-    controller().sweepMemberHoverExit({stack}, {95, 300});
+    controller().pileHover().sweepMemberHoverExit({stack}, {95, 300});
     EXPECT_EQ(lifted(), back.id);
-    controller().sweepMemberHoverExit({stack}, {80, 300});
+    controller().pileHover().sweepMemberHoverExit({stack}, {80, 300});
     EXPECT_EQ(lifted(), std::nullopt);
 }
 

@@ -1,4 +1,5 @@
 #include "HoverHitFixture.h"
+#include "stacks/hover/PileHover.h"
 
 // Which member of a pile the pointer is on, from its strips and title bands.
 class PileMemberHitTestsTest : public HoverHitFixture
@@ -6,7 +7,7 @@ class PileMemberHitTestsTest : public HoverHitFixture
 protected:
     std::optional<QUuid> under(Point point)
     {
-        return controller().memberUnderPointer(*stack, point);
+        return controller().pileHover().memberUnderPointer(*stack, point);
     }
 
     NoteStack *stack = nullptr;
@@ -63,31 +64,34 @@ TEST_F(PileMemberHitTestsTest, ABuriedBandNoStripCoversIsNoHitButTheBuriedBandTe
     stack->isCompressed = true;
     const Point highOnMiddlesBand(600, 526);
     EXPECT_EQ(under(highOnMiddlesBand), std::nullopt);
-    EXPECT_EQ(controller().buriedTitleBandMember(*stack, false, highOnMiddlesBand), middle.id);
-    EXPECT_EQ(controller().buriedTitleBandMember(*stack, true, highOnMiddlesBand), middle.id);
+    EXPECT_EQ(controller().pileHover().buriedTitleBandMember(*stack, false, highOnMiddlesBand),
+              middle.id);
+    EXPECT_EQ(controller().pileHover().buriedTitleBandMember(*stack, true, highOnMiddlesBand),
+              middle.id);
     // The deepest band reaches 7 points above its member; elsewhere the last tucked member.
-    EXPECT_EQ(controller().buriedTitleBandMember(*stack, false, {200, 575}), back.id);
-    EXPECT_EQ(controller().buriedTitleBandMember(*stack, false, {600, 535}), middle.id);
-    EXPECT_EQ(controller().buriedTitleBandMember(*stack, false, {600, 300}), back.id);
+    EXPECT_EQ(controller().pileHover().buriedTitleBandMember(*stack, false, {200, 575}), back.id);
+    EXPECT_EQ(controller().pileHover().buriedTitleBandMember(*stack, false, {600, 535}), middle.id);
+    EXPECT_EQ(controller().pileHover().buriedTitleBandMember(*stack, false, {600, 300}), back.id);
 
     stack->peekedOutIDs = stack->orderedNoteIDs;
-    EXPECT_EQ(controller().buriedTitleBandMember(*stack, false, {600, 300}), std::nullopt);
+    EXPECT_EQ(controller().pileHover().buriedTitleBandMember(*stack, false, {600, 300}),
+              std::nullopt);
 }
 
 TEST_F(PileMemberHitTestsTest, AColumnHeadIsTheFirstMemberOfItsColumnInStackOrder)
 {
     stack = startPile();
-    EXPECT_TRUE(controller().isColumnHeadMember(front.id, *stack));
-    EXPECT_TRUE(controller().isColumnHeadMember(head.id, *stack));
-    EXPECT_FALSE(controller().isColumnHeadMember(middle.id, *stack));
-    EXPECT_FALSE(controller().isColumnHeadMember(QUuid::createUuid(), *stack));
+    EXPECT_TRUE(controller().pileHover().isColumnHeadMember(front.id, *stack));
+    EXPECT_TRUE(controller().pileHover().isColumnHeadMember(head.id, *stack));
+    EXPECT_FALSE(controller().pileHover().isColumnHeadMember(middle.id, *stack));
+    EXPECT_FALSE(controller().pileHover().isColumnHeadMember(QUuid::createUuid(), *stack));
 
     // The front member peeked out: the middle one heads the column now.
     stack->peekedOutIDs = {front.id};
-    EXPECT_TRUE(controller().isColumnHeadMember(middle.id, *stack));
-    EXPECT_FALSE(controller().isColumnHeadMember(front.id, *stack));
+    EXPECT_TRUE(controller().pileHover().isColumnHeadMember(middle.id, *stack));
+    EXPECT_FALSE(controller().pileHover().isColumnHeadMember(front.id, *stack));
 
     const QList<std::pair<QUuid, Rect>> column = {{back.id, back.frame}, {middle.id, middle.frame}};
-    EXPECT_EQ(controller().firstMemberInColumn(column, *stack), middle.id);
-    EXPECT_EQ(controller().firstMemberInColumn({}, *stack), std::nullopt);
+    EXPECT_EQ(controller().pileHover().firstMemberInColumn(column, *stack), middle.id);
+    EXPECT_EQ(controller().pileHover().firstMemberInColumn({}, *stack), std::nullopt);
 }

@@ -4,6 +4,8 @@
 #include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "stacks/NoteStack.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
+#include "stacks/chrome/StackActionRails.h"
+#include "stacks/hover/PileHover.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackbar/StackBarView.h"
 #include "widgets/stackrail/RailMotion.h"
@@ -36,7 +38,7 @@ protected:
         startDrops({a, b, c, loose},
                    [this](NoteWindowManager::Shell &shell) { shell.windowStacking = &stacking; });
         reduceMotion(false);
-        controller().setHoverEnvironment(&environment);
+        controller().pileHover().setHoverEnvironment(&environment);
         stack = stackAt({{a.id, a.frame}, {b.id, b.frame}, {c.id, c.frame}});
         controller().refreshStackChrome(*stack, 0, true);
         // The strips' first orders have run.
@@ -71,7 +73,7 @@ protected:
         rail().placeImmediately(true, {0, 0, 40, 160});
         rail().setAlpha(1);
         rail().orderFront();
-        controller().syncActionRailWithPile(*stack, std::nullopt, false);
+        controller().stackActionRails().syncActionRailWithPile(*stack, std::nullopt, false);
         rail().setAlpha(alpha);
         ASSERT_TRUE(rail().anchorNoteID);
     }

@@ -3,6 +3,8 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "stacks/NoteStack.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
+#include "stacks/chrome/StackActionRails.h"
+#include "stacks/hover/PileHover.h"
 #include "widgets/stackrail/RailMotion.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
@@ -29,14 +31,14 @@ protected:
         DropFixture::SetUp();
         startDrops({a, b, c});
         reduceMotion(false);
-        controller().setHoverEnvironment(&environment);
+        controller().pileHover().setHoverEnvironment(&environment);
         stack = stackAt({{a.id, a.frame}, {b.id, b.frame}, {c.id, c.frame}});
         controller().refreshStackChrome(*stack, 0, true);
         controller().ensureActionRailPanel(*stack);
         rail().placeImmediately(true, {0, 0, 40, 160});
         rail().setAlpha(1);
         rail().orderFront();
-        controller().syncActionRailWithPile(*stack, std::nullopt, false);
+        controller().stackActionRails().syncActionRailWithPile(*stack, std::nullopt, false);
         ASSERT_EQ(rail().anchorNoteID, a.id);
     }
     void TearDown() override
@@ -141,7 +143,7 @@ TEST_F(StackRailDragTest, UnderReduceMotionTheChipsGoAtOnce)
 TEST_F(StackRailDragTest, ADragByTheRailsOwnTrayKeepsItsChipsInSight)
 {
     // As the rail's tray starts its drag.
-    controller().chrome.stackActionRailOwnsActiveDrag = true;
+    controller().stackActionRails().stackActionRailOwnsActiveDrag = true;
     dragTo({560, 470});
     EXPECT_TRUE(rail().isFollowingAuthoritativeDrag);
     EXPECT_FALSE(rail().isSuppressedForWholeStackDrag);
@@ -149,7 +151,7 @@ TEST_F(StackRailDragTest, ADragByTheRailsOwnTrayKeepsItsChipsInSight)
     EXPECT_FALSE(rail().contentFadeMotion().isRunning());
 
     // As the tray's release clears its claim, before the pile has settled.
-    controller().chrome.stackActionRailOwnsActiveDrag = false;
+    controller().stackActionRails().stackActionRailOwnsActiveDrag = false;
     dropAt({560, 470});
     EXPECT_FALSE(rail().isFollowingAuthoritativeDrag);
     EXPECT_FALSE(rail().ignoresMouseEvents());
@@ -168,7 +170,7 @@ TEST_F(StackRailDragTest, ADropThatLeavesTheRailNoMemberToStandBesideHidesIt)
     layout.insert(gone, {700, 300, 300, 300});
     controller().setLayout(layout);
 
-    controller().actionRailWholeStackDragEnded(*stack);
+    controller().stackActionRails().actionRailWholeStackDragEnded(*stack);
     EXPECT_TRUE(stack->chrome.stackActionRailIsHiding || !rail().isOrderedIn());
     EXPECT_FALSE(rail().isFollowingAuthoritativeDrag);
     EXPECT_FALSE(rail().isSuppressedForWholeStackDrag);
@@ -184,7 +186,7 @@ TEST_F(StackRailDragTest, ATrayDragStartedWhileTheLastDropStillSettlesKeepsItsCh
     ASSERT_TRUE(stack->drag.dragSession) << "the pile still settles";
 
     // The tray takes hold of the pile again; starting, the drag settles the last one first.
-    controller().chrome.stackActionRailOwnsActiveDrag = true;
+    controller().stackActionRails().stackActionRailOwnsActiveDrag = true;
     button.held = true;
     controller().dragStack(*stack, false, {560, 470});
     ASSERT_TRUE(stack->drag.dragSession);
@@ -199,13 +201,13 @@ TEST_F(StackRailDragTest, ForThreeQuartersOfASecondAfterTheDropTheRailStaysWhere
     const Point away{1300, 880};
     environment.current.location = away;
     scheduler.advanceSeconds(0.7);
-    controller().updateActionRailForPointer(*stack, std::nullopt, away);
+    controller().stackActionRails().updateActionRailForPointer(*stack, std::nullopt, away);
     scheduler.advanceSeconds(0.04);
     EXPECT_FALSE(stack->chrome.stackActionRailHideWork.isPending());
     EXPECT_FALSE(stack->chrome.stackActionRailIsHiding);
 
     scheduler.advanceSeconds(0.02);
-    controller().updateActionRailForPointer(*stack, std::nullopt, away);
+    controller().stackActionRails().updateActionRailForPointer(*stack, std::nullopt, away);
     scheduler.advanceSeconds(0.11);
     EXPECT_TRUE(stack->chrome.stackActionRailIsHiding || !rail().isOrderedIn())
         << "past the window the pointer away hides it";

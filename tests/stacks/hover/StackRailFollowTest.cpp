@@ -1,5 +1,6 @@
 #include "RailGeometryFixture.h"
 #include "model/stacks/StackDragSession.h"
+#include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackChromeActions.h"
 #include "widgets/stackrail/StackActionRailView.h"
 #include "windows/window/NoteWindow.h"
@@ -19,7 +20,7 @@ protected:
 TEST_F(StackRailFollowTest, AFollowWhileTheRailIsHiddenOrHidingOnlyMarksThePending)
 {
     const Rect before = rail().frame();
-    controller().followPileWithRail(*stack, 0.3);
+    controller().stackActionRails().followPileWithRail(*stack, 0.3);
     EXPECT_TRUE(stack->chrome.stackActionRailPileTransitionPending);
     EXPECT_FALSE(rail().isCoordinatingPileReflow());
     EXPECT_EQ(rail().frame(), before);
@@ -27,7 +28,7 @@ TEST_F(StackRailFollowTest, AFollowWhileTheRailIsHiddenOrHidingOnlyMarksThePendi
     stack->chrome.stackActionRailPileTransitionPending = false;
     showRail(true, besidePile);
     stack->chrome.stackActionRailIsHiding = true;
-    controller().followPileWithRail(*stack, 0.3);
+    controller().stackActionRails().followPileWithRail(*stack, 0.3);
     EXPECT_TRUE(stack->chrome.stackActionRailPileTransitionPending);
     EXPECT_FALSE(rail().isCoordinatingPileReflow());
 }
@@ -36,7 +37,7 @@ TEST_F(StackRailFollowTest, AFollowFliesTheRailAlongOrUnderReduceMotionPutsItThe
 {
     showRail(true, besidePile);
     stack->peekedOutIDs = {a.id};
-    controller().followPileWithRail(*stack, 0.3);
+    controller().stackActionRails().followPileWithRail(*stack, 0.3);
     EXPECT_TRUE(rail().isCoordinatingPileReflow());
     // The recall chip's slot opens with the flight.
     EXPECT_EQ(rail().pendingSlotHeight(), 197);
@@ -46,7 +47,7 @@ TEST_F(StackRailFollowTest, AFollowFliesTheRailAlongOrUnderReduceMotionPutsItThe
     rail().requestRecallSlot(false, false);
     reduceMotion(true);
     stack->peekedOutIDs = {a.id};
-    controller().followPileWithRail(*stack, 0.3);
+    controller().stackActionRails().followPileWithRail(*stack, 0.3);
     EXPECT_TRUE(rail().isCoordinatingPileReflow());
     EXPECT_EQ(rail().pendingSlotHeight(), std::nullopt);
     EXPECT_EQ(rail().frame().height(), 197);
@@ -75,14 +76,14 @@ TEST_F(StackRailFollowTest, ASyncLeavesTheRailToADragAHideOrAReflow)
         const Rect before = rail().frame();
         c.hold();
         movePile(a.frame.offsetBy(0, -100), b.frame.offsetBy(0, -100));
-        controller().syncActionRailWithPile(*stack, std::nullopt, false);
+        controller().stackActionRails().syncActionRailWithPile(*stack, std::nullopt, false);
         EXPECT_EQ(rail().frame(), before) << c.what;
         stack->drag.dragSession.reset();
         stack->chrome.stackActionRailIsHiding = false;
         rail().cancelPileReflow(false);
     }
     // Free of all three, the same sync takes the rail down with the pile.
-    controller().syncActionRailWithPile(*stack, std::nullopt, false);
+    controller().stackActionRails().syncActionRailWithPile(*stack, std::nullopt, false);
     EXPECT_EQ(rail().restingFrame(), besidePile.offsetBy(0, -100));
 }
 
@@ -92,14 +93,14 @@ TEST_F(StackRailFollowTest, ASyncReanchorsToTheNextMemberAndTakesItsWindowLevel)
     rail().anchorNoteID = a.id;
     WindowLevelFlags::setFloating(*manager->window(b.id), true);
     stack->peekedOutIDs = {a.id};
-    controller().syncActionRailWithPile(*stack, std::nullopt, false);
+    controller().stackActionRails().syncActionRailWithPile(*stack, std::nullopt, false);
     EXPECT_EQ(rail().anchorNoteID, b.id);
     EXPECT_TRUE(WindowLevelFlags::isFloating(rail()));
     // Against b alone, with the recall chip: five chips below b's top.
     EXPECT_EQ(rail().restingFrame(), Rect(454.5, 332, 40, 197));
 
     // A given frame stands for the pile the members are about to take.
-    controller().syncActionRailWithPile(*stack, Rect(500, 30, 300, 400), false);
+    controller().stackActionRails().syncActionRailWithPile(*stack, Rect(500, 30, 300, 400), false);
     EXPECT_EQ(rail().restingFrame(), Rect(454.5, 232, 40, 197));
 }
 
@@ -111,7 +112,7 @@ TEST_F(StackRailFollowTest, ASyncAfterTheLastPeekedMemberReturnedDropsTheRecallC
     const double top = rail().frame().maxY();
 
     stack->peekedOutIDs.clear();
-    controller().syncActionRailWithPile(*stack, std::nullopt, true);
+    controller().stackActionRails().syncActionRailWithPile(*stack, std::nullopt, true);
     EXPECT_EQ(rail().railView().presentedChipCount(), 4);
     EXPECT_EQ(rail().frame().height(), 160);
     EXPECT_EQ(rail().frame().maxY(), top);

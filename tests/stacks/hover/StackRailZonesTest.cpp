@@ -1,5 +1,6 @@
 #include "RailGeometryFixture.h"
 #include "model/values/ScreenLayout.h"
+#include "stacks/chrome/StackActionRails.h"
 #include "widgets/stackrail/StackActionRailView.h"
 
 // Where the pointer stands against a shown rail, on the fixture's displays.
@@ -16,36 +17,38 @@ TEST_F(StackRailZonesTest, ARailFlushWithTheScreenEdgeLetsThePointerPressAgainst
     screens.screens = {main};
     showRail(true, {0, 300, 40, 160});
     const Point onEdge{0, 380};
-    EXPECT_TRUE(controller().isPointerAtRailScreenEdge(rail(), onEdge));
-    EXPECT_FALSE(controller().isPointerInRailZone(rail(), onEdge));
+    EXPECT_TRUE(controller().stackActionRails().isPointerAtRailScreenEdge(rail(), onEdge));
+    EXPECT_FALSE(controller().stackActionRails().isPointerInRailZone(rail(), onEdge));
 
     // With a display beyond the edge the pointer crosses over: the zone holds it.
     screens.screens = {main, leftOfMain};
-    EXPECT_FALSE(controller().isPointerAtRailScreenEdge(rail(), onEdge));
-    EXPECT_TRUE(controller().isPointerInRailZone(rail(), onEdge));
-    EXPECT_EQ(controller().screenOfActionRail(rail()), main);
-    EXPECT_EQ(controller().screenOfActionRail(rail(), Rect(-300, 300, 40, 160)), main);
+    EXPECT_FALSE(controller().stackActionRails().isPointerAtRailScreenEdge(rail(), onEdge));
+    EXPECT_TRUE(controller().stackActionRails().isPointerInRailZone(rail(), onEdge));
+    EXPECT_EQ(controller().stackActionRails().screenOfActionRail(rail()), main);
+    EXPECT_EQ(controller().stackActionRails().screenOfActionRail(rail(), Rect(-300, 300, 40, 160)),
+              main);
 }
 
 TEST_F(StackRailZonesTest, TheZoneFollowsTheRailWhereItIsDrawnWhileItSlides)
 {
     showRail(true, {100, 300, 40, 160});
     const Point outward{80, 380};
-    EXPECT_TRUE(controller().isPointerInRailZone(rail(), outward));
+    EXPECT_TRUE(controller().stackActionRails().isPointerInRailZone(rail(), outward));
 
     // Drawn 16 points toward the pile, the rail's zone no longer reaches the pointer.
     rail().railView().setContentOffset({16, 0});
     EXPECT_EQ(rail().visualFrame(), Rect(116, 300, 40, 160));
-    EXPECT_FALSE(controller().isPointerInRailZone(rail(), outward));
+    EXPECT_FALSE(controller().stackActionRails().isPointerInRailZone(rail(), outward));
 }
 
 TEST_F(StackRailZonesTest, ARailOffEveryDisplayBelongsToTheOneItsRectangleOverlapsMost)
 {
     screens.screens = {leftOfMain, main};
     showRail(false, {1700, 300, 40, 160});
-    EXPECT_EQ(controller().screenOfActionRail(rail()), leftOfMain);
-    EXPECT_EQ(controller().screenOfActionRail(rail(), Rect(1400, 300, 100, 160)), main);
+    EXPECT_EQ(controller().stackActionRails().screenOfActionRail(rail()), leftOfMain);
+    EXPECT_EQ(controller().stackActionRails().screenOfActionRail(rail(), Rect(1400, 300, 100, 160)),
+              main);
     screens.screens.clear();
-    EXPECT_EQ(controller().screenOfActionRail(rail()), std::nullopt);
-    EXPECT_FALSE(controller().isPointerAtRailScreenEdge(rail(), {1740, 380}));
+    EXPECT_EQ(controller().stackActionRails().screenOfActionRail(rail()), std::nullopt);
+    EXPECT_FALSE(controller().stackActionRails().isPointerAtRailScreenEdge(rail(), {1740, 380}));
 }

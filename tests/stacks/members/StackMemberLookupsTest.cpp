@@ -1,6 +1,7 @@
 #include "../windows/AskedOwner.h"
 #include "StackCloseButtonFixture.h"
 #include "StacksFixture.h"
+#include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMoves.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/chrome/NoteTitleBadgeAccessory.h"
@@ -150,7 +151,7 @@ TEST_F(StackMemberLookupsTest, APressOnAMembersBadgeRowHitsThePeekBadge)
     pinned.isPinned = true;
     start({pinned, b});
     manager->chromeStates().setForceTitleVisible(false, a.id);
-    controller().updatePeekBadgeOverlay(a.id, windowOf(a.id), *stack);
+    controller().pileHover().updatePeekBadgeOverlay(a.id, windowOf(a.id), *stack);
     const QWidget *overlay = stack->peek.peekBadgeOverlays.value(a.id);
     ASSERT_TRUE(overlay);
     const QPointF onRow = overlay->mapTo(&windowOf(a.id), QRectF(overlay->rect()).center());

@@ -2,6 +2,7 @@
 
 #include "../BubblesFixture.h"
 #include "model/preferences/AppPreferences.h"
+#include "stacks/hover/PileHover.h"
 #include "stacks/peek/PeekController.h"
 #include "store/NoteStore.h"
 #include "widgets/ScheduledTween.h"
@@ -60,7 +61,7 @@ protected:
     StackActionRailPanel &showRail()
     {
         controller().refreshStackChrome(*stack, 0, true);
-        controller().chrome.barHoverPoll.cancel();
+        controller().pileHover().barHoverPoll.cancel();
         StackActionRailPanel &rail = *stack->chrome.stackActionRailPanel;
         rail.anchorNoteID = a.id;
         rail.setAlpha(1);

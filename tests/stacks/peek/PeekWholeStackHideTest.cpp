@@ -1,6 +1,7 @@
 #include "../FormedSpring.h"
 #include "PeekWholeStackHideFixture.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/hover/PileHover.h"
 #include "stacks/spring/SpringController.h"
 #include "widgets/stackbar/StackBarButton.h"
 #include "widgets/stackbar/StackBarView.h"
@@ -113,7 +114,7 @@ TEST_F(PeekWholeStackHideTest, WithReduceMotionEachFadeEndsAtItsTurnAndTheOrderO
 TEST_F(PeekWholeStackHideTest, TheBarFadesWithTheLowestMemberAndComesBackOpaqueWhenOrderedOut)
 {
     controller().refreshStackChrome(*stack, 0, true);
-    controller().chrome.barHoverPoll.cancel();
+    controller().pileHover().barHoverPoll.cancel();
     ASSERT_TRUE(stack->chrome.stackBarPanel);
     StackBarPanel &bar = *stack->chrome.stackBarPanel;
     bar.setWindowOpacity(1);

@@ -1,8 +1,9 @@
-#include "stacks/StackController.h"
+#include "stacks/hover/PileHover.h"
 
 #include "model/chrome/CursorBox.h"
 #include "model/stacks/hover/BuriedTitleBands.h"
 #include "stacks/NoteStack.h"
+#include "stacks/hover/PileHoverPeers.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <algorithm>
@@ -22,27 +23,27 @@ Rect memberHitTitleBand(const Rect &frame, std::optional<double> recordedHeight)
 
 } // namespace
 
-std::optional<QUuid> StackController::memberUnderPointer(const NoteStack &stack, Point point) const
+std::optional<QUuid> PileHover::memberUnderPointer(const NoteStack &stack, Point point) const
 {
     // Every strip and band lies well inside the pile's hover area: the other piles of a busy
     // desktop cost one union of frames each.
-    if (const std::optional<Rect> area = pileHoverRect(stack); area && !area->contains(point))
+    if (const std::optional<Rect> area = peers.pileHoverRect(stack); area && !area->contains(point))
         return std::nullopt;
     const std::optional<QUuid> front = stack.frontMemberID();
     // Where members are now first, then where they will rest: a member in flight is found
     // where it stands.
     for (const bool live : {true, false}) {
-        if (const std::optional<Rect> handle = handleStripFrame(stack, live);
+        if (const std::optional<Rect> handle = peers.handleStripFrame(stack, live);
             handle && cursorBoxTouchesBand(false, *handle, point))
-            return lastTuckedMemberID(stack);
-        const QHash<QUuid, Rect> strips = memberStripFrames(stack, live);
+            return peers.lastTuckedMemberID(stack);
+        const QHash<QUuid, Rect> strips = peers.memberStripFrames(stack, live);
         for (const QUuid &noteID : stack.orderedNoteIDs) {
             const auto strip = strips.constFind(noteID);
             if (strip != strips.cend() && cursorBoxTouchesBand(false, *strip, point))
                 return noteID;
         }
         // Only a column's head shows its whole title; the front member's band reaches lower.
-        for (const QList<std::pair<QUuid, Rect>> &column : pileColumns(stack, live)) {
+        for (const QList<std::pair<QUuid, Rect>> &column : peers.pileColumns(stack, live)) {
             const std::optional<QUuid> head = firstMemberInColumn(column, stack);
             if (!head || !windows.hasNoteWindow(*head))
                 continue;
@@ -57,23 +58,22 @@ std::optional<QUuid> StackController::memberUnderPointer(const NoteStack &stack,
     return std::nullopt;
 }
 
-std::optional<QUuid> StackController::buriedTitleBandMember(const NoteStack &stack, bool live,
-                                                            Point point) const
+std::optional<QUuid> PileHover::buriedTitleBandMember(const NoteStack &stack, bool live,
+                                                      Point point) const
 {
     if (const std::optional<QUuid> member = BuriedTitleBands::memberAt(
-            pileColumns(stack, live), point, BuriedTitleBands::deepestBandReach))
+            peers.pileColumns(stack, live), point, BuriedTitleBands::deepestBandReach))
         return member;
-    return lastTuckedMemberID(stack);
+    return peers.lastTuckedMemberID(stack);
 }
 
-bool StackController::isColumnHeadMember(const QUuid &noteID, const NoteStack &stack) const
+bool PileHover::isColumnHeadMember(const QUuid &noteID, const NoteStack &stack) const
 {
-    return columnHeadMemberIDs(stack).contains(noteID);
+    return peers.columnHeadMemberIDs(stack).contains(noteID);
 }
 
-std::optional<QUuid>
-StackController::firstMemberInColumn(const QList<std::pair<QUuid, Rect>> &column,
-                                     const NoteStack &stack) const
+std::optional<QUuid> PileHover::firstMemberInColumn(const QList<std::pair<QUuid, Rect>> &column,
+                                                    const NoteStack &stack) const
 {
     for (const QUuid &noteID : stack.orderedNoteIDs) {
         if (std::any_of(column.cbegin(), column.cend(),

@@ -1,11 +1,13 @@
-#include "stacks/StackController.h"
+#include "stacks/chrome/StackActionRails.h"
 
 #include "model/preferences/AppPreferences.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/actions/StackMenus.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/chrome/StackActionRailsPeers.h"
 #include "stacks/chrome/StackChromeActions.h"
 #include "stacks/peek/PeekController.h"
 #include "store/NoteStore.h"
@@ -22,33 +24,31 @@
 
 namespace {
 
-// The controller's side of one stack's action rail: chip presses and tray drags become this
-// controller's stack actions while the stack is live. Parented to the rail's panel, so it goes
-// with the rail.
+// The stacks' side of one stack's action rail: chip presses and tray drags become the stacks'
+// actions while the stack is live. Parented to the rail's panel, so it goes with the rail.
 class StackActionRailControllerOwner final : public QObject, public StackActionRailOwner
 {
 public:
-    StackActionRailControllerOwner(StackController &stacks, NoteStack &stack)
-        : m_stacks(stacks), m_stack(&stack)
+    StackActionRailControllerOwner(StackActionRails &rails, NoteStack &stack)
+        : m_rails(rails), m_stack(&stack)
     {}
 
     // The menu's close time is in seconds of the scheduler's monotonic clock; 0 is never.
     bool stackMenuOpenOrClosedWithin(double seconds) const override
     {
-        const StackChromeRegistry &chrome = m_stacks.chrome;
-        if (chrome.stackActionRailMenuIsOpen)
+        if (m_rails.stackActionRailMenuIsOpen)
             return true;
-        const auto now = m_stacks.windows.scheduler().clock().monotonicNow().time_since_epoch();
+        const auto now = m_rails.windows.scheduler().clock().monotonicNow().time_since_epoch();
         const double since =
-            std::chrono::duration<double>(now).count() - chrome.stackActionRailMenuClosedAt;
-        return chrome.stackActionRailMenuClosedAt > 0 && since >= 0 && since < seconds;
+            std::chrono::duration<double>(now).count() - m_rails.stackActionRailMenuClosedAt;
+        return m_rails.stackActionRailMenuClosedAt > 0 && since >= 0 && since < seconds;
     }
     bool springEnabled() const override
     {
-        return m_stacks.windows.store().preferences().springEnabled;
+        return m_rails.windows.store().preferences().springEnabled;
     }
     // The preference the stack chrome's themes follow.
-    bool isDarkMode() const override { return m_stacks.windows.store().preferences().isDarkMode; }
+    bool isDarkMode() const override { return m_rails.windows.store().preferences().isDarkMode; }
     bool hasPeekedOutMembers(QObject &) const override
     {
         return hasStack() && !m_stack->peekedOutIDs.isEmpty();
@@ -57,12 +57,12 @@ public:
     void showStackCloseMenu(QObject &, QWidget &chip) override
     {
         if (hasStack())
-            m_stacks.stackMenus().showStackCloseMenu(*m_stack, chip);
+            m_rails.registry.stackMenus().showStackCloseMenu(*m_stack, chip);
     }
     void recallPeekedNotes(QObject &) override
     {
         if (hasStack())
-            StackChromeActions::recallPeekedNotes(m_stacks, *m_stack, *this);
+            m_rails.peers.recallPeekedNotesFromChrome(*m_stack, *this);
     }
     // With the Spring on the stack folds into its bubble; without it the whole stack hides, or
     // shows again when it is hidden.
@@ -71,29 +71,29 @@ public:
         if (!hasStack())
             return;
         if (springEnabled())
-            m_stacks.stackBubbles().collapseStack(*m_stack, true);
+            m_rails.registry.stackBubbles().collapseStack(*m_stack, true);
         else
-            m_stacks.peek().hideWholeStack(*m_stack, true);
+            m_rails.registry.peek().hideWholeStack(*m_stack, true);
     }
     void openLibrary() override
     {
         if (hasStack())
-            m_stacks.windows.openLibrary();
+            m_rails.windows.openLibrary();
     }
     // Opens beside the rail, for no particular note.
     void showStackMenu(QObject &, QWidget &chip) override
     {
         if (hasStack())
-            m_stacks.stackMenus().buildStackMenu(*m_stack, &chip, std::nullopt);
+            m_rails.registry.stackMenus().buildStackMenu(*m_stack, &chip, std::nullopt);
     }
 
     bool beginStackDrag(QObject &, Point start) override
     {
         if (!hasStack())
             return false;
-        bool &railOwnsDrag = m_stacks.chrome.stackActionRailOwnsActiveDrag;
+        bool &railOwnsDrag = m_rails.stackActionRailOwnsActiveDrag;
         railOwnsDrag = true;
-        m_stacks.dragStack(*m_stack, false, start);
+        m_rails.peers.dragStack(*m_stack, false, start);
         m_dragging = hasStack() && m_stack->drag.dragSession;
         if (!m_dragging)
             railOwnsDrag = false;
@@ -108,22 +108,26 @@ public:
     {
         if (!std::exchange(m_dragging, false))
             return;
-        m_stacks.chrome.stackActionRailOwnsActiveDrag = false;
+        m_rails.stackActionRailOwnsActiveDrag = false;
         if (hasStack())
-            m_stacks.endStackDrag(*m_stack, pointer);
+            m_rails.peers.endStackDrag(*m_stack, pointer);
     }
 
 private:
-    bool hasStack() const { return m_stack && m_stacks.isLive(m_stack); }
+    bool hasStack() const { return m_stack && m_rails.registry.isLive(m_stack); }
 
-    StackController &m_stacks;
+    StackActionRails &m_rails;
     QPointer<NoteStack> m_stack;
     bool m_dragging = false;
 };
 
 } // namespace
 
-std::unique_ptr<StackActionRailPanel> StackController::makeStackActionRailPanel(NoteStack &stack)
+StackActionRails::StackActionRails(StackRegistry &registry, StackActionRailsPeers &peers)
+    : StackRoom(registry), peers(peers)
+{}
+
+std::unique_ptr<StackActionRailPanel> StackActionRails::makeStackActionRailPanel(NoteStack &stack)
 {
     auto *owner = new StackActionRailControllerOwner(*this, stack);
     auto panel = std::make_unique<StackActionRailPanel>(*owner, &stack, windows.scheduler());

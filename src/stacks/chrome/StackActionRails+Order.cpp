@@ -1,13 +1,14 @@
-#include "stacks/StackController.h"
+#include "stacks/chrome/StackActionRails.h"
 
 #include "model/stacks/StackActionRailLayerPolicy.h"
 #include "stacks/NoteStack.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
+#include "stacks/chrome/StackActionRailsPeers.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "windows/services/StackWindowServices.h"
 
-bool StackController::orderActionRail(StackActionRailPanel &rail, QWidget &anchorWindow,
-                                      NoteStack &stack)
+bool StackActionRails::orderActionRail(StackActionRailPanel &rail, QWidget &anchorWindow,
+                                       NoteStack &stack)
 {
     // Ordered as a window of its own, not carried by a member's.
     ChromePanelUpkeep::detachUnlessParentIs(rail);
@@ -21,7 +22,7 @@ bool StackController::orderActionRail(StackActionRailPanel &rail, QWidget &ancho
     const StackActionRailLayerPolicy::Placement placement =
         StackActionRailLayerPolicy::placement(stack.peekedOutIDs, visible);
     if (!placement.belowEditNote)
-        return orderStackWindow(rail, true, anchorWindow, &stack, nullptr);
+        return peers.orderStackWindow(rail, true, anchorWindow, &stack, nullptr);
     QWidget *editNote = windows.noteWindowWidget(*placement.belowEditNote);
-    return editNote && orderStackWindow(rail, false, *editNote, &stack, nullptr);
+    return editNote && peers.orderStackWindow(rail, false, *editNote, &stack, nullptr);
 }

@@ -1,10 +1,16 @@
-#include "stacks/StackController.h"
+#include "stacks/chrome/StackActionRails.h"
 
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/hover/ActionRailEngagement.h"
 #include "model/stacks/hover/ActionRailRevealDecision.h"
 #include "model/values/Logging.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/chrome/ActionRailHide.h"
+#include "stacks/chrome/StackActionRailsPeers.h"
+#include "stacks/flight/StackFlights.h"
+#include "stacks/hover/PileHover.h"
 #include "stacks/hover/StackHoverEnvironment.h"
 #include "stacks/peek/PeekController.h"
 #include "store/NoteStore.h"
@@ -20,57 +26,58 @@ namespace {
 constexpr double railValidatedHoverSeconds = 0.24;
 constexpr double railFullyShownAlpha = 0.99;
 
-bool railStrayedToOtherDesktop(const StackController &stacks, const StackActionRailPanel &rail)
+bool railStrayedToOtherDesktop(const StackActionRails &rails, const StackActionRailPanel &rail)
 {
-    return rail.isOrderedIn() && stacks.isChromeOnOtherDesktop(rail);
+    return rail.isOrderedIn() && rails.peers.isChromeOnOtherDesktop(rail);
 }
 
 // The user drags the pile's only open tucked member out of it: the shown rail stays with it.
-bool isDraggingSoleMemberOut(const StackController &stacks, const NoteStack &stack)
+bool isDraggingSoleMemberOut(const StackActionRails &rails, const NoteStack &stack)
 {
-    const std::optional<QUuid> dragged = stacks.windows.noteBeingDragged();
-    if (!dragged || stack.peekedOutIDs.contains(*dragged) || !stacks.layout().contains(*dragged) ||
-        stack.drag.dragSession || stack.inFlightAnimations - stack.hover.memberLiftInFlight > 0)
+    const std::optional<QUuid> dragged = rails.windows.noteBeingDragged();
+    if (!dragged || stack.peekedOutIDs.contains(*dragged) ||
+        !rails.registry.layout().contains(*dragged) || stack.drag.dragSession ||
+        stack.inFlightAnimations - stack.hover.memberLiftInFlight > 0)
         return false;
     const bool soleOpen = std::ranges::all_of(stack.orderedNoteIDs, [&](const QUuid &noteID) {
         return noteID == *dragged || stack.peekedOutIDs.contains(noteID) ||
-               !stacks.windows.hasNoteWindow(noteID);
+               !rails.windows.hasNoteWindow(noteID);
     });
-    return soleOpen && stacks.windows.hasNoteWindow(*dragged) &&
-           stacks.hoverEnvironment().pointer().leftButtonPressed;
+    return soleOpen && rails.windows.hasNoteWindow(*dragged) &&
+           rails.registry.pileHover().hoverEnvironment().pointer().leftButtonPressed;
 }
 
 // Shows the rail beside the pile, or keeps a shown one there (forced: on the side it stands or
 // heads for); schedules the hide when it has nothing to stand by.
-void presentActionRail(StackController &stacks, NoteStack &stack, bool forced,
+void presentActionRail(StackActionRails &rails, NoteStack &stack, bool forced,
                        const std::optional<QUuid> &oldAnchor)
 {
-    stacks.ensureActionRailPanel(stack);
+    rails.peers.ensureActionRailPanel(stack);
     StackActionRailPanel *rail = stack.chrome.stackActionRailPanel;
     const std::optional<QUuid> anchor =
-        rail ? stacks.chooseActionRailAnchor(stack, std::nullopt) : std::nullopt;
-    QWidget *window = anchor ? stacks.windows.noteWindowWidget(*anchor) : nullptr;
-    const std::optional<Rect> pile = window ? stacks.actionRailPileFrame(stack) : std::nullopt;
+        rail ? rails.chooseActionRailAnchor(stack, std::nullopt) : std::nullopt;
+    QWidget *window = anchor ? rails.windows.noteWindowWidget(*anchor) : nullptr;
+    const std::optional<Rect> pile = window ? rails.actionRailPileFrame(stack) : std::nullopt;
     const std::optional<ScreenInfo> screen =
-        pile ? stacks.screenForPile(*anchor, *pile) : std::nullopt;
+        pile ? rails.screenForPile(*anchor, *pile) : std::nullopt;
     if (!screen) {
-        stacks.scheduleActionRailHide(stack);
+        rails.scheduleActionRailHide(stack);
         return;
     }
 
     rail->railView().applyAppearance();
-    stacks.cancelActionRailHide(stack);
+    rails.cancelActionRailHide(stack);
     rail->anchorNoteID = anchor;
-    stacks.windows.matchNoteWindowLevel(*rail, *anchor);
+    rails.windows.matchNoteWindowLevel(*rail, *anchor);
     const bool preferLeft = forced
                                 ? rail->transitionTargetOnLeft().value_or(rail->displayedOnLeft())
-                                : !stacks.windows.store().preferences().chromeBadgesOnLeft;
+                                : !rails.windows.store().preferences().chromeBadgesOnLeft;
     const auto [frame, onLeft] =
-        stacks.placeActionRail(stack, *rail, preferLeft, true, *pile, screen->visibleFrame);
+        rails.placeActionRail(stack, *rail, preferLeft, true, *pile, screen->visibleFrame);
 
     if (rail->isOrderedIn()) {
         if (anchor != oldAnchor)
-            stacks.applyStackZOrder(stack, false, true);
+            rails.peers.applyStackZOrder(stack, false, true);
         if (!rail->isAwaitingWholeStackDragReveal()) {
             rail->setIgnoresMouseEvents(false);
             rail->recoverFadedRail();
@@ -80,34 +87,34 @@ void presentActionRail(StackController &stacks, NoteStack &stack, bool forced,
         // ordering in raises it.
         rail->setAlpha(0);
         rail->orderFront();
-        if (!stacks.orderActionRail(*rail, *window, stack)) {
+        if (!rails.orderActionRail(*rail, *window, stack)) {
             rail->orderOut();
             return;
         }
         rail->setIgnoresMouseEvents(false);
         const double towardPile =
             onLeft ? StackActionRailPanel::revealDistance : -StackActionRailPanel::revealDistance;
-        rail->beginReveal(!stacks.flights.reduceMotion(), frame.offsetBy(towardPile, 0));
+        rail->beginReveal(!rails.flights.reduceMotion(), frame.offsetBy(towardPile, 0));
     }
     stack.chrome.stackActionRailHoverIntent.reset();
 }
 
 } // namespace
 
-void StackController::updateActionRailForPointer(NoteStack &stack,
-                                                 const std::optional<QUuid> &hoveredNoteID,
-                                                 Point point)
+void StackActionRails::updateActionRailForPointer(NoteStack &stack,
+                                                  const std::optional<QUuid> &hoveredNoteID,
+                                                  Point point)
 {
     NoteStackChromeState &chrome = stack.chrome;
-    const double now = mediaTime();
+    const double now = registry.mediaTime();
     if (stack.customSort.isCustomSortActive) {
-        hideActionRail(stack, RailHide::atOnce());
+        hideActionRail(stack, ActionRailHide::atOnce());
         return;
     }
     // A desktop switch is settling.
     if (now < monitors.activeSpaceOrderingSuppressedUntil)
         return;
-    if (stack.orderedNoteIDs.isEmpty() || !hasTuckedMemberInView(stack)) {
+    if (stack.orderedNoteIDs.isEmpty() || !registry.pileHover().hasTuckedMemberInView(stack)) {
         hideActionRail(stack, {.keepOrdered = true});
         return;
     }
@@ -115,11 +122,11 @@ void StackController::updateActionRailForPointer(NoteStack &stack,
         rail && railStrayedToOtherDesktop(*this, *rail)) {
         qCInfo(lcWindows).noquote()
             << "Stack rail was on another desktop; presenting it again with its pile";
-        hideActionRail(stack, RailHide::atOnce());
-        representOffSpaceCatchers(stack);
+        hideActionRail(stack, ActionRailHide::atOnce());
+        peers.representOffSpaceCatchers(stack);
     }
-    if ((peekIfMade() && peekIfMade()->isWholeStackPeekedOut(stack)) || stack.drag.dragSession ||
-        chrome.stackActionRailIsHiding)
+    if ((registry.peekIfMade() && registry.peekIfMade()->isWholeStackPeekedOut(stack)) ||
+        stack.drag.dragSession || chrome.stackActionRailIsHiding)
         return;
 
     StackActionRailPanel *rail = chrome.stackActionRailPanel;
@@ -138,7 +145,7 @@ void StackController::updateActionRailForPointer(NoteStack &stack,
     if (atRailEdge)
         chrome.barRevealSuppressedUntilPointerExit = true;
     if (chrome.barRevealSuppressedUntilPointerExit) {
-        const std::optional<Rect> region = pileHoverRect(stack);
+        const std::optional<Rect> region = peers.pileHoverRect(stack);
         chrome.barRevealSuppressedUntilPointerExit = region && region->contains(point);
         if (chrome.barRevealSuppressedUntilPointerExit) {
             scheduleActionRailHide(stack);
@@ -153,7 +160,7 @@ void StackController::updateActionRailForPointer(NoteStack &stack,
 
     const std::optional<QUuid> oldAnchor = railShown ? rail->anchorNoteID : std::nullopt;
     const bool dragReveal = railShown && now < chrome.stackActionRailDragRevealUntil;
-    const bool titleHit = memberUnderPointer(stack, point).has_value();
+    const bool titleHit = registry.pileHover().memberUnderPointer(stack, point).has_value();
     ActionRailEngagement::Sample engagement{.point = point,
                                             .railShown = railShown,
                                             .titleHit = titleHit,
@@ -170,10 +177,11 @@ void StackController::updateActionRailForPointer(NoteStack &stack,
                                         chrome.stackActionRailTitleClaimedLastSample);
 
     if (!dragReveal) {
-        bool over = hoveredNoteID || pileHoverHitTestByWindowList(stack, point) ||
+        bool over = hoveredNoteID ||
+                    registry.pileHover().pileHoverHitTestByWindowList(stack, point) ||
                     (titleHit && chrome.stackActionRailValidatedHoverUntil > now);
         if (!over && engaged) {
-            over = hoverHitTest(stack, point);
+            over = registry.pileHover().hoverHitTest(stack, point);
             if (over && titleHit)
                 chrome.stackActionRailValidatedHoverUntil = now + railValidatedHoverSeconds;
         }
@@ -196,10 +204,11 @@ void StackController::updateActionRailForPointer(NoteStack &stack,
          .dragReveal = dragReveal,
          .engaged = engaged,
          .memberGiven = hoveredNoteID.has_value(),
-         .applicationPresent = isApplicationPresent(),
+         .applicationPresent = registry.pileHover().isApplicationPresent(),
          .busy = busy,
          // Only a hidden rail minds the buttons.
-         .buttonHeld = !railShown && hoverEnvironment().pointer().anyButtonPressed},
+         .buttonHeld =
+             !railShown && registry.pileHover().hoverEnvironment().pointer().anyButtonPressed},
         chrome.stackActionRailHoverIntent);
     if (verdict == ActionRailRevealDecision::Verdict::scheduleHide) {
         scheduleActionRailHide(stack);

@@ -1,11 +1,12 @@
-#include "stacks/StackController.h"
+#include "stacks/chrome/StackActionRails.h"
 
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
+#include "stacks/flight/StackFlights.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "windows/services/StackWindowServices.h"
 
-void StackController::followPileWithRail(NoteStack &stack, double duration)
+void StackActionRails::followPileWithRail(NoteStack &stack, double duration)
 {
     // Until the pile's flights end the rail stands against the resting layout, shown or not.
     stack.chrome.stackActionRailPileTransitionPending = true;
@@ -18,8 +19,8 @@ void StackController::followPileWithRail(NoteStack &stack, double duration)
     rail->requestRecallSlot(!stack.peekedOutIDs.isEmpty(), !reduceMotion, seconds);
 }
 
-void StackController::syncActionRailWithPile(NoteStack &stack, const std::optional<Rect> &pileFrame,
-                                             bool animated)
+void StackActionRails::syncActionRailWithPile(NoteStack &stack,
+                                              const std::optional<Rect> &pileFrame, bool animated)
 {
     // A whole-stack drag keeps the rail beside the pile itself, and a reflow flies it there.
     if (stack.drag.dragSession)
@@ -41,7 +42,6 @@ void StackController::syncActionRailWithPile(NoteStack &stack, const std::option
     rail->requestRecallSlot(!stack.peekedOutIDs.isEmpty(), false, 0);
     rail->anchorNoteID = anchor;
     windows.matchNoteWindowLevel(*rail, *anchor);
-    placeActionRail(stack, *rail,
-                    rail->transitionTargetOnLeft().value_or(rail->displayedOnLeft()),
+    placeActionRail(stack, *rail, rail->transitionTargetOnLeft().value_or(rail->displayedOnLeft()),
                     animated, *pile, screen->visibleFrame);
 }

@@ -1,12 +1,13 @@
-#include "stacks/StackController.h"
+#include "stacks/chrome/StackActionRails.h"
 
 #include "model/stacks/hover/ActionRailZones.h"
 #include "model/values/ScreenLayout.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "windows/services/StackWindowServices.h"
 
-std::optional<ScreenInfo> StackController::screenOfActionRail(const StackActionRailPanel &rail,
-                                                              const std::optional<Rect> &rect) const
+std::optional<ScreenInfo>
+StackActionRails::screenOfActionRail(const StackActionRailPanel &rail,
+                                     const std::optional<Rect> &rect) const
 {
     const QList<ScreenInfo> screens = windows.connectedScreens();
     // The display the panel lies on, as the window system counts it; off every display, the
@@ -16,7 +17,8 @@ std::optional<ScreenInfo> StackController::screenOfActionRail(const StackActionR
     return screenOverlappedMost(screens, rect.value_or(rail.visualFrame()), 0);
 }
 
-bool StackController::isPointerAtRailScreenEdge(const StackActionRailPanel &rail, Point point) const
+bool StackActionRails::isPointerAtRailScreenEdge(const StackActionRailPanel &rail,
+                                                 Point point) const
 {
     const std::optional<ScreenInfo> screen = screenOfActionRail(rail);
     if (!screen)
@@ -25,7 +27,7 @@ bool StackController::isPointerAtRailScreenEdge(const StackActionRailPanel &rail
                                                 screen->frame, windows.connectedScreens(), point);
 }
 
-bool StackController::isPointerInRailZone(const StackActionRailPanel &rail, Point point) const
+bool StackActionRails::isPointerInRailZone(const StackActionRailPanel &rail, Point point) const
 {
     return !isPointerAtRailScreenEdge(rail, point) &&
            ActionRailZones::hoverZone(rail.visualFrame(), rail.displayedOnLeft()).contains(point);

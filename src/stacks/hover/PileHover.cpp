@@ -1,21 +1,26 @@
-#include "stacks/StackController.h"
+#include "stacks/hover/PileHover.h"
 
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/hover/StackHoverEnvironment.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <algorithm>
 
-StackHoverEnvironment &StackController::hoverEnvironment() const
+PileHover::PileHover(StackRegistry &registry, PileHoverPeers &peers)
+    : StackRoom(registry), peers(peers)
+{}
+
+StackHoverEnvironment &PileHover::hoverEnvironment() const
 {
     return hover.environment ? *hover.environment : StackHoverEnvironment::system();
 }
 
-void StackController::setHoverEnvironment(StackHoverEnvironment *environment)
+void PileHover::setHoverEnvironment(StackHoverEnvironment *environment)
 {
     hover.environment = environment;
 }
 
-bool StackController::isApplicationPresent() const
+bool PileHover::isApplicationPresent() const
 {
     if (hoverEnvironment().applicationIsActive())
         return true;

@@ -1,8 +1,12 @@
-#include "stacks/StackController.h"
+#include "stacks/chrome/StackActionRails.h"
 
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/chrome/ActionRailHide.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
+#include "stacks/chrome/StackActionRailsPeers.h"
+#include "stacks/flight/StackFlights.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackrail/StackActionRailView.h"
 #include "windows/services/StackWindowServices.h"
@@ -24,10 +28,10 @@ bool dragRailHeadsLeft(const StackActionRailPanel &rail)
 
 } // namespace
 
-void StackController::actionRailWholeStackDragBegan(NoteStack &stack)
+void StackActionRails::actionRailWholeStackDragBegan(NoteStack &stack)
 {
     // Kept with the drag: an earlier drag settling meanwhile must not take it for its own.
-    stack.drag.railOwnsDrag = chrome.stackActionRailOwnsActiveDrag;
+    stack.drag.railOwnsDrag = stackActionRailOwnsActiveDrag;
     stack.chrome.stackActionRailHoverIntent.reset();
     stack.chrome.stackActionRailDragRevealUntil = 0;
     StackActionRailPanel *rail = stack.chrome.stackActionRailPanel;
@@ -45,7 +49,7 @@ void StackController::actionRailWholeStackDragBegan(NoteStack &stack)
     rail->setWholeStackDragFade(!railOwnsDrag && !flights.reduceMotion(), railOwnsDrag ? 1 : 0);
 }
 
-void StackController::followDraggedPileWithRail(NoteStack &stack, const Rect &pileFrame)
+void StackActionRails::followDraggedPileWithRail(NoteStack &stack, const Rect &pileFrame)
 {
     StackActionRailPanel *rail = stack.chrome.stackActionRailPanel;
     if (!rail || !rail->isOrderedIn() || !rail->anchorNoteID)
@@ -59,11 +63,10 @@ void StackController::followDraggedPileWithRail(NoteStack &stack, const Rect &pi
     rail->requestRecallSlot(!stack.peekedOutIDs.isEmpty(), false);
     windows.matchNoteWindowLevel(*rail, anchorID);
     // The side holds for the drag while it still fits.
-    placeActionRail(stack, *rail, dragRailHeadsLeft(*rail), false, pileFrame,
-                    screen->visibleFrame);
+    placeActionRail(stack, *rail, dragRailHeadsLeft(*rail), false, pileFrame, screen->visibleFrame);
 }
 
-void StackController::actionRailWholeStackDragEnded(NoteStack &stack)
+void StackActionRails::actionRailWholeStackDragEnded(NoteStack &stack)
 {
     const bool railOwnedDrag = std::exchange(stack.drag.railOwnsDrag, false);
     stack.chrome.stackActionRailHoverIntent.reset();
@@ -82,7 +85,7 @@ void StackController::actionRailWholeStackDragEnded(NoteStack &stack)
     }
     std::optional<QUuid> anchorID;
     for (const std::optional<QUuid> &candidate :
-         {rail->anchorNoteID, stack.frontMemberID(), lastTuckedMemberID(stack)}) {
+         {rail->anchorNoteID, stack.frontMemberID(), peers.lastTuckedMemberID(stack)}) {
         if (candidate && !stack.peekedOutIDs.contains(*candidate) &&
             windows.noteWindowWidget(*candidate)) {
             anchorID = candidate;
@@ -93,7 +96,7 @@ void StackController::actionRailWholeStackDragEnded(NoteStack &stack)
         anchorID ? screenForPile(*anchorID, *pile) : std::nullopt;
     if (!screen) {
         // The pile the rail stood beside is gone (taken in by another, say).
-        hideActionRail(stack, RailHide::faded());
+        hideActionRail(stack, ActionRailHide::faded());
         rail->endWholeStackDragSuppression(false, dragRailRestoreDelay);
         return;
     }
@@ -102,7 +105,7 @@ void StackController::actionRailWholeStackDragEnded(NoteStack &stack)
     placeActionRail(stack, *rail, dragRailHeadsLeft(*rail), false, *pile, screen->visibleFrame);
     cancelActionRailHide(stack);
     // Whatever the pointer does meanwhile, the rail stays for its content's return.
-    stack.chrome.stackActionRailDragRevealUntil = mediaTime() + dragRailRevealSeconds;
-    applyStackZOrder(stack, false, true);
+    stack.chrome.stackActionRailDragRevealUntil = registry.mediaTime() + dragRailRevealSeconds;
+    peers.applyStackZOrder(stack, false, true);
     rail->endWholeStackDragSuppression(true, dragRailRestoreDelay);
 }

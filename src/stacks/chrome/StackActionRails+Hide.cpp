@@ -1,7 +1,10 @@
-#include "stacks/StackController.h"
+#include "stacks/chrome/StackActionRails.h"
 
 #include "stacks/NoteStack.h"
+#include "stacks/chrome/ActionRailHide.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
+#include "stacks/chrome/StackActionRailsPeers.h"
+#include "stacks/flight/StackFlights.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackrail/StackActionRailView.h"
 #include "windows/services/StackWindowServices.h"
@@ -12,7 +15,7 @@ constexpr double railHideDefaultSeconds = 0.24;
 
 } // namespace
 
-void StackController::hideActionRail(NoteStack &stack, const RailHide &how)
+void StackActionRails::hideActionRail(NoteStack &stack, const ActionRailHide &how)
 {
     NoteStackChromeState &chrome = stack.chrome;
     chrome.stackActionRailDragRevealUntil = 0;
@@ -47,7 +50,7 @@ void StackController::hideActionRail(NoteStack &stack, const RailHide &how)
     const double seconds = how.duration.value_or(railHideDefaultSeconds);
     rail->prepareHide(animated, how.fadeOnly, seconds);
     if (animated) {
-        rail->fadeOut(seconds, [self = QPointer<StackController>(this),
+        rail->fadeOut(seconds, [self = QPointer<StackActionRails>(this),
                                 panel = QPointer<StackActionRailPanel>(rail),
                                 target = QPointer<NoteStack>(&stack), generation] {
             finishActionRailHide(self, panel, target, generation);
@@ -63,7 +66,7 @@ void StackController::hideActionRail(NoteStack &stack, const RailHide &how)
     chrome.stackActionRailIsHiding = false;
 }
 
-void StackController::repositionActionRail(NoteStack &stack)
+void StackActionRails::repositionActionRail(NoteStack &stack)
 {
     StackActionRailPanel *rail = stack.chrome.stackActionRailPanel;
     if (stack.chrome.stackActionRailIsHiding || !rail || !rail->isOrderedIn() ||
@@ -71,7 +74,7 @@ void StackController::repositionActionRail(NoteStack &stack)
         return;
     const std::optional<QUuid> anchor = chooseActionRailAnchor(stack, std::nullopt);
     QWidget *window = anchor ? windows.noteWindowWidget(*anchor) : nullptr;
-    const std::optional<Rect> pile = pileFrame(stack, false);
+    const std::optional<Rect> pile = peers.pileFrame(stack, false);
     const std::optional<ScreenInfo> screen =
         window && pile ? screenForPile(*anchor, *pile) : std::nullopt;
     if (!screen) {
@@ -84,7 +87,7 @@ void StackController::repositionActionRail(NoteStack &stack)
                     true, *pile, screen->visibleFrame);
 }
 
-void StackController::handOffActionRailAnchor(NoteStack &stack, const QUuid &departingNoteID)
+void StackActionRails::handOffActionRailAnchor(NoteStack &stack, const QUuid &departingNoteID)
 {
     StackActionRailPanel *rail = stack.chrome.stackActionRailPanel;
     if (!rail || !rail->isOrderedIn())
@@ -98,5 +101,5 @@ void StackController::handOffActionRailAnchor(NoteStack &stack, const QUuid &dep
     rail->anchorNoteID = replacement;
     windows.matchNoteWindowLevel(*rail, *replacement);
     rail->settleAtRest(true);
-    applyStackZOrder(stack, false, true);
+    peers.applyStackZOrder(stack, false, true);
 }

@@ -1,8 +1,13 @@
-#include "stacks/StackController.h"
+#include "stacks/hover/PileHover.h"
 
 #include "model/stacks/hover/BarHoverPollPace.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/chrome/ActionRailHide.h"
+#include "stacks/chrome/StackActionRails.h"
+#include "stacks/hover/PileHoverPeers.h"
 #include "stacks/hover/StackHoverEnvironment.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -38,46 +43,46 @@ bool anyStackDragged(const QList<NoteStack *> &stacks)
 
 // The poll comes back after a system event only while the program is present and a stack may
 // show hover chrome; the next tick counts as a pointer move.
-void reviveBarHoverPoll(StackController &controller)
+void reviveBarHoverPoll(PileHover &pileHover)
 {
-    controller.chrome.barHoverPollRevivalWork = {};
+    pileHover.barHoverPollRevivalWork = {};
     const bool anyEligible = std::any_of(
-        controller.stacks.cbegin(), controller.stacks.cend(),
-        [&](const NoteStack *stack) { return controller.isHoverChromeEligible(*stack); });
-    if (!controller.isApplicationPresent() || !anyEligible)
+        pileHover.stacks.cbegin(), pileHover.stacks.cend(),
+        [&](const NoteStack *stack) { return pileHover.isHoverChromeEligible(*stack); });
+    if (!pileHover.isApplicationPresent() || !anyEligible)
         return;
-    controller.hover.lastMemberHoverCursor = {};
-    controller.startBarHoverPoll();
+    pileHover.hover.lastMemberHoverCursor = {};
+    pileHover.startBarHoverPoll();
 }
 
 } // namespace
 
-void StackController::startBarHoverPoll()
+void PileHover::startBarHoverPoll()
 {
-    if (chrome.barHoverPoll.isPending() && !chrome.barHoverPollIdle)
+    if (barHoverPoll.isPending() && !barHoverPollIdle)
         return;
     // A new poll waits one fast interval; an idle one is woken to tick at once.
-    const bool wasIdle = chrome.barHoverPoll.isPending();
-    chrome.barHoverPollIdle = false;
+    const bool wasIdle = barHoverPoll.isPending();
+    barHoverPollIdle = false;
     scheduleBarHoverPollTick(wasIdle ? 0 : BarHoverPollPace::fastInterval);
 }
 
-void StackController::scheduleBarHoverPollRevival(double delay)
+void PileHover::scheduleBarHoverPollRevival(double delay)
 {
-    chrome.barHoverPollRevivalWork.cancel();
-    chrome.barHoverPollRevivalWork = windows.scheduler().schedule(
-        Clock::seconds(delay), this, [controller = QPointer<StackController>(this)] {
-            if (controller)
-                reviveBarHoverPoll(*controller);
-        });
+    barHoverPollRevivalWork.cancel();
+    barHoverPollRevivalWork = windows.scheduler().schedule(Clock::seconds(delay), this,
+                                                           [self = QPointer<PileHover>(this)] {
+                                                               if (self)
+                                                                   reviveBarHoverPoll(*self);
+                                                           });
 }
 
-bool StackController::isHoverChromeEligible(const NoteStack &stack) const
+bool PileHover::isHoverChromeEligible(const NoteStack &stack) const
 {
     return !stack.isCollapsed && stack.orderedNoteIDs.size() >= 2 && hasTuckedMemberInView(stack);
 }
 
-bool StackController::hasTuckedMemberInView(const NoteStack &stack) const
+bool PileHover::hasTuckedMemberInView(const NoteStack &stack) const
 {
     return std::ranges::any_of(stack.orderedNoteIDs, [&](const QUuid &member) {
         return !stack.peekedOutIDs.contains(member) && windows.isNoteWindowVisible(member) &&
@@ -85,16 +90,16 @@ bool StackController::hasTuckedMemberInView(const NoteStack &stack) const
     });
 }
 
-void StackController::notePointerMoved(const QUuid &noteID, Point point)
+void PileHover::notePointerMoved(const QUuid &noteID, Point point)
 {
-    NoteStack *stack = stackHolding(noteID);
+    NoteStack *stack = registry.stackHolding(noteID);
     if (!stack)
         return;
     startBarHoverPoll();
-    updateActionRailForPointer(*stack, noteID, point);
+    registry.stackActionRails().updateActionRailForPointer(*stack, noteID, point);
 }
 
-void StackController::barHoverPollTick()
+void PileHover::barHoverPollTick()
 {
     // Copies: a rail or a lift may change the stacks while the tick walks them.
     const QList<NoteStack *> all = stacks;
@@ -104,43 +109,44 @@ void StackController::barHoverPollTick()
             eligible.append(stack);
     }
     for (NoteStack *stack : all) {
-        if (isLive(stack) && !eligible.contains(stack))
-            hideActionRail(*stack, RailHide::atOnce());
+        if (registry.isLive(stack) && !eligible.contains(stack))
+            registry.stackActionRails().hideActionRail(*stack, ActionRailHide::atOnce());
     }
 
     if (eligible.isEmpty()) {
         // Nothing may show hover chrome: every member goes back to rest and the poll stops.
         clearMemberHoverLift(true, true, false);
         endMemberHoverFlights();
-        chrome.barHoverPoll.cancel();
-        chrome.barHoverPoll = {};
-        chrome.barHoverPollIdle = false;
-        chrome.barAlphaLastRun = 0;
+        barHoverPoll.cancel();
+        barHoverPoll = {};
+        barHoverPollIdle = false;
+        barAlphaLastRun = 0;
         return;
     }
     // The drag code drives the chrome meanwhile; the poll keeps its pace.
-    if (dragDrop.manualStackDragProbeCount != 0 || anyStackDragged(stacks)) {
-        scheduleBarHoverPollTick(chrome.barHoverPollIdle ? BarHoverPollPace::idleInterval
-                                                         : BarHoverPollPace::fastInterval);
+    if (peers.probesManualStackDrag() || anyStackDragged(stacks)) {
+        scheduleBarHoverPollTick(barHoverPollIdle ? BarHoverPollPace::idleInterval
+                                                  : BarHoverPollPace::fastInterval);
         return;
     }
 
     // One question to the desktop serves every stack this tick.
     const StackHoverEnvironment::Pointer pointer = hoverEnvironment().pointer();
-    const double now = mediaTime();
+    const double now = registry.mediaTime();
     stepMemberHoverFlights(now);
     const BarHoverPollPace::Tick tick = BarHoverPollPace::tickAt(
-        chrome.barAlphaLastRun, now, pointer.location, hover.lastMemberHoverCursor);
+        barAlphaLastRun, now, pointer.location, hover.lastMemberHoverCursor);
     if (tick.newSlot)
-        chrome.barAlphaLastRun = now;
+        barAlphaLastRun = now;
 
     for (NoteStack *stack : std::as_const(eligible)) {
-        if (!isLive(stack))
+        if (!registry.isLive(stack))
             continue;
         if (StackBarPanel *bar = stack->chrome.stackBarPanel)
             keepStackBarAway(*bar);
         if (tick.refreshes() || barHoverPollRailIsBusy(*stack))
-            updateActionRailForPointer(*stack, std::nullopt, pointer.location);
+            registry.stackActionRails().updateActionRailForPointer(*stack, std::nullopt,
+                                                                   pointer.location);
     }
     if (tick.refreshes()) {
         hover.lastMemberHoverCursor = pointer.location;
@@ -150,24 +156,24 @@ void StackController::barHoverPollTick()
         sweepMemberHoverExit(eligible, pointer.location);
 
     const bool railBusy = std::any_of(eligible.cbegin(), eligible.cend(), [this](NoteStack *stack) {
-        return isLive(stack) && barHoverPollRailIsBusy(*stack);
+        return registry.isLive(stack) && barHoverPollRailIsBusy(*stack);
     });
-    const double interval =
-        BarHoverPollPace::nextInterval({.pointerMoved = tick.pointerMoved,
-                                        .hoverFlightsRun = !hover.memberHoverFrameFlights.isEmpty(),
-                                        .railBusy = railBusy,
-                                        .titleTapPending = pendingStackTitleTapNoteID.has_value()});
-    chrome.barHoverPollIdle = interval == BarHoverPollPace::idleInterval;
+    const double interval = BarHoverPollPace::nextInterval(
+        {.pointerMoved = tick.pointerMoved,
+         .hoverFlightsRun = !hover.memberHoverFrameFlights.isEmpty(),
+         .railBusy = railBusy,
+         .titleTapPending = peers.pendingStackTitleTapMember().has_value()});
+    barHoverPollIdle = interval == BarHoverPollPace::idleInterval;
     scheduleBarHoverPollTick(interval);
 }
 
-void StackController::scheduleBarHoverPollTick(double delay)
+void PileHover::scheduleBarHoverPollTick(double delay)
 {
     // One tick is ever pending: a start from inside a tick is replaced by the tick's own pace.
-    chrome.barHoverPoll.cancel();
-    chrome.barHoverPoll = windows.scheduler().schedule(
-        Clock::seconds(delay), this, [controller = QPointer<StackController>(this)] {
-            if (controller)
-                controller->barHoverPollTick();
-        });
+    barHoverPoll.cancel();
+    barHoverPoll = windows.scheduler().schedule(Clock::seconds(delay), this,
+                                                [self = QPointer<PileHover>(this)] {
+                                                    if (self)
+                                                        self->barHoverPollTick();
+                                                });
 }

@@ -1,8 +1,11 @@
-#include "stacks/StackController.h"
+#include "stacks/hover/PileHover.h"
 
 #include "model/stacks/hover/HoverHitStep.h"
 #include "platform/desktop/windows/WindowStack.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/hover/PileHoverPeers.h"
 #include "stacks/ordering/StackWindowInspector.h"
 #include "widgets/chips/StackPeekActionsPanel.h"
 #include "widgets/opacity/FadedWindow.h"
@@ -38,7 +41,7 @@ bool hoverLetsPointerThrough(const QWidget &window)
 
 // One of our windows at the pointer. The list test passes unseen over a window that is hidden,
 // minimised or faded to nothing: the list may have been read before it went.
-std::optional<HoverHitStep> hoverStepOfOwnWindow(const StackController &controller,
+std::optional<HoverHitStep> hoverStepOfOwnWindow(const PileHover &hover,
                                                  const StackedWindow &listed,
                                                  const NoteStack &stack, bool fromList)
 {
@@ -49,8 +52,8 @@ std::optional<HoverHitStep> hoverStepOfOwnWindow(const StackController &controll
         return std::nullopt;
     if (listed.kind == StackedWindow::Kind::Ignored || (window && hoverLetsPointerThrough(*window)))
         return HoverHitStep::PassThrough;
-    return window && controller.windowBelongsToStack(*window, stack) ? HoverHitStep::StackWindow
-                                                                     : HoverHitStep::Blocked;
+    return window && hover.windowBelongsToStack(*window, stack) ? HoverHitStep::StackWindow
+                                                                : HoverHitStep::Blocked;
 }
 
 bool hoverIsOwnWindow(const StackedWindow &window)
@@ -60,18 +63,18 @@ bool hoverIsOwnWindow(const StackedWindow &window)
 
 // In the live walk another program's window covers however high it is raised; the desktop never
 // does.
-HoverHitStep hoverLiveStep(const StackController &controller, const StackedWindow &window,
+HoverHitStep hoverLiveStep(const PileHover &hover, const StackedWindow &window,
                            const NoteStack &stack)
 {
     if (hoverIsOwnWindow(window))
-        return *hoverStepOfOwnWindow(controller, window, stack, false);
+        return *hoverStepOfOwnWindow(hover, window, stack, false);
     return window.kind == StackedWindow::Kind::Desktop ? HoverHitStep::Desktop
                                                        : HoverHitStep::Blocked;
 }
 
 } // namespace
 
-bool StackController::hoverHitTest(const NoteStack &stack, Point point) const
+bool PileHover::hoverHitTest(const NoteStack &stack, Point point) const
 {
     if (!isApplicationPresent())
         return false;
@@ -91,11 +94,11 @@ bool StackController::hoverHitTest(const NoteStack &stack, Point point) const
     return hoverStepsReachStack(steps);
 }
 
-bool StackController::pileHoverHitTestByWindowList(const NoteStack &stack, Point point) const
+bool PileHover::pileHoverHitTestByWindowList(const NoteStack &stack, Point point) const
 {
     if (!isApplicationPresent())
         return false;
-    if (const std::optional<Rect> area = pileHoverRect(stack); area && !area->contains(point))
+    if (const std::optional<Rect> area = peers.pileHoverRect(stack); area && !area->contains(point))
         return false;
     const std::optional<WindowStack> &list = hoverWindowSnapshots();
     if (!list)
@@ -120,7 +123,7 @@ bool StackController::pileHoverHitTestByWindowList(const NoteStack &stack, Point
     return hoverStepsReachStack(steps);
 }
 
-bool StackController::windowBelongsToStack(const QWidget &window, const NoteStack &stack) const
+bool PileHover::windowBelongsToStack(const QWidget &window, const NoteStack &stack) const
 {
     const auto isMemberWindow = [&](const QWindow *native) {
         return std::any_of(stack.orderedNoteIDs.cbegin(), stack.orderedNoteIDs.cend(),
@@ -154,9 +157,9 @@ bool StackController::windowBelongsToStack(const QWidget &window, const NoteStac
     return false;
 }
 
-const std::optional<WindowStack> &StackController::hoverWindowSnapshots() const
+const std::optional<WindowStack> &PileHover::hoverWindowSnapshots() const
 {
-    const double now = mediaTime();
+    const double now = registry.mediaTime();
     // Read on this thread in one round trip, so no older list is ever used.
     if (!hover.windowListReadAt || now - *hover.windowListReadAt >= hoverWindowListFreshSeconds) {
         hover.windowList = windows.desktopWindowStack();

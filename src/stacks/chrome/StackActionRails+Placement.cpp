@@ -1,24 +1,26 @@
-#include "stacks/StackController.h"
+#include "stacks/chrome/StackActionRails.h"
 
 #include "model/stacks/hover/ActionRailAnchorCandidates.h"
 #include "model/stacks/hover/ActionRailPlacement.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
+#include "stacks/chrome/StackActionRailsPeers.h"
+#include "stacks/flight/StackFlights.h"
+#include "widgets/chips/StackChromePanel.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackrail/StackActionRailView.h"
-#include "widgets/chips/StackChromePanel.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <algorithm>
 
 std::optional<QUuid>
-StackController::chooseActionRailAnchor(const NoteStack &stack,
-                                        const std::optional<QUuid> &excluded) const
+StackActionRails::chooseActionRailAnchor(const NoteStack &stack,
+                                         const std::optional<QUuid> &excluded) const
 {
     const StackActionRailPanel *rail = stack.chrome.stackActionRailPanel;
     const QList<QUuid> candidates =
         actionRailAnchorCandidates(rail ? rail->anchorNoteID : std::nullopt, stack.frontMemberID(),
-                                   lastTuckedMemberID(stack), stack.orderedNoteIDs);
+                                   peers.lastTuckedMemberID(stack), stack.orderedNoteIDs);
     for (const QUuid &noteID : candidates) {
         // The present anchor may have left the stack.
         if (stack.orderedNoteIDs.contains(noteID) && isEligibleRailAnchor(noteID, excluded, stack))
@@ -27,15 +29,15 @@ StackController::chooseActionRailAnchor(const NoteStack &stack,
     return std::nullopt;
 }
 
-bool StackController::isEligibleRailAnchor(const QUuid &noteID,
-                                           const std::optional<QUuid> &excluded,
-                                           const NoteStack &stack) const
+bool StackActionRails::isEligibleRailAnchor(const QUuid &noteID,
+                                            const std::optional<QUuid> &excluded,
+                                            const NoteStack &stack) const
 {
     return noteID != excluded && !stack.peekedOutIDs.contains(noteID) &&
            windows.hasNoteWindow(noteID) && windows.isNoteWindowVisible(noteID);
 }
 
-std::optional<Rect> StackController::actionRailPileFrame(const NoteStack &stack) const
+std::optional<Rect> StackActionRails::actionRailPileFrame(const NoteStack &stack) const
 {
     // Live frames only while members fly on their own: a reflow the rail follows, a transition
     // just announced or a lifted member would pull the rail away from where the pile rests.
@@ -43,11 +45,11 @@ std::optional<Rect> StackController::actionRailPileFrame(const NoteStack &stack)
     const bool membersFly = stack.inFlightAnimations > stack.hover.memberLiftInFlight;
     const bool live = membersFly && !(rail && rail->isCoordinatingPileReflow()) &&
                       !stack.chrome.stackActionRailPileTransitionPending;
-    return pileFrame(stack, live);
+    return peers.pileFrame(stack, live);
 }
 
-std::optional<ScreenInfo> StackController::screenForPile(const QUuid &anchorNoteID,
-                                                         const Rect &rect) const
+std::optional<ScreenInfo> StackActionRails::screenForPile(const QUuid &anchorNoteID,
+                                                          const Rect &rect) const
 {
     if (std::optional<ScreenInfo> most =
             screenOverlappedMost(windows.connectedScreens(), rect, std::nullopt))
@@ -57,9 +59,9 @@ std::optional<ScreenInfo> StackController::screenForPile(const QUuid &anchorNote
     return windows.mainScreen();
 }
 
-std::optional<ScreenInfo> StackController::screenOverlappedMost(const QList<ScreenInfo> &screens,
-                                                                const Rect &rect,
-                                                                std::optional<qsizetype> hint) const
+std::optional<ScreenInfo>
+StackActionRails::screenOverlappedMost(const QList<ScreenInfo> &screens, const Rect &rect,
+                                       std::optional<qsizetype> hint) const
 {
     QList<Rect> frames;
     for (const ScreenInfo &screen : screens)
@@ -68,10 +70,10 @@ std::optional<ScreenInfo> StackController::screenOverlappedMost(const QList<Scre
     return index ? std::optional(screens.at(*index)) : std::nullopt;
 }
 
-std::pair<Rect, bool> StackController::placeActionRail(const NoteStack &stack,
-                                                       StackActionRailPanel &rail, bool preferLeft,
-                                                       bool animated, const Rect &pile,
-                                                       const Rect &visibleFrame)
+std::pair<Rect, bool> StackActionRails::placeActionRail(const NoteStack &stack,
+                                                        StackActionRailPanel &rail, bool preferLeft,
+                                                        bool animated, const Rect &pile,
+                                                        const Rect &visibleFrame)
 {
     const bool shown = rail.isOrderedIn();
     const double height = StackActionRailView::railHeight(rail.railView().presentedChipCount());
@@ -96,7 +98,7 @@ std::pair<Rect, bool> StackController::placeActionRail(const NoteStack &stack,
     return {placement.frame, placement.onLeft};
 }
 
-void StackController::noteTitleRailPresented()
+void StackActionRails::noteTitleRailPresented()
 {
     for (NoteStack *stack : std::as_const(stacks))
         syncActionRailWithPile(*stack, std::nullopt, true);

@@ -1,18 +1,20 @@
-#include "stacks/StackController.h"
+#include "stacks/chrome/StackActionRails.h"
 
 #include "stacks/NoteStack.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/hover/PileHover.h"
 #include "stacks/hover/StackHoverEnvironment.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 
 #include <QtWidgets/QWidget>
 
-bool StackController::beginActionRailMenuTracking(NoteStack &stack, const QWidget *anchorView)
+bool StackActionRails::beginActionRailMenuTracking(NoteStack &stack, const QWidget *anchorView)
 {
     StackActionRailPanel *rail = stack.chrome.stackActionRailPanel;
     if (!rail || !rail->isVisible() || !anchorView || anchorView->window() != rail)
         return false;
     stack.chrome.stackActionRailMenuTracking = true;
-    chrome.stackActionRailMenuIsOpen = true;
+    stackActionRailMenuIsOpen = true;
     // The pointer's way into the menu says nothing about the rail: its hover starts afresh.
     stack.chrome.stackActionRailHoverIntent.reset();
     cancelActionRailHide(stack);
@@ -20,16 +22,17 @@ bool StackController::beginActionRailMenuTracking(NoteStack &stack, const QWidge
     return true;
 }
 
-void StackController::endActionRailMenuTracking(NoteStack *stack, bool began)
+void StackActionRails::endActionRailMenuTracking(NoteStack *stack, bool began)
 {
     if (!began)
         return;
-    chrome.stackActionRailMenuIsOpen = false;
-    chrome.stackActionRailMenuClosedAt = mediaTime();
+    stackActionRailMenuIsOpen = false;
+    stackActionRailMenuClosedAt = registry.mediaTime();
     if (!stack)
         return;
     stack->chrome.stackActionRailMenuTracking = false;
     // A stack collapsed or left with one member meanwhile shows no rail again.
-    if (isLive(stack) && !stack->isCollapsed && stack->orderedNoteIDs.size() >= 2)
-        updateActionRailForPointer(*stack, std::nullopt, hoverEnvironment().pointer().location);
+    if (registry.isLive(stack) && !stack->isCollapsed && stack->orderedNoteIDs.size() >= 2)
+        updateActionRailForPointer(*stack, std::nullopt,
+                                   registry.pileHover().hoverEnvironment().pointer().location);
 }

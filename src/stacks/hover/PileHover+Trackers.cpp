@@ -1,7 +1,12 @@
+#include "stacks/hover/PileHover.h"
+
+#include "model/stacks/PileColumns.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackController.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/flight/StackFlights.h"
 #include "stacks/hover/PeekBadgeActions.h"
 #include "stacks/hover/PeekBadgeOverlay.h"
+#include "stacks/hover/PileHoverPeers.h"
 #include "stacks/hover/StackHoverTracker.h"
 #include "store/NoteStore.h"
 #include "widgets/stackbadges/StackPeekBadgeStripView.h"
@@ -10,15 +15,15 @@
 
 #include <QtWidgets/QWidget>
 
-void StackController::installHoverTrackers(NoteStack &stack)
+void PileHover::installHoverTrackers(NoteStack &stack)
 {
     removeAllHoverTrackers(stack);
-    const QHash<QUuid, Rect> frames = memberFrames(stack);
+    const QHash<QUuid, Rect> frames = registry.memberFrames(stack);
     for (auto it = frames.cbegin(); it != frames.cend(); ++it)
         installHoverTracker(it.key(), stack);
 }
 
-void StackController::installHoverTracker(const QUuid &noteID, NoteStack &stack)
+void PileHover::installHoverTracker(const QUuid &noteID, NoteStack &stack)
 {
     NoteFlightWindow *note = FlightWindowFrames::noteWindow(windows.noteWindowWidget(noteID));
     QWidget *content = note ? note->contentView() : nullptr;
@@ -30,38 +35,39 @@ void StackController::installHoverTracker(const QUuid &noteID, NoteStack &stack)
     stack.hover.hoverTrackers.insert(noteID, tracker);
 }
 
-void StackController::removeAllHoverTrackers(NoteStack &stack)
+void PileHover::removeAllHoverTrackers(NoteStack &stack)
 {
     const auto trackers = std::exchange(stack.hover.hoverTrackers, {});
     for (const QPointer<StackHoverTracker> &tracker : trackers)
         delete tracker.data();
 }
 
-void StackController::removeAllPeekBadgeOverlays(NoteStack &stack)
+void PileHover::removeAllPeekBadgeOverlays(NoteStack &stack)
 {
     const auto overlays = std::exchange(stack.peek.peekBadgeOverlays, {});
     for (const QPointer<QWidget> &overlay : overlays)
         delete overlay.data();
 }
 
-void StackController::tearDownMemberDecorations(NoteStack &stack)
+void PileHover::tearDownMemberDecorations(NoteStack &stack)
 {
     removeAllHoverTrackers(stack);
     removeAllPeekBadgeOverlays(stack);
 }
 
-std::optional<QUuid> StackController::highestMemberInColumn(const QUuid &noteID,
-                                                            const NoteStack &stack) const
+std::optional<QUuid> PileHover::highestMemberInColumn(const QUuid &noteID,
+                                                      const NoteStack &stack) const
 {
-    const auto own = m_layout.constFind(noteID);
-    if (own == m_layout.cend())
+    const QHash<QUuid, Rect> &layout = registry.layout();
+    const auto own = layout.constFind(noteID);
+    if (own == layout.cend())
         return std::nullopt;
     std::optional<QUuid> highest;
     double highestMinY = 0;
     for (const QUuid &member : stack.orderedNoteIDs) {
-        const auto frame = m_layout.constFind(member);
-        if (frame == m_layout.cend() ||
-            std::abs(frame->minX() - own->minX()) > memberColumnTolerance)
+        const auto frame = layout.constFind(member);
+        if (frame == layout.cend() ||
+            std::abs(frame->minX() - own->minX()) > PileColumns::columnTolerance)
             continue;
         if (!highest || frame->minY() > highestMinY) {
             highest = member;
@@ -71,10 +77,9 @@ std::optional<QUuid> StackController::highestMemberInColumn(const QUuid &noteID,
     return highest;
 }
 
-bool StackController::memberHoverShowsGrabCursor(const QUuid &noteID,
-                                                 const NoteStack &stack) const
+bool PileHover::memberHoverShowsGrabCursor(const QUuid &noteID, const NoteStack &stack) const
 {
-    if (hasOpenStackDrag(stack) || !m_layout.contains(noteID) ||
+    if (peers.hasOpenStackDrag(stack) || !registry.layout().contains(noteID) ||
         stack.peekedOutIDs.contains(noteID))
         return false;
     if (stack.isCompressed)
@@ -82,12 +87,11 @@ bool StackController::memberHoverShowsGrabCursor(const QUuid &noteID,
     return highestMemberInColumn(noteID, stack) != noteID;
 }
 
-void StackController::updatePeekBadgeOverlay(const QUuid &noteID, QWidget &window,
-                                             NoteStack &stack)
+void PileHover::updatePeekBadgeOverlay(const QUuid &noteID, QWidget &window, NoteStack &stack)
 {
     const AppPreferences &preferences = windows.store().preferences();
-    const bool titleVisible = preferences.notesWithVisibleTitles.contains(noteID) ||
-                              windows.isTitleForcedVisible(noteID);
+    const bool titleVisible =
+        preferences.notesWithVisibleTitles.contains(noteID) || windows.isTitleForcedVisible(noteID);
     const std::optional<NoteRecord> record = windows.store().noteByID(noteID);
     const bool wanted = record && !titleVisible &&
                         (record->isPinned || !record->reminders.isEmpty() || record->isLocked);

@@ -1,8 +1,10 @@
-#include "stacks/StackController.h"
+#include "stacks/chrome/StackActionRails.h"
 
 #include "platform/time/Clock.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/chrome/ActionRailHide.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/peek/PeekController.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
@@ -17,7 +19,7 @@ constexpr double railHideDelaySeconds = 0.1;
 
 } // namespace
 
-void StackController::scheduleActionRailHide(NoteStack &stack)
+void StackActionRails::scheduleActionRailHide(NoteStack &stack)
 {
     NoteStackChromeState &chrome = stack.chrome;
     const StackActionRailPanel *rail = chrome.stackActionRailPanel;
@@ -25,20 +27,20 @@ void StackController::scheduleActionRailHide(NoteStack &stack)
         chrome.stackActionRailMenuTracking || !rail ||
         (!rail->isOrderedIn() && rail->alpha() <= StackActionRailPanel::fadedOutAlpha))
         return;
-    const QPointer<StackController> self(this);
+    const QPointer<StackActionRails> self(this);
     const QPointer<NoteStack> target(&stack);
     chrome.stackActionRailHideWork =
         windows.scheduler().schedule(Clock::seconds(railHideDelaySeconds), &stack, [self, target] {
             if (!self || !target)
                 return;
             target->chrome.stackActionRailHideWork = {};
-            self->hideActionRail(*target, RailHide::faded());
+            self->hideActionRail(*target, ActionRailHide::faded());
         });
 }
 
-void StackController::cancelActionRailHide(NoteStack &stack)
+void StackActionRails::cancelActionRailHide(NoteStack &stack)
 {
-    if (peekIfMade() && peekIfMade()->isWholeStackPeekedOut(stack))
+    if (registry.peekIfMade() && registry.peekIfMade()->isWholeStackPeekedOut(stack))
         return;
     NoteStackChromeState &chrome = stack.chrome;
     if (chrome.stackActionRailHideWork.isPending())
@@ -57,11 +59,11 @@ void StackController::cancelActionRailHide(NoteStack &stack)
     rail->recoverFadedRail();
 }
 
-void StackController::finishActionRailHide(const QPointer<StackController> &controller,
-                                           const QPointer<StackActionRailPanel> &rail,
-                                           const QPointer<NoteStack> &stack, quint64 generation)
+void StackActionRails::finishActionRailHide(const QPointer<StackActionRails> &rails,
+                                            const QPointer<StackActionRailPanel> &rail,
+                                            const QPointer<NoteStack> &stack, quint64 generation)
 {
-    if (!controller || !rail || !stack)
+    if (!rails || !rail || !stack)
         return;
     NoteStackChromeState &chrome = stack->chrome;
     // A cancel, a newer hide, a reveal or a new panel came in between.

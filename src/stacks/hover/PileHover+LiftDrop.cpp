@@ -1,7 +1,10 @@
-#include "stacks/StackController.h"
+#include "stacks/hover/PileHover.h"
 
 #include "model/stacks/hover/MemberHoverFlightMath.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/hover/PileHoverPeers.h"
 #include "stacks/hover/StackHoverEnvironment.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -14,8 +17,7 @@ constexpr double headCloseButtonRevealSeconds = 0.18;
 
 } // namespace
 
-void StackController::clearMemberHoverLift(bool snapToRest, bool refreshStrips,
-                                           bool keepCloseButton)
+void PileHover::clearMemberHoverLift(bool snapToRest, bool refreshStrips, bool keepCloseButton)
 {
     // Both go first, so hover evaluated from inside the steps below sees no lift.
     const std::optional<QUuid> hovered = std::exchange(hover.hoveredMemberID, std::nullopt);
@@ -23,33 +25,41 @@ void StackController::clearMemberHoverLift(bool snapToRest, bool refreshStrips,
     if (!hovered)
         return;
     setMemberTitleHover(*hovered, false, keepCloseButton);
-    NoteStack *stack = stackHolding(*hovered);
+    NoteStack *stack = registry.stackHolding(*hovered);
     if (!stack)
         return;
     endMemberHoverFlights(*stack, snapToRest);
-    syncMemberStripFrame(*hovered, *stack);
+    peers.syncMemberStripFrame(*hovered, *stack);
     if (refreshStrips)
-        updateMemberStrips(*stack, 0, true);
+        peers.updateMemberStrips(*stack, 0, true);
     // Without the snap the caller places the window itself, or is taking the stack apart.
     if (!snapToRest || stack->peekedOutIDs.contains(*hovered))
         return;
     if (const std::optional<Rect> current = windows.noteWindowFrame(*hovered))
-        windows.placeNoteWindow(*hovered, m_layout.value(*hovered, current->offsetBy(0, -lift)));
+        windows.placeNoteWindow(*hovered,
+                                registry.layout().value(*hovered, current->offsetBy(0, -lift)));
 }
 
-void StackController::endMemberHoverFlights(NoteStack &stack, bool snapToRest)
+void PileHover::endMemberHoverFlights(NoteStack &stack, bool snapToRest)
 {
+    const QHash<QUuid, Rect> &layout = registry.layout();
     for (const QUuid &noteID : QList(stack.orderedNoteIDs)) {
         if (!hover.memberHoverFrameFlights.contains(noteID))
             continue;
-        const auto resting = m_layout.constFind(noteID);
-        if (snapToRest && !stack.peekedOutIDs.contains(noteID) && resting != m_layout.cend())
+        const auto resting = layout.constFind(noteID);
+        if (snapToRest && !stack.peekedOutIDs.contains(noteID) && resting != layout.cend())
             windows.placeNoteWindow(noteID, *resting);
         finishMemberHoverFlight(noteID);
     }
 }
 
-bool StackController::settleOverdueMemberHoverFlights(NoteStack &stack, double now)
+void PileHover::endMemberHoverFlights()
+{
+    for (NoteStack *stack : QList(stacks))
+        endMemberHoverFlights(*stack, true);
+}
+
+bool PileHover::settleOverdueMemberHoverFlights(NoteStack &stack, double now)
 {
     bool settled = false;
     for (const StackMemberHoverFrameFlight &flight : hoverFlightsOf(stack)) {
@@ -70,7 +80,7 @@ bool StackController::settleOverdueMemberHoverFlights(NoteStack &stack, double n
     return settled;
 }
 
-void StackController::hideBuriedCloseButtons(NoteStack &stack)
+void PileHover::hideBuriedCloseButtons(NoteStack &stack)
 {
     clearMemberHoverLift(false, true, false);
     for (const QUuid &noteID : QList(stack.orderedNoteIDs)) {
@@ -82,12 +92,12 @@ void StackController::hideBuriedCloseButtons(NoteStack &stack)
     }
 }
 
-void StackController::refreshColumnHeadTitleHover(NoteStack &stack)
+void PileHover::refreshColumnHeadTitleHover(NoteStack &stack)
 {
-    const QSet<QUuid> heads = columnHeadMemberIDs(stack);
+    const QSet<QUuid> heads = peers.columnHeadMemberIDs(stack);
     const Point pointer = hoverEnvironment().pointer().location;
     for (const QUuid &noteID : QList(stack.orderedNoteIDs)) {
-        if (noteID == hover.hoveredMemberID || noteID == pendingStackTitleTapNoteID)
+        if (noteID == hover.hoveredMemberID || noteID == peers.pendingStackTitleTapMember())
             continue;
         if (heads.contains(noteID) &&
             windows.refreshNoteTitleHoverProbe(noteID, pointer).value_or(false)) {

@@ -1,9 +1,12 @@
-#include "stacks/StackController.h"
+#include "stacks/hover/PileHover.h"
 
 #include "model/stacks/hover/BuriedTitleBands.h"
 #include "model/stacks/hover/MemberHoverZones.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackHealth.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/hover/PileHoverPeers.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <optional>
@@ -34,16 +37,16 @@ bool isNearPile(const Rect &pile, Point point)
 
 } // namespace
 
-void StackController::evaluateMemberHover(Point point, bool buttonPressed)
+void PileHover::evaluateMemberHover(Point point, bool buttonPressed)
 {
     if (buttonPressed)
         return;
-    if (pendingStackTitleTapNoteID) {
+    if (peers.pendingStackTitleTapMember()) {
         if (hover.hoveredMemberID)
             clearMemberHoverLift(true, false, false);
         return;
     }
-    const double now = mediaTime();
+    const double now = registry.mediaTime();
     const QList<NoteStack *> all = stacks;
     for (NoteStack *stack : all) {
         bool &suppressed = stack->customSort.customSortMemberHoverSuppressedUntilPointerExit;
@@ -53,7 +56,7 @@ void StackController::evaluateMemberHover(Point point, bool buttonPressed)
 
     std::optional<Rect> piles;
     for (NoteStack *stack : all) {
-        if (!isLive(stack) || !isHoverChromeEligible(*stack))
+        if (!registry.isLive(stack) || !isHoverChromeEligible(*stack))
             continue;
         const std::optional<Rect> pile = memberWindowsUnion(windows, *stack);
         if (!pile)
@@ -72,7 +75,7 @@ void StackController::evaluateMemberHover(Point point, bool buttonPressed)
 
     // The lifted member keeps its lift while the pointer stays on its raised title.
     if (NoteStack *lifted =
-            hover.hoveredMemberID ? stackHolding(*hover.hoveredMemberID) : nullptr) {
+            hover.hoveredMemberID ? registry.stackHolding(*hover.hoveredMemberID) : nullptr) {
         const QUuid liftedID = *hover.hoveredMemberID;
         if (!pileHoverHitTestByWindowList(*lifted, point)) {
             const bool stillValidated = now < lifted->chrome.stackActionRailValidatedHoverUntil;
@@ -85,28 +88,28 @@ void StackController::evaluateMemberHover(Point point, bool buttonPressed)
                 lifted->chrome.stackActionRailValidatedHoverUntil = now + validatedHoverSeconds;
         }
         // Another flight than a hover lift moves the stack: its hover stays as it is.
-        if (hasFlightsOtherThanLifts(*lifted))
+        if (peers.hasFlightsOtherThanLifts(*lifted))
             return;
-        if (layout().contains(liftedID)) {
+        if (registry.layout().contains(liftedID)) {
             const std::optional<Rect> keep = MemberHoverZones::keepZone(
-                pileColumns(*lifted, false), liftedID, memberHoverLiftAmount(*lifted));
+                peers.pileColumns(*lifted, false), liftedID, peers.memberHoverLiftAmount(*lifted));
             if (keep && keep->contains(point))
                 return;
         }
     }
 
     for (NoteStack *stack : all) {
-        if (!isLive(stack) || !isHoverChromeEligible(*stack) ||
+        if (!registry.isLive(stack) || !isHoverChromeEligible(*stack) ||
             stack->drag.dragSession.has_value() || stack->drag.dragSettleWork.isPending() ||
             stack->customSort.customSortMemberHoverSuppressedUntilPointerExit ||
-            now < stack->hover.memberHoverSuppressedUntil || hasFlightsOtherThanLifts(*stack))
+            now < stack->hover.memberHoverSuppressedUntil || peers.hasFlightsOtherThanLifts(*stack))
             continue;
         // Every strip lies inside the bounds of the members' resting frames.
-        const std::optional<Rect> resting = pileFrame(*stack, false);
+        const std::optional<Rect> resting = peers.pileFrame(*stack, false);
         if (!resting || !resting->contains(point))
             continue;
         const std::optional<QUuid> candidate =
-            BuriedTitleBands::memberAt(pileColumns(*stack, false), point, 0);
+            BuriedTitleBands::memberAt(peers.pileColumns(*stack, false), point, 0);
         if (!candidate)
             continue;
         if (!pileHoverHitTestByWindowList(*stack, point) &&
@@ -122,35 +125,35 @@ void StackController::evaluateMemberHover(Point point, bool buttonPressed)
     applyMemberHoverLift(nullptr, std::nullopt);
 }
 
-void StackController::sweepMemberHoverExit(const QList<NoteStack *> &eligible, Point point)
+void PileHover::sweepMemberHoverExit(const QList<NoteStack *> &eligible, Point point)
 {
     if (hover.hoveredMemberID) {
-        const NoteStack *lifted = stackHolding(*hover.hoveredMemberID);
+        const NoteStack *lifted = registry.stackHolding(*hover.hoveredMemberID);
         const std::optional<Rect> pile =
             lifted ? memberWindowsUnion(windows, *lifted) : std::nullopt;
         if (!lifted || (pile && !isNearPile(*pile, point)))
             clearMemberHoverLift(true, true, false);
     }
     const NoteStack *lifted =
-        hover.hoveredMemberID ? stackHolding(*hover.hoveredMemberID) : nullptr;
+        hover.hoveredMemberID ? registry.stackHolding(*hover.hoveredMemberID) : nullptr;
     for (NoteStack *stack : eligible) {
-        if (stack != lifted && isLive(stack))
+        if (stack != lifted && registry.isLive(stack))
             refreshColumnHeadTitleHover(*stack);
     }
 }
 
-void StackController::refitCatchersOnApproach(NoteStack &stack)
+void PileHover::refitCatchersOnApproach(NoteStack &stack)
 {
-    if (representOffSpaceCatchers(stack))
+    if (peers.representOffSpaceCatchers(stack))
         return;
-    const double now = mediaTime();
+    const double now = registry.mediaTime();
     // 0: never refitted.
     const double last = stack.chrome.catcherApproachRefitAt;
     if (last != 0 && now - last <= approachRefitInterval)
         return;
-    if (now < monitors.activeSpaceOrderingSuppressedUntil || hasFlightsOtherThanLifts(stack) ||
-        !stackHealth().isPileOnActiveSpace(stack))
+    if (now < monitors.activeSpaceOrderingSuppressedUntil ||
+        peers.hasFlightsOtherThanLifts(stack) || !registry.stackHealth().isPileOnActiveSpace(stack))
         return;
     stack.chrome.catcherApproachRefitAt = now;
-    updateStripsUnlessDragged(stack, 0, true);
+    peers.updateStripsUnlessDragged(stack, 0, true);
 }

@@ -1,10 +1,13 @@
-#include "stacks/StackController.h"
+#include "stacks/hover/PileHover.h"
 
 #include "model/stacks/hover/MemberHoverFlightMath.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/hover/PileHoverPeers.h"
 #include "windows/services/NoteFlightWindow.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -25,9 +28,9 @@ void lowerHoverFlightDepth(NoteFlightWindow *window)
 
 } // namespace
 
-void StackController::flyMemberHoverFrame(const QUuid &noteID, const Rect &target, double duration)
+void PileHover::flyMemberHoverFrame(const QUuid &noteID, const Rect &target, double duration)
 {
-    NoteStack *stack = stackHolding(noteID);
+    NoteStack *stack = registry.stackHolding(noteID);
     NoteFlightWindow *window = hoverFlightWindow(windows, noteID);
     if (!stack || !window) {
         windows.placeNoteWindow(noteID, target);
@@ -46,17 +49,17 @@ void StackController::flyMemberHoverFrame(const QUuid &noteID, const Rect &targe
         ++stack->hover.memberLiftInFlight;
         window->beginProgrammaticFrameFlight();
     }
-    const double now = mediaTime();
+    const double now = registry.mediaTime();
     hover.memberHoverFrameFlights.insert(
         noteID, {noteID, stack->id, window->frame(), target, now, duration});
     startBarHoverPoll();
-    const QPointer<StackController> controller(this);
+    const QPointer<PileHover> self(this);
     windows.scheduler().schedule(
         Clock::seconds(duration + MemberHoverFlightMath::watchdogDelay), this,
-        [controller, noteID, now] { memberHoverFlightWatchdog(controller, noteID, now); });
+        [self, noteID, now] { memberHoverFlightWatchdog(self, noteID, now); });
 }
 
-void StackController::stepMemberHoverFlights(double now)
+void PileHover::stepMemberHoverFlights(double now)
 {
     const QHash<QUuid, StackMemberHoverFrameFlight> running = hover.memberHoverFrameFlights;
     for (const StackMemberHoverFrameFlight &flight : running) {
@@ -75,14 +78,14 @@ void StackController::stepMemberHoverFlights(double now)
     }
 }
 
-void StackController::finishMemberHoverFlight(const QUuid &noteID)
+void PileHover::finishMemberHoverFlight(const QUuid &noteID)
 {
     const auto found = hover.memberHoverFrameFlights.constFind(noteID);
     if (found == hover.memberHoverFrameFlights.cend())
         return;
     const QUuid stackID = found->stackID;
     hover.memberHoverFrameFlights.erase(found);
-    NoteStack *stack = liveStack(stackID);
+    NoteStack *stack = registry.liveStack(stackID);
     // The counters stay balanced only when every flight ends here.
     if (stack) {
         stack->inFlightAnimations = std::max<qint64>(stack->inFlightAnimations - 1, 0);
@@ -93,33 +96,33 @@ void StackController::finishMemberHoverFlight(const QUuid &noteID)
         return;
     if (stack->hover.sealPendingBehindLift) {
         // On the next turn: the caller may still be moving the pile's windows.
-        const QPointer<StackController> controller(this);
+        const QPointer<PileHover> self(this);
         const QPointer<NoteStack> sealed(stack);
-        windows.scheduler().post(this, [controller, sealed] {
-            if (controller && sealed && sealed->hover.sealPendingBehindLift)
-                controller->frameFlights().stackFlightDidEnd(*sealed);
+        windows.scheduler().post(this, [self, sealed] {
+            if (self && sealed && sealed->hover.sealPendingBehindLift)
+                self->registry.frameFlights().stackFlightDidEnd(*sealed);
         });
     } else if (std::exchange(stack->hover.reconcileWaitingForFlights, false)) {
-        requestSystemReconcile(*stack);
+        peers.requestSystemReconcile(*stack);
     }
 }
 
-void StackController::memberHoverFlightWatchdog(const QPointer<StackController> &controller,
-                                                const QUuid &noteID, double startedAt)
+void PileHover::memberHoverFlightWatchdog(const QPointer<PileHover> &self, const QUuid &noteID,
+                                          double startedAt)
 {
-    if (!controller)
+    if (!self)
         return;
-    const auto found = controller->hover.memberHoverFrameFlights.constFind(noteID);
+    const auto found = self->hover.memberHoverFrameFlights.constFind(noteID);
     // A newer flight of the member has its own watchdog.
-    if (found == controller->hover.memberHoverFrameFlights.cend() || found->startedAt != startedAt)
+    if (found == self->hover.memberHoverFrameFlights.cend() || found->startedAt != startedAt)
         return;
-    controller->windows.placeNoteWindow(noteID, found->targetFrame);
-    controller->finishMemberHoverFlight(noteID);
-    if (NoteStack *stack = controller->stackHolding(noteID))
-        controller->requestSystemReconcile(*stack);
+    self->windows.placeNoteWindow(noteID, found->targetFrame);
+    self->finishMemberHoverFlight(noteID);
+    if (NoteStack *stack = self->registry.stackHolding(noteID))
+        self->peers.requestSystemReconcile(*stack);
 }
 
-QList<StackMemberHoverFrameFlight> StackController::hoverFlightsOf(const NoteStack &stack) const
+QList<StackMemberHoverFrameFlight> PileHover::hoverFlightsOf(const NoteStack &stack) const
 {
     QList<StackMemberHoverFrameFlight> flights;
     for (const StackMemberHoverFrameFlight &flight : hover.memberHoverFrameFlights) {
@@ -129,7 +132,7 @@ QList<StackMemberHoverFrameFlight> StackController::hoverFlightsOf(const NoteSta
     return flights;
 }
 
-void StackController::tearDownHoverFlights(NoteStack &stack)
+void PileHover::tearDownHoverFlights(NoteStack &stack)
 {
     // By the stack's id: a dissolving stack has already let go of its members.
     for (const StackMemberHoverFrameFlight &flight : hoverFlightsOf(stack))
