@@ -1,6 +1,5 @@
 #pragma once
 
-#include "model/values/Geometry.h"
 #include "windows/sharing/NoteCopyFailure.h"
 
 #include <QtCore/QString>
@@ -15,7 +14,6 @@ class NewFolderPrompt;
 class OnboardingTour;
 class QClipboard;
 class StackServices;
-enum class InsertButtonID;
 enum class ListPrefixType;
 enum class StickyColor : quint8;
 struct NoteFontChoice;
@@ -55,11 +53,8 @@ public:
     virtual bool offersReminderPanel() const = 0;
     virtual OnboardingTour &onboardingTour() const = 0;
     virtual void openNoteAndRevealObjectFromPopover(const QUuid &noteID, const QUuid &objectID) = 0;
-    virtual void performInsertButton(InsertButtonID button, const QUuid &noteID) = 0;
     virtual void performNewNoteCommand(bool skipLibraryRouting, bool titleFirst) = 0;
     virtual const std::function<void()> &preferencesOpener() const = 0;
-    virtual void presentSlashEmbedPicker(const QUuid &noteID, const Rect &anchor,
-                                         const std::function<void()> &afterChoice) = 0;
     virtual void previewTextSize(const QUuid &noteID, double size) = 0;
     virtual void promptForNewFolder(const QUuid &noteID) = 0;
     virtual void resetNoteTextColor(const QUuid &noteID) = 0;

@@ -92,10 +92,7 @@ public:
     void lockOrUnlock(const QUuid &noteID) override;
     int lastInsertCarouselPage() const override { return m_lastInsertCarouselPage; }
     void setLastInsertCarouselPage(int page) override { m_lastInsertCarouselPage = page; }
-    void performInsertButton(InsertButtonID button, const QUuid &noteID) override
-    {
-        m_peers.performInsertButton(button, noteID);
-    }
+    void performInsertButton(InsertButtonID button, const QUuid &noteID) override;
     bool tourTakesInsertAction(const QUuid &noteID) override
     {
         return m_peers.tourTakesInsertAction(noteID);

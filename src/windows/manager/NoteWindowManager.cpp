@@ -43,6 +43,7 @@
 #include "windows/services/library/NotesForLibrary.h"
 #include "windows/sharing/NoteSharing.h"
 #include "windows/slash/NoteFavorites.h"
+#include "windows/slash/SlashCommands.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/peek/PeekShortcut.h"
 #include "windows/services/stacks/NoteWindowsForStacks.h"

@@ -24,6 +24,7 @@
 #include "windows/services/stacks/NoteWindowsForStacksPeers.h"
 #include "windows/sharing/NoteCopyFailure.h"
 #include "windows/sharing/NoteSharingPeers.h"
+#include "windows/slash/SlashCommandsPeers.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -163,6 +164,7 @@ class NotesForTour;
 class PeekShortcut;
 class ReminderPanels;
 class ReminderSurfacing;
+class SlashCommands;
 class TitleCommits;
 class VoiceMemos;
 class WelcomeNote;
@@ -177,6 +179,7 @@ class NoteWindowManager : public NoteWindowServices,
                           public NoteWindowsForStacksPeers,
                           public NotesForLibraryPeers,
                           public NoteSharingPeers,
+                          public SlashCommandsPeers,
                           public NoteWindowRegistry
 {
     Q_OBJECT
@@ -210,6 +213,7 @@ class NoteWindowManager : public NoteWindowServices,
     // Hold other rooms: declared after them.
     std::unique_ptr<NoteContextPopovers> m_noteContextPopovers;
     std::unique_ptr<NotesForLibrary> m_notesForLibrary;
+    std::unique_ptr<SlashCommands> m_slashCommands;
     void makeRooms();
 
 public:
@@ -254,6 +258,7 @@ public:
     NoteSharing &noteSharing() const;
     ReminderPanels &reminderPanels() const override;
     ReminderSurfacing &reminderSurfacing() const override;
+    SlashCommands &slashCommands() const override;
     TitleCommits &titleCommits() const override;
     VoiceMemos &voiceMemos() const override;
     // What the stacks ask of the windows (NoteWindowsForStacks); handed to the stack controller.
@@ -549,25 +554,6 @@ public:
     // Opens the note for a card once the Full Picture has gone, then runs `followUp` once it
     // is shown; false for a note that is gone (windows/fullpicture/+FullPictureRoutes.cpp).
     bool openNoteFromCard(const QUuid &noteID, std::function<void()> followUp = {}) override;
-    // The insert catalogue's commands (src/windows/slash/). `anchor` is the caret in screen
-    // space; the zero rectangle places pickers and menus at the pointer. Every target looks
-    // the note up itself and does nothing without it. No control lists the catalogue yet: the
-    // popover's insert grid calls performInsertButton directly.
-    void performSlashAction(const InsertCommandAction &action, const QUuid &noteID,
-                            const Rect &anchor);
-    void performInsertButton(InsertButtonID button, const QUuid &noteID) override;
-    // Window behaviours and note actions; a stacked note's behaviour flips its whole stack.
-    void toggleWindowBehavior(NoteWindowBehavior behavior, const QUuid &noteID);
-    void performNoteQuickAction(NoteQuickAction action, const QUuid &noteID, const Rect &anchor);
-    void collapseNoteFromSlash(const QUuid &noteID);
-    // The PDF, Markdown and PNG items at the anchor; each hands its target to
-    // handleSlashExportItem. Items stay greyed while their writer is missing.
-    void showSlashExportMenu(const QUuid &noteID, const Rect &anchor);
-    QMenu *makeSlashExportMenu(const QUuid &noteID);
-    void handleSlashExportItem(const QAction *item);
-    // The folder picker's clear action: the note leaves every folder.
-    void clearNoteFolders(const QUuid &noteID);
-
     // List and format commands on the note's text (+ListActions.cpp).
     static inline const QString checklistMarker = QStringLiteral("\u25EF\u00A0");
     void applyListKind(const QUuid &noteID, std::optional<ListPrefixType> kind) override;
@@ -579,18 +565,6 @@ public:
     // the formatting target range and runs the command.
     void focusNoteTextAndRun(const QUuid &noteID,
                              const std::function<void(MirvoTextView &)> &command) override;
-
-    // The pickers that open at a note's caret (windows/pickers/). `anchor` is the caret's
-    // rectangle in design screen space; the zero rectangle opens the picker at the pointer.
-    // None opens without the note's window and text view. The folder picker files the note in
-    // and out of folders, the embed picker embeds another note or a new one.
-    void showSlashFolderPicker(const QUuid &noteID, const Rect &anchor);
-    // `afterChoice` runs once a note is embedded or made.
-    void presentSlashEmbedPicker(const QUuid &noteID, const Rect &anchor,
-                                 const std::function<void()> &afterChoice = {});
-    // The selection, else the word at the caret, becomes a keyword pill; with neither, a
-    // selected "keyword" pill is put at the caret for typing to replace.
-    void insertKeywordFromSlash(const QUuid &noteID);
 
     // A note keeps a floating selection only while no other note has one.
     void deselectFloatingObjectsInOtherNotes(const MirvoTextView *selecting) override;
@@ -752,7 +726,7 @@ public:
     QMenu *showExportFormatMenu(const QUuid &noteID);
     QMenu *makeExportFormatMenu(const QUuid &noteID, QWidget *parent = nullptr);
     void handleLibraryExportItem(const QAction *item);
-    void exportNoteInFormat(const QUuid &noteID, LibraryExportFormat format);
+    void exportNoteInFormat(const QUuid &noteID, LibraryExportFormat format) override;
     // The per-note entries: guards, then the folder panel, then the writer.
     void exportPDF(const QUuid &noteID) override;
     void exportPNG(const QUuid &noteID) override;

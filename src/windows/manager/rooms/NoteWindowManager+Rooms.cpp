@@ -24,6 +24,7 @@
 #include "windows/services/stacks/NoteWindowsForStacks.h"
 #include "windows/sharing/NoteSharing.h"
 #include "windows/slash/NoteFavorites.h"
+#include "windows/slash/SlashCommands.h"
 #include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/voice/NoteDictation.h"
 #include "windows/voice/VoiceMemos.h"
@@ -57,6 +58,8 @@ void NoteWindowManager::makeRooms()
     m_notesForLibrary = std::make_unique<NotesForLibrary>(
         context, *this, *m_cardNoteActions, *m_noteLocks, *m_noteContextPopovers, *m_titleCommits,
         *m_notePreviews, *m_noteFavorites, *m_noteInserts);
+    m_slashCommands = std::make_unique<SlashCommands>(
+        context, *this, *m_noteInserts, *m_noteContextPopovers, *m_noteFavorites, *m_noteSharing);
     m_peekShortcut = std::make_unique<PeekShortcut>(context);
     m_noteWindowsForStacks = std::make_unique<NoteWindowsForStacks>(
         context, *this, *m_noteChromeStates, *m_noteLocks, *m_peekShortcut, *m_titleCommits);
@@ -141,6 +144,11 @@ PeekShortcut &NoteWindowManager::peekShortcut() const
 ReminderSurfacing &NoteWindowManager::reminderSurfacing() const
 {
     return *m_reminderSurfacing;
+}
+
+SlashCommands &NoteWindowManager::slashCommands() const
+{
+    return *m_slashCommands;
 }
 
 void NoteWindowManager::surfaceNoteForReminder(const QUuid &noteID)

@@ -32,6 +32,7 @@ class PeekServices;
 class QWidget;
 class ReminderPanels;
 class ReminderSurfacing;
+class SlashCommands;
 class StackServices;
 class TitleCommits;
 class VoiceMemos;
@@ -192,6 +193,7 @@ public:
     virtual LaunchPrompts &launchPrompts() const = 0;
     virtual NotesForPreferences &notesForPreferences() const = 0;
     virtual NotesForTour &notesForTour() const = 0;
+    virtual SlashCommands &slashCommands() const = 0;
     virtual TitleCommits &titleCommits() const = 0;
     virtual WelcomeNote &welcomeNote() const = 0;
 
