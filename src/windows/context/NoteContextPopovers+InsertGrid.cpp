@@ -2,6 +2,7 @@
 
 #include "editor/textview/ListPrefixType.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/notes/NoteFormatting.h"
 #include "windows/slash/SlashCommands.h"
 
 #include <QtCore/QPointer>
@@ -29,5 +30,5 @@ void NoteContextPopovers::applyListStyle(const QUuid &noteID,
         kind = *style == Type::Checklist ? ListPrefixType::Checklist
                : *style == Type::Bullet  ? ListPrefixType::Bullet
                                          : ListPrefixType::Numbered;
-    m_peers.applyListKind(noteID, kind);
+    m_formatting.applyListKind(noteID, kind);
 }

@@ -33,6 +33,7 @@
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/noteactions/CardNoteActions.h"
 #include "windows/noteactions/DataTransfer.h"
+#include "windows/notes/NoteFormatting.h"
 #include "windows/placement/CurrentScreens.h"
 #include "windows/previews/NotePreviews.h"
 #include "windows/reminderpanel/ReminderPanels.h"

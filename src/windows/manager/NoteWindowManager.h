@@ -153,6 +153,7 @@ class NoteContextPopovers;
 class NotesForLibrary;
 class NoteDictation;
 class NoteFavorites;
+class NoteFormatting;
 class NoteInserts;
 class NoteLocks;
 class NotePreviews;
@@ -195,6 +196,7 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<NoteChromeStates> m_noteChromeStates;
     std::unique_ptr<NoteDictation> m_noteDictation;
     std::unique_ptr<NoteFavorites> m_noteFavorites;
+    std::unique_ptr<NoteFormatting> m_noteFormatting;
     std::unique_ptr<NoteInserts> m_noteInserts;
     std::unique_ptr<NoteLocks> m_noteLocks;
     std::unique_ptr<NotePreviews> m_notePreviews;
@@ -247,6 +249,7 @@ public:
     NotesForLibrary &notesForLibrary() const;
     NoteDictation &noteDictation() const;
     NoteFavorites &noteFavorites() const;
+    NoteFormatting &noteFormatting() const override;
     NoteInserts &noteInserts() const;
     void changeFolderShortcut(const QUuid &noteID, const QUuid &shortcutID) override;
     NoteLocks &noteLocks() const override;
@@ -554,18 +557,6 @@ public:
     // Opens the note for a card once the Full Picture has gone, then runs `followUp` once it
     // is shown; false for a note that is gone (windows/fullpicture/+FullPictureRoutes.cpp).
     bool openNoteFromCard(const QUuid &noteID, std::function<void()> followUp = {}) override;
-    // List and format commands on the note's text (+ListActions.cpp).
-    static inline const QString checklistMarker = QStringLiteral("\u25EF\u00A0");
-    void applyListKind(const QUuid &noteID, std::optional<ListPrefixType> kind) override;
-    void applyListMarker(const QUuid &noteID, const QString &marker) override;
-    void insertListMarker(const QUuid &noteID, const QString &marker) override;
-    void applyToSelection(const QUuid &noteID,
-                          const std::function<void(MirvoTextView &, TextRange)> &command) override;
-    // Brings the note forward unless its popover holds the keys, then on the next turn restores
-    // the formatting target range and runs the command.
-    void focusNoteTextAndRun(const QUuid &noteID,
-                             const std::function<void(MirvoTextView &)> &command) override;
-
     // A note keeps a floating selection only while no other note has one.
     void deselectFloatingObjectsInOtherNotes(const MirvoTextView *selecting) override;
     // What floating objects still hold in their views lands in the records: ending closes
@@ -979,34 +970,6 @@ public:
     void restoreTitle(const QUuid &noteID, const QString &title) override;
     bool hasPendingTitleCommit(const QUuid &noteID) const override;
 
-    // Colours (NoteWindowManager+Colors.cpp). With an undo history, colouring several notes is
-    // one "Color" step on it.
-    void applyNoteColor(const QList<QUuid> &noteIDs, StickyColor color, NoteUndo *undo) override;
-    void setNoteColor(const QUuid &noteID, StickyColor color) override;
-    void resetNoteTextColor(const QUuid &noteID) override;
-
-    // What the shared colour panel edits (NoteWindowManager+ColorPanel.cpp): a note's paper
-    // or text colour, or one of the defaults for new notes. A change made by other means
-    // releases the panel from it.
-    struct ColorPanelTarget
-    {
-        enum class Kind { NoteBackground, NoteText, DefaultBackground, DefaultText };
-        Kind kind;
-        QUuid noteID; // for the note kinds
-        bool operator==(const ColorPanelTarget &) const = default;
-    };
-    std::optional<ColorPanelTarget> colorPanelTarget;
-    void releaseColorPanel(const ColorPanelTarget &target);
-    void colorPanelColorChanged(const QColor &color);
-    void setDefaultColor(StickyColor color) override;
-    void resetDefaultTextColor() override;
-
-    // Font and text size (NoteWindowManager+Fonts.cpp); undone in the note's open editor.
-    void changeFont(const QUuid &noteID, const NoteFontChoice &choice) override;
-    void applyFont(const QUuid &noteID, const NoteFontChoice &choice, const QList<FontRun> &runs);
-    void setTextSize(const QUuid &noteID, double size) override;
-    void previewTextSize(const QUuid &noteID, double size) override;
-
     // Archiving (src/windows/archive/): a note becomes a readable text file in the data
     // folder's "Archives", with copies of its files beside it, and leaves the desktop and the
     // store only when that archive is complete and the note did not change meanwhile.
@@ -1174,8 +1137,6 @@ private:
     static QSet<QString> archiveNamesInProgress;
 
     std::optional<QUuid> storedLastUsedNoteID() const;
-    QList<NotePaletteSnapshot>
-    restoreNotePalettes(const QList<NotePaletteSnapshot> &snapshots) override;
 
     void openFolderMakingIt(const QString &folder, const QString &failureTitle);
     OnboardingTour &onboardingTour() const override;

@@ -5,6 +5,7 @@
 #include "store/NoteStore.h"
 #include "windows/insert/NoteInserts.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/notes/NoteFormatting.h"
 #include "windows/sharing/NoteSharing.h"
 #include "windows/slash/SlashCommandsPeers.h"
 
@@ -84,10 +85,10 @@ void SlashCommands::performInsertButton(InsertButtonID button, const QUuid &note
         m_inserts.insertChecklist(noteID);
         break;
     case InsertButtonID::Bullets:
-        m_peers.insertListMarker(noteID, bulletMarker);
+        m_formatting.insertListMarker(noteID, bulletMarker);
         break;
     case InsertButtonID::Numbered:
-        m_peers.insertListMarker(noteID, numberedMarker);
+        m_formatting.insertListMarker(noteID, numberedMarker);
         break;
     case InsertButtonID::TextBox:
         m_inserts.insertTextBox(noteID);

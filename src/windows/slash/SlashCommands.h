@@ -9,6 +9,7 @@
 
 class NoteContextPopovers;
 class NoteFavorites;
+class NoteFormatting;
 class NoteInserts;
 class NoteSharing;
 class QAction;
@@ -30,7 +31,7 @@ class SlashCommands : public QObject
 public:
     SlashCommands(const NoteWindowRoomContext &context, SlashCommandsPeers &peers,
                   NoteInserts &inserts, NoteContextPopovers &popovers, NoteFavorites &favorites,
-                  NoteSharing &sharing);
+                  NoteSharing &sharing, NoteFormatting &formatting);
     ~SlashCommands() override;
 
     void performSlashAction(const InsertCommandAction &action, const QUuid &noteID,
@@ -67,4 +68,5 @@ private:
     NoteContextPopovers &m_popovers;
     NoteFavorites &m_favorites;
     NoteSharing &m_sharing;
+    NoteFormatting &m_formatting;
 };

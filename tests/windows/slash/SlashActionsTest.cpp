@@ -5,6 +5,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/insert/InsertCommand.h"
 #include "windows/context/NoteContextPopovers.h"
+#include "windows/notes/NoteFormatting.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/slash/NoteFavorites.h"
 #include "windows/slash/SlashCommands.h"
@@ -334,8 +335,8 @@ TEST_F(SlashActionsTest, TextCommandsRunOnTheRememberedRangeOrNotAtAll)
     for (const auto &[remembered, restored] : cases) {
         view->setExternalFormattingRange(remembered);
         std::optional<TextRange> ranOn;
-        manager->focusNoteTextAndRun(record.id,
-                                     [&](MirvoTextView &v) { ranOn = v.selectedRange(); });
+        manager->noteFormatting().focusNoteTextAndRun(
+            record.id, [&](MirvoTextView &v) { ranOn = v.selectedRange(); });
         EXPECT_FALSE(ranOn) << "the command waits for the next turn";
         ASSERT_TRUE(processEventsUntil([&] {
             scheduler.runDue();
@@ -349,8 +350,8 @@ TEST_F(SlashActionsTest, TextCommandsRunOnTheRememberedRangeOrNotAtAll)
     const auto count = [&](MirvoTextView &, TextRange) {
         ++runs;
     };
-    manager->applyToSelection(record.id, count);
+    manager->noteFormatting().applyToSelection(record.id, count);
     view->setSelectedRangeQuietly({0, 5});
-    manager->applyToSelection(record.id, count);
+    manager->noteFormatting().applyToSelection(record.id, count);
     EXPECT_EQ(runs, 1) << "an empty selection runs nothing";
 }

@@ -21,6 +21,7 @@ class JotBarControl;
 class JotRouting;
 class LaunchPrompts;
 class MirvoTextView;
+class NoteFormatting;
 class NoteLocks;
 class NotePreviewCache;
 class NoteReminders;
@@ -48,7 +49,6 @@ struct ScreenInfo;
 struct ScreenLayout;
 struct TextRange;
 enum class ReminderSound;
-enum class StickyColor : quint8;
 
 // What a room of the window manager may ask of the open note windows and of the features
 // still kept by the manager: the one way a room reaches the rest. NoteWindowManager implements
@@ -153,6 +153,8 @@ public:
     // Brings every open editor's content to its record; false when one could not be saved.
     virtual bool flushAllEditors(bool endEditing) = 0;
     virtual bool flushEditorContent(const QUuid &noteID) = 0;
+    // The note's open edits into its record; false while text is being composed.
+    virtual bool commitPendingEdits(const QUuid &noteID) = 0;
     virtual void showCouldNotSaveOpenNoteAlert() = 0;
     virtual NotePreviewCache &fullPicturePreviewCache() const = 0;
     // What a note's card opens: the note, once the Full Picture has gone, then `followUp` once
@@ -222,8 +224,7 @@ public:
     virtual void applyShortcutPreferences() = 0;
     virtual void updateFanBubble(bool force) = 0;
     virtual FanBubbleHost &fanBubbleHost() const = 0;
-    virtual void setDefaultColor(StickyColor color) = 0;
-    virtual void resetDefaultTextColor() = 0;
+    virtual NoteFormatting &noteFormatting() const = 0;
     virtual void scheduleUserBoundarySync() = 0;
     virtual void resetApp() = 0;
     // The theme the desktop or the welcome picker asks for.

@@ -8,6 +8,7 @@
 
 class NoteContextPopovers;
 class NoteFavorites;
+class NoteFormatting;
 class NoteInserts;
 class NoteLocks;
 class NotePreviews;
@@ -26,7 +27,7 @@ public:
     NotesForLibrary(const NoteWindowRoomContext &context, NotesForLibraryPeers &peers,
                     FullPictureCardActions &cardActions, NoteLocks &locks,
                     NoteContextPopovers &popovers, TitleCommits &titles, NotePreviews &previews,
-                    NoteFavorites &favorites, NoteInserts &inserts);
+                    NoteFavorites &favorites, NoteInserts &inserts, NoteFormatting &formatting);
     ~NotesForLibrary() override;
 
     // LibraryServices.
@@ -127,4 +128,5 @@ private:
     NotePreviews &m_previews;
     NoteFavorites &m_favorites;
     NoteInserts &m_inserts;
+    NoteFormatting &m_formatting;
 };

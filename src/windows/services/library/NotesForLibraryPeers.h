@@ -9,13 +9,10 @@
 #include <optional>
 
 class NewFolderPrompt;
-class NoteUndo;
 class QObject;
 class QUndoStack;
 class QWidget;
 class StackServices;
-enum class StickyColor : quint8;
-struct NotePaletteSnapshot;
 struct NotePreview;
 struct NoteRecord;
 
@@ -39,9 +36,6 @@ public:
     virtual bool archiveNote(const QUuid &noteID, std::function<void(bool)> laterAnswer) = 0;
     virtual void openArchivesFolder() = 0;
     virtual bool hasEnabledReminders(const QList<QUuid> &noteIDs) const = 0;
-    virtual void applyNoteColor(const QList<QUuid> &noteIDs, StickyColor color, NoteUndo *undo) = 0;
-    virtual QList<NotePaletteSnapshot>
-    restoreNotePalettes(const QList<NotePaletteSnapshot> &snapshots) = 0;
     virtual void refreshFullPictureCardList() = 0;
     virtual void hideFullPictureThen(std::function<void()> completion) = 0;
     virtual void syncOpenNoteContents() = 0;
