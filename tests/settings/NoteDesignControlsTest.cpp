@@ -19,6 +19,7 @@
 #include "widgets/color/ThemePickerRow.h"
 #include "widgets/pickers/CloseButtonStylePicker.h"
 #include "widgets/popovers/SafePopover.h"
+#include "windows/notes/NoteFormatting.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QFrame>
@@ -286,21 +287,22 @@ TEST_F(NoteDesignControlsTest, ThePickerWritesAtOnceAndTheResetLetsTheColourPane
     EXPECT_EQ(preferences().customDefaultTextColorHex, "#ABCDEF");
     EXPECT_EQ(control.word(), "Custom");
 
-    using Target = NoteWindowManager::ColorPanelTarget;
-    manager->colorPanelTarget = Target{Target::Kind::DefaultBackground, {}};
+    using Target = NoteFormatting::ColorPanelTarget;
+    manager->noteFormatting().colorPanelTarget = Target{Target::Kind::DefaultBackground, {}};
     click(*control.resetButton());
     EXPECT_FALSE(preferences().customDefaultTextColorHex);
-    EXPECT_EQ(manager->colorPanelTarget, (Target{Target::Kind::DefaultBackground, {}}))
+    EXPECT_EQ(manager->noteFormatting().colorPanelTarget,
+              (Target{Target::Kind::DefaultBackground, {}}))
         << "the panel edits something else and stays";
     EXPECT_TRUE(control.isPickerShown()) << "the reset leaves the picker open";
     EXPECT_EQ(picker->hex(), StickyPalette::textHex(AppPreferences().defaultColor))
         << "and the picker shows the automatic colour";
 
     storePreferences([](AppPreferences &p) { p.customDefaultTextColorHex = u"010203"_qs; });
-    manager->colorPanelTarget = Target{Target::Kind::DefaultText, {}};
+    manager->noteFormatting().colorPanelTarget = Target{Target::Kind::DefaultText, {}};
     click(*control.resetButton());
     EXPECT_FALSE(preferences().customDefaultTextColorHex);
-    EXPECT_EQ(manager->colorPanelTarget, std::nullopt);
+    EXPECT_EQ(manager->noteFormatting().colorPanelTarget, std::nullopt);
 }
 
 TEST_F(NoteDesignControlsTest, TheCustomColourButtonStandsForThemesAndCustomColours)

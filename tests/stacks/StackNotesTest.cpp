@@ -7,6 +7,7 @@
 #include "model/insert/InsertCommand.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/chrome/NoteResizeCornerOverlay.h"
+#include "windows/slash/SlashCommands.h"
 #include "windows/window/NoteRootView.h"
 #include "windows/window/NoteWindow.h"
 
@@ -393,7 +394,7 @@ protected:
         } else {
             for (const InsertCommand &command : InsertCommand::catalogue()) {
                 if (command.title == u"Stack Open Notes")
-                    manager->performSlashAction(command.action, a.id, {});
+                    manager->slashCommands().performSlashAction(command.action, a.id, {});
             }
         }
     }

@@ -4,6 +4,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "objects/text/ShapeHosting.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/notes/NoteFormatting.h"
 
 std::optional<QUuid> NoteContextPopovers::selectedShapeID(const QUuid &noteID) const
 {
@@ -25,4 +26,14 @@ void NoteContextPopovers::setShapeColor(const QUuid &noteID, const QUuid &shapeI
     shapes->setFloatingShapeColor(shapeID, hex);
     if (undo)
         undo->enableRegistration();
+}
+
+void NoteContextPopovers::setNoteColor(const QUuid &noteID, StickyColor color)
+{
+    m_formatting.setNoteColor(noteID, color);
+}
+
+void NoteContextPopovers::resetNoteTextColor(const QUuid &noteID)
+{
+    m_formatting.resetNoteTextColor(noteID);
 }

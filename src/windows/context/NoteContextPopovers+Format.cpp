@@ -8,6 +8,7 @@
 #include "objects/media/images/ImageHosting.h"
 #include "store/NoteStore.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/notes/NoteFormatting.h"
 
 // An opacity is no content: the store stamps only the note's modification time.
 void NoteContextPopovers::commitNoteOpacity(const QUuid &noteID, double opacity)
@@ -32,7 +33,7 @@ void NoteContextPopovers::setTextOpacityLinked(const QUuid &noteID, bool linked)
 
 void NoteContextPopovers::toggleNoteTextStyle(const QUuid &noteID, TextStyle style)
 {
-    m_peers.focusNoteTextAndRun(noteID, [style](MirvoTextView &view) {
+    m_formatting.focusNoteTextAndRun(noteID, [style](MirvoTextView &view) {
         using Trait = FontCommands::FontTrait;
         switch (style) {
         case TextStyle::bold:
@@ -53,13 +54,13 @@ void NoteContextPopovers::toggleNoteTextStyle(const QUuid &noteID, TextStyle sty
 
 void NoteContextPopovers::applyNoteHeading(const QUuid &noteID, std::optional<int> level)
 {
-    m_peers.focusNoteTextAndRun(
+    m_formatting.focusNoteTextAndRun(
         noteID, [level](MirvoTextView &view) { view.headingRules().applyHeadingLevel(level, false); });
 }
 
 void NoteContextPopovers::applyNoteSelectionSize(const QUuid &noteID, double points)
 {
-    m_peers.focusNoteTextAndRun(
+    m_formatting.focusNoteTextAndRun(
         noteID, [points](MirvoTextView &view) { view.fontCommands().applyFontSizeToSelection(points); });
 }
 
@@ -76,4 +77,29 @@ void NoteContextPopovers::holdGIFAnimations(bool held)
         ImageHosting::suspendGIFAnimations();
     else
         ImageHosting::resumeGIFAnimations();
+}
+
+void NoteContextPopovers::insertListMarker(const QUuid &noteID, const QString &marker)
+{
+    m_formatting.insertListMarker(noteID, marker);
+}
+
+void NoteContextPopovers::applyListMarker(const QUuid &noteID, const QString &marker)
+{
+    m_formatting.applyListMarker(noteID, marker);
+}
+
+void NoteContextPopovers::changeNoteFont(const QUuid &noteID, const NoteFontChoice &choice)
+{
+    m_formatting.changeFont(noteID, choice);
+}
+
+void NoteContextPopovers::setNoteTextSize(const QUuid &noteID, double size)
+{
+    m_formatting.setTextSize(noteID, size);
+}
+
+void NoteContextPopovers::previewNoteTextSize(const QUuid &noteID, double size)
+{
+    m_formatting.previewTextSize(noteID, size);
 }

@@ -1,16 +1,24 @@
 #include "windows/context/NoteContextPopovers.h"
 
 #include "editor/textview/ListPrefixType.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/notes/NoteFormatting.h"
+#include "windows/slash/SlashCommands.h"
 
 #include <QtCore/QPointer>
 
 void NoteContextPopovers::showEmbedNotePicker(const QUuid &noteID, const Rect &anchor)
 {
     const QPointer<NoteContextPopovers> self(this);
-    m_peers.presentSlashEmbedPicker(noteID, anchor, [self, noteID] {
+    m_windows.slashCommands().presentSlashEmbedPicker(noteID, anchor, [self, noteID] {
         if (self)
             self->closeContextPopover(noteID, false, true);
     });
+}
+
+void NoteContextPopovers::performInsertButton(InsertButtonID button, const QUuid &noteID)
+{
+    m_windows.slashCommands().performInsertButton(button, noteID);
 }
 
 void NoteContextPopovers::applyListStyle(const QUuid &noteID,
@@ -22,5 +30,5 @@ void NoteContextPopovers::applyListStyle(const QUuid &noteID,
         kind = *style == Type::Checklist ? ListPrefixType::Checklist
                : *style == Type::Bullet  ? ListPrefixType::Bullet
                                          : ListPrefixType::Numbered;
-    m_peers.applyListKind(noteID, kind);
+    m_formatting.applyListKind(noteID, kind);
 }

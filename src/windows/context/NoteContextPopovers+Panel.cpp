@@ -9,6 +9,7 @@
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/notes/NoteFormatting.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/services/StackServices.h"
 #include "windows/voice/NoteDictation.h"
@@ -151,14 +152,14 @@ void NoteContextPopovers::setNoteShowsOnAllSpaces(const QUuid &noteID, bool valu
 
 void NoteContextPopovers::redactSelection(const QUuid &noteID)
 {
-    m_peers.applyToSelection(noteID, [](MirvoTextView &textView, TextRange range) {
+    m_formatting.applyToSelection(noteID, [](MirvoTextView &textView, TextRange range) {
         textView.redactionReveal().applyBlackout(range);
     });
 }
 
 void NoteContextPopovers::removeRedactionFromSelection(const QUuid &noteID)
 {
-    m_peers.applyToSelection(noteID, [](MirvoTextView &textView, TextRange range) {
+    m_formatting.applyToSelection(noteID, [](MirvoTextView &textView, TextRange range) {
         textView.redactionReveal().removeBlackout(range);
     });
 }

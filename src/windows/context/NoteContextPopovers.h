@@ -13,6 +13,7 @@ class ContextPopoverPresenter;
 class NoteArchiver;
 class NoteDictation;
 class NoteFavorites;
+class NoteFormatting;
 class NoteInserts;
 class NoteLocks;
 class TitleCommits;
@@ -29,7 +30,7 @@ public:
     NoteContextPopovers(const NoteWindowRoomContext &context, NoteContextPopoverPeers &peers,
                         NoteLocks &locks, NoteDictation &dictation, TitleCommits &titles,
                         NoteSharing &sharing, NoteFavorites &favorites, NoteInserts &inserts,
-                        NoteArchiver &archiver);
+                        NoteArchiver &archiver, NoteFormatting &formatting);
     ~NoteContextPopovers() override;
 
     // A panel beside the note that follows it, on the note's level and desktops; at most one is
@@ -82,7 +83,7 @@ public:
     std::optional<Rect> noteWindowFrame(const QUuid &noteID) const override;
     void moveNoteWindow(const QUuid &noteID, Point origin) override;
     void closePopover(const QUuid &noteID, const std::function<void()> &then) override;
-    void resetNoteTextColor(const QUuid &noteID) override { m_peers.resetNoteTextColor(noteID); }
+    void resetNoteTextColor(const QUuid &noteID) override;
     void toggleCollapse(const QUuid &noteID) override { m_peers.toggleCollapse(noteID); }
     void toggleVoiceRecording(const QUuid &noteID) override
     {
@@ -94,10 +95,7 @@ public:
     void lockOrUnlock(const QUuid &noteID) override;
     int lastInsertCarouselPage() const override { return m_lastInsertCarouselPage; }
     void setLastInsertCarouselPage(int page) override { m_lastInsertCarouselPage = page; }
-    void performInsertButton(InsertButtonID button, const QUuid &noteID) override
-    {
-        m_peers.performInsertButton(button, noteID);
-    }
+    void performInsertButton(InsertButtonID button, const QUuid &noteID) override;
     bool tourTakesInsertAction(const QUuid &noteID) override
     {
         return m_peers.tourTakesInsertAction(noteID);
@@ -106,14 +104,8 @@ public:
     {
         m_peers.insertGridMoved(noteID, midYFromTop);
     }
-    void insertListMarker(const QUuid &noteID, const QString &marker) override
-    {
-        m_peers.insertListMarker(noteID, marker);
-    }
-    void applyListMarker(const QUuid &noteID, const QString &marker) override
-    {
-        m_peers.applyListMarker(noteID, marker);
-    }
+    void insertListMarker(const QUuid &noteID, const QString &marker) override;
+    void applyListMarker(const QUuid &noteID, const QString &marker) override;
     void applyListStyle(const QUuid &noteID,
                         std::optional<NoteListPrefix::RowKind::Type> style) override;
     void showEmbedNotePicker(const QUuid &noteID, const Rect &anchor) override;
@@ -125,10 +117,7 @@ public:
     void newFolderFromPopover(const QUuid &noteID) override;
     void newNoteFromPopover(const QUuid &noteID) override;
     std::optional<QUuid> selectedShapeID(const QUuid &noteID) const override;
-    void setNoteColor(const QUuid &noteID, StickyColor color) override
-    {
-        m_peers.setNoteColor(noteID, color);
-    }
+    void setNoteColor(const QUuid &noteID, StickyColor color) override;
     void setShapeColor(const QUuid &noteID, const QUuid &shapeID, const std::optional<QString> &hex,
                        bool recordsUndo) override;
     void setPendingGlue(const QUuid &noteID, bool glued) override;
@@ -168,18 +157,9 @@ public:
     void commitNoteOpacity(const QUuid &noteID, double opacity) override;
     void commitTextOpacity(const QUuid &noteID, double opacity) override;
     void setTextOpacityLinked(const QUuid &noteID, bool linked) override;
-    void changeNoteFont(const QUuid &noteID, const NoteFontChoice &choice) override
-    {
-        m_peers.changeFont(noteID, choice);
-    }
-    void setNoteTextSize(const QUuid &noteID, double size) override
-    {
-        m_peers.setTextSize(noteID, size);
-    }
-    void previewNoteTextSize(const QUuid &noteID, double size) override
-    {
-        m_peers.previewTextSize(noteID, size);
-    }
+    void changeNoteFont(const QUuid &noteID, const NoteFontChoice &choice) override;
+    void setNoteTextSize(const QUuid &noteID, double size) override;
+    void previewNoteTextSize(const QUuid &noteID, double size) override;
     void toggleNoteTextStyle(const QUuid &noteID, TextStyle style) override;
     void applyNoteHeading(const QUuid &noteID, std::optional<int> level) override;
     void applyNoteSelectionSize(const QUuid &noteID, double points) override;
@@ -201,6 +181,7 @@ private:
     NoteFavorites &m_favorites;
     NoteInserts &m_inserts;
     NoteArchiver &m_archiver;
+    NoteFormatting &m_formatting;
     mutable NotePopoverHostChanges m_changes;
     ContextPopoverPresenter *m_presenter = nullptr;
     // The insert grid's page, shared by every note's popover; the grid keeps it within its pages.

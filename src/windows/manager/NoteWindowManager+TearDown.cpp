@@ -5,6 +5,7 @@
 #include "widgets/VisibleWindows.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/manager/NoteViewModel.h"
+#include "windows/notes/NoteFormatting.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/peek/PeekShortcut.h"
@@ -69,8 +70,9 @@ void NoteWindowManager::tearDownNoteWindow(const QUuid &noteID)
     chromeStates().discardChromeState(noteID);
     if (NoteViewModel *model = m_viewModels.take(noteID))
         model->deleteLater();
-    releaseColorPanel({ColorPanelTarget::Kind::NoteBackground, noteID});
-    releaseColorPanel({ColorPanelTarget::Kind::NoteText, noteID});
+    noteFormatting().releaseColorPanel(
+        {NoteFormatting::ColorPanelTarget::Kind::NoteBackground, noteID});
+    noteFormatting().releaseColorPanel({NoteFormatting::ColorPanelTarget::Kind::NoteText, noteID});
     m_store.purgeDeferredAttachments(noteID);
     Q_EMIT windowsChanged();
 }

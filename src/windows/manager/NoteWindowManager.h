@@ -26,6 +26,7 @@
 #include "windows/sharing/NoteSharingPeers.h"
 #include "windows/visibility/HiddenNoteWorkPeers.h"
 #include "windows/visibility/LiveEditorBudgetPeers.h"
+#include "windows/slash/SlashCommandsPeers.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -145,6 +146,7 @@ class NoteContextPopovers;
 class NotesForLibrary;
 class NoteDictation;
 class NoteFavorites;
+class NoteFormatting;
 class NoteInserts;
 class NoteLocks;
 class NotePreviews;
@@ -156,6 +158,7 @@ class NotesForTour;
 class PeekShortcut;
 class ReminderPanels;
 class ReminderSurfacing;
+class SlashCommands;
 class TitleCommits;
 class VoiceMemos;
 class WelcomeNote;
@@ -173,6 +176,7 @@ class NoteWindowManager : public NoteWindowServices,
                           public NoteSharingPeers,
                           public LiveEditorBudgetPeers,
                           public HiddenNoteWorkPeers,
+                          public SlashCommandsPeers,
                           public NoteWindowRegistry
 {
     Q_OBJECT
@@ -191,6 +195,7 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<NoteChromeStates> m_noteChromeStates;
     std::unique_ptr<NoteDictation> m_noteDictation;
     std::unique_ptr<NoteFavorites> m_noteFavorites;
+    std::unique_ptr<NoteFormatting> m_noteFormatting;
     std::unique_ptr<NoteInserts> m_noteInserts;
     std::unique_ptr<NoteLocks> m_noteLocks;
     std::unique_ptr<NotePreviews> m_notePreviews;
@@ -210,6 +215,7 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<NoteContextPopovers> m_noteContextPopovers;
     std::unique_ptr<NotesForLibrary> m_notesForLibrary;
     std::unique_ptr<HiddenNoteWork> m_hiddenNoteWork;
+    std::unique_ptr<SlashCommands> m_slashCommands;
     void makeRooms();
 
 public:
@@ -248,6 +254,7 @@ public:
     NotesForLibrary &notesForLibrary() const;
     NoteDictation &noteDictation() const;
     NoteFavorites &noteFavorites() const;
+    NoteFormatting &noteFormatting() const override;
     NoteInserts &noteInserts() const;
     void changeFolderShortcut(const QUuid &noteID, const QUuid &shortcutID) override;
     NoteLocks &noteLocks() const override;
@@ -259,6 +266,7 @@ public:
     NoteSharing &noteSharing() const;
     ReminderPanels &reminderPanels() const override;
     ReminderSurfacing &reminderSurfacing() const override;
+    SlashCommands &slashCommands() const override;
     TitleCommits &titleCommits() const override;
     VoiceMemos &voiceMemos() const override;
     // What the stacks ask of the windows (NoteWindowsForStacks); handed to the stack controller.
@@ -552,49 +560,6 @@ public:
     // preferences reset, then the program restarts through the quit path 0.15 s later.
     static constexpr int relaunchDelayMs = 150;
     void resetApp() override;
-    // The insert catalogue's commands (src/windows/slash/). `anchor` is the caret in screen
-    // space; the zero rectangle places pickers and menus at the pointer. Every target looks
-    // the note up itself and does nothing without it. No control lists the catalogue yet: the
-    // popover's insert grid calls performInsertButton directly.
-    void performSlashAction(const InsertCommandAction &action, const QUuid &noteID,
-                            const Rect &anchor);
-    void performInsertButton(InsertButtonID button, const QUuid &noteID) override;
-    // Window behaviours and note actions; a stacked note's behaviour flips its whole stack.
-    void toggleWindowBehavior(NoteWindowBehavior behavior, const QUuid &noteID);
-    void performNoteQuickAction(NoteQuickAction action, const QUuid &noteID, const Rect &anchor);
-    void collapseNoteFromSlash(const QUuid &noteID);
-    // The PDF, Markdown and PNG items at the anchor; each hands its target to
-    // handleSlashExportItem. Items stay greyed while their writer is missing.
-    void showSlashExportMenu(const QUuid &noteID, const Rect &anchor);
-    QMenu *makeSlashExportMenu(const QUuid &noteID);
-    void handleSlashExportItem(const QAction *item);
-    // The folder picker's clear action: the note leaves every folder.
-    void clearNoteFolders(const QUuid &noteID);
-
-    // List and format commands on the note's text (+ListActions.cpp).
-    static inline const QString checklistMarker = QStringLiteral("\u25EF\u00A0");
-    void applyListKind(const QUuid &noteID, std::optional<ListPrefixType> kind) override;
-    void applyListMarker(const QUuid &noteID, const QString &marker) override;
-    void insertListMarker(const QUuid &noteID, const QString &marker) override;
-    void applyToSelection(const QUuid &noteID,
-                          const std::function<void(MirvoTextView &, TextRange)> &command) override;
-    // Brings the note forward unless its popover holds the keys, then on the next turn restores
-    // the formatting target range and runs the command.
-    void focusNoteTextAndRun(const QUuid &noteID,
-                             const std::function<void(MirvoTextView &)> &command) override;
-
-    // The pickers that open at a note's caret (windows/pickers/). `anchor` is the caret's
-    // rectangle in design screen space; the zero rectangle opens the picker at the pointer.
-    // None opens without the note's window and text view. The folder picker files the note in
-    // and out of folders, the embed picker embeds another note or a new one.
-    void showSlashFolderPicker(const QUuid &noteID, const Rect &anchor);
-    // `afterChoice` runs once a note is embedded or made.
-    void presentSlashEmbedPicker(const QUuid &noteID, const Rect &anchor,
-                                 const std::function<void()> &afterChoice = {});
-    // The selection, else the word at the caret, becomes a keyword pill; with neither, a
-    // selected "keyword" pill is put at the caret for typing to replace.
-    void insertKeywordFromSlash(const QUuid &noteID);
-
     // A note keeps a floating selection only while no other note has one.
     void deselectFloatingObjectsInOtherNotes(const MirvoTextView *selecting) override;
     // What floating objects still hold in their views lands in the records: ending closes
@@ -756,7 +721,7 @@ public:
     QMenu *showExportFormatMenu(const QUuid &noteID);
     QMenu *makeExportFormatMenu(const QUuid &noteID, QWidget *parent = nullptr);
     void handleLibraryExportItem(const QAction *item);
-    void exportNoteInFormat(const QUuid &noteID, LibraryExportFormat format);
+    void exportNoteInFormat(const QUuid &noteID, LibraryExportFormat format) override;
     // The per-note entries: guards, then the folder panel, then the writer.
     void exportPDF(const QUuid &noteID) override;
     void exportPNG(const QUuid &noteID) override;
@@ -1011,34 +976,6 @@ public:
     void restoreTitle(const QUuid &noteID, const QString &title) override;
     bool hasPendingTitleCommit(const QUuid &noteID) const override;
 
-    // Colours (NoteWindowManager+Colors.cpp). With an undo history, colouring several notes is
-    // one "Color" step on it.
-    void applyNoteColor(const QList<QUuid> &noteIDs, StickyColor color, NoteUndo *undo) override;
-    void setNoteColor(const QUuid &noteID, StickyColor color) override;
-    void resetNoteTextColor(const QUuid &noteID) override;
-
-    // What the shared colour panel edits (NoteWindowManager+ColorPanel.cpp): a note's paper
-    // or text colour, or one of the defaults for new notes. A change made by other means
-    // releases the panel from it.
-    struct ColorPanelTarget
-    {
-        enum class Kind { NoteBackground, NoteText, DefaultBackground, DefaultText };
-        Kind kind;
-        QUuid noteID; // for the note kinds
-        bool operator==(const ColorPanelTarget &) const = default;
-    };
-    std::optional<ColorPanelTarget> colorPanelTarget;
-    void releaseColorPanel(const ColorPanelTarget &target);
-    void colorPanelColorChanged(const QColor &color);
-    void setDefaultColor(StickyColor color) override;
-    void resetDefaultTextColor() override;
-
-    // Font and text size (NoteWindowManager+Fonts.cpp); undone in the note's open editor.
-    void changeFont(const QUuid &noteID, const NoteFontChoice &choice) override;
-    void applyFont(const QUuid &noteID, const NoteFontChoice &choice, const QList<FontRun> &runs);
-    void setTextSize(const QUuid &noteID, double size) override;
-    void previewTextSize(const QUuid &noteID, double size) override;
-
     // The once-per-launch clutter suggestions, made on first use.
     SmartSuggestionsCoordinator &smartSuggestions();
     NotePreviewCache &fullPicturePreviewCache() const override { return *m_previewCache; }
@@ -1116,8 +1053,6 @@ private:
     void showCouldNotSaveOpenNoteAlert() override;
 
     std::optional<QUuid> storedLastUsedNoteID() const;
-    QList<NotePaletteSnapshot>
-    restoreNotePalettes(const QList<NotePaletteSnapshot> &snapshots) override;
 
     OnboardingTour &onboardingTour() const override;
     // Whether sync can be turned on in this process: a lent engine that is available.

@@ -11,6 +11,7 @@
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/reminders/NoteReminders.h"
+#include "windows/slash/SlashCommands.h"
 #include "windows/slash/SlashSituation.h"
 #include "windows/window/NoteWindow.h"
 #include "editor/textview/MirvoTextView.h"
@@ -274,8 +275,8 @@ void NoteEditorSurface::applyChrome()
         slash->performSlashCommand = [weakView](const InsertCommand &command, const QRect &caret) {
             auto *window = weakView ? qobject_cast<NoteWindow *>(weakView->window()) : nullptr;
             if (window && window->noteID && window->windowManager)
-                window->windowManager->performSlashAction(command.action, *window->noteID,
-                                                          ScreenSpace::fromQt(QRectF(caret)));
+                window->windowManager->slashCommands().performSlashAction(
+                    command.action, *window->noteID, ScreenSpace::fromQt(QRectF(caret)));
         };
         slash->situation = [weakView] {
             auto *window = weakView ? qobject_cast<NoteWindow *>(weakView->window()) : nullptr;

@@ -2,6 +2,7 @@
 #include "editor/bridge/NoteUndo.h"
 #include "model/appearance/NotePaletteSnapshot.h"
 #include "model/richtext/StoredRichText.h"
+#include "windows/notes/NoteFormatting.h"
 
 #include <QtGui/QColor>
 #include <QtGui/QInputMethodEvent>
@@ -63,8 +64,8 @@ TEST_F(NoteColorsTest, ColouringSeveralNotesIsOneUndoStepThatRestoresThemAll)
     const QList<NotePaletteSnapshot> before = palettes();
     const QList<Rgb> runsBefore = runColors(tinted.id);
     NoteUndo undo;
-    manager->applyNoteColor({tinted.id, Identifier::make(), custom.id, plain.id, tinted.id},
-                            StickyColor::Pink, &undo);
+    manager->noteFormatting().applyNoteColor(
+        {tinted.id, Identifier::make(), custom.id, plain.id, tinted.id}, StickyColor::Pink, &undo);
     const QList<NotePaletteSnapshot> after = palettes();
     for (const NotePaletteSnapshot &palette : after)
         EXPECT_EQ(palette.color, StickyColor::Pink);
@@ -90,9 +91,9 @@ TEST_F(NoteColorsTest, ColouringSeveralNotesIsOneUndoStepThatRestoresThemAll)
 TEST_F(NoteColorsTest, WithoutAnUndoHistoryOrAnyNoteNothingIsRegistered)
 {
     NoteUndo undo;
-    manager->applyNoteColor({Identifier::make()}, StickyColor::Pink, &undo);
+    manager->noteFormatting().applyNoteColor({Identifier::make()}, StickyColor::Pink, &undo);
     EXPECT_EQ(undo.stepCount(), 0);
-    manager->applyNoteColor({plain.id}, StickyColor::Matrix, nullptr);
+    manager->noteFormatting().applyNoteColor({plain.id}, StickyColor::Matrix, nullptr);
     const NoteRecord matrix = stored(plain.id);
     EXPECT_EQ(matrix.opacity, StickyPalette::defaultOpacity(StickyColor::Matrix));
     EXPECT_EQ(matrix.textOpacity, 0.85);
@@ -101,7 +102,7 @@ TEST_F(NoteColorsTest, WithoutAnUndoHistoryOrAnyNoteNothingIsRegistered)
 
 TEST_F(NoteColorsTest, ResettingTheTextColourRetintsTheTextDrawnInIt)
 {
-    manager->resetNoteTextColor(custom.id);
+    manager->noteFormatting().resetNoteTextColor(custom.id);
     EXPECT_EQ(stored(custom.id).customTextColorHex, std::nullopt);
     EXPECT_EQ(stored(custom.id).customColorHex, custom.customColorHex);
 }
@@ -111,43 +112,44 @@ TEST_F(NoteColorsTest, TheTextColourStaysWhileTextIsBeingComposed)
     manager->openNoteWindow(custom.id, true, false, false);
     QInputMethodEvent composing(QStringLiteral("ka"), {});
     QApplication::sendEvent(manager->window(custom.id)->textView(), &composing);
-    manager->resetNoteTextColor(custom.id);
+    manager->noteFormatting().resetNoteTextColor(custom.id);
     EXPECT_EQ(stored(custom.id).customTextColorHex, custom.customTextColorHex);
 }
 
 TEST_F(NoteColorsTest, ThePanelIsReleasedOnlyByAChangeOfWhatItEdits)
 {
-    using Target = NoteWindowManager::ColorPanelTarget;
-    manager->colorPanelTarget = Target{Target::Kind::NoteText, plain.id};
-    manager->setNoteColor(plain.id, StickyColor::Matrix);
-    ASSERT_TRUE(manager->colorPanelTarget.has_value()) << "the paper changed, not the text";
+    using Target = NoteFormatting::ColorPanelTarget;
+    manager->noteFormatting().colorPanelTarget = Target{Target::Kind::NoteText, plain.id};
+    manager->noteFormatting().setNoteColor(plain.id, StickyColor::Matrix);
+    ASSERT_TRUE(manager->noteFormatting().colorPanelTarget.has_value())
+        << "the paper changed, not the text";
 
-    manager->colorPanelColorChanged(QColor::fromRgbF(1, 0.5, 0));
+    manager->noteFormatting().colorPanelColorChanged(QColor::fromRgbF(1, 0.5, 0));
     EXPECT_EQ(stored(plain.id).customTextColorHex, u"FF8000"_qs) << "127.5 rounds up";
     EXPECT_EQ(stored(plain.id).richTextDataV2, std::nullopt) << "the text is not recoloured";
 
-    manager->resetNoteTextColor(plain.id);
-    EXPECT_EQ(manager->colorPanelTarget, std::nullopt);
-    manager->colorPanelColorChanged(QColor::fromRgbF(0, 0, 1));
+    manager->noteFormatting().resetNoteTextColor(plain.id);
+    EXPECT_EQ(manager->noteFormatting().colorPanelTarget, std::nullopt);
+    manager->noteFormatting().colorPanelColorChanged(QColor::fromRgbF(0, 0, 1));
     EXPECT_EQ(stored(plain.id).customTextColorHex, std::nullopt)
         << "a released panel edits nothing";
 
-    manager->colorPanelTarget = Target{Target::Kind::NoteBackground, tinted.id};
-    manager->colorPanelColorChanged(QColor::fromRgbF(0, 0, 1));
+    manager->noteFormatting().colorPanelTarget = Target{Target::Kind::NoteBackground, tinted.id};
+    manager->noteFormatting().colorPanelColorChanged(QColor::fromRgbF(0, 0, 1));
     EXPECT_EQ(stored(tinted.id).customColorHex, u"0000FF"_qs);
     EXPECT_EQ(stored(tinted.id).lastCustomColorHex, u"0000FF"_qs);
-    manager->applyNoteColor({tinted.id}, StickyColor::Blue, nullptr);
-    EXPECT_EQ(manager->colorPanelTarget, std::nullopt);
+    manager->noteFormatting().applyNoteColor({tinted.id}, StickyColor::Blue, nullptr);
+    EXPECT_EQ(manager->noteFormatting().colorPanelTarget, std::nullopt);
 }
 
 TEST_F(NoteColorsTest, DefaultColoursArePreferenceChangesOfTheirOwn)
 {
-    using Target = NoteWindowManager::ColorPanelTarget;
+    using Target = NoteFormatting::ColorPanelTarget;
     QList<AppPreferences> published;
     QObject::connect(store.get(), &NoteStore::preferencesChanged,
                      [&](const AppPreferences &preferences) { published.append(preferences); });
-    manager->colorPanelTarget = Target{Target::Kind::DefaultBackground, {}};
-    manager->colorPanelColorChanged(QColor::fromRgbF(0.2, 0.4, 0.6));
+    manager->noteFormatting().colorPanelTarget = Target{Target::Kind::DefaultBackground, {}};
+    manager->noteFormatting().colorPanelColorChanged(QColor::fromRgbF(0.2, 0.4, 0.6));
     ASSERT_EQ(published.size(), 2);
     EXPECT_EQ(published.at(0).customDefaultColorHex, u"336699"_qs);
     EXPECT_EQ(published.at(0).lastCustomDefaultColorHex, std::nullopt);
@@ -157,8 +159,8 @@ TEST_F(NoteColorsTest, DefaultColoursArePreferenceChangesOfTheirOwn)
     linked.isDefaultTextOpacityLinked = true;
     linked.customDefaultTextColorHex = u"112233"_qs;
     store->setPreferences(linked);
-    manager->setDefaultColor(StickyColor::Matrix);
-    EXPECT_EQ(manager->colorPanelTarget, std::nullopt);
+    manager->noteFormatting().setDefaultColor(StickyColor::Matrix);
+    EXPECT_EQ(manager->noteFormatting().colorPanelTarget, std::nullopt);
     const AppPreferences matrix = store->preferences();
     const double themeOpacity =
         std::clamp(*StickyPalette::defaultOpacity(StickyColor::Matrix), 0.1, 1.0);
@@ -177,19 +179,19 @@ TEST_F(NoteColorsTest, DefaultColoursArePreferenceChangesOfTheirOwn)
     custom.defaultOpacity = 0.5;
     custom.defaultTextOpacity = 0.6;
     store->setPreferences(custom);
-    manager->setDefaultColor(StickyColor::Green);
+    manager->noteFormatting().setDefaultColor(StickyColor::Green);
     const AppPreferences paper = store->preferences();
     EXPECT_EQ(paper.customDefaultColorHex, std::nullopt);
     EXPECT_EQ(paper.customDefaultTextColorHex, std::nullopt);
     EXPECT_EQ(paper.defaultOpacity, 0.5);
     EXPECT_EQ(paper.defaultTextOpacity, 0.6);
 
-    manager->colorPanelTarget = Target{Target::Kind::DefaultText, {}};
-    manager->colorPanelColorChanged(QColor::fromRgbF(0, 0, 0));
+    manager->noteFormatting().colorPanelTarget = Target{Target::Kind::DefaultText, {}};
+    manager->noteFormatting().colorPanelColorChanged(QColor::fromRgbF(0, 0, 0));
     EXPECT_EQ(store->preferences().customDefaultTextColorHex, u"000000"_qs);
-    manager->resetDefaultTextColor();
+    manager->noteFormatting().resetDefaultTextColor();
     EXPECT_EQ(store->preferences().customDefaultTextColorHex, std::nullopt);
-    EXPECT_EQ(manager->colorPanelTarget, std::nullopt);
+    EXPECT_EQ(manager->noteFormatting().colorPanelTarget, std::nullopt);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/NoteUndo.h"
 #include "model/note/FontRun.h"
+#include "windows/notes/NoteFormatting.h"
 
 #include <cmath>
 #include <limits>
@@ -37,15 +38,15 @@ TEST_F(NoteFontsTest, CommittedSizesAreClampedAndUndoneInTheNote)
         double stored;
     } cases[] = {{60, 50}, {3, 8}, {24, 24}, {infinity, 18}, {-infinity, 18}, {std::nan(""), 18}};
     for (const auto &test : cases) {
-        manager->setTextSize(closed.id, test.requested);
+        manager->noteFormatting().setTextSize(closed.id, test.requested);
         EXPECT_EQ(stored(closed.id).fontSize, test.stored) << test.requested;
     }
 
-    manager->setTextSize(styled.id, 30);
+    manager->noteFormatting().setTextSize(styled.id, 30);
     EXPECT_EQ(stored(styled.id).fontSize, 30);
     EXPECT_EQ(history->undoActionName(), u"Change Text Size"_qs);
     const int steps = history->stepCount();
-    manager->setTextSize(styled.id, 30);
+    manager->noteFormatting().setTextSize(styled.id, 30);
     EXPECT_EQ(history->stepCount(), steps) << "the current size registers nothing";
     history->undo();
     EXPECT_EQ(stored(styled.id).fontSize, 18);
@@ -56,9 +57,9 @@ TEST_F(NoteFontsTest, CommittedSizesAreClampedAndUndoneInTheNote)
 TEST_F(NoteFontsTest, APreviewChangesTheOpenTextOnly)
 {
     const int steps = history->stepCount();
-    manager->previewTextSize(styled.id, 40);
+    manager->noteFormatting().previewTextSize(styled.id, 40);
     EXPECT_EQ(textView->baseFontSize(), 40);
-    manager->previewTextSize(styled.id, 99);
+    manager->noteFormatting().previewTextSize(styled.id, 99);
     EXPECT_EQ(textView->baseFontSize(), 50);
     EXPECT_EQ(stored(styled.id).fontSize, 18);
     EXPECT_EQ(history->stepCount(), steps);
@@ -68,11 +69,11 @@ TEST_F(NoteFontsTest, ANewFontDropsTheRunFontsUntilUndone)
 {
     const NoteFontChoice serif = NoteFontChoice::forPreset(NoteFontStyle::Serif);
     const int steps = history->stepCount();
-    manager->changeFont(styled.id, NoteFontChoice::systemDefault());
+    manager->noteFormatting().changeFont(styled.id, NoteFontChoice::systemDefault());
     EXPECT_EQ(stored(styled.id).fontRuns, styled.fontRuns) << "the font it already has";
     EXPECT_EQ(history->stepCount(), steps);
 
-    manager->changeFont(styled.id, serif);
+    manager->noteFormatting().changeFont(styled.id, serif);
     EXPECT_EQ(stored(styled.id).fontChoice, serif);
     EXPECT_EQ(stored(styled.id).fontStyle, NoteFontStyle::Serif);
     EXPECT_TRUE(stored(styled.id).fontRuns.isEmpty());
@@ -87,7 +88,7 @@ TEST_F(NoteFontsTest, ANewFontDropsTheRunFontsUntilUndone)
     EXPECT_TRUE(stored(styled.id).fontRuns.isEmpty());
 
     // Without an open editor the record changes and nothing is registered.
-    manager->changeFont(closed.id, serif);
+    manager->noteFormatting().changeFont(closed.id, serif);
     EXPECT_EQ(stored(closed.id).fontChoice, serif);
 }
 

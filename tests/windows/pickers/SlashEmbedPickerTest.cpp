@@ -7,6 +7,7 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "widgets/pickers/EmbedNotePicker.h"
 #include "widgets/pickers/EmbedNotePickerRow.h"
+#include "windows/slash/SlashCommands.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -34,9 +35,9 @@ TEST_F(SlashEmbedPickerTest, TheEmbedNotePickerInsertsTheNotePickedAndCloses)
     seedNotes({open, target});
     NoteWindowManager &windows = startManager();
 
-    windows.presentSlashEmbedPicker(target.id, Rect());
+    windows.slashCommands().presentSlashEmbedPicker(target.id, Rect());
     EXPECT_FALSE(shownEmbedPicker()) << "no open editor";
-    windows.presentSlashEmbedPicker(open.id, Rect());
+    windows.slashCommands().presentSlashEmbedPicker(open.id, Rect());
     const QPointer<EmbedNotePicker> picker = shownEmbedPicker();
     ASSERT_TRUE(picker);
     QList<QUuid> offered;
@@ -70,7 +71,7 @@ TEST_F(SlashEmbedPickerTest, ThePickerTakesTheKeysListsByLastViewAndOpensBesideT
     screens = ScreenLayout{{{Rect(0, 0, 1440, 900), Rect(0, 25, 1440, 875)}}, 0, Point(10, 10)};
     NoteWindowManager &windows = startManager();
 
-    windows.presentSlashEmbedPicker(open.id, Rect(500, 300, 2, 18));
+    windows.slashCommands().presentSlashEmbedPicker(open.id, Rect(500, 300, 2, 18));
     const QPointer<EmbedNotePicker> picker = shownEmbedPicker();
     ASSERT_TRUE(picker);
     EXPECT_EQ(ScreenSpace::fromQt(QRectF(picker->window()->geometry())), Rect(500, 324, 292, 390));
@@ -99,7 +100,7 @@ TEST_F(SlashEmbedPickerTest, TheNewNoteRowEmbedsANewNoteThatTheCardNames)
     const NoteRecord open = note(u"host"_s, {100, 200, 330, 480});
     seedNotes({open});
     NoteWindowManager &windows = startManager();
-    windows.presentSlashEmbedPicker(open.id, Rect());
+    windows.slashCommands().presentSlashEmbedPicker(open.id, Rect());
     const QPointer<EmbedNotePicker> picker = shownEmbedPicker();
     ASSERT_TRUE(picker);
     // The panel's own activation lands before the click.

@@ -5,6 +5,7 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "widgets/pickers/SlashPickerRow.h"
 #include "windows/pickers/SlashFolderPickerView.h"
+#include "windows/slash/SlashCommands.h"
 
 #include <QtGui/QAccessible>
 #include <QtGui/QKeySequence>
@@ -68,7 +69,7 @@ TEST_F(SlashFolderPickerTest, AClickFilesTheNoteAndEscapeGivesTheKeyboardBackToT
 {
     NoteWindowManager &windows = startWithFolders();
     textView(windows)->setFocus();
-    windows.showSlashFolderPicker(edited.id, Rect(500, 600, 2, 18));
+    windows.slashCommands().showSlashFolderPicker(edited.id, Rect(500, 600, 2, 18));
     ContextMenuPanel *panel = shownPickerPanel();
     SlashFolderPickerView *view = viewIn(panel);
     ASSERT_TRUE(view);
@@ -104,7 +105,7 @@ TEST_F(SlashFolderPickerTest, AClickFilesTheNoteAndEscapeGivesTheKeyboardBackToT
     EXPECT_TRUE(
         processEventsUntil([&] { return QApplication::focusWidget() == textView(windows); }));
 
-    windows.showSlashFolderPicker(edited.id, Rect(500, 600, 2, 18));
+    windows.slashCommands().showSlashFolderPicker(edited.id, Rect(500, 600, 2, 18));
     view = viewIn(shownPickerPanel());
     ASSERT_TRUE(view);
     ASSERT_TRUE(processEventsUntil([&] { return QApplication::focusWidget() == view; }));
@@ -121,7 +122,7 @@ TEST_F(SlashFolderPickerTest, TabWalksTheRowsAndLeftClosesIt)
 {
     NoteWindowManager &windows = startWithFolders();
     textView(windows)->setFocus();
-    windows.showSlashFolderPicker(edited.id, Rect(500, 600, 2, 18));
+    windows.slashCommands().showSlashFolderPicker(edited.id, Rect(500, 600, 2, 18));
     SlashFolderPickerView *view = viewIn(shownPickerPanel());
     ASSERT_TRUE(view);
     ASSERT_TRUE(processEventsUntil([&] { return QApplication::focusWidget() == view; }));
@@ -151,7 +152,7 @@ TEST_F(SlashFolderPickerTest, RightAndPlainKeysStopAtThePickerWhileCtrlAndAltSho
 {
     NoteWindowManager &windows = startWithFolders();
     textView(windows)->setFocus();
-    windows.showSlashFolderPicker(edited.id, Rect(500, 600, 2, 18));
+    windows.slashCommands().showSlashFolderPicker(edited.id, Rect(500, 600, 2, 18));
     ContextMenuPanel *panel = shownPickerPanel();
     SlashFolderPickerView *view = viewIn(panel);
     ASSERT_TRUE(view);
@@ -197,12 +198,12 @@ TEST_F(SlashFolderPickerTest, RightAndPlainKeysStopAtThePickerWhileCtrlAndAltSho
 TEST_F(SlashFolderPickerTest, APressOutsideClosesItWithoutMovingTheKeyboard)
 {
     NoteWindowManager &windows = startWithFolders();
-    windows.showSlashFolderPicker(edited.id, Rect());
+    windows.slashCommands().showSlashFolderPicker(edited.id, Rect());
     ASSERT_TRUE(shownPickerPanel());
     QTest::mouseClick(windows.window(edited.id), Qt::LeftButton, {}, QPoint(30, 200));
     EXPECT_FALSE(shownPickerPanel());
 
-    windows.showSlashFolderPicker(edited.id, Rect());
+    windows.slashCommands().showSlashFolderPicker(edited.id, Rect());
     ASSERT_TRUE(shownPickerPanel());
     windows.window(edited.id)->close();
     EXPECT_FALSE(shownPickerPanel()) << "closing the note closes its picker";
@@ -211,9 +212,9 @@ TEST_F(SlashFolderPickerTest, APressOutsideClosesItWithoutMovingTheKeyboard)
 TEST_F(SlashFolderPickerTest, WithoutFoldersNewFolderIsSelectedAndWithoutAnEditorNothingOpens)
 {
     NoteWindowManager &windows = startWithFolders(0);
-    windows.showSlashFolderPicker(QUuid::createUuid(), Rect(500, 600, 2, 18));
+    windows.slashCommands().showSlashFolderPicker(QUuid::createUuid(), Rect(500, 600, 2, 18));
     EXPECT_FALSE(shownPickerPanel());
-    windows.showSlashFolderPicker(edited.id, Rect(500, 600, 2, 18));
+    windows.slashCommands().showSlashFolderPicker(edited.id, Rect(500, 600, 2, 18));
     SlashFolderPickerView *view = viewIn(shownPickerPanel());
     ASSERT_TRUE(view);
     EXPECT_EQ(view->window()->height(), 66);
@@ -227,7 +228,7 @@ TEST_F(SlashFolderPickerTest, ShownItLogsWhereItsRowsSitInItsWindowLeavingOutRow
 {
     NoteWindowManager &windows = startWithFolders(25);
     const LogCapture log("com.mirvo.app.Windows");
-    windows.showSlashFolderPicker(edited.id, Rect(500, 600, 2, 18));
+    windows.slashCommands().showSlashFolderPicker(edited.id, Rect(500, 600, 2, 18));
     ContextMenuPanel *panel = shownPickerPanel();
     SlashFolderPickerView *view = viewIn(panel);
     ASSERT_TRUE(view);

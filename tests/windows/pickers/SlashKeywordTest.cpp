@@ -1,6 +1,7 @@
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/inline/KeywordPills.h"
+#include "windows/slash/SlashCommands.h"
 
 #include <QtTest/QTest>
 
@@ -37,11 +38,11 @@ TEST_F(SlashKeywordTest, TheWordAtTheCaretOrTheSelectionBecomesAPill)
 {
     MirvoTextView &text = start(u"ship the beta-release today"_s);
     text.setSelectedRange({12, 0});
-    manager->insertKeywordFromSlash(edited.id);
+    manager->slashCommands().insertKeywordFromSlash(edited.id);
     EXPECT_EQ(terms(text), QStringList{u"beta-release"_s});
 
     text.setSelectedRange({0, 5}); // "ship " trims to "ship"
-    manager->insertKeywordFromSlash(edited.id);
+    manager->slashCommands().insertKeywordFromSlash(edited.id);
     EXPECT_EQ(terms(text), (QStringList{u"ship"_s, u"beta-release"_s}));
     EXPECT_EQ(text.string(), u"ship the beta-release today"_s);
 }
@@ -50,7 +51,7 @@ TEST_F(SlashKeywordTest, WithoutAWordAPlaceholderPillIsSelectedAndTypingReplaces
 {
     MirvoTextView &text = start(u"tag: "_s);
     text.setSelectedRange({5, 0});
-    manager->insertKeywordFromSlash(edited.id);
+    manager->slashCommands().insertKeywordFromSlash(edited.id);
     EXPECT_EQ(text.string(), u"tag: keyword"_s);
     EXPECT_EQ(text.selectedRange(), (TextRange{5, 7}));
     EXPECT_EQ(text.preservedSelectionRange(), (TextRange{5, 7}));

@@ -5,8 +5,10 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/insert/InsertCommand.h"
 #include "windows/context/NoteContextPopovers.h"
+#include "windows/notes/NoteFormatting.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/slash/NoteFavorites.h"
+#include "windows/slash/SlashCommands.h"
 #include "windows/slash/SlashExportTarget.h"
 
 #include <QtGui/QUndoStack>
@@ -56,7 +58,7 @@ protected:
 
     void perform(const QString &id, Rect anchor = {})
     {
-        manager->performSlashAction(catalogueAction(id), record.id, anchor);
+        manager->slashCommands().performSlashAction(catalogueAction(id), record.id, anchor);
         letTheUndoStepClose();
         letTheUndoStepClose();
         scheduler.advanceSeconds(1);
@@ -292,7 +294,7 @@ TEST_F(SlashActionsTest, ShellEntriesRunTheirHooksAndCollapsePeeksWithoutTheSpri
 
 TEST_F(SlashActionsTest, ExportItemsLeadToTheFolderPanelAndWaitForTheirWriters)
 {
-    std::unique_ptr<QMenu> menu(manager->makeSlashExportMenu(record.id));
+    std::unique_ptr<QMenu> menu(manager->slashCommands().makeSlashExportMenu(record.id));
     QStringList titles;
     QStringList enabled;
     for (const QAction *item : menu->actions()) {
@@ -309,13 +311,13 @@ TEST_F(SlashActionsTest, ExportItemsLeadToTheFolderPanelAndWaitForTheirWriters)
                      [&](const AlertRequest &alert) { refusals.append(alert.informativeText); });
     manager->closeNote(record.id, false, false);
     for (QAction *item : menu->actions())
-        manager->handleSlashExportItem(item);
+        manager->slashCommands().handleSlashExportItem(item);
     EXPECT_EQ(refusals, QStringList(3, u"Open the note before exporting."_s));
 
     QAction stray(u"Other"_s);
     stray.setData(42);
-    manager->handleSlashExportItem(&stray);
-    manager->handleSlashExportItem(nullptr);
+    manager->slashCommands().handleSlashExportItem(&stray);
+    manager->slashCommands().handleSlashExportItem(nullptr);
     EXPECT_EQ(refusals.size(), 3) << "an item without a target is ignored";
 }
 
@@ -333,8 +335,8 @@ TEST_F(SlashActionsTest, TextCommandsRunOnTheRememberedRangeOrNotAtAll)
     for (const auto &[remembered, restored] : cases) {
         view->setExternalFormattingRange(remembered);
         std::optional<TextRange> ranOn;
-        manager->focusNoteTextAndRun(record.id,
-                                     [&](MirvoTextView &v) { ranOn = v.selectedRange(); });
+        manager->noteFormatting().focusNoteTextAndRun(
+            record.id, [&](MirvoTextView &v) { ranOn = v.selectedRange(); });
         EXPECT_FALSE(ranOn) << "the command waits for the next turn";
         ASSERT_TRUE(processEventsUntil([&] {
             scheduler.runDue();
@@ -348,8 +350,8 @@ TEST_F(SlashActionsTest, TextCommandsRunOnTheRememberedRangeOrNotAtAll)
     const auto count = [&](MirvoTextView &, TextRange) {
         ++runs;
     };
-    manager->applyToSelection(record.id, count);
+    manager->noteFormatting().applyToSelection(record.id, count);
     view->setSelectedRangeQuietly({0, 5});
-    manager->applyToSelection(record.id, count);
+    manager->noteFormatting().applyToSelection(record.id, count);
     EXPECT_EQ(runs, 1) << "an empty selection runs nothing";
 }

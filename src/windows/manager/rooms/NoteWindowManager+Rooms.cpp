@@ -15,6 +15,7 @@
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/noteactions/CardNoteActions.h"
 #include "windows/noteactions/DataTransfer.h"
+#include "windows/notes/NoteFormatting.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/previews/NotePreviews.h"
 #include "windows/reminderpanel/ReminderPanels.h"
@@ -26,6 +27,7 @@
 #include "windows/services/stacks/NoteWindowsForStacks.h"
 #include "windows/sharing/NoteSharing.h"
 #include "windows/slash/NoteFavorites.h"
+#include "windows/slash/SlashCommands.h"
 #include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/visibility/HiddenNoteWork.h"
 #include "windows/visibility/LiveEditorBudget.h"
@@ -46,6 +48,7 @@ void NoteWindowManager::makeRooms()
     m_noteChromeStates = std::make_unique<NoteChromeStates>(context);
     m_noteDictation = std::make_unique<NoteDictation>(context);
     m_noteFavorites = std::make_unique<NoteFavorites>(context);
+    m_noteFormatting = std::make_unique<NoteFormatting>(context);
     m_noteInserts = std::make_unique<NoteInserts>(context);
     m_noteLocks = std::make_unique<NoteLocks>(context);
     m_noteReminders = std::make_unique<NoteReminders>(context);
@@ -64,10 +67,13 @@ void NoteWindowManager::makeRooms()
                                                         *m_cardNoteActions, *m_noteInserts);
     m_noteContextPopovers = std::make_unique<NoteContextPopovers>(
         context, *this, *m_noteLocks, *m_noteDictation, *m_titleCommits, *m_noteSharing,
-        *m_noteFavorites, *m_noteInserts, *m_noteArchiver);
+        *m_noteFavorites, *m_noteInserts, *m_noteArchiver, *m_noteFormatting);
     m_notesForLibrary = std::make_unique<NotesForLibrary>(
         context, *this, *m_cardNoteActions, *m_noteLocks, *m_noteContextPopovers, *m_titleCommits,
-        *m_notePreviews, *m_noteFavorites, *m_noteInserts, *m_noteArchiver);
+        *m_notePreviews, *m_noteFavorites, *m_noteInserts, *m_noteArchiver, *m_noteFormatting);
+    m_slashCommands =
+        std::make_unique<SlashCommands>(context, *this, *m_noteInserts, *m_noteContextPopovers,
+                                        *m_noteFavorites, *m_noteSharing, *m_noteFormatting);
     m_peekShortcut = std::make_unique<PeekShortcut>(context);
     m_noteWindowsForStacks = std::make_unique<NoteWindowsForStacks>(
         context, *this, *m_noteChromeStates, *m_noteLocks, *m_peekShortcut, *m_titleCommits);
@@ -77,6 +83,11 @@ void NoteWindowManager::makeRooms()
 CardNoteActions &NoteWindowManager::cardNoteActions() const
 {
     return *m_cardNoteActions;
+}
+
+NoteFormatting &NoteWindowManager::noteFormatting() const
+{
+    return *m_noteFormatting;
 }
 
 NoteInserts &NoteWindowManager::noteInserts() const
@@ -168,6 +179,11 @@ PeekShortcut &NoteWindowManager::peekShortcut() const
 ReminderSurfacing &NoteWindowManager::reminderSurfacing() const
 {
     return *m_reminderSurfacing;
+}
+
+SlashCommands &NoteWindowManager::slashCommands() const
+{
+    return *m_slashCommands;
 }
 
 void NoteWindowManager::surfaceNoteForReminder(const QUuid &noteID)

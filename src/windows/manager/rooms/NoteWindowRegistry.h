@@ -25,6 +25,7 @@ class LaunchPrompts;
 class LiveEditorBudget;
 class MirvoTextView;
 class NoteArchiver;
+class NoteFormatting;
 class NoteLocks;
 class NotePreviewCache;
 class NoteReminders;
@@ -36,6 +37,7 @@ class PeekServices;
 class QWidget;
 class ReminderPanels;
 class ReminderSurfacing;
+class SlashCommands;
 class StackServices;
 class TitleCommits;
 class VoiceMemos;
@@ -50,7 +52,6 @@ struct ScreenInfo;
 struct ScreenLayout;
 struct TextRange;
 enum class ReminderSound;
-enum class StickyColor : quint8;
 
 // What a room of the window manager may ask of the open note windows and of the features
 // still kept by the manager: the one way a room reaches the rest. NoteWindowManager implements
@@ -181,6 +182,7 @@ public:
     virtual LiveEditorBudget &liveEditorBudget() const = 0;
     virtual NotesForPreferences &notesForPreferences() const = 0;
     virtual NotesForTour &notesForTour() const = 0;
+    virtual SlashCommands &slashCommands() const = 0;
     virtual TitleCommits &titleCommits() const = 0;
     virtual WelcomeNote &welcomeNote() const = 0;
 
@@ -207,8 +209,7 @@ public:
     virtual void applyShortcutPreferences() = 0;
     virtual void updateFanBubble(bool force) = 0;
     virtual FanBubbleHost &fanBubbleHost() const = 0;
-    virtual void setDefaultColor(StickyColor color) = 0;
-    virtual void resetDefaultTextColor() = 0;
+    virtual NoteFormatting &noteFormatting() const = 0;
     virtual void scheduleUserBoundarySync() = 0;
     virtual void resetApp() = 0;
     // The theme the desktop or the welcome picker asks for.

@@ -13,6 +13,7 @@
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/manager/rooms/TitleCommits.h"
+#include "windows/notes/NoteFormatting.h"
 #include "windows/previews/NotePreviews.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/library/NotesForLibraryPeers.h"
@@ -141,7 +142,7 @@ void NotesForLibrary::librarySetNotesColor(const QList<QUuid> &noteIDs, StickyCo
         if (const std::optional<NoteRecord> record = m_store.noteByID(id))
             before.append(NotePaletteSnapshot::of(*record));
     }
-    m_peers.applyNoteColor(noteIDs, color, nullptr);
+    m_formatting.applyNoteColor(noteIDs, color, nullptr);
     if (!undo || before.isEmpty())
         return;
     // Undo and redo both swap in the palettes kept here and keep the ones they replace.
@@ -149,6 +150,6 @@ void NotesForLibrary::librarySetNotesColor(const QList<QUuid> &noteIDs, StickyCo
     const QPointer<NotesForLibrary> self(this);
     undo->push(new LibraryColorChange(tr("Color"), [self, kept] {
         if (self)
-            *kept = self->m_peers.restoreNotePalettes(*kept);
+            *kept = self->m_formatting.restoreNotePalettes(*kept);
     }));
 }

@@ -44,11 +44,13 @@ NotesForLibrary::NotesForLibrary(const NoteWindowRoomContext &context, NotesForL
                                  FullPictureCardActions &cardActions, NoteLocks &locks,
                                  NoteContextPopovers &popovers, TitleCommits &titles,
                                  NotePreviews &previews, NoteFavorites &favorites,
-                                 NoteInserts &inserts, NoteArchiver &archiver)
+                                 NoteInserts &inserts, NoteArchiver &archiver,
+                                 NoteFormatting &formatting)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
       m_defaults(context.defaults), m_shell(context.shell), m_peers(peers),
       m_cardActions(cardActions), m_locks(locks), m_popovers(popovers), m_titles(titles),
-      m_previews(previews), m_favorites(favorites), m_inserts(inserts), m_archiver(archiver)
+      m_previews(previews), m_favorites(favorites), m_inserts(inserts), m_archiver(archiver),
+      m_formatting(formatting)
 {}
 
 NotesForLibrary::~NotesForLibrary() = default;

@@ -9,6 +9,7 @@
 class NoteArchiver;
 class NoteContextPopovers;
 class NoteFavorites;
+class NoteFormatting;
 class NoteInserts;
 class NoteLocks;
 class NotePreviews;
@@ -27,7 +28,8 @@ public:
     NotesForLibrary(const NoteWindowRoomContext &context, NotesForLibraryPeers &peers,
                     FullPictureCardActions &cardActions, NoteLocks &locks,
                     NoteContextPopovers &popovers, TitleCommits &titles, NotePreviews &previews,
-                    NoteFavorites &favorites, NoteInserts &inserts, NoteArchiver &archiver);
+                    NoteFavorites &favorites, NoteInserts &inserts, NoteArchiver &archiver,
+                    NoteFormatting &formatting);
     ~NotesForLibrary() override;
 
     // LibraryServices.
@@ -129,4 +131,5 @@ private:
     NoteFavorites &m_favorites;
     NoteInserts &m_inserts;
     NoteArchiver &m_archiver;
+    NoteFormatting &m_formatting;
 };

@@ -9,13 +9,10 @@
 #include <optional>
 
 class NewFolderPrompt;
-class NoteUndo;
 class QObject;
 class QUndoStack;
 class QWidget;
 class StackServices;
-enum class StickyColor : quint8;
-struct NotePaletteSnapshot;
 struct NotePreview;
 struct NoteRecord;
 
@@ -34,9 +31,6 @@ public:
                                    std::function<void()> completion) = 0;
     virtual void exportFromLibrary(const QUuid &noteID) = 0;
     virtual bool hasEnabledReminders(const QList<QUuid> &noteIDs) const = 0;
-    virtual void applyNoteColor(const QList<QUuid> &noteIDs, StickyColor color, NoteUndo *undo) = 0;
-    virtual QList<NotePaletteSnapshot>
-    restoreNotePalettes(const QList<NotePaletteSnapshot> &snapshots) = 0;
     virtual void syncOpenNoteContents() = 0;
     virtual NewFolderPrompt &newFolderPrompt() = 0;
     virtual void announce(const QString &text, const QWidget *element) = 0;

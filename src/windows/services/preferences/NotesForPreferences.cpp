@@ -8,6 +8,7 @@
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/noteactions/DataTransfer.h"
+#include "windows/notes/NoteFormatting.h"
 #include "windows/party/PartyStartSound.h"
 #include "windows/services/GlobalShortcutRegistry.h"
 #include "windows/services/OnboardingTour.h"
@@ -299,12 +300,12 @@ StackServices &NotesForPreferences::preferencesStacks()
 
 void NotesForPreferences::setPreferencesDefaultColor(StickyColor color)
 {
-    m_windows.setDefaultColor(color);
+    m_windows.noteFormatting().setDefaultColor(color);
 }
 
 void NotesForPreferences::resetPreferencesDefaultTextColor()
 {
-    m_windows.resetDefaultTextColor();
+    m_windows.noteFormatting().resetDefaultTextColor();
 }
 
 UserDefaults &NotesForPreferences::preferencesUserDefaults() const

@@ -5,6 +5,7 @@
 #include "model/objects/FloatingDivider.h"
 #include "model/objects/cards/FloatingNoteReference.h"
 #include "model/richtext/StoredRichText.h"
+#include "windows/slash/SlashCommands.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -166,7 +167,7 @@ TEST_F(MarkdownExportTest, TheFolderPanelOfThePanelAndInsertMenusExportsOnlyWhen
 
     windows.exportMarkdown(plan.id);
     answerFolderPanel(destination.path());
-    std::unique_ptr<QMenu> insertMenu(windows.makeSlashExportMenu(plan.id));
+    std::unique_ptr<QMenu> insertMenu(windows.slashCommands().makeSlashExportMenu(plan.id));
     QAction *markdown = insertMenu->actions().value(1);
     ASSERT_TRUE(markdown && markdown->isEnabled());
     ASSERT_EQ(markdown->text(), u"Markdown"_s);

@@ -1,8 +1,10 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/slash/SlashCommands.h"
 
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/NoteFolder.h"
 #include "store/NoteStore.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/pickers/PickerScreen.h"
 #include "windows/pickers/PickerSurface.h"
@@ -11,6 +13,7 @@
 #include "windows/pickers/SlashPicker.h"
 #include "windows/pickers/SlashPickerPlacement.h"
 #include "windows/placement/CurrentScreens.h"
+#include "windows/slash/SlashCommandsPeers.h"
 #include "windows/window/NoteWindow.h"
 
 namespace {
@@ -27,9 +30,9 @@ QList<SlashFolderPickerModel::Folder> folderRows(QList<NoteFolder> folders)
 
 } // namespace
 
-void NoteWindowManager::showSlashFolderPicker(const QUuid &noteID, const Rect &anchor)
+void SlashCommands::showSlashFolderPicker(const QUuid &noteID, const Rect &anchor)
 {
-    NoteWindow *noteWindow = window(noteID);
+    NoteWindow *noteWindow = m_windows.window(noteID);
     auto *textView = noteWindow ? qobject_cast<MirvoTextView *>(noteWindow->textView()) : nullptr;
     if (!m_store.noteByID(noteID) || !textView)
         return;
@@ -38,7 +41,7 @@ void NoteWindowManager::showSlashFolderPicker(const QUuid &noteID, const Rect &a
                                                    SlashPicker::Keyboard::Takes);
     auto *model = new SlashFolderPickerModel(folderRows(m_store.preferences().folders), picker);
     model->setSelectedIndex(model->folders().isEmpty() ? 1 : 0);
-    const QPointer<NoteWindowManager> self(this);
+    const QPointer<SlashCommands> self(this);
     const QPointer<SlashPicker> controller(picker);
     model->isMember = [self, noteID](const QUuid &folder) {
         const std::optional<NoteRecord> note = self ? self->m_store.noteByID(noteID) : std::nullopt;
@@ -58,7 +61,7 @@ void NoteWindowManager::showSlashFolderPicker(const QUuid &noteID, const Rect &a
     };
     model->onNewFolder = [self, noteID] {
         if (self)
-            self->promptForNewFolder(noteID);
+            self->m_peers.promptForNewFolder(noteID);
     };
     model->onDismiss = [controller] {
         if (controller)
@@ -69,8 +72,8 @@ void NoteWindowManager::showSlashFolderPicker(const QUuid &noteID, const Rect &a
     const Size size{SlashPickerPlacement::folderPanelWidth,
                     SlashPickerPlacement::folderPanelHeight(int(model->folders().size()))};
     const Rect area =
-        visibleFrameHolding(screens(), noteWindow->frame()).value_or(noteWindow->frame());
-    placePopoverWithNote(*picker->panel(), noteID);
+        visibleFrameHolding(m_windows.screens(), noteWindow->frame()).value_or(noteWindow->frame());
+    m_windows.placePopoverWithNote(*picker->panel(), noteID);
     picker->present(new PickerSurface(view),
                     SlashPickerPlacement::besideCaret(anchor, PickerScreen::pointer(), area, size));
 }

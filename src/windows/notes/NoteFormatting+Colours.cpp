@@ -1,19 +1,19 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/notes/NoteFormatting.h"
 
 #include "editor/bridge/NoteUndo.h"
 #include "model/appearance/NotePaletteSnapshot.h"
 #include "store/NoteStore.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 
 #include <memory>
 
 namespace {
 
-using Kind = NoteWindowManager::ColorPanelTarget::Kind;
+using Kind = NoteFormatting::ColorPanelTarget::Kind;
 
 } // namespace
 
-void NoteWindowManager::applyNoteColor(const QList<QUuid> &noteIDs, StickyColor color,
-                                       NoteUndo *undo)
+void NoteFormatting::applyNoteColor(const QList<QUuid> &noteIDs, StickyColor color, NoteUndo *undo)
 {
     QList<NotePaletteSnapshot> before;
     QList<QUuid> found;
@@ -31,7 +31,7 @@ void NoteWindowManager::applyNoteColor(const QList<QUuid> &noteIDs, StickyColor 
         return;
     // Undo and redo both swap in the palettes kept here and keep the ones they replace.
     auto kept = std::make_shared<QList<NotePaletteSnapshot>>(std::move(before));
-    const QPointer<NoteWindowManager> self(this);
+    const QPointer<NoteFormatting> self(this);
     const auto swap = [self, kept] {
         if (self)
             *kept = self->restoreNotePalettes(*kept);
@@ -41,7 +41,7 @@ void NoteWindowManager::applyNoteColor(const QList<QUuid> &noteIDs, StickyColor 
 }
 
 QList<NotePaletteSnapshot>
-NoteWindowManager::restoreNotePalettes(const QList<NotePaletteSnapshot> &snapshots)
+NoteFormatting::restoreNotePalettes(const QList<NotePaletteSnapshot> &snapshots)
 {
     QList<NotePaletteSnapshot> replaced;
     QList<QUuid> ids;
@@ -59,18 +59,18 @@ NoteWindowManager::restoreNotePalettes(const QList<NotePaletteSnapshot> &snapsho
     return replaced;
 }
 
-void NoteWindowManager::setNoteColor(const QUuid &noteID, StickyColor color)
+void NoteFormatting::setNoteColor(const QUuid &noteID, StickyColor color)
 {
     releaseColorPanel({Kind::NoteBackground, noteID});
     m_store.updateNote(noteID, false,
                        [color](NoteRecord &record) { applyColorToRecord(color, record); });
 }
 
-void NoteWindowManager::resetNoteTextColor(const QUuid &noteID)
+void NoteFormatting::resetNoteTextColor(const QUuid &noteID)
 {
     // Text still in the editor must reach the record first; while some is being composed
     // nothing changes.
-    if (!commitPendingEdits(noteID))
+    if (!m_windows.commitPendingEdits(noteID))
         return;
     releaseColorPanel({Kind::NoteText, noteID});
     m_store.updateNote(noteID, false, &clearCustomTextColor);

@@ -1,11 +1,13 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/slash/SlashCommands.h"
 
 #include "model/insert/InsertCommandAction.h"
 #include "model/tables/FloatingTableTemplate.h"
 #include "store/NoteStore.h"
 #include "windows/insert/NoteInserts.h"
-#include "windows/services/StackServices.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/notes/NoteFormatting.h"
 #include "windows/sharing/NoteSharing.h"
+#include "windows/slash/SlashCommandsPeers.h"
 
 namespace {
 
@@ -19,14 +21,14 @@ const QString numberedMarker = QStringLiteral("1. ");
 
 } // namespace
 
-void NoteWindowManager::performSlashAction(const InsertCommandAction &action, const QUuid &noteID,
-                                           const Rect &anchor)
+void SlashCommands::performSlashAction(const InsertCommandAction &action, const QUuid &noteID,
+                                       const Rect &anchor)
 {
     using Verb = InsertCommandAction::Verb;
     std::visit(Overloaded{
                    [&](InsertButtonID button) { performInsertButton(button, noteID); },
-                   [&](FloatingShapeKind kind) { noteInserts().insertShape(noteID, kind); },
-                   [&](FloatingTableTemplate table) { noteInserts().insertTable(noteID, table); },
+                   [&](FloatingShapeKind kind) { m_inserts.insertShape(noteID, kind); },
+                   [&](FloatingTableTemplate table) { m_inserts.insertTable(noteID, table); },
                    [&](NoteWindowBehavior behavior) { toggleWindowBehavior(behavior, noteID); },
                    [&](NoteQuickAction quick) { performNoteQuickAction(quick, noteID, anchor); },
                    [&](Verb verb) {
@@ -34,21 +36,21 @@ void NoteWindowManager::performSlashAction(const InsertCommandAction &action, co
                        const bool smartCalc = m_store.preferences().smartCalcEnabled;
                        switch (verb) {
                        case Verb::checklist:
-                           noteInserts().insertChecklist(noteID);
+                           m_inserts.insertChecklist(noteID);
                            break;
                        case Verb::smartCalcTemplate:
                            if (smartCalc)
-                               noteInserts().insertSmartCalc(noteID);
+                               m_inserts.insertSmartCalc(noteID);
                            break;
                        case Verb::timeTemplate:
                            if (smartCalc)
-                               noteInserts().insertTimeList(noteID);
+                               m_inserts.insertTimeList(noteID);
                            break;
                        case Verb::noteEmbedMenu:
                            presentSlashEmbedPicker(noteID, anchor);
                            break;
                        case Verb::stackAllOpenNotes:
-                           stackVisibleNotes();
+                           m_peers.stackVisibleNotes();
                            break;
                        case Verb::fileToFolder:
                            showSlashFolderPicker(noteID, anchor);
@@ -57,15 +59,15 @@ void NoteWindowManager::performSlashAction(const InsertCommandAction &action, co
                            collapseNoteFromSlash(noteID);
                            break;
                        case Verb::openPreferences:
-                           if (openPreferencesAction)
-                               openPreferencesAction();
+                           if (const std::function<void()> &open = m_peers.preferencesOpener())
+                               open();
                            break;
                        case Verb::openLibrary:
                            if (m_shell.openLibrary)
                                m_shell.openLibrary();
                            break;
                        case Verb::sendToPhone:
-                           m_noteSharing->sendNoteToPhone(noteID);
+                           m_sharing.sendNoteToPhone(noteID);
                            break;
                        case Verb::exportMenu:
                            showSlashExportMenu(noteID, anchor);
@@ -76,83 +78,83 @@ void NoteWindowManager::performSlashAction(const InsertCommandAction &action, co
                action.value);
 }
 
-void NoteWindowManager::performInsertButton(InsertButtonID button, const QUuid &noteID)
+void SlashCommands::performInsertButton(InsertButtonID button, const QUuid &noteID)
 {
     switch (button) {
     case InsertButtonID::Checklist:
-        noteInserts().insertChecklist(noteID);
+        m_inserts.insertChecklist(noteID);
         break;
     case InsertButtonID::Bullets:
-        insertListMarker(noteID, bulletMarker);
+        m_formatting.insertListMarker(noteID, bulletMarker);
         break;
     case InsertButtonID::Numbered:
-        insertListMarker(noteID, numberedMarker);
+        m_formatting.insertListMarker(noteID, numberedMarker);
         break;
     case InsertButtonID::TextBox:
-        noteInserts().insertTextBox(noteID);
+        m_inserts.insertTextBox(noteID);
         break;
     case InsertButtonID::NoteEmbed:
         presentSlashEmbedPicker(noteID, Rect{});
         break;
     case InsertButtonID::Table:
-        noteInserts().insertTable(noteID, FloatingTableTemplate::blank2x2);
+        m_inserts.insertTable(noteID, FloatingTableTemplate::blank2x2);
         break;
     case InsertButtonID::Footnote:
-        noteInserts().insertFootnote(noteID);
+        m_inserts.insertFootnote(noteID);
         break;
     case InsertButtonID::Divider:
-        noteInserts().insertDivider(noteID);
+        m_inserts.insertDivider(noteID);
         break;
     case InsertButtonID::File:
-        noteInserts().insertFile(noteID);
+        m_inserts.insertFile(noteID);
         break;
     case InsertButtonID::CodeBlock:
-        noteInserts().insertCodeBlock(noteID, false);
+        m_inserts.insertCodeBlock(noteID, false);
         break;
     case InsertButtonID::TextBlock:
-        noteInserts().insertCodeBlock(noteID, true);
+        m_inserts.insertCodeBlock(noteID, true);
         break;
     case InsertButtonID::Link:
-        noteInserts().insertLink(noteID);
+        m_inserts.insertLink(noteID);
         break;
     case InsertButtonID::Path:
-        noteInserts().insertFolderShortcut(noteID);
+        m_inserts.insertFolderShortcut(noteID);
         break;
     case InsertButtonID::Image:
-        noteInserts().insertImage(noteID);
+        m_inserts.insertImage(noteID);
         break;
     case InsertButtonID::Video:
-        noteInserts().insertVideo(noteID);
+        m_inserts.insertVideo(noteID);
         break;
     case InsertButtonID::Shape:
-        noteInserts().insertShape(noteID, FloatingShapeKind::rectangle);
+        m_inserts.insertShape(noteID, FloatingShapeKind::rectangle);
         break;
     case InsertButtonID::Emoji:
-        noteInserts().presentEmojiPicker(noteID, false);
+        m_inserts.presentEmojiPicker(noteID, false);
         break;
     case InsertButtonID::Clicker:
-        noteInserts().insertClicker(noteID);
+        m_inserts.insertClicker(noteID);
         break;
     case InsertButtonID::Progress:
-        noteInserts().insertProgress(noteID);
+        m_inserts.insertProgress(noteID);
         break;
     case InsertButtonID::FocusTimer:
-        noteInserts().insertFocusTimer(noteID);
+        m_inserts.insertFocusTimer(noteID);
         break;
     case InsertButtonID::MindMap:
-        noteInserts().insertMindMap(noteID);
+        m_inserts.insertMindMap(noteID);
         break;
     case InsertButtonID::Tally:
-        noteInserts().insertTally(noteID);
+        m_inserts.insertTally(noteID);
         break;
     case InsertButtonID::Countdown:
-        noteInserts().insertCountdown(noteID);
+        m_inserts.insertCountdown(noteID);
         break;
     case InsertButtonID::Shortcut:
-        noteInserts().insertShortcut(noteID);
+        m_inserts.insertShortcut(noteID);
         break;
     case InsertButtonID::Rating:
-        noteInserts().insertRating(noteID);
+        m_inserts.insertRating(noteID);
         break;
     case InsertButtonID::Keyword:
         insertKeywordFromSlash(noteID);

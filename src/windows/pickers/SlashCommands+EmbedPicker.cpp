@@ -1,9 +1,11 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/slash/SlashCommands.h"
 
 #include "editor/textview/MirvoTextView.h"
 #include "store/NoteStore.h"
 #include "widgets/pickers/EmbedNotePicker.h"
 #include "windows/insert/NoteInserts.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/pickers/PickerScreen.h"
 #include "windows/pickers/PickerSurface.h"
@@ -42,10 +44,10 @@ QList<NoteRecord> embedCandidates(NoteStore &store, const QUuid &editedID)
 
 } // namespace
 
-void NoteWindowManager::presentSlashEmbedPicker(const QUuid &noteID, const Rect &anchor,
-                                                const std::function<void()> &afterChoice)
+void SlashCommands::presentSlashEmbedPicker(const QUuid &noteID, const Rect &anchor,
+                                            const std::function<void()> &afterChoice)
 {
-    NoteWindow *noteWindow = window(noteID);
+    NoteWindow *noteWindow = m_windows.window(noteID);
     auto *textView = noteWindow ? qobject_cast<MirvoTextView *>(noteWindow->textView()) : nullptr;
     if (!textView)
         return;
@@ -53,7 +55,7 @@ void NoteWindowManager::presentSlashEmbedPicker(const QUuid &noteID, const Rect 
 
     auto *picker = new SlashEmbedPicker(*noteWindow, textView, m_shell.pressMonitor,
                                         SlashPicker::Keyboard::Takes);
-    const QPointer<NoteWindowManager> self(this);
+    const QPointer<SlashCommands> self(this);
     const QPointer<SlashPicker> shown(picker);
     auto *view = new EmbedNotePicker(
         notes, NoteRecord::displayTitlesByID(notes),
@@ -61,7 +63,7 @@ void NoteWindowManager::presentSlashEmbedPicker(const QUuid &noteID, const Rect 
             if (shown)
                 shown->dismiss(true);
             if (self)
-                self->noteInserts().insertNewNoteEmbed(noteID);
+                self->m_inserts.insertNewNoteEmbed(noteID);
             if (self && afterChoice)
                 afterChoice();
         },
@@ -69,14 +71,14 @@ void NoteWindowManager::presentSlashEmbedPicker(const QUuid &noteID, const Rect 
             if (shown)
                 shown->dismiss(true);
             if (self)
-                self->noteInserts().insertNoteEmbed(noteID, chosen);
+                self->m_inserts.insertNoteEmbed(noteID, chosen);
             if (self && afterChoice)
                 afterChoice();
         });
     const Size size = Size::from(QSizeF(EmbedNotePicker::pickerSize));
     const Rect area =
-        visibleFrameHolding(screens(), noteWindow->frame()).value_or(noteWindow->frame());
-    placePopoverWithNote(*picker->panel(), noteID);
+        visibleFrameHolding(m_windows.screens(), noteWindow->frame()).value_or(noteWindow->frame());
+    m_windows.placePopoverWithNote(*picker->panel(), noteID);
     picker->present(new PickerSurface(view),
                     SlashPickerPlacement::besideCaret(anchor, PickerScreen::pointer(), area, size));
 }

@@ -1,10 +1,11 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/notes/NoteFormatting.h"
 
 #include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/FontCommands.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/FontRun.h"
 #include "store/NoteStore.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 
 #include <cmath>
 #include <memory>
@@ -28,19 +29,19 @@ struct NoteFont
 
 } // namespace
 
-void NoteWindowManager::changeFont(const QUuid &noteID, const NoteFontChoice &choice)
+void NoteFormatting::changeFont(const QUuid &noteID, const NoteFontChoice &choice)
 {
     const std::optional<NoteRecord> record = m_store.noteByID(noteID);
     if (record && record->fontChoice == choice)
         return;
     // A new font replaces every font the note's text had of its own.
     applyFont(noteID, choice, {});
-    MirvoTextView *textView = record ? noteTextView(noteID) : nullptr;
+    MirvoTextView *textView = record ? m_windows.liveTextView(noteID) : nullptr;
     if (!textView)
         return;
     // Undo and redo both swap in the font kept here and keep the one they replace.
     auto kept = std::make_shared<NoteFont>(NoteFont{record->fontChoice, record->fontRuns});
-    const QPointer<NoteWindowManager> self(this);
+    const QPointer<NoteFormatting> self(this);
     const auto swap = [self, noteID, kept] {
         const std::optional<NoteRecord> current =
             self ? self->m_store.noteByID(noteID) : std::nullopt;
@@ -54,8 +55,8 @@ void NoteWindowManager::changeFont(const QUuid &noteID, const NoteFontChoice &ch
     history->setActionName(tr("Change Font"));
 }
 
-void NoteWindowManager::applyFont(const QUuid &noteID, const NoteFontChoice &choice,
-                                  const QList<FontRun> &runs)
+void NoteFormatting::applyFont(const QUuid &noteID, const NoteFontChoice &choice,
+                               const QList<FontRun> &runs)
 {
     m_store.updateNote(noteID, true, [&](NoteRecord &record) {
         record.fontChoice = choice;
@@ -65,7 +66,7 @@ void NoteWindowManager::applyFont(const QUuid &noteID, const NoteFontChoice &cho
     // A note without an editor shows the stored font once its editor is built. While its
     // history is replayed, the text's own recorded edits put the fonts back: editing the text
     // then would cut the history it replays.
-    MirvoTextView *textView = noteTextView(noteID);
+    MirvoTextView *textView = m_windows.liveTextView(noteID);
     const NoteUndo *history = textView ? textView->mirvoUndoManager() : nullptr;
     if (!textView || history->isUndoing() || history->isRedoing())
         return;
@@ -74,7 +75,7 @@ void NoteWindowManager::applyFont(const QUuid &noteID, const NoteFontChoice &cho
         textView->fontCommands().applyFontRuns(runs);
 }
 
-void NoteWindowManager::setTextSize(const QUuid &noteID, double size)
+void NoteFormatting::setTextSize(const QUuid &noteID, double size)
 {
     const double clamped = clampedTextSize(size);
     const std::optional<NoteRecord> record = m_store.noteByID(noteID);
@@ -82,11 +83,11 @@ void NoteWindowManager::setTextSize(const QUuid &noteID, double size)
     if (!record || record->fontSize == clamped)
         return;
     // The editor follows the record; only the undo history lives in it.
-    MirvoTextView *textView = noteTextView(noteID);
+    MirvoTextView *textView = m_windows.liveTextView(noteID);
     if (!textView)
         return;
     const double previous = record->fontSize;
-    const QPointer<NoteWindowManager> self(this);
+    const QPointer<NoteFormatting> self(this);
     NoteUndo *history = textView->mirvoUndoManager();
     history->registerChange(
         [self, noteID, previous] {
@@ -100,9 +101,9 @@ void NoteWindowManager::setTextSize(const QUuid &noteID, double size)
     history->setActionName(tr("Change Text Size"));
 }
 
-void NoteWindowManager::previewTextSize(const QUuid &noteID, double size)
+void NoteFormatting::previewTextSize(const QUuid &noteID, double size)
 {
     // The open text only: the record changes when the size is committed.
-    if (MirvoTextView *textView = noteTextView(noteID))
+    if (MirvoTextView *textView = m_windows.liveTextView(noteID))
         textView->fontCommands().applyBaseFontSize(clampedTextSize(size));
 }

@@ -1,15 +1,16 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/slash/SlashCommands.h"
 
 #include "editor/formatting/TextFormats.h"
+#include "editor/inline/KeywordPills.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/keywords/KeywordWordRange.h"
 #include "model/values/Identifier.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/window/NoteWindow.h"
-#include "editor/inline/KeywordPills.h"
 
-void NoteWindowManager::insertKeywordFromSlash(const QUuid &noteID)
+void SlashCommands::insertKeywordFromSlash(const QUuid &noteID)
 {
-    NoteWindow *noteWindow = window(noteID);
+    NoteWindow *noteWindow = m_windows.window(noteID);
     auto *textView = noteWindow ? qobject_cast<MirvoTextView *>(noteWindow->textView()) : nullptr;
     if (!textView)
         return;

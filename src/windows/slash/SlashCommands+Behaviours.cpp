@@ -1,4 +1,4 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/slash/SlashCommands.h"
 
 #include "model/insert/InsertCommandAction.h"
 #include "platform/desktop/ScreenSpace.h"
@@ -7,12 +7,12 @@
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/export/LibraryExportTarget.h"
 #include "windows/locking/NoteLocks.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/reminders/NoteReminders.h"
-#include "windows/services/peek/PeekServices.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/peek/PeekServices.h"
-#include "windows/services/peek/PeekShortcut.h"
 #include "windows/slash/NoteFavorites.h"
+#include "windows/slash/SlashCommandsPeers.h"
 #include "windows/slash/SlashExportTarget.h"
 #include "windows/voice/VoiceMemos.h"
 #include "windows/window/NoteWindow.h"
@@ -37,25 +37,25 @@ LibraryExportFormat libraryFormat(NoteExportFormat format)
 
 } // namespace
 
-void NoteWindowManager::toggleWindowBehavior(NoteWindowBehavior behavior, const QUuid &noteID)
+void SlashCommands::toggleWindowBehavior(NoteWindowBehavior behavior, const QUuid &noteID)
 {
     const std::optional<NoteRecord> record = m_store.noteByID(noteID);
     if (!record)
         return;
-    StackServices &stacks = stack();
+    StackServices &stacks = m_windows.stack();
     switch (behavior) {
     case NoteWindowBehavior::floatOnTop:
-        m_noteContextPopovers->setNoteFloating(
-            noteID, !stacks.membersFloatOnTop(noteID).value_or(record->isFloating));
+        m_popovers.setNoteFloating(noteID,
+                                   !stacks.membersFloatOnTop(noteID).value_or(record->isFloating));
         return;
     case NoteWindowBehavior::glueToDesktop: {
         // A glue change still waiting for the popover to close is overtaken by this one.
-        m_noteContextPopovers->pendingGlueState.remove(noteID);
+        m_popovers.pendingGlueState.remove(noteID);
         if (const auto glued = stacks.membersGluedToDesktop(noteID)) {
             stacks.setMembersGluedToDesktop(noteID, !*glued);
             return;
         }
-        m_noteContextPopovers->applyPendingGlueState(noteID, !record->isGluedToDesktop);
+        m_popovers.applyPendingGlueState(noteID, !record->isGluedToDesktop);
         return;
     }
     case NoteWindowBehavior::allDesktops:
@@ -63,49 +63,49 @@ void NoteWindowManager::toggleWindowBehavior(NoteWindowBehavior behavior, const 
             stacks.setMembersShowOnAllSpaces(noteID, !*everywhere);
             return;
         }
-        m_noteContextPopovers->setNoteLevelFlags(
-            noteID, [everywhere = !record->showsOnAllSpaces](NoteRecord &note) {
-                note.showsOnAllSpaces = everywhere;
-            });
+        m_popovers.setNoteLevelFlags(noteID,
+                                     [everywhere = !record->showsOnAllSpaces](NoteRecord &note) {
+                                         note.showsOnAllSpaces = everywhere;
+                                     });
         return;
     }
 }
 
-void NoteWindowManager::performNoteQuickAction(NoteQuickAction action, const QUuid &noteID,
-                                               const Rect &anchor)
+void SlashCommands::performNoteQuickAction(NoteQuickAction action, const QUuid &noteID,
+                                           const Rect &anchor)
 {
     const std::optional<NoteRecord> record = m_store.noteByID(noteID);
     if (!record)
         return;
     switch (action) {
     case NoteQuickAction::reminder:
-        noteReminders().showSlashReminderPicker(noteID, anchor);
+        m_windows.noteReminders().showSlashReminderPicker(noteID, anchor);
         break;
     case NoteQuickAction::recordAudio:
-        voiceMemos().startVoiceRecording(noteID);
+        m_windows.voiceMemos().startVoiceRecording(noteID);
         break;
     case NoteQuickAction::favorite:
-        m_noteFavorites->setNoteFavorite(noteID, !record->isPinned, true);
+        m_favorites.setNoteFavorite(noteID, !record->isPinned, true);
         break;
     case NoteQuickAction::noteInfo:
-        m_noteContextPopovers->presentContextPopoverCentered(noteID, true);
+        m_popovers.presentContextPopoverCentered(noteID, true);
         break;
     case NoteQuickAction::lock:
-        noteLocks().confirmLockNote(noteID);
+        m_windows.noteLocks().confirmLockNote(noteID);
         break;
     }
 }
 
-void NoteWindowManager::collapseNoteFromSlash(const QUuid &noteID)
+void SlashCommands::collapseNoteFromSlash(const QUuid &noteID)
 {
     // With the Spring off nothing becomes a bubble: the note (or its stack) peeks instead.
-    if (m_store.preferences().springEnabled && stack().collapseNoteToBubble(noteID))
+    if (m_store.preferences().springEnabled && m_windows.stack().collapseNoteToBubble(noteID))
         return;
-    if (PeekServices *peeks = peekShortcut().peek())
+    if (PeekServices *peeks = m_windows.peek())
         peeks->peekNote(noteID, true);
 }
 
-QMenu *NoteWindowManager::makeSlashExportMenu(const QUuid &noteID)
+QMenu *SlashCommands::makeSlashExportMenu(const QUuid &noteID)
 {
     auto *menu = new QMenu;
     const struct
@@ -117,7 +117,7 @@ QMenu *NoteWindowManager::makeSlashExportMenu(const QUuid &noteID)
         {tr("Markdown"), NoteExportFormat::markdown},
         {tr("PNG"), NoteExportFormat::png},
     };
-    const QPointer<NoteWindowManager> self(this);
+    const QPointer<SlashCommands> self(this);
     for (const auto &item : items) {
         QAction *action = menu->addAction(item.title);
         action->setData(QVariant::fromValue(SlashExportTarget{noteID, item.format}));
@@ -129,7 +129,7 @@ QMenu *NoteWindowManager::makeSlashExportMenu(const QUuid &noteID)
     return menu;
 }
 
-void NoteWindowManager::showSlashExportMenu(const QUuid &noteID, const Rect &anchor)
+void SlashCommands::showSlashExportMenu(const QUuid &noteID, const Rect &anchor)
 {
     QMenu *menu = makeSlashExportMenu(noteID);
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -139,15 +139,15 @@ void NoteWindowManager::showSlashExportMenu(const QUuid &noteID, const Rect &anc
     menu->popup(at ? ScreenSpace::toQt(*at).toPoint() : QCursor::pos());
 }
 
-void NoteWindowManager::handleSlashExportItem(const QAction *item)
+void SlashCommands::handleSlashExportItem(const QAction *item)
 {
     if (!item || !item->data().canConvert<SlashExportTarget>())
         return;
     const auto target = item->data().value<SlashExportTarget>();
-    exportNoteInFormat(target.noteID, libraryFormat(target.format));
+    m_peers.exportNoteInFormat(target.noteID, libraryFormat(target.format));
 }
 
-void NoteWindowManager::clearNoteFolders(const QUuid &noteID)
+void SlashCommands::clearNoteFolders(const QUuid &noteID)
 {
     m_store.removeNotesFromAllFolders({noteID});
 }

@@ -1,4 +1,4 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/notes/NoteFormatting.h"
 
 #include "model/appearance/NotePaletteSnapshot.h"
 #include "model/values/HexColorText.h"
@@ -10,7 +10,7 @@
 
 namespace {
 
-using Kind = NoteWindowManager::ColorPanelTarget::Kind;
+using Kind = NoteFormatting::ColorPanelTarget::Kind;
 
 // Each call is one change of the preferences, published on its own.
 void changePreferences(NoteStore &store, const std::function<void(AppPreferences &)> &change)
@@ -22,13 +22,13 @@ void changePreferences(NoteStore &store, const std::function<void(AppPreferences
 
 } // namespace
 
-void NoteWindowManager::releaseColorPanel(const ColorPanelTarget &target)
+void NoteFormatting::releaseColorPanel(const ColorPanelTarget &target)
 {
     if (colorPanelTarget == target)
         colorPanelTarget.reset();
 }
 
-void NoteWindowManager::colorPanelColorChanged(const QColor &color)
+void NoteFormatting::colorPanelColorChanged(const QColor &color)
 {
     if (!color.isValid() || !colorPanelTarget)
         return;
@@ -58,7 +58,7 @@ void NoteWindowManager::colorPanelColorChanged(const QColor &color)
     }
 }
 
-void NoteWindowManager::setDefaultColor(StickyColor color)
+void NoteFormatting::setDefaultColor(StickyColor color)
 {
     releaseColorPanel({Kind::DefaultBackground, {}});
     const bool hadCustomPaper =
@@ -90,7 +90,7 @@ void NoteWindowManager::setDefaultColor(StickyColor color)
     changePreferences(m_store, [](AppPreferences &p) { p.isDefaultTextOpacityLinked = false; });
 }
 
-void NoteWindowManager::resetDefaultTextColor()
+void NoteFormatting::resetDefaultTextColor()
 {
     releaseColorPanel({Kind::DefaultText, {}});
     changePreferences(m_store, [](AppPreferences &p) { p.customDefaultTextColorHex.reset(); });
