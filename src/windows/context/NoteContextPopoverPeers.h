@@ -1,11 +1,9 @@
 #pragma once
 
 #include "model/values/Geometry.h"
-#include "windows/sharing/NoteCopyFailure.h"
 
 #include <QtCore/QString>
 #include <QtCore/QUuid>
-#include <expected>
 #include <functional>
 #include <optional>
 
@@ -13,7 +11,6 @@ class ContextPopoverPresenter;
 class MirvoTextView;
 class NewFolderPrompt;
 class OnboardingTour;
-class QClipboard;
 class StackServices;
 enum class FloatingShapeKind;
 enum class FloatingTableTemplate;
@@ -24,7 +21,7 @@ struct NoteFontChoice;
 struct TextRange;
 
 // What the notes' context popovers ask of the window manager's other features: the inserts,
-// exports, colours, voice, archive and deletion their controls lead to, and the presenter that
+// colours, voice and deletion their controls lead to, and the presenter that
 // places the panels beside the note windows. NoteWindowManager implements it.
 class NoteContextPopoverPeers
 {
@@ -36,16 +33,9 @@ public:
                      const std::function<void(MirvoTextView &, TextRange)> &command) = 0;
     virtual void changeFont(const QUuid &noteID, const NoteFontChoice &choice) = 0;
     virtual void closeNote(const QUuid &noteID, bool discardIfBlank, bool markViewed) = 0;
-    virtual void copyNoteTextToPasteboard(
-        QClipboard &clipboard, const std::function<void(NoteCopyFailure)> &onFailure,
-        const std::function<std::expected<QString, NoteCopyFailure>()> &producer) = 0;
     virtual void deleteLockedNoteAfterAuthentication(const QUuid &noteID,
                                                      std::function<void()> completion) = 0;
     virtual bool deleteNote(const QUuid &noteID) = 0;
-    virtual void exportMarkdown(const QUuid &noteID) = 0;
-    virtual void exportPDF(const QUuid &noteID) = 0;
-    virtual void exportPNG(const QUuid &noteID) = 0;
-    virtual void exportShareableNote(const QUuid &noteID) = 0;
     virtual void focusNoteTextAndRun(const QUuid &noteID,
                                      const std::function<void(MirvoTextView &)> &command) = 0;
     virtual void importSpreadsheet(const QUuid &noteID) = 0;
@@ -54,7 +44,6 @@ public:
     virtual void insertListMarker(const QUuid &noteID, const QString &marker) = 0;
     virtual void insertShape(const QUuid &noteID, FloatingShapeKind kind) = 0;
     virtual void insertTable(const QUuid &noteID, FloatingTableTemplate tableTemplate) = 0;
-    virtual std::expected<QString, NoteCopyFailure> markdownTextForCopy(const QUuid &noteID) = 0;
     virtual const NewFolderPrompt *newFolderPromptIfMade() const = 0;
     virtual bool offersCodeBlockSearch() const = 0;
     virtual bool offersReminderPanel() const = 0;

@@ -165,15 +165,15 @@ void NoteContextPopovers::removeRedactionFromSelection(const QUuid &noteID)
 
 void NoteContextPopovers::copyNoteAsMarkdown(const QUuid &noteID)
 {
-    m_peers.copyNoteTextToPasteboard(*QGuiApplication::clipboard(), {}, [this, noteID] {
-        return m_peers.markdownTextForCopy(noteID);
+    m_export.copyNoteTextToPasteboard(*QGuiApplication::clipboard(), {}, [this, noteID] {
+        return m_export.markdownTextForCopy(noteID);
     });
 }
 
 void NoteContextPopovers::copyNoteAsText(const QUuid &noteID)
 {
-    m_peers.copyNoteTextToPasteboard(*QGuiApplication::clipboard(), {},
-                                     [this, noteID] { return m_sharing.noteCopyText(noteID); });
+    m_export.copyNoteTextToPasteboard(*QGuiApplication::clipboard(), {},
+                                      [this, noteID] { return m_sharing.noteCopyText(noteID); });
 }
 
 void NoteContextPopovers::lockOrUnlock(const QUuid &noteID)

@@ -23,10 +23,11 @@ NoteContextPopovers::NoteContextPopovers(const NoteWindowRoomContext &context,
                                          NoteContextPopoverPeers &peers, NoteLocks &locks,
                                          NoteDictation &dictation, TitleCommits &titles,
                                          NoteSharing &sharing, NoteFavorites &favorites,
-                                         NoteArchiver &archiver)
+                                         NoteArchiver &archiver, NoteExport &exporter)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
       m_shell(context.shell), m_peers(peers), m_locks(locks), m_dictation(dictation),
-      m_titles(titles), m_sharing(sharing), m_favorites(favorites), m_archiver(archiver)
+      m_titles(titles), m_sharing(sharing), m_favorites(favorites), m_archiver(archiver),
+      m_export(exporter)
 {}
 
 NoteContextPopovers::~NoteContextPopovers() = default;

@@ -20,6 +20,7 @@
 #include "windows/archive/NoteArchiver.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/context/NoteContextPopovers.h"
+#include "windows/export/NoteExport.h"
 #include "windows/fan/FanBubbleHost.h"
 #include "windows/jots/JotRouting.h"
 #include "windows/launch/LaunchPrompts.h"

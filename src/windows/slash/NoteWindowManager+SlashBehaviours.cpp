@@ -6,6 +6,7 @@
 #include "store/NoteStore.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/export/LibraryExportTarget.h"
+#include "windows/export/NoteExport.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/reminders/NoteReminders.h"
 #include "windows/services/peek/PeekServices.h"
@@ -144,7 +145,7 @@ void NoteWindowManager::handleSlashExportItem(const QAction *item)
     if (!item || !item->data().canConvert<SlashExportTarget>())
         return;
     const auto target = item->data().value<SlashExportTarget>();
-    exportNoteInFormat(target.noteID, libraryFormat(target.format));
+    m_noteExport->exportNoteInFormat(target.noteID, libraryFormat(target.format));
 }
 
 void NoteWindowManager::clearNoteFolders(const QUuid &noteID)

@@ -4,6 +4,7 @@
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/context/ContextPopoverPresenter.h"
 #include "windows/context/NoteContextPopovers.h"
+#include "windows/export/NoteExport.h"
 #include "windows/fan/FanBubbleHost.h"
 #include "windows/jots/JotRouting.h"
 #include "windows/launch/LaunchPrompts.h"
@@ -43,7 +44,8 @@ void NoteWindowManager::makeRooms()
     m_noteReminders = std::make_unique<NoteReminders>(context);
     m_reminderPanels = std::make_unique<ReminderPanels>(context);
     m_notePreviews = std::make_unique<NotePreviews>(context);
-    m_noteSharing = std::make_unique<NoteSharing>(context, *this);
+    m_noteExport = std::make_unique<NoteExport>(context);
+    m_noteSharing = std::make_unique<NoteSharing>(context, *this, *m_noteExport);
     m_notesForPreferences = std::make_unique<NotesForPreferences>(context);
     m_notesForTour = std::make_unique<NotesForTour>(context);
     m_reminderSurfacing = std::make_unique<ReminderSurfacing>(context);
@@ -51,13 +53,12 @@ void NoteWindowManager::makeRooms()
     m_welcomeNote = std::make_unique<WelcomeNote>(context);
     m_voiceMemos = std::make_unique<VoiceMemos>(context, *m_noteDictation);
     m_cardNoteActions = std::make_unique<CardNoteActions>(context, *m_noteDictation);
-    m_noteContextPopovers =
-        std::make_unique<NoteContextPopovers>(context, *this, *m_noteLocks, *m_noteDictation,
-                                              *m_titleCommits, *m_noteSharing, *m_noteFavorites,
-                                              *m_noteArchiver);
+    m_noteContextPopovers = std::make_unique<NoteContextPopovers>(
+        context, *this, *m_noteLocks, *m_noteDictation, *m_titleCommits, *m_noteSharing,
+        *m_noteFavorites, *m_noteArchiver, *m_noteExport);
     m_notesForLibrary = std::make_unique<NotesForLibrary>(
         context, *this, *m_cardNoteActions, *m_noteLocks, *m_noteContextPopovers, *m_titleCommits,
-        *m_notePreviews, *m_noteFavorites, *m_noteArchiver);
+        *m_notePreviews, *m_noteFavorites, *m_noteArchiver, *m_noteExport);
     m_peekShortcut = std::make_unique<PeekShortcut>(context);
     m_noteWindowsForStacks = std::make_unique<NoteWindowsForStacks>(
         context, *this, *m_noteChromeStates, *m_noteLocks, *m_peekShortcut, *m_titleCommits);
@@ -177,6 +178,11 @@ WelcomeNote &NoteWindowManager::welcomeNote() const
 NoteDictation &NoteWindowManager::noteDictation() const
 {
     return *m_noteDictation;
+}
+
+NoteExport &NoteWindowManager::noteExport() const
+{
+    return *m_noteExport;
 }
 
 void NoteWindowManager::startDictation(const QUuid &noteID)

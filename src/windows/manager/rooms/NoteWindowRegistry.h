@@ -6,8 +6,10 @@
 #include <QtCore/QString>
 #include <QtCore/QUuid>
 #include <functional>
+#include <memory>
 #include <optional>
 
+class AttachmentIntakeServices;
 class ContextMenuPanel;
 class CrashReportSource;
 class DataTransfer;
@@ -25,6 +27,7 @@ class NoteArchiver;
 class NoteLocks;
 class NotePreviewCache;
 class NoteReminders;
+class NoteSharing;
 class NoteWindow;
 class NotesForPreferences;
 class NotesForTour;
@@ -168,6 +171,9 @@ public:
     virtual VoiceMemos &voiceMemos() const = 0;
     // A locked note whose content the user has not unlocked in this session.
     virtual bool isNoteSealed(const QUuid &noteID) const = 0;
+    virtual bool isNoteSealed(const NoteRecord &record) const = 0;
+    // What imports into a note need of the program; one for every note window.
+    virtual const std::shared_ptr<AttachmentIntakeServices> &intakeServices() = 0;
     // The note's text view into its record when it changed since last written; true when
     // there was nothing to write or the write succeeded.
 
@@ -190,6 +196,7 @@ public:
 
     // The rooms the others ask.
     virtual DataTransfer &dataTransfer() const = 0;
+    virtual NoteSharing &noteSharing() const = 0;
     virtual LaunchPrompts &launchPrompts() const = 0;
     virtual NotesForPreferences &notesForPreferences() const = 0;
     virtual NotesForTour &notesForTour() const = 0;

@@ -8,6 +8,7 @@
 #include "store/NoteStore.h"
 #include "windows/archive/NoteArchiver.h"
 #include "windows/context/NoteContextPopovers.h"
+#include "windows/export/NoteExport.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
@@ -43,11 +44,11 @@ NotesForLibrary::NotesForLibrary(const NoteWindowRoomContext &context, NotesForL
                                  FullPictureCardActions &cardActions, NoteLocks &locks,
                                  NoteContextPopovers &popovers, TitleCommits &titles,
                                  NotePreviews &previews, NoteFavorites &favorites,
-                                 NoteArchiver &archiver)
+                                 NoteArchiver &archiver, NoteExport &exporter)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
       m_defaults(context.defaults), m_shell(context.shell), m_peers(peers),
       m_cardActions(cardActions), m_locks(locks), m_popovers(popovers), m_titles(titles),
-      m_previews(previews), m_favorites(favorites), m_archiver(archiver)
+      m_previews(previews), m_favorites(favorites), m_archiver(archiver), m_export(exporter)
 {}
 
 NotesForLibrary::~NotesForLibrary() = default;
@@ -181,7 +182,7 @@ void NotesForLibrary::libraryShowReminderPanel(const QUuid &noteID)
 
 void NotesForLibrary::libraryExportNote(const QUuid &noteID)
 {
-    m_peers.exportFromLibrary(noteID);
+    m_export.exportFromLibrary(noteID);
 }
 
 void NotesForLibrary::libraryArchiveNotes(const QList<QUuid> &noteIDs)

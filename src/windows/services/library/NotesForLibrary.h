@@ -8,6 +8,7 @@
 
 class NoteArchiver;
 class NoteContextPopovers;
+class NoteExport;
 class NoteFavorites;
 class NoteLocks;
 class NotePreviews;
@@ -25,8 +26,8 @@ class NotesForLibrary : public QObject, public LibraryServices, public LibrarySt
 public:
     NotesForLibrary(const NoteWindowRoomContext &context, NotesForLibraryPeers &peers,
                     FullPictureCardActions &cardActions, NoteLocks &locks,
-                    NoteContextPopovers &popovers, TitleCommits &titles,
-                    NotePreviews &previews, NoteFavorites &favorites, NoteArchiver &archiver);
+                    NoteContextPopovers &popovers, TitleCommits &titles, NotePreviews &previews,
+                    NoteFavorites &favorites, NoteArchiver &archiver, NoteExport &exporter);
     ~NotesForLibrary() override;
 
     // LibraryServices.
@@ -127,4 +128,5 @@ private:
     NotePreviews &m_previews;
     NoteFavorites &m_favorites;
     NoteArchiver &m_archiver;
+    NoteExport &m_export;
 };

@@ -36,7 +36,6 @@ public:
     virtual void deleteNotesNow(const QList<QUuid> &noteIDs) = 0;
     virtual void confirmDeleteNote(const QUuid &noteID, bool alwaysConfirm,
                                    std::function<void()> completion) = 0;
-    virtual void exportFromLibrary(const QUuid &noteID) = 0;
     virtual bool hasEnabledReminders(const QList<QUuid> &noteIDs) const = 0;
     virtual void applyNoteColor(const QList<QUuid> &noteIDs, StickyColor color, NoteUndo *undo) = 0;
     virtual QList<NotePaletteSnapshot>
