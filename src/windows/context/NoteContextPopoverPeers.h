@@ -21,7 +21,7 @@ struct NoteFontChoice;
 struct TextRange;
 
 // What the notes' context popovers ask of the window manager's other features: the inserts,
-// colours, voice and deletion their controls lead to, and the presenter that
+// colours and voice their controls lead to, and the presenter that
 // places the panels beside the note windows. NoteWindowManager implements it.
 class NoteContextPopoverPeers
 {
@@ -33,9 +33,6 @@ public:
                      const std::function<void(MirvoTextView &, TextRange)> &command) = 0;
     virtual void changeFont(const QUuid &noteID, const NoteFontChoice &choice) = 0;
     virtual void closeNote(const QUuid &noteID, bool discardIfBlank, bool markViewed) = 0;
-    virtual void deleteLockedNoteAfterAuthentication(const QUuid &noteID,
-                                                     std::function<void()> completion) = 0;
-    virtual bool deleteNote(const QUuid &noteID) = 0;
     virtual void focusNoteTextAndRun(const QUuid &noteID,
                                      const std::function<void(MirvoTextView &)> &command) = 0;
     virtual void importSpreadsheet(const QUuid &noteID) = 0;

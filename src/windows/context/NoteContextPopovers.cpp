@@ -23,11 +23,12 @@ NoteContextPopovers::NoteContextPopovers(const NoteWindowRoomContext &context,
                                          NoteContextPopoverPeers &peers, NoteLocks &locks,
                                          NoteDictation &dictation, TitleCommits &titles,
                                          NoteSharing &sharing, NoteFavorites &favorites,
-                                         NoteArchiver &archiver, NoteExport &exporter)
+                                         NoteArchiver &archiver, NoteExport &exporter,
+                                         NoteDeletion &deletion)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
       m_shell(context.shell), m_peers(peers), m_locks(locks), m_dictation(dictation),
       m_titles(titles), m_sharing(sharing), m_favorites(favorites), m_archiver(archiver),
-      m_export(exporter)
+      m_export(exporter), m_deletion(deletion)
 {}
 
 NoteContextPopovers::~NoteContextPopovers() = default;

@@ -12,6 +12,7 @@
 class ContextMenuPanel;
 class ContextPopoverPresenter;
 class NoteArchiver;
+class NoteDeletion;
 class NoteDictation;
 class NoteFavorites;
 class NoteLocks;
@@ -29,7 +30,7 @@ public:
     NoteContextPopovers(const NoteWindowRoomContext &context, NoteContextPopoverPeers &peers,
                         NoteLocks &locks, NoteDictation &dictation, TitleCommits &titles,
                         NoteSharing &sharing, NoteFavorites &favorites, NoteArchiver &archiver,
-                        NoteExport &exporter);
+                        NoteExport &exporter, NoteDeletion &deletion);
     ~NoteContextPopovers() override;
 
     // A panel beside the note that follows it, on the note's level and desktops; at most one is
@@ -210,6 +211,7 @@ private:
     NoteFavorites &m_favorites;
     NoteArchiver &m_archiver;
     NoteExport &m_export;
+    NoteDeletion &m_deletion;
     mutable NotePopoverHostChanges m_changes;
     ContextPopoverPresenter *m_presenter = nullptr;
     // The insert grid's page, shared by every note's popover; the grid keeps it within its pages.

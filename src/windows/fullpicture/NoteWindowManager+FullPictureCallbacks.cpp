@@ -8,6 +8,7 @@
 #include "store/NoteStore.h"
 #include "windows/fan/FanBubbleHost.h"
 #include "windows/noteactions/CardNoteActions.h"
+#include "windows/notes/NoteDeletion.h"
 #include "windows/services/CrashReportSource.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/FullPictureOverview.h"
@@ -59,7 +60,7 @@ FullPictureOverviewCallbacks NoteWindowManager::fullPictureCallbacks()
         m.confirmDeleteEmptyFullPictureCard(noteID, std::move(done));
     });
     callbacks.onDeleteCard = live([](Manager &m, const QUuid &noteID, Completion done) {
-        m.confirmDeleteNote(noteID, false, std::move(done));
+        m.m_noteDeletion->confirmDeleteNote(noteID, false, std::move(done));
     });
     callbacks.onLayoutModeChange = live([](Manager &m, FullPictureLayoutMode mode) {
         assignPreference(m.m_store, &AppPreferences::lastFullPictureMode, mode);
@@ -86,7 +87,7 @@ FullPictureOverviewCallbacks NoteWindowManager::fullPictureCallbacks()
         m.m_store.renameFolder(folderID, name);
     });
     callbacks.onDeleteFolder = live([](Manager &m, const QUuid &folderID, Completion done) {
-        m.confirmDeleteFolder(folderID, std::move(done));
+        m.m_noteDeletion->confirmDeleteFolder(folderID, std::move(done));
     });
     callbacks.onReorderFolder =
         live([](Manager &m, const QUuid &folderID, const std::optional<QUuid> &targetID) {

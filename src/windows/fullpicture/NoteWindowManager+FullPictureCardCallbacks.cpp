@@ -9,6 +9,7 @@
 #include "windows/jots/JotRouting.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/noteactions/CardNoteActions.h"
+#include "windows/notes/NoteDeletion.h"
 #include "windows/previews/NotePreviews.h"
 #include "windows/services/FullPictureOverview.h"
 
@@ -100,7 +101,7 @@ void NoteWindowManager::confirmDeleteEmptyFullPictureCard(const QUuid &noteID,
     // about.
     const bool stillEmpty =
         NoteTitles::isPlaceholderTitle(record->title) && record->isEmptyNote({});
-    confirmDeleteNote(noteID, !stillEmpty, std::move(completion));
+    m_noteDeletion->confirmDeleteNote(noteID, !stillEmpty, std::move(completion));
 }
 
 void NoteWindowManager::handleFullPictureCardAction(const QUuid &noteID, GridCardAction action)
@@ -136,7 +137,7 @@ void NoteWindowManager::handleFullPictureCardAction(const QUuid &noteID, GridCar
         refreshFullPictureCardList();
         return;
     case GridCardAction::Delete:
-        confirmDeleteNote(noteID, false);
+        m_noteDeletion->confirmDeleteNote(noteID, false);
         return;
     case GridCardAction::OpenReminderManager:
         openNoteReminders(noteID, std::nullopt);

@@ -31,6 +31,7 @@
 #include "windows/manager/JotDoubleTapMonitor.h"
 #include "windows/manager/NoteViewModel.h"
 #include "windows/manager/rooms/TitleCommits.h"
+#include "windows/notes/NoteDeletion.h"
 #include "windows/noteactions/CardNoteActions.h"
 #include "windows/noteactions/DataTransfer.h"
 #include "windows/placement/CurrentScreens.h"
@@ -165,6 +166,11 @@ int NoteWindowManager::liveEditorBudgetFor(double installedGiB)
     if (installedGiB >= 8)
         return 20;
     return 12;
+}
+
+DeviceOwnerAuthentication &NoteWindowManager::authentication() const
+{
+    return *m_ownerAuthentication;
 }
 
 NoteWindow *NoteWindowManager::window(const QUuid &noteID) const

@@ -139,6 +139,7 @@ class LaunchPrompts;
 class NoteArchiver;
 class NoteChromeStates;
 class NoteContextPopovers;
+class NoteDeletion;
 class NoteExport;
 class NotesForLibrary;
 class NoteDictation;
@@ -181,6 +182,7 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<LaunchPrompts> m_launchPrompts;
     std::unique_ptr<NoteArchiver> m_noteArchiver;
     std::unique_ptr<NoteChromeStates> m_noteChromeStates;
+    std::unique_ptr<NoteDeletion> m_noteDeletion;
     std::unique_ptr<NoteDictation> m_noteDictation;
     std::unique_ptr<NoteExport> m_noteExport;
     std::unique_ptr<NoteFavorites> m_noteFavorites;
@@ -233,6 +235,7 @@ public:
     NoteChromeStates &chromeStates() const;
     NoteContextPopovers &noteContextPopovers() const;
     NotesForLibrary &notesForLibrary() const;
+    NoteDeletion &noteDeletion() const override;
     NoteDictation &noteDictation() const;
     NoteExport &noteExport() const;
     NoteFavorites &noteFavorites() const;
@@ -767,40 +770,10 @@ public:
     void surfaceNoteForReminder(const QUuid &noteID) override;
     void surfaceReminder(const QUuid &noteID, const NoteReminder &reminder);
 
-    // Deletion (NoteWindowManager+Deletion.cpp). A deleted note is kept in Recently Deleted
-    // unless it holds nothing at all; a locked note is left alone until it can be
-    // authenticated. False when the note stays: its edits could not all be committed (text
-    // still being composed), it could not be locked again, its archive or its recovery copy
-    // failed (the user is told of the latter).
-    bool deleteNote(const QUuid &noteID) override;
-    // The completion runs only after a successful deletion.
-    void deleteNoteNow(const QUuid &noteID, std::function<void()> completion = {});
-    void deleteNotesNow(const QList<QUuid> &noteIDs) override;
-    // Asks the device owner first; the note goes only once they proved who they are.
-    void deleteLockedNoteAfterAuthentication(const QUuid &noteID,
-                                             std::function<void()> completion = {}) override;
     // Tells assistive technology, where one listens; Qt has no announcements, so it is logged.
     void announce(const QString &text) override;
     // Stack, Spring and peek announcements: the same, on the element's window.
     void announce(const QString &text, const QWidget *element) override;
-    // Removed for good, without a copy, only while it still has a placeholder title and no content.
-    void deleteNoteIfStillBlank(const QUuid &noteID);
-    // Deletes one note at the user's request, asking first unless nothing in its body would be
-    // lost or the user said not to ask again; a note with an enabled reminder is always asked
-    // about. Space deletes only while the question has the focus. The completion runs only
-    // once the note is gone.
-    void confirmDeleteNote(const QUuid &noteID, bool alwaysConfirm,
-                           std::function<void()> completion = {}) override;
-    bool hasEnabledReminders(const QList<QUuid> &noteIDs) const override;
-    // Deletes a folder; one that holds notes first asks whether they go with it. The
-    // completion runs only once the folder is gone.
-    void confirmDeleteFolder(const QUuid &folderID, std::function<void()> completion = {});
-    // Notes with nothing the user added, whatever their title.
-    int cleanableEmptyNoteCount() const override;
-    // Deletes blank notes after asking, then offers the titled empty ones.
-    void deleteBlankNotes() override;
-    void offerTitledEmptyCleanup(const QList<NoteRecord> &notes,
-                                 std::function<void()> completion = {});
 
     // Deferred presentation (NoteWindowManager+DeferredPresentation.cpp). Runs the action once
     // nothing modal or overlaid is on screen, now or on a later retry; dropped with the manager.
@@ -1211,10 +1184,6 @@ private:
     QPoint alertAnchor() const override;
     void postAlert(const AlertRequest &alert) override;
     DeviceOwnerAuthentication &authentication() const override;
-    // Deletes without the locked-note check: the caller has authenticated the owner.
-    bool removeNote(const QUuid &noteID);
-    // False, after telling the user, when no recovery copy could be written.
-    bool moveNoteToRecentlyDeleted(const NoteRecord &note);
     struct FlushOutcome
     {
         bool editorsCommitted = true;

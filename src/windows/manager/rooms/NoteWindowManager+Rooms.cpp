@@ -14,6 +14,7 @@
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/noteactions/CardNoteActions.h"
 #include "windows/noteactions/DataTransfer.h"
+#include "windows/notes/NoteDeletion.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/previews/NotePreviews.h"
 #include "windows/reminderpanel/ReminderPanels.h"
@@ -37,6 +38,7 @@ void NoteWindowManager::makeRooms()
     m_fanBubbleHost = std::make_unique<FanBubbleHost>(context);
     m_launchPrompts = std::make_unique<LaunchPrompts>(context);
     m_noteArchiver = std::make_unique<NoteArchiver>(context);
+    m_noteDeletion = std::make_unique<NoteDeletion>(context, *m_noteArchiver);
     m_noteChromeStates = std::make_unique<NoteChromeStates>(context);
     m_noteDictation = std::make_unique<NoteDictation>(context);
     m_noteFavorites = std::make_unique<NoteFavorites>(context);
@@ -55,10 +57,10 @@ void NoteWindowManager::makeRooms()
     m_cardNoteActions = std::make_unique<CardNoteActions>(context, *m_noteDictation);
     m_noteContextPopovers = std::make_unique<NoteContextPopovers>(
         context, *this, *m_noteLocks, *m_noteDictation, *m_titleCommits, *m_noteSharing,
-        *m_noteFavorites, *m_noteArchiver, *m_noteExport);
+        *m_noteFavorites, *m_noteArchiver, *m_noteExport, *m_noteDeletion);
     m_notesForLibrary = std::make_unique<NotesForLibrary>(
         context, *this, *m_cardNoteActions, *m_noteLocks, *m_noteContextPopovers, *m_titleCommits,
-        *m_notePreviews, *m_noteFavorites, *m_noteArchiver, *m_noteExport);
+        *m_notePreviews, *m_noteFavorites, *m_noteArchiver, *m_noteExport, *m_noteDeletion);
     m_peekShortcut = std::make_unique<PeekShortcut>(context);
     m_noteWindowsForStacks = std::make_unique<NoteWindowsForStacks>(
         context, *this, *m_noteChromeStates, *m_noteLocks, *m_peekShortcut, *m_titleCommits);
@@ -178,6 +180,11 @@ WelcomeNote &NoteWindowManager::welcomeNote() const
 NoteDictation &NoteWindowManager::noteDictation() const
 {
     return *m_noteDictation;
+}
+
+NoteDeletion &NoteWindowManager::noteDeletion() const
+{
+    return *m_noteDeletion;
 }
 
 NoteExport &NoteWindowManager::noteExport() const

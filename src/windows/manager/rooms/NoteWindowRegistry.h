@@ -24,6 +24,7 @@ class JotRouting;
 class LaunchPrompts;
 class MirvoTextView;
 class NoteArchiver;
+class NoteDeletion;
 class NoteLocks;
 class NotePreviewCache;
 class NoteReminders;
@@ -206,8 +207,7 @@ public:
     // What a changed setting carries onto the notes: the blank notes, the archives and the
     // attachments, the notes per display, the tray and app icons, the global keys, the Fan
     // bubble's colour, the colours of new notes, a fresh sync and the reset.
-    virtual void deleteBlankNotes() = 0;
-    virtual int cleanableEmptyNoteCount() const = 0;
+    virtual NoteDeletion &noteDeletion() const = 0;
     virtual NoteArchiver &noteArchiver() const = 0;
     // The shown notes and the bubbles whose midpoint lies on the screen, and moving every
     // shown note, then the stacks and the bubbles, onto it. A note collapsed to a bubble

@@ -12,6 +12,7 @@
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/notes/NoteDeletion.h"
 #include "windows/reminders/NoteReminders.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/library/NotesForLibraryPeers.h"
@@ -44,11 +45,13 @@ NotesForLibrary::NotesForLibrary(const NoteWindowRoomContext &context, NotesForL
                                  FullPictureCardActions &cardActions, NoteLocks &locks,
                                  NoteContextPopovers &popovers, TitleCommits &titles,
                                  NotePreviews &previews, NoteFavorites &favorites,
-                                 NoteArchiver &archiver, NoteExport &exporter)
+                                 NoteArchiver &archiver, NoteExport &exporter,
+                                 NoteDeletion &deletion)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
       m_defaults(context.defaults), m_shell(context.shell), m_peers(peers),
       m_cardActions(cardActions), m_locks(locks), m_popovers(popovers), m_titles(titles),
-      m_previews(previews), m_favorites(favorites), m_archiver(archiver), m_export(exporter)
+      m_previews(previews), m_favorites(favorites), m_archiver(archiver), m_export(exporter),
+      m_deletion(deletion)
 {}
 
 NotesForLibrary::~NotesForLibrary() = default;
@@ -151,13 +154,13 @@ std::optional<NoteRecord> NotesForLibrary::libraryCreateNote()
 
 void NotesForLibrary::libraryDeleteNotesImmediately(const QList<QUuid> &noteIDs)
 {
-    m_peers.deleteNotesNow(noteIDs);
+    m_deletion.deleteNotesNow(noteIDs);
 }
 
 void NotesForLibrary::libraryConfirmDeleteNote(const QUuid &noteID,
                                                std::function<void()> completion)
 {
-    m_peers.confirmDeleteNote(noteID, true, std::move(completion));
+    m_deletion.confirmDeleteNote(noteID, true, std::move(completion));
 }
 
 void NotesForLibrary::libraryRemoveLock(const QUuid &noteID)
@@ -213,7 +216,7 @@ bool NotesForLibrary::libraryHasEnabledReminders() const
 
 bool NotesForLibrary::libraryHasEnabledReminders(const QList<QUuid> &noteIDs) const
 {
-    return m_peers.hasEnabledReminders(noteIDs);
+    return m_deletion.hasEnabledReminders(noteIDs);
 }
 
 void NotesForLibrary::libraryRemoveAllReminders()

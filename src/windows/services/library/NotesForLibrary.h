@@ -8,6 +8,7 @@
 
 class NoteArchiver;
 class NoteContextPopovers;
+class NoteDeletion;
 class NoteExport;
 class NoteFavorites;
 class NoteLocks;
@@ -27,7 +28,8 @@ public:
     NotesForLibrary(const NoteWindowRoomContext &context, NotesForLibraryPeers &peers,
                     FullPictureCardActions &cardActions, NoteLocks &locks,
                     NoteContextPopovers &popovers, TitleCommits &titles, NotePreviews &previews,
-                    NoteFavorites &favorites, NoteArchiver &archiver, NoteExport &exporter);
+                    NoteFavorites &favorites, NoteArchiver &archiver, NoteExport &exporter,
+                    NoteDeletion &deletion);
     ~NotesForLibrary() override;
 
     // LibraryServices.
@@ -129,4 +131,5 @@ private:
     NoteFavorites &m_favorites;
     NoteArchiver &m_archiver;
     NoteExport &m_export;
+    NoteDeletion &m_deletion;
 };

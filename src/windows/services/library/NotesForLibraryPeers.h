@@ -19,9 +19,9 @@ struct NotePaletteSnapshot;
 struct NotePreview;
 struct NoteRecord;
 
-// What the library window's answers ask of the window manager's other features: opening,
-// deleting, exporting and archiving notes, their previews, colours and reminders, the Full
-// Picture and the manager's own signals. NoteWindowManager implements it.
+// What the library window's answers ask of the window manager's other features: opening and
+// making notes, their colours, the Full Picture and the manager's own signals.
+// NoteWindowManager implements it.
 class NotesForLibraryPeers
 {
 public:
@@ -33,10 +33,6 @@ public:
     virtual void openFolderAsStack(const QUuid &folderID) = 0;
     virtual void openCodeBlockEditor(const QUuid &noteID, const QUuid &codeBlockID) = 0;
     virtual std::optional<NoteRecord> createNoteInLibrary() = 0;
-    virtual void deleteNotesNow(const QList<QUuid> &noteIDs) = 0;
-    virtual void confirmDeleteNote(const QUuid &noteID, bool alwaysConfirm,
-                                   std::function<void()> completion) = 0;
-    virtual bool hasEnabledReminders(const QList<QUuid> &noteIDs) const = 0;
     virtual void applyNoteColor(const QList<QUuid> &noteIDs, StickyColor color, NoteUndo *undo) = 0;
     virtual QList<NotePaletteSnapshot>
     restoreNotePalettes(const QList<NotePaletteSnapshot> &snapshots) = 0;
