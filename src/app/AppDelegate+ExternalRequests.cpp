@@ -7,6 +7,7 @@
 #include "model/values/Logging.h"
 #include "store/NoteStore.h"
 #include "store/StoreLinks.h"
+#include "windows/export/NoteExport.h"
 #include "windows/export/shareable/ShareableImportAlerts.h"
 #include "windows/export/shareable/ShareableImportResult.h"
 #include "windows/manager/NoteWindowManager.h"
@@ -83,11 +84,11 @@ void AppDelegate::importNextSharedNoteBundle()
     }
     m_importingBundle = true;
     QPointer<AppDelegate> self(this);
-    m_windowManager->importShareableNote(m_waitingBundles.takeFirst(),
-                                         [self](const ShareableImportResult &result) {
-                                             if (self)
-                                                 self->finishSharedNoteBundle(result);
-                                         });
+    m_windowManager->noteExport().importShareableNote(m_waitingBundles.takeFirst(),
+                                                      [self](const ShareableImportResult &result) {
+                                                          if (self)
+                                                              self->finishSharedNoteBundle(result);
+                                                      });
 }
 
 void AppDelegate::finishSharedNoteBundle(const ShareableImportResult &result)

@@ -6,6 +6,7 @@
 #include "platform/defaults/MemoryUserDefaults.h"
 #include "store/NoteStore.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/notes/NoteDeletion.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTemporaryDir>
@@ -31,7 +32,7 @@ TEST(CodeBlockSearchWiring, CtrlShiftFOpensTheNotesPanelWhichClosesWithTheNote)
     ASSERT_NE(search, nullptr);
     EXPECT_TRUE(search->panel().isVisible());
 
-    ASSERT_TRUE(delegate.windowManager()->deleteNote(id));
+    ASSERT_TRUE(delegate.windowManager()->noteDeletion().deleteNote(id));
     EXPECT_EQ(CodeBlockSearchController::openFor(id), nullptr)
         << "a deleted note's code is no longer listed";
 

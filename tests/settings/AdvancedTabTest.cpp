@@ -3,10 +3,10 @@
 #include "model/values/Identifier.h"
 #include "settings/cards/ArchivesCard.h"
 #include "settings/cards/AttachmentStorageCard.h"
-#include "store/files/StorePaths.h"
 #include "settings/controls/PrefsDropdown.h"
 #include "settings/controls/PrefsSwitch.h"
 #include "settings/tabs/AdvancedTab.h"
+#include "store/files/StorePaths.h"
 #include "windows/archive/NoteArchiver.h"
 
 #include <QtCore/QDir>

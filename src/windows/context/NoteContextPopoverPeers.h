@@ -1,37 +1,24 @@
 #pragma once
 
-#include "windows/sharing/NoteCopyFailure.h"
 
 #include <QtCore/QString>
 #include <QtCore/QUuid>
-#include <expected>
 #include <functional>
 
 class ContextPopoverPresenter;
 class NewFolderPrompt;
 class OnboardingTour;
-class QClipboard;
 class StackServices;
 
-// What the notes' context popovers ask of the window manager's other features: the exports,
-// voice, archive and deletion their controls lead to, and the presenter that places the panels
-// beside the note windows. NoteWindowManager implements it.
+// What the notes' context popovers ask of the window manager's other features: closing and
+// making notes, new folders, the code-block search, voice and the tour their controls lead to,
+// and the presenter that places the panels beside the note windows.
+// NoteWindowManager implements it.
 class NoteContextPopoverPeers
 {
 public:
     virtual void closeNote(const QUuid &noteID, bool discardIfBlank, bool markViewed) = 0;
-    virtual void copyNoteTextToPasteboard(
-        QClipboard &clipboard, const std::function<void(NoteCopyFailure)> &onFailure,
-        const std::function<std::expected<QString, NoteCopyFailure>()> &producer) = 0;
-    virtual void deleteLockedNoteAfterAuthentication(const QUuid &noteID,
-                                                     std::function<void()> completion) = 0;
-    virtual bool deleteNote(const QUuid &noteID) = 0;
-    virtual void exportMarkdown(const QUuid &noteID) = 0;
-    virtual void exportPDF(const QUuid &noteID) = 0;
-    virtual void exportPNG(const QUuid &noteID) = 0;
-    virtual void exportShareableNote(const QUuid &noteID) = 0;
     virtual void insertGridMoved(const QUuid &noteID, double midYFromTop) = 0;
-    virtual std::expected<QString, NoteCopyFailure> markdownTextForCopy(const QUuid &noteID) = 0;
     virtual const NewFolderPrompt *newFolderPromptIfMade() const = 0;
     virtual bool offersCodeBlockSearch() const = 0;
     virtual bool offersReminderPanel() const = 0;

@@ -9,6 +9,7 @@
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/notes/NoteDeletion.h"
 #include "windows/notes/NoteFormatting.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/services/StackServices.h"
@@ -166,15 +167,15 @@ void NoteContextPopovers::removeRedactionFromSelection(const QUuid &noteID)
 
 void NoteContextPopovers::copyNoteAsMarkdown(const QUuid &noteID)
 {
-    m_peers.copyNoteTextToPasteboard(*QGuiApplication::clipboard(), {}, [this, noteID] {
-        return m_peers.markdownTextForCopy(noteID);
+    m_export.copyNoteTextToPasteboard(*QGuiApplication::clipboard(), {}, [this, noteID] {
+        return m_export.markdownTextForCopy(noteID);
     });
 }
 
 void NoteContextPopovers::copyNoteAsText(const QUuid &noteID)
 {
-    m_peers.copyNoteTextToPasteboard(*QGuiApplication::clipboard(), {},
-                                     [this, noteID] { return m_sharing.noteCopyText(noteID); });
+    m_export.copyNoteTextToPasteboard(*QGuiApplication::clipboard(), {},
+                                      [this, noteID] { return m_sharing.noteCopyText(noteID); });
 }
 
 void NoteContextPopovers::lockOrUnlock(const QUuid &noteID)
@@ -196,10 +197,10 @@ bool NoteContextPopovers::requestDeleteNote(const QUuid &noteID)
     // The popover's hold and its alert were the question; a locked note still needs its owner.
     closeContextPopover(noteID, false, true);
     if (note->isLocked) {
-        m_peers.deleteLockedNoteAfterAuthentication(noteID, {});
+        m_deletion.deleteLockedNoteAfterAuthentication(noteID, {});
         return true;
     }
-    if (!m_peers.deleteNote(noteID))
+    if (!m_deletion.deleteNote(noteID))
         return false;
     m_windows.announce(tr("Note deleted"));
     return true;

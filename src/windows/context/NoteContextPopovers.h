@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windows/context/NoteContextPopoverPeers.h"
+#include "windows/export/NoteExport.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/services/NotePopoverHost.h"
 #include "windows/sharing/NoteSharing.h"
@@ -11,6 +12,7 @@
 class ContextMenuPanel;
 class ContextPopoverPresenter;
 class NoteArchiver;
+class NoteDeletion;
 class NoteDictation;
 class NoteFavorites;
 class NoteFormatting;
@@ -30,7 +32,8 @@ public:
     NoteContextPopovers(const NoteWindowRoomContext &context, NoteContextPopoverPeers &peers,
                         NoteLocks &locks, NoteDictation &dictation, TitleCommits &titles,
                         NoteSharing &sharing, NoteFavorites &favorites, NoteInserts &inserts,
-                        NoteArchiver &archiver, NoteFormatting &formatting);
+                        NoteArchiver &archiver, NoteFormatting &formatting, NoteExport &exporter,
+                        NoteDeletion &deletion);
     ~NoteContextPopovers() override;
 
     // A panel beside the note that follows it, on the note's level and desktops; at most one is
@@ -135,10 +138,10 @@ public:
     void redactSelection(const QUuid &noteID) override;
     void removeRedactionFromSelection(const QUuid &noteID) override;
     void showCodeBlockSearch(const QUuid &noteID) override { m_peers.showCodeBlockSearch(noteID); }
-    void exportNoteAsPDF(const QUuid &noteID) override { m_peers.exportPDF(noteID); }
-    void exportNoteAsMarkdown(const QUuid &noteID) override { m_peers.exportMarkdown(noteID); }
-    void exportNoteAsPNG(const QUuid &noteID) override { m_peers.exportPNG(noteID); }
-    void exportShareableNote(const QUuid &noteID) override { m_peers.exportShareableNote(noteID); }
+    void exportNoteAsPDF(const QUuid &noteID) override { m_export.exportPDF(noteID); }
+    void exportNoteAsMarkdown(const QUuid &noteID) override { m_export.exportMarkdown(noteID); }
+    void exportNoteAsPNG(const QUuid &noteID) override { m_export.exportPNG(noteID); }
+    void exportShareableNote(const QUuid &noteID) override { m_export.exportShareableNote(noteID); }
     void copyNoteAsMarkdown(const QUuid &noteID) override;
     void copyNoteAsText(const QUuid &noteID) override;
     void sendNoteToPhone(const QUuid &noteID) override { m_sharing.sendNoteToPhone(noteID); }
@@ -182,6 +185,8 @@ private:
     NoteInserts &m_inserts;
     NoteArchiver &m_archiver;
     NoteFormatting &m_formatting;
+    NoteExport &m_export;
+    NoteDeletion &m_deletion;
     mutable NotePopoverHostChanges m_changes;
     ContextPopoverPresenter *m_presenter = nullptr;
     // The insert grid's page, shared by every note's popover; the grid keeps it within its pages.

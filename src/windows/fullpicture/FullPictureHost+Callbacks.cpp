@@ -11,6 +11,7 @@
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/noteactions/CardNoteActions.h"
+#include "windows/notes/NoteDeletion.h"
 #include "windows/services/CrashReportSource.h"
 #include "windows/services/FullPictureOverview.h"
 #include "windows/services/GlobalShortcutRegistry.h"
@@ -62,7 +63,7 @@ FullPictureOverviewCallbacks FullPictureHost::fullPictureCallbacks()
         m.confirmDeleteEmptyFullPictureCard(noteID, std::move(done));
     });
     callbacks.onDeleteCard = live([](Host &m, const QUuid &noteID, Completion done) {
-        m.m_peers.confirmDeleteNote(noteID, false, std::move(done));
+        m.m_windows.noteDeletion().confirmDeleteNote(noteID, false, std::move(done));
     });
     callbacks.onLayoutModeChange = live([](Host &m, FullPictureLayoutMode mode) {
         assignPreference(m.m_store, &AppPreferences::lastFullPictureMode, mode);
@@ -89,7 +90,7 @@ FullPictureOverviewCallbacks FullPictureHost::fullPictureCallbacks()
         m.m_store.renameFolder(folderID, name);
     });
     callbacks.onDeleteFolder = live([](Host &m, const QUuid &folderID, Completion done) {
-        m.m_peers.confirmDeleteFolder(folderID, std::move(done));
+        m.m_windows.noteDeletion().confirmDeleteFolder(folderID, std::move(done));
     });
     callbacks.onReorderFolder =
         live([](Host &m, const QUuid &folderID, const std::optional<QUuid> &targetID) {

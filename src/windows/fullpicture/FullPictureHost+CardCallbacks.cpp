@@ -11,6 +11,7 @@
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/noteactions/CardNoteActions.h"
+#include "windows/notes/NoteDeletion.h"
 #include "windows/previews/NotePreviews.h"
 #include "windows/services/FullPictureOverview.h"
 
@@ -101,7 +102,7 @@ void FullPictureHost::confirmDeleteEmptyFullPictureCard(const QUuid &noteID,
     // about.
     const bool stillEmpty =
         NoteTitles::isPlaceholderTitle(record->title) && record->isEmptyNote({});
-    m_peers.confirmDeleteNote(noteID, !stillEmpty, std::move(completion));
+    m_windows.noteDeletion().confirmDeleteNote(noteID, !stillEmpty, std::move(completion));
 }
 
 void FullPictureHost::handleFullPictureCardAction(const QUuid &noteID, GridCardAction action)
@@ -138,7 +139,7 @@ void FullPictureHost::handleFullPictureCardAction(const QUuid &noteID, GridCardA
         refreshFullPictureCardList();
         return;
     case GridCardAction::Delete:
-        m_peers.confirmDeleteNote(noteID, false, {});
+        m_windows.noteDeletion().confirmDeleteNote(noteID, false, {});
         return;
     case GridCardAction::OpenReminderManager:
         openNoteReminders(noteID, std::nullopt);

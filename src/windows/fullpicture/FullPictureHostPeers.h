@@ -10,7 +10,7 @@ class StackWindowServices;
 
 // What the Full Picture asks of the window manager's other features: the notes' collapse and
 // overview-hidden states, opening a note back into its stack, what the stacks are asked, a
-// frame on a visible screen, deleting notes and folders, and making notes.
+// frame on a visible screen, duplicating and making notes.
 // NoteWindowManager implements it.
 class FullPictureHostPeers
 {
@@ -22,9 +22,6 @@ public:
                                         std::function<void()> completion) = 0;
     virtual StackWindowServices &windowsForStacks() const = 0;
     virtual Rect frameOnVisibleScreen(const Rect &frame) const = 0;
-    virtual void confirmDeleteNote(const QUuid &noteID, bool alwaysConfirm,
-                                   std::function<void()> completion) = 0;
-    virtual void confirmDeleteFolder(const QUuid &folderID, std::function<void()> completion) = 0;
     virtual void duplicateNote(const QUuid &noteID) = 0;
     virtual void makeNoteInFullPicture() = 0;
 

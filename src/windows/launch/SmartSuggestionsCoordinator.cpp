@@ -8,6 +8,7 @@
 #include "store/NoteStore.h"
 #include "windows/archive/NoteArchiver.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/notes/NoteDeletion.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/preferences/NotesForPreferences.h"
 
@@ -72,7 +73,7 @@ void SmartSuggestionsCoordinator::evaluate()
                          return;
                      // Each note is checked again: one written in meanwhile stays.
                      for (const QUuid &noteID : empty)
-                         manager->deleteNoteIfStillBlank(noteID);
+                         manager->noteDeletion().deleteNoteIfStillBlank(noteID);
                      if (self)
                          self->recordDismissal(SuggestionKind::ManyEmptyNotes);
                  }});

@@ -10,6 +10,7 @@
 #include "store/NoteStore.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/rooms/TitleCommits.h"
+#include "windows/notes/NoteDeletion.h"
 #include "windows/reminders/NoteReminders.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/StackServices.h"
@@ -45,7 +46,7 @@ void NoteWindowManager::closeNote(const QUuid &noteID, bool discardIfBlank, bool
     // A blank note is deleted instead. One whose deletion is refused (text still being
     // composed, no safe recovery copy) stays open: closing it would take that text along.
     if (discardIfBlank && isBlankForClose(*note)) {
-        deleteNote(noteID);
+        m_noteDeletion->deleteNote(noteID);
         return;
     }
     if (markViewed)

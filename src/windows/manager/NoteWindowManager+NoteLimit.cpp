@@ -5,6 +5,7 @@
 #include "model/objects/DefaultFloatingObjectSet.h"
 #include "model/values/Logging.h"
 #include "store/NoteStore.h"
+#include "windows/notes/NoteDeletion.h"
 
 #include <QtCore/QPointer>
 
@@ -33,7 +34,7 @@ void NoteWindowManager::presentNoteLimitPrompt(std::function<void()> retry)
     };
 
     if (untitledEmpty.isEmpty() && !titledEmpty.isEmpty()) {
-        offerTitledEmptyCleanup(titledEmpty, std::move(retryIfRoom));
+        m_noteDeletion->offerTitledEmptyCleanup(titledEmpty, std::move(retryIfRoom));
         return;
     }
     AlertRequest alert;
@@ -61,8 +62,8 @@ void NoteWindowManager::presentNoteLimitPrompt(std::function<void()> retry)
         if (!self || button != 0)
             return;
         for (const NoteRecord &note : untitledEmpty)
-            self->deleteNoteIfStillBlank(note.id);
-        self->offerTitledEmptyCleanup(titledEmpty, retryIfRoom);
+            self->m_noteDeletion->deleteNoteIfStillBlank(note.id);
+        self->m_noteDeletion->offerTitledEmptyCleanup(titledEmpty, retryIfRoom);
     };
     Q_EMIT alertRequested(alert);
 }

@@ -19,6 +19,7 @@
 #include "windows/archive/NoteArchiver.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/context/NoteContextPopovers.h"
+#include "windows/export/NoteExport.h"
 #include "windows/fan/FanBubbleHost.h"
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/insert/NoteInserts.h"
@@ -31,6 +32,7 @@
 #include "windows/manager/JotDoubleTapMonitor.h"
 #include "windows/manager/NoteViewModel.h"
 #include "windows/manager/rooms/TitleCommits.h"
+#include "windows/notes/NoteDeletion.h"
 #include "windows/noteactions/CardNoteActions.h"
 #include "windows/noteactions/DataTransfer.h"
 #include "windows/notes/NoteFormatting.h"
@@ -154,6 +156,11 @@ NoteWindowManager::~NoteWindowManager()
     for (const QPointer<NoteWindow> &window : std::as_const(m_closedWindows))
         delete window.data();
     m_fanBubbleHost->discardFanBubblePanels();
+}
+
+DeviceOwnerAuthentication &NoteWindowManager::authentication() const
+{
+    return *m_ownerAuthentication;
 }
 
 NoteWindow *NoteWindowManager::window(const QUuid &noteID) const

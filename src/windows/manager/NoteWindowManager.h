@@ -22,7 +22,6 @@
 #include "windows/services/StackMemberPlacement.h"
 #include "windows/services/library/NotesForLibraryPeers.h"
 #include "windows/services/stacks/NoteWindowsForStacksPeers.h"
-#include "windows/sharing/NoteCopyFailure.h"
 #include "windows/sharing/NoteSharingPeers.h"
 #include "windows/visibility/HiddenNoteWorkPeers.h"
 #include "windows/visibility/LiveEditorBudgetPeers.h"
@@ -60,7 +59,6 @@ class JotDoubleTapMonitor;
 class KeywordPopoverPresenting;
 class KeywordServices;
 class LinkOpener;
-class AttributedText;
 class QUrl;
 class NotePreviewCache;
 struct NotePreview;
@@ -86,10 +84,6 @@ struct InsertCommandAction;
 enum class NoteWindowBehavior;
 enum class NoteQuickAction;
 enum class NoteExportFormat;
-enum class LibraryExportFormat : quint8;
-struct ExportedAttachments;
-class QClipboard;
-class QFileDialog;
 enum class ListPrefixType;
 struct TextRange;
 class StackServices;
@@ -127,7 +121,6 @@ struct NoteRootViewInputs;
 struct ScreenInfo;
 struct SelectedTextNewNoteContent;
 struct ScreenLayout;
-struct ShareableImportResult;
 enum class TitleBadgeAction;
 enum class StickyColor : quint8;
 
@@ -143,6 +136,8 @@ class LiveEditorBudget;
 class NoteArchiver;
 class NoteChromeStates;
 class NoteContextPopovers;
+class NoteDeletion;
+class NoteExport;
 class NotesForLibrary;
 class NoteDictation;
 class NoteFavorites;
@@ -193,7 +188,9 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<LiveEditorBudget> m_liveEditorBudget;
     std::unique_ptr<NoteArchiver> m_noteArchiver;
     std::unique_ptr<NoteChromeStates> m_noteChromeStates;
+    std::unique_ptr<NoteDeletion> m_noteDeletion;
     std::unique_ptr<NoteDictation> m_noteDictation;
+    std::unique_ptr<NoteExport> m_noteExport;
     std::unique_ptr<NoteFavorites> m_noteFavorites;
     std::unique_ptr<NoteFormatting> m_noteFormatting;
     std::unique_ptr<NoteInserts> m_noteInserts;
@@ -252,7 +249,9 @@ public:
     NoteChromeStates &chromeStates() const;
     NoteContextPopovers &noteContextPopovers() const;
     NotesForLibrary &notesForLibrary() const;
+    NoteDeletion &noteDeletion() const override;
     NoteDictation &noteDictation() const;
+    NoteExport &noteExport() const override;
     NoteFavorites &noteFavorites() const;
     NoteFormatting &noteFormatting() const override;
     NoteInserts &noteInserts() const;
@@ -263,7 +262,7 @@ public:
     NotesForPreferences &notesForPreferences() const override;
     NotesForTour &notesForTour() const override;
     NoteReminders &noteReminders() const override;
-    NoteSharing &noteSharing() const;
+    NoteSharing &noteSharing() const override;
     ReminderPanels &reminderPanels() const override;
     ReminderSurfacing &reminderSurfacing() const override;
     SlashCommands &slashCommands() const override;
@@ -293,7 +292,7 @@ public:
     bool isNoteSealed(const QUuid &noteID) const override;
     bool isNoteSealed(const NoteRecord &record) const override;
     // What imports into a note need of the program; one for every note window.
-    const std::shared_ptr<AttachmentIntakeServices> &intakeServices();
+    const std::shared_ptr<AttachmentIntakeServices> &intakeServices() override;
     QList<QUuid> openWindowIDs() const override { return m_windowOrder; }
     NoteViewModel *viewModel(const QUuid &noteID) const override;
     void bumpStateRevision(const QList<QUuid> &noteIDs) override;
@@ -582,40 +581,10 @@ public:
     void surfaceNoteForReminder(const QUuid &noteID) override;
     void surfaceReminder(const QUuid &noteID, const NoteReminder &reminder);
 
-    // Deletion (NoteWindowManager+Deletion.cpp). A deleted note is kept in Recently Deleted
-    // unless it holds nothing at all; a locked note is left alone until it can be
-    // authenticated. False when the note stays: its edits could not all be committed (text
-    // still being composed), it could not be locked again, its archive or its recovery copy
-    // failed (the user is told of the latter).
-    bool deleteNote(const QUuid &noteID) override;
-    // The completion runs only after a successful deletion.
-    void deleteNoteNow(const QUuid &noteID, std::function<void()> completion = {});
-    void deleteNotesNow(const QList<QUuid> &noteIDs) override;
-    // Asks the device owner first; the note goes only once they proved who they are.
-    void deleteLockedNoteAfterAuthentication(const QUuid &noteID,
-                                             std::function<void()> completion = {}) override;
     // Tells assistive technology, where one listens; Qt has no announcements, so it is logged.
     void announce(const QString &text) override;
     // Stack, Spring and peek announcements: the same, on the element's window.
     void announce(const QString &text, const QWidget *element) override;
-    // Removed for good, without a copy, only while it still has a placeholder title and no content.
-    void deleteNoteIfStillBlank(const QUuid &noteID);
-    // Deletes one note at the user's request, asking first unless nothing in its body would be
-    // lost or the user said not to ask again; a note with an enabled reminder is always asked
-    // about. Space deletes only while the question has the focus. The completion runs only
-    // once the note is gone.
-    void confirmDeleteNote(const QUuid &noteID, bool alwaysConfirm,
-                           std::function<void()> completion = {}) override;
-    bool hasEnabledReminders(const QList<QUuid> &noteIDs) const override;
-    // Deletes a folder; one that holds notes first asks whether they go with it. The
-    // completion runs only once the folder is gone.
-    void confirmDeleteFolder(const QUuid &folderID, std::function<void()> completion = {}) override;
-    // Notes with nothing the user added, whatever their title.
-    int cleanableEmptyNoteCount() const override;
-    // Deletes blank notes after asking, then offers the titled empty ones.
-    void deleteBlankNotes() override;
-    void offerTitledEmptyCleanup(const QList<NoteRecord> &notes,
-                                 std::function<void()> completion = {});
 
     // Deferred presentation (NoteWindowManager+DeferredPresentation.cpp). Runs the action once
     // nothing modal or overlaid is on screen, now or on a later retry; dropped with the manager.
@@ -669,109 +638,6 @@ public:
     // bubbles, onto it. A note collapsed to a bubble counts and moves as a bubble.
     NoteCounts noteCountsOnScreen(const ScreenInfo &screen) override;
     void gatherNotes(const ScreenInfo &screen) override;
-
-    // Shareable note export (windows/export/shareable/NoteWindowManager+ShareableExport.cpp):
-    // the note with the notes its cards link to, as one ".mirvonote" file where the user saves
-    // it; written off the main thread from what was taken before the panel opened.
-    void exportShareableNote(const QUuid &noteID) override;
-    // Breadth first over note cards, at most 50 notes, refused linked notes counted and not
-    // followed; false when a linked note's edits cannot be committed.
-    bool collectShareableNotes(const NoteRecord &root, QList<NoteRecord> &notes,
-                               int &leftOutCount);
-    QString shareableFileName(const NoteRecord &root) const;
-    void showShareRefusalAlert(const QString &message);
-
-    // Markdown export and copy of one note (windows/export/markdown:
-    // NoteWindowManager+MarkdownExport.cpp, NoteWindowManager+MarkdownDocument.cpp).
-    struct MarkdownDocumentResult
-    {
-        QString text;
-        qint64 missing = 0; // attachments and inline images that could not be exported
-    };
-    struct MarkdownFileResult
-    {
-        bool written = false;
-        qint64 missing = 0;
-    };
-    // The Markdown writer behind the folder panel: a new folder named after the note inside
-    // the destination, holding its ".md" file and, when anything went there, "attachments";
-    // every failure reported here.
-    void exportNoteAsMarkdownInto(const QUuid &noteID, const QString &destination);
-    // The document written as UTF-8 in one piece, its attachments beside it.
-    MarkdownFileResult writeMarkdownFile(const NoteRecord &note, const AttributedText &text,
-                                         const QString &filePath);
-    // The note's Markdown; with an attachments folder its files are written there, without
-    // one nothing is written and the names are only planned.
-    MarkdownDocumentResult markdownDocument(const NoteRecord &note, const AttributedText &text,
-                                            const std::optional<QString> &attachmentsFolder);
-    // The text with a marker line for each floating divider, placed by the note's laid-out
-    // lines; unchanged when the note shows no text view holding this very text.
-    AttributedText insertingDividerMarkers(const AttributedText &text,
-                                           const NoteRecord &note) const;
-    // "Copy as Markdown": the note's current text as Markdown, no file written.
-    std::expected<QString, NoteCopyFailure> markdownTextForCopy(const QUuid &noteID) override;
-
-    // Exporting one note (windows/export: NoteWindowManager+ExportFront.cpp, +ExportPanel.cpp,
-    // +ExportAlerts.cpp, +ExportCopy.cpp, +ExportAttachments.cpp, +NoteTextCopy.cpp, +ExportPDF.cpp,
-    // +ExportPNG.cpp, +ExportPreflight.cpp; windows/export/markdown and windows/export/shareable).
-    // The library's "Export As…": the lock guard, an export-only window for a closed note, then
-    // the format menu at the pointer.
-    void exportFromLibrary(const QUuid &noteID) override;
-    // Pops the menu up at the pointer; it deletes itself once closed.
-    QMenu *showExportFormatMenu(const QUuid &noteID);
-    QMenu *makeExportFormatMenu(const QUuid &noteID, QWidget *parent = nullptr);
-    void handleLibraryExportItem(const QAction *item);
-    void exportNoteInFormat(const QUuid &noteID, LibraryExportFormat format) override;
-    // The per-note entries: guards, then the folder panel, then the writer.
-    void exportPDF(const QUuid &noteID) override;
-    void exportPNG(const QUuid &noteID) override;
-    void exportMarkdown(const QUuid &noteID) override;
-    // The note's window with its editor loaded and laid out, or none.
-    NoteWindow *exportWindow(const QUuid &noteID);
-    // The base name of the exported files: the trimmed title, else the numbered display title
-    // of the redacted text, made safe for a file name.
-    QString defaultExportName(const NoteRecord &record);
-    void showExportFailedAlert(const QString &informativeText);
-    // Closes a window opened only for exporting, once no export of the note is pending.
-    void closeExportOnlyWindow(const QUuid &noteID);
-    // The deferred notice about attachments that could not be copied; one per note at a time.
-    void reportMissingAttachments(qint64 count, const QUuid &noteID);
-    // The record an export works from: objects whose markers lie in redacted text dropped,
-    // reminder anchor previews cleared.
-    NoteRecord exportCopyWithoutBlackout(const NoteRecord &record,
-                                         const AttributedText &text) const;
-    // The copy's attachment files written into `folder` under names unique in the export; with
-    // no folder only the names are planned.
-    ExportedAttachments exportAttachmentFiles(const NoteRecord &exportCopy,
-                                              const std::optional<QString> &folder);
-    // "Copy as Markdown" and "Copy as Text": the producer's text, when it holds more than white
-    // space, as the one plain-text entry of the clipboard; a failure goes to `onFailure`, else
-    // to its alert.
-    void copyNoteTextToPasteboard(
-        QClipboard &clipboard, const std::function<void(NoteCopyFailure)> &onFailure,
-        const std::function<std::expected<QString, NoteCopyFailure>()> &producer) override;
-    // The writers, each ending in its own alert on failure. PDF: the note's live text view as
-    // paged PDF in a new folder of its own inside `folder`; PNG: one picture in `folder`. Both
-    // call `finished` once they are over, after the one wait for the video posters, whatever
-    // happened.
-    void exportNoteAsPDFInto(const QUuid &noteID, const QString &folder,
-                             std::function<void()> finished = {});
-    void exportNoteAsPNGInto(const QUuid &noteID, const QString &folder,
-                             std::function<void()> finished = {});
-    // Their common first step: the note's edits committed and its live text view; null once the
-    // failure has been shown.
-    MirvoTextView *exportPreflightTextView(const QUuid &noteID);
-    // Notes whose window was opened only to be exported, and how many exports of each note wait
-    // on their folder panel or writer.
-    QSet<QUuid> exportOnlyNoteIDs;
-    QHash<QUuid, int> pendingExportCounts;
-    static constexpr double exportMenuDelaySeconds = 0.2;
-    // Runs the writer on the chosen folder and calls `finished` when it is done.
-    using FolderExportRun =
-        std::function<void(const QString &folder, std::function<void()> finished)>;
-    void exportWithFolderPanel(const QUuid &noteID, FolderExportRun run);
-    void presentExportPanel(QFileDialog &panel, NoteWindow &noteWindow);
-    void finishPendingExport(const QUuid &noteID);
 
     // The tour's answers (windows/services/onboarding/NotesForTour.h).
     bool isTourTargetNote(const QUuid &noteID) const override;
@@ -1009,20 +875,8 @@ public:
     QList<QUuid> notesWithContextPopover() const override;
     static constexpr double shownHiddenNotesBudgetDelaySeconds = 5;
 
-    // Export capture (windows/export/capture/NoteWindowManager+ExportCapture.cpp): every video
-    // of the text view that is not hidden gets its still picture for the capture, one after
-    // the other; `done` runs once they all have, also when the view went meanwhile.
-    void prepareVideoPostersForExport(MirvoTextView &textView, std::function<void()> done);
-
     // Follows the desktop's palette changes for the dark-mode setting.
     bool eventFilter(QObject *watched, QEvent *event) override;
-
-    // --- Shared note import (windows/export/shareable/NoteWindowManager+ShareableImport.cpp) ---
-    // Reads the shared note file at `packagePath` into new notes: the attachment files are
-    // tested and copied off the main thread, one after another; `done` runs once, later, on
-    // the main thread. Only the first new note is left open; the caller shows it.
-    void importShareableNote(const QString &packagePath,
-                             std::function<void(const ShareableImportResult &)> done);
 
 Q_SIGNALS:
     // A window entered or left the registry.
@@ -1063,10 +917,6 @@ private:
     QPoint alertAnchor() const override;
     void postAlert(const AlertRequest &alert) override;
     DeviceOwnerAuthentication &authentication() const override;
-    // Deletes without the locked-note check: the caller has authenticated the owner.
-    bool removeNote(const QUuid &noteID);
-    // False, after telling the user, when no recovery copy could be written.
-    bool moveNoteToRecentlyDeleted(const NoteRecord &note);
     struct FlushOutcome
     {
         bool editorsCommitted = true;

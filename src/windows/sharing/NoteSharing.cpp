@@ -12,6 +12,7 @@
 #include "platform/desktop/LinkOpener.h"
 #include "store/NoteStore.h"
 #include "store/files/TemporarySibling.h"
+#include "windows/export/NoteExport.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/panels/ContextMenuPanel.h"
@@ -42,8 +43,10 @@ QString fileNameOf(const QString &title)
 
 } // namespace
 
-NoteSharing::NoteSharing(const NoteWindowRoomContext &context, NoteSharingPeers &peers)
-    : m_windows(context.windows), m_store(context.store), m_shell(context.shell), m_peers(peers)
+NoteSharing::NoteSharing(const NoteWindowRoomContext &context, NoteSharingPeers &peers,
+                         NoteExport &exporter)
+    : m_windows(context.windows), m_store(context.store), m_shell(context.shell), m_peers(peers),
+      m_export(exporter)
 {}
 
 NoteSharing::~NoteSharing() = default;
@@ -166,7 +169,7 @@ void NoteSharing::shareNote(const QUuid &noteID)
     menu->addAction(tr("Copy as Text"), this, [self, noteID] {
         if (!self)
             return;
-        self->m_peers.copyNoteTextToPasteboard(
+        self->m_export.copyNoteTextToPasteboard(
             *QGuiApplication::clipboard(),
             [self](NoteCopyFailure failure) {
                 if (failure == NoteCopyFailure::locked)

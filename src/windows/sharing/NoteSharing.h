@@ -11,6 +11,7 @@
 #include <utility>
 
 class AttributedText;
+class NoteExport;
 class NoteSharingPeers;
 struct NoteRecord;
 
@@ -21,7 +22,8 @@ class NoteSharing : public QObject
     Q_OBJECT
 
 public:
-    NoteSharing(const NoteWindowRoomContext &context, NoteSharingPeers &peers);
+    NoteSharing(const NoteWindowRoomContext &context, NoteSharingPeers &peers,
+                NoteExport &exporter);
     ~NoteSharing() override;
 
     void shareNote(const QUuid &noteID);
@@ -57,4 +59,5 @@ private:
     NoteStore &m_store;
     const NoteWindowShell &m_shell;
     NoteSharingPeers &m_peers;
+    NoteExport &m_export;
 };

@@ -6,6 +6,7 @@
 #include "store/NoteStore.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/export/LibraryExportTarget.h"
+#include "windows/export/NoteExport.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/reminders/NoteReminders.h"
@@ -144,7 +145,7 @@ void SlashCommands::handleSlashExportItem(const QAction *item)
     if (!item || !item->data().canConvert<SlashExportTarget>())
         return;
     const auto target = item->data().value<SlashExportTarget>();
-    m_peers.exportNoteInFormat(target.noteID, libraryFormat(target.format));
+    m_windows.noteExport().exportNoteInFormat(target.noteID, libraryFormat(target.format));
 }
 
 void SlashCommands::clearNoteFolders(const QUuid &noteID)

@@ -3,16 +3,13 @@
 #include <QtCore/QUuid>
 #include <functional>
 
-enum class LibraryExportFormat : quint8;
-
 // What the slash catalogue's commands ask of the window manager's other features: stacking the
-// visible notes, exporting, the new folder prompt and the preferences.
+// visible notes, the new folder prompt and the preferences.
 // NoteWindowManager implements it.
 class SlashCommandsPeers
 {
 public:
     virtual void stackVisibleNotes() = 0;
-    virtual void exportNoteInFormat(const QUuid &noteID, LibraryExportFormat format) = 0;
     virtual void promptForNewFolder(const QUuid &noteID) = 0;
     virtual const std::function<void()> &preferencesOpener() const = 0;
 

@@ -12,6 +12,7 @@
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/rooms/TitleCommits.h"
+#include "windows/notes/NoteDeletion.h"
 #include "windows/reminders/NoteReminders.h"
 #include "windows/voice/MicSessionWarningBanner.h"
 #include "windows/voice/RecordingIndicatorMount.h"
@@ -122,7 +123,7 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
              .deleteNote =
                  [weak](const QUuid &id) {
                      if (weak)
-                         weak->confirmDeleteNote(id, false);
+                         weak->noteDeletion().confirmDeleteNote(id, false);
                  },
              .closeNote = [this](const QUuid &) { closeNoteSoon(); }});
     }

@@ -2,6 +2,7 @@
 #include "stacks/members/MemberMoves.h"
 #include "store/NoteStore.h"
 #include "windows/chrome/NoteChromeStates.h"
+#include "windows/notes/NoteDeletion.h"
 #include "windows/window/NoteChromeState.h"
 
 class StackMemberDepartureTest : public MemberBookkeepingFixture
@@ -118,7 +119,7 @@ TEST_F(StackMemberDepartureTest, DeletedAndVanishedNotesLeaveTheirStack)
     c.text.clear();
     NoteStack *stack = pileOf({a, b, c});
 
-    ASSERT_TRUE(manager->deleteNote(c.id));
+    ASSERT_TRUE(manager->noteDeletion().deleteNote(c.id));
     EXPECT_EQ(stack->orderedNoteIDs, (QList<QUuid>{a.id, b.id}));
     EXPECT_FALSE(savedMembers().contains(c.id));
 

@@ -4,6 +4,7 @@
 #include "model/objects/media/FloatingImage.h"
 #include "store/attachments/AttachmentFolder.h"
 #include "windows/export/ExportedAttachments.h"
+#include "windows/export/NoteExport.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
@@ -81,12 +82,14 @@ TEST_F(ExportAttachmentsTest, NamesAreUniqueWithinTheExportWhateverTheirCase)
     storeFile(report.id, u"pdf"_s, "first");
     storeFile(other.id, u"pdf"_s, "second");
 
-    const ExportedAttachments planned = manager->exportAttachmentFiles(record, std::nullopt);
+    const ExportedAttachments planned =
+        manager->noteExport().exportAttachmentFiles(record, std::nullopt);
     EXPECT_EQ(planned.names, (QStringList{u"Report.pdf"_s, u"report (2).PDF"_s}));
     EXPECT_EQ(planned.missingCount, 0);
     EXPECT_FALSE(QFileInfo::exists(target)) << "planning writes nothing";
 
-    const ExportedAttachments exported = manager->exportAttachmentFiles(record, target);
+    const ExportedAttachments exported =
+        manager->noteExport().exportAttachmentFiles(record, target);
     EXPECT_EQ(exported.names, planned.names);
     EXPECT_EQ(exported.nameByID.value(other.id), u"report (2).PDF"_s);
     EXPECT_EQ(readExported(u"Report.pdf"_s), "first");
@@ -115,7 +118,8 @@ TEST_F(ExportAttachmentsTest, ImagesAreCopiedAsStoredOrDrawnAsShown)
     inlineOnly.data = encoded(wideImage(), "png");
     record.floatingImages = {plain, turned, sunset, inlineOnly};
 
-    const ExportedAttachments exported = manager->exportAttachmentFiles(record, target);
+    const ExportedAttachments exported =
+        manager->noteExport().exportAttachmentFiles(record, target);
     EXPECT_EQ(exported.names, (QStringList{u"image.jpeg"_s, u"image.png"_s, u"Sunset.png"_s,
                                            u"photo.PNG"_s}));
     EXPECT_EQ(exported.missingCount, 0);
@@ -149,7 +153,8 @@ TEST_F(ExportAttachmentsTest, WhatCannotBeExportedIsCountedAndKeepsItsName)
     record.fileAttachments = {notDownloaded, present};
     record.floatingImages = {sameID, undecodable};
 
-    const ExportedAttachments exported = manager->exportAttachmentFiles(record, target);
+    const ExportedAttachments exported =
+        manager->noteExport().exportAttachmentFiles(record, target);
     EXPECT_EQ(exported.names, QStringList{u"a (2).txt"_s});
     EXPECT_EQ(exported.missingCount, 2);
     EXPECT_FALSE(exported.nameByID.contains(notDownloaded.id));
@@ -157,15 +162,16 @@ TEST_F(ExportAttachmentsTest, WhatCannotBeExportedIsCountedAndKeepsItsName)
 
     // A folder that cannot be made counts every attachment.
     writeBytes(exportDir.filePath(u"blocked"_s), "a file");
-    const ExportedAttachments blocked =
-        manager->exportAttachmentFiles(record, exportDir.filePath(u"blocked/attachments"_s));
+    const ExportedAttachments blocked = manager->noteExport().exportAttachmentFiles(
+        record, exportDir.filePath(u"blocked/attachments"_s));
     EXPECT_TRUE(blocked.names.isEmpty());
     EXPECT_EQ(blocked.missingCount, 3);
 }
 
 TEST_F(ExportAttachmentsTest, ANoteWithoutAttachmentsMakesNoFolder)
 {
-    const ExportedAttachments exported = manager->exportAttachmentFiles(record, target);
+    const ExportedAttachments exported =
+        manager->noteExport().exportAttachmentFiles(record, target);
     EXPECT_TRUE(exported.names.isEmpty());
     EXPECT_EQ(exported.missingCount, 0);
     EXPECT_FALSE(QFileInfo::exists(target));

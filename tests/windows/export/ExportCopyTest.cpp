@@ -6,6 +6,7 @@
 #include "model/note/NoteReminder.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/StoredRichText.h"
+#include "windows/export/NoteExport.h"
 
 using namespace Qt::StringLiterals;
 
@@ -108,7 +109,7 @@ protected:
 
 TEST_F(ExportCopyTest, ObjectsMarkedInsideRedactedTextLeaveTheCopy)
 {
-    const NoteRecord copy = manager->exportCopyWithoutBlackout(record, text(true));
+    const NoteRecord copy = manager->noteExport().exportCopyWithoutBlackout(record, text(true));
     EXPECT_EQ(ids(copy.codeBlocks), QList<QUuid>{shownCode});
     EXPECT_TRUE(copy.inlineChecklists.isEmpty());
     EXPECT_EQ(ids(copy.fileAttachments), QList<QUuid>{shownFile});
@@ -122,6 +123,6 @@ TEST_F(ExportCopyTest, ObjectsMarkedInsideRedactedTextLeaveTheCopy)
 
 TEST_F(ExportCopyTest, WithoutRedactedTextTheCopyIsTheRecord)
 {
-    EXPECT_EQ(manager->exportCopyWithoutBlackout(record, text(false)), record);
-    EXPECT_EQ(manager->exportCopyWithoutBlackout(record, AttributedText()), record);
+    EXPECT_EQ(manager->noteExport().exportCopyWithoutBlackout(record, text(false)), record);
+    EXPECT_EQ(manager->noteExport().exportCopyWithoutBlackout(record, AttributedText()), record);
 }

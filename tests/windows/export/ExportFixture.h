@@ -1,6 +1,7 @@
 #pragma once
 
 #include "WindowsFixture.h"
+#include "windows/export/NoteExport.h"
 
 #include <QtWidgets/QApplication>
 

@@ -28,8 +28,8 @@ protected:
     // The library's "Export As…" on the note, up to its format menu.
     QMenu *libraryExportMenu(NoteWindowManager &windows, const QUuid &noteID)
     {
-        windows.exportFromLibrary(noteID);
-        scheduler.advanceSeconds(NoteWindowManager::exportMenuDelaySeconds);
+        windows.noteExport().exportFromLibrary(noteID);
+        scheduler.advanceSeconds(NoteExport::exportMenuDelaySeconds);
         QMenu *menu = nullptr;
         EXPECT_TRUE(processEventsUntil([&] { return (menu = shown<QMenu>(u"exportFormatMenu"_s)); }));
         return menu;
@@ -73,11 +73,11 @@ TEST_F(ExportFrontTest, TheDefaultNameIsTheTrimmedTitleOrTheNumberedDisplayTitle
     NoteWindowManager &windows =
         start({spaced, longTitle, slashes, firstUntitled, secondUntitled, textOnly});
 
-    EXPECT_EQ(windows.defaultExportName(spaced), u"Report"_s);
-    EXPECT_EQ(windows.defaultExportName(longTitle), QString(100, u'a'));
-    EXPECT_EQ(windows.defaultExportName(slashes), u"abc"_s);
-    EXPECT_EQ(windows.defaultExportName(textOnly), u"Groceries"_s);
-    EXPECT_EQ(windows.defaultExportName(secondUntitled), u"Untitled 2"_s);
+    EXPECT_EQ(windows.noteExport().defaultExportName(spaced), u"Report"_s);
+    EXPECT_EQ(windows.noteExport().defaultExportName(longTitle), QString(100, u'a'));
+    EXPECT_EQ(windows.noteExport().defaultExportName(slashes), u"abc"_s);
+    EXPECT_EQ(windows.noteExport().defaultExportName(textOnly), u"Groceries"_s);
+    EXPECT_EQ(windows.noteExport().defaultExportName(secondUntitled), u"Untitled 2"_s);
 }
 
 TEST_F(ExportFrontTest, EachExportGetsAFolderOfItsOwnBesideTheEarlierOnes)
@@ -128,21 +128,21 @@ TEST_F(ExportFrontTest, GuardsRefuseClosedAndLockedNotesBeforeAnyPanel)
     NoteWindowManager &windows = start({locked, open});
 
     // Per note a missing window is reported before the lock.
-    windows.exportMarkdown(locked.id);
-    windows.exportPDF(locked.id);
+    windows.noteExport().exportMarkdown(locked.id);
+    windows.noteExport().exportPDF(locked.id);
     // The library tests the lock first and opens nothing.
-    windows.exportFromLibrary(locked.id);
-    scheduler.advanceSeconds(NoteWindowManager::exportMenuDelaySeconds);
+    windows.noteExport().exportFromLibrary(locked.id);
+    scheduler.advanceSeconds(NoteExport::exportMenuDelaySeconds);
     EXPECT_EQ(exportFailures(), (QStringList{u"Open the note before exporting."_s,
                                        u"Open the note before exporting."_s,
                                        u"Unlock the note before exporting."_s}));
     EXPECT_FALSE(windows.window(locked.id));
-    EXPECT_TRUE(windows.exportOnlyNoteIDs.isEmpty());
+    EXPECT_TRUE(windows.noteExport().exportOnlyNoteIDs.isEmpty());
     EXPECT_FALSE(shown<QMenu>(u"exportFormatMenu"_s));
 
     // Unknown notes stop silently.
     alerts.clear();
-    windows.exportMarkdown(Identifier::make());
+    windows.noteExport().exportMarkdown(Identifier::make());
     EXPECT_TRUE(alerts.isEmpty());
     EXPECT_FALSE(shown<QFileDialog>(u"exportFolderPanel"_s));
 }
@@ -164,12 +164,12 @@ TEST_F(ExportFrontTest, AWindowOpenedForTheMenuClosesWhenTheMenuIsDismissed)
     const NoteRecord closed = titled(u"Report"_s);
     NoteWindowManager &windows = start({closed});
 
-    windows.exportFromLibrary(closed.id);
+    windows.noteExport().exportFromLibrary(closed.id);
     ASSERT_TRUE(windows.window(closed.id));
-    EXPECT_TRUE(windows.exportOnlyNoteIDs.contains(closed.id));
+    EXPECT_TRUE(windows.noteExport().exportOnlyNoteIDs.contains(closed.id));
     EXPECT_FALSE(shown<QMenu>(u"exportFormatMenu"_s)) << "the menu waits for the window";
 
-    scheduler.advanceSeconds(NoteWindowManager::exportMenuDelaySeconds);
+    scheduler.advanceSeconds(NoteExport::exportMenuDelaySeconds);
     QMenu *menu = nullptr;
     ASSERT_TRUE(processEventsUntil([&] { return (menu = shown<QMenu>(u"exportFormatMenu"_s)); }));
     QStringList titles;
@@ -187,7 +187,7 @@ TEST_F(ExportFrontTest, AWindowOpenedForTheMenuClosesWhenTheMenuIsDismissed)
     menu->close();
     scheduler.runDue();
     EXPECT_FALSE(windows.window(closed.id));
-    EXPECT_TRUE(windows.exportOnlyNoteIDs.isEmpty());
+    EXPECT_TRUE(windows.noteExport().exportOnlyNoteIDs.isEmpty());
 }
 
 TEST_F(ExportFrontTest, AnExportOnlyWindowStaysUntilTheFolderPanelIsDone)
@@ -209,8 +209,8 @@ TEST_F(ExportFrontTest, AnExportOnlyWindowStaysUntilTheFolderPanelIsDone)
 
     panel->reject();
     EXPECT_FALSE(windows.window(closed.id));
-    EXPECT_TRUE(windows.exportOnlyNoteIDs.isEmpty());
-    EXPECT_TRUE(windows.pendingExportCounts.isEmpty());
+    EXPECT_TRUE(windows.noteExport().exportOnlyNoteIDs.isEmpty());
+    EXPECT_TRUE(windows.noteExport().pendingExportCounts.isEmpty());
 }
 
 TEST_F(ExportFrontTest, AnExportOnlyWindowStaysUntilItsPDFIsWritten)
@@ -227,8 +227,8 @@ TEST_F(ExportFrontTest, AnExportOnlyWindowStaysUntilItsPDFIsWritten)
     const QString pdfPath = QDir(chosen.path()).filePath(u"Report/Report.pdf"_s);
     ASSERT_TRUE(processEventsUntil([&] { return !windows.window(closed.id); }));
     EXPECT_TRUE(QFileInfo::exists(pdfPath));
-    EXPECT_TRUE(windows.exportOnlyNoteIDs.isEmpty());
-    EXPECT_TRUE(windows.pendingExportCounts.isEmpty());
+    EXPECT_TRUE(windows.noteExport().exportOnlyNoteIDs.isEmpty());
+    EXPECT_TRUE(windows.noteExport().pendingExportCounts.isEmpty());
     EXPECT_TRUE(alerts.isEmpty());
 }
 
@@ -239,12 +239,12 @@ TEST_F(ExportFrontTest, AWindowTheUserOpenedStaysAfterTheExport)
     ASSERT_TRUE(windows.window(open.id));
     QTemporaryDir chosen;
 
-    windows.exportMarkdown(open.id);
+    windows.noteExport().exportMarkdown(open.id);
     QFileDialog *panel = answerFolderPanel(chosen.path());
     ASSERT_TRUE(panel);
     EXPECT_FALSE(panel->isVisible());
     EXPECT_TRUE(windows.window(open.id));
-    EXPECT_TRUE(windows.pendingExportCounts.isEmpty());
+    EXPECT_TRUE(windows.noteExport().pendingExportCounts.isEmpty());
     EXPECT_TRUE(alerts.isEmpty());
 }
 
@@ -256,10 +256,10 @@ TEST_F(ExportFrontTest, TheMissingAttachmentsNoticeCountsAndWaitsOncePerNote)
     QObject::connect(&windows, &NoteWindowManager::alertRequested, &presenter,
                      &AlertPresenter::present);
 
-    windows.reportMissingAttachments(0, report.id);
+    windows.noteExport().reportMissingAttachments(0, report.id);
     EXPECT_TRUE(alerts.isEmpty());
-    windows.reportMissingAttachments(1, report.id);
-    windows.reportMissingAttachments(3, report.id);
+    windows.noteExport().reportMissingAttachments(1, report.id);
+    windows.noteExport().reportMissingAttachments(3, report.id);
     ASSERT_EQ(alerts.size(), 2);
     EXPECT_EQ(alerts[0].message, u"Exported with missing attachments"_s);
     EXPECT_EQ(alerts[0].informativeText,
@@ -269,6 +269,6 @@ TEST_F(ExportFrontTest, TheMissingAttachmentsNoticeCountsAndWaitsOncePerNote)
     EXPECT_EQ(alerts[1].key, u"export-missing-attachments:"_s + Identifier::text(report.id));
     EXPECT_EQ(presenter.waitingCount(), 1) << "the second notice for the note is dropped";
 
-    windows.reportMissingAttachments(2, Identifier::make());
+    windows.noteExport().reportMissingAttachments(2, Identifier::make());
     EXPECT_EQ(presenter.waitingCount(), 2);
 }

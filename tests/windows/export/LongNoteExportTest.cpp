@@ -48,7 +48,8 @@ protected:
     QString exportPDF()
     {
         bool finished = false;
-        manager->exportNoteAsPDFInto(noteID, chosen.path(), [&finished] { finished = true; });
+        manager->noteExport().exportNoteAsPDFInto(noteID, chosen.path(),
+                                                  [&finished] { finished = true; });
         EXPECT_TRUE(processEventsUntil([&finished] { return finished; }));
         EXPECT_TRUE(exportFailures().isEmpty()) << exportFailures().join(u'\n').toStdString();
         return QDir(chosen.path()).filePath(QStringLiteral("Long/Long.pdf"));
@@ -98,7 +99,8 @@ TEST_F(ExportFixture, APageBreakMovesAboveAnImageFarFromTheScreen)
 
     QTemporaryDir chosen;
     bool finished = false;
-    manager->exportNoteAsPDFInto(record.id, chosen.path(), [&finished] { finished = true; });
+    manager->noteExport().exportNoteAsPDFInto(record.id, chosen.path(),
+                                              [&finished] { finished = true; });
     ASSERT_TRUE(processEventsUntil([&finished] { return finished; }));
     ASSERT_TRUE(exportFailures().isEmpty()) << exportFailures().join(u'\n').toStdString();
     QPdfDocument document;

@@ -29,12 +29,12 @@ protected:
     }
 
     // Runs one export through its wait for the posters.
-    void runExport(void (NoteWindowManager::*exporter)(const QUuid &, const QString &,
-                                                       std::function<void()>),
+    void runExport(void (NoteExport::*exporter)(const QUuid &, const QString &,
+                                                std::function<void()>),
                    const std::function<void()> &duringTheWait = {})
     {
         bool finished = false;
-        (manager.get()->*exporter)(noteID, chosen.path(), [&finished] { finished = true; });
+        (manager->noteExport().*exporter)(noteID, chosen.path(), [&finished] { finished = true; });
         if (duringTheWait)
             duringTheWait();
         ASSERT_TRUE(processEventsUntil([&finished] { return finished; }));
@@ -55,7 +55,7 @@ TEST_F(NoteExportWriters, aPDFInAFolderOfItsOwnWithTheTextAsText)
 {
     const int widthBefore = textView().width();
     ASSERT_LT(widthBefore, ExportMinimumWidth::narrowerThan);
-    runExport(&NoteWindowManager::exportNoteAsPDFInto);
+    runExport(&NoteExport::exportNoteAsPDFInto);
     EXPECT_TRUE(alerts.isEmpty());
     ASSERT_EQ(chosenEntries(), QStringList{QStringLiteral("Report")});
     const QString folder = QDir(chosen.path()).filePath(QStringLiteral("Report"));
@@ -71,7 +71,7 @@ TEST_F(NoteExportWriters, aPDFInAFolderOfItsOwnWithTheTextAsText)
     EXPECT_EQ(textView().width(), widthBefore);
     EXPECT_TRUE(document.getAllText(0).text().contains(QStringLiteral("secret")));
 
-    runExport(&NoteWindowManager::exportNoteAsPDFInto);
+    runExport(&NoteExport::exportNoteAsPDFInto);
     EXPECT_TRUE(QFileInfo::exists(
         QDir(chosen.path()).filePath(QStringLiteral("Report (2)/Report (2).pdf"))));
 }
@@ -83,7 +83,7 @@ TEST_F(NoteExportWriters, aRedactedNoteBecomesPicturesWithoutItsText)
     QTextCharFormat black;
     black.setBackground(Qt::black);
     cursor.mergeCharFormat(black);
-    runExport(&NoteWindowManager::exportNoteAsPDFInto);
+    runExport(&NoteExport::exportNoteAsPDFInto);
     EXPECT_TRUE(alerts.isEmpty());
     QPdfDocument document;
     ASSERT_EQ(document.load(QDir(chosen.path()).filePath(QStringLiteral("Report/Report.pdf"))),
@@ -95,8 +95,7 @@ TEST_F(NoteExportWriters, aRedactedNoteBecomesPicturesWithoutItsText)
 
 TEST_F(NoteExportWriters, aNoteClosedDuringThePostersFailsAndLeavesNothing)
 {
-    for (auto exporter :
-         {&NoteWindowManager::exportNoteAsPDFInto, &NoteWindowManager::exportNoteAsPNGInto}) {
+    for (auto exporter : {&NoteExport::exportNoteAsPDFInto, &NoteExport::exportNoteAsPNGInto}) {
         alerts.clear();
         manager->openNoteWindow(noteID, false, false, false);
         runExport(exporter, [this] { manager->closeNote(noteID, false, false); });
@@ -109,8 +108,8 @@ TEST_F(NoteExportWriters, aNoteClosedDuringThePostersFailsAndLeavesNothing)
 
 TEST_F(NoteExportWriters, aPNGBesideTheOnesBeforeIt)
 {
-    runExport(&NoteWindowManager::exportNoteAsPNGInto);
-    runExport(&NoteWindowManager::exportNoteAsPNGInto);
+    runExport(&NoteExport::exportNoteAsPNGInto);
+    runExport(&NoteExport::exportNoteAsPNGInto);
     EXPECT_TRUE(alerts.isEmpty());
     EXPECT_EQ(chosenEntries(),
               (QStringList{QStringLiteral("Report (2).png"), QStringLiteral("Report.png")}));
@@ -122,7 +121,7 @@ TEST_F(NoteExportWriters, aPNGBesideTheOnesBeforeIt)
 
 TEST_F(NoteExportWriters, aManagerGoneDuringThePostersTakesTheFolderBack)
 {
-    runExport(&NoteWindowManager::exportNoteAsPDFInto, [this] {
+    runExport(&NoteExport::exportNoteAsPDFInto, [this] {
         EXPECT_EQ(chosenEntries(), QStringList{QStringLiteral("Report")});
         manager.reset();
     });

@@ -29,9 +29,9 @@ protected:
     void copyAsText(const QUuid &noteID,
                     const std::function<void(NoteCopyFailure)> &onFailure = {})
     {
-        manager->copyNoteTextToPasteboard(*QGuiApplication::clipboard(), onFailure, [this, noteID] {
-            return manager->noteSharing().noteCopyText(noteID);
-        });
+        manager->noteExport().copyNoteTextToPasteboard(
+            *QGuiApplication::clipboard(), onFailure,
+            [this, noteID] { return manager->noteSharing().noteCopyText(noteID); });
     }
 
     static QString clipboardText() { return QGuiApplication::clipboard()->text(); }
@@ -76,8 +76,8 @@ TEST_F(NoteTextCopyTest, ACopyIsOnePlainTextEntryWithItsBlankLinesKept)
     EXPECT_EQ(clipboardText(), u"before"_s) << "nothing to copy leaves the clipboard alone";
     EXPECT_TRUE(alerts.isEmpty());
 
-    manager->copyNoteTextToPasteboard(*QGuiApplication::clipboard(), {},
-                                      [] { return u"\n# Plan\n\n"_s; });
+    manager->noteExport().copyNoteTextToPasteboard(*QGuiApplication::clipboard(), {},
+                                                   [] { return u"\n# Plan\n\n"_s; });
     const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
     ASSERT_TRUE(copied);
     EXPECT_EQ(copied->formats(), QStringList{u"text/plain"_s});
@@ -163,5 +163,5 @@ TEST_F(NoteTextCopyTest, CopyAsMarkdownNamesTheImageWithoutLinkingIt)
 
     choose(copyMarkdown);
     EXPECT_EQ(clipboardText(), u"# Plan\n\nMeet at ██████\n\nphoto.png\n"_s);
-    EXPECT_EQ(clipboardText(), *manager->markdownTextForCopy(plan.id));
+    EXPECT_EQ(clipboardText(), *manager->noteExport().markdownTextForCopy(plan.id));
 }

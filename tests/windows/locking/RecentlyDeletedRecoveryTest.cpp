@@ -2,6 +2,7 @@
 
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "windows/locking/NoteLocks.h"
+#include "windows/notes/NoteDeletion.h"
 
 using Outcome = DeviceOwnerAuthentication::Outcome;
 
@@ -33,9 +34,9 @@ TEST_F(RecentlyDeletedRecoveryTest, ABlankNoteGoesWithoutACopyUnlessItIsLocked)
     const NoteRecord blank = note(QString(), {100, 100, 330, 480});
     NoteRecord blankLocked = sealedNote(note(QString(), {500, 100, 330, 480}), crypto);
     NoteWindowManager &windows = startWithRecentlyDeleted({blank, blankLocked});
-    EXPECT_TRUE(windows.deleteNote(blank.id));
+    EXPECT_TRUE(windows.noteDeletion().deleteNote(blank.id));
     EXPECT_FALSE(isKept(blank.id));
-    windows.deleteNoteNow(blankLocked.id);
+    windows.noteDeletion().deleteNoteNow(blankLocked.id);
     owner.answer(Outcome::Authenticated);
     EXPECT_FALSE(store->noteByID(blankLocked.id));
     EXPECT_TRUE(isKept(blankLocked.id)) << "its empty fields say nothing of its sealed body";
@@ -49,8 +50,8 @@ TEST_F(RecentlyDeletedRecoveryTest, DeletingForGoodAsksOnceForAnyLockedNoteAndTa
     const NoteRecord third = note(QStringLiteral("three"), {900, 100, 330, 480});
     NoteWindowManager &windows = startWithRecentlyDeleted({first, locked, third});
     for (const NoteRecord &record : {first, third})
-        ASSERT_TRUE(windows.deleteNote(record.id));
-    windows.deleteNoteNow(locked.id);
+        ASSERT_TRUE(windows.noteDeletion().deleteNote(record.id));
+    windows.noteDeletion().deleteNoteNow(locked.id);
     owner.answer(Outcome::Authenticated);
     ASSERT_EQ(recentlyDeleted->entries().size(), 3);
     owner.reasons.clear();
@@ -71,7 +72,7 @@ TEST_F(RecentlyDeletedRecoveryTest, DeletingForGoodAsksOnceForAnyLockedNoteAndTa
     // Unlocked notes alone go without a question.
     const NoteRecord more = note(QStringLiteral("more"), {100, 600, 330, 480});
     store->insertNote(more);
-    ASSERT_TRUE(windows.deleteNote(more.id));
+    ASSERT_TRUE(windows.noteDeletion().deleteNote(more.id));
     windows.noteLocks().emptyRecentlyDeleted();
     EXPECT_TRUE(recentlyDeleted->entries().isEmpty());
     EXPECT_EQ(owner.reasons.size(), 2);
@@ -81,7 +82,7 @@ TEST_F(RecentlyDeletedRecoveryTest, RestoringPutsTheNoteBackAndKeepsADifferentOn
 {
     const NoteRecord kept = note(QStringLiteral("kept"), {100, 100, 330, 480});
     NoteWindowManager &windows = startWithRecentlyDeleted({kept});
-    ASSERT_TRUE(windows.deleteNote(kept.id));
+    ASSERT_TRUE(windows.noteDeletion().deleteNote(kept.id));
     const DeletedNoteEntry entry = *recentlyDeleted->entryByID(kept.id);
     EXPECT_EQ(windows.noteLocks().restoreDeletedNote(entry), kept.id);
     EXPECT_EQ(stored(kept.id).text, QStringLiteral("kept"));
@@ -89,7 +90,7 @@ TEST_F(RecentlyDeletedRecoveryTest, RestoringPutsTheNoteBackAndKeepsADifferentOn
     EXPECT_FALSE(isKept(kept.id));
 
     // The live note has moved on since its copy was made.
-    ASSERT_TRUE(windows.deleteNote(kept.id));
+    ASSERT_TRUE(windows.noteDeletion().deleteNote(kept.id));
     const DeletedNoteEntry again = *recentlyDeleted->entryByID(kept.id);
     NoteRecord live = kept;
     live.text = QStringLiteral("written since");
@@ -102,7 +103,7 @@ TEST_F(RecentlyDeletedRecoveryTest, RestoringPutsTheNoteBackAndKeepsADifferentOn
     EXPECT_FALSE(isKept(kept.id));
 
     // The same note again: only its stale copy goes.
-    ASSERT_TRUE(windows.deleteNote(*restored));
+    ASSERT_TRUE(windows.noteDeletion().deleteNote(*restored));
     const DeletedNoteEntry stale = *recentlyDeleted->entryByID(*restored);
     NoteRecord same = stored(kept.id);
     same.id = *restored;
@@ -118,7 +119,7 @@ TEST_F(RecentlyDeletedRecoveryTest, ALockedCopyBesideALiveNoteOpensWithItsOwnKey
 {
     const NoteRecord locked = sealedNote(pinNote(), crypto);
     NoteWindowManager &windows = startWithRecentlyDeleted({locked});
-    windows.deleteNoteNow(locked.id);
+    windows.noteDeletion().deleteNoteNow(locked.id);
     owner.answer(Outcome::Authenticated);
     const DeletedNoteEntry entry = *recentlyDeleted->entryByID(locked.id);
     store->insertNote(sealedNote(note(QStringLiteral("other"), {500, 100, 330, 480}), crypto));

@@ -3,6 +3,7 @@
 #include "platform/security/SecretServiceKeychain.h"
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "windows/locking/NoteLocks.h"
+#include "windows/notes/NoteDeletion.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMutex>
@@ -193,14 +194,14 @@ TEST_F(StoppedKeyringTest, DeletingAndPurgingAskTheKeyringOnlyForLockedNotesAndN
     NoteWindowManager &windows = start({blank, plain, locked});
     recentlyDeleted = std::make_unique<RecentlyDeletedStore>(*store, scheduler);
     windows.shell().recentlyDeleted = recentlyDeleted.get();
-    windows.deleteNoteNow(locked.id);
+    windows.noteDeletion().deleteNoteNow(locked.id);
     owner.answer(Outcome::Authenticated);
     ASSERT_TRUE(recentlyDeleted->entryByID(locked.id));
     watched->clear();
 
     ASSERT_TRUE(s_keyring->stop());
-    EXPECT_TRUE(windows.deleteNote(blank.id)) << "gone without a copy";
-    EXPECT_TRUE(windows.deleteNote(plain.id));
+    EXPECT_TRUE(windows.noteDeletion().deleteNote(blank.id)) << "gone without a copy";
+    EXPECT_TRUE(windows.noteDeletion().deleteNote(plain.id));
     windows.noteLocks().emptyRecentlyDeleted();
     owner.answer(Outcome::Authenticated);
     EXPECT_TRUE(recentlyDeleted->entries().isEmpty()) << "done while the keyring is stopped";

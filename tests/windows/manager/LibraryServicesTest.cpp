@@ -6,6 +6,7 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "windows/jots/JotRouting.h"
+#include "windows/notes/NoteDeletion.h"
 #include "windows/services/library/NotesForLibrary.h"
 
 #include <QtWidgets/QWidget>
@@ -157,8 +158,8 @@ TEST_F(LibraryServicesTest, RestoringAndDeletingForGoodGoThroughRecentlyDeleted)
     NoteRecord gone = note(u"gone"_s, {500, 100, 300, 300}, false);
     LibraryServices &services = startLibraryServices({kept, gone});
     ASSERT_EQ(services.libraryDeletedStore(), recentlyDeleted.get());
-    ASSERT_TRUE(manager->deleteNote(kept.id));
-    ASSERT_TRUE(manager->deleteNote(gone.id));
+    ASSERT_TRUE(manager->noteDeletion().deleteNote(kept.id));
+    ASSERT_TRUE(manager->noteDeletion().deleteNote(gone.id));
 
     const std::optional<QUuid> restored =
         services.libraryRestoreDeletedNote(*recentlyDeleted->entryByID(kept.id));

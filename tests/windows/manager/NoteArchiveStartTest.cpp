@@ -22,7 +22,8 @@ protected:
     bool archived(const QUuid &noteID)
     {
         return processEventsUntil([&] {
-            return !store->noteByID(noteID) && !manager->noteArchiver().archivingNoteIDs.contains(noteID);
+            return !store->noteByID(noteID) &&
+                   !manager->noteArchiver().archivingNoteIDs.contains(noteID);
         });
     }
 
@@ -68,7 +69,8 @@ TEST_F(NoteArchiveStartTest, AnUnlockedLockedNoteReportsTheAnswerToItsSecondQues
     QList<bool> answers;
     const auto hear = [&answers](bool started) { answers.append(started); };
 
-    EXPECT_TRUE(windows.noteArchiver().archiveNote(secret.id, hear)) << "counts as started while it asks";
+    EXPECT_TRUE(windows.noteArchiver().archiveNote(secret.id, hear))
+        << "counts as started while it asks";
     EXPECT_TRUE(answers.isEmpty());
     ASSERT_TRUE(answer(lockedNoteQuestion, QStringLiteral("Cancel")));
     ASSERT_TRUE(processEventsUntil([&] { return !answers.isEmpty(); }));
@@ -79,5 +81,6 @@ TEST_F(NoteArchiveStartTest, AnUnlockedLockedNoteReportsTheAnswerToItsSecondQues
     ASSERT_TRUE(answer(lockedNoteQuestion, QStringLiteral("Archive")));
     ASSERT_TRUE(processEventsUntil([&] { return answers.size() == 2; }));
     EXPECT_EQ(answers, (QList<bool>{false, true}));
-    EXPECT_TRUE(processEventsUntil([&] { return !windows.noteArchiver().archivingNoteIDs.contains(secret.id); }));
+    EXPECT_TRUE(processEventsUntil(
+        [&] { return !windows.noteArchiver().archivingNoteIDs.contains(secret.id); }));
 }

@@ -1,6 +1,7 @@
 #include "WindowsFixture.h"
 #include "model/note/NoteReminder.h"
 #include "windows/chrome/NoteChromeStates.h"
+#include "windows/notes/NoteDeletion.h"
 #include "windows/window/NoteChromeState.h"
 #include "windows/window/NoteWindow.h"
 
@@ -74,8 +75,8 @@ TEST_F(NoteClosingTest, TextBeingComposedKeepsABlankNoteWhateverAsksItToGo)
     QTest::keyClick(text, Qt::Key_W, Qt::ControlModifier);
     scheduler.runDue();
     EXPECT_EQ(windows.window(id), noteWindow) << "Ctrl+W";
-    EXPECT_FALSE(windows.deleteNote(id));
-    windows.deleteNoteIfStillBlank(id);
+    EXPECT_FALSE(windows.noteDeletion().deleteNote(id));
+    windows.noteDeletion().deleteNoteIfStillBlank(id);
     EXPECT_EQ(windows.window(id), noteWindow) << "the blank-note cleanup";
     ASSERT_TRUE(store->noteByID(id));
 

@@ -8,6 +8,7 @@
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/locking/NoteLocks.h"
+#include "windows/notes/NoteDeletion.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/StackServices.h"
@@ -103,9 +104,9 @@ TEST_F(NoteDeletionTest, BlankNotesGoForGoodAndTitledEmptyOnesAreOfferedNext)
     const NoteRecord full = titled(QString(), QStringLiteral("keep me"));
     seedNotes({blank, groceries, ideas, full});
     NoteWindowManager &windows = startWithRecentlyDeleted();
-    EXPECT_EQ(windows.cleanableEmptyNoteCount(), 3);
+    EXPECT_EQ(windows.noteDeletion().cleanableEmptyNoteCount(), 3);
 
-    windows.deleteBlankNotes();
+    windows.noteDeletion().deleteBlankNotes();
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.first().message, "Delete 1 blank notes?");
     EXPECT_EQ(alerts.first().buttons, (QStringList{"Delete", "Cancel"}));
@@ -133,13 +134,13 @@ TEST_F(NoteDeletionTest, CancellingAsksNothingMoreAndWithNothingToDeleteSaysSo)
     seedNotes({blank, soup});
     NoteWindowManager &windows = startWithRecentlyDeleted();
 
-    windows.deleteBlankNotes();
+    windows.noteDeletion().deleteBlankNotes();
     answer(1);
     EXPECT_TRUE(alerts.isEmpty());
     EXPECT_EQ(store->notes().size(), 2);
 
     store->deleteNote(blank.id, false);
-    windows.deleteBlankNotes();
+    windows.noteDeletion().deleteBlankNotes();
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.first().message, "Delete 1 titled note with no content?");
     EXPECT_EQ(alerts.first().buttons, (QStringList{"Delete Note", "Keep"}));
@@ -147,12 +148,12 @@ TEST_F(NoteDeletionTest, CancellingAsksNothingMoreAndWithNothingToDeleteSaysSo)
     answer(1);
     EXPECT_TRUE(store->noteByID(soup.id));
 
-    windows.offerTitledEmptyCleanup({}, [&completions] { ++completions; });
+    windows.noteDeletion().offerTitledEmptyCleanup({}, [&completions] { ++completions; });
     EXPECT_EQ(completions, 1);
     EXPECT_TRUE(alerts.isEmpty());
 
     store->deleteNote(soup.id, false);
-    windows.deleteBlankNotes();
+    windows.noteDeletion().deleteBlankNotes();
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.first().message, "Nothing to delete");
     EXPECT_EQ(alerts.first().buttons, QStringList{"OK"});
@@ -170,7 +171,7 @@ TEST_F(NoteDeletionTest, DeletingKeepsACopyClosesTheWindowAndLeavesLockedAndChan
     ASSERT_NE(windows.window(open.id), nullptr);
 
     int completions = 0;
-    windows.deleteNoteNow(open.id, [&completions] { ++completions; });
+    windows.noteDeletion().deleteNoteNow(open.id, [&completions] { ++completions; });
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(store->noteByID(open.id));
     EXPECT_TRUE(isKept(open.id));
@@ -179,15 +180,15 @@ TEST_F(NoteDeletionTest, DeletingKeepsACopyClosesTheWindowAndLeavesLockedAndChan
     EXPECT_EQ(std::ranges::find(onDisk, open.id, &NoteRecord::id), onDisk.end())
         << "written without waiting for the save's pause";
 
-    windows.deleteNoteNow(locked.id, [&completions] { ++completions; });
-    windows.deleteNoteNow(QUuid::createUuid(), [&completions] { ++completions; });
+    windows.noteDeletion().deleteNoteNow(locked.id, [&completions] { ++completions; });
+    windows.noteDeletion().deleteNoteNow(QUuid::createUuid(), [&completions] { ++completions; });
     EXPECT_EQ(completions, 1);
     EXPECT_TRUE(store->noteByID(locked.id));
 
     // A folder gained since it was found blank keeps it.
     const QUuid folder = QUuid::createUuid();
     store->updateNote(blank.id, [&folder](NoteRecord &record) { record.folderIDs = {folder}; });
-    windows.deleteNoteIfStillBlank(blank.id);
+    windows.noteDeletion().deleteNoteIfStillBlank(blank.id);
     EXPECT_TRUE(store->noteByID(blank.id));
 }
 
@@ -209,13 +210,13 @@ TEST_F(NoteDeletionTest, AFolderWithNotesAsksWhetherTheyStayOrGoWithIt)
     };
 
     const QUuid empty = store->createFolder(QStringLiteral("Empty"), std::nullopt).id;
-    windows.confirmDeleteFolder(empty, countCompletion);
+    windows.noteDeletion().confirmDeleteFolder(empty, countCompletion);
     EXPECT_TRUE(alerts.isEmpty());
     EXPECT_EQ(completions, 1);
     EXPECT_TRUE(store->preferences().folders.isEmpty());
 
     const QUuid cancelled = folderWith({first.id, second.id});
-    windows.confirmDeleteFolder(cancelled, countCompletion);
+    windows.noteDeletion().confirmDeleteFolder(cancelled, countCompletion);
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.first().message, u"Delete \u201CWork\u201D?");
     EXPECT_EQ(alerts.first().informativeText,
@@ -227,13 +228,13 @@ TEST_F(NoteDeletionTest, AFolderWithNotesAsksWhetherTheyStayOrGoWithIt)
     store->deleteFolder(cancelled);
 
     const QUuid kept = folderWith({first.id});
-    windows.confirmDeleteFolder(kept, countCompletion);
+    windows.noteDeletion().confirmDeleteFolder(kept, countCompletion);
     answer(0);
     EXPECT_EQ(completions, 2);
     EXPECT_TRUE(stored(first.id).folderIDs.isEmpty());
 
     const QUuid deleted = folderWith({first.id, second.id});
-    windows.confirmDeleteFolder(deleted, countCompletion);
+    windows.noteDeletion().confirmDeleteFolder(deleted, countCompletion);
     store->addNotesToFolder({later.id}, deleted);
     answer(1);
     EXPECT_EQ(completions, 3);
@@ -242,7 +243,7 @@ TEST_F(NoteDeletionTest, AFolderWithNotesAsksWhetherTheyStayOrGoWithIt)
     EXPECT_TRUE(stored(later.id).folderIDs.isEmpty());
     EXPECT_TRUE(store->preferences().folders.isEmpty());
 
-    windows.confirmDeleteFolder(QUuid::createUuid(), countCompletion);
+    windows.noteDeletion().confirmDeleteFolder(QUuid::createUuid(), countCompletion);
     EXPECT_EQ(completions, 3);
     EXPECT_TRUE(alerts.isEmpty());
 }
@@ -284,12 +285,12 @@ TEST_F(NoteDeletionTest, DeletingANoteAsksOnlyWhenSomethingWouldBeLost)
         ++completions;
     };
 
-    windows.confirmDeleteNote(bodyless.id, false, countCompletion);
+    windows.noteDeletion().confirmDeleteNote(bodyless.id, false, countCompletion);
     EXPECT_EQ(deleteQuestion(), nullptr);
     EXPECT_FALSE(store->noteByID(bodyless.id));
     EXPECT_EQ(completions, 1);
 
-    windows.confirmDeleteNote(written.id, false, countCompletion);
+    windows.noteDeletion().confirmDeleteNote(written.id, false, countCompletion);
     QMessageBox *question = deleteQuestion();
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->informativeText(),
@@ -305,7 +306,7 @@ TEST_F(NoteDeletionTest, DeletingANoteAsksOnlyWhenSomethingWouldBeLost)
     AppPreferences preferences = store->preferences();
     preferences.suppressDeleteNoteWarning = true;
     store->setPreferences(preferences);
-    windows.confirmDeleteNote(reminded.id, false, countCompletion);
+    windows.noteDeletion().confirmDeleteNote(reminded.id, false, countCompletion);
     question = deleteQuestion();
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->checkBox(), nullptr);
@@ -324,7 +325,7 @@ TEST_F(NoteDeletionTest, SpaceDeletesOnlyWhileTheQuestionHasTheFocus)
     QLineEdit field(&elsewhere);
     elsewhere.show();
 
-    windows.confirmDeleteNote(written.id, false);
+    windows.noteDeletion().confirmDeleteNote(written.id, false);
     QMessageBox *question = deleteQuestion();
     ASSERT_NE(question, nullptr);
     question->checkBox()->setChecked(true);
@@ -356,20 +357,20 @@ TEST_F(NoteDeletionTest, ALockedNoteGoesOnlyOnceItsOwnerHasAuthenticated)
         ++completions;
     };
 
-    windows.deleteNoteNow(secret.id, countCompletion);
+    windows.noteDeletion().deleteNoteNow(secret.id, countCompletion);
     EXPECT_EQ(owner.reasons, QStringList{"Delete Note"});
     owner.answer(DeviceOwnerAuthentication::Outcome::Refused);
     EXPECT_TRUE(store->noteByID(secret.id));
     EXPECT_EQ(completions, 0);
 
-    windows.deleteNoteNow(secret.id, countCompletion);
+    windows.noteDeletion().deleteNoteNow(secret.id, countCompletion);
     owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
     EXPECT_FALSE(store->noteByID(secret.id));
     EXPECT_TRUE(isKept(secret.id));
     EXPECT_EQ(completions, 1);
 
     // Several at once: the unlocked one goes now, the locked ones after one question.
-    windows.deleteNotesNow({diary.id, open.id, plans.id});
+    windows.noteDeletion().deleteNotesNow({diary.id, open.id, plans.id});
     EXPECT_FALSE(store->noteByID(open.id));
     EXPECT_EQ(owner.reasons.last(), "Delete Notes");
     EXPECT_TRUE(store->noteByID(diary.id) && store->noteByID(plans.id));
@@ -437,11 +438,11 @@ TEST_F(NoteDeletionTest, QuestionsHangAtTheFullPictureWhileItIsThere)
     showFullPicture();
     const QRect panel = windows.fullPictureHost().fullPictureController()->panelGeometry();
 
-    windows.deleteBlankNotes();
+    windows.noteDeletion().deleteBlankNotes();
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.first().anchor, panel.center());
 
-    windows.confirmDeleteNote(written.id, false);
+    windows.noteDeletion().confirmDeleteNote(written.id, false);
     QMessageBox *question = deleteQuestion();
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->frameGeometry().top(), panel.center().y());
@@ -462,7 +463,7 @@ TEST_F(NoteDeletionTest, WithoutASafeCopyTheNoteStaysOpenAndTheUserIsTold)
     const QString left = "Mirvo could not create a safe recovery copy, so the note was left in "
                          "place.\n\n";
 
-    windows.deleteNoteNow(written.id);
+    windows.noteDeletion().deleteNoteNow(written.id);
     windows.closeNote(markers.id, true, true);
     ASSERT_EQ(alerts.size(), 2);
     for (const AlertRequest &alert : std::as_const(alerts)) {
@@ -489,7 +490,7 @@ TEST_F(NoteDeletionTest, ALockedNoteKeepsItsCopyAndKeyHoweverEmptyItLooks)
     AskedOwner owner;
     windows.shell().authentication = &owner;
 
-    windows.deleteNoteNow(sealed.id);
+    windows.noteDeletion().deleteNoteNow(sealed.id);
     owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
     EXPECT_FALSE(store->noteByID(sealed.id));
     EXPECT_TRUE(isKept(sealed.id));
@@ -528,10 +529,10 @@ TEST_F(NoteDeletionTest, ANoteLeavesItsStackAndTourOnlyOnceArchivedCopiedAndLock
             .arg(store->noteByID(archived.id) ? " stored" : "");
     };
 
-    EXPECT_FALSE(windows.deleteNote(archived.id)) << "the archive failed";
+    EXPECT_FALSE(windows.noteDeletion().deleteNote(archived.id)) << "the archive failed";
     EXPECT_FALSE(isKept(archived.id));
     archives = true;
-    EXPECT_TRUE(windows.deleteNote(archived.id));
+    EXPECT_TRUE(windows.noteDeletion().deleteNote(archived.id));
     EXPECT_EQ(events.events,
               (QStringList{"archive Plan: open stored", "archive Plan: open stored",
                            "stacks:kept open stored", "tour:kept open stored", "bubble:kept"}));
@@ -546,11 +547,11 @@ TEST_F(NoteDeletionTest, ANoteLeavesItsStackAndTourOnlyOnceArchivedCopiedAndLock
     // An edit still on its way keeps the body from being sealed again.
     const QUuid lease = QUuid::createUuid();
     EditorPersistenceSafety::shared().acquire(unlocked.id, lease);
-    windows.deleteNoteNow(unlocked.id);
+    windows.noteDeletion().deleteNoteNow(unlocked.id);
     owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
     EXPECT_TRUE(store->noteByID(unlocked.id)) << "it could not be locked again";
     EditorPersistenceSafety::shared().release(unlocked.id, lease);
-    windows.deleteNoteNow(unlocked.id);
+    windows.noteDeletion().deleteNoteNow(unlocked.id);
     owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
     EXPECT_FALSE(store->noteByID(unlocked.id));
     EXPECT_TRUE(isKept(unlocked.id));

@@ -4,6 +4,7 @@
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/context/ContextPopoverPresenter.h"
 #include "windows/context/NoteContextPopovers.h"
+#include "windows/export/NoteExport.h"
 #include "windows/fan/FanBubbleHost.h"
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/insert/NoteInserts.h"
@@ -15,6 +16,7 @@
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/noteactions/CardNoteActions.h"
 #include "windows/noteactions/DataTransfer.h"
+#include "windows/notes/NoteDeletion.h"
 #include "windows/notes/NoteFormatting.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/previews/NotePreviews.h"
@@ -45,6 +47,7 @@ void NoteWindowManager::makeRooms()
     m_fanBubbleHost = std::make_unique<FanBubbleHost>(context);
     m_launchPrompts = std::make_unique<LaunchPrompts>(context);
     m_noteArchiver = std::make_unique<NoteArchiver>(context);
+    m_noteDeletion = std::make_unique<NoteDeletion>(context, *m_noteArchiver);
     m_noteChromeStates = std::make_unique<NoteChromeStates>(context);
     m_noteDictation = std::make_unique<NoteDictation>(context);
     m_noteFavorites = std::make_unique<NoteFavorites>(context);
@@ -54,7 +57,8 @@ void NoteWindowManager::makeRooms()
     m_noteReminders = std::make_unique<NoteReminders>(context);
     m_reminderPanels = std::make_unique<ReminderPanels>(context);
     m_notePreviews = std::make_unique<NotePreviews>(context);
-    m_noteSharing = std::make_unique<NoteSharing>(context, *this);
+    m_noteExport = std::make_unique<NoteExport>(context);
+    m_noteSharing = std::make_unique<NoteSharing>(context, *this, *m_noteExport);
     m_notesForPreferences = std::make_unique<NotesForPreferences>(context);
     m_notesForTour = std::make_unique<NotesForTour>(context);
     m_reminderSurfacing = std::make_unique<ReminderSurfacing>(context);
@@ -62,15 +66,16 @@ void NoteWindowManager::makeRooms()
     m_welcomeNote = std::make_unique<WelcomeNote>(context);
     m_voiceMemos = std::make_unique<VoiceMemos>(context, *m_noteDictation);
     m_cardNoteActions = std::make_unique<CardNoteActions>(context, *m_noteDictation);
-    m_fullPictureHost =
-        std::make_unique<FullPictureHost>(context, *this, *m_notePreviews,
-                                                        *m_cardNoteActions, *m_noteInserts);
+    m_fullPictureHost = std::make_unique<FullPictureHost>(context, *this, *m_notePreviews,
+                                                          *m_cardNoteActions, *m_noteInserts);
     m_noteContextPopovers = std::make_unique<NoteContextPopovers>(
         context, *this, *m_noteLocks, *m_noteDictation, *m_titleCommits, *m_noteSharing,
-        *m_noteFavorites, *m_noteInserts, *m_noteArchiver, *m_noteFormatting);
+        *m_noteFavorites, *m_noteInserts, *m_noteArchiver, *m_noteFormatting,
+        *m_noteExport, *m_noteDeletion);
     m_notesForLibrary = std::make_unique<NotesForLibrary>(
         context, *this, *m_cardNoteActions, *m_noteLocks, *m_noteContextPopovers, *m_titleCommits,
-        *m_notePreviews, *m_noteFavorites, *m_noteInserts, *m_noteArchiver, *m_noteFormatting);
+        *m_notePreviews, *m_noteFavorites, *m_noteInserts, *m_noteArchiver, *m_noteFormatting,
+        *m_noteExport, *m_noteDeletion);
     m_slashCommands =
         std::make_unique<SlashCommands>(context, *this, *m_noteInserts, *m_noteContextPopovers,
                                         *m_noteFavorites, *m_noteSharing, *m_noteFormatting);
@@ -224,6 +229,16 @@ WelcomeNote &NoteWindowManager::welcomeNote() const
 NoteDictation &NoteWindowManager::noteDictation() const
 {
     return *m_noteDictation;
+}
+
+NoteDeletion &NoteWindowManager::noteDeletion() const
+{
+    return *m_noteDeletion;
+}
+
+NoteExport &NoteWindowManager::noteExport() const
+{
+    return *m_noteExport;
 }
 
 void NoteWindowManager::startDictation(const QUuid &noteID)

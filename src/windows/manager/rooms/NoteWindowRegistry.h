@@ -6,8 +6,10 @@
 #include <QtCore/QString>
 #include <QtCore/QUuid>
 #include <functional>
+#include <memory>
 #include <optional>
 
+class AttachmentIntakeServices;
 class ContextMenuPanel;
 class CrashReportSource;
 class DataTransfer;
@@ -26,9 +28,12 @@ class LiveEditorBudget;
 class MirvoTextView;
 class NoteArchiver;
 class NoteFormatting;
+class NoteDeletion;
+class NoteExport;
 class NoteLocks;
 class NotePreviewCache;
 class NoteReminders;
+class NoteSharing;
 class NoteWindow;
 class NotesForPreferences;
 class NotesForTour;
@@ -162,6 +167,9 @@ public:
     virtual VoiceMemos &voiceMemos() const = 0;
     // A locked note whose content the user has not unlocked in this session.
     virtual bool isNoteSealed(const QUuid &noteID) const = 0;
+    virtual bool isNoteSealed(const NoteRecord &record) const = 0;
+    // What imports into a note need of the program; one for every note window.
+    virtual const std::shared_ptr<AttachmentIntakeServices> &intakeServices() = 0;
     // The note's text view into its record when it changed since last written; true when
     // there was nothing to write or the write succeeded.
 
@@ -178,6 +186,7 @@ public:
     // The rooms the others ask.
     virtual DataTransfer &dataTransfer() const = 0;
     virtual HiddenNoteWork &hiddenNoteWork() const = 0;
+    virtual NoteSharing &noteSharing() const = 0;
     virtual LaunchPrompts &launchPrompts() const = 0;
     virtual LiveEditorBudget &liveEditorBudget() const = 0;
     virtual NotesForPreferences &notesForPreferences() const = 0;
@@ -189,9 +198,9 @@ public:
     // What a changed setting carries onto the notes: the blank notes, the archives and the
     // attachments, the notes per display, the tray and app icons, the global keys, the Fan
     // bubble's colour, the colours of new notes, a fresh sync and the reset.
-    virtual void deleteBlankNotes() = 0;
-    virtual int cleanableEmptyNoteCount() const = 0;
+    virtual NoteDeletion &noteDeletion() const = 0;
     virtual NoteArchiver &noteArchiver() const = 0;
+    virtual NoteExport &noteExport() const = 0;
     // The shown notes and the bubbles whose midpoint lies on the screen, and moving every
     // shown note, then the stacks and the bubbles, onto it. A note collapsed to a bubble
     // counts and moves as a bubble.

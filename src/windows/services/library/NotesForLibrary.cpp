@@ -8,10 +8,12 @@
 #include "store/NoteStore.h"
 #include "windows/archive/NoteArchiver.h"
 #include "windows/context/NoteContextPopovers.h"
+#include "windows/export/NoteExport.h"
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/notes/NoteDeletion.h"
 #include "windows/reminders/NoteReminders.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/library/NotesForLibraryPeers.h"
@@ -45,12 +47,13 @@ NotesForLibrary::NotesForLibrary(const NoteWindowRoomContext &context, NotesForL
                                  NoteContextPopovers &popovers, TitleCommits &titles,
                                  NotePreviews &previews, NoteFavorites &favorites,
                                  NoteInserts &inserts, NoteArchiver &archiver,
-                                 NoteFormatting &formatting)
+                                 NoteFormatting &formatting, NoteExport &exporter,
+                                 NoteDeletion &deletion)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
       m_defaults(context.defaults), m_shell(context.shell), m_peers(peers),
       m_cardActions(cardActions), m_locks(locks), m_popovers(popovers), m_titles(titles),
       m_previews(previews), m_favorites(favorites), m_inserts(inserts), m_archiver(archiver),
-      m_formatting(formatting)
+      m_formatting(formatting), m_export(exporter), m_deletion(deletion)
 {}
 
 NotesForLibrary::~NotesForLibrary() = default;
@@ -153,13 +156,13 @@ std::optional<NoteRecord> NotesForLibrary::libraryCreateNote()
 
 void NotesForLibrary::libraryDeleteNotesImmediately(const QList<QUuid> &noteIDs)
 {
-    m_peers.deleteNotesNow(noteIDs);
+    m_deletion.deleteNotesNow(noteIDs);
 }
 
 void NotesForLibrary::libraryConfirmDeleteNote(const QUuid &noteID,
                                                std::function<void()> completion)
 {
-    m_peers.confirmDeleteNote(noteID, true, std::move(completion));
+    m_deletion.confirmDeleteNote(noteID, true, std::move(completion));
 }
 
 void NotesForLibrary::libraryRemoveLock(const QUuid &noteID)
@@ -184,7 +187,7 @@ void NotesForLibrary::libraryShowReminderPanel(const QUuid &noteID)
 
 void NotesForLibrary::libraryExportNote(const QUuid &noteID)
 {
-    m_peers.exportFromLibrary(noteID);
+    m_export.exportFromLibrary(noteID);
 }
 
 void NotesForLibrary::libraryArchiveNotes(const QList<QUuid> &noteIDs)
@@ -215,7 +218,7 @@ bool NotesForLibrary::libraryHasEnabledReminders() const
 
 bool NotesForLibrary::libraryHasEnabledReminders(const QList<QUuid> &noteIDs) const
 {
-    return m_peers.hasEnabledReminders(noteIDs);
+    return m_deletion.hasEnabledReminders(noteIDs);
 }
 
 void NotesForLibrary::libraryRemoveAllReminders()

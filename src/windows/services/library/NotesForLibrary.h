@@ -8,6 +8,8 @@
 
 class NoteArchiver;
 class NoteContextPopovers;
+class NoteDeletion;
+class NoteExport;
 class NoteFavorites;
 class NoteFormatting;
 class NoteInserts;
@@ -29,7 +31,7 @@ public:
                     FullPictureCardActions &cardActions, NoteLocks &locks,
                     NoteContextPopovers &popovers, TitleCommits &titles, NotePreviews &previews,
                     NoteFavorites &favorites, NoteInserts &inserts, NoteArchiver &archiver,
-                    NoteFormatting &formatting);
+                    NoteFormatting &formatting, NoteExport &exporter, NoteDeletion &deletion);
     ~NotesForLibrary() override;
 
     // LibraryServices.
@@ -132,4 +134,6 @@ private:
     NoteInserts &m_inserts;
     NoteArchiver &m_archiver;
     NoteFormatting &m_formatting;
+    NoteExport &m_export;
+    NoteDeletion &m_deletion;
 };

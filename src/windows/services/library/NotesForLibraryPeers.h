@@ -16,9 +16,8 @@ class StackServices;
 struct NotePreview;
 struct NoteRecord;
 
-// What the library window's answers ask of the window manager's other features: opening,
-// deleting, exporting and archiving notes, their previews, colours and reminders, and the
-// manager's own signals. NoteWindowManager implements it.
+// What the library window's answers ask of the window manager's other features: opening and
+// making notes, new folders, the stacks and the manager's own signals. NoteWindowManager implements it.
 class NotesForLibraryPeers
 {
 public:
@@ -26,11 +25,6 @@ public:
                                         std::function<void()> completion) = 0;
     virtual void openManyNotes(const QList<QUuid> &noteIDs) = 0;
     virtual std::optional<NoteRecord> createNoteInLibrary() = 0;
-    virtual void deleteNotesNow(const QList<QUuid> &noteIDs) = 0;
-    virtual void confirmDeleteNote(const QUuid &noteID, bool alwaysConfirm,
-                                   std::function<void()> completion) = 0;
-    virtual void exportFromLibrary(const QUuid &noteID) = 0;
-    virtual bool hasEnabledReminders(const QList<QUuid> &noteIDs) const = 0;
     virtual void syncOpenNoteContents() = 0;
     virtual NewFolderPrompt &newFolderPrompt() = 0;
     virtual void announce(const QString &text, const QWidget *element) = 0;

@@ -8,6 +8,7 @@
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/noteactions/DataTransfer.h"
+#include "windows/notes/NoteDeletion.h"
 #include "windows/notes/NoteFormatting.h"
 #include "windows/party/PartyStartSound.h"
 #include "windows/services/GlobalShortcutRegistry.h"
@@ -120,12 +121,12 @@ void NotesForPreferences::preferencesImportData()
 
 void NotesForPreferences::preferencesDeleteBlankNotes()
 {
-    m_windows.deleteBlankNotes();
+    m_windows.noteDeletion().deleteBlankNotes();
 }
 
 int NotesForPreferences::preferencesBlankNoteCount() const
 {
-    return m_windows.cleanableEmptyNoteCount();
+    return m_windows.noteDeletion().cleanableEmptyNoteCount();
 }
 
 QString NotesForPreferences::preferencesArchivesFolder() const

@@ -1,6 +1,8 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "windows/notes/NoteDeletion.h"
+
 bool NoteWindowManager::deleteNoteOnClose(const QUuid &noteID)
 {
-    return deleteNote(noteID);
+    return m_noteDeletion->deleteNote(noteID);
 }

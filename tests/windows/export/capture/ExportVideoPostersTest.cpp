@@ -6,6 +6,7 @@
 #include "objects/media/video/FloatingVideoView.h"
 #include "objects/media/video/VideoHosting.h"
 #include "store/attachments/AttachmentFolder.h"
+#include "windows/export/NoteExport.h"
 #include "windows/export/capture/ExportSnapshotState.h"
 
 #include <QtCore/QFile>
@@ -76,7 +77,7 @@ protected:
 TEST_F(ExportVideoPostersTest, VideosGetTheirStillsOneAfterTheOtherAndAVideoThatGoesCountsAsDone)
 {
     bool done = false;
-    manager->prepareVideoPostersForExport(*text, [&done] { done = true; });
+    manager->noteExport().prepareVideoPostersForExport(*text, [&done] { done = true; });
     ASSERT_EQ(tool->count(FakeMediaTool::Call::Kind::poster), 1) << "one still at a time";
     tool->open(FakeMediaTool::Call::Kind::poster)->answerPoster(still());
     EXPECT_FALSE(view(videos[0].id)->exportPoster().isNull());

@@ -101,7 +101,7 @@ TEST_F(MarkdownExportTest, ATakenNameNumbersFolderAndFileAndNoAttachmentsLeaveNo
     NoteWindowManager &windows = start({plan});
     ASSERT_TRUE(QDir(destination.path()).mkdir(u"Plan"_s));
 
-    windows.exportNoteAsMarkdownInto(plan.id, destination.path());
+    windows.noteExport().exportNoteAsMarkdownInto(plan.id, destination.path());
 
     const QString folder = destination.filePath(u"Plan (2)"_s);
     EXPECT_EQ(entries(folder), QStringList{u"Plan (2).md"_s});
@@ -116,7 +116,7 @@ TEST_F(MarkdownExportTest, RedactedTextIsMaskedAndTheInlineImageLiesBeside)
     const NoteRecord plan = titled(u"Plan"_s, redactedTextWithImage());
     NoteWindowManager &windows = start({plan});
 
-    windows.exportNoteAsMarkdownInto(plan.id, destination.path());
+    windows.noteExport().exportNoteAsMarkdownInto(plan.id, destination.path());
 
     const QString markdown = contents(destination.filePath(u"Plan/Plan.md"_s));
     EXPECT_EQ(markdown,
@@ -127,7 +127,8 @@ TEST_F(MarkdownExportTest, RedactedTextIsMaskedAndTheInlineImageLiesBeside)
     EXPECT_EQ(image.readAll(), pngBytes());
 
     // The copy names the image without linking it and writes nothing.
-    const std::expected<QString, NoteCopyFailure> copied = windows.markdownTextForCopy(plan.id);
+    const std::expected<QString, NoteCopyFailure> copied =
+        windows.noteExport().markdownTextForCopy(plan.id);
     ASSERT_TRUE(copied);
     EXPECT_EQ(*copied, u"# Plan\n\nMeet at ██████ spot\n\nphoto.png\n"_s);
     EXPECT_EQ(entries(destination.path()), QStringList{u"Plan"_s});
@@ -149,11 +150,11 @@ TEST_F(MarkdownExportTest, DividerMarkersGoBeforeTheFirstLine22PointsBelowOrAtTh
         record.floatingDividers.append(divider);
     }
     const AttributedText text = view->inlineItems().contentWithInlineMarkers();
-    EXPECT_EQ(windows.insertingDividerMarkers(text, record).text(),
+    EXPECT_EQ(windows.noteExport().insertingDividerMarkers(text, record).text(),
               u"one\n\uFDD0\ntwo\n\uFDD0\nthree\n\uFDD0"_s);
     // The lines of another text say nothing of where this one's go.
     const AttributedText other(u"one\ntwo\nthree!"_s);
-    EXPECT_EQ(windows.insertingDividerMarkers(other, record), other);
+    EXPECT_EQ(windows.noteExport().insertingDividerMarkers(other, record), other);
 }
 
 TEST_F(MarkdownExportTest, TheFolderPanelOfThePanelAndInsertMenusExportsOnlyWhenAccepted)
@@ -161,11 +162,11 @@ TEST_F(MarkdownExportTest, TheFolderPanelOfThePanelAndInsertMenusExportsOnlyWhen
     const NoteRecord plan = titled(u"Plan"_s, AttributedText(u"Hello"_s));
     NoteWindowManager &windows = start({plan});
 
-    windows.exportMarkdown(plan.id);
+    windows.noteExport().exportMarkdown(plan.id);
     answerFolderPanel(std::nullopt);
     EXPECT_EQ(entries(destination.path()), QStringList());
 
-    windows.exportMarkdown(plan.id);
+    windows.noteExport().exportMarkdown(plan.id);
     answerFolderPanel(destination.path());
     std::unique_ptr<QMenu> insertMenu(windows.slashCommands().makeSlashExportMenu(plan.id));
     QAction *markdown = insertMenu->actions().value(1);
@@ -178,7 +179,7 @@ TEST_F(MarkdownExportTest, TheFolderPanelOfThePanelAndInsertMenusExportsOnlyWhen
     EXPECT_EQ(entries(destination.filePath(u"Plan (2)"_s)), QStringList{u"Plan (2).md"_s});
     EXPECT_EQ(revealed, (QStringList{destination.filePath(u"Plan"_s),
                                      destination.filePath(u"Plan (2)"_s)}));
-    EXPECT_TRUE(windows.pendingExportCounts.isEmpty());
+    EXPECT_TRUE(windows.noteExport().pendingExportCounts.isEmpty());
     EXPECT_TRUE(alerts.isEmpty());
 }
 
@@ -186,8 +187,8 @@ TEST_F(MarkdownExportTest, AClosedNoteExportsFromTheLibraryThroughAWindowThatThe
 {
     const NoteRecord plan = titled(u"Plan"_s, AttributedText(u"Hello"_s), false);
     NoteWindowManager &windows = start({plan});
-    windows.exportFromLibrary(plan.id);
-    scheduler.advanceSeconds(NoteWindowManager::exportMenuDelaySeconds);
+    windows.noteExport().exportFromLibrary(plan.id);
+    scheduler.advanceSeconds(NoteExport::exportMenuDelaySeconds);
     QMenu *menu = nullptr;
     ASSERT_TRUE(processEventsUntil([&] { return (menu = shown<QMenu>(u"exportFormatMenu"_s)); }));
     QAction *markdown = menu->actions().value(1);
@@ -199,7 +200,7 @@ TEST_F(MarkdownExportTest, AClosedNoteExportsFromTheLibraryThroughAWindowThatThe
     answerFolderPanel(destination.path());
     EXPECT_EQ(contents(destination.filePath(u"Plan/Plan.md"_s)), u"# Plan\n\nHello\n"_s);
     EXPECT_FALSE(windows.window(plan.id));
-    EXPECT_TRUE(windows.exportOnlyNoteIDs.isEmpty());
+    EXPECT_TRUE(windows.noteExport().exportOnlyNoteIDs.isEmpty());
     EXPECT_TRUE(alerts.isEmpty());
 }
 
@@ -210,15 +211,15 @@ TEST_F(MarkdownExportTest, FailuresAreReportedAndLeaveNothingBehind)
     locked.isLocked = true;
     NoteWindowManager &windows = start({closed, locked});
 
-    windows.exportNoteAsMarkdownInto(closed.id, destination.path());
+    windows.noteExport().exportNoteAsMarkdownInto(closed.id, destination.path());
     EXPECT_EQ(failure(), u"Couldn't safely read the note’s formatted text."_s);
-    windows.exportNoteAsMarkdownInto(Identifier::make(), destination.path());
+    windows.noteExport().exportNoteAsMarkdownInto(Identifier::make(), destination.path());
     EXPECT_EQ(failure(), u"Couldn't capture the note."_s);
-    windows.exportNoteAsMarkdownInto(locked.id, destination.path());
+    windows.noteExport().exportNoteAsMarkdownInto(locked.id, destination.path());
     EXPECT_EQ(failure(), u"Unlock the note before exporting."_s);
     EXPECT_EQ(entries(destination.path()), QStringList());
 
-    windows.exportNoteAsMarkdownInto(closed.id, destination.filePath(u"gone"_s));
+    windows.noteExport().exportNoteAsMarkdownInto(closed.id, destination.filePath(u"gone"_s));
     EXPECT_TRUE(failure().startsWith(u"Couldn't create the export folder.\n"_s));
     ASSERT_EQ(alerts.size(), 4);
     EXPECT_EQ(alerts.last().message, u"Export Failed"_s);
@@ -232,10 +233,11 @@ TEST_F(MarkdownExportTest, TheCopyRefusesLockedNotesAndDropsAPlaceholderTitleFro
     locked.isLocked = true;
     NoteWindowManager &windows = start({untitled, locked});
 
-    EXPECT_EQ(windows.markdownTextForCopy(untitled.id), u"body\n"_s);
+    EXPECT_EQ(windows.noteExport().markdownTextForCopy(untitled.id), u"body\n"_s);
     EXPECT_EQ(stored(untitled.id).title, u"Untitled 2"_s);
-    EXPECT_EQ(windows.markdownTextForCopy(locked.id), std::unexpected(NoteCopyFailure::locked));
-    EXPECT_EQ(windows.markdownTextForCopy(Identifier::make()),
+    EXPECT_EQ(windows.noteExport().markdownTextForCopy(locked.id),
+              std::unexpected(NoteCopyFailure::locked));
+    EXPECT_EQ(windows.noteExport().markdownTextForCopy(Identifier::make()),
               std::unexpected(NoteCopyFailure::noteMissing));
 }
 
@@ -251,7 +253,8 @@ TEST_F(MarkdownExportTest, LinkedNotesReadTheirTitlesFromTheStore)
     plan.floatingNoteReferences = {linked, gone};
     NoteWindowManager &windows = start({budget, plan});
 
-    const std::expected<QString, NoteCopyFailure> copied = windows.markdownTextForCopy(plan.id);
+    const std::expected<QString, NoteCopyFailure> copied =
+        windows.noteExport().markdownTextForCopy(plan.id);
     ASSERT_TRUE(copied);
     EXPECT_TRUE(copied->contains(u"### Linked Notes\n\n- Budget\n- Untitled note\n"_s)) << copied->toStdString();
 }

@@ -6,6 +6,7 @@
 #include "model/richtext/TextAttributes.h"
 #include "model/values/Rgb.h"
 #include "store/archive/ShareablePackageReader.h"
+#include "windows/export/NoteExport.h"
 #include "windows/export/shareable/ShareableExportContents.h"
 
 #include <QtWidgets/QApplication>
@@ -70,8 +71,8 @@ TEST_F(ShareableExportTest, RefusesLockedAndRedactedNotesButNotTranslucentHighli
     translucent.richTextDataV2 = textWithBackground(0.5);
     NoteWindowManager &windows = startSharing({locked, opaque, translucent});
 
-    windows.exportShareableNote(locked.id);
-    windows.exportShareableNote(opaque.id);
+    windows.noteExport().exportShareableNote(locked.id);
+    windows.noteExport().exportShareableNote(opaque.id);
     ASSERT_EQ(alerts.size(), 2);
     EXPECT_EQ(alerts[0].message, QStringLiteral("Can’t Share This Note"));
     EXPECT_EQ(
@@ -82,7 +83,7 @@ TEST_F(ShareableExportTest, RefusesLockedAndRedactedNotesButNotTranslucentHighli
                              "is still in the file. Remove the redaction first."));
     EXPECT_EQ(savePanel(), nullptr);
 
-    windows.exportShareableNote(translucent.id);
+    windows.noteExport().exportShareableNote(translucent.id);
     EXPECT_EQ(alerts.size(), 2);
     QFileDialog *panel = savePanel();
     ASSERT_NE(panel, nullptr);
@@ -118,7 +119,7 @@ TEST_F(ShareableExportTest, WritesTheNoteAndItsLinkedNotesAsOneFile)
     NoteWindowManager &windows = startSharing({root, linked, locked});
     writeBytes(storedPath(attachmentsFolder(), chip.id), "chip bytes");
 
-    windows.exportShareableNote(root.id);
+    windows.noteExport().exportShareableNote(root.id);
     QFileDialog *panel = savePanel();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->windowTitle(),
@@ -171,7 +172,7 @@ TEST_F(ShareableExportTest, AMissingAttachmentFileStopsTheExportBeforeThePanel)
     root.floatingVideos = {video};
     NoteWindowManager &windows = startSharing({root});
 
-    windows.exportShareableNote(root.id);
+    windows.noteExport().exportShareableNote(root.id);
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_TRUE(alerts[0].informativeText.startsWith(u"Couldn’t write the shareable note. "));
     EXPECT_EQ(savePanel(), nullptr);

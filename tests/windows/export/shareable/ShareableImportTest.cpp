@@ -3,6 +3,7 @@
 #include "model/export/shareable/ShareableAttachmentPayload.h"
 #include "model/export/shareable/ShareableNoteBundle.h"
 #include "store/archive/ShareablePackageWriter.h"
+#include "windows/export/NoteExport.h"
 #include "windows/export/shareable/ShareableImportResult.h"
 
 #include <QtCore/QBuffer>
@@ -80,9 +81,8 @@ protected:
     ShareableImportResult import(const QString &path)
     {
         std::optional<ShareableImportResult> result;
-        manager->importShareableNote(path, [&](const ShareableImportResult &done) {
-            result = done;
-        });
+        manager->noteExport().importShareableNote(
+            path, [&](const ShareableImportResult &done) { result = done; });
         EXPECT_TRUE(processEventsUntil([&] { return result.has_value(); }));
         return result.value_or(ShareableImportResult::failed(QStringLiteral("no answer")));
     }

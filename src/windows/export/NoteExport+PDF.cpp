@@ -1,4 +1,4 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/export/NoteExport.h"
 
 #include "editor/inline/InlineItems.h"
 #include "editor/textview/MirvoTextView.h"
@@ -15,6 +15,8 @@
 #include "windows/export/pdf/ExportNoteChecks.h"
 #include "windows/export/pdf/PDFPageBreak.h"
 #include "windows/export/pdf/PDFPageWriter.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "editor/formatting/RedactionReveal.h"
 
 #include <QtCore/QDir>
@@ -53,21 +55,21 @@ bool writeNotePDFPages(MirvoTextView &textView, const Rect &capture, const NoteR
 }
 
 // After the posters: everything looked up again, then the pages, then the attachments beside.
-void writeNoteAsPDF(NoteWindowManager *managerLeft, const QUuid &noteID,
-                    MirvoTextView *preflightView, const ExportFolder &folder)
+void writeNoteAsPDF(NoteExport *exporterLeft, const QUuid &noteID, MirvoTextView *preflightView,
+                    const ExportFolder &folder)
 {
     // The program is closing: nothing to report, only the empty export folder to take back.
-    if (!managerLeft) {
+    if (!exporterLeft) {
         QDir(folder.path).removeRecursively();
         return;
     }
-    NoteWindowManager &manager = *managerLeft;
-    auto fail = [&manager, &folder](const QString &message) {
+    NoteExport &exporter = *exporterLeft;
+    auto fail = [&exporter, &folder](const QString &message) {
         QDir(folder.path).removeRecursively();
-        manager.showExportFailedAlert(message);
+        exporter.showExportFailedAlert(message);
     };
     const std::optional<NoteRecord> note =
-        ExportSession::recheckNote(manager, noteID, preflightView);
+        ExportSession::recheckNote(exporter, noteID, preflightView);
     if (!note)
         return fail(ExportTexts::couldNotCapture());
     MirvoTextView &textView = *preflightView;
@@ -86,7 +88,7 @@ void writeNoteAsPDF(NoteWindowManager *managerLeft, const QUuid &noteID,
                                       "PDF. Make the note or its objects narrower and try "
                                       "again."));
 
-    const AppPreferences &preferences = manager.store().preferences();
+    const AppPreferences &preferences = exporter.store().preferences();
     const bool written = withExportSnapshotState(textView, [&] {
         return writeNotePDFPages(textView, capture, *note, preferences, redacted, scale, pdfPath);
     });
@@ -96,20 +98,20 @@ void writeNoteAsPDF(NoteWindowManager *managerLeft, const QUuid &noteID,
     }
 
     const QString attachments = QDir(folder.path).filePath(QStringLiteral("attachments"));
-    const NoteRecord copy =
-        manager.exportCopyWithoutBlackout(*note, textView.inlineItems().contentWithInlineMarkers());
-    const ExportedAttachments files = manager.exportAttachmentFiles(copy, attachments);
+    const NoteRecord copy = exporter.exportCopyWithoutBlackout(
+        *note, textView.inlineItems().contentWithInlineMarkers());
+    const ExportedAttachments files = exporter.exportAttachmentFiles(copy, attachments);
     if (files.names.isEmpty())
         QDir(attachments).removeRecursively();
-    if (manager.shell().revealFile)
-        manager.shell().revealFile(folder.path);
-    manager.reportMissingAttachments(files.missingCount, noteID);
+    if (exporter.shell().revealFile)
+        exporter.shell().revealFile(folder.path);
+    exporter.reportMissingAttachments(files.missingCount, noteID);
 }
 
 } // namespace
 
-void NoteWindowManager::exportNoteAsPDFInto(const QUuid &noteID, const QString &folder,
-                                            std::function<void()> finished)
+void NoteExport::exportNoteAsPDFInto(const QUuid &noteID, const QString &folder,
+                                     std::function<void()> finished)
 {
     auto end = [&finished] {
         if (finished)
@@ -126,12 +128,11 @@ void NoteWindowManager::exportNoteAsPDFInto(const QUuid &noteID, const QString &
                               made.error());
         return end();
     }
-    closeContextPopover(noteID, true, true);
+    m_windows.closeContextPopover(noteID, true, true, {});
     ExportSession::start(
         *this, *textView,
-        [noteID, exportFolder = *made](
-            NoteWindowManager *manager, MirvoTextView *preflightView) {
-            writeNoteAsPDF(manager, noteID, preflightView, exportFolder);
+        [noteID, exportFolder = *made](NoteExport *exporter, MirvoTextView *preflightView) {
+            writeNoteAsPDF(exporter, noteID, preflightView, exportFolder);
         },
         std::move(finished));
 }

@@ -1,4 +1,4 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/export/NoteExport.h"
 
 #include "model/note/record/NoteRecord.h"
 #include "model/values/AttachmentFileName.h"
@@ -8,6 +8,8 @@
 #include "store/archive/ShareablePackageWriter.h"
 #include "windows/export/shareable/ShareableExportContents.h"
 #include "windows/export/shareable/ShareableSavePanel.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/OkAlert.h"
 #include "windows/window/NoteWindow.h"
 
@@ -22,10 +24,10 @@ using Snapshot = ShareableExportContents::Snapshot;
 
 } // namespace
 
-void NoteWindowManager::exportShareableNote(const QUuid &noteID)
+void NoteExport::exportShareableNote(const QUuid &noteID)
 {
-    if (!commitPendingEdits(noteID)) {
-        showCouldNotSaveOpenNoteAlert();
+    if (!m_windows.commitPendingEdits(noteID)) {
+        m_windows.showCouldNotSaveOpenNoteAlert();
         return;
     }
     const std::optional<NoteRecord> stored = m_store.noteByID(noteID);
@@ -39,7 +41,7 @@ void NoteWindowManager::exportShareableNote(const QUuid &noteID)
     QList<NoteRecord> collected;
     int leftOutCount = 0;
     if (!collectShareableNotes(root, collected, leftOutCount)) {
-        showCouldNotSaveOpenNoteAlert();
+        m_windows.showCouldNotSaveOpenNoteAlert();
         return;
     }
     NoteCrypto *crypto = m_store.crypto();
@@ -59,10 +61,10 @@ void NoteWindowManager::exportShareableNote(const QUuid &noteID)
 
     // Edits made while the panel is open are not part of the file.
     auto taken = std::make_shared<const Snapshot>(std::move(*snapshot));
-    const QPointer<NoteWindowManager> self(this);
-    const auto window = m_windows.value(noteID);
+    const QPointer<NoteExport> self(this);
+    NoteWindow *const window = m_windows.window(noteID);
     presentShareableSavePanel(
-        window && window->isVisible() ? window.data() : nullptr, shareableFileName(root),
+        window && window->isVisible() ? window : nullptr, shareableFileName(root),
         ShareableExportContents::shareableExportDescription(taken->bundle.notes.size(),
                                                             leftOutCount),
         [self, taken](const QString &path) {
@@ -79,7 +81,7 @@ void NoteWindowManager::exportShareableNote(const QUuid &noteID)
                                  else if (self->m_shell.revealFile)
                                      self->m_shell.revealFile(path);
                              });
-            // The worker holds the snapshot only; it never reaches the manager or the store.
+            // The worker holds the snapshot only; it never reaches the room or the store.
             watcher->setFuture(QtConcurrent::run([taken, path] {
                 const auto written = writeShareablePackage(taken->bundle.attachments,
                                                            taken->manifest, taken->payloads, path);
@@ -88,8 +90,8 @@ void NoteWindowManager::exportShareableNote(const QUuid &noteID)
         });
 }
 
-bool NoteWindowManager::collectShareableNotes(const NoteRecord &root, QList<NoteRecord> &notes,
-                                              int &leftOutCount)
+bool NoteExport::collectShareableNotes(const NoteRecord &root, QList<NoteRecord> &notes,
+                                       int &leftOutCount)
 {
     notes = {root};
     leftOutCount = 0;
@@ -104,7 +106,7 @@ bool NoteWindowManager::collectShareableNotes(const NoteRecord &root, QList<Note
             if (visited.contains(reference.targetNoteID))
                 continue;
             visited.insert(reference.targetNoteID);
-            if (!commitPendingEdits(reference.targetNoteID))
+            if (!m_windows.commitPendingEdits(reference.targetNoteID))
                 return false;
             const std::optional<NoteRecord> target = m_store.noteByID(reference.targetNoteID);
             if (!target)
@@ -121,7 +123,7 @@ bool NoteWindowManager::collectShareableNotes(const NoteRecord &root, QList<Note
     return true;
 }
 
-QString NoteWindowManager::shareableFileName(const NoteRecord &root) const
+QString NoteExport::shareableFileName(const NoteRecord &root) const
 {
     QString title =
         TextCharacters::trimmedWhitespaceAndNewlines(root.numberedDisplayTitle(m_store.notes()));
@@ -130,8 +132,8 @@ QString NoteWindowManager::shareableFileName(const NoteRecord &root) const
     return sanitizedFileName(title) + QStringLiteral(".mirvonote");
 }
 
-void NoteWindowManager::showShareRefusalAlert(const QString &message)
+void NoteExport::showShareRefusalAlert(const QString &message)
 {
-    Q_EMIT alertRequested(
+    m_windows.postAlert(
         okAlert(AlertRequest::Style::Informational, tr("Can’t Share This Note"), message));
 }

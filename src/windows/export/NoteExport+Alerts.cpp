@@ -1,16 +1,17 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/export/NoteExport.h"
 
 #include "model/values/Identifier.h"
 #include "model/values/Logging.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/services/OkAlert.h"
 
-void NoteWindowManager::showExportFailedAlert(const QString &informativeText)
+void NoteExport::showExportFailedAlert(const QString &informativeText)
 {
-    Q_EMIT alertRequested(
+    m_windows.postAlert(
         okAlert(AlertRequest::Style::Warning, tr("Export Failed"), informativeText));
 }
 
-void NoteWindowManager::reportMissingAttachments(qint64 count, const QUuid &noteID)
+void NoteExport::reportMissingAttachments(qint64 count, const QUuid &noteID)
 {
     if (count < 1)
         return;
@@ -26,5 +27,5 @@ void NoteWindowManager::reportMissingAttachments(qint64 count, const QUuid &note
                   .arg(count));
     // Exporting the note again while the notice waits adds no second one.
     alert.key = QStringLiteral("export-missing-attachments:") + id;
-    Q_EMIT alertRequested(alert);
+    m_windows.postAlert(alert);
 }

@@ -1,4 +1,4 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/export/NoteExport.h"
 
 #include "model/note/record/NoteRecord.h"
 #include "model/values/AttachmentFileName.h"
@@ -148,8 +148,8 @@ bool exportPayload(const Payload &payload, const QString &destination)
 
 } // namespace
 
-ExportedAttachments NoteWindowManager::exportAttachmentFiles(const NoteRecord &exportCopy,
-                                                             const std::optional<QString> &folder)
+ExportedAttachments NoteExport::exportAttachmentFiles(const NoteRecord &exportCopy,
+                                                      const std::optional<QString> &folder)
 {
     const QList<Candidate> found =
         candidates(exportCopy, AttachmentFolder(m_store.paths().attachments));

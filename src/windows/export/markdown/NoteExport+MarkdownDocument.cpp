@@ -1,4 +1,4 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/export/NoteExport.h"
 
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/NoteDocumentLayout.h"
@@ -12,6 +12,7 @@
 #include "store/files/TemporarySibling.h"
 #include "store/NoteStore.h"
 #include "windows/export/ExportedAttachments.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/sharing/NoteSharing.h"
 
 #include <QtCore/QDir>
@@ -57,8 +58,8 @@ MarkdownAttachmentWriter attachmentWriter(const std::optional<QString> &folder)
 
 } // namespace
 
-NoteWindowManager::MarkdownDocumentResult
-NoteWindowManager::markdownDocument(const NoteRecord &note, const AttributedText &text,
+NoteExport::MarkdownDocumentResult
+NoteExport::markdownDocument(const NoteRecord &note, const AttributedText &text,
                                     const std::optional<QString> &attachmentsFolder)
 {
     const NoteRecord exportCopy = exportCopyWithoutBlackout(note, text);
@@ -83,12 +84,12 @@ NoteWindowManager::markdownDocument(const NoteRecord &note, const AttributedText
             attachments.missingCount + inlineObjects.failures};
 }
 
-AttributedText NoteWindowManager::insertingDividerMarkers(const AttributedText &text,
-                                                          const NoteRecord &note) const
+AttributedText NoteExport::insertingDividerMarkers(const AttributedText &text,
+                                                   const NoteRecord &note) const
 {
-    if (note.floatingDividers.isEmpty() || !window(note.id))
+    if (note.floatingDividers.isEmpty() || !m_windows.window(note.id))
         return text;
-    const MirvoTextView *view = shownTextView(note.id);
+    const MirvoTextView *view = m_windows.shownTextView(note.id);
     // Lines of another text would put the rules in wrong places.
     if (!view || !view->noteLayout() ||
         TextDocumentBridge::plainText(*view->document()) != text.text())
@@ -97,9 +98,9 @@ AttributedText NoteWindowManager::insertingDividerMarkers(const AttributedText &
         text, markdownDividerLocations(laidOutLines(*view), note.floatingDividers, text.length()));
 }
 
-std::expected<QString, NoteCopyFailure> NoteWindowManager::markdownTextForCopy(const QUuid &noteID)
+std::expected<QString, NoteCopyFailure> NoteExport::markdownTextForCopy(const QUuid &noteID)
 {
-    const auto copy = m_noteSharing->noteAndTextForCopy(noteID);
+    const auto copy = m_windows.noteSharing().noteAndTextForCopy(noteID);
     if (!copy)
         return std::unexpected(copy.error());
     return markdownDocument(copy->first, copy->second, std::nullopt).text;

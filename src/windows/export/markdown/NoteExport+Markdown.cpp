@@ -1,4 +1,4 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/export/NoteExport.h"
 
 #include "editor/inline/InlineItems.h"
 #include "editor/textview/MirvoTextView.h"
@@ -9,14 +9,16 @@
 #include "store/NoteStore.h"
 #include "store/files/TemporarySibling.h"
 #include "windows/export/ExportFolder.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 
-void NoteWindowManager::exportNoteAsMarkdownInto(const QUuid &noteID, const QString &destination)
+void NoteExport::exportNoteAsMarkdownInto(const QUuid &noteID, const QString &destination)
 {
-    if (!commitPendingEdits(noteID)) {
-        showCouldNotSaveOpenNoteAlert();
+    if (!m_windows.commitPendingEdits(noteID)) {
+        m_windows.showCouldNotSaveOpenNoteAlert();
         return;
     }
     const std::optional<NoteRecord> note = m_store.noteByID(noteID);
@@ -26,7 +28,7 @@ void NoteWindowManager::exportNoteAsMarkdownInto(const QUuid &noteID, const QStr
         return;
     }
     // The note may have locked itself while the folder panel was up.
-    if (isNoteSealed(*note)) {
+    if (m_windows.isNoteSealed(*note)) {
         showExportFailedAlert(tr("Unlock the note before exporting."));
         return;
     }
@@ -38,8 +40,8 @@ void NoteWindowManager::exportNoteAsMarkdownInto(const QUuid &noteID, const QStr
         showExportFailedAlert(tr("Couldn't create the export folder.\n%1").arg(folder.error()));
         return;
     }
-    closeContextPopover(noteID, true, true);
-    MirvoTextView *view = window(noteID) ? liveTextView(noteID) : nullptr;
+    m_windows.closeContextPopover(noteID, true, true, {});
+    MirvoTextView *view = m_windows.window(noteID) ? m_windows.liveTextView(noteID) : nullptr;
     if (!view) {
         qCCritical(lcExport).noquote()
             << "markdown export: no text view for" << Identifier::text(noteID);
@@ -60,8 +62,8 @@ void NoteWindowManager::exportNoteAsMarkdownInto(const QUuid &noteID, const QStr
     reportMissingAttachments(result.missing, noteID);
 }
 
-NoteWindowManager::MarkdownFileResult
-NoteWindowManager::writeMarkdownFile(const NoteRecord &note, const AttributedText &text,
+NoteExport::MarkdownFileResult
+NoteExport::writeMarkdownFile(const NoteRecord &note, const AttributedText &text,
                                      const QString &filePath)
 {
     const QString attachments = QFileInfo(filePath).dir().filePath(QStringLiteral("attachments"));

@@ -1,9 +1,10 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/export/NoteExport.h"
 
 #include "model/note/record/NoteRecord.h"
 #include "model/values/AttachmentFileName.h"
 #include "model/values/text/TextCharacters.h"
 #include "store/NoteStore.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QFileDialog>
@@ -13,7 +14,7 @@
 
 using namespace Qt::StringLiterals;
 
-void NoteWindowManager::exportPDF(const QUuid &noteID)
+void NoteExport::exportPDF(const QUuid &noteID)
 {
     exportWithFolderPanel(noteID, [this, noteID](const QString &folder,
                                                  std::function<void()> finished) {
@@ -21,7 +22,7 @@ void NoteWindowManager::exportPDF(const QUuid &noteID)
     });
 }
 
-void NoteWindowManager::exportPNG(const QUuid &noteID)
+void NoteExport::exportPNG(const QUuid &noteID)
 {
     exportWithFolderPanel(noteID, [this, noteID](const QString &folder,
                                                  std::function<void()> finished) {
@@ -29,7 +30,7 @@ void NoteWindowManager::exportPNG(const QUuid &noteID)
     });
 }
 
-void NoteWindowManager::exportMarkdown(const QUuid &noteID)
+void NoteExport::exportMarkdown(const QUuid &noteID)
 {
     exportWithFolderPanel(noteID, [this, noteID](const QString &folder,
                                                  const std::function<void()> &finished) {
@@ -38,7 +39,7 @@ void NoteWindowManager::exportMarkdown(const QUuid &noteID)
     });
 }
 
-void NoteWindowManager::exportWithFolderPanel(const QUuid &noteID, FolderExportRun run)
+void NoteExport::exportWithFolderPanel(const QUuid &noteID, FolderExportRun run)
 {
     const std::optional<NoteRecord> record = m_store.noteByID(noteID);
     if (!record)
@@ -48,7 +49,7 @@ void NoteWindowManager::exportWithFolderPanel(const QUuid &noteID, FolderExportR
         showExportFailedAlert(tr("Open the note before exporting."));
         return;
     }
-    if (isNoteSealed(*record)) {
+    if (m_windows.isNoteSealed(*record)) {
         showExportFailedAlert(tr("Unlock the note before exporting."));
         return;
     }
@@ -71,7 +72,7 @@ void NoteWindowManager::exportWithFolderPanel(const QUuid &noteID, FolderExportR
     };
     connect(panel, &QObject::destroyed, this, release);
     connect(this, &QObject::destroyed, panel, &QObject::deleteLater);
-    const QPointer<NoteWindowManager> self(this);
+    const QPointer<NoteExport> self(this);
     connect(panel, &QDialog::finished, this,
             [self, panel, noteID, release, run = std::move(run)](int result) {
         panel->deleteLater();
@@ -89,7 +90,7 @@ void NoteWindowManager::exportWithFolderPanel(const QUuid &noteID, FolderExportR
     presentExportPanel(*panel, *noteWindow);
 }
 
-void NoteWindowManager::presentExportPanel(QFileDialog &panel, NoteWindow &noteWindow)
+void NoteExport::presentExportPanel(QFileDialog &panel, NoteWindow &noteWindow)
 {
     // On a shown note the panel belongs to its window, as a sheet would; else it stands alone
     // and holds the whole program.
@@ -102,7 +103,7 @@ void NoteWindowManager::presentExportPanel(QFileDialog &panel, NoteWindow &noteW
     panel.show();
 }
 
-QString NoteWindowManager::defaultExportName(const NoteRecord &record)
+QString NoteExport::defaultExportName(const NoteRecord &record)
 {
     const QString title = TextCharacters::trimmedWhitespaceAndNewlines(record.title);
     if (!title.isEmpty())

@@ -1,11 +1,11 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/export/NoteExport.h"
 
 #include "editor/textview/MirvoTextView.h"
 #include "objects/media/video/FloatingVideoView.h"
 #include "windows/export/capture/ExportPosterChain.h"
 
-void NoteWindowManager::prepareVideoPostersForExport(MirvoTextView &textView,
-                                                     std::function<void()> done)
+void NoteExport::prepareVideoPostersForExport(MirvoTextView &textView,
+                                              std::function<void()> done)
 {
     QList<FloatingVideoView *> videos;
     for (FloatingObjectView *view : textView.allFloatingObjectViews())

@@ -1,4 +1,4 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/export/NoteExport.h"
 
 #include "editor/textview/MirvoTextView.h"
 #include "platform/time/Scheduler.h"
@@ -6,6 +6,7 @@
 #include "windows/export/LibraryExportTarget.h"
 #include "widgets/RowPlaceLog.h"
 #include "widgets/glyphs/SymbolRegistry.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QCursor>
@@ -21,22 +22,29 @@ constexpr int symbolSide = 16;
 
 } // namespace
 
-void NoteWindowManager::exportFromLibrary(const QUuid &noteID)
+NoteExport::NoteExport(const NoteWindowRoomContext &context)
+    : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
+      m_shell(context.shell)
+{}
+
+NoteExport::~NoteExport() = default;
+
+void NoteExport::exportFromLibrary(const QUuid &noteID)
 {
     const std::optional<NoteRecord> record = m_store.noteByID(noteID);
-    if (record && isNoteSealed(*record)) {
+    if (record && m_windows.isNoteSealed(*record)) {
         showExportFailedAlert(tr("Unlock the note before exporting."));
         return;
     }
-    if (exportWindow(noteID) && shownTextView(noteID)) {
+    if (exportWindow(noteID) && m_windows.shownTextView(noteID)) {
         showExportFormatMenu(noteID);
         return;
     }
-    if (!window(noteID)) {
+    if (!m_windows.window(noteID)) {
         exportOnlyNoteIDs.insert(noteID);
-        openNoteWindow(noteID, false, false, true);
+        m_windows.openNoteWindow(noteID, false, false, true);
     }
-    const QPointer<NoteWindowManager> self(this);
+    const QPointer<NoteExport> self(this);
     m_scheduler.schedule(Clock::seconds(exportMenuDelaySeconds), this, [self, noteID] {
         if (!self)
             return;
@@ -50,7 +58,7 @@ void NoteWindowManager::exportFromLibrary(const QUuid &noteID)
     });
 }
 
-QMenu *NoteWindowManager::showExportFormatMenu(const QUuid &noteID)
+QMenu *NoteExport::showExportFormatMenu(const QUuid &noteID)
 {
     QMenu *menu = makeExportFormatMenu(noteID);
     menu->setObjectName(u"exportFormatMenu"_s);
@@ -59,7 +67,7 @@ QMenu *NoteWindowManager::showExportFormatMenu(const QUuid &noteID)
     return menu;
 }
 
-QMenu *NoteWindowManager::makeExportFormatMenu(const QUuid &noteID, QWidget *parent)
+QMenu *NoteExport::makeExportFormatMenu(const QUuid &noteID, QWidget *parent)
 {
     auto *menu = new QMenu(tr("Export"), parent);
     RowPlaceLog::logWhenShown(*menu);
@@ -76,7 +84,7 @@ QMenu *NoteWindowManager::makeExportFormatMenu(const QUuid &noteID, QWidget *par
          LibraryExportFormat::shareable},
     };
     const QColor ink = menu->palette().color(QPalette::Text);
-    const QPointer<NoteWindowManager> self(this);
+    const QPointer<NoteExport> self(this);
     for (const auto &item : items) {
         if (item.format == LibraryExportFormat::shareable)
             menu->addSeparator();
@@ -91,7 +99,7 @@ QMenu *NoteWindowManager::makeExportFormatMenu(const QUuid &noteID, QWidget *par
     return menu;
 }
 
-void NoteWindowManager::handleLibraryExportItem(const QAction *item)
+void NoteExport::handleLibraryExportItem(const QAction *item)
 {
     if (item && item->data().canConvert<LibraryExportTarget>()) {
         const auto target = item->data().value<LibraryExportTarget>();
@@ -99,7 +107,7 @@ void NoteWindowManager::handleLibraryExportItem(const QAction *item)
     }
 }
 
-void NoteWindowManager::exportNoteInFormat(const QUuid &noteID, LibraryExportFormat format)
+void NoteExport::exportNoteInFormat(const QUuid &noteID, LibraryExportFormat format)
 {
     switch (format) {
     case LibraryExportFormat::pdf:
@@ -113,10 +121,10 @@ void NoteWindowManager::exportNoteInFormat(const QUuid &noteID, LibraryExportFor
     }
 }
 
-NoteWindow *NoteWindowManager::exportWindow(const QUuid &noteID)
+NoteWindow *NoteExport::exportWindow(const QUuid &noteID)
 {
-    reloadUnloadedEditor(noteID);
-    NoteWindow *noteWindow = window(noteID);
+    m_windows.reloadUnloadedEditor(noteID);
+    NoteWindow *noteWindow = m_windows.window(noteID);
     if (!noteWindow)
         return nullptr;
     if (QLayout *layout = noteWindow->layout())
@@ -124,16 +132,16 @@ NoteWindow *NoteWindowManager::exportWindow(const QUuid &noteID)
     return noteWindow;
 }
 
-void NoteWindowManager::closeExportOnlyWindow(const QUuid &noteID)
+void NoteExport::closeExportOnlyWindow(const QUuid &noteID)
 {
     // A folder panel or writer still working needs the window.
     if (pendingExportCounts.value(noteID) > 0)
         return;
     if (exportOnlyNoteIDs.remove(noteID))
-        closeNote(noteID, false, true);
+        m_windows.closeNote(noteID, false, true);
 }
 
-void NoteWindowManager::finishPendingExport(const QUuid &noteID)
+void NoteExport::finishPendingExport(const QUuid &noteID)
 {
     if (--pendingExportCounts[noteID] <= 0)
         pendingExportCounts.remove(noteID);

@@ -1,14 +1,15 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/export/NoteExport.h"
 
 #include "editor/textview/MirvoTextView.h"
 #include "store/NoteStore.h"
 #include "windows/export/ExportTexts.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/window/NoteWindow.h"
 
-MirvoTextView *NoteWindowManager::exportPreflightTextView(const QUuid &noteID)
+MirvoTextView *NoteExport::exportPreflightTextView(const QUuid &noteID)
 {
-    if (!commitPendingEdits(noteID)) {
-        showCouldNotSaveOpenNoteAlert();
+    if (!m_windows.commitPendingEdits(noteID)) {
+        m_windows.showCouldNotSaveOpenNoteAlert();
         return nullptr;
     }
     NoteWindow *noteWindow = m_store.noteExists(noteID) ? exportWindow(noteID) : nullptr;

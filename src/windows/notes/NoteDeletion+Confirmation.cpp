@@ -1,7 +1,8 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/notes/NoteDeletion.h"
 
 #include "store/NoteStore.h"
 #include "widgets/popovers/AnchoredAlert.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
@@ -39,7 +40,7 @@ private:
 
 } // namespace
 
-bool NoteWindowManager::hasEnabledReminders(const QList<QUuid> &noteIDs) const
+bool NoteDeletion::hasEnabledReminders(const QList<QUuid> &noteIDs) const
 {
     return std::ranges::any_of(noteIDs, [this](const QUuid &noteID) {
         const std::optional<NoteRecord> note = m_store.noteByID(noteID);
@@ -47,8 +48,8 @@ bool NoteWindowManager::hasEnabledReminders(const QList<QUuid> &noteIDs) const
     });
 }
 
-void NoteWindowManager::confirmDeleteNote(const QUuid &noteID, bool alwaysConfirm,
-                                          std::function<void()> completion)
+void NoteDeletion::confirmDeleteNote(const QUuid &noteID, bool alwaysConfirm,
+                                     std::function<void()> completion)
 {
     const bool remindersActive = hasEnabledReminders({noteID});
     if (!alwaysConfirm && !remindersActive) {
@@ -73,7 +74,7 @@ void NoteWindowManager::confirmDeleteNote(const QUuid &noteID, bool alwaysConfir
     new SpaceConfirms(*box, *box->defaultButton());
 
     QPointer<QCheckBox> dontAskAgain = box->checkBox();
-    AnchoredAlert::begin(box, alertAnchor(), nullptr,
+    AnchoredAlert::begin(box, m_windows.alertAnchor(), nullptr,
                          [self = QPointer(this), dontAskAgain, noteID,
                           completion = std::move(completion)](int response) {
                              if (!self || response != AnchoredAlert::firstButtonResponse)

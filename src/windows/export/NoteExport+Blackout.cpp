@@ -1,4 +1,4 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/export/NoteExport.h"
 
 #include "model/note/record/NoteRecord.h"
 #include "model/plaintext/RichTextChips.h"
@@ -34,8 +34,8 @@ template<class Entry> void removeHidden(QList<Entry> &entries, const QSet<QUuid>
 
 } // namespace
 
-NoteRecord NoteWindowManager::exportCopyWithoutBlackout(const NoteRecord &record,
-                                                        const AttributedText &text) const
+NoteRecord NoteExport::exportCopyWithoutBlackout(const NoteRecord &record,
+                                                 const AttributedText &text) const
 {
     NoteRecord copy = record;
     if (text.isEmpty())

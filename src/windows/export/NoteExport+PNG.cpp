@@ -1,4 +1,4 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/export/NoteExport.h"
 
 #include "editor/textview/MirvoTextView.h"
 #include "model/values/Logging.h"
@@ -10,6 +10,8 @@
 #include "windows/export/capture/ExportViewBitmap.h"
 #include "windows/export/pdf/ExportNoteChecks.h"
 #include "windows/export/png/PNGExportWriter.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "editor/formatting/RedactionReveal.h"
 
 #include <QtCore/QDir>
@@ -34,17 +36,17 @@ bool writeNotePNG(MirvoTextView &textView, const Rect &capture, const NoteRecord
 }
 
 // After the posters: everything looked up again, the size tested, then the one picture.
-void writeNoteAsPNG(NoteWindowManager *managerLeft, const QUuid &noteID,
-                    MirvoTextView *preflightView, const QString &folder)
+void writeNoteAsPNG(NoteExport *exporterLeft, const QUuid &noteID, MirvoTextView *preflightView,
+                    const QString &folder)
 {
     // The program is closing: nothing was written yet and nothing is reported.
-    if (!managerLeft)
+    if (!exporterLeft)
         return;
-    NoteWindowManager &manager = *managerLeft;
+    NoteExport &exporter = *exporterLeft;
     const std::optional<NoteRecord> note =
-        ExportSession::recheckNote(manager, noteID, preflightView);
+        ExportSession::recheckNote(exporter, noteID, preflightView);
     if (!note)
-        return manager.showExportFailedAlert(ExportTexts::couldNotCapture());
+        return exporter.showExportFailedAlert(ExportTexts::couldNotCapture());
     MirvoTextView &textView = *preflightView;
     // A redaction the user had revealed is hidden again before the picture is taken.
     textView.redactionReveal().endBlackoutReveal();
@@ -52,27 +54,28 @@ void writeNoteAsPNG(NoteWindowManager *managerLeft, const QUuid &noteID,
     const ExportMinimumWidth wide(textView);
     const Rect capture = exportCaptureRect(textView);
     if (!bitmapFitsExportLimit(capture, exportCaptureScale(textView)))
-        return manager.showExportFailedAlert(ExportTexts::text(
+        return exporter.showExportFailedAlert(ExportTexts::text(
             "This note is too large to export as a PNG. Export it as a PDF instead."));
 
-    const std::optional<QString> name = uniqueExportPNGName(folder, manager.defaultExportName(*note));
+    const std::optional<QString> name =
+        uniqueExportPNGName(folder, exporter.defaultExportName(*note));
     const QString destination = name ? QDir(folder).filePath(*name) : QString();
-    const AppPreferences &preferences = manager.store().preferences();
+    const AppPreferences &preferences = exporter.store().preferences();
     const bool written = name && withExportSnapshotState(textView, [&] {
         return writeNotePNG(textView, capture, *note, preferences, destination);
     });
     if (!written) {
         qCCritical(lcExport) << "PNG write failed for" << noteID.toString(QUuid::WithoutBraces);
-        return manager.showExportFailedAlert(ExportTexts::text("Couldn't write the PNG."));
+        return exporter.showExportFailedAlert(ExportTexts::text("Couldn't write the PNG."));
     }
-    if (manager.shell().revealFile)
-        manager.shell().revealFile(destination);
+    if (exporter.shell().revealFile)
+        exporter.shell().revealFile(destination);
 }
 
 } // namespace
 
-void NoteWindowManager::exportNoteAsPNGInto(const QUuid &noteID, const QString &folder,
-                                            std::function<void()> finished)
+void NoteExport::exportNoteAsPNGInto(const QUuid &noteID, const QString &folder,
+                                     std::function<void()> finished)
 {
     MirvoTextView *textView = exportPreflightTextView(noteID);
     if (!textView) {
@@ -80,11 +83,11 @@ void NoteWindowManager::exportNoteAsPNGInto(const QUuid &noteID, const QString &
             finished();
         return;
     }
-    closeContextPopover(noteID, true, true);
+    m_windows.closeContextPopover(noteID, true, true, {});
     ExportSession::start(
         *this, *textView,
-        [noteID, folder](NoteWindowManager *manager, MirvoTextView *preflightView) {
-            writeNoteAsPNG(manager, noteID, preflightView, folder);
+        [noteID, folder](NoteExport *exporter, MirvoTextView *preflightView) {
+            writeNoteAsPNG(exporter, noteID, preflightView, folder);
         },
         std::move(finished));
 }

@@ -1,18 +1,19 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/export/NoteExport.h"
 
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "store/NoteStore.h"
 #include "windows/export/shareable/ShareableImportSession.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/placement/CurrentScreens.h"
 
-void NoteWindowManager::importShareableNote(
+void NoteExport::importShareableNote(
     const QString &packagePath, std::function<void(const ShareableImportResult &)> done)
 {
     ShareableImportSession::Services services;
     services.store = &m_store;
-    services.inspector = intakeServices()->mediaFileInspector();
+    services.inspector = m_windows.intakeServices()->mediaFileInspector();
     services.visibleFrame = [this]() -> std::optional<Rect> {
-        const std::optional<ScreenInfo> screen = screens().screenUnderPointer();
+        const std::optional<ScreenInfo> screen = m_windows.screens().screenUnderPointer();
         if (!screen)
             return std::nullopt;
         return screen->visibleFrame;

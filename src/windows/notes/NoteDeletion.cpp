@@ -1,4 +1,4 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/notes/NoteDeletion.h"
 
 #include "model/note/NoteFolder.h"
 #include "model/note/NoteTitles.h"
@@ -11,8 +11,9 @@
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "windows/archive/NoteArchiver.h"
 #include "windows/locking/NoteLocks.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/OnboardingTour.h"
-#include "windows/locking/ExplainingOwnerAuthentication.h"
 #include "windows/services/StackServices.h"
 #include "windows/voice/VoiceMemos.h"
 
@@ -30,12 +31,14 @@ bool isBlankNote(const NoteRecord &note, const QList<FloatingImage> &defaultImag
 
 } // namespace
 
-DeviceOwnerAuthentication &NoteWindowManager::authentication() const
-{
-    return *m_ownerAuthentication;
-}
+NoteDeletion::NoteDeletion(const NoteWindowRoomContext &context, NoteArchiver &archiver)
+    : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
+      m_shell(context.shell), m_archiver(archiver)
+{}
 
-bool NoteWindowManager::deleteNote(const QUuid &noteID)
+NoteDeletion::~NoteDeletion() = default;
+
+bool NoteDeletion::deleteNote(const QUuid &noteID)
 {
     const std::optional<NoteRecord> note = m_store.noteByID(noteID);
     if (!note)
@@ -48,19 +51,19 @@ bool NoteWindowManager::deleteNote(const QUuid &noteID)
     return removeNote(noteID);
 }
 
-bool NoteWindowManager::removeNote(const QUuid &noteID)
+bool NoteDeletion::removeNote(const QUuid &noteID)
 {
     // What the window still holds reaches the record, and so the kept copy. Text still being
     // composed, or an editor that cannot hand its content on, keeps the note.
-    if (!commitPendingEdits(noteID)) {
+    if (!m_windows.commitPendingEdits(noteID)) {
         qCInfo(lcWindows) << "delete refused: the note's edits are not committed";
         return false;
     }
     // A recording into the note goes with it into the kept copy.
-    voiceMemos().stopVoiceCaptureIfTargeting(noteID);
-    if (unlockedNoteIDs.contains(noteID)) {
-        noteLocks().relockNote(noteID);
-        if (unlockedNoteIDs.contains(noteID)) {
+    m_windows.voiceMemos().stopVoiceCaptureIfTargeting(noteID);
+    if (m_windows.isNoteUnlocked(noteID)) {
+        m_windows.noteLocks().relockNote(noteID);
+        if (m_windows.isNoteUnlocked(noteID)) {
             qCInfo(lcWindows) << "delete refused: the note could not be locked again";
             return false;
         }
@@ -71,19 +74,18 @@ bool NoteWindowManager::removeNote(const QUuid &noteID)
     // A locked note's body is sealed away: its empty fields say nothing about what it holds.
     const bool keepCopy = !note->holdsNothingToKeep(defaultImagesOf(m_store));
     if (keepCopy && !note->isLocked && m_store.preferences().autoArchiveOnDelete &&
-        !(m_shell.archiveNote
-              ? m_shell.archiveNote(*note)
-              : m_noteArchiver->archiveNotes({m_store.materializedRecord(*note)}, {}))) {
+        !(m_shell.archiveNote ? m_shell.archiveNote(*note)
+                              : m_archiver.archiveNotes({m_store.materializedRecord(*note)}, {}))) {
         qCWarning(lcWindows) << "delete refused: the archive copy failed";
         return false;
     }
     if (keepCopy && !moveNoteToRecentlyDeleted(*note))
         return false;
-    stack().removeNoteFromStacks(noteID);
-    onboardingTour().handleTargetNoteRemoved(noteID);
-    tearDownNoteWindow(noteID);
+    m_windows.stack().removeNoteFromStacks(noteID);
+    m_windows.onboardingTour().handleTargetNoteRemoved(noteID);
+    m_windows.tearDownNoteWindow(noteID);
     m_store.deleteNote(noteID, keepCopy);
-    stack().discardNoteBubble(noteID);
+    m_windows.stack().discardNoteBubble(noteID);
     // A deletion is written at once, not after the save's debounce.
     m_store.flushPendingSaves();
     if (m_shell.scheduleUserBoundarySync)
@@ -91,7 +93,7 @@ bool NoteWindowManager::removeNote(const QUuid &noteID)
     return true;
 }
 
-bool NoteWindowManager::moveNoteToRecentlyDeleted(const NoteRecord &note)
+bool NoteDeletion::moveNoteToRecentlyDeleted(const NoteRecord &note)
 {
     QString failure;
     if (!m_shell.recentlyDeleted) {
@@ -111,11 +113,11 @@ bool NoteWindowManager::moveNoteToRecentlyDeleted(const NoteRecord &note)
     if (!failure.isEmpty())
         alert.informativeText += QStringLiteral("\n\n") + failure;
     alert.buttons = {tr("OK")};
-    Q_EMIT alertRequested(alert);
+    m_windows.postAlert(alert);
     return false;
 }
 
-void NoteWindowManager::deleteNoteNow(const QUuid &noteID, std::function<void()> completion)
+void NoteDeletion::deleteNoteNow(const QUuid &noteID, std::function<void()> completion)
 {
     const std::optional<NoteRecord> note = m_store.noteByID(noteID);
     if (note && note->isLocked) {
@@ -124,28 +126,28 @@ void NoteWindowManager::deleteNoteNow(const QUuid &noteID, std::function<void()>
     }
     if (!deleteNote(noteID))
         return;
-    announce(tr("Note deleted"));
+    m_windows.announce(tr("Note deleted"));
     if (completion)
         completion();
 }
 
-void NoteWindowManager::deleteLockedNoteAfterAuthentication(const QUuid &noteID,
-                                                            std::function<void()> completion)
+void NoteDeletion::deleteLockedNoteAfterAuthentication(const QUuid &noteID,
+                                                       std::function<void()> completion)
 {
-    authentication().authenticate(
+    m_windows.authentication().authenticate(
         OwnerReasons::deleteLockedNote.text(),
         [self = QPointer(this), noteID,
          completion = std::move(completion)](DeviceOwnerAuthentication::Outcome outcome) {
             if (!self || outcome != DeviceOwnerAuthentication::Outcome::Authenticated ||
                 !self->removeNote(noteID))
                 return;
-            self->announce(tr("Note deleted"));
+            self->m_windows.announce(tr("Note deleted"));
             if (completion)
                 completion();
         });
 }
 
-void NoteWindowManager::deleteNotesNow(const QList<QUuid> &noteIDs)
+void NoteDeletion::deleteNotesNow(const QList<QUuid> &noteIDs)
 {
     QList<QUuid> locked;
     for (const QUuid &noteID : noteIDs) {
@@ -158,41 +160,41 @@ void NoteWindowManager::deleteNotesNow(const QList<QUuid> &noteIDs)
     if (locked.isEmpty())
         return;
     // One question for all of them.
-    authentication().authenticate(
+    m_windows.authentication().authenticate(
         OwnerReasons::deleteLockedNotes.text(),
         [self = QPointer(this), locked](DeviceOwnerAuthentication::Outcome outcome) {
             if (!self || outcome != DeviceOwnerAuthentication::Outcome::Authenticated)
                 return;
             for (const QUuid &noteID : locked) {
                 if (self->removeNote(noteID))
-                    self->announce(tr("Note deleted"));
+                    self->m_windows.announce(tr("Note deleted"));
             }
         });
 }
 
-void NoteWindowManager::deleteNoteIfStillBlank(const QUuid &noteID)
+void NoteDeletion::deleteNoteIfStillBlank(const QUuid &noteID)
 {
     // What the editor still holds decides, not the record as last saved; text still being
     // composed is not blank.
-    if (!commitPendingEdits(noteID))
+    if (!m_windows.commitPendingEdits(noteID))
         return;
     const std::optional<NoteRecord> note = m_store.noteByID(noteID);
     if (!note || !isBlankNote(*note, defaultImagesOf(m_store)))
         return;
-    stack().removeNoteFromStacks(noteID);
-    tearDownNoteWindow(noteID);
-    stack().discardNoteBubble(noteID);
+    m_windows.stack().removeNoteFromStacks(noteID);
+    m_windows.tearDownNoteWindow(noteID);
+    m_windows.stack().discardNoteBubble(noteID);
     m_store.deleteNote(noteID, false);
 }
 
-int NoteWindowManager::cleanableEmptyNoteCount() const
+int NoteDeletion::cleanableEmptyNoteCount() const
 {
     const QList<FloatingImage> defaultImages = defaultImagesOf(m_store);
     return int(std::ranges::count_if(
         m_store.notes(), [&](const NoteRecord &note) { return note.isEmptyNote(defaultImages); }));
 }
 
-void NoteWindowManager::deleteBlankNotes()
+void NoteDeletion::deleteBlankNotes()
 {
     const QList<FloatingImage> defaultImages = defaultImagesOf(m_store);
     QList<NoteRecord> blank;
@@ -209,7 +211,7 @@ void NoteWindowManager::deleteBlankNotes()
         alert.message = tr("Delete %1 blank notes?").arg(blank.size());
         alert.informativeText = tr("Removes notes with no title, body, attachments, or reminders.");
         alert.buttons = {tr("Delete"), tr("Cancel")};
-        alert.anchor = alertAnchor();
+        alert.anchor = m_windows.alertAnchor();
         alert.finished = [self = QPointer(this), blank, titledEmpty](int button) {
             if (!self || button != 0)
                 return;
@@ -217,7 +219,7 @@ void NoteWindowManager::deleteBlankNotes()
                 self->deleteNoteIfStillBlank(note.id);
             self->offerTitledEmptyCleanup(titledEmpty);
         };
-        Q_EMIT alertRequested(alert);
+        m_windows.postAlert(alert);
         return;
     }
     if (!titledEmpty.isEmpty()) {
@@ -229,12 +231,12 @@ void NoteWindowManager::deleteBlankNotes()
     alert.message = tr("Nothing to delete");
     alert.informativeText = tr("There are no blank notes right now.");
     alert.buttons = {tr("OK")};
-    alert.anchor = alertAnchor();
-    Q_EMIT alertRequested(alert);
+    alert.anchor = m_windows.alertAnchor();
+    m_windows.postAlert(alert);
 }
 
-void NoteWindowManager::offerTitledEmptyCleanup(const QList<NoteRecord> &notes,
-                                                std::function<void()> completion)
+void NoteDeletion::offerTitledEmptyCleanup(const QList<NoteRecord> &notes,
+                                           std::function<void()> completion)
 {
     if (notes.isEmpty()) {
         if (completion)
@@ -248,7 +250,7 @@ void NoteWindowManager::offerTitledEmptyCleanup(const QList<NoteRecord> &notes,
                         : tr("Delete %1 titled notes with no content?").arg(notes.size());
     alert.informativeText = tr("These notes have a title but no body, attachments, or reminders.");
     alert.buttons = {one ? tr("Delete Note") : tr("Delete %1 Notes").arg(notes.size()), tr("Keep")};
-    alert.anchor = alertAnchor();
+    alert.anchor = m_windows.alertAnchor();
     alert.finished = [self = QPointer(this), notes, completion](int button) {
         if (self && button == 0) {
             const QList<FloatingImage> defaultImages = defaultImagesOf(self->m_store);
@@ -257,16 +259,16 @@ void NoteWindowManager::offerTitledEmptyCleanup(const QList<NoteRecord> &notes,
                 // empty, and stays.
                 const std::optional<NoteRecord> note = self->m_store.noteByID(listed.id);
                 if (note && note->isEmptyNote(defaultImages) && self->deleteNote(listed.id))
-                    self->announce(tr("Note deleted"));
+                    self->m_windows.announce(tr("Note deleted"));
             }
         }
         if (completion)
             completion();
     };
-    Q_EMIT alertRequested(alert);
+    m_windows.postAlert(alert);
 }
 
-void NoteWindowManager::confirmDeleteFolder(const QUuid &folderID, std::function<void()> completion)
+void NoteDeletion::confirmDeleteFolder(const QUuid &folderID, std::function<void()> completion)
 {
     const QList<NoteFolder> &folders = m_store.preferences().folders;
     const auto folder = std::ranges::find(folders, folderID, &NoteFolder::id);
@@ -290,7 +292,7 @@ void NoteWindowManager::confirmDeleteFolder(const QUuid &folderID, std::function
     alert.informativeText = tr("This folder has %1 notes.").arg(noteIDs.size()) + u' ' +
                             tr("Keep the notes or delete them?");
     alert.buttons = {tr("Keep Notes"), OwnerReasons::deleteLockedNotes.text(), tr("Cancel")};
-    alert.anchor = alertAnchor();
+    alert.anchor = m_windows.alertAnchor();
     alert.finished = [self = QPointer(this), folderID, noteIDs, completion](int button) {
         enum { keepNotes, deleteNotes };
         if (!self || (button != keepNotes && button != deleteNotes))
@@ -302,5 +304,5 @@ void NoteWindowManager::confirmDeleteFolder(const QUuid &folderID, std::function
         if (completion)
             completion();
     };
-    Q_EMIT alertRequested(alert);
+    m_windows.postAlert(alert);
 }

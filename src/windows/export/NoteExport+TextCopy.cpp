@@ -1,11 +1,12 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/export/NoteExport.h"
 
 #include "model/values/text/TextCharacters.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
 
-void NoteWindowManager::copyNoteTextToPasteboard(
+void NoteExport::copyNoteTextToPasteboard(
     QClipboard &clipboard, const std::function<void(NoteCopyFailure)> &onFailure,
     const std::function<std::expected<QString, NoteCopyFailure>()> &producer)
 {
@@ -15,7 +16,7 @@ void NoteWindowManager::copyNoteTextToPasteboard(
             return onFailure(text.error());
         switch (text.error()) {
         case NoteCopyFailure::unsavedEdits:
-            return showCouldNotSaveOpenNoteAlert();
+            return m_windows.showCouldNotSaveOpenNoteAlert();
         case NoteCopyFailure::noteMissing:
             return showExportFailedAlert(tr("Couldn't capture the note."));
         case NoteCopyFailure::locked:
@@ -32,5 +33,5 @@ void NoteWindowManager::copyNoteTextToPasteboard(
     auto *data = new QMimeData;
     data->setText(*text);
     clipboard.setMimeData(data, QClipboard::Clipboard);
-    announce(tr("Copied"));
+    m_windows.announce(tr("Copied"));
 }
