@@ -4,6 +4,7 @@
 #include "platform/defaults/UserDefaults.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackServices.h"
+#include "windows/visibility/HiddenNotes.h"
 #include "windows/voice/VoiceMemos.h"
 #include "windows/window/NoteWindow.h"
 
@@ -25,7 +26,7 @@ LaunchVisibilitySnapshot NoteWindowManager::captureLaunchVisibility() const
         return *pendingLaunchVisibility;
     LaunchVisibilitySnapshot snapshot;
     snapshot.hiddenStackIDs = userHiddenStackIDs;
-    const QList<QUuid> hiddenBubbles = hiddenBubblesToShow();
+    const QList<QUuid> hiddenBubbles = hiddenNotes().hiddenBubblesToShow();
     snapshot.hiddenBubbleNoteIDs = QSet<QUuid>(hiddenBubbles.cbegin(), hiddenBubbles.cend());
     for (const QUuid &noteID : m_windowOrder) {
         const NoteWindow *noteWindow = window(noteID);
@@ -37,7 +38,7 @@ LaunchVisibilitySnapshot NoteWindowManager::captureLaunchVisibility() const
             snapshot.hiddenNoteIDs.insert(noteID);
     }
     // A hidden note parked without its window still opens hidden.
-    for (const QUuid &noteID : parkedHiddenNotes())
+    for (const QUuid &noteID : hiddenNotes().parkedHiddenNotes())
         snapshot.hiddenNoteIDs.insert(noteID);
     return snapshot;
 }

@@ -25,6 +25,7 @@
 #include "windows/sharing/NoteCopyFailure.h"
 #include "windows/sharing/NoteSharingPeers.h"
 #include "windows/visibility/HiddenNoteWorkPeers.h"
+#include "windows/visibility/HiddenNotesPeers.h"
 #include "windows/visibility/LiveEditorBudgetPeers.h"
 
 #include <QtCore/QHash>
@@ -149,6 +150,7 @@ class DataTransfer;
 class JotRouting;
 class FanBubbleHost;
 class HiddenNoteWork;
+class HiddenNotes;
 class LaunchPrompts;
 class LiveEditorBudget;
 class NoteChromeStates;
@@ -182,6 +184,7 @@ class NoteWindowManager : public NoteWindowServices,
                           public NoteSharingPeers,
                           public LiveEditorBudgetPeers,
                           public HiddenNoteWorkPeers,
+                          public HiddenNotesPeers,
                           public NoteWindowRegistry
 {
     Q_OBJECT
@@ -216,6 +219,7 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<NoteContextPopovers> m_noteContextPopovers;
     std::unique_ptr<NotesForLibrary> m_notesForLibrary;
     std::unique_ptr<HiddenNoteWork> m_hiddenNoteWork;
+    std::unique_ptr<HiddenNotes> m_hiddenNotes;
     void makeRooms();
 
 public:
@@ -244,6 +248,7 @@ public:
     JotRouting &jotRouting() const override;
     FanBubbleHost &fanBubbleHost() const override;
     HiddenNoteWork &hiddenNoteWork() const override;
+    HiddenNotes &hiddenNotes() const;
     LaunchPrompts &launchPrompts() const override;
     LiveEditorBudget &liveEditorBudget() const override;
     NoteChromeStates &chromeStates() const;
@@ -449,7 +454,7 @@ public:
     void resumeNoteWindowMedia(NoteWindow &window);
     // When the program leaves the front, after all notes were hidden and after a launch that
     // restored hidden notes.
-    void trimBackgroundResources(bool unloadHiddenEditors);
+    void trimBackgroundResources(bool unloadHiddenEditors) override;
     void unloadHiddenEditorsNow();
     // The desktop reports the program inactive for a moment while the focus moves between two
     // of its windows: the trim waits until it has stayed inactive that long.
@@ -467,18 +472,6 @@ public:
     std::optional<Clock::Instant> lastMemoryPressureHandledAt;
     MemoryPressureMonitor *memoryPressureSource = nullptr;
 
-    // Hide All Notes / Show Hidden Notes (NoteWindowManager+HideAll.cpp).
-    void hideAllNotes();
-    // The hidden notes come back and the most recently viewed of them becomes key.
-    void showHiddenNotes();
-    bool isNoteShowing(const QUuid &noteID) const;
-    bool isAnyNoteShowing() const;
-    // The hidden notes that are still open, in the order the windows were opened.
-    QList<QUuid> hiddenNotesToShow() const;
-    // The bubbles the user hid that still stand hidden.
-    QList<QUuid> hiddenBubblesToShow() const;
-    // Hidden notes whose windows were parked: open, but with no window.
-    QList<QUuid> parkedHiddenNotes() const;
     // Opens the notes and lays them out as a centred cascade, the first highest and left-most.
     void openNotesCascaded(const QList<QUuid> &noteIDs);
     // Opens three or more notes together (windows/placement/NoteWindowManager+OpenMany.cpp)
@@ -1268,7 +1261,6 @@ public:
     void reloadUnloadedEditor(const QUuid &noteID) override;
     QWidget *makeNoteRootView(NoteViewModel &model, NoteWindow &window) override;
     QList<QUuid> notesWithContextPopover() const override;
-    static constexpr double shownHiddenNotesBudgetDelaySeconds = 5;
 
     // Export capture (windows/export/capture/NoteWindowManager+ExportCapture.cpp): every video
     // of the text view that is not hidden gets its still picture for the capture, one after
@@ -1553,6 +1545,7 @@ private:
     NoteWindowAlphaFade *m_fullPictureNoteFade = nullptr;
     // Without a compositor the faded windows are ordered out; the order to bring them back in.
     QList<QUuid> m_fullPictureOrderedOutNoteIDs;
+    bool takeOrderedOutForFullPicture(const QUuid &noteID) override;
 
 public:
 

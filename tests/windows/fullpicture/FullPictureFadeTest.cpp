@@ -1,5 +1,6 @@
 #include "FullPictureLifecycleFixture.h"
 #include "widgets/VisibleWindows.h"
+#include "windows/visibility/HiddenNotes.h"
 
 namespace {
 
@@ -165,7 +166,7 @@ TEST_F(FullPictureFadeTest, NotesHiddenWhileOrderedOutForTheOverviewStayHiddenAf
     startTwoNotes();
     showFullPicture();
     finishNoteFade();
-    manager->hideAllNotes();
+    manager->hiddenNotes().hideAllNotes();
     EXPECT_TRUE(manager->userHiddenNoteIDs.contains(first.id));
     closeFullPicture();
     finishNoteFade();

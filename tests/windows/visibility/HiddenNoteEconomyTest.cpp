@@ -6,6 +6,7 @@
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/reminders/NoteReminders.h"
 #include "windows/visibility/HiddenNoteWork.h"
+#include "windows/visibility/HiddenNotes.h"
 #include "windows/visibility/LiveEditorBudget.h"
 #include "windows/voice/VoiceMemos.h"
 
@@ -102,11 +103,11 @@ TEST_F(HiddenNoteEconomyTest, OpeningShowingAndFocusingNotesAskForOneBudgetPassA
     EXPECT_TRUE(windows.liveEditorBudget().pendingLiveEditorBudgetEnforcement.isPending());
     scheduler.advanceSeconds(2);
     // Show Hidden Notes waits longer, and its request replaces the one before.
-    windows.showHiddenNotes();
+    windows.hiddenNotes().showHiddenNotes();
     scheduler.advanceSeconds(2);
     EXPECT_TRUE(windows.liveEditorBudget().editorUnloadedNoteIDs.isEmpty())
         << "the first request's time passed";
-    scheduler.advanceSeconds(NoteWindowManager::shownHiddenNotesBudgetDelaySeconds - 2);
+    scheduler.advanceSeconds(HiddenNotes::shownHiddenNotesBudgetDelaySeconds - 2);
     EXPECT_EQ(windows.liveEditorBudget().editorUnloadedNoteIDs, QSet<QUuid>({notes[0].id}));
 
     windows.noteWindowDidBecomeKey(newest);
@@ -232,7 +233,7 @@ TEST_F(HiddenNoteEconomyTest, AHiddenEditorGoesAfterAMinuteAndTheWindowAfterTenK
     EXPECT_TRUE(stored(noteID).isOpen);
 
     // Show Hidden Notes brings the parked note back in a new window.
-    windows.showHiddenNotes();
+    windows.hiddenNotes().showHiddenNotes();
     ASSERT_NE(windows.window(noteID), nullptr);
     EXPECT_EQ(windows.liveTextView(noteID)->toPlainText(), QStringLiteral("note 0"));
 }

@@ -25,6 +25,7 @@
 #include "windows/slash/NoteFavorites.h"
 #include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/visibility/HiddenNoteWork.h"
+#include "windows/visibility/HiddenNotes.h"
 #include "windows/visibility/LiveEditorBudget.h"
 #include "windows/voice/NoteDictation.h"
 #include "windows/voice/VoiceMemos.h"
@@ -64,6 +65,7 @@ void NoteWindowManager::makeRooms()
     m_noteWindowsForStacks = std::make_unique<NoteWindowsForStacks>(
         context, *this, *m_noteChromeStates, *m_noteLocks, *m_peekShortcut, *m_titleCommits);
     m_hiddenNoteWork = std::make_unique<HiddenNoteWork>(context, *m_liveEditorBudget, *this);
+    m_hiddenNotes = std::make_unique<HiddenNotes>(context, *m_liveEditorBudget, *this);
 }
 
 CardNoteActions &NoteWindowManager::cardNoteActions() const
@@ -215,6 +217,16 @@ HiddenNoteWork &NoteWindowManager::hiddenNoteWork() const
 bool NoteWindowManager::isUserHidden(const QUuid &noteID) const
 {
     return userHiddenNoteIDs.contains(noteID);
+}
+
+HiddenNotes &NoteWindowManager::hiddenNotes() const
+{
+    return *m_hiddenNotes;
+}
+
+bool NoteWindowManager::takeOrderedOutForFullPicture(const QUuid &noteID)
+{
+    return m_fullPictureOrderedOutNoteIDs.removeOne(noteID);
 }
 
 LiveEditorBudget &NoteWindowManager::liveEditorBudget() const
