@@ -5,6 +5,7 @@
 #include "store/NoteStore.h"
 #include "windows/services/StackServices.h"
 #include "windows/visibility/HiddenNotes.h"
+#include "windows/visibility/NoteVisibility.h"
 #include "windows/voice/VoiceMemos.h"
 #include "windows/window/NoteWindow.h"
 
@@ -95,7 +96,7 @@ void NoteWindowManager::applyLaunchVisibility()
     // Minimised notes and members of hidden stacks alone come back soon enough to keep theirs.
     if (!snapshot.hiddenNoteIDs.isEmpty() || !snapshot.hiddenStackIDs.isEmpty() ||
         !snapshot.hiddenBubbleNoteIDs.isEmpty())
-        trimBackgroundResources(true);
+        noteVisibility().trimBackgroundResources(true);
 }
 
 void NoteWindowManager::restoreLaunchVeiledAlphas()

@@ -46,7 +46,9 @@
 #include "windows/services/stacks/NoteWindowsForStacks.h"
 #include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/visibility/HiddenNoteWork.h"
+#include "windows/visibility/HiddenNotes.h"
 #include "windows/visibility/LiveEditorBudget.h"
+#include "windows/visibility/NoteVisibility.h"
 #include "windows/voice/NoteDictation.h"
 #include "windows/voice/VoiceMemos.h"
 #include "windows/window/NoteChromeEvents.h"
@@ -157,6 +159,11 @@ NoteWindowManager::~NoteWindowManager()
 NoteWindow *NoteWindowManager::window(const QUuid &noteID) const
 {
     return m_windows.value(noteID);
+}
+
+bool NoteWindowManager::isFullPictureShown() const
+{
+    return m_fullPictureController != nullptr;
 }
 
 NoteViewModel *NoteWindowManager::viewModel(const QUuid &noteID) const

@@ -9,6 +9,7 @@
 #include "windows/visibility/HiddenNoteWork.h"
 #include "windows/visibility/HiddenNotesPeers.h"
 #include "windows/visibility/LiveEditorBudget.h"
+#include "windows/visibility/NoteVisibility.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>
@@ -83,7 +84,7 @@ void HiddenNotes::hideAllNotes()
     m_store.setLaunchVisibilityNeedsQuitFlow(true);
     m_windows.flushAllEditors(false);
     // Nobody will see these editors for a while: they go at once rather than after a minute.
-    m_scheduler.post(this, [this] { m_peers.trimBackgroundResources(true); });
+    m_scheduler.post(this, [this] { m_windows.noteVisibility().trimBackgroundResources(true); });
     m_windows.announce(tr("All notes hidden"));
 }
 

@@ -4,8 +4,8 @@
 #include <QtCore/QUuid>
 
 // What Hide All Notes and Show Hidden Notes still ask of the window manager: the notes, stacks
-// and bubbles the user hid, the notes ordered out for the Full Picture, and the trim of what
-// hidden windows hold. NoteWindowManager implements it.
+// and bubbles the user hid, and the notes ordered out for the Full Picture. NoteWindowManager
+// implements it.
 class HiddenNotesPeers
 {
 public:
@@ -14,7 +14,6 @@ public:
     virtual QSet<QUuid> &userHiddenBubbleNotes() = 0;
     // The note is no longer ordered out for the Full Picture; true when it was.
     virtual bool takeOrderedOutForFullPicture(const QUuid &noteID) = 0;
-    virtual void trimBackgroundResources(bool unloadHiddenEditors) = 0;
 
 protected:
     ~HiddenNotesPeers() = default;

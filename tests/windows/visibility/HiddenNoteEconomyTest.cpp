@@ -8,6 +8,7 @@
 #include "windows/visibility/HiddenNoteWork.h"
 #include "windows/visibility/HiddenNotes.h"
 #include "windows/visibility/LiveEditorBudget.h"
+#include "windows/visibility/NoteVisibility.h"
 #include "windows/voice/VoiceMemos.h"
 
 #include <QtCore/QCoreApplication>
@@ -44,7 +45,7 @@ protected:
         }
         // The pass that follows the hiding schedules the notes' items; the tests schedule the
         // ones they look at themselves, counting from here.
-        scheduler.advanceSeconds(NoteWindowManager::buriedWindowReevaluationDelaySeconds);
+        scheduler.advanceSeconds(NoteVisibility::buriedWindowReevaluationDelaySeconds);
         for (auto *table : {&windows.hiddenNoteWork().pendingHiddenUndoDrops,
                             &windows.hiddenNoteWork().pendingHiddenEditorUnloads,
                             &windows.hiddenNoteWork().pendingHiddenWindowParks}) {
@@ -186,7 +187,7 @@ TEST_F(HiddenNoteEconomyTest, AHiddenNoteLosesItsUndoHistoryAfterAMinuteUnlessSh
     // Shown again before the item fires, without the pass that follows cancelling it.
     windows.window(shownAgain)->orderFrontRegardless();
     ASSERT_TRUE(waitUntilExposed(*windows.window(shownAgain)));
-    windows.pendingBuriedWindowReevaluation.cancel();
+    windows.noteVisibility().pendingBuriedWindowReevaluation.cancel();
 
     scheduler.advanceSeconds(HiddenNoteWork::hiddenUndoDropSeconds);
     EXPECT_FALSE(windows.shownTextView(hidden)->mirvoUndoManager()->canUndo());

@@ -27,6 +27,7 @@
 #include "windows/visibility/HiddenNoteWork.h"
 #include "windows/visibility/HiddenNotes.h"
 #include "windows/visibility/LiveEditorBudget.h"
+#include "windows/visibility/NoteVisibility.h"
 #include "windows/voice/NoteDictation.h"
 #include "windows/voice/VoiceMemos.h"
 #include "windows/window/NoteRootView.h"
@@ -65,6 +66,8 @@ void NoteWindowManager::makeRooms()
     m_noteWindowsForStacks = std::make_unique<NoteWindowsForStacks>(
         context, *this, *m_noteChromeStates, *m_noteLocks, *m_peekShortcut, *m_titleCommits);
     m_hiddenNoteWork = std::make_unique<HiddenNoteWork>(context, *m_liveEditorBudget, *this);
+    m_noteVisibility =
+        std::make_unique<NoteVisibility>(context, *m_liveEditorBudget, *m_hiddenNoteWork, *this);
     m_hiddenNotes = std::make_unique<HiddenNotes>(context, *m_liveEditorBudget, *this);
 }
 
@@ -326,6 +329,16 @@ void NoteWindowManager::toggleVoiceRecording(const QUuid &noteID)
 NoteSharing &NoteWindowManager::noteSharing() const
 {
     return *m_noteSharing;
+}
+
+NoteVisibility &NoteWindowManager::noteVisibility() const
+{
+    return *m_noteVisibility;
+}
+
+bool NoteWindowManager::isMinimized(const QUuid &noteID) const
+{
+    return minimizedNoteIDs.contains(noteID);
 }
 
 QWidget *NoteWindowManager::contextPopoverPanel(const QUuid &noteID) const
