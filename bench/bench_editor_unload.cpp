@@ -3,6 +3,7 @@
 #include "model/values/Identifier.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/visibility/LiveEditorBudget.h"
+#include "windows/visibility/NoteVisibility.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QCoreApplication>
@@ -88,7 +89,7 @@ void BM_HiddenNotesResidentMemory(benchmark::State &state)
         }
         settle();
         const double before = trimmedResidentMiB();
-        manager.unloadHiddenEditorsNow();
+        manager.noteVisibility().unloadHiddenEditorsNow();
         settle();
         const double after = trimmedResidentMiB();
         state.counters["rss_before_MiB"] = before;

@@ -21,6 +21,7 @@
 #include "store/files/StorePaths.h"
 #include "windows/launch/SmartSuggestionsCoordinator.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/visibility/NoteVisibility.h"
 #include "windows/voice/VoiceMemos.h"
 #include "windows/previews/NotePreviews.h"
 
@@ -75,8 +76,9 @@ void AppDelegate::startDeferredServices()
     StartupTrace::mark("desktop search started");
     // The system's records of an earlier run's crash, read off the main thread.
     m_crashReporter->ingestSystemDiagnostics(QCoreApplication::applicationFilePath());
-    m_windowManager->startMemoryPressureMonitoring(std::make_unique<MemoryPressureMonitor>(
-        MemoryPressureMonitor::Paths::system(), Scheduler::main()));
+    m_windowManager->noteVisibility().startMemoryPressureMonitoring(
+        std::make_unique<MemoryPressureMonitor>(MemoryPressureMonitor::Paths::system(),
+                                                Scheduler::main()));
     scheduleLaunchFollowUps();
     // Memos the last run could not save when it ended.
     m_windowManager->voiceMemos().offerRescuedVoiceMemos();

@@ -75,6 +75,7 @@
 #include "windows/services/library/NotesForLibrary.h"
 #include "windows/services/onboarding/NotesForTour.h"
 #include "windows/services/preferences/NotesForPreferences.h"
+#include "windows/visibility/NoteVisibility.h"
 #include "windows/voice/NoteDictation.h"
 #include "windows/voice/VoiceMemos.h"
 #include "windows/window/NoteWindow.h"
@@ -381,13 +382,13 @@ void AppDelegate::startNotes()
     // Notes deleted elsewhere lose their windows when the program comes forward.
     connect(this, &AppDelegate::didBecomeActive, m_windowManager.get(),
             &NoteWindowManager::closeWindowsOfMissingNotes);
-    connect(this, &AppDelegate::didBecomeActive, m_windowManager.get(),
-            &NoteWindowManager::resumeVisibleNotesOnActivation);
+    connect(this, &AppDelegate::didBecomeActive, &m_windowManager->noteVisibility(),
+            &NoteVisibility::resumeVisibleNotesOnActivation);
     // Leaving the front brings the disk up to date (the answer matters only when quitting),
     // then lets go of what the hidden notes hold.
     connect(this, &AppDelegate::willResignActive, m_windowManager.get(), [this] {
         m_windowManager->flushAllEditors(false);
-        m_windowManager->trimAfterResigningActive();
+        m_windowManager->noteVisibility().trimAfterResigningActive();
     });
     connect(m_windowManager.get(), &NoteWindowManager::launchWindowsPainted, this,
             &AppDelegate::startDeferredServices);

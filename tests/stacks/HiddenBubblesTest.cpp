@@ -1,4 +1,5 @@
 #include "BubblesFixture.h"
+#include "windows/visibility/HiddenNotes.h"
 
 // Bubbles the user hid stay hidden across a launch and come back with the hidden notes; the
 // launch snapshot in the test's defaults, the real window manager and controller.
@@ -25,7 +26,7 @@ TEST_F(HiddenBubblesTest, ABubbleHiddenAtQuitStaysHiddenUntilTheHiddenNotesShow)
     EXPECT_EQ(manager->userHiddenBubbleNoteIDs, QSet<QUuid>{bubbled.id});
     EXPECT_EQ(manager->captureLaunchVisibility().hiddenBubbleNoteIDs, QSet<QUuid>{bubbled.id});
 
-    manager->showHiddenNotes();
+    manager->hiddenNotes().showHiddenNotes();
     EXPECT_TRUE(panel.isVisible());
     EXPECT_TRUE(manager->userHiddenBubbleNoteIDs.isEmpty());
     EXPECT_TRUE(manager->captureLaunchVisibility().hiddenBubbleNoteIDs.isEmpty());

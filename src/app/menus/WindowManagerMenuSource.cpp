@@ -10,6 +10,7 @@
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/services/onboarding/NotesForTour.h"
 #include "windows/services/preferences/NotesForPreferences.h"
+#include "windows/visibility/HiddenNotes.h"
 #include "windows/window/NoteWindow.h"
 
 namespace {
@@ -114,12 +115,13 @@ int WindowManagerMenuSource::noteCount() const
 
 bool WindowManagerMenuSource::hasVisibleNotes() const
 {
-    return m_manager.isAnyNoteShowing();
+    return m_manager.hiddenNotes().isAnyNoteShowing();
 }
 
 bool WindowManagerMenuSource::hasHiddenItems() const
 {
-    return !m_manager.hiddenNotesToShow().isEmpty() || !m_manager.hiddenBubblesToShow().isEmpty();
+    return !m_manager.hiddenNotes().hiddenNotesToShow().isEmpty() ||
+           !m_manager.hiddenNotes().hiddenBubblesToShow().isEmpty();
 }
 
 bool WindowManagerMenuSource::hasOpenNoteWindows() const
@@ -210,12 +212,12 @@ void WindowManagerMenuSource::closeAllNotes()
 
 void WindowManagerMenuSource::hideAllNotes()
 {
-    m_manager.hideAllNotes();
+    m_manager.hiddenNotes().hideAllNotes();
 }
 
 void WindowManagerMenuSource::showHiddenNotes()
 {
-    m_manager.showHiddenNotes();
+    m_manager.hiddenNotes().showHiddenNotes();
 }
 
 void WindowManagerMenuSource::newFolder()

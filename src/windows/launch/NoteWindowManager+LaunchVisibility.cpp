@@ -4,6 +4,8 @@
 #include "platform/defaults/UserDefaults.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackServices.h"
+#include "windows/visibility/HiddenNotes.h"
+#include "windows/visibility/NoteVisibility.h"
 #include "windows/voice/VoiceMemos.h"
 #include "windows/window/NoteWindow.h"
 
@@ -25,7 +27,7 @@ LaunchVisibilitySnapshot NoteWindowManager::captureLaunchVisibility() const
         return *pendingLaunchVisibility;
     LaunchVisibilitySnapshot snapshot;
     snapshot.hiddenStackIDs = userHiddenStackIDs;
-    const QList<QUuid> hiddenBubbles = hiddenBubblesToShow();
+    const QList<QUuid> hiddenBubbles = hiddenNotes().hiddenBubblesToShow();
     snapshot.hiddenBubbleNoteIDs = QSet<QUuid>(hiddenBubbles.cbegin(), hiddenBubbles.cend());
     for (const QUuid &noteID : m_windowOrder) {
         const NoteWindow *noteWindow = window(noteID);
@@ -37,7 +39,7 @@ LaunchVisibilitySnapshot NoteWindowManager::captureLaunchVisibility() const
             snapshot.hiddenNoteIDs.insert(noteID);
     }
     // A hidden note parked without its window still opens hidden.
-    for (const QUuid &noteID : parkedHiddenNotes())
+    for (const QUuid &noteID : hiddenNotes().parkedHiddenNotes())
         snapshot.hiddenNoteIDs.insert(noteID);
     return snapshot;
 }
@@ -94,7 +96,7 @@ void NoteWindowManager::applyLaunchVisibility()
     // Minimised notes and members of hidden stacks alone come back soon enough to keep theirs.
     if (!snapshot.hiddenNoteIDs.isEmpty() || !snapshot.hiddenStackIDs.isEmpty() ||
         !snapshot.hiddenBubbleNoteIDs.isEmpty())
-        trimBackgroundResources(true);
+        noteVisibility().trimBackgroundResources(true);
 }
 
 void NoteWindowManager::restoreLaunchVeiledAlphas()

@@ -8,6 +8,7 @@
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/reminderpanel/ReminderPanels.h"
+#include "windows/visibility/NoteVisibility.h"
 #include "windows/visibility/NoteWindowVisibilityWatch.h"
 #include "windows/window/NoteChromeEvents.h"
 #include "model/placement/NotePlacement.h"
@@ -119,7 +120,7 @@ NoteWindow *NoteWindowManager::makeNoteWindow(const QUuid &noteID, const NoteRec
     connect(noteWindow, &NoteWindow::screenDidChange, this,
             [this, noteWindow] { applyNoteWindowSizeLimits(*noteWindow); });
     addCloseShortcut(*noteWindow, noteID);
-    NoteWindowVisibilityWatch::install(*noteWindow, *this);
+    NoteWindowVisibilityWatch::install(*noteWindow, noteVisibility());
     return noteWindow;
 }
 

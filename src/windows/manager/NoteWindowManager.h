@@ -10,7 +10,6 @@
 #include "model/values/Geometry.h"
 #include "platform/desktop/AlertRequest.h"
 #include "platform/process/FlushParticipant.h"
-#include "platform/process/MemoryPressureEvents.h"
 #include "platform/time/Clock.h"
 #include "platform/time/ScheduledWork.h"
 #include "sync/CloudSyncEnabling.h"
@@ -24,8 +23,10 @@
 #include "windows/services/stacks/NoteWindowsForStacksPeers.h"
 #include "windows/sharing/NoteSharingPeers.h"
 #include "windows/visibility/HiddenNoteWorkPeers.h"
+#include "windows/visibility/HiddenNotesPeers.h"
 #include "windows/visibility/LiveEditorBudgetPeers.h"
 #include "windows/slash/SlashCommandsPeers.h"
+#include "windows/visibility/NoteVisibilityPeers.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -101,7 +102,6 @@ class WelcomePicker;
 class SmartSuggestionsCoordinator;
 class WindowStackProbe;
 class WindowStacking;
-class MemoryPressureMonitor;
 struct CapturedShortcut;
 struct CodeSnippet;
 struct FloatingImage;
@@ -131,6 +131,7 @@ class JotRouting;
 class FanBubbleHost;
 class FullPictureHost;
 class HiddenNoteWork;
+class HiddenNotes;
 class LaunchPrompts;
 class LiveEditorBudget;
 class NoteArchiver;
@@ -147,6 +148,7 @@ class NoteLocks;
 class NotePreviews;
 class NoteReminders;
 class NoteSharing;
+class NoteVisibility;
 class NoteWindowsForStacks;
 class NotesForPreferences;
 class NotesForTour;
@@ -172,6 +174,8 @@ class NoteWindowManager : public NoteWindowServices,
                           public LiveEditorBudgetPeers,
                           public HiddenNoteWorkPeers,
                           public SlashCommandsPeers,
+                          public HiddenNotesPeers,
+                          public NoteVisibilityPeers,
                           public NoteWindowRegistry
 {
     Q_OBJECT
@@ -213,6 +217,8 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<NotesForLibrary> m_notesForLibrary;
     std::unique_ptr<HiddenNoteWork> m_hiddenNoteWork;
     std::unique_ptr<SlashCommands> m_slashCommands;
+    std::unique_ptr<NoteVisibility> m_noteVisibility;
+    std::unique_ptr<HiddenNotes> m_hiddenNotes;
     void makeRooms();
 
 public:
@@ -243,6 +249,7 @@ public:
     HiddenNoteWork &hiddenNoteWork() const override;
     FullPictureHost &fullPictureHost() const override;
     FullPicturePresence &fullPicturePresence() const override;
+    HiddenNotes &hiddenNotes() const;
     LaunchPrompts &launchPrompts() const override;
     LiveEditorBudget &liveEditorBudget() const override;
     NoteArchiver &noteArchiver() const override;
@@ -263,6 +270,7 @@ public:
     NotesForTour &notesForTour() const override;
     NoteReminders &noteReminders() const override;
     NoteSharing &noteSharing() const override;
+    NoteVisibility &noteVisibility() const override;
     ReminderPanels &reminderPanels() const override;
     ReminderSurfacing &reminderSurfacing() const override;
     SlashCommands &slashCommands() const override;
@@ -278,6 +286,7 @@ public:
     void clearUserHidden(const QUuid &noteID) override { userHiddenNoteIDs.remove(noteID); }
     bool isUserHidden(const QUuid &noteID) const override;
     void clearMinimized(const QUuid &noteID) override { minimizedNoteIDs.remove(noteID); }
+    bool isMinimized(const QUuid &noteID) const override;
     const QSet<QUuid> &unlockedNotes() const override { return unlockedNoteIDs; }
     // Keyword pills (windows/keywords/NoteWindowManager+KeywordPills.cpp).
     bool offersKeywordPopover() const override;
@@ -303,7 +312,7 @@ public:
     bool isBuriedInStack(const QUuid &noteID) const;
     bool isLaidOutBehindFrontMember(const QUuid &noteID) const;
     bool isInStackLayout(const QUuid &noteID) const override;
-    std::optional<StackMemberPlacement> stackPlacement(const QUuid &noteID) const;
+    std::optional<StackMemberPlacement> stackPlacement(const QUuid &noteID) const override;
     // Level, desktops and back-ordering of the note's window and its popover, from the note's
     // flags or its stack's (NoteWindowManager+WindowLevel.cpp).
     void applyWindowLevel(const QUuid &noteID) override;
@@ -422,67 +431,6 @@ public:
     QSet<QUuid> keyHandoffOnCloseNoteIDs;
     QSet<QUuid> minimizedNoteIDs;
 
-    // Visibility and burial (windows/visibility/). A note window is seen when it is shown, not
-    // minimised, more than 0.05 opaque and exposed; it is buried when note windows in front of
-    // it, at its level or above, cover at least 90 % of it. Where the desktop does not tell its
-    // stacking order (Wayland, offscreen) no window is buried.
-    static constexpr double minimumVisibleAlpha = 0.05;
-    static constexpr double buriedCoverFraction = 0.9;
-    bool isEffectivelyVisible(const NoteWindow &window) const override;
-    NoteWindowOrder visibleWindowsFrontToBack() const override;
-    bool isWindowBuried(const NoteWindow &window) const;
-    // Passes over many windows read the order once and hand it to every test.
-    bool isWindowBuried(const NoteWindow &window, const NoteWindowOrder &frontToBack) const;
-    bool isVisibleAndUnburied(const NoteWindow &window,
-                              const NoteWindowOrder &frontToBack) const override;
-    // Window moves, resizes, key changes and reorderings come in bursts: each restarts the
-    // wait, so one pass runs after the last. Nothing is scheduled while a note or a stack is
-    // dragged, and the pass does nothing while the full picture shows.
-    static constexpr double buriedWindowReevaluationDelaySeconds = 0.35;
-    void scheduleBuriedWindowReevaluation(double delaySeconds);
-    void reevaluateBuriedWindows();
-    ScheduledWork pendingBuriedWindowReevaluation;
-    // On every activation the seen notes get their editors, players and pictures back, one
-    // step per frame so the first frames are not stalled; leaving the program ends the run.
-    static constexpr double activationStepSeconds = 1.0 / 60;
-    void resumeVisibleNotesOnActivation();
-    void runActivationSteps(QList<std::function<void()>> steps, qsizetype index);
-    // Media of notes that cannot be seen (NoteWindowManager+Suspension.cpp): players stop and
-    // go, decoded pictures and drawn caches are dropped; resuming takes back what shows.
-    void suspendNoteWindowMedia(NoteWindow &window, bool immediately);
-    void resumeNoteWindowMedia(NoteWindow &window);
-    // When the program leaves the front, after all notes were hidden and after a launch that
-    // restored hidden notes.
-    void trimBackgroundResources(bool unloadHiddenEditors);
-    void unloadHiddenEditorsNow();
-    // The desktop reports the program inactive for a moment while the focus moves between two
-    // of its windows: the trim waits until it has stayed inactive that long.
-    static constexpr double inactiveTrimDelaySeconds = 0.2;
-    void trimAfterResigningActive();
-    ScheduledWork pendingBackgroundTrim;
-    // Memory pressure (NoteWindowManager+MemoryRelief.cpp): everything that can be rebuilt
-    // goes, the caches of every subsystem first. Warnings within 1.5 s of a relief are
-    // ignored; a critical event always relieves. Monitoring starts once and lasts.
-    static constexpr double memoryPressureWarningQuietSeconds = 1.5;
-    static constexpr double reliefBudgetDelaySeconds = 0.2;
-    void startMemoryPressureMonitoring(std::unique_ptr<MemoryPressureMonitor> source);
-    void handleMemoryPressure(const MemoryPressureEvents &events);
-    void relieveMemoryPressure();
-    std::optional<Clock::Instant> lastMemoryPressureHandledAt;
-    MemoryPressureMonitor *memoryPressureSource = nullptr;
-
-    // Hide All Notes / Show Hidden Notes (NoteWindowManager+HideAll.cpp).
-    void hideAllNotes();
-    // The hidden notes come back and the most recently viewed of them becomes key.
-    void showHiddenNotes();
-    bool isNoteShowing(const QUuid &noteID) const;
-    bool isAnyNoteShowing() const;
-    // The hidden notes that are still open, in the order the windows were opened.
-    QList<QUuid> hiddenNotesToShow() const;
-    // The bubbles the user hid that still stand hidden.
-    QList<QUuid> hiddenBubblesToShow() const;
-    // Hidden notes whose windows were parked: open, but with no window.
-    QList<QUuid> parkedHiddenNotes() const;
     // Opens the notes and lays them out as a centred cascade, the first highest and left-most.
     void openNotesCascaded(const QList<QUuid> &noteIDs);
     // Opens three or more notes together (windows/placement/NoteWindowManager+OpenMany.cpp)
@@ -873,7 +821,6 @@ public:
     void reloadUnloadedEditor(const QUuid &noteID) override;
     QWidget *makeNoteRootView(NoteViewModel &model, NoteWindow &window) override;
     QList<QUuid> notesWithContextPopover() const override;
-    static constexpr double shownHiddenNotesBudgetDelaySeconds = 5;
 
     // Follows the desktop's palette changes for the dark-mode setting.
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -902,8 +849,6 @@ Q_SIGNALS:
     void launchWindowsPainted();
 
 private:
-    // Burial compares levels: glued to the desktop, ordinary, floating.
-    int windowLevelRank(const NoteWindow &window) const;
     void showCouldNotSaveOpenNoteAlert() override;
 
     std::optional<QUuid> storedLastUsedNoteID() const;
@@ -955,7 +900,7 @@ private:
     // The active window when it is the library window; none while there is no library window.
     QWidget *keyLibraryWindow() const;
     void connectNewNoteFromSelection(NoteWindow &window) override;
-    bool isApplicationActive() const;
+    bool isApplicationActive() const override;
     void matchPopoverDesktops(QWidget &popover, const NoteWindow &noteWindow);
     void applyNoteWindowSizeLimits(NoteWindow &window);
     void setWindowTitles(NoteWindow &window, const QString &title);

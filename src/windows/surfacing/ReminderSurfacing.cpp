@@ -17,6 +17,7 @@
 #include "windows/surfacing/SurfacedWindowFadeIn.h"
 #include "windows/surfacing/SurfacedWindowLevel.h"
 #include "windows/visibility/HiddenNoteWork.h"
+#include "windows/visibility/NoteVisibility.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>
@@ -99,9 +100,10 @@ void ReminderSurfacing::surfaceNote(const QUuid &noteID,
     surfaceReminderStackGroup(noteID);
 
     // A window just shown has not been seen whole yet: it fades in like one that was covered.
+    const NoteVisibility &visibility = m_windows.noteVisibility();
     const bool fullyVisible =
         !openedNow && wasVisible && noteWindow->alphaValue() >= 0.99 &&
-        m_windows.isVisibleAndUnburied(*noteWindow, m_windows.visibleWindowsFrontToBack());
+        visibility.isVisibleAndUnburied(*noteWindow, visibility.visibleWindowsFrontToBack());
     SurfacedWindowLevel::lift(*noteWindow);
     // A stack member keeps its place in the pile.
     if (!m_windows.isStackMember(noteID))

@@ -10,6 +10,7 @@
 #include "windows/services/StackServices.h"
 #include "windows/visibility/HiddenNoteWorkPeers.h"
 #include "windows/visibility/LiveEditorBudget.h"
+#include "windows/visibility/NoteVisibility.h"
 #include "windows/window/NoteWindow.h"
 
 HiddenNoteWork::HiddenNoteWork(const NoteWindowRoomContext &context, LiveEditorBudget &editors,
@@ -37,7 +38,8 @@ void HiddenNoteWork::scheduleHiddenWork(QHash<QUuid, ScheduledWork> &table, Note
 
 void HiddenNoteWork::scheduleHiddenUndoDrop(NoteWindow &window)
 {
-    if (m_windows.fullPicturePresence().isFullPictureShown() || !window.noteID || m_peers.isEffectivelyVisible(window))
+    if (m_windows.fullPicturePresence().isFullPictureShown() || !window.noteID ||
+        m_windows.noteVisibility().isEffectivelyVisible(window))
         return;
     scheduleHiddenWork(pendingHiddenUndoDrops, window, hiddenUndoDropSeconds,
                        &HiddenNoteWork::dropHiddenUndo);
@@ -64,7 +66,7 @@ void HiddenNoteWork::scheduleHiddenWindowPark(NoteWindow &window)
 void HiddenNoteWork::dropHiddenUndo(const QUuid &noteID, NoteWindow &window)
 {
     MirvoTextView *textView = m_editors.shownTextView(noteID);
-    if (m_peers.isEffectivelyVisible(window) || !textView)
+    if (m_windows.noteVisibility().isEffectivelyVisible(window) || !textView)
         return;
     // The history goes only once everything it could restore is saved: an edit still held
     // back, or a save that failed, keeps both the history and the files it may bring back.
@@ -91,9 +93,9 @@ bool HiddenNoteWork::canParkHiddenWindow(const QUuid &noteID, NoteWindow &window
 {
     const StackServices *stacks = m_windows.stackIfMade();
     if (m_windows.window(noteID) != &window || m_editors.isInAnyStack(noteID) ||
-        m_peers.isEffectivelyVisible(window) || m_editors.isEditorHeldByUser(noteID, window) ||
-        !m_store.noteExists(noteID) || m_editors.showsOpenCodeBlockViewer(noteID) ||
-        (stacks && stacks->hasBubbleForNote(noteID)))
+        m_windows.noteVisibility().isEffectivelyVisible(window) ||
+        m_editors.isEditorHeldByUser(noteID, window) || !m_store.noteExists(noteID) ||
+        m_editors.showsOpenCodeBlockViewer(noteID) || (stacks && stacks->hasBubbleForNote(noteID)))
         return false;
     // A window whose editor is unloaded has no import under way.
     const MirvoTextView *textView = m_editors.shownTextView(noteID);

@@ -17,6 +17,7 @@
 #include "windows/services/StackServices.h"
 #include "windows/visibility/HiddenNoteWork.h"
 #include "windows/visibility/LiveEditorBudgetPeers.h"
+#include "windows/visibility/NoteVisibility.h"
 #include "windows/visibility/SnapshotCoverView.h"
 #include "windows/visibility/SnapshotImage.h"
 #include "windows/voice/VoiceMemos.h"
@@ -207,9 +208,10 @@ bool LiveEditorBudget::showsOpenCodeBlockViewer(const QUuid &noteID)
 
 bool LiveEditorBudget::canUnloadEditor(const QUuid &noteID, NoteWindow &window, bool allowVisible)
 {
+    const NoteVisibility &visibility = m_windows.noteVisibility();
     if (editorUnloadedNoteIDs.contains(noteID) || isInAnyStack(noteID) ||
         (!allowVisible &&
-         m_windows.isVisibleAndUnburied(window, m_windows.visibleWindowsFrontToBack())) ||
+         visibility.isVisibleAndUnburied(window, visibility.visibleWindowsFrontToBack())) ||
         isEditorHeldByUser(noteID, window) || showsOpenCodeBlockViewer(noteID))
         return false;
     const MirvoTextView *textView = qobject_cast<MirvoTextView *>(window.textView());

@@ -1,19 +1,18 @@
 #include "windows/visibility/NoteWindowVisibilityWatch.h"
 
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/visibility/NoteVisibility.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QEvent>
 #include <QtGui/QWindow>
 
-void NoteWindowVisibilityWatch::install(NoteWindow &window, NoteWindowManager &manager)
+void NoteWindowVisibilityWatch::install(NoteWindow &window, NoteVisibility &visibility)
 {
-    new NoteWindowVisibilityWatch(window, manager);
+    new NoteWindowVisibilityWatch(window, visibility);
 }
 
-NoteWindowVisibilityWatch::NoteWindowVisibilityWatch(NoteWindow &window,
-                                                     NoteWindowManager &manager)
-    : QObject(&window), m_window(window), m_manager(&manager)
+NoteWindowVisibilityWatch::NoteWindowVisibilityWatch(NoteWindow &window, NoteVisibility &visibility)
+    : QObject(&window), m_window(window), m_visibility(&visibility)
 {
     window.installEventFilter(this);
     connect(&window, &NoteWindow::alphaValueChanged, this,
@@ -33,7 +32,7 @@ void NoteWindowVisibilityWatch::watchHandle()
 
 bool NoteWindowVisibilityWatch::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!m_manager)
+    if (!m_visibility)
         return false;
     switch (event->type()) {
     case QEvent::Expose:
@@ -48,8 +47,8 @@ bool NoteWindowVisibilityWatch::eventFilter(QObject *watched, QEvent *event)
     case QEvent::WindowDeactivate:
     case QEvent::ZOrderChange:
         if (watched == &m_window || event->type() == QEvent::Expose)
-            m_manager->scheduleBuriedWindowReevaluation(
-                NoteWindowManager::buriedWindowReevaluationDelaySeconds);
+            m_visibility->scheduleBuriedWindowReevaluation(
+                NoteVisibility::buriedWindowReevaluationDelaySeconds);
         break;
     default:
         break;
@@ -60,14 +59,14 @@ bool NoteWindowVisibilityWatch::eventFilter(QObject *watched, QEvent *event)
 void NoteWindowVisibilityWatch::seenMayHaveChanged()
 {
     // A window being torn down is no longer the note's: nothing is scheduled for it.
-    if (!m_manager || !m_window.noteID || m_manager->window(*m_window.noteID) != &m_window)
+    if (!m_visibility || !m_visibility->isNoteWindowRegistered(m_window))
         return;
-    const bool seen = m_manager->isEffectivelyVisible(m_window);
+    const bool seen = m_visibility->isEffectivelyVisible(m_window);
     if (seen == m_seen)
         return;
     m_seen = seen;
     if (seen)
-        m_manager->resumeNoteWindowMedia(m_window);
+        m_visibility->resumeNoteWindowMedia(m_window);
     else
-        m_manager->suspendNoteWindowMedia(m_window, false);
+        m_visibility->suspendNoteWindowMedia(m_window, false);
 }

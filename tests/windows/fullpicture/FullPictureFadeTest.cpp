@@ -2,6 +2,7 @@
 #include "FullPictureSteps.h"
 #include "widgets/VisibleWindows.h"
 #include "windows/fullpicture/FullPictureHost.h"
+#include "windows/visibility/HiddenNotes.h"
 
 namespace {
 
@@ -167,7 +168,7 @@ TEST_F(FullPictureFadeTest, NotesHiddenWhileOrderedOutForTheOverviewStayHiddenAf
     startTwoNotes();
     showFullPicture();
     finishNoteFade();
-    manager->hideAllNotes();
+    manager->hiddenNotes().hideAllNotes();
     EXPECT_TRUE(manager->userHiddenNoteIDs.contains(first.id));
     closeFullPicture();
     finishNoteFade();

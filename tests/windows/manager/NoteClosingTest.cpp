@@ -2,6 +2,7 @@
 #include "model/note/NoteReminder.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/notes/NoteDeletion.h"
+#include "windows/visibility/HiddenNotes.h"
 #include "windows/window/NoteChromeState.h"
 #include "windows/window/NoteWindow.h"
 
@@ -191,14 +192,14 @@ TEST_F(NoteClosingTest, ShowHiddenBringsBackTheHiddenNotesWithTheLastViewedKey)
     scheduler.advanceSeconds(5);
     store->recordLastViewed(newer.id);
 
-    windows.hideAllNotes();
+    windows.hiddenNotes().hideAllNotes();
     for (const QUuid &id : {older.id, newer.id, closedLater.id})
         EXPECT_FALSE(windows.window(id)->isVisible());
-    EXPECT_FALSE(windows.isAnyNoteShowing());
+    EXPECT_FALSE(windows.hiddenNotes().isAnyNoteShowing());
     EXPECT_EQ(windows.userHiddenNoteIDs, (QSet<QUuid>{older.id, newer.id, closedLater.id}));
     windows.closeNote(closedLater.id, false, false);
 
-    windows.showHiddenNotes();
+    windows.hiddenNotes().showHiddenNotes();
     EXPECT_TRUE(windows.window(older.id)->isVisible());
     EXPECT_TRUE(windows.window(newer.id)->isVisible());
     EXPECT_EQ(windows.window(closedLater.id), nullptr);

@@ -1,6 +1,7 @@
 #include "PeekCommandRecorder.h"
 #include "WindowsFixture.h"
 #include "windows/services/peek/PeekShortcut.h"
+#include "windows/visibility/HiddenNotes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -83,14 +84,14 @@ TEST_F(PeekEntriesManagerTest, ShowHiddenNotesBringsBackBubblesThenStacksThenThe
     const NoteRecord hidden = note(u"hidden"_s, {100, 100, 330, 480});
     const NoteRecord bubbled = note(u"bubbled"_s, {500, 100, 330, 480});
     start({hidden, bubbled});
-    manager->hideAllNotes();
+    manager->hiddenNotes().hideAllNotes();
     const QUuid stackID = QUuid::createUuid();
     manager->userHiddenStacks().insert(stackID);
     manager->userHiddenBubbleNoteIDs.insert(bubbled.id);
     hiddenBubbles.insert(bubbled.id);
     calls.clear();
 
-    manager->showHiddenNotes();
+    manager->hiddenNotes().showHiddenNotes();
     const QString revealed = u"reveal stack "_s + stackID.toString(QUuid::WithoutBraces);
     EXPECT_EQ(calls.mid(0, 2), (QStringList{u"reshow bubbles"_s, revealed}));
     EXPECT_GT(calls.indexOf(u"note shown "_s + id(hidden)), 1) << "the loose notes come last";
@@ -98,9 +99,9 @@ TEST_F(PeekEntriesManagerTest, ShowHiddenNotesBringsBackBubblesThenStacksThenThe
     EXPECT_TRUE(manager->userHiddenBubbleNoteIDs.isEmpty());
 
     // Without a hidden bubble the bubbles are left alone.
-    manager->hideAllNotes();
+    manager->hiddenNotes().hideAllNotes();
     hiddenBubbles.clear();
     calls.clear();
-    manager->showHiddenNotes();
+    manager->hiddenNotes().showHiddenNotes();
     EXPECT_FALSE(calls.contains(u"reshow bubbles"_s));
 }

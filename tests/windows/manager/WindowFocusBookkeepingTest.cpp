@@ -5,6 +5,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/desktop/VirtualDesktops.h"
 #include "widgets/VisibleWindows.h"
+#include "windows/visibility/HiddenNotes.h"
 
 #include <QtWidgets/QApplication>
 
@@ -80,7 +81,7 @@ TEST_F(WindowFocusBookkeepingTest, ANoteHiddenWhileKeyGetsItsTextTheKeyboardWhen
     QApplication::setActiveWindow(&noteWindow);
     ASSERT_EQ(QApplication::focusWidget(), &view);
 
-    manager->hideAllNotes();
+    manager->hiddenNotes().hideAllNotes();
     QApplication::setActiveWindow(nullptr);
     manager->noteWindowDidResignKey(noteID);
     // The window system's word of the focus the closing tray menu gave back comes after the
@@ -90,7 +91,7 @@ TEST_F(WindowFocusBookkeepingTest, ANoteHiddenWhileKeyGetsItsTextTheKeyboardWhen
     EXPECT_FALSE(noteWindow.keepsEditorBlurredOnActivation);
     EXPECT_FALSE(view.floatingObjectHost().selectedObject().has_value());
 
-    manager->showHiddenNotes();
+    manager->hiddenNotes().showHiddenNotes();
     ASSERT_TRUE(noteWindow.isVisible());
     // The window system grants the activation asked for.
     QApplication::setActiveWindow(&noteWindow);

@@ -6,7 +6,9 @@
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/reminders/NoteReminders.h"
 #include "windows/visibility/HiddenNoteWork.h"
+#include "windows/visibility/HiddenNotes.h"
 #include "windows/visibility/LiveEditorBudget.h"
+#include "windows/visibility/NoteVisibility.h"
 #include "windows/voice/VoiceMemos.h"
 
 #include <QtCore/QCoreApplication>
@@ -43,7 +45,7 @@ protected:
         }
         // The pass that follows the hiding schedules the notes' items; the tests schedule the
         // ones they look at themselves, counting from here.
-        scheduler.advanceSeconds(NoteWindowManager::buriedWindowReevaluationDelaySeconds);
+        scheduler.advanceSeconds(NoteVisibility::buriedWindowReevaluationDelaySeconds);
         for (auto *table : {&windows.hiddenNoteWork().pendingHiddenUndoDrops,
                             &windows.hiddenNoteWork().pendingHiddenEditorUnloads,
                             &windows.hiddenNoteWork().pendingHiddenWindowParks}) {
@@ -102,11 +104,11 @@ TEST_F(HiddenNoteEconomyTest, OpeningShowingAndFocusingNotesAskForOneBudgetPassA
     EXPECT_TRUE(windows.liveEditorBudget().pendingLiveEditorBudgetEnforcement.isPending());
     scheduler.advanceSeconds(2);
     // Show Hidden Notes waits longer, and its request replaces the one before.
-    windows.showHiddenNotes();
+    windows.hiddenNotes().showHiddenNotes();
     scheduler.advanceSeconds(2);
     EXPECT_TRUE(windows.liveEditorBudget().editorUnloadedNoteIDs.isEmpty())
         << "the first request's time passed";
-    scheduler.advanceSeconds(NoteWindowManager::shownHiddenNotesBudgetDelaySeconds - 2);
+    scheduler.advanceSeconds(HiddenNotes::shownHiddenNotesBudgetDelaySeconds - 2);
     EXPECT_EQ(windows.liveEditorBudget().editorUnloadedNoteIDs, QSet<QUuid>({notes[0].id}));
 
     windows.noteWindowDidBecomeKey(newest);
@@ -185,7 +187,7 @@ TEST_F(HiddenNoteEconomyTest, AHiddenNoteLosesItsUndoHistoryAfterAMinuteUnlessSh
     // Shown again before the item fires, without the pass that follows cancelling it.
     windows.window(shownAgain)->orderFrontRegardless();
     ASSERT_TRUE(waitUntilExposed(*windows.window(shownAgain)));
-    windows.pendingBuriedWindowReevaluation.cancel();
+    windows.noteVisibility().pendingBuriedWindowReevaluation.cancel();
 
     scheduler.advanceSeconds(HiddenNoteWork::hiddenUndoDropSeconds);
     EXPECT_FALSE(windows.shownTextView(hidden)->mirvoUndoManager()->canUndo());
@@ -232,7 +234,7 @@ TEST_F(HiddenNoteEconomyTest, AHiddenEditorGoesAfterAMinuteAndTheWindowAfterTenK
     EXPECT_TRUE(stored(noteID).isOpen);
 
     // Show Hidden Notes brings the parked note back in a new window.
-    windows.showHiddenNotes();
+    windows.hiddenNotes().showHiddenNotes();
     ASSERT_NE(windows.window(noteID), nullptr);
     EXPECT_EQ(windows.liveTextView(noteID)->toPlainText(), QStringLiteral("note 0"));
 }

@@ -1,11 +1,12 @@
 #include "FakeMediaPlayer.h"
 #include "FullPictureSteps.h"
 #include "VisibilityFixture.h"
-#include "store/attachments/AttachmentFolder.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/media/video/FloatingVideoView.h"
 #include "objects/media/video/VideoHosting.h"
+#include "store/attachments/AttachmentFolder.h"
+#include "windows/visibility/NoteVisibility.h"
 
 #include <QtCore/QFile>
 
@@ -75,10 +76,10 @@ TEST_F(HiddenNoteMediaTest, APlayingVideoLetsGoOfItsPlayerWhileHiddenAndPlaysOnW
 
 TEST_F(HiddenNoteMediaTest, APausedVideoStaysPausedAfterResuming)
 {
-    manager->suspendNoteWindowMedia(*window, false);
+    manager->noteVisibility().suspendNoteWindowMedia(*window, false);
     EXPECT_EQ(videoView()->player(), nullptr);
     EXPECT_FALSE(videoView()->didPauseForOffscreen());
-    manager->resumeNoteWindowMedia(*window);
+    manager->noteVisibility().resumeNoteWindowMedia(*window);
     ASSERT_NE(videoView()->player(), nullptr);
     EXPECT_NE(player()->state(), MediaPlayer::State::playing);
 }
@@ -87,20 +88,20 @@ TEST_F(HiddenNoteMediaTest, ResigningActiveStopsEveryVideoOnlyWhenTheProgramStay
 {
     player()->play();
     applicationActive = false;
-    manager->trimAfterResigningActive();
+    manager->noteVisibility().trimAfterResigningActive();
     // The focus hopped to another of our windows: active again before the trim.
     applicationActive = true;
-    scheduler.advanceSeconds(NoteWindowManager::inactiveTrimDelaySeconds);
+    scheduler.advanceSeconds(NoteVisibility::inactiveTrimDelaySeconds);
     ASSERT_NE(videoView()->player(), nullptr);
 
     applicationActive = false;
-    manager->trimAfterResigningActive();
-    scheduler.advanceSeconds(NoteWindowManager::inactiveTrimDelaySeconds);
+    manager->noteVisibility().trimAfterResigningActive();
+    scheduler.advanceSeconds(NoteVisibility::inactiveTrimDelaySeconds);
     EXPECT_EQ(videoView()->player(), nullptr);
 
     // Coming back resumes the visible video, one step per frame.
     applicationActive = true;
-    manager->resumeVisibleNotesOnActivation();
+    manager->noteVisibility().resumeVisibleNotesOnActivation();
     scheduler.advanceSeconds(1);
     ASSERT_NE(videoView()->player(), nullptr);
     EXPECT_EQ(player()->state(), MediaPlayer::State::playing);
@@ -109,8 +110,8 @@ TEST_F(HiddenNoteMediaTest, ResigningActiveStopsEveryVideoOnlyWhenTheProgramStay
 TEST_F(HiddenNoteMediaTest, TheFullPictureKeepsTheTrimAndTheSuspensionFromActing)
 {
     showFullPicture();
-    manager->trimBackgroundResources(false);
-    manager->suspendNoteWindowMedia(*window, true);
+    manager->noteVisibility().trimBackgroundResources(false);
+    manager->noteVisibility().suspendNoteWindowMedia(*window, true);
     EXPECT_NE(videoView()->player(), nullptr);
 }
 
@@ -118,13 +119,13 @@ TEST_F(HiddenNoteMediaTest, ReliefKeepsAVideoSeenPlayingAndStopsAHiddenOne)
 {
     player()->play();
     player()->setPosition(1500);
-    manager->relieveMemoryPressure();
+    manager->noteVisibility().relieveMemoryPressure();
     ASSERT_NE(videoView()->player(), nullptr);
     EXPECT_EQ(player()->state(), MediaPlayer::State::playing);
     EXPECT_EQ(player()->position(), 1500);
 
     manager->minimizedNoteIDs.insert(record.id);
-    manager->relieveMemoryPressure();
+    manager->noteVisibility().relieveMemoryPressure();
     EXPECT_EQ(videoView()->player(), nullptr);
 }
 

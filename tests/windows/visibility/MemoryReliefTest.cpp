@@ -1,9 +1,11 @@
 #include "VisibilityFixture.h"
 #include "FullPictureSteps.h"
-#include "store/attachments/AttachmentFolder.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/textview/MirvoTextView.h"
+#include "platform/process/MemoryPressureEvents.h"
 #include "platform/process/MemoryRelief.h"
+#include "store/attachments/AttachmentFolder.h"
+#include "windows/visibility/NoteVisibility.h"
 
 #include <QtCore/QFile>
 #include <QtTest/QSignalSpy>
@@ -40,23 +42,23 @@ TEST_F(MemoryReliefTest, WarningsAreRelievedAtMostOncePerQuietSpellAndCriticalAl
 {
     const MemoryPressureEvents warning{true, false};
     const MemoryPressureEvents critical{true, true};
-    manager->handleMemoryPressure(warning);
+    manager->noteVisibility().handleMemoryPressure(warning);
     EXPECT_EQ(reliefs.count(), 1);
     scheduler.advanceSeconds(1);
-    manager->handleMemoryPressure(warning);
+    manager->noteVisibility().handleMemoryPressure(warning);
     EXPECT_EQ(reliefs.count(), 1) << "1 s after a relief";
     scheduler.advanceSeconds(0.5);
-    manager->handleMemoryPressure(warning);
+    manager->noteVisibility().handleMemoryPressure(warning);
     EXPECT_EQ(reliefs.count(), 2) << "1.5 s after a relief";
     scheduler.advanceSeconds(0.1);
-    manager->handleMemoryPressure(critical);
+    manager->noteVisibility().handleMemoryPressure(critical);
     EXPECT_EQ(reliefs.count(), 3);
 
-    const auto before = manager->lastMemoryPressureHandledAt;
+    const auto before = manager->noteVisibility().lastMemoryPressureHandledAt;
     scheduler.advanceSeconds(5);
-    manager->handleMemoryPressure({});
+    manager->noteVisibility().handleMemoryPressure({});
     EXPECT_EQ(reliefs.count(), 3);
-    EXPECT_EQ(manager->lastMemoryPressureHandledAt, before);
+    EXPECT_EQ(manager->noteVisibility().lastMemoryPressureHandledAt, before);
 }
 
 TEST_F(MemoryReliefTest, QueuedFilesAndUndoStepsGoOnlyOnceTheEditsAreSaved)
@@ -70,13 +72,13 @@ TEST_F(MemoryReliefTest, QueuedFilesAndUndoStepsGoOnlyOnceTheEditsAreSaved)
     ASSERT_TRUE(undo.canUndo());
 
     writer.failWrites = true;
-    manager->relieveMemoryPressure();
+    manager->noteVisibility().relieveMemoryPressure();
     EXPECT_TRUE(QFile::exists(removed));
     EXPECT_EQ(store->attachmentPurgeQueue().pending.size(), 1);
     EXPECT_TRUE(undo.canUndo());
 
     writer.failWrites = false;
-    manager->relieveMemoryPressure();
+    manager->noteVisibility().relieveMemoryPressure();
     EXPECT_FALSE(QFile::exists(removed));
     EXPECT_TRUE(store->attachmentPurgeQueue().pending.isEmpty());
     EXPECT_FALSE(undo.canUndo());
@@ -86,7 +88,7 @@ TEST_F(MemoryReliefTest, TheFullPictureLeavesTheNotesAlone)
 {
     const QString removed = queueRemovedAttachment();
     showFullPicture();
-    manager->relieveMemoryPressure();
+    manager->noteVisibility().relieveMemoryPressure();
     EXPECT_EQ(reliefs.count(), 1) << "the caches are still emptied";
     EXPECT_TRUE(QFile::exists(removed));
 }

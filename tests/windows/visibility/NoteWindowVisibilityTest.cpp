@@ -1,5 +1,6 @@
 #include "VisibilityFixture.h"
 #include "FullPictureSteps.h"
+#include "windows/visibility/NoteVisibility.h"
 
 namespace {
 
@@ -8,19 +9,19 @@ using NoteWindowVisibilityTest = VisibilityFixture;
 TEST_F(NoteWindowVisibilityTest, SeenOnlyWhenShownUnminimisedOpaqueAndExposed)
 {
     NoteWindow *window = openNotes({note("a", Rect(100, 100, 300, 300))}).first();
-    EXPECT_TRUE(manager->isEffectivelyVisible(*window));
+    EXPECT_TRUE(manager->noteVisibility().isEffectivelyVisible(*window));
 
     window->setAlphaValue(0.05);
-    EXPECT_FALSE(manager->isEffectivelyVisible(*window));
+    EXPECT_FALSE(manager->noteVisibility().isEffectivelyVisible(*window));
     window->setAlphaValue(0.051);
-    EXPECT_TRUE(manager->isEffectivelyVisible(*window));
+    EXPECT_TRUE(manager->noteVisibility().isEffectivelyVisible(*window));
 
     manager->minimizedNoteIDs.insert(*window->noteID);
-    EXPECT_FALSE(manager->isEffectivelyVisible(*window));
+    EXPECT_FALSE(manager->noteVisibility().isEffectivelyVisible(*window));
     manager->minimizedNoteIDs.clear();
 
     window->orderOut();
-    EXPECT_FALSE(manager->isEffectivelyVisible(*window));
+    EXPECT_FALSE(manager->noteVisibility().isEffectivelyVisible(*window));
 }
 
 TEST_F(NoteWindowVisibilityTest, OnlyNoteWindowsInFrontAtTheSameLevelOrAboveBury)
@@ -32,32 +33,32 @@ TEST_F(NoteWindowVisibilityTest, OnlyNoteWindowsInFrontAtTheSameLevelOrAboveBury
     NoteWindow *front = windows[1];
 
     stackFrontToBack({front, back});
-    const auto order = manager->visibleWindowsFrontToBack();
+    const auto order = manager->noteVisibility().visibleWindowsFrontToBack();
     ASSERT_TRUE(order.has_value());
-    EXPECT_TRUE(manager->isWindowBuried(*back, order));
-    EXPECT_FALSE(manager->isWindowBuried(*front, order));
-    EXPECT_FALSE(manager->isVisibleAndUnburied(*back, order));
-    EXPECT_TRUE(manager->isVisibleAndUnburied(*front, order));
+    EXPECT_TRUE(manager->noteVisibility().isWindowBuried(*back, order));
+    EXPECT_FALSE(manager->noteVisibility().isWindowBuried(*front, order));
+    EXPECT_FALSE(manager->noteVisibility().isVisibleAndUnburied(*back, order));
+    EXPECT_TRUE(manager->noteVisibility().isVisibleAndUnburied(*front, order));
 
     // Behind it, however large, never counts.
     stackFrontToBack({back, front});
-    EXPECT_FALSE(manager->isWindowBuried(*back));
+    EXPECT_FALSE(manager->noteVisibility().isWindowBuried(*back));
 
     stackFrontToBack({front, back});
     front->setAlphaValue(0.05);
-    EXPECT_FALSE(manager->isWindowBuried(*back)) << "a faded cover";
+    EXPECT_FALSE(manager->noteVisibility().isWindowBuried(*back)) << "a faded cover";
     front->setAlphaValue(1);
     manager->minimizedNoteIDs.insert(frontNote.id);
-    EXPECT_FALSE(manager->isWindowBuried(*back)) << "a minimised cover";
+    EXPECT_FALSE(manager->noteVisibility().isWindowBuried(*back)) << "a minimised cover";
     manager->minimizedNoteIDs.clear();
 
     store->updateNote(backNote.id, false, [](NoteRecord &r) { r.isFloating = true; });
-    EXPECT_FALSE(manager->isWindowBuried(*back)) << "a cover at a lower level";
+    EXPECT_FALSE(manager->noteVisibility().isWindowBuried(*back)) << "a cover at a lower level";
     store->updateNote(frontNote.id, false, [](NoteRecord &r) { r.isFloating = true; });
-    EXPECT_TRUE(manager->isWindowBuried(*back)) << "both floating";
+    EXPECT_TRUE(manager->noteVisibility().isWindowBuried(*back)) << "both floating";
 
     probe.available = false;
-    EXPECT_FALSE(manager->isWindowBuried(*back)) << "no stacking order";
+    EXPECT_FALSE(manager->noteVisibility().isWindowBuried(*back)) << "no stacking order";
 }
 
 TEST_F(NoteWindowVisibilityTest, ABurstOfWindowEventsGivesOnePassAfterTheLast)
@@ -66,13 +67,13 @@ TEST_F(NoteWindowVisibilityTest, ABurstOfWindowEventsGivesOnePassAfterTheLast)
     stackFrontToBack({});
     const int readsBefore = probe.readCount;
 
-    manager->scheduleBuriedWindowReevaluation(3);
-    manager->scheduleBuriedWindowReevaluation(0.2);
+    manager->noteVisibility().scheduleBuriedWindowReevaluation(3);
+    manager->noteVisibility().scheduleBuriedWindowReevaluation(0.2);
     scheduler.advanceSeconds(0.2);
     EXPECT_EQ(probe.readCount, readsBefore + 1);
     scheduler.advanceSeconds(5);
     EXPECT_EQ(probe.readCount, readsBefore + 1);
-    EXPECT_FALSE(manager->pendingBuriedWindowReevaluation.isPending());
+    EXPECT_FALSE(manager->noteVisibility().pendingBuriedWindowReevaluation.isPending());
 }
 
 TEST_F(NoteWindowVisibilityTest, NothingIsReevaluatedWhileDraggingOrInTheFullPicture)
@@ -81,16 +82,16 @@ TEST_F(NoteWindowVisibilityTest, NothingIsReevaluatedWhileDraggingOrInTheFullPic
     openNotes({record});
     const int readsBefore = probe.readCount;
 
-    manager->scheduleBuriedWindowReevaluation(0.35);
+    manager->noteVisibility().scheduleBuriedWindowReevaluation(0.35);
     manager->setDraggingNoteID(record.id);
-    manager->scheduleBuriedWindowReevaluation(0.35);
-    EXPECT_FALSE(manager->pendingBuriedWindowReevaluation.isPending());
+    manager->noteVisibility().scheduleBuriedWindowReevaluation(0.35);
+    EXPECT_FALSE(manager->noteVisibility().pendingBuriedWindowReevaluation.isPending());
     scheduler.advanceSeconds(1);
     EXPECT_EQ(probe.readCount, readsBefore);
 
     manager->setDraggingNoteID(std::nullopt);
     showFullPicture();
-    manager->scheduleBuriedWindowReevaluation(0.35);
+    manager->noteVisibility().scheduleBuriedWindowReevaluation(0.35);
     scheduler.advanceSeconds(1);
     EXPECT_EQ(probe.readCount, readsBefore);
 }
@@ -105,9 +106,9 @@ TEST_F(NoteWindowVisibilityTest, LeavingTheProgramAbandonsTheRemainingActivation
             if (++ran == 3)
                 applicationActive = false;
         });
-    manager->runActivationSteps(steps, 0);
+    manager->noteVisibility().runActivationSteps(steps, 0);
     EXPECT_EQ(ran, 1);
-    scheduler.advanceSeconds(NoteWindowManager::activationStepSeconds);
+    scheduler.advanceSeconds(NoteVisibility::activationStepSeconds);
     EXPECT_EQ(ran, 2);
     scheduler.advanceSeconds(1);
     EXPECT_EQ(ran, 3);

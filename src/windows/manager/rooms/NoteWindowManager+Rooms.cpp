@@ -32,7 +32,9 @@
 #include "windows/slash/SlashCommands.h"
 #include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/visibility/HiddenNoteWork.h"
+#include "windows/visibility/HiddenNotes.h"
 #include "windows/visibility/LiveEditorBudget.h"
+#include "windows/visibility/NoteVisibility.h"
 #include "windows/voice/NoteDictation.h"
 #include "windows/voice/VoiceMemos.h"
 #include "windows/window/NoteRootView.h"
@@ -83,6 +85,9 @@ void NoteWindowManager::makeRooms()
     m_noteWindowsForStacks = std::make_unique<NoteWindowsForStacks>(
         context, *this, *m_noteChromeStates, *m_noteLocks, *m_peekShortcut, *m_titleCommits);
     m_hiddenNoteWork = std::make_unique<HiddenNoteWork>(context, *m_liveEditorBudget, *this);
+    m_noteVisibility =
+        std::make_unique<NoteVisibility>(context, *m_liveEditorBudget, *m_hiddenNoteWork, *this);
+    m_hiddenNotes = std::make_unique<HiddenNotes>(context, *m_liveEditorBudget, *this);
 }
 
 CardNoteActions &NoteWindowManager::cardNoteActions() const
@@ -281,6 +286,11 @@ bool NoteWindowManager::isUserHidden(const QUuid &noteID) const
     return userHiddenNoteIDs.contains(noteID);
 }
 
+HiddenNotes &NoteWindowManager::hiddenNotes() const
+{
+    return *m_hiddenNotes;
+}
+
 LiveEditorBudget &NoteWindowManager::liveEditorBudget() const
 {
     return *m_liveEditorBudget;
@@ -378,6 +388,16 @@ void NoteWindowManager::toggleVoiceRecording(const QUuid &noteID)
 NoteSharing &NoteWindowManager::noteSharing() const
 {
     return *m_noteSharing;
+}
+
+NoteVisibility &NoteWindowManager::noteVisibility() const
+{
+    return *m_noteVisibility;
+}
+
+bool NoteWindowManager::isMinimized(const QUuid &noteID) const
+{
+    return minimizedNoteIDs.contains(noteID);
 }
 
 QWidget *NoteWindowManager::contextPopoverPanel(const QUuid &noteID) const

@@ -34,6 +34,7 @@ class NoteLocks;
 class NotePreviewCache;
 class NoteReminders;
 class NoteSharing;
+class NoteVisibility;
 class NoteWindow;
 class NotesForPreferences;
 class NotesForTour;
@@ -87,11 +88,6 @@ public:
     virtual void applyWindowLevel(const QUuid &noteID) = 0;
     virtual bool isStackMember(const QUuid &noteID) = 0;
     virtual bool isInStackLayout(const QUuid &noteID) const = 0;
-    // Our note windows on the desktop in view, front first; none without a stacking order.
-    using NoteWindowOrder = std::optional<QList<NoteWindow *>>;
-    virtual NoteWindowOrder visibleWindowsFrontToBack() const = 0;
-    virtual bool isVisibleAndUnburied(const NoteWindow &window,
-                                      const NoteWindowOrder &frontToBack) const = 0;
     virtual StackServices &stack() = 0;
     // Where the next new note goes; the note limit, and its prompt that runs `retry` once
     // room may have been made.
@@ -187,6 +183,7 @@ public:
     virtual DataTransfer &dataTransfer() const = 0;
     virtual HiddenNoteWork &hiddenNoteWork() const = 0;
     virtual NoteSharing &noteSharing() const = 0;
+    virtual NoteVisibility &noteVisibility() const = 0;
     virtual LaunchPrompts &launchPrompts() const = 0;
     virtual LiveEditorBudget &liveEditorBudget() const = 0;
     virtual NotesForPreferences &notesForPreferences() const = 0;

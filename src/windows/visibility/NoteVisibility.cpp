@@ -1,18 +1,28 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/visibility/NoteVisibility.h"
 
+#include "model/note/record/NoteRecord.h"
 #include "platform/desktop/windows/WindowStackProbe.h"
 #include "store/NoteStore.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/visibility/NoteVisibilityPeers.h"
 #include "windows/visibility/WindowCover.h"
 #include "windows/window/NoteWindow.h"
 #include "windows/window/WindowLevelRule.h"
 
 #include <QtGui/QWindow>
 
-bool NoteWindowManager::isEffectivelyVisible(const NoteWindow &window) const
+NoteVisibility::NoteVisibility(const NoteWindowRoomContext &context, LiveEditorBudget &editors,
+                               HiddenNoteWork &hiddenWork, NoteVisibilityPeers &peers)
+    : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
+      m_shell(context.shell), m_editors(editors), m_hiddenWork(hiddenWork), m_peers(peers)
+{}
+
+bool NoteVisibility::isEffectivelyVisible(const NoteWindow &window) const
 {
     if (!window.isVisible())
         return false;
-    if (window.noteID && minimizedNoteIDs.contains(*window.noteID))
+    if (window.noteID && m_peers.isMinimized(*window.noteID))
         return false;
     if (!(window.windowOpacity() > minimumVisibleAlpha))
         return false;
@@ -20,7 +30,7 @@ bool NoteWindowManager::isEffectivelyVisible(const NoteWindow &window) const
     return handle && handle->isExposed();
 }
 
-NoteWindowManager::NoteWindowOrder NoteWindowManager::visibleWindowsFrontToBack() const
+NoteVisibility::NoteWindowOrder NoteVisibility::visibleWindowsFrontToBack() const
 {
     const WindowStackProbe &probe =
         m_shell.windowStackProbe ? *m_shell.windowStackProbe : WindowStackProbe::system();
@@ -28,8 +38,9 @@ NoteWindowManager::NoteWindowOrder NoteWindowManager::visibleWindowsFrontToBack(
     if (!stack)
         return std::nullopt;
     QHash<quint64, NoteWindow *> byNativeID;
-    for (const QPointer<NoteWindow> &noteWindow : m_windows)
-        if (noteWindow && noteWindow->internalWinId())
+    for (const QUuid &noteID : m_windows.openWindowIDs())
+        if (NoteWindow *noteWindow = m_windows.window(noteID);
+            noteWindow && noteWindow->internalWinId())
             byNativeID.insert(quint64(noteWindow->internalWinId()), noteWindow);
     QList<NoteWindow *> frontToBack;
     for (const StackedWindow &stacked : stack->windows())
@@ -38,26 +49,26 @@ NoteWindowManager::NoteWindowOrder NoteWindowManager::visibleWindowsFrontToBack(
     return frontToBack;
 }
 
-int NoteWindowManager::windowLevelRank(const NoteWindow &window) const
+int NoteVisibility::windowLevelRank(const NoteWindow &window) const
 {
     const std::optional<NoteRecord> record =
         window.noteID ? m_store.noteByID(*window.noteID) : std::nullopt;
     if (!record)
         return window.level() == NoteWindow::Level::Floating ? 2 : 1;
     const WindowLevelRule::Placement placement =
-        WindowLevelRule::placement(*record, stackPlacement(*window.noteID));
+        WindowLevelRule::placement(*record, m_peers.stackPlacement(*window.noteID));
     if (placement.floating)
         return 2;
     return placement.sendToBack ? 0 : 1;
 }
 
-bool NoteWindowManager::isWindowBuried(const NoteWindow &window) const
+bool NoteVisibility::isWindowBuried(const NoteWindow &window) const
 {
     return isWindowBuried(window, visibleWindowsFrontToBack());
 }
 
-bool NoteWindowManager::isWindowBuried(const NoteWindow &window,
-                                       const NoteWindowOrder &frontToBack) const
+bool NoteVisibility::isWindowBuried(const NoteWindow &window,
+                                    const NoteWindowOrder &frontToBack) const
 {
     if (!frontToBack)
         return false;
@@ -67,17 +78,21 @@ bool NoteWindowManager::isWindowBuried(const NoteWindow &window,
         if (inFront == &window)
             break;
         // A cover's own exposure is not asked: it is what hides the window below.
-        const bool minimized = inFront->noteID && minimizedNoteIDs.contains(*inFront->noteID);
-        if (inFront->isVisible() && !minimized &&
-            inFront->windowOpacity() > minimumVisibleAlpha && windowLevelRank(*inFront) >= level)
+        const bool minimized = inFront->noteID && m_peers.isMinimized(*inFront->noteID);
+        if (inFront->isVisible() && !minimized && inFront->windowOpacity() > minimumVisibleAlpha &&
+            windowLevelRank(*inFront) >= level)
             covers.append(inFront->frame());
     }
     return isFrameCovered(window.frame(), covers, buriedCoverFraction);
 }
 
-bool NoteWindowManager::isVisibleAndUnburied(const NoteWindow &window,
-                                             const NoteWindowOrder &frontToBack) const
+bool NoteVisibility::isVisibleAndUnburied(const NoteWindow &window,
+                                          const NoteWindowOrder &frontToBack) const
 {
     return isEffectivelyVisible(window) && !isWindowBuried(window, frontToBack);
 }
 
+bool NoteVisibility::isNoteWindowRegistered(const NoteWindow &window) const
+{
+    return window.noteID && m_windows.window(*window.noteID) == &window;
+}

@@ -1,4 +1,4 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/visibility/NoteVisibility.h"
 
 #include "editor/bridge/EditorPersistenceSafety.h"
 #include "editor/bridge/NoteUndo.h"
@@ -11,6 +11,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/fullpicture/FullPicturePresence.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/visibility/HiddenNoteWork.h"
 #include "windows/visibility/LiveEditorBudget.h"
 #include "windows/window/NoteWindow.h"
@@ -23,20 +24,19 @@ constexpr FloatingKindSlotBase::BackgroundRelease relieving{
 
 } // namespace
 
-void NoteWindowManager::startMemoryPressureMonitoring(std::unique_ptr<MemoryPressureMonitor> source)
+void NoteVisibility::startMemoryPressureMonitoring(std::unique_ptr<MemoryPressureMonitor> source)
 {
     if (memoryPressureSource || !source)
         return;
     memoryPressureSource = source.release();
     memoryPressureSource->setParent(this);
     connect(memoryPressureSource, &MemoryPressureMonitor::pressure, this,
-            &NoteWindowManager::handleMemoryPressure);
+            &NoteVisibility::handleMemoryPressure);
     memoryPressureSource->start();
-    liveEditorBudget().scheduleLiveEditorBudgetEnforcement(
-        LiveEditorBudget::budgetPassDelaySeconds);
+    m_editors.scheduleLiveEditorBudgetEnforcement(LiveEditorBudget::budgetPassDelaySeconds);
 }
 
-void NoteWindowManager::handleMemoryPressure(const MemoryPressureEvents &events)
+void NoteVisibility::handleMemoryPressure(const MemoryPressureEvents &events)
 {
     if (!events.warning && !events.critical)
         return;
@@ -48,18 +48,18 @@ void NoteWindowManager::handleMemoryPressure(const MemoryPressureEvents &events)
     relieveMemoryPressure();
 }
 
-void NoteWindowManager::relieveMemoryPressure()
+void NoteVisibility::relieveMemoryPressure()
 {
     MemoryRelief::shared().relieve();
-    if (fullPicturePresence().isFullPictureShown())
+    if (m_windows.fullPicturePresence().isFullPictureShown())
         return;
     // What is dropped below can only go once it is safely on disk: a failed save keeps the
     // undo steps and the queued files that could bring the lost edits back.
-    const bool saved = flushAllEditors(false);
-    m_previewCache->clear();
+    const bool saved = m_windows.flushAllEditors(false);
+    m_windows.fullPicturePreviewCache().clear();
     if (saved) {
-        for (const QUuid &noteID : openWindowIDs()) {
-            const NoteWindow *noteWindow = m_windows.value(noteID);
+        for (const QUuid &noteID : m_windows.openWindowIDs()) {
+            const NoteWindow *noteWindow = m_windows.window(noteID);
             MirvoTextView *text = noteWindow ? noteWindow->findChild<MirvoTextView *>() : nullptr;
             if (text && !EditorPersistenceSafety::shared().hasLease(noteID))
                 text->mirvoUndoManager()->removeAll();
@@ -69,8 +69,8 @@ void NoteWindowManager::relieveMemoryPressure()
 
     // Players stop everywhere and come back at once where they are seen; pictures of seen
     // windows stay decoded.
-    for (const QUuid &noteID : openWindowIDs()) {
-        const NoteWindow *noteWindow = m_windows.value(noteID);
+    for (const QUuid &noteID : m_windows.openWindowIDs()) {
+        const NoteWindow *noteWindow = m_windows.window(noteID);
         if (MirvoTextView *text = noteWindow ? noteWindow->findChild<MirvoTextView *>() : nullptr) {
             FloatingBackground::release(text->floatingObjectHost(), relieving);
             FloatingBackground::resume(text->floatingObjectHost());
@@ -78,12 +78,12 @@ void NoteWindowManager::relieveMemoryPressure()
         }
     }
     const NoteWindowOrder frontToBack = visibleWindowsFrontToBack();
-    for (const QUuid &noteID : openWindowIDs()) {
-        const QPointer<NoteWindow> noteWindow = m_windows.value(noteID);
+    for (const QUuid &noteID : m_windows.openWindowIDs()) {
+        const QPointer<NoteWindow> noteWindow = m_windows.window(noteID);
         if (noteWindow && !isVisibleAndUnburied(*noteWindow, frontToBack))
             suspendNoteWindowMedia(*noteWindow, true);
     }
     unloadHiddenEditorsNow();
-    hiddenNoteWork().parkAllHiddenWindows();
-    liveEditorBudget().scheduleLiveEditorBudgetEnforcement(reliefBudgetDelaySeconds);
+    m_hiddenWork.parkAllHiddenWindows();
+    m_editors.scheduleLiveEditorBudgetEnforcement(reliefBudgetDelaySeconds);
 }

@@ -1,26 +1,29 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/visibility/NoteVisibility.h"
 
 #include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingBackground.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "platform/time/Scheduler.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/visibility/HiddenNoteWork.h"
+#include "windows/visibility/LiveEditorBudget.h"
+#include "windows/visibility/NoteVisibilityPeers.h"
 #include "windows/window/NoteWindow.h"
 
-void NoteWindowManager::resumeVisibleNotesOnActivation()
+void NoteVisibility::resumeVisibleNotesOnActivation()
 {
     pendingBackgroundTrim.cancel();
     const NoteWindowOrder frontToBack = visibleWindowsFrontToBack();
     QList<std::function<void()>> steps;
-    for (const QUuid &noteID : openWindowIDs()) {
-        const NoteWindow *noteWindow = m_windows.value(noteID);
+    for (const QUuid &noteID : m_windows.openWindowIDs()) {
+        const NoteWindow *noteWindow = m_windows.window(noteID);
         if (!noteWindow || !noteWindow->noteID || !isVisibleAndUnburied(*noteWindow, frontToBack))
             continue;
-        hiddenNoteWork().cancelHiddenNoteWork(noteID, true);
+        m_hiddenWork.cancelHiddenNoteWork(noteID, true);
         steps.append([this, alive = QPointer(this), noteID] {
             if (alive)
-                reloadUnloadedEditor(noteID);
+                m_editors.reloadUnloadedEditor(noteID);
         });
     }
     // A view in a note window that cannot be seen waits for that window's own resume.
@@ -28,8 +31,8 @@ void NoteWindowManager::resumeVisibleNotesOnActivation()
         const auto *noteWindow = qobject_cast<const NoteWindow *>(view.window());
         return !noteWindow || isVisibleAndUnburied(*noteWindow, frontToBack);
     };
-    for (const QUuid &noteID : openWindowIDs()) {
-        const NoteWindow *noteWindow = m_windows.value(noteID);
+    for (const QUuid &noteID : m_windows.openWindowIDs()) {
+        const NoteWindow *noteWindow = m_windows.window(noteID);
         if (const auto *text = noteWindow ? noteWindow->findChild<MirvoTextView *>() : nullptr)
             steps.append(FloatingBackground::resumeSteps(text->floatingObjectHost(), seen));
     }
@@ -40,10 +43,10 @@ void NoteWindowManager::resumeVisibleNotesOnActivation()
     });
 }
 
-void NoteWindowManager::runActivationSteps(QList<std::function<void()>> steps, qsizetype index)
+void NoteVisibility::runActivationSteps(QList<std::function<void()>> steps, qsizetype index)
 {
     // Leaving the program again abandons what is left.
-    if (!isApplicationActive() || index >= steps.size())
+    if (!m_peers.isApplicationActive() || index >= steps.size())
         return;
     steps[index]();
     m_scheduler.schedule(Clock::seconds(activationStepSeconds), this,

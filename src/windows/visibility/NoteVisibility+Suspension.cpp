@@ -1,4 +1,4 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/visibility/NoteVisibility.h"
 
 #include "editor/textview/MirvoTextView.h"
 #include "model/previews/NotePreviewCache.h"
@@ -6,8 +6,10 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/time/Scheduler.h"
 #include "windows/fullpicture/FullPicturePresence.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/visibility/HiddenNoteWork.h"
 #include "windows/visibility/LiveEditorBudget.h"
+#include "windows/visibility/NoteVisibilityPeers.h"
 #include "windows/window/NoteWindow.h"
 
 namespace {
@@ -16,12 +18,12 @@ using Release = FloatingKindSlotBase::BackgroundRelease;
 
 // How hard each caller lets go of pictures: a suspension lets go even of a window that is
 // seen (it is buried, or about to go), the trim only of windows that cannot be seen.
-constexpr Release suspendingLater{.force = true, .dropDecodedImage = false,
-                                  .staticImageDelaySeconds = 30};
-constexpr Release suspendingNow{.force = true, .dropDecodedImage = true,
-                                .staticImageDelaySeconds = 0};
-constexpr Release trimming{.force = false, .dropDecodedImage = false,
-                           .staticImageDelaySeconds = 180};
+constexpr Release suspendingLater{
+    .force = true, .dropDecodedImage = false, .staticImageDelaySeconds = 30};
+constexpr Release suspendingNow{
+    .force = true, .dropDecodedImage = true, .staticImageDelaySeconds = 0};
+constexpr Release trimming{
+    .force = false, .dropDecodedImage = false, .staticImageDelaySeconds = 180};
 
 constexpr double hiddenEditorSnapshotLimit = 360;
 constexpr double trimBudgetDelaySeconds = 1.0;
@@ -33,9 +35,9 @@ MirvoTextView *textViewIn(const NoteWindow &window)
 
 } // namespace
 
-void NoteWindowManager::suspendNoteWindowMedia(NoteWindow &window, bool immediately)
+void NoteVisibility::suspendNoteWindowMedia(NoteWindow &window, bool immediately)
 {
-    if (fullPicturePresence().isFullPictureShown())
+    if (m_windows.fullPicturePresence().isFullPictureShown())
         return;
     MirvoTextView *text = textViewIn(window);
     if (!text)
@@ -43,71 +45,70 @@ void NoteWindowManager::suspendNoteWindowMedia(NoteWindow &window, bool immediat
     FloatingBackground::release(text->floatingObjectHost(),
                                 immediately ? suspendingNow : suspendingLater);
     FloatingBackground::dropRenderCaches(text->floatingObjectHost());
-    hiddenNoteWork().scheduleHiddenUndoDrop(window);
-    hiddenNoteWork().scheduleHiddenEditorUnload(window);
+    m_hiddenWork.scheduleHiddenUndoDrop(window);
+    m_hiddenWork.scheduleHiddenEditorUnload(window);
 }
 
-void NoteWindowManager::resumeNoteWindowMedia(NoteWindow &window)
+void NoteVisibility::resumeNoteWindowMedia(NoteWindow &window)
 {
     const QPointer<NoteWindow> guard(&window);
     if (window.noteID) {
         // A pending park keeps its own test: a window seen again is not parked anyway.
-        hiddenNoteWork().cancelHiddenNoteWork(*window.noteID, false);
-        reloadUnloadedEditor(*window.noteID);
+        m_hiddenWork.cancelHiddenNoteWork(*window.noteID, false);
+        m_editors.reloadUnloadedEditor(*window.noteID);
     }
     MirvoTextView *text = guard ? textViewIn(window) : nullptr;
     if (text)
         FloatingBackground::resume(text->floatingObjectHost());
 }
 
-void NoteWindowManager::trimBackgroundResources(bool unloadHiddenEditors)
+void NoteVisibility::trimBackgroundResources(bool unloadHiddenEditors)
 {
-    if (fullPicturePresence().isFullPictureShown())
+    if (m_windows.fullPicturePresence().isFullPictureShown())
         return;
-    m_previewCache->clear();
-    for (const QUuid &noteID : openWindowIDs()) {
-        const NoteWindow *noteWindow = m_windows.value(noteID);
+    m_windows.fullPicturePreviewCache().clear();
+    for (const QUuid &noteID : m_windows.openWindowIDs()) {
+        const NoteWindow *noteWindow = m_windows.window(noteID);
         if (MirvoTextView *text = noteWindow ? textViewIn(*noteWindow) : nullptr) {
             FloatingBackground::release(text->floatingObjectHost(), trimming);
             FloatingBackground::dropRenderCaches(text->floatingObjectHost());
         }
     }
     const NoteWindowOrder frontToBack = visibleWindowsFrontToBack();
-    for (const QUuid &noteID : openWindowIDs()) {
-        const QPointer<NoteWindow> noteWindow = m_windows.value(noteID);
+    for (const QUuid &noteID : m_windows.openWindowIDs()) {
+        const QPointer<NoteWindow> noteWindow = m_windows.window(noteID);
         if (!noteWindow || isVisibleAndUnburied(*noteWindow, frontToBack))
             continue;
         suspendNoteWindowMedia(*noteWindow, false);
         if (noteWindow)
-            hiddenNoteWork().scheduleHiddenWindowPark(*noteWindow);
+            m_hiddenWork.scheduleHiddenWindowPark(*noteWindow);
     }
     if (unloadHiddenEditors)
         unloadHiddenEditorsNow();
     else
-        liveEditorBudget().scheduleLiveEditorBudgetEnforcement(trimBudgetDelaySeconds);
+        m_editors.scheduleLiveEditorBudgetEnforcement(trimBudgetDelaySeconds);
 }
 
-void NoteWindowManager::trimAfterResigningActive()
+void NoteVisibility::trimAfterResigningActive()
 {
     pendingBackgroundTrim.cancel();
     pendingBackgroundTrim =
         m_scheduler.schedule(Clock::seconds(inactiveTrimDelaySeconds), this, [this] {
-            if (!isApplicationActive())
+            if (!m_peers.isApplicationActive())
                 trimBackgroundResources(false);
         });
 }
 
-void NoteWindowManager::unloadHiddenEditorsNow()
+void NoteVisibility::unloadHiddenEditorsNow()
 {
-    LiveEditorBudget &editors = liveEditorBudget();
-    editors.pendingLiveEditorBudgetEnforcement.cancel();
-    editors.pendingLiveEditorBudgetEnforcement = {};
-    for (const QUuid &noteID : openWindowIDs()) {
-        const QPointer<NoteWindow> noteWindow = m_windows.value(noteID);
+    m_editors.pendingLiveEditorBudgetEnforcement.cancel();
+    m_editors.pendingLiveEditorBudgetEnforcement = {};
+    for (const QUuid &noteID : m_windows.openWindowIDs()) {
+        const QPointer<NoteWindow> noteWindow = m_windows.window(noteID);
         if (!noteWindow || !noteWindow->noteID ||
-            !editors.canUnloadEditor(noteID, *noteWindow, false))
+            !m_editors.canUnloadEditor(noteID, *noteWindow, false))
             continue;
-        hiddenNoteWork().cancelHiddenEditorUnload(noteID);
-        editors.unloadEditor(noteID, *noteWindow, hiddenEditorSnapshotLimit);
+        m_hiddenWork.cancelHiddenEditorUnload(noteID);
+        m_editors.unloadEditor(noteID, *noteWindow, hiddenEditorSnapshotLimit);
     }
 }

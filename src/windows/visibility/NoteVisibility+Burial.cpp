@@ -1,16 +1,19 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/visibility/NoteVisibility.h"
 
 #include "platform/time/Scheduler.h"
 #include "windows/fullpicture/FullPicturePresence.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/visibility/HiddenNoteWork.h"
+#include "windows/visibility/LiveEditorBudget.h"
+#include "windows/visibility/NoteVisibilityPeers.h"
 #include "windows/window/NoteWindow.h"
 
-void NoteWindowManager::scheduleBuriedWindowReevaluation(double delaySeconds)
+void NoteVisibility::scheduleBuriedWindowReevaluation(double delaySeconds)
 {
     pendingBuriedWindowReevaluation.cancel();
     pendingBuriedWindowReevaluation = {};
     // Frames mid-drag say nothing about where windows will rest.
-    if (isNoteOrStackDragging())
+    if (m_peers.isNoteOrStackDragging())
         return;
     pendingBuriedWindowReevaluation =
         m_scheduler.schedule(Clock::seconds(delaySeconds), this, [this] {
@@ -19,18 +22,18 @@ void NoteWindowManager::scheduleBuriedWindowReevaluation(double delaySeconds)
         });
 }
 
-void NoteWindowManager::reevaluateBuriedWindows()
+void NoteVisibility::reevaluateBuriedWindows()
 {
-    if (fullPicturePresence().isFullPictureShown())
+    if (m_windows.fullPicturePresence().isFullPictureShown())
         return;
     const NoteWindowOrder frontToBack = visibleWindowsFrontToBack();
-    for (const QUuid &noteID : openWindowIDs()) {
-        const QPointer<NoteWindow> noteWindow = m_windows.value(noteID);
+    for (const QUuid &noteID : m_windows.openWindowIDs()) {
+        const QPointer<NoteWindow> noteWindow = m_windows.window(noteID);
         if (!noteWindow || !noteWindow->noteID)
             continue;
         if (isVisibleAndUnburied(*noteWindow, frontToBack)) {
-            hiddenNoteWork().cancelHiddenNoteWork(noteID, true);
-            reloadUnloadedEditor(noteID);
+            m_hiddenWork.cancelHiddenNoteWork(noteID, true);
+            m_editors.reloadUnloadedEditor(noteID);
             if (noteWindow)
                 resumeNoteWindowMedia(*noteWindow);
         } else {
