@@ -6,6 +6,7 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/displays/StackDisplays.h"
+#include "stacks/geometry/MemberResizes.h"
 #include "windows/services/StackWindowServices.h"
 
 void StackController::registerStack(NoteStack *stack)
@@ -40,7 +41,9 @@ const QList<StackController::TeardownStep> &StackController::teardownSteps()
         [](StackController &stacks, NoteStack &stack) {
             stacks.stackTitleEditing().tearDownTitleEditor(stack);
         },
-        &StackController::cancelResizeDrain,
+        [](StackController &stacks, NoteStack &stack) {
+            stacks.memberResizes().cancelResizeDrain(stack);
+        },
         &StackController::tearDownHoverFlights,
         &StackController::tearDownDrag,
         &StackController::cancelCatcherFirstOrders,
@@ -78,15 +81,6 @@ void StackController::endPresentationTransitions(NoteStack &stack)
 {
     ++stack.presentationTransitionGeneration;
     stack.pendingMemberRemovalReflow.reset();
-}
-
-void StackController::cancelResizeDrain(NoteStack &stack)
-{
-    if (!stack.resizeMutationDrainWork.isPending())
-        return;
-    stack.resizeMutationDrainWork.cancel();
-    stack.resizeMutationDrainWork = {};
-    stack.inFlightAnimations = std::max<qint64>(stack.inFlightAnimations - 1, 0);
 }
 
 qint64 StackController::nextStackOrdinal() const

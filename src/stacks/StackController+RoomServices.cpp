@@ -5,6 +5,7 @@
 #include "stacks/arrange/StackRecolour.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/displays/StackDisplays.h"
+#include "stacks/geometry/MemberResizes.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/peek/MemberPeeks.h"
@@ -389,4 +390,18 @@ void StackController::setPeekChipDirectionSink(const QUuid &noteID,
 bool StackController::hideStackOfNote(const QUuid &noteID)
 {
     return m_memberPeeks->hideStackOfNote(noteID);
+}
+
+// The member resizes' answers.
+void StackController::memberWindowDidResize(const QUuid &noteID)
+{
+    m_memberResizes->memberWindowDidResize(noteID);
+}
+void StackController::finishMemberResize(const QUuid &noteID)
+{
+    m_memberResizes->finishMemberResize(noteID);
+}
+void StackController::finishPeekedMemberResize(const QUuid &noteID)
+{
+    m_memberResizes->finishPeekedMemberResize(noteID);
 }

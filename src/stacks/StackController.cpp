@@ -13,6 +13,7 @@
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/displays/StackDisplays.h"
 #include "stacks/flight/FrameFlights.h"
+#include "stacks/geometry/MemberResizes.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/peek/MemberPeeks.h"
@@ -50,6 +51,7 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
     m_stackDisplays = std::make_unique<StackDisplays>(*this, *this);
     m_frameFlights = std::make_unique<FrameFlights>(*this, *this);
     m_memberPeeks = std::make_unique<MemberPeeks>(*this, *this);
+    m_memberResizes = std::make_unique<MemberResizes>(*this, *this);
     chrome.stackChromeIsOnActiveSpace = [](const QWidget &window) {
         const QWindow *native = window.windowHandle();
         return !native || VirtualDesktops::system().isOnActiveDesktop(*native);

@@ -22,6 +22,7 @@
 #include "stacks/displays/StackDisplaysPeers.h"
 #include "stacks/drop/StackDropSession.h"
 #include "stacks/flight/FrameFlightsPeers.h"
+#include "stacks/geometry/MemberResizesPeers.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/library/SavedStackCataloguePeers.h"
 #include "stacks/members/MemberMovesPeers.h"
@@ -66,6 +67,7 @@ class StackCollapsing;
 class StackDisplays;
 class FrameFlights;
 class MemberPeeks;
+class MemberResizes;
 class StackHealth;
 class StackRecolour;
 class StackTitleEditing;
@@ -129,7 +131,8 @@ class StackController final : public QObject,
                               public StackMenusPeers,
                               public StackDisplaysPeers,
                               public FrameFlightsPeers,
-                              public MemberPeeksPeers
+                              public MemberPeeksPeers,
+                              public MemberResizesPeers
 {
     Q_OBJECT
 
@@ -452,12 +455,10 @@ public:
     void memberWindowMoveEnded(const QUuid &noteID);
     void followPileWithStripsAndEditor(NoteStack &stack) override;
     void handOffCatchersAfterStackDrag(NoteStack &stack);
-    // A member resized by the user (geometry/StackController+MemberResize.cpp): a peeked-out
-    // member keeps its new size for its peeks, the pile's front carries the pile along, a
-    // collapsed or dragged stack takes no notice.
+    // The member resizes' answers to the windows (geometry/MemberResizes.h).
     void memberWindowDidResize(const QUuid &noteID) override;
-    void keepPeekedMemberSize(NoteStack &stack, const QUuid &noteID, const Rect &frame);
-    void reflowPileAfterResize(NoteStack &stack, const QUuid &noteID, const Rect &frame);
+    void finishMemberResize(const QUuid &noteID) override;
+    void finishPeekedMemberResize(const QUuid &noteID) override;
 
 private:
     void barHoverPollTick();
@@ -529,17 +530,6 @@ public:
     // focus note is the reason for the reflow and may overshoot by `recoil` points.
     void relayoutPile(NoteStack &stack, const std::optional<QUuid> &focusNoteID, double duration,
                       double recoil) override;
-    // Resizing stacked members (geometry/+TitleBandRefit.cpp, +MemberResize.cpp). A pile
-    // grown too tight for its title bands is laid out again; a compressed stack gets new
-    // frames to expand to. Only the front's resize carries the pile: every tucked member takes
-    // its left edge and size and keeps its rise. A resize counts as one flight of the stack
-    // until its end or 0.1 s after its last step, so its geometry transitions wait.
-    void refitPileTitleBand(NoteStack &stack);
-    bool isPileFrontMember(const QUuid &noteID) const;
-    void finishMemberResize(const QUuid &noteID) override;
-    void finishPeekedMemberResize(const QUuid &noteID) override;
-    void scheduleResizeMutationDrain(NoteStack &stack);
-
     // Arranging a screen's notes (arrange/). Every command first captures an undo snapshot of
     // the notes it touches; Escape within 5 s or "Restore Previous Layout" takes it back once.
     // Stacking (arrange/StackController+StackNotes.cpp): members are note ids, front first.
@@ -668,7 +658,8 @@ public:
     // Compressing and expanding (geometry/StackController+Compress.cpp).
     void compressStack(NoteStack &stack, bool animated) override;
     void decompressStack(NoteStack &stack, bool animated) override;
-    void refitCompressedStack(const QUuid &noteID, NoteStack &stack, const Rect &proposedFrame);
+    void refitCompressedStack(const QUuid &noteID, NoteStack &stack,
+                              const Rect &proposedFrame) override;
     void recallPeekedNotes(NoteStack &stack);
     // Member queries (geometry/StackController+MemberQueries.cpp).
     QList<quint64> noteWindowNumbers() const;
@@ -967,6 +958,7 @@ public:
     StackDisplays &stackDisplays() override { return *m_stackDisplays; }
     FrameFlights &frameFlights() override { return *m_frameFlights; }
     MemberPeeks &memberPeeks() override { return *m_memberPeeks; }
+    MemberResizes &memberResizes() override { return *m_memberResizes; }
     SpringReveal &springReveal() override { return *m_springReveal; }
     const SpringReveal &springReveal() const { return *m_springReveal; }
     StackBubbles &stackBubbles() override { return *m_stackBubbles; }
@@ -987,6 +979,7 @@ private:
     std::unique_ptr<StackDisplays> m_stackDisplays;
     std::unique_ptr<FrameFlights> m_frameFlights;
     std::unique_ptr<MemberPeeks> m_memberPeeks;
+    std::unique_ptr<MemberResizes> m_memberResizes;
     std::unique_ptr<MemberMoves> m_memberMoves;
     std::unique_ptr<StackHealth> m_stackHealth;
     std::unique_ptr<StackRecolour> m_stackRecolour;
@@ -1297,7 +1290,6 @@ private:
     static const QList<TeardownStep> &teardownSteps();
     void endPresentationTransitions(NoteStack &stack);
     void tearDownCustomSort(NoteStack &stack);
-    void cancelResizeDrain(NoteStack &stack);
     void tearDownHoverFlights(NoteStack &stack);
     void tearDownDrag(NoteStack &stack);
     void tearDownOrderingRetry(NoteStack &stack);

@@ -21,6 +21,7 @@ class StackCollapsing;
 class StackDisplays;
 class FrameFlights;
 class MemberPeeks;
+class MemberResizes;
 class StackHealth;
 class StackMenus;
 class StackRecolour;
@@ -100,6 +101,7 @@ public:
     virtual StackDisplays &stackDisplays() = 0;
     virtual FrameFlights &frameFlights() = 0;
     virtual MemberPeeks &memberPeeks() = 0;
+    virtual MemberResizes &memberResizes() = 0;
     virtual StackRecolour &stackRecolour() = 0;
     virtual StackTitleEditing &stackTitleEditing() = 0;
 
