@@ -5,11 +5,12 @@
 #include "stacks/arrange/StackRecolour.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/displays/StackDisplays.h"
+#include "stacks/drop/StackDrops.h"
 #include "stacks/geometry/MemberResizes.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/members/MemberMoves.h"
-#include "stacks/peek/MemberPeeks.h"
 #include "stacks/ordering/StackWindowOrderingPolicy.h"
+#include "stacks/peek/MemberPeeks.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "stacks/spring/menus/SpringMenus.h"
@@ -404,4 +405,22 @@ void StackController::finishMemberResize(const QUuid &noteID)
 void StackController::finishPeekedMemberResize(const QUuid &noteID)
 {
     m_memberResizes->finishPeekedMemberResize(noteID);
+}
+
+// The drops' answers.
+void StackController::updateDropSession(const QUuid &noteID)
+{
+    m_stackDrops->updateDropSession(noteID);
+}
+void StackController::finishDropSession(const QUuid &noteID)
+{
+    m_stackDrops->finishDropSession(noteID);
+}
+void StackController::endDropSession()
+{
+    m_stackDrops->endDropSession();
+}
+bool StackController::hasDropSession() const
+{
+    return m_stackDrops->dropSession != nullptr;
 }

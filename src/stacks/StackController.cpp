@@ -12,6 +12,7 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/displays/StackDisplays.h"
+#include "stacks/drop/StackDrops.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/geometry/MemberResizes.h"
 #include "stacks/library/SavedStackCatalogue.h"
@@ -52,6 +53,7 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
     m_frameFlights = std::make_unique<FrameFlights>(*this, *this);
     m_memberPeeks = std::make_unique<MemberPeeks>(*this, *this);
     m_memberResizes = std::make_unique<MemberResizes>(*this, *this);
+    m_stackDrops = std::make_unique<StackDrops>(*this, *this);
     chrome.stackChromeIsOnActiveSpace = [](const QWidget &window) {
         const QWindow *native = window.windowHandle();
         return !native || VirtualDesktops::system().isOnActiveDesktop(*native);

@@ -20,10 +20,10 @@
 #include "stacks/chrome/ActionRailHide.h"
 #include "stacks/chrome/StackTitleEditingPeers.h"
 #include "stacks/displays/StackDisplaysPeers.h"
-#include "stacks/drop/StackDropSession.h"
+#include "stacks/drop/StackDropsPeers.h"
 #include "stacks/flight/FrameFlightsPeers.h"
-#include "stacks/geometry/MemberResizesPeers.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/geometry/MemberResizesPeers.h"
 #include "stacks/library/SavedStackCataloguePeers.h"
 #include "stacks/members/MemberMovesPeers.h"
 #include "stacks/ordering/StackZOrderPass.h"
@@ -68,12 +68,12 @@ class StackDisplays;
 class FrameFlights;
 class MemberPeeks;
 class MemberResizes;
+class StackDrops;
 class StackHealth;
 class StackRecolour;
 class StackTitleEditing;
 class Date;
 class PointerButtons;
-class StackGlowPanel;
 class StackBarPanel; // Stack bar
 class StackActionRailPanel; // Stack action rail
 struct StackDragSession;
@@ -132,7 +132,8 @@ class StackController final : public QObject,
                               public StackDisplaysPeers,
                               public FrameFlightsPeers,
                               public MemberPeeksPeers,
-                              public MemberResizesPeers
+                              public MemberResizesPeers,
+                              public StackDropsPeers
 {
     Q_OBJECT
 
@@ -196,7 +197,7 @@ public:
     // Where the note rests: its layout frame as a stack member, else its window's frame.
     std::optional<Rect> restingFrame(const QUuid &noteID) const override;
     // The screen of the first of the notes' windows that has one, else the main screen.
-    std::optional<ScreenInfo> screenOfNotes(const QList<QUuid> &noteIDs) const;
+    std::optional<ScreenInfo> screenOfNotes(const QList<QUuid> &noteIDs) const override;
     // The first live stack holding the note.
     NoteStack *stackHolding(const QUuid &noteID) const override;
     NoteStack *liveStack(const QUuid &stackID) const override;
@@ -254,10 +255,10 @@ public:
     // Members' chrome state (StackController+MemberChrome.cpp).
     void refreshMemberChromeSignatures(const QHash<QUuid, Rect> &previousLayout);
     void setNoteChromeFlag(bool isSliding, const QUuid &noteID) override;
-    void setChipSuppressedNoteID(const std::optional<QUuid> &noteID);
+    void setChipSuppressedNoteID(const std::optional<QUuid> &noteID) override;
     qint64 nextContentCoverGeneration(const QUuid &stackID) override;
     double memberHoverLiftAmount(const NoteStack &stack) const override;
-    QList<QList<std::pair<QUuid, Rect>>> memberColumnFrames(const NoteStack &stack) const;
+    QList<QList<std::pair<QUuid, Rect>>> memberColumnFrames(const NoteStack &stack) const override;
     void cancelPendingStackTitleTap() override;
     bool isFreshStackTap();
     // A single tap on a stack title runs after the double-click interval unless a press, drag,
@@ -276,7 +277,7 @@ public:
 
     // Member decorations (hover/): the open-hand trackers and the badge strips of members
     // whose title is hidden.
-    void installHoverTrackers(NoteStack &stack);
+    void installHoverTrackers(NoteStack &stack) override;
     // One member's tracker, on its window's content; nothing for a member without a window.
     void installHoverTracker(const QUuid &noteID, NoteStack &stack) override;
     void removeAllHoverTrackers(NoteStack &stack) override;
@@ -498,7 +499,7 @@ public:
     Rect peekChipZone(const QUuid &noteID) const;
     // Strips and pile geometry: the union of the tucked members' frames (live: their windows'),
     // the button the decompression hand-off waits for (the system's unless set).
-    std::optional<Rect> pileFrame(const NoteStack &stack, bool live = true) const;
+    std::optional<Rect> pileFrame(const NoteStack &stack, bool live = true) const override;
     PointerButtons *catcherHandoffButtons = nullptr;
     // A strip at its frame (over `duration` unless `immediate`), alpha 1, and ordered right
     // above the anchor member's window when there is one.
@@ -662,9 +663,9 @@ public:
                               const Rect &proposedFrame) override;
     void recallPeekedNotes(NoteStack &stack);
     // Member queries (geometry/StackController+MemberQueries.cpp).
-    QList<quint64> noteWindowNumbers() const;
+    QList<quint64> noteWindowNumbers() const override;
     void forceTitlesVisible(const QList<QUuid> &noteIDs) override;
-    bool memberSitsRightOfPile(const QUuid &noteID) const;
+    bool memberSitsRightOfPile(const QUuid &noteID) const override;
     // Among the stack's members laid out in the note's column (left edges within half a point
     // of its own, the note included), the lowest; the first in stack order on a tie, none when
     // the note has no layout frame.
@@ -675,7 +676,7 @@ public:
                                        const QSet<QUuid> &newcomers, bool topAnchored,
                                        const Size &frontSize, const Rect &anchor,
                                        bool computeSize) override;
-    void scheduleChromeRefreshAfterMembershipChange(NoteStack &stack);
+    void scheduleChromeRefreshAfterMembershipChange(NoteStack &stack) override;
 
     // Dragging a whole stack (drag/). A press on a member's title band or rim that moves far
     // enough starts it; the members follow the pointer on a frame ticker, the lower ones
@@ -732,24 +733,6 @@ public:
     // again, fully opaque.
     void fadeOutStackBarForDrag(StackBarPanel &bar);
     void restoreMemberLevelsAfterDrag(NoteStack &stack);
-    // What a dragged stack would be absorbed into if let go now, and carrying it out at the
-    // settle (drop/StackController+StackAbsorb.cpp, +StackAbsorbCommit.cpp).
-    void scanStackAbsorbTarget(NoteStack &stack, const std::optional<Rect> &frame);
-    void clearStackAbsorbState(NoteStack &stack);
-    void commitStackAbsorb(NoteStack &stack);
-    // The member a drop's checks take for the whole stack: the first one showing, else the
-    // first; none for a stack without members.
-    std::optional<QUuid> representativeMember(const NoteStack &stack) const;
-    // The distinct notes a join counts for the stack: its saved entry's (closed ones included),
-    // then its live members; and how many distinct notes it would hold with the incoming ones,
-    // loose notes or another stack's capacity members (drop/StackController+DropCommit.cpp).
-    QList<QUuid> stackCapacityMembers(const NoteStack &stack) const override;
-    int joinedCapacityCount(const NoteStack &stack, const QList<QUuid> &incoming) const override;
-    // Merging a dragged stack into another (drop/StackController+MergeStacks.cpp): the
-    // source's notes become the target's front members.
-    void mergeStacks(NoteStack &source, NoteStack &target, StackGlowPanel *glow);
-    static void recompressMergedStack(const QPointer<StackController> &controller,
-                                      const QPointer<NoteStack> &stack);
     // Unstacking (arrange/StackController+Unstack.cpp): the notes fan out as loose windows,
     // keeping their stacked look until they land.
     void unstack(NoteStack &stack) override;
@@ -940,7 +923,7 @@ public:
         return suppressCollapsedReshowOnDissolve;
     }
     void forgetDisplacedStackDisplayHome(const QUuid &stackID) override;
-    bool hasDropSession() const override { return dropSession != nullptr; }
+    bool hasDropSession() const override;
     void setSuppressCollapsedReshowOnDissolve(bool on) override
     {
         suppressCollapsedReshowOnDissolve = on;
@@ -959,6 +942,7 @@ public:
     FrameFlights &frameFlights() override { return *m_frameFlights; }
     MemberPeeks &memberPeeks() override { return *m_memberPeeks; }
     MemberResizes &memberResizes() override { return *m_memberResizes; }
+    StackDrops &stackDrops() override { return *m_stackDrops; }
     SpringReveal &springReveal() override { return *m_springReveal; }
     const SpringReveal &springReveal() const { return *m_springReveal; }
     StackBubbles &stackBubbles() override { return *m_stackBubbles; }
@@ -980,6 +964,7 @@ private:
     std::unique_ptr<FrameFlights> m_frameFlights;
     std::unique_ptr<MemberPeeks> m_memberPeeks;
     std::unique_ptr<MemberResizes> m_memberResizes;
+    std::unique_ptr<StackDrops> m_stackDrops;
     std::unique_ptr<MemberMoves> m_memberMoves;
     std::unique_ptr<StackHealth> m_stackHealth;
     std::unique_ptr<StackRecolour> m_stackRecolour;
@@ -1001,7 +986,7 @@ public:
     QPointer<StackApplicationEvents> applicationEvents;
     // The filter, made by the first monitor or observer that needs it.
     StackApplicationEvents &stackApplicationEvents() override;
-    void installMouseDownMonitor();
+    void installMouseDownMonitor() override;
     void installSystemObservers();
     void removeEventMonitors();
     void removeSystemObservers();
@@ -1094,69 +1079,17 @@ private:
     void refreshMemberTitlesAfterRelayout(NoteStack &stack, const QList<QUuid> &laidOutIDs);
 
 public:
-
-    // Dragging a note onto a note or a stack (drop/). The session follows the drag from its
-    // first move to its release (drop/StackController+DropSession.cpp).
-    std::unique_ptr<StackDropSession> dropSession;
+    // The drops' answers to the windows (drop/StackDrops.h).
     void updateDropSession(const QUuid &noteID) override;
     void finishDropSession(const QUuid &noteID) override;
     void endDropSession() override;
-    // Targets and arming (drop/StackController+DropTargets.cpp).
-    QList<StackDropSession::Target> collectDropTargets(const QUuid &draggedID) const;
-    std::optional<QUuid> noteBeneathDraggedWindow(const QUuid &draggedID,
-                                                  const Point &screenPoint) const;
-    bool overlapShowsNoteWindow(quint64 draggedWindow, const QSet<quint64> &skippedWindows,
-                                const Rect &draggedFrame, const Rect &targetFrame) const;
-    bool isEligibleDropTargetWindow(const QUuid &noteID, bool ignoreOcclusion) const;
-    QList<Rect> pileColumnRects(const NoteStack &stack) const;
-    void advanceDropIntent(StackDropSession &session,
-                           const std::optional<StackDropMath::Candidate> &candidate,
-                           double speed, double now);
-    // A loose note's drag lights the bubble under the pointer once it has rested there long
-    // enough, and puts it out as soon as the pointer leaves.
-    void trackBubbleHover(StackDropSession &session, double now);
-    // Adding a dropped note (drop/StackController+DropCommit.cpp, +CompressedJoin.cpp). A drop
-    // re-checks everything, since the world may have changed since the release; any refusal
-    // takes the glow down.
-    void commitNoteDrop(const QUuid &draggedID, const QUuid &targetID, StackGlowPanel *glow,
-                        const Rect &startFrame);
-    void addDroppedNote(const QUuid &noteID, NoteStack &target, StackGlowPanel *glow,
-                        const Rect &preStackFrame) override;
-    // Both windows on the desktop in view, neither stack busy with a geometry change, and the
-    // dragged window free to be ordered against the target; a held-back order asks the stacks
-    // for an ordering refresh.
-    bool canCommitDrop(const QUuid &draggedID, const QUuid &targetID);
-    // The note becomes the stack's front member, or with `atBack` its back member, keeping
-    // where it stood before.
-    void admitDroppedNote(const QUuid &noteID, NoteStack &stack, const Rect &preStackFrame,
-                          bool atBack = false);
     // The one way a new stack is made (arrange/StackController+StackNotes.cpp): the members'
     // own window flags give way to the stack's, each keeps its frame from before, the layout
     // takes `pileFrames` and the stack is registered with its number.
-    NoteStack *registerNewStack(const QList<QUuid> &members, const QHash<QUuid, Rect> &preStackFrames,
+    NoteStack *registerNewStack(const QList<QUuid> &members,
+                                const QHash<QUuid, Rect> &preStackFrames,
                                 const std::optional<QUuid> &folderID,
-                                const QHash<QUuid, Rect> &pileFrames);
-    // The notes a join counts: the saved entry's (closed ones included) and the live members.
-    int stackCapacityCount(const NoteStack &stack) const override;
-    void showStackCapacityNotice(NoteStack &stack, int incoming) override;
-    void addNoteToCompressedStack(const QUuid &noteID, NoteStack &target, StackGlowPanel *glow,
-                                  const Rect &preStackFrame);
-    // The glows (drop/StackController+DropGlow.cpp, +ConfirmGlow.cpp).
-    void presentDropIntent(StackDropSession &session);
-    void setDropGlowSuppressedRadioNoteID(const std::optional<QUuid> &noteID);
-    void showDropConfirmBridge(StackGlowPanel *glow, NoteStack &stack);
-    void endDropConfirmBridge(NoteStack &stack);
-    static void showConfirmGlow(const QPointer<StackController> &controller,
-                                const QPointer<NoteStack> &stack, qint64 generation);
-    static void releaseBarRevealHold(const QPointer<StackController> &controller,
-                                     const QPointer<NoteStack> &stack, qint64 generation);
-    static void confirmGlowDidFadeOut(const QPointer<StackGlowPanel> &panel,
-                                      const QPointer<StackController> &controller,
-                                      const QPointer<NoteStack> &stack);
-    // The dragged window's alpha from before its glow made it opaque comes back once: when the
-    // drop session ends, the note loose or a member by then, or earlier when the note joins a
-    // stack while its session lasts. A member keeps its own alpha, not the drag's.
-    void restoreDraggedWindowAlpha(const QUuid &noteID);
+                                const QHash<QUuid, Rect> &pileFrames) override;
 
     std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const override;
 
@@ -1297,7 +1230,7 @@ private:
                                           const QPointer<NoteStack> &stack, quint64 generation,
                                           quint64 spaceGeneration);
     bool isOrderingSuppressed() const override;
-    bool hasFlightsOtherThanLifts(const NoteStack &stack) const;
+    bool hasFlightsOtherThanLifts(const NoteStack &stack) const override;
     // Counts a failed pass as a spent retry; logs the first failure of a run of them.
     void noteFailedOrderingPass(NoteStack &stack);
     void scheduleCatcherFirstOrderDrain(double delay);
@@ -1331,20 +1264,6 @@ private:
     void flyArrangedWindows(const QList<std::pair<QUuid, Rect>> &targets);
     // The shelf, else the grid, else one stack, for these notes of the screen.
     void arrangeOnScreen(const QList<QUuid> &members, const ScreenInfo &screen);
-    // The steps of a drop session (drop/StackController+DropSession.cpp): its release poll;
-    // the target the window at `frame` would drop on now (a loose note's target list rebuilt
-    // once it has aged); a peeked-out member's own pile as one target named by the front
-    // member; whether ordering the member's window must wait; and the member slid in below its
-    // tucked neighbour.
-    void installDropReleaseWatchers(StackDropSession &session);
-    std::optional<StackDropMath::Candidate> dropCandidate(StackDropSession &session,
-                                                          const NoteStack *stack,
-                                                          const Rect &frame, double now);
-    QList<StackDropSession::Target> ownPileDropTargets(const NoteStack &stack,
-                                                       const QUuid &draggedID) const;
-    bool isMemberOrderingHeldBack(const QUuid &noteID, const NoteStack &stack) const;
-    void layerDraggedMemberBelowNeighbour(const QUuid &noteID, NoteStack &stack,
-                                          StackDropSession &session);
 
     QHash<QUuid, Rect> m_layout;
     PeekController *m_peek = nullptr;

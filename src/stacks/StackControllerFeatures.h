@@ -31,7 +31,6 @@ class StackHoverEnvironment;
 class QWidget;
 class SpringRevealHintPanel;
 class StackBubblePanel;
-class StackGlowPanel;
 
 struct StackBubbleRegistry
 {
@@ -106,7 +105,6 @@ struct StackDragDropRegistry
     // A whole-stack drag runs, from its start to its settle or reset.
     bool draggingStackActive = false;
     StackCapacityNoticeGate stackCapacityNoticeGate;
-    QList<QPointer<StackGlowPanel>> activeGlowPanels;
 };
 
 struct StackMonitorRegistry

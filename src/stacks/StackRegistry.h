@@ -22,6 +22,7 @@ class StackDisplays;
 class FrameFlights;
 class MemberPeeks;
 class MemberResizes;
+class StackDrops;
 class StackHealth;
 class StackMenus;
 class StackRecolour;
@@ -102,6 +103,7 @@ public:
     virtual FrameFlights &frameFlights() = 0;
     virtual MemberPeeks &memberPeeks() = 0;
     virtual MemberResizes &memberResizes() = 0;
+    virtual StackDrops &stackDrops() = 0;
     virtual StackRecolour &stackRecolour() = 0;
     virtual StackTitleEditing &stackTitleEditing() = 0;
 

@@ -3,6 +3,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/chrome/StackGlowPanel.h"
+#include "stacks/drop/StackDrops.h"
 #include "stacks/flight/FrameAnimator.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
@@ -92,7 +93,7 @@ void StackController::clearConfirmGlow(NoteStack &stack)
     drop.confirmBridgePanel = nullptr;
     if (StackGlowPanel *active = drop.activeConfirmGlowPanel) {
         active->orderOut();
-        dragDrop.activeGlowPanels.removeAll(QPointer<StackGlowPanel>(active));
+        stackDrops().activeGlowPanels.removeAll(QPointer<StackGlowPanel>(active));
     }
     drop.activeConfirmGlowPanel = nullptr;
     stack.chrome.barRevealHeldForGlow = false;

@@ -3,6 +3,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/displays/StackDisplays.h"
+#include "stacks/drop/StackDrops.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -57,7 +58,7 @@ void StackController::settleStackDrag(NoteStack &stack)
         stack.drag.barRevealGraceUntil = mediaTime() + barRevealGrace;
     }
     // The absorb may merge the stack away; it is deleted later, never now.
-    commitStackAbsorb(stack);
+    stackDrops().commitStackAbsorb(stack);
     stack.absorb.absorbFrozenForSettle = false;
     drainPendingGeometryTransition(stack);
     schedulePostSettleZOrderPass(stack);

@@ -7,6 +7,7 @@
 #include "stacks/StackHealth.h"
 #include "stacks/chrome/StackChromeActions.h"
 #include "stacks/chrome/StackTitleEditing.h"
+#include "stacks/drop/StackDrops.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/peek/PeekController.h"
 #include "widgets/stackbar/StackBarPanel.h"
@@ -139,7 +140,7 @@ void StackController::endStackDrag(NoteStack &stack, const Point &release)
         finalFrame = finalFrame->offsetBy(offset.x, offset.y);
     }
     stack.absorb.lastAbsorbScan = 0;
-    scanStackAbsorbTarget(stack, finalFrame);
+    stackDrops().scanStackAbsorbTarget(stack, finalFrame);
     stack.absorb.absorbFrozenForSettle = true;
 
     stack.ordering.lastZOrderPassSignature.reset();
@@ -190,7 +191,7 @@ void StackController::resetStackDragState(NoteStack &stack)
         handOffCatchersAfterStackDrag(stack);
         actionRailWholeStackDragEnded(stack);
     }
-    clearStackAbsorbState(stack);
+    stackDrops().clearStackAbsorbState(stack);
     releaseMemberOrderFrontSuppression(stack);
 }
 
