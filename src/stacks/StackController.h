@@ -884,7 +884,6 @@ public:
     void setDisplacedBubbleHome(const void *panel, const std::optional<Point> &origin) override;
 
 public:
-
     // The peeks' answers to the windows.
     void requestPeek(const QUuid &noteID, bool makeKey,
                      std::function<void()> completion = {}) override;

@@ -86,8 +86,7 @@ void MemberResizes::memberWindowDidResize(const QUuid &noteID)
     reflowPileAfterResize(*stack, noteID, *frame);
 }
 
-void MemberResizes::keepPeekedMemberSize(NoteStack &stack, const QUuid &noteID,
-                                         const Rect &frame)
+void MemberResizes::keepPeekedMemberSize(NoteStack &stack, const QUuid &noteID, const Rect &frame)
 {
     scheduleResizeMutationDrain(stack);
     // The peek keeps the window where and as large as the user left it; the stacks file keeps
@@ -101,8 +100,7 @@ void MemberResizes::keepPeekedMemberSize(NoteStack &stack, const QUuid &noteID,
     registry.scheduleStackPersistence();
 }
 
-void MemberResizes::reflowPileAfterResize(NoteStack &stack, const QUuid &noteID,
-                                          const Rect &frame)
+void MemberResizes::reflowPileAfterResize(NoteStack &stack, const QUuid &noteID, const Rect &frame)
 {
     // The user chose this size: a display coming back no longer takes the stack home.
     registry.stackDisplays().displacedStackDisplayHomes.remove(stack.id);
