@@ -7,6 +7,7 @@
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/displays/StackDisplays.h"
 #include "stacks/geometry/MemberResizes.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "windows/services/StackWindowServices.h"
 
 void StackController::registerStack(NoteStack *stack)
@@ -46,8 +47,12 @@ const QList<StackController::TeardownStep> &StackController::teardownSteps()
         },
         &StackController::tearDownHoverFlights,
         &StackController::tearDownDrag,
-        &StackController::cancelCatcherFirstOrders,
-        &StackController::tearDownOrderingRetry,
+        [](StackController &stacks, NoteStack &stack) {
+            stacks.stackZOrder().cancelCatcherFirstOrders(stack);
+        },
+        [](StackController &stacks, NoteStack &stack) {
+            stacks.stackZOrder().tearDownOrderingRetry(stack);
+        },
         &StackController::stopObservingMemberWindows,
         &StackController::clearBuriedHoverCloseButton,
         &StackController::tearDownMemberDecorations,

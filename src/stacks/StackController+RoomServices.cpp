@@ -10,6 +10,7 @@
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/ordering/StackWindowOrderingPolicy.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDock.h"
@@ -348,7 +349,7 @@ bool StackController::isStackChromeOnActiveSpace(const QWidget &panel) const
 bool StackController::windowsClearForOrdering(const QList<QWidget *> &windows,
                                               const QList<NoteStack *> &stacks)
 {
-    return StackWindowOrderingPolicy::foreignPresentationBlock(*this, windows, stacks);
+    return StackWindowOrderingPolicy::foreignPresentationBlock(*m_stackZOrder, windows, stacks);
 }
 
 // The displays' answers.
@@ -423,4 +424,38 @@ void StackController::endDropSession()
 bool StackController::hasDropSession() const
 {
     return m_stackDrops->dropSession != nullptr;
+}
+
+// The window order's answers.
+QList<QWidget *> StackController::memberWindows(const NoteStack &stack) const
+{
+    return m_stackZOrder->memberWindows(stack);
+}
+void StackController::requestStackOrderingRefresh(NoteStack &stack, double delay)
+{
+    m_stackZOrder->requestStackOrderingRefresh(stack, delay);
+}
+StackZOrderPass StackController::applyStackZOrder(NoteStack &stack, bool skipHidden, bool keepKey)
+{
+    return m_stackZOrder->applyStackZOrder(stack, skipHidden, keepKey);
+}
+void StackController::applyStackZOrderOf(const QUuid &noteID)
+{
+    m_stackZOrder->applyStackZOrderOf(noteID);
+}
+void StackController::raiseStackFront(NoteStack &stack, bool makeKey)
+{
+    m_stackZOrder->raiseStackFront(stack, makeKey);
+}
+bool StackController::isOrderingSuppressed() const
+{
+    return m_stackZOrder->isOrderingSuppressed();
+}
+bool StackController::hasFlightsOtherThanLifts(const NoteStack &stack) const
+{
+    return m_stackZOrder->hasFlightsOtherThanLifts(stack);
+}
+bool StackController::isStripPanelOf(const NoteStack &stack, const QWidget &window) const
+{
+    return m_stackZOrder->isStripPanelOf(stack, window);
 }

@@ -17,6 +17,7 @@
 #include "stacks/geometry/MemberResizes.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/members/MemberMoves.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
@@ -54,12 +55,15 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
     m_memberPeeks = std::make_unique<MemberPeeks>(*this, *this);
     m_memberResizes = std::make_unique<MemberResizes>(*this, *this);
     m_stackDrops = std::make_unique<StackDrops>(*this, *this);
+    m_stackZOrder = std::make_unique<StackZOrder>(*this, *this);
     chrome.stackChromeIsOnActiveSpace = [](const QWidget &window) {
         const QWindow *native = window.windowHandle();
         return !native || VirtualDesktops::system().isOnActiveDesktop(*native);
     };
     // The one place the end of a stack's flights reaches the z-order pass.
-    flights.orderStackWindows = [this](NoteStack &stack) { applyStackZOrder(stack.id); };
+    flights.orderStackWindows = [this](NoteStack &stack) {
+        stackZOrder().applyStackZOrder(stack.id);
+    };
     connect(&windows.store(), &NoteStore::folderDeleted, this,
             &StackController::detachStacksFromDeletedFolder);
     connect(&savedStacks, &SavedStackLibrary::libraryOpenRequested, this,

@@ -27,6 +27,7 @@
 #include "stacks/library/SavedStackCataloguePeers.h"
 #include "stacks/members/MemberMovesPeers.h"
 #include "stacks/ordering/StackZOrderPass.h"
+#include "stacks/ordering/StackZOrderPeers.h"
 #include "stacks/peek/MemberPeeksPeers.h"
 #include "stacks/spring/dock/SpringDockPeers.h"
 #include "windows/services/StackServices.h"
@@ -69,6 +70,7 @@ class FrameFlights;
 class MemberPeeks;
 class MemberResizes;
 class StackDrops;
+class StackZOrder;
 class StackHealth;
 class StackRecolour;
 class StackTitleEditing;
@@ -133,7 +135,8 @@ class StackController final : public QObject,
                               public FrameFlightsPeers,
                               public MemberPeeksPeers,
                               public MemberResizesPeers,
-                              public StackDropsPeers
+                              public StackDropsPeers,
+                              public StackZOrderPeers
 {
     Q_OBJECT
 
@@ -488,7 +491,7 @@ public:
     void beginDecompressionCatcherHandoff(NoteStack &stack);
     void cancelDecompressionCatcherHandoff(NoteStack &stack);
     // Ends a decompression's hand-off to the strips once they all show.
-    void finishDecompressionCatcherHandoff(NoteStack &stack);
+    void finishDecompressionCatcherHandoff(NoteStack &stack) override;
     bool confirmHandleStripPress(NoteStack &stack, Point location);
     void syncMemberStripFrame(const QUuid &noteID, NoteStack &stack);
     std::optional<Rect> memberFrame(const QUuid &noteID, bool live) const;
@@ -739,20 +742,6 @@ public:
     void finishUnstack(const QList<QUuid> &memberIDs);
     void unstackNoteStack(const QUuid &noteID) override;
 
-    // Raising a stack's front (ordering/StackController+RaiseFront.cpp).
-    // Brings the front member's window forward, keyed with `makeKey`, and the rest of the pile
-    // and its chrome after it. Nothing while ordering settles after a desktop change or when no
-    // tucked member has a window; a sheet or foreign child window puts it off to the ordering
-    // refresh.
-    void raiseStackFront(NoteStack &stack, bool makeKey) override;
-    // Logs a raise or drag (`event`) that comes while the pile still flies or ordering settles
-    // after a desktop change, when the front rises before the pile is tucked in again.
-    void warnEarlyRaise(const NoteStack &stack, const char *event);
-    // The member's window, then the pile and its chrome, within one allowed ordering pass; the
-    // raise or drag (`event`) is logged when it comes early.
-    void raiseMemberWithPile(NoteStack &stack, const QUuid &noteID, const char *event,
-                             bool makeKey);
-
     // Presses on stack members (press/). A press the routing does not decide at once is
     // followed by a tracker until it becomes a tap, a whole-stack drag, a long press or
     // nothing (press/StackController+PressTracker.cpp, StackMemberPressTracker).
@@ -942,6 +931,8 @@ public:
     MemberPeeks &memberPeeks() override { return *m_memberPeeks; }
     MemberResizes &memberResizes() override { return *m_memberResizes; }
     StackDrops &stackDrops() override { return *m_stackDrops; }
+    StackZOrder &stackZOrder() override { return *m_stackZOrder; }
+    const StackZOrder &stackZOrder() const { return *m_stackZOrder; }
     SpringReveal &springReveal() override { return *m_springReveal; }
     const SpringReveal &springReveal() const { return *m_springReveal; }
     StackBubbles &stackBubbles() override { return *m_stackBubbles; }
@@ -964,6 +955,7 @@ private:
     std::unique_ptr<MemberPeeks> m_memberPeeks;
     std::unique_ptr<MemberResizes> m_memberResizes;
     std::unique_ptr<StackDrops> m_stackDrops;
+    std::unique_ptr<StackZOrder> m_stackZOrder;
     std::unique_ptr<MemberMoves> m_memberMoves;
     std::unique_ptr<StackHealth> m_stackHealth;
     std::unique_ptr<StackRecolour> m_stackRecolour;
@@ -1092,52 +1084,15 @@ public:
 
     std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const override;
 
-    // Ordering the stacks' windows (ordering/StackController+Ordering.cpp). Every order passes
-    // the gate of StackWindowOrderingRuntime; a deferred or failed one is retried later.
-    static constexpr double orderingRetryDelay = stackOrderingRetryDelay;
-    // Retries while blocked or failing, before the refresh stays owed without a retry.
-    static constexpr qint64 maximumOrderingRetries = 8;
-    static constexpr double catcherFirstOrderCadence = 1.0 / 120;
-    using ZOrderPass = StackZOrderPass;
-    // The stack's own windows: its open members in order, then its shown action rail and
-    // title editor.
+    // The window order's answers to the windows and the features (ordering/StackZOrder.h).
     QList<QWidget *> memberWindows(const NoteStack &stack) const override;
-    // The stack owes a refresh; one retry is queued unless one is or ordering is suppressed.
     void requestStackOrderingRefresh(NoteStack &stack, double delay) override;
-    // Restarts the owed refresh of every stack ready on the desktop in view.
-    void refreshPendingStackOrdering();
-    // The tucked members front to back, the chrome beside them, the peeked members and a key
-    // code viewer above (ordering/+ZOrderPass.cpp). Nothing for a collapsed stack; put off while
-    // flights other than lifts run; a repeat within one frame of an unchanged state is free.
-    // `skipHidden` leaves hidden members out; `keepKey` leaves the keyboard where it is.
-    ZOrderPass applyStackZOrder(NoteStack &stack, bool skipHidden, bool keepKey) override;
-    void applyStackZOrder(const QUuid &stackID);
+    StackZOrderPass applyStackZOrder(NoteStack &stack, bool skipHidden, bool keepKey) override;
     void applyStackZOrderOf(const QUuid &noteID) override;
-    // A strip panel first ordered against a member, one per tick; a newer request for the same
-    // panel replaces the older.
-    void enqueueCatcherFirstOrder(QWidget &moving, bool above, QWidget &anchor, NoteStack &stack);
-    void cancelCatcherFirstOrders(NoteStack &stack);
-    // ordering/: one step of a z-order pass (+OrderStep.cpp), the window put right above or
-    // below the other and never against itself. Inside a pass (`failure` given) it orders at
-    // once and a refusal sets the flag; for a stack it waits out flights and asks the ordering
-    // gate first, a block or refusal turning into the stack's ordering refresh; with neither it
-    // orders only when the two windows are clear. True when the window now stands there.
-    bool orderStackWindow(QWidget &window, bool above, QWidget &other, NoteStack *stack,
-                          bool *failure);
-    // The shown ones, in order.
-    static QList<QWidget *> visibleWindowsOf(const QList<QWidget *> &windows);
-    // What the z-order pass reads of the screen (ordering/+ZOrderHelpers.cpp). A window's
-    // place in the on-screen order (window numbers, front first); the largest for one the order
-    // does not list.
-    qsizetype screenOrderPosition(const QWidget &window, const QList<quint64> &order) const;
-    // The candidate furthest front in the order, the earlier one on a tie; none for no
-    // candidates.
-    QWidget *frontmostWindow(const QList<QWidget *> &candidates, const QList<quint64> &order) const;
-    // The notes, in order, whose windows exist, are shown and pass the test.
-    QList<QUuid> visibleMemberIDs(const QList<QUuid> &noteIDs,
-                                  const std::function<bool(const QUuid &)> &passes) const;
-    // The note's window is on the desktop in view or set to join every desktop.
-    bool windowJoinsActiveSpace(const QUuid &noteID) const;
+    void raiseStackFront(NoteStack &stack, bool makeKey) override;
+    bool isOrderingSuppressed() const override;
+    bool hasFlightsOtherThanLifts(const NoteStack &stack) const override;
+    bool isStripPanelOf(const NoteStack &stack, const QWidget &window) const override;
 
     // What the window manager asks of the stacks.
     std::optional<StackMemberPlacement> stackPlacement(const QUuid &noteID) const override;
@@ -1224,17 +1179,6 @@ private:
     void tearDownCustomSort(NoteStack &stack);
     void tearDownHoverFlights(NoteStack &stack);
     void tearDownDrag(NoteStack &stack);
-    void tearDownOrderingRetry(NoteStack &stack);
-    static void performStackOrderingRetry(const QPointer<StackController> &controller,
-                                          const QPointer<NoteStack> &stack, quint64 generation,
-                                          quint64 spaceGeneration);
-    bool isOrderingSuppressed() const override;
-    bool hasFlightsOtherThanLifts(const NoteStack &stack) const override;
-    // Counts a failed pass as a spent retry; logs the first failure of a run of them.
-    void noteFailedOrderingPass(NoteStack &stack);
-    void scheduleCatcherFirstOrderDrain(double delay);
-    void drainCatcherFirstOrders();
-    bool isStripPanelOf(const NoteStack &stack, const QWidget &window) const override;
 
     // The members' own window flags give way to the stack's; then their windows take the
     // stack's level and desktops.

@@ -12,7 +12,6 @@
 #include "platform/process/TerminationGuard.h"
 #include "platform/time/ScheduledWork.h"
 #include "stacks/bubbles/BubbleDropTarget.h"
-#include "stacks/ordering/StackCatcherFirstOrderRequest.h"
 #include "stacks/StacksFileHold.h"
 
 #include <QtCore/QHash>
@@ -87,8 +86,6 @@ struct StackChromeRegistry
     // replace it.
     std::function<bool(const QWidget &window)> stackChromeIsOnActiveSpace;
     // Front first, one request per moving window.
-    QList<StackCatcherFirstOrderRequest> pendingCatcherFirstOrders;
-    ScheduledWork catcherFirstOrderWork;
     bool stackActionRailOwnsActiveDrag = false;
     bool stackActionRailMenuIsOpen = false;
     double stackActionRailMenuClosedAt = 0;

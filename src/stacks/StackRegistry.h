@@ -23,6 +23,7 @@ class FrameFlights;
 class MemberPeeks;
 class MemberResizes;
 class StackDrops;
+class StackZOrder;
 class StackHealth;
 class StackMenus;
 class StackRecolour;
@@ -104,6 +105,7 @@ public:
     virtual MemberPeeks &memberPeeks() = 0;
     virtual MemberResizes &memberResizes() = 0;
     virtual StackDrops &stackDrops() = 0;
+    virtual StackZOrder &stackZOrder() = 0;
     virtual StackRecolour &stackRecolour() = 0;
     virtual StackTitleEditing &stackTitleEditing() = 0;
 

@@ -3,6 +3,7 @@
 #include "model/stacks/StackActionRailLayerPolicy.h"
 #include "stacks/NoteStack.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -21,7 +22,7 @@ bool StackController::orderActionRail(StackActionRailPanel &rail, QWidget &ancho
     const StackActionRailLayerPolicy::Placement placement =
         StackActionRailLayerPolicy::placement(stack.peekedOutIDs, visible);
     if (!placement.belowEditNote)
-        return orderStackWindow(rail, true, anchorWindow, &stack, nullptr);
+        return stackZOrder().orderStackWindow(rail, true, anchorWindow, &stack, nullptr);
     QWidget *editNote = windows.noteWindowWidget(*placement.belowEditNote);
-    return editNote && orderStackWindow(rail, false, *editNote, &stack, nullptr);
+    return editNote && stackZOrder().orderStackWindow(rail, false, *editNote, &stack, nullptr);
 }

@@ -7,6 +7,7 @@
 #include "stacks/flight/FrameAnimator.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -64,7 +65,7 @@ void StackController::cancelStackFrameAnimations(NoteStack &stack)
 void StackController::raiseDraggedStack(NoteStack &stack)
 {
     if (const std::optional<QUuid> anchorID = stack.dragAnchorMemberID())
-        raiseMemberWithPile(stack, *anchorID, "drag", false);
+        stackZOrder().raiseMemberWithPile(stack, *anchorID, "drag", false);
 }
 
 void StackController::scheduleDragZOrderRefresh(NoteStack &stack, bool onlyWhileFrozen)

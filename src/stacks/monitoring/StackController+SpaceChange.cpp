@@ -3,6 +3,7 @@
 #include "model/stacks/hover/BarHoverPollPace.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -41,7 +42,7 @@ void StackController::settleActiveSpaceOrdering(const QPointer<StackController> 
         return;
     controller->monitors.activeSpaceOrderingSettleWork = {};
     controller->monitors.activeSpaceOrderingSuppressedUntil = 0;
-    controller->refreshPendingStackOrdering();
+    controller->stackZOrder().refreshPendingStackOrdering();
     // As after a change of the screens, every stack is offered a reconcile.
     controller->handleScreenParametersChange();
     controller->scheduleBarHoverPollRevival(BarHoverPollPace::revivalDelay);

@@ -6,6 +6,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/monitoring/StackApplicationEvents.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtGui/QMouseEvent>
@@ -29,7 +30,7 @@ void refreshPendingOrderingNextTurn(StackController &controller)
 {
     controller.windows.scheduler().post(&controller, [guard = QPointer(&controller)] {
         if (guard)
-            guard->refreshPendingStackOrdering();
+            guard->stackZOrder().refreshPendingStackOrdering();
     });
 }
 
@@ -145,7 +146,7 @@ void StackController::recoverAfterWake()
 {
     endMemberHoverFlights();
     handleScreenParametersChange();
-    refreshPendingStackOrdering();
+    stackZOrder().refreshPendingStackOrdering();
 }
 
 void StackController::handleWindowOcclusionChange()

@@ -4,6 +4,7 @@
 #include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "stacks/NoteStack.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackbar/StackBarView.h"
 #include "widgets/stackrail/RailMotion.h"
@@ -199,12 +200,12 @@ TEST_F(StackChromeAroundMovesTest, AStripNotShownAtADragsEndGetsOneFirstOrderRep
     StackMemberStripPanel *strip = stack->chrome.memberStripPanels.begin()->data();
     ASSERT_TRUE(strip);
     strip->hide();
-    controller().enqueueCatcherFirstOrder(*strip, true, window(c.id), *stack);
+    controller().stackZOrder().enqueueCatcherFirstOrder(*strip, true, window(c.id), *stack);
 
     controller().handOffCatchersAfterStackDrag(*stack);
     QList<StackCatcherFirstOrderRequest> forStrip;
     for (const StackCatcherFirstOrderRequest &request :
-         std::as_const(controller().chrome.pendingCatcherFirstOrders)) {
+         std::as_const(controller().stackZOrder().pendingCatcherFirstOrders)) {
         if (request.moving == strip)
             forStrip.append(request);
     }
