@@ -2,6 +2,7 @@
 
 #include "stacks/StackHealth.h"
 #include "stacks/actions/StackMenus.h"
+#include "stacks/arrange/ArrangeUndo.h"
 #include "stacks/arrange/StackRecolour.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/displays/StackDisplays.h"
@@ -458,4 +459,14 @@ bool StackController::hasFlightsOtherThanLifts(const NoteStack &stack) const
 bool StackController::isStripPanelOf(const NoteStack &stack, const QWidget &window) const
 {
     return m_stackZOrder->isStripPanelOf(stack, window);
+}
+
+// Taking an arrangement back.
+bool StackController::hasArrangementSnapshot() const
+{
+    return m_arrangeUndo->hasArrangementSnapshot();
+}
+void StackController::restorePreviousLayout()
+{
+    m_arrangeUndo->restorePreviousLayout();
 }

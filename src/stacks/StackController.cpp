@@ -7,6 +7,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackHealth.h"
 #include "stacks/actions/StackMenus.h"
+#include "stacks/arrange/ArrangeUndo.h"
 #include "stacks/arrange/StackRecolour.h"
 #include "stacks/bubbles/BubbleViewOwner.h"
 #include "stacks/bubbles/StackBubbles.h"
@@ -56,6 +57,7 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
     m_memberResizes = std::make_unique<MemberResizes>(*this, *this);
     m_stackDrops = std::make_unique<StackDrops>(*this, *this);
     m_stackZOrder = std::make_unique<StackZOrder>(*this, *this);
+    m_arrangeUndo = std::make_unique<ArrangeUndo>(*this, *this);
     chrome.stackChromeIsOnActiveSpace = [](const QWidget &window) {
         const QWindow *native = window.windowHandle();
         return !native || VirtualDesktops::system().isOnActiveDesktop(*native);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "model/arrange/ArrangeLayoutSnapshot.h"
 #include "model/arrange/NoteRecolourPlan.h"
 #include "model/chrome/PeekSide.h"
 #include "model/stacks/StackHealthIssues.h"
@@ -14,6 +13,7 @@
 #include "stacks/StackHealthPeers.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/actions/StackMenusPeers.h"
+#include "stacks/arrange/ArrangeUndoPeers.h"
 #include "stacks/arrange/StackRecolourPeers.h"
 #include "stacks/bubbles/BubbleDropTarget.h"
 #include "stacks/bubbles/StackBubblesPeers.h"
@@ -71,6 +71,7 @@ class MemberPeeks;
 class MemberResizes;
 class StackDrops;
 class StackZOrder;
+class ArrangeUndo;
 class StackHealth;
 class StackRecolour;
 class StackTitleEditing;
@@ -136,7 +137,8 @@ class StackController final : public QObject,
                               public MemberPeeksPeers,
                               public MemberResizesPeers,
                               public StackDropsPeers,
-                              public StackZOrderPeers
+                              public StackZOrderPeers,
+                              public ArrangeUndoPeers
 {
     Q_OBJECT
 
@@ -285,7 +287,7 @@ public:
     void installHoverTracker(const QUuid &noteID, NoteStack &stack) override;
     void removeAllHoverTrackers(NoteStack &stack) override;
     void removeAllPeekBadgeOverlays(NoteStack &stack);
-    void updatePeekBadgeOverlay(const QUuid &noteID, QWidget &window, NoteStack &stack);
+    void updatePeekBadgeOverlay(const QUuid &noteID, QWidget &window, NoteStack &stack) override;
     bool memberHoverShowsGrabCursor(const QUuid &noteID, const NoteStack &stack) const;
     // Of the members whose layout frame shares this note's left edge, the one laid highest.
     std::optional<QUuid> highestMemberInColumn(const QUuid &noteID, const NoteStack &stack) const;
@@ -560,26 +562,9 @@ public:
     // already or was given once for the target stack.
     void showStackCapacityNotice(int count, const std::optional<QUuid> &anchorNoteID,
                                  const std::optional<QUuid> &targetStackID) override;
-    // Undo (arrange/StackController+ArrangeUndo.cpp, +EscapeMonitor.cpp, +RestoreLayout.cpp).
-    // The snapshot also arms Escape, which takes the change back within `escapeUndoSeconds`
-    // of it; a click or a later Escape only disarms it.
-    static constexpr double escapeUndoSeconds = 5;
-    std::optional<ArrangeLayoutSnapshot> lastSnapshot;
-    void captureArrangeSnapshot(const QSet<QUuid> &noteIDs, const ScreenInfo &screen);
-    // The stack's state when it holds one of the notes; none otherwise.
-    std::optional<ArrangeLayoutSnapshot::StackGroup>
-    captureStackGroup(const NoteStack &stack, const QSet<QUuid> &noteIDs) const;
-    void removeEscapeMonitor();
-    // True when the event is consumed.
-    bool handleEscapeMonitorEvent(const QEvent &event);
-    bool undoArrangeOnEscape(bool isClick, double now);
-    bool hasArrangementSnapshot() const override { return lastSnapshot.has_value(); }
+    // Taking an arrangement back (arrange/ArrangeUndo.h).
+    bool hasArrangementSnapshot() const override;
     void restorePreviousLayout() override;
-    // A registered stack under the group's id, its members laid at the frames.
-    NoteStack *rebuildStackFromGroup(const ArrangeLayoutSnapshot::StackGroup &group,
-                                     const QHash<QUuid, Rect> &frames);
-    // Its windows wired up as members and ordered; `keepKey` leaves the keyboard where it is.
-    void finishRebuiltStack(NoteStack &stack, bool keepKey = false);
     // Arranging and saved layouts (arrange/StackController+Arrange.cpp, +SavedLayouts.cpp,
     // LayoutNameDialog.cpp). Arranging lays the target screen's visible notes out apart: as a
     // shelf keeping their sizes, else as a grid of one cell size, else as one stack.
@@ -933,6 +918,7 @@ public:
     StackDrops &stackDrops() override { return *m_stackDrops; }
     StackZOrder &stackZOrder() override { return *m_stackZOrder; }
     const StackZOrder &stackZOrder() const { return *m_stackZOrder; }
+    ArrangeUndo &arrangeUndo() override { return *m_arrangeUndo; }
     SpringReveal &springReveal() override { return *m_springReveal; }
     const SpringReveal &springReveal() const { return *m_springReveal; }
     StackBubbles &stackBubbles() override { return *m_stackBubbles; }
@@ -956,6 +942,7 @@ private:
     std::unique_ptr<MemberResizes> m_memberResizes;
     std::unique_ptr<StackDrops> m_stackDrops;
     std::unique_ptr<StackZOrder> m_stackZOrder;
+    std::unique_ptr<ArrangeUndo> m_arrangeUndo;
     std::unique_ptr<MemberMoves> m_memberMoves;
     std::unique_ptr<StackHealth> m_stackHealth;
     std::unique_ptr<StackRecolour> m_stackRecolour;

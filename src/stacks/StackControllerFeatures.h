@@ -24,7 +24,6 @@
 #include <functional>
 #include <optional>
 
-class ArrangeEscapeMonitor;
 class CustomSortEscapeMonitor;
 class StackHoverEnvironment;
 class QWidget;
@@ -106,8 +105,6 @@ struct StackDragDropRegistry
 
 struct StackMonitorRegistry
 {
-    // Armed while an arrangement can be taken back with Escape.
-    QPointer<ArrangeEscapeMonitor> escapeMonitor;
     // Armed while a stack is sorted by hand.
     QPointer<CustomSortEscapeMonitor> customSortEscapeMonitor;
     QList<QMetaObject::Connection> eventMonitors;

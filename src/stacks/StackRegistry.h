@@ -24,6 +24,7 @@ class MemberPeeks;
 class MemberResizes;
 class StackDrops;
 class StackZOrder;
+class ArrangeUndo;
 class StackHealth;
 class StackMenus;
 class StackRecolour;
@@ -106,6 +107,7 @@ public:
     virtual MemberResizes &memberResizes() = 0;
     virtual StackDrops &stackDrops() = 0;
     virtual StackZOrder &stackZOrder() = 0;
+    virtual ArrangeUndo &arrangeUndo() = 0;
     virtual StackRecolour &stackRecolour() = 0;
     virtual StackTitleEditing &stackTitleEditing() = 0;
 
