@@ -1,6 +1,7 @@
 #include "../tests/support/FakeWindowStackProbe.h"
 #include "BenchStackDesktop.h"
 #include "stacks/StackController.h"
+#include "stacks/drop/StackDrops.h"
 #include "windows/window/NoteWindow.h"
 
 #include <algorithm>
@@ -41,11 +42,11 @@ void BM_DropSessionMoveRebuildingTargets(benchmark::State &state)
         step = (step + 1) % 20;
         draggedWindow.setFrame(Rect(300.0 + step, 150, 300, 300));
         probe.topmostFirst.first().frame = draggedWindow.frame();
-        if (controller.dropSession)
-            controller.dropSession->cachedTargets.reset();
-        controller.updateDropSession(dragged);
+        if (controller.stackDrops().dropSession)
+            controller.stackDrops().dropSession->cachedTargets.reset();
+        controller.stackDrops().updateDropSession(dragged);
     }
-    if (!controller.dropSession || !controller.dropSession->lastCandidate)
+    if (!controller.stackDrops().dropSession || !controller.stackDrops().dropSession->lastCandidate)
         state.SkipWithError("the drag found no candidate");
 }
 BENCHMARK(BM_DropSessionMoveRebuildingTargets)->Unit(benchmark::kMicrosecond);

@@ -74,7 +74,7 @@ struct ZOrderDesktop
     {
         stack->ordering.lastZOrderPassSignature.reset();
         return desktop.controller().applyStackZOrder(*stack, false, false) ==
-               StackController::ZOrderPass::ordered;
+               StackZOrderPass::ordered;
     }
 };
 

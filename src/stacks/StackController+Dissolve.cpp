@@ -4,6 +4,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackTitleEditing.h"
+#include "stacks/drop/StackDrops.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMoves.h"
@@ -57,8 +58,9 @@ void StackController::dissolveStack(NoteStack *stack, bool skipLevelRefresh,
     tearDownCustomSort(*stack);
     stackTitleEditing().tearDownTitleEditor(*stack);
     resetStackDragState(*stack);
-    if (dropSession && dropSessionInvolves(*dropSession, *stack))
-        endDropSession();
+    if (const StackDropSession *session = stackDrops().dropSession.get();
+        session && dropSessionInvolves(*session, *stack))
+        stackDrops().endDropSession();
     if (hover.hoveredMemberID && stack->orderedNoteIDs.contains(*hover.hoveredMemberID))
         pileHover().clearMemberHoverLift(false, true, false);
     memberMoves().clearPeekedReleaseMonitors(*stack);

@@ -6,7 +6,9 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/displays/StackDisplays.h"
+#include "stacks/geometry/MemberResizes.h"
 #include "stacks/hover/PileHover.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "windows/services/StackWindowServices.h"
 
 void StackController::registerStack(NoteStack *stack)
@@ -41,13 +43,19 @@ const QList<StackController::TeardownStep> &StackController::teardownSteps()
         [](StackController &stacks, NoteStack &stack) {
             stacks.stackTitleEditing().tearDownTitleEditor(stack);
         },
-        &StackController::cancelResizeDrain,
+        [](StackController &stacks, NoteStack &stack) {
+            stacks.memberResizes().cancelResizeDrain(stack);
+        },
         [](StackController &stacks, NoteStack &stack) {
             stacks.pileHover().tearDownHoverFlights(stack);
         },
         &StackController::tearDownDrag,
-        &StackController::cancelCatcherFirstOrders,
-        &StackController::tearDownOrderingRetry,
+        [](StackController &stacks, NoteStack &stack) {
+            stacks.stackZOrder().cancelCatcherFirstOrders(stack);
+        },
+        [](StackController &stacks, NoteStack &stack) {
+            stacks.stackZOrder().tearDownOrderingRetry(stack);
+        },
         &StackController::stopObservingMemberWindows,
         &StackController::clearBuriedHoverCloseButton,
         [](StackController &stacks, NoteStack &stack) {
@@ -83,15 +91,6 @@ void StackController::endPresentationTransitions(NoteStack &stack)
 {
     ++stack.presentationTransitionGeneration;
     stack.pendingMemberRemovalReflow.reset();
-}
-
-void StackController::cancelResizeDrain(NoteStack &stack)
-{
-    if (!stack.resizeMutationDrainWork.isPending())
-        return;
-    stack.resizeMutationDrainWork.cancel();
-    stack.resizeMutationDrainWork = {};
-    stack.inFlightAnimations = std::max<qint64>(stack.inFlightAnimations - 1, 0);
 }
 
 qint64 StackController::nextStackOrdinal() const

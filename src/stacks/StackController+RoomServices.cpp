@@ -2,16 +2,20 @@
 
 #include "stacks/StackHealth.h"
 #include "stacks/actions/StackMenus.h"
+#include "stacks/arrange/ArrangeUndo.h"
 #include "stacks/arrange/StackRecolour.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackChromeActions.h"
 #include "stacks/displays/StackDisplays.h"
+#include "stacks/drop/StackDrops.h"
+#include "stacks/geometry/MemberResizes.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/members/MemberMoves.h"
-#include "stacks/peek/MemberPeeks.h"
 #include "stacks/ordering/StackWindowOrderingPolicy.h"
+#include "stacks/ordering/StackZOrder.h"
+#include "stacks/peek/MemberPeeks.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "stacks/spring/menus/SpringMenus.h"
@@ -349,7 +353,7 @@ bool StackController::isStackChromeOnActiveSpace(const QWidget &panel) const
 bool StackController::windowsClearForOrdering(const QList<QWidget *> &windows,
                                               const QList<NoteStack *> &stacks)
 {
-    return StackWindowOrderingPolicy::foreignPresentationBlock(*this, windows, stacks);
+    return StackWindowOrderingPolicy::foreignPresentationBlock(*m_stackZOrder, windows, stacks);
 }
 
 // The displays' answers.
@@ -416,4 +420,80 @@ void StackController::noteTitleRailPresented()
 void StackController::recallPeekedNotesFromChrome(NoteStack &stack, QObject &requester)
 {
     StackChromeActions::recallPeekedNotes(*this, stack, requester);
+}
+
+// The member resizes' answers.
+void StackController::memberWindowDidResize(const QUuid &noteID)
+{
+    m_memberResizes->memberWindowDidResize(noteID);
+}
+void StackController::finishMemberResize(const QUuid &noteID)
+{
+    m_memberResizes->finishMemberResize(noteID);
+}
+void StackController::finishPeekedMemberResize(const QUuid &noteID)
+{
+    m_memberResizes->finishPeekedMemberResize(noteID);
+}
+
+// The drops' answers.
+void StackController::updateDropSession(const QUuid &noteID)
+{
+    m_stackDrops->updateDropSession(noteID);
+}
+void StackController::finishDropSession(const QUuid &noteID)
+{
+    m_stackDrops->finishDropSession(noteID);
+}
+void StackController::endDropSession()
+{
+    m_stackDrops->endDropSession();
+}
+bool StackController::hasDropSession() const
+{
+    return m_stackDrops->dropSession != nullptr;
+}
+
+// The window order's answers.
+QList<QWidget *> StackController::memberWindows(const NoteStack &stack) const
+{
+    return m_stackZOrder->memberWindows(stack);
+}
+void StackController::requestStackOrderingRefresh(NoteStack &stack, double delay)
+{
+    m_stackZOrder->requestStackOrderingRefresh(stack, delay);
+}
+StackZOrderPass StackController::applyStackZOrder(NoteStack &stack, bool skipHidden, bool keepKey)
+{
+    return m_stackZOrder->applyStackZOrder(stack, skipHidden, keepKey);
+}
+void StackController::applyStackZOrderOf(const QUuid &noteID)
+{
+    m_stackZOrder->applyStackZOrderOf(noteID);
+}
+void StackController::raiseStackFront(NoteStack &stack, bool makeKey)
+{
+    m_stackZOrder->raiseStackFront(stack, makeKey);
+}
+bool StackController::isOrderingSuppressed() const
+{
+    return m_stackZOrder->isOrderingSuppressed();
+}
+bool StackController::hasFlightsOtherThanLifts(const NoteStack &stack) const
+{
+    return m_stackZOrder->hasFlightsOtherThanLifts(stack);
+}
+bool StackController::isStripPanelOf(const NoteStack &stack, const QWidget &window) const
+{
+    return m_stackZOrder->isStripPanelOf(stack, window);
+}
+
+// Taking an arrangement back.
+bool StackController::hasArrangementSnapshot() const
+{
+    return m_arrangeUndo->hasArrangementSnapshot();
+}
+void StackController::restorePreviousLayout()
+{
+    m_arrangeUndo->restorePreviousLayout();
 }

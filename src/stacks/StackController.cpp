@@ -7,16 +7,20 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackHealth.h"
 #include "stacks/actions/StackMenus.h"
+#include "stacks/arrange/ArrangeUndo.h"
 #include "stacks/arrange/StackRecolour.h"
 #include "stacks/bubbles/BubbleViewOwner.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/displays/StackDisplays.h"
+#include "stacks/drop/StackDrops.h"
 #include "stacks/flight/FrameFlights.h"
+#include "stacks/geometry/MemberResizes.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/members/MemberMoves.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
@@ -54,12 +58,18 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
     m_memberPeeks = std::make_unique<MemberPeeks>(*this, *this);
     m_pileHover = std::make_unique<PileHover>(*this, *this);
     m_stackActionRails = std::make_unique<StackActionRails>(*this, *this);
+    m_memberResizes = std::make_unique<MemberResizes>(*this, *this);
+    m_stackDrops = std::make_unique<StackDrops>(*this, *this);
+    m_stackZOrder = std::make_unique<StackZOrder>(*this, *this);
+    m_arrangeUndo = std::make_unique<ArrangeUndo>(*this, *this);
     chrome.stackChromeIsOnActiveSpace = [](const QWidget &window) {
         const QWindow *native = window.windowHandle();
         return !native || VirtualDesktops::system().isOnActiveDesktop(*native);
     };
     // The one place the end of a stack's flights reaches the z-order pass.
-    flights.orderStackWindows = [this](NoteStack &stack) { applyStackZOrder(stack.id); };
+    flights.orderStackWindows = [this](NoteStack &stack) {
+        stackZOrder().applyStackZOrder(stack.id);
+    };
     connect(&windows.store(), &NoteStore::folderDeleted, this,
             &StackController::detachStacksFromDeletedFolder);
     connect(&savedStacks, &SavedStackLibrary::libraryOpenRequested, this,

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "model/arrange/ArrangeLayoutSnapshot.h"
 #include "model/arrange/NoteRecolourPlan.h"
 #include "model/chrome/PeekSide.h"
 #include "model/stacks/StackHealthIssues.h"
@@ -14,19 +13,22 @@
 #include "stacks/StackHealthPeers.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/actions/StackMenusPeers.h"
+#include "stacks/arrange/ArrangeUndoPeers.h"
 #include "stacks/arrange/StackRecolourPeers.h"
 #include "stacks/bubbles/BubbleDropTarget.h"
 #include "stacks/bubbles/StackBubblesPeers.h"
 #include "stacks/chrome/StackActionRailsPeers.h"
 #include "stacks/chrome/StackTitleEditingPeers.h"
 #include "stacks/displays/StackDisplaysPeers.h"
-#include "stacks/drop/StackDropSession.h"
+#include "stacks/drop/StackDropsPeers.h"
 #include "stacks/flight/FrameFlightsPeers.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/geometry/MemberResizesPeers.h"
 #include "stacks/hover/PileHoverPeers.h"
 #include "stacks/library/SavedStackCataloguePeers.h"
 #include "stacks/members/MemberMovesPeers.h"
 #include "stacks/ordering/StackZOrderPass.h"
+#include "stacks/ordering/StackZOrderPeers.h"
 #include "stacks/peek/MemberPeeksPeers.h"
 #include "stacks/spring/dock/SpringDockPeers.h"
 #include "windows/services/StackServices.h"
@@ -67,6 +69,10 @@ class StackCollapsing;
 class StackDisplays;
 class FrameFlights;
 class MemberPeeks;
+class MemberResizes;
+class StackDrops;
+class StackZOrder;
+class ArrangeUndo;
 class StackHealth;
 class PileHover;
 class StackActionRails;
@@ -74,7 +80,6 @@ class StackRecolour;
 class StackTitleEditing;
 class Date;
 class PointerButtons;
-class StackGlowPanel;
 class StackBarPanel; // Stack bar
 class StackActionRailPanel; // Stack action rail
 struct StackDragSession;
@@ -131,7 +136,11 @@ class StackController final : public QObject,
                               public FrameFlightsPeers,
                               public MemberPeeksPeers,
                               public PileHoverPeers,
-                              public StackActionRailsPeers
+                              public StackActionRailsPeers,
+                              public MemberResizesPeers,
+                              public StackDropsPeers,
+                              public StackZOrderPeers,
+                              public ArrangeUndoPeers
 {
     Q_OBJECT
 
@@ -195,7 +204,7 @@ public:
     // Where the note rests: its layout frame as a stack member, else its window's frame.
     std::optional<Rect> restingFrame(const QUuid &noteID) const override;
     // The screen of the first of the notes' windows that has one, else the main screen.
-    std::optional<ScreenInfo> screenOfNotes(const QList<QUuid> &noteIDs) const;
+    std::optional<ScreenInfo> screenOfNotes(const QList<QUuid> &noteIDs) const override;
     // The first live stack holding the note.
     NoteStack *stackHolding(const QUuid &noteID) const override;
     NoteStack *liveStack(const QUuid &stackID) const override;
@@ -253,10 +262,10 @@ public:
     // Members' chrome state (StackController+MemberChrome.cpp).
     void refreshMemberChromeSignatures(const QHash<QUuid, Rect> &previousLayout);
     void setNoteChromeFlag(bool isSliding, const QUuid &noteID) override;
-    void setChipSuppressedNoteID(const std::optional<QUuid> &noteID);
+    void setChipSuppressedNoteID(const std::optional<QUuid> &noteID) override;
     qint64 nextContentCoverGeneration(const QUuid &stackID) override;
     double memberHoverLiftAmount(const NoteStack &stack) const override;
-    QList<QList<std::pair<QUuid, Rect>>> memberColumnFrames(const NoteStack &stack) const;
+    QList<QList<std::pair<QUuid, Rect>>> memberColumnFrames(const NoteStack &stack) const override;
     void cancelPendingStackTitleTap() override;
     bool isFreshStackTap();
     // A single tap on a stack title runs after the double-click interval unless a press, drag,
@@ -331,12 +340,10 @@ public:
     void memberWindowMoveEnded(const QUuid &noteID);
     void followPileWithStripsAndEditor(NoteStack &stack) override;
     void handOffCatchersAfterStackDrag(NoteStack &stack);
-    // A member resized by the user (geometry/StackController+MemberResize.cpp): a peeked-out
-    // member keeps its new size for its peeks, the pile's front carries the pile along, a
-    // collapsed or dragged stack takes no notice.
+    // The member resizes' answers to the windows (geometry/MemberResizes.h).
     void memberWindowDidResize(const QUuid &noteID) override;
-    void keepPeekedMemberSize(NoteStack &stack, const QUuid &noteID, const Rect &frame);
-    void reflowPileAfterResize(NoteStack &stack, const QUuid &noteID, const Rect &frame);
+    void finishMemberResize(const QUuid &noteID) override;
+    void finishPeekedMemberResize(const QUuid &noteID) override;
 
     // Strips, chrome panels and pile geometry (chrome/StackController+StackStrips.cpp,
     // +ChromePanels.cpp, geometry/StackController+PileGeometry.cpp). Columns list (member,
@@ -359,7 +366,7 @@ public:
     void beginDecompressionCatcherHandoff(NoteStack &stack);
     void cancelDecompressionCatcherHandoff(NoteStack &stack);
     // Ends a decompression's hand-off to the strips once they all show.
-    void finishDecompressionCatcherHandoff(NoteStack &stack);
+    void finishDecompressionCatcherHandoff(NoteStack &stack) override;
     bool confirmHandleStripPress(NoteStack &stack, Point location);
     void syncMemberStripFrame(const QUuid &noteID, NoteStack &stack) override;
     std::optional<Rect> memberFrame(const QUuid &noteID, bool live) const;
@@ -402,17 +409,6 @@ public:
     // focus note is the reason for the reflow and may overshoot by `recoil` points.
     void relayoutPile(NoteStack &stack, const std::optional<QUuid> &focusNoteID, double duration,
                       double recoil) override;
-    // Resizing stacked members (geometry/+TitleBandRefit.cpp, +MemberResize.cpp). A pile
-    // grown too tight for its title bands is laid out again; a compressed stack gets new
-    // frames to expand to. Only the front's resize carries the pile: every tucked member takes
-    // its left edge and size and keeps its rise. A resize counts as one flight of the stack
-    // until its end or 0.1 s after its last step, so its geometry transitions wait.
-    void refitPileTitleBand(NoteStack &stack);
-    bool isPileFrontMember(const QUuid &noteID) const;
-    void finishMemberResize(const QUuid &noteID) override;
-    void finishPeekedMemberResize(const QUuid &noteID) override;
-    void scheduleResizeMutationDrain(NoteStack &stack);
-
     // Arranging a screen's notes (arrange/). Every command first captures an undo snapshot of
     // the notes it touches; Escape within 5 s or "Restore Previous Layout" takes it back once.
     // Stacking (arrange/StackController+StackNotes.cpp): members are note ids, front first.
@@ -439,26 +435,9 @@ public:
     // already or was given once for the target stack.
     void showStackCapacityNotice(int count, const std::optional<QUuid> &anchorNoteID,
                                  const std::optional<QUuid> &targetStackID) override;
-    // Undo (arrange/StackController+ArrangeUndo.cpp, +EscapeMonitor.cpp, +RestoreLayout.cpp).
-    // The snapshot also arms Escape, which takes the change back within `escapeUndoSeconds`
-    // of it; a click or a later Escape only disarms it.
-    static constexpr double escapeUndoSeconds = 5;
-    std::optional<ArrangeLayoutSnapshot> lastSnapshot;
-    void captureArrangeSnapshot(const QSet<QUuid> &noteIDs, const ScreenInfo &screen);
-    // The stack's state when it holds one of the notes; none otherwise.
-    std::optional<ArrangeLayoutSnapshot::StackGroup>
-    captureStackGroup(const NoteStack &stack, const QSet<QUuid> &noteIDs) const;
-    void removeEscapeMonitor();
-    // True when the event is consumed.
-    bool handleEscapeMonitorEvent(const QEvent &event);
-    bool undoArrangeOnEscape(bool isClick, double now);
-    bool hasArrangementSnapshot() const override { return lastSnapshot.has_value(); }
+    // Taking an arrangement back (arrange/ArrangeUndo.h).
+    bool hasArrangementSnapshot() const override;
     void restorePreviousLayout() override;
-    // A registered stack under the group's id, its members laid at the frames.
-    NoteStack *rebuildStackFromGroup(const ArrangeLayoutSnapshot::StackGroup &group,
-                                     const QHash<QUuid, Rect> &frames);
-    // Its windows wired up as members and ordered; `keepKey` leaves the keyboard where it is.
-    void finishRebuiltStack(NoteStack &stack, bool keepKey = false);
     // Arranging and saved layouts (arrange/StackController+Arrange.cpp, +SavedLayouts.cpp,
     // LayoutNameDialog.cpp). Arranging lays the target screen's visible notes out apart: as a
     // shelf keeping their sizes, else as a grid of one cell size, else as one stack.
@@ -541,12 +520,13 @@ public:
     // Compressing and expanding (geometry/StackController+Compress.cpp).
     void compressStack(NoteStack &stack, bool animated) override;
     void decompressStack(NoteStack &stack, bool animated) override;
-    void refitCompressedStack(const QUuid &noteID, NoteStack &stack, const Rect &proposedFrame);
+    void refitCompressedStack(const QUuid &noteID, NoteStack &stack,
+                              const Rect &proposedFrame) override;
     void recallPeekedNotes(NoteStack &stack);
     // Member queries (geometry/StackController+MemberQueries.cpp).
-    QList<quint64> noteWindowNumbers() const;
+    QList<quint64> noteWindowNumbers() const override;
     void forceTitlesVisible(const QList<QUuid> &noteIDs) override;
-    bool memberSitsRightOfPile(const QUuid &noteID) const;
+    bool memberSitsRightOfPile(const QUuid &noteID) const override;
     // Among the stack's members laid out in the note's column (left edges within half a point
     // of its own, the note included), the lowest; the first in stack order on a tie, none when
     // the note has no layout frame.
@@ -557,7 +537,7 @@ public:
                                        const QSet<QUuid> &newcomers, bool topAnchored,
                                        const Size &frontSize, const Rect &anchor,
                                        bool computeSize) override;
-    void scheduleChromeRefreshAfterMembershipChange(NoteStack &stack);
+    void scheduleChromeRefreshAfterMembershipChange(NoteStack &stack) override;
 
     // Dragging a whole stack (drag/). A press on a member's title band or rim that moves far
     // enough starts it; the members follow the pointer on a frame ticker, the lower ones
@@ -614,43 +594,11 @@ public:
     // again, fully opaque.
     void fadeOutStackBarForDrag(StackBarPanel &bar);
     void restoreMemberLevelsAfterDrag(NoteStack &stack);
-    // What a dragged stack would be absorbed into if let go now, and carrying it out at the
-    // settle (drop/StackController+StackAbsorb.cpp, +StackAbsorbCommit.cpp).
-    void scanStackAbsorbTarget(NoteStack &stack, const std::optional<Rect> &frame);
-    void clearStackAbsorbState(NoteStack &stack);
-    void commitStackAbsorb(NoteStack &stack);
-    // The member a drop's checks take for the whole stack: the first one showing, else the
-    // first; none for a stack without members.
-    std::optional<QUuid> representativeMember(const NoteStack &stack) const;
-    // The distinct notes a join counts for the stack: its saved entry's (closed ones included),
-    // then its live members; and how many distinct notes it would hold with the incoming ones,
-    // loose notes or another stack's capacity members (drop/StackController+DropCommit.cpp).
-    QList<QUuid> stackCapacityMembers(const NoteStack &stack) const override;
-    int joinedCapacityCount(const NoteStack &stack, const QList<QUuid> &incoming) const override;
-    // Merging a dragged stack into another (drop/StackController+MergeStacks.cpp): the
-    // source's notes become the target's front members.
-    void mergeStacks(NoteStack &source, NoteStack &target, StackGlowPanel *glow);
-    static void recompressMergedStack(const QPointer<StackController> &controller,
-                                      const QPointer<NoteStack> &stack);
     // Unstacking (arrange/StackController+Unstack.cpp): the notes fan out as loose windows,
     // keeping their stacked look until they land.
     void unstack(NoteStack &stack) override;
     void finishUnstack(const QList<QUuid> &memberIDs);
     void unstackNoteStack(const QUuid &noteID) override;
-
-    // Raising a stack's front (ordering/StackController+RaiseFront.cpp).
-    // Brings the front member's window forward, keyed with `makeKey`, and the rest of the pile
-    // and its chrome after it. Nothing while ordering settles after a desktop change or when no
-    // tucked member has a window; a sheet or foreign child window puts it off to the ordering
-    // refresh.
-    void raiseStackFront(NoteStack &stack, bool makeKey) override;
-    // Logs a raise or drag (`event`) that comes while the pile still flies or ordering settles
-    // after a desktop change, when the front rises before the pile is tucked in again.
-    void warnEarlyRaise(const NoteStack &stack, const char *event);
-    // The member's window, then the pile and its chrome, within one allowed ordering pass; the
-    // raise or drag (`event`) is logged when it comes early.
-    void raiseMemberWithPile(NoteStack &stack, const QUuid &noteID, const char *event,
-                             bool makeKey);
 
     // Presses on stack members (press/). A press the routing does not decide at once is
     // followed by a tracker until it becomes a tap, a whole-stack drag, a long press or
@@ -783,7 +731,6 @@ public:
     void setDisplacedBubbleHome(const void *panel, const std::optional<Point> &origin) override;
 
 public:
-
     // The peeks' answers to the windows.
     void requestPeek(const QUuid &noteID, bool makeKey,
                      std::function<void()> completion = {}) override;
@@ -822,7 +769,7 @@ public:
         return suppressCollapsedReshowOnDissolve;
     }
     void forgetDisplacedStackDisplayHome(const QUuid &stackID) override;
-    bool hasDropSession() const override { return dropSession != nullptr; }
+    bool hasDropSession() const override;
     void setSuppressCollapsedReshowOnDissolve(bool on) override
     {
         suppressCollapsedReshowOnDissolve = on;
@@ -843,6 +790,11 @@ public:
     PileHover &pileHover() override { return *m_pileHover; }
     const PileHover &pileHover() const { return *m_pileHover; }
     StackActionRails &stackActionRails() override { return *m_stackActionRails; }
+    MemberResizes &memberResizes() override { return *m_memberResizes; }
+    StackDrops &stackDrops() override { return *m_stackDrops; }
+    StackZOrder &stackZOrder() override { return *m_stackZOrder; }
+    const StackZOrder &stackZOrder() const { return *m_stackZOrder; }
+    ArrangeUndo &arrangeUndo() override { return *m_arrangeUndo; }
     SpringReveal &springReveal() override { return *m_springReveal; }
     const SpringReveal &springReveal() const { return *m_springReveal; }
     StackBubbles &stackBubbles() override { return *m_stackBubbles; }
@@ -865,6 +817,10 @@ private:
     std::unique_ptr<MemberPeeks> m_memberPeeks;
     std::unique_ptr<PileHover> m_pileHover;
     std::unique_ptr<StackActionRails> m_stackActionRails;
+    std::unique_ptr<MemberResizes> m_memberResizes;
+    std::unique_ptr<StackDrops> m_stackDrops;
+    std::unique_ptr<StackZOrder> m_stackZOrder;
+    std::unique_ptr<ArrangeUndo> m_arrangeUndo;
     std::unique_ptr<MemberMoves> m_memberMoves;
     std::unique_ptr<StackHealth> m_stackHealth;
     std::unique_ptr<StackRecolour> m_stackRecolour;
@@ -886,7 +842,7 @@ public:
     QPointer<StackApplicationEvents> applicationEvents;
     // The filter, made by the first monitor or observer that needs it.
     StackApplicationEvents &stackApplicationEvents() override;
-    void installMouseDownMonitor();
+    void installMouseDownMonitor() override;
     void installSystemObservers();
     void removeEventMonitors();
     void removeSystemObservers();
@@ -976,118 +932,29 @@ private:
     void refreshMemberTitlesAfterRelayout(NoteStack &stack, const QList<QUuid> &laidOutIDs);
 
 public:
-
-    // Dragging a note onto a note or a stack (drop/). The session follows the drag from its
-    // first move to its release (drop/StackController+DropSession.cpp).
-    std::unique_ptr<StackDropSession> dropSession;
+    // The drops' answers to the windows (drop/StackDrops.h).
     void updateDropSession(const QUuid &noteID) override;
     void finishDropSession(const QUuid &noteID) override;
     void endDropSession() override;
-    // Targets and arming (drop/StackController+DropTargets.cpp).
-    QList<StackDropSession::Target> collectDropTargets(const QUuid &draggedID) const;
-    std::optional<QUuid> noteBeneathDraggedWindow(const QUuid &draggedID,
-                                                  const Point &screenPoint) const;
-    bool overlapShowsNoteWindow(quint64 draggedWindow, const QSet<quint64> &skippedWindows,
-                                const Rect &draggedFrame, const Rect &targetFrame) const;
-    bool isEligibleDropTargetWindow(const QUuid &noteID, bool ignoreOcclusion) const;
-    QList<Rect> pileColumnRects(const NoteStack &stack) const;
-    void advanceDropIntent(StackDropSession &session,
-                           const std::optional<StackDropMath::Candidate> &candidate,
-                           double speed, double now);
-    // A loose note's drag lights the bubble under the pointer once it has rested there long
-    // enough, and puts it out as soon as the pointer leaves.
-    void trackBubbleHover(StackDropSession &session, double now);
-    // Adding a dropped note (drop/StackController+DropCommit.cpp, +CompressedJoin.cpp). A drop
-    // re-checks everything, since the world may have changed since the release; any refusal
-    // takes the glow down.
-    void commitNoteDrop(const QUuid &draggedID, const QUuid &targetID, StackGlowPanel *glow,
-                        const Rect &startFrame);
-    void addDroppedNote(const QUuid &noteID, NoteStack &target, StackGlowPanel *glow,
-                        const Rect &preStackFrame) override;
-    // Both windows on the desktop in view, neither stack busy with a geometry change, and the
-    // dragged window free to be ordered against the target; a held-back order asks the stacks
-    // for an ordering refresh.
-    bool canCommitDrop(const QUuid &draggedID, const QUuid &targetID);
-    // The note becomes the stack's front member, or with `atBack` its back member, keeping
-    // where it stood before.
-    void admitDroppedNote(const QUuid &noteID, NoteStack &stack, const Rect &preStackFrame,
-                          bool atBack = false);
     // The one way a new stack is made (arrange/StackController+StackNotes.cpp): the members'
     // own window flags give way to the stack's, each keeps its frame from before, the layout
     // takes `pileFrames` and the stack is registered with its number.
-    NoteStack *registerNewStack(const QList<QUuid> &members, const QHash<QUuid, Rect> &preStackFrames,
+    NoteStack *registerNewStack(const QList<QUuid> &members,
+                                const QHash<QUuid, Rect> &preStackFrames,
                                 const std::optional<QUuid> &folderID,
-                                const QHash<QUuid, Rect> &pileFrames);
-    // The notes a join counts: the saved entry's (closed ones included) and the live members.
-    int stackCapacityCount(const NoteStack &stack) const override;
-    void showStackCapacityNotice(NoteStack &stack, int incoming) override;
-    void addNoteToCompressedStack(const QUuid &noteID, NoteStack &target, StackGlowPanel *glow,
-                                  const Rect &preStackFrame);
-    // The glows (drop/StackController+DropGlow.cpp, +ConfirmGlow.cpp).
-    void presentDropIntent(StackDropSession &session);
-    void setDropGlowSuppressedRadioNoteID(const std::optional<QUuid> &noteID);
-    void showDropConfirmBridge(StackGlowPanel *glow, NoteStack &stack);
-    void endDropConfirmBridge(NoteStack &stack);
-    static void showConfirmGlow(const QPointer<StackController> &controller,
-                                const QPointer<NoteStack> &stack, qint64 generation);
-    static void releaseBarRevealHold(const QPointer<StackController> &controller,
-                                     const QPointer<NoteStack> &stack, qint64 generation);
-    static void confirmGlowDidFadeOut(const QPointer<StackGlowPanel> &panel,
-                                      const QPointer<StackController> &controller,
-                                      const QPointer<NoteStack> &stack);
-    // The dragged window's alpha from before its glow made it opaque comes back once: when the
-    // drop session ends, the note loose or a member by then, or earlier when the note joins a
-    // stack while its session lasts. A member keeps its own alpha, not the drag's.
-    void restoreDraggedWindowAlpha(const QUuid &noteID);
+                                const QHash<QUuid, Rect> &pileFrames) override;
 
     std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const override;
 
-    // Ordering the stacks' windows (ordering/StackController+Ordering.cpp). Every order passes
-    // the gate of StackWindowOrderingRuntime; a deferred or failed one is retried later.
-    static constexpr double orderingRetryDelay = stackOrderingRetryDelay;
-    // Retries while blocked or failing, before the refresh stays owed without a retry.
-    static constexpr qint64 maximumOrderingRetries = 8;
-    static constexpr double catcherFirstOrderCadence = 1.0 / 120;
-    using ZOrderPass = StackZOrderPass;
-    // The stack's own windows: its open members in order, then its shown action rail and
-    // title editor.
+    // The window order's answers to the windows and the features (ordering/StackZOrder.h).
     QList<QWidget *> memberWindows(const NoteStack &stack) const override;
-    // The stack owes a refresh; one retry is queued unless one is or ordering is suppressed.
     void requestStackOrderingRefresh(NoteStack &stack, double delay) override;
-    // Restarts the owed refresh of every stack ready on the desktop in view.
-    void refreshPendingStackOrdering();
-    // The tucked members front to back, the chrome beside them, the peeked members and a key
-    // code viewer above (ordering/+ZOrderPass.cpp). Nothing for a collapsed stack; put off while
-    // flights other than lifts run; a repeat within one frame of an unchanged state is free.
-    // `skipHidden` leaves hidden members out; `keepKey` leaves the keyboard where it is.
-    ZOrderPass applyStackZOrder(NoteStack &stack, bool skipHidden, bool keepKey) override;
-    void applyStackZOrder(const QUuid &stackID);
+    StackZOrderPass applyStackZOrder(NoteStack &stack, bool skipHidden, bool keepKey) override;
     void applyStackZOrderOf(const QUuid &noteID) override;
-    // A strip panel first ordered against a member, one per tick; a newer request for the same
-    // panel replaces the older.
-    void enqueueCatcherFirstOrder(QWidget &moving, bool above, QWidget &anchor, NoteStack &stack);
-    void cancelCatcherFirstOrders(NoteStack &stack);
-    // ordering/: one step of a z-order pass (+OrderStep.cpp), the window put right above or
-    // below the other and never against itself. Inside a pass (`failure` given) it orders at
-    // once and a refusal sets the flag; for a stack it waits out flights and asks the ordering
-    // gate first, a block or refusal turning into the stack's ordering refresh; with neither it
-    // orders only when the two windows are clear. True when the window now stands there.
-    bool orderStackWindow(QWidget &window, bool above, QWidget &other, NoteStack *stack,
-                          bool *failure) override;
-    // The shown ones, in order.
-    static QList<QWidget *> visibleWindowsOf(const QList<QWidget *> &windows);
-    // What the z-order pass reads of the screen (ordering/+ZOrderHelpers.cpp). A window's
-    // place in the on-screen order (window numbers, front first); the largest for one the order
-    // does not list.
-    qsizetype screenOrderPosition(const QWidget &window, const QList<quint64> &order) const;
-    // The candidate furthest front in the order, the earlier one on a tie; none for no
-    // candidates.
-    QWidget *frontmostWindow(const QList<QWidget *> &candidates, const QList<quint64> &order) const;
-    // The notes, in order, whose windows exist, are shown and pass the test.
-    QList<QUuid> visibleMemberIDs(const QList<QUuid> &noteIDs,
-                                  const std::function<bool(const QUuid &)> &passes) const;
-    // The note's window is on the desktop in view or set to join every desktop.
-    bool windowJoinsActiveSpace(const QUuid &noteID) const;
+    void raiseStackFront(NoteStack &stack, bool makeKey) override;
+    bool isOrderingSuppressed() const override;
+    bool hasFlightsOtherThanLifts(const NoteStack &stack) const override;
+    bool isStripPanelOf(const NoteStack &stack, const QWidget &window) const override;
 
     // What the window manager asks of the stacks.
     std::optional<StackMemberPlacement> stackPlacement(const QUuid &noteID) const override;
@@ -1167,19 +1034,7 @@ private:
     static const QList<TeardownStep> &teardownSteps();
     void endPresentationTransitions(NoteStack &stack);
     void tearDownCustomSort(NoteStack &stack);
-    void cancelResizeDrain(NoteStack &stack);
     void tearDownDrag(NoteStack &stack);
-    void tearDownOrderingRetry(NoteStack &stack);
-    static void performStackOrderingRetry(const QPointer<StackController> &controller,
-                                          const QPointer<NoteStack> &stack, quint64 generation,
-                                          quint64 spaceGeneration);
-    bool isOrderingSuppressed() const override;
-    bool hasFlightsOtherThanLifts(const NoteStack &stack) const override;
-    // Counts a failed pass as a spent retry; logs the first failure of a run of them.
-    void noteFailedOrderingPass(NoteStack &stack);
-    void scheduleCatcherFirstOrderDrain(double delay);
-    void drainCatcherFirstOrders();
-    bool isStripPanelOf(const NoteStack &stack, const QWidget &window) const override;
 
     // The members' own window flags give way to the stack's; then their windows take the
     // stack's level and desktops.
@@ -1207,20 +1062,6 @@ private:
     void flyArrangedWindows(const QList<std::pair<QUuid, Rect>> &targets);
     // The shelf, else the grid, else one stack, for these notes of the screen.
     void arrangeOnScreen(const QList<QUuid> &members, const ScreenInfo &screen);
-    // The steps of a drop session (drop/StackController+DropSession.cpp): its release poll;
-    // the target the window at `frame` would drop on now (a loose note's target list rebuilt
-    // once it has aged); a peeked-out member's own pile as one target named by the front
-    // member; whether ordering the member's window must wait; and the member slid in below its
-    // tucked neighbour.
-    void installDropReleaseWatchers(StackDropSession &session);
-    std::optional<StackDropMath::Candidate> dropCandidate(StackDropSession &session,
-                                                          const NoteStack *stack,
-                                                          const Rect &frame, double now);
-    QList<StackDropSession::Target> ownPileDropTargets(const NoteStack &stack,
-                                                       const QUuid &draggedID) const;
-    bool isMemberOrderingHeldBack(const QUuid &noteID, const NoteStack &stack) const;
-    void layerDraggedMemberBelowNeighbour(const QUuid &noteID, NoteStack &stack,
-                                          StackDropSession &session);
 
     QHash<QUuid, Rect> m_layout;
     PeekController *m_peek = nullptr;

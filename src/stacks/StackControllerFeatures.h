@@ -12,7 +12,6 @@
 #include "platform/process/TerminationGuard.h"
 #include "platform/time/ScheduledWork.h"
 #include "stacks/bubbles/BubbleDropTarget.h"
-#include "stacks/ordering/StackCatcherFirstOrderRequest.h"
 #include "stacks/StacksFileHold.h"
 
 #include <QtCore/QHash>
@@ -25,13 +24,11 @@
 #include <functional>
 #include <optional>
 
-class ArrangeEscapeMonitor;
 class CustomSortEscapeMonitor;
 class StackHoverEnvironment;
 class QWidget;
 class SpringRevealHintPanel;
 class StackBubblePanel;
-class StackGlowPanel;
 
 struct StackBubbleRegistry
 {
@@ -88,8 +85,6 @@ struct StackChromeRegistry
     // replace it.
     std::function<bool(const QWidget &window)> stackChromeIsOnActiveSpace;
     // Front first, one request per moving window.
-    QList<StackCatcherFirstOrderRequest> pendingCatcherFirstOrders;
-    ScheduledWork catcherFirstOrderWork;
 };
 
 struct StackDragDropRegistry
@@ -98,13 +93,10 @@ struct StackDragDropRegistry
     // A whole-stack drag runs, from its start to its settle or reset.
     bool draggingStackActive = false;
     StackCapacityNoticeGate stackCapacityNoticeGate;
-    QList<QPointer<StackGlowPanel>> activeGlowPanels;
 };
 
 struct StackMonitorRegistry
 {
-    // Armed while an arrangement can be taken back with Escape.
-    QPointer<ArrangeEscapeMonitor> escapeMonitor;
     // Armed while a stack is sorted by hand.
     QPointer<CustomSortEscapeMonitor> customSortEscapeMonitor;
     QList<QMetaObject::Connection> eventMonitors;

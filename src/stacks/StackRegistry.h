@@ -23,6 +23,10 @@ class StackCollapsing;
 class StackDisplays;
 class FrameFlights;
 class MemberPeeks;
+class MemberResizes;
+class StackDrops;
+class StackZOrder;
+class ArrangeUndo;
 class StackHealth;
 class StackMenus;
 class StackRecolour;
@@ -104,6 +108,10 @@ public:
     virtual MemberPeeks &memberPeeks() = 0;
     virtual PileHover &pileHover() = 0;
     virtual StackActionRails &stackActionRails() = 0;
+    virtual MemberResizes &memberResizes() = 0;
+    virtual StackDrops &stackDrops() = 0;
+    virtual StackZOrder &stackZOrder() = 0;
+    virtual ArrangeUndo &arrangeUndo() = 0;
     virtual StackRecolour &stackRecolour() = 0;
     virtual StackTitleEditing &stackTitleEditing() = 0;
 

@@ -5,6 +5,7 @@
 #include "StackTestDesktops.h"
 #include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "stacks/chrome/StackGlowPanel.h"
+#include "stacks/drop/StackDrops.h"
 
 // A whole stack dragged over loose notes and other stacks through the real controller, on wide
 // notes whose overlaps come out exact. The dragged stack's windows lie out of the way; each
@@ -41,7 +42,7 @@ protected:
     void scanAt(const Rect &frame)
     {
         scheduler.advanceSeconds(0.07);
-        controller().scanStackAbsorbTarget(*dragged, frame);
+        controller().stackDrops().scanStackAbsorbTarget(*dragged, frame);
     }
 
     // A frame the size of the notes `dx` right and `dy` up of `target`'s: it covers

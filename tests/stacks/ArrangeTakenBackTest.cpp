@@ -1,4 +1,5 @@
 #include "ArrangeFixture.h"
+#include "stacks/arrange/ArrangeUndo.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>
@@ -62,13 +63,13 @@ protected:
         EXPECT_EQ(arranged.value(wide.id).size, Size(500, 300));
         EXPECT_EQ(arranged.value(b.id).size, Size(300, 300));
         landFlights();
-        ASSERT_TRUE(controller().hasArrangementSnapshot());
+        ASSERT_TRUE(controller().arrangeUndo().hasArrangementSnapshot());
 
         scheduler.advanceSeconds(3);
         if (byEscape)
             pressEscape(loose);
         else
-            controller().restorePreviousLayout();
+            controller().arrangeUndo().restorePreviousLayout();
         landFlights();
 
         ASSERT_EQ(controller().stacks.size(), 1);
@@ -80,8 +81,8 @@ protected:
         for (const NoteRecord &member : {wide, b, c})
             EXPECT_EQ(window(member).frame(), resting.value(member.id));
         EXPECT_EQ(window(loose).frame(), loose.frame);
-        EXPECT_FALSE(controller().hasArrangementSnapshot());
-        EXPECT_TRUE(controller().monitors.escapeMonitor.isNull());
+        EXPECT_FALSE(controller().arrangeUndo().hasArrangementSnapshot());
+        EXPECT_TRUE(controller().arrangeUndo().escapeMonitor.isNull());
     }
 };
 
@@ -146,7 +147,7 @@ TEST_P(TooManyForAGridTest, FormOneStackUpToThirtyElseOnlyTheNotice)
     controller().arrangeVisibleNotes();
     scheduler.advanceSeconds(0.1);
 
-    EXPECT_TRUE(controller().hasArrangementSnapshot());
+    EXPECT_TRUE(controller().arrangeUndo().hasArrangementSnapshot());
     if (stacked) {
         ASSERT_EQ(controller().stacks.size(), 1);
         EXPECT_EQ(controller().stacks.first()->orderedNoteIDs.size(), 25);

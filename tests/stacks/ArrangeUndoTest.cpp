@@ -1,6 +1,7 @@
 #include "StacksFixture.h"
 #include "../windows/FullPictureSteps.h"
 #include "stacks/arrange/ArrangeEscapeMonitor.h"
+#include "stacks/arrange/ArrangeUndo.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/window/NoteWindow.h"
@@ -57,8 +58,8 @@ protected:
 
     void capture(const QList<QUuid> &noteIDs)
     {
-        controller().captureArrangeSnapshot(QSet<QUuid>(noteIDs.cbegin(), noteIDs.cend()),
-                                            screens.screens.first());
+        controller().arrangeUndo().captureArrangeSnapshot(
+            QSet<QUuid>(noteIDs.cbegin(), noteIDs.cend()), screens.screens.first());
     }
 
 
@@ -75,7 +76,7 @@ protected:
         return stackAt(pile);
     }
 
-    bool isArmed() { return !controller().monitors.escapeMonitor.isNull(); }
+    bool isArmed() { return !controller().arrangeUndo().escapeMonitor.isNull(); }
 
     static bool near(const Rect &x, const Rect &y)
     {
@@ -97,7 +98,7 @@ TEST_F(ArrangeUndoTest, LooseNotesGiveOneEntryPerShownWindowAndNoGroups)
     window(d).setAlphaValue(0);
     capture({a.id, b.id, c.id, d.id, QUuid::createUuid()});
 
-    const ArrangeLayoutSnapshot &snapshot = controller().lastSnapshot.value();
+    const ArrangeLayoutSnapshot &snapshot = controller().arrangeUndo().lastSnapshot.value();
     EXPECT_FALSE(snapshot.wasStacked);
     EXPECT_TRUE(snapshot.stackGroups.isEmpty());
     QHash<QUuid, Rect> entries;
@@ -108,7 +109,7 @@ TEST_F(ArrangeUndoTest, LooseNotesGiveOneEntryPerShownWindowAndNoGroups)
     }
     EXPECT_EQ(entries, (QHash<QUuid, Rect>{{a.id, a.frame}, {b.id, b.frame}}));
     EXPECT_EQ(snapshot.timestamp, scheduler.clock().now());
-    EXPECT_TRUE(controller().hasArrangementSnapshot());
+    EXPECT_TRUE(controller().arrangeUndo().hasArrangementSnapshot());
     EXPECT_TRUE(isArmed());
 }
 
@@ -125,7 +126,7 @@ TEST_F(ArrangeUndoTest, AStackOfOneCapturedNoteIsTakenWholeHiddenMembersIncluded
     window(d).orderOut();
     capture({a.id, d.id});
 
-    const ArrangeLayoutSnapshot &snapshot = controller().lastSnapshot.value();
+    const ArrangeLayoutSnapshot &snapshot = controller().arrangeUndo().lastSnapshot.value();
     EXPECT_TRUE(snapshot.wasStacked);
     ASSERT_EQ(snapshot.stackGroups.size(), 1);
     const ArrangeLayoutSnapshot::StackGroup &group = snapshot.stackGroups.first();
@@ -148,14 +149,14 @@ TEST_F(ArrangeUndoTest, ASecondCaptureReplacesTheSnapshotAndItsMonitor)
 {
     start();
     capture({a.id});
-    const QPointer<ArrangeEscapeMonitor> first = controller().monitors.escapeMonitor;
+    const QPointer<ArrangeEscapeMonitor> first = controller().arrangeUndo().escapeMonitor;
     scheduler.advanceSeconds(1);
     capture({b.id});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(first.isNull());
     EXPECT_TRUE(isArmed());
-    ASSERT_EQ(controller().lastSnapshot->entries.size(), 1);
-    EXPECT_EQ(controller().lastSnapshot->entries.first().noteID, b.id);
+    ASSERT_EQ(controller().arrangeUndo().lastSnapshot->entries.size(), 1);
+    EXPECT_EQ(controller().arrangeUndo().lastSnapshot->entries.first().noteID, b.id);
     // One restore runs, then nothing is armed.
     window(b).setFrame(Rect(600, 500, 300, 400));
     QTest::keyClick(&keyWindow, Qt::Key_Escape);
@@ -180,7 +181,7 @@ TEST_F(ArrangeUndoTest, EscapeWithinFiveSecondsTakesTheStackingBackAndIsConsumed
     EXPECT_TRUE(controller().stacks.isEmpty());
     landFlights();
     expectAtRecordedFrames(notes);
-    EXPECT_FALSE(controller().hasArrangementSnapshot());
+    EXPECT_FALSE(controller().arrangeUndo().hasArrangementSnapshot());
     EXPECT_FALSE(isArmed());
     // The next Escape is the window's again.
     QTest::keyClick(&keyWindow, Qt::Key_Escape);
@@ -199,13 +200,13 @@ TEST_F(ArrangeUndoTest, EscapeAfterFiveSecondsOnlyDisarmsAndTheMenuStillRestores
     EXPECT_EQ(keyWindow.keys, QList<int>({Qt::Key_Escape}));
     EXPECT_FALSE(isArmed());
     EXPECT_EQ(controller().stacks.size(), 1);
-    EXPECT_TRUE(controller().hasArrangementSnapshot());
+    EXPECT_TRUE(controller().arrangeUndo().hasArrangementSnapshot());
 
-    controller().restorePreviousLayout();
+    controller().arrangeUndo().restorePreviousLayout();
     landFlights();
     expectAtRecordedFrames(notes);
     EXPECT_TRUE(controller().stacks.isEmpty());
-    EXPECT_FALSE(controller().hasArrangementSnapshot());
+    EXPECT_FALSE(controller().arrangeUndo().hasArrangementSnapshot());
 }
 
 // What reaches the program within the undo window, and what follows from it.
@@ -240,7 +241,7 @@ TEST_P(ArrangeUndoWithinWindowTest, OnlyAPlainEscapeRestores)
     EXPECT_EQ(frameOf(a) == a.frame, w.restored);
     EXPECT_EQ(isArmed(), w.armedAfterwards);
     EXPECT_EQ(keyWindow.keys, w.keysArrived);
-    EXPECT_NE(controller().hasArrangementSnapshot(), w.restored);
+    EXPECT_NE(controller().arrangeUndo().hasArrangementSnapshot(), w.restored);
 
     // Still armed, a plain Escape once the overview closed restores.
     if (w.armedAfterwards) {
@@ -293,7 +294,7 @@ TEST_F(ArrangeUndoTest, ANamedStackComesBackWithItsIdNameOrderAndRestingFrames)
     for (const NoteRecord &record : {a, b, c, d})
         window(record).setFrame(record.frame.offsetBy(40, -60));
 
-    controller().restorePreviousLayout();
+    controller().arrangeUndo().restorePreviousLayout();
     landFlights();
     ASSERT_EQ(controller().stacks.size(), 1);
     NoteStack *rebuilt = controller().stacks.first();
@@ -312,7 +313,7 @@ TEST_F(ArrangeUndoTest, ANamedStackComesBackWithItsIdNameOrderAndRestingFrames)
 
     // The snapshot is spent: a second restore moves nothing.
     window(d).setFrame(Rect(10, 10, 300, 400));
-    controller().restorePreviousLayout();
+    controller().arrangeUndo().restorePreviousLayout();
     landFlights();
     EXPECT_EQ(frameOf(d), Rect(10, 10, 300, 400));
     EXPECT_EQ(controller().stacks.size(), 1);
@@ -330,7 +331,7 @@ TEST_F(ArrangeUndoTest, StacksComeBackWithTheMembersStillOpenWhenTwoRemain)
     manager->closeNote(c.id, false, false);
     ASSERT_FALSE(manager->window(c.id));
 
-    controller().restorePreviousLayout();
+    controller().arrangeUndo().restorePreviousLayout();
     landFlights();
     ASSERT_EQ(controller().stacks.size(), 1);
     EXPECT_EQ(controller().stacks.first()->id, threeID);
@@ -345,7 +346,7 @@ TEST_F(ArrangeUndoTest, StacksComeBackWithTheMembersStillOpenWhenTwoRemain)
     controller().dissolveStack(two, false, false, false);
     window(a).setFrame(Rect(900, 100, 300, 400));
     manager->closeNote(b.id, false, false);
-    controller().restorePreviousLayout();
+    controller().arrangeUndo().restorePreviousLayout();
     landFlights();
     EXPECT_TRUE(controller().stacks.isEmpty());
     EXPECT_EQ(frameOf(a), restedA);
@@ -366,7 +367,7 @@ TEST_F(ArrangeUndoTest, ACollapsedStackComesBackCollapsedWithoutFlying)
     window(c).setFrame(Rect(100, 600, 300, 400));
     ASSERT_TRUE(window(a).isVisible());
 
-    controller().restorePreviousLayout();
+    controller().arrangeUndo().restorePreviousLayout();
     for (const FakeFrameAnimator::Leg &leg : std::as_const(animator->legs)) {
         for (const FrameMove &move : leg.moves)
             EXPECT_EQ(move.window, &window(c));
@@ -385,13 +386,13 @@ TEST_F(ArrangeUndoTest, RestoredFramesKeepToTheWindowsOwnLimits)
 {
     start();
     capture({a.id, b.id});
-    controller().lastSnapshot->entries[0].frame = Rect(5e7, 100, 40, 400);
-    controller().lastSnapshot->entries[1].frame = Rect(-5e7, 100, 300, 1e9);
-    const QUuid narrowed = controller().lastSnapshot->entries[0].noteID;
-    const QUuid absurd = controller().lastSnapshot->entries[1].noteID;
+    controller().arrangeUndo().lastSnapshot->entries[0].frame = Rect(5e7, 100, 40, 400);
+    controller().arrangeUndo().lastSnapshot->entries[1].frame = Rect(-5e7, 100, 300, 1e9);
+    const QUuid narrowed = controller().arrangeUndo().lastSnapshot->entries[0].noteID;
+    const QUuid absurd = controller().arrangeUndo().lastSnapshot->entries[1].noteID;
     const Rect absurdBefore = manager->window(absurd)->frame();
 
-    controller().restorePreviousLayout();
+    controller().arrangeUndo().restorePreviousLayout();
     landFlights();
     EXPECT_EQ(manager->window(narrowed)->frame(), Rect(1000000, 100, 220, 400));
     // A size no one chose is refused whole: the window stays.
@@ -408,7 +409,7 @@ TEST_F(ArrangeUndoTest, AnOrdinalTakenMeanwhileGivesTheNextFreeOne)
     NoteStack *other = stackAt({{c.id, Rect(500, 300, 300, 400)}, {d.id, Rect(500, 320, 300, 400)}});
     ASSERT_EQ(other->ordinal, 1);
 
-    controller().restorePreviousLayout();
+    controller().arrangeUndo().restorePreviousLayout();
     ASSERT_EQ(controller().stacks.size(), 2);
     EXPECT_EQ(controller().stacks.at(0), other);
     EXPECT_EQ(controller().stacks.at(1)->orderedNoteIDs, QList<QUuid>({a.id, b.id}));

@@ -1,4 +1,5 @@
 #include "ArrangeFixture.h"
+#include "stacks/arrange/ArrangeUndo.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>
@@ -111,7 +112,7 @@ TEST_F(ArrangeVisibleNotesTest, NotesOpenedTogetherStandInARowInTheOrderGivenAnd
     EXPECT_EQ(targets.value(second.id), Rect(348, 547, 300, 300));
     EXPECT_EQ(targets.value(third.id), Rect(668, 547, 300, 300));
     EXPECT_FALSE(targets.contains(bystander.id));
-    EXPECT_FALSE(controller().lastSnapshot) << "nothing for Escape to take back";
+    EXPECT_FALSE(controller().arrangeUndo().lastSnapshot) << "nothing for Escape to take back";
     NoteWindow *last = manager->window(third.id);
     ASSERT_TRUE(processEventsUntil([last] { return last->isActiveWindow(); }));
     landAll();

@@ -1,6 +1,7 @@
 #include "FakeFrameAnimator.h"
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
+#include "stacks/drop/StackDrops.h"
 #include "windows/window/NoteWindow.h"
 
 // A note dropped on a compressed stack through the real controller and window manager: the
@@ -36,7 +37,7 @@ protected:
 TEST_F(CompressedJoinTest, TheDroppedNoteFrontsTheCascadeAtTheBackMostMembersSize)
 {
     NoteStack *stack = start();
-    controller().commitNoteDrop(a.id, c.id, nullptr, a.frame);
+    controller().stackDrops().commitNoteDrop(a.id, c.id, nullptr, a.frame);
 
     EXPECT_EQ(stack->orderedNoteIDs, (QList<QUuid>{a.id, b.id, c.id, d.id}));
     EXPECT_EQ(stack->preStackFrames.value(a.id), a.frame);
@@ -64,7 +65,7 @@ TEST_F(CompressedJoinTest, WithEveryMemberPeekedOutTheStackTakesTheNoteAsAPile)
 {
     NoteStack *stack = start();
     stack->peekedOutIDs = stack->orderedNoteIDs;
-    controller().addDroppedNote(a.id, *stack, nullptr, a.frame);
+    controller().stackDrops().addDroppedNote(a.id, *stack, nullptr, a.frame);
 
     EXPECT_EQ(stack->orderedNoteIDs, (QList<QUuid>{a.id, b.id, c.id, d.id}));
     EXPECT_FALSE(stack->isCompressed);

@@ -2,6 +2,7 @@
 #include "StacksFixture.h"
 #include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "stacks/chrome/StackGlowPanel.h"
+#include "stacks/drop/StackDrops.h"
 #include "widgets/popovers/AnchoredAlert.h"
 #include "windows/window/NoteWindow.h"
 
@@ -56,8 +57,8 @@ TEST_F(ConfirmGlowTest, TheDropsGlowFollowsThePileThenPulsesAndGoes)
     start();
     const QPointer<StackGlowPanel> glow = dragGlow();
 
-    controller().showDropConfirmBridge(glow, *stack);
-    controller().endDropConfirmBridge(*stack);
+    controller().stackDrops().showDropConfirmBridge(glow, *stack);
+    controller().stackDrops().endDropConfirmBridge(*stack);
 
     EXPECT_EQ(stack->drop.confirmBridgePanel, glow);
     EXPECT_EQ(glow->color().rgb(), QColor(30, 144, 255).rgb());
@@ -69,7 +70,7 @@ TEST_F(ConfirmGlowTest, TheDropsGlowFollowsThePileThenPulsesAndGoes)
     scheduler.advanceSeconds(0.01);
     ASSERT_EQ(confirmation(), glow);
     EXPECT_EQ(stack->drop.confirmBridgePanel, nullptr);
-    EXPECT_TRUE(controller().dragDrop.activeGlowPanels.contains(glow));
+    EXPECT_TRUE(controller().stackDrops().activeGlowPanels.contains(glow));
     EXPECT_EQ(glow->frame(), Rect(87, 87, 326, 426));
     EXPECT_TRUE(glow->columnRects().isEmpty());
     EXPECT_EQ(strengthOf(*glow), (Strength{0.98, 0.7}));
@@ -81,15 +82,15 @@ TEST_F(ConfirmGlowTest, TheDropsGlowFollowsThePileThenPulsesAndGoes)
     landAnimations(*glow);
     EXPECT_FALSE(stack->chrome.barRevealHeldForGlow);
     EXPECT_EQ(confirmation(), nullptr);
-    EXPECT_FALSE(controller().dragDrop.activeGlowPanels.contains(glow));
+    EXPECT_FALSE(controller().stackDrops().activeGlowPanels.contains(glow));
     EXPECT_TRUE(isDeleted(glow));
 }
 
 TEST_F(ConfirmGlowTest, WithoutAGlowFromTheDropTheConfirmationMakesItsOwn)
 {
     start();
-    controller().showDropConfirmBridge(nullptr, *stack);
-    controller().endDropConfirmBridge(*stack);
+    controller().stackDrops().showDropConfirmBridge(nullptr, *stack);
+    controller().stackDrops().endDropConfirmBridge(*stack);
 
     scheduler.advanceSeconds(0.47);
 
@@ -102,12 +103,12 @@ TEST_F(ConfirmGlowTest, OnlyTheLaterOfTwoQuickDropsConfirms)
 {
     start();
     const QPointer<StackGlowPanel> first = dragGlow();
-    controller().showDropConfirmBridge(first, *stack);
-    controller().endDropConfirmBridge(*stack);
+    controller().stackDrops().showDropConfirmBridge(first, *stack);
+    controller().stackDrops().endDropConfirmBridge(*stack);
     scheduler.advanceSeconds(0.2);
     const QPointer<StackGlowPanel> second = dragGlow();
-    controller().showDropConfirmBridge(second, *stack);
-    controller().endDropConfirmBridge(*stack);
+    controller().stackDrops().showDropConfirmBridge(second, *stack);
+    controller().stackDrops().endDropConfirmBridge(*stack);
 
     EXPECT_TRUE(isDeleted(first)) << "the newer bridge takes the older one's place";
     scheduler.advanceSeconds(0.27);
@@ -119,7 +120,7 @@ TEST_F(ConfirmGlowTest, OnlyTheLaterOfTwoQuickDropsConfirms)
 TEST_F(ConfirmGlowTest, APileInTwoColumnsIsStrokedColumnByColumn)
 {
     start(Rect(420, 100, 300, 400));
-    controller().endDropConfirmBridge(*stack);
+    controller().stackDrops().endDropConfirmBridge(*stack);
 
     scheduler.advanceSeconds(0.47);
 
@@ -133,8 +134,8 @@ TEST_F(ConfirmGlowTest, AHiddenFrontMemberGetsNoConfirmationAndTheTimerLetsTheBa
 {
     start();
     const QPointer<StackGlowPanel> glow = dragGlow();
-    controller().showDropConfirmBridge(glow, *stack);
-    controller().endDropConfirmBridge(*stack);
+    controller().stackDrops().showDropConfirmBridge(glow, *stack);
+    controller().stackDrops().endDropConfirmBridge(*stack);
     manager->window(front.id)->hide();
 
     scheduler.advanceSeconds(0.47);
@@ -150,8 +151,8 @@ TEST_F(ConfirmGlowTest, ASheetHoldingTheOrderBackRemovesTheGlowAndAsksForARefres
 {
     start();
     const QPointer<StackGlowPanel> glow = dragGlow();
-    controller().showDropConfirmBridge(glow, *stack);
-    controller().endDropConfirmBridge(*stack);
+    controller().stackDrops().showDropConfirmBridge(glow, *stack);
+    controller().stackDrops().endDropConfirmBridge(*stack);
     QPointer<QMessageBox> sheet = AnchoredAlert::make(AlertRequest{});
     AnchoredAlert::begin(sheet, QPoint(150, 150), manager->window(front.id), [](int) {});
     ASSERT_TRUE(processEventsUntil([sheet] { return sheet && sheet->isVisible(); }));
@@ -172,9 +173,9 @@ TEST_F(ConfirmGlowTest, UnderReduceMotionTheBridgeJumpsAndThePulseHoldsBeforeItG
     controller().flights.reduceMotion = [] { return true; };
     const QPointer<StackGlowPanel> glow = dragGlow();
 
-    controller().showDropConfirmBridge(glow, *stack);
+    controller().stackDrops().showDropConfirmBridge(glow, *stack);
     EXPECT_EQ(glow->frame(), Rect(87, 87, 326, 426));
-    controller().endDropConfirmBridge(*stack);
+    controller().stackDrops().endDropConfirmBridge(*stack);
     scheduler.advanceSeconds(0.47);
 
     ASSERT_EQ(confirmation(), glow);

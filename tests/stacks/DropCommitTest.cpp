@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 #include "model/stacks/saved/StackPersistenceFileJson.h"
 #include "stacks/chrome/StackGlowPanel.h"
+#include "stacks/drop/StackDrops.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>
@@ -83,7 +84,7 @@ TEST_F(DropCommitTest, ANoteDroppedOnALooseNoteStacksInFrontOfItAnchoredAtIt)
 {
     start();
     dragOnto(a, b);
-    controller().commitNoteDrop(a.id, b.id, glow, a.frame);
+    controller().stackDrops().commitNoteDrop(a.id, b.id, glow, a.frame);
 
     ASSERT_EQ(controller().stacks.size(), 1);
     NoteStack &stack = *controller().stacks.first();
@@ -115,7 +116,7 @@ TEST_F(DropCommitTest, ANoteDroppedOnAStackBecomesItsFrontAtItsTuckedMembersPlac
     NoteStack *stack = stackAt({{b.id, b.frame}, {c.id, c.frame}, {d.id, d.frame}});
     stack->peekedOutIDs = {b.id};
     dragOnto(a, c);
-    controller().commitNoteDrop(a.id, c.id, glow, a.frame);
+    controller().stackDrops().commitNoteDrop(a.id, c.id, glow, a.frame);
 
     EXPECT_EQ(stack->orderedNoteIDs, (QList<QUuid>{a.id, b.id, c.id, d.id}));
     EXPECT_EQ(stack->preStackFrames.value(a.id), a.frame);
@@ -140,7 +141,7 @@ TEST_F(DropCommitTest, AJoiningNoteGivesUpItsOwnWindowFlags)
     ASSERT_TRUE(controller().persistence.hasFinishedInitialRestore);
     NoteStack *stack = stackAt({{c.id, c.frame}, {d.id, d.frame}});
     dragOnto(a, c);
-    controller().commitNoteDrop(a.id, c.id, glow, a.frame);
+    controller().stackDrops().commitNoteDrop(a.id, c.id, glow, a.frame);
 
     ASSERT_TRUE(stack->orderedNoteIDs.contains(a.id));
     EXPECT_FALSE(stored(a.id).isFloating || stored(a.id).isGluedToDesktop ||
@@ -160,10 +161,10 @@ TEST_F(DropCommitTest, ClosedMembersOfTheSavedStackCountTowardsItsThirtyNotes)
     StackPersistenceFile::Entry entry = savedEntry(idsOf(open + closed));
     entry.id = stack->id;
     controller().savedStacks.upsert(entry);
-    EXPECT_EQ(controller().stackCapacityCount(*stack), 30);
+    EXPECT_EQ(controller().stackDrops().stackCapacityCount(*stack), 30);
 
     dragOnto(a, open.first());
-    controller().commitNoteDrop(a.id, open.first().id, glow, a.frame);
+    controller().stackDrops().commitNoteDrop(a.id, open.first().id, glow, a.frame);
 
     EXPECT_EQ(stack->orderedNoteIDs, idsOf(open));
     EXPECT_TRUE(!glow || !glow->isVisible());
@@ -178,7 +179,7 @@ TEST_F(DropCommitTest, ClosedMembersOfTheSavedStackCountTowardsItsThirtyNotes)
     // Once the saved stack forgets the closed note, the same drop joins.
     entry.orderedNoteIDs = idsOf(open);
     controller().savedStacks.upsert(entry);
-    controller().commitNoteDrop(a.id, open.first().id, nullptr, a.frame);
+    controller().stackDrops().commitNoteDrop(a.id, open.first().id, nullptr, a.frame);
     EXPECT_EQ(stack->orderedNoteIDs.value(0), a.id);
     EXPECT_EQ(stack->orderedNoteIDs.size(), 30);
 }
@@ -190,7 +191,7 @@ TEST_F(DropCommitTest, AQuitWhileTheDropStillFliesSavesWhereTheMembersAreGoing)
     // The release leaves A over C, and the drag's end hands that frame to the record.
     dragOnto(a, c);
     Q_EMIT window(a).frameChangedByUser(window(a).frame());
-    controller().commitNoteDrop(a.id, c.id, glow, a.frame);
+    controller().stackDrops().commitNoteDrop(a.id, c.id, glow, a.frame);
     ASSERT_FALSE(animator->legs.isEmpty());
     // 0.2 s into the flight every window stands halfway.
     for (const FrameMove &move : animator->legs.last().moves) {
@@ -252,7 +253,7 @@ TEST_P(RefusedDropTest, LeavesEveryStackAsItWasAndTheGlowDown)
     start();
     const auto [dragged, target] = GetParam().arrange(*this);
     const QList<QList<QUuid>> before = memberships();
-    controller().commitNoteDrop(dragged, target, glow, a.frame);
+    controller().stackDrops().commitNoteDrop(dragged, target, glow, a.frame);
 
     EXPECT_EQ(memberships(), before);
     EXPECT_TRUE(!glow || !glow->isVisible());

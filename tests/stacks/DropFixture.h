@@ -4,6 +4,7 @@
 #include "StacksFixture.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/input/PointerButtons.h"
+#include "stacks/drop/StackDrops.h"
 #include "windows/window/NoteWindow.h"
 
 // The pointer's primary button as a test holds it.
@@ -71,14 +72,14 @@ protected:
     {
         window(dragged).setFrame(frame);
         listNotesOnScreen(QList<QUuid>{dragged} + below);
-        controller().updateDropSession(dragged);
+        controller().stackDrops().updateDropSession(dragged);
     }
 
     // The button comes up and the drag's end reports it.
     void release(const QUuid &dragged)
     {
         button.held = false;
-        controller().finishDropSession(dragged);
+        controller().stackDrops().finishDropSession(dragged);
     }
 
     FakeWindowStackProbe probe;

@@ -3,6 +3,7 @@
 #include "model/stacks/StackLimits.h"
 #include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "stacks/chrome/StackGlowPanel.h"
+#include "stacks/drop/StackDrops.h"
 #include "widgets/popovers/AnchoredAlert.h"
 #include "windows/window/NoteWindow.h"
 
@@ -31,18 +32,18 @@ protected:
         installFakeAnimator();
         for (const NoteRecord *record : {&dragged, &target, &other})
             ASSERT_TRUE(waitUntilExposed(window(*record)));
-        controller().dropSession =
+        controller().stackDrops().dropSession =
             std::make_unique<StackDropSession>(dragged.id, dragged.frame);
     }
 
     NoteWindow &window(const NoteRecord &record) { return *manager->window(record.id); }
-    StackDropSession &session() { return *controller().dropSession; }
+    StackDropSession &session() { return *controller().stackDrops().dropSession; }
     StackGlowPanel *glow() { return session().glowPanel; }
 
     void present(const Phase &phase)
     {
         session().phase = phase;
-        controller().presentDropIntent(session());
+        controller().stackDrops().presentDropIntent(session());
     }
 
     static Strength strengthOf(const StackGlowPanel &panel)
@@ -179,7 +180,7 @@ TEST_F(DropGlowTest, TheDraggedWindowTurnsOpaqueOnceAndGetsItsAlphaBackWhenTheDr
 
     // The note joined a stack before its session ended: it does not stay opaque for good.
     registeredStack({dragged.id, target.id});
-    controller().dropSession.reset();
+    controller().stackDrops().dropSession.reset();
     EXPECT_EQ(window(dragged).alphaValue(), 0.6);
 }
 
@@ -189,14 +190,14 @@ TEST_F(DropGlowTest, AJoinDuringTheSessionPutsTheAlphaBackOnce)
     manager->windowsForStacks().setWindowAlpha(window(dragged), 0.6);
     present(Phase::armed(target.id));
 
-    controller().restoreDraggedWindowAlpha(dragged.id);
+    controller().stackDrops().restoreDraggedWindowAlpha(dragged.id);
     EXPECT_EQ(window(dragged).alphaValue(), 0.6) << "the boost under way stops";
     landAnimations(session());
     EXPECT_EQ(window(dragged).alphaValue(), 0.6);
 
     manager->windowsForStacks().setWindowAlpha(window(dragged), 0.8);
-    controller().restoreDraggedWindowAlpha(dragged.id);
-    controller().dropSession.reset();
+    controller().stackDrops().restoreDraggedWindowAlpha(dragged.id);
+    controller().stackDrops().dropSession.reset();
     EXPECT_EQ(window(dragged).alphaValue(), 0.8);
 }
 
@@ -246,7 +247,8 @@ TEST_F(DropGlowTest, AStackTargetGlowsAtItsFrontInItsLastTuckedMembersColour)
     EXPECT_EQ(glow()->color().rgb(), QColor(30, 144, 255).rgb());
 
     // A member peeked out of its pile and dragged over it gets no glow.
-    controller().dropSession = std::make_unique<StackDropSession>(other.id, other.frame);
+    controller().stackDrops().dropSession =
+        std::make_unique<StackDropSession>(other.id, other.frame);
     stack->peekedOutIDs.append(other.id);
     present(Phase::tracking(target.id));
     EXPECT_EQ(glow(), nullptr);

@@ -1,4 +1,5 @@
 #include "DropFixture.h"
+#include "stacks/drop/StackDrops.h"
 
 #include <QtWidgets/QDialog>
 
@@ -22,7 +23,8 @@ protected:
     QList<QUuid> targetIDs()
     {
         QList<QUuid> ids;
-        for (const StackDropSession::Target &target : controller().collectDropTargets(a.id))
+        for (const StackDropSession::Target &target :
+             controller().stackDrops().collectDropTargets(a.id))
             ids.append(target.id);
         return ids;
     }
@@ -45,7 +47,8 @@ TEST_F(DropTargetsTest, AStackIsOneTargetAtItsFrontmostWindowNamedByItsFront)
     // C is the stack's front but its window lies behind B's.
     stackAt({{c.id, c.frame}, {b.id, b.frame}});
     listNotesOnScreen({a.id, d.id, b.id, c.id});
-    const QList<StackDropSession::Target> targets = controller().collectDropTargets(a.id);
+    const QList<StackDropSession::Target> targets =
+        controller().stackDrops().collectDropTargets(a.id);
     ASSERT_EQ(targets.size(), 2);
     EXPECT_EQ(targets[0].id, d.id);
     EXPECT_EQ(targets[0].frame, d.frame);
@@ -54,22 +57,23 @@ TEST_F(DropTargetsTest, AStackIsOneTargetAtItsFrontmostWindowNamedByItsFront)
 
     // Every member peeked out: the window found names the stack, with its own frame.
     controller().stackHolding(b.id)->peekedOutIDs = {b.id, c.id};
-    const QList<StackDropSession::Target> peeked = controller().collectDropTargets(a.id);
+    const QList<StackDropSession::Target> peeked =
+        controller().stackDrops().collectDropTargets(a.id);
     ASSERT_EQ(peeked.size(), 2);
     EXPECT_EQ(peeked[1].id, b.id);
     EXPECT_EQ(peeked[1].frame, b.frame);
 
     probe.available = false;
-    EXPECT_TRUE(controller().collectDropTargets(a.id).isEmpty());
+    EXPECT_TRUE(controller().stackDrops().collectDropTargets(a.id).isEmpty());
 }
 
 TEST_F(DropTargetsTest, AWindowHalfTransparentHiddenOrUnderASheetIsNoTarget)
 {
     listNotesOnScreen({a.id, b.id, d.id});
     window(b.id).setAlphaValue(0.5);
-    EXPECT_FALSE(controller().isEligibleDropTargetWindow(b.id, false));
+    EXPECT_FALSE(controller().stackDrops().isEligibleDropTargetWindow(b.id, false));
     window(b.id).setAlphaValue(0.51);
-    EXPECT_TRUE(controller().isEligibleDropTargetWindow(b.id, false));
+    EXPECT_TRUE(controller().stackDrops().isEligibleDropTargetWindow(b.id, false));
     EXPECT_EQ(targetIDs(), (QList<QUuid>{b.id, d.id}));
 
     window(d.id).hide();
@@ -79,9 +83,9 @@ TEST_F(DropTargetsTest, AWindowHalfTransparentHiddenOrUnderASheetIsNoTarget)
     QDialog sheet(&window(b.id));
     sheet.setWindowModality(Qt::WindowModal);
     sheet.show();
-    EXPECT_FALSE(controller().isEligibleDropTargetWindow(b.id, false));
+    EXPECT_FALSE(controller().stackDrops().isEligibleDropTargetWindow(b.id, false));
     sheet.hide();
-    EXPECT_TRUE(controller().isEligibleDropTargetWindow(b.id, false));
+    EXPECT_TRUE(controller().stackDrops().isEligibleDropTargetWindow(b.id, false));
 }
 
 TEST_F(DropTargetsTest, TheNoteBeneathIsFoundThroughPanelsButNotThroughOtherWindows)
@@ -89,18 +93,19 @@ TEST_F(DropTargetsTest, TheNoteBeneathIsFoundThroughPanelsButNotThroughOtherWind
     const Point centre{b.frame.midX(), b.frame.midY()};
     window(a.id).setFrame(b.frame);
     listNotesOnScreen({a.id, b.id});
-    EXPECT_EQ(controller().noteBeneathDraggedWindow(a.id, centre), b.id);
+    EXPECT_EQ(controller().stackDrops().noteBeneathDraggedWindow(a.id, centre), b.id);
 
     std::unique_ptr<QWidget> panel = windowOver(b.frame, true);
     listOnScreen({&window(a.id), panel.get(), &window(b.id)});
-    EXPECT_EQ(controller().noteBeneathDraggedWindow(a.id, centre), b.id) << "a tool panel";
+    EXPECT_EQ(controller().stackDrops().noteBeneathDraggedWindow(a.id, centre), b.id)
+        << "a tool panel";
 
     std::unique_ptr<QWidget> other = windowOver(b.frame, false);
     listOnScreen({&window(a.id), other.get(), &window(b.id)});
-    EXPECT_EQ(controller().noteBeneathDraggedWindow(a.id, centre), std::nullopt);
+    EXPECT_EQ(controller().stackDrops().noteBeneathDraggedWindow(a.id, centre), std::nullopt);
 
     listNotesOnScreen({a.id});
-    EXPECT_EQ(controller().noteBeneathDraggedWindow(a.id, centre), std::nullopt);
+    EXPECT_EQ(controller().stackDrops().noteBeneathDraggedWindow(a.id, centre), std::nullopt);
 }
 
 TEST_F(DropTargetsTest, AnOverlapShowsTheNoteOnlyWhereNothingElseCoversIt)
@@ -108,7 +113,7 @@ TEST_F(DropTargetsTest, AnOverlapShowsTheNoteOnlyWhereNothingElseCoversIt)
     const quint64 dragged = window(a.id).winId();
     const auto shows = [&](const Rect &draggedFrame) {
         window(a.id).setFrame(draggedFrame);
-        return controller().overlapShowsNoteWindow(dragged, {}, draggedFrame, b.frame);
+        return controller().stackDrops().overlapShowsNoteWindow(dragged, {}, draggedFrame, b.frame);
     };
     listNotesOnScreen({a.id, b.id});
     EXPECT_TRUE(shows({300, 100, 300, 300}));
@@ -118,9 +123,10 @@ TEST_F(DropTargetsTest, AnOverlapShowsTheNoteOnlyWhereNothingElseCoversIt)
     std::unique_ptr<QWidget> other = windowOver(b.frame, false);
     window(a.id).setFrame({300, 100, 300, 300});
     listOnScreen({&window(a.id), other.get(), &window(b.id)});
-    EXPECT_FALSE(controller().overlapShowsNoteWindow(dragged, {}, {300, 100, 300, 300}, b.frame));
-    EXPECT_TRUE(controller().overlapShowsNoteWindow(dragged, {quint64(other->winId())},
-                                                    {300, 100, 300, 300}, b.frame))
+    EXPECT_FALSE(controller().stackDrops().overlapShowsNoteWindow(dragged, {}, {300, 100, 300, 300},
+                                                                  b.frame));
+    EXPECT_TRUE(controller().stackDrops().overlapShowsNoteWindow(dragged, {quint64(other->winId())},
+                                                                 {300, 100, 300, 300}, b.frame))
         << "a window passed over";
 }
 
@@ -131,7 +137,7 @@ TEST_F(DropTargetsTest, PileColumnsGatherTuckedMembersSharingALeftEdge)
                                 {c.id, {500, 100, 300, 300}},
                                 {d.id, {100, 160, 300, 300}}});
     stack->peekedOutIDs = {d.id};
-    const QList<Rect> columns = controller().pileColumnRects(*stack);
+    const QList<Rect> columns = controller().stackDrops().pileColumnRects(*stack);
     ASSERT_EQ(columns.size(), 2);
     EXPECT_EQ(columns[0], Rect(100, 100, 300, 330));
     EXPECT_EQ(columns[1], Rect(500, 100, 300, 300));

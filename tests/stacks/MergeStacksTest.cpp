@@ -3,6 +3,7 @@
 #include "StacksFixture.h"
 #include "TestSupport.h"
 #include "stacks/chrome/StackGlowPanel.h"
+#include "stacks/drop/StackDrops.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>
@@ -80,7 +81,7 @@ TEST_F(MergeStacksTest, TheSourcesNotesBecomeTheFrontOfTheTargetsPile)
     const QPointer<NoteStack> source = stackOf(ids(0, 3));
     NoteStack *target = stackOf(ids(3, 4));
     const QUuid sourceID = source->id;
-    controller().mergeStacks(*source, *target, glow);
+    controller().stackDrops().mergeStacks(*source, *target, glow);
 
     EXPECT_FALSE(controller().isLive(source));
     EXPECT_FALSE(controller().savedStacks.entryWithID(sourceID));
@@ -114,7 +115,7 @@ TEST_F(MergeStacksTest, PeekedOutMembersComeBackSilentlyAndMovedNotesKeepTheirSi
     QStringList announced;
     QObject::connect(&controller(), &StackController::announced,
                      [&](const QString &text) { announced.append(text); });
-    controller().mergeStacks(*source, *target, glow);
+    controller().stackDrops().mergeStacks(*source, *target, glow);
 
     EXPECT_EQ(target->orderedNoteIDs, ids(0, 4));
     EXPECT_TRUE(target->peekedOutIDs.isEmpty());
@@ -149,7 +150,7 @@ TEST_P(MergeRecompressTest, OnlyTwoCompressedStacksCompressAgainOnceThePileHasLa
         controller().compressStack(*source, false);
     if (merge.targetCompressed)
         controller().compressStack(*target, false);
-    controller().mergeStacks(*source, *target, glow);
+    controller().stackDrops().mergeStacks(*source, *target, glow);
     ASSERT_EQ(target->orderedNoteIDs, ids(0, 4));
     EXPECT_FALSE(target->isCompressed);
 
@@ -174,7 +175,7 @@ TEST_F(MergeStacksTest, ElevenIntoNineteenMakesThirty)
     start(30);
     NoteStack *source = stackOf(ids(0, 11));
     NoteStack *target = stackOf(ids(11, 19));
-    controller().mergeStacks(*source, *target, glow);
+    controller().stackDrops().mergeStacks(*source, *target, glow);
     EXPECT_EQ(target->orderedNoteIDs, ids(0, 30));
     EXPECT_FALSE(shownCapacityNotice());
 }
@@ -209,7 +210,7 @@ TEST_P(RefusedMergeTest, LeavesBothStacksAsTheyWereAndTellsWhy)
     source->peekedOutIDs = {id(0)};
     const QList<QUuid> sourceMembers = source->orderedNoteIDs;
     const QList<QUuid> targetMembers = target->orderedNoteIDs;
-    controller().mergeStacks(*source, *target, glow);
+    controller().stackDrops().mergeStacks(*source, *target, glow);
 
     EXPECT_TRUE(controller().isLive(source));
     EXPECT_TRUE(controller().isLive(target));
@@ -259,7 +260,7 @@ TEST_F(MergeStacksTest, ARefusedMergeLeavesBothStacksWhole)
         const QPointer<StackGlowPanel> shown = new StackGlowPanel;
         shown->show();
         refuse(true);
-        controller().mergeStacks(*source, *into, shown);
+        controller().stackDrops().mergeStacks(*source, *into, shown);
         refuse(false);
         ASSERT_TRUE(controller().isLive(source));
         EXPECT_EQ(source->orderedNoteIDs, ids(0, 2));

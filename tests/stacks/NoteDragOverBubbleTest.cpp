@@ -1,6 +1,7 @@
 #include "DropFixture.h"
 #include "LogCapture.h"
 #include "StackTestDesktops.h"
+#include "stacks/drop/StackDrops.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
 
@@ -65,7 +66,7 @@ protected:
     }
     std::optional<BubbleDropTarget> armed()
     {
-        const auto &session = controller().dropSession;
+        const auto &session = controller().stackDrops().dropSession;
         return session ? session->armedBubbleTarget : std::nullopt;
     }
 
@@ -79,8 +80,9 @@ protected:
 TEST_F(NoteDragOverBubbleTest, TheBubbleLightsOnlyAfterTheHoverHasLastedOnIt)
 {
     dragAWithPointerAt(onC);
-    ASSERT_TRUE(controller().dropSession);
-    EXPECT_EQ(controller().dropSession->bubbleHoverTarget, BubbleDropTarget::note(c.id));
+    ASSERT_TRUE(controller().stackDrops().dropSession);
+    EXPECT_EQ(controller().stackDrops().dropSession->bubbleHoverTarget,
+              BubbleDropTarget::note(c.id));
     scheduler.advanceSeconds(0.34);
     EXPECT_FALSE(lit(cBubble));
 
@@ -100,7 +102,7 @@ TEST_F(NoteDragOverBubbleTest, AMoveAfterTheHoverHasLastedLightsTheBubbleToo)
 {
     dragAWithPointerAt(onC);
     // The dwell's own work is lost; the next move finds the hover long enough.
-    controller().dropSession->bubbleDwellWork.cancel();
+    controller().stackDrops().dropSession->bubbleDwellWork.cancel();
     scheduler.advanceSeconds(0.4);
     EXPECT_FALSE(lit(cBubble));
     dragAWithPointerAt(onC);
@@ -116,12 +118,12 @@ TEST_F(NoteDragOverBubbleTest, LeavingTheBubbleOrEndingTheDragPutsItOutAtOnce)
     dragAWithPointerAt(offBubbles);
     EXPECT_FALSE(lit(cBubble));
     EXPECT_FALSE(armed());
-    EXPECT_FALSE(controller().dropSession->bubbleHoverTarget);
+    EXPECT_FALSE(controller().stackDrops().dropSession->bubbleHoverTarget);
 
     dragAWithPointerAt(onC);
     scheduler.advanceSeconds(0.35);
     ASSERT_TRUE(lit(cBubble));
-    controller().endDropSession();
+    controller().stackDrops().endDropSession();
     EXPECT_FALSE(lit(cBubble));
     scheduler.advanceSeconds(1);
     EXPECT_FALSE(lit(cBubble)) << "no dwell outlives its session";
@@ -132,7 +134,7 @@ TEST_F(NoteDragOverBubbleTest, NeitherTheDraggedNotesOwnBubbleNorAMembersDragLig
     StackBubblePanel &own = noteBubble(a.id, {500, 600});
     dragAWithPointerAt({530, 630});
     scheduler.advanceSeconds(0.5);
-    EXPECT_FALSE(controller().dropSession->bubbleHoverTarget);
+    EXPECT_FALSE(controller().stackDrops().dropSession->bubbleHoverTarget);
     EXPECT_FALSE(lit(&own));
     release(a.id);
 
@@ -142,10 +144,10 @@ TEST_F(NoteDragOverBubbleTest, NeitherTheDraggedNotesOwnBubbleNorAMembersDragLig
     stack->peekedOutIDs.append(b.id);
     screens.pointer = onC;
     dragTo(b.id, {700, 100, 300, 300}, {});
-    ASSERT_TRUE(controller().dropSession);
+    ASSERT_TRUE(controller().stackDrops().dropSession);
     scheduler.advanceSeconds(0.5);
     dragTo(b.id, {701, 100, 300, 300}, {});
-    EXPECT_FALSE(controller().dropSession->bubbleHoverTarget);
+    EXPECT_FALSE(controller().stackDrops().dropSession->bubbleHoverTarget);
     EXPECT_FALSE(lit(cBubble));
 }
 
@@ -157,12 +159,13 @@ TEST_F(NoteDragOverBubbleTest, AReleaseOverALitBubbleDropsIntoItEvenOverANote)
     dragTo(a.id, {110, 100, 300, 300}, {b.id});
     scheduler.advanceSeconds(0.35);
     ASSERT_TRUE(lit(cBubble));
-    ASSERT_EQ(controller().dropSession->phase, StackDropMath::IntentPhase::armed(b.id));
+    ASSERT_EQ(controller().stackDrops().dropSession->phase,
+              StackDropMath::IntentPhase::armed(b.id));
     const Rect frame = window(a.id).frame();
 
     const LogCapture log("com.mirvo.app.Windows");
     release(a.id);
-    EXPECT_FALSE(controller().dropSession);
+    EXPECT_FALSE(controller().stackDrops().dropSession);
     EXPECT_FALSE(lit(cBubble));
     scheduler.runDue();
     EXPECT_TRUE(log.lines().contains(

@@ -2,6 +2,7 @@
 #include "FakeFrameAnimator.h"
 #include "TestSupport.h"
 #include "model/stacks/StackDragSession.h"
+#include "stacks/drop/StackDrops.h"
 
 #include <QtWidgets/QMessageBox>
 
@@ -9,7 +10,7 @@
 class StackAbsorbCommitTest : public AbsorbFixture
 {
 protected:
-    void commit() { controller().commitStackAbsorb(*dragged); }
+    void commit() { controller().stackDrops().commitStackAbsorb(*dragged); }
 
     void expectAbsorbCleared()
     {

@@ -1,5 +1,6 @@
 #include "AbsorbFixture.h"
 #include "model/preferences/AppPreferences.h"
+#include "stacks/drop/StackDrops.h"
 #include "store/NoteStore.h"
 
 using Strength = StackGlowPanel::Strength;
@@ -116,15 +117,15 @@ TEST_F(StackAbsorbTest, TheFullScanRunsAtMostEvery66Milliseconds)
     ASSERT_EQ(absorb().absorbCandidateID, loose.id);
 
     scheduler.advanceSeconds(0.05);
-    controller().scanStackAbsorbTarget(*dragged, a.frame);
+    controller().stackDrops().scanStackAbsorbTarget(*dragged, a.frame);
     EXPECT_EQ(absorb().absorbCandidateID, loose.id) << "the last outcome stands";
     scheduler.advanceSeconds(0.017);
-    controller().scanStackAbsorbTarget(*dragged, a.frame);
+    controller().stackDrops().scanStackAbsorbTarget(*dragged, a.frame);
     EXPECT_EQ(absorb().absorbCandidateID, std::nullopt);
 
     // A last scan at 0 asks for one at once.
     absorb().lastAbsorbScan = 0;
-    controller().scanStackAbsorbTarget(*dragged, shifted(loose, 0));
+    controller().stackDrops().scanStackAbsorbTarget(*dragged, shifted(loose, 0));
     EXPECT_EQ(absorb().absorbCandidateID, loose.id);
 }
 

@@ -1,5 +1,6 @@
 #include "FakeFrameAnimator.h"
 #include "StacksFixture.h"
+#include "stacks/geometry/MemberResizes.h"
 #include "windows/window/NoteWindow.h"
 
 #include <algorithm>
@@ -171,7 +172,7 @@ TEST_P(StackTitleBandRefitTest, APileTighterThanItsStepIsLaidOutAgain)
     NoteStack *stack = stackAt({{a.id, front}, {b.id, front.offsetBy(0, r.rise)}});
     setBand(a, std::nullopt);
 
-    controller().refitPileTitleBand(*stack);
+    controller().memberResizes().refitPileTitleBand(*stack);
     EXPECT_EQ(laidOut(b), front.offsetBy(0, r.relaid ? 42.5 : r.rise));
     EXPECT_EQ(animator->legs.size(), r.relaid ? 1 : 0);
     if (r.relaid) {
@@ -189,7 +190,7 @@ TEST_F(StackPileLayoutTest, ASingleTuckedMemberIsNeverRefitted)
 {
     NoteStack *stack = stackAt({{a.id, {100, 100, 300, 400}}, {b.id, {100, 101, 300, 400}}});
     stack->peekedOutIDs = {a.id};
-    controller().refitPileTitleBand(*stack);
+    controller().memberResizes().refitPileTitleBand(*stack);
     EXPECT_EQ(laidOut(b), Rect(100, 101, 300, 400));
     EXPECT_TRUE(animator->legs.isEmpty());
 }
@@ -203,7 +204,7 @@ TEST_F(StackPileLayoutTest, ACompressedStackRefitsTheFramesItExpandsTo)
     const QHash<QUuid, Rect> compressed = controller().layout();
     animator->legs.clear();
 
-    controller().refitPileTitleBand(*stack);
+    controller().memberResizes().refitPileTitleBand(*stack);
     EXPECT_EQ(stack->compress.compressedRestore,
               (QHash<QUuid, Rect>{{a.id, {100, 100, 300, 400}},
                                   {b.id, {100, 142.5, 300, 400}},

@@ -2,6 +2,7 @@
 #include "StacksFixture.h"
 #include "model/stacks/StackDragSession.h"
 #include "stacks/displays/StackDisplays.h"
+#include "stacks/geometry/MemberResizes.h"
 #include "windows/chrome/NoteResizeCornerOverlay.h"
 #include "windows/window/NoteRootView.h"
 #include "windows/window/NoteWindow.h"
@@ -38,7 +39,7 @@ protected:
     void resize(const NoteRecord &record, const Rect &frame)
     {
         manager->windowsForStacks().placeNoteWindow(record.id, frame);
-        controller().memberWindowDidResize(record.id);
+        controller().memberResizes().memberWindowDidResize(record.id);
     }
     Rect frameOf(const NoteRecord &record) { return manager->window(record.id)->frame(); }
     NoteResizeCornerOverlay &cornerOf(const NoteRecord &record)
@@ -56,7 +57,7 @@ protected:
 TEST_F(StackPileResizeTest, TheFrontTakesTheLeastSizeKeepingItsTopAndThePileFollows)
 {
     controller().stackDisplays().displacedStackDisplayHomes.insert(stack->id, {});
-    ASSERT_TRUE(controller().isPileFrontMember(a.id));
+    ASSERT_TRUE(controller().memberResizes().isPileFrontMember(a.id));
     resize(a, {100.4, 400, 150, 100});
 
     EXPECT_EQ(laidOut(a), Rect(100, 370, 220, 130)) << "its top edge stays at 500";
@@ -102,7 +103,7 @@ TEST_F(StackPileResizeTest, FinishingRightAfterAStepDropsTheCountAndRefitsATight
     int runs = 0;
     EXPECT_FALSE(askTransition(runs));
 
-    controller().finishMemberResize(a.id);
+    controller().memberResizes().finishMemberResize(a.id);
     EXPECT_FALSE(stack->resizeMutationDrainWork.isPending());
     EXPECT_EQ(laidOut(b), Rect(100, 142.5, 300, 400));
     EXPECT_EQ(laidOut(c), Rect(100, 185, 300, 400));
@@ -117,7 +118,7 @@ TEST_F(StackPileResizeTest, FinishingRightAfterAStepDropsTheCountAndRefitsATight
 
 TEST_F(StackPileResizeTest, OnlyTheFrontsCornerCarriesThePile)
 {
-    EXPECT_FALSE(controller().isPileFrontMember(b.id));
+    EXPECT_FALSE(controller().memberResizes().isPileFrontMember(b.id));
     ASSERT_TRUE(cornerOf(b).resizeBy(40, 0));
     EXPECT_EQ(frameOf(b).size.width, 340) << "a buried member resizes alone";
     EXPECT_EQ(laidOut(b), b.frame);
@@ -131,7 +132,7 @@ TEST_F(StackPileResizeTest, OnlyTheFrontsCornerCarriesThePile)
     EXPECT_EQ(stack->inFlightAnimations, 0) << "a single step ends its resize at once";
 
     stack->peekedOutIDs = {a.id};
-    EXPECT_TRUE(controller().isPileFrontMember(b.id)) << "the first tucked member is the front";
+    EXPECT_TRUE(controller().memberResizes().isPileFrontMember(b.id)) << "the first tucked member is the front";
 }
 
 TEST_F(StackPileResizeTest, APeekedOutMemberKeepsItsNewSizeAndLeavesThePile)
@@ -154,7 +155,7 @@ TEST_F(StackPileResizeTest, APeekedOutMemberKeepsItsNewSizeAndLeavesThePile)
     EXPECT_EQ(stack->inFlightAnimations, 1);
     EXPECT_EQ(controller().layout(), pile);
 
-    controller().finishPeekedMemberResize(c.id);
+    controller().memberResizes().finishPeekedMemberResize(c.id);
     EXPECT_EQ(stack->inFlightAnimations, 0);
 }
 

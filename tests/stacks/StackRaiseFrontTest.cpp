@@ -1,5 +1,6 @@
 #include "LogCapture.h"
 #include "MonitoredStacksFixture.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "widgets/popovers/AnchoredAlert.h"
 
 #include <QtGui/QGuiApplication>
@@ -101,7 +102,7 @@ TEST_F(StackRaiseFrontTest, TheSettleAfterADesktopChangeIsTheReasonADragGives)
     NoteStack *stack = startWithStack();
     stack->inFlightAnimations = 1;
     controller().monitors.activeSpaceOrderingSuppressedUntil = now() + 0.5;
-    controller().warnEarlyRaise(*stack, "drag");
+    controller().stackZOrder().warnEarlyRaise(*stack, "drag");
     EXPECT_EQ(log.lines().filter(u"re-tuck"),
               QStringList{QStringLiteral(
                   "Stack drag raised the front before its re-tuck could run: space-settle")});

@@ -2,6 +2,7 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/input/PointerButtons.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
@@ -56,7 +57,7 @@ protected:
     }
     bool firstOrderQueued(const QWidget &panel)
     {
-        const auto &queue = controller().chrome.pendingCatcherFirstOrders;
+        const auto &queue = controller().stackZOrder().pendingCatcherFirstOrders;
         return std::any_of(queue.cbegin(), queue.cend(),
                            [&](const auto &request) { return request.moving == &panel; });
     }

@@ -6,6 +6,7 @@
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
 #include "stacks/chrome/StackStripPanels.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "widgets/chips/StackPeekActionsPanel.h"
@@ -121,19 +122,19 @@ TEST_F(StackWindowOrderingTest, OnlyAForeignChildWindowHoldsTheStackBack)
     chip.orderFront();
     ASSERT_TRUE(waitUntilExposed(chip));
     EXPECT_TRUE(StackWindowOrderingRuntime::validateTransaction({&a}).isAllowed());
-    EXPECT_FALSE(StackWindowOrderingPolicy::blockReason(controller(), *stack));
+    EXPECT_FALSE(StackWindowOrderingPolicy::blockReason(controller().stackZOrder(), *stack));
 
     const auto foreign = showChildOf<QWidget>(a);
     EXPECT_EQ(StackWindowOrderingRuntime::validateTransaction({&a, &a}),
               Verdict::deferred(BlockReason::transientChildPresentation));
-    EXPECT_EQ(StackWindowOrderingPolicy::blockReason(controller(), *stack),
+    EXPECT_EQ(StackWindowOrderingPolicy::blockReason(controller().stackZOrder(), *stack),
               BlockReason::transientChildPresentation);
     // The window being ordered is not foreign to itself.
     EXPECT_TRUE(StackWindowOrderingRuntime::validateRelativeOrder(stacking, *foreign, a, {&a})
                     .isAllowed());
     // Asked twice for the same stack, one refresh is queued.
-    EXPECT_FALSE(StackWindowOrderingPolicy::foreignPresentationBlock(controller(), {&a},
-                                                                     {stack, stack}));
+    EXPECT_FALSE(StackWindowOrderingPolicy::foreignPresentationBlock(controller().stackZOrder(),
+                                                                     {&a}, {stack, stack}));
     EXPECT_EQ(stack->ordering.orderingRetryGeneration, 1u);
     EXPECT_TRUE(stack->ordering.orderingRefreshPending);
 }
@@ -141,8 +142,8 @@ TEST_F(StackWindowOrderingTest, OnlyAForeignChildWindowHoldsTheStackBack)
 TEST_F(StackWindowOrderingTest, TheZOrderPassStacksMembersFrontToBack)
 {
     NoteStack *stack = startWithStack();
-    EXPECT_EQ(controller().applyStackZOrder(*stack, false, false),
-              StackController::ZOrderPass::ordered);
+    EXPECT_EQ(controller().stackZOrder().applyStackZOrder(*stack, false, false),
+              StackZOrderPass::ordered);
     ASSERT_EQ(stacking.restacks.size(), 1);
     EXPECT_EQ(stacking.restacks.at(0).window, windowOf(back).windowHandle());
     EXPECT_EQ(stacking.restacks.at(0).anchor, windowOf(front).windowHandle());
@@ -150,7 +151,7 @@ TEST_F(StackWindowOrderingTest, TheZOrderPassStacksMembersFrontToBack)
 
     // A flight holds the pass back.
     stack->inFlightAnimations = 1;
-    controller().applyStackZOrder(stack->id);
+    controller().stackZOrder().applyStackZOrder(stack->id);
     EXPECT_EQ(stacking.restacks.size(), 1);
 }
 
@@ -254,22 +255,23 @@ TEST_F(StackWindowOrderingTest, StripsAreOrderedOnePerTickAndOnlyTheNewestReques
     handle.winId();
     stack->chrome.handleStripPanel = &handle;
     const auto notOfThisStack = StackStripPanels::makeMemberStrip(controller(), *stack, front.id);
-    controller().enqueueCatcherFirstOrder(handle, true, windowOf(back), *stack);
-    controller().enqueueCatcherFirstOrder(*notOfThisStack, true, windowOf(back), *stack);
-    controller().enqueueCatcherFirstOrder(handle, true, windowOf(front), *stack);
+    controller().stackZOrder().enqueueCatcherFirstOrder(handle, true, windowOf(back), *stack);
+    controller().stackZOrder().enqueueCatcherFirstOrder(*notOfThisStack, true, windowOf(back),
+                                                        *stack);
+    controller().stackZOrder().enqueueCatcherFirstOrder(handle, true, windowOf(front), *stack);
     EXPECT_EQ(restacksAfter(0.119), 0);
-    EXPECT_EQ(restacksAfter(0.001 + StackController::catcherFirstOrderCadence), 1);
+    EXPECT_EQ(restacksAfter(0.001 + StackZOrder::catcherFirstOrderCadence), 1);
     EXPECT_EQ(stacking.restacks.at(0).window, handle.windowHandle());
     EXPECT_EQ(stacking.restacks.at(0).anchor, windowOf(front).windowHandle());
     EXPECT_TRUE(stacking.restacks.at(0).above);
     EXPECT_EQ(restacksAfter(1), 1);
-    EXPECT_TRUE(controller().chrome.pendingCatcherFirstOrders.isEmpty());
-    EXPECT_FALSE(controller().chrome.catcherFirstOrderWork.isPending());
+    EXPECT_TRUE(controller().stackZOrder().pendingCatcherFirstOrders.isEmpty());
+    EXPECT_FALSE(controller().stackZOrder().catcherFirstOrderWork.isPending());
 
     // A torn-down stack takes its queued strips with it.
-    controller().enqueueCatcherFirstOrder(handle, true, windowOf(front), *stack);
+    controller().stackZOrder().enqueueCatcherFirstOrder(handle, true, windowOf(front), *stack);
     controller().unregisterStack(stack);
-    EXPECT_TRUE(controller().chrome.pendingCatcherFirstOrders.isEmpty());
+    EXPECT_TRUE(controller().stackZOrder().pendingCatcherFirstOrders.isEmpty());
     EXPECT_EQ(restacksAfter(1), 1);
 }
 
@@ -280,8 +282,8 @@ TEST_F(StackWindowOrderingTest, AStripWithoutANativeWindowIsRetriedByTheStackNot
     StackHandleStripPanel &handle = *handlePanel;
     stack->chrome.handleStripPanel = &handle;
     ASSERT_EQ(handle.windowHandle(), nullptr);
-    controller().enqueueCatcherFirstOrder(handle, true, windowOf(front), *stack);
-    EXPECT_EQ(restacksAfter(0.12 + StackController::catcherFirstOrderCadence), 0);
-    EXPECT_TRUE(controller().chrome.pendingCatcherFirstOrders.isEmpty());
+    controller().stackZOrder().enqueueCatcherFirstOrder(handle, true, windowOf(front), *stack);
+    EXPECT_EQ(restacksAfter(0.12 + StackZOrder::catcherFirstOrderCadence), 0);
+    EXPECT_TRUE(controller().stackZOrder().pendingCatcherFirstOrders.isEmpty());
     EXPECT_TRUE(stack->ordering.orderingRefreshPending);
 }

@@ -4,6 +4,7 @@
 #include "model/stacks/StackDragSession.h"
 #include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "stacks/chrome/StackStripPanels.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "widgets/popovers/AnchoredAlert.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
@@ -14,7 +15,7 @@
 #include <QtWidgets/QMessageBox>
 #include <algorithm>
 
-using ZOrderPass = StackController::ZOrderPass;
+using ZOrderPass = StackZOrderPass;
 
 // A pile of three open notes whose window orders are recorded and read back by name.
 class StackZOrderPassTest : public StacksFixture
@@ -106,7 +107,8 @@ TEST_F(StackZOrderPassTest, ACollapsedStackOrdersNothingAndAnOpenOneStepsItsPile
 {
     NoteStack *stack = startWithStack();
     stack->isCollapsed = true;
-    EXPECT_EQ(controller().applyStackZOrder(*stack, false, false), ZOrderPass::skipped);
+    EXPECT_EQ(controller().stackZOrder().applyStackZOrder(*stack, false, false),
+              ZOrderPass::skipped);
     EXPECT_TRUE(takeOrders().isEmpty());
 
     // The collapsed pass kept the members out; expanded, they show again.
@@ -114,16 +116,17 @@ TEST_F(StackZOrderPassTest, ACollapsedStackOrdersNothingAndAnOpenOneStepsItsPile
     for (const NoteRecord *member : {&front, &middle, &back})
         manager->windowsForStacks().orderNoteWindowFront(member->id);
     takeOrders();
-    EXPECT_EQ(controller().applyStackZOrder(*stack, false, false), ZOrderPass::ordered);
+    EXPECT_EQ(controller().stackZOrder().applyStackZOrder(*stack, false, false),
+              ZOrderPass::ordered);
     EXPECT_EQ(takeOrders(), pileOrders);
 
     // A hidden member is stepped unless the caller leaves hidden ones out.
     windowOf(middle).hide();
     stack->ordering.lastZOrderPassSignature.reset();
-    controller().applyStackZOrder(*stack, false, false);
+    controller().stackZOrder().applyStackZOrder(*stack, false, false);
     EXPECT_EQ(takeOrders(), pileOrders);
     stack->ordering.lastZOrderPassSignature.reset();
-    controller().applyStackZOrder(*stack, true, false);
+    controller().stackZOrder().applyStackZOrder(*stack, true, false);
     EXPECT_EQ(takeOrders(), QStringList{QStringLiteral("back below front")});
 }
 
@@ -131,7 +134,8 @@ TEST_F(StackZOrderPassTest, AFlightPutsThePassOffToARefreshWhileAHoverLiftAloneD
 {
     NoteStack *stack = startWithStack();
     stack->inFlightAnimations = 1;
-    EXPECT_EQ(controller().applyStackZOrder(*stack, false, false), ZOrderPass::deferred);
+    EXPECT_EQ(controller().stackZOrder().applyStackZOrder(*stack, false, false),
+              ZOrderPass::deferred);
     EXPECT_TRUE(takeOrders().isEmpty());
     stack->inFlightAnimations = 0;
     scheduler.advanceSeconds(0.119);
@@ -142,28 +146,35 @@ TEST_F(StackZOrderPassTest, AFlightPutsThePassOffToARefreshWhileAHoverLiftAloneD
     stack->inFlightAnimations = 1;
     stack->hover.memberLiftInFlight = 1;
     stack->ordering.lastZOrderPassSignature.reset();
-    EXPECT_EQ(controller().applyStackZOrder(*stack, false, false), ZOrderPass::ordered);
+    EXPECT_EQ(controller().stackZOrder().applyStackZOrder(*stack, false, false),
+              ZOrderPass::ordered);
     EXPECT_EQ(takeMemberOrders(), pileOrders);
 }
 
 TEST_F(StackZOrderPassTest, AnUnchangedRepeatWithinOneFrameOrdersNothing)
 {
     NoteStack *stack = startWithStack();
-    EXPECT_EQ(controller().applyStackZOrder(*stack, false, false), ZOrderPass::ordered);
+    EXPECT_EQ(controller().stackZOrder().applyStackZOrder(*stack, false, false),
+              ZOrderPass::ordered);
     takeOrders();
     scheduler.advanceSeconds(0.008);
-    EXPECT_EQ(controller().applyStackZOrder(*stack, false, false), ZOrderPass::skipped);
+    EXPECT_EQ(controller().stackZOrder().applyStackZOrder(*stack, false, false),
+              ZOrderPass::skipped);
     EXPECT_TRUE(takeOrders().isEmpty());
     // The state changed: the same frame orders again.
-    EXPECT_EQ(controller().applyStackZOrder(*stack, false, true), ZOrderPass::ordered);
+    EXPECT_EQ(controller().stackZOrder().applyStackZOrder(*stack, false, true),
+              ZOrderPass::ordered);
     takeOrders();
     scheduler.advanceSeconds(0.009);
-    EXPECT_EQ(controller().applyStackZOrder(*stack, false, true), ZOrderPass::ordered);
+    EXPECT_EQ(controller().stackZOrder().applyStackZOrder(*stack, false, true),
+              ZOrderPass::ordered);
     EXPECT_EQ(takeOrders(), pileOrders);
 
-    EXPECT_EQ(controller().applyStackZOrder(*stack, false, true), ZOrderPass::skipped);
+    EXPECT_EQ(controller().stackZOrder().applyStackZOrder(*stack, false, true),
+              ZOrderPass::skipped);
     stack->ordering.orderingRefreshPending = true;
-    EXPECT_EQ(controller().applyStackZOrder(*stack, false, true), ZOrderPass::ordered);
+    EXPECT_EQ(controller().stackZOrder().applyStackZOrder(*stack, false, true),
+              ZOrderPass::ordered);
     EXPECT_EQ(takeOrders(), pileOrders);
 }
 
@@ -188,14 +199,14 @@ TEST_F(StackZOrderPassTest, TheHandleStripStandsAboveTheFrontOfACompressedPileEl
         stack->isCompressed = form.compressed;
         stack->compress.decompressionCatcherHandoffActive = form.handoff;
         stack->ordering.lastZOrderPassSignature.reset();
-        controller().applyStackZOrder(*stack, false, false);
+        controller().stackZOrder().applyStackZOrder(*stack, false, false);
         EXPECT_EQ(takeOrders(), (pileOrders + QStringList{u"handle above " + form.anchor}));
     }
 
     // Member strips take the front's level and stand right above it.
     stack->chrome.memberStripPanels.insert(middle.id, strip.get());
     stack->ordering.lastZOrderPassSignature.reset();
-    controller().applyStackZOrder(*stack, false, false);
+    controller().stackZOrder().applyStackZOrder(*stack, false, false);
     EXPECT_EQ(takeOrders(), (pileOrders + QStringList{QStringLiteral("handle above back"),
                                                       QStringLiteral("strip above front")}));
 }
@@ -205,25 +216,26 @@ TEST_F(StackZOrderPassTest, PeekedMembersStandAboveThePileUnlessAlreadyInFrontOf
     NoteStack *stack = startWithStack();
     stack->peekedOutIDs = {back.id};
     listOnScreen({&front, &middle, &back});
-    controller().applyStackZOrder(*stack, false, false);
+    controller().stackZOrder().applyStackZOrder(*stack, false, false);
     EXPECT_EQ(takeOrders(), (QStringList{QStringLiteral("middle below front"),
                                          QStringLiteral("back above front")}));
 
     listOnScreen({&back, &front, &middle});
     stack->ordering.lastZOrderPassSignature.reset();
-    controller().applyStackZOrder(*stack, false, false);
+    controller().stackZOrder().applyStackZOrder(*stack, false, false);
     EXPECT_EQ(takeOrders(), QStringList{QStringLiteral("middle below front")});
 
     // One already in front keeps its place and raises the bar for the next.
     stack->peekedOutIDs = {middle.id, back.id};
     listOnScreen({&middle, &front, &back});
     stack->ordering.lastZOrderPassSignature.reset();
-    controller().applyStackZOrder(*stack, false, false);
+    controller().stackZOrder().applyStackZOrder(*stack, false, false);
     EXPECT_EQ(takeOrders(), QStringList{QStringLiteral("back above middle")});
 
     // Every member peeked: no pile to order.
     stack->peekedOutIDs = {front.id, middle.id, back.id};
-    EXPECT_EQ(controller().applyStackZOrder(*stack, false, false), ZOrderPass::skipped);
+    EXPECT_EQ(controller().stackZOrder().applyStackZOrder(*stack, false, false),
+              ZOrderPass::skipped);
     EXPECT_TRUE(takeOrders().isEmpty());
 }
 
@@ -232,19 +244,19 @@ TEST_F(StackZOrderPassTest, TheActionRailStandsAboveThePileOrBelowTheFirstPeeked
     NoteStack *stack = startWithStack();
     const auto rail = shownPanel<StackActionRailPanel>(QStringLiteral("rail"));
     stack->chrome.stackActionRailPanel = rail.get();
-    controller().applyStackZOrder(*stack, false, false);
+    controller().stackZOrder().applyStackZOrder(*stack, false, false);
     EXPECT_EQ(takeOrders(), (pileOrders + QStringList{QStringLiteral("rail above front")}));
 
     stack->peekedOutIDs = {back.id};
     listOnScreen({&back, &front, &middle});
-    controller().applyStackZOrder(*stack, false, false);
+    controller().stackZOrder().applyStackZOrder(*stack, false, false);
     EXPECT_EQ(takeOrders(), (QStringList{QStringLiteral("middle below front"),
                                          QStringLiteral("rail below back")}));
 
     // A hidden peeked member, no longer on screen, leaves the rail above the pile.
     windowOf(back).hide();
     listOnScreen({&front, &middle});
-    controller().applyStackZOrder(*stack, false, false);
+    controller().stackZOrder().applyStackZOrder(*stack, false, false);
     EXPECT_EQ(takeOrders(), (QStringList{QStringLiteral("middle below front"),
                                          QStringLiteral("back above front"),
                                          QStringLiteral("rail above front")}));
@@ -254,7 +266,7 @@ TEST_F(StackZOrderPassTest, ABuriedKeyMemberHandsTheKeyboardToTheFrontUnlessKept
 {
     NoteStack *stack = startWithStack();
     ASSERT_TRUE(becomesKey(windowOf(middle)));
-    controller().applyStackZOrder(*stack, false, true);
+    controller().stackZOrder().applyStackZOrder(*stack, false, true);
     QCoreApplication::processEvents();
     EXPECT_EQ(QGuiApplication::focusWindow(), windowOf(middle).windowHandle());
 
@@ -262,13 +274,13 @@ TEST_F(StackZOrderPassTest, ABuriedKeyMemberHandsTheKeyboardToTheFrontUnlessKept
     // one turn of the event loop.)
     stack->drag.dragSession = StackDragSession{};
     stack->ordering.lastZOrderPassSignature.reset();
-    controller().applyStackZOrder(*stack, false, false);
+    controller().stackZOrder().applyStackZOrder(*stack, false, false);
     QCoreApplication::processEvents();
     EXPECT_EQ(QGuiApplication::focusWindow(), windowOf(middle).windowHandle());
 
     stack->drag.dragSession.reset();
     stack->ordering.lastZOrderPassSignature.reset();
-    controller().applyStackZOrder(*stack, false, false);
+    controller().stackZOrder().applyStackZOrder(*stack, false, false);
     EXPECT_TRUE(processEventsUntil(
         [&] { return QGuiApplication::focusWindow() == windowOf(front).windowHandle(); }));
 }
@@ -277,7 +289,8 @@ TEST_F(StackZOrderPassTest, ASheetHoldsThePassBackUntilItsRefresh)
 {
     NoteStack *stack = startWithStack();
     const QPointer<QMessageBox> sheet = showSheetOver(windowOf(front));
-    EXPECT_EQ(controller().applyStackZOrder(*stack, false, false), ZOrderPass::deferred);
+    EXPECT_EQ(controller().stackZOrder().applyStackZOrder(*stack, false, false),
+              ZOrderPass::deferred);
     EXPECT_TRUE(takeOrders().isEmpty());
     EXPECT_FALSE(stack->ordering.zOrderPassActive);
     closeSheet(sheet);
@@ -291,20 +304,20 @@ TEST_F(StackZOrderPassTest, OneStepOrdersOnlyWhatItMayAndTurnsABlockIntoARefresh
     QWidget &a = windowOf(middle);
     QWidget &b = windowOf(front);
     bool failed = false;
-    controller().orderStackWindow(a, true, a, nullptr, &failed);
-    controller().orderStackWindow(a, true, a, stack, nullptr);
-    controller().orderStackWindow(a, true, a, nullptr, nullptr);
+    controller().stackZOrder().orderStackWindow(a, true, a, nullptr, &failed);
+    controller().stackZOrder().orderStackWindow(a, true, a, stack, nullptr);
+    controller().stackZOrder().orderStackWindow(a, true, a, nullptr, nullptr);
     EXPECT_TRUE(takeOrders().isEmpty());
 
     // The window's own front-order hold neither stops the step nor is lost by it.
     manager->window(middle.id)->suppressOrderFront = true;
-    controller().orderStackWindow(a, false, b, nullptr, &failed);
+    controller().stackZOrder().orderStackWindow(a, false, b, nullptr, &failed);
     EXPECT_EQ(takeOrders(), QStringList{QStringLiteral("middle below front")});
     EXPECT_TRUE(manager->window(middle.id)->suppressOrderFront);
     EXPECT_FALSE(failed);
 
     stack->inFlightAnimations = 1;
-    controller().orderStackWindow(a, false, b, stack, nullptr);
+    controller().stackZOrder().orderStackWindow(a, false, b, stack, nullptr);
     EXPECT_TRUE(takeOrders().isEmpty());
     EXPECT_TRUE(stack->ordering.orderingRetryWork.isPending());
     stack->inFlightAnimations = 0;
@@ -313,24 +326,24 @@ TEST_F(StackZOrderPassTest, OneStepOrdersOnlyWhatItMayAndTurnsABlockIntoARefresh
 
     // A sheet holds back a stack's step and a lone one; inside a pass the step orders anyway.
     const QPointer<QMessageBox> sheet = showSheetOver(windowOf(front));
-    controller().orderStackWindow(a, true, b, stack, nullptr);
-    controller().orderStackWindow(a, true, b, nullptr, nullptr);
+    controller().stackZOrder().orderStackWindow(a, true, b, stack, nullptr);
+    controller().stackZOrder().orderStackWindow(a, true, b, nullptr, nullptr);
     EXPECT_TRUE(takeOrders().isEmpty());
     EXPECT_TRUE(stack->ordering.orderingRetryWork.isPending());
-    controller().orderStackWindow(a, true, b, nullptr, &failed);
+    controller().stackZOrder().orderStackWindow(a, true, b, nullptr, &failed);
     EXPECT_EQ(takeOrders(), QStringList{QStringLiteral("middle above front")});
     closeSheet(sheet);
-    controller().orderStackWindow(a, false, b, nullptr, nullptr);
+    controller().stackZOrder().orderStackWindow(a, false, b, nullptr, nullptr);
     EXPECT_EQ(takeOrders(), QStringList{QStringLiteral("middle below front")});
 
     // A refusal marks the pass.
     stacking.refuses = true;
-    controller().orderStackWindow(a, false, b, nullptr, &failed);
+    controller().stackZOrder().orderStackWindow(a, false, b, nullptr, &failed);
     EXPECT_TRUE(failed);
 
-    EXPECT_TRUE(StackController::visibleWindowsOf({}).isEmpty());
+    EXPECT_TRUE(StackZOrder::visibleWindowsOf({}).isEmpty());
     a.hide();
-    EXPECT_EQ(StackController::visibleWindowsOf({&a, nullptr, &b}), QList<QWidget *>{&b});
+    EXPECT_EQ(StackZOrder::visibleWindowsOf({&a, nullptr, &b}), QList<QWidget *>{&b});
 }
 
 // The pass's reference window is the candidate furthest front on screen, the earlier one when
@@ -344,14 +357,17 @@ TEST_F(StackZOrderPassTest, TheFrontmostCandidateAndTheShownMembersTheHelpersFin
     const auto number = [](QWidget *window) {
         return quint64(window->winId());
     };
-    EXPECT_EQ(controller().frontmostWindow({f, m, b}, {number(b), number(m), number(f)}), b);
-    EXPECT_EQ(controller().frontmostWindow({f, m}, {number(b)}), f) << "neither listed";
-    EXPECT_EQ(controller().frontmostWindow({}, {number(f)}), nullptr);
+    EXPECT_EQ(
+        controller().stackZOrder().frontmostWindow({f, m, b}, {number(b), number(m), number(f)}),
+        b);
+    EXPECT_EQ(controller().stackZOrder().frontmostWindow({f, m}, {number(b)}), f)
+        << "neither listed";
+    EXPECT_EQ(controller().stackZOrder().frontmostWindow({}, {number(f)}), nullptr);
 
     windowOf(middle).hide();
     desktops.elsewhere.insert(windowOf(back).windowHandle());
-    const QList<QUuid> shown = controller().visibleMemberIDs(
+    const QList<QUuid> shown = controller().stackZOrder().visibleMemberIDs(
         {back.id, front.id, middle.id, QUuid::createUuid()},
-        [this](const QUuid &id) { return controller().windowJoinsActiveSpace(id); });
+        [this](const QUuid &id) { return controller().stackZOrder().windowJoinsActiveSpace(id); });
     EXPECT_EQ(shown, QList<QUuid>{front.id});
 }

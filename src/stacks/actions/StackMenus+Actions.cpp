@@ -9,6 +9,7 @@
 #include "stacks/StackUpdateErrorAlert.h"
 #include "stacks/actions/StackMenusPeers.h"
 #include "stacks/bubbles/StackCollapsing.h"
+#include "stacks/drop/StackDrops.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/members/MemberMoves.h"
 #include "store/NoteStore.h"
@@ -153,8 +154,8 @@ void StackMenus::addNewNoteToStack(NoteStack &stack)
         });
         return;
     }
-    if (peers.stackCapacityCount(stack) >= stackMemberLimit) {
-        peers.showStackCapacityNotice(stack, 1);
+    if (registry.stackDrops().stackCapacityCount(stack) >= stackMemberLimit) {
+        registry.stackDrops().showStackCapacityNotice(stack, 1);
         return;
     }
     if (!peers.windowsClearForOrdering(peers.memberWindows(stack), {&stack}) ||
@@ -171,5 +172,5 @@ void StackMenus::addNewNoteToStack(NoteStack &stack)
     const QPointer<NoteStack> held(&stack);
     if (windows.openNoteWindowActivating(noteID, true) && windows.hasNoteWindow(noteID) && held &&
         registry.isLive(held))
-        peers.addDroppedNote(noteID, *held, nullptr, *frame);
+        registry.stackDrops().addDroppedNote(noteID, *held, nullptr, *frame);
 }

@@ -11,6 +11,7 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/actions/StackMenusPeers.h"
+#include "stacks/drop/StackDrops.h"
 #include "stacks/spring/menus/SpringMenus.h"
 #include "store/NoteStore.h"
 #include "widgets/MenuSeparators.h"
@@ -136,7 +137,7 @@ std::unique_ptr<QMenu> StackMenus::makeStackMenu(NoteStack &stack)
 bool StackMenus::canAddNoteToStack(const NoteStack &stack) const
 {
     return windows.store().notes().size() < noteLimit &&
-           peers.stackCapacityCount(stack) < stackMemberLimit;
+           registry.stackDrops().stackCapacityCount(stack) < stackMemberLimit;
 }
 
 QAction *StackMenus::addStackMenuCommand(QMenu &menu, const QString &title, QStringView symbolName,

@@ -12,7 +12,6 @@
 class NoteStack;
 class QAction;
 class QWidget;
-class StackGlowPanel;
 struct ScreenInfo;
 
 // What the stack menus ask of the stack features beside them: the pile's geometry and order,
@@ -24,8 +23,6 @@ public:
     // Names, capacity and folders.
     virtual QString stackDisplayName(const NoteStack &stack) const = 0;
     virtual bool stackMatchesExistingFolder(const NoteStack &stack) const = 0;
-    virtual int stackCapacityCount(const NoteStack &stack) const = 0;
-    virtual void showStackCapacityNotice(NoteStack &stack, int incoming) = 0;
 
     // The commands' work.
     virtual void saveStackToFolder(NoteStack &stack) = 0;
@@ -36,8 +33,6 @@ public:
     virtual void setMembersShowOnAllSpaces(NoteStack *stack, bool on) = 0;
     virtual void unstack(NoteStack &stack) = 0;
     virtual void closeStack(NoteStack &stack) = 0;
-    virtual void addDroppedNote(const QUuid &noteID, NoteStack &target, StackGlowPanel *glow,
-                                const Rect &preStackFrame) = 0;
     virtual void actionToggleCustomSort(const QAction &item) = 0;
     virtual void finishCustomSort(NoteStack &stack, bool cancelled, bool restorePeeks) = 0;
 

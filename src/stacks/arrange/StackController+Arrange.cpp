@@ -2,6 +2,7 @@
 
 #include "model/arrange/ArrangeShelfGrid.h"
 #include "model/values/ScreenLayout.h"
+#include "stacks/arrange/ArrangeUndo.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/peek/PeekController.h"
@@ -17,7 +18,7 @@ void StackController::arrangeVisibleNotes()
         return;
     const QSet<QUuid> memberSet(members.begin(), members.end());
     // Taken before anything moves, and kept even when nothing below can.
-    captureArrangeSnapshot(memberSet, *screen);
+    arrangeUndo().captureArrangeSnapshot(memberSet, *screen);
     arrangeOnScreen(members, *screen);
 }
 

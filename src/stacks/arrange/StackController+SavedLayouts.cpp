@@ -5,6 +5,7 @@
 #include "model/values/ScreenLayout.h"
 #include "platform/desktop/DisplayNumber.h"
 #include "platform/time/Scheduler.h"
+#include "stacks/arrange/ArrangeUndo.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -52,7 +53,7 @@ void StackController::applySavedLayout(const QUuid &layoutID)
     for (const SavedArrangeLayout::Entry &entry : found->entries)
         noteIDs.insert(entry.noteID);
     if (const std::optional<ScreenInfo> screen = windows.arrangeTargetScreen())
-        captureArrangeSnapshot(noteIDs, *screen);
+        arrangeUndo().captureArrangeSnapshot(noteIDs, *screen);
     releaseNotesFromStacks(noteIDs);
 
     QList<std::pair<QUuid, Rect>> targets;

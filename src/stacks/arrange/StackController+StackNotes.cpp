@@ -6,6 +6,7 @@
 #include "model/stacks/StackMemberLists.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/arrange/ArrangeUndo.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMoves.h"
 #include "windows/services/StackWindowServices.h"
@@ -46,7 +47,7 @@ void StackController::stackVisibleNotes()
     const QList<QList<QUuid>> groups = StackChunks::stackChunks(visible, stackMemberLimit);
     if (groups.isEmpty())
         return;
-    captureArrangeSnapshot(stackedIDSet(visible), *screen);
+    arrangeUndo().captureArrangeSnapshot(stackedIDSet(visible), *screen);
     // Taken before any stack is touched, so stacked notes keep their own size, not the pile's.
     const QHash<QUuid, Size> editSizes = memberMoves().memberRememberedSizes(visible);
     releaseNotesFromStacks(stackedIDSet(visible));
@@ -80,7 +81,7 @@ void StackController::stackNotesByID(const QList<QUuid> &noteIDs,
     }
     if (members.isEmpty() || !canStackNotes(members))
         return;
-    captureArrangeSnapshot(stackedIDSet(members), *screen);
+    arrangeUndo().captureArrangeSnapshot(stackedIDSet(members), *screen);
     stackNotes(members, *screen, folderID, detachOneByOne, std::nullopt, {});
 }
 

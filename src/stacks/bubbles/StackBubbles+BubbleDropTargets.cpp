@@ -8,6 +8,7 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubblesPeers.h"
+#include "stacks/drop/StackDrops.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
@@ -78,13 +79,14 @@ StackBubbles::bubbleDropTarget(const std::optional<QUuid> &draggedNoteID,
             return BubbleDropTarget::note(it.key());
     }
     // Closed members a stack's saved entry still lists count towards its limit.
-    const QList<QUuid> incoming = draggedStack    ? peers.stackCapacityMembers(*draggedStack)
+    const QList<QUuid> incoming = draggedStack
+                                      ? registry.stackDrops().stackCapacityMembers(*draggedStack)
                                   : draggedNoteID ? QList<QUuid>{*draggedNoteID}
                                                   : QList<QUuid>{};
     for (NoteStack *stack : stacks) {
         if (stack == draggedStack || !stack->isCollapsed)
             continue;
-        const QList<QUuid> members = peers.stackCapacityMembers(*stack);
+        const QList<QUuid> members = registry.stackDrops().stackCapacityMembers(*stack);
         const qsizetype newNotes =
             draggedStack || draggedNoteID
                 ? std::ranges::count_if(

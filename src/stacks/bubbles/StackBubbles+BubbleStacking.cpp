@@ -5,6 +5,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubblesPeers.h"
+#include "stacks/drop/StackDrops.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -36,8 +37,8 @@ bool StackBubbles::addNoteToCollapsedStack(const QUuid &noteID, NoteStack &stack
     if (!stack.isCollapsed || registry.stackHolding(noteID) || !windows.hasNoteWindow(noteID) ||
         !windows.store().noteExists(noteID))
         return false;
-    if (peers.joinedCapacityCount(stack, {noteID}) > stackMemberLimit) {
-        peers.showStackCapacityNotice(stack, 1);
+    if (registry.stackDrops().joinedCapacityCount(stack, {noteID}) > stackMemberLimit) {
+        registry.stackDrops().showStackCapacityNotice(stack, 1);
         return false;
     }
     return refuseCollapsedOutcome("Adding a note to a collapsed stack");
@@ -48,8 +49,10 @@ bool StackBubbles::mergeCollapsedStacks(NoteStack &dragged, NoteStack &target)
     if (&dragged == &target || !dragged.isCollapsed || !target.isCollapsed ||
         dragged.orderedNoteIDs.isEmpty())
         return false;
-    if (peers.joinedCapacityCount(target, peers.stackCapacityMembers(dragged)) > stackMemberLimit) {
-        peers.showStackCapacityNotice(target, peers.stackCapacityCount(dragged));
+    if (registry.stackDrops().joinedCapacityCount(
+            target, registry.stackDrops().stackCapacityMembers(dragged)) > stackMemberLimit) {
+        registry.stackDrops().showStackCapacityNotice(
+            target, registry.stackDrops().stackCapacityCount(dragged));
         return false;
     }
     return refuseCollapsedOutcome("Merging collapsed stacks");

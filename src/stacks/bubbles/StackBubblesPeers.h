@@ -49,13 +49,6 @@ public:
     virtual bool runGeometryTransition(NoteStack &stack, const QString &event,
                                        std::function<void()> rerun) = 0;
     virtual void resetStackDragState(NoteStack &stack) = 0;
-    virtual void endDropSession() = 0;
-    virtual int stackCapacityCount(const NoteStack &stack) const = 0;
-    virtual QList<QUuid> stackCapacityMembers(const NoteStack &stack) const = 0;
-    virtual int joinedCapacityCount(const NoteStack &stack, const QList<QUuid> &incoming) const = 0;
-    virtual void showStackCapacityNotice(int count, const std::optional<QUuid> &anchorNoteID,
-                                         const std::optional<QUuid> &targetStackID) = 0;
-    virtual void showStackCapacityNotice(NoteStack &stack, int incoming) = 0;
 
 protected:
     ~StackBubblesPeers() = default;

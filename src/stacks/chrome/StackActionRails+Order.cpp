@@ -4,6 +4,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/chrome/StackActionRailsPeers.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -22,7 +23,7 @@ bool StackActionRails::orderActionRail(StackActionRailPanel &rail, QWidget &anch
     const StackActionRailLayerPolicy::Placement placement =
         StackActionRailLayerPolicy::placement(stack.peekedOutIDs, visible);
     if (!placement.belowEditNote)
-        return peers.orderStackWindow(rail, true, anchorWindow, &stack, nullptr);
+        return registry.stackZOrder().orderStackWindow(rail, true, anchorWindow, &stack, nullptr);
     QWidget *editNote = windows.noteWindowWidget(*placement.belowEditNote);
-    return editNote && peers.orderStackWindow(rail, false, *editNote, &stack, nullptr);
+    return editNote && registry.stackZOrder().orderStackWindow(rail, false, *editNote, &stack, nullptr);
 }

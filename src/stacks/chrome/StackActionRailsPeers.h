@@ -27,8 +27,6 @@ public:
 
     // The window order.
     virtual StackZOrderPass applyStackZOrder(NoteStack &stack, bool skipHidden, bool keepKey) = 0;
-    virtual bool orderStackWindow(QWidget &window, bool above, QWidget &other, NoteStack *stack,
-                                  bool *failure) = 0;
 
     // What the rail's chips and tray start.
     virtual void dragStack(NoteStack &stack, bool hidesBar, const Point &start) = 0;

@@ -4,6 +4,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackHealth.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -28,7 +29,7 @@ QList<QWidget *> StackController::offSpaceCatchers(const NoteStack &stack) const
         now < monitors.activeSpaceOrderingSuppressedUntil)
         return {};
     // A queued first order puts the catchers with their pile itself.
-    const QList<StackCatcherFirstOrderRequest> &queued = chrome.pendingCatcherFirstOrders;
+    const QList<StackCatcherFirstOrderRequest> &queued = stackZOrder().pendingCatcherFirstOrders;
     if (std::any_of(queued.cbegin(), queued.cend(),
                     [&](const auto &request) { return request.stack.data() == &stack; }))
         return {};

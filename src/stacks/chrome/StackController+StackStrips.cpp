@@ -7,6 +7,7 @@
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/chrome/StackStripPanels.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
@@ -214,16 +215,16 @@ void StackController::raiseCatcher(StackStripPanel &strip, const std::optional<Q
     windows.matchNoteWindowLevel(strip, *anchorID);
     if (hasFlightsOtherThanLifts(stack)) {
         // Never ordered against windows that are still moving.
-        requestStackOrderingRefresh(stack, orderingRetryDelay);
+        requestStackOrderingRefresh(stack, stackOrderingRetryDelay);
     } else if (!strip.isVisible()) {
         // Ordering shows no window here: the strip shows, and goes right above its anchor
         // with the next first orders. Over a hidden anchor it would catch presses on
         // nothing, so it waits for the next update.
         if (anchor->isVisible()) {
             strip.show();
-            enqueueCatcherFirstOrder(strip, true, *anchor, stack);
+            stackZOrder().enqueueCatcherFirstOrder(strip, true, *anchor, stack);
         }
     } else if (!standsAboveAmongOurWindows(windows, strip, *anchor)) {
-        orderStackWindow(strip, true, *anchor, &stack, nullptr);
+        stackZOrder().orderStackWindow(strip, true, *anchor, &stack, nullptr);
     }
 }

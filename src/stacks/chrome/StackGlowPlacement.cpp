@@ -5,8 +5,9 @@
 #include "model/note/record/NoteRecord.h"
 #include "model/values/Rgb.h"
 #include "platform/desktop/windows/WindowStacking.h"
-#include "stacks/StackController.h"
 #include "stacks/chrome/StackGlowPanel.h"
+#include "stacks/drop/StackDrops.h"
+#include "stacks/flight/StackFlights.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -16,17 +17,17 @@
 
 namespace StackGlowPlacement {
 
-StackGlowPanel &coloredPanel(StackGlowPanel *existing, StackController &controller,
+StackGlowPanel &coloredPanel(StackGlowPanel *existing, StackDrops &drops,
                              const NoteRecord &colourNote)
 {
     StackGlowPanel *panel = existing;
     if (!panel) {
         panel = new StackGlowPanel;
-        panel->reduceMotion = [held = QPointer<StackController>(&controller)] {
+        panel->reduceMotion = [held = QPointer<StackDrops>(&drops)] {
             return held && held->flights.reduceMotion();
         };
         // A top-level window has no parent to take it along.
-        QObject::connect(&controller, &QObject::destroyed, panel, &QObject::deleteLater);
+        QObject::connect(&drops, &QObject::destroyed, panel, &QObject::deleteLater);
     }
     panel->setColors(colorOf(colourNote), appIsInDarkMode());
     return *panel;

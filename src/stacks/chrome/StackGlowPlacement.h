@@ -8,7 +8,7 @@
 
 struct NoteRecord;
 class QWidget;
-class StackController;
+class StackDrops;
 class StackGlowPanel;
 class StackWindowServices;
 
@@ -26,9 +26,9 @@ enum class Outcome {
     failed,
 };
 
-// `existing`, else a new hidden panel that goes with the controller at the latest and follows
-// its Reduce Motion, in the colour of the note and the current theme.
-StackGlowPanel &coloredPanel(StackGlowPanel *existing, StackController &controller,
+// `existing`, else a new hidden panel that goes with the drops at the latest and follows the
+// stacks' Reduce Motion, in the colour of the note and the current theme.
+StackGlowPanel &coloredPanel(StackGlowPanel *existing, StackDrops &drops,
                              const NoteRecord &colourNote);
 // The note's accent colour; grey where it is not six hexadecimal digits.
 QColor colorOf(const NoteRecord &note);

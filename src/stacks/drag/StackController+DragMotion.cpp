@@ -5,6 +5,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/drag/DisplayLinkProxy.h"
+#include "stacks/drop/StackDrops.h"
 #include "stacks/flight/StackFlights.h"
 #include "windows/services/NoteFlightWindow.h"
 #include "windows/services/StackWindowServices.h"
@@ -92,10 +93,10 @@ void StackController::stepStackDrag(NoteStack &stack, double dt)
     followPileWithStripsAndEditor(stack);
     if (frozen)
         return;
-    scanStackAbsorbTarget(stack, session.restingUnit
-                                     ? std::optional(session.restingUnit->offsetBy(offset.x,
-                                                                                   offset.y))
-                                     : std::nullopt);
+    stackDrops().scanStackAbsorbTarget(
+        stack, session.restingUnit
+                   ? std::optional(session.restingUnit->offsetBy(offset.x, offset.y))
+                   : std::nullopt);
 }
 
 void StackController::followStackDragPointer(NoteStack &stack)

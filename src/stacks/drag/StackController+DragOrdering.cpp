@@ -3,9 +3,11 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/chrome/StackGlowPanel.h"
+#include "stacks/drop/StackDrops.h"
 #include "stacks/flight/FrameAnimator.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -63,7 +65,7 @@ void StackController::cancelStackFrameAnimations(NoteStack &stack)
 void StackController::raiseDraggedStack(NoteStack &stack)
 {
     if (const std::optional<QUuid> anchorID = stack.dragAnchorMemberID())
-        raiseMemberWithPile(stack, *anchorID, "drag", false);
+        stackZOrder().raiseMemberWithPile(stack, *anchorID, "drag", false);
 }
 
 void StackController::scheduleDragZOrderRefresh(NoteStack &stack, bool onlyWhileFrozen)
@@ -92,7 +94,7 @@ void StackController::clearConfirmGlow(NoteStack &stack)
     drop.confirmBridgePanel = nullptr;
     if (StackGlowPanel *active = drop.activeConfirmGlowPanel) {
         active->orderOut();
-        dragDrop.activeGlowPanels.removeAll(QPointer<StackGlowPanel>(active));
+        stackDrops().activeGlowPanels.removeAll(QPointer<StackGlowPanel>(active));
     }
     drop.activeConfirmGlowPanel = nullptr;
     stack.chrome.barRevealHeldForGlow = false;

@@ -4,6 +4,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/displays/StackDisplays.h"
+#include "stacks/drop/StackDrops.h"
 #include "stacks/hover/PileHover.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -59,7 +60,7 @@ void StackController::settleStackDrag(NoteStack &stack)
         stack.drag.barRevealGraceUntil = mediaTime() + barRevealGrace;
     }
     // The absorb may merge the stack away; it is deleted later, never now.
-    commitStackAbsorb(stack);
+    stackDrops().commitStackAbsorb(stack);
     stack.absorb.absorbFrozenForSettle = false;
     drainPendingGeometryTransition(stack);
     schedulePostSettleZOrderPass(stack);

@@ -8,6 +8,7 @@
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackChromeActions.h"
 #include "stacks/chrome/StackTitleEditing.h"
+#include "stacks/drop/StackDrops.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/peek/PeekController.h"
@@ -141,7 +142,7 @@ void StackController::endStackDrag(NoteStack &stack, const Point &release)
         finalFrame = finalFrame->offsetBy(offset.x, offset.y);
     }
     stack.absorb.lastAbsorbScan = 0;
-    scanStackAbsorbTarget(stack, finalFrame);
+    stackDrops().scanStackAbsorbTarget(stack, finalFrame);
     stack.absorb.absorbFrozenForSettle = true;
 
     stack.ordering.lastZOrderPassSignature.reset();
@@ -192,7 +193,7 @@ void StackController::resetStackDragState(NoteStack &stack)
         handOffCatchersAfterStackDrag(stack);
         stackActionRails().actionRailWholeStackDragEnded(stack);
     }
-    clearStackAbsorbState(stack);
+    stackDrops().clearStackAbsorbState(stack);
     releaseMemberOrderFrontSuppression(stack);
 }
 

@@ -25,10 +25,10 @@ void FrameFlights::animateWindowFrame(QWidget &window, std::optional<double> dur
     const bool reduceMotion = flights.reduceMotion();
     if (!reduceMotion) {
         flight.sizeChanges = current.size != targetFrame.size;
-        flight.recoilFrame = FlightFrameMath::soloRecoilFrame(
-                                 current, targetFrame, maxRecoil,
-                                 FlightWindowFrames::visibleScreenFrame(window))
-                                 .value_or(targetFrame);
+        flight.recoilFrame =
+            FlightFrameMath::soloRecoilFrame(current, targetFrame, maxRecoil,
+                                             FlightWindowFrames::visibleScreenFrame(window))
+                .value_or(targetFrame);
         flight.rasterized = FlightFrameMath::freezesContentAlone(current, targetFrame, maxRecoil);
         if (flight.rasterized)
             StackFlights::freezeContent(window);

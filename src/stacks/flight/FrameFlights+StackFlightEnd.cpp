@@ -40,12 +40,13 @@ void FrameFlights::stackFlightDidEnd(NoteStack &stack)
         return;
     if (settled && flights.orderStackWindows)
         flights.orderStackWindows(stack);
-    if (!stack.isCollapsed && !m_peers.hasOpenStackDrag(stack) && !stack.drag.dragSettleWork.isPending()) {
+    if (!stack.isCollapsed && !m_peers.hasOpenStackDrag(stack) &&
+        !stack.drag.dragSettleWork.isPending()) {
         m_peers.updateHandleStrip(stack, 0, true);
         m_peers.updateMemberStrips(stack, 0, true);
     }
     hover.lastMemberHoverCursor = windows.pointerLocation();
-    stack.hover.memberHoverSuppressedUntil =
-        std::max(stack.hover.memberHoverSuppressedUntil, registry.mediaTime() + landedHoverPauseSeconds);
+    stack.hover.memberHoverSuppressedUntil = std::max(
+        stack.hover.memberHoverSuppressedUntil, registry.mediaTime() + landedHoverPauseSeconds);
     m_peers.drainPendingGeometryTransition(stack);
 }

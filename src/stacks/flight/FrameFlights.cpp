@@ -20,8 +20,8 @@ QList<FrameMove> movesTo(const QList<FrameFlight> &list, Rect FrameFlight::*dest
     moves.reserve(list.size());
     for (const FrameFlight &flight : list) {
         if (flight.window)
-            moves.append({flight.window, FlightWindowFrames::frameOf(*flight.window),
-                          flight.*destination});
+            moves.append(
+                {flight.window, FlightWindowFrames::frameOf(*flight.window), flight.*destination});
     }
     return moves;
 }
@@ -52,9 +52,8 @@ FrameFlight FrameFlights::beginCountedFlight(QWidget &window, const Rect &target
     return flight;
 }
 
-void FrameFlights::runFrameFlight(FlightList list, double duration,
-                                     FlightExpectation expectation,
-                                     std::function<void()> completion)
+void FrameFlights::runFrameFlight(FlightList list, double duration, FlightExpectation expectation,
+                                  std::function<void()> completion)
 {
     const QPointer<FrameFlights> controller = this;
     auto gate = std::make_shared<StackFrameFlightCompletionGate>();
@@ -84,22 +83,20 @@ void FrameFlights::runFrameFlight(FlightList list, double duration,
         return f.recoilFrame != f.frame;
     });
     const FlightFrameMath::Legs legs = FlightFrameMath::legs(duration, hasRecoil);
-    flights.animator().animate(movesTo(*list, &FrameFlight::recoilFrame), legs.travel,
-                               FlightCurve::Travel,
-                               [controller, hasRecoil, finish, list, duration, expectation] {
-                                   if (!controller)
-                                       return finish(FlightFinishReason::AnimationEnded);
-                                   controller->settleFrameFlight(hasRecoil, finish, list,
-                                                                 duration, expectation);
-                               });
-    windows.scheduler().schedule(
-        Clock::seconds(duration + FlightFrameMath::watchdogGraceSeconds), this,
-        [finish] { finish(FlightFinishReason::Watchdog); });
+    flights.animator().animate(
+        movesTo(*list, &FrameFlight::recoilFrame), legs.travel, FlightCurve::Travel,
+        [controller, hasRecoil, finish, list, duration, expectation] {
+            if (!controller)
+                return finish(FlightFinishReason::AnimationEnded);
+            controller->settleFrameFlight(hasRecoil, finish, list, duration, expectation);
+        });
+    windows.scheduler().schedule(Clock::seconds(duration + FlightFrameMath::watchdogGraceSeconds),
+                                 this, [finish] { finish(FlightFinishReason::Watchdog); });
 }
 
 void FrameFlights::settleFrameFlight(bool hasRecoil, const FlightFinish &finish,
-                                        const FlightList &list, double duration,
-                                        FlightExpectation expectation)
+                                     const FlightList &list, double duration,
+                                     FlightExpectation expectation)
 {
     if (!hasRecoil)
         return finish(FlightFinishReason::AnimationEnded);
@@ -115,10 +112,11 @@ void FrameFlights::settleFrameFlight(bool hasRecoil, const FlightFinish &finish,
 }
 
 std::optional<Rect> FrameFlights::expectedFlightFrame(const FrameFlight &flight,
-                                                         FlightExpectation expectation) const
+                                                      FlightExpectation expectation) const
 {
     const NoteFlightWindow *note = FlightWindowFrames::noteWindow(flight.window.data());
-    if (!flight.owner || m_peers.hasOpenStackDrag(*flight.owner) || !note || note->flightDepth() < 1)
+    if (!flight.owner || m_peers.hasOpenStackDrag(*flight.owner) || !note ||
+        note->flightDepth() < 1)
         return std::nullopt;
     const std::optional<QUuid> noteID = note->flightNoteID();
     if (!noteID || registry.stackHolding(*noteID) != flight.owner)
@@ -134,7 +132,7 @@ std::optional<Rect> FrameFlights::expectedFlightFrame(const FrameFlight &flight,
 }
 
 bool FrameFlights::isFlightStillWanted(const FrameFlight &flight,
-                                          FlightExpectation expectation) const
+                                       FlightExpectation expectation) const
 {
     if (!flight.window)
         return false;
@@ -149,8 +147,8 @@ bool FrameFlights::isFlightStillWanted(const FrameFlight &flight,
 }
 
 void FrameFlights::finishFrameFlight(FlightFinishReason reason, const QList<FrameFlight> &list,
-                                        FlightExpectation expectation,
-                                        const std::function<void()> &completion)
+                                     FlightExpectation expectation,
+                                     const std::function<void()> &completion)
 {
     if (reason != FlightFinishReason::ReduceMotion) {
         for (const FrameFlight &flight : list) {
@@ -163,9 +161,9 @@ void FrameFlights::finishFrameFlight(FlightFinishReason reason, const QList<Fram
                                            FlightFrameMath::arrivalTolerance;
                 }()
                              : StackFlights::ownsWindow(flight.claim, *flight.window);
-            if (!stillTargeted || FlightFrameMath::drift(FlightWindowFrames::frameOf(*flight.window),
-                                                         flight.frame) <=
-                                      FlightFrameMath::arrivalTolerance)
+            if (!stillTargeted ||
+                FlightFrameMath::drift(FlightWindowFrames::frameOf(*flight.window), flight.frame) <=
+                    FlightFrameMath::arrivalTolerance)
                 continue;
             if (reason == FlightFinishReason::Watchdog)
                 flights.animator().stop(*flight.window);
@@ -178,11 +176,13 @@ void FrameFlights::finishFrameFlight(FlightFinishReason reason, const QList<Fram
         if (flight.rasterized && flight.window)
             StackFlights::releaseContent(*flight.window);
         if (flight.owner) {
-            flight.owner->inFlightAnimations = std::max<qint64>(0, flight.owner->inFlightAnimations - 1);
+            flight.owner->inFlightAnimations =
+                std::max<qint64>(0, flight.owner->inFlightAnimations - 1);
             if (!owners.contains(flight.owner))
                 owners.append(flight.owner);
         } else if (!flight.ownedByStack) {
-            monitors.looseAnimationCounter = std::max<qint64>(0, monitors.looseAnimationCounter - 1);
+            monitors.looseAnimationCounter =
+                std::max<qint64>(0, monitors.looseAnimationCounter - 1);
         }
         NoteFlightWindow *note = FlightWindowFrames::noteWindow(flight.window.data());
         if (note && note->flightDepth() > 0)

@@ -7,6 +7,7 @@
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/geometry/MemberResizes.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "store/NoteStore.h"
@@ -240,7 +241,7 @@ void StackController::refitCompressedStack(const QUuid &noteID, NoteStack &stack
     if (proposed.height() < needed)
         proposed = {proposed.minX(), proposed.maxY() - needed, proposed.width(), needed};
     const Rect front = PileLayoutMath::clampedPileFrontFrame(proposed);
-    scheduleResizeMutationDrain(stack);
+    memberResizes().scheduleResizeMutationDrain(stack);
 
     QHash<QUuid, Rect> layout = m_layout;
     QHash<QUuid, Rect> compressed;

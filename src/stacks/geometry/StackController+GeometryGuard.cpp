@@ -5,6 +5,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/ordering/StackWindowOrderingPolicy.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QLoggingCategory>
@@ -38,11 +39,11 @@ bool StackController::runGeometryTransition(NoteStack &stack, const QString &eve
                                             std::function<void()> rerun)
 {
     // Tested before motion, so a transition refused for a sheet expires even during a drag.
-    if (StackWindowOrderingPolicy::blockReason(*this, stack)) {
+    if (StackWindowOrderingPolicy::blockReason(stackZOrder(), stack)) {
         if (rerun)
             storePendingTransition(stack, event, std::move(rerun),
                                    mediaTime() + blockedTransitionLifetime);
-        requestStackOrderingRefresh(stack, orderingRetryDelay);
+        requestStackOrderingRefresh(stack, stackOrderingRetryDelay);
         return false;
     }
     if (isHeldByMotion(*this, stack)) {
@@ -65,7 +66,7 @@ bool StackController::runGeometryTransition(NoteStack &stack, const QString &eve
 
 void StackController::drainPendingGeometryTransition(NoteStack &stack)
 {
-    if (!isLive(&stack) || StackWindowOrderingPolicy::blockReason(*this, stack) ||
+    if (!isLive(&stack) || StackWindowOrderingPolicy::blockReason(stackZOrder(), stack) ||
         isHeldByMotion(*this, stack))
         return;
     if (const std::optional<NoteStack::MemberRemovalReflow> parked =

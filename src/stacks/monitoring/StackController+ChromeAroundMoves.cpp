@@ -147,7 +147,7 @@ void StackController::carryActionRailWithMember(NoteStack &stack, StackActionRai
         StackWindowOrderingRuntime::validateAnchoredTransaction(stacking, window,
                                                                 memberWindows(stack));
     if (verdict.kind == StackWindowOrderingRuntime::Verdict::Kind::deferred) {
-        requestStackOrderingRefresh(stack, orderingRetryDelay);
+        requestStackOrderingRefresh(stack, stackOrderingRetryDelay);
         return;
     }
     if (!verdict.isAllowed())

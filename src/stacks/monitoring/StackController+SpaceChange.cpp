@@ -4,6 +4,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/hover/PileHover.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -43,7 +44,7 @@ void StackController::settleActiveSpaceOrdering(const QPointer<StackController> 
         return;
     controller->monitors.activeSpaceOrderingSettleWork = {};
     controller->monitors.activeSpaceOrderingSuppressedUntil = 0;
-    controller->refreshPendingStackOrdering();
+    controller->stackZOrder().refreshPendingStackOrdering();
     // As after a change of the screens, every stack is offered a reconcile.
     controller->handleScreenParametersChange();
     controller->pileHover().scheduleBarHoverPollRevival(BarHoverPollPace::revivalDelay);

@@ -7,6 +7,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/monitoring/StackApplicationEvents.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtGui/QMouseEvent>
@@ -30,7 +31,7 @@ void refreshPendingOrderingNextTurn(StackController &controller)
 {
     controller.windows.scheduler().post(&controller, [guard = QPointer(&controller)] {
         if (guard)
-            guard->refreshPendingStackOrdering();
+            guard->stackZOrder().refreshPendingStackOrdering();
     });
 }
 
@@ -147,7 +148,7 @@ void StackController::recoverAfterWake()
 {
     pileHover().endMemberHoverFlights();
     handleScreenParametersChange();
-    refreshPendingStackOrdering();
+    stackZOrder().refreshPendingStackOrdering();
 }
 
 void StackController::handleWindowOcclusionChange()

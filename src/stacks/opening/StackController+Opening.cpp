@@ -7,6 +7,7 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/ordering/StackWindowOrderingPolicy.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/ClosedStackSnapshotOfStack.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "stacks/peek/PeekController.h"
@@ -24,11 +25,10 @@ bool StackController::isStackBusy(const QUuid &stackID) const
     return hasOpenStackDrag(*stack) || stack->drag.dragSettleWork.isPending() ||
            stack->inFlightAnimations >= 1 || stack->customSort.isCustomSortActive ||
            stack->customSort.isCustomSortPreparing ||
-           StackWindowOrderingPolicy::blockReason(*this, *stack).has_value() ||
-           std::any_of(stack->orderedNoteIDs.cbegin(), stack->orderedNoteIDs.cend(),
-                       [this](const QUuid &member) {
-                           return windows.isNoteWindowResizing(member);
-                       });
+           StackWindowOrderingPolicy::blockReason(stackZOrder(), *stack).has_value() ||
+           std::any_of(
+               stack->orderedNoteIDs.cbegin(), stack->orderedNoteIDs.cend(),
+               [this](const QUuid &member) { return windows.isNoteWindowResizing(member); });
 }
 
 std::optional<std::pair<QUuid, Rect>>

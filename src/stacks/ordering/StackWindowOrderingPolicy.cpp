@@ -1,7 +1,7 @@
 #include "stacks/ordering/StackWindowOrderingPolicy.h"
 
-#include "stacks/StackController.h"
 #include "stacks/ordering/StackWindowInspector.h"
+#include "stacks/ordering/StackZOrder.h"
 
 #include <QtWidgets/QWidget>
 #include <algorithm>
@@ -37,12 +37,12 @@ std::optional<BlockReason> presentationBlock(const QList<QWidget *> &uniqueWindo
     return std::nullopt;
 }
 
-std::optional<BlockReason> blockReason(const StackController &controller, const NoteStack &stack)
+std::optional<BlockReason> blockReason(const StackZOrder &order, const NoteStack &stack)
 {
-    return presentationBlock(uniqueWindows(controller.memberWindows(stack)));
+    return presentationBlock(uniqueWindows(order.memberWindows(stack)));
 }
 
-bool foreignPresentationBlock(StackController &controller, const QList<QWidget *> &windows,
+bool foreignPresentationBlock(StackZOrder &order, const QList<QWidget *> &windows,
                               const QList<NoteStack *> &stacks)
 {
     if (!presentationBlock(uniqueWindows(windows)))
@@ -51,7 +51,7 @@ bool foreignPresentationBlock(StackController &controller, const QList<QWidget *
     for (NoteStack *stack : stacks) {
         if (stack && !asked.contains(stack)) {
             asked.append(stack);
-            controller.requestStackOrderingRefresh(*stack, StackController::orderingRetryDelay);
+            order.requestStackOrderingRefresh(*stack, stackOrderingRetryDelay);
         }
     }
     return false;

@@ -5,7 +5,7 @@
 
 class NoteStack;
 class QWidget;
-class StackController;
+class StackZOrder;
 
 // Whether a stack's windows may be ordered at all right now: not while a sheet shows anywhere
 // in the program, nor while a window that is not the stack's own chrome hangs off one of them.
@@ -31,10 +31,10 @@ QList<QWidget *> uniqueWindows(const QList<QWidget *> &windows);
 // hanging off them does not count.
 std::optional<BlockReason> presentationBlock(const QList<QWidget *> &uniqueWindows,
                                              const QWidget *ignoredChild = nullptr);
-std::optional<BlockReason> blockReason(const StackController &controller, const NoteStack &stack);
+std::optional<BlockReason> blockReason(const StackZOrder &order, const NoteStack &stack);
 // True when the windows are clear. When not, every distinct stack given is asked to refresh
 // its ordering 0.12 s later, and the caller drops what it was about to do.
-bool foreignPresentationBlock(StackController &controller, const QList<QWidget *> &windows,
+bool foreignPresentationBlock(StackZOrder &order, const QList<QWidget *> &windows,
                               const QList<NoteStack *> &stacks);
 
 } // namespace StackWindowOrderingPolicy

@@ -68,8 +68,8 @@ std::optional<ScreenInfo> peekHomeScreen(const MemberPeeks &peeks, const QUuid &
     return peeks.windows.arrangeTargetScreen();
 }
 
-void addPeekedMembers(QList<Obstacle> &obstacles, const MemberPeeks &peeks,
-                      const NoteStack &stack, const QUuid &noteID)
+void addPeekedMembers(QList<Obstacle> &obstacles, const MemberPeeks &peeks, const NoteStack &stack,
+                      const QUuid &noteID)
 {
     for (const QUuid &id : stack.peekedOutIDs) {
         if (id == noteID || !peeks.windows.isNoteWindowInPlainView(id))
@@ -80,8 +80,7 @@ void addPeekedMembers(QList<Obstacle> &obstacles, const MemberPeeks &peeks,
 }
 
 // A bubble counts while it is shown on the desktop in view.
-void addOtherStack(QList<Obstacle> &obstacles, const MemberPeeks &peeks,
-                   const NoteStack &other)
+void addOtherStack(QList<Obstacle> &obstacles, const MemberPeeks &peeks, const NoteStack &other)
 {
     if (const StackBubblePanel *bubble = other.chrome.bubblePanel.data();
         other.isCollapsed && bubble && bubble->isVisible() && bubble->alpha() > shownAlpha &&
@@ -89,10 +88,9 @@ void addOtherStack(QList<Obstacle> &obstacles, const MemberPeeks &peeks,
         obstacles.append(
             {Rect(bubble->origin(), {StackBubbleLook::viewSide, StackBubbleLook::viewSide}),
              obstacleClearance, obstacleClearance});
-    const std::optional<Rect> pile =
-        tuckedFramesUnion(peeks, other, [&peeks](const QUuid &id) {
-            return peeks.windows.isNoteWindowInPlainView(id);
-        });
+    const std::optional<Rect> pile = tuckedFramesUnion(peeks, other, [&peeks](const QUuid &id) {
+        return peeks.windows.isNoteWindowInPlainView(id);
+    });
     if (pile)
         obstacles.append({*pile, obstacleClearance, obstacleClearance});
     addPeekedMembers(obstacles, peeks, other, QUuid());
@@ -114,8 +112,7 @@ void addLooseWindows(QList<Obstacle> &obstacles, const MemberPeeks &peeks)
     }
 }
 
-QList<Obstacle> peekObstacles(const MemberPeeks &peeks, const NoteStack &stack,
-                              const QUuid &noteID)
+QList<Obstacle> peekObstacles(const MemberPeeks &peeks, const NoteStack &stack, const QUuid &noteID)
 {
     QList<Obstacle> obstacles;
     addPeekedMembers(obstacles, peeks, stack, noteID);
@@ -161,8 +158,7 @@ QList<StackEditModePlacementMath::Display> placementDisplays(const MemberPeeks &
 
 } // namespace
 
-std::pair<Rect, PeekSide> MemberPeeks::peekOutPlacement(const QUuid &noteID,
-                                                        const NoteStack &stack,
+std::pair<Rect, PeekSide> MemberPeeks::peekOutPlacement(const QUuid &noteID, const NoteStack &stack,
                                                         const std::optional<Size> &storedSize,
                                                         const Rect &sourceFrame) const
 {

@@ -6,8 +6,8 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMoves.h"
-#include "stacks/peek/MemberPeeksPeers.h"
 #include "stacks/ordering/StackWindowInspector.h"
+#include "stacks/peek/MemberPeeksPeers.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -67,7 +67,8 @@ void MemberPeeks::returnPeekedNote(const QUuid &noteID, NoteStack &stack, bool s
     windows.hideNoteTitleRail(noteID);
     windows.closeNoteContextPopover(noteID);
     // A stack shown on every desktop is on the one in view too: its members rejoin the pile.
-    const bool cannotRejoin = peers.isOrderingSuppressed() || !windows.isNoteWindowVisible(noteID) ||
+    const bool cannotRejoin = peers.isOrderingSuppressed() ||
+                              !windows.isNoteWindowVisible(noteID) ||
                               !windows.isNoteWindowOnActiveDesktop(noteID);
     if (!silent && cannotRejoin) {
         leaveStackInsteadOfReturning(noteID);
@@ -144,9 +145,8 @@ std::optional<QUuid> MemberPeeks::lowestAlignedMember(const QUuid &noteID,
     // In the stack's order, so that of equal frames the front one wins on every run.
     for (const QUuid &member : stack.orderedNoteIDs) {
         const auto frame = frames.constFind(member);
-        if (frame == frames.cend() ||
-            (member != noteID &&
-             !(std::abs(frame->minX() - own->minX()) < PileColumns::columnTolerance)))
+        if (frame == frames.cend() || (member != noteID && !(std::abs(frame->minX() - own->minX()) <
+                                                             PileColumns::columnTolerance)))
             continue;
         if (!lowest || frame->minY() < lowestMinY) {
             lowest = member;
@@ -156,8 +156,7 @@ std::optional<QUuid> MemberPeeks::lowestAlignedMember(const QUuid &noteID,
     return lowest;
 }
 
-bool MemberPeeks::dismissTextInputBeforeReturn(const QUuid &noteID, NoteStack &stack,
-                                               bool silent)
+bool MemberPeeks::dismissTextInputBeforeReturn(const QUuid &noteID, NoteStack &stack, bool silent)
 {
     QWidget *window = windows.noteWindowWidget(noteID);
     if (!window || !windows.noteTextViewHasKeyboard(noteID) || anySheetShown() ||

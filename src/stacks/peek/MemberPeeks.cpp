@@ -101,12 +101,11 @@ void MemberPeeks::peekMemberOut(const QUuid &noteID, NoteStack &stack, bool make
         return;
     const QPointer<MemberPeeks> self(this);
     const QPointer<NoteStack> target(&stack);
-    if (!peers.runGeometryTransition(stack, QStringLiteral("peek"),
-                                     [self, target, noteID, makeKey, completion] {
-                                         if (self && target && self->registry.isLive(target))
-                                             self->peekMemberOut(noteID, *target, makeKey,
-                                                                 completion);
-                                     }))
+    if (!peers.runGeometryTransition(
+            stack, QStringLiteral("peek"), [self, target, noteID, makeKey, completion] {
+                if (self && target && self->registry.isLive(target))
+                    self->peekMemberOut(noteID, *target, makeKey, completion);
+            }))
         return;
     if (!stack.chrome.titleEditorPanel.isNull())
         registry.stackTitleEditing().finishTitleEditing(stack);

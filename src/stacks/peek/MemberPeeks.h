@@ -76,8 +76,7 @@ public:
     // The return's later steps; each does nothing once its objects are gone or no longer the
     // ones it was made for.
     static void rerunReturnPeek(const QPointer<MemberPeeks> &peeks,
-                                const QPointer<NoteStack> &stack, const QUuid &noteID,
-                                bool silent);
+                                const QPointer<NoteStack> &stack, const QUuid &noteID, bool silent);
     static void rerunReturnPeekAfterInputDismissal(const QPointer<MemberPeeks> &peeks,
                                                    const QPointer<NoteStack> &stack,
                                                    const QPointer<QWidget> &window,

@@ -3,6 +3,7 @@
 #include "model/stacks/saved/ClosedStackSnapshotMembers.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
+#include "stacks/arrange/ArrangeUndo.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/members/MemberMoves.h"
 #include "store/NoteStore.h"
@@ -50,7 +51,7 @@ void PeekController::reopenClosedStack(const ClosedStackSnapshot &closed, bool i
     if (restoreHidden)
         recordReopenedStackHidden(stack);
     // Shown at once, or not yet, the stack leaves the keyboard where it is.
-    m_stacks.finishRebuiltStack(stack, immediate || !reveal);
+    m_stacks.arrangeUndo().finishRebuiltStack(stack, immediate || !reveal);
     if (restoreHidden) {
         orderReopenedStackOut(stack);
     } else if (reveal) {

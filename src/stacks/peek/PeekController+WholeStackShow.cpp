@@ -7,6 +7,7 @@
 #include "stacks/StackController.h"
 #include "stacks/ordering/StackWindowOrderingPolicy.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
 #include "widgets/stackbar/StackBarPanel.h"
@@ -55,8 +56,8 @@ void PeekController::showWholeStack(NoteStack &stack, bool immediate)
         return found;
     };
     // A sheet or a foreign child on the stack: the check has asked for a later retry.
-    if (!StackWindowOrderingPolicy::foreignPresentationBlock(m_stacks, windowsOfMembers(),
-                                                             {&stack}))
+    if (!StackWindowOrderingPolicy::foreignPresentationBlock(m_stacks.stackZOrder(),
+                                                             windowsOfMembers(), {&stack}))
         return;
     m_stacks.springDock().showPinnedSpringMember(SpringMemberRef::stack(stack));
     const bool allShown = allMembersFullyShown(members);
@@ -77,7 +78,7 @@ void PeekController::showWholeStack(NoteStack &stack, bool immediate)
         // gone. Either way nothing was shown: the windows readied for it go back as they were.
         restoreReadiedMembers(stack.id, readied, fadedBefore);
         if (verdict.kind == StackWindowOrderingRuntime::Verdict::Kind::deferred)
-            m_stacks.requestStackOrderingRefresh(stack, StackController::orderingRetryDelay);
+            m_stacks.requestStackOrderingRefresh(stack, stackOrderingRetryDelay);
         return;
     }
     const bool takesOverHide = prior.isPeekedOut;

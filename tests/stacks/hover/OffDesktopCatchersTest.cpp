@@ -1,6 +1,7 @@
 #include "HoverHitFixture.h"
 #include "LogCapture.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
 
@@ -34,10 +35,10 @@ protected:
     }
     void settleFirstOrders()
     {
-        for (int turn = 0; turn < 20 && !controller().chrome.pendingCatcherFirstOrders.isEmpty();
-             ++turn)
+        for (int turn = 0;
+             turn < 20 && !controller().stackZOrder().pendingCatcherFirstOrders.isEmpty(); ++turn)
             scheduler.advanceSeconds(0.1);
-        ASSERT_TRUE(controller().chrome.pendingCatcherFirstOrders.isEmpty());
+        ASSERT_TRUE(controller().stackZOrder().pendingCatcherFirstOrders.isEmpty());
     }
     QList<QWidget *> catchers() const
     {
@@ -66,7 +67,7 @@ TEST_F(OffDesktopCatchersTest, StrayCatchersArePresentedAgainOnceTheScopeChangeH
     for (const QWidget *catcher : catchers())
         EXPECT_TRUE(catcher->isVisible());
     // Their first orders are queued: they take them with the pile, nothing is found twice.
-    EXPECT_FALSE(controller().chrome.pendingCatcherFirstOrders.isEmpty());
+    EXPECT_FALSE(controller().stackZOrder().pendingCatcherFirstOrders.isEmpty());
     EXPECT_TRUE(stray().isEmpty());
     EXPECT_FALSE(controller().representOffSpaceCatchers(*stack));
     EXPECT_EQ(reports().size(), 1);
@@ -90,7 +91,7 @@ TEST_F(OffDesktopCatchersTest, NothingIsPresentedAgainWhileDraggedQueuedOrOnEver
     // A strip waiting for its first order is put with the pile by it.
     stack->chrome.memberStripPanels.value(middle.id)->hide();
     controller().updateMemberStrips(*stack, 0, true);
-    ASSERT_FALSE(controller().chrome.pendingCatcherFirstOrders.isEmpty());
+    ASSERT_FALSE(controller().stackZOrder().pendingCatcherFirstOrders.isEmpty());
     EXPECT_TRUE(stray().isEmpty()) << "first order queued";
     settleFirstOrders();
     EXPECT_EQ(stray().size(), 2);

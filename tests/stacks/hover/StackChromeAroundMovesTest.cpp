@@ -6,6 +6,7 @@
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/hover/PileHover.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackbar/StackBarView.h"
 #include "widgets/stackrail/RailMotion.h"
@@ -201,12 +202,12 @@ TEST_F(StackChromeAroundMovesTest, AStripNotShownAtADragsEndGetsOneFirstOrderRep
     StackMemberStripPanel *strip = stack->chrome.memberStripPanels.begin()->data();
     ASSERT_TRUE(strip);
     strip->hide();
-    controller().enqueueCatcherFirstOrder(*strip, true, window(c.id), *stack);
+    controller().stackZOrder().enqueueCatcherFirstOrder(*strip, true, window(c.id), *stack);
 
     controller().handOffCatchersAfterStackDrag(*stack);
     QList<StackCatcherFirstOrderRequest> forStrip;
     for (const StackCatcherFirstOrderRequest &request :
-         std::as_const(controller().chrome.pendingCatcherFirstOrders)) {
+         std::as_const(controller().stackZOrder().pendingCatcherFirstOrders)) {
         if (request.moving == strip)
             forStrip.append(request);
     }

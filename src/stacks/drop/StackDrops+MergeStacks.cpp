@@ -1,11 +1,14 @@
-#include "stacks/StackController.h"
+#include "stacks/drop/StackDrops.h"
 
 #include "model/stacks/StackLimits.h"
 #include "model/values/ScreenLayout.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/chrome/StackGlowPlacement.h"
+#include "stacks/drop/StackDropsPeers.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -54,7 +57,7 @@ QList<MovedMember> movedMembers(const StackWindowServices &windows, const NoteSt
 
 } // namespace
 
-void StackController::mergeStacks(NoteStack &source, NoteStack &target, StackGlowPanel *glow)
+void StackDrops::mergeStacks(NoteStack &source, NoteStack &target, StackGlowPanel *glow)
 {
     if (&source == &target) {
         StackGlowPlacement::takeDown(glow);
@@ -72,14 +75,14 @@ void StackController::mergeStacks(NoteStack &source, NoteStack &target, StackGlo
         showStackCapacityNotice(target, stackCapacityCount(source));
         return;
     }
-    if (!isLive(&source) || !isLive(&target)) {
+    if (!registry.isLive(&source) || !registry.isLive(&target)) {
         StackGlowPlacement::takeDown(glow);
         return;
     }
     const bool recompress = source.isCompressed && target.isCompressed;
     // Everything that can refuse runs before either stack changes.
     const QList<MovedMember> moved = movedMembers(windows, source);
-    if (moved.isEmpty() || !savedStackCatalogue().mergeSavedEntries(source, target)) {
+    if (moved.isEmpty() || !registry.savedStackCatalogue().mergeSavedEntries(source, target)) {
         StackGlowPlacement::takeDown(glow);
         return;
     }
@@ -88,7 +91,7 @@ void StackController::mergeStacks(NoteStack &source, NoteStack &target, StackGlo
 
     // The windows stay where they are; the target's relayout gives them its level and titles.
     const QList<QUuid> ownMembers = target.orderedNoteIDs;
-    dissolveStack(&source, true, true, false);
+    registry.dissolveStack(&source, true, true, false);
     for (auto member = moved.crbegin(); member != moved.crend(); ++member) {
         admitDroppedNote(member->id, target, member->preStackFrame);
         target.peekSizes.insert(member->id, member->peekSize);
@@ -97,42 +100,43 @@ void StackController::mergeStacks(NoteStack &source, NoteStack &target, StackGlo
     // The pile keeps the top of the target's back-most member, flush with the leftmost of
     // its own members.
     const QUuid back = target.orderedNoteIDs.constLast();
-    const std::optional<ScreenInfo> screen = screenOfNotes({back});
-    std::optional<Rect> anchor = restingFrame(back);
+    const std::optional<ScreenInfo> screen = peers.screenOfNotes({back});
+    std::optional<Rect> anchor = registry.restingFrame(back);
     if (!windows.hasNoteWindow(back) || !screen || !anchor) {
         StackGlowPlacement::takeDown(glow);
-        scheduleStackPersistence();
+        registry.scheduleStackPersistence();
         return;
     }
     std::optional<double> left;
     for (const QUuid &noteID : ownMembers) {
-        if (const auto frame = layout().constFind(noteID); frame != layout().cend())
+        if (const auto frame = registry.layout().constFind(noteID);
+            frame != registry.layout().cend())
             left = std::min(left.value_or(frame->minX()), frame->minX());
     }
     anchor->origin.x = left.value_or(anchor->x());
-    relayoutAfterMembershipChange(target, *screen, {}, true, Size(), *anchor, true);
+    peers.relayoutAfterMembershipChange(target, *screen, {}, true, Size(), *anchor, true);
 
     if (recompress) {
         target.compress.pendingCompressWork.cancel();
         target.compress.pendingCompressWork = windows.scheduler().schedule(
             Clock::seconds(recompressDelay), this,
-            [self = QPointer<StackController>(this), merged = QPointer<NoteStack>(&target)] {
+            [self = QPointer<StackDrops>(this), merged = QPointer<NoteStack>(&target)] {
                 recompressMergedStack(self, merged);
             });
     }
     showDropConfirmBridge(glow, target);
     endDropConfirmBridge(target);
-    scheduleStackPersistence();
+    registry.scheduleStackPersistence();
 }
 
-void StackController::recompressMergedStack(const QPointer<StackController> &controller,
-                                            const QPointer<NoteStack> &stack)
+void StackDrops::recompressMergedStack(const QPointer<StackDrops> &drops,
+                                       const QPointer<NoteStack> &stack)
 {
-    if (!controller || !stack || !controller->isLive(stack))
+    if (!drops || !stack || !drops->registry.isLive(stack))
         return;
     // Something since has peeked a member out, compressed or collapsed the stack.
     if (stack->isCollapsed || stack->isCompressed || !stack->peekedOutIDs.isEmpty())
         return;
     stack->compress.pendingCompressWork = {};
-    controller->compressStack(*stack, true);
+    drops->peers.compressStack(*stack, true);
 }

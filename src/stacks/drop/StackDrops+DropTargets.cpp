@@ -1,13 +1,17 @@
-#include "stacks/StackController.h"
+#include "stacks/drop/StackDrops.h"
 
+#include "model/stacks/PileColumns.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "model/stacks/StackMemberLists.h"
 #include "platform/desktop/windows/WindowStack.h"
 #include "platform/desktop/windows/WindowStacking.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackGlowPanel.h"
+#include "stacks/drop/StackDropsPeers.h"
 #include "stacks/ordering/StackWindowInspector.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
@@ -63,25 +67,23 @@ bool isPassThroughPanel(const StackWindowServices &windows, const StackedWindow 
 QList<StackedWindow> windowsBelow(const WindowStack &stack, quint64 draggedWindow, Point point)
 {
     QList<StackedWindow> at = stack.windowsAt(point, stack.windows().size());
-    const auto dragged = std::find_if(at.cbegin(), at.cend(), [draggedWindow](const auto &w) {
-        return w.id == draggedWindow;
-    });
+    const auto dragged = std::find_if(
+        at.cbegin(), at.cend(), [draggedWindow](const auto &w) { return w.id == draggedWindow; });
     if (dragged != at.cend())
         at.erase(at.cbegin(), std::next(dragged));
     return at;
 }
 
 // The bubble lights for the drop; a release from now on drops into it.
-void armBubbleTarget(StackController &controller, StackDropSession &session,
-                     const BubbleDropTarget &target)
+void armBubbleTarget(StackDrops &drops, StackDropSession &session, const BubbleDropTarget &target)
 {
     session.armedBubbleTarget = target;
-    controller.stackBubbles().setDropHighlight(target, true);
+    drops.registry.stackBubbles().setDropHighlight(target, true);
 }
 
 } // namespace
 
-QList<StackDropSession::Target> StackController::collectDropTargets(const QUuid &draggedID) const
+QList<StackDropSession::Target> StackDrops::collectDropTargets(const QUuid &draggedID) const
 {
     const std::optional<WindowStack> stack = windows.desktopWindowStack();
     if (!stack)
@@ -98,12 +100,12 @@ QList<StackDropSession::Target> StackController::collectDropTargets(const QUuid 
         if (!frame)
             continue;
         // A stack is one target, at the depth of its frontmost window, named by its front.
-        if (const NoteStack *holder = stackHolding(*found)) {
+        if (const NoteStack *holder = registry.stackHolding(*found)) {
             if (enteredStacks.contains(holder->id))
                 continue;
             enteredStacks.insert(holder->id);
             targets.append({holder->frontMemberID().value_or(*found),
-                            pileFrame(*holder).value_or(*frame)});
+                            peers.pileFrame(*holder).value_or(*frame)});
             continue;
         }
         targets.append({*found, *frame});
@@ -111,8 +113,8 @@ QList<StackDropSession::Target> StackController::collectDropTargets(const QUuid 
     return targets;
 }
 
-std::optional<QUuid> StackController::noteBeneathDraggedWindow(const QUuid &draggedID,
-                                                               const Point &screenPoint) const
+std::optional<QUuid> StackDrops::noteBeneathDraggedWindow(const QUuid &draggedID,
+                                                          const Point &screenPoint) const
 {
     const std::optional<WindowStack> stack = windows.desktopWindowStack();
     if (!stack)
@@ -130,10 +132,8 @@ std::optional<QUuid> StackController::noteBeneathDraggedWindow(const QUuid &drag
     return std::nullopt;
 }
 
-bool StackController::overlapShowsNoteWindow(quint64 draggedWindow,
-                                             const QSet<quint64> &skippedWindows,
-                                             const Rect &draggedFrame,
-                                             const Rect &targetFrame) const
+bool StackDrops::overlapShowsNoteWindow(quint64 draggedWindow, const QSet<quint64> &skippedWindows,
+                                        const Rect &draggedFrame, const Rect &targetFrame) const
 {
     const std::optional<Rect> shared = draggedFrame.intersection(targetFrame);
     if (!shared || shared->width() <= thinnestShownOverlap ||
@@ -142,7 +142,7 @@ bool StackController::overlapShowsNoteWindow(quint64 draggedWindow,
     const std::optional<WindowStack> stack = windows.desktopWindowStack();
     if (!stack)
         return false;
-    const QList<quint64> noteNumbers = noteWindowNumbers();
+    const QList<quint64> noteNumbers = peers.noteWindowNumbers();
     QSet<quint64> passed = skippedWindows;
     if (dropSession)
         passed.insert(windowNumberOf(windows, dropSession->glowPanel.data()));
@@ -161,7 +161,7 @@ bool StackController::overlapShowsNoteWindow(quint64 draggedWindow,
     return false;
 }
 
-bool StackController::isEligibleDropTargetWindow(const QUuid &noteID, bool ignoreOcclusion) const
+bool StackDrops::isEligibleDropTargetWindow(const QUuid &noteID, bool ignoreOcclusion) const
 {
     // The window system keeps no occlusion state here: every window counts as unoccluded.
     Q_UNUSED(ignoreOcclusion);
@@ -176,7 +176,7 @@ bool StackController::isEligibleDropTargetWindow(const QUuid &noteID, bool ignor
     return windows.store().noteExists(noteID);
 }
 
-QList<Rect> StackController::pileColumnRects(const NoteStack &stack) const
+QList<Rect> StackDrops::pileColumnRects(const NoteStack &stack) const
 {
     QList<QUuid> tucked;
     QHash<QUuid, Rect> frames;
@@ -187,7 +187,8 @@ QList<Rect> StackController::pileColumnRects(const NoteStack &stack) const
         }
     }
     QList<Rect> columns;
-    for (const QList<QUuid> &column : memberColumnsByX(tucked, frames, memberColumnTolerance)) {
+    for (const QList<QUuid> &column :
+         memberColumnsByX(tucked, frames, PileColumns::columnTolerance)) {
         Rect united = frames.value(column.first());
         for (const QUuid &id : column)
             united = united.united(frames.value(id));
@@ -196,25 +197,26 @@ QList<Rect> StackController::pileColumnRects(const NoteStack &stack) const
     return columns;
 }
 
-void StackController::advanceDropIntent(StackDropSession &session,
-                                        const std::optional<StackDropMath::Candidate> &candidate,
-                                        double speed, double now)
+void StackDrops::advanceDropIntent(StackDropSession &session,
+                                   const std::optional<StackDropMath::Candidate> &candidate,
+                                   double speed, double now)
 {
-    StackDropMath::IntentPhase next = StackDropMath::nextPhase(session.phase, candidate, speed, now);
+    StackDropMath::IntentPhase next =
+        StackDropMath::nextPhase(session.phase, candidate, speed, now);
     // A member dragged back over its own pile arms without resting.
-    if (next.kind == StackDropMath::IntentPhase::Kind::Dwelling && stackHolding(session.draggedID))
+    if (next.kind == StackDropMath::IntentPhase::Kind::Dwelling &&
+        registry.stackHolding(session.draggedID))
         next = StackDropMath::IntentPhase::armed(next.targetID);
     session.dwellWork.cancel();
     session.dwellWork = {};
     if (next.kind == StackDropMath::IntentPhase::Kind::Dwelling) {
         const double delay = StackDropSession::dwellRecheckDelay(next.since, now);
         session.dwellWork = windows.scheduler().schedule(
-            Clock::seconds(delay), &session,
-            [controller = QPointer(this), held = QPointer(&session)] {
-                if (!controller || !held || controller->dropSession.get() != held)
+            Clock::seconds(delay), &session, [drops = QPointer(this), held = QPointer(&session)] {
+                if (!drops || !held || drops->dropSession.get() != held)
                     return;
-                controller->advanceDropIntent(*held, held->lastCandidate, 0,
-                                              controller->mediaTime());
+                drops->advanceDropIntent(*held, held->lastCandidate, 0,
+                                         drops->registry.mediaTime());
             });
     }
     if (next == session.phase)
@@ -223,14 +225,14 @@ void StackController::advanceDropIntent(StackDropSession &session,
     presentDropIntent(session);
 }
 
-void StackController::trackBubbleHover(StackDropSession &session, double now)
+void StackDrops::trackBubbleHover(StackDropSession &session, double now)
 {
     const QUuid &noteID = session.draggedID;
-    std::optional<BubbleDropTarget> hovered =
-        stackBubbles().bubbleDropTarget(noteID, nullptr, 1, false, windows.pointerLocation());
+    std::optional<BubbleDropTarget> hovered = registry.stackBubbles().bubbleDropTarget(
+        noteID, nullptr, 1, false, windows.pointerLocation());
     if (!hovered)
-        hovered = stackBubbles().springDropTarget(SpringMemberRef::note(noteID),
-                                                  windows.pointerLocation());
+        hovered = registry.stackBubbles().springDropTarget(SpringMemberRef::note(noteID),
+                                                           windows.pointerLocation());
     if (hovered == session.bubbleHoverTarget) {
         if (hovered && !session.armedBubbleTarget &&
             now - session.bubbleHoverSince >= StackDropSession::bubbleArmSeconds)
@@ -238,7 +240,7 @@ void StackController::trackBubbleHover(StackDropSession &session, double now)
         return;
     }
     if (const std::optional<BubbleDropTarget> armed = std::exchange(session.armedBubbleTarget, {}))
-        stackBubbles().setDropHighlight(*armed, false);
+        registry.stackBubbles().setDropHighlight(*armed, false);
     session.bubbleDwellWork.cancel();
     session.bubbleDwellWork = {};
     session.bubbleHoverTarget = hovered;
@@ -248,10 +250,10 @@ void StackController::trackBubbleHover(StackDropSession &session, double now)
     // Arms without a further move once the pointer has rested long enough.
     session.bubbleDwellWork = windows.scheduler().schedule(
         Clock::seconds(StackDropSession::bubbleArmSeconds), &session,
-        [controller = QPointer(this), held = QPointer(&session), target = *hovered] {
-            if (!controller || !held || controller->dropSession.get() != held ||
+        [drops = QPointer(this), held = QPointer(&session), target = *hovered] {
+            if (!drops || !held || drops->dropSession.get() != held ||
                 held->bubbleHoverTarget != target || held->armedBubbleTarget)
                 return;
-            armBubbleTarget(*controller, *held, target);
+            armBubbleTarget(*drops, *held, target);
         });
 }

@@ -1,4 +1,6 @@
-#include "stacks/StackController.h"
+#include "stacks/arrange/ArrangeUndo.h"
+
+#include "stacks/StackRegistry.h"
 #include "stacks/arrange/ArrangeEscapeMonitor.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -15,24 +17,23 @@ bool isPlainEscape(const QKeyEvent &event)
 
 } // namespace
 
-void StackController::removeEscapeMonitor()
+void ArrangeUndo::removeEscapeMonitor()
 {
-    if (monitors.escapeMonitor.isNull())
+    if (escapeMonitor.isNull())
         return;
-    monitors.escapeMonitor->retire();
-    monitors.escapeMonitor.clear();
+    escapeMonitor->retire();
+    escapeMonitor.clear();
 }
 
-bool StackController::handleEscapeMonitorEvent(const QEvent &event)
+bool ArrangeUndo::handleEscapeMonitorEvent(const QEvent &event)
 {
-    const bool isKey =
-        event.type() == QEvent::KeyPress || event.type() == QEvent::ShortcutOverride;
+    const bool isKey = event.type() == QEvent::KeyPress || event.type() == QEvent::ShortcutOverride;
     if (isKey && !isPlainEscape(static_cast<const QKeyEvent &>(event)))
         return false;
-    return undoArrangeOnEscape(!isKey, mediaTime());
+    return undoArrangeOnEscape(!isKey, registry.mediaTime());
 }
 
-bool StackController::undoArrangeOnEscape(bool isClick, double now)
+bool ArrangeUndo::undoArrangeOnEscape(bool isClick, double now)
 {
     if (!isClick && lastSnapshot) {
         // A capture stamped later than now (never on the monotonic clock) closes the window.

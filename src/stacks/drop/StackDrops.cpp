@@ -1,11 +1,14 @@
-#include "stacks/StackController.h"
+#include "stacks/drop/StackDrops.h"
 
 #include "model/chrome/PeekSide.h"
 #include "model/preferences/AppPreferences.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackGlowPanel.h"
+#include "stacks/drop/StackDropsPeers.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
 #include "stacks/peek/MemberPeeks.h"
@@ -27,35 +30,41 @@ constexpr double coordinateLimit = 1'000'000;
 std::optional<Rect> boundedFrame(const Rect &frame)
 {
     const double values[] = {frame.x(), frame.y(), frame.width(), frame.height()};
-    if (!std::all_of(std::begin(values), std::end(values), [](double v) { return std::isfinite(v); }))
+    if (!std::all_of(std::begin(values), std::end(values),
+                     [](double v) { return std::isfinite(v); }))
         return std::nullopt;
-    const auto bound = [](double v) { return std::clamp(v, -coordinateLimit, coordinateLimit); };
+    const auto bound = [](double v) {
+        return std::clamp(v, -coordinateLimit, coordinateLimit);
+    };
     return Rect(bound(frame.x()), bound(frame.y()), bound(frame.width()), bound(frame.height()));
 }
 
-void pollDropRelease(const QPointer<StackController> &controller,
-                     const QPointer<StackDropSession> &session)
+void pollDropRelease(const QPointer<StackDrops> &drops, const QPointer<StackDropSession> &session)
 {
     // A poll of an ended session ends with it.
-    if (!controller || !session || controller->dropSession.get() != session)
+    if (!drops || !session || drops->dropSession.get() != session)
         return;
-    if (!controller->windows.isPrimaryButtonHeld(session->draggedID)) {
-        controller->finishDropSession(session->draggedID);
+    if (!drops->windows.isPrimaryButtonHeld(session->draggedID)) {
+        drops->finishDropSession(session->draggedID);
         return;
     }
-    session->releasePoll = controller->windows.scheduler().schedule(
+    session->releasePoll = drops->windows.scheduler().schedule(
         Clock::seconds(StackDropSession::releasePollSeconds), session,
-        [controller, session] { pollDropRelease(controller, session); });
+        [drops, session] { pollDropRelease(drops, session); });
 }
 
 } // namespace
 
-void StackController::updateDropSession(const QUuid &noteID)
+StackDrops::StackDrops(StackRegistry &registry, StackDropsPeers &peers)
+    : StackRoom(registry), peers(peers)
+{}
+
+void StackDrops::updateDropSession(const QUuid &noteID)
 {
     if (!windows.store().preferences().stackNotesByDraggingEnabled ||
         !windows.isPrimaryButtonHeld(noteID))
         return;
-    NoteStack *stack = stackHolding(noteID);
+    NoteStack *stack = registry.stackHolding(noteID);
     // A tucked member, or one of a collapsed stack, never carries a session.
     if (stack && (!stack->peekedOutIDs.contains(noteID) || stack->isCollapsed)) {
         endDropSession();
@@ -79,19 +88,20 @@ void StackController::updateDropSession(const QUuid &noteID)
         installDropReleaseWatchers(*dropSession);
     }
     StackDropSession &session = *dropSession;
-    const double now = mediaTime();
+    const double now = registry.mediaTime();
     const std::optional<Rect> frame = boundedFrame(*windowFrame);
 
     if (stack && frame) {
-        const auto &sinks = memberPeeks().peekChipDirectionSinks;
+        const auto &sinks = registry.memberPeeks().peekChipDirectionSinks;
         if (const auto sink = sinks.constFind(noteID); sink != sinks.cend())
-            (*sink)(memberSitsRightOfPile(noteID) ? PeekSide::Right : PeekSide::Left);
-        if (memberMoves().frameHitsPile(*stack, *frame) &&
+            (*sink)(peers.memberSitsRightOfPile(noteID) ? PeekSide::Right : PeekSide::Left);
+        if (registry.memberMoves().frameHitsPile(*stack, *frame) &&
             !isMemberOrderingHeldBack(noteID, *stack)) {
             layerDraggedMemberBelowNeighbour(noteID, *stack, session);
         } else if (session.layeredBelowID) {
             session.layeredBelowID.reset();
-            if (StackWindowOrderingRuntime::validateTransaction(memberWindows(*stack)).isAllowed())
+            if (StackWindowOrderingRuntime::validateTransaction(peers.memberWindows(*stack))
+                    .isAllowed())
                 windows.orderNoteWindowFront(noteID);
         }
     }
@@ -111,9 +121,9 @@ void StackController::updateDropSession(const QUuid &noteID)
         trackBubbleHover(session, now);
 }
 
-std::optional<StackDropMath::Candidate>
-StackController::dropCandidate(StackDropSession &session, const NoteStack *stack,
-                               const Rect &frame, double now)
+std::optional<StackDropMath::Candidate> StackDrops::dropCandidate(StackDropSession &session,
+                                                                  const NoteStack *stack,
+                                                                  const Rect &frame, double now)
 {
     const QUuid &noteID = session.draggedID;
     QList<StackDropSession::Target> targets;
@@ -129,7 +139,7 @@ StackController::dropCandidate(StackDropSession &session, const NoteStack *stack
         targets = *session.cachedTargets;
         if (const std::optional<QUuid> beneath =
                 noteBeneathDraggedWindow(noteID, {frame.midX(), frame.midY()})) {
-            const NoteStack *holder = stackHolding(*beneath);
+            const NoteStack *holder = registry.stackHolding(*beneath);
             preferred = holder ? holder->frontMemberID().value_or(*beneath) : *beneath;
         }
     }
@@ -150,21 +160,21 @@ StackController::dropCandidate(StackDropSession &session, const NoteStack *stack
     if (windows.noteWindowLevel(noteID).value_or(0) < targetLevel)
         return candidate;
     // At the same level or above, the target counts only where nothing else covers it.
-    const auto target =
-        std::find_if(targets.cbegin(), targets.cend(),
-                     [&candidate](const StackDropSession::Target &t) { return t.id == candidate->id; });
+    const auto target = std::find_if(
+        targets.cbegin(), targets.cend(),
+        [&candidate](const StackDropSession::Target &t) { return t.id == candidate->id; });
     if (target == targets.cend() ||
         !overlapShowsNoteWindow(windows.noteWindowNumber(noteID), {}, frame, target->frame))
         return std::nullopt;
     return candidate;
 }
 
-void StackController::finishDropSession(const QUuid &noteID)
+void StackDrops::finishDropSession(const QUuid &noteID)
 {
     if (!dropSession || dropSession->draggedID != noteID || windows.isPrimaryButtonHeld(noteID))
         return;
     StackDropSession &session = *dropSession;
-    advanceDropIntent(session, session.lastCandidate, 0, mediaTime());
+    advanceDropIntent(session, session.lastCandidate, 0, registry.mediaTime());
     if (dropSession.get() != &session)
         return;
     const StackDropMath::IntentPhase phase = session.phase;
@@ -186,30 +196,28 @@ void StackController::finishDropSession(const QUuid &noteID)
     }
     endDropSession();
     if (bubbleTarget) {
-        windows.scheduler().post(QCoreApplication::instance(),
-                                 [controller = QPointer(this), noteID, target = *bubbleTarget] {
-                                     if (controller)
-                                         controller->stackBubbles().dropNoteOnBubbleTarget(noteID,
-                                                                                           target);
-                                 });
+        windows.scheduler().post(
+            QCoreApplication::instance(), [drops = QPointer(this), noteID, target = *bubbleTarget] {
+                if (drops)
+                    drops->registry.stackBubbles().dropNoteOnBubbleTarget(noteID, target);
+            });
         return;
     }
     if (!dropsOnNote)
         return;
     const QUuid targetID = armed ? phase.targetID : candidate->id;
     // The commit runs on a later turn, once the release and the session's end are over; a
-    // controller gone by then leaves no glow behind.
-    windows.scheduler().post(QCoreApplication::instance(),
-                             [controller = QPointer(this), glow, noteID, targetID, startFrame] {
-                                 if (controller)
-                                     controller->commitNoteDrop(noteID, targetID, glow.data(),
-                                                                startFrame);
-                                 else if (glow)
-                                     glow->hide();
-                             });
+    // drops gone by then leaves no glow behind.
+    windows.scheduler().post(
+        QCoreApplication::instance(), [drops = QPointer(this), glow, noteID, targetID, startFrame] {
+            if (drops)
+                drops->commitNoteDrop(noteID, targetID, glow.data(), startFrame);
+            else if (glow)
+                glow->hide();
+        });
 }
 
-void StackController::endDropSession()
+void StackDrops::endDropSession()
 {
     if (!dropSession)
         return;
@@ -222,25 +230,25 @@ void StackController::endDropSession()
         ended->glowPanel->fadeOut(StackGlowPanel::dropGlowFadeSeconds);
     ended->bubbleDwellWork.cancel();
     if (ended->armedBubbleTarget)
-        stackBubbles().setDropHighlight(*ended->armedBubbleTarget, false);
-    setChipSuppressedNoteID(std::nullopt);
+        registry.stackBubbles().setDropHighlight(*ended->armedBubbleTarget, false);
+    peers.setChipSuppressedNoteID(std::nullopt);
     setDropGlowSuppressedRadioNoteID(std::nullopt);
     // Work it scheduled may still be on the way out of this turn.
     ended.release()->deleteLater();
 }
 
-void StackController::installDropReleaseWatchers(StackDropSession &session)
+void StackDrops::installDropReleaseWatchers(StackDropSession &session)
 {
     // The window's own drag end stands for the release event; this poll catches the release
     // when that end never comes.
     const QPointer<StackDropSession> held(&session);
     session.releasePoll = windows.scheduler().schedule(
         Clock::seconds(StackDropSession::releasePollSeconds), &session,
-        [controller = QPointer(this), held] { pollDropRelease(controller, held); });
+        [drops = QPointer(this), held] { pollDropRelease(drops, held); });
 }
 
-QList<StackDropSession::Target> StackController::ownPileDropTargets(const NoteStack &stack,
-                                                                   const QUuid &draggedID) const
+QList<StackDropSession::Target> StackDrops::ownPileDropTargets(const NoteStack &stack,
+                                                               const QUuid &draggedID) const
 {
     const std::optional<QUuid> front = stack.frontMemberID();
     if (!front)
@@ -249,20 +257,20 @@ QList<StackDropSession::Target> StackController::ownPileDropTargets(const NoteSt
     for (const QUuid &id : stack.orderedNoteIDs) {
         if (id == draggedID || stack.peekedOutIDs.contains(id))
             continue;
-        if (const std::optional<Rect> frame = restingFrame(id))
+        if (const std::optional<Rect> frame = registry.restingFrame(id))
             targets.append({*front, *frame});
     }
     return targets;
 }
 
-bool StackController::isMemberOrderingHeldBack(const QUuid &noteID, const NoteStack &stack) const
+bool StackDrops::isMemberOrderingHeldBack(const QUuid &noteID, const NoteStack &stack) const
 {
-    return isOrderingSuppressed() || !windows.isNoteWindowVisible(noteID) ||
+    return peers.isOrderingSuppressed() || !windows.isNoteWindowVisible(noteID) ||
            !windows.isNoteWindowOnActiveDesktop(noteID) || stack.membersShowOnAllSpaces;
 }
 
-void StackController::layerDraggedMemberBelowNeighbour(const QUuid &noteID, NoteStack &stack,
-                                                       StackDropSession &session)
+void StackDrops::layerDraggedMemberBelowNeighbour(const QUuid &noteID, NoteStack &stack,
+                                                  StackDropSession &session)
 {
     QWidget *dragged = windows.noteWindowWidget(noteID);
     const qsizetype index = stack.orderedNoteIDs.indexOf(noteID);
@@ -277,18 +285,18 @@ void StackController::layerDraggedMemberBelowNeighbour(const QUuid &noteID, Note
     if (!neighbour || session.layeredBelowID == neighbour)
         return;
     QWidget *anchor = windows.noteWindowWidget(*neighbour);
-    if (hasFlightsOtherThanLifts(stack)) {
-        requestStackOrderingRefresh(stack, orderingRetryDelay);
+    if (peers.hasFlightsOtherThanLifts(stack)) {
+        peers.requestStackOrderingRefresh(stack, stackOrderingRetryDelay);
     } else if (anchor) {
         const StackWindowOrderingRuntime::Verdict verdict =
             StackWindowOrderingRuntime::validateRelativeOrder(windows.windowStacking(), *dragged,
-                                                              *anchor, memberWindows(stack));
+                                                              *anchor, peers.memberWindows(stack));
         if (verdict.isAllowed()) {
             if (!StackWindowOrderingRuntime::orderRelative(windows.windowStacking(), *dragged,
                                                            false, *anchor))
-                requestStackOrderingRefresh(stack, orderingRetryDelay);
+                peers.requestStackOrderingRefresh(stack, stackOrderingRetryDelay);
         } else if (verdict.kind == StackWindowOrderingRuntime::Verdict::Kind::deferred) {
-            requestStackOrderingRefresh(stack, orderingRetryDelay);
+            peers.requestStackOrderingRefresh(stack, stackOrderingRetryDelay);
         }
     }
     session.layeredBelowID = neighbour;

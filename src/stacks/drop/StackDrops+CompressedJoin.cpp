@@ -1,10 +1,13 @@
-#include "stacks/StackController.h"
+#include "stacks/drop/StackDrops.h"
 
 #include "model/stacks/PileLayoutMath.h"
 #include "model/stacks/StackMemberLists.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackCollapsing.h"
+#include "stacks/drop/StackDropsPeers.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/hover/PileHover.h"
 #include "windows/services/StackWindowServices.h"
@@ -21,11 +24,11 @@ constexpr double joinHoverPauseSeconds = 0.63;
 
 } // namespace
 
-void StackController::addNoteToCompressedStack(const QUuid &noteID, NoteStack &target,
-                                               StackGlowPanel *glow, const Rect &preStackFrame)
+void StackDrops::addNoteToCompressedStack(const QUuid &noteID, NoteStack &target,
+                                          StackGlowPanel *glow, const Rect &preStackFrame)
 {
-    const std::optional<QUuid> back = lastTuckedMemberID(target);
-    const std::optional<Rect> anchor = back ? restingFrame(*back) : std::nullopt;
+    const std::optional<QUuid> back = peers.lastTuckedMemberID(target);
+    const std::optional<Rect> anchor = back ? registry.restingFrame(*back) : std::nullopt;
     if (!anchor) {
         // Nothing to build the cascade on: the stack takes the note as an ordinary pile.
         target.isCompressed = false;
@@ -40,7 +43,7 @@ void StackController::addNoteToCompressedStack(const QUuid &noteID, NoteStack &t
     // The back-most member keeps its top; the new front member takes its size.
     const QList<QUuid> tucked = uuidsRemovingMembers(target.orderedNoteIDs, target.peekedOutIDs);
     const qsizetype count = tucked.size();
-    QHash<QUuid, Rect> layout = m_layout;
+    QHash<QUuid, Rect> layout = registry.layout();
     QHash<QUuid, Rect> compressed;
     QList<std::pair<QWidget *, Rect>> moves;
     for (qsizetype i = 0; i < count; ++i) {
@@ -48,8 +51,8 @@ void StackController::addNoteToCompressedStack(const QUuid &noteID, NoteStack &t
         QWidget *window = windows.noteWindowWidget(member);
         if (!window)
             continue;
-        const Size size = member == noteID ? anchor->size
-                                           : restingFrame(member).value_or(*anchor).size;
+        const Size size =
+            member == noteID ? anchor->size : registry.restingFrame(member).value_or(*anchor).size;
         const double top = anchor->maxY() - PileLayoutMath::compressedStep * double(count - 1 - i);
         const Rect frame(anchor->minX(), top - size.height, size.width, size.height);
         layout.insert(member, frame);
@@ -57,19 +60,19 @@ void StackController::addNoteToCompressedStack(const QUuid &noteID, NoteStack &t
         if (windows.noteWindowFrame(member) != frame)
             moves.append({window, frame});
     }
-    setLayout(std::move(layout));
+    registry.setLayout(std::move(layout));
     target.compress.compressedFrames = compressed;
     // The next expand lays the pile out afresh.
     target.compress.compressedRestore.reset();
 
-    forceTitlesVisible(tucked);
-    suppressMemberHover(target, joinHoverPauseSeconds);
+    peers.forceTitlesVisible(tucked);
+    peers.suppressMemberHover(target, joinHoverPauseSeconds);
     for (const QUuid &member : tucked)
         windows.applyWindowLevel(member);
-    applyStackZOrder(target, false, false);
-    frameFlights().flyFrames(moves, joinFlightSeconds, std::nullopt, {}, 0);
+    peers.applyStackZOrder(target, false, false);
+    registry.frameFlights().flyFrames(moves, joinFlightSeconds, std::nullopt, {}, 0);
 
-    const QPointer<StackController> self(this);
+    const QPointer<StackDrops> self(this);
     windows.scheduler().schedule(Clock::seconds(joinedTextResetDelay), this, [self, noteID] {
         if (!self)
             return;
@@ -77,11 +80,11 @@ void StackController::addNoteToCompressedStack(const QUuid &noteID, NoteStack &t
             FrameFlights::resetNoteEditorAfterFlight(*window);
     });
 
-    pileHover().installHoverTrackers(target);
-    scheduleChromeRefreshAfterMembershipChange(target);
-    stackCollapsing().configureStackBubbleView(target);
+    registry.pileHover().installHoverTrackers(target);
+    peers.scheduleChromeRefreshAfterMembershipChange(target);
+    registry.stackCollapsing().configureStackBubbleView(target);
     windows.bumpStateRevision(tucked);
-    scheduleStackPersistence();
+    registry.scheduleStackPersistence();
     showDropConfirmBridge(glow, target);
     endDropConfirmBridge(target);
 }

@@ -1,10 +1,13 @@
-#include "stacks/StackController.h"
+#include "stacks/ordering/StackZOrder.h"
 
 #include "model/stacks/StackActionRailLayerPolicy.h"
 #include "platform/desktop/windows/WindowStacking.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
+#include "stacks/ordering/StackZOrderPeers.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
@@ -54,11 +57,7 @@ QList<std::pair<QUuid, QWidget *>> stripsByNote(const NoteStack &stack)
 class Signature
 {
 public:
-    template <typename Value>
-    void add(const Value &value)
-    {
-        m_seed = qHashMulti(m_seed, value);
-    }
+    template<typename Value> void add(const Value &value) { m_seed = qHashMulti(m_seed, value); }
     void addWindow(const WindowStacking &stacking, const QWidget *window)
     {
         add(window ? StackWindowOrderingRuntime::windowNumber(stacking, *window) : 0);
@@ -72,28 +71,27 @@ private:
 
 } // namespace
 
-StackController::ZOrderPass StackController::applyStackZOrder(NoteStack &stack, bool skipHidden,
-                                                              bool keepKey)
+StackZOrderPass StackZOrder::applyStackZOrder(NoteStack &stack, bool skipHidden, bool keepKey)
 {
-    if (!isLive(&stack))
-        return ZOrderPass::skipped;
+    if (!registry.isLive(&stack))
+        return StackZOrderPass::skipped;
     // A collapsed stack's windows stay out, even one another path showed.
     if (stack.isCollapsed) {
-        stackCollapsing().refreshBuriedContentCovers(stack);
-        return ZOrderPass::skipped;
+        registry.stackCollapsing().refreshBuriedContentCovers(stack);
+        return StackZOrderPass::skipped;
     }
     NoteStackOrderingState &ordering = stack.ordering;
     const bool dragOrKeep = keepKey || stack.drag.dragSession.has_value();
     if (isOrderingSuppressed()) {
         ordering.orderingRefreshPending = true;
-        return ZOrderPass::skipped;
+        return StackZOrderPass::skipped;
     }
     if (hasFlightsOtherThanLifts(stack)) {
-        requestStackOrderingRefresh(stack, orderingRetryDelay);
-        return ZOrderPass::deferred;
+        requestStackOrderingRefresh(stack, stackOrderingRetryDelay);
+        return StackZOrderPass::deferred;
     }
     if (ordering.zOrderPassActive)
-        return ZOrderPass::skipped;
+        return StackZOrderPass::skipped;
 
     QList<QUuid> tuckedIDs;
     QList<QWidget *> tucked;
@@ -107,11 +105,11 @@ StackController::ZOrderPass StackController::applyStackZOrder(NoteStack &stack, 
         tucked.append(window);
     }
     if (tucked.isEmpty())
-        return ZOrderPass::skipped;
+        return StackZOrderPass::skipped;
     for (qsizetype i = 0; i < tucked.size(); ++i) {
         if (tucked.at(i)->isVisible() && !windows.isNoteWindowOnActiveDesktop(tuckedIDs.at(i))) {
-            requestSystemReconcile(stack);
-            return ZOrderPass::skipped;
+            peers.requestSystemReconcile(stack);
+            return StackZOrderPass::skipped;
         }
     }
 
@@ -142,10 +140,10 @@ StackController::ZOrderPass StackController::applyStackZOrder(NoteStack &stack, 
         signature.addWindow(stacking, strip);
     }
     signature.addWindow(stacking, titleEditor);
-    const double now = mediaTime();
+    const double now = registry.mediaTime();
     if (!ordering.orderingRefreshPending && ordering.lastZOrderPassSignature == signature.value() &&
         now - ordering.lastZOrderPassAt < repeatThrottleSeconds)
-        return ZOrderPass::skipped;
+        return StackZOrderPass::skipped;
 
     QWidget &front = *tucked.first();
     QList<QWidget *> shownStrips;
@@ -166,9 +164,9 @@ StackController::ZOrderPass StackController::applyStackZOrder(NoteStack &stack, 
         // A sheet or a foreign child goes away again; the other refusals stay until the state
         // changes, which brings its own pass.
         if (verdict.kind != StackWindowOrderingRuntime::Verdict::Kind::deferred)
-            return ZOrderPass::skipped;
-        requestStackOrderingRefresh(stack, orderingRetryDelay);
-        return ZOrderPass::deferred;
+            return StackZOrderPass::skipped;
+        requestStackOrderingRefresh(stack, stackOrderingRetryDelay);
+        return StackZOrderPass::deferred;
     }
     bool &failed = verdict.transaction->encounteredSystemPresentationException;
     const auto order = [&](QWidget &window, bool above, QWidget &other) {
@@ -186,7 +184,7 @@ StackController::ZOrderPass StackController::applyStackZOrder(NoteStack &stack, 
     if (isShown(handle))
         order(*handle, true,
               stack.isCompressed || stack.compress.decompressionCatcherHandoffActive ? front
-                                                                                      : *back);
+                                                                                     : *back);
     for (QWidget *strip : std::as_const(shownStrips)) {
         windows.matchNoteWindowLevel(*strip, tuckedIDs.first());
         order(*strip, true, front);
@@ -239,9 +237,9 @@ StackController::ZOrderPass StackController::applyStackZOrder(NoteStack &stack, 
     ordering.zOrderPassActive = false;
     if (failed) {
         noteFailedOrderingPass(stack);
-        return ZOrderPass::failed;
+        return StackZOrderPass::failed;
     }
     ordering.lastZOrderPassSignature = signature.value();
     ordering.lastZOrderPassAt = now;
-    return ZOrderPass::ordered;
+    return StackZOrderPass::ordered;
 }

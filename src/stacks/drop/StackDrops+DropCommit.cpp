@@ -1,12 +1,16 @@
-#include "stacks/StackController.h"
+#include "stacks/drop/StackDrops.h"
 
 #include "model/stacks/StackLimits.h"
 #include "model/stacks/StackMemberLists.h"
+#include "model/stacks/saved/SavedStackLibrary.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/chrome/StackGlowPlacement.h"
+#include "stacks/drop/StackDropsPeers.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
 #include "stacks/peek/MemberPeeks.h"
@@ -23,18 +27,18 @@ const QString dropSourceEvent = QStringLiteral("drop-source");
 
 } // namespace
 
-void StackController::commitNoteDrop(const QUuid &draggedID, const QUuid &targetID,
-                                     StackGlowPanel *glow, const Rect &startFrame)
+void StackDrops::commitNoteDrop(const QUuid &draggedID, const QUuid &targetID, StackGlowPanel *glow,
+                                const Rect &startFrame)
 {
     if (!windows.hasNoteWindow(draggedID) || !windows.hasNoteWindow(targetID) ||
         !canCommitDrop(draggedID, targetID)) {
         StackGlowPlacement::takeDown(glow);
         return;
     }
-    if (NoteStack *source = stackHolding(draggedID)) {
+    if (NoteStack *source = registry.stackHolding(draggedID)) {
         // A peeked-out member can only go back to its own pile; a tucked one goes nowhere.
         if (source->peekedOutIDs.contains(draggedID) && source->orderedNoteIDs.contains(targetID))
-            memberPeeks().returnPeekedNoteIfOut(draggedID);
+            registry.memberPeeks().returnPeekedNoteIfOut(draggedID);
         StackGlowPlacement::takeDown(glow);
         return;
     }
@@ -42,11 +46,11 @@ void StackController::commitNoteDrop(const QUuid &draggedID, const QUuid &target
         StackGlowPlacement::takeDown(glow);
         return;
     }
-    if (NoteStack *target = stackHolding(targetID)) {
+    if (NoteStack *target = registry.stackHolding(targetID)) {
         addDroppedNote(draggedID, *target, glow, startFrame);
         return;
     }
-    const std::optional<ScreenInfo> screen = screenOfNotes({targetID, draggedID});
+    const std::optional<ScreenInfo> screen = peers.screenOfNotes({targetID, draggedID});
     const std::optional<Rect> targetFrame = windows.noteWindowFrame(targetID);
     if (!isEligibleDropTargetWindow(targetID, false) || !screen || !targetFrame) {
         StackGlowPlacement::takeDown(glow);
@@ -56,20 +60,21 @@ void StackController::commitNoteDrop(const QUuid &draggedID, const QUuid &target
     windows.closeNoteContextPopover(targetID);
 
     // The dragged note goes back to where its drag began when it leaves the stack again.
-    NoteStack *stack = registerNewStack({draggedID, targetID},
-                                        {{draggedID, startFrame}, {targetID, *targetFrame}},
-                                        std::nullopt, {});
+    NoteStack *stack = peers.registerNewStack({draggedID, targetID},
+                                              {{draggedID, startFrame}, {targetID, *targetFrame}},
+                                              std::nullopt, {});
     stack->chrome.barRevealHeldForGlow = true;
     restoreDraggedWindowAlpha(draggedID);
     // Registering may have taken the target out of a bubble: the pile anchors where it is now.
-    relayoutAfterMembershipChange(*stack, *screen, {draggedID}, true, Size(),
-                                  windows.noteWindowFrame(targetID).value_or(*targetFrame), true);
+    peers.relayoutAfterMembershipChange(*stack, *screen, {draggedID}, true, Size(),
+                                        windows.noteWindowFrame(targetID).value_or(*targetFrame),
+                                        true);
     showDropConfirmBridge(glow, *stack);
     endDropConfirmBridge(*stack);
 }
 
-void StackController::addDroppedNote(const QUuid &noteID, NoteStack &target, StackGlowPanel *glow,
-                                     const Rect &preStackFrame)
+void StackDrops::addDroppedNote(const QUuid &noteID, NoteStack &target, StackGlowPanel *glow,
+                                const Rect &preStackFrame)
 {
     if (joinedCapacityCount(target, {noteID}) > stackMemberLimit) {
         StackGlowPlacement::takeDown(glow);
@@ -84,7 +89,7 @@ void StackController::addDroppedNote(const QUuid &noteID, NoteStack &target, Sta
     const std::optional<ScreenInfo> screen =
         target.orderedNoteIDs.isEmpty() || !windows.hasNoteWindow(first)
             ? std::nullopt
-            : screenOfNotes({first, noteID});
+            : peers.screenOfNotes({first, noteID});
     if (!screen) {
         StackGlowPlacement::takeDown(glow);
         return;
@@ -94,54 +99,55 @@ void StackController::addDroppedNote(const QUuid &noteID, NoteStack &target, Sta
     // The pile stays where its tucked members lie: at the back-most one's place, flush with
     // the leftmost of them.
     const QList<QUuid> tucked = uuidsRemovingMembers(target.orderedNoteIDs, target.peekedOutIDs);
-    std::optional<Rect> anchor = tucked.isEmpty() ? std::nullopt : restingFrame(tucked.last());
+    std::optional<Rect> anchor =
+        tucked.isEmpty() ? std::nullopt : registry.restingFrame(tucked.last());
     if (!anchor)
-        anchor = restingFrame(first);
+        anchor = registry.restingFrame(first);
     std::optional<double> left;
     for (const QUuid &member : tucked) {
-        if (const std::optional<Rect> frame = restingFrame(member))
+        if (const std::optional<Rect> frame = registry.restingFrame(member))
             left = std::min(left.value_or(frame->minX()), frame->minX());
     }
     const Rect placement(left.value_or(anchor->minX()), anchor->y(), anchor->width(),
                          anchor->height());
 
     admitDroppedNote(noteID, target, preStackFrame);
-    relayoutAfterMembershipChange(target, *screen, {noteID}, true, Size(), placement, true);
+    peers.relayoutAfterMembershipChange(target, *screen, {noteID}, true, Size(), placement, true);
     showDropConfirmBridge(glow, target);
     endDropConfirmBridge(target);
 }
 
-void StackController::admitDroppedNote(const QUuid &noteID, NoteStack &stack,
-                                       const Rect &preStackFrame, bool atBack)
+void StackDrops::admitDroppedNote(const QUuid &noteID, NoteStack &stack, const Rect &preStackFrame,
+                                  bool atBack)
 {
     stack.preStackFrames.insert(noteID, preStackFrame);
     if (atBack)
         stack.orderedNoteIDs.append(noteID);
     else
         stack.orderedNoteIDs.prepend(noteID);
-    stackBubbles().absorbBubbledNoteIntoStack(noteID, stack);
+    registry.stackBubbles().absorbBubbledNoteIntoStack(noteID, stack);
     // A member shows at its own alpha, not at the drag's.
     restoreDraggedWindowAlpha(noteID);
     // A note belongs to one stack at a time, and its title chrome now draws as a member's.
     savedStacks.removeNotesFromOtherEntries({noteID}, stack.id);
     windows.bumpStackMembershipRevision(noteID);
     // Laid out again for the new member set.
-    pileHover().removeAllHoverTrackers(stack);
-    installMouseDownMonitor();
-    observeMemberWindows(stack);
+    registry.pileHover().removeAllHoverTrackers(stack);
+    peers.installMouseDownMonitor();
+    peers.observeMemberWindows(stack);
 }
 
-bool StackController::canCommitDrop(const QUuid &draggedID, const QUuid &targetID)
+bool StackDrops::canCommitDrop(const QUuid &draggedID, const QUuid &targetID)
 {
-    NoteStack *source = stackHolding(draggedID);
-    NoteStack *target = stackHolding(targetID);
+    NoteStack *source = registry.stackHolding(draggedID);
+    NoteStack *target = registry.stackHolding(targetID);
     if (!windows.isNoteWindowOnActiveDesktop(draggedID) ||
         !windows.isNoteWindowOnActiveDesktop(targetID))
         return false;
     // Nothing is put off: a refused drop is not retried, the user drags again.
-    if (target && !runGeometryTransition(*target, dropTargetEvent, {}))
+    if (target && !peers.runGeometryTransition(*target, dropTargetEvent, {}))
         return false;
-    if (source && source != target && !runGeometryTransition(*source, dropSourceEvent, {}))
+    if (source && source != target && !peers.runGeometryTransition(*source, dropSourceEvent, {}))
         return false;
 
     QWidget *dragged = windows.noteWindowWidget(draggedID);
@@ -150,23 +156,23 @@ bool StackController::canCommitDrop(const QUuid &draggedID, const QUuid &targetI
         return false;
     QList<QWidget *> involved{dragged, anchor};
     if (source)
-        involved.append(memberWindows(*source));
+        involved.append(peers.memberWindows(*source));
     if (target)
-        involved.append(memberWindows(*target));
+        involved.append(peers.memberWindows(*target));
     const StackWindowOrderingRuntime::Verdict verdict =
         StackWindowOrderingRuntime::validateRelativeOrder(windows.windowStacking(), *dragged,
                                                           *anchor, involved);
     if (verdict.kind == StackWindowOrderingRuntime::Verdict::Kind::deferred) {
         if (source)
-            requestStackOrderingRefresh(*source, orderingRetryDelay);
+            peers.requestStackOrderingRefresh(*source, stackOrderingRetryDelay);
         if (target && target != source)
-            requestStackOrderingRefresh(*target, orderingRetryDelay);
+            peers.requestStackOrderingRefresh(*target, stackOrderingRetryDelay);
     }
     return verdict.isAllowed();
 }
 
 // Closed members the saved entry still lists count as much as the open ones.
-QList<QUuid> StackController::stackCapacityMembers(const NoteStack &stack) const
+QList<QUuid> StackDrops::stackCapacityMembers(const NoteStack &stack) const
 {
     QList<QUuid> ids;
     if (const std::optional<StackPersistenceFile::Entry> entry = savedStacks.entryWithID(stack.id))
@@ -175,19 +181,18 @@ QList<QUuid> StackController::stackCapacityMembers(const NoteStack &stack) const
     return uuidsUniquedPreservingOrder(ids);
 }
 
-int StackController::stackCapacityCount(const NoteStack &stack) const
+int StackDrops::stackCapacityCount(const NoteStack &stack) const
 {
     return int(stackCapacityMembers(stack).size());
 }
 
-int StackController::joinedCapacityCount(const NoteStack &stack,
-                                         const QList<QUuid> &incoming) const
+int StackDrops::joinedCapacityCount(const NoteStack &stack, const QList<QUuid> &incoming) const
 {
     return int(uuidsUniquedPreservingOrder(stackCapacityMembers(stack) + incoming).size());
 }
 
-void StackController::showStackCapacityNotice(NoteStack &stack, int incoming)
+void StackDrops::showStackCapacityNotice(NoteStack &stack, int incoming)
 {
-    showStackCapacityNotice(stackCapacityCount(stack) + incoming, stack.frontMemberID(),
-                            stack.id);
+    peers.showStackCapacityNotice(stackCapacityCount(stack) + incoming, stack.frontMemberID(),
+                                  stack.id);
 }

@@ -1,14 +1,17 @@
-#include "stacks/StackController.h"
+#include "stacks/arrange/ArrangeUndo.h"
 
 #include "stacks/NoteStack.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/arrange/ArrangeUndoPeers.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/hover/PileHover.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QWidget>
 
-void StackController::restorePreviousLayout()
+void ArrangeUndo::restorePreviousLayout()
 {
     if (!lastSnapshot)
         return;
@@ -22,7 +25,7 @@ void StackController::restorePreviousLayout()
             inTheWay.append(stack);
     }
     for (NoteStack *stack : std::as_const(inTheWay))
-        dissolveStack(stack, false, false, false);
+        registry.dissolveStack(stack, false, false, false);
 
     // Only shown windows go back; a note closed since is not reopened. The frames pass the
     // window's own rules first.
@@ -57,8 +60,8 @@ void StackController::restorePreviousLayout()
             continue;
         rebuilt.append({rebuildStackFromGroup(group, frames), group.isCollapsed});
         if (group.isCollapsed)
-            collapsedNotes.unite(QSet<QUuid>(group.orderedNoteIDs.cbegin(),
-                                             group.orderedNoteIDs.cend()));
+            collapsedNotes.unite(
+                QSet<QUuid>(group.orderedNoteIDs.cbegin(), group.orderedNoteIDs.cend()));
     }
 
     // Members of a collapsed stack are hidden again at once: they must not fly first.
@@ -66,20 +69,20 @@ void StackController::restorePreviousLayout()
         if (collapsedNotes.contains(noteID)) {
             windows.placeNoteWindow(noteID, frame);
         } else if (QWidget *window = windows.noteWindowWidget(noteID)) {
-            frameFlights().animateWindowFrame(*window, std::nullopt, {}, frame, 0);
+            registry.frameFlights().animateWindowFrame(*window, std::nullopt, {}, frame, 0);
         }
     }
     for (const auto &[stack, collapsed] : std::as_const(rebuilt)) {
-        if (!isLive(stack))
+        if (!registry.isLive(stack))
             continue;
         finishRebuiltStack(*stack);
         if (collapsed)
-            stackCollapsing().collapseStack(*stack, false);
+            registry.stackCollapsing().collapseStack(*stack, false);
     }
 }
 
-NoteStack *StackController::rebuildStackFromGroup(const ArrangeLayoutSnapshot::StackGroup &group,
-                                                  const QHash<QUuid, Rect> &frames)
+NoteStack *ArrangeUndo::rebuildStackFromGroup(const ArrangeLayoutSnapshot::StackGroup &group,
+                                              const QHash<QUuid, Rect> &frames)
 {
     // The old id keeps the stack's saved-stack links.
     auto *stack = new NoteStack(group.stackID, windows, this);
@@ -103,7 +106,7 @@ NoteStack *StackController::rebuildStackFromGroup(const ArrangeLayoutSnapshot::S
                     [&group](const NoteStack *other) { return other->ordinal == group.ordinal; });
     stack->ordinal = group.ordinal >= 1 && !ordinalTaken ? group.ordinal : 0;
 
-    QHash<QUuid, Rect> layout = m_layout;
+    QHash<QUuid, Rect> layout = registry.layout();
     for (const QUuid &noteID : std::as_const(stack->orderedNoteIDs)) {
         const auto frame = frames.constFind(noteID);
         if (frame == frames.cend())
@@ -114,24 +117,24 @@ NoteStack *StackController::rebuildStackFromGroup(const ArrangeLayoutSnapshot::S
         }
         layout.insert(noteID, *frame);
     }
-    setLayout(std::move(layout));
-    registerStack(stack);
+    registry.setLayout(std::move(layout));
+    registry.registerStack(stack);
     return stack;
 }
 
-void StackController::finishRebuiltStack(NoteStack &stack, bool keepKey)
+void ArrangeUndo::finishRebuiltStack(NoteStack &stack, bool keepKey)
 {
     for (const QUuid &noteID : std::as_const(stack.orderedNoteIDs)) {
-        if (m_layout.contains(noteID))
+        if (registry.layout().contains(noteID))
             windows.setForceTitleVisible(true, noteID);
     }
     for (const QUuid &noteID : std::as_const(stack.orderedNoteIDs)) {
         if (QWidget *window = windows.noteWindowWidget(noteID)) {
             windows.applyWindowLevel(noteID);
-            pileHover().updatePeekBadgeOverlay(noteID, *window, stack);
+            registry.pileHover().updatePeekBadgeOverlay(noteID, *window, stack);
         }
     }
-    pileHover().installHoverTrackers(stack);
-    refreshStackChrome(stack, 0, false);
-    applyStackZOrder(stack, false, keepKey);
+    registry.pileHover().installHoverTrackers(stack);
+    m_peers.refreshStackChrome(stack, 0, false);
+    registry.stackZOrder().applyStackZOrder(stack, false, keepKey);
 }

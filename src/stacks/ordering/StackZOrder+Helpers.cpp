@@ -1,13 +1,15 @@
-#include "stacks/StackController.h"
+#include "stacks/ordering/StackZOrder.h"
 
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
+#include "stacks/ordering/StackZOrderPeers.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QWidget>
 #include <limits>
 
-qsizetype StackController::screenOrderPosition(const QWidget &window,
-                                               const QList<quint64> &order) const
+qsizetype StackZOrder::screenOrderPosition(const QWidget &window, const QList<quint64> &order) const
 {
     const quint64 number =
         StackWindowOrderingRuntime::windowNumber(windows.windowStacking(), window);
@@ -15,8 +17,8 @@ qsizetype StackController::screenOrderPosition(const QWidget &window,
     return index < 0 ? std::numeric_limits<qsizetype>::max() : index;
 }
 
-QWidget *StackController::frontmostWindow(const QList<QWidget *> &candidates,
-                                          const QList<quint64> &order) const
+QWidget *StackZOrder::frontmostWindow(const QList<QWidget *> &candidates,
+                                      const QList<quint64> &order) const
 {
     QWidget *front = nullptr;
     qsizetype frontPosition = 0;
@@ -32,9 +34,8 @@ QWidget *StackController::frontmostWindow(const QList<QWidget *> &candidates,
     return front;
 }
 
-QList<QUuid>
-StackController::visibleMemberIDs(const QList<QUuid> &noteIDs,
-                                  const std::function<bool(const QUuid &)> &passes) const
+QList<QUuid> StackZOrder::visibleMemberIDs(const QList<QUuid> &noteIDs,
+                                           const std::function<bool(const QUuid &)> &passes) const
 {
     QList<QUuid> shown;
     for (const QUuid &noteID : noteIDs) {
@@ -45,7 +46,7 @@ StackController::visibleMemberIDs(const QList<QUuid> &noteIDs,
     return shown;
 }
 
-bool StackController::windowJoinsActiveSpace(const QUuid &noteID) const
+bool StackZOrder::windowJoinsActiveSpace(const QUuid &noteID) const
 {
     return windows.isNoteWindowOnActiveDesktop(noteID);
 }

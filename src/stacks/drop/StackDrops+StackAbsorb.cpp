@@ -1,12 +1,16 @@
-#include "stacks/StackController.h"
+#include "stacks/drop/StackDrops.h"
 
 #include "model/note/record/NoteRecord.h"
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/StackDropMath.h"
 #include "model/stacks/StackLimits.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/chrome/StackGlowPlacement.h"
+#include "stacks/drop/StackDropsPeers.h"
+#include "stacks/flight/StackFlights.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -39,28 +43,29 @@ struct AbsorbEntry
 // Largest overlap first; ties keep the registry's order.
 void sortAbsorbCandidates(QList<AbsorbEntry> &entries)
 {
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const AbsorbEntry &a, const AbsorbEntry &b) { return a.overlap > b.overlap; });
+    std::stable_sort(
+        entries.begin(), entries.end(),
+        [](const AbsorbEntry &a, const AbsorbEntry &b) { return a.overlap > b.overlap; });
 }
 
 // Every loose note and other stack the dragged frame covers enough, largest overlap first.
-QList<AbsorbEntry> absorbEntries(const StackController &controller, const NoteStack &stack,
+QList<AbsorbEntry> absorbEntries(const StackDrops &drops, const NoteStack &stack,
                                  const Rect &dragged, bool waiveOcclusion)
 {
-    const StackWindowServices &windows = controller.windows;
+    const StackWindowServices &windows = drops.windows;
     const std::optional<QUuid> &candidate = stack.absorb.absorbCandidateID;
     QList<AbsorbEntry> entries;
     for (const QUuid &id : windows.noteWindowIDs()) {
         if (stack.orderedNoteIDs.contains(id))
             continue;
-        NoteStack *targetStack = controller.stackHolding(id);
+        NoteStack *targetStack = drops.registry.stackHolding(id);
         // Another stack is reached through its front member's window only.
         if (targetStack && targetStack->frontMemberID() != id)
             continue;
-        if (!controller.isEligibleDropTargetWindow(id, waiveOcclusion))
+        if (!drops.isEligibleDropTargetWindow(id, waiveOcclusion))
             continue;
         std::optional<Rect> targetFrame =
-            targetStack ? controller.pileFrame(*targetStack) : std::nullopt;
+            targetStack ? drops.peers.pileFrame(*targetStack) : std::nullopt;
         if (!targetFrame)
             targetFrame = windows.noteWindowFrame(id);
         if (!targetFrame)
@@ -91,22 +96,22 @@ void forgetCandidate(NoteStackAbsorbState &absorb)
 
 // The glow around the entry's note or pile, directly above it among both stacks' windows, at
 // the strength for armed or not; false when it cannot be ordered there.
-bool placeAbsorbGlow(StackController &controller, NoteStack &stack, const AbsorbEntry &entry,
+bool placeAbsorbGlow(StackDrops &drops, NoteStack &stack, const AbsorbEntry &entry,
                      const NoteRecord &colourNote)
 {
-    StackWindowServices &windows = controller.windows;
+    StackWindowServices &windows = drops.windows;
     StackGlowPanel *panel =
-        &StackGlowPlacement::coloredPanel(stack.absorb.absorbGlowPanel, controller, colourNote);
+        &StackGlowPlacement::coloredPanel(stack.absorb.absorbGlowPanel, drops, colourNote);
     stack.absorb.absorbGlowPanel = panel;
     const bool wasVisible = panel->isVisible();
 
     NoteStack *target = entry.targetStack;
-    QList<QWidget *> involved = controller.memberWindows(stack);
+    QList<QWidget *> involved = drops.peers.memberWindows(stack);
     if (target)
-        involved.append(controller.memberWindows(*target));
+        involved.append(drops.peers.memberWindows(*target));
     else if (QWidget *targetWindow = windows.noteWindowWidget(entry.id))
         involved.append(targetWindow);
-    const QList<Rect> columns = target ? controller.pileColumnRects(*target) : QList<Rect>();
+    const QList<Rect> columns = target ? drops.pileColumnRects(*target) : QList<Rect>();
     if (StackGlowPlacement::placeAbove(*panel, entry.frame, columns, entry.id, involved, windows) !=
         StackGlowPlacement::Outcome::placed) {
         stack.absorb.absorbGlowPanel.clear();
@@ -114,26 +119,26 @@ bool placeAbsorbGlow(StackController &controller, NoteStack &stack, const Absorb
         return false;
     }
     StackGlowPlacement::showStrength(*panel, wasVisible, stack.absorb.absorbArmed,
-                                     !controller.flights.reduceMotion());
+                                     !drops.flights.reduceMotion());
     return true;
 }
 
 } // namespace
 
-void StackController::scanStackAbsorbTarget(NoteStack &stack, const std::optional<Rect> &frame)
+void StackDrops::scanStackAbsorbTarget(NoteStack &stack, const std::optional<Rect> &frame)
 {
     NoteStackAbsorbState &absorb = stack.absorb;
     if (!windows.store().preferences().stackNotesByDraggingEnabled || windows.isFullPictureOpen()) {
         clearStackAbsorbState(stack);
         return;
     }
-    const std::optional<Rect> dragged = frame ? frame : pileFrame(stack);
+    const std::optional<Rect> dragged = frame ? frame : peers.pileFrame(stack);
     if (!dragged) {
         clearStackAbsorbState(stack);
         return;
     }
     // A last scan at 0 asks for one now.
-    const double now = mediaTime();
+    const double now = registry.mediaTime();
     if (absorb.lastAbsorbScan != 0 && now - absorb.lastAbsorbScan < absorbScanInterval)
         return;
     absorb.lastAbsorbScan = now;
@@ -169,7 +174,7 @@ void StackController::scanStackAbsorbTarget(NoteStack &stack, const std::optiona
     }
     absorb.absorbCapacityRefusalTargetID.reset();
 
-    const QUuid colourID = target ? lastTuckedMemberID(*target).value_or(entry.id) : entry.id;
+    const QUuid colourID = target ? peers.lastTuckedMemberID(*target).value_or(entry.id) : entry.id;
     const std::optional<NoteRecord> colourNote = windows.store().noteByID(colourID);
     if (!colourNote) {
         clearStackAbsorbState(stack);
@@ -184,7 +189,7 @@ void StackController::scanStackAbsorbTarget(NoteStack &stack, const std::optiona
         forgetCandidate(absorb);
 }
 
-void StackController::clearStackAbsorbState(NoteStack &stack)
+void StackDrops::clearStackAbsorbState(NoteStack &stack)
 {
     forgetCandidate(stack.absorb);
     stack.absorb.absorbCapacityRefusalTargetID.reset();

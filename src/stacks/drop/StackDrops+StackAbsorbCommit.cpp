@@ -1,16 +1,19 @@
-#include "stacks/StackController.h"
+#include "stacks/drop/StackDrops.h"
 
 #include "model/stacks/StackLimits.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/chrome/StackGlowPlacement.h"
+#include "stacks/drop/StackDropsPeers.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
 #include <algorithm>
 
-std::optional<QUuid> StackController::representativeMember(const NoteStack &stack) const
+std::optional<QUuid> StackDrops::representativeMember(const NoteStack &stack) const
 {
     const auto showing = std::ranges::find_if(stack.orderedNoteIDs, [this](const QUuid &noteID) {
         return windows.hasNoteWindow(noteID) && windows.isNoteWindowVisible(noteID);
@@ -22,13 +25,13 @@ std::optional<QUuid> StackController::representativeMember(const NoteStack &stac
     return stack.orderedNoteIDs.constFirst();
 }
 
-void StackController::commitStackAbsorb(NoteStack &stack)
+void StackDrops::commitStackAbsorb(NoteStack &stack)
 {
     NoteStackAbsorbState &absorb = stack.absorb;
     if (!absorb.absorbCandidateID || !absorb.absorbArmed) {
         const std::optional<QUuid> refused = absorb.absorbCapacityRefusalTargetID;
         clearStackAbsorbState(stack);
-        NoteStack *target = refused ? stackHolding(*refused) : nullptr;
+        NoteStack *target = refused ? registry.stackHolding(*refused) : nullptr;
         // A refused loose note says nothing; a refused stack is told of the dragged notes.
         if (target && target != &stack)
             showStackCapacityNotice(*target, stackCapacityCount(stack));
@@ -46,14 +49,14 @@ void StackController::commitStackAbsorb(NoteStack &stack)
     absorb.absorbGlowPanel.clear();
     clearStackAbsorbState(stack);
 
-    if (NoteStack *target = stackHolding(candidate)) {
+    if (NoteStack *target = registry.stackHolding(candidate)) {
         if (target == &stack)
             StackGlowPlacement::takeDown(glow);
         else
             mergeStacks(stack, *target, glow);
         return;
     }
-    const std::optional<ScreenInfo> screen = screenOfNotes({candidate});
+    const std::optional<ScreenInfo> screen = peers.screenOfNotes({candidate});
     const std::optional<Rect> candidateFrame = windows.noteWindowFrame(candidate);
     if (!isEligibleDropTargetWindow(candidate, false) || !screen || !candidateFrame) {
         StackGlowPlacement::takeDown(glow);
@@ -66,7 +69,7 @@ void StackController::commitStackAbsorb(NoteStack &stack)
     }
     windows.closeNoteContextPopover(candidate);
     admitDroppedNote(candidate, stack, *candidateFrame, true);
-    relayoutAfterMembershipChange(stack, *screen, {}, true, Size(), *candidateFrame, true);
+    peers.relayoutAfterMembershipChange(stack, *screen, {}, true, Size(), *candidateFrame, true);
     showDropConfirmBridge(glow, stack);
     endDropConfirmBridge(stack);
 }

@@ -1,10 +1,13 @@
-#include "stacks/StackController.h"
+#include "stacks/geometry/MemberResizes.h"
 
 #include "model/stacks/PileLayoutMath.h"
 #include "model/values/ScreenLayout.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/displays/StackDisplays.h"
+#include "stacks/geometry/MemberResizesPeers.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -48,21 +51,25 @@ private:
 
 } // namespace
 
-bool StackController::isPileFrontMember(const QUuid &noteID) const
+MemberResizes::MemberResizes(StackRegistry &registry, MemberResizesPeers &peers)
+    : StackRoom(registry), m_peers(peers)
+{}
+
+bool MemberResizes::isPileFrontMember(const QUuid &noteID) const
 {
-    const NoteStack *stack = stackHolding(noteID);
+    const NoteStack *stack = registry.stackHolding(noteID);
     if (!stack)
         return false;
-    const QList<QUuid> members = framedTuckedMembers(*stack, memberFrames(*stack));
+    const QList<QUuid> members = framedTuckedMembers(*stack, registry.memberFrames(*stack));
     return !members.isEmpty() && members.constFirst() == noteID;
 }
 
-void StackController::memberWindowDidResize(const QUuid &noteID)
+void MemberResizes::memberWindowDidResize(const QUuid &noteID)
 {
     // The windows a re-layout sizes are not the user's resizes.
     if (monitors.isReflowingStackResize)
         return;
-    NoteStack *stack = stackHolding(noteID);
+    NoteStack *stack = registry.stackHolding(noteID);
     if (!stack || stack->isCollapsed || stack->drag.dragSession)
         return;
     const std::optional<Rect> frame = windows.noteWindowFrame(noteID);
@@ -79,8 +86,7 @@ void StackController::memberWindowDidResize(const QUuid &noteID)
     reflowPileAfterResize(*stack, noteID, *frame);
 }
 
-void StackController::keepPeekedMemberSize(NoteStack &stack, const QUuid &noteID,
-                                           const Rect &frame)
+void MemberResizes::keepPeekedMemberSize(NoteStack &stack, const QUuid &noteID, const Rect &frame)
 {
     scheduleResizeMutationDrain(stack);
     // The peek keeps the window where and as large as the user left it; the stacks file keeps
@@ -91,39 +97,39 @@ void StackController::keepPeekedMemberSize(NoteStack &stack, const QUuid &noteID
     // The frame remembered from before the note joined keeps its place and takes the new size.
     if (const auto before = stack.preStackFrames.find(noteID); before != stack.preStackFrames.end())
         before->size = frame.size;
-    scheduleStackPersistence();
+    registry.scheduleStackPersistence();
 }
 
-void StackController::reflowPileAfterResize(NoteStack &stack, const QUuid &noteID,
-                                            const Rect &frame)
+void MemberResizes::reflowPileAfterResize(NoteStack &stack, const QUuid &noteID, const Rect &frame)
 {
     // The user chose this size: a display coming back no longer takes the stack home.
-    stackDisplays().displacedStackDisplayHomes.remove(stack.id);
+    registry.stackDisplays().displacedStackDisplayHomes.remove(stack.id);
     if (!windows.noteWindowScreen(noteID) && !windows.arrangeTargetScreen())
         return;
-    const QHash<QUuid, Rect> frames = memberFrames(stack);
+    const QHash<QUuid, Rect> frames = registry.memberFrames(stack);
     const QList<QUuid> members = framedTuckedMembers(stack, frames);
     if (!members.contains(noteID))
         return;
     if (stack.isCompressed) {
-        refitCompressedStack(noteID, stack, frame);
+        m_peers.refitCompressedStack(noteID, stack, frame);
         return;
     }
     const QHash<QUuid, Rect> resized = PileLayoutMath::pileFramesFollowingFront(
         members, frames, PileLayoutMath::clampedPileFrontFrame(frame));
     scheduleResizeMutationDrain(stack);
 
+    const QHash<QUuid, Rect> &laidOut = registry.layout();
     QList<QUuid> changed;
     for (auto target = resized.cbegin(); target != resized.cend(); ++target) {
-        if (m_layout.value(target.key()) != *target ||
+        if (laidOut.value(target.key()) != *target ||
             windows.noteWindowFrame(target.key()) != *target)
             changed.append(target.key());
     }
     if (changed.isEmpty())
         return;
-    QHash<QUuid, Rect> layout = m_layout;
+    QHash<QUuid, Rect> layout = laidOut;
     layout.insert(resized);
-    setLayout(std::move(layout));
+    registry.setLayout(std::move(layout));
     for (const QUuid &member : std::as_const(changed)) {
         if (const std::optional<Rect> current = windows.noteWindowFrame(member);
             current && *current != resized.value(member))
@@ -131,41 +137,50 @@ void StackController::reflowPileAfterResize(NoteStack &stack, const QUuid &noteI
     }
 }
 
-void StackController::finishMemberResize(const QUuid &noteID)
+void MemberResizes::finishMemberResize(const QUuid &noteID)
 {
-    NoteStack *stack = stackHolding(noteID);
+    NoteStack *stack = registry.stackHolding(noteID);
     if (!stack)
         return;
     cancelResizeDrain(*stack);
-    applyStackZOrder(*stack, false, false);
+    m_peers.applyStackZOrder(*stack, false, false);
     refitPileTitleBand(*stack);
-    drainPendingGeometryTransition(*stack);
+    m_peers.drainPendingGeometryTransition(*stack);
 }
 
-void StackController::finishPeekedMemberResize(const QUuid &noteID)
+void MemberResizes::finishPeekedMemberResize(const QUuid &noteID)
 {
-    NoteStack *stack = stackHolding(noteID);
+    NoteStack *stack = registry.stackHolding(noteID);
     if (!stack)
         return;
     cancelResizeDrain(*stack);
-    applyStackZOrder(*stack, false, false);
-    drainPendingGeometryTransition(*stack);
+    m_peers.applyStackZOrder(*stack, false, false);
+    m_peers.drainPendingGeometryTransition(*stack);
 }
 
-void StackController::scheduleResizeMutationDrain(NoteStack &stack)
+void MemberResizes::scheduleResizeMutationDrain(NoteStack &stack)
 {
     if (!stack.resizeMutationDrainWork.isPending())
         ++stack.inFlightAnimations;
     stack.resizeMutationDrainWork.cancel();
     stack.resizeMutationDrainWork = windows.scheduler().schedule(
         Clock::seconds(resizeDrainSeconds), this,
-        [self = QPointer<StackController>(this), target = QPointer<NoteStack>(&stack)] {
+        [self = QPointer<MemberResizes>(this), target = QPointer<NoteStack>(&stack)] {
             if (!self || !target)
                 return;
             target->resizeMutationDrainWork = {};
             target->inFlightAnimations = std::max<qint64>(target->inFlightAnimations - 1, 0);
             // Only hover lifts still run: the transitions that waited may go.
             if (target->inFlightAnimations <= target->hover.memberLiftInFlight)
-                self->drainPendingGeometryTransition(*target);
+                self->m_peers.drainPendingGeometryTransition(*target);
         });
+}
+
+void MemberResizes::cancelResizeDrain(NoteStack &stack)
+{
+    if (!stack.resizeMutationDrainWork.isPending())
+        return;
+    stack.resizeMutationDrainWork.cancel();
+    stack.resizeMutationDrainWork = {};
+    stack.inFlightAnimations = std::max<qint64>(stack.inFlightAnimations - 1, 0);
 }

@@ -1,8 +1,10 @@
-#include "stacks/StackController.h"
+#include "stacks/geometry/MemberResizes.h"
 
 #include "model/stacks/PileLayoutMath.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/geometry/MemberResizesPeers.h"
 #include "windows/services/StackWindowServices.h"
 
 namespace {
@@ -14,11 +16,11 @@ constexpr double refitSeconds = 0.26;
 
 // A pile whose second member rises less than the step it should have is laid out again; a
 // compressed stack gets the frames it will expand to instead, and nothing moves now.
-void StackController::refitPileTitleBand(NoteStack &stack)
+void MemberResizes::refitPileTitleBand(NoteStack &stack)
 {
     if (stack.isCollapsed)
         return;
-    const QList<QUuid> members = liveCompressionMembers(stack);
+    const QList<QUuid> members = m_peers.liveCompressionMembers(stack);
     if (members.size() < 2)
         return;
     std::optional<ScreenInfo> screen = windows.noteWindowScreen(members.constFirst());
@@ -28,7 +30,7 @@ void StackController::refitPileTitleBand(NoteStack &stack)
         return;
     const QHash<QUuid, Rect> frames =
         stack.isCompressed ? stack.compress.compressedRestore.value_or(QHash<QUuid, Rect>())
-                           : m_layout;
+                           : registry.layout();
     const auto front = frames.constFind(members.at(0));
     const auto second = frames.constFind(members.at(1));
     if (front == frames.cend() || second == frames.cend())
@@ -39,7 +41,7 @@ void StackController::refitPileTitleBand(NoteStack &stack)
     if (!step)
         return;
     if (!stack.isCompressed) {
-        relayoutPile(stack, std::nullopt, refitSeconds, 0);
+        m_peers.relayoutPile(stack, std::nullopt, refitSeconds, 0);
         return;
     }
     const QList<Rect> pile =

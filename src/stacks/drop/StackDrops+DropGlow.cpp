@@ -1,10 +1,14 @@
-#include "stacks/StackController.h"
+#include "stacks/drop/StackDrops.h"
 
 #include "model/stacks/StackLimits.h"
 #include "model/values/TimingCurves.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/chrome/StackGlowPlacement.h"
+#include "stacks/drop/StackDropsPeers.h"
+#include "stacks/flight/StackFlights.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -44,8 +48,7 @@ private:
 };
 
 // Once per session: the dragged window becomes opaque, easing up unless `animated` is off.
-void boostDraggedWindowAlpha(StackWindowServices &windows, StackDropSession &session,
-                             bool animated)
+void boostDraggedWindowAlpha(StackWindowServices &windows, StackDropSession &session, bool animated)
 {
     QWidget *dragged = windows.noteWindowWidget(session.draggedID);
     if (!dragged)
@@ -72,7 +75,7 @@ void boostDraggedWindowAlpha(StackWindowServices &windows, StackDropSession &ses
 
 // No glow where the note would not land: faded out. A glow that cannot stand where it belongs
 // goes at once.
-void clearGlow(StackController &controller, StackDropSession &session, bool fade = true)
+void clearGlow(StackDrops &drops, StackDropSession &session, bool fade = true)
 {
     if (StackGlowPanel *panel = std::exchange(session.glowPanel, nullptr)) {
         if (fade)
@@ -81,12 +84,12 @@ void clearGlow(StackController &controller, StackDropSession &session, bool fade
             panel->orderOut();
     }
     session.glowNoteID.reset();
-    controller.setDropGlowSuppressedRadioNoteID(session.draggedID);
+    drops.setDropGlowSuppressedRadioNoteID(session.draggedID);
 }
 
 } // namespace
 
-void StackController::presentDropIntent(StackDropSession &session)
+void StackDrops::presentDropIntent(StackDropSession &session)
 {
     const bool animated = !flights.reduceMotion();
     const std::optional<QUuid> target = session.phase.target();
@@ -96,11 +99,12 @@ void StackController::presentDropIntent(StackDropSession &session)
     }
     const QUuid draggedID = session.draggedID;
     // A member peeked out of its pile gets no glow over it.
-    if (const NoteStack *own = stackHolding(draggedID); own && own->peekedOutIDs.contains(draggedID)) {
+    if (const NoteStack *own = registry.stackHolding(draggedID);
+        own && own->peekedOutIDs.contains(draggedID)) {
         clearGlow(*this, session);
         return;
     }
-    NoteStack *targetStack = stackHolding(*target);
+    NoteStack *targetStack = registry.stackHolding(*target);
     QUuid anchorID = *target;
     QUuid colourID = *target;
     if (targetStack) {
@@ -110,7 +114,7 @@ void StackController::presentDropIntent(StackDropSession &session)
             return;
         }
         anchorID = targetStack->frontMemberID().value_or(*target);
-        colourID = lastTuckedMemberID(*targetStack).value_or(*target);
+        colourID = peers.lastTuckedMemberID(*targetStack).value_or(*target);
     }
     QWidget *anchor = windows.noteWindowWidget(anchorID);
     const std::optional<NoteRecord> colourNote = windows.store().noteByID(colourID);
@@ -125,16 +129,16 @@ void StackController::presentDropIntent(StackDropSession &session)
     const bool wasVisible = panel->isVisible();
     session.glowNoteID = anchorID;
 
-    std::optional<Rect> targetFrame = targetStack ? pileFrame(*targetStack) : std::nullopt;
+    std::optional<Rect> targetFrame = targetStack ? peers.pileFrame(*targetStack) : std::nullopt;
     if (!targetFrame)
         targetFrame = windows.noteWindowFrame(anchorID);
-    QList<QWidget *> involved = targetStack ? memberWindows(*targetStack) : QList{anchor};
+    QList<QWidget *> involved = targetStack ? peers.memberWindows(*targetStack) : QList{anchor};
     if (QWidget *dragged = windows.noteWindowWidget(draggedID))
         involved.append(dragged);
     const QList<Rect> columns = targetStack ? pileColumnRects(*targetStack) : QList<Rect>();
     if (!targetFrame ||
-        StackGlowPlacement::placeAbove(*panel, *targetFrame, columns, anchorID, involved, windows) !=
-            StackGlowPlacement::Outcome::placed) {
+        StackGlowPlacement::placeAbove(*panel, *targetFrame, columns, anchorID, involved,
+                                       windows) != StackGlowPlacement::Outcome::placed) {
         clearGlow(*this, session, false);
         return;
     }
@@ -147,12 +151,12 @@ void StackController::presentDropIntent(StackDropSession &session)
     setDropGlowSuppressedRadioNoteID(draggedID);
 }
 
-void StackController::setDropGlowSuppressedRadioNoteID(const std::optional<QUuid> &noteID)
+void StackDrops::setDropGlowSuppressedRadioNoteID(const std::optional<QUuid> &noteID)
 {
     windows.setDropGlowSuppressedRadioNoteID(noteID);
 }
 
-void StackController::restoreDraggedWindowAlpha(const QUuid &noteID)
+void StackDrops::restoreDraggedWindowAlpha(const QUuid &noteID)
 {
     if (dropSession && dropSession->draggedID == noteID)
         delete dropSession->findChild<QObject *>(QLatin1String(alphaRestorerName),

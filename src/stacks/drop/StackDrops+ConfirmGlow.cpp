@@ -1,10 +1,14 @@
-#include "stacks/StackController.h"
+#include "stacks/drop/StackDrops.h"
 
 #include "model/appearance/AppDarkMode.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/chrome/StackGlowPlacement.h"
+#include "stacks/drop/StackDropsPeers.h"
+#include "stacks/flight/StackFlights.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -44,7 +48,7 @@ std::optional<Rect> unionOf(const QList<Rect> &rects)
 
 } // namespace
 
-void StackController::showDropConfirmBridge(StackGlowPanel *glow, NoteStack &stack)
+void StackDrops::showDropConfirmBridge(StackGlowPanel *glow, NoteStack &stack)
 {
     if (!glow)
         return;
@@ -52,10 +56,10 @@ void StackController::showDropConfirmBridge(StackGlowPanel *glow, NoteStack &sta
     if (drop.confirmBridgePanel && drop.confirmBridgePanel != glow)
         drop.confirmBridgePanel->orderOut();
     drop.confirmBridgePanel = glow;
-    const std::optional<Rect> pile = unionOf(columnUnions(memberColumnFrames(stack)));
+    const std::optional<Rect> pile = unionOf(columnUnions(peers.memberColumnFrames(stack)));
     if (!pile)
         return;
-    if (const std::optional<QUuid> colourID = lastTuckedMemberID(stack)) {
+    if (const std::optional<QUuid> colourID = peers.lastTuckedMemberID(stack)) {
         if (const std::optional<NoteRecord> colourNote = windows.store().noteByID(*colourID))
             glow->setColors(StackGlowPlacement::colorOf(*colourNote), appIsInDarkMode());
     }
@@ -63,39 +67,38 @@ void StackController::showDropConfirmBridge(StackGlowPanel *glow, NoteStack &sta
     glow->slideTo(pile->insetBy(-margin, -margin), !flights.reduceMotion());
 }
 
-void StackController::endDropConfirmBridge(NoteStack &stack)
+void StackDrops::endDropConfirmBridge(NoteStack &stack)
 {
     NoteStackDropState &drop = stack.drop;
     const qint64 generation = ++drop.confirmGlowGeneration;
     if (StackGlowPanel *active = drop.activeConfirmGlowPanel) {
         active->orderOut();
-        dragDrop.activeGlowPanels.removeAll(QPointer<StackGlowPanel>(active));
+        activeGlowPanels.removeAll(QPointer<StackGlowPanel>(active));
         drop.activeConfirmGlowPanel = nullptr;
     }
-    windows.scheduler().schedule(
-        Clock::seconds(confirmGlowDelaySeconds), this,
-        [controller = QPointer<StackController>(this), weakStack = QPointer<NoteStack>(&stack),
-         generation] { showConfirmGlow(controller, weakStack, generation); });
+    windows.scheduler().schedule(Clock::seconds(confirmGlowDelaySeconds), this,
+                                 [drops = QPointer<StackDrops>(this),
+                                  weakStack = QPointer<NoteStack>(&stack),
+                                  generation] { showConfirmGlow(drops, weakStack, generation); });
 }
 
-void StackController::showConfirmGlow(const QPointer<StackController> &controller,
-                                      const QPointer<NoteStack> &stack, qint64 generation)
+void StackDrops::showConfirmGlow(const QPointer<StackDrops> &drops,
+                                 const QPointer<NoteStack> &stack, qint64 generation)
 {
-    if (!controller || !stack || !controller->isLive(stack) ||
+    if (!drops || !stack || !drops->registry.isLive(stack) ||
         stack->drop.confirmGlowGeneration != generation)
         return;
-    StackController &self = *controller;
+    StackDrops &self = *drops;
     StackWindowServices &windows = self.windows;
     StackGlowPanel *bridge = std::exchange(stack->drop.confirmBridgePanel, nullptr);
-    windows.scheduler().schedule(Clock::seconds(barRevealHoldSeconds), &self,
-                                 [controller, stack, generation] {
-                                     releaseBarRevealHold(controller, stack, generation);
-                                 });
+    windows.scheduler().schedule(
+        Clock::seconds(barRevealHoldSeconds), &self,
+        [drops, stack, generation] { releaseBarRevealHold(drops, stack, generation); });
     const bool reduceMotion = self.flights.reduceMotion();
-    const QList<Rect> columns = columnUnions(self.memberColumnFrames(*stack));
+    const QList<Rect> columns = columnUnions(self.peers.memberColumnFrames(*stack));
     const std::optional<Rect> pile = unionOf(columns);
     const std::optional<QUuid> anchorID = stack->frontMemberID();
-    const std::optional<QUuid> colourID = self.lastTuckedMemberID(*stack);
+    const std::optional<QUuid> colourID = self.peers.lastTuckedMemberID(*stack);
     QWidget *anchor = anchorID && windows.isNoteWindowVisible(*anchorID)
                           ? windows.noteWindowWidget(*anchorID)
                           : nullptr;
@@ -109,12 +112,12 @@ void StackController::showConfirmGlow(const QPointer<StackController> &controlle
 
     StackGlowPanel *panel = &StackGlowPlacement::coloredPanel(bridge, self, *colourNote);
     const StackGlowPlacement::Outcome outcome = StackGlowPlacement::placeAbove(
-        *panel, *pile, columns, *anchorID, self.memberWindows(*stack), windows);
+        *panel, *pile, columns, *anchorID, self.peers.memberWindows(*stack), windows);
     if (outcome != StackGlowPlacement::Outcome::placed) {
         panel->orderOut();
         stack->chrome.barRevealHeldForGlow = false;
         if (outcome != StackGlowPlacement::Outcome::refused)
-            self.requestStackOrderingRefresh(*stack, orderingRetryDelay);
+            self.peers.requestStackOrderingRefresh(*stack, stackOrderingRetryDelay);
         return;
     }
     const QPointer<StackGlowPanel> weakPanel(panel);
@@ -122,28 +125,28 @@ void StackController::showConfirmGlow(const QPointer<StackController> &controlle
     // takes that one's place with it.
     panel->playConfirmPulse(
         reduceMotion,
-        [controller, stack, generation] { releaseBarRevealHold(controller, stack, generation); },
-        [weakPanel, controller, stack] { confirmGlowDidFadeOut(weakPanel, controller, stack); });
-    self.dragDrop.activeGlowPanels.append(panel);
+        [drops, stack, generation] { releaseBarRevealHold(drops, stack, generation); },
+        [weakPanel, drops, stack] { confirmGlowDidFadeOut(weakPanel, drops, stack); });
+    self.activeGlowPanels.append(panel);
     stack->drop.activeConfirmGlowPanel = panel;
 }
 
-void StackController::releaseBarRevealHold(const QPointer<StackController> &controller,
-                                           const QPointer<NoteStack> &stack, qint64 generation)
+void StackDrops::releaseBarRevealHold(const QPointer<StackDrops> &drops,
+                                      const QPointer<NoteStack> &stack, qint64 generation)
 {
-    if (!controller || !stack || stack->drop.confirmGlowGeneration != generation)
+    if (!drops || !stack || stack->drop.confirmGlowGeneration != generation)
         return;
     // Hiding the held bar comes with the bar itself.
     stack->chrome.barRevealHeldForGlow = false;
 }
 
 // The panel goes by itself after its pulse; one whose pulse a newer use ended stays for that.
-void StackController::confirmGlowDidFadeOut(const QPointer<StackGlowPanel> &panel,
-                                            const QPointer<StackController> &controller,
-                                            const QPointer<NoteStack> &stack)
+void StackDrops::confirmGlowDidFadeOut(const QPointer<StackGlowPanel> &panel,
+                                       const QPointer<StackDrops> &drops,
+                                       const QPointer<NoteStack> &stack)
 {
-    if (controller)
-        controller->dragDrop.activeGlowPanels.removeAll(panel);
+    if (drops)
+        drops->activeGlowPanels.removeAll(panel);
     if (stack && panel && stack->drop.activeConfirmGlowPanel == panel)
         stack->drop.activeConfirmGlowPanel = nullptr;
 }

@@ -1,15 +1,18 @@
-#include "stacks/StackController.h"
+#include "stacks/ordering/StackZOrder.h"
 
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
+#include "stacks/ordering/StackZOrderPeers.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QWidget>
 
 // A note window's own front-order hold is not consulted here: the restack goes to the window
 // system directly, so a held window is ordered and keeps its hold.
-bool StackController::orderStackWindow(QWidget &window, bool above, QWidget &other,
-                                       NoteStack *stack, bool *failure)
+bool StackZOrder::orderStackWindow(QWidget &window, bool above, QWidget &other, NoteStack *stack,
+                                   bool *failure)
 {
     if (&window == &other)
         return false;
@@ -24,7 +27,7 @@ bool StackController::orderStackWindow(QWidget &window, bool above, QWidget &oth
     }
     if (stack) {
         if (hasFlightsOtherThanLifts(*stack)) {
-            requestStackOrderingRefresh(*stack, orderingRetryDelay);
+            requestStackOrderingRefresh(*stack, stackOrderingRetryDelay);
             return false;
         }
         const StackWindowOrderingRuntime::Verdict verdict =
@@ -33,9 +36,9 @@ bool StackController::orderStackWindow(QWidget &window, bool above, QWidget &oth
         if (verdict.isAllowed()) {
             if (StackWindowOrderingRuntime::orderRelative(stacking, window, above, other))
                 return true;
-            requestStackOrderingRefresh(*stack, orderingRetryDelay);
+            requestStackOrderingRefresh(*stack, stackOrderingRetryDelay);
         } else if (verdict.kind == StackWindowOrderingRuntime::Verdict::Kind::deferred) {
-            requestStackOrderingRefresh(*stack, orderingRetryDelay);
+            requestStackOrderingRefresh(*stack, stackOrderingRetryDelay);
         }
         return false;
     }
@@ -45,7 +48,7 @@ bool StackController::orderStackWindow(QWidget &window, bool above, QWidget &oth
            StackWindowOrderingRuntime::orderRelative(stacking, window, above, other);
 }
 
-QList<QWidget *> StackController::visibleWindowsOf(const QList<QWidget *> &windows)
+QList<QWidget *> StackZOrder::visibleWindowsOf(const QList<QWidget *> &windows)
 {
     QList<QWidget *> shown;
     for (QWidget *window : windows) {

@@ -1,22 +1,25 @@
-#include "stacks/NoteStack.h"
-#include "stacks/StackController.h"
+#include "stacks/ordering/StackZOrder.h"
 
 #include "model/values/Logging.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
+#include "stacks/ordering/StackZOrderPeers.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QWidget>
 
-void StackController::raiseStackFront(NoteStack &stack, bool makeKey)
+void StackZOrder::raiseStackFront(NoteStack &stack, bool makeKey)
 {
-    if (!isLive(&stack) || isOrderingSuppressed())
+    if (!registry.isLive(&stack) || isOrderingSuppressed())
         return;
     if (const std::optional<QUuid> front = stack.frontMemberID())
         raiseMemberWithPile(stack, *front, "raise", makeKey);
 }
 
-void StackController::raiseMemberWithPile(NoteStack &stack, const QUuid &noteID,
-                                          const char *event, bool makeKey)
+void StackZOrder::raiseMemberWithPile(NoteStack &stack, const QUuid &noteID, const char *event,
+                                      bool makeKey)
 {
     QWidget *window = windows.noteWindowWidget(noteID);
     if (!window)
@@ -26,7 +29,7 @@ void StackController::raiseMemberWithPile(NoteStack &stack, const QUuid &noteID,
     if (!verdict.isAllowed()) {
         // A sheet or a foreign child goes away again; a stale window stays gone.
         if (verdict.kind == StackWindowOrderingRuntime::Verdict::Kind::deferred)
-            requestStackOrderingRefresh(stack, orderingRetryDelay);
+            requestStackOrderingRefresh(stack, stackOrderingRetryDelay);
         return;
     }
     warnEarlyRaise(stack, event);
@@ -40,7 +43,7 @@ void StackController::raiseMemberWithPile(NoteStack &stack, const QUuid &noteID,
         raised->activateWindow();
 }
 
-void StackController::warnEarlyRaise(const NoteStack &stack, const char *event)
+void StackZOrder::warnEarlyRaise(const NoteStack &stack, const char *event)
 {
     QString reason;
     if (isOrderingSuppressed())
@@ -51,7 +54,7 @@ void StackController::warnEarlyRaise(const NoteStack &stack, const char *event)
                      .arg(stack.hover.memberLiftInFlight);
     if (reason.isEmpty())
         return;
-    qCInfo(lcWindows).noquote()
-        << QStringLiteral("Stack %1 raised the front before its re-tuck could run: %2")
-               .arg(QLatin1StringView(event), reason);
+    qCInfo(lcWindows).noquote() << QStringLiteral(
+                                       "Stack %1 raised the front before its re-tuck could run: %2")
+                                       .arg(QLatin1StringView(event), reason);
 }

@@ -1,21 +1,28 @@
+#include "stacks/arrange/ArrangeUndo.h"
+
 #include "model/values/ScreenLayout.h"
 #include "platform/desktop/DisplayNumber.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackController.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/arrange/ArrangeEscapeMonitor.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <algorithm>
 
-void StackController::captureArrangeSnapshot(const QSet<QUuid> &noteIDs, const ScreenInfo &screen)
+ArrangeUndo::ArrangeUndo(StackRegistry &registry, ArrangeUndoPeers &peers)
+    : StackRoom(registry), m_peers(peers)
+{}
+
+void ArrangeUndo::captureArrangeSnapshot(const QSet<QUuid> &noteIDs, const ScreenInfo &screen)
 {
     ArrangeLayoutSnapshot snapshot;
     QSet<QUuid> members;
     for (const NoteStack *stack : std::as_const(stacks)) {
         if (std::optional<ArrangeLayoutSnapshot::StackGroup> group =
                 captureStackGroup(*stack, noteIDs)) {
-            members.unite(QSet<QUuid>(group->orderedNoteIDs.cbegin(), group->orderedNoteIDs.cend()));
+            members.unite(
+                QSet<QUuid>(group->orderedNoteIDs.cbegin(), group->orderedNoteIDs.cend()));
             snapshot.stackGroups.append(std::move(*group));
         }
     }
@@ -27,25 +34,23 @@ void StackController::captureArrangeSnapshot(const QSet<QUuid> &noteIDs, const S
         if (!members.contains(noteID) && !windows.isNoteWindowShowing(noteID))
             continue;
         snapshot.entries.append(
-            {noteID, *restingFrame(noteID),
+            {noteID, *registry.restingFrame(noteID),
              windows.noteWindowDisplayNumber(noteID).or_else([&] { return commandScreen; })});
     }
     snapshot.timestamp = windows.scheduler().clock().now();
-    snapshot.capturedAt = mediaTime();
+    snapshot.capturedAt = registry.mediaTime();
     snapshot.wasStacked = !snapshot.stackGroups.isEmpty();
     lastSnapshot = std::move(snapshot);
 
     removeEscapeMonitor();
-    const QPointer<StackController> controller(this);
-    monitors.escapeMonitor = new ArrangeEscapeMonitor(
-        [controller](const QEvent &event) {
-            return controller && controller->handleEscapeMonitorEvent(event);
-        },
+    const QPointer<ArrangeUndo> undo(this);
+    escapeMonitor = new ArrangeEscapeMonitor(
+        [undo](const QEvent &event) { return undo && undo->handleEscapeMonitorEvent(event); },
         this);
 }
 
 std::optional<ArrangeLayoutSnapshot::StackGroup>
-StackController::captureStackGroup(const NoteStack &stack, const QSet<QUuid> &noteIDs) const
+ArrangeUndo::captureStackGroup(const NoteStack &stack, const QSet<QUuid> &noteIDs) const
 {
     const bool holdsOne = std::any_of(stack.orderedNoteIDs.cbegin(), stack.orderedNoteIDs.cend(),
                                       [&noteIDs](const QUuid &id) { return noteIDs.contains(id); });
@@ -53,7 +58,7 @@ StackController::captureStackGroup(const NoteStack &stack, const QSet<QUuid> &no
         return std::nullopt;
     ArrangeLayoutSnapshot::StackGroup group;
     for (const QUuid &noteID : stack.orderedNoteIDs) {
-        if (const std::optional<Rect> frame = restingFrame(noteID))
+        if (const std::optional<Rect> frame = registry.restingFrame(noteID))
             group.restingFrames.insert(noteID, *frame);
     }
     group.stackID = stack.id;

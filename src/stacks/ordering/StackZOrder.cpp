@@ -1,11 +1,14 @@
-#include "stacks/StackController.h"
+#include "stacks/ordering/StackZOrder.h"
 
 #include "platform/desktop/windows/WindowStacking.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackHealth.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/ordering/StackWindowOrderingPolicy.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
+#include "stacks/ordering/StackZOrderPeers.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
@@ -27,7 +30,11 @@ Clock::Duration delayOf(double seconds)
 
 } // namespace
 
-QList<QWidget *> StackController::memberWindows(const NoteStack &stack) const
+StackZOrder::StackZOrder(StackRegistry &registry, StackZOrderPeers &peers)
+    : StackRoom(registry), peers(peers)
+{}
+
+QList<QWidget *> StackZOrder::memberWindows(const NoteStack &stack) const
 {
     QList<QWidget *> result;
     for (const QUuid &id : stack.orderedNoteIDs) {
@@ -42,19 +49,19 @@ QList<QWidget *> StackController::memberWindows(const NoteStack &stack) const
     return result;
 }
 
-bool StackController::isOrderingSuppressed() const
+bool StackZOrder::isOrderingSuppressed() const
 {
-    return mediaTime() < monitors.activeSpaceOrderingSuppressedUntil;
+    return registry.mediaTime() < monitors.activeSpaceOrderingSuppressedUntil;
 }
 
-bool StackController::hasFlightsOtherThanLifts(const NoteStack &stack) const
+bool StackZOrder::hasFlightsOtherThanLifts(const NoteStack &stack) const
 {
     return stack.hover.memberLiftInFlight < stack.inFlightAnimations;
 }
 
-void StackController::requestStackOrderingRefresh(NoteStack &stack, double delay)
+void StackZOrder::requestStackOrderingRefresh(NoteStack &stack, double delay)
 {
-    if (!isLive(&stack))
+    if (!registry.isLive(&stack))
         return;
     NoteStackOrderingState &ordering = stack.ordering;
     ordering.orderingRefreshPending = true;
@@ -64,63 +71,64 @@ void StackController::requestStackOrderingRefresh(NoteStack &stack, double delay
     const quint64 spaceGeneration = monitors.activeSpaceOrderingGeneration;
     ordering.orderingRetryWork = windows.scheduler().schedule(
         delayOf(delay), this,
-        [controller = QPointer<StackController>(this), weakStack = QPointer<NoteStack>(&stack),
-         generation, spaceGeneration] {
-            performStackOrderingRetry(controller, weakStack, generation, spaceGeneration);
+        [order = QPointer<StackZOrder>(this), weakStack = QPointer<NoteStack>(&stack), generation,
+         spaceGeneration] {
+            performStackOrderingRetry(order, weakStack, generation, spaceGeneration);
         });
 }
 
-void StackController::performStackOrderingRetry(const QPointer<StackController> &controller,
-                                                const QPointer<NoteStack> &stack,
-                                                quint64 generation, quint64 spaceGeneration)
+void StackZOrder::performStackOrderingRetry(const QPointer<StackZOrder> &order,
+                                            const QPointer<NoteStack> &stack, quint64 generation,
+                                            quint64 spaceGeneration)
 {
-    if (!controller || !stack || !controller->isLive(stack))
+    if (!order || !stack || !order->registry.isLive(stack))
         return;
     NoteStackOrderingState &ordering = stack->ordering;
     if (ordering.orderingRetryGeneration != generation)
         return;
     ordering.orderingRetryWork = {};
-    if (controller->monitors.activeSpaceOrderingGeneration != spaceGeneration ||
-        controller->isOrderingSuppressed())
+    if (order->monitors.activeSpaceOrderingGeneration != spaceGeneration ||
+        order->isOrderingSuppressed())
         return;
-    if (controller->hasFlightsOtherThanLifts(*stack)) {
-        controller->requestStackOrderingRefresh(*stack, orderingRetryDelay);
+    if (order->hasFlightsOtherThanLifts(*stack)) {
+        order->requestStackOrderingRefresh(*stack, stackOrderingRetryDelay);
         return;
     }
-    if (StackWindowOrderingPolicy::blockReason(*controller, *stack)) {
+    if (StackWindowOrderingPolicy::blockReason(*order, *stack)) {
         if (ordering.orderingRetryAttempts >= maximumOrderingRetries)
             return;
         ++ordering.orderingRetryAttempts;
-        controller->requestStackOrderingRefresh(*stack, orderingRetryDelay);
+        order->requestStackOrderingRefresh(*stack, stackOrderingRetryDelay);
         return;
     }
-    if (!controller->stackHealth().isPileOnActiveSpace(*stack))
+    if (!order->registry.stackHealth().isPileOnActiveSpace(*stack))
         return;
     ordering.orderingRefreshPending = false;
-    controller->drainPendingGeometryTransition(*stack);
-    if (!controller->isLive(stack) || controller->hasFlightsOtherThanLifts(*stack)) {
+    order->peers.drainPendingGeometryTransition(*stack);
+    if (!order->registry.isLive(stack) || order->hasFlightsOtherThanLifts(*stack)) {
         ordering.orderingRetryAttempts = 0;
         return;
     }
-    controller->refreshStackChrome(*stack, 0, false);
+    order->peers.refreshStackChrome(*stack, 0, false);
     // The pass orders the strips again and alone spends the retries: a strip order the
     // refresh saw refused must not queue a retry of its own, or a window system that always
     // refuses is asked forever.
-    controller->tearDownOrderingRetry(*stack);
+    order->tearDownOrderingRetry(*stack);
     // A failed pass keeps its spent retries, so an order the window system always refuses
     // stops after the same number of tries as a lasting block.
-    if (controller->applyStackZOrder(*stack, false, false) != ZOrderPass::failed) {
+    if (order->applyStackZOrder(*stack, false, false) != StackZOrderPass::failed) {
         ordering.orderingRetryAttempts = 0;
         ordering.orderFailureLogged = false;
     }
 }
 
-void StackController::refreshPendingStackOrdering()
+void StackZOrder::refreshPendingStackOrdering()
 {
     if (isOrderingSuppressed())
         return;
     for (NoteStack *stack : std::as_const(stacks)) {
-        if (!stack->ordering.orderingRefreshPending || !stackHealth().isPileOnActiveSpace(*stack))
+        if (!stack->ordering.orderingRefreshPending ||
+            !registry.stackHealth().isPileOnActiveSpace(*stack))
             continue;
         stack->ordering.orderingRetryWork.cancel();
         stack->ordering.orderingRetryWork = {};
@@ -129,7 +137,7 @@ void StackController::refreshPendingStackOrdering()
     }
 }
 
-void StackController::tearDownOrderingRetry(NoteStack &stack)
+void StackZOrder::tearDownOrderingRetry(NoteStack &stack)
 {
     ++stack.ordering.orderingRetryGeneration;
     stack.ordering.orderingRetryWork.cancel();
@@ -137,7 +145,7 @@ void StackController::tearDownOrderingRetry(NoteStack &stack)
     stack.ordering.orderingRefreshPending = false;
 }
 
-void StackController::noteFailedOrderingPass(NoteStack &stack)
+void StackZOrder::noteFailedOrderingPass(NoteStack &stack)
 {
     NoteStackOrderingState &ordering = stack.ordering;
     if (!ordering.orderFailureLogged) {
@@ -149,95 +157,94 @@ void StackController::noteFailedOrderingPass(NoteStack &stack)
     if (ordering.orderingRetryAttempts >= maximumOrderingRetries)
         return;
     ++ordering.orderingRetryAttempts;
-    requestStackOrderingRefresh(stack, orderingRetryDelay);
+    requestStackOrderingRefresh(stack, stackOrderingRetryDelay);
 }
 
-void StackController::applyStackZOrder(const QUuid &stackID)
+void StackZOrder::applyStackZOrder(const QUuid &stackID)
 {
-    if (NoteStack *stack = liveStack(stackID))
+    if (NoteStack *stack = registry.liveStack(stackID))
         applyStackZOrder(*stack, false, false);
 }
 
 // The title rail asks while the note's menu is open: the keyboard stays with the menu's note.
-void StackController::applyStackZOrderOf(const QUuid &noteID)
+void StackZOrder::applyStackZOrderOf(const QUuid &noteID)
 {
-    if (NoteStack *stack = stackHolding(noteID))
+    if (NoteStack *stack = registry.stackHolding(noteID))
         applyStackZOrder(*stack, false, true);
 }
 
-void StackController::enqueueCatcherFirstOrder(QWidget &moving, bool above, QWidget &anchor,
-                                               NoteStack &stack)
+void StackZOrder::enqueueCatcherFirstOrder(QWidget &moving, bool above, QWidget &anchor,
+                                           NoteStack &stack)
 {
-    if (!isLive(&stack))
+    if (!registry.isLive(&stack))
         return;
-    QList<StackCatcherFirstOrderRequest> &queue = chrome.pendingCatcherFirstOrders;
+    QList<StackCatcherFirstOrderRequest> &queue = pendingCatcherFirstOrders;
     queue.removeIf([&](const StackCatcherFirstOrderRequest &request) {
         return !request.moving || request.moving == &moving;
     });
     queue.append({&moving, &anchor, &stack, above});
-    scheduleCatcherFirstOrderDrain(orderingRetryDelay);
+    scheduleCatcherFirstOrderDrain(stackOrderingRetryDelay);
 }
 
-void StackController::scheduleCatcherFirstOrderDrain(double delay)
+void StackZOrder::scheduleCatcherFirstOrderDrain(double delay)
 {
-    if (chrome.catcherFirstOrderWork.isPending() || chrome.pendingCatcherFirstOrders.isEmpty())
+    if (catcherFirstOrderWork.isPending() || pendingCatcherFirstOrders.isEmpty())
         return;
-    chrome.catcherFirstOrderWork = windows.scheduler().schedule(
-        delayOf(delay), this, [controller = QPointer<StackController>(this)] {
-            if (!controller)
+    catcherFirstOrderWork =
+        windows.scheduler().schedule(delayOf(delay), this, [order = QPointer<StackZOrder>(this)] {
+            if (!order)
                 return;
-            controller->chrome.catcherFirstOrderWork = {};
-            controller->drainCatcherFirstOrders();
+            order->catcherFirstOrderWork = {};
+            order->drainCatcherFirstOrders();
         });
 }
 
-bool StackController::isStripPanelOf(const NoteStack &stack, const QWidget &window) const
+bool StackZOrder::isStripPanelOf(const NoteStack &stack, const QWidget &window) const
 {
     if (stack.chrome.handleStripPanel == &window)
         return true;
-    return std::any_of(stack.chrome.memberStripPanels.cbegin(),
-                       stack.chrome.memberStripPanels.cend(),
-                       [&](const QPointer<StackMemberStripPanel> &strip) { return strip == &window; });
+    return std::any_of(
+        stack.chrome.memberStripPanels.cbegin(), stack.chrome.memberStripPanels.cend(),
+        [&](const QPointer<StackMemberStripPanel> &strip) { return strip == &window; });
 }
 
-void StackController::drainCatcherFirstOrders()
+void StackZOrder::drainCatcherFirstOrders()
 {
-    QList<StackCatcherFirstOrderRequest> &queue = chrome.pendingCatcherFirstOrders;
+    QList<StackCatcherFirstOrderRequest> &queue = pendingCatcherFirstOrders;
     if (queue.isEmpty())
         return;
     const StackCatcherFirstOrderRequest request = queue.takeFirst();
     NoteStack *stack = request.stack;
-    if (request.moving && request.anchor && stack && isLive(stack) &&
+    if (request.moving && request.anchor && stack && registry.isLive(stack) &&
         isStripPanelOf(*stack, *request.moving)) {
         if (hasFlightsOtherThanLifts(*stack)) {
             queue.prepend(request);
-            scheduleCatcherFirstOrderDrain(orderingRetryDelay);
+            scheduleCatcherFirstOrderDrain(stackOrderingRetryDelay);
             return;
         }
         WindowStacking &stacking = windows.windowStacking();
         const StackWindowOrderingRuntime::Verdict verdict =
-            StackWindowOrderingRuntime::validateRelativeOrder(stacking, *request.moving,
-                                                              *request.anchor,
-                                                              memberWindows(*stack));
+            StackWindowOrderingRuntime::validateRelativeOrder(
+                stacking, *request.moving, *request.anchor, memberWindows(*stack));
         // A deferral is finished by the stack's next z-order pass, not by queuing again.
         if (verdict.kind == StackWindowOrderingRuntime::Verdict::Kind::deferred)
-            requestStackOrderingRefresh(*stack, orderingRetryDelay);
+            requestStackOrderingRefresh(*stack, stackOrderingRetryDelay);
         else if (verdict.isAllowed() &&
                  !StackWindowOrderingRuntime::orderRelative(stacking, *request.moving,
                                                             request.above, *request.anchor))
-            requestStackOrderingRefresh(*stack, orderingRetryDelay);
-        finishDecompressionCatcherHandoff(*stack);
+            requestStackOrderingRefresh(*stack, stackOrderingRetryDelay);
+        peers.finishDecompressionCatcherHandoff(*stack);
     }
     scheduleCatcherFirstOrderDrain(catcherFirstOrderCadence);
 }
 
-void StackController::cancelCatcherFirstOrders(NoteStack &stack)
+void StackZOrder::cancelCatcherFirstOrders(NoteStack &stack)
 {
-    chrome.pendingCatcherFirstOrders.removeIf([&](const StackCatcherFirstOrderRequest &request) {
+    pendingCatcherFirstOrders.removeIf([&](const StackCatcherFirstOrderRequest &request) {
         return !request.stack || request.stack == &stack;
     });
-    if (chrome.pendingCatcherFirstOrders.isEmpty()) {
-        chrome.catcherFirstOrderWork.cancel();
-        chrome.catcherFirstOrderWork = {};
+    if (pendingCatcherFirstOrders.isEmpty()) {
+        catcherFirstOrderWork.cancel();
+        catcherFirstOrderWork = {};
     }
 }

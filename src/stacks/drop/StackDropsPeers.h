@@ -1,0 +1,67 @@
+#pragma once
+
+#include "stacks/ordering/StackZOrderPass.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QSet>
+#include <QtCore/QUuid>
+#include <functional>
+#include <optional>
+#include <utility>
+
+class NoteStack;
+class QString;
+class QWidget;
+struct Rect;
+struct ScreenInfo;
+struct Size;
+
+// What the drops ask of the stack features beside them: the pile's geometry and compression,
+// new stacks and their layout after a join, the hover trackers and chrome, the window order
+// and the capacity notice. StackController answers for them. Main thread only.
+class StackDropsPeers
+{
+public:
+    // Geometry.
+    virtual bool runGeometryTransition(NoteStack &stack, const QString &event,
+                                       std::function<void()> rerun) = 0;
+    virtual void compressStack(NoteStack &stack, bool animated) = 0;
+    virtual std::optional<Rect> pileFrame(const NoteStack &stack, bool live = true) const = 0;
+    virtual QList<QList<std::pair<QUuid, Rect>>>
+    memberColumnFrames(const NoteStack &stack) const = 0;
+    virtual std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const = 0;
+    virtual bool memberSitsRightOfPile(const QUuid &noteID) const = 0;
+    virtual std::optional<ScreenInfo> screenOfNotes(const QList<QUuid> &noteIDs) const = 0;
+    virtual QList<quint64> noteWindowNumbers() const = 0;
+    virtual bool hasFlightsOtherThanLifts(const NoteStack &stack) const = 0;
+
+    // Stacks made and joined.
+    virtual NoteStack *registerNewStack(const QList<QUuid> &members,
+                                        const QHash<QUuid, Rect> &preStackFrames,
+                                        const std::optional<QUuid> &folderID,
+                                        const QHash<QUuid, Rect> &pileFrames) = 0;
+    virtual void relayoutAfterMembershipChange(NoteStack &stack, const ScreenInfo &screen,
+                                               const QSet<QUuid> &newcomers, bool topAnchored,
+                                               const Size &frontSize, const Rect &anchor,
+                                               bool computeSize) = 0;
+    virtual void scheduleChromeRefreshAfterMembershipChange(NoteStack &stack) = 0;
+    virtual void showStackCapacityNotice(int count, const std::optional<QUuid> &anchorNoteID,
+                                         const std::optional<QUuid> &targetStackID) = 0;
+
+    // Hover, chrome and the observers.
+    virtual void suppressMemberHover(NoteStack &stack, double seconds) = 0;
+    virtual void forceTitlesVisible(const QList<QUuid> &noteIDs) = 0;
+    virtual void setChipSuppressedNoteID(const std::optional<QUuid> &noteID) = 0;
+    virtual void installMouseDownMonitor() = 0;
+    virtual void observeMemberWindows(NoteStack &stack) = 0;
+
+    // Window order.
+    virtual StackZOrderPass applyStackZOrder(NoteStack &stack, bool skipHidden, bool keepKey) = 0;
+    virtual QList<QWidget *> memberWindows(const NoteStack &stack) const = 0;
+    virtual void requestStackOrderingRefresh(NoteStack &stack, double delay) = 0;
+    virtual bool isOrderingSuppressed() const = 0;
+
+protected:
+    ~StackDropsPeers() = default;
+};
