@@ -168,6 +168,7 @@ private:
     bool isLoadingSlices(const RichTextEditor &value) const;
     // The view takes edits again as it did before the load.
     void endSlicedLoad(MirvoTextView &view);
+    static void holdSmartCalc(MirvoTextView &view, bool loading);
     // The next applyAppearance sets the note's look as on a new view, over the whole text.
     void forgetAppliedAppearance();
     // Looking for missing fonts resolves every font the note uses, so it runs only when one of
