@@ -62,6 +62,12 @@ void RichTextEditor::Coordinator::continueSlicedLoad()
         onTextLoaded();
 }
 
+void RichTextEditor::Coordinator::stopLoadingSlices()
+{
+    if (m_slicedLoad)
+        m_slicedLoad->next.cancel();
+}
+
 bool RichTextEditor::Coordinator::isLoadingSlices(const RichTextEditor &value) const
 {
     return m_slicedLoad && m_slicedLoad->sourceText == value.text &&
