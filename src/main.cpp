@@ -2,11 +2,13 @@
 #include "app/ApplicationFolders.h"
 #include "app/ApplicationIdentity.h"
 #include "app/MirvoApplication.h"
+#include "app/QuitController.h"
 #include "model/values/Logging.h"
 #include "model/values/StartupTrace.h"
 #include "platform/defaults/SettingsUserDefaults.h"
 #include "platform/files/OwnerOnlyFiles.h"
 #include "platform/process/FreedHeap.h"
+#include "platform/process/ProcessEnd.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QTimer>
@@ -38,5 +40,8 @@ int main(int argc, char **argv)
     QTimer::singleShot(0, [] { StartupTrace::mark("event loop running"); });
     const int status = app.exec();
     StartupTrace::mark("event loop ended");
+    // The quit wrote every note and closed its files: the teardown need not free their texts.
+    if (delegate.quitController().state() == QuitController::State::Terminating)
+        ProcessEnd::leaveMemoryToTheExit();
     return status;
 }

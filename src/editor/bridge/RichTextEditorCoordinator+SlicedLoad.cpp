@@ -1,5 +1,6 @@
 #include "editor/bridge/RichTextEditorSlicedLoad.h"
 
+#include "editor/smartcalc/SmartCalcController.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
@@ -21,6 +22,7 @@ void RichTextEditor::Coordinator::startSlicedLoad(MirvoTextView &view, const Ric
     m_slicedLoad->started.start();
     qCInfo(lcEditor).nospace() << "loading a text of " << length << " characters in slices";
     view.setReadOnly(true);
+    holdSmartCalc(view, true);
     m_slicedLoad->load.appendSlice(firstSliceLength);
     postNextSlice();
 }
@@ -50,6 +52,7 @@ void RichTextEditor::Coordinator::continueSlicedLoad()
     }
     const std::unique_ptr<SlicedLoad> done = std::move(m_slicedLoad);
     view->setReadOnly(done->viewWasReadOnly);
+    holdSmartCalc(*view, false);
     if (done->initial)
         forgetAppliedAppearance();
     finishLoad(*view, m_parent, done->load.text().text(), done->remembered, done->keepsOwnFonts);
@@ -57,6 +60,12 @@ void RichTextEditor::Coordinator::continueSlicedLoad()
                                << " characters loaded in " << done->started.elapsed() << " ms";
     if (onTextLoaded)
         onTextLoaded();
+}
+
+void RichTextEditor::Coordinator::stopLoadingSlices()
+{
+    if (m_slicedLoad)
+        m_slicedLoad->next.cancel();
 }
 
 bool RichTextEditor::Coordinator::isLoadingSlices(const RichTextEditor &value) const
@@ -68,8 +77,17 @@ bool RichTextEditor::Coordinator::isLoadingSlices(const RichTextEditor &value) c
 
 void RichTextEditor::Coordinator::endSlicedLoad(MirvoTextView &view)
 {
-    if (const std::unique_ptr<SlicedLoad> ended = std::move(m_slicedLoad))
+    if (const std::unique_ptr<SlicedLoad> ended = std::move(m_slicedLoad)) {
         view.setReadOnly(ended->viewWasReadOnly);
+        holdSmartCalc(view, false);
+    }
+}
+
+void RichTextEditor::Coordinator::holdSmartCalc(MirvoTextView &view, bool loading)
+{
+    // A parse of each slice would copy and read the whole text loaded so far, again and again.
+    if (SmartCalcController *smartCalc = view.smartCalcController())
+        smartCalc->holdParsesWhileLoading(loading);
 }
 
 void RichTextEditor::Coordinator::forgetAppliedAppearance()

@@ -74,6 +74,7 @@ void RichTextEditor::Coordinator::applySwitches(MirvoTextView &view, const RichT
     view.slashCommandsEnabled = value.slashCommandsEnabled;
     view.markdownShortcutsEnabled = value.markdownShortcutsEnabled;
     view.setSmartCalcEnabled(value.smartCalcEnabled);
+    holdSmartCalc(view, isLoadingText());
 }
 
 void RichTextEditor::Coordinator::recoverInlineMarkers(MirvoTextView &view,

@@ -75,6 +75,9 @@ public:
     void applyTitleAccessory(MirvoTextView &view, const RichTextEditor &value);
     // True while a text still enters the view in slices.
     bool isLoadingText() const { return m_slicedLoad != nullptr; }
+    // The program is ending: the load under way takes no more slices, and stays a load, so
+    // nothing writes the part in the view over the stored text.
+    void stopLoadingSlices();
     // Runs once the last slice of a text is in, for the parts of the note that want the whole.
     std::function<void()> onTextLoaded;
     // After a load, the inline markers are matched with their controllers once.
@@ -168,6 +171,7 @@ private:
     bool isLoadingSlices(const RichTextEditor &value) const;
     // The view takes edits again as it did before the load.
     void endSlicedLoad(MirvoTextView &view);
+    static void holdSmartCalc(MirvoTextView &view, bool loading);
     // The next applyAppearance sets the note's look as on a new view, over the whole text.
     void forgetAppliedAppearance();
     // Looking for missing fonts resolves every font the note uses, so it runs only when one of

@@ -1,6 +1,7 @@
 #include "editor/smartcalc/SmartCalcController.h"
 
 #include "editor/bridge/NoteUndo.h"
+#include "editor/smartcalc/BackgroundSuggestionPass.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/host/NoteWindowHost.h"
 #include "editor/host/NoteWindowServices.h"
@@ -22,6 +23,13 @@
 
 using SmartCalc::LiveCalcAction;
 using SmartCalc::Suggestion;
+
+namespace {
+
+// A first walk over a note this long would hold the main thread for tens of milliseconds.
+constexpr qsizetype longNoteLength = 200'000;
+
+} // namespace
 
 SmartCalcController::SmartCalcController(MirvoTextView &view)
     : m_view(&view), m_overlay(std::make_unique<SmartCalcOverlay>(view)),
@@ -103,10 +111,16 @@ void SmartCalcController::offer(const QList<Suggestion> &suggestions)
         Q_EMIT offersChanged();
 }
 
+bool SmartCalcController::isParsePending() const
+{
+    return m_pendingParse || (m_longNotePass && m_longNotePass->isWalking());
+}
+
 void SmartCalcController::teardown()
 {
     if (std::exchange(m_tornDown, true))
         return;
+    m_longNotePass.reset();
     for (const QMetaObject::Connection &connection : std::as_const(m_connections))
         disconnect(connection);
     m_connections.clear();
@@ -136,6 +150,12 @@ void SmartCalcController::scheduleParse(bool recompute)
     });
 }
 
+void SmartCalcController::holdParsesWhileLoading(bool loading)
+{
+    if (std::exchange(m_heldByLoad, loading) && !loading)
+        scheduleParse(false);
+}
+
 bool SmartCalcController::isDragInProgress() const
 {
     const NoteWindowHost *host = NoteWindowHost::of(m_view);
@@ -146,7 +166,7 @@ bool SmartCalcController::isDragInProgress() const
 void SmartCalcController::runParse()
 {
     MirvoTextView *view = m_view;
-    if (m_tornDown || !view || isDragInProgress() || view->hasMarkedText())
+    if (m_tornDown || !view || m_heldByLoad || isDragInProgress() || view->hasMarkedText())
         return;
     const bool recompute = std::exchange(m_needsRecompute, false);
     if (recompute) {
@@ -170,11 +190,35 @@ void SmartCalcController::runParse()
     }
     if (!m_view)
         return;
-    const TextRange selection = view->selectedRange();
     const qint64 stamp = view->contentChangeStamp();
     const QString text = view->string();
-    if (!m_baseSuggestions || recompute || m_baseSuggestions->stamp != stamp)
+    if (!m_baseSuggestions || recompute || m_baseSuggestions->stamp != stamp) {
+        if (text.size() > longNoteLength) {
+            if (!m_longNotePass)
+                m_longNotePass = std::make_unique<BackgroundSuggestionPass>(
+                    [this](qint64 walked, const QString &walkedText,
+                           const QList<Suggestion> &suggestions) {
+                        // A newer edit asked for its own walk.
+                        if (!m_view || m_view->contentChangeStamp() != walked)
+                            return;
+                        m_baseSuggestions = BaseSuggestions{walked, suggestions};
+                        // A drag or a composition under way shows them when it ends.
+                        if (!isDragInProgress() && !m_view->hasMarkedText())
+                            offerBaseSuggestions(walkedText);
+                    });
+            // A caret moved meanwhile waits for the walk under way.
+            if (recompute || !m_longNotePass->isWalking(stamp))
+                m_longNotePass->walk(text, stamp);
+            return;
+        }
         m_baseSuggestions = BaseSuggestions{stamp, m_suggestionPass.suggestions(text)};
+    }
+    offerBaseSuggestions(text);
+}
+
+void SmartCalcController::offerBaseSuggestions(const QString &text)
+{
+    const TextRange selection = m_view->selectedRange();
     QList<Suggestion> shown = m_baseSuggestions->suggestions;
     if (selection.length == 0 && selection.location >= 0)
         shown = SmartCalc::mergeCaretSuggestion(text, selection.location, shown, *m_rosters);

@@ -13,6 +13,7 @@
 #include <optional>
 #include <utility>
 
+class BackgroundSuggestionPass;
 class MirvoTextView;
 class QColor;
 class QFont;
@@ -34,6 +35,7 @@ class DefinitionRosterCache;
 // parse runs, so one undo takes the typing and its recalculated results back together.
 //
 // The passes remember their last walk, so a keystroke costs the lines it reaches, not the note.
+// A long note's offers are walked off the main thread and shown when the walk is done.
 class SmartCalcController : public QObject
 {
     Q_OBJECT
@@ -43,6 +45,8 @@ public:
     ~SmartCalcController() override;
 
     void scheduleParse(bool recompute);
+    // While a text loads in slices the parses wait for the whole of it.
+    void holdParsesWhileLoading(bool loading);
     // True when the key was used: an accept key (Tab, Return, Enter, Right Arrow, no
     // modifier) at the end of a line with an offer, or Escape on a line with a ghost.
     bool handleKeyDown(const QKeyEvent &event);
@@ -54,7 +58,7 @@ public:
 
     bool hasLocalEdit() const { return m_hasLocalEdit; }
     void setHasLocalEdit(bool edited) { m_hasLocalEdit = edited; }
-    bool isParsePending() const { return m_pendingParse; }
+    bool isParsePending() const;
     SmartCalcOverlay &overlay() const { return *m_overlay; }
     SmartCalcResultAnimator &resultAnimator() const { return *m_animator; }
     std::optional<std::pair<QFont, QColor>> styleAt(qsizetype location) const;
@@ -73,6 +77,7 @@ private:
     bool isDragInProgress() const;
     QColor resultColor(const QTextCharFormat &format) const;
     void showLastSuggestions();
+    void offerBaseSuggestions(const QString &text);
 
     QPointer<MirvoTextView> m_view;
     std::unique_ptr<SmartCalcOverlay> m_overlay;
@@ -83,6 +88,7 @@ private:
     bool m_hasLocalEdit = false;
     bool m_tornDown = false;
     bool m_applying = false;
+    bool m_heldByLoad = false;
     // The undo step of the last edit made in the view, which the rewrites it causes join.
     quint64 m_causeStep = 0;
     QSet<QString> m_escSuppressedLineTexts;
@@ -97,4 +103,5 @@ private:
         QList<SmartCalc::Suggestion> suggestions;
     };
     std::optional<BaseSuggestions> m_baseSuggestions;
+    std::unique_ptr<BackgroundSuggestionPass> m_longNotePass; // made for the first long note
 };

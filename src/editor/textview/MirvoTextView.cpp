@@ -39,6 +39,7 @@
 #include "model/richtext/TextDocumentBridge.h"
 #include "model/values/Logging.h"
 #include "platform/desktop/fonts/Fonts.h"
+#include "platform/process/ProcessEnd.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>
@@ -130,6 +131,11 @@ MirvoTextView::~MirvoTextView()
     flushPendingEditorPersistence = nullptr;
     TextColorPanel::release(*this);
     disconnect(document(), nullptr, this, nullptr);
+    // Freeing a long document block by block takes longer than the whole exit.
+    if (ProcessEnd::leavesMemoryToTheExit()) {
+        document()->blockSignals(true);
+        document()->setParent(nullptr);
+    }
 }
 
 void MirvoTextView::setScheduler(Scheduler &scheduler)

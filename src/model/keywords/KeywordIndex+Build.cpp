@@ -213,7 +213,7 @@ quint64 pairKey(qsizetype firstRank, qsizetype secondRank)
 }
 
 // Everything one build works on, pass by pass. Each pass asks for a stop at every source (or
-// keyword) it takes up; a stopped build gives the empty index.
+// keyword, or paragraph while tokenizing) it takes up; a stopped build gives the empty index.
 class IndexBuild
 {
 public:
@@ -252,6 +252,9 @@ private:
             m_dictionary.intern(from.title, note.tokens);
             note.ends.push_back(note.tokens.size());
             for (const QString &paragraph : from.paragraphs) {
+                // A long note's paragraphs alone can keep a quit waiting.
+                if (stopped())
+                    return false;
                 m_dictionary.intern(paragraph, note.tokens);
                 note.ends.push_back(note.tokens.size());
             }

@@ -11,6 +11,7 @@
 #include <QtCore/QString>
 #include <algorithm>
 #include <optional>
+#include <stop_token>
 #include <utility>
 
 // A pass over a note's lines from the top that carries a state down and remembers its last
@@ -40,8 +41,11 @@ public:
         bool readsAbove = false;
     };
 
+    // A walk stopped by `stop` ends at the line it reached, its outcome incomplete; the next
+    // walk goes on from there.
     template<typename Step>
-    QList<Item> run(const QString &text, const QList<LiveCalcRun> &runs, const State &start, Step &&step)
+    QList<Item> run(const QString &text, const QList<LiveCalcRun> &runs, const State &start, Step &&step,
+                    std::stop_token stop = {})
     {
         const QString locale = QLocale().name();
         if (!m_start || !(*m_start == start) || locale != m_locale) {
@@ -52,7 +56,7 @@ public:
         m_locale = locale;
         QList<Line> now = splitLines(text, runs);
         if (!sameLines(now, text)) {
-            m_lines = Walk<Step>(*this, text, step).over(std::move(now));
+            m_lines = Walk<Step>(*this, text, step).over(std::move(now), stop);
             m_text = text;
         }
         QList<Item> items;
@@ -94,7 +98,7 @@ private:
               m_startCarry(pass.m_start->carry())
         {}
 
-        QList<Line> over(QList<Line> now)
+        QList<Line> over(QList<Line> now, std::stop_token stop)
         {
             const qsizetype count = now.size();
             const qsizetype common = std::min(count, m_old.size());
@@ -117,7 +121,7 @@ private:
             if (!paired)
                 for (qsizetype o = prefix; o < m_old.size() - suffix; ++o)
                     takeOut(m_old[o]);
-            for (qsizetype i = prefix; i < count; ++i) {
+            for (qsizetype i = prefix; i < count && !stop.stop_requested(); ++i) {
                 const bool inSuffix = i >= count - suffix;
                 const Line *was = inSuffix || paired ? &m_old[i + shift] : nullptr;
                 if (was && (inSuffix || m_pass.same(now[i], m_text, *was)) && holds(*was, i + shift))

@@ -87,7 +87,7 @@ SuggestionPass::SuggestionPass() : m_lines(std::make_unique<Lines>()) {}
 
 SuggestionPass::~SuggestionPass() = default;
 
-QList<Suggestion> SuggestionPass::suggestions(const QString &text)
+QList<Suggestion> SuggestionPass::suggestions(const QString &text, std::stop_token stop)
 {
     return m_lines->run(text, {}, {},
                         [&text](const TextRange &line, const QList<LiveCalcRun> &,
@@ -95,7 +95,7 @@ QList<Suggestion> SuggestionPass::suggestions(const QString &text)
         suggestionStep(line, text, state);
         // The state carries no offers, so it compares as what passes to the next line.
         return Lines::Outcome{std::exchange(state.suggestions, {}), false};
-    });
+    }, stop);
 }
 
 std::optional<QString> lineHint(const QString &line, const Environment &environment)

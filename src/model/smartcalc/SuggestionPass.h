@@ -6,6 +6,7 @@
 #include <QtCore/QList>
 #include <memory>
 #include <optional>
+#include <stop_token>
 
 // The note-wide pass, one line at a time from the top: each line's offer (a result, a stored
 // definition result, or inside a run of calculations a hint on a definition that does not work
@@ -37,7 +38,9 @@ public:
     SuggestionPass();
     ~SuggestionPass();
 
-    QList<Suggestion> suggestions(const QString &text);
+    // Once `stop` is requested the walk evaluates no more lines: its answer is incomplete, and
+    // the next walk goes on from the line it reached.
+    QList<Suggestion> suggestions(const QString &text, std::stop_token stop = {});
 
 private:
     struct Lines;

@@ -299,6 +299,12 @@ bool NoteEditorSurface::flushPendingEdits()
     return !m_host || m_host->coordinator()->flushNow();
 }
 
+void NoteEditorSurface::stopLoadingForQuit()
+{
+    if (m_host)
+        m_host->coordinator()->stopLoadingSlices();
+}
+
 bool NoteEditorSurface::flushAllPendingEdits()
 {
     return EditorPersistenceSafety::shared().flushAll();

@@ -169,6 +169,8 @@ public:
     bool flushPendingEdits();
     // The same for every editor of the process, including those whose window just closed.
     static bool flushAllPendingEdits();
+    // The program is ending: a text still loading in slices loads no further.
+    void stopLoadingForQuit();
 
 Q_SIGNALS:
     // A text view was built: when first needed, and again after the editor went (a note

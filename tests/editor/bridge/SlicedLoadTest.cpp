@@ -79,6 +79,15 @@ TEST(SlicedLoadTest, AnInterruptedLoadWritesNothingOverTheStoredText)
          [](EditorFixture &f) { EXPECT_TRUE(f.host->coordinator()->flushNow()); }},
         {"the window closes", [](EditorFixture &f) { delete f.host->scrollView(); }},
         {"the editor is taken down", [](EditorFixture &f) { f.host.reset(); }},
+        {"a quit stops the load, then flushes the editor", [](EditorFixture &f) {
+             const QString loaded = f.text();
+             f.host->coordinator()->stopLoadingSlices();
+             f.scheduler.runDue();
+             EXPECT_EQ(f.text(), loaded) << "no slice came after the stop";
+             EXPECT_TRUE(f.host->coordinator()->isLoadingText());
+             EXPECT_TRUE(f.view()->isReadOnly());
+             EXPECT_TRUE(f.host->coordinator()->flushNow());
+         }},
     };
     for (const auto &[name, interrupt] : interruptions) {
         SCOPED_TRACE(name);

@@ -1,5 +1,6 @@
 #include "EditorTestSupport.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/bridge/RichTextEditorCoordinator.h"
 #include "editor/smartcalc/SmartCalcController.h"
 #include "editor/smartcalc/SmartCalcGhostView.h"
 #include "editor/smartcalc/SmartCalcOverlay.h"
@@ -90,6 +91,16 @@ QString runLoopUntil(const std::function<QString()> &read, const QString &expect
     QTimer::singleShot(5000, &loop, &QEventLoop::quit);
     loop.exec();
     return read();
+}
+
+// The ghost texts of every line with an offer, by where the line starts, as "start:text".
+QString offeredTexts(EditorFixture &f)
+{
+    QStringList offers;
+    for (const SmartCalc::Suggestion &suggestion : controller(f).overlay().lastSuggestions())
+        offers.append(QString::number(suggestion.lineRange.location) + u':' +
+                      suggestion.trailingText);
+    return offers.join(u' ');
 }
 
 void typeAtEnd(EditorFixture &f, const QString &text)
@@ -397,4 +408,38 @@ TEST_F(SmartCalcInTextTest, LongGhostTextShrinksToItsArrowTailThenToASmallerFont
     EXPECT_EQ(SmartCalcOverlay::fitGhostText(text, font, tailWidth * 0.2), std::nullopt)
         << "not even at the smallest size";
     EXPECT_EQ(SmartCalcOverlay::fitGhostText(text, font, 0), std::nullopt);
+}
+
+// A note longer than the editor loads at once, and than smart calc walks on the main thread.
+TEST_F(SmartCalcInTextTest, ALongNoteIsOfferedForOnceItsWholeTextIsIn)
+{
+    using Coordinator = RichTextEditor::Coordinator;
+    QString text = QStringLiteral("12 * 3 =\n");
+    while (text.size() < Coordinator::slicedLoadLength + Coordinator::firstSliceLength)
+        text += QStringLiteral("Line %1 of a long note: milk, eggs and the things to do\n")
+                    .arg(text.size(), 8, 10, QLatin1Char('0'));
+    const qsizetype last = text.size();
+    text += QStringLiteral("5 * 5 =");
+    EditorFixture f(text, {}, false);
+    ASSERT_TRUE(f.host->coordinator()->isLoadingText());
+    // The first slice's change posted a parse: it waits for the rest of the text.
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(offeredTexts(f), QString());
+
+    f.scheduler.runDue();
+    ASSERT_FALSE(f.host->coordinator()->isLoadingText());
+    const QString whole = QStringLiteral("0: 36 %1: 25").arg(last);
+    EXPECT_EQ(runLoopUntil([&] { return offeredTexts(f); }, whole), whole);
+    EXPECT_FALSE(controller(f).isParsePending());
+
+    // An edit at the top walks again; the last line's offer follows the text up.
+    f.caret(1);
+    f.key(Qt::Key_Backspace);
+    const QString edited = QStringLiteral("0: 6 %1: 25").arg(last - 1);
+    EXPECT_EQ(runLoopUntil([&] { return offeredTexts(f); }, edited), edited);
+
+    // A note closed while a walk may be under way goes at once.
+    f.key(Qt::Key_Delete);
+    settle(f);
+    f.host.reset();
 }

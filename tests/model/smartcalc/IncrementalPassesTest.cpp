@@ -9,6 +9,7 @@
 #include "model/smartcalc/SuggestionPass.h"
 
 #include <functional>
+#include <stop_token>
 #include <variant>
 
 using namespace SmartCalc;
@@ -231,4 +232,42 @@ TEST(SmartCalcIncrementalPasses, AnEditWalksOnlyTheLinesThatReadWhatItChanged)
     walk.check(text);
     text = lines.join(u'\n');
     walk.check(text);
+}
+
+TEST(SmartCalcIncrementalPasses, AStoppedWalkEndsAtTheLineItReachedAndTheNextOneGoesOn)
+{
+    QStringList lines;
+    for (int i = 0; i < 40; ++i)
+        lines.append(i % 3 ? QStringLiteral("add a 1") : QStringLiteral("show a"));
+    const QString text = lines.join(u'\n');
+    std::stop_source stop;
+    QSet<qsizetype> walked;
+    auto step = countStep(text, &walked);
+    CountPass pass;
+    const QList<TextRange> reached = pass.run(
+        text, {}, {},
+        [&](const TextRange &line, const QList<LiveCalcRun> &runs, CountState &state) {
+            auto outcome = step(line, runs, state);
+            if (walked.size() == 10)
+                stop.request_stop();
+            return outcome;
+        },
+        stop.get_token());
+    const QList<TextRange> whole = CountPass().run(text, {}, {}, countStep(text, nullptr));
+    EXPECT_EQ(walked.size(), 10);
+    EXPECT_EQ(reached, whole.first(10));
+
+    walked.clear();
+    EXPECT_EQ(pass.run(text, {}, {}, countStep(text, &walked)), whole);
+    EXPECT_EQ(walked.size(), 30) << "the lines it had not reached";
+}
+
+TEST(SmartCalcIncrementalPasses, AStoppedSuggestionPassOffersNothingMore)
+{
+    const QString note = budgetNote().text();
+    std::stop_source stop;
+    stop.request_stop();
+    SuggestionPass suggestions;
+    EXPECT_EQ(suggestions.suggestions(note, stop.get_token()), QList<Suggestion>());
+    EXPECT_EQ(suggestions.suggestions(note), wholeSuggestions(note));
 }
