@@ -607,8 +607,8 @@ public:
     // The caret the view draws, its blink and placement (editor/textview/TextCaret.h).
     TextCaret &caret() const;
 
-    // Export pictures (MirvoTextView+Export.cpp). The typing attributes as set, none while they follow the caret; putting them back as
-    // they were.
+    // Export pictures (MirvoTextView+Export.cpp). The typing attributes as set, none while they
+    // follow the caret; putting them back as they were.
     const std::optional<QTextCharFormat> &explicitTypingAttributes() const
     {
         return m_typingAttributes;

@@ -211,9 +211,10 @@ QMenu *TextContextMenus::selectionContextMenu(const QPointF &point)
         addContextMenuToggle(*menu, MirvoTextView::tr("Italic"), ticked(runIsItalic), editable),
         &QAction::triggered, menu, toggleTrait(FontCommands::FontTrait::Italic));
     QObject::connect(
-        addContextMenuToggle(*menu, MirvoTextView::tr("Underline"),
-                             ticked(runIsUnderlined, m_view.fontCommands().rangesAfterListMarkers(selection)),
-                             editable),
+        addContextMenuToggle(
+            *menu, MirvoTextView::tr("Underline"),
+            ticked(runIsUnderlined, m_view.fontCommands().rangesAfterListMarkers(selection)),
+            editable),
         &QAction::triggered, menu,
         toggleAttribute(TextAttribute::UnderlineStyle, UnderlineStyleBits::Single));
     QObject::connect(addContextMenuToggle(*menu, MirvoTextView::tr("Strikethrough"),

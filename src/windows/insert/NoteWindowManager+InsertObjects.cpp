@@ -47,24 +47,27 @@ void NoteWindowManager::insertShape(const QUuid &noteID, FloatingShapeKind kind)
 
 void NoteWindowManager::insertClicker(const QUuid &noteID)
 {
-    bringForwardAndInsert(*this, noteID, [](MirvoTextView &view) { view.objectInserter().insertFloatingClicker(); });
+    bringForwardAndInsert(
+        *this, noteID, [](MirvoTextView &view) { view.objectInserter().insertFloatingClicker(); });
 }
 
 void NoteWindowManager::insertFocusTimer(const QUuid &noteID)
 {
-    bringForwardAndInsert(*this, noteID,
-                          [](MirvoTextView &view) { view.objectInserter().insertFloatingFocusTimer(); });
+    bringForwardAndInsert(*this, noteID, [](MirvoTextView &view) {
+        view.objectInserter().insertFloatingFocusTimer();
+    });
 }
 
 void NoteWindowManager::insertShortcut(const QUuid &noteID)
 {
-    bringForwardAndInsert(*this, noteID,
-                          [](MirvoTextView &view) { view.objectInserter().insertFloatingShortcut(); });
+    bringForwardAndInsert(
+        *this, noteID, [](MirvoTextView &view) { view.objectInserter().insertFloatingShortcut(); });
 }
 
 void NoteWindowManager::insertMindMap(const QUuid &noteID)
 {
-    bringForwardAndInsert(*this, noteID, [](MirvoTextView &view) { view.objectInserter().insertFloatingMindMap(); });
+    bringForwardAndInsert(
+        *this, noteID, [](MirvoTextView &view) { view.objectInserter().insertFloatingMindMap(); });
 }
 
 void NoteWindowManager::insertProgress(const QUuid &noteID)
