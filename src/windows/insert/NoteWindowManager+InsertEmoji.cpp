@@ -1,6 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextInsertions.h"
 #include "model/emoji/EmojiStickerDefaults.h"
 #include "model/values/text/EmojiText.h"
 #include "widgets/stickers/EmojiStickerRenderer.h"
@@ -61,7 +62,7 @@ void NoteWindowManager::insertEmoji(const QString &picked, const QUuid &noteID)
         return;
     const QString emoji = pickedEmoji(picked);
     InsertFocus::bringForward(*this, noteID, *textView);
-    textView->insertTemplateText(emoji, emoji.size(), 0, tr("Insert Emoji"));
+    textView->textInsertions().insertTemplateText(emoji, emoji.size(), 0, tr("Insert Emoji"));
 }
 
 void NoteWindowManager::insertSticker(const QString &picked, const QUuid &noteID)
