@@ -105,9 +105,9 @@ void RichTextEditor::Coordinator::applyAppearance(MirvoTextView &view, const Ric
         } else {
             const auto previous = normalizedSixDigitHex(m_lastAppliedTextColorHex);
             const bool keepCustomColors = value.richTextDataV2 || value.richTextData;
-            view.textColours().applyNoteTextColor(colour,
-                                    previous ? std::optional(hexColour(*previous)) : std::nullopt,
-                                    keepCustomColors);
+            view.textColours().applyNoteTextColor(
+                colour, previous ? std::optional(hexColour(*previous)) : std::nullopt,
+                keepCustomColors);
         }
     }
     m_lastAppliedTextOpacity = value.textOpacity;
@@ -115,7 +115,8 @@ void RichTextEditor::Coordinator::applyAppearance(MirvoTextView &view, const Ric
     if (!colourSame)
         persistSoon();
     if (!first && (opacityChanged || !colourSame || !paperSame) &&
-        view.textColours().adjustTextContrast(paper.value_or(view.palette().color(QPalette::Base)), colour))
+        view.textColours().adjustTextContrast(paper.value_or(view.palette().color(QPalette::Base)),
+                                              colour))
         persistSoon();
 
     if (sizeDelta > sizeChange || styleChanged || !m_hasSetInitialTypingAttributes ||

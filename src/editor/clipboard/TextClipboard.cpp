@@ -77,8 +77,9 @@ TextRange clipboardReadRange(const MirvoTextView &view, const TextRange &selecti
     bool meetsKeyword = false;
     TextFormats::forEachRun(*view.document(), selection,
                             [&meetsKeyword](const TextRange &, const QTextCharFormat &format) {
-        meetsKeyword = meetsKeyword || TextFormats::has(format, TextAttribute::Keyword);
-    });
+                                meetsKeyword = meetsKeyword ||
+                                               TextFormats::has(format, TextAttribute::Keyword);
+                            });
     if (!meetsKeyword)
         return selection;
     qsizetype start = selection.location;
@@ -195,7 +196,8 @@ bool TextClipboard::canPasteFromClipboard() const
 void TextClipboard::tagPastedFontChoices(qsizetype location, qsizetype length,
                                          const QTextCharFormat &typingAttributesBefore)
 {
-    if (length <= 0 || location < 0 || length > TextDocumentBridge::length(*m_view.document()) - location)
+    if (length <= 0 || location < 0 ||
+        length > TextDocumentBridge::length(*m_view.document()) - location)
         return;
     const std::optional<QString> typingFamily = clipboardFontFamily(typingAttributesBefore);
     const std::optional<QString> typingChoice =
@@ -203,20 +205,21 @@ void TextClipboard::tagPastedFontChoices(qsizetype location, qsizetype length,
     QList<std::pair<TextRange, QString>> tags;
     TextFormats::forEachRun(*m_view.document(), {location, length},
                             [&](const TextRange &run, const QTextCharFormat &format) {
-        if (TextFormats::has(format, TextAttribute::FontChoice) || format.isImageFormat() ||
-            format.objectType() != QTextFormat::NoObject)
-            return;
-        const std::optional<QString> family = clipboardFontFamily(format);
-        if (!family)
-            return;
-        if (family == typingFamily) {
-            if (typingChoice)
-                tags.append({run, *typingChoice});
-            return;
-        }
-        if (const auto choice = PastedFontChoice::forFamily(*family))
-            tags.append({run, FontChoiceAttribute::value(*choice)});
-    });
+                                if (TextFormats::has(format, TextAttribute::FontChoice) ||
+                                    format.isImageFormat() ||
+                                    format.objectType() != QTextFormat::NoObject)
+                                    return;
+                                const std::optional<QString> family = clipboardFontFamily(format);
+                                if (!family)
+                                    return;
+                                if (family == typingFamily) {
+                                    if (typingChoice)
+                                        tags.append({run, *typingChoice});
+                                    return;
+                                }
+                                if (const auto choice = PastedFontChoice::forFamily(*family))
+                                    tags.append({run, FontChoiceAttribute::value(*choice)});
+                            });
     if (tags.isEmpty())
         return;
     QTextCursor cursor(m_view.document());
@@ -250,8 +253,8 @@ void TextClipboard::restoreHeadingRuns(const QMimeData &source, qsizetype locati
         bool bold = true;
         TextFormats::forEachRun(*m_view.document(), place,
                                 [&bold](const TextRange &, const QTextCharFormat &format) {
-            bold = bold && TextFormats::isBold(format);
-        });
+                                    bold = bold && TextFormats::isBold(format);
+                                });
         if (bold)
             placed.append(HeadingRun{place.location, place.length, run.level, std::nullopt});
     }

@@ -1,6 +1,7 @@
 #include "editor/dictation/DictationWriter.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextInsertions.h"
 #include "model/values/text/TextRange.h"
 
 #include <QtGui/QTextDocument>
@@ -40,7 +41,7 @@ bool DictationWriter::write(const QString &text)
     const qsizetype start = std::min(m_anchor, length);
     const TextRange range{start, std::min(length - start, m_partialLength)};
     m_applying = true;
-    const bool written = m_view->replaceWithDictatedText(range, text);
+    const bool written = m_view->textInsertions().replaceWithDictatedText(range, text);
     m_applying = false;
     m_text = m_view->string();
     if (written)

@@ -23,7 +23,7 @@ void followNoteFont(QTextCharFormat &format)
 } // namespace
 
 QTextCharFormat FontCommands::formatForChoice(const NoteFontChoice &choice,
-                                               const QTextCharFormat &existing) const
+                                              const QTextCharFormat &existing) const
 {
     // Only the face changes: size, weight and slant stay as the run has them.
     const QFont runFont = TextFormats::font(existing, m_view.baseFont(), m_view.baseFontSize());
@@ -39,9 +39,9 @@ QTextCharFormat FontCommands::formatForChoice(const NoteFontChoice &choice,
 void FontCommands::applyNoteFontChoice(const NoteFontChoice &choice)
 {
     m_noteFontChoice = choice;
-    m_view.setBaseFont(NoteFonts::fontForChoice(choice, m_view.baseFontSize(),
-                                         m_view.baseFontIsBold() ? QFont::Bold : QFont::Normal,
-                                         m_view.baseFontIsItalic()));
+    m_view.setBaseFont(NoteFonts::fontForChoice(
+        choice, m_view.baseFontSize(), m_view.baseFontIsBold() ? QFont::Bold : QFont::Normal,
+        m_view.baseFontIsItalic()));
     // Every run takes the note's font, those set in a font of their own too.
     const auto ownFace = [](const QTextCharFormat &format) {
         return format.hasProperty(QTextFormat::FontFamilies) ||
@@ -67,13 +67,14 @@ void FontCommands::applyNoteFontChoice(const NoteFontChoice &choice)
 }
 
 void FontCommands::applyFontChoice(const TextRange &range, const QString &actionName,
-                                    const NoteFontChoice &choice)
+                                   const NoteFontChoice &choice)
 {
     const QString marker = FontChoiceAttribute::value(choice);
-    m_view.performFormattingEdit(range, actionName, [this, &choice, &marker](QTextCharFormat &format) {
-        format = formatForChoice(choice, format);
-        TextFormats::set(format, TextAttribute::FontChoice, marker);
-    });
+    m_view.performFormattingEdit(range, actionName,
+                                 [this, &choice, &marker](QTextCharFormat &format) {
+                                     format = formatForChoice(choice, format);
+                                     TextFormats::set(format, TextAttribute::FontChoice, marker);
+                                 });
 }
 
 void FontCommands::applyFontRuns(const QList<FontRun> &runs)
@@ -92,10 +93,10 @@ void FontCommands::applyFontRuns(const QList<FontRun> &runs)
     for (const FontRun *run : fitting) {
         const QString marker = FontChoiceAttribute::value(run->choice);
         m_view.restyleRuns(cursor, TextRange{run->location, run->length},
-                    [this, run, &marker](QTextCharFormat &format) {
-                        format = formatForChoice(run->choice, format);
-                        TextFormats::set(format, TextAttribute::FontChoice, marker);
-                    });
+                           [this, run, &marker](QTextCharFormat &format) {
+                               format = formatForChoice(run->choice, format);
+                               TextFormats::set(format, TextAttribute::FontChoice, marker);
+                           });
     }
     cursor.endEditBlock();
 }

@@ -112,16 +112,16 @@ void FontCommands::applyFontSizeToSelection(double points)
         return;
     }
     const double size = std::isfinite(points) ? clampedSize(points) : m_view.baseFontSize();
-    m_view.performFormattingEdit(range, MirvoTextView::tr("Change Text Size"), [size](QTextCharFormat &format) {
-        TextFormats::setPointSize(format, size);
-    });
+    m_view.performFormattingEdit(
+        range, MirvoTextView::tr("Change Text Size"),
+        [size](QTextCharFormat &format) { TextFormats::setPointSize(format, size); });
 }
 
 void FontCommands::applyBaseFontSize(double points)
 {
     const double newBase = std::isfinite(points) ? clampedSize(points) : m_view.baseFontSize();
-    const double reference =
-        detectFontScaleBase(*m_view.document(), m_view.fontScaleBase() > 0 ? m_view.fontScaleBase() : newBase);
+    const double reference = detectFontScaleBase(
+        *m_view.document(), m_view.fontScaleBase() > 0 ? m_view.fontScaleBase() : newBase);
     // Text without a size of its own follows the base font; runs with one keep their size
     // relative to it.
     struct Change

@@ -11,11 +11,9 @@
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
 
-
 FontCommands::FontCommands(MirvoTextView &view) : m_view(view) {}
 
-QTextCharFormat FontCommands::formatTogglingTrait(QTextCharFormat format, FontTrait trait,
-                                                   bool add)
+QTextCharFormat FontCommands::formatTogglingTrait(QTextCharFormat format, FontTrait trait, bool add)
 {
     if (trait == FontTrait::Bold)
         format.setFontWeight(add ? QFont::Bold : QFont::Normal);
@@ -122,8 +120,9 @@ void FontCommands::toggleTextAttribute(TextAttribute key, qint64 value)
         }
         cursor.endEditBlock();
     }
-    m_view.mirvoUndoManager()->setActionName(key == TextAttribute::UnderlineStyle ? MirvoTextView::tr("Underline")
-                                                                           : MirvoTextView::tr("Strikethrough"));
+    m_view.mirvoUndoManager()->setActionName(key == TextAttribute::UnderlineStyle
+                                                 ? MirvoTextView::tr("Underline")
+                                                 : MirvoTextView::tr("Strikethrough"));
     m_view.didChangeText();
     // As bold and italic do: the range stays selected for the next command, and the change is
     // persisted at once.

@@ -58,11 +58,9 @@ void HeadingRules::applyHeadingLevel(std::optional<int> level, bool toggle)
         level.reset();
     const TextRange span{lines.first().location, lines.last().end() - lines.first().location};
     const TextRange selection = m_view.selectedRange();
-    const bool changed =
-        m_view.performFormattingEdit(span, level ? MirvoTextView::tr("Heading") : MirvoTextView::tr("Body Text"),
-                              [this, level](QTextCharFormat &format) {
-                                  applyHeadingState(format, level);
-                              });
+    const bool changed = m_view.performFormattingEdit(
+        span, level ? MirvoTextView::tr("Heading") : MirvoTextView::tr("Body Text"),
+        [this, level](QTextCharFormat &format) { applyHeadingState(format, level); });
     if (!changed)
         return;
     // The selection stays as the user made it; a caret types on in the new style.

@@ -70,7 +70,8 @@ std::optional<HeadingRules::LineJoinHeading>
 HeadingRules::captureLineJoinHeading(DeletionDirection direction) const
 {
     const TextRange selection = m_view.selectedRange();
-    if (!(m_view.textInteractionFlags() & Qt::TextEditable) || m_view.hasMarkedText() || selection.length != 0)
+    if (!(m_view.textInteractionFlags() & Qt::TextEditable) || m_view.hasMarkedText() ||
+        selection.length != 0)
         return std::nullopt;
     const QString text = m_view.string();
     const qsizetype join =
@@ -101,7 +102,8 @@ void HeadingRules::applyLineJoinHeading(const LineJoinHeading &join)
     if (!needed)
         return;
     const TextRange selection = m_view.selectedRange();
-    const QString actionName = join.level ? MirvoTextView::tr("Heading %1").arg(*join.level) : MirvoTextView::tr("Body Text");
+    const QString actionName = join.level ? MirvoTextView::tr("Heading %1").arg(*join.level)
+                                          : MirvoTextView::tr("Body Text");
     m_view.performFormattingEdit(joined, actionName, [this, &join](QTextCharFormat &format) {
         applyHeadingState(format, join.level);
     });
@@ -118,7 +120,8 @@ void HeadingRules::applyLineJoinHeading(const LineJoinHeading &join)
 bool HeadingRules::clearHeadingOnEmptyLine()
 {
     const TextRange selection = m_view.selectedRange();
-    if (!headingLevelOf(m_view.typingAttributes()) || m_view.hasMarkedText() || selection.length != 0)
+    if (!headingLevelOf(m_view.typingAttributes()) || m_view.hasMarkedText() ||
+        selection.length != 0)
         return false;
     const QString text = m_view.string();
     const qsizetype caret = selection.location;
@@ -132,8 +135,9 @@ bool HeadingRules::clearHeadingOnEmptyLine()
         const MirvoTextView::ProgrammaticChange change(m_view);
         QTextCursor cursor(m_view.document());
         cursor.beginEditBlock();
-        m_view.restyleRuns(cursor, TextRange{caret, 1},
-                    [this](QTextCharFormat &format) { applyHeadingState(format, std::nullopt); });
+        m_view.restyleRuns(cursor, TextRange{caret, 1}, [this](QTextCharFormat &format) {
+            applyHeadingState(format, std::nullopt);
+        });
         cursor.endEditBlock();
     }
     QTextCharFormat typing = m_view.typingAttributes();

@@ -26,9 +26,8 @@ struct ListMarkerEdit
 
 bool listLineHoldsContent(QStringView line)
 {
-    return std::any_of(line.cbegin(), line.cend(), [](QChar c) {
-        return !TextCharacters::isWhitespaceOrNewline(c.unicode());
-    });
+    return std::any_of(line.cbegin(), line.cend(),
+                       [](QChar c) { return !TextCharacters::isWhitespaceOrNewline(c.unicode()); });
 }
 
 QList<TextRange> listLinesTouching(const QString &text, const TextRange &range)
@@ -77,7 +76,7 @@ void ListEditing::convertSelectedLinesToList(std::optional<ListPrefixType> type)
         const auto row = parseRow(lineText);
         const qsizetype depth = leadingIndent(lineText).size();
         ListMarkerEdit edit{line.location + depth, row ? row->marker.size() : 0,
-                        type ? listMarker(*type, number++) : QString()};
+                            type ? listMarker(*type, number++) : QString()};
         if (edit.oldLength == 0 && edit.marker.isEmpty())
             continue;
         growth += edit.marker.size() - edit.oldLength;
@@ -106,13 +105,16 @@ void ListEditing::convertSelectedLinesToList(std::optional<ListPrefixType> type)
         }
         cursor.endEditBlock();
     }
-    m_view.mirvoUndoManager()->setActionName(type ? MirvoTextView::tr("Make List") : MirvoTextView::tr("Remove List"));
+    m_view.mirvoUndoManager()->setActionName(type ? MirvoTextView::tr("Make List")
+                                                  : MirvoTextView::tr("Remove List"));
     m_view.didChangeText();
     const qsizetype first = lines.first().location;
-    const qsizetype last = TextLines::lineRange(m_view.string(), lines.last().location + growth).end();
+    const qsizetype last =
+        TextLines::lineRange(m_view.string(), lines.last().location + growth).end();
     for (const TextRange &line : listLinesTouching(m_view.string(), TextRange{first, last - first}))
         applyListParagraphStyle(line.location);
-    m_view.setSelectedRangeQuietly(TextRange{first, std::max<qsizetype>(0, selection.end() + growth - first)});
+    m_view.setSelectedRangeQuietly(
+        TextRange{first, std::max<qsizetype>(0, selection.end() + growth - first)});
     m_view.notifyMutationObserver();
 }
 

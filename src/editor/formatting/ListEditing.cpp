@@ -44,7 +44,8 @@ void ListEditing::setChecklistStrike(QTextCharFormat &format, bool checked) cons
 {
     if (checked) {
         TextFormats::set(format, TextAttribute::StrikethroughStyle, checkedStrike);
-        const QColor colour = m_view.textColor().isValid() ? m_view.textColor() : m_view.palette().color(QPalette::Text);
+        const QColor colour = m_view.textColor().isValid() ? m_view.textColor()
+                                                           : m_view.palette().color(QPalette::Text);
         TextFormats::set(format, TextAttribute::StrikethroughColor, Rgb::fromQColor(colour));
     } else {
         TextFormats::remove(format, TextAttribute::StrikethroughStyle);
@@ -64,8 +65,8 @@ std::optional<ListEditing::ListLineContext> ListEditing::listLineContext(qsizety
     const qsizetype contentStart = line.location + row->prefixLength();
     // A numbered line set as a heading is a heading, not a list item.
     if (row->kind.type == RowKind::Type::Numbered && contentStart < text.size()) {
-        const auto level = TextFormats::integer(TextFormats::formatAt(*m_view.document(), contentStart),
-                                                TextAttribute::HeadingLevel);
+        const auto level = TextFormats::integer(
+            TextFormats::formatAt(*m_view.document(), contentStart), TextAttribute::HeadingLevel);
         if (level && *level >= 1 && *level <= 3)
             return std::nullopt;
     }
@@ -86,7 +87,7 @@ std::optional<TextRange> ListEditing::previousLineRange(qsizetype lineStart) con
 }
 
 void ListEditing::replaceText(const TextRange &range, const QString &text,
-                                const QTextCharFormat &format)
+                              const QTextCharFormat &format)
 {
     QTextCursor cursor(m_view.document());
     cursor.setPosition(int(range.location));
@@ -194,7 +195,8 @@ void ListEditing::removeListLine(const ListLineContext &context)
 {
     TextRange range = context.lineRange;
     // The last line has no line break of its own: the one before it goes with it.
-    if (context.lineStart != 0 && range.end() == m_view.textLength() && !m_view.string().endsWith(u'\n')) {
+    if (context.lineStart != 0 && range.end() == m_view.textLength() &&
+        !m_view.string().endsWith(u'\n')) {
         range.location -= 1;
         range.length += 1;
     }
@@ -216,7 +218,7 @@ void ListEditing::removeListLine(const ListLineContext &context)
 }
 
 void ListEditing::joinListLineWithPrevious(const ListLineContext &context,
-                                             const TextRange &previous)
+                                           const TextRange &previous)
 {
     const QString text = m_view.string();
     const auto previousRow = parseRow(TextLines::lineText(text, previous));
@@ -248,7 +250,8 @@ void ListEditing::joinListLineWithPrevious(const ListLineContext &context,
         else
             prefix += QChar(bullet);
         prefix += QChar(noBreakSpace);
-        const QTextCharFormat markerFormat = TextFormats::formatAt(*m_view.document(), previous.location);
+        const QTextCharFormat markerFormat =
+            TextFormats::formatAt(*m_view.document(), previous.location);
         cursor.setPosition(int(previous.location));
         cursor.setPosition(int(previous.location + previousRow->prefixLength()),
                            QTextCursor::KeepAnchor);
@@ -261,7 +264,7 @@ void ListEditing::joinListLineWithPrevious(const ListLineContext &context,
             [this, checked](QTextCharFormat &format) { setChecklistStrike(format, checked); });
     } else if (currentChecked && currentContentLength > 0) {
         m_view.restyleRuns(cursor, TextRange{joinPoint, currentContentLength},
-                    [this](QTextCharFormat &format) { setChecklistStrike(format, false); });
+                           [this](QTextCharFormat &format) { setChecklistStrike(format, false); });
     }
     cursor.endEditBlock();
     // Joined into a plain or numbered line, the line is body text: no hanging indent.
@@ -412,7 +415,8 @@ void ListEditing::shiftListDepth(int step)
             continue;
         cursor.setPosition(int(lineStart));
         if (step > 0) {
-            cursor.insertText(indentation(step), TextFormats::formatAt(*m_view.document(), lineStart));
+            cursor.insertText(indentation(step),
+                              TextFormats::formatAt(*m_view.document(), lineStart));
         } else {
             const qsizetype tabs = leadingIndent(TextLines::lineText(text, line)).size();
             cursor.setPosition(int(lineStart + std::min<qsizetype>(tabs, -step)),
@@ -485,7 +489,7 @@ void ListEditing::refreshListLineStyles()
     cursor.beginEditBlock();
     for (const TextRange &content : checked)
         m_view.restyleRuns(cursor, content,
-                    [this](QTextCharFormat &format) { setChecklistStrike(format, true); });
+                           [this](QTextCharFormat &format) { setChecklistStrike(format, true); });
     cursor.endEditBlock();
 }
 

@@ -174,8 +174,7 @@ bool MarkdownShortcutTyping::applyInlineEmphasis(
                 FontCommands::formatTogglingTrait(format, FontCommands::FontTrait::Italic, true);
             [[fallthrough]];
         case InlineEmphasisKind::Bold:
-            format =
-                FontCommands::formatTogglingTrait(format, FontCommands::FontTrait::Bold, true);
+            format = FontCommands::formatTogglingTrait(format, FontCommands::FontTrait::Bold, true);
             break;
         case InlineEmphasisKind::Italic:
             format =
@@ -251,9 +250,10 @@ void MarkdownShortcutTyping::applyListShortcut(const MarkdownShortcuts::ListShor
                     m_view.headingRules().applyHeadingState(format, std::nullopt);
             });
             if (checked && contentEnd > contentStart) {
-                m_view.restyleRuns(
-                    cursor, TextRange{contentStart, contentEnd - contentStart},
-                    [this](QTextCharFormat &format) { m_view.listEditing().setChecklistStrike(format, true); });
+                m_view.restyleRuns(cursor, TextRange{contentStart, contentEnd - contentStart},
+                                   [this](QTextCharFormat &format) {
+                                       m_view.listEditing().setChecklistStrike(format, true);
+                                   });
             }
         }
         cursor.endEditBlock();

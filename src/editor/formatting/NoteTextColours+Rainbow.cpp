@@ -79,7 +79,7 @@ void NoteTextColours::noteRainbowEdit(int position, int removed, int added)
 // The palette slot of the last visible grapheme before `position`: -1 when there is none, and
 // nothing when that grapheme holds no usable slot (the text was never coloured whole).
 std::optional<qsizetype> NoteTextColours::rainbowIndexBefore(const QString &text,
-                                                           qsizetype position) const
+                                                             qsizetype position) const
 {
     qsizetype at = position - 1;
     while (at >= 0 && !isVisibleUnit(text.at(at)) && !text.at(at).isLowSurrogate())

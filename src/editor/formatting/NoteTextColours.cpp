@@ -75,11 +75,10 @@ void setForeground(QTextCharFormat &format, const std::optional<QColor> &colour)
 
 NoteTextColours::NoteTextColours(MirvoTextView &view)
     : m_view(view), m_insertionPointColor(view.textColor())
-{
-}
+{}
 
 void NoteTextColours::applyNoteTextColor(const QColor &color, const std::optional<QColor> &previous,
-                                       bool keepCustomColors)
+                                         bool keepCustomColors)
 {
     const QPalette before = m_view.palette();
     QTextCharFormat typing = m_view.typingAttributes();
@@ -92,25 +91,25 @@ void NoteTextColours::applyNoteTextColor(const QColor &color, const std::optiona
         return TextFormats::foreground(format).has_value();
     };
     if (TextFormats::mayHoldCharFormat(*m_view.document(), coloured)) {
-        TextFormats::forEachRun(
-            *m_view.document(), TextRange{0, m_view.textLength()},
-            [&](const TextRange &run, const QTextCharFormat &format) {
-                const auto current = TextFormats::foreground(format);
-                if (!current)
-                    return;
-                const auto resolved =
-                    resolveRunTextColor(current, color, previous, keepCustomColors, before);
-                if (resolved != current)
-                    changes.append({run, resolved});
-            });
+        TextFormats::forEachRun(*m_view.document(), TextRange{0, m_view.textLength()},
+                                [&](const TextRange &run, const QTextCharFormat &format) {
+                                    const auto current = TextFormats::foreground(format);
+                                    if (!current)
+                                        return;
+                                    const auto resolved = resolveRunTextColor(
+                                        current, color, previous, keepCustomColors, before);
+                                    if (resolved != current)
+                                        changes.append({run, resolved});
+                                });
     }
     if (!changes.isEmpty()) {
         const MirvoTextView::ProgrammaticChange change(m_view);
         QTextCursor cursor(m_view.document());
         cursor.beginEditBlock();
         for (const auto &[run, resolved] : changes)
-            m_view.restyleRuns(cursor, run,
-                        [&resolved](QTextCharFormat &format) { setForeground(format, resolved); });
+            m_view.restyleRuns(cursor, run, [&resolved](QTextCharFormat &format) {
+                setForeground(format, resolved);
+            });
         cursor.endEditBlock();
     }
     m_view.setSanitizedTypingAttributes(typing);
@@ -145,8 +144,9 @@ bool NoteTextColours::adjustTextContrast(const QColor &paper, const QColor &text
     QTextCursor cursor(m_view.document());
     cursor.beginEditBlock();
     for (const TextRange &run : faded)
-        m_view.restyleRuns(cursor, run,
-                    [&textColour](QTextCharFormat &format) { setForeground(format, textColour); });
+        m_view.restyleRuns(cursor, run, [&textColour](QTextCharFormat &format) {
+            setForeground(format, textColour);
+        });
     cursor.endEditBlock();
     m_view.viewport()->update();
     return true;
@@ -161,8 +161,9 @@ void NoteTextColours::applyTextColor(const QColor &color)
         m_view.setSanitizedTypingAttributes(typing);
         return;
     }
-    m_view.performFormattingEdit(range, MirvoTextView::tr("Change Color"),
-                          [&color](QTextCharFormat &format) { setForeground(format, color); });
+    m_view.performFormattingEdit(
+        range, MirvoTextView::tr("Change Color"),
+        [&color](QTextCharFormat &format) { setForeground(format, color); });
 }
 
 void NoteTextColours::showColorPanel()
@@ -179,7 +180,7 @@ void NoteTextColours::handleColorPanelChange(const QColor &color)
 }
 
 void NoteTextColours::updateInsertionPointColor(const QColor &text,
-                                              const std::optional<QColor> &paper)
+                                                const std::optional<QColor> &paper)
 {
     const Rgb background = Rgb::fromQColor(paper.value_or(m_view.backgroundColor()));
     const QColor caret =
@@ -203,11 +204,11 @@ void NoteTextColours::setFindBarTheme(const QColor &text, const std::optional<QC
 
 FindBarTheme NoteTextColours::findBarTheme() const
 {
-    const QColor paper =
-        m_findBarThemePaperColor.value_or(m_view.notePaperColor().value_or(m_view.backgroundColor()));
+    const QColor paper = m_findBarThemePaperColor.value_or(
+        m_view.notePaperColor().value_or(m_view.backgroundColor()));
     const QColor systemText = m_view.palette().color(QPalette::WindowText);
-    const QColor text =
-        m_findBarThemeTextColor.value_or(m_view.textColor().isValid() ? m_view.textColor() : systemText);
+    const QColor text = m_findBarThemeTextColor.value_or(
+        m_view.textColor().isValid() ? m_view.textColor() : systemText);
     return FindBarTheme::make(Rgb::fromQColor(text), Rgb::fromQColor(paper),
                               Rgb::fromQColor(systemText));
 }

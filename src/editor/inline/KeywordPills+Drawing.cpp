@@ -136,8 +136,9 @@ void KeywordPills::drawKeywordPills(QPainter &painter, const QRect &dirty) const
     for (const InlineKeywordRange &keyword : keywords) {
         if (!rangesMeet(keyword.range, visible))
             continue;
-        const PillLook &look =
-            m_view.pointerCursor().hoveredInlineKeywordID() == keyword.id ? hoveredPill : restingPill;
+        const PillLook &look = m_view.pointerCursor().hoveredInlineKeywordID() == keyword.id
+                                   ? hoveredPill
+                                   : restingPill;
         QColor stroke = accentColor;
         stroke.setAlphaF(float(look.strokeAlpha));
         for (const QRectF &rect : keywordPillRects(keyword.range)) {

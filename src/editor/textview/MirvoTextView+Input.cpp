@@ -109,7 +109,8 @@ bool MirvoTextView::routeKey(QKeyEvent *event)
             notifyMutationObserver();
             return true;
         case Qt::Key_U:
-            fontCommands().toggleTextAttribute(TextAttribute::UnderlineStyle, UnderlineStyleBits::Single);
+            fontCommands().toggleTextAttribute(TextAttribute::UnderlineStyle,
+                                               UnderlineStyleBits::Single);
             return true;
         default:
             break;
@@ -117,7 +118,7 @@ bool MirvoTextView::routeKey(QKeyEvent *event)
     }
     if (modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && event->key() == Qt::Key_X) {
         fontCommands().toggleTextAttribute(TextAttribute::StrikethroughStyle,
-                            UnderlineStyleBits::Single | UnderlineStyleBits::Thick);
+                                           UnderlineStyleBits::Single | UnderlineStyleBits::Thick);
         return true;
     }
     if (fontCommands().handleSizeKey(event))
@@ -151,7 +152,8 @@ bool MirvoTextView::routeKey(QKeyEvent *event)
     default:
         break;
     }
-    if (event->key() == Qt::Key_Space && modifiers == Qt::NoModifier && quickLook().previewSelectedFileChip())
+    if (event->key() == Qt::Key_Space && modifiers == Qt::NoModifier &&
+        quickLook().previewSelectedFileChip())
         return true;
     if (isTypedText(event)) {
         insertTypedText(event->text());

@@ -9,6 +9,7 @@
 #include "editor/formatting/ListEditing.h"
 #include "editor/smartcalc/SmartCalcController.h"
 #include "editor/textview/TextCaret.h"
+#include "editor/textview/TextInsertions.h"
 #include "editor/textview/TextViewCursor.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "editor/floating/FloatingWrapBands.h"
@@ -70,6 +71,7 @@ MirvoTextView::MirvoTextView(QWidget *parent)
       m_textClipboard(std::make_unique<TextClipboard>(*this)),
       m_quickLook(std::make_unique<FloatingQuickLook>(*this)),
       m_objectInserter(std::make_unique<FloatingObjectInserter>(*this)),
+      m_textInsertions(std::make_unique<TextInsertions>(*this)),
       m_floatingKeys(std::make_unique<FloatingKeyNavigation>(*this))
 {
     installNoteLayout();
@@ -242,6 +244,11 @@ FloatingKeyNavigation &MirvoTextView::floatingKeys() const
 FloatingObjectInserter &MirvoTextView::objectInserter() const
 {
     return *m_objectInserter;
+}
+
+TextInsertions &MirvoTextView::textInsertions() const
+{
+    return *m_textInsertions;
 }
 
 TextClipboard &MirvoTextView::textClipboard() const

@@ -77,10 +77,10 @@ enum class Failure;
 class Scheduler;
 class SmartCalcController;
 struct FontRun;
-struct SelectedTextNewNoteContent;
 class MarkdownShortcutTyping;
 class PasteChain;
 class TextClipboard;
+class TextInsertions;
 class FloatingObjectInserter;
 class FloatingKeyNavigation;
 class FloatingQuickLook;
@@ -217,16 +217,8 @@ public:
     std::optional<QTextCharFormat> preEditTypingAttributes;
     std::optional<QString> keywordTypingStampException;
     void releaseKeywordTypingException(const TextRange &range);
-    // A ready-made text (a calculation template, a picked emoji) in place of the selection,
-    // in the typing look less any link, as one step named `actionName` through the change
-    // check; then (location + caretOffset, selectionLength) is selected
-    // (MirvoTextView+TemplateText.cpp). False when nothing was inserted.
-    bool insertTemplateText(const QString &text, qsizetype caretOffset,
-                            qsizetype selectionLength, const QString &actionName);
-    // Dictated text in place of `range` as a typed edit would be, through the change check: in
-    // the look of the character before it (the typing look at the start) less any link or live
-    // result, the caret after it, scrolled into view (editor/dictation). False when refused.
-    bool replaceWithDictatedText(const TextRange &range, const QString &text);
+    // Templates, dictated text, jots and "Open in New Note" (editor/textview/TextInsertions.h).
+    TextInsertions &textInsertions() const;
     void syncTypingAttributesAtCaret();
     std::optional<QTextCharFormat> formatAtInsertionPoint() const;
     NoteFormattingState formattingState() const;
@@ -381,11 +373,6 @@ public:
     // they match one for one and no checklist lost its own.
     void recoverFootnoteMarkers();
 
-    // "Open in New Note": the selection as the body of a new note; nothing without a
-    // selection or when it holds only inline objects and white space.
-    std::optional<SelectedTextNewNoteContent> selectedTextNewNoteContent() const;
-    void openSelectionInNewNote();
-
     // Floating objects.
     FloatingObjectHost &floatingObjectHost() const { return *m_floatingObjectHost; }
     InlineCodeBlocks &inlineCodeBlocks() const;
@@ -527,12 +514,6 @@ public:
     // Lists, their keys and commands (editor/formatting/ListEditing.h).
     ListEditing &listEditing() const;
 
-    // A jot appended at the end of the text (MirvoTextView+Jots.cpp) by the jot layout rules,
-    // as one undo step, the caret after it: the range it took, none when it would pass the
-    // character limit (nothing then changes).
-    std::optional<TextRange> appendJot(const QString &jot, bool isChecklist, bool isBulletList,
-                                       double fontSize);
-
     // Markdown typed at the caret (editor/formatting/MarkdownShortcutTyping.h); the note's
     // setting switches it off (markdownShortcutsEnabled).
     MarkdownShortcutTyping &markdownShortcutTyping() const;
@@ -607,8 +588,8 @@ public:
     // The caret the view draws, its blink and placement (editor/textview/TextCaret.h).
     TextCaret &caret() const;
 
-    // Export pictures (MirvoTextView+Export.cpp). The typing attributes as set, none while they follow the caret; putting them back as
-    // they were.
+    // Export pictures (MirvoTextView+Export.cpp). The typing attributes as set, none while they
+    // follow the caret; putting them back as they were.
     const std::optional<QTextCharFormat> &explicitTypingAttributes() const
     {
         return m_typingAttributes;
@@ -813,6 +794,7 @@ private:
     std::unique_ptr<TextClipboard> m_textClipboard;
     std::unique_ptr<FloatingQuickLook> m_quickLook;
     std::unique_ptr<FloatingObjectInserter> m_objectInserter;
+    std::unique_ptr<TextInsertions> m_textInsertions;
     std::unique_ptr<FloatingKeyNavigation> m_floatingKeys;
     std::shared_ptr<AttachmentIntakeServices> m_intakeServices;
     std::optional<QUuid> m_avatarDropHighlight;

@@ -21,9 +21,8 @@ constexpr double steadyAfterFocus = 0.45;
 
 TextCaret::TextCaret(MirvoTextView &view) : m_view(view) {}
 
-QRectF TextCaret::insertionIndicatorFrame(const QRectF &natural,
-                                              const std::optional<QRectF> &band,
-                                              double maximumHeight, bool visible)
+QRectF TextCaret::insertionIndicatorFrame(const QRectF &natural, const std::optional<QRectF> &band,
+                                          double maximumHeight, bool visible)
 {
     QRectF frame = natural;
     if (!(frame.height() > 0))
@@ -45,14 +44,16 @@ QRectF TextCaret::insertionIndicatorFrame(const QRectF &natural,
 double TextCaret::maximumInsertionIndicatorHeight() const
 {
     const double fallback =
-        TextFormats::lineHeight(TextFormats::font(m_view.typingAttributes(), m_view.baseFont(), m_view.baseFontSize())) +
+        TextFormats::lineHeight(TextFormats::font(m_view.typingAttributes(), m_view.baseFont(),
+                                                  m_view.baseFontSize())) +
         caretHeightAllowance;
     // Painting the caret must not copy a long note's whole text: only the caret's line is read.
     const TextRange selection = m_view.selectedRange();
     const qsizetype length = m_view.textLength();
     if (selection.length != 0 || length == 0 || selection.location > length)
         return fallback;
-    const QTextBlock block = m_view.document()->findBlock(int(std::min(selection.location, length - 1)));
+    const QTextBlock block =
+        m_view.document()->findBlock(int(std::min(selection.location, length - 1)));
     if (selection.location == length && selection.location == block.position() + block.length())
         return fallback; // after a final line break
     const QTextLayout *layout = block.layout();
@@ -74,8 +75,8 @@ double TextCaret::maximumInsertionIndicatorHeight() const
             if (format.objectType() != QTextFormat::NoObject ||
                 blockText.at(run.location - block.position()) == QChar::ObjectReplacementCharacter)
                 return;
-            tallest = std::max(tallest, TextFormats::lineHeight(
-                                            TextFormats::font(format, m_view.baseFont(), m_view.baseFontSize())));
+            tallest = std::max(tallest, TextFormats::lineHeight(TextFormats::font(
+                                            format, m_view.baseFont(), m_view.baseFontSize())));
         });
     return tallest > 0 ? tallest + caretHeightAllowance : fallback;
 }
@@ -101,7 +102,8 @@ QRectF TextCaret::insertionIndicatorRect() const
         if (popoverKey)
             visible = focused && (key || m_contextPopoverPreservesInsertionIndicator);
     }
-    return insertionIndicatorFrame(frame, m_view.titleBand(), maximumInsertionIndicatorHeight(), visible);
+    return insertionIndicatorFrame(frame, m_view.titleBand(), maximumInsertionIndicatorHeight(),
+                                   visible);
 }
 
 void TextCaret::adjustInsertionIndicators()
@@ -116,17 +118,18 @@ void TextCaret::revealInsertionIndicator()
     m_caretSteady = true;
     restartCaretBlink();
     m_caretSteadyEnd.cancel();
-    m_caretSteadyEnd = m_view.scheduler().schedule(Clock::seconds(steadyAfterFocus), &m_view, [this] {
-        m_caretSteady = false;
-        restartCaretBlink();
-    });
+    m_caretSteadyEnd =
+        m_view.scheduler().schedule(Clock::seconds(steadyAfterFocus), &m_view, [this] {
+            m_caretSteady = false;
+            restartCaretBlink();
+        });
 }
 
 void TextCaret::preserveInsertionIndicatorForContextPopover(QWidget *popover)
 {
-    m_contextPopoverPreservesInsertionIndicator = (m_view.textInteractionFlags() & Qt::TextEditable) &&
-                                                  m_view.selectedRange().length == 0 && m_view.window() &&
-                                                  m_view.window()->focusWidget() == &m_view;
+    m_contextPopoverPreservesInsertionIndicator =
+        (m_view.textInteractionFlags() & Qt::TextEditable) && m_view.selectedRange().length == 0 &&
+        m_view.window() && m_view.window()->focusWidget() == &m_view;
     m_caretPreservingContextPopover = popover;
     adjustInsertionIndicators();
 }

@@ -12,6 +12,7 @@
 #include "editor/inline/InlineCodeBlocks.h"
 #include "editor/inline/files/FileAttachmentController.h"
 #include "editor/textview/SelectionMenuStates.h"
+#include "editor/textview/TextInsertions.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "model/values/text/TextCharacters.h"
 #include "widgets/RowPlaceLog.h"
@@ -155,16 +156,12 @@ QMenu *TextContextMenus::selectionContextMenu(const QPointF &point)
     const QTextDocument &text = *m_view.document();
     const bool editable = m_view.textInteractionFlags() & Qt::TextEditable;
     const QPointer<MirvoTextView> self(&m_view);
-    const auto on = [self](auto member) {
-        return [self, member] {
-            if (self)
-                (self.get()->*member)();
-        };
-    };
 
     auto *menu = new QMenu(&m_view);
-    menu->addAction(MirvoTextView::tr("Open in New Note"), menu,
-                    on(&MirvoTextView::openSelectionInNewNote));
+    menu->addAction(MirvoTextView::tr("Open in New Note"), menu, [self] {
+        if (self)
+            self->textInsertions().openSelectionInNewNote();
+    });
     menu->addSeparator();
     menu->addAction(MirvoTextView::tr("Cut"), menu,
                     [self] {
@@ -211,9 +208,10 @@ QMenu *TextContextMenus::selectionContextMenu(const QPointF &point)
         addContextMenuToggle(*menu, MirvoTextView::tr("Italic"), ticked(runIsItalic), editable),
         &QAction::triggered, menu, toggleTrait(FontCommands::FontTrait::Italic));
     QObject::connect(
-        addContextMenuToggle(*menu, MirvoTextView::tr("Underline"),
-                             ticked(runIsUnderlined, m_view.fontCommands().rangesAfterListMarkers(selection)),
-                             editable),
+        addContextMenuToggle(
+            *menu, MirvoTextView::tr("Underline"),
+            ticked(runIsUnderlined, m_view.fontCommands().rangesAfterListMarkers(selection)),
+            editable),
         &QAction::triggered, menu,
         toggleAttribute(TextAttribute::UnderlineStyle, UnderlineStyleBits::Single));
     QObject::connect(addContextMenuToggle(*menu, MirvoTextView::tr("Strikethrough"),

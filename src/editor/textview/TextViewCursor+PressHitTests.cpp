@@ -50,8 +50,9 @@ bool TextViewCursor::pointIsOnChrome(const QPointF &windowPoint) const
     if (point.x() >= shown.right() + 1 - chromeResizeCornerSide &&
         point.y() >= shown.bottom() + 1 - chromeResizeCornerSide)
         return true;
-    const double titleHeight = m_view.titleStrip().hasEmbeddedTitleField() ? m_view.embeddedTitleHeight()
-                                                                    : m_view.textContainerInset().height();
+    const double titleHeight = m_view.titleStrip().hasEmbeddedTitleField()
+                                   ? m_view.embeddedTitleHeight()
+                                   : m_view.textContainerInset().height();
     if (point.y() < m_view.visibleTop() + titleHeight)
         return true;
     if (const std::optional<QRectF> band = m_view.titleBand(); band && band->contains(point))

@@ -83,7 +83,6 @@ private:
     QPointF m_point;
 };
 
-
 // Each hover field redraws the view only when it really changes.
 void assignHover(std::optional<QUuid> &field, const std::optional<QUuid> &value, QWidget &viewport)
 {
@@ -135,9 +134,10 @@ void TextViewCursor::trackPointerMove(const QPointF &point)
     applyCursor(cursorDecisionAt(
         point, NoteCursorResolver::PointerHover{reminder.has_value(), keyword.has_value()}));
     // Resting on a revealed redaction keeps it shown, until its fade has begun.
-    const std::optional<TextRange> revealed = m_view.redactionReveal().currentRevealedBlackoutRange();
-    if (index && revealed && !m_view.redactionReveal().isRevealFading() && *index >= revealed->location &&
-        *index < revealed->end())
+    const std::optional<TextRange> revealed =
+        m_view.redactionReveal().currentRevealedBlackoutRange();
+    if (index && revealed && !m_view.redactionReveal().isRevealFading() &&
+        *index >= revealed->location && *index < revealed->end())
         m_view.redactionReveal().restartBlackoutRehideCountdown();
 }
 
@@ -148,20 +148,20 @@ void TextViewCursor::endHover()
     m_view.inlineItems().trackInlineItemHover(QPointF(-1, -1));
 }
 
-
 NoteCursorZones TextViewCursor::cursorZones() const
 {
     NoteCursorZones zones;
     zones.width = m_view.width();
     zones.height = m_view.height();
     // The embedded title's strip, else the text's top inset.
-    zones.titleBandHeight = m_view.titleStrip().hasEmbeddedTitleField() ? m_view.embeddedTitleHeight()
-                                                                 : m_view.textContainerInset().height();
+    zones.titleBandHeight = m_view.titleStrip().hasEmbeddedTitleField()
+                                ? m_view.embeddedTitleHeight()
+                                : m_view.textContainerInset().height();
     if (const std::optional<QRectF> title = m_view.titleStrip().embeddedTitleClickZone())
         zones.titleTextHit = Rect::from(*title);
     if (m_view.enclosingScrollArea())
-        zones.scrolledTopBand =
-            NoteCursorZones::scrolledTopBandAt(m_view.visibleTop(), zones.titleBandHeight, std::nullopt);
+        zones.scrolledTopBand = NoteCursorZones::scrolledTopBandAt(
+            m_view.visibleTop(), zones.titleBandHeight, std::nullopt);
 
     const QWidget *window = m_view.window();
     for (const QPointer<QWidget> &control : m_titleControls) {
@@ -198,7 +198,7 @@ bool TextViewCursor::isInWindowDragZone(const QPointF &viewPoint) const
 
 NoteCursorResolver::Decision
 TextViewCursor::cursorDecisionAt(const QPointF &viewPoint,
-                                const std::optional<NoteCursorResolver::PointerHover> &hover) const
+                                 const std::optional<NoteCursorResolver::PointerHover> &hover) const
 {
     TextViewCursorContent content(m_view, viewPoint);
     return NoteCursorResolver::resolve(cursorZones(), Point::from(viewPoint), hover, content);
@@ -206,7 +206,8 @@ TextViewCursor::cursorDecisionAt(const QPointF &viewPoint,
 
 void TextViewCursor::applyCursor(const NoteCursorResolver::Decision &decision)
 {
-    const bool textCursor = m_view.textInteractionFlags() & (Qt::TextEditable | Qt::TextSelectableByMouse);
+    const bool textCursor =
+        m_view.textInteractionFlags() & (Qt::TextEditable | Qt::TextSelectableByMouse);
     const Qt::CursorShape shape =
         decision.cursor.value_or(textCursor ? Qt::IBeamCursor : Qt::ArrowCursor);
     if (m_view.viewport()->cursor().shape() != shape)
@@ -217,7 +218,8 @@ bool TextViewCursor::cursorMayChange() const
 {
     if (CursorStack::pushCount() == 0)
         return true;
-    if ((m_view.pointerButtons ? *m_view.pointerButtons : PointerButtons::system()).primaryButtonPressed())
+    if ((m_view.pointerButtons ? *m_view.pointerButtons : PointerButtons::system())
+            .primaryButtonPressed())
         return false;
     // The button is up: a pop that went astray ends here.
     CursorStack::clearStalePushes();

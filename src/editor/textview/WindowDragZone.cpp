@@ -15,14 +15,16 @@ bool WindowDragZone::handleWindowDragEvent(QMouseEvent &event)
     case QEvent::MouseButtonPress:
         // A window system that ran the move kept the release.
         endWindowDrag();
-        if (event.button() != Qt::LeftButton || !m_view.pointerCursor().isInWindowDragZone(event.position()))
+        if (event.button() != Qt::LeftButton ||
+            !m_view.pointerCursor().isInWindowDragZone(event.position()))
             return false;
         m_windowDragStart = global;
         if (chromeDragHandler)
             chromeDragHandler(ChromeDragPhase::began(global));
         return true;
     case QEvent::MouseButtonDblClick:
-        if (event.button() != Qt::LeftButton || !m_view.pointerCursor().isInWindowDragZone(event.position()))
+        if (event.button() != Qt::LeftButton ||
+            !m_view.pointerCursor().isInWindowDragZone(event.position()))
             return false;
         endWindowDrag();
         // The host's double click on its chrome (collapsing the note) takes it.

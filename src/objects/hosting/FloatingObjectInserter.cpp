@@ -47,7 +47,8 @@ std::optional<QUuid> FloatingObjectInserter::insertFloatingFocusTimer()
     return insertWith<FocusTimerHosting>(m_view, [](FocusTimerHosting &h) { return h.insert(); });
 }
 
-std::optional<QUuid> FloatingObjectInserter::insertFloatingProgress(const FloatingProgress &templateRecord)
+std::optional<QUuid>
+FloatingObjectInserter::insertFloatingProgress(const FloatingProgress &templateRecord)
 {
     return insertWith<ProgressHosting>(
         m_view, [&](ProgressHosting &h) { return h.insert(templateRecord); });
@@ -73,7 +74,7 @@ std::optional<QUuid> FloatingObjectInserter::insertBlankFloatingCodeBlock(bool t
 }
 
 std::optional<QUuid> FloatingObjectInserter::insertFloatingShape(FloatingShapeKind kind,
-                                                        const QString &emoji)
+                                                                 const QString &emoji)
 {
     return insertWith<ShapeHosting>(m_view,
                                     [&](ShapeHosting &h) { return h.insertShape(kind, emoji); });

@@ -64,8 +64,9 @@ bool FloatingQuickLook::previewSelectedFileChip()
 {
     const TextRange selection = m_view.selectedRange();
     const std::optional<QUuid> chip =
-        selection.length == 1 ? m_view.fileAttachmentController().chipAttachmentID(selection.location)
-                              : std::nullopt;
+        selection.length == 1
+            ? m_view.fileAttachmentController().chipAttachmentID(selection.location)
+            : std::nullopt;
     if (!chip)
         return false;
     const FileAttachment *record = m_view.fileAttachmentController().record(*chip);

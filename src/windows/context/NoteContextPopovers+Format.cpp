@@ -38,15 +38,18 @@ void NoteContextPopovers::toggleNoteTextStyle(const QUuid &noteID, TextStyle sty
         switch (style) {
         case TextStyle::bold:
         case TextStyle::italic:
-            view.fontCommands().toggleFontTrait(style == TextStyle::bold ? Trait::Bold : Trait::Italic);
+            view.fontCommands().toggleFontTrait(style == TextStyle::bold ? Trait::Bold
+                                                                         : Trait::Italic);
             view.notifyMutationObserver();
             return;
         case TextStyle::underline:
-            view.fontCommands().toggleTextAttribute(TextAttribute::UnderlineStyle, UnderlineStyleBits::Single);
+            view.fontCommands().toggleTextAttribute(TextAttribute::UnderlineStyle,
+                                                    UnderlineStyleBits::Single);
             return;
         case TextStyle::strikethrough:
             view.fontCommands().toggleTextAttribute(TextAttribute::StrikethroughStyle,
-                                     UnderlineStyleBits::Single | UnderlineStyleBits::Thick);
+                                                    UnderlineStyleBits::Single |
+                                                        UnderlineStyleBits::Thick);
             return;
         }
     });
@@ -54,14 +57,16 @@ void NoteContextPopovers::toggleNoteTextStyle(const QUuid &noteID, TextStyle sty
 
 void NoteContextPopovers::applyNoteHeading(const QUuid &noteID, std::optional<int> level)
 {
-    m_formatting.focusNoteTextAndRun(
-        noteID, [level](MirvoTextView &view) { view.headingRules().applyHeadingLevel(level, false); });
+    m_formatting.focusNoteTextAndRun(noteID, [level](MirvoTextView &view) {
+        view.headingRules().applyHeadingLevel(level, false);
+    });
 }
 
 void NoteContextPopovers::applyNoteSelectionSize(const QUuid &noteID, double points)
 {
-    m_formatting.focusNoteTextAndRun(
-        noteID, [points](MirvoTextView &view) { view.fontCommands().applyFontSizeToSelection(points); });
+    m_formatting.focusNoteTextAndRun(noteID, [points](MirvoTextView &view) {
+        view.fontCommands().applyFontSizeToSelection(points);
+    });
 }
 
 std::optional<HeadingState> NoteContextPopovers::noteHeadingState(const QUuid &noteID) const

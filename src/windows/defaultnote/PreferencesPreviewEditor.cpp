@@ -193,7 +193,8 @@ void PreferencesPreviewEditor::runContentEntry(const QString &identifier)
     else if (identifier == QLatin1String("path"))
         pickers.insertFolderShortcut();
     else if (identifier == QLatin1String("codeBlock") || identifier == QLatin1String("textBlock"))
-        view.objectInserter().insertBlankFloatingCodeBlock(identifier == QLatin1String("textBlock"));
+        view.objectInserter().insertBlankFloatingCodeBlock(identifier ==
+                                                           QLatin1String("textBlock"));
     else if (identifier == QLatin1String("textBox"))
         view.objectInserter().insertFloatingTextBox();
     else if (identifier == QLatin1String("link"))
@@ -321,10 +322,10 @@ void PreferencesPreviewEditor::updateText(const Inputs &inputs)
     const bool colorChanged = m_lastTextColor != inputs.textColor;
     const bool underlineChanged = inputs.defaultUnderline != m_lastUnderline;
     const bool rainbow = hasRainbow(inputs);
-    const bool rainbowChanged = inputs.rainbowColors
-                                    ? !(m_lastHasRainbow == rainbow && view.textColours().rainbowColors &&
-                                        *view.textColours().rainbowColors == *inputs.rainbowColors)
-                                    : (m_lastHasRainbow || view.textColours().rainbowColors.has_value());
+    const bool rainbowChanged =
+        inputs.rainbowColors ? !(m_lastHasRainbow == rainbow && view.textColours().rainbowColors &&
+                                 *view.textColours().rainbowColors == *inputs.rainbowColors)
+                             : (m_lastHasRainbow || view.textColours().rainbowColors.has_value());
     view.textColours().rainbowColors = inputs.rainbowColors;
 
     m_boundText = inputs.text;

@@ -1,6 +1,7 @@
 #include "windows/insert/NoteInserts.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextInsertions.h"
 #include "model/emoji/EmojiStickerDefaults.h"
 #include "model/values/text/EmojiText.h"
 #include "objects/text/ShapeHosting.h"
@@ -63,7 +64,7 @@ void NoteInserts::insertEmoji(const QString &picked, const QUuid &noteID)
         return;
     const QString emoji = pickedEmoji(picked);
     InsertFocus::bringForward(m_windows, noteID, *textView);
-    textView->insertTemplateText(emoji, emoji.size(), 0, tr("Insert Emoji"));
+    textView->textInsertions().insertTemplateText(emoji, emoji.size(), 0, tr("Insert Emoji"));
 }
 
 void NoteInserts::insertSticker(const QString &picked, const QUuid &noteID)

@@ -6,6 +6,7 @@
 #include "editor/inline/TallyController.h"
 #include "editor/smartcalc/SmartCalcController.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextInsertions.h"
 #include "model/inline/CalcTemplates.h"
 #include "objects/footnotes/FootnotePopoverPresenter.h"
 #include "platform/time/Scheduler.h"
@@ -23,8 +24,8 @@ void insertCalcTemplate(NoteWindowRegistry &windows, const QUuid &noteID, const 
     if (!textView)
         return;
     InsertFocus::text(*textView);
-    if (textView->insertTemplateText(calc.text, calc.caretOffset, calc.selectionLength,
-                                     actionName)) {
+    if (textView->textInsertions().insertTemplateText(calc.text, calc.caretOffset,
+                                                      calc.selectionLength, actionName)) {
         // The template's lines compute at once.
         if (SmartCalcController *smartCalc = textView->smartCalcController())
             smartCalc->scheduleParse(true);

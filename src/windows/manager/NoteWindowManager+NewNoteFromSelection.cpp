@@ -1,6 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextInsertions.h"
 #include "model/note/SelectedTextNewNoteContent.h"
 #include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
@@ -16,7 +17,7 @@ void NoteWindowManager::connectNewNoteFromSelection(NoteWindow &noteWindow)
     const auto connectView = [this](MirvoTextView *textView) {
         connect(textView, &MirvoTextView::openSelectionInNewNoteRequested, this, [this, textView] {
             if (const std::optional<SelectedTextNewNoteContent> content =
-                    textView->selectedTextNewNoteContent())
+                    textView->textInsertions().selectedTextNewNoteContent())
                 makeNoteFromSelection(*content);
         });
     };

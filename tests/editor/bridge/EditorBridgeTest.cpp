@@ -347,7 +347,8 @@ TEST(EditorBridgeTest, RunsThePaperHidesTakeTheTextColourWhenThePaperChanges)
         return TextFormats::formatAt(*view.document(), at).foreground().color().name();
     };
     ASSERT_EQ(colourAt(2), u"#f7f7f7"_s);
-    EXPECT_FALSE(view.textColours().adjustTextContrast(QColor(0x10, 0x10, 0x10), QColor(0xEE, 0xEE, 0xEE)));
+    EXPECT_FALSE(
+        view.textColours().adjustTextContrast(QColor(0x10, 0x10, 0x10), QColor(0xEE, 0xEE, 0xEE)));
 
     f.value.notePaperHex = u"FFFFFF"_s;
     f.host->update(f.value);

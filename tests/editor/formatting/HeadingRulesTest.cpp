@@ -21,8 +21,9 @@ void headingRulesLines(TextViewFixture &f, const QList<std::pair<QString, int>> 
         const qsizetype length = std::min(text.size() + 1, f.view->textLength() - start);
         if (level > 0) {
             f.view->performFormattingEdit(
-                TextRange{start, length}, QString(),
-                [&f, level](QTextCharFormat &format) { f.view->headingRules().applyHeadingState(format, level); });
+                TextRange{start, length}, QString(), [&f, level](QTextCharFormat &format) {
+                    f.view->headingRules().applyHeadingState(format, level);
+                });
         }
         start += text.size() + 1;
     }
@@ -81,18 +82,23 @@ TEST(HeadingRulesTest, NoJoinRuleAfterAListLineOrAnEmptyLine)
 {
     TextViewFixture f;
     headingRulesLines(f, {{QStringLiteral("• item"), 0}, {QStringLiteral("Next"), 2}});
-    EXPECT_FALSE(
-        f.view->headingRules().captureLineJoinHeading(HeadingRules::DeletionDirection::Forward).has_value());
+    EXPECT_FALSE(f.view->headingRules()
+                     .captureLineJoinHeading(HeadingRules::DeletionDirection::Forward)
+                     .has_value());
     f.caret(6);
-    EXPECT_FALSE(f.view->headingRules().captureLineJoinHeading(HeadingRules::DeletionDirection::Forward));
+    EXPECT_FALSE(
+        f.view->headingRules().captureLineJoinHeading(HeadingRules::DeletionDirection::Forward));
     headingRulesLines(f, {{QStringLiteral("Title"), 1}, {QString(), 0}, {QStringLiteral("x"), 0}});
     f.caret(6);
-    EXPECT_FALSE(f.view->headingRules().captureLineJoinHeading(HeadingRules::DeletionDirection::Backward));
+    EXPECT_FALSE(
+        f.view->headingRules().captureLineJoinHeading(HeadingRules::DeletionDirection::Backward));
     f.caret(5);
-    EXPECT_FALSE(f.view->headingRules().captureLineJoinHeading(HeadingRules::DeletionDirection::Forward));
+    EXPECT_FALSE(
+        f.view->headingRules().captureLineJoinHeading(HeadingRules::DeletionDirection::Forward));
     // A selection is deleted as it is.
     f.select(4, 2);
-    EXPECT_FALSE(f.view->headingRules().captureLineJoinHeading(HeadingRules::DeletionDirection::Backward));
+    EXPECT_FALSE(
+        f.view->headingRules().captureLineJoinHeading(HeadingRules::DeletionDirection::Backward));
 }
 
 TEST(HeadingRulesTest, BackspaceOnAnEmptyFirstLineDropsTheHeadingTypingWouldCarry)

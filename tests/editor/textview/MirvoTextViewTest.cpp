@@ -240,9 +240,8 @@ TEST(MirvoTextViewTest, TheCaretStaysOutOfTheTitleBandAndWithinItsLine)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(
-            TextCaret::insertionIndicatorFrame(natural, c.band, c.maximumHeight, c.visible),
-            c.expected);
+        EXPECT_EQ(TextCaret::insertionIndicatorFrame(natural, c.band, c.maximumHeight, c.visible),
+                  c.expected);
     }
 }
 

@@ -113,7 +113,8 @@ TEST_F(NoteFindBarFixture, EscapeAndDoneCloseTheBarKeepingTheMatchSelected)
 TEST_F(NoteFindBarFixture, TheBarTakesTheNotesThemeAndFollowsItsChanges)
 {
     NoteFindBar &bar = openAndSearch(QStringLiteral("apple"));
-    EXPECT_EQ(bar.palette().color(QPalette::Window), view->textColours().findBarTheme().barFill.toQColor());
+    EXPECT_EQ(bar.palette().color(QPalette::Window),
+              view->textColours().findBarTheme().barFill.toQColor());
 
     view->textColours().setFindBarTheme(Qt::white, QColor(20, 20, 30));
     const FindBarTheme dark = view->textColours().findBarTheme();

@@ -133,9 +133,9 @@ TEST(SelectionMenuStatesTest, UnderlineIsReadPastListMarkers)
         SelectionMenuStates::toggleState(document, {{0, 6}}, SelectionMenuStates::runIsUnderlined),
         ToggleState::mixed);
     // Only the marker: nothing to walk.
-    EXPECT_EQ(SelectionMenuStates::toggleState(document,
-                                               fixture.view->fontCommands().rangesAfterListMarkers({0, 2}),
-                                               SelectionMenuStates::runIsUnderlined),
+    EXPECT_EQ(SelectionMenuStates::toggleState(
+                  document, fixture.view->fontCommands().rangesAfterListMarkers({0, 2}),
+                  SelectionMenuStates::runIsUnderlined),
               ToggleState::mixed);
     EXPECT_EQ(SelectionMenuStates::toggleState(document, {{2, 4}},
                                                SelectionMenuStates::runIsStruckThrough),

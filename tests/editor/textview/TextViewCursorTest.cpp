@@ -98,7 +98,8 @@ TEST(TextViewCursorTest, ThePointerShowsWhatAClickWillDo)
     };
     for (const auto &c : cases)
         EXPECT_EQ(shapeAfterMoveTo(view, c.point), c.shape) << c.point.x() << ", " << c.point.y();
-    EXPECT_EQ(view->pointerCursor().cursorZones().titleBandHeight, 32) << "the text starts under its top inset";
+    EXPECT_EQ(view->pointerCursor().cursorZones().titleBandHeight, 32)
+        << "the text starts under its top inset";
 }
 
 TEST(TextViewCursorTest, LinksRedactionsAndChecklistBoxesGetTheirCursors)
@@ -216,7 +217,8 @@ TEST(TextViewCursorTest, HoverFollowsKeywordsPastPlainAnchorsAndRedrawsOnlyOnACh
     QCoreApplication::sendEvent(view, &leave);
     EXPECT_EQ(view->pointerCursor().hoveredInlineReminderAnchorID(), std::nullopt);
     EXPECT_EQ(view->pointerCursor().hoveredInlineKeywordID(), std::nullopt);
-    EXPECT_EQ(view->pointerCursor().hoveredCodeBlockID(), anchor) << "leaving keeps the code-block hover";
+    EXPECT_EQ(view->pointerCursor().hoveredCodeBlockID(), anchor)
+        << "leaving keeps the code-block hover";
 }
 
 TEST(TextViewCursorTest, AHeldObjectGestureKeepsTheCursorUntilTheButtonIsUp)

@@ -64,7 +64,8 @@ TEST(FloatingKeyboardAccessTest, WithoutObjectsTheFocusKeysAreLeftToTheText)
     QKeyEvent altTab(QEvent::KeyPress, Qt::Key_Tab, Qt::AltModifier);
     EXPECT_FALSE(f.view->floatingKeys().handleFloatingObjectKey(altTab));
     QKeyEvent ret(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    EXPECT_FALSE(f.view->floatingKeys().handleFloatingObjectKey(ret)) << "nothing selected: a new line";
+    EXPECT_FALSE(f.view->floatingKeys().handleFloatingObjectKey(ret))
+        << "nothing selected: a new line";
 }
 
 TEST(FloatingKeyboardAccessTest, ReturnAndSpaceOnASelectedObjectAreUsedUp)
@@ -132,7 +133,8 @@ TEST(FloatingKeyboardAccessTest, ArrowsStopAtTheBandAndCommandArrowsMoveTheCaret
 
     QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
     QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
-    EXPECT_TRUE(f.view->floatingKeys().handleFloatingObjectArrowKey(left)) << "used, though nothing moves";
+    EXPECT_TRUE(f.view->floatingKeys().handleFloatingObjectArrowKey(left))
+        << "used, though nothing moves";
     EXPECT_TRUE(f.view->floatingKeys().handleFloatingObjectArrowKey(up));
     endHostingUndoStep();
     EXPECT_EQ(f.slot->record(a.id)->x, band.minX);

@@ -73,7 +73,8 @@ TEST(FloatingSelectionTest, EscapeEndsEverySelectionOnceAndThenGoesToTheText)
     EXPECT_TRUE(o.f.view->floatingKeys().handleFloatingObjectKey(escape));
     EXPECT_TRUE(o.multi().isEmpty());
     EXPECT_FALSE(o.shownSelected(o.a) || o.shownSelected(o.c));
-    EXPECT_FALSE(o.f.view->floatingKeys().handleFloatingObjectKey(escape)) << "nothing left to deselect";
+    EXPECT_FALSE(o.f.view->floatingKeys().handleFloatingObjectKey(escape))
+        << "nothing left to deselect";
 
     o.f.host().select(FloatingKind::clicker, o.b.id);
     EXPECT_TRUE(o.f.view->floatingKeys().handleFloatingObjectKey(escape));

@@ -205,8 +205,8 @@ TEST_F(ShapeHostingTest, InsertedStickersFollowThePickersSwitches)
     hosting->userDefaults = &defaults;
     EmojiStickerDefaults::setBorderEnabled(defaults, false);
     EmojiStickerDefaults::setRemovesTextWrapping(defaults, true);
-    const std::optional<QUuid> id =
-        textView->objectInserter().insertFloatingShape(FloatingShapeKind::emoji, QStringLiteral("x \u2B50 y"));
+    const std::optional<QUuid> id = textView->objectInserter().insertFloatingShape(
+        FloatingShapeKind::emoji, QStringLiteral("x \u2B50 y"));
     ASSERT_TRUE(id);
     endStep();
     const FloatingShape &sticker = stored(*id);
@@ -217,7 +217,8 @@ TEST_F(ShapeHostingTest, InsertedStickersFollowThePickersSwitches)
     EXPECT_EQ(history().undoActionName(), QStringLiteral("Insert Sticker"));
     EXPECT_EQ(hosting->selectedFloatingShapeID(), id);
 
-    const std::optional<QUuid> figure = textView->objectInserter().insertFloatingShape(FloatingShapeKind::diamond);
+    const std::optional<QUuid> figure =
+        textView->objectInserter().insertFloatingShape(FloatingShapeKind::diamond);
     endStep();
     EXPECT_EQ(stored(*figure).kind, FloatingShapeKind::diamond);
     EXPECT_EQ(history().undoActionName(), QStringLiteral("Insert Shape"));

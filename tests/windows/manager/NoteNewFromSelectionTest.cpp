@@ -1,5 +1,6 @@
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextInsertions.h"
 #include "model/note/NoteLimit.h"
 #include "model/note/SelectedTextNewNoteContent.h"
 #include "model/richtext/AttributedText.h"
@@ -114,7 +115,7 @@ TEST_F(NoteNewFromSelectionTest, ASelectionOfOnlyWhiteSpaceMakesNothing)
     MirvoTextView *view = fromSelectionTextView(source.id);
     ASSERT_NE(view, nullptr);
     view->setSelectedRange({1, 5});
-    view->openSelectionInNewNote();
+    view->textInsertions().openSelectionInNewNote();
     EXPECT_EQ(store->notes().size(), 1);
 }
 

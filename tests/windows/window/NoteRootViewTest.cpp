@@ -155,7 +155,8 @@ TEST_F(NoteRootViewTest, TheCloseGlyphIsATitleControlOfTheText)
     const NoteCursorZones zones = text->pointerCursor().cursorZones();
     ASSERT_EQ(zones.titleControls.size(), 1);
     EXPECT_EQ(zones.titleControls[0], Rect::from(QRectF(glyph)));
-    EXPECT_EQ(text->pointerCursor().cursorDecisionAt(QRectF(glyph).center(), std::nullopt).cursor, Qt::ArrowCursor);
+    EXPECT_EQ(text->pointerCursor().cursorDecisionAt(QRectF(glyph).center(), std::nullopt).cursor,
+              Qt::ArrowCursor);
 }
 
 TEST_F(NoteRootViewTest, ASealedNotesTitleBandMovesTheWindowAndADoubleClickCollapsesIt)

@@ -66,7 +66,8 @@ void CodeBlockCardHandler::drawObject(QPainter *painter, const QRectF &rect, QTe
     const QImage &image = face(*id, rect.width(), scale);
     if (image.isNull())
         return;
-    const double hover = m_view.pointerCursor().hoveredCodeBlockID() == id ? CodeBlockCard::hoverAlpha : 1;
+    const double hover =
+        m_view.pointerCursor().hoveredCodeBlockID() == id ? CodeBlockCard::hoverAlpha : 1;
     painter->save();
     painter->setOpacity(painter->opacity() * hover * m_view.noteTextOpacity());
     painter->drawImage(QRectF(rect.topLeft(), QSizeF(std::round(rect.width()), rect.height())),

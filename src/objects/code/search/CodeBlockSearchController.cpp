@@ -80,7 +80,8 @@ void CodeBlockSearchController::follow(MirvoTextView &textView)
     m_blocksChanged = connect(&CodeBlocksHub::shared(), &CodeBlocksHub::codeBlocksChanged, this,
                               [this](MirvoTextView *changed) {
                                   if (changed && changed == m_textView)
-                                      m_state.setSnippets(changed->objectInserter().codeSnippetsForSearch());
+                                      m_state.setSnippets(
+                                          changed->objectInserter().codeSnippetsForSearch());
                               });
     m_state.setSnippets(textView.objectInserter().codeSnippetsForSearch());
 }

@@ -56,8 +56,8 @@ bool FloatingKeyNavigation::handleFloatingObjectKey(const QKeyEvent &event)
     // A single selected object takes the keys it knows (a clicker's "+", a progress
     // card's Home) first.
     if (FloatingObjectView *selected = m_view.selectedFloatingView();
-        selected && !m_view.isFloatingSelectAllActive() && m_view.floatingMultiSelectedIDs().isEmpty() &&
-        selected->handleCharacterKey(event))
+        selected && !m_view.isFloatingSelectAllActive() &&
+        m_view.floatingMultiSelectedIDs().isEmpty() && selected->handleCharacterKey(event))
         return true;
     if (const auto step = FloatingKeyboard::focusStep(event))
         return cycleFloatingKeyboardFocus(*step);
@@ -138,8 +138,8 @@ void FloatingKeyNavigation::focusFloatingKeyboardObject(const FloatingKeyboardOb
         announceFloatingObject(*view);
     }
     if (m_view.scrollGuardAllowsScrolling())
-        m_view.scrollViewportRectToVisible(object.frame.toQRectF().adjusted(-revealMargin, -revealMargin,
-                                                                     revealMargin, revealMargin));
+        m_view.scrollViewportRectToVisible(object.frame.toQRectF().adjusted(
+            -revealMargin, -revealMargin, revealMargin, revealMargin));
 }
 
 bool FloatingKeyNavigation::handleFloatingObjectArrowKey(const QKeyEvent &event)

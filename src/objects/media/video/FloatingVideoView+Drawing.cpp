@@ -109,11 +109,11 @@ void FloatingVideoView::paintObject(QPainter &painter)
     paintSelection(painter);
     painter.restore();
     // The badges fade with the note's text, and while an object is dragged over the note.
-    const double badgeAlpha = textView
-                                  ? std::clamp(textView->noteTextOpacity() *
-                                                   textView->titleStripForObjects().floatingBadgeDragAlpha(),
-                                               0.0, 1.0)
-                                  : 1.0;
+    const double badgeAlpha =
+        textView ? std::clamp(textView->noteTextOpacity() *
+                                  textView->titleStripForObjects().floatingBadgeDragAlpha(),
+                              0.0, 1.0)
+                 : 1.0;
     WidgetOpacity::set(*m_footnoteBadge, badgeAlpha);
     WidgetOpacity::set(*m_reminderBadge, badgeAlpha);
 }

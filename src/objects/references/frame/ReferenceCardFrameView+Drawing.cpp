@@ -81,7 +81,8 @@ void ReferenceCardFrameView::paintBadgesAndCaption(QPainter &painter, const Rect
     const QColor badgeColor = text ? text->textColor() : palette().text().color();
     painter.save();
     if (text && text->titleStripForObjects().floatingBadgeDragAlpha() < 0.999)
-        painter.setOpacity(painter.opacity() * text->titleStripForObjects().floatingBadgeDragAlpha());
+        painter.setOpacity(painter.opacity() *
+                           text->titleStripForObjects().floatingBadgeDragAlpha());
     if (const auto reminder = ReferenceCardGeometry::reminderBadgeRect(m_frameValues, body, marks()))
         FloatingObjectDrawing::drawReminderBadge(painter, reminder->toQRectF(),
                                                  m_pressedBadge == ReferenceCardPart::reminderBadge);

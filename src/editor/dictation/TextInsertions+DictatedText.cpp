@@ -1,20 +1,21 @@
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextInsertions.h"
 
+#include "editor/textview/MirvoTextView.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoTextViewScopes.h"
 
 #include <QtGui/QTextCursor>
 #include <algorithm>
 
-bool MirvoTextView::replaceWithDictatedText(const TextRange &range, const QString &text)
+bool TextInsertions::replaceWithDictatedText(const TextRange &range, const QString &text)
 {
-    if (range.location < 0 || range.end() > textLength())
+    if (range.location < 0 || range.end() > m_view.textLength())
         return false;
     const auto write = [this, &range](const QString &text) {
-        QTextCharFormat format = typingAttributes();
+        QTextCharFormat format = m_view.typingAttributes();
         if (range.location > 0) {
             // The cursor's format is that of the character before it.
-            QTextCursor before(document());
+            QTextCursor before(m_view.document());
             before.setPosition(int(range.location));
             format = before.charFormat();
         }
@@ -23,31 +24,31 @@ bool MirvoTextView::replaceWithDictatedText(const TextRange &range, const QStrin
         TextFormats::remove(format, TextAttribute::LiveCalc);
         TextFormats::remove(format, TextAttribute::CleanLinksOriginalDisplay);
         {
-            const CommandChange change(*this);
-            QTextCursor cursor(document());
+            const MirvoTextView::CommandChange change(m_view);
+            QTextCursor cursor(m_view.document());
             cursor.setPosition(int(range.location));
             cursor.setPosition(int(range.end()), QTextCursor::KeepAnchor);
             cursor.insertText(text, format);
         }
-        didChangeText();
+        m_view.didChangeText();
         const TextRange caret{range.location + text.size(), 0};
-        setSelectedRangeQuietly(caret);
-        setRememberedRanges(std::nullopt);
-        releaseKeywordTypingException(caret);
-        scrollRangeToVisible(caret);
+        m_view.setSelectedRangeQuietly(caret);
+        m_view.setRememberedRanges(std::nullopt);
+        m_view.releaseKeywordTypingException(caret);
+        m_view.scrollRangeToVisible(caret);
     };
-    if (shouldChangeText(range, text.size())) {
+    if (m_view.shouldChangeText(range, text.size())) {
         write(text);
         return true;
     }
     // At the note's limit the part that fits goes in, and the refusal ends the dictation.
-    if (!(textInteractionFlags() & Qt::TextEditable))
+    if (!(m_view.textInteractionFlags() & Qt::TextEditable))
         return false;
-    QString part =
-        text.left(std::max<qsizetype>(0, characterLimit - (textLength() - range.length)));
+    QString part = text.left(std::max<qsizetype>(0, MirvoTextView::characterLimit -
+                                                        (m_view.textLength() - range.length)));
     if (!part.isEmpty() && part.back().isHighSurrogate())
         part.chop(1);
-    if ((!part.isEmpty() || range.length > 0) && shouldChangeText(range, part.size()))
+    if ((!part.isEmpty() || range.length > 0) && m_view.shouldChangeText(range, part.size()))
         write(part);
     return false;
 }

@@ -1,5 +1,6 @@
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextInsertions.h"
 
+#include "editor/textview/MirvoTextView.h"
 #include "editor/formatting/HeadingRules.h"
 #include "editor/formatting/ListEditing.h"
 #include "editor/textview/MirvoTextViewScopes.h"
@@ -27,59 +28,59 @@ void replaceHeading(QTextCharFormat &format, bool bold, double fontSize)
 
 } // namespace
 
-std::optional<TextRange> MirvoTextView::appendJot(const QString &jot, bool isChecklist,
-                                                  bool isBulletList, double fontSize)
+std::optional<TextRange> TextInsertions::appendJot(const QString &jot, bool isChecklist,
+                                                   bool isBulletList, double fontSize)
 {
-    const QString existing = string();
+    const QString existing = m_view.string();
     const auto first = JotHeadings::lastLineFirstCharacter(existing);
-    const bool heading = first && headingRules().headingLevelAt(*first).has_value();
+    const bool heading = first && m_view.headingRules().headingLevelAt(*first).has_value();
     const JotLayout::JotText text =
         JotLayout::jotText(existing, heading, isChecklist, isBulletList, jot);
     const bool listNote = isChecklist || isBulletList;
 
     QTextCharFormat format;
     if (existing.isEmpty()) {
-        format = typingAttributes();
+        format = m_view.typingAttributes();
         if (!format.hasProperty(QTextFormat::FontPointSize))
             TextFormats::setPointSize(format, fontSize);
     } else {
-        format = TextFormats::formatAt(*document(), existing.size() - 1);
+        format = TextFormats::formatAt(*m_view.document(), existing.size() - 1);
     }
     format = TextFormats::typingSanitized(format, std::nullopt);
-    replaceHeading(format, m_baseFontIsBold, fontSize);
+    replaceHeading(format, m_view.baseFontIsBold(), fontSize);
 
-    const int blankLines =
-        existing.isEmpty() || text.continuesList || listNote
-            ? 0
-            : blankLinesBelowFloatingObjects(TextFormats::font(format, baseFont(), fontSize));
+    const int blankLines = existing.isEmpty() || text.continuesList || listNote
+                               ? 0
+                               : m_view.blankLinesBelowFloatingObjects(
+                                     TextFormats::font(format, m_view.baseFont(), fontSize));
     const QString separator = JotLayout::separator(existing.isEmpty(), text, listNote, blankLines);
     const QString appended = separator + text.text;
     // One check before anything changes: a jot that does not fit goes elsewhere whole.
-    if (!shouldChangeText(TextRange{existing.size(), 0}, appended.size()))
+    if (!m_view.shouldChangeText(TextRange{existing.size(), 0}, appended.size()))
         return std::nullopt;
 
     {
-        const CommandChange change(*this);
-        QTextCursor cursor(document());
+        const MirvoTextView::CommandChange change(m_view);
+        QTextCursor cursor(m_view.document());
         cursor.beginEditBlock();
         cursor.movePosition(QTextCursor::End);
         cursor.insertText(appended, format);
         cursor.endEditBlock();
     }
-    mirvoUndoManager()->setActionName(tr("Add Jot"));
-    didChangeText();
+    m_view.mirvoUndoManager()->setActionName(MirvoTextView::tr("Add Jot"));
+    m_view.didChangeText();
     const TextRange range{existing.size() + separator.size(), text.text.size()};
     for (qsizetype line = range.location; line <= range.end();) {
-        listEditing().applyListParagraphStyle(line);
-        const qsizetype next = string().indexOf(QLatin1Char('\n'), line);
+        m_view.listEditing().applyListParagraphStyle(line);
+        const qsizetype next = m_view.string().indexOf(QLatin1Char('\n'), line);
         if (next < 0)
             break;
         line = next + 1;
     }
-    setSelectedRangeQuietly(TextRange{textLength(), 0});
-    setRememberedRanges(std::nullopt);
-    releaseKeywordTypingException(selectedRange());
-    notifyMutationObserver();
-    scrollRangeToVisible(selectedRange());
+    m_view.setSelectedRangeQuietly(TextRange{m_view.textLength(), 0});
+    m_view.setRememberedRanges(std::nullopt);
+    m_view.releaseKeywordTypingException(m_view.selectedRange());
+    m_view.notifyMutationObserver();
+    m_view.scrollRangeToVisible(m_view.selectedRange());
     return range;
 }

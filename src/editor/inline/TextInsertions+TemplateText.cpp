@@ -1,0 +1,36 @@
+#include "editor/textview/TextInsertions.h"
+
+#include "editor/textview/MirvoTextView.h"
+#include "editor/bridge/NoteUndo.h"
+#include "editor/formatting/TextFormats.h"
+#include "editor/textview/MirvoTextViewScopes.h"
+
+#include <QtGui/QTextCursor>
+
+bool TextInsertions::insertTemplateText(const QString &text, qsizetype caretOffset,
+                                        qsizetype selectionLength, const QString &actionName)
+{
+    const TextRange selection = m_view.selectedRange();
+    if (selection.location < 0 || selection.end() > m_view.textLength())
+        return false;
+    // What is inserted is never part of a link it lands in.
+    QTextCharFormat format = m_view.typingAttributes();
+    TextFormats::remove(format, TextAttribute::Link);
+    TextFormats::remove(format, TextAttribute::CleanLinksOriginalDisplay);
+    if (!m_view.shouldChangeText(selection, text.size()))
+        return false;
+    {
+        const MirvoTextView::CommandChange change(m_view);
+        QTextCursor cursor(m_view.document());
+        cursor.setPosition(int(selection.location));
+        cursor.setPosition(int(selection.end()), QTextCursor::KeepAnchor);
+        cursor.insertText(text, format);
+    }
+    m_view.mirvoUndoManager()->setActionName(actionName);
+    const TextRange selected{selection.location + caretOffset, selectionLength};
+    m_view.setSelectedRangeQuietly(selected);
+    m_view.setRememberedRanges(selectionLength > 0 ? std::optional(selected) : std::nullopt);
+    m_view.releaseKeywordTypingException(selected);
+    m_view.didChangeText();
+    return true;
+}
