@@ -61,7 +61,6 @@ public:
     virtual bool offersReminderPanel() const = 0;
     virtual OnboardingTour &onboardingTour() const = 0;
     virtual void performInsertButton(InsertButtonID button, const QUuid &noteID) = 0;
-    virtual void performNewNoteCommand(bool skipLibraryRouting, bool titleFirst) = 0;
     virtual const std::function<void()> &preferencesOpener() const = 0;
     virtual void presentEmojiPicker(const QUuid &noteID, bool picksSticker) = 0;
     virtual void presentSlashEmbedPicker(const QUuid &noteID, const Rect &anchor,

@@ -11,7 +11,7 @@ class StackWindowServices;
 // What the Full Picture asks of the window manager's other features: the notes' collapse and
 // overview-hidden states, opening a note back into its stack, what the stacks are asked, a
 // frame on a visible screen, revealing a note's object or code block, deleting notes and
-// folders, and making notes.
+// folders, and duplicating a note.
 // NoteWindowManager implements it.
 class FullPictureHostPeers
 {
@@ -29,7 +29,6 @@ public:
                                    std::function<void()> completion) = 0;
     virtual void confirmDeleteFolder(const QUuid &folderID, std::function<void()> completion) = 0;
     virtual void duplicateNote(const QUuid &noteID) = 0;
-    virtual void makeNoteInFullPicture() = 0;
 
 protected:
     ~FullPictureHostPeers() = default;

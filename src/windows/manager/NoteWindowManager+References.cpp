@@ -5,6 +5,7 @@
 #include "objects/references/NoteReferenceHosting.h"
 #include "store/NoteStore.h"
 #include "windows/insert/InsertFocus.h"
+#include "windows/notes/NewNotes.h"
 
 std::optional<QUuid> NoteWindowManager::insertNewNoteEmbed(const QUuid &noteID)
 {
@@ -13,16 +14,16 @@ std::optional<QUuid> NoteWindowManager::insertNewNoteEmbed(const QUuid &noteID)
         editor ? NoteReferenceHosting::of(editor->floatingObjectHost()) : nullptr;
     if (!embeds)
         return std::nullopt;
-    if (atNoteLimit()) {
+    if (m_newNotes->atNoteLimit()) {
         // No note to embed yet: the embed follows only once the prompt made room.
         const QPointer<NoteWindowManager> self(this);
-        presentNoteLimitPrompt([self, noteID] {
+        m_newNotes->presentNoteLimitPrompt([self, noteID] {
             if (self)
                 self->insertNewNoteEmbed(noteID);
         });
         return std::nullopt;
     }
-    const std::optional<NoteRecord> created = createNoteInLibrary();
+    const std::optional<NoteRecord> created = m_newNotes->createNoteInLibrary();
     if (!created)
         return std::nullopt;
     InsertFocus::text(*editor);

@@ -19,6 +19,7 @@
 #include "windows/launch/LaunchVisibilitySnapshot.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/notes/NewNotesPeers.h"
 #include "windows/services/StackMemberPlacement.h"
 #include "windows/services/library/NotesForLibraryPeers.h"
 #include "windows/services/stacks/NoteWindowsForStacksPeers.h"
@@ -126,7 +127,6 @@ struct NoteRecord;
 struct NoteReminder;
 struct NoteRootViewInputs;
 struct ScreenInfo;
-struct SelectedTextNewNoteContent;
 struct ScreenLayout;
 struct ShareableImportResult;
 enum class TitleBadgeAction;
@@ -144,6 +144,7 @@ class NoteContextPopovers;
 class NotesForLibrary;
 class NoteDictation;
 class NoteFavorites;
+class NewNotes;
 class NoteLocks;
 class NotePreviews;
 class NoteReminders;
@@ -166,6 +167,7 @@ class NoteWindowManager : public NoteWindowServices,
                           public FlushParticipant,
                           public NoteContextPopoverPeers,
                           public FullPictureHostPeers,
+                          public NewNotesPeers,
                           public NoteWindowsForStacksPeers,
                           public NotesForLibraryPeers,
                           public NoteSharingPeers,
@@ -185,6 +187,7 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<NoteChromeStates> m_noteChromeStates;
     std::unique_ptr<NoteDictation> m_noteDictation;
     std::unique_ptr<NoteFavorites> m_noteFavorites;
+    std::unique_ptr<NewNotes> m_newNotes;
     std::unique_ptr<NoteLocks> m_noteLocks;
     std::unique_ptr<NotePreviews> m_notePreviews;
     std::unique_ptr<NoteReminders> m_noteReminders;
@@ -208,8 +211,6 @@ public:
     using Shell = NoteWindowShell;
 
     static constexpr auto lastUsedNoteKey = "Mirvo.lastUsedNoteID";
-    static constexpr double newNoteDebounceSeconds = 0.2;
-    static constexpr double presentationDelaySeconds = 0.05;
     static constexpr double frameUpdateDebounceSeconds = 0.1;
     static constexpr double collapsedTitleBandHeight = 37;
     static constexpr int fadeInMs = 180;
@@ -237,6 +238,7 @@ public:
     NotesForLibrary &notesForLibrary() const;
     NoteDictation &noteDictation() const;
     NoteFavorites &noteFavorites() const;
+    NewNotes &newNotes() const override;
     NoteLocks &noteLocks() const override;
     NotePreviews &previews() const;
     PeekShortcut &peekShortcut() const;
@@ -483,10 +485,6 @@ public:
     Rect openingWindowFrame(const Rect &expandedFrame, bool collapsed) const;
     NoteRootViewInputs rootViewInputs(const QUuid &noteID);
 
-    // New notes. The command goes to the library window instead while that is the active
-    // window and in view, unless the trigger skips the library (the tray, the global key).
-    static constexpr auto libraryCreateNoteNotification = "mirvoLibraryCreateNote";
-    void performNewNoteCommand(bool skipLibraryRouting, bool titleFirst) override;
     // The peek (windows/services/peek/PeekShortcut.h).
     PeekServices *peek() override;
     PeekServices *peekIfMade() const override;
@@ -501,33 +499,10 @@ public:
     QWidget *ensureNoteWindow(const QUuid &noteID) override;
     void cancelHiddenWindowPark(const QUuid &noteID) override;
 
-    void makeNewNote(bool titleFirst);
-    // A new note filed under the overview's folder and put first in its order; its card is
-    // centred and no window opens (NoteWindowManager+NewNote.cpp).
-    void makeNoteInFullPicture() override;
-    void applyDefaultNewNoteContent(const QUuid &noteID) override;
-    std::optional<NoteRecord> createNoteInLibrary() override;
-    // A note made from text selected in another (NoteWindowManager+NewNoteFromSelection.cpp):
-    // the selection is its body, without default content or title; its window comes to the
-    // front with the caret at the end of the text.
-    void makeNoteFromSelection(const SelectedTextNewNoteContent &content);
-
     // The jot bar the shell made; without one the jot keys do nothing.
     void setJotBar(JotBarControl *jotBar) { m_jotBar = jotBar; }
     JotBarControl *jotBar() const override { return m_jotBar; }
-    void openSelectedTextInNewNote(const QUuid &noteID);
-    // A title-first note puts its title field into editing once the field exists, looking for
-    // it every 0.025 s while attempts are left; after that the note keeps the focus it has.
-    static constexpr int titleEditingAttempts = 12;
-    static constexpr double titleEditingRetrySeconds = 0.025;
-    void beginTitleEditingWhenReady(const QUuid &noteID, int attemptsLeft);
-    // Puts the text view's embedded title field into editing; false while the view holds none.
-    // The text view's own unless a test lends another.
-    std::function<bool(MirvoTextView &)> beginEmbeddedTitleEditing;
     Rect nextNewNoteFrame() const override;
-    // At the note limit (NoteWindowManager+NoteLimit.cpp): offers to delete the notes that hold
-    // nothing and runs `retry` once room may have been made; a cancel drops it.
-    void presentNoteLimitPrompt(std::function<void()> retry) override;
 
     // Note actions the cards, the library and the settings call (windows/noteactions).
     // A copy of the note with its files and title settings, opened 22 pt right of and below
@@ -783,7 +758,7 @@ public:
     // Stack, Spring and peek announcements: the same, on the element's window.
     void announce(const QString &text, const QWidget *element) override;
     // Removed for good, without a copy, only while it still has a placeholder title and no content.
-    void deleteNoteIfStillBlank(const QUuid &noteID);
+    void deleteNoteIfStillBlank(const QUuid &noteID) override;
     // Deletes one note at the user's request, asking first unless nothing in its body would be
     // lost or the user said not to ask again; a note with an enabled reminder is always asked
     // about. Space deletes only while the question has the focus. The completion runs only
@@ -799,7 +774,9 @@ public:
     // Deletes blank notes after asking, then offers the titled empty ones.
     void deleteBlankNotes() override;
     void offerTitledEmptyCleanup(const QList<NoteRecord> &notes,
-                                 std::function<void()> completion = {});
+                                 std::function<void()> completion = {}) override;
+    // New notes (windows/notes/NewNotes.h): the library window makes the note.
+    void requestLibraryNewNote() override;
 
     // Deferred presentation (NoteWindowManager+DeferredPresentation.cpp). Runs the action once
     // nothing modal or overlaid is on screen, now or on a later retry; dropped with the manager.
@@ -1391,11 +1368,6 @@ private:
     void showNoteWindow(NoteWindow &window, const QUuid &noteID, bool activate,
                         bool fadeIn) override;
     void presentNewNoteWindow(NoteWindow &window, bool activate, bool animated, bool fadeIn);
-    void presentNewNote(const QUuid &noteID, bool titleFirst);
-    void putCaretAtEndOfText(NoteWindow &window);
-    // The active window when it is the library window; none while there is no library window.
-    QWidget *keyLibraryWindow() const;
-    void connectNewNoteFromSelection(NoteWindow &window);
     bool isApplicationActive() const;
     void matchPopoverDesktops(QWidget &popover, const NoteWindow &noteWindow);
     void applyNoteWindowSizeLimits(NoteWindow &window);
@@ -1427,7 +1399,6 @@ private:
     void replaceObservedSet(QSet<QUuid> &stored, const QSet<QUuid> &noteIDs);
     bool replaceObservedNoteID(std::optional<QUuid> &stored, const std::optional<QUuid> &noteID);
     ScreenLayout screens() const override;
-    bool atNoteLimit() const override;
 
     NoteStore &m_store;
     Scheduler &m_scheduler;
@@ -1462,8 +1433,6 @@ private:
     // Which notes are blank, in order, as of the last publish: untitled notes are numbered
     // among them.
     size_t m_blankNotesFingerprint = 0;
-    // Monotonic: a change of the wall clock must not swallow the command.
-    std::optional<Clock::Instant> m_lastNewNoteCommandAt;
     NoteChromeEvents *m_chromeEvents;
     TitleRailHub *m_titleRailHub = nullptr;
     // Made on the first apply of the app icon switch; a child of the manager.

@@ -7,6 +7,7 @@
 #include "model/values/Logging.h"
 #include "objects/code/viewer/CodeBlockViewers.h"
 #include "store/NoteStore.h"
+#include "windows/notes/NewNotes.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/services/StackServices.h"
@@ -127,7 +128,7 @@ void NoteWindowManager::reloadUnloadedEditor(const QUuid &noteID)
     else if (QLayout *layout = noteWindow->layout())
         layout->addWidget(root);
     editorUnloadedNoteIDs.remove(noteID);
-    connectNewNoteFromSelection(*noteWindow);
+    m_newNotes->connectNewNoteFromSelection(*noteWindow);
     reminderPanels().connectReminderPanelRequests(*noteWindow);
     const std::optional<std::pair<int, int>> selection =
         m_unloadedSelections.contains(noteID)

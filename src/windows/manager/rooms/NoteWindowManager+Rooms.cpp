@@ -13,6 +13,7 @@
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/noteactions/CardNoteActions.h"
 #include "windows/noteactions/DataTransfer.h"
+#include "windows/notes/NewNotes.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/previews/NotePreviews.h"
 #include "windows/reminderpanel/ReminderPanels.h"
@@ -38,6 +39,7 @@ void NoteWindowManager::makeRooms()
     m_noteChromeStates = std::make_unique<NoteChromeStates>(context);
     m_noteDictation = std::make_unique<NoteDictation>(context);
     m_noteFavorites = std::make_unique<NoteFavorites>(context);
+    m_newNotes = std::make_unique<NewNotes>(context, *this);
     m_noteLocks = std::make_unique<NoteLocks>(context);
     m_noteReminders = std::make_unique<NoteReminders>(context);
     m_reminderPanels = std::make_unique<ReminderPanels>(context);
@@ -76,6 +78,16 @@ FullPictureHost &NoteWindowManager::fullPictureHost() const
 FullPicturePresence &NoteWindowManager::fullPicturePresence() const
 {
     return *m_fullPictureHost;
+}
+
+NewNotes &NoteWindowManager::newNotes() const
+{
+    return *m_newNotes;
+}
+
+void NoteWindowManager::requestLibraryNewNote()
+{
+    Q_EMIT libraryCreateNoteRequested();
 }
 
 NoteLocks &NoteWindowManager::noteLocks() const

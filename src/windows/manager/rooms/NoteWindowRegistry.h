@@ -22,6 +22,7 @@ class JotBarControl;
 class JotRouting;
 class LaunchPrompts;
 class MirvoTextView;
+class NewNotes;
 class NoteLocks;
 class NotePreviewCache;
 class NoteReminders;
@@ -86,11 +87,9 @@ public:
     virtual bool isVisibleAndUnburied(const NoteWindow &window,
                                       const NoteWindowOrder &frontToBack) const = 0;
     virtual StackServices &stack() = 0;
-    // Where the next new note goes; the note limit, and its prompt that runs `retry` once
-    // room may have been made.
+    // Where the next new note goes; new notes and the note limit.
     virtual Rect nextNewNoteFrame() const = 0;
-    virtual bool atNoteLimit() const = 0;
-    virtual void presentNoteLimitPrompt(std::function<void()> retry) = 0;
+    virtual NewNotes &newNotes() const = 0;
     // The jot bar the shell made; none without one.
     virtual JotBarControl *jotBar() const = 0;
     // The rooms the reminders' rooms reach one another through.

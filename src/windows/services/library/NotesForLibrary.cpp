@@ -11,6 +11,7 @@
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/notes/NewNotes.h"
 #include "windows/reminders/NoteReminders.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/library/NotesForLibraryPeers.h"
@@ -144,7 +145,7 @@ void NotesForLibrary::libraryAnnounce(const QString &text, const QWidget *window
 
 std::optional<NoteRecord> NotesForLibrary::libraryCreateNote()
 {
-    return m_peers.createNoteInLibrary();
+    return m_windows.newNotes().createNoteInLibrary();
 }
 
 void NotesForLibrary::libraryDeleteNotesImmediately(const QList<QUuid> &noteIDs)

@@ -29,7 +29,6 @@ public:
                                         std::function<void()> completion) = 0;
     virtual void openManyNotes(const QList<QUuid> &noteIDs) = 0;
     virtual void openCodeBlockEditor(const QUuid &noteID, const QUuid &codeBlockID) = 0;
-    virtual std::optional<NoteRecord> createNoteInLibrary() = 0;
     virtual void deleteNotesNow(const QList<QUuid> &noteIDs) = 0;
     virtual void confirmDeleteNote(const QUuid &noteID, bool alwaysConfirm,
                                    std::function<void()> completion) = 0;
