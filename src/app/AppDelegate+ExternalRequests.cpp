@@ -11,6 +11,7 @@
 #include "windows/export/shareable/ShareableImportAlerts.h"
 #include "windows/export/shareable/ShareableImportResult.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/notes/NewNotes.h"
 #include "windows/services/peek/PeekShortcut.h"
 
 void AppDelegate::handleExternalRequests(const InstanceHandoff &handoff, RequestOrigin origin)
@@ -44,7 +45,7 @@ void AppDelegate::newNoteFromLauncher()
 {
     activateApplication();
     // Always a note on the desktop, never one routed into the library.
-    m_windowManager->performNewNoteCommand(true, false);
+    m_windowManager->newNotes().performNewNoteCommand(true, false);
 }
 
 void AppDelegate::openNoteFromExternalReference(const QUuid &noteID)

@@ -72,6 +72,7 @@
 #include "windows/jots/JotRouting.h"
 #include "windows/launch/WelcomeNote.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/notes/NewNotes.h"
 #include "windows/services/library/NotesForLibrary.h"
 #include "windows/services/onboarding/NotesForTour.h"
 #include "windows/services/preferences/NotesForPreferences.h"
@@ -423,7 +424,7 @@ void AppDelegate::installLocalKeyMonitor()
     });
     // The monitor logs the key and brings the program forward itself.
     m_localKeys->setNewNoteCommand(
-        [this] { m_windowManager->performNewNoteCommand(false, false); });
+        [this] { m_windowManager->newNotes().performNewNoteCommand(false, false); });
     m_localKeys->setDictationToggle([this] { m_windowManager->noteDictation().toggleDictation(); });
     // The jot keys reach a window of ours only where the desktop grants no global key.
     m_localKeys->setJotShortcut([this] { return m_store->preferences().jotShortcut; });

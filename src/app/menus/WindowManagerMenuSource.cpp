@@ -8,6 +8,7 @@
 #include "widgets/popovers/NewFolderPrompt.h"
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/notes/NewNotes.h"
 #include "windows/services/onboarding/NotesForTour.h"
 #include "windows/services/preferences/NotesForPreferences.h"
 #include "windows/visibility/HiddenNotes.h"
@@ -192,7 +193,7 @@ void WindowManagerMenuSource::newNote()
 {
     if (m_activate)
         m_activate();
-    m_manager.performNewNoteCommand(true, false);
+    m_manager.newNotes().performNewNoteCommand(true, false);
 }
 
 void WindowManagerMenuSource::closeAllNotes()

@@ -23,7 +23,6 @@ public:
     virtual bool offersCodeBlockSearch() const = 0;
     virtual bool offersReminderPanel() const = 0;
     virtual OnboardingTour &onboardingTour() const = 0;
-    virtual void performNewNoteCommand(bool skipLibraryRouting, bool titleFirst) = 0;
     virtual const std::function<void()> &preferencesOpener() const = 0;
     virtual void promptForNewFolder(const QUuid &noteID) = 0;
     virtual void showCodeBlockSearch(const QUuid &noteID) = 0;

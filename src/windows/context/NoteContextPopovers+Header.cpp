@@ -4,6 +4,7 @@
 #include "store/NoteStore.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/TitleCommits.h"
+#include "windows/notes/NewNotes.h"
 #include "windows/slash/NoteFavorites.h"
 #include "windows/voice/NoteDictation.h"
 #include "windows/voice/VoiceMemos.h"
@@ -46,6 +47,6 @@ void NoteContextPopovers::newNoteFromPopover(const QUuid &noteID)
 {
     closePopover(noteID, [self = QPointer(this)] {
         if (self)
-            self->m_peers.performNewNoteCommand(false, false);
+            self->m_windows.newNotes().performNewNoteCommand(false, false);
     });
 }

@@ -11,6 +11,7 @@
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/noteactions/CardNoteActions.h"
+#include "windows/notes/NewNotes.h"
 #include "windows/notes/NoteDeletion.h"
 #include "windows/services/CrashReportSource.h"
 #include "windows/services/FullPictureOverview.h"
@@ -110,7 +111,7 @@ FullPictureOverviewCallbacks FullPictureHost::fullPictureCallbacks()
         assignPreference(m.m_store, &AppPreferences::gridSidebarOffsetX, offset.width());
         assignPreference(m.m_store, &AppPreferences::gridSidebarOffsetY, offset.height());
     });
-    callbacks.onCreateNote = live([](Host &m) { m.m_peers.makeNoteInFullPicture(); });
+    callbacks.onCreateNote = live([](Host &m) { m.m_windows.newNotes().makeNoteInFullPicture(); });
     if (m_shell.openLibrary)
         callbacks.onOpenLibrary = live([self](Host &m) {
             // Gone already: the library stays closed.

@@ -10,7 +10,7 @@ class StackWindowServices;
 
 // What the Full Picture asks of the window manager's other features: the notes' collapse and
 // overview-hidden states, opening a note back into its stack, what the stacks are asked, a
-// frame on a visible screen, duplicating and making notes.
+// frame on a visible screen and duplicating a note.
 // NoteWindowManager implements it.
 class FullPictureHostPeers
 {
@@ -23,7 +23,6 @@ public:
     virtual StackWindowServices &windowsForStacks() const = 0;
     virtual Rect frameOnVisibleScreen(const Rect &frame) const = 0;
     virtual void duplicateNote(const QUuid &noteID) = 0;
-    virtual void makeNoteInFullPicture() = 0;
 
 protected:
     ~FullPictureHostPeers() = default;

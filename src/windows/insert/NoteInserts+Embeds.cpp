@@ -7,6 +7,7 @@
 #include "store/NoteStore.h"
 #include "windows/insert/InsertFocus.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/notes/NewNotes.h"
 
 std::optional<QUuid> NoteInserts::insertNewNoteEmbed(const QUuid &noteID)
 {
@@ -15,16 +16,16 @@ std::optional<QUuid> NoteInserts::insertNewNoteEmbed(const QUuid &noteID)
         editor ? NoteReferenceHosting::of(editor->floatingObjectHost()) : nullptr;
     if (!embeds)
         return std::nullopt;
-    if (m_windows.atNoteLimit()) {
+    if (m_windows.newNotes().atNoteLimit()) {
         // No note to embed yet: the embed follows only once the prompt made room.
         const QPointer<NoteInserts> self(this);
-        m_windows.presentNoteLimitPrompt([self, noteID] {
+        m_windows.newNotes().presentNoteLimitPrompt([self, noteID] {
             if (self)
                 self->insertNewNoteEmbed(noteID);
         });
         return std::nullopt;
     }
-    const std::optional<NoteRecord> created = m_windows.createNoteInLibrary();
+    const std::optional<NoteRecord> created = m_windows.newNotes().createNoteInLibrary();
     if (!created)
         return std::nullopt;
     InsertFocus::text(*editor);

@@ -9,6 +9,7 @@
 #include "store/NoteStore.h"
 #include "windows/fullpicture/FullPicturePresence.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/notes/NewNotes.h"
 #include "windows/reminders/NoteReminders.h"
 #include "windows/services/JotBarControl.h"
 #include "windows/window/NoteWindow.h"
@@ -108,9 +109,10 @@ JotRouting::jotIntoNewNote(const QString &text, const std::optional<Date> &remin
                            const std::optional<NoteReminderRecurrence> &recurrence,
                            bool inlineEmbed)
 {
-    if (m_windows.atNoteLimit()) {
+    if (m_windows.newNotes().atNoteLimit()) {
         const QPointer<JotRouting> self(this);
-        m_windows.presentNoteLimitPrompt([self, text, reminderDate, recurrence, inlineEmbed] {
+        m_windows.newNotes().presentNoteLimitPrompt([self, text, reminderDate, recurrence,
+                                                     inlineEmbed] {
             if (self)
                 self->jotToNote(text, std::nullopt, true, reminderDate, recurrence, inlineEmbed);
         });

@@ -1,6 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "windows/fullpicture/FullPictureHost.h"
+#include "windows/notes/NewNotes.h"
 #include "windows/services/JotBarControl.h"
 #include "windows/manager/JotDoubleTapMonitor.h"
 #include "model/preferences/AppPreferences.h"
@@ -52,7 +53,7 @@ void NoteWindowManager::applyShortcutPreferences()
         bindings.append({newNoteHotKey, bound(preferences.newNoteGlobalShortcut),
                          [self](GlobalShortcutInvocation) {
                              if (self)
-                                 self->performNewNoteCommand(true, true);
+                                 self->m_newNotes->performNewNoteCommand(true, true);
                          },
                          true, false, tr("New Note (Global)")});
         bindings.append({peekNoteHotKey, bound(preferences.peekNoteShortcut),

@@ -7,6 +7,7 @@
 #include "store/NoteStore.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/fullpicture/FullPictureHost.h"
+#include "windows/notes/NewNotes.h"
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/visibility/NoteVisibility.h"
 #include "windows/visibility/NoteWindowVisibilityWatch.h"
@@ -111,7 +112,7 @@ NoteWindow *NoteWindowManager::makeNoteWindow(const QUuid &noteID, const NoteRec
     auto *layout = new QVBoxLayout(noteWindow);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new NoteRootView(*this, *model, noteWindow));
-    connectNewNoteFromSelection(*noteWindow);
+    m_newNotes->connectNewNoteFromSelection(*noteWindow);
     reminderPanels().connectReminderPanelRequests(*noteWindow);
     m_chromeEvents->observe(*noteWindow);
     mountTitleRail(*noteWindow, noteID);

@@ -1,6 +1,5 @@
 #include "windows/manager/NoteWindowManager.h"
 
-#include "editor/title/NoteTitleStrip.h"
 #include "platform/desktop/windows/ActiveDesktopWindow.h"
 #include "platform/input/GlobalPressMonitor.h"
 #include "editor/textview/MirvoTextView.h"
@@ -35,6 +34,7 @@
 #include "windows/notes/NoteDeletion.h"
 #include "windows/noteactions/CardNoteActions.h"
 #include "windows/noteactions/DataTransfer.h"
+#include "windows/notes/NewNotes.h"
 #include "windows/notes/NoteFormatting.h"
 #include "windows/placement/CurrentScreens.h"
 #include "windows/previews/NotePreviews.h"
@@ -108,9 +108,6 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
         if (!blocks.hasList())
             return std::nullopt;
         return blocks.codeBlocks();
-    };
-    beginEmbeddedTitleEditing = [](MirvoTextView &view) {
-        return view.titleStrip().beginEmbeddedTitleEditing();
     };
     // The recording row's title follows the recording.
     NotePopoverHostChanges &popoverChanges = m_noteContextPopovers->popoverChanges();

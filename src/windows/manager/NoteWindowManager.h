@@ -18,6 +18,7 @@
 #include "windows/launch/LaunchVisibilitySnapshot.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/notes/NewNotesPeers.h"
 #include "windows/services/StackMemberPlacement.h"
 #include "windows/services/library/NotesForLibraryPeers.h"
 #include "windows/services/stacks/NoteWindowsForStacksPeers.h"
@@ -119,7 +120,6 @@ struct NoteRecord;
 struct NoteReminder;
 struct NoteRootViewInputs;
 struct ScreenInfo;
-struct SelectedTextNewNoteContent;
 struct ScreenLayout;
 enum class TitleBadgeAction;
 enum class StickyColor : quint8;
@@ -142,6 +142,7 @@ class NoteExport;
 class NotesForLibrary;
 class NoteDictation;
 class NoteFavorites;
+class NewNotes;
 class NoteFormatting;
 class NoteInserts;
 class NoteLocks;
@@ -168,6 +169,7 @@ class NoteWindowManager : public NoteWindowServices,
                           public FlushParticipant,
                           public NoteContextPopoverPeers,
                           public FullPictureHostPeers,
+                          public NewNotesPeers,
                           public NoteWindowsForStacksPeers,
                           public NotesForLibraryPeers,
                           public NoteSharingPeers,
@@ -198,6 +200,7 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<NoteFavorites> m_noteFavorites;
     std::unique_ptr<NoteFormatting> m_noteFormatting;
     std::unique_ptr<NoteInserts> m_noteInserts;
+    std::unique_ptr<NewNotes> m_newNotes;
     std::unique_ptr<NoteLocks> m_noteLocks;
     std::unique_ptr<NotePreviews> m_notePreviews;
     std::unique_ptr<NoteReminders> m_noteReminders;
@@ -225,8 +228,6 @@ public:
     using Shell = NoteWindowShell;
 
     static constexpr auto lastUsedNoteKey = "Mirvo.lastUsedNoteID";
-    static constexpr double newNoteDebounceSeconds = 0.2;
-    static constexpr double presentationDelaySeconds = 0.05;
     static constexpr double frameUpdateDebounceSeconds = 0.1;
     static constexpr double collapsedTitleBandHeight = 37;
     static constexpr int fadeInMs = 180;
@@ -263,6 +264,7 @@ public:
     NoteFormatting &noteFormatting() const override;
     NoteInserts &noteInserts() const;
     void changeFolderShortcut(const QUuid &noteID, const QUuid &shortcutID) override;
+    NewNotes &newNotes() const override;
     NoteLocks &noteLocks() const override;
     NotePreviews &previews() const;
     PeekShortcut &peekShortcut() const;
@@ -452,10 +454,6 @@ public:
     Rect openingWindowFrame(const Rect &expandedFrame, bool collapsed) const;
     NoteRootViewInputs rootViewInputs(const QUuid &noteID);
 
-    // New notes. The command goes to the library window instead while that is the active
-    // window and in view, unless the trigger skips the library (the tray, the global key).
-    static constexpr auto libraryCreateNoteNotification = "mirvoLibraryCreateNote";
-    void performNewNoteCommand(bool skipLibraryRouting, bool titleFirst) override;
     // The peek (windows/services/peek/PeekShortcut.h).
     PeekServices *peek() override;
     PeekServices *peekIfMade() const override;
@@ -469,33 +467,10 @@ public:
     bool makeHiddenNoteWindow(const QUuid &noteID) override;
     QWidget *ensureNoteWindow(const QUuid &noteID) override;
 
-    void makeNewNote(bool titleFirst);
-    // A new note filed under the overview's folder and put first in its order; its card is
-    // centred and no window opens (NoteWindowManager+NewNote.cpp).
-    void makeNoteInFullPicture() override;
-    void applyDefaultNewNoteContent(const QUuid &noteID) override;
-    std::optional<NoteRecord> createNoteInLibrary() override;
-    // A note made from text selected in another (NoteWindowManager+NewNoteFromSelection.cpp):
-    // the selection is its body, without default content or title; its window comes to the
-    // front with the caret at the end of the text.
-    void makeNoteFromSelection(const SelectedTextNewNoteContent &content);
-
     // The jot bar the shell made; without one the jot keys do nothing.
     void setJotBar(JotBarControl *jotBar) { m_jotBar = jotBar; }
     JotBarControl *jotBar() const override { return m_jotBar; }
-    void openSelectedTextInNewNote(const QUuid &noteID);
-    // A title-first note puts its title field into editing once the field exists, looking for
-    // it every 0.025 s while attempts are left; after that the note keeps the focus it has.
-    static constexpr int titleEditingAttempts = 12;
-    static constexpr double titleEditingRetrySeconds = 0.025;
-    void beginTitleEditingWhenReady(const QUuid &noteID, int attemptsLeft);
-    // Puts the text view's embedded title field into editing; false while the view holds none.
-    // The text view's own unless a test lends another.
-    std::function<bool(MirvoTextView &)> beginEmbeddedTitleEditing;
     Rect nextNewNoteFrame() const override;
-    // At the note limit (NoteWindowManager+NoteLimit.cpp): offers to delete the notes that hold
-    // nothing and runs `retry` once room may have been made; a cancel drops it.
-    void presentNoteLimitPrompt(std::function<void()> retry) override;
 
     // Note actions the cards, the library and the settings call (windows/noteactions).
     // A copy of the note with its files and title settings, opened 22 pt right of and below
@@ -533,6 +508,8 @@ public:
     void announce(const QString &text) override;
     // Stack, Spring and peek announcements: the same, on the element's window.
     void announce(const QString &text, const QWidget *element) override;
+    // New notes (windows/notes/NewNotes.h): the library window makes the note.
+    void requestLibraryNewNote() override;
 
     // Deferred presentation (NoteWindowManager+DeferredPresentation.cpp). Runs the action once
     // nothing modal or overlaid is on screen, now or on a later retry; dropped with the manager.
@@ -895,11 +872,6 @@ private:
     void showNoteWindow(NoteWindow &window, const QUuid &noteID, bool activate,
                         bool fadeIn) override;
     void presentNewNoteWindow(NoteWindow &window, bool activate, bool animated, bool fadeIn);
-    void presentNewNote(const QUuid &noteID, bool titleFirst);
-    void putCaretAtEndOfText(NoteWindow &window);
-    // The active window when it is the library window; none while there is no library window.
-    QWidget *keyLibraryWindow() const;
-    void connectNewNoteFromSelection(NoteWindow &window) override;
     bool isApplicationActive() const override;
     void matchPopoverDesktops(QWidget &popover, const NoteWindow &noteWindow);
     void applyNoteWindowSizeLimits(NoteWindow &window);
@@ -931,7 +903,6 @@ private:
     void replaceObservedSet(QSet<QUuid> &stored, const QSet<QUuid> &noteIDs);
     bool replaceObservedNoteID(std::optional<QUuid> &stored, const std::optional<QUuid> &noteID);
     ScreenLayout screens() const override;
-    bool atNoteLimit() const override;
 
     NoteStore &m_store;
     Scheduler &m_scheduler;
@@ -966,8 +937,6 @@ private:
     // Which notes are blank, in order, as of the last publish: untitled notes are numbered
     // among them.
     size_t m_blankNotesFingerprint = 0;
-    // Monotonic: a change of the wall clock must not swallow the command.
-    std::optional<Clock::Instant> m_lastNewNoteCommandAt;
     NoteChromeEvents *m_chromeEvents;
     TitleRailHub *m_titleRailHub = nullptr;
     // Made on the first apply of the app icon switch; a child of the manager.

@@ -2,6 +2,7 @@
 
 #include "model/values/Identifier.h"
 #include "store/NoteStore.h"
+#include "windows/notes/NewNotes.h"
 
 #include <QtCore/QPointer>
 #include <algorithm>
@@ -41,8 +42,8 @@ void carryTitleSettings(NoteStore &store, const QUuid &source, const QUuid &copy
 void NoteWindowManager::duplicateNote(const QUuid &noteID)
 {
     closeContextPopover(noteID);
-    if (atNoteLimit()) {
-        presentNoteLimitPrompt([self = QPointer(this), noteID] {
+    if (m_newNotes->atNoteLimit()) {
+        m_newNotes->presentNoteLimitPrompt([self = QPointer(this), noteID] {
             if (self)
                 self->duplicateNote(noteID);
         });

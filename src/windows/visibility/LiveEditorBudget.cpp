@@ -12,6 +12,7 @@
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/manager/rooms/TitleCommits.h"
+#include "windows/notes/NewNotes.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/services/StackServices.h"
@@ -154,7 +155,7 @@ void LiveEditorBudget::reloadUnloadedEditor(const QUuid &noteID)
     else if (QLayout *layout = noteWindow->layout())
         layout->addWidget(root);
     editorUnloadedNoteIDs.remove(noteID);
-    m_peers.connectNewNoteFromSelection(*noteWindow);
+    m_windows.newNotes().connectNewNoteFromSelection(*noteWindow);
     m_windows.reminderPanels().connectReminderPanelRequests(*noteWindow);
     const std::optional<std::pair<int, int>> selection =
         m_unloadedSelections.contains(noteID) ? std::optional(m_unloadedSelections.take(noteID))

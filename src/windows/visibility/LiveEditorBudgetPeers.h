@@ -21,7 +21,6 @@ public:
     virtual NoteViewModel *viewModel(const QUuid &noteID) const = 0;
     // The note's editor, a child of its window not yet laid out.
     virtual QWidget *makeNoteRootView(NoteViewModel &model, NoteWindow &window) = 0;
-    virtual void connectNewNoteFromSelection(NoteWindow &window) = 0;
     virtual QList<QUuid> notesWithContextPopover() const = 0;
 
 protected:

@@ -13,6 +13,7 @@
 #include "store/NoteStore.h"
 #include "widgets/KeepsOwnUndo.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/notes/NewNotes.h"
 #include "windows/services/StackServices.h"
 
 #include <QtGui/QKeyEvent>
@@ -57,7 +58,7 @@ bool NoteWindow::performKeyEquivalent(const QKeyEvent &event)
     if (windowManager && isLocalNewNoteShortcut(*windowManager, event)) {
         if (!event.isAutoRepeat()) {
             qCInfo(lcNewNote) << "NoteWindow.performKeyEquivalent: Cmd+N delivered";
-            windowManager->performNewNoteCommand(false, false);
+            windowManager->newNotes().performNewNoteCommand(false, false);
         }
         return true;
     }

@@ -2,6 +2,7 @@
 #include "FullPictureSteps.h"
 #include "model/note/NoteLimit.h"
 #include "model/note/record/NoteRecord.h"
+#include "windows/notes/NewNotes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -80,9 +81,9 @@ TEST_F(FullPictureNewNoteTest, ADesktopNoteMadeWhileTheOverviewIsUpGetsItsCardCe
     showFullPicture();
     TestFullPictureOverview &overview = *fullPictures.current;
 
-    manager->makeNewNote(false);
+    manager->newNotes().makeNewNote(false);
     EXPECT_EQ(overview.setNotesCalls, 0);
-    scheduler.advanceSeconds(NoteWindowManager::presentationDelaySeconds);
+    scheduler.advanceSeconds(NewNotes::presentationDelaySeconds);
     const QUuid made = newestNoteID();
     EXPECT_EQ(overview.setNotesCalls, 1);
     EXPECT_EQ(overview.lastFocusNoteID, made);

@@ -2,6 +2,7 @@
 #include "widgets/VisibleWindows.h"
 #include "windows/launch/LaunchVisibilitySnapshot.h"
 #include "model/placement/NotePlacement.h"
+#include "windows/notes/NewNotes.h"
 
 #include <algorithm>
 #include <iterator>
@@ -103,7 +104,7 @@ TEST_F(LaunchReopenTurnsTest, ANewNoteMadeDuringTheLaunchIsKeyAtOnceAndStaysKeyA
     NoteWindowManager &windows = startManager();
     ASSERT_TRUE(windows.isReopeningAtLaunch());
 
-    windows.performNewNoteCommand(true, false);
+    windows.newNotes().performNewNoteCommand(true, false);
     const QUuid made = windows.lastUsedNoteID().value();
     NoteWindow *madeWindow = windows.window(made);
     ASSERT_NE(madeWindow, nullptr);
@@ -117,7 +118,7 @@ TEST_F(LaunchReopenTurnsTest, ANewNoteMadeDuringTheLaunchIsKeyAtOnceAndStaysKeyA
     EXPECT_EQ(VisibleWindows::frontToBack().constFirst(), madeWindow)
         << "the windows opened later do not cover it";
 
-    scheduler.advanceSeconds(NoteWindowManager::presentationDelaySeconds);
+    scheduler.advanceSeconds(NewNotes::presentationDelaySeconds);
     EXPECT_TRUE(processEventsUntil([&] { return madeWindow->isActiveWindow(); }));
 }
 
@@ -131,7 +132,7 @@ TEST_F(LaunchReopenTurnsTest, ANewNoteMadeDuringTheLaunchLeavesTheSlotOfANoteSti
     NoteWindowManager &windows = startManager();
     ASSERT_EQ(windows.window(notes.constLast().id), nullptr);
 
-    windows.performNewNoteCommand(true, false);
+    windows.newNotes().performNewNoteCommand(true, false);
     const QUuid made = windows.lastUsedNoteID().value();
     EXPECT_NE(stored(made).frame.origin, firstSlot.origin);
 }

@@ -6,6 +6,7 @@
 #include "model/inline/InlineChecklist.h"
 #include "windows/manager/EditorCommitList.h"
 #include "windows/notes/EditorContentFlush.h"
+#include "windows/notes/NewNotes.h"
 
 #include <QtGui/QInputMethodEvent>
 #include <QtGui/QTextCursor>
@@ -109,7 +110,7 @@ TEST_F(EditorFlushTest, TheAnswerIsFalseWhenTheStoreOrTheSyncBaselinesFailed)
             ++baselineFlushes;
             return !c.baselinesFail;
         };
-        manager->performNewNoteCommand(true, false);
+        manager->newNotes().performNewNoteCommand(true, false);
         writer.failWrites = c.storeFails;
 
         EXPECT_EQ(manager->flushAllEditors(false), c.expected);

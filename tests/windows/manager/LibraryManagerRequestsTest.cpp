@@ -6,6 +6,7 @@
 #include "model/library/LibrarySelection.h"
 #include "model/note/NoteLimit.h"
 #include "platform/desktop/AlertRequest.h"
+#include "windows/notes/NewNotes.h"
 #include "windows/services/library/NotesForLibrary.h"
 
 #include <QtGui/QUndoStack>
@@ -115,7 +116,7 @@ TEST_F(LibraryManagerRequestsTest, NotesMadeAsCardsAreStoredClosedAndOpenNoWindo
     const qsizetype before = store->notes().size();
     libraryView(SectionKind::all).createNoteInLibrary();
     showFullPicture();
-    manager->makeNoteInFullPicture();
+    manager->newNotes().makeNoteInFullPicture();
     closeFullPicture();
     ASSERT_EQ(store->notes().size(), before + 2);
     runDebouncedSave();

@@ -1,6 +1,7 @@
 #include "WindowsFixture.h"
 #include "model/note/NoteReminder.h"
 #include "windows/chrome/NoteChromeStates.h"
+#include "windows/notes/NewNotes.h"
 #include "windows/notes/NoteDeletion.h"
 #include "windows/visibility/HiddenNotes.h"
 #include "windows/window/NoteChromeState.h"
@@ -20,9 +21,9 @@ protected:
     QUuid closingNewNote(NoteWindowManager &windows, const QString &text)
     {
         scheduler.advanceSeconds(1);
-        windows.performNewNoteCommand(true, false);
+        windows.newNotes().performNewNoteCommand(true, false);
         const QUuid id = windows.lastUsedNoteID().value();
-        scheduler.advanceSeconds(NoteWindowManager::presentationDelaySeconds);
+        scheduler.advanceSeconds(NewNotes::presentationDelaySeconds);
         if (!text.isEmpty())
             qobject_cast<QTextEdit *>(windows.window(id)->textView())->setPlainText(text);
         return id;

@@ -1,5 +1,6 @@
 #include "WindowsFixture.h"
 #include "model/note/NoteLimit.h"
+#include "windows/notes/NewNotes.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ TEST_F(NoteLimitPromptTest, DeletingTheEmptyNoteMakesRoomAndRunsTheNewNoteAgain)
 {
     const NoteRecord blank = noteLimitEmpty(QString());
     NoteWindowManager &windows = noteLimitFullManager({blank});
-    windows.performNewNoteCommand(true, false);
+    windows.newNotes().performNewNoteCommand(true, false);
     ASSERT_EQ(alerts.size(), 1);
     const AlertRequest prompt = alerts.takeFirst();
     EXPECT_EQ(prompt.message, QStringLiteral("Note limit reached"));
@@ -72,7 +73,7 @@ TEST_F(NoteLimitPromptTest, CancelAndKeepLeaveEveryNoteAndDoNotRetry)
         manager.reset();
         store.reset();
         NoteWindowManager &windows = noteLimitFullManager({c.empty});
-        windows.performNewNoteCommand(true, false);
+        windows.newNotes().performNewNoteCommand(true, false);
         ASSERT_EQ(alerts.size(), 1) << c.empty.title.toStdString();
         const AlertRequest prompt = alerts.takeFirst();
         EXPECT_EQ(prompt.buttons.constFirst(), c.firstButton);

@@ -4,6 +4,7 @@
 #include "model/note/NoteLimit.h"
 #include "model/note/SelectedTextNewNoteContent.h"
 #include "model/richtext/AttributedText.h"
+#include "windows/notes/NewNotes.h"
 
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QTextCursor>
@@ -93,7 +94,7 @@ TEST_F(NoteNewFromSelectionTest, OpenInNewNoteMakesANoteOfTheSelectionWithTheCar
     EXPECT_TRUE(record.richTextDataV2.has_value());
     ASSERT_NE(windows.window(made), nullptr);
 
-    scheduler.advanceSeconds(NoteWindowManager::presentationDelaySeconds);
+    scheduler.advanceSeconds(NewNotes::presentationDelaySeconds);
     EXPECT_EQ(activations, activationsBefore + 1) << "the presentation step; opening lets the window take the keyboard itself";
     MirvoTextView *madeView = fromSelectionTextView(made);
     ASSERT_NE(madeView, nullptr);
@@ -135,7 +136,7 @@ TEST_F(NoteNewFromSelectionTest, AtTheLimitThePromptRetriesWithTheSameSelection)
         SelectedTextNewNoteContent::make(AttributedText(QStringLiteral("carried over")));
     ASSERT_TRUE(content.has_value());
 
-    windows.makeNoteFromSelection(*content);
+    windows.newNotes().makeNoteFromSelection(*content);
     EXPECT_EQ(store->notes().size(), noteLimit);
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts[0].message, QStringLiteral("Note limit reached"));
@@ -150,7 +151,7 @@ TEST_F(NoteNewFromSelectionTest, PresentingANoteWithoutAWindowChangesNothing)
 {
     NoteWindowManager &windows = startManager();
     const int before = activations;
-    windows.openSelectedTextInNewNote(QUuid::createUuid());
+    windows.newNotes().openSelectedTextInNewNote(QUuid::createUuid());
     EXPECT_EQ(activations, before);
 }
 
@@ -159,10 +160,12 @@ TEST_F(NoteNewFromSelectionTest, TheTitleFieldGoesIntoEditingOnceItExists)
     NoteWindowManager &windows = startManager();
     int looks = 0;
     int fieldAppearsAtLook = 4;
-    windows.beginEmbeddedTitleEditing = [&](MirvoTextView &) { return ++looks >= fieldAppearsAtLook; };
+    windows.newNotes().beginEmbeddedTitleEditing = [&](MirvoTextView &) {
+        return ++looks >= fieldAppearsAtLook;
+    };
 
-    windows.performNewNoteCommand(true, true);
-    scheduler.advanceSeconds(NoteWindowManager::presentationDelaySeconds);
+    windows.newNotes().performNewNoteCommand(true, true);
+    scheduler.advanceSeconds(NewNotes::presentationDelaySeconds);
     EXPECT_EQ(looks, 1) << "looked for at presentation";
     scheduler.advanceSeconds(1);
     EXPECT_EQ(looks, 4) << "and again every 0.025 s until it is there";
@@ -171,19 +174,19 @@ TEST_F(NoteNewFromSelectionTest, TheTitleFieldGoesIntoEditingOnceItExists)
     looks = 0;
     fieldAppearsAtLook = 100;
     scheduler.advanceSeconds(0.25);
-    windows.performNewNoteCommand(true, true);
-    scheduler.advanceSeconds(NoteWindowManager::presentationDelaySeconds);
+    windows.newNotes().performNewNoteCommand(true, true);
+    scheduler.advanceSeconds(NewNotes::presentationDelaySeconds);
     scheduler.advanceSeconds(0.3);
-    EXPECT_EQ(looks, NoteWindowManager::titleEditingAttempts + 1);
+    EXPECT_EQ(looks, NewNotes::titleEditingAttempts + 1);
     scheduler.advanceSeconds(1);
-    EXPECT_EQ(looks, NoteWindowManager::titleEditingAttempts + 1);
+    EXPECT_EQ(looks, NewNotes::titleEditingAttempts + 1);
 
     // A note closed meanwhile stops the search.
     looks = 0;
     scheduler.advanceSeconds(0.25);
-    windows.performNewNoteCommand(true, true);
+    windows.newNotes().performNewNoteCommand(true, true);
     const QUuid closing = windows.lastUsedNoteID().value();
-    scheduler.advanceSeconds(NoteWindowManager::presentationDelaySeconds);
+    scheduler.advanceSeconds(NewNotes::presentationDelaySeconds);
     windows.closeNote(closing, false, false);
     scheduler.advanceSeconds(1);
     EXPECT_EQ(looks, 1);
@@ -203,13 +206,13 @@ TEST_F(NoteNewFromSelectionTest, TheLibraryTakesTheCommandOnlyWhileKeyAndInView)
     QApplication::setActiveWindow(&library);
     ASSERT_EQ(QApplication::activeWindow(), &library);
 
-    windows.performNewNoteCommand(false, false);
+    windows.newNotes().performNewNoteCommand(false, false);
     EXPECT_EQ(libraryRequests, 1);
     EXPECT_TRUE(store->notes().isEmpty());
 
     // The tray and the global key skip the library.
     scheduler.advanceSeconds(0.25);
-    windows.performNewNoteCommand(true, false);
+    windows.newNotes().performNewNoteCommand(true, false);
     EXPECT_EQ(libraryRequests, 1);
     EXPECT_EQ(store->notes().size(), 1);
 
@@ -217,7 +220,7 @@ TEST_F(NoteNewFromSelectionTest, TheLibraryTakesTheCommandOnlyWhileKeyAndInView)
     scheduler.advanceSeconds(0.25);
     library.showMinimized();
     QApplication::setActiveWindow(&library);
-    windows.performNewNoteCommand(false, false);
+    windows.newNotes().performNewNoteCommand(false, false);
     EXPECT_EQ(libraryRequests, 1);
     EXPECT_EQ(store->notes().size(), 2);
 }

@@ -4,6 +4,7 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "windows/chrome/HiddenTitleCloseOverlay.h"
 #include "windows/chrome/NoteResizeCornerOverlay.h"
+#include "windows/notes/NewNotes.h"
 #include "windows/window/NoteRootView.h"
 #include "windows/manager/NoteViewModel.h"
 
@@ -77,7 +78,7 @@ TEST_F(NoteWindowManagerTest, NewNotesCascadeAndAreSavedAsOpen)
 {
     NoteWindowManager &windows = startManager();
 
-    windows.performNewNoteCommand(true, false);
+    windows.newNotes().performNewNoteCommand(true, false);
     ASSERT_EQ(store->notes().size(), 1);
     const QUuid first = store->notes().constFirst().id;
     EXPECT_EQ(stored(first).frame, firstSlot);
@@ -85,7 +86,7 @@ TEST_F(NoteWindowManagerTest, NewNotesCascadeAndAreSavedAsOpen)
 
     // The first is still sliding into its slot.
     scheduler.advanceSeconds(0.25);
-    windows.performNewNoteCommand(true, false);
+    windows.newNotes().performNewNoteCommand(true, false);
     ASSERT_EQ(store->notes().size(), 2);
     EXPECT_EQ(store->notes().constLast().frame, secondSlot);
     scheduler.advanceSeconds(NoteWindow::collapseAnimationSeconds);
@@ -101,20 +102,20 @@ TEST_F(NoteWindowManagerTest, NewNotesCascadeAndAreSavedAsOpen)
 TEST_F(NoteWindowManagerTest, RepeatsWithinTheDebounceAreSwallowedWhateverTheWallClockDoes)
 {
     NoteWindowManager &windows = startManager();
-    windows.performNewNoteCommand(false, false);
+    windows.newNotes().performNewNoteCommand(false, false);
     scheduler.advanceSeconds(0.19);
-    windows.performNewNoteCommand(false, false);
+    windows.newNotes().performNewNoteCommand(false, false);
     EXPECT_EQ(store->notes().size(), 1) << "a repeat 0.19 s later is dropped";
 
     // Measured from the last accepted command, not from the dropped one.
     scheduler.advanceSeconds(0.01);
-    windows.performNewNoteCommand(false, false);
+    windows.newNotes().performNewNoteCommand(false, false);
     EXPECT_EQ(store->notes().size(), 2);
 
     // The wall clock jumps back an hour: the interval is still 0.3 s.
     scheduler.advanceSeconds(0.3);
     scheduler.manualClock().setWallTime(Date(launchTime - 3600));
-    windows.performNewNoteCommand(false, false);
+    windows.newNotes().performNewNoteCommand(false, false);
     EXPECT_EQ(store->notes().size(), 3);
 }
 
@@ -122,10 +123,10 @@ TEST_F(NoteWindowManagerTest, ANewNoteIsPresentedAsKeyAfterAShortDelay)
 {
     NoteWindowManager &windows = startManager();
     const int before = activations;
-    windows.performNewNoteCommand(true, false);
+    windows.newNotes().performNewNoteCommand(true, false);
     const QUuid id = store->notes().constFirst().id;
     EXPECT_EQ(activations, before) << "a note window takes the keyboard by itself";
-    scheduler.advanceSeconds(NoteWindowManager::presentationDelaySeconds);
+    scheduler.advanceSeconds(NewNotes::presentationDelaySeconds);
     EXPECT_EQ(activations, before + 1) << "the presentation step brings the program forward";
     EXPECT_TRUE(windows.window(id)->isVisible());
     EXPECT_EQ(windows.lastUsedNoteID(), id);
@@ -134,7 +135,7 @@ TEST_F(NoteWindowManagerTest, ANewNoteIsPresentedAsKeyAfterAShortDelay)
 TEST_F(NoteWindowManagerTest, TheGlobalShortcutShowsTheTitleOfItsNote)
 {
     NoteWindowManager &windows = startManager();
-    windows.performNewNoteCommand(true, true);
+    windows.newNotes().performNewNoteCommand(true, true);
     const QUuid id = store->notes().constFirst().id;
     EXPECT_TRUE(store->preferences().notesWithVisibleTitles.contains(id));
     EXPECT_EQ(stored(id).title, QStringLiteral("Untitled"));
@@ -167,7 +168,7 @@ TEST_F(NoteWindowManagerTest, DefaultContentFollowsTheListStyleWithoutDoubledMar
         preferences.defaultListStyle = c.style;
         store->setPreferences(preferences);
         const NoteRecord created = store->createNote(firstSlot);
-        windows.applyDefaultNewNoteContent(created.id);
+        windows.newNotes().applyDefaultNewNoteContent(created.id);
         const NoteRecord record = stored(created.id);
         EXPECT_EQ(record.text, c.text) << c.stored.toStdString();
         EXPECT_EQ(record.isChecklist, c.checklist) << c.stored.toStdString();
@@ -179,7 +180,7 @@ TEST_F(NoteWindowManagerTest, ALibraryNoteComesBackWithItsDefaultContentAndNoWin
 {
     AppPreferences::setDefaultNewNoteText(defaults, QStringLiteral("Hello"));
     NoteWindowManager &windows = startManager();
-    const std::optional<NoteRecord> created = windows.createNoteInLibrary();
+    const std::optional<NoteRecord> created = windows.newNotes().createNoteInLibrary();
     ASSERT_TRUE(created.has_value());
     EXPECT_EQ(created->text, QStringLiteral("Hello"));
     EXPECT_EQ(*created, stored(created->id));
@@ -196,14 +197,14 @@ TEST_F(NoteWindowManagerTest, NoNoteIsMadeAtTheLimit)
     QList<AlertRequest> alerts;
     QObject::connect(&windows, &NoteWindowManager::alertRequested,
                      [&](const AlertRequest &alert) { alerts.append(alert); });
-    windows.performNewNoteCommand(true, false);
+    windows.newNotes().performNewNoteCommand(true, false);
     EXPECT_EQ(store->notes().size(), noteLimit);
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.constFirst().message, QStringLiteral("Note limit reached"));
     EXPECT_EQ(alerts.constFirst().informativeText,
               QStringLiteral("You've reached the maximum of 200 notes. Delete some before "
                              "creating another."));
-    EXPECT_FALSE(windows.createNoteInLibrary().has_value());
+    EXPECT_FALSE(windows.newNotes().createNoteInLibrary().has_value());
     EXPECT_EQ(store->notes().size(), noteLimit);
 }
 
@@ -232,7 +233,7 @@ TEST_F(NoteWindowManagerTest, MovedWindowsReachTheRecordAfterTheDebounceOrAtTheF
 TEST_F(NoteWindowManagerTest, AFailedWriteRefusesTheQuitUntilTheDiskTakesItAgain)
 {
     NoteWindowManager &windows = startManager();
-    windows.performNewNoteCommand(true, false);
+    windows.newNotes().performNewNoteCommand(true, false);
     writer.failWrites = true;
     EXPECT_EQ(windows.flushForQuit(),
               (std::expected<void, FlushFailure>(std::unexpected(FlushFailure::SaveFailed))));
@@ -573,11 +574,12 @@ TEST_F(NoteWindowManagerTest, AStoreReadOnlyForANewerFormatGetsNoNoteAndNoWindow
     NoteWindowManager &windows = startManager();
     ASSERT_TRUE(store->isReadOnlyForNewerFormat());
 
-    windows.performNewNoteCommand(true, false);
-    scheduler.advanceSeconds(NoteWindowManager::presentationDelaySeconds);
+    windows.newNotes().performNewNoteCommand(true, false);
+    scheduler.advanceSeconds(NewNotes::presentationDelaySeconds);
     EXPECT_TRUE(store->notes().isEmpty());
     EXPECT_TRUE(windows.openWindowIDs().isEmpty());
-    EXPECT_FALSE(windows.createNoteInLibrary().has_value()) << "nothing stored, nothing answered";
+    EXPECT_FALSE(windows.newNotes().createNoteInLibrary().has_value())
+        << "nothing stored, nothing answered";
     EXPECT_TRUE(store->notes().isEmpty());
 }
 

@@ -16,6 +16,7 @@
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/noteactions/CardNoteActions.h"
 #include "windows/noteactions/DataTransfer.h"
+#include "windows/notes/NewNotes.h"
 #include "windows/notes/NoteDeletion.h"
 #include "windows/notes/NoteFormatting.h"
 #include "windows/panels/ContextMenuPanel.h"
@@ -55,6 +56,7 @@ void NoteWindowManager::makeRooms()
     m_noteFavorites = std::make_unique<NoteFavorites>(context);
     m_noteFormatting = std::make_unique<NoteFormatting>(context);
     m_noteInserts = std::make_unique<NoteInserts>(context);
+    m_newNotes = std::make_unique<NewNotes>(context, *this);
     m_noteLocks = std::make_unique<NoteLocks>(context);
     m_noteReminders = std::make_unique<NoteReminders>(context);
     m_reminderPanels = std::make_unique<ReminderPanels>(context);
@@ -123,6 +125,16 @@ FullPictureHost &NoteWindowManager::fullPictureHost() const
 FullPicturePresence &NoteWindowManager::fullPicturePresence() const
 {
     return *m_fullPictureHost;
+}
+
+NewNotes &NoteWindowManager::newNotes() const
+{
+    return *m_newNotes;
+}
+
+void NoteWindowManager::requestLibraryNewNote()
+{
+    Q_EMIT libraryCreateNoteRequested();
 }
 
 NoteLocks &NoteWindowManager::noteLocks() const

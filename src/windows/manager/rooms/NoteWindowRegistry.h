@@ -26,10 +26,11 @@ class JotRouting;
 class LaunchPrompts;
 class LiveEditorBudget;
 class MirvoTextView;
+class NewNotes;
 class NoteArchiver;
-class NoteFormatting;
 class NoteDeletion;
 class NoteExport;
+class NoteFormatting;
 class NoteLocks;
 class NotePreviewCache;
 class NoteReminders;
@@ -89,14 +90,9 @@ public:
     virtual bool isStackMember(const QUuid &noteID) = 0;
     virtual bool isInStackLayout(const QUuid &noteID) const = 0;
     virtual StackServices &stack() = 0;
-    // Where the next new note goes; the note limit, and its prompt that runs `retry` once
-    // room may have been made.
+    // Where the next new note goes; new notes and the note limit.
     virtual Rect nextNewNoteFrame() const = 0;
-    virtual bool atNoteLimit() const = 0;
-    virtual void presentNoteLimitPrompt(std::function<void()> retry) = 0;
-    // A new note with its default content and no window, as the library makes one; none at
-    // the limit (its prompt shows) or when the store kept nothing.
-    virtual std::optional<NoteRecord> createNoteInLibrary() = 0;
+    virtual NewNotes &newNotes() const = 0;
     // The jot bar the shell made; none without one.
     virtual JotBarControl *jotBar() const = 0;
     // The rooms the reminders' rooms reach one another through.

@@ -13,6 +13,7 @@
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/notes/NewNotes.h"
 #include "windows/notes/NoteDeletion.h"
 #include "windows/reminders/NoteReminders.h"
 #include "windows/services/StackServices.h"
@@ -151,7 +152,7 @@ void NotesForLibrary::libraryAnnounce(const QString &text, const QWidget *window
 
 std::optional<NoteRecord> NotesForLibrary::libraryCreateNote()
 {
-    return m_peers.createNoteInLibrary();
+    return m_windows.newNotes().createNoteInLibrary();
 }
 
 void NotesForLibrary::libraryDeleteNotesImmediately(const QList<QUuid> &noteIDs)

@@ -6,6 +6,7 @@
 #include "store/NoteStore.h"
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/notes/NewNotes.h"
 
 #include <QtCore/QPointer>
 #include <utility>
@@ -45,10 +46,10 @@ QList<NotePreview> NotesForTour::makeDemoNotePreviews() const
 
 bool NotesForTour::makeOnboardingDemoNote(const QUuid &noteID)
 {
-    if (m_windows.atNoteLimit()) {
+    if (m_windows.newNotes().atNoteLimit()) {
         const QPointer<NotesForTour> self(this);
         // Room made after the overview has gone makes no note nobody sees.
-        m_windows.presentNoteLimitPrompt([self, noteID] {
+        m_windows.newNotes().presentNoteLimitPrompt([self, noteID] {
             if (self && self->m_windows.fullPictureHost().fullPictureController())
                 self->m_windows.fullPictureHost().selectFullPictureNote(noteID);
         });

@@ -3,6 +3,7 @@
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/fullpicture/FullPicturePresence.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/notes/NewNotes.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/peek/PeekShortcut.h"
 #include "windows/services/stacks/NoteWindowsForStacksPeers.h"
@@ -140,7 +141,7 @@ std::optional<QUuid> NoteWindowsForStacks::radioSuppressedForCloseNoteID() const
 
 void NoteWindowsForStacks::presentNoteLimitPrompt(std::function<void()> retry)
 {
-    m_peers.presentNoteLimitPrompt(std::move(retry));
+    m_windows.newNotes().presentNoteLimitPrompt(std::move(retry));
 }
 
 void NoteWindowsForStacks::postAlert(const AlertRequest &alert)
@@ -355,7 +356,7 @@ void NoteWindowsForStacks::applyWindowLevel(const QUuid &noteID)
 
 void NoteWindowsForStacks::applyDefaultNewNoteContent(const QUuid &noteID)
 {
-    m_peers.applyDefaultNewNoteContent(noteID);
+    m_windows.newNotes().applyDefaultNewNoteContent(noteID);
 }
 
 void NoteWindowsForStacks::announce(const QString &text, const QWidget *element)

@@ -10,7 +10,6 @@ class NoteWindowsForStacksPeers
 {
 public:
     virtual void announce(const QString &text, const QWidget *element) = 0;
-    virtual void applyDefaultNewNoteContent(const QUuid &noteID) = 0;
     virtual std::optional<ScreenInfo> arrangeTargetScreen() const = 0;
     virtual void bumpStateRevision(const QList<QUuid> &noteIDs) = 0;
     virtual void closeEveryContextPopover(bool evenHeldOpen) = 0;
@@ -43,7 +42,6 @@ public:
     virtual void openFanPreferences() = 0;
     virtual void openLibrary() = 0;
     virtual void openNoteContextPopover(const QUuid &noteID, QWidget *anchorView) = 0;
-    virtual void presentNoteLimitPrompt(std::function<void()> retry) = 0;
     virtual std::optional<QUuid> radioSuppressedForCloseNoteID() const = 0;
     virtual void recolourNote(const QUuid &noteID,
                               const NoteRecolourPlan::NoteRecolour &recolour) = 0;

@@ -1,20 +1,23 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/notes/NewNotes.h"
 
 #include "model/note/NoteLimit.h"
 #include "model/note/NoteTitles.h"
 #include "model/objects/DefaultFloatingObjectSet.h"
 #include "model/values/Logging.h"
+#include "platform/desktop/AlertRequest.h"
 #include "store/NoteStore.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/notes/NewNotesPeers.h"
 #include "windows/notes/NoteDeletion.h"
 
 #include <QtCore/QPointer>
 
-bool NoteWindowManager::atNoteLimit() const
+bool NewNotes::atNoteLimit() const
 {
     return m_store.notes().size() >= noteLimit;
 }
 
-void NoteWindowManager::presentNoteLimitPrompt(std::function<void()> retry)
+void NewNotes::presentNoteLimitPrompt(std::function<void()> retry)
 {
     qCInfo(lcNewNote).noquote()
         << QStringLiteral("note limit of %1 reached; no note created").arg(noteLimit);
@@ -27,26 +30,26 @@ void NoteWindowManager::presentNoteLimitPrompt(std::function<void()> retry)
             (NoteTitles::isPlaceholderTitle(note.title) ? untitledEmpty : titledEmpty).append(note);
     }
     // Only once a slot is free: answering "Keep" to everything must not bring the prompt back.
-    const QPointer<NoteWindowManager> self(this);
+    const QPointer<NewNotes> self(this);
     auto retryIfRoom = [self, retry = std::move(retry)] {
         if (self && retry && !self->atNoteLimit())
             retry();
     };
 
     if (untitledEmpty.isEmpty() && !titledEmpty.isEmpty()) {
-        m_noteDeletion->offerTitledEmptyCleanup(titledEmpty, std::move(retryIfRoom));
+        m_windows.noteDeletion().offerTitledEmptyCleanup(titledEmpty, std::move(retryIfRoom));
         return;
     }
     AlertRequest alert;
     alert.message = tr("Note limit reached");
-    alert.anchor = alertAnchor();
+    alert.anchor = m_windows.alertAnchor();
     if (untitledEmpty.isEmpty()) {
         alert.style = AlertRequest::Style::Informational;
         alert.informativeText =
             tr("You've reached the maximum of %1 notes. Delete some before creating another.")
                 .arg(noteLimit);
         alert.buttons = {tr("OK")};
-        Q_EMIT alertRequested(alert);
+        m_windows.postAlert(alert);
         return;
     }
     const qsizetype count = untitledEmpty.size();
@@ -62,8 +65,8 @@ void NoteWindowManager::presentNoteLimitPrompt(std::function<void()> retry)
         if (!self || button != 0)
             return;
         for (const NoteRecord &note : untitledEmpty)
-            self->m_noteDeletion->deleteNoteIfStillBlank(note.id);
-        self->m_noteDeletion->offerTitledEmptyCleanup(titledEmpty, retryIfRoom);
+            self->m_windows.noteDeletion().deleteNoteIfStillBlank(note.id);
+        self->m_windows.noteDeletion().offerTitledEmptyCleanup(titledEmpty, retryIfRoom);
     };
-    Q_EMIT alertRequested(alert);
+    m_windows.postAlert(alert);
 }

@@ -1,6 +1,8 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/notes/NewNotes.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "editor/title/NoteTitleStrip.h"
+#include "model/library/LibraryWindowIdentity.h"
 #include "model/note/FolderFilter.h"
 #include "model/note/FolderNoteOrders.h"
 #include "model/previews/NotePreview.h"
@@ -12,6 +14,8 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/fullpicture/FullPictureHost.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/notes/NewNotesPeers.h"
 #include "windows/services/FullPictureOverview.h"
 #include "windows/window/NoteWindow.h"
 
@@ -54,7 +58,16 @@ bool libraryWindowIsInView(const QWidget &library)
 
 } // namespace
 
-void NoteWindowManager::performNewNoteCommand(bool skipLibraryRouting, bool titleFirst)
+NewNotes::NewNotes(const NoteWindowRoomContext &context, NewNotesPeers &peers)
+    : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
+      m_defaults(context.defaults), m_peers(peers)
+{
+    beginEmbeddedTitleEditing = [](MirvoTextView &view) {
+        return view.titleStrip().beginEmbeddedTitleEditing();
+    };
+}
+
+void NewNotes::performNewNoteCommand(bool skipLibraryRouting, bool titleFirst)
 {
     const Clock::Instant now = m_scheduler.clock().monotonicNow();
     if (m_lastNewNoteCommandAt &&
@@ -76,7 +89,7 @@ void NoteWindowManager::performNewNoteCommand(bool skipLibraryRouting, bool titl
         qCInfo(lcNewNote).noquote()
             << QStringLiteral("perform: route=LIBRARY key=[%1] posting notification")
                    .arg(keyDescription);
-        Q_EMIT libraryCreateNoteRequested();
+        m_peers.requestLibraryNewNote();
     } else {
         qCInfo(lcNewNote).noquote()
             << (library ? QStringLiteral("perform: route=DESKTOP (library key but NOT in view) "
@@ -88,18 +101,18 @@ void NoteWindowManager::performNewNoteCommand(bool skipLibraryRouting, bool titl
     qCInfo(lcNewNote) << "perform: done";
 }
 
-void NoteWindowManager::makeNewNote(bool titleFirst)
+void NewNotes::makeNewNote(bool titleFirst)
 {
     if (atNoteLimit()) {
         qCInfo(lcNewNote) << "makeNewNote: BLOCKED at note limit; alert presented";
-        QPointer<NoteWindowManager> self(this);
+        QPointer<NewNotes> self(this);
         presentNoteLimitPrompt([self, titleFirst] {
             if (self)
                 self->makeNewNote(titleFirst);
         });
         return;
     }
-    const Rect frame = nextNewNoteFrame();
+    const Rect frame = m_windows.nextNewNoteFrame();
     const NoteRecord record = m_store.createNote(frame);
     const QUuid id = record.id;
     // The store names the shown title ("Untitled N") as it makes it visible.
@@ -109,18 +122,18 @@ void NoteWindowManager::makeNewNote(bool titleFirst)
                                        .arg(id.toString(QUuid::WithoutBraces).toUpper(),
                                             frameText(frame));
     applyDefaultNewNoteContent(id);
-    openNoteWindow(id, true, true, false);
+    m_windows.openNoteWindow(id, true, true, false);
     m_scheduler.schedule(Clock::seconds(presentationDelaySeconds), this,
                          [this, id, titleFirst] { presentNewNote(id, titleFirst); });
 }
 
-void NoteWindowManager::presentNewNote(const QUuid &noteID, bool titleFirst)
+void NewNotes::presentNewNote(const QUuid &noteID, bool titleFirst)
 {
     // An open overview shows the new note's card, centred.
-    if (FullPictureOverview *overview = m_fullPictureHost->fullPictureController())
-        overview->setNotes(m_fullPictureHost->fullPictureCardList(), noteID);
+    if (FullPictureOverview *overview = m_windows.fullPictureHost().fullPictureController())
+        overview->setNotes(m_windows.fullPictureHost().fullPictureCardList(), noteID);
     const QString name = noteID.toString(QUuid::WithoutBraces).toUpper();
-    NoteWindow *noteWindow = window(noteID);
+    NoteWindow *noteWindow = m_windows.window(noteID);
     if (!noteWindow) {
         qCInfo(lcNewNote).noquote()
             << QStringLiteral("makeNewNote: PRESENT FAILED; no window registered for %1").arg(name);
@@ -132,7 +145,7 @@ void NoteWindowManager::presentNewNote(const QUuid &noteID, bool titleFirst)
                                             noteWindow->isVisible() ? QStringLiteral("1")
                                                                     : QStringLiteral("0"),
                                             screen ? screen->name() : QStringLiteral("nil"));
-    activateApplication();
+    m_windows.activateApplication();
     noteWindow->makeKeyAndOrderFront();
     if (titleFirst)
         beginTitleEditingWhenReady(noteID, titleEditingAttempts);
@@ -140,7 +153,7 @@ void NoteWindowManager::presentNewNote(const QUuid &noteID, bool titleFirst)
         putCaretAtEndOfText(*noteWindow);
 }
 
-void NoteWindowManager::putCaretAtEndOfText(NoteWindow &noteWindow)
+void NewNotes::putCaretAtEndOfText(NoteWindow &noteWindow)
 {
     if (auto *textView = qobject_cast<QTextEdit *>(noteWindow.textView())) {
         noteWindow.makeFirstResponder(textView);
@@ -148,16 +161,16 @@ void NoteWindowManager::putCaretAtEndOfText(NoteWindow &noteWindow)
     }
 }
 
-void NoteWindowManager::beginTitleEditingWhenReady(const QUuid &noteID, int attemptsLeft)
+void NewNotes::beginTitleEditingWhenReady(const QUuid &noteID, int attemptsLeft)
 {
     const QString name = noteID.toString(QUuid::WithoutBraces).toUpper();
-    const NoteWindow *noteWindow = window(noteID);
+    const NoteWindow *noteWindow = m_windows.window(noteID);
     if (!m_store.noteByID(noteID) || !noteWindow || !noteWindow->isVisible()) {
         qCInfo(lcNewNote).noquote()
             << QStringLiteral("makeNewNote: title editing not begun %1").arg(name);
         return;
     }
-    MirvoTextView *textView = noteTextView(noteID);
+    MirvoTextView *textView = m_windows.liveTextView(noteID);
     if (textView && beginEmbeddedTitleEditing && beginEmbeddedTitleEditing(*textView)) {
         qCInfo(lcNewNote).noquote()
             << QStringLiteral("makeNewNote: title editing began %1").arg(name);
@@ -168,19 +181,20 @@ void NoteWindowManager::beginTitleEditingWhenReady(const QUuid &noteID, int atte
             << QStringLiteral("makeNewNote: title editing not begun %1").arg(name);
         return;
     }
-    m_scheduler.schedule(Clock::seconds(titleEditingRetrySeconds), this,
-                         [this, noteID, attemptsLeft] {
-                             beginTitleEditingWhenReady(noteID, attemptsLeft - 1);
-                         });
+    m_scheduler.schedule(
+        Clock::seconds(titleEditingRetrySeconds), this,
+        [this, noteID, attemptsLeft] { beginTitleEditingWhenReady(noteID, attemptsLeft - 1); });
 }
 
-QWidget *NoteWindowManager::keyLibraryWindow() const
+QWidget *NewNotes::keyLibraryWindow() const
 {
     QWidget *key = QApplication::activeWindow();
-    return key && key->objectName() == QLatin1StringView(libraryWindowIdentifier) ? key : nullptr;
+    return key && key->objectName() == QLatin1StringView(LibraryWindowIdentity::objectName)
+               ? key
+               : nullptr;
 }
 
-void NoteWindowManager::applyDefaultNewNoteContent(const QUuid &noteID)
+void NewNotes::applyDefaultNewNoteContent(const QUuid &noteID)
 {
     QStringList lines =
         AppPreferences::defaultNewNoteText(m_defaults).value_or(QString()).split(u'\n');
@@ -209,7 +223,7 @@ void NoteWindowManager::applyDefaultNewNoteContent(const QUuid &noteID)
     });
 }
 
-void NoteWindowManager::makeNoteInFullPicture()
+void NewNotes::makeNoteInFullPicture()
 {
     if (atNoteLimit()) {
         presentNoteLimitPrompt([self = QPointer(this)] {
@@ -218,16 +232,16 @@ void NoteWindowManager::makeNoteInFullPicture()
         });
         return;
     }
-    if (FullPictureOverview *overview = m_fullPictureHost->fullPictureController())
+    if (FullPictureOverview *overview = m_windows.fullPictureHost().fullPictureController())
         overview->flashNewNoteControl();
     // A card, not a window: the note opens when the user opens it.
     const QUuid id =
-        m_store.createNote(nextNewNoteFrame(), NoteStore::NewNoteWindow::staysClosed).id;
+        m_store.createNote(m_windows.nextNewNoteFrame(), NoteStore::NewNoteWindow::staysClosed).id;
     // Read-only: the store kept nothing, so there is no card to file or show.
-    if (!m_store.noteExists(id) || !m_fullPictureHost->fullPictureController())
+    if (!m_store.noteExists(id) || !m_windows.fullPictureHost().fullPictureController())
         return;
 
-    const FolderFilter filter = m_fullPictureHost->fullPictureController()->folderFilter();
+    const FolderFilter filter = m_windows.fullPictureHost().fullPictureController()->folderFilter();
     if (const std::optional<QUuid> folderID = filter.folderID())
         m_store.addNotesToFolder({id}, *folderID);
     const QString orderKey = FolderNoteOrders::keyFor(filter);
@@ -238,19 +252,19 @@ void NoteWindowManager::makeNoteInFullPicture()
     preferences.folderNoteOrders.insert(orderKey, order);
     m_store.setPreferences(std::move(preferences));
     // What the preferences change set off may have closed the overview.
-    FullPictureOverview *overview = m_fullPictureHost->fullPictureController();
+    FullPictureOverview *overview = m_windows.fullPictureHost().fullPictureController();
     if (!overview)
         return;
     overview->setFolderNoteOrder(orderKey, order);
     overview->flashSpawnedNote(id);
-    overview->setNotes(m_fullPictureHost->fullPictureCardList(), id,
+    overview->setNotes(m_windows.fullPictureHost().fullPictureCardList(), id,
                        !AccessibilitySettings::reduceMotion());
 }
 
-std::optional<NoteRecord> NoteWindowManager::createNoteInLibrary()
+std::optional<NoteRecord> NewNotes::createNoteInLibrary()
 {
     if (atNoteLimit()) {
-        QPointer<NoteWindowManager> self(this);
+        QPointer<NewNotes> self(this);
         presentNoteLimitPrompt([self] {
             if (self)
                 self->createNoteInLibrary();
@@ -259,7 +273,7 @@ std::optional<NoteRecord> NoteWindowManager::createNoteInLibrary()
     }
     // No window: the note opens when the user opens it from the library.
     const NoteRecord created =
-        m_store.createNote(nextNewNoteFrame(), NoteStore::NewNoteWindow::staysClosed);
+        m_store.createNote(m_windows.nextNewNoteFrame(), NoteStore::NewNoteWindow::staysClosed);
     applyDefaultNewNoteContent(created.id);
     // The record as stored, default content included; none when the store kept nothing
     // (read-only), so the library never shows a note that does not exist.

@@ -1,4 +1,4 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/notes/NewNotes.h"
 
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextInsertions.h"
@@ -6,10 +6,11 @@
 #include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/window/NoteEditorSurface.h"
 #include "windows/window/NoteWindow.h"
 
-void NoteWindowManager::connectNewNoteFromSelection(NoteWindow &noteWindow)
+void NewNotes::connectNewNoteFromSelection(NoteWindow &noteWindow)
 {
     auto *surface = noteWindow.findChild<NoteEditorSurface *>();
     if (!surface)
@@ -27,33 +28,33 @@ void NoteWindowManager::connectNewNoteFromSelection(NoteWindow &noteWindow)
         connectView(built);
 }
 
-void NoteWindowManager::makeNoteFromSelection(const SelectedTextNewNoteContent &content)
+void NewNotes::makeNoteFromSelection(const SelectedTextNewNoteContent &content)
 {
     if (atNoteLimit()) {
-        QPointer<NoteWindowManager> self(this);
+        QPointer<NewNotes> self(this);
         presentNoteLimitPrompt([self, content] {
             if (self)
                 self->makeNoteFromSelection(content);
         });
         return;
     }
-    const QUuid id = m_store.createNote(nextNewNoteFrame()).id;
+    const QUuid id = m_store.createNote(m_windows.nextNewNoteFrame()).id;
     m_store.updateNote(id, true, [&content](NoteRecord &note) { content.applyTo(note); });
-    openNoteWindow(id, true, true, false);
+    m_windows.openNoteWindow(id, true, true, false);
     m_scheduler.schedule(Clock::seconds(presentationDelaySeconds), this,
                          [this, id] { openSelectedTextInNewNote(id); });
 }
 
-void NoteWindowManager::openSelectedTextInNewNote(const QUuid &noteID)
+void NewNotes::openSelectedTextInNewNote(const QUuid &noteID)
 {
-    NoteWindow *noteWindow = window(noteID);
+    NoteWindow *noteWindow = m_windows.window(noteID);
     if (!noteWindow) {
         qCCritical(lcNewNote).noquote()
             << QStringLiteral("openSelectedTextInNewNote: no window registered for %1")
                    .arg(noteID.toString(QUuid::WithoutBraces).toUpper());
         return;
     }
-    activateApplication();
+    m_windows.activateApplication();
     noteWindow->makeKeyAndOrderFront();
     putCaretAtEndOfText(*noteWindow);
 }
