@@ -1,6 +1,6 @@
+#include "editor/clipboard/SelectionClipboardWriter.h"
 #include "editor/clipboard/TextClipboard.h"
 #include "editor/textview/MirvoTextView.h"
-#include "editor/clipboard/SelectionClipboardWriter.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "model/values/text/TextRange.h"

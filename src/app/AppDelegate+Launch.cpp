@@ -1,14 +1,14 @@
 #include "app/AppDelegate.h"
 
-#include "app/crash/CrashReporter.h"
-#include "app/instance/LaunchServices.h"
-#include "app/LaunchPaintThreads.h"
 #include "app/GlobalShortcutManager.h"
+#include "app/LaunchPaintThreads.h"
 #include "app/LeftoverTemporaryFiles.h"
 #include "app/QuitController.h"
 #include "app/TakenShortcutsNotice.h"
-#include "app/updates/UpdateController.h"
+#include "app/crash/CrashReporter.h"
+#include "app/instance/LaunchServices.h"
 #include "app/menus/StatusItem.h"
+#include "app/updates/UpdateController.h"
 #include "model/reminders/ReminderCalendar.h"
 #include "model/reminders/suggest/ReminderParserWarmUp.h"
 #include "model/values/Logging.h"
@@ -21,9 +21,9 @@
 #include "store/files/StorePaths.h"
 #include "windows/launch/SmartSuggestionsCoordinator.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/previews/NotePreviews.h"
 #include "windows/visibility/NoteVisibility.h"
 #include "windows/voice/VoiceMemos.h"
-#include "windows/previews/NotePreviews.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>

@@ -1057,7 +1057,6 @@ private:
     // A write that failed is tried again by itself, later after each failure in a row.
     void retryFailedWrite();
 
-
     // Arranged windows travel to their frames, then come forward in order.
     void flyArrangedWindows(const QList<std::pair<QUuid, Rect>> &targets);
     // The shelf, else the grid, else one stack, for these notes of the screen.

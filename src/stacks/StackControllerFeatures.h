@@ -5,14 +5,14 @@
 // member hover. Each feature reads and writes only its own group.
 
 #include "model/stacks/EdgeRevealIntentGate.h"
-#include "model/stacks/saved/StackPersistenceFile.h"
 #include "model/stacks/StackValues.h"
+#include "model/stacks/saved/StackPersistenceFile.h"
 #include "model/values/Geometry.h"
 #include "platform/desktop/windows/WindowStack.h"
 #include "platform/process/TerminationGuard.h"
 #include "platform/time/ScheduledWork.h"
-#include "stacks/bubbles/BubbleDropTarget.h"
 #include "stacks/StacksFileHold.h"
+#include "stacks/bubbles/BubbleDropTarget.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>

@@ -1,5 +1,5 @@
-#include "StacksFixture.h"
 #include "../windows/FullPictureSteps.h"
+#include "StacksFixture.h"
 #include "stacks/arrange/ArrangeEscapeMonitor.h"
 #include "stacks/arrange/ArrangeUndo.h"
 #include "stacks/bubbles/StackBubbles.h"

@@ -69,7 +69,7 @@ TEST_F(CompressStackTest, AnAnimatedCompressFliesAndOneWithASingleTuckedMemberCh
 TEST_F(CompressStackTest, ACompressRefusedDuringAFlightRunsOnceTheFlightHasLanded)
 {
     controller().frameFlights().flyFrames({{manager->window(c.id), Rect(150, 420, 320, 380)}}, 0.5,
-                           std::nullopt, {}, 0);
+                                          std::nullopt, {}, 0);
     ASSERT_GT(stack->inFlightAnimations, 0);
     controller().compressStack(*stack, false);
     EXPECT_FALSE(stack->isCompressed);

@@ -47,7 +47,8 @@ TEST_F(StackFrameFlightTest, ASoloRecoilTakesTwoLegsOfTheDefaultDurationAndEndsO
     start();
     const Rect target(300, 100, 300, 400);
     NoteStack *stack = stackLaidOutAt({{a.id, target}, {b.id, b.frame}});
-    controller().frameFlights().animateWindowFrame(window(a), std::nullopt, countCompletion, target, 10);
+    controller().frameFlights().animateWindowFrame(window(a), std::nullopt, countCompletion, target,
+                                                   10);
 
     EXPECT_EQ(stack->inFlightAnimations, 1);
     EXPECT_EQ(window(a).programmaticFrameFlightDepth, 1);
@@ -73,7 +74,7 @@ TEST_F(StackFrameFlightTest, ALooseWindowIsCarriedBackFromItsOvershootUnlessANew
 {
     start();
     controller().frameFlights().animateWindowFrame(window(a), std::nullopt, countCompletion,
-                                    Rect(300, 100, 300, 400), 10);
+                                                   Rect(300, 100, 300, 400), 10);
     animator->land(0);
     ASSERT_EQ(animator->legs.size(), 2);
     ASSERT_EQ(animator->legs[1].moves.size(), 1);
@@ -82,9 +83,9 @@ TEST_F(StackFrameFlightTest, ALooseWindowIsCarriedBackFromItsOvershootUnlessANew
     EXPECT_EQ(loose(), 0);
 
     controller().frameFlights().animateWindowFrame(window(b), std::nullopt, countCompletion,
-                                    Rect(400, 100, 300, 400), 10);
+                                                   Rect(400, 100, 300, 400), 10);
     controller().frameFlights().animateWindowFrame(window(b), std::nullopt, countCompletion,
-                                    Rect(500, 300, 300, 400), 0);
+                                                   Rect(500, 300, 300, 400), 0);
     EXPECT_EQ(loose(), 2);
     animator->land(2);
     EXPECT_TRUE(animator->legs[4].moves.isEmpty());
@@ -99,8 +100,10 @@ TEST_F(StackFrameFlightTest, NestedFlightsOnOneWindowRecordItsFrameOnceAtTheLast
 {
     start();
     QSignalSpy recorded(&window(a), &NoteWindow::frameChangedByUser);
-    controller().frameFlights().animateWindowFrame(window(a), 0.3, countCompletion, Rect(200, 100, 300, 400), 0);
-    controller().frameFlights().animateWindowFrame(window(a), 0.3, countCompletion, Rect(250, 100, 300, 400), 0);
+    controller().frameFlights().animateWindowFrame(window(a), 0.3, countCompletion,
+                                                   Rect(200, 100, 300, 400), 0);
+    controller().frameFlights().animateWindowFrame(window(a), 0.3, countCompletion,
+                                                   Rect(250, 100, 300, 400), 0);
     EXPECT_EQ(window(a).programmaticFrameFlightDepth, 2);
     animator->land(0);
     EXPECT_EQ(window(a).programmaticFrameFlightDepth, 1);
@@ -121,9 +124,9 @@ TEST_F(StackFrameFlightTest, AFlightOverTwoStacksEndsEachOnceInOrderAfterEveryCo
         ended.append({&stack, first->inFlightAnimations + second->inFlightAnimations});
     };
     controller().frameFlights().flyFrames({{&window(a), Rect(100, 300, 300, 400)},
-                            {&window(b), Rect(500, 300, 300, 400)},
-                            {&window(c), Rect(900, 300, 300, 400)}},
-                           std::nullopt, std::nullopt, countCompletion, 0);
+                                           {&window(b), Rect(500, 300, 300, 400)},
+                                           {&window(c), Rect(900, 300, 300, 400)}},
+                                          std::nullopt, std::nullopt, countCompletion, 0);
     EXPECT_EQ(first->inFlightAnimations, 2);
     EXPECT_EQ(second->inFlightAnimations, 1);
     animator->land(0);
@@ -136,8 +139,8 @@ TEST_F(StackFrameFlightTest, AWindowWithinOnePointOfItsTargetStaysAndOneFurtherI
     start();
     const Rect targetA(100, 300, 300, 400);
     const Rect targetB(500, 300, 300, 400);
-    controller().frameFlights().flyFrames({{&window(a), targetA}, {&window(b), targetB}}, std::nullopt,
-                           std::nullopt, {}, 0);
+    controller().frameFlights().flyFrames({{&window(a), targetA}, {&window(b), targetB}},
+                                          std::nullopt, std::nullopt, {}, 0);
     window(a).setFlightFrame(Rect(101, 300, 300, 400));
     window(b).setFlightFrame(Rect(501.5, 300, 300, 400));
     animator->legs[0].finished();
@@ -151,7 +154,8 @@ TEST_F(StackFrameFlightTest, TheWatchdogFinishesAFlightWhoseAnimationNeverEndsAn
     start();
     const Rect target(100, 300, 300, 400);
     NoteStack *stack = stackLaidOutAt({{a.id, target}, {b.id, b.frame}});
-    controller().frameFlights().flyFrames({{&window(a), target}}, 0.42, std::nullopt, countCompletion, 0);
+    controller().frameFlights().flyFrames({{&window(a), target}}, 0.42, std::nullopt,
+                                          countCompletion, 0);
     window(a).setFlightFrame(Rect(100, 250, 300, 400));
     scheduler.advanceSeconds(1.9);
     EXPECT_EQ(completions, 0);
@@ -172,9 +176,9 @@ TEST_F(StackFrameFlightTest, ReduceMotionSetsFramesAtOnceAndReleasesEverythingOn
 {
     start();
     controller().flights.reduceMotion = [] { return true; };
-    controller().frameFlights().flyFrames({{&window(a), Rect(100, 300, 600, 800)},
-                            {&window(b), Rect(500, 300, 300, 400)}},
-                           std::nullopt, std::nullopt, countCompletion, 5);
+    controller().frameFlights().flyFrames(
+        {{&window(a), Rect(100, 300, 600, 800)}, {&window(b), Rect(500, 300, 300, 400)}},
+        std::nullopt, std::nullopt, countCompletion, 5);
     EXPECT_EQ(window(a).frame(), Rect(100, 300, 600, 800));
     EXPECT_TRUE(window(a).isContentFrozen());
     EXPECT_TRUE(animator->legs.isEmpty());
@@ -191,10 +195,10 @@ TEST_F(StackFrameFlightTest, ReduceMotionSetsFramesAtOnceAndReleasesEverythingOn
 TEST_F(StackFrameFlightTest, OverlappingResizesKeepTheContentFrozenUntilTheLastOneEnds)
 {
     start();
-    controller().frameFlights().flyFrames({{&window(a), Rect(100, 100, 600, 800)}}, std::nullopt, std::nullopt,
-                           {}, 0);
-    controller().frameFlights().flyFrames({{&window(a), Rect(100, 100, 700, 900)}}, std::nullopt, std::nullopt,
-                           {}, 0);
+    controller().frameFlights().flyFrames({{&window(a), Rect(100, 100, 600, 800)}}, std::nullopt,
+                                          std::nullopt, {}, 0);
+    controller().frameFlights().flyFrames({{&window(a), Rect(100, 100, 700, 900)}}, std::nullopt,
+                                          std::nullopt, {}, 0);
     animator->land(0);
     EXPECT_TRUE(window(a).isContentFrozen());
     animator->land(1);
@@ -207,16 +211,17 @@ TEST_F(StackFrameFlightTest, NothingToMoveCompletesAtOnceAndASoloFlightCompletes
 {
     start();
     const qsizetype pending = scheduler.pendingCount();
-    controller().frameFlights().flyFrames({{&window(a), a.frame}}, std::nullopt, std::nullopt, countCompletion,
-                           0);
-    controller().frameFlights().animateWindowFrame(window(b), std::nullopt, countCompletion, b.frame, 5);
+    controller().frameFlights().flyFrames({{&window(a), a.frame}}, std::nullopt, std::nullopt,
+                                          countCompletion, 0);
+    controller().frameFlights().animateWindowFrame(window(b), std::nullopt, countCompletion,
+                                                   b.frame, 5);
     EXPECT_EQ(completions, 2);
     EXPECT_TRUE(animator->legs.isEmpty());
     EXPECT_EQ(scheduler.pendingCount(), pending);
 
-    controller().frameFlights().flyFrames({{&window(a), Rect(150, 100, 300, 400)},
-                            {&window(b), Rect(550, 100, 300, 400)}},
-                           0.26, a.id, countCompletion, 0);
+    controller().frameFlights().flyFrames(
+        {{&window(a), Rect(150, 100, 300, 400)}, {&window(b), Rect(550, 100, 300, 400)}}, 0.26,
+        a.id, countCompletion, 0);
     ASSERT_EQ(animator->legs.size(), 2);
     animator->land(1);
     EXPECT_EQ(completions, 2);
@@ -230,7 +235,8 @@ TEST_F(StackFrameFlightTest, AFlightWhoseStackWentAwayLeavesTheLooseCountAlone)
     const Rect target(300, 100, 300, 400);
     QPointer<NoteStack> stack = stackLaidOutAt({{a.id, target}, {b.id, b.frame}});
     controller().frameFlights().animateWindowFrame(window(a), 0.2, countCompletion, target, 0);
-    controller().frameFlights().animateWindowFrame(window(c), 0.2, countCompletion, Rect(900, 300, 300, 400), 0);
+    controller().frameFlights().animateWindowFrame(window(c), 0.2, countCompletion,
+                                                   Rect(900, 300, 300, 400), 0);
     ASSERT_EQ(loose(), 1);
     controller().unregisterStack(stack);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -247,7 +247,8 @@ TEST_F(StackMemberRemovalTest, AReflowParkedBehindAFlightRunsOnceItLandsAndLeave
 {
     start();
     NoteStack *stack = pile({a.id, b.id, c.id});
-    controller().frameFlights().flyFrames({{&window(c), Rect(100, 200, 300, 400)}}, 0.5, std::nullopt, {}, 0);
+    controller().frameFlights().flyFrames({{&window(c), Rect(100, 200, 300, 400)}}, 0.5,
+                                          std::nullopt, {}, 0);
     ASSERT_EQ(stack->inFlightAnimations, 1);
 
     controller().memberMoves().removeNoteFromStack(b.id, *stack, false, false);

@@ -132,7 +132,8 @@ TEST_F(StackPileResizeTest, OnlyTheFrontsCornerCarriesThePile)
     EXPECT_EQ(stack->inFlightAnimations, 0) << "a single step ends its resize at once";
 
     stack->peekedOutIDs = {a.id};
-    EXPECT_TRUE(controller().memberResizes().isPileFrontMember(b.id)) << "the first tucked member is the front";
+    EXPECT_TRUE(controller().memberResizes().isPileFrontMember(b.id))
+        << "the first tucked member is the front";
 }
 
 TEST_F(StackPileResizeTest, APeekedOutMemberKeepsItsNewSizeAndLeavesThePile)

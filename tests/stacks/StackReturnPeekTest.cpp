@@ -382,7 +382,7 @@ TEST_F(StackCompressedReturnTest, ACollapsedStackTakesItsNewStripsWithoutAFlight
     stack->isCollapsed = true;
     stack->peekedOutIDs.clear();
     controller().memberPeeks().retuckIntoCompressedStack(members.at(3).id, *stack, members.at(2).id,
-                                           stripFrame(2));
+                                                         stripFrame(2));
     EXPECT_TRUE(stack->isCompressed);
     EXPECT_EQ(stack->compress.compressedFrames->value(members.at(3).id), stripFrame(3));
     EXPECT_TRUE(animator->legs.isEmpty());

@@ -159,7 +159,8 @@ TEST_F(StackSystemReconcileTest, ARequestDuringAFrameFlightIsMetWhenItLands)
     NoteStack *stack = startWithStack();
     FakeFrameAnimator *animator = installFakeAnimator();
     moveWindowUnheard(front.id, front.frame.offsetBy(0, 30));
-    controller().frameFlights().animateWindowFrame(*manager->window(front.id), 0.2, {}, front.frame, 0);
+    controller().frameFlights().animateWindowFrame(*manager->window(front.id), 0.2, {}, front.frame,
+                                                   0);
     ASSERT_EQ(stack->inFlightAnimations, 1);
     strayBack();
     controller().requestSystemReconcile(*stack);

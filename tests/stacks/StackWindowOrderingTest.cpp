@@ -3,14 +3,14 @@
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
 #include "platform/desktop/windows/RecordingWindowStacking.h"
+#include "stacks/chrome/StackStripPanels.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
-#include "stacks/chrome/StackStripPanels.h"
 #include "stacks/ordering/StackZOrder.h"
-#include "widgets/stackstrips/StackHandleStripPanel.h"
-#include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "widgets/chips/StackPeekActionsPanel.h"
 #include "widgets/popovers/AnchoredAlert.h"
+#include "widgets/stackstrips/StackHandleStripPanel.h"
+#include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QMessageBox>
@@ -164,7 +164,8 @@ TEST_F(StackWindowOrderingTest, TheEndOfAStacksFlightOrdersItsWindowsOnce)
     controller().flights.reduceMotion = [] { return false; };
     const Rect landing(100, 160, 300, 400);
     controller().setLayout({{front.id, front.frame}, {back.id, landing}});
-    controller().frameFlights().flyFrames({{&windowOf(back), landing}}, std::nullopt, std::nullopt, {}, 0);
+    controller().frameFlights().flyFrames({{&windowOf(back), landing}}, std::nullopt, std::nullopt,
+                                          {}, 0);
     EXPECT_EQ(stack->inFlightAnimations, 1);
     flight.land(0);
     EXPECT_EQ(stack->inFlightAnimations, 0);

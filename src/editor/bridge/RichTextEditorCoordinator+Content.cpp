@@ -1,22 +1,22 @@
 #include "editor/bridge/RichTextEditorCoordinator.h"
 
 #include "editor/bridge/EditorBridgeHooks.h"
+#include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/FontCommands.h"
 #include "editor/formatting/HeadingRules.h"
 #include "editor/formatting/InlineHexColorSwatchController.h"
 #include "editor/formatting/ListEditing.h"
-#include "editor/formatting/NoteTextColours.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/formatting/NoteFonts.h"
-#include "editor/bridge/NoteUndo.h"
+#include "editor/formatting/NoteTextColours.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/inline/KeywordPills.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/appearance/ColorMath.h"
 #include "model/appearance/fonts/NoteFontRegistry.h"
 #include "model/note/AttachmentPlaceholders.h"
 #include "model/richtext/StoredRichText.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "model/values/Identifier.h"
-#include "editor/inline/KeywordPills.h"
 
 #include <QtGui/QTextCursor>
 

@@ -1,5 +1,4 @@
 #include "editor/bridge/RichTextEditorSlicedLoad.h"
-
 #include "editor/smartcalc/SmartCalcController.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/values/Logging.h"

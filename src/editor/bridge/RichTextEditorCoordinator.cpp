@@ -1,21 +1,21 @@
 #include "editor/bridge/RichTextEditorCoordinator.h"
-#include "editor/bridge/RichTextEditorSlicedLoad.h"
 
 #include "editor/bridge/EditorBridgeHooks.h"
+#include "editor/bridge/EditorPersistenceSafety.h"
+#include "editor/bridge/NoteUndo.h"
+#include "editor/bridge/RichTextEditorSlicedLoad.h"
 #include "editor/footnotes/FootnoteController.h"
 #include "editor/formatting/ListEditing.h"
 #include "editor/formatting/NoteTextColours.h"
+#include "editor/formatting/RedactionReveal.h"
 #include "editor/inline/InlineCodeBlocks.h"
+#include "editor/inline/checklists/ChecklistController.h"
 #include "editor/inline/files/FileAttachmentController.h"
-#include "editor/bridge/EditorPersistenceSafety.h"
 #include "editor/textview/MirvoScrollView.h"
 #include "editor/textview/MirvoTextView.h"
-#include "editor/bridge/NoteUndo.h"
-#include "editor/inline/checklists/ChecklistController.h"
 #include "model/richtext/ListMarkerNormalization.h"
 #include "platform/desktop/LinkOpener.h"
 #include "platform/time/Scheduler.h"
-#include "editor/formatting/RedactionReveal.h"
 
 std::shared_ptr<RichTextEditor::Coordinator>
 RichTextEditor::Coordinator::make(const RichTextEditor &parent, Scheduler &scheduler,

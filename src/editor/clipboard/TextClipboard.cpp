@@ -10,6 +10,7 @@
 #include "editor/formatting/TextFormats.h"
 #include "editor/inline/InlineCodeBlocks.h"
 #include "editor/inline/InlineItems.h"
+#include "editor/inline/KeywordPills.h"
 #include "editor/inline/checklists/InlineChecklistClipboard.h"
 #include "editor/inline/files/FileAttachmentController.h"
 #include "editor/textview/MirvoTextView.h"
@@ -19,7 +20,6 @@
 #include "model/values/text/TextRange.h"
 #include "platform/process/ClipboardFileStaging.h"
 #include "platform/process/PrivateTemporaryRoot.h"
-#include "editor/inline/KeywordPills.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>

@@ -1,7 +1,7 @@
 #include "editor/textview/TextInsertions.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
 
 #include <QtGui/QTextCursor>

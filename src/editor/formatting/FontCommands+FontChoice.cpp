@@ -1,9 +1,9 @@
 #include "editor/formatting/FontCommands.h"
 
-#include "editor/textview/MirvoTextView.h"
-#include "editor/textview/MirvoTextViewScopes.h"
 #include "editor/formatting/NoteFonts.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/MirvoTextViewScopes.h"
 #include "model/note/FontRun.h"
 #include "model/richtext/FontChoiceAttribute.h"
 

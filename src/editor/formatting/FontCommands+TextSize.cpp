@@ -1,9 +1,9 @@
 #include "editor/formatting/FontCommands.h"
 
 #include "editor/formatting/ListEditing.h"
+#include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
-#include "editor/formatting/TextFormats.h"
 #include "editor/textview/TextCaret.h"
 
 #include <QtGui/QKeyEvent>

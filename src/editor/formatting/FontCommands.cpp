@@ -1,9 +1,9 @@
 #include "editor/formatting/FontCommands.h"
 
-#include "editor/textview/MirvoTextView.h"
-#include "editor/textview/MirvoTextViewScopes.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/MirvoTextViewScopes.h"
 #include "editor/textview/TextLines.h"
 #include "model/richtext/TextFormatMapping.h"
 

@@ -1,9 +1,9 @@
 #include "editor/formatting/HeadingRules.h"
 
 #include "editor/formatting/ListEditing.h"
+#include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
-#include "editor/formatting/TextFormats.h"
 #include "editor/textview/TextCaret.h"
 #include "editor/textview/TextLines.h"
 #include "model/note/HeadingRun.h"

@@ -1,9 +1,9 @@
 #include "editor/formatting/ListEditing.h"
 
-#include "editor/textview/MirvoTextView.h"
-#include "editor/textview/MirvoTextViewScopes.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/ListPrefixType.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/MirvoTextViewScopes.h"
 #include "editor/textview/TextLines.h"
 #include "model/richtext/NoteListPrefix.h"
 #include "model/values/text/TextCharacters.h"

@@ -1,13 +1,13 @@
 #include "editor/formatting/ListEditing.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/formatting/HeadingRules.h"
-#include "editor/textview/MirvoTextViewScopes.h"
-#include "platform/desktop/PointPaintDevice.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/links/TextLinks.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/MirvoTextViewScopes.h"
 #include "editor/textview/TextLines.h"
 #include "model/values/text/TextCharacters.h"
-#include "editor/links/TextLinks.h"
+#include "platform/desktop/PointPaintDevice.h"
 
 #include <QtCore/QScopeGuard>
 #include <QtGui/QAbstractTextDocumentLayout>

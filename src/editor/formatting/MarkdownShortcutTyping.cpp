@@ -1,20 +1,19 @@
 #include "editor/formatting/MarkdownShortcutTyping.h"
 
+#include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/FontCommands.h"
 #include "editor/formatting/HeadingRules.h"
 #include "editor/formatting/ListEditing.h"
-#include "editor/textview/MirvoTextView.h"
-
-#include "editor/textview/MirvoTextViewScopes.h"
-#include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/inline/KeywordPills.h"
 #include "editor/textview/CaretAfterUndo.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/MirvoTextViewScopes.h"
 #include "editor/textview/TextLines.h"
 #include "model/keywords/KeywordIndex.h"
 #include "model/richtext/MarkdownShortcuts.h"
 #include "model/richtext/NoteListPrefix.h"
 #include "model/values/text/TextCharacters.h"
-#include "editor/inline/KeywordPills.h"
 
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>

@@ -1,8 +1,8 @@
 #include "editor/formatting/NoteTextColours.h"
 
+#include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
-#include "editor/formatting/TextFormats.h"
 #include "model/values/Rgb.h"
 #include "model/values/text/TextCharacters.h"
 

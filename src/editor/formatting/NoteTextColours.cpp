@@ -1,9 +1,9 @@
 #include "editor/formatting/NoteTextColours.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/FindBarTheme.h"
 #include "editor/formatting/TextColorPanel.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
 #include "model/appearance/ColorMath.h"
 #include "model/appearance/StickyColor.h"

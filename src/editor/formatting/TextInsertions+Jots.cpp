@@ -1,10 +1,10 @@
 #include "editor/textview/TextInsertions.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/formatting/HeadingRules.h"
 #include "editor/formatting/ListEditing.h"
-#include "editor/textview/MirvoTextViewScopes.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/MirvoTextViewScopes.h"
 #include "model/jots/JotHeadings.h"
 #include "model/jots/JotLayout.h"
 

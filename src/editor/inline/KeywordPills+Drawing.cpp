@@ -1,9 +1,8 @@
 #include "editor/inline/KeywordPills.h"
 
-#include "editor/textview/MirvoTextView.h"
-
 #include "editor/formatting/TextFormats.h"
 #include "editor/host/FloatingAccentColor.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/PillRects.h"
 #include "editor/textview/TextViewCursor.h"
 #include "model/inline/InlineKeywordRange.h"

@@ -1,8 +1,8 @@
 #include "editor/textview/TextInsertions.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
 
 #include <QtGui/QTextCursor>

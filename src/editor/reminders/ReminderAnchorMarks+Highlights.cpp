@@ -1,8 +1,7 @@
 #include "editor/reminders/ReminderAnchorMarks.h"
 
-#include "editor/textview/MirvoTextView.h"
-
 #include "editor/formatting/TextFormats.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/PillRects.h"
 #include "editor/textview/TextViewCursor.h"
 #include "model/note/NoteReminder.h"

@@ -1,10 +1,10 @@
 #include "editor/smartcalc/SmartCalcController.h"
 
 #include "editor/bridge/NoteUndo.h"
-#include "editor/smartcalc/BackgroundSuggestionPass.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/host/NoteWindowHost.h"
 #include "editor/host/NoteWindowServices.h"
+#include "editor/smartcalc/BackgroundSuggestionPass.h"
 #include "editor/smartcalc/SmartCalcOverlay.h"
 #include "editor/smartcalc/SmartCalcResultAnimator.h"
 #include "editor/smartcalc/SmartCalcText.h"

@@ -16,14 +16,13 @@
 #include "widgets/suggest/ReminderSuggestGhostView.h"
 
 #include <QtCore/QEvent>
-#include <QtGui/QKeyEvent>
 #include <QtCore/QLocale>
 #include <QtCore/QTimer>
 #include <QtGui/QAccessible>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
-
 #include <algorithm>
 #include <cmath>
 

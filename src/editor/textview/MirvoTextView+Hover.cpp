@@ -1,15 +1,15 @@
 #include "editor/textview/MirvoTextView.h"
 
 #include "editor/clipboard/TextClipboard.h"
+#include "editor/formatting/RedactionReveal.h"
 #include "editor/inline/InlineCodeBlocks.h"
 #include "editor/inline/InlineItems.h"
+#include "editor/inline/KeywordPills.h"
+#include "editor/reminders/ReminderAnchorMarks.h"
 #include "editor/textview/NoteCursorResolver.h"
 #include "editor/textview/TextViewCursor.h"
 #include "model/inline/InlineKeywordRange.h"
 #include "model/note/NoteReminder.h"
-#include "editor/inline/KeywordPills.h"
-#include "editor/reminders/ReminderAnchorMarks.h"
-#include "editor/formatting/RedactionReveal.h"
 
 #include <QtCore/QScopedValueRollback>
 #include <QtGui/QMouseEvent>

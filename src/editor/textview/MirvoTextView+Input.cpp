@@ -1,12 +1,16 @@
 #include "editor/textview/MirvoTextView.h"
 
+#include "editor/clipboard/TextClipboard.h"
 #include "editor/floating/FloatingKeyNavigation.h"
 #include "editor/floating/FloatingQuickLook.h"
 #include "editor/formatting/FontCommands.h"
 #include "editor/formatting/HeadingRules.h"
 #include "editor/formatting/ListEditing.h"
+#include "editor/formatting/MarkdownShortcutTyping.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/inline/InlineItems.h"
+#include "editor/inline/KeywordPills.h"
+#include "editor/links/TextLinks.h"
 #include "editor/paste/PasteChain.h"
 #include "editor/slash/SlashCommandController.h"
 #include "editor/smartcalc/SmartCalcController.h"
@@ -14,18 +18,14 @@
 #include "editor/textview/TextLines.h"
 #include "model/richtext/TextAttribute.h"
 #include "model/values/text/TextCharacters.h"
-#include "editor/inline/KeywordPills.h"
-#include "editor/clipboard/TextClipboard.h"
-#include "editor/links/TextLinks.h"
-#include "editor/formatting/MarkdownShortcutTyping.h"
 
 #include <QtCore/QMimeData>
 #include <QtCore/QScopeGuard>
 #include <QtCore/QScopedValueRollback>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QTextBlock>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextLayout>
-#include <QtGui/QTextBlock>
 #include <QtWidgets/QApplication>
 
 namespace {

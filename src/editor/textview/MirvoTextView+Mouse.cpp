@@ -1,9 +1,9 @@
 #include "editor/textview/MirvoTextView.h"
 
 #include "editor/formatting/ListEditing.h"
+#include "editor/formatting/RedactionReveal.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/inline/KeywordPills.h"
-#include "editor/formatting/RedactionReveal.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QMouseEvent>

@@ -1,8 +1,8 @@
 #include "editor/textview/TextCaret.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/formatting/NoteTextColours.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/textview/MirvoTextView.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtGui/QPainter>

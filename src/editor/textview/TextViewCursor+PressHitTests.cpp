@@ -1,8 +1,8 @@
 #include "editor/textview/TextViewCursor.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "editor/title/NoteTitleStrip.h"
 #include "editor/title/MirvoTitleCloseButton.h"
+#include "editor/title/NoteTitleStrip.h"
 #include "widgets/opacity/OpacityFader.h"
 
 #include <QtGui/QRegion>

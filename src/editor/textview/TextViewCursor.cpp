@@ -1,21 +1,21 @@
 #include "editor/textview/TextViewCursor.h"
 
+#include "editor/formatting/ListEditing.h"
+#include "editor/formatting/RedactionReveal.h"
+#include "editor/formatting/TextFormats.h"
 #include "editor/inline/InlineCodeBlocks.h"
+#include "editor/inline/InlineItems.h"
 #include "editor/inline/KeywordPills.h"
+#include "editor/inline/TallyController.h"
 #include "editor/reminders/ReminderAnchorMarks.h"
 #include "editor/textview/MirvoTextView.h"
-#include "editor/formatting/ListEditing.h"
-#include "editor/inline/InlineItems.h"
 #include "editor/textview/NoteCursorResolver.h"
 #include "editor/textview/NoteCursorZones.h"
 #include "editor/title/NoteTitleStrip.h"
-#include "editor/formatting/TextFormats.h"
-#include "editor/inline/TallyController.h"
 #include "model/inline/InlineKeywordRange.h"
 #include "model/note/NoteReminder.h"
 #include "platform/input/CursorStack.h"
 #include "platform/input/PointerButtons.h"
-#include "editor/formatting/RedactionReveal.h"
 
 #include <QtGui/QCursor>
 #include <QtWidgets/QScrollArea>

@@ -44,8 +44,8 @@ public:
     // A walk stopped by `stop` ends at the line it reached, its outcome incomplete; the next
     // walk goes on from there.
     template<typename Step>
-    QList<Item> run(const QString &text, const QList<LiveCalcRun> &runs, const State &start, Step &&step,
-                    std::stop_token stop = {})
+    QList<Item> run(const QString &text, const QList<LiveCalcRun> &runs, const State &start,
+                    Step &&step, std::stop_token stop = {})
     {
         const QString locale = QLocale().name();
         if (!m_start || !(*m_start == start) || locale != m_locale) {

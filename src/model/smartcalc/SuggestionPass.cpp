@@ -89,13 +89,14 @@ SuggestionPass::~SuggestionPass() = default;
 
 QList<Suggestion> SuggestionPass::suggestions(const QString &text, std::stop_token stop)
 {
-    return m_lines->run(text, {}, {},
-                        [&text](const TextRange &line, const QList<LiveCalcRun> &,
-                                SuggestionPassState &state) {
-        suggestionStep(line, text, state);
-        // The state carries no offers, so it compares as what passes to the next line.
-        return Lines::Outcome{std::exchange(state.suggestions, {}), false};
-    }, stop);
+    return m_lines->run(
+        text, {}, {},
+        [&text](const TextRange &line, const QList<LiveCalcRun> &, SuggestionPassState &state) {
+            suggestionStep(line, text, state);
+            // The state carries no offers, so it compares as what passes to the next line.
+            return Lines::Outcome{std::exchange(state.suggestions, {}), false};
+        },
+        stop);
 }
 
 std::optional<QString> lineHint(const QString &line, const Environment &environment)

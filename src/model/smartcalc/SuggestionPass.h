@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/smartcalc/Suggestion.h"
 #include "model/smartcalc/Environment.h"
+#include "model/smartcalc/Suggestion.h"
 
 #include <QtCore/QList>
 #include <memory>

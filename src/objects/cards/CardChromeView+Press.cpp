@@ -2,8 +2,8 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/TitleStripForObjects.h"
-#include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
+#include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "platform/input/CursorStack.h"
 #include "widgets/InlineTitleEditor.h"
 

@@ -4,11 +4,11 @@
 #include "editor/title/TitleStripForObjects.h"
 #include "model/checklists/ChecklistPanelMotion.h"
 #include "model/checklists/TextMeasurer.h"
-#include "widgets/CardFonts.h"
 #include "objects/checklists/ChecklistPanelShadow.h"
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "platform/desktop/fonts/Fonts.h"
+#include "widgets/CardFonts.h"
 #include "widgets/glyphs/TitleGlyphs.h"
 
 #include <QtGui/QFontMetricsF>

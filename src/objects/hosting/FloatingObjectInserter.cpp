@@ -1,14 +1,14 @@
 #include "editor/floating/FloatingObjectInserter.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "objects/cards/progress/ProgressHosting.h"
-#include "objects/references/shortcuts/ShortcutHosting.h"
 #include "objects/cards/clicker/ClickerHosting.h"
 #include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/cards/focustimer/FocusTimerHosting.h"
+#include "objects/cards/progress/ProgressHosting.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/mindmap/MindMapHosting.h"
+#include "objects/references/shortcuts/ShortcutHosting.h"
 #include "objects/text/ShapeHosting.h"
 #include "objects/text/TextBoxHosting.h"
 

@@ -1,7 +1,7 @@
 #include "editor/floating/FloatingQuickLook.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/inline/files/FileAttachmentController.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/objects/media/FloatingImage.h"
 #include "model/objects/media/FloatingVideo.h"
 #include "objects/code/CodeBlockHosting.h"

@@ -25,5 +25,6 @@ bool StackActionRails::orderActionRail(StackActionRailPanel &rail, QWidget &anch
     if (!placement.belowEditNote)
         return registry.stackZOrder().orderStackWindow(rail, true, anchorWindow, &stack, nullptr);
     QWidget *editNote = windows.noteWindowWidget(*placement.belowEditNote);
-    return editNote && registry.stackZOrder().orderStackWindow(rail, false, *editNote, &stack, nullptr);
+    return editNote &&
+           registry.stackZOrder().orderStackWindow(rail, false, *editNote, &stack, nullptr);
 }

@@ -213,8 +213,7 @@ void StackController::decompressStack(NoteStack &stack, bool animated)
         setLayout(std::move(layout));
         applyStackZOrder(stack, false, false);
         if (animated)
-            frameFlights().flyFrames(flights, compressSeconds, std::nullopt, {},
-                                     decompressRecoil);
+            frameFlights().flyFrames(flights, compressSeconds, std::nullopt, {}, decompressRecoil);
         refreshStackChrome(stack, animated ? compressSeconds : 0, false);
     }
 

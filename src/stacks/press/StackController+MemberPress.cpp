@@ -228,8 +228,8 @@ bool StackController::decideStackMemberPress(QWindow &window, QMouseEvent &event
                              [controller, captured, noteID] {
                                  if (controller && captured &&
                                      captured->peekedOutIDs.contains(noteID))
-                                     controller->memberPeeks().returnPeekedNote(
-                                         noteID, *captured, false);
+                                     controller->memberPeeks().returnPeekedNote(noteID, *captured,
+                                                                                false);
                              });
         }
         return pass;

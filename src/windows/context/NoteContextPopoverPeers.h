@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include <QtCore/QString>
 #include <QtCore/QUuid>
 #include <functional>

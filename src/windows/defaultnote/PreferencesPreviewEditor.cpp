@@ -5,6 +5,7 @@
 #include "editor/formatting/NoteTextColours.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/WindowDragZone.h"
 #include "model/objects/DefaultFloatingObjectSet.h"
 #include "model/preferences/AppPreferences.h"
 #include "model/richtext/TextAttribute.h"
@@ -28,7 +29,6 @@
 #include "windows/defaultnote/DefaultObjectBuilders.h"
 #include "windows/defaultnote/DefaultObjectPickers.h"
 #include "windows/defaultnote/VerticalOnlyPreviewScrollView.h"
-#include "editor/textview/WindowDragZone.h"
 
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QMenu>

@@ -17,7 +17,9 @@ void NoteExport::reportMissingAttachments(qint64 count, const QUuid &noteID)
         return;
     const QString id = Identifier::text(noteID);
     qCCritical(lcExport).noquote()
-        << QStringLiteral("Export finished with %1 uncopyable attachment(s) for %2").arg(count).arg(id);
+        << QStringLiteral("Export finished with %1 uncopyable attachment(s) for %2")
+               .arg(count)
+               .arg(id);
     AlertRequest alert = okAlert(
         AlertRequest::Style::Warning, tr("Exported with missing attachments"),
         count == 1

@@ -61,7 +61,8 @@ Candidate imageCandidate(const FloatingImage &image, const AttachmentFolder &fol
 {
     const bool transformed = isTransformed(image);
     const QString extension = transformed ? QStringLiteral("png") : image.fileExtension;
-    const QString caption = TextCharacters::trimmedWhitespaceAndNewlines(image.caption.value_or(QString()));
+    const QString caption =
+        TextCharacters::trimmedWhitespaceAndNewlines(image.caption.value_or(QString()));
     QString name = caption.isEmpty() ? QStringLiteral("image.") + extension : caption;
     if (QFileInfo(name).suffix().toLower() != extension.toLower())
         name += u'.' + extension;

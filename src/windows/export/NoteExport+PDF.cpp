@@ -1,5 +1,6 @@
 #include "windows/export/NoteExport.h"
 
+#include "editor/formatting/RedactionReveal.h"
 #include "editor/inline/InlineItems.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/richtext/AttributedText.h"
@@ -17,7 +18,6 @@
 #include "windows/export/pdf/PDFPageWriter.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
-#include "editor/formatting/RedactionReveal.h"
 
 #include <QtCore/QDir>
 #include <QtGui/QPainter>

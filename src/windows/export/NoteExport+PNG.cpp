@@ -1,5 +1,6 @@
 #include "windows/export/NoteExport.h"
 
+#include "editor/formatting/RedactionReveal.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/values/Logging.h"
 #include "store/NoteStore.h"
@@ -12,7 +13,6 @@
 #include "windows/export/png/PNGExportWriter.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
-#include "editor/formatting/RedactionReveal.h"
 
 #include <QtCore/QDir>
 
@@ -61,9 +61,10 @@ void writeNoteAsPNG(NoteExport *exporterLeft, const QUuid &noteID, MirvoTextView
         uniqueExportPNGName(folder, exporter.defaultExportName(*note));
     const QString destination = name ? QDir(folder).filePath(*name) : QString();
     const AppPreferences &preferences = exporter.store().preferences();
-    const bool written = name && withExportSnapshotState(textView, [&] {
-        return writeNotePNG(textView, capture, *note, preferences, destination);
-    });
+    const bool written =
+        name && withExportSnapshotState(textView, [&] {
+            return writeNotePNG(textView, capture, *note, preferences, destination);
+        });
     if (!written) {
         qCCritical(lcExport) << "PNG write failed for" << noteID.toString(QUuid::WithoutBraces);
         return exporter.showExportFailedAlert(ExportTexts::text("Couldn't write the PNG."));

@@ -8,7 +8,6 @@
 #include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QFileDialog>
-
 #include <memory>
 #include <utility>
 
@@ -16,27 +15,27 @@ using namespace Qt::StringLiterals;
 
 void NoteExport::exportPDF(const QUuid &noteID)
 {
-    exportWithFolderPanel(noteID, [this, noteID](const QString &folder,
-                                                 std::function<void()> finished) {
-        exportNoteAsPDFInto(noteID, folder, std::move(finished));
-    });
+    exportWithFolderPanel(noteID,
+                          [this, noteID](const QString &folder, std::function<void()> finished) {
+                              exportNoteAsPDFInto(noteID, folder, std::move(finished));
+                          });
 }
 
 void NoteExport::exportPNG(const QUuid &noteID)
 {
-    exportWithFolderPanel(noteID, [this, noteID](const QString &folder,
-                                                 std::function<void()> finished) {
-        exportNoteAsPNGInto(noteID, folder, std::move(finished));
-    });
+    exportWithFolderPanel(noteID,
+                          [this, noteID](const QString &folder, std::function<void()> finished) {
+                              exportNoteAsPNGInto(noteID, folder, std::move(finished));
+                          });
 }
 
 void NoteExport::exportMarkdown(const QUuid &noteID)
 {
-    exportWithFolderPanel(noteID, [this, noteID](const QString &folder,
-                                                 const std::function<void()> &finished) {
-        exportNoteAsMarkdownInto(noteID, folder);
-        finished();
-    });
+    exportWithFolderPanel(
+        noteID, [this, noteID](const QString &folder, const std::function<void()> &finished) {
+            exportNoteAsMarkdownInto(noteID, folder);
+            finished();
+        });
 }
 
 void NoteExport::exportWithFolderPanel(const QUuid &noteID, FolderExportRun run)
@@ -75,18 +74,18 @@ void NoteExport::exportWithFolderPanel(const QUuid &noteID, FolderExportRun run)
     const QPointer<NoteExport> self(this);
     connect(panel, &QDialog::finished, this,
             [self, panel, noteID, release, run = std::move(run)](int result) {
-        panel->deleteLater();
-        const QString folder =
-            result == QDialog::Accepted ? panel->selectedFiles().value(0) : QString();
-        if (!folder.isEmpty()) {
-            ++self->pendingExportCounts[noteID];
-            run(folder, [self, noteID] {
-                if (self)
-                    self->finishPendingExport(noteID);
+                panel->deleteLater();
+                const QString folder =
+                    result == QDialog::Accepted ? panel->selectedFiles().value(0) : QString();
+                if (!folder.isEmpty()) {
+                    ++self->pendingExportCounts[noteID];
+                    run(folder, [self, noteID] {
+                        if (self)
+                            self->finishPendingExport(noteID);
+                    });
+                }
+                release();
             });
-        }
-        release();
-    });
     presentExportPanel(*panel, *noteWindow);
 }
 

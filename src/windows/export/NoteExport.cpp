@@ -3,9 +3,9 @@
 #include "editor/textview/MirvoTextView.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
-#include "windows/export/LibraryExportTarget.h"
 #include "widgets/RowPlaceLog.h"
 #include "widgets/glyphs/SymbolRegistry.h"
+#include "windows/export/LibraryExportTarget.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/window/NoteWindow.h"
 
@@ -51,9 +51,7 @@ void NoteExport::exportFromLibrary(const QUuid &noteID)
         QMenu *menu = self->showExportFormatMenu(noteID);
         // On the next turn a chosen format has opened its folder panel, which keeps the window.
         connect(menu, &QMenu::aboutToHide, self, [self, noteID] {
-            self->m_scheduler.post(self, [self, noteID] {
-                self->closeExportOnlyWindow(noteID);
-            });
+            self->m_scheduler.post(self, [self, noteID] { self->closeExportOnlyWindow(noteID); });
         });
     });
 }
@@ -80,8 +78,7 @@ QMenu *NoteExport::makeExportFormatMenu(const QUuid &noteID, QWidget *parent)
         {tr("PDF"), u"doc.richtext"_s, LibraryExportFormat::pdf},
         {tr("Markdown"), u"doc.plaintext"_s, LibraryExportFormat::markdown},
         {tr("PNG"), u"photo"_s, LibraryExportFormat::png},
-        {tr("Shareable Note"), u"square.and.arrow.up"_s,
-         LibraryExportFormat::shareable},
+        {tr("Shareable Note"), u"square.and.arrow.up"_s, LibraryExportFormat::shareable},
     };
     const QColor ink = menu->palette().color(QPalette::Text);
     const QPointer<NoteExport> self(this);

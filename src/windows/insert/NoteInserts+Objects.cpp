@@ -48,26 +48,30 @@ void NoteInserts::insertShape(const QUuid &noteID, FloatingShapeKind kind)
 
 void NoteInserts::insertClicker(const QUuid &noteID)
 {
-    bringForwardAndInsert(m_windows, noteID,
-                          [](MirvoTextView &view) { view.objectInserter().insertFloatingClicker(); });
+    bringForwardAndInsert(m_windows, noteID, [](MirvoTextView &view) {
+        view.objectInserter().insertFloatingClicker();
+    });
 }
 
 void NoteInserts::insertFocusTimer(const QUuid &noteID)
 {
-    bringForwardAndInsert(m_windows, noteID,
-                          [](MirvoTextView &view) { view.objectInserter().insertFloatingFocusTimer(); });
+    bringForwardAndInsert(m_windows, noteID, [](MirvoTextView &view) {
+        view.objectInserter().insertFloatingFocusTimer();
+    });
 }
 
 void NoteInserts::insertShortcut(const QUuid &noteID)
 {
-    bringForwardAndInsert(m_windows, noteID,
-                          [](MirvoTextView &view) { view.objectInserter().insertFloatingShortcut(); });
+    bringForwardAndInsert(m_windows, noteID, [](MirvoTextView &view) {
+        view.objectInserter().insertFloatingShortcut();
+    });
 }
 
 void NoteInserts::insertMindMap(const QUuid &noteID)
 {
-    bringForwardAndInsert(m_windows, noteID,
-                          [](MirvoTextView &view) { view.objectInserter().insertFloatingMindMap(); });
+    bringForwardAndInsert(m_windows, noteID, [](MirvoTextView &view) {
+        view.objectInserter().insertFloatingMindMap();
+    });
 }
 
 void NoteInserts::insertProgress(const QUuid &noteID)

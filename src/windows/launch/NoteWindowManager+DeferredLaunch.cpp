@@ -5,8 +5,8 @@
 #include "store/NoteStore.h"
 #include "windows/launch/LaunchPaintWatch.h"
 #include "windows/launch/SmartSuggestionsCoordinator.h"
-#include "windows/window/NoteWindow.h"
 #include "windows/services/StackServices.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QApplication>
 

@@ -1,7 +1,8 @@
 #include "windows/manager/NoteWindowManager.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/reminders/ReminderAnchorMarks.h"
 #include "editor/reminders/ReminderOrphanQuestion.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/note/NoteReminder.h"
 #include "model/note/NoteTitles.h"
 #include "model/richtext/NoteListPrefix.h"
@@ -16,7 +17,6 @@
 #include "windows/services/StackServices.h"
 #include "windows/voice/VoiceMemos.h"
 #include "windows/window/NoteWindow.h"
-#include "editor/reminders/ReminderAnchorMarks.h"
 
 void NoteWindowManager::closeNote(const QUuid &noteID, bool discardIfBlank, bool markViewed)
 {

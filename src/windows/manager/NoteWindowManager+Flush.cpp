@@ -15,10 +15,10 @@
 #include "windows/notes/EditorContentFlush.h"
 #include "windows/notes/NoteComposition.h"
 #include "windows/services/FullPictureOverview.h"
-#include "windows/services/peek/PeekServices.h"
-#include "windows/voice/VoiceMemos.h"
 #include "windows/services/OkAlert.h"
+#include "windows/services/peek/PeekServices.h"
 #include "windows/services/peek/PeekShortcut.h"
+#include "windows/voice/VoiceMemos.h"
 #include "windows/window/NoteEditorSurface.h"
 #include "windows/window/NoteWindow.h"
 

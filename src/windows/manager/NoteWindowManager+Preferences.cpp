@@ -1,21 +1,20 @@
 #include "windows/manager/NoteWindowManager.h"
 
-#include "windows/fullpicture/FullPictureHost.h"
-#include "windows/notes/NewNotes.h"
-#include "windows/services/JotBarControl.h"
-#include "windows/manager/JotDoubleTapMonitor.h"
 #include "model/preferences/AppPreferences.h"
 #include "model/preferences/JotOpeners.h"
 #include "model/values/Logging.h"
 #include "platform/desktop/DesktopAppearance.h"
 #include "store/NoteStore.h"
-#include "windows/services/peek/PeekShortcut.h"
-#include "windows/window/AppearanceCrossfade.h"
+#include "windows/fullpicture/FullPictureHost.h"
+#include "windows/manager/JotDoubleTapMonitor.h"
+#include "windows/notes/NewNotes.h"
 #include "windows/services/FullPictureShortcut.h"
 #include "windows/services/GlobalShortcutRegistry.h"
+#include "windows/services/JotBarControl.h"
+#include "windows/services/peek/PeekShortcut.h"
 #include "windows/services/preferences/NotesForPreferences.h"
+#include "windows/window/AppearanceCrossfade.h"
 #include "windows/window/NoteWindow.h"
-
 
 namespace {
 

@@ -1,7 +1,5 @@
 #include "windows/manager/NoteWindowManager.h"
 
-#include "platform/desktop/windows/ActiveDesktopWindow.h"
-#include "platform/input/GlobalPressMonitor.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/preferences/PrefsTab.h"
 #include "model/previews/NotePreviewCache.h"
@@ -31,10 +29,10 @@
 #include "windows/manager/JotDoubleTapMonitor.h"
 #include "windows/manager/NoteViewModel.h"
 #include "windows/manager/rooms/TitleCommits.h"
-#include "windows/notes/NoteDeletion.h"
 #include "windows/noteactions/CardNoteActions.h"
 #include "windows/noteactions/DataTransfer.h"
 #include "windows/notes/NewNotes.h"
+#include "windows/notes/NoteDeletion.h"
 #include "windows/notes/NoteFormatting.h"
 #include "windows/placement/CurrentScreens.h"
 #include "windows/previews/NotePreviews.h"
@@ -43,12 +41,14 @@
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/library/NotesForLibrary.h"
+#include "windows/services/onboarding/NotesForTour.h"
+#include "windows/services/peek/PeekServices.h"
+#include "windows/services/peek/PeekShortcut.h"
+#include "windows/services/preferences/NotesForPreferences.h"
+#include "windows/services/stacks/NoteWindowsForStacks.h"
 #include "windows/sharing/NoteSharing.h"
 #include "windows/slash/NoteFavorites.h"
 #include "windows/slash/SlashCommands.h"
-#include "windows/services/peek/PeekServices.h"
-#include "windows/services/peek/PeekShortcut.h"
-#include "windows/services/stacks/NoteWindowsForStacks.h"
 #include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/visibility/HiddenNoteWork.h"
 #include "windows/visibility/HiddenNotes.h"
@@ -57,9 +57,6 @@
 #include "windows/voice/NoteDictation.h"
 #include "windows/voice/VoiceMemos.h"
 #include "windows/window/NoteChromeEvents.h"
-#include "windows/services/OnboardingTour.h"
-#include "windows/services/onboarding/NotesForTour.h"
-#include "windows/services/preferences/NotesForPreferences.h"
 #include "windows/window/NoteWindow.h"
 
 namespace {
@@ -73,9 +70,8 @@ ActiveDesktopWindow &desktopActiveWindow(const NoteWindowManager::Shell &shell)
 
 NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, UserDefaults &defaults,
                                      Shell shell, QObject *parent)
-    : NoteWindowServices(parent),
-      m_store(store), m_scheduler(scheduler), m_defaults(defaults), m_shell(std::move(shell)),
-      m_editorCommits(std::make_unique<EditorCommitList>()),
+    : NoteWindowServices(parent), m_store(store), m_scheduler(scheduler), m_defaults(defaults),
+      m_shell(std::move(shell)), m_editorCommits(std::make_unique<EditorCommitList>()),
       m_chromeEvents(new NoteChromeEvents(this)),
       m_modifierDoubleTapMonitor(new JotDoubleTapMonitor(this, &GlobalPressMonitor::system(),
                                                          &desktopActiveWindow(m_shell))),

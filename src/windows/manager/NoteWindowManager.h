@@ -23,10 +23,10 @@
 #include "windows/services/library/NotesForLibraryPeers.h"
 #include "windows/services/stacks/NoteWindowsForStacksPeers.h"
 #include "windows/sharing/NoteSharingPeers.h"
+#include "windows/slash/SlashCommandsPeers.h"
 #include "windows/visibility/HiddenNoteWorkPeers.h"
 #include "windows/visibility/HiddenNotesPeers.h"
 #include "windows/visibility/LiveEditorBudgetPeers.h"
-#include "windows/slash/SlashCommandsPeers.h"
 #include "windows/visibility/NoteVisibilityPeers.h"
 
 #include <QtCore/QHash>

@@ -76,7 +76,7 @@ void HiddenNotes::hideAllNotes()
         NoteWindow *noteWindow = m_windows.window(noteID);
         // A note ordered out for the Full Picture is hidden too: its closing must not bring
         // it back.
-        const bool outForFullPicture = 
+        const bool outForFullPicture =
             m_windows.fullPictureHost().fullPictureOrderedOutNoteIDs.removeOne(noteID);
         if (!noteWindow || (!noteWindow->isVisible() && !outForFullPicture))
             continue;

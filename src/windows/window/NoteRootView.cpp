@@ -10,30 +10,30 @@
 #include "widgets/opacity/OpacityFader.h"
 #include "windows/chrome/HiddenTitleCloseOverlay.h"
 #include "windows/chrome/NoteChromeStates.h"
+#include "windows/chrome/NoteEdgeDragStrip.h"
+#include "windows/chrome/NoteResizeCornerOverlay.h"
+#include "windows/chrome/NoteTitleBadgeAccessory.h"
+#include "windows/chrome/NoteTitleBadgeStack.h"
+#include "windows/chrome/PeekEdgeGlyphPair.h"
+#include "windows/chrome/StackCustomSortChromeMount.h"
+#include "windows/chrome/StackTitleStripDrag.h"
+#include "windows/chrome/TitleStatusBadges.h"
 #include "windows/locking/NoteLocks.h"
+#include "windows/manager/NoteViewModel.h"
+#include "windows/manager/NoteWindowManager.h"
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/notes/NoteDeletion.h"
+#include "windows/peekchip/PeekReturnChipMount.h"
 #include "windows/reminders/NoteReminders.h"
+#include "windows/sealed/LockedNoteSealedView.h"
+#include "windows/services/StackServices.h"
+#include "windows/services/onboarding/NotesForTour.h"
 #include "windows/voice/MicSessionWarningBanner.h"
 #include "windows/voice/RecordingIndicatorMount.h"
 #include "windows/window/NoteChromeState.h"
-#include "windows/chrome/NoteEdgeDragStrip.h"
-#include "windows/chrome/NoteTitleBadgeStack.h"
-#include "windows/sealed/LockedNoteSealedView.h"
 #include "windows/window/NoteEditorSurface.h"
-#include "windows/chrome/NoteResizeCornerOverlay.h"
-#include "windows/chrome/NoteTitleBadgeAccessory.h"
-#include "windows/manager/NoteViewModel.h"
 #include "windows/window/NoteWindow.h"
-#include "windows/manager/NoteWindowManager.h"
-#include "windows/chrome/PeekEdgeGlyphPair.h"
-#include "windows/chrome/StackCustomSortChromeMount.h"
-#include "windows/peekchip/PeekReturnChipMount.h"
-#include "windows/chrome/StackTitleStripDrag.h"
-#include "windows/services/StackServices.h"
-#include "windows/services/onboarding/NotesForTour.h"
 #include "windows/window/StackFadeContentCover.h"
-#include "windows/chrome/TitleStatusBadges.h"
 
 #include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>
@@ -125,7 +125,10 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
                      if (weak)
                          weak->noteDeletion().confirmDeleteNote(id, false);
                  },
-             .closeNote = [this](const QUuid &) { closeNoteSoon(); }});
+             .closeNote =
+                 [this](const QUuid &) {
+                     closeNoteSoon();
+                 }});
     }
     m_editor->setMouseTracking(true);
     m_editor->setChrome([this](const ChromeDragPhase &phase) { followChromeDrag(phase); },

@@ -1,7 +1,6 @@
 #include "windows/window/NoteWindow.h"
 
 #include "editor/textview/MirvoTextView.h"
-
 #include "editor/title/NoteTitleStrip.h"
 #include "windows/context/ContextPopoverPlacement.h"
 #include "windows/context/NoteContextPopovers.h"
@@ -13,7 +12,6 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QWindow>
-
 #include <cmath>
 
 bool NoteWindow::eventFilter(QObject *watched, QEvent *event)

@@ -1,10 +1,10 @@
 #include "windows/window/NoteWindow.h"
 
-#include "editor/paste/PasteChain.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/NoteFindBar.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/paste/PasteChain.h"
 #include "editor/suggest/ReminderSuggestController.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/values/Logging.h"
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"

@@ -1,5 +1,5 @@
-#include "KeywordPopoverFixture.h"
 #include "../../windows/FullPictureSteps.h"
+#include "KeywordPopoverFixture.h"
 #include "editor/inline/KeywordPills.h"
 
 #include <QtGui/QClipboard>

@@ -76,10 +76,19 @@ TEST(SlicedLoadTest, AnInterruptedLoadWritesNothingOverTheStoredText)
     const AttributedText stored = longText();
     const QList<std::pair<const char *, std::function<void(EditorFixture &)>>> interruptions{
         {"quitting flushes the editor",
-         [](EditorFixture &f) { EXPECT_TRUE(f.host->coordinator()->flushNow()); }},
-        {"the window closes", [](EditorFixture &f) { delete f.host->scrollView(); }},
-        {"the editor is taken down", [](EditorFixture &f) { f.host.reset(); }},
-        {"a quit stops the load, then flushes the editor", [](EditorFixture &f) {
+         [](EditorFixture &f) {
+             EXPECT_TRUE(f.host->coordinator()->flushNow());
+         }},
+        {"the window closes",
+         [](EditorFixture &f) {
+             delete f.host->scrollView();
+         }},
+        {"the editor is taken down",
+         [](EditorFixture &f) {
+             f.host.reset();
+         }},
+        {"a quit stops the load, then flushes the editor",
+         [](EditorFixture &f) {
              const QString loaded = f.text();
              f.host->coordinator()->stopLoadingSlices();
              f.scheduler.runDue();

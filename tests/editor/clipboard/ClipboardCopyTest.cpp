@@ -1,13 +1,13 @@
 #include "EditorTestSupport.h"
-#include "editor/clipboard/TextClipboard.h"
-#include "editor/formatting/NoteFonts.h"
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/clipboard/ClipboardPasteOffer.h"
 #include "editor/clipboard/PastedFontChoice.h"
+#include "editor/clipboard/TextClipboard.h"
+#include "editor/formatting/NoteFonts.h"
+#include "editor/formatting/RedactionReveal.h"
 #include "model/note/HeadingRun.h"
 #include "model/richtext/FontChoiceAttribute.h"
 #include "model/richtext/TextDocumentBridge.h"
-#include "editor/formatting/RedactionReveal.h"
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>

@@ -1,7 +1,7 @@
 #include "EditorTestSupport.h"
+#include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/FontCommands.h"
 #include "editor/formatting/NoteFonts.h"
-#include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/NoteTextColours.h"
 #include "editor/formatting/TextColorPanel.h"
 #include "widgets/color/HexField.h"

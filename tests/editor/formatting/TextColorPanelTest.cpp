@@ -8,12 +8,12 @@
 #include "platform/time/ManualScheduler.h"
 #include "store/NoteStore.h"
 #include "store/StoreEnvironment.h"
+#include "widgets/SectionSegment.h"
 #include "widgets/color/HexField.h"
 #include "widgets/color/MirvoColorPicker.h"
 #include "widgets/color/NoteColorPickerSectionControl.h"
 #include "widgets/color/SavedNoteColorSwatch.h"
 #include "widgets/color/SavedNoteColorsView.h"
-#include "widgets/SectionSegment.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>

@@ -4,8 +4,8 @@
 #include "editor/inline/checklists/ChecklistController.h"
 #include "editor/inline/checklists/InlineChecklistClipboard.h"
 #include "editor/paste/PasteChain.h"
-#include "model/richtext/rtf/RtfdCodec.h"
 #include "model/richtext/TextDocumentBridge.h"
+#include "model/richtext/rtf/RtfdCodec.h"
 #include "model/values/Identifier.h"
 
 #include <QtCore/QMimeData>

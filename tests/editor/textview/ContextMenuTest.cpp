@@ -2,9 +2,9 @@
 #include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/NoteTextColours.h"
 #include "editor/formatting/TextColorPanel.h"
+#include "editor/textview/TextContextMenus.h"
 #include "widgets/color/HexField.h"
 #include "widgets/color/MirvoColorPicker.h"
-#include "editor/textview/TextContextMenus.h"
 
 #include <QtGui/QContextMenuEvent>
 #include <QtWidgets/QApplication>

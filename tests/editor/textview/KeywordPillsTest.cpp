@@ -1,10 +1,10 @@
 #include "EditorTestSupport.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/clipboard/TextClipboard.h"
-#include "editor/paste/PasteChain.h"
-#include "model/values/Identifier.h"
 #include "editor/inline/KeywordPills.h"
+#include "editor/paste/PasteChain.h"
 #include "editor/textview/TextContextMenus.h"
+#include "model/values/Identifier.h"
 
 #include <QtGui/QClipboard>
 #include <QtWidgets/QApplication>

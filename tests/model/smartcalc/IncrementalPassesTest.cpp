@@ -1,12 +1,11 @@
 #include "SmartCalcTestSupport.h"
-
 #include "model/richtext/AttributedText.h"
 #include "model/smartcalc/Environment.h"
 #include "model/smartcalc/IncrementalLinePass.h"
+#include "model/smartcalc/SuggestionPass.h"
 #include "model/smartcalc/live/AdoptionPass.h"
 #include "model/smartcalc/live/LiveCalcValue.h"
 #include "model/smartcalc/live/RefreshPass.h"
-#include "model/smartcalc/SuggestionPass.h"
 
 #include <functional>
 #include <stop_token>

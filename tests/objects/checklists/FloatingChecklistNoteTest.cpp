@@ -2,8 +2,8 @@
 // the badges of their footnote and reminder, and read aloud with the reminder's state.
 #include "../../windows/WindowsFixture.h"
 #include "LogCapture.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/note/NoteReminder.h"
 #include "model/note/ReminderAnchor.h"
 #include "model/objects/ChecklistDefaults.h"
@@ -16,10 +16,10 @@
 #include "windows/insert/NoteInserts.h"
 
 #include <QtGui/QMouseEvent>
-#include <limits>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
+#include <limits>
 #include <memory>
 
 namespace {

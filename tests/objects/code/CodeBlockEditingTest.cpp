@@ -1,9 +1,9 @@
 #include "CodeBlockFixture.h"
 #include "editor/floating/FloatingObjectInserter.h"
-#include "objects/code/CodeBlockClipboard.h"
+#include "model/richtext/TextDocumentBridge.h"
 #include "model/richtext/rtf/RtfReader.h"
 #include "model/richtext/rtf/RtfWriter.h"
-#include "model/richtext/TextDocumentBridge.h"
+#include "objects/code/CodeBlockClipboard.h"
 #include "objects/code/viewer/CodeBlockViewers.h"
 
 #include <QtCore/QMimeData>

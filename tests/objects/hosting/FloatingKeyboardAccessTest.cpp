@@ -1,7 +1,7 @@
 #include "HostingTestSupport.h"
 #include "editor/floating/FloatingKeyNavigation.h"
-#include "objects/hosting/input/FloatingKeyboard.h"
 #include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/hosting/input/FloatingKeyboard.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>

@@ -1,7 +1,7 @@
 #include "PlainCardFixture.h"
 #include "editor/floating/FloatingObjectInserter.h"
-#include "objects/references/shortcuts/ShortcutHosting.h"
 #include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/references/shortcuts/ShortcutHosting.h"
 
 #include <QtWidgets/QMenu>
 

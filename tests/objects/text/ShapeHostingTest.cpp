@@ -1,8 +1,8 @@
 #include "ShapeFixture.h"
 #include "editor/floating/FloatingObjectInserter.h"
 #include "model/emoji/EmojiStickerDefaults.h"
-#include "widgets/stickers/EmojiStickerRenderer.h"
 #include "platform/defaults/MemoryUserDefaults.h"
+#include "widgets/stickers/EmojiStickerRenderer.h"
 
 #include <numbers>
 

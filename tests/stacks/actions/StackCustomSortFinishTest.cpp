@@ -136,7 +136,8 @@ TEST_F(StackCustomSortFinishTest, APileWhoseEveryMemberWasOutSendsNoneBackOut)
 
 TEST_F(StackCustomSortFinishTest, EndingTheSortDropsItsPendingPreparation)
 {
-    controller().frameFlights().flyFrames({{&windowOf(c), c.frame.offsetBy(30, 0)}}, 0.5, std::nullopt, {}, 0);
+    controller().frameFlights().flyFrames({{&windowOf(c), c.frame.offsetBy(30, 0)}}, 0.5,
+                                          std::nullopt, {}, 0);
     ASSERT_TRUE(controller().beginCustomSort(*stack));
     ASSERT_EQ(stack->pendingGeometryTransitionEvent, u"custom-sort"_s);
 

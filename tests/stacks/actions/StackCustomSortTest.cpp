@@ -1,5 +1,5 @@
-#include "CustomSortFixture.h"
 #include "../../windows/FullPictureSteps.h"
+#include "CustomSortFixture.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/peek/MemberPeeks.h"

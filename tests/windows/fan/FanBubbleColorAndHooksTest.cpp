@@ -1,6 +1,5 @@
 #include "FanBubbleFixture.h"
 #include "FullPictureSteps.h"
-
 #include "model/appearance/ColorMath.h"
 #include "platform/time/SystemSleepMonitor.h"
 #include "widgets/fan/FanBubblePanel.h"

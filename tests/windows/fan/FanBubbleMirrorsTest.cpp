@@ -1,6 +1,5 @@
 #include "FanBubbleFixture.h"
 #include "FullPictureSteps.h"
-
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
 #include "windows/fan/FanBubbleHost.h"

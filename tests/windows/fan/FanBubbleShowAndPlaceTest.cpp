@@ -1,6 +1,5 @@
 #include "FanBubbleFixture.h"
 #include "FullPictureSteps.h"
-
 #include "model/preferences/PrefsTab.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "AskedOwner.h"
-#include "FullPictureSteps.h"
 #include "FakeWindowStackProbe.h"
+#include "FullPictureSteps.h"
 #include "LogCapture.h"
 #include "WindowsFixture.h"
 #include "model/note/FolderFilter.h"

@@ -1,5 +1,5 @@
-#include "WindowsFixture.h"
 #include "FullPictureSteps.h"
+#include "WindowsFixture.h"
 #include "model/appearance/StickyColor.h"
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/services/onboarding/NotesForTour.h"

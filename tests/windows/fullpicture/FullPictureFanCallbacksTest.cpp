@@ -1,5 +1,5 @@
-#include "LaunchPromptFakes.h"
 #include "FullPictureSteps.h"
+#include "LaunchPromptFakes.h"
 #include "WindowsFixture.h"
 #include "model/note/NoteFolder.h"
 #include "model/preferences/PrefsTab.h"

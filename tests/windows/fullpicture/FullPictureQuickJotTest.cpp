@@ -1,7 +1,7 @@
 #include "FullPictureCallbacksFixture.h"
 #include "FullPictureSteps.h"
-#include "model/note/record/NoteRecord.h"
 #include "model/note/NoteReminder.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/objects/FloatingChecklist.h"
 #include "model/previews/fan/FanObjectControl.h"
 #include "windows/services/FullPictureCardActions.h"

@@ -1,7 +1,7 @@
 #include "WindowsFixture.h"
+#include "model/placement/NotePlacement.h"
 #include "widgets/VisibleWindows.h"
 #include "windows/launch/LaunchVisibilitySnapshot.h"
-#include "model/placement/NotePlacement.h"
 #include "windows/notes/NewNotes.h"
 
 #include <algorithm>

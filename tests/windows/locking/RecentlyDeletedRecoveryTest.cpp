@@ -1,5 +1,4 @@
 #include "locking/LockedNotesFixture.h"
-
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/notes/NoteDeletion.h"

@@ -1,6 +1,6 @@
 #include "WindowsFixture.h"
-#include "editor/title/MirvoTitleField.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/title/MirvoTitleField.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "model/codeblocks/CodeSnippet.h"
 #include "model/inline/InlineChecklist.h"

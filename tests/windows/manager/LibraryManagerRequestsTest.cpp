@@ -1,5 +1,5 @@
-#include "WindowsFixture.h"
 #include "FullPictureSteps.h"
+#include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
 #include "library/view/LibraryView.h"
 #include "model/library/LibraryRecentsHold.h"

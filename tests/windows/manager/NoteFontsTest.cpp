@@ -1,6 +1,6 @@
 #include "WindowsFixture.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/note/FontRun.h"
 #include "windows/notes/NoteFormatting.h"
 

@@ -4,9 +4,9 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "windows/chrome/HiddenTitleCloseOverlay.h"
 #include "windows/chrome/NoteResizeCornerOverlay.h"
+#include "windows/manager/NoteViewModel.h"
 #include "windows/notes/NewNotes.h"
 #include "windows/window/NoteRootView.h"
-#include "windows/manager/NoteViewModel.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtTest/QTest>

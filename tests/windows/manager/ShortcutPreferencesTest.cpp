@@ -1,5 +1,5 @@
-#include "PeekCommandRecorder.h"
 #include "FullPictureSteps.h"
+#include "PeekCommandRecorder.h"
 #include "WindowsFixture.h"
 #include "app/GlobalShortcutManager.h"
 #include "platform/input/GlobalHotKeyService.h"

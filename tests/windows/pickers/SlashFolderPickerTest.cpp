@@ -1,5 +1,5 @@
-#include "ShownPickerPanel.h"
 #include "LogCapture.h"
+#include "ShownPickerPanel.h"
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
 #include "platform/desktop/ScreenSpace.h"

@@ -1,6 +1,6 @@
 #include "WindowsFixture.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/inline/KeywordPills.h"
+#include "editor/textview/MirvoTextView.h"
 #include "windows/slash/SlashCommands.h"
 
 #include <QtTest/QTest>

@@ -1,5 +1,5 @@
-#include "PeekCommandRecorder.h"
 #include "MenuTestSupport.h"
+#include "PeekCommandRecorder.h"
 #include "WindowsFixture.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/textview/MirvoTextView.h"

@@ -1,5 +1,5 @@
-#include "VisibilityFixture.h"
 #include "FullPictureSteps.h"
+#include "VisibilityFixture.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/textview/MirvoTextView.h"
 #include "platform/process/MemoryPressureEvents.h"

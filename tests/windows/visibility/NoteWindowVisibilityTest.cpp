@@ -1,5 +1,5 @@
-#include "VisibilityFixture.h"
 #include "FullPictureSteps.h"
+#include "VisibilityFixture.h"
 #include "windows/visibility/NoteVisibility.h"
 
 namespace {

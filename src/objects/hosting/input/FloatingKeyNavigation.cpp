@@ -1,14 +1,14 @@
 #include "editor/floating/FloatingKeyNavigation.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingAccessibility.h"
-#include "objects/hosting/input/FloatingKeyboard.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectAccessible.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/hosting/input/FloatingKeyboard.h"
 
 #include <QtGui/QKeyEvent>
 #include <cmath>

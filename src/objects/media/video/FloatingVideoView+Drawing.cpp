@@ -5,10 +5,10 @@
 #include "model/objects/FloatingObjectPalette.h"
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"
 #include "objects/media/video/FloatingAudioControlsView.h"
-#include "platform/media/MediaPlayer.h"
 #include "objects/media/video/VideoControlGlyphs.h"
 #include "objects/media/video/VideoPlaybackControls.h"
 #include "platform/desktop/fonts/Fonts.h"
+#include "platform/media/MediaPlayer.h"
 #include "widgets/opacity/WidgetOpacity.h"
 
 #include <QtGui/QPainter>

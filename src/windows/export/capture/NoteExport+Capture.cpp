@@ -4,8 +4,7 @@
 #include "objects/media/video/FloatingVideoView.h"
 #include "windows/export/capture/ExportPosterChain.h"
 
-void NoteExport::prepareVideoPostersForExport(MirvoTextView &textView,
-                                              std::function<void()> done)
+void NoteExport::prepareVideoPostersForExport(MirvoTextView &textView, std::function<void()> done)
 {
     QList<FloatingVideoView *> videos;
     for (FloatingObjectView *view : textView.allFloatingObjectViews())

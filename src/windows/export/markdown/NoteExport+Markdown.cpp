@@ -62,9 +62,9 @@ void NoteExport::exportNoteAsMarkdownInto(const QUuid &noteID, const QString &de
     reportMissingAttachments(result.missing, noteID);
 }
 
-NoteExport::MarkdownFileResult
-NoteExport::writeMarkdownFile(const NoteRecord &note, const AttributedText &text,
-                                     const QString &filePath)
+NoteExport::MarkdownFileResult NoteExport::writeMarkdownFile(const NoteRecord &note,
+                                                             const AttributedText &text,
+                                                             const QString &filePath)
 {
     const QString attachments = QFileInfo(filePath).dir().filePath(QStringLiteral("attachments"));
     const MarkdownDocumentResult document = markdownDocument(note, text, attachments);

@@ -9,8 +9,8 @@
 #include "model/note/record/NoteRecord.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "model/values/Logging.h"
-#include "store/files/TemporarySibling.h"
 #include "store/NoteStore.h"
+#include "store/files/TemporarySibling.h"
 #include "windows/export/ExportedAttachments.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/sharing/NoteSharing.h"
@@ -60,7 +60,7 @@ MarkdownAttachmentWriter attachmentWriter(const std::optional<QString> &folder)
 
 NoteExport::MarkdownDocumentResult
 NoteExport::markdownDocument(const NoteRecord &note, const AttributedText &text,
-                                    const std::optional<QString> &attachmentsFolder)
+                             const std::optional<QString> &attachmentsFolder)
 {
     const NoteRecord exportCopy = exportCopyWithoutBlackout(note, text);
     // The markers are plain lines between whole lines: the objects and their order stay.

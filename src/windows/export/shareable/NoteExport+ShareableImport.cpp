@@ -6,8 +6,8 @@
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/placement/CurrentScreens.h"
 
-void NoteExport::importShareableNote(
-    const QString &packagePath, std::function<void(const ShareableImportResult &)> done)
+void NoteExport::importShareableNote(const QString &packagePath,
+                                     std::function<void(const ShareableImportResult &)> done)
 {
     ShareableImportSession::Services services;
     services.store = &m_store;

@@ -74,8 +74,8 @@ void NoteWindowManager::makeRooms()
                                                           *m_cardNoteActions, *m_noteInserts);
     m_noteContextPopovers = std::make_unique<NoteContextPopovers>(
         context, *this, *m_noteLocks, *m_noteDictation, *m_titleCommits, *m_noteSharing,
-        *m_noteFavorites, *m_noteInserts, *m_noteArchiver, *m_noteFormatting,
-        *m_noteExport, *m_noteDeletion);
+        *m_noteFavorites, *m_noteInserts, *m_noteArchiver, *m_noteFormatting, *m_noteExport,
+        *m_noteDeletion);
     m_notesForLibrary = std::make_unique<NotesForLibrary>(
         context, *this, *m_cardNoteActions, *m_noteLocks, *m_noteContextPopovers, *m_titleCommits,
         *m_notePreviews, *m_noteFavorites, *m_noteInserts, *m_noteArchiver, *m_noteFormatting,

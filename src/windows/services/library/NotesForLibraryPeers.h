@@ -17,7 +17,8 @@ struct NotePreview;
 struct NoteRecord;
 
 // What the library window's answers ask of the window manager's other features: opening and
-// making notes, new folders, the stacks and the manager's own signals. NoteWindowManager implements it.
+// making notes, new folders, the stacks and the manager's own signals. NoteWindowManager implements
+// it.
 class NotesForLibraryPeers
 {
 public:

@@ -7,5 +7,6 @@ bool NoteWindowManager::isNoteWindowInPlainView(const QUuid &noteID) const
 {
     const NoteWindow *noteWindow = window(noteID);
     return noteWindow && noteWindow->isVisible() && !noteWindow->isMinimized() &&
-           noteWindow->alphaValue() > NoteVisibility::minimumVisibleAlpha && noteWindow->isOnActiveSpace();
+           noteWindow->alphaValue() > NoteVisibility::minimumVisibleAlpha &&
+           noteWindow->isOnActiveSpace();
 }
