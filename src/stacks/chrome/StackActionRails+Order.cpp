@@ -2,6 +2,7 @@
 
 #include "model/stacks/StackActionRailLayerPolicy.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/chrome/StackActionRailsPeers.h"
 #include "stacks/ordering/StackZOrder.h"
