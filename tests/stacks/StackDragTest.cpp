@@ -6,6 +6,7 @@
 #include "stacks/peek/PeekController.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackbar/StackBarView.h"
+#include "windows/manager/LastViewedNote.h"
 #include "windows/window/NoteRootView.h"
 #include "windows/window/NoteWindow.h"
 
@@ -263,7 +264,7 @@ TEST_F(StackDragTest, TheStartRecordsTheFrontAndFadesOrLocksTheBar)
     bar->setWindowOpacity(1);
 
     dragTo(*stack, {520, 480});
-    EXPECT_EQ(manager->lastViewedNoteID, a.id);
+    EXPECT_EQ(manager->lastViewedNote().lastViewedNoteID, a.id);
     EXPECT_EQ(controller().peek().lastStackDragPeekTarget->representativeNoteID, a.id);
     EXPECT_FALSE(stack->drag.stackBarDragLocksVertical);
     scheduler.advanceSeconds(0.12);

@@ -7,6 +7,7 @@
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
 #include "windows/chrome/NoteChromeStates.h"
+#include "windows/manager/LastViewedNote.h"
 #include "windows/window/NoteContentCoverState.h"
 
 #include <QtCore/QPointer>
@@ -224,30 +225,32 @@ TEST_F(StackExpandTest, FocusingTheFrontPullsMembersOverAndKeysTheFrontOnlyWhenA
     for (const QUuid &member : std::as_const(ids))
         manager->window(member)->virtualDesktops = &desktops;
     desktops.elsewhere.insert(manager->window(ids[2])->windowHandle());
-    manager->lastViewedNoteID.reset();
+    manager->lastViewedNote().lastViewedNoteID.reset();
 
     controller().stackBubbles().expandStack(*stack, false, false);
     EXPECT_TRUE(desktops.elsewhere.contains(manager->window(ids[2])->windowHandle()))
         << "without focus the member stays on its desktop";
-    EXPECT_FALSE(manager->lastViewedNoteID);
+    EXPECT_FALSE(manager->lastViewedNote().lastViewedNoteID);
 
     collapse(*stack);
     controller().stackBubbles().expandStack(*stack, true, false);
     EXPECT_FALSE(desktops.elsewhere.contains(manager->window(ids[2])->windowHandle()));
     EXPECT_TRUE(shown(ids[2]));
-    EXPECT_FALSE(manager->lastViewedNoteID) << "the front takes the keyboard only with activation";
+    EXPECT_FALSE(manager->lastViewedNote().lastViewedNoteID)
+        << "the front takes the keyboard only with activation";
 
     collapse(*stack);
     controller().stackBubbles().expandStack(*stack, true, true);
-    EXPECT_EQ(manager->lastViewedNoteID, ids[0]);
+    EXPECT_EQ(manager->lastViewedNote().lastViewedNoteID, ids[0]);
     EXPECT_TRUE(processEventsUntil(
         [&] { return QApplication::activeWindow() == manager->window(ids[0]); }));
 
     collapse(*stack);
-    manager->lastViewedNoteID.reset();
+    manager->lastViewedNote().lastViewedNoteID.reset();
     stack->membersGluedToDesktop = true;
     controller().stackBubbles().expandStack(*stack, true, true);
-    EXPECT_FALSE(manager->lastViewedNoteID) << "a glued stack's front is not keyed";
+    EXPECT_FALSE(manager->lastViewedNote().lastViewedNoteID)
+        << "a glued stack's front is not keyed";
 }
 
 TEST_F(StackExpandTest, OnlyACollapsedStackWithoutASheetExpands)

@@ -7,6 +7,7 @@
 #include "store/NoteStore.h"
 #include "widgets/popovers/NewFolderPrompt.h"
 #include "windows/fullpicture/FullPictureHost.h"
+#include "windows/manager/LastViewedNote.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/notes/NewNotes.h"
 #include "windows/services/onboarding/NotesForTour.h"
@@ -201,7 +202,7 @@ void WindowManagerMenuSource::closeAllNotes()
     m_manager.flushAllEditors(false);
     // Closing everything leaves the last viewed note as it was, though windows coming forward
     // on the way record themselves.
-    const std::optional<QUuid> lastViewed = m_manager.lastViewedNoteID;
+    const std::optional<QUuid> lastViewed = m_manager.lastViewedNote().lastViewedNoteID;
     for (const QUuid &id : m_manager.openWindowIDs()) {
         // The tour's note stays while a step is shown on it.
         if (!m_manager.isTourTargetNote(id))

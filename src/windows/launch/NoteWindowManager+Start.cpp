@@ -11,6 +11,7 @@
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "windows/launch/LaunchPrompts.h"
 #include "windows/launch/WelcomeNote.h"
+#include "windows/manager/LastViewedNote.h"
 #include "windows/services/peek/PeekDefaults.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/peek/PeekShortcut.h"
@@ -39,7 +40,7 @@ void NoteWindowManager::start()
     syncDarkModeWithSystem();
     applyMenuBarPresence();
     refreshDockIcon();
-    restoreLastViewedAtLaunch();
+    lastViewedNote().restoreLastViewedAtLaunch();
     StartupTrace::mark("window manager bound to the store");
 
     const std::optional<QUuid> welcomeNoteID = m_welcomeNote->ensureWelcomeNote();
@@ -56,7 +57,7 @@ void NoteWindowManager::start()
         });
     }
     reopenNotesAtLaunch(welcomeNoteID);
-    lastViewedNoteID = lastUsedNoteID();
+    lastViewedNote().lastViewedNoteID = lastUsedNoteID();
     StartupTrace::mark("first note windows built");
 
     // Before sync starts: the consent gate may turn it off.

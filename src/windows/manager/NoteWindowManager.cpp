@@ -27,6 +27,7 @@
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/EditorCommitList.h"
 #include "windows/manager/JotDoubleTapMonitor.h"
+#include "windows/manager/LastViewedNote.h"
 #include "windows/manager/NoteViewModel.h"
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/noteactions/CardNoteActions.h"

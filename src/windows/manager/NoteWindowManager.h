@@ -2,7 +2,6 @@
 
 #include "editor/host/NoteWindowServices.h"
 #include "model/library/LibraryWindowIdentity.h"
-#include "model/note/LastUsedNoteResolver.h"
 #include "model/note/NoteCryptoError.h"
 #include "model/note/ReminderAnchor.h"
 #include "model/preferences/PreferenceEnums.h"
@@ -116,6 +115,7 @@ class FanBubbleHost;
 class FullPictureHost;
 class HiddenNoteWork;
 class HiddenNotes;
+class LastViewedNote;
 class LaunchPrompts;
 class LiveEditorBudget;
 class NoteArchiver;
@@ -174,6 +174,7 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<JotRouting> m_jotRouting;
     std::unique_ptr<FanBubbleHost> m_fanBubbleHost;
     std::unique_ptr<FullPictureHost> m_fullPictureHost;
+    std::unique_ptr<LastViewedNote> m_lastViewedNote;
     std::unique_ptr<LaunchPrompts> m_launchPrompts;
     std::unique_ptr<LiveEditorBudget> m_liveEditorBudget;
     std::unique_ptr<NoteArchiver> m_noteArchiver;
@@ -211,7 +212,6 @@ class NoteWindowManager : public NoteWindowServices,
 public:
     using Shell = NoteWindowShell;
 
-    static constexpr auto lastUsedNoteKey = "Mirvo.lastUsedNoteID";
     static constexpr double frameUpdateDebounceSeconds = 0.1;
     static constexpr double collapsedTitleBandHeight = 37;
     static constexpr int fadeInMs = 180;
@@ -235,6 +235,7 @@ public:
     FullPictureHost &fullPictureHost() const override;
     FullPicturePresence &fullPicturePresence() const override;
     HiddenNotes &hiddenNotes() const;
+    LastViewedNote &lastViewedNote() const;
     LaunchPrompts &launchPrompts() const override;
     LiveEditorBudget &liveEditorBudget() const override;
     NoteArchiver &noteArchiver() const override;
@@ -684,8 +685,7 @@ public:
     JotDoubleTapMonitor &modifierDoubleTapMonitor() const { return *m_modifierDoubleTapMonitor; }
     JotDoubleTapMonitor &jotDoubleTapMonitor() const { return *m_jotDoubleTapMonitor; }
 
-    // The last viewed note (NoteWindowManager+LastUsed.cpp), kept across launches under
-    // lastUsedNoteKey and resolved against the notes that exist.
+    // The last viewed note (windows/manager/LastViewedNote.h).
     void recordLastViewed(const QUuid &noteID) override;
     // After a note window was shown.
     void noteDidShow(const QUuid &noteID) override;
@@ -735,15 +735,9 @@ public:
     // nothing opens.
     std::function<void(MirvoTextView &)> openCodeBlockSearch;
     void showCodeBlockSearch(const QUuid &noteID) override;
-    void restoreLastViewedAtLaunch();
-    std::optional<QUuid> resolveLastViewedNoteID();
-    std::optional<QUuid> lastUsedNoteID() override { return resolveLastViewedNoteID(); }
-    void forgetLastViewed();
-    QList<LastUsedNoteResolver::Candidate> lastUsedCandidates();
-    void writeLastUsedNoteID(const std::optional<QUuid> &noteID);
+    std::optional<QUuid> lastUsedNoteID() override;
     // The most recently viewed note with a window on the named screen, else the last viewed
-    // note anywhere; the second makes a first note when the store has none.
-    std::optional<QUuid> lastViewedNoteOnScreen(const QString &screenName);
+    // note anywhere; makes a first note when the store has none.
     std::optional<QUuid> noteForPeekOnScreen(const QString &screenName);
 
     // Titles (windows/manager/TitleCommits.h).
@@ -772,7 +766,6 @@ public:
     QSet<QUuid> userHiddenBubbleNoteIDs;
     QSet<QUuid> collapsedNoteIDs;
     QSet<QUuid> unlockedNoteIDs;
-    std::optional<QUuid> lastViewedNoteID;
     const Size minimumNoteContentSize{220, 52};
     const Size maximumDefaultSpawnSize{600, 800};
 
@@ -811,8 +804,6 @@ Q_SIGNALS:
 
 private:
     void showCouldNotSaveOpenNoteAlert() override;
-
-    std::optional<QUuid> storedLastUsedNoteID() const;
 
     OnboardingTour &onboardingTour() const override;
     // Whether sync can be turned on in this process: a lent engine that is available.

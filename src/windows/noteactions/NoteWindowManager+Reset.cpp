@@ -5,6 +5,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "store/StoreLinks.h"
+#include "windows/manager/LastViewedNote.h"
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/preferences/NotesForPreferences.h"
@@ -41,7 +42,7 @@ void NoteWindowManager::resetApp()
     Q_EMIT windowsChanged();
 
     EditorFormattingStore::shared().clear();
-    forgetLastViewed();
+    lastViewedNote().forgetLastViewed();
     for (QWidget *widget : QApplication::topLevelWidgets())
         if (widget->isWindow() && NotesForPreferences::isPreferencesWindow(*widget))
             widget->close();

@@ -3,6 +3,7 @@
 #include "model/appearance/NoteTheme.h"
 #include "model/appearance/StickyColor.h"
 #include "windows/fullpicture/FullPicturePresence.h"
+#include "windows/manager/LastViewedNote.h"
 #include "windows/services/preferences/NotesForPreferences.h"
 
 class WindowManagerMenuSourceTest : public WindowsFixture
@@ -94,7 +95,7 @@ TEST_F(WindowManagerMenuSourceTest, CloseAllKeepsTheLastViewedNote)
     source.closeAllNotes();
     QCoreApplication::processEvents();
     EXPECT_FALSE(source.hasOpenNoteWindows());
-    EXPECT_EQ(manager->lastViewedNoteID, second.id);
+    EXPECT_EQ(manager->lastViewedNote().lastViewedNoteID, second.id);
     EXPECT_EQ(manager->lastUsedNoteID(), second.id);
 }
 

@@ -2,6 +2,7 @@
 #include "model/values/Identifier.h"
 #include "stacks/peek/PeekController.h"
 #include "windows/chrome/NoteChromeStates.h"
+#include "windows/manager/LastViewedNote.h"
 #include "windows/window/NoteContentCoverState.h"
 
 #include <QtTest/QSignalSpy>
@@ -295,7 +296,7 @@ TEST_F(PeekStateTest, ForgettingTheLastViewedNoteForgetsTheTarget)
         PeekController::StackDragPeekTarget{QUuid::createUuid(), a.id};
     peek().persistStackDragPeekTarget();
 
-    manager->forgetLastViewed();
+    manager->lastViewedNote().forgetLastViewed();
     EXPECT_FALSE(peek().lastStackDragPeekTarget);
     EXPECT_FALSE(defaults.contains(PeekController::stackDragTargetStackKey));
 }

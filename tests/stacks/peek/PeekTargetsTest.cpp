@@ -5,6 +5,7 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
+#include "windows/manager/LastViewedNote.h"
 
 #include <functional>
 
@@ -99,7 +100,7 @@ TEST_F(PeekTargetsTest, ABubbleTouchedTwiceInARowIsTheSameAsLast)
     EXPECT_FALSE(peek().recordBubbleInteraction(BubblePeekTarget::stack(stack->id), a.id));
     // Every kind makes its note the single peeked note, and the one viewed last.
     EXPECT_EQ(peek().singleNoteID, a.id);
-    EXPECT_EQ(manager->lastViewedNoteID, a.id);
+    EXPECT_EQ(manager->lastViewedNote().lastViewedNoteID, a.id);
     EXPECT_FALSE(peek().recordBubbleInteraction(BubblePeekTarget::note(loose.id), loose.id));
     EXPECT_EQ(peek().lastBubbleInteractionNoteID, loose.id);
 }

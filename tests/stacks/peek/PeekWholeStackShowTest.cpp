@@ -2,6 +2,7 @@
 #include "stacks/peek/PeekController.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "windows/chrome/NoteChromeStates.h"
+#include "windows/manager/LastViewedNote.h"
 #include "windows/window/NoteContentCoverState.h"
 
 #include <QtWidgets/QWidget>
@@ -78,7 +79,7 @@ TEST_F(PeekWholeStackShowTest, PeekHiddenStackFadesBackUnderCoversThenEnds)
     // The front member takes the keyboard: the lowest on screen, the last made.
     EXPECT_TRUE(processEventsUntil(
         [&] { return QApplication::activeWindow() == manager->window(ids[2]); }));
-    EXPECT_EQ(manager->lastViewedNoteID, std::optional<QUuid>(ids[2]));
+    EXPECT_EQ(manager->lastViewedNote().lastViewedNoteID, std::optional<QUuid>(ids[2]));
 
     EXPECT_FALSE(record(stack).isPeekedOut);
     EXPECT_EQ(record(stack).transitionGeneration, 6u);
@@ -155,8 +156,8 @@ TEST_F(PeekWholeStackShowTest, PeekImmediateShowIsOpaqueAtOnceWithoutActivating)
     for (const QUuid &member : ids)
         EXPECT_NE(QApplication::activeWindow(), manager->window(member));
     // Reported shown all the same.
-    ASSERT_TRUE(manager->lastViewedNoteID);
-    EXPECT_TRUE(ids.contains(*manager->lastViewedNoteID));
+    ASSERT_TRUE(manager->lastViewedNote().lastViewedNoteID);
+    EXPECT_TRUE(ids.contains(*manager->lastViewedNote().lastViewedNoteID));
 }
 
 TEST_F(PeekWholeStackShowTest, PeekHideDuringTheRevealSilencesItsLaterSteps)

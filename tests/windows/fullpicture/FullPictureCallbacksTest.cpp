@@ -4,6 +4,7 @@
 #include "model/note/NoteFolder.h"
 #include "model/note/record/NoteRecord.h"
 #include "windows/fullpicture/FullPictureHost.h"
+#include "windows/manager/LastViewedNote.h"
 
 #include <QtTest/QSignalSpy>
 
@@ -80,7 +81,7 @@ TEST_F(FullPictureCallbacksTest, TheViewsCallbacksReachTheStoreAndThePreferences
          }},
         {"focus committed", [&] { callbacks.onFanFocusCommitted(plain.id); },
          [&] {
-             return manager->lastViewedNoteID == plain.id;
+             return manager->lastViewedNote().lastViewedNoteID == plain.id;
          }},
     };
     for (const Case &c : cases) {

@@ -4,6 +4,7 @@
 #include "widgets/fan/FanBubbleView.h"
 #include "windows/fan/FanBubbleHost.h"
 #include "windows/fullpicture/FullPictureHost.h"
+#include "windows/manager/LastViewedNote.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
@@ -170,15 +171,15 @@ TEST_F(FullPictureDismissalTest, ANoteTakingTheKeyboardBackAsTheOverviewGoesWasN
     const NoteRecord kept = note(QStringLiteral("kept"), Rect(100, 100, 300, 300));
     startWith({kept});
     showFullPicture();
-    manager->lastViewedNoteID.reset();
+    manager->lastViewedNote().lastViewedNoteID.reset();
 
     fullPictures.current->returningKeyboardFocus = true;
     manager->noteWindowDidBecomeKey(kept.id);
-    EXPECT_EQ(manager->lastViewedNoteID, std::nullopt);
+    EXPECT_EQ(manager->lastViewedNote().lastViewedNoteID, std::nullopt);
 
     fullPictures.current->returningKeyboardFocus = false;
     manager->noteWindowDidBecomeKey(kept.id);
-    EXPECT_EQ(manager->lastViewedNoteID, kept.id);
+    EXPECT_EQ(manager->lastViewedNote().lastViewedNoteID, kept.id);
 }
 
 TEST_F(FullPictureDismissalTest, TheDesktopHandingTheKeyboardBackLaterIsNoOpeningEither)
@@ -188,19 +189,19 @@ TEST_F(FullPictureDismissalTest, TheDesktopHandingTheKeyboardBackLaterIsNoOpenin
     // The window manager activates the note only after the panel is unmapped.
     showFullPicture();
     closeFullPicture();
-    manager->lastViewedNoteID.reset();
+    manager->lastViewedNote().lastViewedNoteID.reset();
     manager->noteWindowDidBecomeKey(kept.id);
-    EXPECT_EQ(manager->lastViewedNoteID, std::nullopt);
+    EXPECT_EQ(manager->lastViewedNote().lastViewedNoteID, std::nullopt);
     // Only the first activation is the keyboard coming back.
     manager->noteWindowDidBecomeKey(kept.id);
-    EXPECT_EQ(manager->lastViewedNoteID, kept.id);
+    EXPECT_EQ(manager->lastViewedNote().lastViewedNoteID, kept.id);
 
     showFullPicture();
     closeFullPicture();
-    manager->lastViewedNoteID.reset();
+    manager->lastViewedNote().lastViewedNoteID.reset();
     scheduler.advanceSeconds(FullPictureHost::fullPictureKeyboardReturnSeconds);
     manager->noteWindowDidBecomeKey(kept.id);
-    EXPECT_EQ(manager->lastViewedNoteID, kept.id);
+    EXPECT_EQ(manager->lastViewedNote().lastViewedNoteID, kept.id);
 }
 
 TEST_F(FullPictureDismissalTest, AQuickJotThatCannotBeSavedRefusesTheQuitAndIsKeptForACopy)

@@ -4,6 +4,7 @@
 #include "model/note/record/NoteRecord.h"
 #include "model/objects/FloatingChecklist.h"
 #include "model/previews/fan/FanObjectControl.h"
+#include "windows/manager/LastViewedNote.h"
 #include "windows/services/FullPictureCardActions.h"
 
 #include <limits>
@@ -76,7 +77,7 @@ TEST_F(FullPictureQuickJotTest, ALockedNoteIsNeverWrittenAndTheJotGoesToANewNote
     EXPECT_TRUE(stored(locked.id).text.contains(u"bread"_s)) << "an unlocked note takes it";
     EXPECT_EQ(overview.updatedPreviewIDs, QList<QUuid>{locked.id});
     EXPECT_EQ(overview.refreshedFullPreviewIDs, QList<QUuid>{locked.id});
-    EXPECT_EQ(manager->lastViewedNoteID, locked.id);
+    EXPECT_EQ(manager->lastViewedNote().lastViewedNoteID, locked.id);
 }
 
 TEST_F(FullPictureQuickJotTest, AJotRoutedToAnotherNoteRebuildsEveryCard)
@@ -114,7 +115,7 @@ TEST_F(FullPictureQuickJotTest, TickingACardsChecklistRefreshesItsCardAndFullPre
     EXPECT_TRUE(stored(trip.id).floatingChecklists.first().items.first().isChecked);
     EXPECT_EQ(overview.updatedPreviewIDs, QList<QUuid>{trip.id});
     EXPECT_EQ(overview.refreshedFullPreviewIDs, QList<QUuid>{trip.id});
-    EXPECT_EQ(manager->lastViewedNoteID, trip.id);
+    EXPECT_EQ(manager->lastViewedNote().lastViewedNoteID, trip.id);
 
     const NoteRecord before = stored(trip.id);
     EXPECT_FALSE(overview.callbacks.fanChecklistToggle(trip.id, checklist.id, Identifier::make()));

@@ -3,6 +3,7 @@
 #include "model/fan/FanKeyboardLoan.h"
 #include "model/note/NoteLimit.h"
 #include "windows/fullpicture/FullPictureHost.h"
+#include "windows/manager/LastViewedNote.h"
 #include "windows/previews/NotePreviews.h"
 #include "windows/services/onboarding/NotesForTour.h"
 
@@ -199,7 +200,7 @@ TEST_F(FullPictureSelectionTest,
     EXPECT_EQ(overview.makeKeyCalls, 1);
     EXPECT_TRUE(manager->fullPictureHost().fanKeyboardLoan->selectedNoteIDs.isEmpty());
     EXPECT_FALSE(manager->fullPictureHost().fullPictureSelectionInFlightNoteID);
-    EXPECT_EQ(manager->lastViewedNoteID, member.id);
+    EXPECT_EQ(manager->lastViewedNote().lastViewedNoteID, member.id);
 }
 
 TEST_F(FullPictureSelectionTest,

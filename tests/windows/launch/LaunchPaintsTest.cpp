@@ -1,6 +1,7 @@
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/values/Identifier.h"
+#include "windows/manager/LastViewedNote.h"
 #include "windows/window/NoteEditorSurface.h"
 
 #include <QtCore/QElapsedTimer>
@@ -52,7 +53,7 @@ protected:
                               {40.0 + 30 * double(i), 500.0 - 15 * double(i), 300, 330}));
         notes[1].text = QStringLiteral("A long note\n").repeated(80);
         seedNotes(notes);
-        defaults.setValue(NoteWindowManager::lastUsedNoteKey, Identifier::text(notes[0].id));
+        defaults.setValue(LastViewedNote::lastUsedNoteKey, Identifier::text(notes[0].id));
         return notes;
     }
 

@@ -2,6 +2,7 @@
 #include "model/placement/NotePlacement.h"
 #include "widgets/VisibleWindows.h"
 #include "windows/launch/LaunchVisibilitySnapshot.h"
+#include "windows/manager/LastViewedNote.h"
 #include "windows/notes/NewNotes.h"
 
 #include <algorithm>
@@ -28,7 +29,7 @@ protected:
 
     void useLast(const QUuid &noteID)
     {
-        defaults.setValue(NoteWindowManager::lastUsedNoteKey, Identifier::text(noteID));
+        defaults.setValue(LastViewedNote::lastUsedNoteKey, Identifier::text(noteID));
     }
 
     static QList<QUuid> launchTurnsIDs(const QList<NoteRecord> &notes)

@@ -3,6 +3,7 @@
 #include "platform/network/SharedNetworkAccess.h"
 #include "store/StoreLinks.h"
 #include "windows/launch/LaunchVisibilitySnapshot.h"
+#include "windows/manager/LastViewedNote.h"
 #include "windows/services/StackServices.h"
 #include "windows/launch/WelcomeNote.h"
 
@@ -139,7 +140,7 @@ TEST_F(WindowManagerStartTest, AHiddenLastUsedNoteStaysClearAndOnlyBringsTheProg
     const NoteRecord hidden = note(QStringLiteral("hidden"), {100, 200, 300, 400});
     const NoteRecord shown = note(QStringLiteral("shown"), {500, 200, 300, 400});
     seedNotes({hidden, shown});
-    defaults.setValue(NoteWindowManager::lastUsedNoteKey, Identifier::text(hidden.id));
+    defaults.setValue(LastViewedNote::lastUsedNoteKey, Identifier::text(hidden.id));
     LaunchVisibilitySnapshot snapshot;
     snapshot.hiddenNoteIDs = {hidden.id};
     LaunchVisibilitySnapshot::save(snapshot, defaults);

@@ -7,6 +7,7 @@
 #include "store/StoreLinks.h"
 #include "model/previews/fan/FanObjectControl.h"
 #include "windows/context/NoteContextPopovers.h"
+#include "windows/manager/LastViewedNote.h"
 #include "windows/noteactions/CardNoteActions.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/noteactions/PreviewImageCopies.h"
@@ -40,18 +41,18 @@ TEST_F(NoteActionsTest, CardStepsChangeAClosedNoteOnlyWhenTheValueMoves)
     NoteWindowManager &windows = startManager();
     const QUuid clickerID = closed.floatingClickers.first().id;
     const QUuid progressID = closed.floatingProgress.first().id;
-    windows.forgetLastViewed();
+    windows.lastViewedNote().forgetLastViewed();
 
     windows.cardNoteActions().performPreviewObjectControl(
         closed.id, clickerID, FanObjectControl::of(FanObjectControl::Kind::clickerIncrease));
     EXPECT_EQ(stored(closed.id).floatingClickers, closed.floatingClickers);
     EXPECT_EQ(stored(closed.id).modifiedAt, closed.modifiedAt);
-    EXPECT_NE(windows.lastViewedNoteID, std::optional(closed.id));
+    EXPECT_NE(windows.lastViewedNote().lastViewedNoteID, std::optional(closed.id));
 
     windows.cardNoteActions().performPreviewObjectControl(
         closed.id, clickerID, FanObjectControl::of(FanObjectControl::Kind::clickerDecrease));
     EXPECT_EQ(stored(closed.id).floatingClickers.first().count, 999'999'998);
-    EXPECT_EQ(windows.lastViewedNoteID, std::optional(closed.id));
+    EXPECT_EQ(windows.lastViewedNote().lastViewedNoteID, std::optional(closed.id));
 
     windows.cardNoteActions().performPreviewObjectControl(closed.id, progressID,
                                                           FanObjectControl::setFraction(0.5));

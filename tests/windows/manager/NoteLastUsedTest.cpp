@@ -1,4 +1,5 @@
 #include "WindowsFixture.h"
+#include "windows/manager/LastViewedNote.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
@@ -10,12 +11,12 @@ class NoteLastUsedTest : public WindowsFixture
 protected:
     std::optional<QString> storedKey() const
     {
-        return defaults.value<QString>(NoteWindowManager::lastUsedNoteKey);
+        return defaults.value<QString>(LastViewedNote::lastUsedNoteKey);
     }
 
     void storeKey(const QUuid &id)
     {
-        defaults.setValue(NoteWindowManager::lastUsedNoteKey, Identifier::text(id));
+        defaults.setValue(LastViewedNote::lastUsedNoteKey, Identifier::text(id));
     }
 
     NoteRecord viewedAt(const QString &text, double viewed, bool open = false)
@@ -32,7 +33,7 @@ TEST_F(NoteLastUsedTest, LaunchKeepsAnExistingKeyAndCorrectsAStaleOne)
     const NoteRecord recent = viewedAt(QStringLiteral("recent"), 300);
     seedNotes({old, recent});
     storeKey(old.id);
-    EXPECT_EQ(startManager().lastViewedNoteID, old.id);
+    EXPECT_EQ(startManager().lastViewedNote().lastViewedNoteID, old.id);
     EXPECT_EQ(storedKey(), Identifier::text(old.id));
 }
 
@@ -42,14 +43,14 @@ TEST_F(NoteLastUsedTest, LaunchWithAMissingOrStaleKeyTakesTheLatestViewedNote)
     const NoteRecord recent = viewedAt(QStringLiteral("recent"), 300);
     seedNotes({old, recent});
     storeKey(Identifier::make());
-    EXPECT_EQ(startManager().lastViewedNoteID, recent.id);
+    EXPECT_EQ(startManager().lastViewedNote().lastViewedNoteID, recent.id);
     EXPECT_EQ(storedKey(), Identifier::text(recent.id));
 }
 
 TEST_F(NoteLastUsedTest, LaunchWithNoNotesRemovesTheKey)
 {
     storeKey(Identifier::make());
-    EXPECT_EQ(startManager().lastViewedNoteID, std::nullopt);
+    EXPECT_EQ(startManager().lastViewedNote().lastViewedNoteID, std::nullopt);
     EXPECT_EQ(storedKey(), std::nullopt);
 }
 
@@ -60,11 +61,11 @@ TEST_F(NoteLastUsedTest, RecordingAMissingNoteChangesNothing)
     NoteWindowManager &windows = startManager();
     windows.recordLastViewed(kept.id);
     windows.recordLastViewed(Identifier::make());
-    EXPECT_EQ(windows.lastViewedNoteID, kept.id);
+    EXPECT_EQ(windows.lastViewedNote().lastViewedNoteID, kept.id);
     EXPECT_EQ(storedKey(), Identifier::text(kept.id));
 
-    windows.forgetLastViewed();
-    EXPECT_EQ(windows.lastViewedNoteID, std::nullopt);
+    windows.lastViewedNote().forgetLastViewed();
+    EXPECT_EQ(windows.lastViewedNote().lastViewedNoteID, std::nullopt);
     EXPECT_EQ(storedKey(), std::nullopt);
 }
 
@@ -77,9 +78,9 @@ TEST_F(NoteLastUsedTest, TheLatestViewedWindowOnTheScreenWinsHiddenOrNot)
     NoteWindowManager &windows = startManager();
     const QString screen = QGuiApplication::primaryScreen()->name();
     windows.window(second.id)->hide();
-    EXPECT_EQ(windows.lastViewedNoteOnScreen(screen), second.id);
+    EXPECT_EQ(windows.lastViewedNote().lastViewedNoteOnScreen(screen), second.id);
     windows.recordLastViewed(first.id);
-    EXPECT_EQ(windows.lastViewedNoteOnScreen(screen), first.id);
+    EXPECT_EQ(windows.lastViewedNote().lastViewedNoteOnScreen(screen), first.id);
     // No window there: the last viewed note anywhere.
     EXPECT_EQ(windows.noteForPeekOnScreen(QStringLiteral("elsewhere")), first.id);
 }
@@ -90,7 +91,7 @@ TEST_F(NoteLastUsedTest, PeekingOnAnEmptyStoreMakesExactlyOneNote)
     const std::optional<QUuid> made = windows.noteForPeekOnScreen(QStringLiteral("elsewhere"));
     ASSERT_EQ(store->notes().size(), 1);
     EXPECT_EQ(made, store->notes().constFirst().id);
-    EXPECT_EQ(windows.lastViewedNoteID, made);
+    EXPECT_EQ(windows.lastViewedNote().lastViewedNoteID, made);
     EXPECT_EQ(windows.noteForPeekOnScreen(QStringLiteral("elsewhere")), made);
     EXPECT_EQ(store->notes().size(), 1);
 }

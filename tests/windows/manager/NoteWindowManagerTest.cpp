@@ -4,6 +4,7 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "windows/chrome/HiddenTitleCloseOverlay.h"
 #include "windows/chrome/NoteResizeCornerOverlay.h"
+#include "windows/manager/LastViewedNote.h"
 #include "windows/manager/NoteViewModel.h"
 #include "windows/notes/NewNotes.h"
 #include "windows/window/NoteRootView.h"
@@ -526,11 +527,11 @@ TEST_F(NoteWindowManagerTest, TheLastUsedNoteIsMadeKeyAtLaunchUnlessItIsGluedToT
     const NoteRecord a = note(QStringLiteral("a"), {100, 200, 300, 400});
     const NoteRecord b = note(QStringLiteral("b"), {500, 200, 300, 400});
     seedNotes({a, b});
-    defaults.setValue(NoteWindowManager::lastUsedNoteKey,
+    defaults.setValue(LastViewedNote::lastUsedNoteKey,
                       b.id.toString(QUuid::WithoutBraces).toUpper());
     NoteWindowManager &windows = startManager();
     EXPECT_EQ(activations, 0) << "the note's window comes forward instead";
-    EXPECT_EQ(windows.lastViewedNoteID, b.id);
+    EXPECT_EQ(windows.lastViewedNote().lastViewedNoteID, b.id);
     EXPECT_TRUE(
         processEventsUntil([&] { return QApplication::activeWindow() == windows.window(b.id); }));
 }
@@ -540,7 +541,7 @@ TEST_F(NoteWindowManagerTest, AGluedLastUsedNoteOnlyBringsTheProgramForward)
     NoteRecord glued = note(QStringLiteral("g"), {100, 200, 300, 400});
     glued.isGluedToDesktop = true;
     seedNotes({glued});
-    defaults.setValue(NoteWindowManager::lastUsedNoteKey,
+    defaults.setValue(LastViewedNote::lastUsedNoteKey,
                       glued.id.toString(QUuid::WithoutBraces).toUpper());
     startManager();
     EXPECT_EQ(activations, 1);

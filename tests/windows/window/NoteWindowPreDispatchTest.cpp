@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "WindowsFixture.h"
 
+#include "windows/manager/LastViewedNote.h"
 #include "windows/panels/ContextMenuPanel.h"
 
 #include <QtGui/QWindow>
@@ -32,11 +33,11 @@ TEST_F(NoteWindowPreDispatchTest, AKeyOrAPressInANoteMakesItTheLastViewedNote)
     manager->recordLastViewed(notes.at(0).id);
 
     QTest::keyClick(second.windowHandle(), Qt::Key_Shift);
-    EXPECT_EQ(manager->lastViewedNoteID, notes.at(1).id);
+    EXPECT_EQ(manager->lastViewedNote().lastViewedNoteID, notes.at(1).id);
 
     manager->recordLastViewed(notes.at(0).id);
     QTest::mouseClick(second.windowHandle(), Qt::LeftButton, {}, QPoint(150, 300));
-    EXPECT_EQ(manager->lastViewedNoteID, notes.at(1).id);
+    EXPECT_EQ(manager->lastViewedNote().lastViewedNoteID, notes.at(1).id);
 }
 
 // The title band has the title menu; the note's rim below it opens the panel.

@@ -12,6 +12,7 @@
 #include "windows/launch/LaunchPrompts.h"
 #include "windows/launch/WelcomeNote.h"
 #include "windows/locking/NoteLocks.h"
+#include "windows/manager/LastViewedNote.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/noteactions/CardNoteActions.h"
@@ -48,6 +49,7 @@ void NoteWindowManager::makeRooms()
     m_dataTransfer = std::make_unique<DataTransfer>(context);
     m_jotRouting = std::make_unique<JotRouting>(context);
     m_fanBubbleHost = std::make_unique<FanBubbleHost>(context);
+    m_lastViewedNote = std::make_unique<LastViewedNote>(context);
     m_launchPrompts = std::make_unique<LaunchPrompts>(context);
     m_noteArchiver = std::make_unique<NoteArchiver>(context);
     m_noteDeletion = std::make_unique<NoteDeletion>(context, *m_noteArchiver);
@@ -281,6 +283,11 @@ DataTransfer &NoteWindowManager::dataTransfer() const
 JotRouting &NoteWindowManager::jotRouting() const
 {
     return *m_jotRouting;
+}
+
+LastViewedNote &NoteWindowManager::lastViewedNote() const
+{
+    return *m_lastViewedNote;
 }
 
 LaunchPrompts &NoteWindowManager::launchPrompts() const

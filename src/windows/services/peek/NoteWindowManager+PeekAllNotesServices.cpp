@@ -1,9 +1,10 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "model/values/ScreenLayout.h"
+#include "windows/manager/LastViewedNote.h"
 
 std::optional<QUuid> NoteWindowManager::mostRecentNoteUnderPointer()
 {
     const std::optional<ScreenInfo> screen = screens().screenUnderPointer();
-    return lastViewedNoteOnScreen(screen ? screen->name : QString());
+    return lastViewedNote().lastViewedNoteOnScreen(screen ? screen->name : QString());
 }
