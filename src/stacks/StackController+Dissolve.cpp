@@ -9,6 +9,7 @@
 #include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/peek/PeekController.h"
+#include "stacks/settings/StackWindowSettings.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/services/NoteFlightWindow.h"
@@ -94,7 +95,7 @@ void StackController::dissolveStack(NoteStack *stack, bool skipLevelRefresh,
         windows.setStackTitleChromePinned(false, member);
         windows.updateStackTitleHover(false, member);
     }
-    clearMemberWindowFlags(stack->orderedNoteIDs);
+    m_stackWindowSettings->clearMemberWindowFlags(stack->orderedNoteIDs);
     if (stack->isCompressed) {
         stack->isCompressed = false;
         stack->compress.compressedRestore.reset();

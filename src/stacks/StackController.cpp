@@ -23,6 +23,7 @@
 #include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "stacks/peek/PeekController.h"
+#include "stacks/settings/StackWindowSettings.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDock.h"
@@ -49,6 +50,7 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
     m_stackHealth = std::make_unique<StackHealth>(*this, *this);
     m_stackRecolour = std::make_unique<StackRecolour>(*this, *this);
     m_stackTitleEditing = std::make_unique<StackTitleEditing>(*this, *this);
+    m_stackWindowSettings = std::make_unique<StackWindowSettings>(*this, *this);
     m_springMenus = std::make_unique<SpringMenus>(*this);
     m_springTour = std::make_unique<SpringTour>(*this);
     m_savedStackCatalogue = std::make_unique<SavedStackCatalogue>(*this, *this);
@@ -226,15 +228,20 @@ std::optional<bool> StackController::membersShowOnAllSpaces(const QUuid &noteID)
 
 void StackController::setMembersFloatOnTop(const QUuid &noteID, bool floating)
 {
-    setMembersFloatOnTop(stackHolding(noteID), floating);
+    m_stackWindowSettings->setMembersFloatOnTop(stackHolding(noteID), floating);
 }
 
 void StackController::setMembersGluedToDesktop(const QUuid &noteID, bool glued)
 {
-    setMembersGluedToDesktop(stackHolding(noteID), glued);
+    m_stackWindowSettings->setMembersGluedToDesktop(stackHolding(noteID), glued);
 }
 
 void StackController::setMembersShowOnAllSpaces(const QUuid &noteID, bool everywhere)
 {
-    setMembersShowOnAllSpaces(stackHolding(noteID), everywhere);
+    m_stackWindowSettings->setMembersShowOnAllSpaces(stackHolding(noteID), everywhere);
+}
+
+void StackController::announceStackSettingsChange()
+{
+    Q_EMIT stackSettingsWillChange();
 }

@@ -30,6 +30,7 @@
 #include "stacks/ordering/StackZOrderPass.h"
 #include "stacks/ordering/StackZOrderPeers.h"
 #include "stacks/peek/MemberPeeksPeers.h"
+#include "stacks/settings/StackWindowSettingsPeers.h"
 #include "stacks/spring/dock/SpringDockPeers.h"
 #include "windows/services/StackServices.h"
 
@@ -78,6 +79,7 @@ class PileHover;
 class StackActionRails;
 class StackRecolour;
 class StackTitleEditing;
+class StackWindowSettings;
 class Date;
 class PointerButtons;
 class StackBarPanel; // Stack bar
@@ -130,6 +132,7 @@ class StackController final : public QObject,
                               public StackHealthPeers,
                               public StackRecolourPeers,
                               public StackTitleEditingPeers,
+                              public StackWindowSettingsPeers,
                               public SavedStackCataloguePeers,
                               public StackMenusPeers,
                               public StackDisplaysPeers,
@@ -252,13 +255,6 @@ public:
                        bool preserveSavedEntry) override;
     void clearForcedTitleVisibility(const QList<QUuid> &noteIDs) override;
 
-    // Stack window settings (StackController+Settings.cpp); a stack's members take their
-    // window behaviour from it, not from their own records.
-    void setMembersFloatOnTop(NoteStack *stack, bool on) override;
-    void setMembersGluedToDesktop(NoteStack *stack, bool on) override;
-    void setMembersShowOnAllSpaces(NoteStack *stack, bool on) override;
-    void sendGluedMembersBack(NoteStack *stack) override;
-
     // Members' chrome state (StackController+MemberChrome.cpp).
     void refreshMemberChromeSignatures(const QHash<QUuid, Rect> &previousLayout);
     void setNoteChromeFlag(bool isSliding, const QUuid &noteID) override;
@@ -362,7 +358,8 @@ public:
     void removeMemberStrips(NoteStack &stack);
     void ensureActionRailPanel(NoteStack &stack) override;
     void discardActionRail(NoteStack &stack);
-    void applyChromeSpacesBehaviour(NoteStack &stack);
+    void applyChromeSpacesBehaviour(NoteStack &stack) override;
+    void announceStackSettingsChange() override;
     void beginDecompressionCatcherHandoff(NoteStack &stack);
     void cancelDecompressionCatcherHandoff(NoteStack &stack);
     // Ends a decompression's hand-off to the strips once they all show.
@@ -803,6 +800,7 @@ public:
     const StackHealth &stackHealth() const { return *m_stackHealth; }
     StackRecolour &stackRecolour() override { return *m_stackRecolour; }
     StackTitleEditing &stackTitleEditing() override { return *m_stackTitleEditing; }
+    StackWindowSettings &stackWindowSettings() override { return *m_stackWindowSettings; }
     const StackBubbles &stackBubbles() const { return *m_stackBubbles; }
 
 private:
@@ -825,6 +823,7 @@ private:
     std::unique_ptr<StackHealth> m_stackHealth;
     std::unique_ptr<StackRecolour> m_stackRecolour;
     std::unique_ptr<StackTitleEditing> m_stackTitleEditing;
+    std::unique_ptr<StackWindowSettings> m_stackWindowSettings;
     std::unique_ptr<SpringReveal> m_springReveal;
     std::unique_ptr<StackBubbles> m_stackBubbles;
     std::unique_ptr<BubbleViewOwner> m_bubbleViewOwner;
@@ -1036,17 +1035,6 @@ private:
     void tearDownCustomSort(NoteStack &stack);
     void tearDownDrag(NoteStack &stack);
 
-    // The members' own window flags give way to the stack's; then their windows take the
-    // stack's level and desktops.
-    void clearMemberWindowFlags(const QList<QUuid> &noteIDs) override;
-    // The note's own floating, gluing and every-desktop flags go, and a glue state waiting for
-    // it; a record without any of them is left untouched.
-    void clearNoteWindowBehaviour(const QUuid &noteID) override;
-    void applyMemberWindowSettings(NoteStack &stack);
-    // Announces a window setting, stores it, applies it to the members, runs the setting's own
-    // follow-up and asks for a save.
-    void commitStackSetting(NoteStack &stack, const std::function<void(NoteStack &)> &store,
-                            const std::function<void(NoteStack &)> &followUp);
     void runRestoreRepair(const QPointer<NoteStack> &stack, int retriesLeft);
     void applyRestoredFrame(const QUuid &noteID, const Rect &frame);
     void restoreEntries(StackPersistenceFile file);

@@ -31,6 +31,7 @@ class StackHealth;
 class StackMenus;
 class StackRecolour;
 class StackTitleEditing;
+class StackWindowSettings;
 class StackFlights;
 class StackWindowServices;
 struct Rect;
@@ -114,6 +115,7 @@ public:
     virtual ArrangeUndo &arrangeUndo() = 0;
     virtual StackRecolour &stackRecolour() = 0;
     virtual StackTitleEditing &stackTitleEditing() = 0;
+    virtual StackWindowSettings &stackWindowSettings() = 0;
 
 protected:
     ~StackRegistry() = default;

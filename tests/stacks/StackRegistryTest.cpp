@@ -3,6 +3,7 @@
 #include "StacksFixture.h"
 #include "model/note/NoteFolder.h"
 #include "stacks/hover/PileHover.h"
+#include "stacks/settings/StackWindowSettings.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/window/CollectionBehavior.h"
 #include "windows/window/NoteWindow.h"
@@ -270,7 +271,7 @@ TEST_F(StackRegistryTest, GluedMembersGoBackOnlyFromTheDesktopInView)
         noteWindow.setVisible(c.visible);
         spy.changes = 0;
 
-        controller().sendGluedMembersBack(stack);
+        controller().stackWindowSettings().sendGluedMembersBack(stack);
 
         EXPECT_EQ(spy.changes > 0, c.orderedBack) << c.name;
     }

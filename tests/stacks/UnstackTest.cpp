@@ -1,6 +1,7 @@
 #include "FakeFrameAnimator.h"
 #include "StacksFixture.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/settings/StackWindowSettings.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/chrome/NoteResizeCornerOverlay.h"
 #include "windows/window/NoteRootView.h"
@@ -129,7 +130,7 @@ TEST_F(UnstackTest, TheNotesKeepTheirStackedLookUntilTheyHaveLanded)
     start();
     NoteStack *stack = pileOfThree({a.frame, b.frame, c.frame});
     const std::optional<int> looseLevel = manager->windowsForStacks().noteWindowLevel(d.id);
-    controller().setMembersFloatOnTop(stack, true);
+    controller().stackWindowSettings().setMembersFloatOnTop(stack, true);
     const std::optional<int> memberLevel = manager->windowsForStacks().noteWindowLevel(a.id);
     ASSERT_NE(memberLevel, looseLevel);
     controller().forceTitlesVisible({a.id, b.id, c.id});

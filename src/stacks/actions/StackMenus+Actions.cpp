@@ -12,6 +12,7 @@
 #include "stacks/drop/StackDrops.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/members/MemberMoves.h"
+#include "stacks/settings/StackWindowSettings.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -87,19 +88,21 @@ void StackMenus::actionToggleCompress(const QAction &item)
 void StackMenus::actionToggleStackGlue(const QAction &item)
 {
     if (NoteStack *stack = stackForMenuItem(item))
-        peers.setMembersGluedToDesktop(stack, !stack->membersGluedToDesktop);
+        registry.stackWindowSettings().setMembersGluedToDesktop(stack,
+                                                                !stack->membersGluedToDesktop);
 }
 
 void StackMenus::actionToggleStackFloat(const QAction &item)
 {
     if (NoteStack *stack = stackForMenuItem(item))
-        peers.setMembersFloatOnTop(stack, !stack->membersFloatOnTop);
+        registry.stackWindowSettings().setMembersFloatOnTop(stack, !stack->membersFloatOnTop);
 }
 
 void StackMenus::actionToggleStackAllSpaces(const QAction &item)
 {
     if (NoteStack *stack = stackForMenuItem(item))
-        peers.setMembersShowOnAllSpaces(stack, !stack->membersShowOnAllSpaces);
+        registry.stackWindowSettings().setMembersShowOnAllSpaces(stack,
+                                                                 !stack->membersShowOnAllSpaces);
 }
 
 void StackMenus::actionUnstackAll(const QAction &item)

@@ -28,9 +28,6 @@ public:
     virtual void saveStackToFolder(NoteStack &stack) = 0;
     virtual void compressStack(NoteStack &stack, bool animated) = 0;
     virtual void decompressStack(NoteStack &stack, bool animated) = 0;
-    virtual void setMembersFloatOnTop(NoteStack *stack, bool on) = 0;
-    virtual void setMembersGluedToDesktop(NoteStack *stack, bool on) = 0;
-    virtual void setMembersShowOnAllSpaces(NoteStack *stack, bool on) = 0;
     virtual void unstack(NoteStack &stack) = 0;
     virtual void closeStack(NoteStack &stack) = 0;
     virtual void actionToggleCustomSort(const QAction &item) = 0;

@@ -9,6 +9,7 @@
 #include "stacks/arrange/ArrangeUndo.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMoves.h"
+#include "stacks/settings/StackWindowSettings.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QCoreApplication>
@@ -174,7 +175,7 @@ NoteStack *StackController::registerNewStack(const QList<QUuid> &members,
                                              const QHash<QUuid, Rect> &pileFrames)
 {
     // A stack member takes floating, gluing and every desktop from its stack.
-    clearMemberWindowFlags(members);
+    m_stackWindowSettings->clearMemberWindowFlags(members);
     auto *stack = new NoteStack(QUuid::createUuid(), windows, this);
     stack->folderID = folderID;
     stack->orderedNoteIDs = members;

@@ -5,6 +5,7 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubblesPeers.h"
+#include "stacks/settings/StackWindowSettings.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -25,7 +26,7 @@ void StackBubbles::absorbBubbledNoteIntoStack(const QUuid &noteID, NoteStack &st
     // The launch restore reads older files' stack flags from the members' own, and moves them
     // itself.
     if (persistence.hasFinishedInitialRestore)
-        peers.clearNoteWindowBehaviour(noteID);
+        registry.stackWindowSettings().clearNoteWindowBehaviour(noteID);
     if (const std::optional<Rect> current = windows.noteWindowFrame(noteID)) {
         const Rect base = stack.preStackFrames.value(noteID, *current);
         const Rect full = windows.noteExpandedFrame(noteID, base);

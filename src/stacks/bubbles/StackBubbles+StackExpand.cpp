@@ -14,6 +14,7 @@
 #include "stacks/flight/StackFlights.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
 #include "stacks/peek/PeekController.h"
+#include "stacks/settings/StackWindowSettings.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/stackbar/StackBarPanel.h"
@@ -142,7 +143,7 @@ void rebuildExpandedChrome(StackBubbles &controller, NoteStack &stack, bool redu
         chrome.barRevealHeldForGlow = true;
     controller.peers.refreshStackChrome(stack, 0, true);
     if (stack.membersGluedToDesktop)
-        controller.peers.sendGluedMembersBack(&stack);
+        controller.registry.stackWindowSettings().sendGluedMembersBack(&stack);
     chrome.barRevealHeldForGlow = heldForGlow;
     if (QWidget *bar = chrome.stackBarPanel)
         controller.windows.setWindowAlpha(*bar, 0);
@@ -247,7 +248,8 @@ void StackBubbles::expandStack(NoteStack &stack, bool focusFront, bool activateA
                     if (!hold.holdsWindow(noteID, held))
                         return;
                     hold.controller->windows.applyWindowLevel(noteID);
-                    hold.controller->peers.sendGluedMembersBack(hold.stack);
+                    hold.controller->registry.stackWindowSettings().sendGluedMembersBack(
+                        hold.stack);
                 });
             if (pulled)
                 continue;

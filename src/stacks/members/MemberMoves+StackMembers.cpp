@@ -6,6 +6,7 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/members/MemberMovesPeers.h"
+#include "stacks/settings/StackWindowSettings.h"
 #include "widgets/stacktitle/StackTitleEditorPanel.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -22,7 +23,7 @@ void MemberMoves::removeNoteFromStack(const QUuid &noteID, NoteStack &stack, boo
     forgetPeekedOutMember(stack, noteID);
     removeMemberDecorations(stack, noteID);
     // A loose note takes no window behaviour from the stack it left.
-    peers.clearMemberWindowFlags({noteID});
+    registry.stackWindowSettings().clearMemberWindowFlags({noteID});
     QList<QUuid> remaining = stack.orderedNoteIDs;
     remaining.removeAll(noteID);
     if (keepRemaining && remaining.size() >= 2)

@@ -1,15 +1,22 @@
+#include "stacks/settings/StackWindowSettings.h"
+
 #include "stacks/NoteStack.h"
-#include "stacks/StackController.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/settings/StackWindowSettingsPeers.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
-void StackController::clearMemberWindowFlags(const QList<QUuid> &noteIDs)
+StackWindowSettings::StackWindowSettings(StackRegistry &registry, StackWindowSettingsPeers &peers)
+    : StackRoom(registry), m_peers(peers)
+{}
+
+void StackWindowSettings::clearMemberWindowFlags(const QList<QUuid> &noteIDs)
 {
     for (const QUuid &member : noteIDs)
         clearNoteWindowBehaviour(member);
 }
 
-void StackController::clearNoteWindowBehaviour(const QUuid &noteID)
+void StackWindowSettings::clearNoteWindowBehaviour(const QUuid &noteID)
 {
     windows.dropPendingGlueState(noteID);
     NoteStore &store = windows.store();
@@ -23,27 +30,27 @@ void StackController::clearNoteWindowBehaviour(const QUuid &noteID)
     }
 }
 
-void StackController::applyMemberWindowSettings(NoteStack &stack)
+void StackWindowSettings::applyMemberWindowSettings(NoteStack &stack)
 {
     clearMemberWindowFlags(stack.orderedNoteIDs);
     for (const QUuid &member : std::as_const(stack.orderedNoteIDs))
         windows.applyWindowLevel(member);
 }
 
-void StackController::commitStackSetting(NoteStack &stack,
-                                         const std::function<void(NoteStack &)> &store,
-                                         const std::function<void(NoteStack &)> &followUp)
+void StackWindowSettings::commitStackSetting(NoteStack &stack,
+                                             const std::function<void(NoteStack &)> &store,
+                                             const std::function<void(NoteStack &)> &followUp)
 {
-    Q_EMIT stackSettingsWillChange();
+    m_peers.announceStackSettingsChange();
     store(stack);
     applyMemberWindowSettings(stack);
     followUp(stack);
-    scheduleStackPersistence();
+    registry.scheduleStackPersistence();
 }
 
-void StackController::setMembersFloatOnTop(NoteStack *stack, bool on)
+void StackWindowSettings::setMembersFloatOnTop(NoteStack *stack, bool on)
 {
-    if (!isLive(stack))
+    if (!registry.isLive(stack))
         return;
     // Floating and gluing exclude each other: turning floating on also unglues.
     if (stack->membersFloatOnTop == on && !(on && stack->membersGluedToDesktop))
@@ -58,14 +65,14 @@ void StackController::setMembersFloatOnTop(NoteStack *stack, bool on)
         [this](NoteStack &changed) {
             if (changed.isCollapsed)
                 return;
-            applyStackZOrder(changed, false, false);
-            refreshStackChrome(changed, 0, true);
+            m_peers.applyStackZOrder(changed, false, false);
+            m_peers.refreshStackChrome(changed, 0, true);
         });
 }
 
-void StackController::setMembersGluedToDesktop(NoteStack *stack, bool on)
+void StackWindowSettings::setMembersGluedToDesktop(NoteStack *stack, bool on)
 {
-    if (!isLive(stack) || stack->membersGluedToDesktop == on)
+    if (!registry.isLive(stack) || stack->membersGluedToDesktop == on)
         return;
     commitStackSetting(
         *stack,
@@ -83,39 +90,39 @@ void StackController::setMembersGluedToDesktop(NoteStack *stack, bool on)
                        front && windows.isNoteWindowVisible(*front)) {
                 windows.orderNoteWindowFront(*front);
                 changed.ordering.lastZOrderPassSignature.reset();
-                applyStackZOrder(changed, false, true);
+                m_peers.applyStackZOrder(changed, false, true);
             }
-            refreshStackChrome(changed, 0, true);
+            m_peers.refreshStackChrome(changed, 0, true);
         });
 }
 
-void StackController::setMembersShowOnAllSpaces(NoteStack *stack, bool on)
+void StackWindowSettings::setMembersShowOnAllSpaces(NoteStack *stack, bool on)
 {
-    if (!isLive(stack) || stack->membersShowOnAllSpaces == on)
+    if (!registry.isLive(stack) || stack->membersShowOnAllSpaces == on)
         return;
     stack->ordering.systemReconcileWork.cancel();
     stack->ordering.systemReconcileWork = {};
     commitStackSetting(
         *stack, [on](NoteStack &changed) { changed.membersShowOnAllSpaces = on; },
         [this](NoteStack &changed) {
-            applyChromeSpacesBehaviour(changed);
+            m_peers.applyChromeSpacesBehaviour(changed);
             if (changed.isCollapsed)
                 return;
-            applyStackZOrder(changed, false, false);
-            refreshStackChrome(changed, 0, true);
+            m_peers.applyStackZOrder(changed, false, false);
+            m_peers.refreshStackChrome(changed, 0, true);
         });
 }
 
-void StackController::sendGluedMembersBack(NoteStack *stack)
+void StackWindowSettings::sendGluedMembersBack(NoteStack *stack)
 {
-    if (!isLive(stack) || !stack->membersGluedToDesktop || stack->isCollapsed)
+    if (!registry.isLive(stack) || !stack->membersGluedToDesktop || stack->isCollapsed)
         return;
     for (const QUuid &member : std::as_const(stack->orderedNoteIDs)) {
         // A member left on another desktop is not pushed behind the windows of this one.
-        if (m_layout.contains(member) && windows.isNoteWindowVisible(member) &&
+        if (registry.layout().contains(member) && windows.isNoteWindowVisible(member) &&
             windows.isNoteWindowOnActiveDesktop(member))
             windows.orderNoteWindowBack(member);
     }
     stack->ordering.lastZOrderPassSignature.reset();
-    applyStackZOrder(*stack, false, true);
+    m_peers.applyStackZOrder(*stack, false, true);
 }
